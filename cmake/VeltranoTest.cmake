@@ -1,0 +1,17 @@
+# vt_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [WINDOW])
+# One test program per area; each GoogleTest case becomes a CTest test.
+# WINDOW marks tests that need an X display (the test command provides Xvfb).
+function(vt_add_test)
+  cmake_parse_arguments(T "WINDOW" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  set(labels unit)
+  if(T_WINDOW)
+    set(labels window)
+  endif()
+  gtest_discover_tests(${T_NAME}
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "VT_BIN_DIR=${VT_BIN_DIR};VT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+// Number-to-text forms and escaping used by every screen, report page and SQL text.
+// Their exact output is what the player sees and what the data operations store.
+#include <cstdint>
+#include <string>
+
+std::string intToString(std::int32_t value);
+std::string longLongToString(std::int64_t value);
+std::string unsignedToString(std::uint32_t value);
+std::string unsignedLongLongToString(std::uint64_t value);
+
+// Fixed point with six decimals, as printf's "%f".
+std::string floatToString(float value);
+std::string doubleToString(double value);
+
+std::string boolToString(bool value);
+
+// Groups a whole number's digits in threes with ","; keeps a leading "$" and/or "-".
+std::string addThousandsSeparators(std::string number);
+
+// Makes a text safe inside an apostrophe-delimited SQL literal: every apostrophe and
+// every vertical bar becomes two apostrophes.
+std::string escapeSqlApostrophes(std::string text);
+
+// Makes a text safe inside an apostrophe-quoted script string of a report page:
+// every apostrophe and every vertical bar becomes a backslash and an apostrophe.
+std::string escapeJsApostrophes(std::string text);

@@ -1,0 +1,150 @@
+#include "db/SQLiteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
+#include "db/SQLiteException.h"
+
+namespace db {
+namespace {
+
+std::function<void(const std::string&)>& saveInterrupt() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+std::string errorOf(sqlite3* handle) {
+    return handle ? sqlite3_errmsg(handle) : "out of memory";
+}
+
+void randomFunction(sqlite3_context* ctx, int, sqlite3_value**) {
+    auto* gen = static_cast<SqlRandom*>(sqlite3_user_data(ctx));
+    sqlite3_result_int64(ctx, gen->next());
+}
+
+// Copies all of `from` into `to` in one backup pass.
+void backup(sqlite3* to, sqlite3* from, const char* what) {
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+    if (!b) VT_DB_THROW(std::string(what) + ": " + errorOf(to));
+    int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) VT_DB_THROW(std::string(what) + ": " + sqlite3_errstr(rc));
+}
+
+void syncPath(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) VT_DB_THROW("cannot open " + path + " to sync: " + std::strerror(errno));
+    int rc = ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0) VT_DB_THROW("cannot sync " + path + ": " + std::strerror(err));
+}
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::int64_t SqlRandom::next() {
+    // splitmix64: small, fast and fully determined by its seed.
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::int64_t>(z ^ (z >> 31));
+}
+
+SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const char* vfs)
+    : random_(std::make_unique<SqlRandom>(std::random_device{}())) {
+    if (vfs) VT_DB_THROW("custom VFS is not supported");
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(fileName.c_str(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = errorOf(handle);
+        sqlite3_close_v2(handle);
+        VT_DB_THROW(msg + " (" + fileName + ")");
+    }
+    db_ = handle;
+    installFunctions(db_);
+}
+
+SQLiteDatabase::~SQLiteDatabase() { Close(); }
+
+void SQLiteDatabase::installFunctions(sqlite3* handle) {
+    sqlite3_create_function(handle, "random", 0, SQLITE_UTF8, random_.get(), randomFunction, nullptr, nullptr);
+}
+
+void SQLiteDatabase::MoveDatabaseToMemory() {
+    if (!db_) VT_DB_THROW("database is not open");
+    if (inMemory_) return;
+    sqlite3* mem = nullptr;
+    if (sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        std::string msg = errorOf(mem);
+        sqlite3_close_v2(mem);
+        VT_DB_THROW(msg);
+    }
+    try {
+        backup(mem, db_, "moving database to memory");
+    } catch (...) {
+        sqlite3_close_v2(mem);
+        throw;
+    }
+    sqlite3_close_v2(db_);
+    db_ = mem;
+    inMemory_ = true;
+    installFunctions(db_);
+}
+
+void SQLiteDatabase::SaveDatabaseFromMemoryToFile(const std::string& fileName) {
+    if (!db_) VT_DB_THROW("database is not open");
+    const std::string temp = fileName + ".saving";
+    std::remove(temp.c_str());
+    sqlite3* out = nullptr;
+    try {
+        if (sqlite3_open_v2(temp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            VT_DB_THROW(errorOf(out) + " (" + temp + ")");
+        backup(out, db_, "saving database");
+        if (sqlite3_close(out) != SQLITE_OK) VT_DB_THROW("closing " + temp + ": " + errorOf(out));
+        out = nullptr;
+        syncPath(temp, O_RDONLY);
+        if (saveInterrupt()) saveInterrupt()(temp);
+        if (std::rename(temp.c_str(), fileName.c_str()) != 0)
+            VT_DB_THROW("cannot replace " + fileName + ": " + std::strerror(errno));
+    } catch (...) {
+        if (out) sqlite3_close_v2(out);
+        std::remove(temp.c_str());
+        throw;
+    }
+    // The rename itself is durable only once the folder is synced; a failure here
+    // leaves a complete file either way, so it is not an error.
+    try {
+        syncPath(folderOf(fileName), O_RDONLY | O_DIRECTORY);
+    } catch (const SQLiteException&) {
+    }
+}
+
+void SQLiteDatabase::Close() {
+    if (!db_) return;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    inMemory_ = false;
+}
+
+std::string SQLiteDatabase::pendingTransactions() const {
+    if (!db_) return "no connection\n";
+    return sqlite3_get_autocommit(db_) ? "no open transaction\n" : "a transaction is open and will be rolled back\n";
+}
+
+void SQLiteDatabase::SetSaveInterruptForTesting(std::function<void(const std::string&)> hook) {
+    saveInterrupt() = std::move(hook);
+}
+
+}  // namespace db

@@ -1,0 +1,74 @@
+#pragma once
+// One connection to a save database. Games are played on an in-memory copy of the
+// save file; the file is only written when the game is saved.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace db {
+
+// Open flags, numerically the same as SQLite's own.
+enum OpenFlags : int {
+    OpenReadOnly = 0x1,
+    OpenReadWrite = 0x2,
+    OpenCreate = 0x4,
+};
+
+// Generator behind the SQL function random(): each connection has its own, so a
+// month replayed from the same seed draws the same values.
+class SqlRandom {
+public:
+    explicit SqlRandom(std::uint64_t seed) : state_(seed) {}
+    void seed(std::uint64_t seed) { state_ = seed; }
+    std::int64_t next();
+
+private:
+    std::uint64_t state_;
+};
+
+class SQLiteDatabase {
+public:
+    // Opens the file with the given flags (6 creates, 2 opens read-write); throws
+    // SQLiteException when SQLite cannot open it. vfs is accepted for callers that
+    // pass one and must be null.
+    SQLiteDatabase(const std::string& fileName, int flags, const char* vfs = nullptr);
+    ~SQLiteDatabase();
+    SQLiteDatabase(const SQLiteDatabase&) = delete;
+    SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+    // Replaces the file connection by an in-memory copy; the file is not touched again.
+    void MoveDatabaseToMemory();
+
+    // Writes the whole database to fileName. The copy goes to a temporary file in the
+    // same folder, is synced, and only then renamed over the target, so an interrupted
+    // save leaves the previous file as it was.
+    void SaveDatabaseFromMemoryToFile(const std::string& fileName);
+
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    bool IsInMemory() const { return inMemory_; }
+
+    // A short description of open transactions, for the log before closing.
+    std::string pendingTransactions() const;
+
+    // Reseeds this connection's random() generator.
+    void SeedRandom(std::uint64_t seed) { random_->seed(seed); }
+
+    sqlite3* GetDatabaseHandle() const { return db_; }
+
+    // Called with the temporary file's path after it is written and before it replaces
+    // the target; tests throw from it to interrupt a save.
+    static void SetSaveInterruptForTesting(std::function<void(const std::string&)> hook);
+
+private:
+    void installFunctions(sqlite3* handle);
+
+    sqlite3* db_ = nullptr;
+    bool inMemory_ = false;
+    std::unique_ptr<SqlRandom> random_;
+};
+
+}  // namespace db

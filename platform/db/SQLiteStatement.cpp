@@ -1,0 +1,208 @@
+#include "db/SQLiteStatement.h"
+
+#include <sqlite3.h>
+
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteException.h"
+
+namespace db {
+namespace {
+
+sqlite3* handleOf(SQLiteDatabase* database) {
+    if (!database || !database->GetDatabaseHandle()) VT_DB_THROW("database is not open");
+    return database->GetDatabaseHandle();
+}
+
+}  // namespace
+
+SQLiteStatement::SQLiteStatement(SQLiteDatabase* database) : database_(database) {}
+
+SQLiteStatement::~SQLiteStatement() { sqlite3_finalize(query_); }
+
+void SQLiteStatement::SqlStatement(const std::string& sql) {
+    sqlite3* db = handleOf(database_);
+    const char* next = sql.c_str();
+    while (next && *next) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db, next, -1, &stmt, &tail) != SQLITE_OK) VT_DB_THROW(sqlite3_errmsg(db));
+        next = tail;
+        if (!stmt) continue;  // white space or a comment
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            std::string msg = sqlite3_errmsg(db);
+            sqlite3_finalize(stmt);
+            VT_DB_THROW(msg);
+        }
+        sqlite3_finalize(stmt);
+    }
+}
+
+void SQLiteStatement::Prepare(const std::string& sql) {
+    sqlite3* db = handleOf(database_);
+    FreeQuery();
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query_, nullptr) != SQLITE_OK) {
+        std::string msg = sqlite3_errmsg(db);
+        sqlite3_finalize(query_);
+        query_ = nullptr;
+        VT_DB_THROW(msg);
+    }
+    if (!query_) VT_DB_THROW("empty statement");
+}
+
+#define VT_BIND(call)                                                                   \
+    do {                                                                                \
+        if ((call) != SQLITE_OK) VT_DB_THROW(sqlite3_errmsg(handleOf(database_)));      \
+    } while (0)
+
+void SQLiteStatement::BindString(int index, const std::string& value) {
+    VT_BIND(sqlite3_bind_text(requireQuery("bind"), index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+}
+void SQLiteStatement::BindInt(int index, int value) { VT_BIND(sqlite3_bind_int(requireQuery("bind"), index, value)); }
+void SQLiteStatement::BindInt64(int index, std::int64_t value) {
+    VT_BIND(sqlite3_bind_int64(requireQuery("bind"), index, value));
+}
+void SQLiteStatement::BindDouble(int index, double value) { VT_BIND(sqlite3_bind_double(requireQuery("bind"), index, value)); }
+void SQLiteStatement::BindNull(int index) { VT_BIND(sqlite3_bind_null(requireQuery("bind"), index)); }
+
+#undef VT_BIND
+
+bool SQLiteStatement::FetchRow() {
+    sqlite3_stmt* q = requireQuery("fetch a row");
+    int rc = sqlite3_step(q);
+    hasRow_ = rc == SQLITE_ROW;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return hasRow_;
+    std::string msg = sqlite3_errmsg(handleOf(database_));
+    sqlite3_reset(q);
+    VT_DB_THROW(msg);
+}
+
+int SQLiteStatement::GetNumberOfRows() {
+    sqlite3_stmt* q = requireQuery("count rows");
+    sqlite3_reset(q);
+    int rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(q)) == SQLITE_ROW) ++rows;
+    std::string msg = rc == SQLITE_DONE ? "" : sqlite3_errmsg(handleOf(database_));
+    sqlite3_reset(q);
+    hasRow_ = false;
+    if (rc != SQLITE_DONE) VT_DB_THROW(msg);
+    return rows;
+}
+
+sqlite3_stmt* SQLiteStatement::requireQuery(const char* what) const {
+    if (!query_) VT_DB_THROW(std::string("no prepared query to ") + what);
+    return query_;
+}
+
+void SQLiteStatement::checkColumn(int column) const {
+    requireQuery("read a column");
+    if (!hasRow_) VT_DB_THROW("no current row");
+    if (column < 0 || column >= sqlite3_column_count(query_))
+        VT_DB_THROW("column index " + std::to_string(column) + " out of range");
+}
+
+int SQLiteStatement::GetColumnInt(int column) const {
+    checkColumn(column);
+    return sqlite3_column_int(query_, column);
+}
+
+std::int64_t SQLiteStatement::GetColumnInt64(int column) const {
+    checkColumn(column);
+    return sqlite3_column_int64(query_, column);
+}
+
+double SQLiteStatement::GetColumnDouble(int column) const {
+    checkColumn(column);
+    return sqlite3_column_double(query_, column);
+}
+
+bool SQLiteStatement::GetColumnBool(int column) const { return GetColumnInt(column) != 0; }
+
+std::string SQLiteStatement::GetColumnString(int column) const {
+    checkColumn(column);
+    const auto* text = sqlite3_column_text(query_, column);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(query_, column)));
+}
+
+std::u16string SQLiteStatement::GetColumnString16(int column) const {
+    checkColumn(column);
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(query_, column));
+    if (!text) return {};
+    return std::u16string(text, static_cast<size_t>(sqlite3_column_bytes16(query_, column)) / 2);
+}
+
+bool SQLiteStatement::IsColumnNull(int column) const {
+    checkColumn(column);
+    return sqlite3_column_type(query_, column) == SQLITE_NULL;
+}
+
+int SQLiteStatement::GetColumnCount() const { return sqlite3_column_count(requireQuery("count columns")); }
+
+void SQLiteStatement::ExecuteAndFree() {
+    sqlite3_stmt* q = requireQuery("execute");
+    int rc;
+    while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+    }
+    std::string msg = rc == SQLITE_DONE ? "" : sqlite3_errmsg(handleOf(database_));
+    FreeQuery();
+    if (rc != SQLITE_DONE) VT_DB_THROW(msg);
+}
+
+void SQLiteStatement::FreeQuery() {
+    sqlite3_finalize(query_);
+    query_ = nullptr;
+    hasRow_ = false;
+}
+
+void SQLiteStatement::BeginTransaction() {
+    queued_.clear();
+    inTransaction_ = true;
+}
+
+void SQLiteStatement::Transaction(const std::string& sql) {
+    if (!inTransaction_) VT_DB_THROW("no transaction begun");
+    queued_.push_back(sql);
+}
+
+void SQLiteStatement::CommitTransaction() {
+    if (!inTransaction_) VT_DB_THROW("no transaction begun");
+    inTransaction_ = false;
+    std::vector<std::string> queued;
+    queued.swap(queued_);
+    SqlStatement("BEGIN;");
+    try {
+        for (const auto& sql : queued) SqlStatement(sql);
+        SqlStatement("COMMIT;");
+    } catch (const SQLiteException&) {
+        try {
+            SqlStatement("ROLLBACK;");
+        } catch (const SQLiteException&) {
+        }
+        throw;
+    }
+}
+
+Savepoint::Savepoint(SQLiteStatement& statement, std::string name) : statement_(statement), name_(std::move(name)) {
+    statement_.SqlStatement("SAVEPOINT \"" + name_ + "\";");
+}
+
+Savepoint::~Savepoint() {
+    if (!open_) return;
+    try {
+        statement_.SqlStatement("ROLLBACK TO \"" + name_ + "\"; RELEASE \"" + name_ + "\";");
+    } catch (const SQLiteException&) {
+        // Nothing more can be undone; the caller has already logged the first error.
+    }
+}
+
+void Savepoint::Release() {
+    if (!open_) return;
+    open_ = false;
+    statement_.SqlStatement("RELEASE \"" + name_ + "\";");
+}
+
+}  // namespace db

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteException.h"
+#include "db/SQLiteStatement.h"
+
+namespace fs = std::filesystem;
+using namespace db;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        path_ = fs::temp_directory_path() / ("vt_db_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void fillNumbers(SQLiteStatement& st, int rows) {
+    st.SqlStatement("CREATE TABLE T (id INTEGER PRIMARY KEY, name TEXT, big INTEGER, real REAL);");
+    for (int i = 1; i <= rows; ++i)
+        st.SqlStatement("INSERT INTO T VALUES (" + std::to_string(i) + ", 'n" + std::to_string(i) + "', " +
+                        std::to_string(5000000000LL * i) + ", " + std::to_string(i) + ".5);");
+}
+
+}  // namespace
+
+TEST(SQLiteWrapper, ExceptionTextHasFileLineAndError) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    try {
+        st.SqlStatement("SELEC nonsense;");
+        FAIL() << "no exception";
+    } catch (const SQLiteException& e) {
+        std::regex shape("file: .*SQLiteStatement\\.cpp\nline number: [0-9]+\nerror: near \"SELEC\": syntax error\n");
+        EXPECT_TRUE(std::regex_match(e.GetString(), shape)) << e.GetString();
+        EXPECT_EQ(std::string(e.what()), e.GetString());
+    }
+}
+
+TEST(SQLiteWrapper, CountingRowsThenFetchingYieldsEveryRowFromTheFirst) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 5);
+    st.Prepare("SELECT id, name, big, real FROM T ORDER BY id;");
+    ASSERT_EQ(st.GetNumberOfRows(), 5);
+    int expected = 1;
+    while (st.FetchRow()) {
+        EXPECT_EQ(st.GetColumnInt(0), expected);
+        EXPECT_EQ(st.GetColumnString(1), "n" + std::to_string(expected));
+        EXPECT_EQ(st.GetColumnInt64(2), 5000000000LL * expected);
+        EXPECT_DOUBLE_EQ(st.GetColumnDouble(3), expected + 0.5);
+        EXPECT_TRUE(st.GetColumnBool(0));
+        ++expected;
+    }
+    EXPECT_EQ(expected, 6);
+    st.FreeQuery();
+}
+
+TEST(SQLiteWrapper, ColumnReadersHandleNullUnicodeAndBadIndexes) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE N (a TEXT, b INTEGER);");
+    st.Prepare("INSERT INTO N VALUES (?, ?);");
+    st.BindString(1, "Société Générale d'Automobiles");
+    st.BindNull(2);
+    st.ExecuteAndFree();
+    st.Prepare("SELECT a, b FROM N;");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnString(0), "Société Générale d'Automobiles");
+    EXPECT_EQ(st.GetColumnString16(0), u"Société Générale d'Automobiles");
+    EXPECT_EQ(st.GetColumnInt(1), 0);
+    EXPECT_TRUE(st.IsColumnNull(1));
+    EXPECT_THROW(st.GetColumnInt(2), SQLiteException);
+    EXPECT_FALSE(st.FetchRow());
+    EXPECT_THROW(st.GetColumnInt(0), SQLiteException);  // no current row
+}
+
+TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
+    TempFolder tmp;
+    const std::string file = tmp.file("game.db");
+    {
+        SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
+        SQLiteStatement st(&database);
+        fillNumbers(st, 3);
+    }
+    SQLiteDatabase database(file, OpenReadWrite);
+    database.MoveDatabaseToMemory();
+    EXPECT_TRUE(database.IsInMemory());
+    SQLiteStatement st(&database);
+    st.SqlStatement("DELETE FROM T WHERE id = 1;");
+    {
+        SQLiteDatabase onDisk(file, OpenReadOnly);
+        SQLiteStatement check(&onDisk);
+        check.Prepare("SELECT COUNT(*) FROM T;");
+        ASSERT_TRUE(check.FetchRow());
+        EXPECT_EQ(check.GetColumnInt(0), 3);
+    }
+    database.SaveDatabaseFromMemoryToFile(file);
+    SQLiteDatabase reopened(file, OpenReadWrite);
+    SQLiteStatement check(&reopened);
+    check.Prepare("SELECT COUNT(*) FROM T;");
+    ASSERT_TRUE(check.FetchRow());
+    EXPECT_EQ(check.GetColumnInt(0), 2);
+}
+
+TEST(SQLiteWrapper, InterruptedSaveLeavesTargetUnchanged) {
+    TempFolder tmp;
+    const std::string file = tmp.file("save.db");
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 2);
+    database.SaveDatabaseFromMemoryToFile(file);
+    const std::string before = readAll(file);
+
+    st.SqlStatement("INSERT INTO T VALUES (99, 'late', 0, 0);");
+    SQLiteDatabase::SetSaveInterruptForTesting([](const std::string&) { VT_DB_THROW("disk full"); });
+    EXPECT_THROW(database.SaveDatabaseFromMemoryToFile(file), SQLiteException);
+    SQLiteDatabase::SetSaveInterruptForTesting(nullptr);
+
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_FALSE(fs::exists(file + ".saving"));
+}
+
+TEST(SQLiteWrapper, OpeningAMissingFileWithoutCreateThrows) {
+    TempFolder tmp;
+    EXPECT_THROW(SQLiteDatabase(tmp.file("missing.db"), OpenReadWrite), SQLiteException);
+}
+
+TEST(SQLiteWrapper, TransactionRunsAllQueuedStatementsOrNone) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE Q (v INTEGER NOT NULL);");
+    st.BeginTransaction();
+    st.Transaction("INSERT INTO Q VALUES (1);");
+    st.Transaction("INSERT INTO Q VALUES (2);");
+    st.CommitTransaction();
+
+    st.BeginTransaction();
+    st.Transaction("INSERT INTO Q VALUES (3);");
+    st.Transaction("INSERT INTO Q VALUES (NULL);");
+    EXPECT_THROW(st.CommitTransaction(), SQLiteException);
+
+    st.Prepare("SELECT group_concat(v) FROM Q;");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnString(0), "1,2");
+    EXPECT_EQ(database.pendingTransactions(), "no open transaction\n");
+}
+
+TEST(SQLiteWrapper, SavepointRollsBackUnlessReleased) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE Money (v INTEGER);");
+    {
+        Savepoint kept(st, "kept");
+        st.SqlStatement("INSERT INTO Money VALUES (10);");
+        kept.Release();
+    }
+    {
+        Savepoint dropped(st, "dropped");
+        st.SqlStatement("INSERT INTO Money VALUES (20);");
+    }
+    st.Prepare("SELECT SUM(v) FROM Money;");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnInt(0), 10);
+}
+
+TEST(SQLiteWrapper, RandomFunctionRepeatsForTheSameSeedAcrossTheMemoryMove) {
+    TempFolder tmp;
+    auto draw = [&](const std::string& name) {
+        SQLiteDatabase database(tmp.file(name), OpenReadWrite | OpenCreate);
+        database.SeedRandom(42);
+        database.MoveDatabaseToMemory();
+        SQLiteStatement st(&database);
+        st.Prepare("SELECT random(), RANDOM() % 100;");
+        EXPECT_TRUE(st.FetchRow());
+        return std::make_pair(st.GetColumnInt64(0), st.GetColumnInt64(1));
+    };
+    EXPECT_EQ(draw("a.db"), draw("b.db"));
+}
