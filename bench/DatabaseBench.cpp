@@ -1,0 +1,38 @@
+// Throughput of the database layer on an in-memory database: the pattern every data
+// operation follows (text statements, prepared reads).
+#include <benchmark/benchmark.h>
+
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteStatement.h"
+
+namespace {
+
+void InsertRows(benchmark::State& state) {
+    for (auto _ : state) {
+        db::SQLiteDatabase database(":memory:", db::OpenReadWrite | db::OpenCreate);
+        db::SQLiteStatement st(&database);
+        st.SqlStatement("CREATE TABLE T (id INTEGER PRIMARY KEY, v REAL, name TEXT);");
+        for (int i = 0; i < state.range(0); ++i)
+            st.SqlStatement("INSERT INTO T VALUES (" + std::to_string(i) + ", 1.5, 'row');");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(InsertRows)->Arg(1000)->Arg(10000);
+
+void SelectRows(benchmark::State& state) {
+    db::SQLiteDatabase database(":memory:", db::OpenReadWrite | db::OpenCreate);
+    db::SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE T (id INTEGER PRIMARY KEY, v REAL, name TEXT);");
+    for (int i = 0; i < state.range(0); ++i) st.SqlStatement("INSERT INTO T VALUES (" + std::to_string(i) + ", 1.5, 'row');");
+    for (auto _ : state) {
+        st.Prepare("SELECT id, v, name FROM T;");
+        double sum = 0;
+        while (st.FetchRow()) sum += st.GetColumnInt(0) + st.GetColumnDouble(1) + st.GetColumnString(2).size();
+        st.FreeQuery();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SelectRows)->Arg(1000)->Arg(10000);
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "render/TextConversion.h"
+
+TEST(TextConversion, NumbersAsText) {
+    struct Case {
+        std::string actual, expected;
+    } cases[] = {
+        {intToString(0), "0"},
+        {intToString(-2147483648), "-2147483648"},
+        {intToString(2147483647), "2147483647"},
+        {longLongToString(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808"},
+        {unsignedToString(4294967295u), "4294967295"},
+        {unsignedLongLongToString(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
+        {doubleToString(2.5), "2.500000"},
+        {doubleToString(-0.25), "-0.250000"},
+        {doubleToString(123.4567891), "123.456789"},
+        {doubleToString(-1e-7), "-0.000000"},
+        {doubleToString(1e-7), "0.000000"},
+        {doubleToString(0.0000015), "0.000002"},
+        {floatToString(0.1f), "0.100000"},
+        {floatToString(1234567.0f), "1234567.000000"},
+        {doubleToString(1e30), "1000000000000000019884624838656.000000"},
+        {boolToString(true), "true"},
+        {boolToString(false), "false"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(TextConversion, ThousandsSeparators) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},
+        {"7", "7"},
+        {"999", "999"},
+        {"1000", "1,000"},
+        {"123456", "123,456"},
+        {"1234567", "1,234,567"},
+        {"-1234", "-1,234"},
+        {"-123", "-123"},
+        {"$-1234567", "$-1,234,567"},
+        {"$100", "$100"},
+        {"$", "$"},
+        {"-", "-"},
+        {"1234.5", "123,4.5"},  // callers pass whole numbers; characters are grouped as they come
+    };
+    for (const auto& c : cases) EXPECT_EQ(addThousandsSeparators(c.in), c.out) << c.in;
+}
+
+TEST(TextConversion, EscapingKeepsTextAndQuotesApostrophes) {
+    struct Case {
+        const char* in;
+        const char* sql;
+        const char* js;
+    } cases[] = {
+        {"Ace's Motors", "Ace''s Motors", "Ace\\'s Motors"},
+        {"''", "''''", "\\'\\'"},
+        {"plain", "plain", "plain"},
+        {"A|B", "A|B", "A|B"},
+        {"back\\'", "back\\''", "back\\\\\\'"},
+        {"Société Générale – 東京", "Société Générale – 東京", "Société Générale – 東京"},
+        {"say \"hi\"", "say \"hi\"", "say \"hi\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(escapeSqlApostrophes(c.in), c.sql) << c.in;
+        EXPECT_EQ(escapeJsApostrophes(c.in), c.js) << c.in;
+    }
+}
