@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain and test harness
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   # game data
   libsqlite3-dev libfmt-dev librapidxml-dev zlib1g-dev

@@ -15,6 +15,7 @@ import os
 import sys
 from xml.sax.saxutils import quoteattr, escape
 
+sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world_data as wd  # noqa: E402
 

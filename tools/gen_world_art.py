@@ -20,6 +20,7 @@ import sys
 import zipfile
 import zlib
 
+sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_world as gw  # noqa: E402
 import world_data as wd  # noqa: E402
