@@ -1,0 +1,389 @@
+// The default world's files parse, and the references between them hold: the map
+// file names files that exist, the city scripts describe one set of cities, rivals
+// live in those cities, and the turn events cover every year the game can start or
+// play in.
+#include <gtest/gtest.h>
+
+#include <rapidxml.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Node = rapidxml::xml_node<>;
+
+namespace {
+
+const fs::path kContent = VT_CONTENT_DIR;
+const fs::path kMap = kContent / "media/Maps/VeltranoWorld";
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A parsed XML file; keeps the text that the parsed nodes point into.
+class XmlFile {
+public:
+    explicit XmlFile(const fs::path& path) : text_(readAll(path)) {
+        buffer_.assign(text_.begin(), text_.end());
+        buffer_.push_back('\0');
+        doc_.parse<0>(buffer_.data());
+    }
+    Node* root(const char* name) { return doc_.first_node(name); }
+
+private:
+    std::string text_;
+    std::vector<char> buffer_;
+    rapidxml::xml_document<> doc_;
+};
+
+std::string attr(const Node* node, const char* name) {
+    const auto* a = node ? node->first_attribute(name) : nullptr;
+    return a ? std::string(a->value(), a->value_size()) : std::string();
+}
+
+std::string text(const Node* node) { return node ? std::string(node->value(), node->value_size()) : std::string(); }
+
+std::vector<Node*> children(const Node* node, const char* name) {
+    std::vector<Node*> out;
+    for (Node* n = node ? node->first_node(name) : nullptr; n; n = n->next_sibling(name)) out.push_back(n);
+    return out;
+}
+
+double number(const std::string& s) { return std::atof(s.c_str()); }
+
+// The members of a zip archive by name, read through its central directory. The
+// map's archives are stored uncompressed, so each member's bytes come back as they are.
+std::map<std::string, std::string> zipFiles(const fs::path& path) {
+    const std::string z = readAll(path);
+    auto u16 = [&](size_t at) { return at + 2 <= z.size() ? uint32_t(uint8_t(z[at])) | uint32_t(uint8_t(z[at + 1])) << 8 : 0u; };
+    auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    std::map<std::string, std::string> files;
+    if (z.size() < 22) return files;
+    size_t end = z.size() - 22;
+    while (end > 0 && u32(end) != 0x06054b50) --end;
+    if (u32(end) != 0x06054b50) return files;
+    size_t at = u32(end + 16);
+    for (uint32_t i = 0, count = u16(end + 10); i < count && at + 46 <= z.size() && u32(at) == 0x02014b50; ++i) {
+        const size_t nameLength = u16(at + 28), size = u32(at + 20), local = u32(at + 42);
+        const size_t data = local + 30 + u16(local + 26) + u16(local + 28);
+        const bool stored = u16(at + 10) == 0 && data + size <= z.size();
+        files[z.substr(at + 46, nameLength)] = stored ? z.substr(data, size) : std::string();
+        at += 46 + nameLength + u16(at + 30) + u16(at + 32);
+    }
+    return files;
+}
+
+std::set<std::string> zipMembers(const fs::path& path) {
+    std::set<std::string> names;
+    for (const auto& entry : zipFiles(path)) names.insert(entry.first);
+    return names;
+}
+
+struct City {
+    std::string name;
+    double lat = 0, lon = 0;
+};
+
+// The cities of one city script by id; fails the test on a duplicate id.
+std::map<int, City> readCities(const fs::path& path) {
+    XmlFile file(path);
+    std::map<int, City> cities;
+    for (Node* c : children(file.root("CreateCityDB"), "City")) {
+        const int id = std::atoi(attr(c->first_node("ID"), "id").c_str());
+        City city{attr(c->first_node("NAME"), "name"), number(attr(c->first_node("CORDS"), "lat")),
+                  number(attr(c->first_node("CORDS"), "long"))};
+        EXPECT_TRUE(cities.emplace(id, city).second) << path.filename() << ": duplicate city id " << id;
+    }
+    return cities;
+}
+
+TEST(WorldContent, EveryFileParsesWithItsRoot) {
+    const std::vector<std::pair<fs::path, const char*>> files = {
+        {kMap / "MapFileForGame.xml", "MapInfo"},
+        {kMap / "scripts/Cities1900.xml", "CreateCityDB"},
+        {kMap / "scripts/Cities1950.xml", "CreateCityDB"},
+        {kMap / "scripts/Rivals.xml", "AINode"},
+        {kMap / "scripts/TurnEvents.xml", "Evts"},
+        {kContent / "Veltrano/Settings/VideoConfig.xml", "Video"},
+        {kContent / "Veltrano/Settings/Volume.xml", "Sound"},
+        {kContent / "Veltrano/Settings/LanguageList.xml", "Lang"},
+        {kContent / "media/Scripts/Music.xml", "MusicFiles"},
+        {kContent / "media/Scripts/PreDesignedCars.xml", "Predesigns"},
+    };
+    for (const auto& [path, rootName] : files) {
+        SCOPED_TRACE(path.string());
+        ASSERT_TRUE(fs::is_regular_file(path));
+        try {
+            XmlFile file(path);
+            EXPECT_NE(file.root(rootName), nullptr);
+        } catch (const rapidxml::parse_error& e) {
+            ADD_FAILURE() << "parse error: " << e.what();
+        }
+    }
+}
+
+TEST(WorldContent, MapFileNamesFilesThatExist) {
+    XmlFile file(kMap / "MapFileForGame.xml");
+    Node* map = file.root("MapInfo");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(text(map->first_node("MapName")), kMap.filename().string());
+    EXPECT_EQ(text(map->first_node("MapType")), "0");
+    EXPECT_TRUE(fs::is_regular_file(kMap / text(map->first_node("MapPicture"))));
+    EXPECT_TRUE(fs::is_directory(kMap / text(map->first_node("Scripts"))));
+    for (const char* zip : {"MapArt", "CityArt", "FlagArt", "NewsArt", "AILogos"})
+        EXPECT_FALSE(zipMembers(kMap / text(map->first_node(zip))).empty()) << zip;
+
+    // Every map material and marker texture is defined by the map art's material
+    // script, and every texture that script names is in the archive.
+    const auto mapArt = zipFiles(kMap / text(map->first_node("MapArt")));
+    std::string materials;
+    for (const auto& [name, data] : mapArt)
+        if (name.size() > 9 && name.substr(name.size() - 9) == ".material") materials += data;
+    ASSERT_FALSE(materials.empty()) << "no material script in the map art";
+    const auto changes = children(map->first_node("MapChanges"), "ChangeMap");
+    ASSERT_FALSE(changes.empty());
+    for (Node* change : changes)
+        for (const std::string& material : {text(change), attr(change, "cityTexture"), attr(change, "branchTexture"),
+                                            attr(change, "factoryTexture"), attr(change, "blendTexture")})
+            EXPECT_NE(materials.find("material " + material + "\n"), std::string::npos) << material;
+    for (size_t at = materials.find("texture "); at != std::string::npos; at = materials.find("texture ", at + 1)) {
+        const size_t start = at + 8, stop = materials.find('\n', start);
+        EXPECT_TRUE(mapArt.count(materials.substr(start, stop - start))) << materials.substr(start, stop - start);
+    }
+
+    const auto scripts = children(map->first_node("CityScriptChanges"), "ChangeCityScripts");
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(attr(scripts[0], "year"), "1900");
+    for (Node* s : scripts) EXPECT_TRUE(fs::is_regular_file(kMap / "scripts" / text(s))) << text(s);
+
+    const auto options = children(map->first_node("AIStartingOptions"), "AIStart");
+    EXPECT_GE(options.size(), 2u);
+    EXPECT_LE(options.size(), 3u);
+    for (Node* o : options) EXPECT_TRUE(fs::is_regular_file(kMap / "scripts" / attr(o, "file"))) << attr(o, "file");
+
+    EXPECT_EQ(children(map->first_node("RegionNames"), "region").size(), 6u);
+}
+
+TEST(WorldContent, CityScriptsDescribeOneWorldInSixRegions) {
+    const auto flags = zipMembers(kMap / "FlagArt/Flags.zip");
+    const auto pictures = zipMembers(kMap / "CityArt/CityArt.zip");
+    const auto first = readCities(kMap / "scripts/Cities1900.xml");
+    for (const char* script : {"Cities1900.xml", "Cities1950.xml"}) {
+        SCOPED_TRACE(script);
+        XmlFile file(kMap / "scripts" / script);
+        const auto cities = children(file.root("CreateCityDB"), "City");
+        ASSERT_GE(cities.size(), 150u);
+        std::set<int> ids, regions;
+        std::set<std::string> nations;
+        for (Node* c : cities) {
+            const std::string name = attr(c->first_node("NAME"), "name");
+            SCOPED_TRACE(name);
+            const int id = std::atoi(attr(c->first_node("ID"), "id").c_str());
+            ids.insert(id);
+            const int region = std::atoi(text(c->first_node("REGION")).c_str());
+            EXPECT_GE(region, 1);
+            EXPECT_LE(region, 6);
+            regions.insert(region);
+            nations.insert(attr(c->first_node("COUNTRY"), "nation"));
+            const double lat = number(attr(c->first_node("CORDS"), "lat"));
+            const double lon = number(attr(c->first_node("CORDS"), "long"));
+            EXPECT_TRUE(lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180) << lat << "," << lon;
+            EXPECT_GT(number(attr(c->first_node("POPULATION"), "pop")), 0);
+            EXPECT_GT(number(attr(c->first_node("CAPITA"), "cap")), 0);
+            for (const auto& [rate, key] : {std::pair{"POPGROWTH", "pg"}, {"ECOGROWTH", "ecog"}, {"MANUGROWTH", "manug"}}) {
+                const double g = number(attr(c->first_node(rate), key));
+                EXPECT_TRUE(g > 0.9 && g < 1.15) << rate << " " << g;
+            }
+            for (const auto& [element, key] : {std::pair{"INF", "infit"}, {"SKILL", "ski"}, {"MNFBASE", "manub"}}) {
+                const double v = number(attr(c->first_node(element), key));
+                EXPECT_TRUE(v >= 0 && v <= 100) << element;
+            }
+            const int gov = std::atoi(attr(c->first_node("GOVERN"), "gov").c_str());
+            EXPECT_TRUE(gov >= -2 && gov <= 1);
+            EXPECT_GT(number(attr(c->first_node("TAX"), "taxrate")), 1.0);
+            EXPECT_TRUE(flags.count(attr(c->first_node("FLAG"), "flagfile"))) << "flag missing";
+            EXPECT_TRUE(pictures.count(attr(c->first_node("PIC"), "picture"))) << "picture missing";
+            // Both scripts hold the same cities under the same ids, so later growth rates
+            // and buyer rates land on the right city.
+            auto same = first.find(id);
+            ASSERT_NE(same, first.end()) << "id " << id << " not in the 1900 script";
+            EXPECT_EQ(same->second.name, name);
+            EXPECT_DOUBLE_EQ(same->second.lat, lat);
+            EXPECT_DOUBLE_EQ(same->second.lon, lon);
+        }
+        EXPECT_EQ(ids.size(), cities.size());
+        EXPECT_EQ(*ids.begin(), 1);
+        EXPECT_EQ(*ids.rbegin(), int(cities.size())) << "city ids must run 1..n";
+        EXPECT_EQ(regions.size(), 6u);
+        EXPECT_GE(nations.size(), 40u);
+    }
+}
+
+TEST(WorldContent, RivalsLiveInExistingCitiesAndKeepTheirHistory) {
+    const auto cities = readCities(kMap / "scripts/Cities1900.xml");
+    const auto logos = zipMembers(kMap / "AILogos/AILogos.zip");
+    std::map<int, int> cityRegion;
+    {
+        XmlFile file(kMap / "scripts/Cities1900.xml");
+        for (Node* c : children(file.root("CreateCityDB"), "City"))
+            cityRegion[std::atoi(attr(c->first_node("ID"), "id").c_str())] = std::atoi(text(c->first_node("REGION")).c_str());
+    }
+    XmlFile file(kMap / "scripts/Rivals.xml");
+    const auto companies = children(file.root("AINode"), "Company");
+    ASSERT_GE(companies.size(), 12u);
+    ASSERT_LE(companies.size(), 16u);
+    std::set<int> ids, regions;
+    std::set<std::string> names;
+    int foundedLater = 0, ended = 0;
+    for (Node* c : companies) {
+        SCOPED_TRACE(attr(c, "Name"));
+        const int id = std::atoi(attr(c, "ID").c_str());
+        EXPECT_GE(id, 1) << "id 0 is the player's";
+        EXPECT_TRUE(ids.insert(id).second);
+        EXPECT_TRUE(names.insert(attr(c, "Name")).second);
+        const int hq = std::atoi(attr(c, "HQ").c_str());
+        ASSERT_TRUE(cities.count(hq)) << "head office " << hq << " is no city";
+        regions.insert(cityRegion[hq]);
+        const int founded = std::atoi(attr(c, "Founded").c_str()), death = std::atoi(attr(c, "Death").c_str());
+        // A death year of -1 would make the game draw a random founding year.
+        EXPECT_GT(death, founded);
+        foundedLater += founded > 1900;
+        ended += death <= 2020;
+        EXPECT_TRUE(logos.count(attr(c, "Logo"))) << "logo missing";
+        for (const char* group : {"Funds", "Skills", "Design", "Image", "Behavior"}) EXPECT_NE(c->first_node(group), nullptr);
+        for (auto* a = c->first_node("Behavior")->first_attribute(); a; a = a->next_attribute()) {
+            const double v = number(a->value());
+            EXPECT_TRUE(v >= 0 && v <= 1) << a->name();
+        }
+    }
+    EXPECT_GE(foundedLater, 3);
+    EXPECT_GE(ended, 3);
+    EXPECT_GE(regions.size(), 5u);
+}
+
+TEST(WorldContent, TurnEventsCoverEveryYearAndNameKnownThings) {
+    const auto cities = readCities(kMap / "scripts/Cities1900.xml");
+    const auto flags = zipMembers(kMap / "FlagArt/Flags.zip");
+    const auto news = zipMembers(kMap / "NewsArt/News.zip");
+    XmlFile file(kMap / "scripts/TurnEvents.xml");
+    const auto years = children(file.root("Evts"), "year");
+    std::vector<int> seen;
+    std::map<int, int> lastGovernment;
+    for (Node* y : years) {
+        const int year = std::atoi(attr(y, "y").c_str());
+        SCOPED_TRACE(year);
+        seen.push_back(year);
+        std::set<int> months;
+        for (Node* t : children(y, "turn")) {
+            const int month = std::atoi(attr(t, "t").c_str());
+            EXPECT_TRUE(month >= 1 && month <= 12);
+            EXPECT_TRUE(months.insert(month).second) << "month " << month << " twice";
+            Node* game = t->first_node("GameEvts");
+            if (month == 1) {
+                ASSERT_NE(game, nullptr);
+                const std::string office = attr(game->first_node("office"), "file");
+                ASSERT_GT(office.size(), 12u);
+                EXPECT_EQ(office.rfind("Office", 0), 0u);
+                EXPECT_EQ(office.substr(office.size() - 6), ".scene");
+                for (const auto& [rate, key] : {std::pair{"interest", "global"}, {"gas", "rate"}, {"carprice", "rate"},
+                                                {"buyrate", "rate"}, {"pensionGrowth", "rate"}, {"stockrate", "rate"}})
+                    EXPECT_GT(number(attr(game->first_node(rate), key)), 0) << rate;
+            }
+            for (Node* change : children(t->first_node("WorldEvts"), "cityChange")) {
+                const int id = std::atoi(attr(change, "id").c_str());
+                EXPECT_TRUE(cities.count(id)) << "city " << id;
+                if (change->first_attribute("Nation")) {
+                    EXPECT_TRUE(flags.count(attr(change, "Flag"))) << attr(change, "Flag");
+                }
+                if (change->first_attribute("gov")) {
+                    const int gov = std::atoi(attr(change, "gov").c_str());
+                    EXPECT_TRUE(gov >= -2 && gov <= 1);
+                    lastGovernment[id] = gov;
+                }
+                if (change->first_attribute("infChange")) {
+                    EXPECT_TRUE(change->first_attribute("manuChange"));
+                }
+            }
+            for (Node* comment : children(t->first_node("NewsEvts"), "comment"))
+                EXPECT_TRUE(news.count(attr(comment, "image"))) << attr(comment, "image");
+        }
+        EXPECT_TRUE(months.count(1)) << "no January";
+    }
+    std::vector<int> expected;
+    for (int y = 1899; y <= 2020; ++y) expected.push_back(y);
+    EXPECT_EQ(seen, expected);
+    // Every war of the history ends: no city is left fighting when the calendar runs out.
+    EXPECT_GE(lastGovernment.size(), 10u);
+    for (const auto& [id, gov] : lastGovernment) EXPECT_GE(gov, 0) << cities.at(id).name;
+}
+
+// The history names components and vehicle types by selection id; once the catalogue
+// is in the tree every id must belong to one of its entries.
+TEST(WorldContent, TurnEventSelectionIdsExistInTheCatalogue) {
+    fs::path catalogue;
+    for (const auto& entry : fs::recursive_directory_iterator(kContent))
+        if (entry.path().filename() == "Components.xml") catalogue = entry.path();
+    if (catalogue.empty()) GTEST_SKIP() << "no Components.xml in the content yet";
+    XmlFile components(catalogue);
+    std::set<std::string> componentIds, vehicleIds;
+    Node* root = components.root("Components");
+    ASSERT_NE(root, nullptr);
+    for (Node* section = root->first_node(); section; section = section->next_sibling()) {
+        auto& target = std::string(section->name()) == "NewCarType" ? vehicleIds : componentIds;
+        for (Node* e = section->first_node(); e; e = e->next_sibling()) target.insert(attr(e, "selectionIndex"));
+    }
+    XmlFile file(kMap / "scripts/TurnEvents.xml");
+    for (Node* y : children(file.root("Evts"), "year"))
+        for (Node* t : children(y, "turn")) {
+            for (Node* c : children(t->first_node("GameEvts"), "component"))
+                EXPECT_TRUE(componentIds.count(attr(c, "selectedIndex"))) << "component " << attr(c, "selectedIndex");
+            for (Node* v : children(t->first_node("GameEvts"), "vehiclepop"))
+                EXPECT_TRUE(vehicleIds.count(attr(v, "selectedIndex"))) << "vehicle type " << attr(v, "selectedIndex");
+        }
+}
+
+TEST(WorldContent, SettingsHoldWhatTheirReadersRequire) {
+    XmlFile video(kContent / "Veltrano/Settings/VideoConfig.xml");
+    Node* v = video.root("Video");
+    ASSERT_NE(v, nullptr);
+    for (const char* required : {"RenderSystem", "ColorDepth", "FSAA", "FPM", "Fullscreen", "VSYNC", "VideoRes",
+                                 "Language", "Shadows", "Shaders", "Map", "Mouse"})
+        EXPECT_NE(v->first_node(required), nullptr) << required;
+    EXPECT_EQ(text(v->first_node("RenderSystem")), "OpenGL Rendering Subsystem");
+
+    XmlFile volume(kContent / "Veltrano/Settings/Volume.xml");
+    Node* sound = volume.root("Sound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(sound->first_node("Volume"), nullptr);
+
+    XmlFile languages(kContent / "Veltrano/Settings/LanguageList.xml");
+    const auto entries = children(languages.root("Lang"), "language");
+    ASSERT_FALSE(entries.empty());
+    for (Node* l : entries) {
+        EXPECT_FALSE(attr(l, "name").empty());
+        EXPECT_FALSE(attr(l, "percent").empty());
+        EXPECT_FALSE(text(l).empty());
+    }
+}
+
+// The generated files are committed; a change to a generator or its data without a
+// new generation shows up here.
+TEST(WorldContent, CommittedFilesMatchTheirGenerators) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+    const fs::path tools = kContent.parent_path() / "tools";
+    for (const char* generator : {"gen_world.py", "gen_world_art.py"}) {
+        const std::string command = "python3 -B \"" + (tools / generator).string() + "\" --check";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+}
+
+}  // namespace

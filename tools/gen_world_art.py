@@ -1,0 +1,306 @@
+#!/usr/bin/env python3
+"""Writes the default map's placeholder pictures and their zip archives: the map
+preview, the map art (world map materials and marker textures), one picture per
+city, one striped flag per nation, the newspaper pictures of the history, the rival
+logos, and the shared newspaper archive media/Newspaper/Newspaper.zip.
+
+    gen_world_art.py            write the files under content/
+    gen_world_art.py --check    compare the committed files with a fresh generation
+                                (archive members and decoded pixels, so another zlib
+                                build does not count as a difference); exit 1 on any
+
+Pictures are PNG (written with zlib and struct), archives are stored zips with a
+fixed timestamp, so the output is stable.
+"""
+import hashlib
+import io
+import os
+import struct
+import sys
+import zipfile
+import zlib
+
+sys.dont_write_bytecode = True  # keep tools/ free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_world as gw  # noqa: E402
+import world_data as wd  # noqa: E402
+
+CONTENT = gw.CONTENT
+MAP_DIR = gw.MAP_DIR
+
+# ---------------------------------------------------------------- pictures
+
+# 5 x 7 capitals, digits and a little punctuation for captions.
+GLYPHS = {
+    "A": "01110 10001 10001 11111 10001 10001 10001", "B": "11110 10001 10001 11110 10001 10001 11110",
+    "C": "01110 10001 10000 10000 10000 10001 01110", "D": "11110 10001 10001 10001 10001 10001 11110",
+    "E": "11111 10000 10000 11110 10000 10000 11111", "F": "11111 10000 10000 11110 10000 10000 10000",
+    "G": "01110 10001 10000 10111 10001 10001 01111", "H": "10001 10001 10001 11111 10001 10001 10001",
+    "I": "01110 00100 00100 00100 00100 00100 01110", "J": "00111 00010 00010 00010 00010 10010 01100",
+    "K": "10001 10010 10100 11000 10100 10010 10001", "L": "10000 10000 10000 10000 10000 10000 11111",
+    "M": "10001 11011 10101 10101 10001 10001 10001", "N": "10001 10001 11001 10101 10011 10001 10001",
+    "O": "01110 10001 10001 10001 10001 10001 01110", "P": "11110 10001 10001 11110 10000 10000 10000",
+    "Q": "01110 10001 10001 10001 10101 10010 01101", "R": "11110 10001 10001 11110 10100 10010 10001",
+    "S": "01111 10000 10000 01110 00001 00001 11110", "T": "11111 00100 00100 00100 00100 00100 00100",
+    "U": "10001 10001 10001 10001 10001 10001 01110", "V": "10001 10001 10001 10001 10001 01010 00100",
+    "W": "10001 10001 10001 10101 10101 10101 01010", "X": "10001 10001 01010 00100 01010 10001 10001",
+    "Y": "10001 10001 01010 00100 00100 00100 00100", "Z": "11111 00001 00010 00100 01000 10000 11111",
+    "0": "01110 10001 10011 10101 11001 10001 01110", "1": "00100 01100 00100 00100 00100 00100 01110",
+    "2": "01110 10001 00001 00010 00100 01000 11111", "3": "11111 00010 00100 00010 00001 10001 01110",
+    "4": "00010 00110 01010 10010 11111 00010 00010", "5": "11111 10000 11110 00001 00001 10001 01110",
+    "6": "00110 01000 10000 11110 10001 10001 01110", "7": "11111 00001 00010 00100 01000 01000 01000",
+    "8": "01110 10001 10001 01110 10001 10001 01110", "9": "01110 10001 10001 01111 00001 00010 01100",
+    " ": "00000 00000 00000 00000 00000 00000 00000", ".": "00000 00000 00000 00000 00000 01100 01100",
+    "-": "00000 00000 00000 11111 00000 00000 00000", "'": "00100 00100 01000 00000 00000 00000 00000",
+    "&": "01100 10010 10100 01000 10101 10010 01101", ",": "00000 00000 00000 00000 01100 00100 01000",
+}
+
+
+class Picture:
+    """An RGB raster with the few drawing operations the placeholders need."""
+
+    def __init__(self, width, height, colour):
+        self.w, self.h = width, height
+        self.px = bytearray(bytes(colour) * (width * height))
+
+    def rect(self, x0, y0, x1, y1, colour):
+        x0, y0, x1, y1 = max(0, x0), max(0, y0), min(self.w, x1), min(self.h, y1)
+        row = bytes(colour) * max(0, x1 - x0)
+        for y in range(y0, y1):
+            i = (y * self.w + x0) * 3
+            self.px[i:i + len(row)] = row
+
+    def dot(self, cx, cy, r, colour):
+        for y in range(cy - r, cy + r + 1):
+            for x in range(cx - r, cx + r + 1):
+                if 0 <= x < self.w and 0 <= y < self.h and (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    i = (y * self.w + x) * 3
+                    self.px[i:i + 3] = bytes(colour)
+
+    def text(self, x, y, text, colour, scale=1):
+        for ch in text.upper():
+            glyph = GLYPHS.get(ch, GLYPHS[" "]).split()
+            for gy, bits in enumerate(glyph):
+                for gx, bit in enumerate(bits):
+                    if bit == "1":
+                        self.rect(x + gx * scale, y + gy * scale, x + (gx + 1) * scale, y + (gy + 1) * scale, colour)
+            x += 6 * scale
+
+    def caption(self, text, y, colour, scale=1):
+        """Centred text, shrunk to fit the width."""
+        while scale > 1 and len(text) * 6 * scale > self.w - 4:
+            scale -= 1
+        text = text[: max(1, (self.w - 4) // (6 * scale))]
+        self.text((self.w - len(text) * 6 * scale) // 2, y, text, colour, scale)
+
+    def png(self):
+        raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def colour_of(key):
+    """A stable, not too dark colour for a name."""
+    h = hashlib.sha1(key.encode("utf-8")).digest()
+    return tuple(60 + b % 170 for b in h[:3])
+
+
+def darker(c):
+    return tuple(v // 3 for v in c)
+
+
+REGION_COLOURS = {1: (214, 96, 77), 2: (86, 132, 214), 3: (94, 178, 96), 4: (224, 176, 64), 5: (176, 98, 196),
+                  6: (64, 186, 186)}
+WHITE, BLACK, OCEAN = (255, 255, 255), (20, 20, 20), (28, 62, 110)
+
+
+def placard(width, height, colour, lines):
+    """A colour field with a border band and centred caption lines."""
+    p = Picture(width, height, colour)
+    p.rect(0, 0, width, 6, darker(colour))
+    p.rect(0, height - 6, width, height, darker(colour))
+    step = height // (len(lines) + 1)
+    for i, line in enumerate(lines):
+        p.caption(line, step * (i + 1) - 7, WHITE if sum(colour) < 420 else BLACK, 2)
+    return p.png()
+
+
+def world_map(width, height, tint, title):
+    """An equirectangular world: graticule, one dot per city in its region's colour."""
+    p = Picture(width, height, tuple(min(255, o + t) for o, t in zip(OCEAN, tint)))
+    grid = tuple(min(255, v + 30) for v in p.px[0:3])
+    for lon in range(-180, 181, 30):
+        x = int((lon + 180) / 360 * (width - 1))
+        p.rect(x, 0, x + 1, height, grid)
+    for lat in range(-90, 91, 30):
+        y = int((90 - lat) / 180 * (height - 1))
+        p.rect(0, y, width, y + 1, grid)
+    r = max(1, width // 256)
+    for _, region, lat, lon, *_ in wd.CITIES:
+        x = int((lon + 180) / 360 * (width - 1))
+        y = int((90 - lat) / 180 * (height - 1))
+        p.dot(x, y, r, REGION_COLOURS[region])
+    p.text(6, height - 7 * (width // 256) - 6, title, WHITE, max(1, width // 256))
+    return p.png()
+
+
+def flag(nation):
+    """Three bands in colours taken from the nation's name, the middle one with its initials."""
+    h = hashlib.sha1(nation.encode("utf-8")).digest()
+    colours = [tuple(40 + b % 200 for b in h[i:i + 3]) for i in (0, 3, 6)]
+    p = Picture(96, 64, colours[0])
+    vertical = h[9] % 2 == 0
+    for i, c in enumerate(colours):
+        if vertical:
+            p.rect(i * 32, 0, (i + 1) * 32, 64, c)
+        else:
+            p.rect(0, i * 21, 96, (i + 1) * 21 + (1 if i == 2 else 0), c)
+    initials = "".join(w[0] for w in nation.replace("-", " ").split() if w[0].isalpha())[:4]
+    p.caption(initials, 25, WHITE if sum(colours[1]) < 420 else BLACK, 2)
+    return p.png()
+
+
+def logo(rival_id, name):
+    c = colour_of(name)
+    p = Picture(128, 128, (250, 250, 250))
+    p.dot(64, 64, 60, darker(c))
+    p.dot(64, 64, 54, c)
+    initials = "".join(w[0] for w in name.replace("&", " ").split() if w[0].isalpha())[:3]
+    p.caption(initials, 50, WHITE if sum(c) < 420 else BLACK, 4)
+    return p.png()
+
+
+# ---------------------------------------------------------------- archives
+
+def stored_zip(members):
+    """A zip of the given (name, bytes) pairs, uncompressed, with a fixed date."""
+    buf = io.BytesIO()
+    with zipfile.ZipFile(buf, "w", zipfile.ZIP_STORED) as z:
+        for name, data in members:
+            info = zipfile.ZipInfo(name, date_time=(2000, 1, 1, 0, 0, 0))
+            info.external_attr = 0o644 << 16
+            z.writestr(info, data)
+    return buf.getvalue()
+
+
+def material_script():
+    def material(name, texture):
+        return ("material %s\n{\n    technique\n    {\n        pass\n        {\n            lighting off\n"
+                "            texture_unit\n            {\n                texture %s\n            }\n        }\n    }\n}\n"
+                % (name, texture))
+
+    names = [m for _, m in gw.MAP_ERAS] + sorted(gw.MARKERS.values())
+    return "\n".join(material(n, n + ".png") for n in names).encode("ascii")
+
+
+def marker(colour):
+    p = Picture(16, 16, (0, 0, 0))
+    p.dot(8, 8, 7, WHITE)
+    p.dot(8, 8, 5, colour)
+    return p.png()
+
+
+MARKER_COLOURS = {"VW_CityMarker": (230, 230, 230), "VW_BranchMarker": (60, 120, 230),
+                  "VW_FactoryMarker": (230, 90, 60), "VW_BothMarker": (170, 80, 200)}
+
+# Pictures the report pages and news items name; the newspaper archive is copied
+# into every save's report folder.
+NEWSPAPER_PICTURES = (
+    ["Office%d.jpg" % i for i in range(18)] + ["FactoryFire%d.jpg" % i for i in range(1, 7)]
+    + ["FactoryBomb%d.jpg" % i for i in range(1, 6)] + ["Lawsuit%d.jpg" % i for i in range(1, 13)]
+    + ["MagazineCover%d.jpg" % y for y in (1900, 1910, 1920, 1940, 1950, 1960, 1970, 1980, 2000)]
+    + ["StockBoom.jpg", "StockBust.jpg", "EconomicBoom.jpg", "EconomicBust.jpg", "EconomicDepression.jpg",
+       "NewTradeDeals.jpg", "WorseTrade.jpg", "Defects.jpg", "Recall.jpg", "buyout.jpg", "Striking.jpg",
+       "Consumers.jpg", "GlobalAwards.jpg", "NA_Awards.jpg", "EU_Awards.jpg", "SA_Awards.jpg", "AF_Awards.jpg",
+       "AS_Awards.jpg", "AU_Awards.jpg", "Global_Awards.png", "MagGlobalAwards.png", "MagNorthAmericaAwards.png",
+       "MagEuroAwards.png", "MagSouthAmericaAwards.png", "MagAfricaAwards.png", "MagAsiaAwards.png",
+       "MagAustAwards.png", "MagBestOf.png", "VehicleReviewMagTop.png", "SelectedVehicleReviewMag.png",
+       "whiteCheck.png", "newBranch.png", "newCar.png", "newChassis.png", "newEngine.png", "newFactory.png",
+       "newGearbox.png", "cash.png"])
+
+
+def caption_of(file_name):
+    stem = file_name.rsplit(".", 1)[0].replace("_", " ")
+    out = ""
+    for i, ch in enumerate(stem):  # split CamelCase and digits into words
+        if i and (ch.isupper() and stem[i - 1].islower() or ch.isdigit() and not stem[i - 1].isdigit()):
+            out += " "
+        out += ch
+    return out
+
+
+def outputs():
+    cities1900 = {r[0]: gw.nation_at(r[0], 1900) for r in wd.CITIES}
+    files = {
+        MAP_DIR + "/mapPicture.png": world_map(512, 256, (0, 0, 0), "VELTRANO WORLD"),
+        MAP_DIR + "/MapArt/MapArt.zip": stored_zip(
+            [("VeltranoWorld.material", material_script())]
+            + [(m + ".png", world_map(1024, 512, tint, str(year))) for (year, m), tint in
+               zip(gw.MAP_ERAS, [(20, 10, -10), (0, 0, 0), (-10, 0, 20)])]
+            + [(n + ".png", marker(c)) for n, c in sorted(MARKER_COLOURS.items())]),
+        MAP_DIR + "/CityArt/CityArt.zip": stored_zip(
+            [(gw.city_picture(gw.CITY_IDS[r[0]]),
+              placard(192, 96, REGION_COLOURS[r[1]], [r[0], cities1900[r[0]]])) for r in wd.CITIES]),
+        MAP_DIR + "/FlagArt/Flags.zip": stored_zip([(gw.flag_file(n), flag(n)) for n in gw.all_nations()]),
+        MAP_DIR + "/NewsArt/News.zip": stored_zip(
+            [(n, placard(256, 128, colour_of(n), [caption_of(n)[5:]])) for n in gw.NEWS_IMAGES]),
+        MAP_DIR + "/AILogos/AILogos.zip": stored_zip(
+            [(gw.rival_logo(i), logo(i, r[0])) for i, r in enumerate(wd.RIVALS, 1)]),
+        "media/Newspaper/Newspaper.zip": stored_zip(
+            [(n, placard(256, 128, colour_of(n), [caption_of(n)])) for n in NEWSPAPER_PICTURES]),
+    }
+    return files
+
+
+# ---------------------------------------------------------------- comparison
+
+def png_content(data):
+    """Header and decoded pixel rows of a PNG, or the bytes themselves."""
+    if not data.startswith(b"\x89PNG"):
+        return data
+    pos, header, idat = 8, b"", b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        header = body if kind == b"IHDR" else header
+        idat += body if kind == b"IDAT" else b""
+        pos += 12 + length
+    return header + zlib.decompress(idat)
+
+
+def content_of(data):
+    if data.startswith(b"PK"):
+        with zipfile.ZipFile(io.BytesIO(data)) as z:
+            return [(n, png_content(z.read(n))) for n in z.namelist()]
+    return png_content(data)
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for rel, data in sorted(outputs().items()):
+        path = os.path.join(CONTENT, rel)
+        if check:
+            try:
+                with open(path, "rb") as f:
+                    same = content_of(f.read()) == content_of(data)
+            except (OSError, zipfile.BadZipFile, zlib.error, struct.error):
+                same = False
+            if not same:
+                stale.append(rel)
+        else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(data)
+    if stale:
+        print("out of date (run tools/gen_world_art.py): " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
