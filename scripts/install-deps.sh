@@ -7,6 +7,8 @@ packages=(
   # toolchain and test harness
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  # content generators and their checks
+  python3
   # game data
   libsqlite3-dev libfmt-dev librapidxml-dev zlib1g-dev
   # engine, input, text
