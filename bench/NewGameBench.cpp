@@ -1,0 +1,108 @@
+// New-game creation and save/load of a synthetic mid-size world (300 cities, 20
+// rivals, a script 100 years before the start), timed on the plain-folder services.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/Log.h"
+#include "data/FolderServices.h"
+#include "data/GameData.h"
+#include "os/Portability.h"
+
+namespace {
+
+struct World {
+    std::string root, media, user;
+    FolderServices* services = nullptr;
+
+    World() {
+        char pattern[] = "/tmp/vt_bench_XXXXXX";
+        root = std::string(mkdtemp(pattern)) + "/";
+        media = root + "media/";
+        user = root + "Veltrano/";
+        os::createFolders(media + "Maps/Mid/Scripts");
+        os::createFolders(media + "General");
+        os::createFolders(user + "SaveGames");
+        std::string cities = "<CreateCityDB>";
+        for (int id = 1; id <= 300; ++id)
+            cities += "<City><ID id=\"" + std::to_string(id) + "\"/><NAME name=\"City" + std::to_string(id) +
+                      "\"/><COUNTRY nation=\"Land" + std::to_string(id % 12) +
+                      "\"/><POPULATION pop=\"200000\"/><POPGROWTH pg=\"1.02\"/><CAPITA cap=\"500\"/>"
+                      "<ECOGROWTH ecog=\"1.01\"/><RESOURCES res=\"10\"/><GAS gastax=\"30\"/><INF infit=\"40\"/>"
+                      "<SKILL ski=\"50\"/><WAGE empwage=\"20\"/><MNFBASE manub=\"30\"/><MANUGROWTH manug=\"1.0\"/>"
+                      "<ALIGNMENT align=\"1\"/><GOVERN gov=\"1\"/><TAX taxrate=\"1.1\"/><FLAG flagfile=\"f.png\"/>"
+                      "<PIC picture=\"p.png\"/><CORDS long=\"1\" lat=\"2\"/><REGION>1</REGION></City>";
+        write(media + "Maps/Mid/Scripts/Cities1900.xml", cities + "</CreateCityDB>");
+        std::string ai = "<AINode>";
+        for (int id = 1; id <= 20; ++id)
+            ai += "<Company ID=\"" + std::to_string(id) + "\" Name=\"Rival" + std::to_string(id) +
+                  "\" Active=\"1\" OwnerID=\"" + std::to_string(id) + "\" HQ=\"" + std::to_string(id) +
+                  "\" Founded=\"1900\" Death=\"2100\" Logo=\"l\"><Funds OnHand=\"-1\" Credit=\"-1\" Loans=\"0\"/>"
+                  "<Skills Manufactoring=\"-1\" RnD=\"-1\" Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/>"
+                  "<Design Engine=\"-1\" Chassis=\"-1\" Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/>"
+                  "<Image GeneralGlobal=\"-1\" Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/><Behavior "
+                  "GenericDesigner=\"-1\" Rating_Performance=\"-1\" Rating_Drivability=\"-1\" Rating_Luxury=\"-1\" "
+                  "Rating_Safety=\"-1\" Rating_Fuel=\"-1\" Rating_Power=\"-1\" Rating_Cargo=\"-1\" "
+                  "Rating_Dependability=\"-1\" DesignAggression=\"-1\" SellAggression=\"-1\" BuildAggression=\"-1\" "
+                  "MarketingAggression=\"-1\" CostAggression=\"-1\" QualityAggression=\"-1\" PriceAggression=\"-1\" "
+                  "ExpansionAggression=\"-1\" ClusterSpace=\"-1\" ExportDesigns=\"-1\" ImportDesigns=\"-1\"/></Company>";
+        write(media + "General/AI.xml", ai + "</AINode>");
+        std::string events = "<Evts>";
+        for (int y = 1899; y <= 2000; ++y)
+            events += "<year y=\"" + std::to_string(y) + "\"><turn t=\"3\"><GameEvts><buyrate rate=\"1.0\"/>"
+                      "</GameEvts><WorldEvts><cityChange id=\"" + std::to_string(y % 300 + 1) +
+                      "\" Flag=\"f.png\" Nation=\"Land1\"/></WorldEvts></turn></year>";
+        write(media + "General/TurnEvents.xml", events + "</Evts>");
+        std::string types = "<Components><NewCarType>";
+        for (int i = 0; i < 20; ++i)
+            types += "<car type=\"Type" + std::to_string(i) + "\" wealth=\"3\" selectionIndex=\"" + std::to_string(i) +
+                     "\"/>";
+        write(media + "General/Components.xml", types + "</NewCarType></Components>");
+        auto* s = new FolderServices(media, user);
+        s->addGroupFolder("General", media + "General");
+        MapInfo map;
+        map.MapName = "Mid";
+        map.Scripts = "Scripts";
+        map.CityScriptChanges = {{1900, "Cities1900.xml"}};
+        map.AIStartingOptions = {{"A20 AI.xml", AIStartOption{20, "AI.xml", ""}}};
+        s->selectMap(&s->addMap(map));
+        services = s;
+        setLogSink([](const std::string&) {});
+    }
+    ~World() {
+        delete services;
+        os::removeFolderTree(root, true);
+    }
+    static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    void create(const std::string& name) {
+        GameData gd(services);
+        NewGameOptions options;
+        gd.createDB(name, 2000, 1, options, true);
+        gd.playercreation("Pat", "Bench Motors", "l", 1, "A20 AI.xml");
+        gd.saveOnExit = false;
+    }
+};
+
+void NewGameOnMidSizeWorld(benchmark::State& state) {
+    World world;
+    int n = 0;
+    for (auto _ : state) world.create("Bench" + std::to_string(n++));
+}
+BENCHMARK(NewGameOnMidSizeWorld)->Unit(benchmark::kMillisecond);
+
+void LoadAndSaveMidSizeWorld(benchmark::State& state) {
+    World world;
+    world.create("Saved");
+    for (auto _ : state) {
+        GameData gd(world.services);
+        std::string message;
+        if (gd.loadDB("Saved.db", message) != 0) state.SkipWithError(message.c_str());
+        gd.saveGame(false);
+        gd.saveOnExit = false;
+    }
+}
+BENCHMARK(LoadAndSaveMidSizeWorld)->Unit(benchmark::kMillisecond);
+
+}  // namespace

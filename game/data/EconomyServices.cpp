@@ -1,0 +1,94 @@
+// Economy services the world set-up calls: world rates, city changes, city growth,
+// loans, news items and lobbying subsidies.
+// Minimal form until the economy subsystem lands: each does what the set-up relies on
+// (the value written, the city changed); memos and knock-on effects come with it.
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+void GameData::takeLoan(int company, const LoanRecord& loan) {
+    guarded("takeLoan", [&] {
+        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Loans", 0) + 1;
+        execBound("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {std::to_string(next), std::to_string(company), std::to_string(loan.amount),
+                   std::to_string(loan.term), floatToString(loan.interest), std::to_string(loan.monthlyPayment),
+                   loan.bankName});
+        statement_->SqlStatement("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + " +
+                                 std::to_string(loan.amount) + ", LOANS = LOANS + " + std::to_string(loan.amount) +
+                                 " WHERE ID = " + std::to_string(company));
+    });
+}
+
+float GameData::getGasPrice() {
+    float price = 1.0f;
+    guarded("getting gas Price", [&] {
+        if (auto v = readGameInfoValue("Current_GlobalGasPrice", true)) price = static_cast<float>(v->real);
+    });
+    return price;
+}
+
+namespace {
+
+void setRate(GameData& gd, const char* key, const std::string& value) {
+    gd.guarded(std::string("setting ") + key, [&] { gd.writeGameInfo(key, value); });
+}
+
+}  // namespace
+
+void GameData::setInterestRate(std::string value) { setRate(*this, "Current_GlobalInterestRate", value); }
+void GameData::setGasRate(std::string value) { setRate(*this, "Current_GlobalGasRate", value); }
+void GameData::setCarPriceRates(std::string value) { setRate(*this, "Current_GlobalCarPriceRate", value); }
+void GameData::setPensionGrowthRate(std::string value) { setRate(*this, "Current_PensionGrowthRate", value); }
+void GameData::setBuyRate(std::string value) { setRate(*this, "Current_GlobalBuyRate", value); }
+void GameData::setStockRate(std::string value) { setRate(*this, "Current_GlobalStockRate", value); }
+
+void GameData::insertCityFlagChange(std::string flag, std::string nation, std::string cityId) {
+    guarded("insertCityFlagChange", [&] {
+        execBound("UPDATE CitiesInfo SET City_FLAG = ?, City_COUNTRY = ? WHERE City_ID = ?", {flag, nation, cityId});
+    }, true);
+}
+
+void GameData::insertCityManuInfChange(std::string infChange, std::string manuChange, std::string cityId) {
+    guarded("insertCityManuInfChange", [&] {
+        execBound("UPDATE CitiesInfo SET City_INF = City_INF * ?, City_MNF = City_MNF * ? WHERE City_ID = ?",
+                  {infChange, manuChange, cityId});
+    }, true);
+}
+
+void GameData::insertCityGovChange(std::string government, std::string cityId) {
+    guarded("insertCityGovChange", [&] {
+        execBound("UPDATE CitiesInfo SET City_GOVERN = ? WHERE City_ID = ?", {government, cityId});
+    }, true);
+}
+
+void GameData::addNewsItem(int month, int year, int type, std::string headline, std::string body, std::string image) {
+    monthNews.push_back(NewsItem{month, year, type, std::move(headline), std::move(body), std::move(image)});
+}
+
+void GameData::processCityGrowth() {
+    guarded("processCityGrowth", [&] {
+        statement_->SqlStatement(
+            "UPDATE CitiesInfo SET "
+            "City_POPULATION = City_POPULATION * (1 + (City_POPGROWTH + PopGrowthBonus - 1) / 12.0), "
+            "City_CAP = City_CAP * (1 + (City_ECOGROWTH + EcoGrowthBonus - 1) / 12.0), "
+            "City_INF = City_INF * (1 + (City_ECOGROWTH + EcoGrowthBonus - 1) / 12.0), "
+            "City_SKILL = City_SKILL * (1 + (City_ECOGROWTH + EcoGrowthBonus - 1) / 12.0), "
+            "City_WAGE = MAX(1, City_WAGE * (1 + (City_ECOGROWTH + EcoGrowthBonus - 1) / 12.0))");
+    }, true);
+}
+
+void GameData::subsidiseFactories(int company, std::uint64_t& buildCost) {
+    guarded("subsidiseFactories", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT ADMIN_MORAL, EFFECT_COST_LOBBYING FROM CompanyList WHERE ID = " + std::to_string(company));
+        bool eligible = st.FetchRow() && st.GetColumnDouble(0) > 60 && st.GetColumnDouble(1) >= 1;
+        st.FreeQuery();
+        if (!eligible) return;
+        auto saved = static_cast<std::uint64_t>(double(buildCost) * random_->nextRealBelow(0.1));
+        buildCost -= std::min(saved, buildCost);
+        st.SqlStatement("UPDATE CompanyList SET LOBBYING_SAVINGS = LOBBYING_SAVINGS + " + std::to_string(saved) +
+                        " WHERE ID = " + std::to_string(company));
+    }, true);
+}

@@ -1,0 +1,353 @@
+#pragma once
+// The state of the running game: the save database (worked on as an in-memory copy),
+// the one statement every data operation runs its SQL through, the game's random
+// generator, and the values kept in memory between database reads. Every game rule is
+// an operation of this class; a database error is logged under the operation's label
+// and turned into the operation's neutral answer, never passed to the player.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RandomGenerator.h"
+#include "data/GameServices.h"
+#include "data/NewGameOptions.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteException.h"
+#include "db/SQLiteStatement.h"
+
+class GameData;
+// The one game-data object of the process (null before construction and after destruction).
+extern GameData* theGameData;
+
+// One news item of the month, shown on the month's news page.
+struct NewsItem {
+    int month = 0;
+    int year = 0;
+    int type = 0;
+    std::string headline, body, image;
+};
+
+// A loan offer: amount, term in months, interest factor, monthly payment and bank.
+struct LoanRecord {
+    std::int64_t amount = 0;
+    int term = 0;
+    float interest = 0.0f;
+    std::int64_t monthlyPayment = 0;
+    std::string bankName;
+};
+
+class GameData {
+public:
+    // Sets theGameData, gives every member its initial value and seeds the generator.
+    // Opens no database. services may be given later with setServices.
+    explicit GameData(GameServices* services = nullptr);
+    // Saves the running game (or deletes an abandoned new one), then releases everything.
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    // The framework side the data consults; must be set before a game is created or loaded.
+    void setServices(GameServices* services) { services_ = services; }
+    GameServices* services() const { return services_; }
+    RandomGenerator& random() { return *random_; }
+    bool isOpen() const { return database_ != nullptr; }
+
+    // ---- Life cycle of a save ----
+
+    // Creates the save database of a new game in memory (schema, start keys, options,
+    // report folder, components, cities). False when a step failed or the name is unsafe.
+    bool createDB(std::string saveName, int startYear, int difficulty, NewGameOptions& options,
+                  bool customStartYear);
+    // Resumes a saved game: 0 loaded; 1 too old; 2 other language; 3 other mod, map
+    // refused or database error. message receives the localised refusal.
+    int loadDB(std::string name, std::string& message);
+    // Brings a save of an older version up to the current schema, one guarded step each.
+    void upgradeSaveSchema(int oldVersion);
+    // Closes the save without saving; with deleteSave also deletes its file and reports.
+    void closeDBConnection(bool deleteSave);
+    // Deletes a save file ("name.db") and its report folder; always true.
+    bool deleteSaveGame(std::string fileName);
+    // Writes pending values and the in-memory database to the save file.
+    void saveGame(bool autosave);
+
+    // ---- Calendar and office panel ----
+
+    // The current year: the cached member, or the first Current_Year row.
+    int getCurrentYear(bool cached);
+    // The current month: the cached member, or the last Current_Turn row.
+    int getCurrentTurn(bool cached);
+    // The office scene file of the save (last row), empty when none.
+    std::string getOfficeScene();
+    // The world's interest rate and design figures; outputs without a row keep their value.
+    void getCurrentGlobals(float& interestRate, int& lengths, int& width, int& weight, int& tow,
+                           int& engineCCs);
+    // Fills the bottom panel texts of every screen; true warns of high expenses.
+    bool officeBottomPanelInfo(std::string& date, std::string& companyName, std::string& fundsLine,
+                               std::string& financeLine, std::string& stockLine,
+                               std::string& debtLine, std::string& expensesLine);
+
+    // ---- World set-up ----
+
+    // Creates CitiesInfo from the map's (or mod's) city script registered for year and,
+    // when year > 0, replays the world forward to startYear.
+    bool parseCityDB(int year, int startYear);
+    // The display values of one city; true also when the city does not exist.
+    bool getCityInformation(std::string cityId, std::string& flag, std::string& picture,
+                            std::string& name, std::string& country, std::string& population,
+                            std::string& popGrowth, std::string& capita, std::string& ecoGrowth,
+                            std::string& infrastructure, std::string& manufacturing,
+                            std::string& manuGrowth, std::string& resources, std::string& gasTax,
+                            std::string& skill, std::string& wage, std::string& government,
+                            std::string& taxRate, std::string& fuelPrice);
+    // Replays the turn events from the city script's year to the start year.
+    void customeryearinterpolator(int scriptYear, int startYear);
+
+    // ---- Companies ----
+
+    // Founds the player's company with its start package, the rivals, the staff and
+    // the first month, then saves the game. False when a step failed.
+    bool playercreation(std::string playerName, std::string companyName, std::string logo,
+                        int hqCityId, std::string aiStartOption);
+    // Creates the rival companies of the chosen rival set-up.
+    bool parseAIDb(std::string aiStartOption, std::string companyName);
+
+    // ---- Factories and branches ----
+
+    // Writes a new factory; false when the player already has one in the city.
+    bool insertNewFactory(int company, std::string cityId, std::uint64_t value, std::uint64_t sellPrice,
+                          float sliderQuality, float sliderCapacity, float sliderEfficiency,
+                          float sliderOptimization, float sliderTech, float overall,
+                          float efficiency, float quality, float speed, float equipWear,
+                          std::uint64_t buildCost, std::uint64_t monthlyCost, int buildMonth,
+                          int buildYear, int productionLines, std::string name,
+                          float monthsUntilFinished);
+    // The player's factory id in a city; minus its months left while being built; 0 when none.
+    std::int64_t getFactory(std::string cityId);
+    // Reads the player's factory in a city for the modification window.
+    bool retreiveFactoryInfoForModding(std::string cityId, std::string& name, float& quality,
+                                       float& capacity, float& efficiency, float& tech,
+                                       int& monthsUntilFinished, int& resizeMonths,
+                                       int& productionLines);
+    // Counts, per player factory, the different vehicles and components it builds.
+    void etFactoryComponentsUsedCostCalculator();
+    // Books money that lobbying saved on the player's company.
+    void addLobbySavings(int amount);
+
+    // Writes a new branch; false when the player already has one there or a step failed.
+    bool insertNewBranch(int company, std::string cityId, float focus, float dealerResources,
+                         float salesResources, float personnel, float dealerAssociation,
+                         float salesEfficiency, int constructionCost, int monthlyCost,
+                         int maxDealers, int employeeLimit, int maxEmployees);
+    // Rewrites the player's branch in a city with new figures.
+    void resizeBranch(std::string cityId, float focus, float dealerResources, float salesResources,
+                      float personnel, float dealerAssociation, float salesEfficiency,
+                      int constructionCost, int monthlyCost, int maxDealers, int employeeLimit,
+                      int maxEmployees);
+    // A company's first branch id in a city, 0 when none.
+    std::int64_t getBranch(int company, std::string cityId);
+    // True when the player has a branch in the city.
+    bool retreiveBranchInfoForModding(std::string cityId);
+
+    // ---- Component designs ----
+
+    // Stores a finished chassis design; returns its new id (0 when nothing was stored).
+    std::int64_t createNewChassis(int company, std::string name, int lengthCM, int widthCM,
+                                  int weightKG, int maxEngineLength, int maxEngineWidth,
+                                  const std::vector<float>& sliders19, std::string frontSuspension,
+                                  std::string rearSuspension, std::string frameType,
+                                  std::string drivetrain, int strength, int comfort,
+                                  int performance, int dependability, int overall, int designReq,
+                                  int manuReq, int designMonths, std::int64_t designCost,
+                                  int unitCost, int maxEngineers, int year, float designPace,
+                                  int creator);
+    // Stores a finished engine design; returns its new id (0 when nothing was stored).
+    std::int64_t createNewEngine(int company, std::string name, std::string cylinders,
+                                 std::string layout, std::string fuelType, std::string induction,
+                                 const std::vector<float>& sliders13, int hp, int torque, int rpm,
+                                 int weight, int sizeCC, int length, int width, bool transverse,
+                                 float fuelMileage, int designReq, int manuReq, int power,
+                                 int fuelEconomy, int reliability, int overall, float designMonths,
+                                 int unitCost, std::int64_t designCost, int year, int maxEngineers,
+                                 float bore, float stroke, float smoothness, std::string valve,
+                                 int usesDisplacement, float techSlider, bool turbine,
+                                 int cylinderCount, float designPace, int creator);
+    // Stores a finished gearbox design; returns its new id (0 when nothing was stored).
+    std::int64_t createNewGearbox(int company, std::string name, int gears, int reverse,
+                                  int overdrive, int limited, int transaxle, float loRatio,
+                                  float hiRatio, float torqueInputRatio,
+                                  const std::vector<float>& techSliders8,
+                                  const std::vector<float>& designerSliders8,
+                                  std::string gearboxType, int power, int fuel, int performance,
+                                  int reliability, int overall, int weight, std::int64_t unitCost,
+                                  std::int64_t designCost, int manuReq, int designReq,
+                                  int designMonths, int maxEngineers, int year,
+                                  int maxTorqueInput, int comfort, float designPace, int creator);
+
+    // ---- Services of neighbouring subsystems (least forms until their own code lands) ----
+
+    bool parseComponents();
+    void updateComponentsLocalNames();
+    bool parseReviews();
+    std::string generateRandomName(int mode);
+    int getTotalCities();
+    int getDifficulty();
+    float computePlayerQualityVariance();
+    void takeLoan(int company, const LoanRecord& loan);
+    float getGasPrice();
+    void setInterestRate(std::string value);
+    void setGasRate(std::string value);
+    void setCarPriceRates(std::string value);
+    void setPensionGrowthRate(std::string value);
+    void setBuyRate(std::string value);
+    void setStockRate(std::string value);
+    void insertCityFlagChange(std::string flag, std::string nation, std::string cityId);
+    void insertCityManuInfChange(std::string infChange, std::string manuChange, std::string cityId);
+    void insertCityGovChange(std::string government, std::string cityId);
+    void addNewsItem(int month, int year, int type, std::string headline, std::string body,
+                     std::string image);
+    void processCityGrowth();
+    void subsidiseFactories(int company, std::uint64_t& buildCost);
+    std::int64_t getEstimatedExpenses(std::string company);
+    void rollAdminAccuracyFactor();
+    void setCityBuyerRateGrowth(int year);
+    void setMaxCityRes();
+    void establishAINodes();
+    void fillAIComponentSelectionData();
+    void interpolateAIComponentSelectionData(int year);
+    void updateAIComponentSelectionValues();
+    void setReportHeaderButtons();
+    void fillReportsAutoGen();
+    void generateInitialHTMLReports();
+    void generateNewFleetContracts();
+    void computeYearFactors();
+    void componentPopChange(std::string selectedIndex, std::string popChange);
+    void carTypePopChange(std::string index, std::string pop, std::string popR1, std::string popR2,
+                          std::string popR3, std::string popR4, std::string popR5,
+                          std::string popR6);
+    void updateCityData(std::string cityScript);
+
+    // ---- The statement pattern ----
+
+    // Runs body, which uses the one statement; a database error is logged as
+    // "\nException Occured <label>.\n" + the error's text (skipped while muted, when
+    // the operation honours the mute) and false is returned.
+    template <class Body>
+    bool guarded(const std::string& label, Body&& body, bool honoursMute = false) {
+        try {
+            body();
+            return true;
+        } catch (const db::SQLiteException& e) {
+            logDatabaseError(label, e, honoursMute);
+            return false;
+        }
+    }
+    void logDatabaseError(const std::string& label, const db::SQLiteException& e, bool honoursMute);
+    // Runs one write with every text bound as a parameter ("?" in the SQL).
+    void execBound(const std::string& sql, const std::vector<std::string>& texts);
+    // A GameInfo value read through the integer, real and text column readers.
+    struct InfoValue {
+        std::int64_t integer = 0;
+        double real = 0.0;
+        std::string text;
+    };
+    // Reads a GameInfo value: the first or the last row of the key; nothing without a row.
+    std::optional<InfoValue> readGameInfoValue(const std::string& key, bool lastRow);
+    std::optional<std::string> readGameInfo(const std::string& key, bool lastRow);
+    // Reads one integer from a query's first row (fallback when no row).
+    std::int64_t readInt64(const std::string& sql, std::int64_t fallback = 0);
+    // Writes a GameInfo value over every row of the key, bound as text.
+    void writeGameInfo(const std::string& key, const std::string& value);
+    db::SQLiteStatement& statement() { return *statement_; }
+
+    // Folders of the user data, with a trailing "/".
+    std::string saveFolder() const;
+    std::string sitesFolder() const;
+
+    // ---- Members ----
+
+    std::string savePath;
+    std::string reportFolder;
+    int currentYear = 1900;
+    int currentTurn = 1;
+
+    bool saveOnExit = true;
+    bool deleteSaveOnExit = false;
+    bool newGameBeingCreated = false;
+    bool errorLogMute = false;
+
+    // Game options (GameInfo keys of the same names).
+    bool autoHire = true, autoWage = true, autoRetool = false, autoProduce = false,
+         autoMarket = false, autoBenefits = false, saveAllContractedVehicles = false,
+         autoSell = false, bankruptBid = false, cantLose = false, noWars = false, noEcon = false,
+         benefits = false, noMarketing = false, componentInflation = false,
+         disablePlayerRacingContracts = false, lockMarketing = false, takeOverBid = false,
+         acquisitionCoolDown = false, monopolyLawsuits = false, limitNewBranches = false,
+         dynamicBranchCosts = false, randomVehiclePop = false, disableStaticVehiclePop = false,
+         importTax = false, dynamicWages = false, canBeFired = false, playerBoycott = false,
+         officeDYK = false, lobbyLock = false, disablePlatformSharing = false,
+         disableAchievements = false, disableHardAchievements = false;
+    int acquisitionCoolDownTime = 0;
+    float aiDesignVehicleAmount = 1.0f;
+    float populationBooster = 1.0f;
+    float moneyBooster = 1.0f;
+    float customerFluctuation = 0.75f;
+    int randomHistory = 0;
+    int fuelPopWarning = 0;
+    int startingAIAmount = 0;
+    float rndEstimationGap = 0.0f;
+    float moraleBoostLimit = 0.0f;
+    std::int64_t unMarkedExpenses = 0;
+    std::int64_t markedExpenses = 0;
+    float contractUnitPriceMod = 1.0f;
+
+    // New-game values kept only in memory.
+    NewGameOptions newGameOptions;
+    int startRatings[15] = {};
+    double aiStartingFunds = 0.0;
+    bool establishAI = false;
+    bool disableTechYears = false;
+    bool enableAllVehicleModels = false;
+
+    int difficultyDivisor = 20;
+    float difficultyYearFactor = 0.0f;
+
+    bool componentRepairNotice = false;
+    bool playerIssuedBondsThisYear = false;
+    bool magazineWrittenThisMonth = false;
+    bool newspaperHighlight = false;
+    // One-game flags that creating and loading a save clear (one is set by consolidations).
+    bool oneGameFlags[3] = {};
+
+    bool memoFilters[10] = {true, true, true, true, true, true, true, true, true, true};
+
+    // Working values of neighbouring subsystems used here.
+    bool yearFactorsFrozen = false;
+    float rivalFundsYearFactor = 1.0f;   // 2^(0.021434307 (year - 1899))
+    float adminStaffYearFactor = 1.0f;   // 2^(0.025683165 (year - 1899))
+    std::vector<NewsItem> monthNews;
+    float playerQualityVariance = 1.0f;
+    float adminAccuracyFactor = 1.0f;
+    float maxCityResources = 0.0f;
+
+private:
+    void openDatabase(const std::string& path, int flags);
+    void releaseDatabase();
+    void clearOneGameFlags();
+    void logXmlError(const std::string& unit, const std::string& what);
+    void insertInitialGameInfo(const std::string& saveName, int startYear, int difficulty,
+                               const NewGameOptions& options);
+    void keepNewGameOptions(int startYear, int difficulty, const NewGameOptions& options);
+    void copyNewspaperFiles();
+    std::string saveNameForPaths(const std::string& fallback);
+    void readGameOptions();
+    void applyTurnEventsOfStartMonth(int startYear);
+
+    friend class GameDataTestAccess;
+
+    GameServices* services_ = nullptr;
+    std::unique_ptr<db::SQLiteDatabase> database_;
+    std::unique_ptr<db::SQLiteStatement> statement_;
+    std::unique_ptr<RandomGenerator> random_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// What the game data needs from the framework and the engine, as one small interface:
+// localised texts, settings, the map list and the active mod, the save's resource
+// groups and content files, and the user folders. The framework implements it over
+// its engine; FolderServices implements it over plain folders for tests and tools.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/MapInfo.h"
+#include "data/ModInfo.h"
+
+class GameServices {
+public:
+    virtual ~GameServices() = default;
+
+    // The localised text of a text id ("" when it has none); escape doubles apostrophes.
+    virtual std::string getWord(int id, bool escape = false) = 0;
+    virtual std::string currentLanguage() = 0;
+
+    // The active mod (name "Default" and inactive when none is used).
+    virtual ModInfo& mod() = 0;
+
+    // The installed map of that name, or null.
+    virtual const MapInfo* findMap(const std::string& mapName) = 0;
+    virtual const MapInfo* selectedMap() = 0;
+    virtual void selectMap(const MapInfo* map) = 0;
+
+    // Settings and framework state the save reads or writes.
+    virtual bool tutorialsEnabled() = 0;
+    virtual int tutorialStep() = 0;
+    virtual void setTutorialStep(int step) = 0;
+    virtual bool ldTexturesEnabled() = 0;
+    virtual bool textIdDisplay() = 0;
+    virtual void setTextIdDisplay(bool on) = 0;
+    virtual void setCurrentSaveName(const std::string& name) = 0;
+    virtual int renderWindowWidth() = 0;
+    // Tells a pinned side panel that the designs or facilities changed.
+    virtual void notifySidePanelChanged() = 0;
+
+    // Drops the menu preview and the previous save's map groups and binds the map's
+    // newspaper and map archives anew.
+    virtual void rebuildMapResourceGroups(const MapInfo& map) = 0;
+    // The file names of the "Newspaper" group.
+    virtual std::vector<std::string> newspaperFileNames() = 0;
+    // The whole content of a resource ("General", "Mod", "MapFiles" or "Newspaper"),
+    // or nothing when it cannot be opened.
+    virtual std::optional<std::string> readResource(const std::string& group, const std::string& name) = 0;
+
+    // The user-data folder ("./Veltrano/"), with a trailing "/".
+    virtual std::string userFolder() = 0;
+};

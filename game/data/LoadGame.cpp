@@ -1,0 +1,270 @@
+// Resuming a saved game: the refusals, the upgrade, the options kept in memory and
+// the save's report folder.
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "data/LocalText.h"
+#include "os/Portability.h"
+
+namespace {
+
+constexpr int kCurrentVersion = 200000001;
+constexpr int kOldestVersion = 12490;
+
+// How one GameInfo option is read back into its member.
+struct OptionRow {
+    const char* key;
+    bool eachRow;  // every row in turn (the last wins) rather than the first only
+    bool GameData::*flag = nullptr;
+    int GameData::*integer = nullptr;
+    std::int64_t GameData::*wide = nullptr;
+    float GameData::*real = nullptr;
+    float realOffset = 0.0f;
+    // Value given when the key has no row; without one the member is left unchanged.
+    std::optional<double> whenMissing = std::nullopt;
+};
+
+OptionRow flagRow(const char* key, bool each, bool GameData::*m, std::optional<double> missing = {}) {
+    OptionRow r{key, each};
+    r.flag = m;
+    r.whenMissing = missing;
+    return r;
+}
+OptionRow intRow(const char* key, int GameData::*m, std::optional<double> missing = {}) {
+    OptionRow r{key, false};
+    r.integer = m;
+    r.whenMissing = missing;
+    return r;
+}
+OptionRow realRow(const char* key, float GameData::*m, std::optional<double> missing = {}, float offset = 0) {
+    OptionRow r{key, false};
+    r.real = m;
+    r.whenMissing = missing;
+    r.realOffset = offset;
+    return r;
+}
+OptionRow wideRow(const char* key, std::int64_t GameData::*m) {
+    OptionRow r{key, true};
+    r.wide = m;
+    return r;
+}
+
+const std::vector<OptionRow>& optionRows() {
+    using G = GameData;
+    static const std::vector<OptionRow> rows = {
+        flagRow("AutoSell", true, &G::autoSell),
+        flagRow("AutoHire", true, &G::autoHire),
+        flagRow("DisablePlatformSharing", true, &G::disablePlatformSharing),
+        flagRow("AutoWage", true, &G::autoWage),
+        flagRow("AutoRetool", true, &G::autoRetool),
+        flagRow("AutoProduce", true, &G::autoProduce),
+        flagRow("AutoMarket", true, &G::autoMarket),
+        flagRow("AutoBenefits", true, &G::autoBenefits),
+        flagRow("BankruptBid", true, &G::bankruptBid),
+        flagRow("SaveAllContractedVehicles", false, &G::saveAllContractedVehicles, 0),
+        flagRow("LockMarketing", true, &G::lockMarketing),
+        flagRow("LobbyLock", true, &G::lobbyLock),
+        flagRow("NoWars", true, &G::noWars),
+        flagRow("NoEcon", true, &G::noEcon),
+        wideRow("UnMarkedExpenses", &G::unMarkedExpenses),
+        wideRow("MarkedExpenses", &G::markedExpenses),
+        flagRow("OfficeDYK", true, &G::officeDYK),
+        flagRow("Benefits", true, &G::benefits),
+        realRow("MoneyBooster", &G::moneyBooster),
+        realRow("PopulationBooster", &G::populationBooster),
+        realRow("AIDesignVehicleAmount", &G::aiDesignVehicleAmount, 1.0),
+        flagRow("CanBeFired", false, &G::canBeFired),
+        flagRow("CantLose", false, &G::cantLose),
+        flagRow("NoMarketing", false, &G::noMarketing),
+        realRow("CustomerFluctuation", &G::customerFluctuation, std::nullopt, 0.75f),
+        realRow("RnDEstimationGap", &G::rndEstimationGap),
+        flagRow("ComponentInflation", false, &G::componentInflation),
+        intRow("RandomHistory", &G::randomHistory),
+        flagRow("TakeOverBid", false, &G::takeOverBid),
+        flagRow("DisablePlayerRacingContracts", false, &G::disablePlayerRacingContracts),
+        intRow("Current_Year", &G::currentYear),
+        intRow("Current_Turn", &G::currentTurn),
+        flagRow("MonopolyLawsuits", false, &G::monopolyLawsuits),
+        flagRow("LimitNewBranches", false, &G::limitNewBranches),
+        flagRow("DynamicBranchCosts", false, &G::dynamicBranchCosts),
+        realRow("MoraleBoostLimit", &G::moraleBoostLimit),
+        flagRow("ImportTax", false, &G::importTax),
+        flagRow("DynamicWages", false, &G::dynamicWages),
+        intRow("StartingAIAmount", &G::startingAIAmount, 100),
+        flagRow("PlayerBoycott", false, &G::playerBoycott, 0),
+        flagRow("RandomVehiclePop", false, &G::randomVehiclePop, 0),
+        flagRow("DisableStaticVehiclePop", false, &G::disableStaticVehiclePop, 0),
+        realRow("ContractUnitPriceMod", &G::contractUnitPriceMod, 1.0),
+        flagRow("DisableAchievements", false, &G::disableAchievements, 1),
+        flagRow("DisableHardAchievements", false, &G::disableHardAchievements, 0),
+        flagRow("AcquisitionCoolDown", false, &G::acquisitionCoolDown, 0),
+        intRow("AcquisitionCoolDownTime", &G::acquisitionCoolDownTime, 0),
+        intRow("FuelPopWarning", &G::fuelPopWarning, 0),
+    };
+    return rows;
+}
+
+const char* const kPragmas[] = {
+    "PRAGMA synchronous=OFF;",    "PRAGMA cache_size=80000;",  "PRAGMA page_size=32768;",
+    "PRAGMA locking_mode=EXCLUSIVE;", "PRAGMA journal_mode=OFF;", "PRAGMA count_changes=OFF;",
+    "PRAGMA mmap_size=1000000000;",
+};
+
+std::string fileStem(const std::string& fileName) {
+    auto dot = fileName.rfind('.');
+    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+}  // namespace
+
+void GameData::readGameOptions() {
+    int count = 0;
+    for (const auto& row : optionRows()) {
+        auto value = readGameInfoValue(row.key, row.eachRow);
+        if (!value) {
+            if (!row.whenMissing) continue;
+            double v = *row.whenMissing;
+            if (row.flag) this->*row.flag = v != 0;
+            if (row.integer) this->*row.integer = static_cast<int>(v);
+            if (row.real) this->*row.real = static_cast<float>(v);
+            continue;
+        }
+        if (row.flag) this->*row.flag = value->integer != 0;
+        if (row.integer) this->*row.integer = static_cast<int>(value->integer);
+        if (row.wide) this->*row.wide = static_cast<std::int32_t>(value->integer);
+        if (row.real) this->*row.real = static_cast<float>(value->real + row.realOffset);
+        if (++count % 5 == 0) os::pumpWindowMessage();
+    }
+    auto ids = readGameInfoValue("TranslationIDs", false);
+    services_->setTextIdDisplay(ids && ids->integer != 0);
+    auto tutorial = readGameInfoValue("MainTutorial", false);
+    services_->setTutorialStep(services_->tutorialsEnabled() && tutorial ? static_cast<int>(tutorial->integer) : -1);
+}
+
+int GameData::loadDB(std::string name, std::string& message) {
+    logMessage("loading DB: " + name);
+    if (!os::isPlainName(name)) {
+        logMessage("Refusing to load a save whose name is not a plain file name: " + name);
+        message = services_->getWord(2954);
+        return 3;
+    }
+    // Whatever game was open before is closed unsaved; the menu has saved it if wanted.
+    statement_.reset();
+    database_.reset();
+    savePath = saveFolder() + name;
+    logMessage("DirLoading: " + savePath);
+
+    int result = 0;
+    // Refusals close the in-memory copy without writing it: the file stays as it was.
+    auto refuse = [&](int code) {
+        statement_.reset();
+        database_.reset();
+        return code;
+    };
+    bool ok = guarded("creating database in loadDB", [&] {
+        os::pumpWindowMessage();
+        openDatabase(savePath, db::OpenReadWrite);
+        os::pumpWindowMessage();
+        for (const char* pragma : kPragmas) statement_->SqlStatement(pragma);
+        componentRepairNotice = false;
+
+        // Every refusal is decided before the save is upgraded.
+        auto version = readGameInfoValue("Version", false);
+        int v = 0;
+        if (!version) {
+            result = 1;
+        } else {
+            logMessage("SaveVersion: " + version->text);
+            v = static_cast<int>(version->integer);
+            if (v < kOldestVersion) {
+                message = formatText(services_->getWord(2854), v, kOldestVersion);
+                result = 1;
+            }
+        }
+        os::pumpWindowMessage();
+        auto language = readGameInfo("Language", false);
+        if (language && *language != services_->currentLanguage()) {
+            message = formatText(services_->getWord(2853), *language);
+            result = 2;
+        }
+        auto modName = readGameInfo("ModName", false).value_or("Default");
+        if (modName != services_->mod().ModName) {
+            message = formatText(services_->getWord(22), modName, services_->mod().ModName);
+            result = 3;
+        }
+        if (result != 0) return;
+        if (v != kCurrentVersion) upgradeSaveSchema(v);
+
+        readGameOptions();
+        if (auto difficulty = readGameInfoValue("Difficulty_Setting", false)) {
+            int d = static_cast<int>(difficulty->integer);
+            int k = currentYear - 1899;
+            double base = k * 0.005;
+            if (d == 0) {
+                difficultyDivisor = 30;
+                if (k < 175) difficultyYearFactor = static_cast<float>(base);
+            } else if (d == 1) {
+                difficultyDivisor = 20;
+                if (k < 150) difficultyYearFactor = static_cast<float>(base + 0.15);
+            } else {
+                difficultyDivisor = 10;
+                if (k < 150) difficultyYearFactor = static_cast<float>(base + 0.25);
+            }
+        }
+
+        auto mapName = readGameInfo("MapName", false);
+        if (mapName) services_->selectMap(services_->findMap(*mapName));
+        const MapInfo* map = services_->selectedMap();
+        if (!map) {
+            message = formatText(services_->getWord(2956), mapName.value_or(""));
+            result = 3;
+            return;
+        }
+        auto mapVersion = readGameInfo("MapVersion", false);
+        if (mapVersion && *mapVersion != map->Version) {
+            message = formatText(services_->getWord(2957), *mapVersion, map->Version);
+            result = 3;
+            return;
+        }
+        if (!map->SupportLDTextures && services_->ldTexturesEnabled()) {
+            message = services_->getWord(2958);
+            result = 3;
+            return;
+        }
+
+        services_->rebuildMapResourceGroups(*map);
+        os::pumpWindowMessage();
+        services_->mod().chooseMap(map->MapName);
+
+        playerIssuedBondsThisYear =
+            readInt64("SELECT COUNT(*) FROM Bonds WHERE CompID = 0 AND ISSUED = " + std::to_string(currentYear)) > 0;
+
+        // The report folder is named after the save; a name that could leave the Sites
+        // folder (or none at all) falls back to the file that was opened.
+        std::string saveName = readGameInfo("SaveGameName", true).value_or("");
+        if (!os::isPlainName(saveName)) {
+            logMessage("The save's name \"" + saveName + "\" is not usable as a folder; using the file name");
+            saveName = fileStem(name);
+        }
+        services_->setCurrentSaveName(saveName);
+        reportFolder = sitesFolder() + saveName + "/";
+        if (!os::folderExists(reportFolder)) os::createFolders(reportFolder);
+
+        logMessage("Newspaper Zip Copy");
+        copyNewspaperFiles();
+        logMessage("Done That");
+        magazineWrittenThisMonth = false;
+        computeYearFactors();
+    });
+    if (!ok) {
+        message = services_->getWord(2954);
+        return refuse(3);
+    }
+    if (result != 0) return refuse(result);
+    os::pumpWindowMessage();
+    setReportHeaderButtons();
+    rollAdminAccuracyFactor();
+    setMaxCityRes();
+    clearOneGameFlags();
+    os::pumpWindowMessage();
+    return 0;
+}

@@ -1,0 +1,157 @@
+// Creating the save database of a new game.
+#include <cstdio>
+
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "data/Schema.h"
+#include "os/Portability.h"
+
+namespace {
+
+// Difficulty divisor and the difficulty year factor for a year.
+void difficultyValues(int difficulty, int year, int& divisor, float& factor) {
+    double base = (year - 1899) * 0.005;
+    if (difficulty == 0) {
+        divisor = 30;
+        factor = static_cast<float>(base);
+    } else if (difficulty == 1) {
+        divisor = 20;
+        factor = static_cast<float>(base + 0.15);
+    } else {
+        divisor = 10;
+        factor = static_cast<float>(base + 0.25);
+    }
+}
+
+}  // namespace
+
+bool GameData::createDB(std::string saveName, int startYear, int difficulty, NewGameOptions& options,
+                        bool customStartYear) {
+    logMessage("createing DB");
+    newGameBeingCreated = true;
+    const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
+    if (!map) return false;
+    // The player's name becomes a file and a folder name: it must stay inside the user folders.
+    if (!os::isPlainName(saveName)) {
+        logMessage("Refusing to create a save named \"" + saveName + "\": not a plain file name");
+        return false;
+    }
+    std::string path = saveFolder() + saveName + ".db";
+    // An existing save is never opened as a new game, so a cancel cannot delete it.
+    if (os::fileExists(path)) {
+        logMessage("Refusing to create a save over the existing file " + path);
+        return false;
+    }
+    savePath = path;
+    logMessage("This is the DB Path:" + savePath);
+    os::createFolders(saveFolder());
+
+    bool ok = guarded("creating database in createDB", [&] {
+        openDatabase(savePath, db::OpenReadWrite | db::OpenCreate);
+        statement_->SqlStatement(data::kCreateGameInfo);
+        statement_->SqlStatement(data::kCreateGameInfoIndex);
+        os::pumpWindowMessage();
+        insertInitialGameInfo(saveName, startYear, difficulty, options);
+        keepNewGameOptions(startYear, difficulty, options);
+        os::pumpWindowMessage();
+        computeYearFactors();
+        std::string folder = sitesFolder() + saveName + "/";
+        os::createFolders(folder);
+        os::pumpWindowMessage();
+        services_->rebuildMapResourceGroups(*map);
+        os::pumpWindowMessage();
+        reportFolder = folder;
+        copyNewspaperFiles();
+        services_->setCurrentSaveName(saveName);
+    });
+    if (!ok) return false;
+
+    if (!guarded("creating database in Factory tables", [&] { data::createSaveTables(*statement_); }))
+        return false;
+    if (!parseComponents()) return false;
+
+    if (customStartYear) {
+        int year = 0;
+        for (const auto& [changeYear, file] : map->CityScriptChanges)
+            if (changeYear <= startYear) year = changeYear;
+        bool cities = parseCityDB(year, startYear);
+        if (!cities && year != 0) return false;
+    } else if (!parseCityDB(-1, -1)) {
+        return false;
+    }
+    clearOneGameFlags();
+    return true;
+}
+
+void GameData::keepNewGameOptions(int startYear, int difficulty, const NewGameOptions& o) {
+    takeOverBid = false;
+    acquisitionCoolDown = o.AcquisitionCoolDown != 0;
+    acquisitionCoolDownTime = 0;
+    currentYear = startYear;
+    currentTurn = 1;
+    difficultyValues(difficulty, startYear, difficultyDivisor, difficultyYearFactor);
+    const int ratings[15] = {o.IMAGE_WORK,     o.IMAGE_RACING,        o.IMAGE_QUALITY,   o.IMAGE_GLOBAL_GENERAL,
+                             o.DESIGN_SAFETY,  o.DESIGN_LUX,          o.DESIGN_BODY,     o.DESIGN_TRANSMISSION,
+                             o.DESIGN_CHASSIS, o.DESIGN_ENGINE,       o.SKILL_DEALER,    o.SKILL_MARKETING,
+                             o.SKILL_ADMIN,    o.SKILL_RND,           o.SKILL_MANUFACTORING};
+    for (int i = 0; i < 15; ++i) startRatings[i] = ratings[i];
+    autoHire = autoWage = true;
+    autoRetool = autoProduce = autoMarket = autoBenefits = autoSell = bankruptBid = false;
+    lobbyLock = false;
+    playerIssuedBondsThisYear = false;
+    disablePlatformSharing = false;
+    noWars = o.NoWars != 0;
+    noEcon = o.NoEcon != 0;
+    benefits = o.Benefits != 0;
+    canBeFired = o.CanBeFired != 0;
+    noMarketing = o.DisableMarketing != 0;
+    cantLose = o.CantLose != 0;
+    disableTechYears = o.DisableTechYears != 0;
+    enableAllVehicleModels = o.EnableAllVehicleModels != 0;
+    customerFluctuation = o.CustomerFluctuation + 0.75f;
+    componentInflation = o.ComponentsInflation != 0;
+    rndEstimationGap = o.ResearchGap;
+    establishAI = o.EstablishAI != 0;
+    randomHistory = o.RandomHistory;
+    disablePlayerRacingContracts = o.DisablePlayerRacingContract != 0;
+    monopolyLawsuits = o.EnableMonopolyLawsuits != 0;
+    limitNewBranches = o.EnableeBranchLimit != 0;
+    dynamicBranchCosts = o.EnableDynamicBranchCosts != 0;
+    importTax = o.ImportTax != 0;
+    dynamicWages = o.DynamicWages != 0;
+    randomVehiclePop = o.RandomVehiclePop != 0;
+    disableStaticVehiclePop = o.DisableStaticVehiclePop != 0;
+    contractUnitPriceMod = o.ContractUnitsRevenues;
+    fuelPopWarning = 0;
+    aiDesignVehicleAmount = o.AIProduction;
+    populationBooster = o.PurchasingPopulation;
+    moneyBooster = o.PopMoney;
+    aiStartingFunds = o.AIStartingFunds;
+    newGameOptions = o;
+}
+
+void GameData::copyNewspaperFiles() {
+    for (const auto& name : services_->newspaperFileNames()) {
+        if (name.empty()) continue;
+        // Archive entries are written by their bare name only: no entry may leave the folder.
+        if (!os::isPlainName(name)) {
+            logMessage("Skipping newspaper file with a folder part: " + name);
+            continue;
+        }
+        std::string target = reportFolder + name;
+        logMessage(target);
+        auto content = services_->readResource("Newspaper", name);
+        if (!content) {
+            logMessage("Newspaper file could not be read: " + name);
+            continue;
+        }
+        std::string temp = target + ".part";
+        if (FILE* f = std::fopen(temp.c_str(), "wb")) {
+            bool written = std::fwrite(content->data(), 1, content->size(), f) == content->size();
+            written = std::fclose(f) == 0 && written;
+            if (written) os::renamePath(temp, target);
+            else os::deleteFile(temp);
+        }
+        os::pumpWindowMessage();
+    }
+}

@@ -1,0 +1,107 @@
+// Small rules and queries shared with the screens and the monthly turn that the save's
+// set-up and loading call.
+#include <cstdlib>
+
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "data/XmlDocument.h"
+#include "render/TextConversion.h"
+
+int GameData::getTotalCities() {
+    int total = 0;
+    guarded("getTotalCities", [&] { total = static_cast<int>(readInt64("SELECT MAX(City_ID) FROM CitiesInfo", 0)); });
+    return total;
+}
+
+int GameData::getDifficulty() {
+    int difficulty = 0;
+    guarded("getDifficulty", [&] {
+        if (auto v = readGameInfoValue("Difficulty_Setting", false)) difficulty = static_cast<int>(v->integer);
+    });
+    return difficulty;
+}
+
+// Minimal form until the workforce subsystem lands: a factor around 1 that widens as
+// the player's work image falls.
+float GameData::computePlayerQualityVariance() {
+    guarded("computePlayerQualityVariance", [&] {
+        double work = static_cast<double>(readInt64("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 0", 50));
+        double spread = (1.0 - work / 100.0) / 10.0;
+        playerQualityVariance = static_cast<float>(1.0 + spread * (random_->nextRealInclusive(2.0) - 1.0));
+    });
+    return playerQualityVariance;
+}
+
+// Minimal form until the rule services land: the month's running costs that the save
+// already records (facilities, loan and bond payments).
+std::int64_t GameData::getEstimatedExpenses(std::string company) {
+    std::int64_t total = 0;
+    guarded("Getting Estimated Expenses...", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT (SELECT TOTAL(Monthly_Cost) FROM FactoryInfo WHERE Company_ID = ?1) + "
+                   "(SELECT TOTAL(Monthly_Cost) FROM BranchInfo WHERE Company_ID = ?1) + "
+                   "(SELECT TOTAL(LOANMTHPAYMENT) FROM Loans WHERE CompID = ?1)");
+        st.BindString(1, company);
+        if (st.FetchRow()) total = st.GetColumnInt64(0);
+        st.FreeQuery();
+    });
+    return total;
+}
+
+void GameData::rollAdminAccuracyFactor() {
+    double skill = 0;
+    guarded("rollAdminAccuracyFactor", [&] {
+        skill = static_cast<double>(readInt64("SELECT SKILL_ADMIN FROM CompanyList WHERE ID = 0", 0));
+    });
+    double c = (1.0 - skill / 100.0) / 20.0;
+    double u1 = random_->nextRealInclusive(1.0);
+    double u2 = random_->nextRealInclusive(1.0);
+    adminAccuracyFactor = static_cast<float>(1.0 + c * (u1 - u2));
+}
+
+void GameData::setCityBuyerRateGrowth(int year) {
+    // The city scripts registered for the map, the mod's taking the place of the map's.
+    std::map<int, std::pair<std::string, std::string>> scripts;  // year -> (group, file)
+    if (const MapInfo* map = services_->selectedMap())
+        for (const auto& [y, file] : map->CityScriptChanges) scripts[y] = {"MapFiles", file};
+    ModInfo& mod = services_->mod();
+    if (mod.active && mod.chosenMapHasCityFiles)
+        for (const auto& [y, file] : mod.chosenMapCityFiles) scripts[y] = {"Mod", file};
+    auto later = scripts.upper_bound(year);
+    if (later == scripts.end()) {
+        guarded("setCityBuyerRateGrowth", [&] {
+            statement_->SqlStatement("UPDATE CitiesInfo SET City_BuyerRate_Growth = 0");
+        });
+        return;
+    }
+    auto text = services_->readResource(later->second.first, later->second.second);
+    if (!text) return;
+    try {
+        XmlDocument doc(*text);
+        auto* root = doc.root("CreateCityDB");
+        double years = later->first - year;
+        guarded("setCityBuyerRateGrowth", [&] {
+            for (auto* city = XmlDocument::child(root, "City"); city; city = XmlDocument::next(city)) {
+                auto* rate = XmlDocument::child(city, "BUYRATE");
+                const char* id = XmlDocument::attr(XmlDocument::child(city, "ID"), "id");
+                if (!rate || !id) continue;
+                execBound("UPDATE CitiesInfo SET City_BuyerRate_Growth = (? - City_BuyerRate) / ? WHERE City_ID = ?",
+                          {rate->value(), doubleToString(years), id});
+            }
+        });
+    } catch (const std::exception& e) {
+        logXmlError("setCityBuyerRateGrowth", e.what());
+    }
+}
+
+void GameData::setMaxCityRes() {
+    guarded("creating database in setMaxCityRes()", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT MAX(City_RESOURCES) FROM CitiesInfo");
+        if (st.FetchRow()) maxCityResources = static_cast<float>(st.GetColumnDouble(0));
+        st.FreeQuery();
+    });
+}
+
+// Minimal form until the rival AI lands: the rivals start without playing their history.
+void GameData::establishAINodes() { logMessage("Rivals start without a played history"); }

@@ -1,0 +1,134 @@
+// Saving and loading: a save loads back as it was written, every refusal leaves the
+// file untouched, and names from inside a save never reach outside the user folders.
+#include "DataFixture.h"
+#include "os/Portability.h"
+
+namespace {
+
+class LoadGame : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        services->tutorials = true;
+        services->step = 7;
+        ASSERT_TRUE(makeGame("Saved", 1925, 1));
+        gd.reset();  // saving on exit
+        path = user + "SaveGames/Saved.db";
+    }
+    int load(std::string& message) {
+        newGameData();
+        return gd->loadDB("Saved.db", message);
+    }
+    std::string path;
+};
+
+TEST_F(LoadGame, LoadsWhatWasSaved) {
+    auto saved = dumpFile(path);
+    EXPECT_EQ(saved["GameInfo"].size(), 90u);  // MainTutorial added on exit
+    services->step = -1;
+    services->selectMap(nullptr);
+    std::string message = "unchanged";
+    ASSERT_EQ(load(message), 0);
+    EXPECT_EQ(message, "unchanged");
+    EXPECT_EQ(services->step, 7);
+    EXPECT_EQ(services->saveName, "Saved");
+    EXPECT_EQ(gd->currentYear, 1925);
+    EXPECT_EQ(gd->difficultyDivisor, 20);
+    EXPECT_EQ(gd->startingAIAmount, 2);
+    EXPECT_EQ(gd->reportFolder, user + "Sites/Saved/");
+    EXPECT_NE(services->selectedMap(), nullptr);
+    gd->saveGame(false);
+    EXPECT_EQ(dumpFile(path), saved);
+}
+
+TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
+    struct Case {
+        const char* name;
+        const char* change;  // applied to the save file before loading
+        int result;
+        const char* message;
+    } cases[] = {
+        {"no version", "DELETE FROM GameInfo WHERE GameInfo_Varible='Version'", 1, "before"},
+        {"too old", "UPDATE GameInfo SET GameInfo_Data='12489' WHERE GameInfo_Varible='Version'", 1,
+         "Save version 12489 is older than 12490"},
+        {"language", "UPDATE GameInfo SET GameInfo_Data='Deutsch' WHERE GameInfo_Varible='Language'", 2,
+         "Made in Deutsch"},
+        {"too old and other mod",
+         "UPDATE GameInfo SET GameInfo_Data='12000' WHERE GameInfo_Varible='Version';"
+         "UPDATE GameInfo SET GameInfo_Data='Other' WHERE GameInfo_Varible='ModName'",
+         3, "Mod Other not Default"},
+        {"map missing", "UPDATE GameInfo SET GameInfo_Data='Gone' WHERE GameInfo_Varible='MapName'", 3,
+         "Map Gone missing"},
+        {"map version", "UPDATE GameInfo SET GameInfo_Data='0.9' WHERE GameInfo_Varible='MapVersion'", 3,
+         "Map version 0.9 not 1.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string copy = readFile(path);
+        execOnFile(path, c.change);
+        std::string changed = readFile(path);
+        std::string message = "before";
+        EXPECT_EQ(load(message), c.result);
+        EXPECT_EQ(message, c.message);
+        EXPECT_FALSE(gd->isOpen());
+        gd.reset();
+        EXPECT_EQ(readFile(path), changed);
+        writeFile(path, copy);
+    }
+    services->ldTextures = true;
+    std::string message;
+    EXPECT_EQ(load(message), 3);
+    EXPECT_EQ(message, "No LD textures");
+    services->ldTextures = false;
+
+    // A save of another mod loads only when that mod is active; one without ModName only under "Default".
+    execOnFile(path, "DELETE FROM GameInfo WHERE GameInfo_Varible='ModName'");
+    services->modInfo.ModName = "Chrome";
+    EXPECT_EQ(load(message), 3);
+    EXPECT_EQ(message, "Mod Default not Chrome");
+    services->modInfo.ModName = "Default";
+    EXPECT_EQ(load(message), 0);
+}
+
+TEST_F(LoadGame, MissingFileIsADatabaseError) {
+    newGameData();
+    std::string message;
+    EXPECT_EQ(gd->loadDB("Nowhere.db", message), 3);
+    EXPECT_EQ(message, "Database error");
+    EXPECT_TRUE(logged("\nException Occured creating database in loadDB.\nfile: "));
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/Nowhere.db"));
+}
+
+TEST_F(LoadGame, NamesFromInsideTheSaveStayInsideTheUserFolders) {
+    os::createFolders(root + "precious");
+    writeFile(root + "precious/keep.txt", "keep");
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='../../precious' WHERE GameInfo_Varible='SaveGameName'");
+    std::string message;
+    ASSERT_EQ(load(message), 0);
+    EXPECT_EQ(gd->reportFolder, user + "Sites/Saved/");
+    gd->closeDBConnection(true);
+    EXPECT_FALSE(os::fileExists(path));
+    EXPECT_EQ(readFile(root + "precious/keep.txt"), "keep");
+    EXPECT_TRUE(os::folderExists(user + "Sites"));
+
+    newGameData();
+    EXPECT_EQ(gd->loadDB("../Saved.db", message), 3);
+    EXPECT_TRUE(gd->deleteSaveGame("../../precious/keep.txt"));
+    EXPECT_EQ(readFile(root + "precious/keep.txt"), "keep");
+}
+
+TEST_F(LoadGame, OptionsMissingFromOldSavesTakeTheirDefaults) {
+    execOnFile(path, "DELETE FROM GameInfo WHERE GameInfo_Varible IN ('DisableAchievements', 'StartingAIAmount', "
+                     "'AIDesignVehicleAmount', 'ContractUnitPriceMod', 'MainTutorial');"
+                     "UPDATE GameInfo SET GameInfo_Data='0.25' WHERE GameInfo_Varible='CustomerFluctuation'");
+    std::string message;
+    ASSERT_EQ(load(message), 0);
+    EXPECT_TRUE(gd->disableAchievements);
+    EXPECT_EQ(gd->startingAIAmount, 100);
+    EXPECT_FLOAT_EQ(gd->aiDesignVehicleAmount, 1.0f);
+    EXPECT_FLOAT_EQ(gd->contractUnitPriceMod, 1.0f);
+    EXPECT_FLOAT_EQ(gd->customerFluctuation, 1.0f);
+    EXPECT_EQ(services->step, -1);
+}
+
+}  // namespace

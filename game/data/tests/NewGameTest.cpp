@@ -1,0 +1,186 @@
+// A new world: the save's tables and keys, the start package, the rivals, the cities
+// brought forward by the turn events, and names that must not leave the user folders.
+#include "DataFixture.h"
+#include "os/Portability.h"
+
+namespace {
+
+using NewGame = DataFixture;
+
+TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
+    ASSERT_TRUE(makeGame("First", 1925, 1));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), "71");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"), "106");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM pragma_table_info('CompanyList')"), "168");
+    // Keys written once; StartingRegion and StartingAIAmount are added by the company set-up.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo"), "89");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM (SELECT GameInfo_Varible FROM GameInfo GROUP BY 1 HAVING COUNT(*) > 1)"),
+              "0");
+    struct {
+        const char* key;
+        const char* expected;
+    } rows[] = {{"Current_Year", "1925"},       {"Starting_Year", "1925"},       {"Current_Turn", "1"},
+                {"Historical_Setting", "-1"},   {"Version", "200000001"},        {"Language", "English"},
+                {"MapName", "Tiny"},            {"ModName", "Default"},          {"SaveGameName", "First"},
+                {"Current_PensionGrowthRate", "1.02"},
+                {"Current_GlobalCarPriceRate", "1.0"},
+                {"MoneyBooster", "1.0"},        {"StartingRegion", "North"},     {"StartingAIAmount", "2"},
+                {"ContractUnitPriceMod", "1.000000"}, {"RagsToRichesAchievement", "-1"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(value(std::string("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='") + row.key + "'"),
+                  row.expected)
+            << row.key;
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible='TranslationIDs'"), "0");
+    EXPECT_EQ(gd->getCurrentYear(false), 1925);
+    // The newspaper archives are copied into the save's report folder.
+    EXPECT_EQ(readFile(user + "Sites/First/front.html"), "<html>news</html>");
+    EXPECT_EQ(readFile(user + "Sites/First/paper.css"), "body{}");
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/First.db"));
+}
+
+TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
+    struct Case {
+        int year, difficulty, divisor;
+        float factor;
+    } cases[] = {{1900, 0, 30, 0.005f}, {1900, 2, 10, 0.255f}, {1950, 1, 20, 0.405f}};
+    for (const auto& c : cases) {
+        NewGameOptions options;
+        options.ContractUnitsRevenues = 0.8f;
+        options.NoWars = 1;
+        newGameData();
+        ASSERT_TRUE(gd->createDB("D" + std::to_string(c.year) + std::to_string(c.difficulty), c.year, c.difficulty,
+                                 options, true));
+        EXPECT_EQ(gd->difficultyDivisor, c.divisor);
+        EXPECT_FLOAT_EQ(gd->difficultyYearFactor, c.factor);
+        EXPECT_TRUE(gd->noWars);
+        EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='ContractUnitPriceMod'"),
+                  "0.800000");
+    }
+}
+
+TEST_F(NewGame, StartFundsFollowDifficultyAndEra) {
+    struct Case {
+        int year, difficulty;
+        const char* funds;
+        const char* factoryValue;
+    } cases[] = {{1900, 0, "4000000", "200000"},   {1900, 1, "750000", "150000"},  {1929, 1, "5825000", "150000"},
+                 {1930, 1, "6000000", "500000"},   {1980, 2, "75000000", "2500000"}, {2020, 0, "400000000", "3100000"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(makeGame("F" + std::to_string(c.year) + std::to_string(c.difficulty), c.year, c.difficulty));
+        EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID=0"), c.funds) << c.year;
+        EXPECT_EQ(value("SELECT Value FROM FactoryInfo WHERE Company_ID=0"), c.factoryValue) << c.year;
+        EXPECT_EQ(value("SELECT FactoryName FROM FactoryInfo WHERE Company_ID=0"), "HQ Facility");
+    }
+}
+
+TEST_F(NewGame, OptionsChangeTheStartPackage) {
+    NewGameOptions options;
+    options.NoFactories = 1;
+    options.StartingMoney = 1;
+    options.startFunds = 1000000;
+    options.Loan = 1;
+    ASSERT_TRUE(makeGame("Loaned", 1900, 0, options));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID=0"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID=0"), "0");
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID=0"), "1600000");
+    EXPECT_EQ(value("SELECT LOANS FROM Loans WHERE CompID=0"), "1500000");
+    int term = std::stoi(value("SELECT LOANTERM FROM Loans WHERE CompID=0"));
+    EXPECT_TRUE(term >= 48 && term <= 96 && term % 12 == 0) << term;
+    // Every company gets the same staff: 16 in 1900 without a branch.
+    EXPECT_EQ(column("SELECT DISTINCT ADMIN_EMPS FROM CompanyList"), std::vector<std::string>{"16"});
+}
+
+TEST_F(NewGame, RivalsComeFromTheAIScript) {
+    ASSERT_TRUE(makeGame("Rivals", 1925, 2));
+    // Two of the three rivals alive in 1925 are chosen; one founded later waits.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID != 0 AND ACTIVE IN (1, -3)"), "2");
+    EXPECT_EQ(value("SELECT ACTIVE FROM CompanyList WHERE ID = 0"), "1");
+    // The rival named like the player's company gets another name.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE COMPANY_NAME = 'Acme Motors'"), "1");
+    EXPECT_EQ(value("SELECT COMPANY_NAME LIKE '% AG' FROM CompanyList WHERE ID = 2"), "1");
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 1"), "Bolt & Co");
+    // Open values are filled in the difficulty's ranges.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID != 0 AND (SKILL_ADMIN < 25 OR SKILL_ADMIN > 44 "
+                    "OR DESIGN_LUX < 20 OR DESIGN_LUX > 29 OR CREDIT NOT IN (6, 7, 8))"),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AIData WHERE Rating_Luxury < 0.02 OR Rating_Luxury > 0.99"), "0");
+    EXPECT_EQ(value("SELECT Rating_Drivability FROM AIData WHERE CompID = 1"), "0.5");
+    // Active rivals have their headquarters, waiting ones none.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList c WHERE ID != 0 AND ACTIVE = 1 AND NOT EXISTS "
+                    "(SELECT 1 FROM FactoryInfo f WHERE f.Company_ID = c.ID AND f.Value = 4000000)"),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList c WHERE ACTIVE = -3 AND EXISTS "
+                    "(SELECT 1 FROM BranchInfo b WHERE b.Company_ID = c.ID)"),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UsedVehicleSoldThisMonth"), "6");
+}
+
+TEST_F(NewGame, CitiesAreBroughtForwardByTheTurnEvents) {
+    ASSERT_TRUE(makeGame("Forward", 1902, 0));
+    EXPECT_EQ(value("SELECT City_NAME FROM CitiesInfo WHERE City_ID=1"), "N'Djamena");
+    EXPECT_EQ(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID=2"), "Eastland");
+    EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID=3"), "0");
+    EXPECT_EQ(value("SELECT City_BuyerRate FROM CitiesInfo WHERE City_ID=1"), "1.0");
+    // Growth of the buyer rate toward the 1950 script.
+    EXPECT_EQ(value("SELECT City_BuyerRate_Growth FROM CitiesInfo WHERE City_ID=1"), "0.02");
+    // 24 months of growth from 1900 to 1902.
+    EXPECT_GT(std::stod(value("SELECT City_POPULATION FROM CitiesInfo WHERE City_ID=1")), 100000.0);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalInterestRate'"), "1.07");
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalBuyRate'"), "0.9");
+    EXPECT_EQ(gd->getOfficeScene(), "Office1900Winter.scene");
+    // The start month's events: rates, and a localised news item that lights the newspaper.
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalGasRate'"), "1.3");
+    ASSERT_FALSE(gd->monthNews.empty());
+    EXPECT_EQ(gd->monthNews.back().body, "Localised body");
+    EXPECT_TRUE(gd->newspaperHighlight);
+}
+
+TEST_F(NewGame, NoWarsKeepsGovernmentsButNotFlags) {
+    NewGameOptions options;
+    options.NoWars = 1;
+    ASSERT_TRUE(makeGame("Peace", 1902, 0, options));
+    EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID=3"), "1");
+    EXPECT_EQ(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID=2"), "Eastland");
+}
+
+TEST_F(NewGame, NamesKeepApostrophesAndOtherLetters) {
+    ASSERT_TRUE(makeGame("O'Brien Söhne", 1900, 0, {}, "O'Brien & Söhne"));
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='SaveGameName'"), "O'Brien Söhne");
+    EXPECT_EQ(value("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible='Company_Name'"), "O'Brien & Söhne");
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID=0"), "O'Brien & Söhne");
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/O'Brien Söhne.db"));
+}
+
+TEST_F(NewGame, RefusesNamesThatLeaveTheSaveFolderAndExistingSaves) {
+    NewGameOptions options;
+    for (std::string name : {"../escape", "a/b", "", "..", "/tmp/abs"}) {
+        newGameData();
+        EXPECT_FALSE(gd->createDB(name, 1900, 0, options, true)) << name;
+        EXPECT_FALSE(gd->isOpen());
+    }
+    EXPECT_FALSE(os::fileExists(root + "Veltrano/escape.db"));
+    EXPECT_TRUE(logged("not a plain file name"));
+
+    ASSERT_TRUE(makeGame("Mine", 1900, 0));
+    gd.reset();
+    std::string before = readFile(user + "SaveGames/Mine.db");
+    newGameData();
+    EXPECT_FALSE(gd->createDB("Mine", 1900, 0, options, true));
+    gd->deleteSaveOnExit = true;  // a cancelled new game must not take the old save with it
+    gd.reset();
+    EXPECT_EQ(readFile(user + "SaveGames/Mine.db"), before);
+}
+
+TEST_F(NewGame, ClosingAnUnfoundedGameDeletesItsSaveAndReports) {
+    newGameData();
+    NewGameOptions options;
+    ASSERT_TRUE(gd->createDB("Abandoned", 1900, 0, options, true));
+    gd->deleteSaveOnExit = true;
+    ASSERT_TRUE(os::folderExists(user + "Sites/Abandoned"));
+    gd.reset();
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/Abandoned.db"));
+    EXPECT_FALSE(os::folderExists(user + "Sites/Abandoned"));
+    EXPECT_TRUE(os::folderExists(user + "Sites"));
+}
+
+}  // namespace
