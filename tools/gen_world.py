@@ -288,17 +288,17 @@ RATE_ATTR = {"interest": "global"}
 # refers to. They must match the selectionIndex values of Components.xml; the
 # content test checks that when the catalogue is present.
 COMPONENT_IDS = {
-    "frame_ladder": 1001, "frame_monocoque": 1002,
-    "suspension_leaf": 2001, "suspension_independent": 2002,
-    "drive_rear": 3001, "drive_front": 3002, "drive_all": 3003,
-    "fuel_steam": 6001, "fuel_electric": 6002, "fuel_petrol": 6003, "fuel_diesel": 6004,
-    "valve_side": 7001, "valve_ohv": 7002, "valve_ohc": 7003, "valve_dohc": 7004,
-    "induction_carburettor": 8001, "induction_injection": 8002, "induction_turbo": 8003,
-    "gearbox_manual": 9001, "gearbox_automatic": 9002, "gearbox_cvt": 9003,
+    "frame_ladder": 101, "frame_monocoque": 106,
+    "suspension_leaf": 200, "suspension_independent": 204,
+    "drive_rear": 301, "drive_front": 304, "drive_all": 307,
+    "fuel_steam": 602, "fuel_electric": 603, "fuel_petrol": 600, "fuel_diesel": 604,
+    "valve_side": 700, "valve_ohv": 701, "valve_ohc": 703, "valve_dohc": 704,
+    "induction_carburettor": 801, "induction_injection": 808, "induction_turbo": 806,
+    "gearbox_manual": 904, "gearbox_automatic": 906, "gearbox_cvt": 908,
 }
 VEHICLE_IDS = {
-    "sedan": 11001, "compact": 11002, "luxury": 11003, "sports": 11004, "roadster": 11005, "wagon": 11006,
-    "pickup": 11007, "van": 11008, "minivan": 11009, "suv": 11010,
+    "sedan": 1101, "compact": 1111, "luxury": 1103, "sports": 1107, "roadster": 1102, "wagon": 1112,
+    "pickup": 1110, "van": 1113, "minivan": 1116, "suv": 1115,
 }
 # (first year, last year, component, popularity change each January)
 COMPONENT_TRENDS = [
