@@ -159,6 +159,9 @@ TEST_F(PageTest, ReportPageDrawsTableAndChartAndItsAlertIsHandled) {
     EXPECT_EQ(evaluate(*browser, "$('#models tbody td:first-child').map(function(){return $(this).text();}).get().join('|')"),
               "Model 9|Model 10|Model 100");
 
+    // Chart colours from the templates' randomColor: two different translucent colours.
+    EXPECT_EQ(evaluate(*browser, "String(/^rgba\\(\\d+, \\d+, \\d+, 0.5\\)$/.test(colours[0]) && colours[0] != colours[1])"), "true");
+
     ASSERT_TRUE(pumpUntil([&] {
         return client->frameWidth == 800 && client->countPixels(0, 0, 400, 200, isRed) > 2000;
     })) << "chart bars never drawn";
