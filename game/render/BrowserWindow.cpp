@@ -21,6 +21,10 @@ BrowserWindow::BrowserWindow(const std::string& name, int width, int height, flo
     if (!browser_) logMessage("Browser " + name + " could not be created");
 }
 
+BrowserWindow::~BrowserWindow() {
+    if (browser_) browser_->CloseBrowser();
+}
+
 void BrowserWindow::redraw() {
     if (image_ && image_->isVisible()) image_->redraw();
 }

@@ -16,7 +16,8 @@ public:
     // width x height opening startPage. The browser library must be initialised.
     BrowserWindow(const std::string& name, int width, int height, float guiScale,
                   std::unique_ptr<BrowserTexture> texture, const std::string& startPage);
-    virtual ~BrowserWindow() = default;
+    // Closes the browser, so no frame arrives for a texture that is gone.
+    virtual ~BrowserWindow();
 
     // Asks the image widget to redraw when it is set and visible; every frame.
     virtual void redraw();

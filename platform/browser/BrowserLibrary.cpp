@@ -65,6 +65,20 @@ bool installLocalFileRules(Engine& e) {
     return true;
 }
 
+void removeFolderTree(const std::string& path);
+
+// Drops what initialize made; used by shutdown and by a start that failed half-way.
+void releaseEngine(Engine& e) {
+    g_clear_object(&e.contentManager);
+    g_clear_object(&e.filterStore);
+    g_clear_object(&e.webSettings);
+    g_clear_object(&e.context);
+    removeFolderTree(e.filterStorePath);
+    e.filterStorePath.clear();
+    e.firstView = nullptr;
+    e.initialized = false;
+}
+
 void removeFolderTree(const std::string& path) {
     if (path.empty()) return;
     if (GDir* dir = g_dir_open(path.c_str(), 0, nullptr)) {
@@ -114,7 +128,10 @@ bool initialize(const MainArgs& args, const Settings& settings, RefPtr<App> app)
     e.webSettings = webkit_settings_new();
     applySwitches(*e.commandLine, e.webSettings);
     e.contentManager = webkit_user_content_manager_new();
-    if (!installLocalFileRules(e)) return false;
+    if (!installLocalFileRules(e)) {
+        releaseEngine(e);
+        return false;
+    }
     e.initialized = true;
     return true;
 }
@@ -136,14 +153,7 @@ void shutdown() {
     while (!e.browsers.empty()) e.browsers.back()->CloseBrowser();
     while (g_main_context_iteration(nullptr, FALSE)) {
     }
-    g_clear_object(&e.contentManager);
-    g_clear_object(&e.filterStore);
-    g_clear_object(&e.webSettings);
-    g_clear_object(&e.context);
-    removeFolderTree(e.filterStorePath);
-    e.filterStorePath.clear();
-    e.firstView = nullptr;
-    e.initialized = false;
+    releaseEngine(e);
 }
 
 RefPtr<CommandLine> processCommandLine() { return engine().commandLine; }
