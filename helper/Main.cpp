@@ -1,2 +1,9 @@
-// The browser's sub-process program. It hands control to the browser layer as it is built.
-int main() { return 0; }
+// The browser's sub-process program: hands its process to the browser layer with the
+// same application object as the game, and exits with the layer's code.
+#include "app/BrowserApp.h"
+#include "browser/BrowserLibrary.h"
+
+int main(int argc, char** argv) {
+    browser::RefPtr<browserApp> app = browser::makeRef<browserApp>();
+    return browser::executeProcess({argc, argv}, app);
+}
