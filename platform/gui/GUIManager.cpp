@@ -116,7 +116,6 @@ bool GUIManager::injectMousePosition(float x, float y) {
         args.position = p;
         hit->fireWidgetEvent(WIDGET_EVENT_MOUSE_MOVE, args);
     }
-    if (moved && sheet_ && cursor_.visible_) sheet_->touch();
     return hit != nullptr;
 }
 
