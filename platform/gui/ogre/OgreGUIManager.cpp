@@ -1,0 +1,239 @@
+#include "gui/ogre/OgreGUIManager.h"
+
+#include <OGRE/OgreHardwarePixelBuffer.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgrePass.h>
+#include <OGRE/OgreRenderTarget.h>
+#include <OGRE/OgreTechnique.h>
+#include <OGRE/OgreTextureManager.h>
+#include <OGRE/OgreTextureUnitState.h>
+#include <OGRE/OgreViewport.h>
+#include <OGRE/Overlay/OgreOverlay.h>
+#include <OGRE/Overlay/OgreOverlayContainer.h>
+#include <OGRE/Overlay/OgreOverlayManager.h>
+#include <OGRE/Overlay/OgrePanelOverlayElement.h>
+
+#include <cmath>
+
+#include "gui/Log.h"
+#include "gui/MenuPanel.h"
+#include "gui/Root.h"
+#include "gui/Sheet.h"
+#include "gui/SheetPainter.h"
+#include "gui/Window.h"
+
+namespace gui {
+
+namespace {
+const char* const kGroup = Ogre::RGN_INTERNAL;
+// Overlay orders: the sheet's widgets, its windows upwards, the drop-down, the cursor.
+constexpr int kBackgroundZ = 300, kFirstWindowZ = 301, kLastWindowZ = 590, kMenuZ = 600, kCursorZ = 610;
+
+// A material that draws a texture as it is: no lighting, no depth, alpha blended.
+Ogre::MaterialPtr makeMaterial(const std::string& name, const std::string& texture) {
+    auto& materials = Ogre::MaterialManager::getSingleton();
+    Ogre::MaterialPtr material = materials.getByName(name, kGroup);
+    if (!material) material = materials.create(name, kGroup);
+    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    pass->setLightingEnabled(false);
+    pass->setDepthCheckEnabled(false);
+    pass->setDepthWriteEnabled(false);
+    pass->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+    pass->setCullingMode(Ogre::CULL_NONE);
+    Ogre::TextureUnitState* unit =
+        pass->getNumTextureUnitStates() ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
+    unit->setTextureName(texture);
+    unit->setTextureFiltering(Ogre::TFO_NONE);
+    unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+    material->load();
+    return material;
+}
+}  // namespace
+
+struct OgreGUIManager::Layer {
+    std::string name;
+    Ogre::Overlay* overlay = nullptr;
+    Ogre::PanelOverlayElement* panel = nullptr;
+    Ogre::TexturePtr texture;
+    Ogre::MaterialPtr material;
+    int width = 0;
+    int height = 0;
+    std::vector<Ogre::PanelOverlayElement*> images;
+    bool used = false;
+};
+
+OgreGUIManager::OgreGUIManager(const std::string& name, Ogre::Viewport* viewport, Ogre::SceneManager* sceneManager,
+                               int renderQueue)
+    : GUIManager(GUIManagerDesc{name, Size(1024, 768), renderQueue}),
+      viewport_(viewport),
+      sceneManager_(sceneManager),
+      prefix_("GUI/" + name + "/"),
+      painter_(std::make_unique<SheetPainter>(Root::getSingleton().getFonts(), &images_)) {
+    notifyViewportDimensionsChanged();
+    if (viewport_) viewport_->getTarget()->addListener(this);
+}
+
+OgreGUIManager::~OgreGUIManager() {
+    if (viewport_) viewport_->getTarget()->removeListener(this);
+    auto& overlays = Ogre::OverlayManager::getSingleton();
+    auto destroy = [&](Layer& l) {
+        for (auto* image : l.images) overlays.destroyOverlayElement(image);
+        if (l.panel) overlays.destroyOverlayElement(l.panel);
+        if (l.overlay) overlays.destroy(l.overlay);
+        if (l.material) Ogre::MaterialManager::getSingleton().remove(l.material);
+        if (l.texture) Ogre::TextureManager::getSingleton().remove(l.texture);
+    };
+    for (auto& entry : layers_) destroy(*entry.second);
+    if (cursor_) destroy(*cursor_);
+    for (const auto& name : imageMaterials_) Ogre::MaterialManager::getSingleton().remove(name, kGroup);
+}
+
+void OgreGUIManager::notifyViewportDimensionsChanged() {
+    if (viewport_) {
+        setViewportSize(Size(static_cast<float>(viewport_->getActualWidth()),
+                             static_cast<float>(viewport_->getActualHeight())));
+    }
+    paintedRevision_ = 0;
+}
+
+OgreGUIManager::Layer& OgreGUIManager::layer(const std::string& key) {
+    auto& slot = layers_[key];
+    if (!slot) {
+        slot = std::make_unique<Layer>();
+        slot->name = prefix_ + key;
+        auto& overlays = Ogre::OverlayManager::getSingleton();
+        slot->overlay = overlays.create(slot->name);
+        slot->panel = static_cast<Ogre::PanelOverlayElement*>(overlays.createOverlayElement("Panel", slot->name + "/Panel"));
+        slot->panel->setMetricsMode(Ogre::GMM_PIXELS);
+        slot->overlay->add2D(slot->panel);
+    }
+    return *slot;
+}
+
+void OgreGUIManager::paintLayer(Layer& l, const Rect& area, int zOrder,
+                                const std::function<void(Canvas&, const Point&)>& paint) {
+    int w = static_cast<int>(std::ceil(area.width)), h = static_cast<int>(std::ceil(area.height));
+    if (w <= 0 || h <= 0) return;
+    if (w != l.width || h != l.height) {
+        auto& textures = Ogre::TextureManager::getSingleton();
+        if (l.texture) textures.remove(l.texture);
+        l.texture = textures.createManual(l.name + "/Texture", kGroup, Ogre::TEX_TYPE_2D, w, h, 0,
+                                          Ogre::PF_BYTE_RGBA, Ogre::TU_DYNAMIC_WRITE_ONLY_DISCARDABLE);
+        l.material = makeMaterial(l.name + "/Material", l.texture->getName());
+        l.panel->setMaterialName(l.material->getName(), kGroup);
+        l.width = w;
+        l.height = h;
+    }
+    Canvas canvas(w, h);
+    painter_->clearExternalImages();
+    paint(canvas, area.position());
+    l.texture->getBuffer()->blitFromMemory(
+        Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, const_cast<std::uint8_t*>(canvas.bitmap().rgba.data())));
+    l.panel->setPosition(std::floor(area.x), std::floor(area.y));
+    l.panel->setDimensions(static_cast<Ogre::Real>(w), static_cast<Ogre::Real>(h));
+    l.overlay->setZOrder(static_cast<Ogre::ushort>(zOrder));
+    showTextures(l, area);
+    l.used = true;
+}
+
+void OgreGUIManager::showTextures(Layer& l, const Rect& area) {
+    auto& overlays = Ogre::OverlayManager::getSingleton();
+    auto& textures = Ogre::TextureManager::getSingleton();
+    size_t used = 0;
+    for (const ExternalImage& image : painter_->getExternalImages()) {
+        if (!textures.resourceExists(image.name, Ogre::RGN_DEFAULT) && !textures.resourceExists(image.name, kGroup)) {
+            if (missingImages_.insert(image.name).second) {
+                logMessage("no image or texture named '" + image.name + "' for '" + image.widget->getName() + "'");
+            }
+            continue;
+        }
+        if (image.clip.empty()) continue;
+        if (used == l.images.size()) {
+            auto* panel = static_cast<Ogre::PanelOverlayElement*>(
+                overlays.createOverlayElement("Panel", l.name + "/Image" + std::to_string(used)));
+            panel->setMetricsMode(Ogre::GMM_PIXELS);
+            l.panel->addChild(panel);
+            l.images.push_back(panel);
+        }
+        Ogre::PanelOverlayElement* panel = l.images[used++];
+        std::string material = prefix_ + "Image/" + image.name;
+        if (imageMaterials_.insert(material).second) makeMaterial(material, image.name);
+        panel->setMaterialName(material, kGroup);
+        panel->setPosition(image.clip.x - std::floor(area.x), image.clip.y - std::floor(area.y));
+        panel->setDimensions(image.clip.width, image.clip.height);
+        const Rect& r = image.rect;
+        panel->setUV((image.clip.x - r.x) / r.width, (image.clip.y - r.y) / r.height,
+                     (image.clip.right() - r.x) / r.width, (image.clip.bottom() - r.y) / r.height);
+        panel->show();
+    }
+    for (size_t i = used; i < l.images.size(); ++i) l.images[i]->hide();
+}
+
+void OgreGUIManager::render() {
+    Sheet* sheet = getActiveSheet();
+    if (!sheet) {
+        for (auto& entry : layers_) entry.second->used = false;
+        return;
+    }
+    sheet->collectGarbage();
+    if (sheet->getRevision() != paintedRevision_ || sheet != paintedSheet_) {
+        for (auto& entry : layers_) entry.second->used = false;
+        Size vp = getViewportSize();
+        paintLayer(layer("#sheet"), Rect(0, 0, vp.width, vp.height), kBackgroundZ,
+                   [&](Canvas& c, const Point& o) { painter_->paintBackground(*sheet, c, o, this); });
+        int z = kFirstWindowZ;
+        for (Window* window : sheet->getWindowsInZOrder()) {
+            if (!window->getVisible()) continue;
+            paintLayer(layer("Window/" + window->getName()), window->getScreenRect(), std::min(z++, kLastWindowZ),
+                       [&](Canvas& c, const Point& o) { painter_->paintWidget(*window, c, o, this); });
+        }
+        if (MenuPanel* menu = sheet->getOpenMenu(); menu && menu->isVisibleInTree()) {
+            paintLayer(layer("#menu"), menu->getScreenRect(), kMenuZ,
+                       [&](Canvas& c, const Point& o) { painter_->paintWidget(*menu, c, o, this); });
+        }
+        paintedRevision_ = sheet->getRevision();
+        paintedSheet_ = sheet;
+    }
+    if (!cursor_) {
+        cursor_ = std::make_unique<Layer>();
+        cursor_->name = prefix_ + "#cursor";
+        auto& overlays = Ogre::OverlayManager::getSingleton();
+        cursor_->overlay = overlays.create(cursor_->name);
+        cursor_->panel = static_cast<Ogre::PanelOverlayElement*>(overlays.createOverlayElement("Panel", cursor_->name + "/Panel"));
+        cursor_->panel->setMetricsMode(Ogre::GMM_PIXELS);
+        cursor_->overlay->add2D(cursor_->panel);
+        cursor_->texture = Ogre::TextureManager::getSingleton().createManual(
+            cursor_->name + "/Texture", kGroup, Ogre::TEX_TYPE_2D, 16, 24, 0, Ogre::PF_BYTE_RGBA, Ogre::TU_DEFAULT);
+        Canvas canvas(16, 24);
+        painter_->paintCursor(canvas, Point(), Point());
+        cursor_->texture->getBuffer()->blitFromMemory(
+            Ogre::PixelBox(16, 24, 1, Ogre::PF_BYTE_RGBA, const_cast<std::uint8_t*>(canvas.bitmap().rgba.data())));
+        cursor_->material = makeMaterial(cursor_->name + "/Material", cursor_->texture->getName());
+        cursor_->panel->setMaterialName(cursor_->material->getName(), kGroup);
+        cursor_->panel->setDimensions(16, 24);
+        cursor_->overlay->setZOrder(kCursorZ);
+    }
+    Point at = getMouseCursor()->getPosition();
+    cursor_->panel->setPosition(std::floor(at.x), std::floor(at.y));
+    cursor_->used = getMouseCursor()->getVisible();
+}
+
+void OgreGUIManager::setOverlaysVisible(bool visible) {
+    for (auto& entry : layers_) {
+        Layer& l = *entry.second;
+        visible && l.used ? l.overlay->show() : l.overlay->hide();
+    }
+    if (cursor_) visible && cursor_->used ? cursor_->overlay->show() : cursor_->overlay->hide();
+}
+
+void OgreGUIManager::preViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) {
+    if (evt.source != viewport_) return;
+    render();
+    setOverlaysVisible(true);
+}
+
+void OgreGUIManager::postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) {
+    if (evt.source == viewport_) setOverlaysVisible(false);
+}
+
+}  // namespace gui

@@ -1,0 +1,67 @@
+#pragma once
+// A GUI manager that draws its active sheet into one OGRE viewport. Each visible
+// top-level window is painted into its own texture shown by its own overlay, so the
+// window order decides what is on top; the sheet's other widgets form the bottom
+// layer and the open drop-down and the cursor the top. Images named after textures
+// (browser pages) are shown as panels with that texture, clipped like the window.
+// The overlays are shown only while this manager's viewport is drawn.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <OGRE/OgreRenderTargetListener.h>
+
+#include "gui/GUIManager.h"
+#include "gui/ogre/OgreImageSource.h"
+
+namespace Ogre {
+class Viewport;
+class SceneManager;
+class Overlay;
+class OverlayContainer;
+class PanelOverlayElement;
+}  // namespace Ogre
+
+namespace gui {
+
+class OgreGUIManager : public GUIManager, public Ogre::RenderTargetListener {
+public:
+    // Made from a name, the screen camera's viewport, the screen's scene manager and
+    // the render queue (the overlay system must be a render-queue listener of it).
+    OgreGUIManager(const std::string& name, Ogre::Viewport* viewport, Ogre::SceneManager* sceneManager,
+                   int renderQueue = 100);
+    ~OgreGUIManager() override;
+
+    // Reads the viewport's size again.
+    void notifyViewportDimensionsChanged() override;
+    // Paints what changed into the textures; done before each update of the viewport.
+    void render();
+    OgreImageSource& getImageSource() { return images_; }
+
+    void preViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
+    void postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
+
+private:
+    struct Layer;
+    Layer& layer(const std::string& key);
+    void paintLayer(Layer& l, const Rect& area, int zOrder, const std::function<void(Canvas&, const Point&)>& paint);
+    void showTextures(Layer& l, const Rect& area);
+    void setOverlaysVisible(bool visible);
+
+    Ogre::Viewport* viewport_;
+    Ogre::SceneManager* sceneManager_;
+    std::string prefix_;
+    OgreImageSource images_;
+    std::unique_ptr<class SheetPainter> painter_;
+    std::map<std::string, std::unique_ptr<Layer>> layers_;
+    std::unique_ptr<Layer> cursor_;
+    unsigned long paintedRevision_ = 0;
+    const void* paintedSheet_ = nullptr;
+    std::set<std::string> missingImages_;
+    std::set<std::string> imageMaterials_;
+};
+
+}  // namespace gui

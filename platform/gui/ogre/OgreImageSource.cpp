@@ -1,0 +1,34 @@
+#include "gui/ogre/OgreImageSource.h"
+
+#include <OGRE/OgreImage.h>
+#include <OGRE/OgrePixelFormat.h>
+#include <OGRE/OgreResourceGroupManager.h>
+
+#include "gui/Log.h"
+
+namespace gui {
+
+const Bitmap* OgreImageSource::getImage(const std::string& name) {
+    auto known = cache_.find(name);
+    if (known != cache_.end()) return known->second.get();
+    std::unique_ptr<Bitmap> picture;
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!name.empty() && groups.resourceExistsInAnyGroup(name)) {
+        try {
+            Ogre::Image image;
+            image.load(name, groups.findGroupContainingResource(name));
+            picture = std::make_unique<Bitmap>();
+            picture->width = static_cast<int>(image.getWidth());
+            picture->height = static_cast<int>(image.getHeight());
+            picture->rgba.resize(static_cast<size_t>(picture->width) * picture->height * 4);
+            Ogre::PixelBox target(image.getWidth(), image.getHeight(), 1, Ogre::PF_BYTE_RGBA, picture->rgba.data());
+            Ogre::PixelUtil::bulkPixelConversion(image.getPixelBox(), target);
+        } catch (const Ogre::Exception& e) {
+            logMessage("cannot read image '" + name + "': " + e.getDescription());
+            picture.reset();
+        }
+    }
+    return (cache_[name] = std::move(picture)).get();
+}
+
+}  // namespace gui

@@ -1,0 +1,142 @@
+// Draws the demo sheet, holding every widget kind, with OGRE in a window and checks
+// the picture: windows, text, clipped lists, buttons and images are where the sheet
+// puts them. The picture is written to gui_demo_sheet.png in the test folder.
+#include <gtest/gtest.h>
+
+#include <OGRE/Ogre.h>
+
+#include <filesystem>
+#include <set>
+
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/Root.h"
+#include "gui/ScrollBar.h"
+#include "gui/Sheet.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "gui/ogre/OgreGUIManager.h"
+#include "gui/ogre/SheetViewer.h"
+
+using namespace gui;
+
+namespace {
+
+ColourValue at(const Bitmap& b, float x, float y) {
+    const std::uint8_t* p = &b.rgba[(static_cast<size_t>(y) * b.width + static_cast<size_t>(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+}
+
+float brightness(const ColourValue& c) { return c.r + c.g + c.b; }
+
+// Brightest minus darkest pixel of an area.
+float contrast(const Bitmap& b, const Rect& r) {
+    float lo = 3, hi = 0;
+    for (float y = r.y; y < r.bottom(); ++y) {
+        for (float x = r.x; x < r.right(); ++x) {
+            float v = brightness(at(b, x, y));
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    }
+    return hi - lo;
+}
+
+// A picture of two colours: blue and white stripes, standing in for a browser page.
+void makePageTexture() {
+    std::vector<std::uint8_t> pixels(128 * 128 * 4);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            bool stripe = (y / 16) % 2 == 0;
+            std::uint8_t* p = &pixels[(static_cast<size_t>(y) * 128 + x) * 4];
+            p[0] = stripe ? 30 : 250;
+            p[1] = stripe ? 60 : 250;
+            p[2] = stripe ? 220 : 250;
+            p[3] = 255;
+        }
+    }
+    Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
+        "DemoPage_texture", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 128, 128, 0, Ogre::PF_BYTE_RGBA);
+    texture->getBuffer()->blitFromMemory(Ogre::PixelBox(128, 128, 1, Ogre::PF_BYTE_RGBA, pixels.data()));
+}
+
+}  // namespace
+
+TEST(GuiRender, DemoSheetWithEveryWidgetKindIsDrawnReadably) {
+    Root::getSingleton().getFonts().loadCatalogue(VT_GUI_FONT_LIST, Fonts::systemFontFolders());
+    SheetViewer viewer(Size(1024, 768), "", "gui_render_test.log");
+
+    // An image file in a resource folder of its own, and a texture made in memory.
+    std::string media = std::filesystem::absolute("gui_demo_media").string();
+    std::filesystem::create_directories(media);
+    Bitmap red;
+    red.width = red.height = 8;
+    for (int i = 0; i < 64; ++i) red.rgba.insert(red.rgba.end(), {220, 30, 30, 255});
+    ASSERT_TRUE(SheetViewer::writePng(red, media + "/demo_red.png"));
+    Ogre::ResourceGroupManager::getSingleton().addResourceLocation(media, "FileSystem", "DemoMedia");
+    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("DemoMedia");
+    makePageTexture();
+
+    auto sheet = Sheet::loadFromFile(VT_GUI_DEMO_SHEET);
+    OgreGUIManager& manager = viewer.getGUIManager();
+    manager.setActiveSheet(sheet.get());
+    auto* list = sheet->findWidgetAs<List>("List_Loans");
+    for (int i = 0; i < 30; ++i) {
+        list->createTextItem("Loan " + std::to_string(i + 1) + "   1,000,000   5.0 %", "Mono.12", ColourValue::White);
+    }
+    list->getVScrollBar()->setPercentage(0.5f);
+    list->selectItem(16);
+    auto* combo = sheet->findWidgetAs<ComboBox>("Combo_Country");
+    for (const char* c : {"France", "Germany", "Italy", "Japan", "Sweden", "United States"}) {
+        combo->createTextItem(c, "Sans.12", ColourValue::White);
+    }
+    combo->selectItem(3);
+    combo->showDropDownList();
+    sheet->setKeyboardListener(sheet->findWidget("TextBox_Amount"));
+    manager.injectMousePosition(80, 95);  // over "Finance": its hover look
+    manager.getMouseCursor()->setVisible(true);
+
+    Bitmap picture = viewer.renderFrame();
+    ASSERT_EQ(picture.width, 1024);
+    ASSERT_TRUE(SheetViewer::writePng(picture, "gui_demo_sheet.png"));
+
+    // Not blank: many colours.
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i < picture.rgba.size(); i += 4 * 7) {
+        colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 100u);
+
+    // Text shows as contrast where labels and buttons have text; an empty client area has none.
+    for (const char* name : {"Label_Segments", "Label_Question", "Button_Office", "Label_OnClear", "TextArea_Notes"}) {
+        EXPECT_GT(contrast(picture, sheet->findWidget(name)->getScreenRect()), 1.2f) << name;
+    }
+    Window* controls = sheet->getWindow("Window_Controls");
+    Rect r = controls->getScreenRect();
+    EXPECT_LT(contrast(picture, Rect(r.x + 220, r.y + 545, 90, 10)), 0.3f);
+
+    // The question window is in front where it overlaps the controls window.
+    ColourValue overlap = at(picture, 560, 550);
+    EXPECT_GT(overlap.r, overlap.b + 0.1f) << "golden QuestionBox skin expected";
+
+    // The list's rows end at its bottom edge: the strip below it holds no text.
+    Rect listRect = list->getScreenRect();
+    EXPECT_LT(contrast(picture, Rect(listRect.x + 2, listRect.bottom() + 2, 300, 6)), 0.3f);
+    EXPECT_GT(contrast(picture, Rect(listRect.x + 2, listRect.y + 2, listRect.width - 20, listRect.height - 4)), 1.0f);
+
+    // The image file and the texture by name are drawn.
+    Rect file = sheet->findWidget("Image_File")->getScreenRect();
+    ColourValue redPixel = at(picture, file.x + 40, file.y + 40);
+    EXPECT_GT(redPixel.r, 0.7f);
+    EXPECT_LT(redPixel.g, 0.3f);
+    for (const char* name : {"Image_WebBrowser_News", "Image_Texture"}) {
+        Rect page = sheet->findWidget(name)->getScreenRect();
+        float stripe = page.height / 8;
+        ColourValue blue = at(picture, page.x + 50, page.y + stripe / 2);
+        ColourValue white = at(picture, page.x + 50, page.y + stripe * 1.5f);
+        EXPECT_GT(blue.b, blue.r + 0.4f) << name;
+        EXPECT_GT(brightness(white), 2.7f) << name;
+    }
+
+    manager.setActiveSheet(nullptr);
+}
