@@ -6,12 +6,14 @@ function(vt_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  # Where the built programs and the sources are, for tests that read them.
+  target_compile_definitions(${T_NAME} PRIVATE VT_BIN_DIR_PATH="${VT_BIN_DIR}" VT_SOURCE_DIR_PATH="${PROJECT_SOURCE_DIR}")
   set(labels unit)
   if(T_WINDOW)
     set(labels window)
   endif()
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "VT_BIN_DIR=${VT_BIN_DIR};VT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "VT_BIN_DIR=${VT_BIN_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
