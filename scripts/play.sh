@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 cd build/bin
-exec "./Veltrano" "$@"
+exec "./veltrano" "$@"
