@@ -87,6 +87,12 @@ void readMap(XmlNode* root, const std::function<std::string(int)>& word, MapInfo
 
 }  // namespace
 
+std::vector<int> regionWordIds() {
+    std::vector<int> ids(std::begin(kDefaultRegionWords), std::end(kDefaultRegionWords));
+    ids.push_back(kFillerRegionWord);
+    return ids;
+}
+
 void loadMapList(const std::string& mapsFolder, const std::function<std::string(int)>& word,
                  std::map<std::string, MapInfo>& maps) {
     for (const os::FolderEntry& entry : os::listFolder(mapsFolder)) {

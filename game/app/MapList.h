@@ -77,6 +77,9 @@ struct ModInfo {
     bool uses(ModOverride o) const { return overrides[o] && !fileNames[o].empty(); }
 };
 
+// The word ids of the default and filler region names.
+std::vector<int> regionWordIds();
+
 // Reads every map folder under mapsFolder into maps (keyed by MapName, first wins).
 // word gives the default and filler region names.
 void loadMapList(const std::string& mapsFolder, const std::function<std::string(int)>& word,
