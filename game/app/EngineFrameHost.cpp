@@ -1,0 +1,59 @@
+#include "app/EngineFrameHost.h"
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreTimer.h>
+#include <OgreWindowEventUtilities.h>
+
+#include <atomic>
+
+#include "app/OF.h"
+#include "os/Portability.h"
+#include "sound/SoundManager.h"
+
+namespace {
+std::atomic<bool> gQuitRequested{false};
+}
+
+void EngineFrameHost::requestQuit() { gQuitRequested = true; }
+
+void EngineFrameHost::registerWindow() { OgreBites::WindowEventUtilities::_addRenderWindow(of_.renderWindow); }
+
+bool EngineFrameHost::windowClosed() { return gQuitRequested || of_.renderWindow->isClosed(); }
+
+bool EngineFrameHost::windowActive() { return !of_.renderWindow->isClosed() && of_.renderWindow->isActive(); }
+
+void EngineFrameHost::captureInput() {
+    if (of_.mouse) of_.mouse->capture();
+    if (of_.keyboard) of_.keyboard->capture();
+}
+
+void EngineFrameHost::pumpMessages() { OgreBites::WindowEventUtilities::messagePump(); }
+
+unsigned long EngineFrameHost::milliseconds() { return of_.timer->getMillisecondsCPU(); }
+
+void EngineFrameHost::renderFrame() { of_.root->renderOneFrame(); }
+
+void EngineFrameHost::browserWork() {
+    // The browser library's message-loop work and the browsers' redraw join here.
+}
+
+void EngineFrameHost::pauseMusic() {
+    if (of_.currentMusic) of_.currentMusic->pause();
+}
+
+void EngineFrameHost::clearEventTimes() { of_.root->clearEventTimes(); }
+
+void EngineFrameHost::sleep(unsigned milliseconds) {
+    // A closed window needs no background pause before the loop ends.
+    if (!of_.renderWindow->isClosed() && !gQuitRequested) os::sleepMilliseconds(milliseconds);
+}
+
+void EngineFrameHost::setInputListener(AppState* state) {
+    if (of_.keyboard) of_.keyboard->setEventCallback(state);
+    if (of_.mouse) of_.mouse->setEventCallback(state);
+}
+
+void EngineFrameHost::resetStatistics() { of_.renderWindow->resetStatistics(); }
+
+int EngineFrameHost::frameRateLimit() { return of_.settings.frameRateLimit; }

@@ -1,0 +1,231 @@
+#pragma once
+// The framework object: one per process, reached through OF::getSingletonPtr() from
+// every screen, report writer and data operation. It owns the engine, the window,
+// input, sound, every setting, the word table, the content lists and the report
+// templates. The file-format work lives in the engine-free readers it calls.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <OISKeyboard.h>
+#include <OISMouse.h>
+
+#include "app/ContentLists.h"
+#include "app/CustomLayouts.h"
+#include "app/MapList.h"
+#include "app/RandomGenerator.h"
+#include "app/SoundSettings.h"
+#include "app/TextFitting.h"
+#include "app/Units.h"
+#include "app/VideoConfig.h"
+#include "app/WordTable.h"
+
+namespace Ogre {
+class Root;
+class RenderSystem;
+class RenderWindow;
+class Viewport;
+class Timer;
+class OverlaySystem;
+class SceneManager;
+class SceneNode;
+class LogListener;
+class LogManager;
+namespace RTShader {
+class ShaderGenerator;
+}
+}  // namespace Ogre
+namespace OIS {
+class InputManager;
+}
+namespace sound {
+class SoundManager;
+class Sound;
+}  // namespace sound
+class EngineResourceSource;
+class ShaderExReflectionMapFactory;
+class ShaderExReflectionMap;
+class BrowserWindow;
+
+// The four browser textures' sizes chosen at start-up from the viewport.
+struct BrowserSizes {
+    int newsWidth = 0, newsHeight = 0;
+    int chatWidth = 0, chatHeight = 0;
+    int reportWidth = 0, reportHeight = 0;
+    bool smallReports = true;
+};
+// The browser sizes for a viewport, the requested window width and the texture setting.
+BrowserSizes chooseBrowserSizes(int viewportWidth, int viewportHeight, int requestedWidth,
+                                int requestedHeight, bool powerOfTwo, bool smallReports);
+
+class OF : public OIS::KeyListener, public OIS::MouseListener {
+public:
+    OF();
+    ~OF() override;
+    OF(const OF&) = delete;
+    OF& operator=(const OF&) = delete;
+
+    // The one instance; null before construction and after destruction.
+    static OF* getSingletonPtr();
+
+    // Brings the whole framework up once: folders, log, engine, window, input,
+    // resources, sound, words and content lists.
+    void startUp(const std::string& appName);
+
+    // --- settings (VideoConfig.xml) ---
+    // Reads the settings file into the framework; true for OpenGL and on failure.
+    bool getoptions(VideoOptions& options, int& error);
+    // Writes the whole settings file.
+    void writeOptions(bool useOpenGL, const VideoOptions& options, const VideoSettings& values);
+    // Rewrites the settings file with new game-menu options.
+    void writeGameOptions(const GameMenuOptions& options);
+    // Rewrites the settings file with the tutorials switch and sets it.
+    void setTutorialsEnabled(bool on);
+
+    // --- words, fonts, units ---
+    // The localised text of id; see WordTable::getWord.
+    std::string getWord(int id, bool escapeApostrophes = false) { return words.getWord(id, escapeApostrophes); }
+    // The word used as a positional pattern; a bad pattern shows as its plain text.
+    template <typename... Args>
+    std::string formatWord(int id, const Args&... args) {
+        return words.formatWord(id, args...);
+    }
+    // The font resource for type 1 (normal) or 2 (mono) at size, scaled and offset.
+    std::string getFontName(int type, int size, bool withoutOffset = false);
+    // Switches the language: words, tips and articles are read again.
+    void setLanguage(const std::string& language);
+    // A value in the player's units as localised text.
+    std::string convertUnits(int category, const std::string& sourceUnit, float value, float secondValue = 0,
+                             bool upperBound = false);
+
+    // --- sound ---
+    void getvolume();
+    void loadsounds();
+    // Stores and writes the volumes and applies them at once.
+    void saveVolume(float music, float effects);
+    // Plays the next playlist track for the game year.
+    void playNextMusicTrack(int year);
+    // Replaces the tutorial voice by a clip in the current language and plays it.
+    void playTutorialVoice(const std::string& file, bool play);
+    // A named effect ("Button", "Error", ...) or loop ("LoungeLoop", "GameOver"); null if none.
+    sound::Sound* sound(const std::string& name);
+
+    // --- maps, mods, content ---
+    void loadMapList();
+    void loadModFile();
+    void loadPredesignedCars(const std::string& fileName);
+    void loaddyk();
+    void loadNounList();
+    void fillrandomnewsarticles();
+    void loadplayerlogos();
+    // A newspaper article for the year drawn with the game's generator.
+    std::string getRandomNewsArticle(int year);
+
+    // --- custom layouts (flags; the sheets belong to the GUI layer) ---
+    void loadcustomgui();
+    void writeCustomGUISettings();
+
+    // --- report templates and folders ---
+    void loadReportTemplates();
+    std::string getSitesPath(bool withSave) const;
+    // Deletes history pages older than 18 months of the current save's folder.
+    bool deleteOldReportPages(int currentYear, int currentMonth);
+    // Deletes a folder tree (dot-files stay); throws std::runtime_error on failure.
+    void deleteDirectory(const std::string& folder, bool removeSelf);
+    const std::string& reportTemplate(const std::string& fileName) const;
+
+    // --- shader generator and scene clean-up ---
+    void setupShaderGenerator();
+    void destroyAttachedObjects(Ogre::SceneNode* node);
+    void destroySceneNodeTree(Ogre::SceneManager* manager, const std::string& nodeName);
+
+    // --- input of last resort ---
+    bool keyPressed(const OIS::KeyEvent& e) override;
+    bool keyReleased(const OIS::KeyEvent& e) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    // Writes the window's contents to Screenshots/screenshot_<local time>.png.
+    std::string writeScreenshot();
+
+    // The game's random generator (owned by the game data once it exists).
+    RandomGenerator& gameRandom() { return gameRandom_ ? *gameRandom_ : ownRandom_; }
+    void setGameRandom(RandomGenerator* generator) { gameRandom_ = generator; }
+
+    // Engine objects, filled by startUp.
+    Ogre::Root* root = nullptr;
+    Ogre::RenderSystem* renderSystem = nullptr;
+    Ogre::RenderWindow* renderWindow = nullptr;
+    Ogre::Viewport* viewport = nullptr;
+    Ogre::Timer* timer = nullptr;
+    Ogre::OverlaySystem* overlaySystem = nullptr;
+    OIS::InputManager* inputManager = nullptr;
+    OIS::Keyboard* keyboard = nullptr;
+    OIS::Mouse* mouse = nullptr;
+    int windowWidth = 0, windowHeight = 0;
+    std::string userFolder;
+    std::string workingFolder;
+    bool userFoldersWritable = true;
+
+    // Settings and texts.
+    VideoSettings settings;
+    std::string language;
+    WordTable words;
+    CustomLayoutFlags customLayouts;
+    TextFitState textFit;
+    std::map<std::string, int> tutorialStarters;
+    bool tutorialVoiceAutoPlay = true;
+    bool sidePanelOpen = false, sidePanelNeedsRefresh = false;
+    bool resignation = false;
+    std::uint64_t highlightPulseTime = 0;
+    int highlightPulseCounter = 0;
+
+    // Sound.
+    VolumeSettings volume;
+    std::map<int, MusicTrack> musicTracks;
+    int currentTrack = 0;
+    sound::Sound* currentMusic = nullptr;
+    sound::Sound* tutorialVoice = nullptr;
+
+    // Browsers (created by the browser layer at the marked start-up step).
+    std::vector<BrowserWindow*> browsers;
+    BrowserSizes browserSizes;
+
+    // Maps, mod and content.
+    ModInfo mod;
+    std::string mapsFolder;
+    std::map<std::string, MapInfo> maps;
+    MapInfo* selectedMap = nullptr;
+    ContentLists content;
+    std::string currentSaveName;
+    std::map<std::string, std::string> reportTemplates;
+    std::vector<std::string> paintMaterials, glassMaterials, interiorMaterials, metalMaterials;
+
+    // Shader generator objects.
+    Ogre::RTShader::ShaderGenerator* shaderGenerator = nullptr;
+    ShaderExReflectionMap* lastReflection = nullptr;
+    std::string shaderCachePath;
+
+    // Resources by group, for the readers.
+    EngineResourceSource& resources() { return *resources_; }
+
+private:
+    ContentContext contentContext();
+    void setupRenderSystem(const VideoOptions& options);
+    void createWindow(const std::string& appName, const VideoOptions& options);
+    void setupInput();
+    void addConfiguredResources();
+    void chooseBrowserWindows();
+
+    std::unique_ptr<EngineResourceSource> resources_;
+    std::unique_ptr<VideoConfig> videoConfig_;
+    std::unique_ptr<sound::SoundManager> soundManager_;
+    std::unique_ptr<Ogre::LogListener> logForward_;
+    Ogre::LogManager* logManager_ = nullptr;
+    std::unique_ptr<ShaderExReflectionMapFactory> reflectionFactory_;
+    std::map<std::string, sound::Sound*> sounds_;
+    RandomGenerator ownRandom_;
+    RandomGenerator* gameRandom_ = nullptr;
+};

@@ -1,0 +1,116 @@
+// Volumes, the named effect sounds, the music playlist and the tutorial voice.
+#include <OgreResourceGroupManager.h>
+
+#include "app/EngineResourceSource.h"
+#include "app/Log.h"
+#include "app/OF.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+// The named effects and their files; the race sounds play at three quarters volume.
+struct EffectRow {
+    const char* name;
+    const char* file;
+    float share;
+};
+const EffectRow kEffects[] = {
+    {"Button", "Buttons.ogg", 1}, {"Scroll", "Scrolls.ogg", 1}, {"RadioCheck", "RadioCheckBoxes.ogg", 1},
+    {"Error", "Error.ogg", 1}, {"Success", "Success.ogg", 1}, {"Paper", "Paper.ogg", 1},
+    {"FileCab", "FileCab.ogg", 1}, {"Safe", "Safe.ogg", 1}, {"Phone", "Phone.ogg", 1}, {"Door", "Door.ogg", 1},
+    {"Computer", "Computer.ogg", 1}, {"DoorShut", "doorShut.ogg", 1}, {"Radio", "Radio.ogg", 1},
+    {"Clock", "Clock.ogg", 1}, {"Globe", "Globe.ogg", 1}, {"Ding", "Ding.ogg", 1}, {"Money", "Money.ogg", 1},
+    {"Bear", "Bear.ogg", 1}, {"GunShot", "GunShot.ogg", 1}, {"GunCocking", "GunCocking.ogg", 1},
+    {"Race1", "Race1.ogg", 0.75f}, {"Race2", "Race2.ogg", 0.75f}, {"Race3", "Race3.ogg", 0.75f},
+    {"Race4", "Race4.ogg", 0.75f}, {"RnD1", "RnD1.ogg", 1}, {"RnD2", "RnD2.ogg", 1}, {"RnD3", "RnD3.ogg", 1},
+    {"RnD4", "RnD4.ogg", 1}, {"RnD5", "RnD5.ogg", 1}, {"RnD6", "RnD6.ogg", 1},
+};
+
+const char* const kLoopNames[] = {"LoungeLoop", "Intro", "GameOver"};
+
+}  // namespace
+
+void OF::getvolume() {
+    if (!readVolume(resources(), volume)) {
+        // A first run has no Volume.xml: keep the defaults and write them.
+        writeVolume(userFolder + "Settings/Volume.xml", volume);
+    }
+}
+
+void OF::loadsounds() {
+    soundManager_ = std::make_unique<sound::SoundManager>(
+        [this](const std::string& file, std::string& bytes) {
+            std::string error;
+            return resources().read(file, "", bytes, error) || resources().read(file, "General", bytes, error);
+        },
+        [](const std::string& line) { logMessage(line); });
+    soundManager_->init("OpenAL Soft", 512);
+
+    std::string musicFile = "Music.xml";
+    if (settings.modActive && mod.uses(kOverrideMusic)) musicFile = mod.fileNames[kOverrideMusic];
+    std::map<std::string, MusicTrack> loops;
+    readMusicList(resources(), musicFile, musicTracks, loops);
+    for (const auto& [position, track] : musicTracks) sounds_[track.name] = soundManager_->createSound(track.name, track.file, false);
+    for (const char* name : kLoopNames) {
+        auto it = loops.find(name);
+        if (it != loops.end())
+            sounds_[name] = soundManager_->createSound(name, it->second.file, std::string(name) != "GameOver");
+    }
+    for (const EffectRow& e : kEffects) {
+        sound::Sound* s = soundManager_->createSound(e.name, e.file, false);
+        s->setVolume(volume.effects * e.share);
+        s->setRelativeToListener(true);
+        sounds_[e.name] = s;
+    }
+    currentMusic = sound("Intro");
+    if (currentMusic) {
+        currentMusic->setVolume(volume.music);
+        currentMusic->setRelativeToListener(true);
+    }
+}
+
+sound::Sound* OF::sound(const std::string& name) {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
+}
+
+void OF::saveVolume(float music, float effects) {
+    volume.music = music;
+    volume.effects = effects;
+    writeVolume(userFolder + "Settings/Volume.xml", volume);
+    if (currentMusic) currentMusic->setVolume(music);
+    for (const EffectRow& e : kEffects)
+        if (sound::Sound* s = sound(e.name)) s->setVolume(effects * e.share);
+    if (tutorialVoice) tutorialVoice->setVolume(effects);
+}
+
+void OF::playNextMusicTrack(int year) {
+    if (!soundManager_) return;
+    soundManager_->stopAllSounds();
+    soundManager_->update(0);
+    int position = chooseNextTrack(musicTracks, currentTrack, year, volume, gameRandom());
+    if (position < 0) return;
+    currentTrack = position;
+    sound::Sound* track = soundManager_->getSound(musicTracks[position].name);
+    if (!track) return;
+    currentMusic = track;
+    track->setVolume(volume.music);
+    track->setRelativeToListener(true);
+    track->play();
+}
+
+void OF::playTutorialVoice(const std::string& file, bool play) {
+    if (!soundManager_) return;
+    if (tutorialVoice && tutorialVoice->isPlaying()) tutorialVoice->stop();
+    if (soundManager_->hasSound("Tutorial")) soundManager_->destroySound("Tutorial");
+    tutorialVoice = nullptr;
+    std::string clip = getWord(0) + "_" + file;
+    if (!resources().exists(clip, "General")) clip = "en_" + file;
+    tutorialVoice = soundManager_->createSound("Tutorial", clip, false);
+    tutorialVoice->setVolume(volume.effects);
+    tutorialVoice->setRelativeToListener(true);
+    if (play) {
+        if (currentMusic && currentMusic->isPlaying()) currentMusic->pause();
+        tutorialVoice->play();
+    }
+}

@@ -1,0 +1,297 @@
+// The framework start-up: everything the screens need, in a fixed order.
+#include <OgreConfigFile.h>
+#include <OgreLogManager.h>
+#include <OgreOverlaySystem.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreTextureManager.h>
+#include <OgreTimer.h>
+#include <OgreViewport.h>
+#include <OISException.h>
+#include <OISInputManager.h>
+
+#include <fmt/format.h>
+
+#include "app/EngineResourceSource.h"
+#include "app/Log.h"
+#include "app/OF.h"
+#include "app/ReportFolders.h"
+#include "app/UserFolders.h"
+#include "os/Portability.h"
+#include "render/CarMaterials.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+const char* const kOpenGLName = "OpenGL Rendering Subsystem";
+
+// Forwards the engine's log lines into the program log.
+class LogForward : public Ogre::LogListener {
+public:
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
+                       bool& skip) override {
+        if (!skip) logMessage(message);
+    }
+};
+
+// Width and height from a video-mode text such as "1024 x 768 @ 32-bit colour".
+std::pair<int, int> parseVideoMode(std::string mode) {
+    std::size_t at = mode.find('@');
+    if (at != std::string::npos) mode = mode.substr(0, at);
+    std::size_t x = mode.find('x');
+    if (x == std::string::npos) return {std::atoi(mode.c_str()), 0};
+    return {std::atoi(mode.substr(0, x).c_str()), std::atoi(mode.substr(x + 1).c_str())};
+}
+
+// The plug-in folder named in plugins.cfg, with a trailing "/".
+std::string pluginFolder(const std::string& pluginsFile) {
+    Ogre::ConfigFile cfg;
+    try {
+        cfg.load(pluginsFile);
+    } catch (const Ogre::Exception&) {
+        return {};
+    }
+    std::string folder = cfg.getSetting("PluginFolder");
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+}  // namespace
+
+BrowserSizes chooseBrowserSizes(int w, int h, int requestedWidth, int requestedHeight, bool powerOfTwo,
+                                bool smallReports) {
+    BrowserSizes b;
+    b.smallReports = smallReports;
+    b.newsWidth = 512;
+    b.newsHeight = 256;
+    if (!powerOfTwo && h > 1024) {
+        b.newsHeight = 512;
+        if (h > 1324) b.newsWidth = 1024;
+    }
+    b.chatWidth = b.chatHeight = 512;
+    if (!powerOfTwo && h / 2 > 512) {
+        b.chatHeight = static_cast<int>(h * 0.5);
+        if (requestedWidth > 2 * b.chatHeight) b.chatWidth = 2 * b.chatHeight;
+    }
+    if (!powerOfTwo) {
+        struct Row {
+            bool match;
+            int width, height;
+        };
+        const Row rows[] = {
+            {h > 2048 && w > 2050, 2048, 2048}, {h - 150 > 1200 && w > 1200, 1200, 1200},
+            {h > 1075 && w > 1200, 1024, 1024}, {h > 1000 && w > 1500, 1024, 880},
+            {h > 950 && w > 1292, 1280, 760},
+        };
+        b.reportWidth = 992;
+        b.reportHeight = 602;
+        for (const Row& r : rows)
+            if (r.match) {
+                b.reportWidth = r.width;
+                b.reportHeight = r.height;
+                b.smallReports = false;
+                break;
+            }
+    } else {
+        b.reportWidth = 1024;
+        bool big = requestedHeight > 1049 && h > 1049 && w > 1185;
+        b.reportHeight = big ? 1024 : 512;
+        b.smallReports = !big;
+    }
+    return b;
+}
+
+void OF::startUp(const std::string& appName) {
+    // Browser library start (sub-process path "<program folder>Veltrano Helper"):
+    // the browser layer hooks in here.
+
+    userFolder = "./Veltrano/";
+    createUserFolders(userFolder);
+    userFoldersWritable = checkUserFoldersWritable(userFolder);
+    workingFolder = os::currentFolder();
+    settings.renderSystem = 1;
+
+    LogFile::open(userFolder);
+    logManager_ = new Ogre::LogManager();
+    Ogre::Log* engineLog = logManager_->createLog("Ogre.log", true, false, true);
+    logForward_ = std::make_unique<LogForward>();
+    engineLog->addListener(logForward_.get());
+    logMessage(fmt::format("Veltrano Version {0} {1} ", getVersionString(), os::systemVersionText()));
+
+    root = new Ogre::Root("./configure/plugins.cfg", "ogre.cfg", "");
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.addResourceLocation(userFolder + "Settings", "FileSystem", "General");
+    groups.addResourceLocation("./localization", "FileSystem", "General");
+
+    videoConfig_ = std::make_unique<VideoConfig>(resources(), userFolder + "Settings/VideoConfig.xml");
+    VideoOptions options;
+    int error = 0;
+    getoptions(options, error);
+    if (error > 0) {
+        applyDefaultOptions(options);
+        applyDefaultSettings(settings);
+        language = options.language;
+    }
+    setupRenderSystem(options);
+    createWindow(appName, options);
+
+    words.loadMain(resources(), language);
+    words.loadLanguageList(resources());
+    setupInput();
+
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);
+    addConfiguredResources();
+    if (settings.modActive) loadModFile();
+    else mod.modName = "Default";
+
+    timer = new Ogre::Timer();
+    timer->reset();
+    highlightPulseTime = timer->getMillisecondsCPU();
+    highlightPulseCounter = 0;
+    // GUI library start (skin types, default font at 12 x GUI scale): the GUI layer hooks in here.
+
+    paintMaterials = getPaintMaterials();
+    glassMaterials = getGlassMaterials();
+    interiorMaterials = getInteriorMaterials();
+    metalMaterials = getMetalMaterials();
+    if (settings.shaders) setupShaderGenerator();
+    // Tutorial system creation and its copy of the words: the tutorial layer hooks in here.
+
+    words.loadReviews(resources(), language);
+    words.loadMapNews(resources(), language);
+    loaddyk();
+    if (settings.guiScale == 1.0f) loadcustomgui();
+    fillrandomnewsarticles();
+    loadNounList();
+    getvolume();
+    loadsounds();
+    currentTrack = 1;
+    loadPredesignedCars("PreDesignedCars.xml");
+    loadplayerlogos();
+
+    chooseBrowserWindows();
+    loadReportTemplates();
+    loadMapList();
+}
+
+void OF::setupRenderSystem(const VideoOptions& o) {
+    if (settings.renderSystem != 1)
+        logMessage("The Direct3D 9 render system is not available here; using OpenGL instead");
+    settings.renderSystem = 1;
+    root->loadPlugin(pluginFolder("./configure/plugins.cfg") + "RenderSystem_GL");
+    for (Ogre::RenderSystem* rs : root->getAvailableRenderers()) {
+        logMessage(rs->getName());
+        renderSystem = rs;
+        if (rs->getName() == kOpenGLName) break;
+    }
+    if (!renderSystem) throw std::runtime_error("No render system is available");
+    root->setRenderSystem(renderSystem);
+    auto set = [this](const char* key, const std::string& value) {
+        try {
+            renderSystem->setConfigOption(key, value);
+        } catch (const Ogre::Exception& e) {
+            logMessage(std::string("Render option ") + key + " refused: " + e.getDescription());
+        }
+    };
+    set("Colour Depth", o.colourDepth);
+    set("FSAA", o.fsaa);
+    set("Full Screen", o.fullscreen);
+    set("RTT Preferred Mode", "FBO");
+    set("VSync", o.vsync);
+    set("Video Mode", o.videoMode);
+    renderSystem->validateConfigOptions();
+}
+
+void OF::createWindow(const std::string& appName, const VideoOptions& o) {
+    std::tie(windowWidth, windowHeight) = parseVideoMode(o.videoMode);
+    const bool fullscreen = o.fullscreen == "Yes";
+    // Fit the request into the display's modes.
+    const auto& opts = renderSystem->getConfigOptions();
+    auto modes = opts.find("Video Mode");
+    if (modes != opts.end() && !modes->second.possibleValues.empty()) {
+        int largestW = 0, largestH = 0;
+        bool wider = false, taller = false, sameW = false, sameH = false;
+        for (const std::string& value : modes->second.possibleValues) {
+            auto [mw, mh] = parseVideoMode(value);
+            if (mw > largestW && mh > largestH) largestW = mw, largestH = mh;
+            wider |= mw > windowWidth;
+            taller |= mh > windowHeight;
+            sameW |= mw == windowWidth;
+            sameH |= mh == windowHeight;
+        }
+        if (!(wider && taller) || (fullscreen && !(sameW && sameH))) {
+            if (largestW > 0) windowWidth = largestW, windowHeight = largestH;
+        }
+    }
+    overlaySystem = new Ogre::OverlaySystem();
+    root->initialise(false, appName);
+    Ogre::NameValuePairList params;
+    params["monitorIndex"] = "0";
+    renderWindow = root->createRenderWindow(appName, static_cast<unsigned>(windowWidth),
+                                            static_cast<unsigned>(windowHeight), fullscreen, &params);
+    viewport = renderWindow->addViewport(nullptr, 0, 0, 0, 1, 1);
+    viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
+}
+
+void OF::setupInput() {
+    std::size_t handle = 0;
+    renderWindow->getCustomAttribute("WINDOW", &handle);
+    OIS::ParamList params;
+    params.insert({"WINDOW", std::to_string(handle)});
+    // Input never grabs the pointer or keyboard: the player may leave the window.
+    params.insert({"x11_mouse_grab", "false"});
+    params.insert({"x11_keyboard_grab", "false"});
+    if (settings.hardMouse) params.insert({"x11_mouse_hide", "false"});
+    try {
+        inputManager = OIS::InputManager::createInputSystem(params);
+        keyboard = static_cast<OIS::Keyboard*>(inputManager->createInputObject(OIS::OISKeyboard, true));
+        mouse = static_cast<OIS::Mouse*>(inputManager->createInputObject(OIS::OISMouse, true));
+        const OIS::MouseState& ms = mouse->getMouseState();
+        ms.width = static_cast<int>(renderWindow->getWidth());
+        ms.height = static_cast<int>(renderWindow->getHeight());
+        keyboard->setEventCallback(this);
+        mouse->setEventCallback(this);
+    } catch (const OIS::Exception& e) {
+        logMessage(std::string("Error: ") + e.eText);
+    }
+}
+
+void OF::addConfiguredResources() {
+    Ogre::ConfigFile cfg;
+    cfg.load("./configure/resources.cfg", "\t:=", true);
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    for (const auto& [section, entries] : cfg.getSettingsBySection())
+        for (const auto& [type, location] : entries)
+            groups.addResourceLocation("./media/" + location, type, section);
+    groups.initialiseAllResourceGroups();
+}
+
+void OF::chooseBrowserWindows() {
+    renderWindow->setActive(true);
+    const int h = viewport->getActualHeight();
+    const int w = viewport->getActualWidth();
+    browserSizes = chooseBrowserSizes(w, h, windowWidth, windowHeight, settings.powerOfTwo, browserSizes.smallReports);
+    logMessage("resY: " + std::to_string(windowHeight) + " Viewport Height: " + std::to_string(h));
+    if (!settings.powerOfTwo)
+        logMessage("browserSize_Height: " + std::to_string(browserSizes.reportHeight) +
+                   " browserSize_Width: " + std::to_string(browserSizes.reportWidth));
+    // The four browser windows ("WebBrowserNews", "WebBrowserChat", "WebBrowserReportsA",
+    // "WebBrowserReportsB", in this order) are created here by the browser layer.
+}
+
+void OF::loadModFile() {
+    ModFileResult result = ::loadModFile(settings.modFolder, mod);
+    if (!result.active) {
+        settings.modActive = false;
+        settings.modName = "Default";
+        return;
+    }
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    try {
+        for (const auto& [path, type] : result.locations) groups.addResourceLocation(path, type, "Mod");
+        groups.initialiseResourceGroup("Mod");
+    } catch (const Ogre::Exception& e) {
+        logMessage("Mod resources could not be added, mod switched off: " + e.getDescription());
+        settings.modActive = false;
+        settings.modName = mod.modName = "Default";
+    }
+}

@@ -1,0 +1,131 @@
+// Starts the game from its folder under the test display, waits for the main menu,
+// has the game write a screenshot (Print Screen), asks it to quit the way a desktop
+// session does (SIGTERM) and checks the start-up and shutdown lines of the log.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool waitFor(const std::function<bool()>& condition, int seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return condition();
+}
+
+Window findWindow(Display* d, Window w, const std::string& title) {
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+        bool match = title == name;
+        XFree(name);
+        if (match) return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) found = findWindow(d, children[i], title);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+void sendKey(Display* d, Window w, KeySym sym, bool press) {
+    XKeyEvent e{};
+    e.type = press ? KeyPress : KeyRelease;
+    e.display = d;
+    e.window = w;
+    e.root = DefaultRootWindow(d);
+    e.keycode = XKeysymToKeycode(d, sym);
+    e.same_screen = True;
+    XSendEvent(d, w, True, press ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
+    XFlush(d);
+}
+
+}  // namespace
+
+TEST(GameSmoke, StartsReachesTheMainMenuRendersAndQuitsOnRequest) {
+    const char* binDir = std::getenv("VT_BIN_DIR");
+    ASSERT_NE(binDir, nullptr);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) GTEST_SKIP() << "no X display (run under xvfb-run)";
+
+    const fs::path bin(binDir);
+    const fs::path log = bin / "Veltrano" / "Logfile.log";
+    const fs::path shots = bin / "Veltrano" / "Screenshots";
+    fs::remove_all(shots);
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(binDir) != 0) _exit(3);
+        execl("./veltrano", "./veltrano", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+
+    bool menu = waitFor([&] { return readFile(log).find("Entering MenuState...") != std::string::npos; }, 90);
+    Window window = 0;
+    waitFor([&] { return (window = findWindow(display, DefaultRootWindow(display), "Veltrano")) != 0; }, 30);
+    EXPECT_TRUE(menu) << readFile(log);
+    EXPECT_NE(window, 0u);
+
+    if (window) {
+        // The game's own screenshot reads back what it rendered.
+        bool shot = waitFor(
+            [&] {
+                sendKey(display, window, XK_Print, true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                sendKey(display, window, XK_Print, false);
+                return fs::exists(shots) && !fs::is_empty(shots);
+            },
+            30);
+        EXPECT_TRUE(shot);
+        if (shot) {
+            const fs::path file = fs::directory_iterator(shots)->path();
+            EXPECT_EQ(file.extension(), ".png");
+            EXPECT_GT(fs::file_size(file), 100u);
+            fs::copy_file(file, fs::current_path() / "GameSmoke_screenshot.png", fs::copy_options::overwrite_existing);
+        }
+    }
+    kill(pid, SIGTERM);
+
+    int status = 0;
+    bool exited = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30);
+    if (!exited) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    XCloseDisplay(display);
+    EXPECT_TRUE(exited);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const std::string text = readFile(log);
+    for (const char* line : {"Veltrano Version v2.0.0.0 HF1 64-Bit", "Veltrano initialized!", "Entering MenuState...",
+                             "Main loop quit", "Shutdown OGRE...", "Leaving MenuState..."})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_LT(text.find("Shutdown OGRE..."), text.find("Leaving MenuState..."));
+}
