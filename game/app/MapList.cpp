@@ -176,6 +176,7 @@ ModFileResult loadModFile(const std::string& modFolder, ModInfo& mod) {
         for (bool& o : mod.overrides) o = false;
         mod.supportedMaps.clear();
     }
-    mod.chosenMapHasAI = mod.chosenMapHasCities = mod.chosenMapHasTurnEvents = false;
+    mod.active = result.active && mod.modName != "Default";
+    mod.chooseMap("");
     return result;
 }

@@ -55,8 +55,8 @@ bool GameData::parseComponents() {
     os::pumpWindowMessage();
     logMessage("Parsing Components");
     ModInfo& mod = services_->mod();
-    bool fromMod = mod.active && mod.componentsOverride && !mod.componentsFile.empty();
-    auto text = services_->readResource(fromMod ? "Mod" : "General", fromMod ? mod.componentsFile : "Components.xml");
+    bool fromMod = mod.active && mod.uses(kOverrideComponents);
+    auto text = services_->readResource(fromMod ? "Mod" : "General", fromMod ? mod.fileNames[kOverrideComponents] : "Components.xml");
     if (!text) {
         logXmlError("parsecomponents", "the components file cannot be opened");
         return false;

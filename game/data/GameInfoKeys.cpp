@@ -78,7 +78,7 @@ std::vector<InfoRow> initialRows(const std::string& saveName, int startYear, int
         {"MapName", map ? map->MapName : std::string(), false},
         {"MapVersion", map ? map->Version : std::string(), false},
         {"RandomHistory", flag(o.RandomHistory), true},
-        {"ModName", services.mod().ModName, false},
+        {"ModName", services.mod().modName, false},
         {"TakeOverBid", "0", true},
         {"DisablePlayerRacingContracts", flag(o.DisablePlayerRacingContract), true},
         {"MoraleBoostLimit", "0", true},

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/MapInfo.h"
-#include "data/ModInfo.h"
+#include "app/MapInfo.h"
+#include "app/ModInfo.h"
 
 class GameServices {
 public:

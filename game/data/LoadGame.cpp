@@ -187,8 +187,8 @@ int GameData::loadDB(std::string name, std::string& message) {
             result = 2;
         }
         auto modName = readGameInfo("ModName", false).value_or("Default");
-        if (modName != services_->mod().ModName) {
-            message = formatText(services_->getWord(22), modName, services_->mod().ModName);
+        if (modName != services_->mod().modName) {
+            message = formatText(services_->getWord(22), modName, services_->mod().modName);
             result = 3;
         }
         if (result != 0) return;

@@ -77,7 +77,7 @@ TEST(ModFile, WrongVersionSwitchesTheModOffButKeepsItsFileLists) {
     EXPECT_TRUE(info.supportedMaps.empty());
     ASSERT_EQ(info.aiFiles.size(), 1u);
     EXPECT_EQ(info.aiFiles[0].AINumber, 4);
-    EXPECT_FALSE(info.chosenMapHasAI);
+    EXPECT_FALSE(info.chosenMapHasAIFiles);
 }
 
 TEST(ModFile, ActiveModListsItsLocationsAndRefusesEscapingNames) {

@@ -83,10 +83,10 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
 
     // A save of another mod loads only when that mod is active; one without ModName only under "Default".
     execOnFile(path, "DELETE FROM GameInfo WHERE GameInfo_Varible='ModName'");
-    services->modInfo.ModName = "Chrome";
+    services->modInfo.modName = "Chrome";
     EXPECT_EQ(load(message), 3);
     EXPECT_EQ(message, "Mod Default not Chrome");
-    services->modInfo.ModName = "Default";
+    services->modInfo.modName = "Default";
     EXPECT_EQ(load(message), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "data/ModInfo.h"
+#include "app/ModInfo.h"
 
 void ModInfo::chooseMap(const std::string& mapName) {
     chosenMapAIFiles.clear();
@@ -14,7 +14,7 @@ void ModInfo::chooseMap(const std::string& mapName) {
         chosenMapCityFiles[f.Year] = f.FileName;
         chosenMapHasCityFiles = true;
     }
-    for (const auto& f : turnEventFiles) {
+    for (const auto& f : turnEventsFiles) {
         if (f.Map != mapName) continue;
         chosenMapTurnEventsFile = f.FileName;
         chosenMapHasTurnEvents = true;
