@@ -258,21 +258,8 @@ public:
     bool officeTurnJumper(std::string month, std::string year);
     // The player's production cost per unit of a car this month.
     std::int64_t estimatedOnlyUnit(int carId);
-    // The production cost per unit plus the unit's share of the player's overheads.
-    std::int64_t estimatedTotalCostOfSpecificUnit(int carId);
-    // The blurred demand of the player's offer of a car in a city; soldOut gets its sales.
-    std::int64_t getEstimatedLostSalesAndNormalSales(int carId, int cityId, std::int64_t& soldOut);
-    // Units of a car in factories and storage within maxDistance km of a city.
-    std::int64_t estimateProductionAndReserveInRange(int carId, std::string cityId, int maxDistance);
     // January: unit costs follow the global interest rate (and the rivals' prices).
     void inflateUnitCosts();
-    // The player's vehicles (and contract components) a factory may build or a city or
-    // district's branches may offer, with lines, stock, sales and demand.
-    bool retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int factoryId, bool productionMode,
-                                std::string carType, std::string baseName, std::string trim, bool districtMode,
-                                const District& facilities, int cityId);
-    // Appends the player's vehicle designs in the chosen order.
-    void retreiveTrimLists(std::vector<TrimListItem>& list, bool includeDiscontinued, TrimOrder order);
 
     // The player's offers with demand this month, dearest first, nearest stock first.
     void getCarsToBeShipped(std::vector<CarDistroItem>& list);
@@ -291,40 +278,6 @@ public:
     void etAIrenewContract();
     // Renews or ends the player's supply contracts as buyer, with memos.
     void renewPlayerComponentContract();
-
-    // Adds one vehicle design; creator is the company credited with it. The new id, 0 on failure.
-    std::int64_t createNewCar(const NewCarDesign& design, int creator);
-    // A rival's engine for a vehicle type within the chassis's engine bay; true when
-    // engine.engineId is not -1 afterwards.
-    bool selectAIEngineCarDesign(EngineRecord& engine, int maxLength, int maxWidth, CarTypeRecord type, int company);
-    // A rival's gearbox that takes the engine's torque; true when gearboxId is not -1 afterwards.
-    bool selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque, CarTypeRecord type, int company);
-    // A company's usable engines for a vehicle type, best first.
-    bool retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarTypeRecord type, int company, bool recentOnly);
-    // A company's usable gearboxes for a vehicle type, best first.
-    void retrieveGearboxesForCompanies(std::vector<GearboxRecord>& list, CarTypeRecord type, int company,
-                                       bool recentOnly);
-    // The player's active designs for the designer's selectors and the modification screen.
-    bool retrieveChassisForMod(std::vector<ChassisRecord>& list, std::string sortClause);
-    bool retrieveCarFormatChassisID(std::vector<ChassisRecord>& list, std::string sortClause, bool finishedOnly);
-    bool retrieveCarFormatEngineID(std::vector<EngineRecord>& list, std::string sortClause, int maxLength, int maxWidth,
-                                   bool finishedOnly);
-    bool retrieveEngineForMod(std::vector<EngineRecord>& list, std::string sortClause);
-    bool retrieveCarFormatGearboxID(std::vector<GearboxRecord>& list, std::string sortClause, bool finishedOnly);
-    void retrieveGearboxForMod(std::vector<GearboxRecord>& list, std::string sortClause);
-    // One design skill of a company (kinds 0..6); 10 when unknown.
-    int getCompanyDesignSkill(int company, int kind);
-
-    // The HR window's lists of the player's workforce.
-    void getEmployeeFactoryCities(std::vector<EmploymentCityItem>& list);
-    void getEmployeeBranchCities(std::vector<EmploymentCityItem>& list);
-    void getEmployeeMarketingCities(std::vector<EmploymentCityItem>& list);
-    void getFactoryProductionSumEmploymentList(int cityId, std::vector<FactoryEmploymentLine>& list);
-    void getBranchEmploymentList(int cityId, std::vector<BranchEmploymentItem>& list);
-    // Staff and wage changes from the HR window; false (nothing written) for values out of range.
-    bool setFactoryEmploymentValues(FactoryEmploymentLine line);
-    bool setBranchEmploymentValues(BranchEmploymentItem item);
-    bool setResearchEmploymentValues(EmploymentLineInfo info);
 
     // Lookups of ids for screens and memos; neutral values when nothing matches.
     std::string getCityNameFromID(int cityId);
@@ -369,13 +322,6 @@ public:
     void etUpdateAIComponentInventories(int units, int chassisId, int engineId, int gearboxId, bool useChassis,
                                         bool useEngine, bool useGearbox);
 
-    // Branch offer records for the branch and district windows.
-    BranchCarStruct getBranchCarStructData(std::string cityId, int carId);
-    BranchCarStruct getBranchCarStructDataForBranch(District district, int carId);
-    void retreiveSelectedCarsBranch(std::vector<BranchCarStruct>& list, int company, std::string cityId,
-                                    std::string carType, std::string baseName, std::string marque, bool offeredOnly);
-    void retreiveDistrictSelectedCarsBranch(std::vector<BranchCarStruct>& list, District district, int company,
-                                            std::string carType, std::string baseName, std::string marque);
     // Sets (price above 0), changes or withdraws the player's offer of a car at a branch.
     void insertNewCarToBranch(std::string cityId, BranchCarStruct offer, std::int64_t branchId, int maxDistance,
                               int lockDistance);

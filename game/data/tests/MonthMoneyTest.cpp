@@ -114,3 +114,38 @@ TEST_F(MonthMoney, TheMonthClosesWithALoadableAutosaveOnTheChosenMonths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonthMoney, InflationFollowsTheRateWithinOnePerCentAndSparesPlayerPrices) {
+    offer(1, 0, 1, 2, 1, 3000);
+    offer(2, 1, 2, 2, 2, 3000);
+    gd->writeGameInfo("Current_GlobalInterestRate", "1.2");
+    gd->inflateUnitCosts();
+    EXPECT_EQ(value("SELECT unitcost FROM CarInfo WHERE Car_ID = 1"), "1010");
+    EXPECT_EQ(value("SELECT SellPrice FROM CarDistro WHERE Index_ID = 1"), "3000");
+    EXPECT_EQ(value("SELECT SellPrice FROM CarDistro WHERE Index_ID = 2"), "3030");
+}
+
+TEST_F(MonthMoney, BranchOffersAreSetChangedAndWithdrawn) {
+    sql("UPDATE BranchInfo SET InheritShipping = 1, MaxDistance = 800, DistrictName = 'North', "
+        "DistrictCityList = '1,2' WHERE Branch_ID = 1");
+    BranchCarStruct o;
+    o.carId = 1;
+    o.name = "O'Hara";
+    o.sellPrice = 2500;
+    o.soldLastMonth = 3;
+    gd->insertNewCarToBranch("2", o, 1, 100, -1);
+    EXPECT_EQ(value("SELECT Car_Name || '/' || MaxDistance || '/' || LockDistance || '/' || DistrictLock || '/' || "
+                    "DistrictCityList || '/' || sold_location_lastmonth FROM CarDistro WHERE Car_ID = 1"),
+              "O'Hara/800/0/1/1,2/3");
+    EXPECT_TRUE(gd->isCarInBranch(1, 1));
+    o.sellPrice = 2700;
+    gd->insertNewCarToBranch("2", o, 1, 100, 50);
+    EXPECT_EQ(value("SELECT SellPrice || '/' || LockDistance FROM CarDistro WHERE Car_ID = 1"), "2700/50");
+    o.sellPrice = 0;
+    gd->insertNewCarToBranch("2", o, 1, 100, -1);
+    EXPECT_FALSE(gd->isCarInBranch(1, 1));
+}
+
+}  // namespace
