@@ -24,6 +24,8 @@ public:
     ModInfo modInfo;
     bool tutorials = false;
     int step = -1;
+    int autoSave = 3;
+    bool lockSeasonsOn = false;
     bool ldTextures = false;
     bool textIds = false;
     std::string saveName;
@@ -38,6 +40,8 @@ public:
     const MapInfo* selectedMap() override { return selected_; }
     void selectMap(const MapInfo* map) override { selected_ = map; }
     bool tutorialsEnabled() override { return tutorials; }
+    int autoSaveSetting() override { return autoSave; }
+    bool lockSeasons() override { return lockSeasonsOn; }
     int tutorialStep() override { return step; }
     void setTutorialStep(int s) override { step = s; }
     bool ldTexturesEnabled() override { return ldTextures; }

@@ -10,7 +10,19 @@
 #include <string>
 #include <vector>
 
+#include <list>
+#include <map>
+#include <unordered_map>
+
 #include "app/RandomGenerator.h"
+#include "data/BranchCarStruct.h"
+#include "data/DesignRecords.h"
+#include "data/EmploymentRecords.h"
+#include "data/FactoryListRecords.h"
+#include "data/MarketRecords.h"
+#include "data/NewCarDesign.h"
+#include "data/ProductionRecords.h"
+#include "data/ShippingRecords.h"
 #include "data/GameServices.h"
 #include "data/NewGameOptions.h"
 #include "db/SQLiteDatabase.h"
@@ -228,6 +240,147 @@ public:
                           std::string popR6);
     void updateCityData(std::string cityScript);
 
+    // ---- Production, distribution and market ----
+
+    // The month's vehicle market: scores every branch offer, shares each city's demand
+    // per car type among them and the used vehicles, and refills playerOfferSales,
+    // rivalOfferSales and carSalesTotals (emptied when the run fails).
+    void etVehicleSales();
+    // Rolls the offers' and designs' sales columns over to a new month.
+    void moveAndClearSalesInfo();
+    // Adds one car type row (popularities per the game's popularity options).
+    void insertCarType(CarTypeRecord type);
+    // Stores the new calendar position and office scene, autosaves on the chosen months
+    // and recomputes the year factors in January. False (and logged) when a step failed.
+    bool advanceTurnAndAutosave(int year, int month, std::string officeScene);
+    // The office's year jumper: sets year and month from the typed texts when both are
+    // whole numbers in range; false (nothing changed) otherwise.
+    bool officeTurnJumper(std::string month, std::string year);
+    // The player's production cost per unit of a car this month.
+    std::int64_t estimatedOnlyUnit(int carId);
+    // January: unit costs follow the global interest rate (and the rivals' prices).
+    void inflateUnitCosts();
+
+    // The player's offers with demand this month, dearest first, nearest stock first.
+    void getCarsToBeShipped(std::vector<CarDistroItem>& list);
+    // Ships the player's stock to the work list's offers and writes their month's sales.
+    void shipCarsToBranches(std::vector<CarDistroItem>& list);
+    // Serves the rivals' offers from one stock pool per car and consolidates their stock.
+    void aiProcessShipping();
+
+    // Books every active company's costs of the month and settles loans, bonds and credit.
+    void makeExpenditures();
+    // Lets the effective lobbying spend follow each company's lobbying budget.
+    void updateEffectiveLobbying();
+    // Books every active company's income of the month and the design sales counters.
+    void breakDownRevenue();
+    // Renews or ends supply contracts of rival buyers (memos when the player sells).
+    void etAIrenewContract();
+    // Renews or ends the player's supply contracts as buyer, with memos.
+    void renewPlayerComponentContract();
+
+    // Lookups of ids for screens and memos; neutral values when nothing matches.
+    std::string getCityNameFromID(int cityId);
+    std::string getCityCountryFromID(int cityId);
+    int getCityWage(int cityId);
+    std::string getCarNameFromID(int carId, bool fullName);
+    void getAllSelectedChassisInfoByID(int chassisId, ChassisListItem& item);
+    void getAllSelectedEngineInfoByID(int engineId, EngineListItem& item);
+    void getAllSelectedGearInfoByID(int gearboxId, GearboxListItem& item);
+    void getFactoryValues(int factoryId, int& overall, int& efficiency, int& quality, int& speed, int& equipWear,
+                          int& toolYears);
+
+    // Creates, changes or removes a company's production row of a car in a factory.
+    void setFactoryCarProduction(int company, int cityId, int factoryId, int carId, int chassisId, int engineId,
+                                 int gearboxId, int manuReq, int currentEmployees, int maxEmployees,
+                                 int currentMonthBuild, int maxMonthBuild, std::int64_t unitCost, int wages,
+                                 int morale, int lines, float speed, bool batch);
+    // Applies and empties the pending furlough ledger.
+    void flushPendingFurloughs();
+    // The player's factory in a city, 0 when none.
+    int getPlayerFactoryIDInCity(int cityId);
+    // Removes a production row: its stock to reserve, its staff to the furlough pool.
+    void removeCarFactoryManufactor(int company, int factoryId, std::int64_t indexId);
+    // The month's own production rows of a company (negative: all rivals), none under a company-wide strike.
+    void getFactoryProductionLines(int company, std::vector<ProductionLineRecord>& list);
+    // A factory's OverallVAL (or Max_OverallVAL), -1 when there is no such factory.
+    int getFactoryOverallValue(int factoryId, bool maximum);
+    // True when the player holds an active military contract for the car limited to the country.
+    bool companyHasWarContractInCity(int carId, std::string country);
+    // Stores a player row's month build (disruption and production discount applied).
+    void buildPlayerCarsForMonth(ProductionLineRecord record);
+    // Stores a rival row's month build.
+    void buildAICarsForMonth(int monthBuild, std::int64_t indexId);
+    // Adds every own production row's month build to its reserve.
+    void moveBuildToReserve();
+    // Books each active company's month cost of supply-contract component production.
+    void etUpdateComponentsManuValues();
+    // Bought-in component stock of the player (or of all rivals) by design id.
+    void getComponentInventoriesForProduction(std::map<int, int>& chassis, std::map<int, int>& engines,
+                                              std::map<int, int>& gearboxes, bool player);
+    // Takes units off the bought-in inventories of the kinds marked used.
+    void etUpdateAIComponentInventories(int units, int chassisId, int engineId, int gearboxId, bool useChassis,
+                                        bool useEngine, bool useGearbox);
+
+    // Sets (price above 0), changes or withdraws the player's offer of a car at a branch.
+    void insertNewCarToBranch(std::string cityId, BranchCarStruct offer, std::int64_t branchId, int maxDistance,
+                              int lockDistance);
+    bool isCarInBranch(std::uint64_t branchId, std::uint64_t carId);
+    void removeCarFromBranch(std::string cityId, int carId);
+
+    // ---- Neighbouring services used by production and the market (least forms) ----
+
+    float getStockRate();
+    float getBuyRate();
+    float getGasRate();
+    void getInterestRates(float& interestRate, float& hqGrowth);
+    float getGlobalInterestRate();
+    int getHQIDFromCompanyID(int company);
+    int getCityGovernment(int cityId);
+    int getBranchShippingDistance(std::int64_t branchId);
+    bool getBranchInheritShipping(std::int64_t branchId);
+    void setDistrictShipping(int carId, int cityId, int districtLock, std::string districtName,
+                             std::string districtCityList);
+    void autoSet(int mode);
+    void insertMemo(int type, std::string headline, std::string body, int month, int year, int achievement,
+                    std::string achievementText, int unused, int company, bool popup, int priority);
+    void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
+                       int fromCity);
+    void moveProductionToReserve(std::int64_t indexId);
+    void getResearchLineInfo(EmploymentLineInfo& info);
+    void netProfits();
+    void employingMoraleBoost(int employed, int company);
+    void setCurrentFactoryLines(int factoryId);
+    std::string getCompanyNameByID(int company);
+    // The bond a company could issue now (amount 0 when none).
+    struct BondOffer {
+        std::int64_t amount = 0;
+        float couponRate = 0;
+        std::int64_t couponPayout = 0;
+        std::int32_t term = 0;
+    };
+    void generateBond(int company, BondOffer& offer);
+    void issueNewBonds(int company, const BondOffer& offer);
+    // GameData's year factor of a base: base to the years since 1899 (121 in extended play).
+    float yearFactor(float base) const;
+    int yearsSince1899() const;
+
+    // Runs one month step's writes as a unit: a database error rolls every write of the
+    // step back, is logged under label, and false is returned.
+    template <class Body>
+    bool monthStep(const std::string& label, Body&& body) {
+        return guarded(label, [&] {
+            db::Savepoint savepoint(*statement_, "monthStep");
+            try {
+                body();
+            } catch (...) {
+                statement_->FreeQuery();
+                throw;
+            }
+            savepoint.Release();
+        });
+    }
+
     // ---- The statement pattern ----
 
     // Runs body, which uses the one statement; a database error is logged as
@@ -257,6 +410,10 @@ public:
     std::optional<std::string> readGameInfo(const std::string& key, bool lastRow);
     // Reads one integer from a query's first row (fallback when no row).
     std::int64_t readInt64(const std::string& sql, std::int64_t fallback = 0);
+    // Reads one real from a query's first row (fallback when no row or NULL).
+    double readReal(const std::string& sql, double fallback = 0.0);
+    // Runs a write with the one statement.
+    void exec(const std::string& sql) { statement_->SqlStatement(sql); }
     // Writes a GameInfo value over every row of the key, bound as text.
     void writeGameInfo(const std::string& key, const std::string& value);
     db::SQLiteStatement& statement() { return *statement_; }
@@ -330,6 +487,16 @@ public:
     float playerQualityVariance = 1.0f;
     float adminAccuracyFactor = 1.0f;
     float maxCityResources = 0.0f;
+
+    // The month's market results, kept until the next market (offer Index_ID / Car_ID keyed).
+    std::map<int, OfferSales> playerOfferSales;
+    std::map<int, OfferSales> rivalOfferSales;
+    std::map<int, CarSalesTotal> carSalesTotals;
+    // Furlough changes of batch production settings, by company, until flushed.
+    std::map<int, int> pendingFurloughChanges;
+    bool productionDisrupted = false;
+    bool memoPopup = false;
+    float lastMonthWageFactor = 0.0f;  // the game core's M of the line wage era factor
 
 private:
     void openDatabase(const std::string& path, int flags);

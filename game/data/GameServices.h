@@ -28,6 +28,10 @@ public:
 
     // Settings and framework state the save reads or writes.
     virtual bool tutorialsEnabled() = 0;
+    // The autosave setting (0 never, 1 quarterly, 2 half-yearly, else yearly) and
+    // whether the office keeps its spring scene.
+    virtual int autoSaveSetting() { return 3; }
+    virtual bool lockSeasons() { return false; }
     virtual int tutorialStep() = 0;
     virtual void setTutorialStep(int step) = 0;
     virtual bool ldTexturesEnabled() = 0;
