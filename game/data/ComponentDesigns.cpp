@@ -1,8 +1,14 @@
 // Storing finished chassis, engine and gearbox designs under new ids.
+#include "data/DesignRow.h"
 #include "data/GameData.h"
 #include "render/TextConversion.h"
 
 namespace {
+
+std::string f(float v) { return floatToString(v); }
+std::string n(std::int64_t v) { return std::to_string(v); }
+
+}  // namespace
 
 std::string trimRight(std::string text) {
     auto end = text.find_last_not_of(" \t\r\n");
@@ -10,33 +16,22 @@ std::string trimRight(std::string text) {
     return text;
 }
 
-std::string f(float v) { return floatToString(v); }
-std::string n(std::int64_t v) { return std::to_string(v); }
+void DesignRow::add(const char* column, std::string value) {
+    if (!columns.empty()) columns += ", ";
+    columns += column;
+    values.push_back(std::move(value));
+}
 
-// Columns of one design row and their values, built side by side.
-struct DesignRow {
-    std::string columns;
-    std::vector<std::string> values;
-    void add(const char* column, std::string value) {
-        if (!columns.empty()) columns += ", ";
-        columns += column;
-        values.push_back(std::move(value));
-    }
-    void addAll(const std::vector<const char*>& names, const std::vector<float>& reals) {
-        for (size_t i = 0; i < names.size(); ++i) add(names[i], f(i < reals.size() ? reals[i] : 0.0f));
-    }
-    std::string insertInto(const std::string& table) const {
-        std::string marks;
-        for (size_t i = 0; i < values.size(); ++i) marks += i ? ", ?" : "?";
-        return "INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")";
-    }
-};
+void DesignRow::addAll(const std::vector<const char*>& names, const std::vector<float>& reals) {
+    for (size_t i = 0; i < names.size(); ++i) add(names[i], f(i < reals.size() ? reals[i] : 0.0f));
+}
 
-}  // namespace
+std::string DesignRow::insertInto(const std::string& table) const {
+    std::string marks;
+    for (size_t i = 0; i < values.size(); ++i) marks += i ? ", ?" : "?";
+    return "INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")";
+}
 
-namespace {
-
-// Gives the design its id, writes it and answers the id (0 when nothing was stored).
 std::int64_t storeDesign(GameData& gd, const char* label, const std::string& idQuery, const std::string& table,
                          const char* idColumn, DesignRow& row) {
     std::int64_t id = 0;
@@ -48,8 +43,6 @@ std::int64_t storeDesign(GameData& gd, const char* label, const std::string& idQ
     if (!gd.guarded(label, [&] { gd.execBound(row.insertInto(table), row.values); })) return 0;
     return id;
 }
-
-}  // namespace
 
 std::int64_t GameData::createNewChassis(int company, std::string name, int lengthCM, int widthCM, int weightKG,
                                         int maxEngineLength, int maxEngineWidth, const std::vector<float>& s,

@@ -256,8 +256,6 @@ public:
     // The office's year jumper: sets year and month from the typed texts when both are
     // whole numbers in range; false (nothing changed) otherwise.
     bool officeTurnJumper(std::string month, std::string year);
-    // The player's production cost per unit of a car this month.
-    std::int64_t estimatedOnlyUnit(int carId);
     // January: unit costs follow the global interest rate (and the rivals' prices).
     void inflateUnitCosts();
 
@@ -328,6 +326,87 @@ public:
     bool isCarInBranch(std::uint64_t branchId, std::uint64_t carId);
     void removeCarFromBranch(std::string cityId, int carId);
 
+    // Estimates the Mega Manager and branch windows show for one of the player's cars.
+    // Production cost per unit this month (the whole cost when nothing was produced).
+    std::int32_t estimatedOnlyUnit(int carId);
+    // Cost per unit plus the unit's share of the player's overheads of the month
+    // (a car bought in from another company is costed at its buy price).
+    std::int32_t estimatedTotalCostOfSpecificUnit(int carId);
+    // The car's demand in a city blurred by the admin accuracy; soldOut gets its sales there.
+    std::int32_t getEstimatedLostSalesAndNormalSales(int carId, int cityId, int& soldOut);
+    // Units of the car in factories and storage no further than maxDistance km from the city.
+    std::int32_t estimateProductionAndReserveInRange(int carId, std::string cityId, int maxDistance);
+
+    // Refills list with what a factory may build (productionMode) or a city's or district's
+    // branches may offer, with figures, then the factory's supply-contract lines when no
+    // car type is chosen. Filters are texts or the combo boxes' "all" words. Always true.
+    bool retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int factoryId, bool productionMode,
+                                std::string carType, std::string baseName, std::string trim, bool districtMode,
+                                const District& facilities, int cityId);
+    // Appends the player's designs (in production only, unless includeDiscontinued) in the
+    // studio's chosen order, numbered from 1.
+    void retreiveTrimLists(std::vector<TrimListItem>& list, bool includeDiscontinued, TrimOrder order);
+
+    // Stores a new vehicle design and returns its id (0 when nothing was stored). A trim
+    // equal to a company's name makes that company the creator; a weak player design
+    // rules out the luxury and quality achievements.
+    std::int64_t createNewCar(const NewCarDesign& design);
+
+    // Picks at random one of the company's finished engines that fits the engine bay
+    // (strictly smaller) and the type's limits; true when engine's id is not -1 afterwards.
+    bool selectAIEngineCarDesign(EngineRecord& engine, int maxLength, int maxWidth, CarTypeRecord type, int company);
+    // Picks at random one of the company's finished gearboxes for the engine torque and
+    // the type; true when gearbox's id is not -1 afterwards.
+    bool selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque, CarTypeRecord type, int company);
+    // Appends the company's usable engines best first for the type; false after an error.
+    bool retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarTypeRecord type, int company, bool recentOnly);
+    // Appends the company's usable gearboxes best first for the type.
+    void retrieveGearboxesForCompanies(std::vector<GearboxRecord>& list, CarTypeRecord type, int company,
+                                       bool recentOnly);
+
+    // The player's active designs for the designer's selectors and the modification
+    // screen, appended in the screen's fixed sort order (an ORDER BY clause).
+    bool retrieveChassisForMod(std::vector<ChassisRecord>& list, std::string sortClause);
+    bool retrieveCarFormatChassisID(std::vector<ChassisRecord>& list, std::string sortClause, bool finishedOnly);
+    bool retrieveCarFormatEngineID(std::vector<EngineRecord>& list, std::string sortClause, int maxLength,
+                                   int maxWidth, bool finishedOnly);
+    bool retrieveEngineForMod(std::vector<EngineRecord>& list, std::string sortClause);
+    bool retrieveCarFormatGearboxID(std::vector<GearboxRecord>& list, std::string sortClause, std::string unused,
+                                    bool finishedOnly);
+    void retrieveGearboxForMod(std::vector<GearboxRecord>& list, std::string sortClause);
+    // A company's design skill of a kind (0 R&D, 1 engine, 2 chassis, 3 transmission,
+    // 4 body, 5 luxury, 6 safety); 10 when unknown.
+    int getCompanyDesignSkill(int company, int kind);
+
+    // The HR window's lists; each appends, numbering this call's entries from 0.
+    void getEmployeeFactoryCities(std::vector<EmploymentCityItem>& list);
+    void getEmployeeBranchCities(std::vector<EmploymentCityItem>& list);
+    void getEmployeeMarketingCities(std::vector<EmploymentCityItem>& list);
+    // The player's factories in a city as summed vehicle lines (contract lines left out).
+    void getFactoryProductionSumEmploymentList(int cityId, std::vector<FactoryEmploymentLine>& list);
+    void getBranchEmploymentList(int cityId, std::vector<BranchEmploymentItem>& list);
+    // Staff changes the HR window confirms: the new total (current-employees member) and
+    // wage (maximum-wage member) of a factory, spread over its lines first to last.
+    void setFactoryEmploymentValues(FactoryEmploymentLine line);
+    // A branch's new staff and wage.
+    void setBranchEmploymentValues(BranchEmploymentItem item);
+    // The research division's new engineer total (staff) and wage, spread over designs
+    // under development, then research programmes.
+    void setResearchEmploymentValues(EmploymentLineInfo info);
+
+    // The player's offer of a car in a city, or the design with the branch's distance.
+    BranchCarStruct getBranchCarStructData(std::string cityId, int carId);
+    // A car's offers at a district's branches, summed and averaged.
+    BranchCarStruct getBranchCarStructDataForBranch(District district, int carId);
+    // A company's offers in a city, dearest first, then (unless offeredOnly) its designs
+    // not yet offered there; filters are texts, empty or the combo boxes' "all" words.
+    void retreiveSelectedCarsBranch(std::vector<BranchCarStruct>& list, int company, std::string cityId,
+                                    std::string carType, std::string baseName, std::string marque, bool offeredOnly);
+    // A company's designs and the player's other vehicles offered in a district, each
+    // with its offers there summed.
+    void retreiveDistrictSelectedCarsBranch(std::vector<BranchCarStruct>& list, District district, int company,
+                                            std::string carType, std::string baseName, std::string marque);
+
     // ---- Neighbouring services used by production and the market (least forms) ----
 
     float getStockRate();
@@ -352,6 +431,8 @@ public:
     void employingMoraleBoost(int employed, int company);
     void setCurrentFactoryLines(int factoryId);
     std::string getCompanyNameByID(int company);
+    // The id of the company with exactly that name (bound), -1 when none.
+    int getCompanyIDByName(std::string name);
     // The bond a company could issue now (amount 0 when none).
     struct BondOffer {
         std::int64_t amount = 0;

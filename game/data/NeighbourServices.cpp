@@ -292,6 +292,17 @@ std::string GameData::getCompanyNameByID(int company) {
     return name;
 }
 
+int GameData::getCompanyIDByName(std::string name) {
+    int id = -1;
+    guarded("creating getCompanyIDByName", [&] {
+        statement_->Prepare("SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?");
+        statement_->BindString(1, name);
+        if (statement_->FetchRow()) id = statement_->GetColumnInt(0);
+        statement_->FreeQuery();
+    });
+    return id;
+}
+
 void GameData::generateBond(int company, BondOffer& offer) {
     float r = getGlobalInterestRate();
     guarded("looking up generateBond", [&] {

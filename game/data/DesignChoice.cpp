@@ -1,0 +1,143 @@
+// Choosing a company's own engine and gearbox designs for a vehicle type: one at random
+// among those that pass the type's hard limits (the rivals' design goal), or all usable
+// ones best first by a weighted, capped score (racing goal and assisted design).
+#include "data/DesignColumns.h"
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+// The limits and weights a vehicle type's buyers set in the current year.
+struct TypeLimits {
+    int year = 0;
+    std::int32_t budget = 0;   // highest unit cost
+    float priceTerm = 0;       // C: rewards (or, for wealthy buyers, punishes) a low price
+    double costCap = 0;        // W: cap of the price part of the engine score
+    std::int32_t powerUnit = 0;  // H: horsepower per point of the power part
+};
+
+TypeLimits limitsOf(GameData& gd, const CarTypeRecord& type) {
+    TypeLimits l;
+    l.year = gd.getCurrentYear(true);
+    int w = type.wealthIndex;
+    float budget = w < 6 ? gd.yearFactor(1.0225f) * 400.0f * static_cast<float>(w) : gd.yearFactor(1.035f) * 2500.0f;
+    l.budget = static_cast<std::int32_t>(budget);
+    float priceScale = gd.yearFactor(1.02f) * 100.0f;
+    l.priceTerm = static_cast<float>(((w - 7.0) * (w - 7.0) * 0.15 - 0.1) * priceScale);
+    l.costCap = (8 - w) * 0.125;
+    l.powerUnit = static_cast<std::int32_t>(gd.yearFactor(1.08f) * 12.0f);
+    return l;
+}
+
+std::string f(float v) { return floatToString(v); }
+std::string d(double v) { return doubleToString(v); }
+std::string n(std::int64_t v) { return longLongToString(v); }
+
+// min(x, cap) as SQL.
+std::string capped(const std::string& x, const std::string& cap) {
+    return "(CASE WHEN (" + x + ") > " + cap + " THEN " + cap + " ELSE (" + x + ") END)";
+}
+
+}  // namespace
+
+bool GameData::selectAIEngineCarDesign(EngineRecord& engine, int maxLength, int maxWidth, CarTypeRecord type,
+                                       int company) {
+    TypeLimits l = limitsOf(*this, type);
+    std::string horsepower;
+    if (static_cast<double>(type.ratingPerformance) > 0.98 && static_cast<double>(type.ratingPower) > 0.98 &&
+        type.wealthIndex > 6)
+        horsepower = " AND hp >= (200 + 20 * " + d((l.year - 1899) / 10.0) + ")";
+    else if (type.wealthIndex > 2)
+        horsepower = " AND hp >= (2 + 1 * " + d((l.year - 1905) / 10.0) + ")";
+    guarded("selectAIEngineCarDesign", [&] {
+        auto& st = *statement_;
+        auto set = withTail(engineColumns(), ColumnTail::ModYear);
+        st.Prepare("SELECT " + selectList(set) + " FROM EngineInfo WHERE Company_ID = " + n(company) +
+                   " AND finDate <= 0 AND Status = 1 AND overallRating > 0 AND overallRating > 35 AND yearbuilt >= " +
+                   n(l.year - 6) + " AND yearbuilt > " + n(l.year - 6) + " AND length < " + n(maxLength) +
+                   " AND width < " + n(maxWidth) + " AND engineFuelEco > " + f(type.ratingFuel * 60.0f) +
+                   " AND enginePower > " + f(type.ratingPower * 60.0f) + " AND engineReliability > " +
+                   f(type.ratingDependability * 60.0f) + " AND Rating_Smooth > " + f(type.ratingLuxury * 60.0f) +
+                   " AND unitcost < " + n(l.budget) + horsepower + " ORDER BY RANDOM() LIMIT 1");
+        if (st.FetchRow()) fillRecord(*this, set, engine);
+        st.FreeQuery();
+    });
+    return engine.engineId != -1;
+}
+
+bool GameData::selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque, CarTypeRecord type, int company) {
+    TypeLimits l = limitsOf(*this, type);
+    guarded("Listing Gear for company", [&] {
+        auto& st = *statement_;
+        auto set = withTail(gearboxColumns(), ColumnTail::ModYear);
+        st.Prepare("SELECT " + selectList(set) + " FROM GearboxInfo WHERE Company_ID = " + n(company) +
+                   " AND Finish_Turns <= 0 AND Status = 1 AND overallRating > 1 AND OverallRating > 35 AND YearBuilt > " +
+                   n(l.year - 6) + " AND PerformanceRating > " + f(type.ratingPerformance * 40.0f) +
+                   " AND PowerRating > " + f(type.ratingPower * 40.0f) + " AND ReliabiltyRating > " +
+                   f(type.ratingDependability * 40.0f) + " AND ComfortRating > " + f(type.ratingLuxury * 40.0f) +
+                   " AND MaxTorqueInput * 1.1 > " + n(engineTorque) + " AND Manu_Cost < " + n(l.budget) +
+                   " ORDER BY RANDOM() LIMIT 1");
+        while (st.FetchRow()) fillRecord(*this, set, gearbox);
+        st.FreeQuery();
+    });
+    return gearbox.gearboxId != -1;
+}
+
+namespace {
+
+// Appends one fresh record per row of the prepared statement, indexed from 0.
+template <class Record>
+void appendRows(GameData& gd, const ColumnSet<Record>& set, std::vector<Record>& list) {
+    auto& st = gd.statement();
+    Record record;
+    for (int index = 0; st.FetchRow(); ++index) {
+        record.listIndex = index;
+        fillRecord(gd, set, record);
+        list.push_back(record);
+    }
+    st.FreeQuery();
+}
+
+}  // namespace
+
+bool GameData::retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarTypeRecord type, int company,
+                                           bool recentOnly) {
+    TypeLimits l = limitsOf(*this, type);
+    std::string recent;
+    if (recentOnly) recent = " AND yearbuilt > " + n(l.year - static_cast<int>(random().nextIntUpTo(5)) - 8);
+    std::string P = f(type.ratingPower), F = f(type.ratingFuel), D = f(type.ratingDependability);
+    std::string score = capped("enginePower * " + P, "(50 * " + P + ")") + " * " +
+                        capped("hp / " + n(l.powerUnit), "2.25") + " + " +
+                        capped("engineFuelEco * " + F, "(100 * " + F + ")") + " + " +
+                        capped("engineReliability * " + D, "(100 * " + D + ")") + " + overallRating / " +
+                        (recentOnly ? "10" : "8") + " + " +
+                        capped("IFNULL(" + f(l.priceTerm) + " / unitcost, 0) * 25", "(100 * " + d(l.costCap) + ")") +
+                        " + ABS(RANDOM() % 25)";
+    return guarded("retrieveEnginesForCompanies", [&] {
+        auto set = withTail(engineColumns(), ColumnTail::ModYear);
+        statement_->Prepare("SELECT " + selectList(set) + " FROM EngineInfo WHERE Company_ID = " + n(company) +
+                            " AND finDate <= 0 AND Status = 1 AND overallRating > 0" + recent + " ORDER BY " + score +
+                            " DESC");
+        appendRows(*this, set, list);
+    });
+}
+
+void GameData::retrieveGearboxesForCompanies(std::vector<GearboxRecord>& list, CarTypeRecord type, int company,
+                                             bool recentOnly) {
+    TypeLimits l = limitsOf(*this, type);
+    std::string recent;
+    if (recentOnly) recent = " AND YearBuilt > " + n(l.year - static_cast<int>(random().nextIntUpTo(5)) - 8);
+    std::string C = f(l.priceTerm);
+    std::string score = "(PowerRating * " + f(type.ratingPower) + " + FuelRating * " + f(type.ratingFuel) +
+                        " + PerformanceRating * " + f(type.ratingPerformance) + " + ReliabiltyRating * " +
+                        f(type.ratingDependability) + " + OverallRating / 10) + CASE WHEN (IFNULL(" + C +
+                        " / Manu_Cost, 0) * 5) > 100 THEN 100 ELSE (" + C + " / Manu_Cost) * 5 END + "
+                        "ABS((RANDOM() + 2) % 10)";
+    guarded("Listing Gear for company", [&] {
+        auto set = withTail(gearboxColumns(), ColumnTail::ModYear);
+        statement_->Prepare("SELECT " + selectList(set) + " FROM GearboxInfo WHERE Company_ID = " + n(company) +
+                            " AND Finish_Turns <= 0 AND Status = 1 AND overallRating > 1" + recent + " ORDER BY " +
+                            score + " DESC");
+        appendRows(*this, set, list);
+    });
+}

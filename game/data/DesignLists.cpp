@@ -1,0 +1,85 @@
+// The player's active component designs for the vehicle designer's selectors and the
+// modification screen, and a company's design skills. The sort clauses are the
+// screens' fixed ORDER BY texts, never text a player typed.
+#include "data/DesignColumns.h"
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+// Lists the player's designs of one table with a set, conditions and sort clause,
+// appending one record per row with indexes from firstIndex. False after an error.
+template <class Record>
+bool listDesigns(GameData& gd, const char* label, const ColumnSet<Record>& set, const char* table,
+                 const std::string& conditions, const std::string& sortClause, int firstIndex,
+                 std::vector<Record>& list) {
+    return gd.guarded(label, [&] {
+        auto& st = gd.statement();
+        st.Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE Company_ID = 0 AND " + conditions +
+                   " ORDER BY " + sortClause + " ;");
+        Record record;
+        for (int index = firstIndex; st.FetchRow(); ++index) {
+            record.listIndex = index;
+            fillRecord(gd, set, record);
+            list.push_back(record);
+        }
+        st.FreeQuery();
+    });
+}
+
+std::string finished(bool finishedOnly, const char* column) {
+    return finishedOnly ? std::string(" AND ") + column + " <= 0" : std::string();
+}
+
+}  // namespace
+
+bool GameData::retrieveChassisForMod(std::vector<ChassisRecord>& list, std::string sortClause) {
+    listDesigns(*this, "retrieveChassisForMod", withTail(chassisColumns(), ColumnTail::Licence), "ChassisInfo",
+                "Status = 1", sortClause, 1, list);
+    return true;
+}
+
+bool GameData::retrieveCarFormatChassisID(std::vector<ChassisRecord>& list, std::string sortClause, bool finishedOnly) {
+    listDesigns(*this, "retrieveCarFormatChassisID", withTail(chassisColumns(), ColumnTail::Creator), "ChassisInfo",
+                "Status = 1" + finished(finishedOnly, "Finished_Turns"), sortClause, 1, list);
+    return true;
+}
+
+bool GameData::retrieveCarFormatEngineID(std::vector<EngineRecord>& list, std::string sortClause, int maxLength,
+                                         int maxWidth, bool finishedOnly) {
+    return listDesigns(*this, "retrieveCarFormatEngineID", withTail(engineColumns(), ColumnTail::Creator), "EngineInfo",
+                       "length <= " + intToString(maxLength) + " AND width <= " + intToString(maxWidth) +
+                           " AND Status = 1" + finished(finishedOnly, "finDate"),
+                       sortClause, 0, list);
+}
+
+bool GameData::retrieveEngineForMod(std::vector<EngineRecord>& list, std::string sortClause) {
+    return listDesigns(*this, "retrieveEngineForMod", withTail(engineColumns(), ColumnTail::Licence), "EngineInfo",
+                       "Status = 1", sortClause, 1, list);
+}
+
+bool GameData::retrieveCarFormatGearboxID(std::vector<GearboxRecord>& list, std::string sortClause,
+                                          std::string /*unused*/, bool finishedOnly) {
+    listDesigns(*this, "Listing retrieveCarFormatGearboxID", withTail(gearboxColumns(), ColumnTail::Creator),
+                "GearboxInfo", "Status = 1" + finished(finishedOnly, "Finish_Turns"), sortClause, 0, list);
+    return true;
+}
+
+void GameData::retrieveGearboxForMod(std::vector<GearboxRecord>& list, std::string sortClause) {
+    listDesigns(*this, "Listing retrieveGearboxForMod", withTail(gearboxColumns(), ColumnTail::Licence), "GearboxInfo",
+                "Status = 1", sortClause, 1, list);
+}
+
+int GameData::getCompanyDesignSkill(int company, int kind) {
+    static const char* const kSkillColumns[] = {"SKILL_RND",   "DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION",
+                                                "DESIGN_BODY", "DESIGN_LUX",    "DESIGN_SAFETY"};
+    int skill = 10;
+    if (kind < 0 || kind > 6) return skill;
+    guarded("getCompanyDesignSkill", [&] {
+        auto& st = *statement_;
+        st.Prepare(std::string("SELECT ") + kSkillColumns[kind] + " FROM CompanyList WHERE ID = " + intToString(company));
+        while (st.FetchRow()) skill = st.GetColumnInt(0);
+        st.FreeQuery();
+    });
+    return skill;
+}

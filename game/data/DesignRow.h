@@ -1,0 +1,27 @@
+#pragma once
+// Writing a new design row: its columns and values built side by side (every value
+// bound as a parameter), and storing it under the next free id of its table.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GameData;
+
+struct DesignRow {
+    std::string columns;
+    std::vector<std::string> values;
+    // Adds one column with its value in SQL text form.
+    void add(const char* column, std::string value);
+    // Adds the columns with the reals in "%f" form (0 for missing reals).
+    void addAll(const std::vector<const char*>& names, const std::vector<float>& reals);
+    // The insert statement with one "?" per value.
+    std::string insertInto(const std::string& table) const;
+};
+
+// Gives the row the next id (MAX of idQuery + 1), tells a pinned side panel, writes the
+// row and answers the id; 0 when nothing was stored (errors logged under label).
+std::int64_t storeDesign(GameData& gd, const char* label, const std::string& idQuery, const std::string& table,
+                         const char* idColumn, DesignRow& row);
+
+// The text without trailing whitespace (leading whitespace stays).
+std::string trimRight(std::string text);

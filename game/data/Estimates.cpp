@@ -1,0 +1,139 @@
+// Read-only estimates for one of the player's vehicles that the Mega Manager and the
+// branch windows show: production cost per unit, full cost per unit with the share of
+// overheads, a city's blurred demand and sales, and the stock within reach of a city.
+#include <cmath>
+
+#include "data/GameData.h"
+#include "data/GreatCircle.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+// The production report's key of the current month.
+std::string monthKey(GameData& gd) { return intToString(gd.getCurrentYear(true) * 12 + gd.getCurrentTurn(true) - 1); }
+
+// The month's production cost of a car: total cost, units produced, average unit cost.
+struct MonthProduction {
+    std::int64_t cost = 0, units = 0, averageUnitCost = 0;
+};
+
+MonthProduction readMonthProduction(GameData& gd, int carId) {
+    MonthProduction p;
+    auto& st = gd.statement();
+    st.Prepare("SELECT TOTAL(Cost_Labor + (Produced * UnitCost) + Cost_FactoryLines), TOTAL(Produced),  "
+               "AVG((UnitCost * Produced) / Produced)  FROM HistoricalReportPlayerProduction WHERE CarID = " +
+               intToString(carId) + " AND Turn = " + monthKey(gd) + " ; ");
+    if (st.FetchRow()) {
+        p.cost = static_cast<std::int64_t>(st.GetColumnDouble(0));
+        p.units = static_cast<std::int64_t>(st.GetColumnDouble(1));
+        p.averageUnitCost = static_cast<std::int64_t>(st.GetColumnDouble(2));
+    }
+    st.FreeQuery();
+    return p;
+}
+
+std::int64_t perUnit(std::int64_t total, std::int64_t units) { return units == 0 ? total : total / units; }
+
+}  // namespace
+
+std::int32_t GameData::estimatedOnlyUnit(int carId) {
+    std::int64_t result = 0;
+    guarded("estimatedOnlyUnit..", [&] {
+        MonthProduction p = readMonthProduction(*this, carId);
+        result = perUnit(p.cost, p.units);
+    });
+    return static_cast<std::int32_t>(result);
+}
+
+std::int32_t GameData::estimatedTotalCostOfSpecificUnit(int carId) {
+    std::int64_t result = 0;
+    guarded("estimatedTotalCostOfSpecificUnit..", [&] {
+        auto& st = *statement_;
+        std::int64_t cost = 0, units = 0, unitPrice = 0;
+        bool rebadged = false;
+        st.Prepare("SELECT RebadgeMovedThisMonth, unitcost FROM CarInfo WHERE Car_ID=" + intToString(carId) +
+                   " AND RebadgeBuyFromCompID > -1; ");
+        if (st.FetchRow()) {
+            rebadged = true;
+            units = st.GetColumnInt64(0);
+            unitPrice = st.GetColumnInt64(1);
+            cost = units * unitPrice;
+        }
+        st.FreeQuery();
+        std::int64_t overheads = readInt64(
+            "SELECT COST_LOBBYING + COST_MANAGEMENT + COST_CONSTRUCTION + COST_TURN_RND + COST_TURN_ADMIN + "
+            "COST_TURN_MARKETING + COST_TURN_EMPLOYEE + COST_TURN_RACING + MonthlyWarrantyExpenses + COST_STORAGE "
+            "FROM CompanyList WHERE ID = 0", 0);
+        std::int64_t otherUnits = static_cast<std::int64_t>(
+            readReal("SELECT TOTAL(Produced) FROM HistoricalReportPlayerProduction WHERE CarID != " +
+                     intToString(carId) + " AND Turn = " + monthKey(*this) + " ; "));
+        if (!rebadged) {
+            MonthProduction p = readMonthProduction(*this, carId);
+            cost += p.cost;
+            units += p.units;
+            unitPrice = p.averageUnitCost;
+        }
+        if (unitPrice == 0) unitPrice = readInt64("SELECT unitcost FROM CarInfo WHERE Car_ID = " + intToString(carId), 0);
+        if (cost == 0) cost = unitPrice;
+        result = perUnit(cost, units) + perUnit(overheads, otherUnits + units);
+    });
+    return static_cast<std::int32_t>(result);
+}
+
+std::int32_t GameData::getEstimatedLostSalesAndNormalSales(int carId, int cityId, int& soldOut) {
+    std::int64_t possible = 0;
+    soldOut = 0;
+    guarded("getEstimatedLostSalesAndNormalSales", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT Possible_Sales, Sold_This_Month FROM CarDistro WHERE City_ID = " + intToString(cityId) +
+                   " AND Car_ID =" + intToString(carId) + " ; ");
+        while (st.FetchRow()) {
+            possible = st.GetColumnInt64(0);
+            soldOut = st.GetColumnInt(1);
+        }
+        st.FreeQuery();
+    });
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(possible * static_cast<double>(adminAccuracyFactor)));
+}
+
+std::int32_t GameData::estimateProductionAndReserveInRange(int carId, std::string cityId, int maxDistance) {
+    std::int64_t inReach = 0;
+    guarded("estimateProductionAndReserveInRange", [&] {
+        auto& st = *statement_;
+        auto coordinates = [&](const std::string& where, const std::string& city, double& lat, double& lon) {
+            st.Prepare("SELECT Cords_LAT, Cords_LONG FROM CitiesInfo WHERE City_ID = " + where);
+            if (!city.empty()) st.BindString(1, city);
+            lat = lon = 0;
+            if (st.FetchRow()) {
+                lat = st.GetColumnDouble(0);
+                lon = st.GetColumnDouble(1);
+            }
+            st.FreeQuery();
+        };
+        double targetLat, targetLon;
+        coordinates("?", cityId, targetLat, targetLon);
+
+        struct Place {
+            int city;
+            std::int64_t amount;
+        };
+        std::vector<Place> places;
+        st.Prepare("SELECT Index_ID,Reserve,City_ID,CurrentMonth_Build FROM CarManufactor WHERE Car_ID = " +
+                   intToString(carId));
+        while (st.FetchRow()) places.push_back({st.GetColumnInt(2), st.GetColumnInt64(1) + st.GetColumnInt64(3)});
+        st.FreeQuery();
+        st.Prepare("SELECT indexID,Amount,CityID FROM ReserveStorage WHERE CarID = " + intToString(carId) +
+                   " AND Amount > 0 ;");
+        while (st.FetchRow()) places.push_back({st.GetColumnInt(2), st.GetColumnInt64(1)});
+        st.FreeQuery();
+
+        for (const Place& p : places) {
+            double lat, lon;
+            coordinates(intToString(p.city), "", lat, lon);
+            double km = greatCircleDistance(targetLat, targetLon, lat, lon);
+            int distance = std::isfinite(km) ? static_cast<int>(km) : 0;
+            if (maxDistance >= distance) inReach += p.amount;
+        }
+    });
+    return static_cast<std::int32_t>(inReach);
+}
