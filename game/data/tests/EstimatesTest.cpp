@@ -1,0 +1,80 @@
+// Unit cost, demand and stock-in-reach estimates of the player's cars.
+#include "MarketWorld.h"
+#include "data/GreatCircle.h"
+
+namespace {
+
+class Estimates : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        car(1, 0, 60, 900);
+        car(2, 0, 60, 700);
+        sql("UPDATE CompanyList SET COST_LOBBYING = 0, COST_MANAGEMENT = 0, COST_CONSTRUCTION = 0, COST_TURN_RND = 0, "
+            "COST_TURN_ADMIN = 0, COST_TURN_MARKETING = 0, COST_TURN_EMPLOYEE = 0, COST_TURN_RACING = 0, "
+            "MonthlyWarrantyExpenses = 0, COST_STORAGE = 0");
+    }
+    // A production report row of this month (June 1950).
+    void produced(int car, int units, int unitCost, int labour, int lines) {
+        sql("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, UnitCost, Cost_Labor, "
+            "Cost_FactoryLines) VALUES (" + std::to_string(1950 * 12 + 5) + ", 1, " + std::to_string(car) + ", " +
+            std::to_string(units) + ", " + std::to_string(unitCost) + ", " + std::to_string(labour) + ", " +
+            std::to_string(lines) + ")");
+    }
+};
+
+TEST_F(Estimates, UnitCostsShareTheMonthsOverheadsByUnitsProduced) {
+    sql("UPDATE CompanyList SET COST_MANAGEMENT = 3000, COST_STORAGE = 1000 WHERE ID = 0");
+    sql("UPDATE CompanyList SET COST_MANAGEMENT = 999999 WHERE ID = 1");  // a rival's costs never count
+    // Nothing produced at all: the whole cost of the month is the car's, and its unit
+    // price comes from the design.
+    EXPECT_EQ(gd->estimatedOnlyUnit(1), 0);
+    EXPECT_EQ(gd->estimatedTotalCostOfSpecificUnit(1), 900 + 4000);
+
+    produced(1, 10, 100, 500, 500);  // 2000 for 10 units
+    produced(2, 30, 50, 0, 0);
+    sql("INSERT INTO HistoricalReportPlayerProduction (Turn, CarID, Produced, UnitCost) VALUES (1, 1, 99, 99)");
+    EXPECT_EQ(gd->estimatedOnlyUnit(1), 200);
+    EXPECT_EQ(gd->estimatedTotalCostOfSpecificUnit(1), 200 + 4000 / 40);
+
+    // A car that produced nothing this month: its design's unit cost plus the overheads
+    // over the other cars' production.
+    car(3, 0, 60, 650);
+    EXPECT_EQ(gd->estimatedOnlyUnit(3), 0);
+    EXPECT_EQ(gd->estimatedTotalCostOfSpecificUnit(3), 650 + 4000 / 40);
+
+    // A car bought in is costed at its buy price, never at its own production rows.
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = 1, RebadgeMovedThisMonth = 20, unitcost = 300 WHERE Car_ID = 1");
+    EXPECT_EQ(gd->estimatedTotalCostOfSpecificUnit(1), 300 + 4000 / (30 + 20));
+}
+
+TEST_F(Estimates, DemandIsBlurredAndSalesReported) {
+    branch(1, 0, 2);
+    offer(1, 0, 1, 2, 1, 5000);
+    sql("UPDATE CarDistro SET Possible_Sales = 200, Sold_This_Month = 37");
+    gd->adminAccuracyFactor = 1.1f;
+    int sold = -1;
+    EXPECT_EQ(gd->getEstimatedLostSalesAndNormalSales(1, 2, sold), 220);
+    EXPECT_EQ(sold, 37);
+    EXPECT_EQ(gd->getEstimatedLostSalesAndNormalSales(1, 3, sold), 0) << "no offer in the city";
+    EXPECT_EQ(sold, 0);
+}
+
+TEST_F(Estimates, StockInReachCountsPlacesUpToTheDistanceInclusive) {
+    // Cities 1, 2 and 3 lie one degree of longitude apart on one parallel.
+    line(1, 0, 1, 1, 1, 5, 2);  // 7 units in city 1
+    line(2, 0, 2, 2, 1, 10);    // 10 units in city 2
+    storage(1, 0, 3, 1, 4);     // 4 units in city 3
+    storage(2, 0, 2, 1, 0);     // empty storage is no place
+    line(3, 0, 2, 2, 2, 50);    // another car
+    // Distance between neighbouring cities, truncated as the estimate does.
+    int step = static_cast<int>(greatCircleDistance(-3.25, 1.5, -3.25, 2.5));
+    struct Case {
+        int maxDistance;
+        int units;
+    } cases[] = {{0, 10}, {step - 1, 10}, {step, 21}, {2 * step + 5, 21}, {5000, 21}};
+    for (const auto& c : cases) EXPECT_EQ(gd->estimateProductionAndReserveInRange(1, "2", c.maxDistance), c.units) << c.maxDistance;
+    EXPECT_EQ(gd->estimateProductionAndReserveInRange(1, "1", 0), 7) << "the target city itself always counts";
+}
+
+}  // namespace

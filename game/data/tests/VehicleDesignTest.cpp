@@ -1,0 +1,219 @@
+// New vehicle designs, the choice of engines and gearboxes for a vehicle type, the
+// designer's lists and the design skills.
+#include <set>
+
+#include "MarketWorld.h"
+
+namespace {
+
+class VehicleDesign : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        services->words.insert({{1474, "Yes"}, {1475, "No"}});
+        gd->writeGameInfo("HyperLuxuryAchievement", "1");
+        gd->writeGameInfo("TessmarkAchievement", "1");
+    }
+    NewCarDesign design(int company, const std::string& name, const std::string& trim) {
+        NewCarDesign d;
+        d.companyId = company;
+        d.name = name;
+        d.trim = trim;
+        d.chassisId = d.engineId = d.gearboxId = 1;
+        for (int i = 0; i < 10; ++i) d.ratings[i] = 60;
+        d.developmentTurns = 9;
+        d.carType = "Sedan";
+        d.subName = "GT's";
+        return d;
+    }
+    std::string achievements() {
+        return value("SELECT GROUP_CONCAT(GameInfo_Data, '/') FROM (SELECT GameInfo_Data FROM GameInfo WHERE "
+                     "GameInfo_Varible IN ('HyperLuxuryAchievement', 'TessmarkAchievement') ORDER BY GameInfo_Varible)");
+    }
+    // A finished, active engine of a company with the limits' columns.
+    void engine(int id, int company, int hp, int length, int yearBuilt, int unitCost, int rating = 60) {
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, length, width, yearbuilt, unitcost, finDate, "
+            "Status, overallRating, engineFuelEco, enginePower, engineReliability, Rating_Smooth, torque) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(company) + ", 'E" + std::to_string(id) + "', " +
+            std::to_string(hp) + ", " + std::to_string(length) + ", 50, " + std::to_string(yearBuilt) + ", " +
+            std::to_string(unitCost) + ", 0, 1, " + std::to_string(rating) + ", " + std::to_string(rating) + ", " +
+            std::to_string(rating) + ", " + std::to_string(rating) + ", " + std::to_string(rating) + ", 100)");
+    }
+    void gearbox(int id, int company, int maxTorque, int yearBuilt, int cost) {
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, MaxTorqueInput, YearBuilt, Manu_Cost, "
+            "Finish_Turns, Status, OverallRating, PerformanceRating, PowerRating, ReliabiltyRating, ComfortRating, "
+            "FuelRating, Reverse, Overdrive, Limited, Transaxle) VALUES (" + std::to_string(id) + ", " +
+            std::to_string(company) + ", 'G" + std::to_string(id) + "', " + std::to_string(maxTorque) + ", " +
+            std::to_string(yearBuilt) + ", " + std::to_string(cost) + ", 0, 1, 60, 60, 60, 60, 60, 60, 1, 0, 1, 0)");
+    }
+    CarTypeRecord type(int wealth, float performance = 0.5f, float power = 0.5f) {
+        CarTypeRecord t;
+        t.wealthIndex = wealth;
+        t.ratingPerformance = performance;
+        t.ratingPower = power;
+        t.ratingFuel = t.ratingDependability = t.ratingLuxury = 0.5f;
+        return t;
+    }
+};
+
+TEST_F(VehicleDesign, NewDesignGetsTheNextIdItsCreatorAndFixedStartColumns) {
+    sql("DELETE FROM CarInfo");
+    NewCarDesign d = design(1, "O'Brien  ", "Player Motors");
+    EXPECT_EQ(gd->createNewCar(d), 1) << "an empty table gives id 1";
+    EXPECT_EQ(value("SELECT Company_ID || '|' || Creator_ID || '|' || Name || '|' || Trim || '|' || SubName FROM CarInfo"),
+              "1|0|O'Brien|Player Motors|GT's");
+    EXPECT_EQ(value("SELECT sellprice || '/' || Status || '/' || Engineers || '/' || sold_this_month || '/' || Moral || "
+                    "'/' || Completion_Time || '/' || Org_Turns FROM CarInfo"),
+              "0/1/0/0/100/9/9");
+
+    struct Case {
+        const char* trim;
+        int creator;
+        const char* storedTrim;
+    } cases[] = {{"Rival Works", 1, "Rival Works"}, {"Rival Works ", 0, "Rival Works"}, {"Nobody", 0, "Nobody"}};
+    for (const auto& c : cases) {
+        std::int64_t id = gd->createNewCar(design(0, "Sprite", c.trim));
+        EXPECT_EQ(value("SELECT Creator_ID || '|' || Trim FROM CarInfo WHERE Car_ID = " + std::to_string(id)),
+                  std::to_string(c.creator) + "|" + c.storedTrim)
+            << c.trim;
+    }
+}
+
+TEST_F(VehicleDesign, WeakPlayerDesignsRuleOutTheAchievements) {
+    struct Case {
+        int company, luxury, quality, dependability;
+        const char* achievements;  // HyperLuxury/Tessmark
+    } cases[] = {{0, 40, 50, 50, "1/1"}, {0, 39, 50, 50, "0/1"}, {0, 60, 49, 50, "1/0"},
+                 {0, 60, 50, 49, "1/0"}, {1, 10, 10, 10, "1/1"}};
+    for (const auto& c : cases) {
+        gd->writeGameInfo("HyperLuxuryAchievement", "1");
+        gd->writeGameInfo("TessmarkAchievement", "1");
+        NewCarDesign d = design(c.company, "Lux", "T");
+        d.ratings[2] = c.luxury;
+        d.ratings[7] = c.quality;
+        d.ratings[8] = c.dependability;
+        gd->createNewCar(d);
+        EXPECT_EQ(achievements(), c.achievements) << c.company << " " << c.luxury << " " << c.quality;
+    }
+}
+
+TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
+    // 1950: the horsepower floor is 302 for a top performance type of wealth 7, 6.5 for
+    // wealth 3 to 6, none below.
+    engine(10, 1, 301, 80, 1948, 100);
+    engine(11, 1, 302, 80, 1948, 100);
+    engine(12, 1, 6, 80, 1948, 100);
+    engine(13, 1, 7, 80, 1944, 100);   // built 6 years ago
+    engine(14, 1, 7, 100, 1948, 100);  // as long as the bay
+    engine(15, 1, 7, 80, 1948, 100, 30);  // rated 35 or below
+    struct Case {
+        CarTypeRecord t;
+        int maxLength;
+        std::set<std::int64_t> allowed;
+    } cases[] = {{type(7, 0.98f, 0.99f), 100, {11}},
+                 {type(3), 100, {10, 11}},
+                 {type(2), 100, {10, 11, 12}},
+                 {type(3), 302, {10, 11, 14}}};
+    for (const auto& c : cases) {
+        std::set<std::int64_t> seen;
+        for (int draw = 0; draw < 40; ++draw) {
+            EngineRecord e;
+            if (gd->selectAIEngineCarDesign(e, c.maxLength, 100, c.t, 1)) seen.insert(e.engineId);
+        }
+        EXPECT_EQ(seen, c.allowed) << c.t.wealthIndex << " " << c.maxLength;
+    }
+    EngineRecord kept;
+    kept.engineId = 99;
+    kept.name = "mine";
+    EXPECT_TRUE(gd->selectAIEngineCarDesign(kept, 100, 100, type(3), 0)) << "nothing qualifies: the record stays";
+    EXPECT_EQ(kept.name, "mine");
+}
+
+TEST_F(VehicleDesign, GearboxChoiceRefusesTorqueAtItsLimitAndOverBudget) {
+    gearbox(10, 1, 120, 1948, 7000);  // 132 of torque input
+    GearboxRecord g;
+    g.gearboxId = -1;
+    EXPECT_FALSE(gd->selectAIGearboxCarDesign(g, 132, type(6), 1));
+    EXPECT_FALSE(gd->selectAIGearboxCarDesign(g, 131, type(5), 1)) << "wealth 5 allows about 6200";
+    EXPECT_TRUE(gd->selectAIGearboxCarDesign(g, 131, type(6), 1)) << "wealth 6 allows about 14400";
+    EXPECT_EQ(g.gearboxId, 10);
+    EXPECT_EQ(g.reverse + "/" + g.overdrive + "/" + g.limited + "/" + g.transaxle, "Yes/No/Yes/No");
+}
+
+TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {
+    sql("DELETE FROM EngineInfo; DELETE FROM GearboxInfo");
+    engine(10, 0, 20, 80, 1948, 100, 10);
+    engine(11, 0, 200, 80, 1948, 100, 90);
+    engine(12, 0, 200, 80, 1948, 100, 90);
+    sql("UPDATE EngineInfo SET finDate = 3 WHERE Engine_ID = 12");  // still in development
+    std::vector<EngineRecord> engines(1);
+    EXPECT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3), 0, false));
+    ASSERT_EQ(engines.size(), 3u);
+    EXPECT_EQ(engines[1].engineId, 11);
+    EXPECT_EQ(engines[1].listIndex, 0);
+    EXPECT_EQ(engines[2].engineId, 10);
+    EXPECT_EQ(engines[2].listIndex, 1);
+
+    gearbox(10, 0, 100, 1948, 100);
+    gearbox(11, 0, 100, 1948, 0);  // no price: a null score, sorted last
+    gearbox(12, 0, 100, 1930, 100);
+    sql("UPDATE GearboxInfo SET PowerRating = 90 WHERE Gearbox_ID = 12");
+    std::vector<GearboxRecord> gearboxes;
+    gd->retrieveGearboxesForCompanies(gearboxes, type(3), 0, false);
+    ASSERT_EQ(gearboxes.size(), 3u);
+    EXPECT_EQ(gearboxes[0].gearboxId, 12);
+    EXPECT_EQ(gearboxes[2].gearboxId, 11);
+    gearboxes.clear();
+    gd->retrieveGearboxesForCompanies(gearboxes, type(3), 0, true);
+    EXPECT_EQ(gearboxes.size(), 2u) << "recent only: built within the last 8 to 13 years";
+    std::vector<EngineRecord> none;
+    EXPECT_TRUE(gd->retrieveEnginesForCompanies(none, type(3), 1, false));
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
+    sql("UPDATE ChassisInfo SET Fr_Suspension = 'Leaf', Rr_Suspension = 'Coil', ChassisLengthCM = 400, Finished_Turns = 0");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Finished_Turns, RoyalityComp) VALUES "
+        "(2, 0, 'Licensed', 1, 4, 1), (3, 1, 'Rival', 1, 0, -1), (4, 0, 'Old', 0, 0, -1)");
+    std::vector<ChassisRecord> chassis;
+    EXPECT_TRUE(gd->retrieveChassisForMod(chassis, "Chassis_ID"));
+    ASSERT_EQ(chassis.size(), 2u);
+    EXPECT_EQ(chassis[0].listIndex, 1);
+    EXPECT_EQ(chassis[0].suspension, "Leaf|Coil");
+    EXPECT_EQ(chassis[0].lengthCM, 400);
+    EXPECT_FALSE(chassis[0].licensed);
+    EXPECT_EQ(chassis[1].suspension, "|");
+    EXPECT_TRUE(chassis[1].licensed);
+    EXPECT_TRUE(gd->retrieveChassisForMod(chassis, "Chassis_ID"));
+    EXPECT_EQ(chassis.size(), 4u) << "lists are appended to";
+    chassis.clear();
+    gd->retrieveCarFormatChassisID(chassis, "Chassis_ID", true);
+    EXPECT_EQ(chassis.size(), 1u) << "finished only";
+
+    sql("UPDATE EngineInfo SET length = 90, width = 60, Creator_ID = 1");
+    std::vector<EngineRecord> engines;
+    EXPECT_TRUE(gd->retrieveCarFormatEngineID(engines, "hp DESC, yearbuilt DESC, Name", 90, 60, false));
+    ASSERT_EQ(engines.size(), 1u) << "limits inclusive";
+    EXPECT_EQ(engines[0].listIndex, 0);
+    EXPECT_EQ(engines[0].creatorId, 1);
+    engines.clear();
+    EXPECT_TRUE(gd->retrieveCarFormatEngineID(engines, "Name", 89, 60, false));
+    EXPECT_TRUE(engines.empty());
+    EXPECT_FALSE(gd->retrieveEngineForMod(engines, "NoSuchColumn")) << "a database error is reported";
+
+    std::vector<GearboxRecord> gearboxes;
+    gd->retrieveGearboxForMod(gearboxes, "Name");
+    ASSERT_EQ(gearboxes.size(), 1u);
+    EXPECT_EQ(gearboxes[0].listIndex, 1);
+    EXPECT_EQ(gearboxes[0].reverse, "No");
+}
+
+TEST_F(VehicleDesign, DesignSkillsByKind) {
+    sql("UPDATE CompanyList SET SKILL_RND = 31.9, DESIGN_ENGINE = 40, DESIGN_SAFETY = 55 WHERE ID = 1");
+    struct Case {
+        int company, kind, skill;
+    } cases[] = {{1, 0, 31}, {1, 1, 40}, {1, 6, 55}, {1, 7, 10}, {1, -1, 10}, {9, 1, 10}};
+    for (const auto& c : cases) EXPECT_EQ(gd->getCompanyDesignSkill(c.company, c.kind), c.skill) << c.kind;
+}
+
+}  // namespace
