@@ -201,11 +201,13 @@ TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     EXPECT_TRUE(engines.empty());
     EXPECT_FALSE(gd->retrieveEngineForMod(engines, "NoSuchColumn")) << "a database error is reported";
 
+    sql("UPDATE GearboxInfo SET RebadgeBuyFromCompID = 0");  // bought from company 0 counts
     std::vector<GearboxRecord> gearboxes;
     gd->retrieveGearboxForMod(gearboxes, "Name");
     ASSERT_EQ(gearboxes.size(), 1u);
     EXPECT_EQ(gearboxes[0].listIndex, 1);
     EXPECT_EQ(gearboxes[0].reverse, "No");
+    EXPECT_TRUE(gearboxes[0].licensed);
 }
 
 TEST_F(VehicleDesign, DesignSkillsByKind) {
