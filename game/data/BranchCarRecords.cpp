@@ -130,6 +130,26 @@ void sumDistrictOffers(GameData& gd, const District& district, BranchCarStruct& 
     }
 }
 
+// The window's filters as conditions on offers (a base name matches the start of the
+// offer's name) and on designs (the base name must match exactly); empty means all.
+ListFilters offerFiltersOf(GameData& gd, const std::string& carType, const std::string& baseName,
+                           const std::string& marque) {
+    ListFilters f;
+    f.add(carType, gd.services()->getWord(2916), "CarType = ?", true);
+    f.add(marque, gd.services()->getWord(14497), "Car_Trim = ?", true);
+    f.add(baseName, gd.services()->getWord(2917), "Car_Name LIKE ? || '%'", true);
+    return f;
+}
+
+ListFilters designFiltersOf(GameData& gd, const std::string& carType, const std::string& baseName,
+                            const std::string& marque) {
+    ListFilters f;
+    f.add(carType, gd.services()->getWord(2916), "CarType = ?", true);
+    f.add(baseName, gd.services()->getWord(2917), "BaseName = ?", true);
+    f.add(marque, gd.services()->getWord(14497), "Trim = ?", true);
+    return f;
+}
+
 }  // namespace
 
 BranchCarStruct GameData::getBranchCarStructData(std::string cityId, int carId) {
@@ -200,10 +220,7 @@ void GameData::retreiveSelectedCarsBranch(std::vector<BranchCarStruct>& list, in
     guarded("retreiveSelectedCarsBranch", [&] {
         auto& st = *statement_;
         int branchDistance = getBranchShippingDistance(getBranch(company, cityId));
-        ListFilters offerFilters;
-        offerFilters.add(*this, carType, AllCarTypes, "CarType = ?", true);
-        offerFilters.add(*this, marque, AllMarques, "Car_Trim = ?", true);
-        offerFilters.add(*this, baseName, AllBaseNames, "Car_Name LIKE ? || '%'", true);
+        ListFilters offerFilters = offerFiltersOf(*this, carType, baseName, marque);
         std::vector<BranchCarStruct> records;
         st.Prepare(std::string("SELECT ") + kOfferColumns + " FROM CarDistro WHERE Company_ID = " +
                    intToString(company) + " AND City_ID = ?" + offerFilters.sql + " ORDER BY SellPrice DESC");
@@ -235,10 +252,7 @@ void GameData::retreiveSelectedCarsBranch(std::vector<BranchCarStruct>& list, in
         }
         if (offeredOnly) return;
 
-        ListFilters designFilters;
-        designFilters.add(*this, carType, AllCarTypes, "CarType = ?", true);
-        designFilters.add(*this, baseName, AllBaseNames, "BaseName = ?", true);
-        designFilters.add(*this, marque, AllMarques, "Trim = ?", true);
+        ListFilters designFilters = designFiltersOf(*this, carType, baseName, marque);
         st.Prepare(std::string("SELECT ") + kDesignColumns + " FROM CarInfo WHERE Company_ID = " + intToString(company) +
                    " AND Completion_Time <= 0 AND Status = 1" + designFilters.sql + " ORDER BY YearBuilt DESC");
         bindTexts(*this, designFilters.params);
@@ -264,10 +278,7 @@ void GameData::retreiveDistrictSelectedCarsBranch(std::vector<BranchCarStruct>& 
                                                   std::string carType, std::string baseName, std::string marque) {
     guarded("retreiveDistrictSelectedCarsBranch", [&] {
         auto& st = *statement_;
-        ListFilters designFilters;
-        designFilters.add(*this, carType, AllCarTypes, "CarType = ?", true);
-        designFilters.add(*this, marque, AllMarques, "Trim = ?", true);
-        designFilters.add(*this, baseName, AllBaseNames, "BaseName = ?", true);
+        ListFilters designFilters = designFiltersOf(*this, carType, baseName, marque);
         std::vector<BranchCarStruct> records;
         auto readDesigns = [&](const std::string& where, const std::vector<std::string>& params) {
             st.Prepare(std::string("SELECT ") + kDesignColumns + " FROM CarInfo WHERE " + where);
@@ -288,10 +299,7 @@ void GameData::retreiveDistrictSelectedCarsBranch(std::vector<BranchCarStruct>& 
         std::set<int> known;
         for (const auto& r : records) known.insert(r.carId);
         std::vector<int> collected;
-        ListFilters offerFilters;
-        offerFilters.add(*this, carType, AllCarTypes, "CarType = ?", true);
-        offerFilters.add(*this, marque, AllMarques, "Car_Trim = ?", true);
-        offerFilters.add(*this, baseName, AllBaseNames, "Car_Name LIKE ? || '%'", true);
+        ListFilters offerFilters = offerFiltersOf(*this, carType, baseName, marque);
         for (const auto& pair : district) {
             st.Prepare("SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = " + intToString(pair.first) +
                        offerFilters.sql);

@@ -2,7 +2,6 @@
 #include "data/DesignColumns.h"
 
 #include "data/GameData.h"
-#include "data/ListFilters.h"
 
 namespace {
 
@@ -40,8 +39,10 @@ Col<R> flag(const char* sql, bool R::*m, typename Col<R>::Kind kind = Col<R>::Fl
     return c;
 }
 
-// Word ids of the yes/no texts of the gearbox's features.
-constexpr int kYesWord = 1474, kNoWord = 1475;
+// The localised "yes" or "no" of a gearbox feature.
+std::string yesNo(GameData& gd, bool present) {
+    return present ? gd.services()->getWord(1474) : gd.services()->getWord(1475);
+}
 
 }  // namespace
 
@@ -183,7 +184,7 @@ void fillRecord(GameData& gd, const ColumnSet<R>& set, R& record) {
             case Col<R>::Text: record.*c.text = st.GetColumnString(i); break;
             case Col<R>::Real: record.*c.real = static_cast<float>(st.GetColumnDouble(i)); break;
             case Col<R>::Flag: record.*c.flag = st.GetColumnInt(i) != 0; break;
-            case Col<R>::YesNo: record.*c.text = gameWord(gd, st.GetColumnInt(i) != 0 ? kYesWord : kNoWord); break;
+            case Col<R>::YesNo: record.*c.text = yesNo(gd, st.GetColumnInt(i) != 0); break;
             case Col<R>::JoinedText: record.*c.text = st.GetColumnString(i) + "|" + st.GetColumnString(i + 1); ++i; break;
             case Col<R>::Licence: record.*c.flag = st.GetColumnInt(i) > -1 || st.GetColumnInt(i + 1) > -1; ++i; break;
         }

@@ -1,13 +1,10 @@
-// Localised words and the bound filter conditions of the screens' lists.
+// The bound filter conditions of the screens' lists.
 #include "data/ListFilters.h"
 
 #include "data/GameData.h"
 
-std::string gameWord(GameData& gd, int id) { return gd.services() ? gd.services()->getWord(id) : std::string(); }
-
-void ListFilters::add(GameData& gd, const std::string& text, FilterWord all, const std::string& condition,
-                      bool emptyIsAll) {
-    if (text == gameWord(gd, all) || (emptyIsAll && text.empty())) return;
+void ListFilters::add(const std::string& text, const std::string& all, const std::string& condition, bool emptyIsAll) {
+    if (text == all || (emptyIsAll && text.empty())) return;
     sql += " AND " + condition;
     params.push_back(text);
 }

@@ -56,7 +56,6 @@ struct ContractKind {
     const char* idColumn;
     const char* table;
     const char* columns;
-    int typeWord;
     int FactoryModCarItem::*id;
     bool FactoryModCarItem::*contract;
     int FactoryModCarItem::*requirement;
@@ -64,12 +63,19 @@ struct ContractKind {
 
 const ContractKind kContractKinds[] = {
     {"EngineContract", "Engine_ID", "EngineInfo", "d.Name, d.manureq, d.unitcost, d.hp, d.fuelmilage, d.overallRating, d.yearbuilt",
-     661, &FactoryModCarItem::engineId, &FactoryModCarItem::engineContract, &FactoryModCarItem::engineRequirement},
+     &FactoryModCarItem::engineId, &FactoryModCarItem::engineContract, &FactoryModCarItem::engineRequirement},
     {"ChassisContract", "Chassis_ID", "ChassisInfo", "d.Name, d.Req_Manu, d.Unit_Manu_Cost, 0, 0, d.Overall, d.YearBuilt",
-     660, &FactoryModCarItem::chassisId, &FactoryModCarItem::chassisContract, &FactoryModCarItem::chassisRequirement},
+     &FactoryModCarItem::chassisId, &FactoryModCarItem::chassisContract, &FactoryModCarItem::chassisRequirement},
     {"GearboxContract", "Gearbox_ID", "GearboxInfo", "d.Name, d.Manu_Req, d.Manu_Cost, 0, 0, d.OverallRating, d.YearBuilt",
-     662, &FactoryModCarItem::gearboxId, &FactoryModCarItem::gearboxContract, &FactoryModCarItem::gearboxRequirement},
+     &FactoryModCarItem::gearboxId, &FactoryModCarItem::gearboxContract, &FactoryModCarItem::gearboxRequirement},
 };
+
+// The localised name of a contract line's kind, shown as its car type.
+std::string contractTypeName(GameData& gd, const ContractKind& k) {
+    if (k.id == &FactoryModCarItem::engineId) return gd.services()->getWord(661);
+    if (k.id == &FactoryModCarItem::chassisId) return gd.services()->getWord(660);
+    return gd.services()->getWord(662);
+}
 
 void appendContractLines(GameData& gd, std::vector<FactoryModCarItem>& list, int factoryId) {
     auto& st = gd.statement();
@@ -93,7 +99,7 @@ void appendContractLines(GameData& gd, std::vector<FactoryModCarItem>& list, int
             item.overallRating = st.GetColumnInt(9);
             item.yearBuilt = st.GetColumnInt(10);
             item.factoryId = factoryId;
-            item.carType = gameWord(gd, k.typeWord);
+            item.carType = contractTypeName(gd, k);
             list.push_back(item);
         }
         st.FreeQuery();
@@ -109,9 +115,9 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
     guarded("retrievefactorymodcars", [&] {
         auto& st = *statement_;
         ListFilters filters;
-        filters.add(*this, carType, AllCarTypes, "ci.CarType = ?");
-        filters.add(*this, baseName, AllBaseNames, "ci.BaseName = ?");
-        filters.add(*this, trim, AllMarques, "ci.Trim = ?");
+        filters.add(carType, services_->getWord(2916), "ci.CarType = ?");
+        filters.add(baseName, services_->getWord(2917), "ci.BaseName = ?");
+        filters.add(trim, services_->getWord(14497), "ci.Trim = ?");
         std::string which;
         if (productionMode) {
             which = " AND ci.RebadgeBuyFromCompID = -1 AND ci.Status = 1";
@@ -160,7 +166,7 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
         }
         st.FreeQuery();
         for (FactoryModCarItem& item : list) fillFigures(*this, item, factoryId, districtMode, facilities);
-        if (carType == gameWord(*this, AllCarTypes)) appendContractLines(*this, list, factoryId);
+        if (carType == services_->getWord(2916)) appendContractLines(*this, list, factoryId);
     });
     if (productionMode)
         std::stable_sort(list.begin(), list.end(), [](const FactoryModCarItem& a, const FactoryModCarItem& b) {
