@@ -83,23 +83,6 @@ bool GameData::selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque
     return gearbox.gearboxId != -1;
 }
 
-namespace {
-
-// Appends one fresh record per row of the prepared statement, indexed from 0.
-template <class Record>
-void appendRows(GameData& gd, const ColumnSet<Record>& set, std::vector<Record>& list) {
-    auto& st = gd.statement();
-    Record record;
-    for (int index = 0; st.FetchRow(); ++index) {
-        record.listIndex = index;
-        fillRecord(gd, set, record);
-        list.push_back(record);
-    }
-    st.FreeQuery();
-}
-
-}  // namespace
-
 bool GameData::retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarTypeRecord type, int company,
                                            bool recentOnly) {
     TypeLimits l = limitsOf(*this, type);
@@ -118,7 +101,7 @@ bool GameData::retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarT
         statement_->Prepare("SELECT " + selectList(set) + " FROM EngineInfo WHERE Company_ID = " + n(company) +
                             " AND finDate <= 0 AND Status = 1 AND overallRating > 0" + recent + " ORDER BY " + score +
                             " DESC");
-        appendRows(*this, set, list);
+        appendRecords(*this, set, list, 0);
     });
 }
 
@@ -138,6 +121,6 @@ void GameData::retrieveGearboxesForCompanies(std::vector<GearboxRecord>& list, C
         statement_->Prepare("SELECT " + selectList(set) + " FROM GearboxInfo WHERE Company_ID = " + n(company) +
                             " AND Finish_Turns <= 0 AND Status = 1 AND overallRating > 1" + recent + " ORDER BY " +
                             score + " DESC");
-        appendRows(*this, set, list);
+        appendRecords(*this, set, list, 0);
     });
 }

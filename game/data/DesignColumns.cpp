@@ -192,6 +192,18 @@ void fillRecord(GameData& gd, const ColumnSet<R>& set, R& record) {
     }
 }
 
+template <class R>
+void appendRecords(GameData& gd, const ColumnSet<R>& set, std::vector<R>& list, int firstIndex) {
+    auto& st = gd.statement();
+    R record;
+    for (int index = firstIndex; st.FetchRow(); ++index) {
+        record.listIndex = index;
+        fillRecord(gd, set, record);
+        list.push_back(record);
+    }
+    st.FreeQuery();
+}
+
 template ColumnSet<ChassisRecord> withTail(const ColumnSet<ChassisRecord>&, ColumnTail);
 template ColumnSet<EngineRecord> withTail(const ColumnSet<EngineRecord>&, ColumnTail);
 template ColumnSet<GearboxRecord> withTail(const ColumnSet<GearboxRecord>&, ColumnTail);
@@ -201,3 +213,6 @@ template std::string selectList(const ColumnSet<GearboxRecord>&);
 template void fillRecord(GameData&, const ColumnSet<ChassisRecord>&, ChassisRecord&);
 template void fillRecord(GameData&, const ColumnSet<EngineRecord>&, EngineRecord&);
 template void fillRecord(GameData&, const ColumnSet<GearboxRecord>&, GearboxRecord&);
+template void appendRecords(GameData&, const ColumnSet<ChassisRecord>&, std::vector<ChassisRecord>&, int);
+template void appendRecords(GameData&, const ColumnSet<EngineRecord>&, std::vector<EngineRecord>&, int);
+template void appendRecords(GameData&, const ColumnSet<GearboxRecord>&, std::vector<GearboxRecord>&, int);

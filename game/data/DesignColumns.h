@@ -46,3 +46,8 @@ std::string selectList(const ColumnSet<Record>& set);
 // Fills record from the statement's current row, columns in the set's order.
 template <class Record>
 void fillRecord(GameData& gd, const ColumnSet<Record>& set, Record& record);
+
+// Reads every row of the prepared statement into one fresh record, appending a copy
+// per row with list indexes counted from firstIndex; frees the query.
+template <class Record>
+void appendRecords(GameData& gd, const ColumnSet<Record>& set, std::vector<Record>& list, int firstIndex);

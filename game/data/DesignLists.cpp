@@ -14,16 +14,9 @@ bool listDesigns(GameData& gd, const char* label, const ColumnSet<Record>& set, 
                  const std::string& conditions, const std::string& sortClause, int firstIndex,
                  std::vector<Record>& list) {
     return gd.guarded(label, [&] {
-        auto& st = gd.statement();
-        st.Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE Company_ID = 0 AND " + conditions +
-                   " ORDER BY " + sortClause + " ;");
-        Record record;
-        for (int index = firstIndex; st.FetchRow(); ++index) {
-            record.listIndex = index;
-            fillRecord(gd, set, record);
-            list.push_back(record);
-        }
-        st.FreeQuery();
+        gd.statement().Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE Company_ID = 0 AND " +
+                               conditions + " ORDER BY " + sortClause + " ;");
+        appendRecords(gd, set, list, firstIndex);
     });
 }
 
