@@ -24,6 +24,10 @@ struct ModInfo {
     std::string ModName = "Default";
     bool componentsOverride = false;  // the mod replaces the components file
     std::string componentsFile;
+    bool contractsOverride = false;   // the mod replaces the contract customer script
+    std::string contractsFile;
+    bool reviewsOverride = false;     // the mod replaces the reviews file
+    std::string reviewsFile;
     std::vector<std::string> supportedMaps;
     std::vector<ModAIFile> aiFiles;
     std::vector<ModCityFile> cityFiles;
