@@ -107,6 +107,8 @@ std::string GameData::generateComponentDesignName(int kind, int company, const s
             else name = P + L + (random_->nextIntUpTo(1) != 0 ? "-" : " ") + N;
             break;
     }
+    // The leading blank goes before the check, so the name checked is the name returned.
+    if (!name.empty() && name[0] == ' ') name.erase(0, 1);
     const std::string base = name;
     for (int attempt = 0; duplicateNameChecker(name, kind, company, "", "", ""); ++attempt) {
         if (attempt <= kNameAttempts) {
@@ -118,7 +120,6 @@ std::string GameData::generateComponentDesignName(int kind, int company, const s
             name = base + " " + std::to_string(attempt);  // cannot repeat: the attempt number only grows
         }
     }
-    if (!name.empty() && name[0] == ' ') name.erase(0, 1);
     return name;
 }
 
@@ -136,7 +137,8 @@ bool GameData::duplicateNameChecker(std::string name, int kind, int company, con
             st.BindInt(2, company);
         } else if (kind >= 1 && kind <= 3) {
             static const char* const kTables[] = {"ChassisInfo", "EngineInfo", "GearboxInfo"};
-            st.Prepare(std::string("SELECT COUNT(*) FROM ") + kTables[kind - 1] + " WHERE Name = ?");
+            // A stored name may end in a blank (the checked one never does): both count as taken.
+            st.Prepare(std::string("SELECT COUNT(*) FROM ") + kTables[kind - 1] + " WHERE Name = ?1 OR Name = ?1 || ' '");
             st.BindString(1, name);
         } else {
             return;
