@@ -1,0 +1,75 @@
+#pragma once
+// A list of rows with its own vertical and horizontal scroll bars. Selecting a row
+// from code raises the list's event 0 at once, as a click does; a disabled list
+// selects silently. Rows are stacked top to bottom in the order they were added.
+#include <string>
+#include <vector>
+
+#include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
+#include "gui/Widget.h"
+
+namespace gui {
+
+class List : public Widget {
+public:
+    explicit List(std::string name, std::string className = "List");
+
+    // Adds a row made from a description ("ListTextItem" or "ListImageItem"; its
+    // height 0 takes the list's item height, its width 0 the list's width).
+    ListItem* createItem(const WidgetDesc& desc);
+    // Adds a text row of segments; height 0 takes the list's item height.
+    ListTextItem* createTextItem(const std::vector<TextSegment>& segments, float height = 0);
+    ListTextItem* createTextItem(const std::string& text, const std::string& font, const ColourValue& colour,
+                                 float height = 0);
+    // Adds an image row of the given size.
+    ListImageItem* createImageItem(const std::string& image, const Size& size);
+    // Removes every row (and the selection); no event.
+    void clearItems();
+    size_t getNumberOfItems() const;
+    // The row at an index; null outside the list.
+    ListItem* getItem(int index) const;
+    std::vector<ListItem*> getItems() const;
+
+    // Selects one row (the others are deselected) and raises event 0, from code as
+    // from a click. An index outside the list clears the selection and raises nothing.
+    void selectItem(int index);
+    // Deselects every row without an event.
+    void clearSelection();
+    std::vector<ListItem*> getSelection() const;
+    // While set, clicks on rows do not select them (their own handlers still run).
+    void setUnselectable(bool unselectable) { unselectable_ = unselectable; }
+    bool getUnselectable() const { return unselectable_; }
+
+    float getItemHeight() const { return itemHeight_; }
+    void setItemHeight(float height) { itemHeight_ = height > 0 ? height : itemHeight_; }
+    VScrollBar* getVScrollBar() const { return vBar_; }
+    HScrollBar* getHScrollBar() const { return hBar_; }
+    // Lays the rows out again (after rows were resized or a bar was shown).
+    void updateItems();
+    // Height of all rows together, and width of the widest row.
+    float getContentHeight() const;
+    float getContentWidth() const;
+
+    Rect getClientRect() const override;
+    void applyDesc(const WidgetDesc& desc) override;
+    void describe(WidgetDesc& desc) const override;
+    // A click on a row: selects it unless the list is unselectable or the row disabled.
+    virtual void onItemClicked(ListItem* item);
+
+protected:
+    void onSizeChanged() override { updateItems(); }
+    void onChildrenChanged() override { updateItems(); }
+
+private:
+    void updateScroll();
+    std::string nextItemName();
+    float itemHeight_ = 22;
+    bool unselectable_ = false;
+    bool laying_ = false;
+    int itemCounter_ = 0;
+    VScrollBar* vBar_ = nullptr;
+    HScrollBar* hBar_ = nullptr;
+};
+
+}  // namespace gui

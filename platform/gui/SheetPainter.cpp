@@ -1,0 +1,263 @@
+#include "gui/SheetPainter.h"
+
+#include <cmath>
+
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Fonts.h"
+#include "gui/GUIManager.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/MenuPanel.h"
+#include "gui/RadioButton.h"
+#include "gui/ScrollBar.h"
+#include "gui/Sheet.h"
+#include "gui/Skin.h"
+#include "gui/TextBox.h"
+#include "gui/Utf8.h"
+#include "gui/Window.h"
+
+namespace gui {
+
+namespace {
+
+ColourValue fade(ColourValue c, float opacity) {
+    c.a *= opacity;
+    return c;
+}
+
+Rect inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
+
+bool isHovered(const Widget& w, const GUIManager* m) { return m && m->getWidgetUnderMouseCursor() == &w; }
+bool isPressed(const Widget& w, const GUIManager* m) {
+    return m && m->getPressedWidget() == &w && m->getWidgetUnderMouseCursor() == &w;
+}
+
+}  // namespace
+
+void SheetPainter::paintSheet(const Sheet& sheet, Canvas& canvas, const GUIManager* manager) {
+    Point origin;
+    paintBackground(sheet, canvas, origin, manager);
+    for (Window* w : sheet.getWindowsInZOrder()) paintWidget(*w, canvas, origin, manager);
+    if (MenuPanel* menu = sheet.getOpenMenu()) paintWidget(*menu, canvas, origin, manager);
+    if (manager && manager->getActiveSheet() == &sheet && manager->getMouseCursor()->getVisible()) {
+        paintCursor(canvas, origin, manager->getMouseCursor()->getPosition());
+    }
+}
+
+void SheetPainter::paintBackground(const Sheet& sheet, Canvas& canvas, const Point& origin,
+                                   const GUIManager* manager) {
+    if (!sheet.getVisible()) return;
+    Rect clip(0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height()));
+    for (Widget* child : sheet.getChildren()) {
+        if (child->getClass() != "Window") paint(*child, canvas, origin, clip, manager);
+    }
+}
+
+void SheetPainter::paintWidget(const Widget& widget, Canvas& canvas, const Point& origin, const GUIManager* manager) {
+    if (!widget.isVisibleInTree()) return;
+    paint(widget, canvas, origin, Rect(0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())),
+          manager);
+}
+
+void SheetPainter::paintCursor(Canvas& canvas, const Point& origin, const Point& position) {
+    canvas.setClip(Rect(0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())));
+    Point tip = position - origin;
+    canvas.fillTriangle(tip, tip + Point(0, 18), tip + Point(12, 13), ColourValue::Black);
+    canvas.fillTriangle(tip + Point(1.5f, 3.5f), tip + Point(1.5f, 14.5f), tip + Point(8.5f, 11.5f), ColourValue::White);
+}
+
+void SheetPainter::paint(const Widget& w, Canvas& c, const Point& origin, const Rect& clip, const GUIManager* m) {
+    if (!w.getVisible()) return;
+    Rect screen = w.getScreenRect();
+    Rect r(screen.x - origin.x, screen.y - origin.y, screen.width, screen.height);
+    Rect own = clip.intersect(r);
+    if (own.empty()) return;
+    c.setClip(own);
+    paintKind(w, c, r, origin, own, m);
+
+    Rect client = w.getClientRect();
+    Rect clientClip = own.intersect(Rect(r.x + client.x, r.y + client.y, client.width, client.height));
+    if (!clientClip.empty()) {
+        for (Widget* child : w.getChildren()) paint(*child, c, origin, clientClip, m);
+    }
+    for (Widget* part : w.getComponents()) {
+        if (!part->isOverlay()) paint(*part, c, origin, own, m);
+    }
+    if (!w.getEnabled()) {
+        c.setClip(own);
+        c.fillRect(r, fade(getSkin(w.getSkinTypeName()).disabledVeil, w.getEffectiveOpacity()));
+    }
+}
+
+void SheetPainter::paintText(const TextUser& t, Canvas& c, const Rect& r, float opacity, bool caret) {
+    const TextLayout& layout = t.getTextLayout();
+    Rect area = t.getTextRect();
+    area.x += r.x;
+    area.y += r.y;
+    float y = area.y;
+    if (t.getVerticalTextAlignment() == VerticalTextAlignment::Center) y += (area.height - layout.height) / 2;
+    if (t.getVerticalTextAlignment() == VerticalTextAlignment::Bottom) y += area.height - layout.height;
+    y = std::floor(y);
+    for (const TextLine& line : layout.lines) {
+        float x = area.x;
+        if (t.getHorizontalTextAlignment() == HorizontalTextAlignment::Center) x += (area.width - line.width) / 2;
+        if (t.getHorizontalTextAlignment() == HorizontalTextAlignment::Right) x += area.width - line.width;
+        x = std::floor(x);
+        int baseline = static_cast<int>(y + line.ascender);
+        for (const TextRun& run : line.runs) {
+            int pen = static_cast<int>(x + run.x);
+            ColourValue colour = fade(run.colour, opacity);
+            for (char32_t cp : run.text) {
+                const GlyphBitmap& g = fonts_.getGlyph(run.font, cp);
+                c.drawGlyph(g, pen, baseline, colour);
+                pen += g.advance;
+            }
+        }
+        y += line.height;
+    }
+    if (caret) {
+        const auto* box = static_cast<const TextBox*>(&t);
+        std::u32string text = decodeUtf8(t.getText());
+        text.resize(std::min(text.size(), box->getCursorIndex()));
+        float lineHeight = fonts_.getLineHeight(t.getDefaultFont());
+        float cx = area.x + fonts_.getTextWidth(text, t.getDefaultFont());
+        float cy = t.getVerticalTextAlignment() == VerticalTextAlignment::Top ? area.y
+                                                                              : area.y + (area.height - lineHeight) / 2;
+        c.fillRect(Rect(std::floor(cx), std::floor(cy), 1, lineHeight), fade(t.getDefaultColor(), opacity));
+    }
+}
+
+void SheetPainter::paintImage(const Widget& w, const std::string& name, Canvas& c, const Rect& dest,
+                              const Point& origin, const Rect& clip, float opacity) {
+    if (name.empty()) return;
+    const Bitmap* pic = images_ ? images_->getImage(name) : nullptr;
+    if (pic) {
+        c.drawBitmap(*pic, dest, opacity);
+        return;
+    }
+    ExternalImage e;
+    e.widget = &w;
+    e.name = name;
+    e.rect = Rect(dest.x + origin.x, dest.y + origin.y, dest.width, dest.height);
+    Rect visible = clip.intersect(dest);
+    e.clip = Rect(visible.x + origin.x, visible.y + origin.y, visible.width, visible.height);
+    e.opacity = opacity;
+    external_.push_back(e);
+}
+
+void SheetPainter::paintKind(const Widget& w, Canvas& c, const Rect& r, const Point& origin, const Rect& clip,
+                             const GUIManager* m) {
+    const Skin& skin = getSkin(w.getSkinTypeName());
+    const float o = w.getEffectiveOpacity();
+    const std::string& kind = w.getClass();
+    const Widget* parent = w.getParent();
+    Sheet* sheet = w.getSheet();
+
+    if (kind == "Window" || kind == "Panel") {
+        c.fillGradient(r, fade(skin.frameTop, o), fade(skin.frameBottom, o));
+        c.drawFrame(r, fade(skin.border, o));
+        if (kind == "Window" && static_cast<const Window&>(w).getResizable()) {
+            Point corner(r.right() - 3, r.bottom() - 3);
+            c.fillTriangle(corner, corner - Point(7, 0), corner - Point(0, 7), fade(skin.border, o));
+        }
+        return;
+    }
+    if (kind == "TitleBar") {
+        c.fillGradient(r, fade(skin.titleTop, o), fade(skin.titleBottom, o));
+        paintText(static_cast<const TextUser&>(w), c, r, o, false);
+        return;
+    }
+    if (kind == "Label") {
+        paintText(static_cast<const TextUser&>(w), c, r, o, false);
+        return;
+    }
+    if (kind == "Image") {
+        paintImage(w, static_cast<const Image&>(w).getImageName(), c, r, origin, clip, o);
+        return;
+    }
+    if (kind == "Button") {
+        auto* bar = dynamic_cast<const ScrollBar*>(parent);
+        bool slider = bar && bar->getSlider() == &w;
+        ColourValue top = slider ? skin.accent : skin.buttonTop;
+        ColourValue bottom = slider ? skin.accent : skin.buttonBottom;
+        if (isPressed(w, m)) top = bottom = skin.buttonPressed;
+        c.fillGradient(r, fade(top, o), fade(bottom, o));
+        c.drawFrame(r, fade(skin.border, o));
+        if (isHovered(w, m)) c.fillRect(inset(r, 1), fade(skin.buttonHover, o));
+        Point mid(r.x + r.width / 2, r.y + r.height / 2);
+        float s = std::min(r.width, r.height) * 0.25f;
+        ColourValue mark = fade(skin.accent, o);
+        if (bar && !slider) {
+            bool less = bar->getLessButton() == &w;
+            if (bar->isHorizontal()) {
+                float d = less ? -s : s;
+                c.fillTriangle(mid + Point(d, 0), mid + Point(-d, -s), mid + Point(-d, s), mark);
+            } else {
+                float d = less ? -s : s;
+                c.fillTriangle(mid + Point(0, d), mid + Point(-s, -d), mid + Point(s, -d), mark);
+            }
+        } else if (parent && parent->getClass() == "TitleBar") {
+            c.drawLine(mid + Point(-s, -s), mid + Point(s, s), fade(ColourValue::White, o), 2);
+            c.drawLine(mid + Point(-s, s), mid + Point(s, -s), fade(ColourValue::White, o), 2);
+        } else if (parent && parent->getClass() == "ComboBox") {
+            c.fillTriangle(mid + Point(-s, -s / 2), mid + Point(s, -s / 2), mid + Point(0, s / 2), mark);
+        }
+        const auto& button = static_cast<const Button&>(w);
+        paintImage(w, button.getImageName(), c, inset(r, 2), origin, clip, o);
+        paintText(button, c, r, o, false);
+        return;
+    }
+    if (kind == "CheckBox" || kind == "RadioButton") {
+        float side = std::min(r.height - 6, 18.0f);
+        Rect box(r.x + 3, r.y + (r.height - side) / 2, side, side);
+        if (kind == "CheckBox") {
+            c.fillRect(box, fade(skin.field, o));
+            c.drawFrame(box, fade(isHovered(w, m) ? skin.selection : skin.fieldBorder, o));
+            if (static_cast<const CheckBox&>(w).getChecked()) {
+                c.drawLine({box.x + side * 0.2f, box.y + side * 0.55f}, {box.x + side * 0.42f, box.y + side * 0.78f},
+                           fade(skin.accent, o), 2.5f);
+                c.drawLine({box.x + side * 0.42f, box.y + side * 0.78f}, {box.x + side * 0.82f, box.y + side * 0.22f},
+                           fade(skin.accent, o), 2.5f);
+            }
+        } else {
+            Point centre(box.x + side / 2, box.y + side / 2);
+            c.fillCircle(centre, side / 2, fade(isHovered(w, m) ? skin.selection : skin.fieldBorder, o));
+            c.fillCircle(centre, side / 2 - 1.5f, fade(skin.field, o));
+            if (static_cast<const RadioButton&>(w).getSelected()) c.fillCircle(centre, side / 4, fade(skin.accent, o));
+        }
+        paintText(static_cast<const TextUser&>(w), c, r, o, false);
+        return;
+    }
+    if (kind == "TextBox" || kind == "TextArea") {
+        bool focused = sheet && sheet->getKeyboardListener() == &w;
+        c.fillRect(r, fade(skin.field, o));
+        c.drawFrame(r, fade(focused ? skin.selection : skin.fieldBorder, o));
+        paintText(static_cast<const TextUser&>(w), c, r, o, focused && kind == "TextBox");
+        return;
+    }
+    if (kind == "List" || kind == "MenuPanel" || kind == "HScrollBar" || kind == "VScrollBar") {
+        c.fillRect(r, fade(skin.field, o));
+        if (kind != "HScrollBar" && kind != "VScrollBar") c.drawFrame(r, fade(skin.fieldBorder, o));
+        return;
+    }
+    if (kind == "ListTextItem" || kind == "ListImageItem") {
+        const auto& item = static_cast<const ListItem&>(w);
+        if (item.getSelected()) c.fillRect(r, fade(skin.selection, o));
+        else if (isHovered(w, m)) c.fillRect(r, fade(skin.buttonHover, o));
+        if (kind == "ListImageItem") {
+            paintImage(w, static_cast<const ListImageItem&>(w).getImageName(), c, r, origin, clip, o);
+        }
+        paintText(item, c, r, o, false);
+        return;
+    }
+    if (kind == "ComboBox") {
+        c.fillRect(r, fade(skin.field, o));
+        c.drawFrame(r, fade(isHovered(w, m) ? skin.selection : skin.fieldBorder, o));
+        paintText(static_cast<const TextUser&>(w), c, r, o, false);
+        return;
+    }
+}
+
+}  // namespace gui

@@ -1,0 +1,86 @@
+// The software painter: skins fill windows, text is drawn where the label is, scrolled
+// rows are clipped to their list, and images it cannot read are handed on as textures.
+#include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
+#include "gui/Canvas.h"
+#include "gui/List.h"
+#include "gui/Sheet.h"
+#include "gui/SheetFile.h"
+#include "gui/SheetPainter.h"
+
+using namespace gui;
+
+namespace {
+
+const char* kSheet = R"(<Sheet name="Paint" width="400" height="300">
+  <Window name="Window_A" x="10" y="10" w="300" h="250" title="Title">
+    <Label name="Label_Text" x="10" y="10" w="200" h="30" text="MMMMMMMM" font="Sans.16"/>
+    <Label name="Label_Empty" x="10" y="45" w="200" h="30"/>
+    <List name="List_Rows" x="10" y="80" w="200" h="60" itemHeight="20"/>
+    <Image name="Image_Picture" x="220" y="10" w="40" h="40" image="red.png"/>
+    <Image name="Image_Page" x="220" y="60" w="40" h="40" image="WebBrowserNews_texture"/>
+  </Window>
+  <Panel name="Panel_Clear" x="320" y="10" w="60" h="60" skin="transparent"/>
+</Sheet>)";
+
+struct OneImage : ImageSource {
+    Bitmap red;
+    OneImage() {
+        red.width = red.height = 2;
+        red.rgba = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    }
+    const Bitmap* getImage(const std::string& name) override { return name == "red.png" ? &red : nullptr; }
+};
+
+// How much brighter than the darkest pixel the brightest pixel of an area is.
+float contrast(const Canvas& c, const Rect& r) {
+    float lo = 3, hi = 0;
+    for (int y = static_cast<int>(r.y); y < r.bottom(); ++y) {
+        for (int x = static_cast<int>(r.x); x < r.right(); ++x) {
+            ColourValue p = c.pixel(x, y);
+            float v = p.r + p.g + p.b;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    }
+    return hi - lo;
+}
+
+}  // namespace
+
+TEST(GuiPainter, DrawsSkinsTextImagesAndClipsRows) {
+    test::loadFonts();
+    auto sheet = readSheet(kSheet, "paint");
+    auto* list = sheet->findWidgetAs<List>("List_Rows");
+    for (int i = 0; i < 6; ++i) list->createTextItem("row " + std::to_string(i), "Sans.12", ColourValue::White);
+    OneImage images;
+    SheetPainter painter(Root::getSingleton().getFonts(), &images);
+    Canvas canvas(400, 300);
+    painter.paintSheet(*sheet, canvas, nullptr);
+
+    // The window's skin fills it; the transparent panel leaves the canvas clear.
+    EXPECT_GT(canvas.pixel(300, 250).a, 0.9f);
+    EXPECT_EQ(canvas.pixel(350, 40).a, 0);
+    EXPECT_EQ(canvas.pixel(390, 290).a, 0);
+
+    // Text shows as contrast inside the label; an empty label adds none.
+    Rect text = sheet->findWidget("Label_Text")->getScreenRect();
+    Rect empty = sheet->findWidget("Label_Empty")->getScreenRect();
+    EXPECT_GT(contrast(canvas, text), 1.5f);
+    EXPECT_LT(contrast(canvas, empty), 0.1f);
+
+    // The image file is drawn; the texture name is handed on with its rectangle.
+    Rect pic = sheet->findWidget("Image_Picture")->getScreenRect();
+    ColourValue middle = canvas.pixel(static_cast<int>(pic.x + 20), static_cast<int>(pic.y + 20));
+    EXPECT_GT(middle.r, 0.9f);
+    EXPECT_LT(middle.g, 0.1f);
+    ASSERT_EQ(painter.getExternalImages().size(), 1u);
+    EXPECT_EQ(painter.getExternalImages()[0].name, "WebBrowserNews_texture");
+    EXPECT_EQ(painter.getExternalImages()[0].rect, sheet->findWidget("Image_Page")->getScreenRect());
+
+    // Rows beyond the list's height are not drawn below it.
+    Rect listRect = list->getScreenRect();
+    Rect below(listRect.x, listRect.bottom() + 1, listRect.width - 20, 40);
+    EXPECT_LT(contrast(canvas, below), 0.1f);
+}

@@ -1,0 +1,192 @@
+// Sheet files: layout aids resolve to rectangles, a written sheet reads back the same,
+// bad files raise a clear error with the line, and lookups by name answer or report.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "GuiTestSupport.h"
+#include "gui/ComboBox.h"
+#include "gui/Exception.h"
+#include "gui/List.h"
+#include "gui/Log.h"
+#include "gui/Sheet.h"
+#include "gui/SheetFile.h"
+#include "gui/WidgetDesc.h"
+#include "gui/Window.h"
+#include "gui/testing/SheetLookupGuard.h"
+
+using namespace gui;
+
+namespace {
+
+const char* kSheet = R"(<Sheet name="Office" width="1024" height="768">
+  <Panel name="Panel_Side" x="0" y="0" w="150" h="768" skin="transparent"/>
+  <Window name="Window_Bank" x="100" y="50" w="500" h="400" title="Bank" skin="QuestionBox">
+    <Rows x="10" y="10" w="120" h="24" gap="4">
+      <Button name="Button_Loans" text="Loans"/>
+      <Button name="Button_Bonds" text="Bonds" w="200"/>
+      <Columns w="50" h="20" gap="2">
+        <CheckBox name="CheckBox_A" checked="true"/>
+        <CheckBox name="CheckBox_B" x="3"/>
+      </Columns>
+    </Rows>
+    <Grid x="200" y="10" w="40" h="30" columns="2" gapX="5" gapY="1">
+      <Image name="Image_0" image="a.png"/><Image name="Image_1"/><Image name="Image_2"/>
+    </Grid>
+    <Label name="Label_Info" x="10" y="200" w="300" h="40" wrap="true" valign="top">
+      <Segment font="Sans.12" colour="1 1 1 1">Cash: </Segment>
+      <Segment font="Mono.12" colour="0 1 0 1">1,000 &amp; more</Segment>
+    </Label>
+    <List name="List_Loans" x="10" y="250" w="200" h="100" itemHeight="18">
+      <ListTextItem text="header" enabled="false"/>
+      <ListTextItem text="loan 1"/>
+    </List>
+    <ComboBox name="Combo_Term" x="220" y="250" w="120" h="24" text="Term">
+      <ListTextItem text="12 months" colour="0 0 0 1"/>
+    </ComboBox>
+    <TextBox name="TextBox_Amount" x="220" y="290" w="120" h="24" text="100" maxCharacters="9"/>
+    <HScrollBar name="HScrollBar_Rate" x="220" y="320" w="120" h="16" position="0.5"/>
+  </Window>
+  <Window name="Window_Warning" x="300" y="300" w="300" h="120" visible="false" closeButton="false"/>
+</Sheet>)";
+
+// Everything a sheet says about a widget, flattened for comparison.
+std::string dump(const Widget& w, int depth = 0) {
+    WidgetDesc d;
+    w.describe(d);
+    std::string out(static_cast<size_t>(depth), ' ');
+    out += d.className + " " + d.name + " " + std::to_string(d.rect.x) + "," + std::to_string(d.rect.y) + "," +
+           std::to_string(d.rect.width) + "," + std::to_string(d.rect.height) + " skin=" + d.skin +
+           " vis=" + std::to_string(d.visible) + " en=" + std::to_string(d.enabled) + " img=" + d.image +
+           " checked=" + std::to_string(d.checked) + " title=" + d.title + " pos=" + std::to_string(d.position);
+    for (const auto& s : d.text) out += " [" + s.font + "|" + std::to_string(s.colour.g) + "|" + s.text + "]";
+    out += "\n";
+    std::vector<Widget*> children = w.getChildren();
+    if (auto* combo = dynamic_cast<const ComboBox*>(&w)) {
+        children.clear();
+        for (auto* item : combo->getItemList()) children.push_back(item);
+    }
+    for (Widget* c : children) out += dump(*c, depth + 1);
+    return out;
+}
+
+}  // namespace
+
+TEST(GuiSheetFile, LayoutAidsResolveToRectangles) {
+    test::loadFonts();
+    auto sheet = readSheet(kSheet, "office");
+    struct Row {
+        const char* name;
+        Rect rect;
+    };
+    const Row rows[] = {
+        {"Button_Loans", {10, 10, 120, 24}}, {"Button_Bonds", {10, 38, 200, 24}},
+        {"CheckBox_A", {10, 66, 50, 20}},    {"CheckBox_B", {65, 66, 50, 20}},
+        {"Image_0", {200, 10, 40, 30}},      {"Image_1", {245, 10, 40, 30}},
+        {"Image_2", {200, 41, 40, 30}},
+    };
+    for (const auto& row : rows) {
+        Widget* w = sheet->findWidget(row.name);
+        ASSERT_NE(w, nullptr) << row.name;
+        EXPECT_EQ(w->getRect(), row.rect) << row.name;
+    }
+    // Children sit in the window's client area, below its title bar.
+    Window* bank = sheet->getWindow("Window_Bank");
+    EXPECT_EQ(sheet->findWidget("Button_Loans")->getScreenPosition(),
+              Point(110, 50 + bank->getClientRect().y + 10));
+}
+
+TEST(GuiSheetFile, WrittenSheetReadsBackTheSame) {
+    test::loadFonts();
+    auto sheet = readSheet(kSheet, "office");
+    sheet->getWindow("Window_Bank")->setRect({120, 70, 520, 410});
+    std::string written = writeSheet(*sheet);
+    auto again = readSheet(written, "written");
+    EXPECT_EQ(dump(*again), dump(*sheet));
+    EXPECT_EQ(writeSheet(*again), written);
+
+    std::string path = ::testing::TempDir() + "/Custom_Office.sheet";
+    ASSERT_TRUE(sheet->saveToFile(path));
+    EXPECT_EQ(dump(*Sheet::loadFromFile(path)), dump(*sheet));
+    std::remove(path.c_str());
+}
+
+TEST(GuiSheetFile, GuiScaleMultipliesRectanglesAtLoad) {
+    test::loadFonts();
+    Root::getSingleton().setGUIScale(1.5f);
+    auto sheet = readSheet(kSheet, "office");
+    Root::getSingleton().setGUIScale(1.0f);
+    EXPECT_EQ(sheet->findWidget("Button_Bonds")->getRect(), Rect(15, 57, 300, 36));
+}
+
+TEST(GuiSheetFile, BadSheetsRaiseAnExceptionNamingTheLine) {
+    struct Case {
+        const char* what;
+        const char* xml;
+        int line;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"malformed", "<Sheet>\n<Window name=\"W\">\n</Sheet>", 3, "line 3"},
+        {"unknown kind", "<Sheet>\n\n<Slider name=\"S\"/></Sheet>", 3, "Slider"},
+        {"duplicate name", "<Sheet>\n<Button name=\"B\"/>\n<Label name=\"B\"/></Sheet>", 3, "'B'"},
+        {"item outside a list", "<Sheet>\n<ListTextItem text=\"x\"/></Sheet>", 2, "outside"},
+        {"wrong root", "<Screen/>", 1, "<Sheet>"},
+    };
+    for (const auto& c : cases) {
+        try {
+            readSheet(c.xml, "bad.sheet");
+            ADD_FAILURE() << c.what << ": no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.getLine(), c.line) << c.what;
+            EXPECT_NE(e.getFullDescription().find(c.mentions), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(e.getFullDescription().find("bad.sheet"), std::string::npos) << c.what;
+        }
+    }
+    EXPECT_THROW(readSheetFile("/nonexistent/None.sheet"), Exception);
+}
+
+TEST(GuiSheetFile, LookupsFindWidgetsAnywhereAndReportMissingNames) {
+    test::loadFonts();
+    auto sheet = readSheet(kSheet, "office");
+    EXPECT_EQ(sheet->findWidget("TextBox_Amount")->getClass(), "TextBox");
+    EXPECT_EQ(sheet->getWindow("Window_Bank")->findWidget("Label_Info")->getClass(), "Label");
+    EXPECT_EQ(sheet->getWindows().size(), 2u);
+
+    std::vector<std::string> logged;
+    LogSink previous = setLogSink([&](const std::string& m) { logged.push_back(m); });
+    EXPECT_EQ(sheet->findWidget("Label_Nowhere"), nullptr);
+    EXPECT_EQ(sheet->getWindow("Button_Loans"), nullptr);  // not a window
+    EXPECT_EQ(sheet->findWidget("Label_Optional", false), nullptr);
+    setLogSink(previous);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("'Label_Nowhere'"), std::string::npos);
+    EXPECT_NE(logged[0].find("'Office'"), std::string::npos);
+
+    // The guard fails the test that looks up a name its sheet lacks.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            gui::testing::SheetLookupGuard guard;
+            sheet->getWindow("Window_Bank")->findWidget("Button_Missing");
+        },
+        "Button_Missing");
+}
+
+TEST(GuiSheetFile, WidgetsMadeInCodeJoinTheLookupAndRefuseDuplicateNames) {
+    test::loadFonts();
+    auto sheet = readSheet(kSheet, "office");
+    WidgetDesc& desc = Root::getSingleton().getDescManager().getDefaultWindowDesc();
+    desc.name = "Window_WebBrowser_News";
+    desc.rect = Rect(0, 0, 524, 320);
+    desc.skin = "Webbrowser";
+    Widget* news = sheet->createChild(desc);
+    WidgetDesc again = desc;
+    Root::getSingleton().getDescManager().resetDefaultDescs();
+    EXPECT_EQ(sheet->getWindow("Window_WebBrowser_News"), news);
+    EXPECT_EQ(news->getSkinTypeName(), "Webbrowser");
+    EXPECT_THROW(sheet->createChild(again), Exception);
+    sheet->destroyChild(news);
+    EXPECT_EQ(sheet->getWindow("Window_WebBrowser_News", false), nullptr);
+}
