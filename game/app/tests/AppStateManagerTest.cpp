@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "app/AppStateManager.h"
+
+namespace {
+
+// A host with a scripted clock: each render takes renderMs.
+class FakeHost : public FrameHost {
+public:
+    void registerWindow() override {}
+    bool windowClosed() override { return closeAfter >= 0 && passes >= closeAfter; }
+    bool windowActive() override { return active; }
+    void captureInput() override { ++passes; }
+    void pumpMessages() override {}
+    unsigned long milliseconds() override { return clock; }
+    void renderFrame() override { clock += renderMs; }
+    void browserWork() override {}
+    void pauseMusic() override { ++musicPauses; }
+    void clearEventTimes() override {}
+    void sleep(unsigned ms) override { sleeps.push_back(ms); }
+    void setInputListener(AppState* s) override { listener = s; }
+    void resetStatistics() override {}
+    int frameRateLimit() override { return limit; }
+
+    int passes = 0, closeAfter = -1, musicPauses = 0, limit = 60;
+    unsigned long clock = 0, renderMs = 5;
+    bool active = true;
+    std::vector<unsigned> sleeps;
+    AppState* listener = nullptr;
+};
+
+class Screen : public AppState {
+public:
+    Screen(std::string name, std::vector<std::string>& events, int quitAfter = -1)
+        : name_(std::move(name)), events_(events), quitAfter_(quitAfter) {}
+    void enter() override { events_.push_back("enter " + name_); }
+    void exit() override {
+        events_.push_back("exit " + name_ + (parent()->isShuttingDown() ? " shutting" : ""));
+    }
+    bool pause() override { return allowPause; }
+    void resume() override { events_.push_back("resume " + name_); }
+    void update(double ms) override {
+        times.push_back(ms);
+        if (quitAfter_ >= 0 && static_cast<int>(times.size()) >= quitAfter_) parent()->popAppState();
+    }
+    bool allowPause = true;
+    std::vector<double> times;
+
+private:
+    std::string name_;
+    std::vector<std::string>& events_;
+    int quitAfter_;
+};
+
+// Registers a screen the way the screens' create functions do.
+Screen* add(AppStateManager& m, const std::string& name, Screen* s) {
+    s->setParent(&m);
+    m.manageAppState(name, s);
+    return s;
+}
+
+}  // namespace
+
+TEST(AppStateManager, RegistryFindsExactNamesOnly) {
+    FakeHost host;
+    AppStateManager m(&host);
+    std::vector<std::string> events;
+    auto* menu = add(m, "MenuState", new Screen("Menu", events));
+    m.manageAppState("", new Screen("Empty", events));
+    m.manageAppState("MenuState", new Screen("Second", events));
+    EXPECT_EQ(m.findByName("MenuState"), menu);
+    EXPECT_EQ(m.findByName("menustate"), nullptr);
+    EXPECT_EQ(m.findByName(""), nullptr);
+    m.changeAppState(nullptr);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST(AppStateManager, SwitchingExitsBeforeEnteringAndPushNeedsPause) {
+    FakeHost host;
+    AppStateManager m(&host);
+    std::vector<std::string> events;
+    auto* a = add(m, "A", new Screen("A", events));
+    auto* b = add(m, "B", new Screen("B", events));
+    m.changeAppState(a);
+    m.changeAppState(b);
+    EXPECT_EQ(events, (std::vector<std::string>{"enter A", "exit A", "enter B"}));
+    EXPECT_EQ(host.listener, b);
+    b->allowPause = false;
+    EXPECT_FALSE(m.pushAppState(a));
+    b->allowPause = true;
+    EXPECT_TRUE(m.pushAppState(a));
+    m.popAppState();
+    EXPECT_EQ(events.back(), "resume B");
+    EXPECT_FALSE(m.isShuttingDown());
+    m.popAppState();
+    EXPECT_TRUE(m.isShuttingDown());
+}
+
+TEST(AppStateManager, FrameLoopPassesLastFrameTimeAndCapsTheRate) {
+    FakeHost host;
+    AppStateManager m(&host);
+    std::vector<std::string> events;
+    auto* menu = add(m, "MenuState", new Screen("Menu", events, 3));
+    LogCapture log;
+    m.start(menu);
+    EXPECT_EQ(menu->times, (std::vector<double>{1.0, 5.0, 5.0}));
+    EXPECT_EQ(host.sleeps, (std::vector<unsigned>{11, 11, 11}));
+    EXPECT_EQ(events.back(), "exit Menu");
+    ASSERT_GE(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[log.lines.size() - 2], "Main loop quit");
+    EXPECT_EQ(log.lines.back(), "Shutdown OGRE...");
+}
+
+TEST(AppStateManager, ClosedWindowEndsTheLoopAndTheScreenExitsShuttingDown) {
+    FakeHost host;
+    host.closeAfter = 2;
+    std::vector<std::string> events;
+    {
+        AppStateManager m(&host);
+        auto* menu = add(m, "MenuState", new Screen("Menu", events));
+        m.start(menu);
+        EXPECT_TRUE(m.hasActiveStates());
+        m.exitAll();
+    }
+    EXPECT_EQ(events.back(), "exit Menu shutting");
+}
+
+TEST(AppStateManager, BackgroundWindowSleepsASecondAndPausesMusic) {
+    FakeHost host;
+    host.active = false;
+    host.closeAfter = 3;
+    AppStateManager m(&host);
+    std::vector<std::string> events;
+    auto* menu = add(m, "MenuState", new Screen("Menu", events));
+    m.start(menu);
+    EXPECT_TRUE(menu->times.empty());
+    // The pass that sees the closed window still runs to its end.
+    EXPECT_EQ(host.musicPauses, 4);
+    EXPECT_EQ(host.sleeps, (std::vector<unsigned>{1000, 1000, 1000, 1000}));
+}
+
+TEST(AppStateManager, FrameCapSleepCases) {
+    EXPECT_EQ(frameCapSleep(60, 5), 11u);
+    EXPECT_EQ(frameCapSleep(20, 60), 0u);
+    EXPECT_EQ(frameCapSleep(20, 49), 1u);
+    EXPECT_EQ(frameCapSleep(10, 0), 50u);  // limits below 20 count as 20
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "app/WordTable.h"
+
+namespace {
+
+struct Fixture {
+    TempFolder folder{"words"};
+    FolderResourceSource source;
+    WordTable words;
+    Fixture() {
+        source.addFolder("General", folder.path());
+        folder.write("English.xml",
+                     "<Localization language=\"en\"><font>Sans</font><monofont>Mono</monofont>"
+                     "<word id=\"5\">Office</word><word id=\"0\">ignored</word>"
+                     "<word id=\"7\">It's {0}</word><word id=\"5\">Second</word></Localization>");
+        folder.write("Reviews_English.xml", "<Localization><word id=\"5\">Review</word>"
+                                            "<word id=\"8\">Review only</word></Localization>");
+        folder.write("Map_News_English.xml", "<Localization><word id=\"8\">News</word>"
+                                             "<word id=\"9\">News only</word></Localization>");
+    }
+    void loadAll(const std::string& language) {
+        words.loadMain(source, language);
+        words.loadReviews(source, language);
+        words.loadMapNews(source, language);
+    }
+};
+
+}  // namespace
+
+TEST(WordTable, FirstLoadedTextWinsAcrossFiles) {
+    Fixture f;
+    f.loadAll("English");
+    EXPECT_EQ(f.words.getWord(0), "en");
+    EXPECT_EQ(f.words.getWord(5), "Office");
+    EXPECT_EQ(f.words.getWord(8), "Review only");
+    EXPECT_EQ(f.words.getWord(9), "News only");
+    EXPECT_EQ(f.words.fontName, "Sans");
+    EXPECT_EQ(f.words.monoFontName, "Mono");
+}
+
+TEST(WordTable, MissingWordIsEmptyAndLoggedExceptTheQuietIds) {
+    Fixture f;
+    f.loadAll("English");
+    LogCapture log;
+    EXPECT_EQ(f.words.getWord(4242), "");
+    EXPECT_TRUE(log.contains("MISSING WORD!\nid: 4242"));
+    log.lines.clear();
+    EXPECT_EQ(f.words.getWord(14080), "");
+    EXPECT_EQ(f.words.getWord(14081), "");
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(WordTable, IdDisplayAndApostropheEscape) {
+    Fixture f;
+    f.loadAll("English");
+    EXPECT_EQ(f.words.getWord(7, true), "It''s {0}");
+    f.words.showIds = true;
+    EXPECT_EQ(f.words.getWord(5), "5 Office");
+    EXPECT_EQ(f.words.getWord(6), "6 ");
+}
+
+TEST(WordTable, MissingLanguageFallsBackToEnglish) {
+    Fixture f;
+    LogCapture log;
+    f.words.loadMain(f.source, "Klingon");
+    EXPECT_EQ(f.words.getWord(5), "Office");
+    EXPECT_TRUE(log.contains("Could not find language file in settings. Defaulting to English."));
+}
+
+TEST(WordTable, FormatWordFillsPlaceholdersAndSurvivesBadPatterns) {
+    Fixture f;
+    f.folder.write("English.xml", "<Localization language=\"en\"><font>S</font><monofont>M</monofont>"
+                                  "<word id=\"1\">{0} of {1}</word><word id=\"2\">{0</word></Localization>");
+    f.words.loadMain(f.source, "English");
+    EXPECT_EQ(f.words.formatWord(1, 3, "ten"), "3 of ten");
+    LogCapture log;
+    EXPECT_EQ(f.words.formatWord(1, 3), "{0} of {1}");  // too few values
+    EXPECT_EQ(f.words.formatWord(2, 3), "{0");
+    EXPECT_TRUE(log.contains("Bad word pattern, id: 2"));
+}
+
+TEST(WordTable, MalformedFileKeepsEarlierWordsAndLogs) {
+    Fixture f;
+    f.words.loadMain(f.source, "English");
+    f.folder.write("Reviews_English.xml", "<Localization><word id=\"99\">x</wrd>");
+    LogCapture log;
+    f.words.loadReviews(f.source, "English");
+    EXPECT_TRUE(log.contains("RapidXML Error, aof reviewwordssupplement Exception ERROR: "));
+    EXPECT_EQ(f.words.getWord(5), "Office");
+}
+
+TEST(WordTable, LanguageListDropsRepeatsAndDefaultsFont) {
+    Fixture f;
+    f.folder.write("LanguageList.xml",
+                   "<Lang><language name=\"English\" percent=\"100\" font=\"Sans\">English</language>"
+                   "<language name=\"Deutsch\" percent=\"80\">German</language>"
+                   "<language name=\"Deutsch\" percent=\"10\">Other</language>"
+                   "<language percent=\"10\">NoName</language></Lang>");
+    f.words.loadLanguageList(f.source);
+    ASSERT_EQ(f.words.languages.size(), 2u);
+    EXPECT_EQ(f.words.languages["Deutsch"].language, "German");
+    EXPECT_EQ(f.words.languages["Deutsch"].font, "");
+}
+
+TEST(WordTable, FontNameTriesTenSizesDownward) {
+    auto only16 = [](const std::string& n) { return n == "Sans.16"; };
+    auto none = [](const std::string&) { return false; };
+    EXPECT_EQ(fontNameFor("Sans", 12, 1.5f, only16), "Sans.16");  // 10 + offset 2 at scale 1.5 = 18
+    EXPECT_EQ(fontNameFor("Sans", 12, 1.5f, none), "Sans.9");
+    EXPECT_EQ(fontNameFor("Mono", 13, 1.25f, none), "Mono.7");     // starts at 16
+}
