@@ -65,7 +65,7 @@ void MenuScreen::fillLoadGameList() {
             std::tm local{};
             localtime_r(&t, &local);
             std::string text = s_.padTextToWidth(e.name, 34, font) + " " +
-                               fmt::format("{0:0=2d}:{1:0=2d}  {2:0=2d}-{3:0=2d}-{4}", local.tm_hour, local.tm_min,
+                               fmt::format("{0:02d}:{1:02d}  {2:02d}-{3:02d}-{4}", local.tm_hour, local.tm_min,
                                            local.tm_mon + 1, local.tm_mday, local.tm_year + 1900) +
                                "    ";
             auto* row = list.createTextItem(text, font, gui::ColourValue::White);

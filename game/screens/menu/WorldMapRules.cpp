@@ -102,7 +102,7 @@ std::string starImage(StarKind kind, const std::string& text) {
             if (static_cast<double>(v) >= 0.9) return kStars[4];
             if (static_cast<double>(v) >= 0.8) return kStars[3];
             if (static_cast<double>(v) >= 0.7) return kStars[2];
-            if (static_cast<double>(v) > 0.55) return kStars[1];
+            if (v > 0.55f) return kStars[1];  // a stored 0.55 is the cheapest band
             return kStars[0];
         }
     }
