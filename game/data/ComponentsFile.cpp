@@ -1,6 +1,8 @@
 // Loading the components file into a new save: the eleven component tables, body
 // models, accessories and vehicle types, each column taken from one attribute in one
 // form (the tables below), then the skill lowering of components already on sale.
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "app/Log.h"
@@ -272,7 +274,10 @@ void GameData::writeCatalogueRows(XmlDocument& doc) {
         record.ASpop = realAttr(n, "popAS");
         record.AUpop = realAttr(n, "popAU");
         record.PopularityValue = realAttr(n, "pop");
-        record.Available = intAttr(n, "aval") != 0;
+        // The mod tools write "True"; older files hold an integer. Both mean available.
+        std::string aval = content::optional(n, "aval", "0");
+        std::transform(aval.begin(), aval.end(), aval.begin(), [](unsigned char c) { return std::tolower(c); });
+        record.Available = aval == "true" || content::intOf(aval) != 0;
         record.WealthIndex = intAttr(n, "wealth");
         record.AgeIndex = intAttr(n, "age");
         std::string about = content::required(n, "about");

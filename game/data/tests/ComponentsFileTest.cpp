@@ -206,4 +206,6 @@ TEST_F(ComponentsFile, TheDefaultWorldLoadsWhole) {
     EXPECT_EQ(value("SELECT COUNT(DISTINCT IndexID) = COUNT(*) FROM (SELECT IndexID FROM ChassisFrameComponents UNION "
                     "ALL SELECT IndexID FROM GearsComponents UNION ALL SELECT IndexID FROM AddonsComponents)"),
               "1");
+    // The mod tools write aval="True": every shipped vehicle type is available.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CarTypes WHERE Available = 0"), 0);
 }
