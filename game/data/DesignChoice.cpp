@@ -19,7 +19,7 @@ struct TypeLimits {
 TypeLimits limitsOf(GameData& gd, const CarTypeRecord& type) {
     TypeLimits l;
     l.year = gd.getCurrentYear(true);
-    int w = type.wealthIndex;
+    int w = type.WealthIndex;
     float budget = w < 6 ? gd.yearFactor(1.0225f) * 400.0f * static_cast<float>(w) : gd.yearFactor(1.035f) * 2500.0f;
     l.budget = static_cast<std::int32_t>(budget);
     float priceScale = gd.yearFactor(1.02f) * 100.0f;
@@ -44,10 +44,10 @@ bool GameData::selectAIEngineCarDesign(EngineRecord& engine, int maxLength, int 
                                        int company) {
     TypeLimits l = limitsOf(*this, type);
     std::string horsepower;
-    if (static_cast<double>(type.ratingPerformance) > 0.98 && static_cast<double>(type.ratingPower) > 0.98 &&
-        type.wealthIndex > 6)
+    if (static_cast<double>(type.Rating_Performance) > 0.98 && static_cast<double>(type.Rating_Power) > 0.98 &&
+        type.WealthIndex > 6)
         horsepower = " AND hp >= (200 + 20 * " + d((l.year - 1899) / 10.0) + ")";
-    else if (type.wealthIndex > 2)
+    else if (type.WealthIndex > 2)
         horsepower = " AND hp >= (2 + 1 * " + d((l.year - 1905) / 10.0) + ")";
     guarded("selectAIEngineCarDesign", [&] {
         auto& st = *statement_;
@@ -55,9 +55,9 @@ bool GameData::selectAIEngineCarDesign(EngineRecord& engine, int maxLength, int 
         st.Prepare("SELECT " + selectList(set) + " FROM EngineInfo WHERE Company_ID = " + n(company) +
                    " AND finDate <= 0 AND Status = 1 AND overallRating > 0 AND overallRating > 35 AND yearbuilt >= " +
                    n(l.year - 6) + " AND yearbuilt > " + n(l.year - 6) + " AND length < " + n(maxLength) +
-                   " AND width < " + n(maxWidth) + " AND engineFuelEco > " + f(type.ratingFuel * 60.0f) +
-                   " AND enginePower > " + f(type.ratingPower * 60.0f) + " AND engineReliability > " +
-                   f(type.ratingDependability * 60.0f) + " AND Rating_Smooth > " + f(type.ratingLuxury * 60.0f) +
+                   " AND width < " + n(maxWidth) + " AND engineFuelEco > " + f(type.Rating_Fuel * 60.0f) +
+                   " AND enginePower > " + f(type.Rating_Power * 60.0f) + " AND engineReliability > " +
+                   f(type.Rating_Dependability * 60.0f) + " AND Rating_Smooth > " + f(type.Rating_Luxury * 60.0f) +
                    " AND unitcost < " + n(l.budget) + horsepower + " ORDER BY RANDOM() LIMIT 1");
         if (st.FetchRow()) fillRecord(*this, set, engine);
         st.FreeQuery();
@@ -72,9 +72,9 @@ bool GameData::selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque
         auto set = withTail(gearboxColumns(), ColumnTail::ModYear);
         st.Prepare("SELECT " + selectList(set) + " FROM GearboxInfo WHERE Company_ID = " + n(company) +
                    " AND Finish_Turns <= 0 AND Status = 1 AND overallRating > 1 AND OverallRating > 35 AND YearBuilt > " +
-                   n(l.year - 6) + " AND PerformanceRating > " + f(type.ratingPerformance * 40.0f) +
-                   " AND PowerRating > " + f(type.ratingPower * 40.0f) + " AND ReliabiltyRating > " +
-                   f(type.ratingDependability * 40.0f) + " AND ComfortRating > " + f(type.ratingLuxury * 40.0f) +
+                   n(l.year - 6) + " AND PerformanceRating > " + f(type.Rating_Performance * 40.0f) +
+                   " AND PowerRating > " + f(type.Rating_Power * 40.0f) + " AND ReliabiltyRating > " +
+                   f(type.Rating_Dependability * 40.0f) + " AND ComfortRating > " + f(type.Rating_Luxury * 40.0f) +
                    " AND MaxTorqueInput * 1.1 > " + n(engineTorque) + " AND Manu_Cost < " + n(l.budget) +
                    " ORDER BY RANDOM() LIMIT 1");
         while (st.FetchRow()) fillRecord(*this, set, gearbox);
@@ -88,7 +88,7 @@ bool GameData::retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarT
     TypeLimits l = limitsOf(*this, type);
     std::string recent;
     if (recentOnly) recent = " AND yearbuilt > " + n(l.year - static_cast<int>(random().nextIntUpTo(5)) - 8);
-    std::string P = f(type.ratingPower), F = f(type.ratingFuel), D = f(type.ratingDependability);
+    std::string P = f(type.Rating_Power), F = f(type.Rating_Fuel), D = f(type.Rating_Dependability);
     std::string score = capped("enginePower * " + P, "(50 * " + P + ")") + " * " +
                         capped("hp / " + n(l.powerUnit), "2.25") + " + " +
                         capped("engineFuelEco * " + F, "(100 * " + F + ")") + " + " +
@@ -111,9 +111,9 @@ void GameData::retrieveGearboxesForCompanies(std::vector<GearboxRecord>& list, C
     std::string recent;
     if (recentOnly) recent = " AND YearBuilt > " + n(l.year - static_cast<int>(random().nextIntUpTo(5)) - 8);
     std::string C = f(l.priceTerm);
-    std::string score = "(PowerRating * " + f(type.ratingPower) + " + FuelRating * " + f(type.ratingFuel) +
-                        " + PerformanceRating * " + f(type.ratingPerformance) + " + ReliabiltyRating * " +
-                        f(type.ratingDependability) + " + OverallRating / 10) + CASE WHEN (IFNULL(" + C +
+    std::string score = "(PowerRating * " + f(type.Rating_Power) + " + FuelRating * " + f(type.Rating_Fuel) +
+                        " + PerformanceRating * " + f(type.Rating_Performance) + " + ReliabiltyRating * " +
+                        f(type.Rating_Dependability) + " + OverallRating / 10) + CASE WHEN (IFNULL(" + C +
                         " / Manu_Cost, 0) * 5) > 100 THEN 100 ELSE (" + C + " / Manu_Cost) * 5 END + "
                         "ABS((RANDOM() + 2) % 10)";
     guarded("Listing Gear for company", [&] {

@@ -6,20 +6,6 @@
 #include <cstdint>
 #include <string>
 
-struct CarTypeRecord {
-    std::string name;
-    float ratingPerformance = 0, ratingDrivability = 0, ratingLuxury = 0, ratingSafety = 0, ratingFuel = 0,
-          ratingPower = 0, ratingCargo = 0, ratingDependability = 0;
-    float weight = 0, size = 0, popularityValue = 0;
-    std::int32_t wealthIndex = 0, ageIndex = 0;
-    bool available = false;
-    std::string about, picture;
-    float popNA = 0, popEU = 0, popSA = 0, popAF = 0, popAS = 0, popAU = 0;
-    std::int32_t year = 0, death = 0;
-    float cargo = 0;
-    std::int32_t militaryFleet = 0, civilFleet = 0, civil = 0, selectableIndex = 0;
-};
-
 struct EngineRecord {
     std::int32_t listIndex = -1;
     std::int64_t engineId = -1;

@@ -32,6 +32,7 @@ public:
     int windowWidth = 1280;
     int sidePanelChanges = 0;
     int groupRebuilds = 0;
+    std::vector<std::string> nouns;
 
     std::string getWord(int id, bool escape = false) override;
     std::string currentLanguage() override { return language; }
@@ -54,6 +55,7 @@ public:
     std::vector<std::string> newspaperFileNames() override;
     std::optional<std::string> readResource(const std::string& group, const std::string& name) override;
     std::string userFolder() override { return userFolder_; }
+    const std::vector<std::string>& nounList() override { return nouns; }
 
 private:
     std::string mediaFolder_, userFolder_;

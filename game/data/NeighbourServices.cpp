@@ -56,14 +56,6 @@ void GameData::getInterestRates(float& interestRate, float& hqGrowth) {
     });
 }
 
-int GameData::getHQIDFromCompanyID(int company) {
-    int hq = 0;
-    guarded("getting hd id from company id", [&] {
-        hq = static_cast<int>(readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = " + intToString(company), -1));
-    });
-    return hq;
-}
-
 int GameData::getCityGovernment(int cityId) {
     int government = 1;
     guarded("getCityGovernment ", [&] {
@@ -116,19 +108,6 @@ void GameData::autoSet(int mode) {
     });
 }
 
-void GameData::insertMemo(int type, std::string headline, std::string body, int month, int year, int achievement,
-                          std::string achievementText, int /*unused*/, int company, bool popup, int priority) {
-    guarded("insertMemo. ", [&] {
-        std::int64_t next = readInt64("SELECT MAX(indexID) FROM Memos", 0) + 1;
-        execBound("INSERT INTO Memos (indexID, Type, Headline, Body, Turn, Year, Achievement, AchievementText, Action, "
-                  "CompanyID, Priority) VALUES (" + longLongToString(next) + ", " + intToString(type) + ", ?, ?, " +
-                      intToString(month) + ", " + intToString(year) + ", " + intToString(achievement) + ", ?, 0, " +
-                      intToString(company) + ", " + intToString(priority) + ")",
-                  {headline, body, achievementText});
-        if (popup && company == 0) memoPopup = true;
-    });
-}
-
 void GameData::transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                              int fromCity) {
     guarded("Transporting Cars ", [&] {
@@ -157,13 +136,6 @@ void GameData::transportCars(int company, std::int64_t offerIndex, int distance,
              " WHERE Index_ID = " + longLongToString(offerIndex));
         exec("UPDATE CompanyList SET COST_TURN_TRANSPORT = COST_TURN_TRANSPORT + " + longLongToString(total) +
              " WHERE ID = " + intToString(company));
-    });
-}
-
-void GameData::setCurrentFactoryLines(int factoryId) {
-    guarded("setCurrentFactoryLines ", [&] {
-        exec("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = " +
-             intToString(factoryId) + ") WHERE Factory_ID = " + intToString(factoryId));
     });
 }
 
@@ -261,46 +233,6 @@ void GameData::netProfits() {
         exec("UPDATE CompanyList SET FUNDS_ONHAND = CAST((FUNDS_ONHAND + INCOME_TURN) - COST_TOTAL_TURN AS INTEGER) "
              "WHERE ACTIVE > 0");
     });
-}
-
-void GameData::employingMoraleBoost(int employed, int company) {
-    if (employed <= 0) return;
-    if (company == 0 && moraleBoostLimit > 1) return;
-    guarded("employingMoraleBoost", [&] {
-        double pool = readReal("SELECT FurloughedEmployees FROM CompanyList WHERE ID = " + intToString(company), 0);
-        double boost = pool > 0 ? employed / pool * 0.5 : 0.0;
-        if (boost != 0) {
-            std::string b = doubleToString(boost), c = intToString(company);
-            exec("UPDATE CarManufactor SET Moral = Moral + " + b + " WHERE Company_ID = " + c + " AND Moral + " + b +
-                 " < 100");
-            exec("UPDATE FactoryInfo SET RestoreMoral = RestoreMoral + " + b + ", APMorale = APMorale + " + b +
-                 " WHERE Company_ID = " + c + " AND RestoreMoral + " + b + " < 100");
-        }
-        if (company != 0) return;
-        if (moraleBoostLimit < 1) moraleBoostLimit += static_cast<float>(boost);
-        writeGameInfo("MoraleBoostLimit", floatToString(moraleBoostLimit));
-    });
-}
-
-std::string GameData::getCompanyNameByID(int company) {
-    std::string name;
-    guarded("getCompanyNameByID", [&] {
-        statement_->Prepare("SELECT COMPANY_NAME FROM CompanyList WHERE ID = " + intToString(company));
-        if (statement_->FetchRow()) name = statement_->GetColumnString(0);
-        statement_->FreeQuery();
-    });
-    return name;
-}
-
-int GameData::getCompanyIDByName(std::string name) {
-    int id = -1;
-    guarded("creating getCompanyIDByName", [&] {
-        statement_->Prepare("SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?");
-        statement_->BindString(1, name);
-        if (statement_->FetchRow()) id = statement_->GetColumnInt(0);
-        statement_->FreeQuery();
-    });
-    return id;
 }
 
 void GameData::generateBond(int company, BondOffer& offer) {

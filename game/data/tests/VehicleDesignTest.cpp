@@ -48,10 +48,10 @@ protected:
     }
     CarTypeRecord type(int wealth, float performance = 0.5f, float power = 0.5f) {
         CarTypeRecord t;
-        t.wealthIndex = wealth;
-        t.ratingPerformance = performance;
-        t.ratingPower = power;
-        t.ratingFuel = t.ratingDependability = t.ratingLuxury = 0.5f;
+        t.WealthIndex = wealth;
+        t.Rating_Performance = performance;
+        t.Rating_Power = power;
+        t.Rating_Fuel = t.Rating_Dependability = t.Rating_Luxury = 0.5f;
         return t;
     }
 };
@@ -120,7 +120,7 @@ TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
             EngineRecord e;
             if (gd->selectAIEngineCarDesign(e, c.maxLength, 100, c.t, 1)) seen.insert(e.engineId);
         }
-        EXPECT_EQ(seen, c.allowed) << c.t.wealthIndex << " " << c.maxLength;
+        EXPECT_EQ(seen, c.allowed) << c.t.WealthIndex << " " << c.maxLength;
     }
     EngineRecord kept;
     kept.engineId = 99;
