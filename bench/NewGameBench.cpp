@@ -55,11 +55,11 @@ struct World {
                       "</GameEvts><WorldEvts><cityChange id=\"" + std::to_string(y % 300 + 1) +
                       "\" Flag=\"f.png\" Nation=\"Land1\"/></WorldEvts></turn></year>";
         write(media + "General/TurnEvents.xml", events + "</Evts>");
-        std::string types = "<Components><NewCarType>";
-        for (int i = 0; i < 20; ++i)
-            types += "<car type=\"Type" + std::to_string(i) + "\" wealth=\"3\" selectionIndex=\"" + std::to_string(i) +
-                     "\"/>";
-        write(media + "General/Components.xml", types + "</NewCarType></Components>");
+        // The default world's full-size catalogue.
+        for (const char* file : {"Components.xml", "RacingSeries.xml", "EngineContracts.xml", "Reviews.xml"}) {
+            std::ifstream in(std::string(VT_CONTENT_SCRIPTS) + "/" + file, std::ios::binary);
+            std::ofstream(media + "General/" + file, std::ios::binary) << in.rdbuf();
+        }
         auto* s = new FolderServices(media, user);
         s->addGroupFolder("General", media + "General");
         MapInfo map;

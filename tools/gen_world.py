@@ -575,7 +575,7 @@ MARKERS = {"cityTexture": "VW_CityMarker", "branchTexture": "VW_BranchMarker", "
            "blendTexture": "VW_BothMarker"}
 AI_OPTIONS = [(-1, "Every rival of the history, each from its founding year"),
               (10, "Ten rivals picked at random"), (5, "Five rivals picked at random")]
-RIVAL_SCRIPT = "Rivals.xml"
+RIVAL_SCRIPT = "VeltranoWorldRivals.xml"
 
 
 def city_script_name(year):
@@ -642,8 +642,10 @@ def outputs():
             city_values(row, y)
     files = {
         MAP_DIR + "/MapFileForGame.xml": map_file(),
-        MAP_DIR + "/scripts/" + RIVAL_SCRIPT: rival_script(),
-        MAP_DIR + "/scripts/TurnEvents.xml": turn_events(),
+        # Rival scripts and the turn events are read from the shared scripts folder,
+        # the city scripts from the map's own.
+        "media/Scripts/" + RIVAL_SCRIPT: rival_script(),
+        "media/Scripts/TurnEvents.xml": turn_events(),
     }
     for y in SCRIPT_YEARS:
         files[MAP_DIR + "/scripts/" + city_script_name(y)] = city_script(y)

@@ -23,6 +23,7 @@ namespace {
 
 const fs::path kContent = VT_CONTENT_DIR;
 const fs::path kMap = kContent / "media/Maps/VeltranoWorld";
+const fs::path kScripts = kContent / "media/Scripts";
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -111,8 +112,8 @@ TEST(WorldContent, EveryFileParsesWithItsRoot) {
         {kMap / "MapFileForGame.xml", "MapInfo"},
         {kMap / "scripts/Cities1900.xml", "CreateCityDB"},
         {kMap / "scripts/Cities1950.xml", "CreateCityDB"},
-        {kMap / "scripts/Rivals.xml", "AINode"},
-        {kMap / "scripts/TurnEvents.xml", "Evts"},
+        {kScripts / "VeltranoWorldRivals.xml", "AINode"},
+        {kScripts / "TurnEvents.xml", "Evts"},
         {kContent / "Veltrano/Settings/VideoConfig.xml", "Video"},
         {kContent / "Veltrano/Settings/Volume.xml", "Sound"},
         {kContent / "Veltrano/Settings/LanguageList.xml", "Lang"},
@@ -168,7 +169,7 @@ TEST(WorldContent, MapFileNamesFilesThatExist) {
     const auto options = children(map->first_node("AIStartingOptions"), "AIStart");
     EXPECT_GE(options.size(), 2u);
     EXPECT_LE(options.size(), 3u);
-    for (Node* o : options) EXPECT_TRUE(fs::is_regular_file(kMap / "scripts" / attr(o, "file"))) << attr(o, "file");
+    for (Node* o : options) EXPECT_TRUE(fs::is_regular_file(kScripts / attr(o, "file"))) << attr(o, "file");
 
     EXPECT_EQ(children(map->first_node("RegionNames"), "region").size(), 6u);
 }
@@ -237,7 +238,7 @@ TEST(WorldContent, RivalsLiveInExistingCitiesAndKeepTheirHistory) {
         for (Node* c : children(file.root("CreateCityDB"), "City"))
             cityRegion[std::atoi(attr(c->first_node("ID"), "id").c_str())] = std::atoi(text(c->first_node("REGION")).c_str());
     }
-    XmlFile file(kMap / "scripts/Rivals.xml");
+    XmlFile file(kScripts / "VeltranoWorldRivals.xml");
     const auto companies = children(file.root("AINode"), "Company");
     ASSERT_GE(companies.size(), 12u);
     ASSERT_LE(companies.size(), 16u);
@@ -274,7 +275,7 @@ TEST(WorldContent, TurnEventsCoverEveryYearAndNameKnownThings) {
     const auto cities = readCities(kMap / "scripts/Cities1900.xml");
     const auto flags = zipMembers(kMap / "FlagArt/Flags.zip");
     const auto news = zipMembers(kMap / "NewsArt/News.zip");
-    XmlFile file(kMap / "scripts/TurnEvents.xml");
+    XmlFile file(kScripts / "TurnEvents.xml");
     const auto years = children(file.root("Evts"), "year");
     std::vector<int> seen;
     std::map<int, int> lastGovernment;
@@ -341,7 +342,7 @@ TEST(WorldContent, TurnEventSelectionIdsExistInTheCatalogue) {
         auto& target = std::string(section->name()) == "NewCarType" ? vehicleIds : componentIds;
         for (Node* e = section->first_node(); e; e = e->next_sibling()) target.insert(attr(e, "selectionIndex"));
     }
-    XmlFile file(kMap / "scripts/TurnEvents.xml");
+    XmlFile file(kScripts / "TurnEvents.xml");
     for (Node* y : children(file.root("Evts"), "year"))
         for (Node* t : children(y, "turn")) {
             for (Node* c : children(t->first_node("GameEvts"), "component"))

@@ -24,12 +24,15 @@ public:
     ModInfo modInfo;
     bool tutorials = false;
     int step = -1;
+    int autoSave = 3;
+    bool lockSeasonsOn = false;
     bool ldTextures = false;
     bool textIds = false;
     std::string saveName;
     int windowWidth = 1280;
     int sidePanelChanges = 0;
     int groupRebuilds = 0;
+    std::vector<std::string> nouns;
 
     std::string getWord(int id, bool escape = false) override;
     std::string currentLanguage() override { return language; }
@@ -38,6 +41,8 @@ public:
     const MapInfo* selectedMap() override { return selected_; }
     void selectMap(const MapInfo* map) override { selected_ = map; }
     bool tutorialsEnabled() override { return tutorials; }
+    int autoSaveSetting() override { return autoSave; }
+    bool lockSeasons() override { return lockSeasonsOn; }
     int tutorialStep() override { return step; }
     void setTutorialStep(int s) override { step = s; }
     bool ldTexturesEnabled() override { return ldTextures; }
@@ -50,6 +55,7 @@ public:
     std::vector<std::string> newspaperFileNames() override;
     std::optional<std::string> readResource(const std::string& group, const std::string& name) override;
     std::string userFolder() override { return userFolder_; }
+    const std::vector<std::string>& nounList() override { return nouns; }
 
 private:
     std::string mediaFolder_, userFolder_;

@@ -5,12 +5,27 @@
 // an operation of this class; a database error is logged under the operation's label
 // and turned into the operation's neutral answer, never passed to the player.
 #include <cstdint>
+#include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <list>
+#include <map>
+#include <unordered_map>
+
 #include "app/RandomGenerator.h"
+#include "data/BranchCarStruct.h"
+#include "data/DesignRecords.h"
+#include "data/EmploymentRecords.h"
+#include "data/FactoryListRecords.h"
+#include "data/MarketRecords.h"
+#include "data/NewCarDesign.h"
+#include "data/ProductionRecords.h"
+#include "data/ShippingRecords.h"
+#include "data/CatalogueRecords.h"
 #include "data/GameServices.h"
 #include "data/NewGameOptions.h"
 #include "db/SQLiteDatabase.h"
@@ -18,6 +33,7 @@
 #include "db/SQLiteStatement.h"
 
 class GameData;
+class XmlDocument;
 // The one game-data object of the process (null before construction and after destruction).
 extern GameData* theGameData;
 
@@ -185,12 +201,212 @@ public:
                                   int designMonths, int maxEngineers, int year,
                                   int maxTorqueInput, int comfort, float designPace, int creator);
 
+
+    // ---- Component catalogue, morale and memos ----
+
+    // Fills the catalogue of a new save from the components file, lowers the skill needed
+    // for components already on sale, then loads the racing series and contract customers.
+    // False (with a log line) on a missing or malformed file; the new game is then refused.
+    bool parseComponents();
+    // Reads the contract customer script into ContractCustomers; false on a bad file.
+    bool parseenginecontractscript();
+    // Reads the racing series file into Racing (least form until the racing rules land).
+    bool parseRacingSeries();
+    // Inserts one CarTypes row from a record, with the new game's popularity options.
+    void insertCarType(CarTypeRecord record);
+
+    // Names of the catalogue rows on sale in a year and within a design skill (-1: any).
+    void fillFrameList(int year, std::list<std::string>& out, float skill);
+    void fillSuspensionList(int year, std::list<std::string>& out, float skill);
+    void fillDrivetrainList(int year, std::list<std::string>& out, float skill);
+    void fillCarTypeList(std::list<std::string>& out, int year);
+    // Engine sub-components of one kind (1 layout .. 5 valve) on sale this year.
+    void fillEngineList(std::list<std::string>& out, int kind, float skill);
+    // The cylinders, fuels, inductions and valve trains an engine layout allows this year.
+    void fillEngineChildLists(const std::string& layout, std::vector<std::string>& cylinders,
+                              std::vector<std::string>& fuels, std::vector<std::string>& inductions,
+                              std::vector<std::string>& valves, float skill);
+    // Gearbox types (kind 1), gear sets of one type (2) or gear sets by skill (4).
+    void fillTransmissionList(int year, std::list<std::string>& out, int kind, const std::string& gearboxType,
+                              float skill);
+    // Picture and description of a component (table code 0..10) or of a vehicle type.
+    void getComponentPictureAndAbout(const std::string& name, std::string& picture, std::string& about, int table);
+    void getCarTypePictureAndAbout(const std::string& carType, std::string& picture, std::string& about);
+
+    // Row readers: a component's raw values; outputs keep their values without a row.
+    void fillChassisFrameData(const std::string& name, float& str, float& safety, float& durability, float& weight,
+                              float& design, float& manu, float& cost, float& performance);
+    void fillChassisSuspensionData(const std::string& name, float& steering, float& braking, float& comfort,
+                                   float& performance, float& durability, float& manu, float& design, float& cost);
+    void fillChassisDrivetrainData(const std::string& name, float& ridePerformance, float& rideSteering,
+                                   float& durability, float& weight, float& carPerformance, float& manu,
+                                   float& design, float& cost, float& engineWidthMod, float& engineLengthMod);
+    void getDrivetrainEngineMod(const std::string& name, float& lengthMod, float& widthMod);
+    void fillEngineLayoutData(const std::string& name, float& cost, float& designCost, float& design, float& manu,
+                              float& reliability, float& weight, float& finish, float& width, float& length,
+                              float& smooth, int& valveLimit, int& displacementUse, int& cylinderArrangement,
+                              float& layoutFuel, float& layoutPower, bool& turbine);
+    void fillEngineCylData(const std::string& name, float& cost, float& designCost, float& design, float& manu,
+                           float& power, float& fuel, float& reliability, float& weight, float& finish,
+                           int& cylinders, float& smooth);
+    void fillEngineFuelData(const std::string& name, float& cost, float& designCost, float& design, float& manu,
+                            float& power, float& fuel, float& reliability, float& weight, float& finish, float& rpm,
+                            float& smooth, float& popularity);
+    void fillEngineValveData(const std::string& name, float& cost, float& designCost, float& design, float& manu,
+                             float& fuel, float& reliability, float& weight, float& finish, float& rpm,
+                             float& smooth, float& size, float& power);
+    void fillEngineInduData(const std::string& name, float& cost, float& designCost, float& design, float& manu,
+                            float& power, float& fuel, float& reliability, float& weight, float& finish);
+    void fillGearboxData(const std::string& name, float& weight, float& complexity, float& smoothness,
+                         float& comfort, float& fuel, float& performance, float& costs, float& designCosts,
+                         const std::string& gearsName, int& gears);
+    // Comparison readers: a component's values as fractions of its table's range or cap.
+    void chassisFrameDataMaxMin(const std::string& name, float& str, float& safety, float& durability,
+                                float& weight, float& design, float& manu, float& cost, float& performance,
+                                int& year);
+    void fillChassisSuspensionDataMaxMin(const std::string& name, float& steering, float& braking, float& comfort,
+                                         float& performance, float& durability, float& manu, float& design,
+                                         float& cost, int& year);
+    void fillChassisDrivetrainDataMaxMin(const std::string& name, float& ridePerformance, float& rideSteering,
+                                         float& durability, float& weight, float& carPerformance, float& manu,
+                                         float& design, float& cost, int& year);
+    void fillGearboxDataMaxMin(const std::string& name, float& weight, float& complexity, float& smoothness,
+                               float& comfort, float& fuel, float& performance, float& cost, int& year);
+    void fillEngineLayoutDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
+                                    float& reliability, float& weight, float& width, float& length, float& smooth,
+                                    int& year);
+    void fillEngineCylDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
+                                 float& power, float& fuel, float& reliability, float& weight, float& smooth,
+                                 int& year);
+    void fillEngineFuelDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
+                                  float& powerRevs, float& fuel, float& reliability, float& weight, float& smooth,
+                                  int& year, float& popularity);
+    void fillEngineValveDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
+                                   float& fuel, float& reliability, float& weight, float& revs, float& smooth,
+                                   float& size);
+    void fillEngineInduDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
+                                  float& power, float& fuel, float& reliability, float& weight, int& year);
+    // The world's vehicle price rate; 1.0 without a value.
+    float getCarPriceRate();
+
+    // Brings an older save's catalogue names up to the current components file, keeping
+    // every design pointing at the same components; repairs references that lost theirs.
+    void updateComponentsLocalNames();
+    // A component name of a kind (1 frame .. 12 valve) alive now, weighted by the type's
+    // ratings and the components' popularity (least form until the design catalogue lands).
+    std::string returnRandomComponent(int kind, CarTypeRecord type, const std::string& skillBound,
+                                      const std::string& extraCondition, int, const std::string&, int,
+                                      const std::vector<std::string>* allowed = nullptr);
+    // A random popular vehicle type alive now; "none" when there is none.
+    std::string generateRandomCarType(const std::string& name, CarTypeRecord& out, bool popular);
+
+    // Quarterly ageing of designs, branches and the player's factories (yearly learning curve in November).
+    void degradeValues();
+    // Retires a design (1 vehicle, 2 gearbox, 3 engine, 4 chassis); check mode only reports:
+    // 0 refused, 1 done, -1 would break racing or contracts, -2 would break nothing.
+    int checkComponentAndRemove(int kind, int id, int company, bool checkOnly);
+    // Applies a bought modification to a design and books its price.
+    void modifyComponent(int id, int kind, const std::string& amount, std::int64_t price, int level);
+
+    // Body models, accessories and vehicle types of the catalogue.
+    void getBodyMeshList(std::list<std::string>& out, const std::string& bodyType, int year);
+    std::map<std::string, int> acceptableCarMeshes(const std::string& bodyType, int year);
+    std::string getRandomAcceptableCarMesh(const std::string& bodyType, int year);
+    std::string getCarBaseMesh(const std::string& name);
+    void fillAccessoriesTypeList(std::list<std::string>& out, int year);
+    void fillAccessoriesList(std::list<std::string>& out, const std::string& type, int year);
+    std::string getImageofAccessory(const std::string& name);
+    std::string getAccessoryMeshFilename(const std::string& name);
+    CarTypeRecord getCarTypeData(const std::string& carType);
+    int getVehicleCompletionTime(int carId);
+    void reteiveEntireCarData(int carId, CarInfoStruct& out);
+    // Stores a built body (kind 1, returns its id; -1 on failure) or one of its parts (kind 2).
+    int addBuiltCarMesh(int kind, const std::string& mesh, const std::string& material, float x, float y, float z,
+                        float w, float qx, float qy, float qz, const std::string& animationWeights, int bodyId);
+
+    // Month-end workforce rules: wage demands and strikes, stoppages, morale, dealers.
+    void strikeChecker();
+    void strikeTimer();
+    void MoralProcessor();
+    void dearshipMaxChanger();
+    void carsShippedBranchEmployees(int month, int year);
+
+    // Month-end memos to the player.
+    void memoStocksNews();
+    void memoMakerDiscrepancies();
+    void memoMakerAdvice();
+    void memoMakerAchievements();
+
+    // Rival company queries for the rivals' planner.
+    void populateAIList(std::vector<int>& out);
+    void getAIBehaviorAndStateInfo(int company, float& performance, float& drivability, float& luxury,
+                                   float& safety, float& fuel, float& power, float& cargo, float& dependability,
+                                   int& genericDesigner, float& design, float& sell, float& build,
+                                   float& marketing, float& cost, float& quality, float& price, float& expansion,
+                                   float& clusterSpace, float& exportDesigns, float& importDesigns,
+                                   std::string& stateI, int& stateIPosition, std::string& stateII,
+                                   int& stateIIPosition, std::string& stateIData, std::string& stateIIData);
+    int getFreeFactoryCapacity(int company);
+    float aiDesignCarAVGAge(int company, bool& factoriesHaveRoom);
+
+    // Reviews: the sentences of the reviews file, and one that fits a rating value.
+    bool parseReviews();
+    // A review sentence for the value, type and vehicle type; empty when none fits.
+    std::string getReviewQuote(int value, const std::string& type, const std::string& vehicleType);
+
+    // Names: random company (mode 1) or model names, unique model names, default design names.
+    std::string generateRandomName(int mode);
+    std::string generateUniqueRandomName();
+    std::string generateComponentDesignName(int kind, int company, const std::string& text);
+    // True when a design name of the kind (0 vehicle, 1 chassis, 2 engine, 3 gearbox) is taken.
+    bool duplicateNameChecker(std::string name, int kind, int company, const std::string& year,
+                              const std::string& trim, const std::string& subName);
+
+    // Company and facility lookups. Names come back as stored (not escaped).
+    std::string getCompanyNameByID(int company);
+    int getCompanyIDByName(const std::string& name);
+    int getCompanyIDFromPartID(int id, int kind);
+    void aiFillListRandomMarketingList(int company, std::list<std::string>& out);
+    void fillListOfBranches(int company, std::list<std::string>& out, bool tableOrder);
+    void fillListOfFactories(int company, std::list<std::string>& out);
+
+    // Services of neighbouring subsystems these rules call (least forms where marked).
+    void insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
+                    int achievement, const std::string& achievementText, int, int company, bool popup,
+                    int priority);
+    void insertPlayerAction(bool important, const std::string& recent, const std::string& history,
+                            const std::string& picture);
+    float getEconomicRateByType(int kind);
+    void getRestrictedCityGovernments(std::map<int, int>& out);
+    int getHQIDFromCompanyID(int company);
+    void getRnDSkills(int company, float& rnd, float& engine, float& chassis, float& transmission, float& body,
+                      float& lux, float& safety);
+    void getstockinfo(CompanyStockInfo& info, int company, bool, bool currentMonth);
+    void strikeBenefitsChecker(int company, int staffKind);
+    void generateSecondaryAction(int kind, ActionResultRecord record);
+    void endRacing(int series, int company);
+    void terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
+                           const std::string& customerName);
+    void scrapAllCarStock(int carId, int company);
+    void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
+                                  const std::string& vehicleText, const std::string& cityFilter);
+    void factoryCleanUp();
+    void employingMoraleBoost(int employed, int company);
+    void setCurrentFactoryLines(std::int64_t factoryId);
+
+    // The engine power formula shared by ageing and modification, as SQL over torque.
+    std::string enginePowerSql() const;
+    // True while updateComponentsLocalNames has repaired references the office should mention.
+    bool saveRepairNotice = false;
+    // Raised by insertMemo for a popup memo of the player.
+    bool newMemoFlag = false;
+    // Year factor of base 1.007 (engine power formula).
+    float yearFactor1007 = 1.0f;
+    // The production-line wage offset of the era factors, set with the game.
+    float lineWageOffset = 0.0f;
+
     // ---- Services of neighbouring subsystems (least forms until their own code lands) ----
 
-    bool parseComponents();
-    void updateComponentsLocalNames();
-    bool parseReviews();
-    std::string generateRandomName(int mode);
     int getTotalCities();
     int getDifficulty();
     float computePlayerQualityVariance();
@@ -228,6 +444,139 @@ public:
                           std::string popR6);
     void updateCityData(std::string cityScript);
 
+    // ---- Production, distribution and market ----
+
+    // The month's vehicle market: scores every branch offer, shares each city's demand
+    // per car type among them and the used vehicles, and refills playerOfferSales,
+    // rivalOfferSales and carSalesTotals (emptied when the run fails).
+    void etVehicleSales();
+    // Rolls the offers' and designs' sales columns over to a new month.
+    void moveAndClearSalesInfo();
+    // Stores the new calendar position and office scene, autosaves on the chosen months
+    // and recomputes the year factors in January. False (and logged) when a step failed.
+    bool advanceTurnAndAutosave(int year, int month, std::string officeScene);
+    // The office's year jumper: sets year and month from the typed texts when both are
+    // whole numbers in range; false (nothing changed) otherwise.
+    bool officeTurnJumper(std::string month, std::string year);
+    // The player's production cost per unit of a car this month.
+    std::int64_t estimatedOnlyUnit(int carId);
+    // January: unit costs follow the global interest rate (and the rivals' prices).
+    void inflateUnitCosts();
+
+    // The player's offers with demand this month, dearest first, nearest stock first.
+    void getCarsToBeShipped(std::vector<CarDistroItem>& list);
+    // Ships the player's stock to the work list's offers and writes their month's sales.
+    void shipCarsToBranches(std::vector<CarDistroItem>& list);
+    // Serves the rivals' offers from one stock pool per car and consolidates their stock.
+    void aiProcessShipping();
+
+    // Books every active company's costs of the month and settles loans, bonds and credit.
+    void makeExpenditures();
+    // Lets the effective lobbying spend follow each company's lobbying budget.
+    void updateEffectiveLobbying();
+    // Books every active company's income of the month and the design sales counters.
+    void breakDownRevenue();
+    // Renews or ends supply contracts of rival buyers (memos when the player sells).
+    void etAIrenewContract();
+    // Renews or ends the player's supply contracts as buyer, with memos.
+    void renewPlayerComponentContract();
+
+    // Lookups of ids for screens and memos; neutral values when nothing matches.
+    std::string getCityNameFromID(int cityId);
+    std::string getCityCountryFromID(int cityId);
+    int getCityWage(int cityId);
+    std::string getCarNameFromID(int carId, bool fullName);
+    void getAllSelectedChassisInfoByID(int chassisId, ChassisListItem& item);
+    void getAllSelectedEngineInfoByID(int engineId, EngineListItem& item);
+    void getAllSelectedGearInfoByID(int gearboxId, GearboxListItem& item);
+    void getFactoryValues(int factoryId, int& overall, int& efficiency, int& quality, int& speed, int& equipWear,
+                          int& toolYears);
+
+    // Creates, changes or removes a company's production row of a car in a factory.
+    void setFactoryCarProduction(int company, int cityId, int factoryId, int carId, int chassisId, int engineId,
+                                 int gearboxId, int manuReq, int currentEmployees, int maxEmployees,
+                                 int currentMonthBuild, int maxMonthBuild, std::int64_t unitCost, int wages,
+                                 int morale, int lines, float speed, bool batch);
+    // Applies and empties the pending furlough ledger.
+    void flushPendingFurloughs();
+    // The player's factory in a city, 0 when none.
+    int getPlayerFactoryIDInCity(int cityId);
+    // Removes a production row: its stock to reserve, its staff to the furlough pool.
+    void removeCarFactoryManufactor(int company, int factoryId, std::int64_t indexId);
+    // The month's own production rows of a company (negative: all rivals), none under a company-wide strike.
+    void getFactoryProductionLines(int company, std::vector<ProductionLineRecord>& list);
+    // A factory's OverallVAL (or Max_OverallVAL), -1 when there is no such factory.
+    int getFactoryOverallValue(int factoryId, bool maximum);
+    // True when the player holds an active military contract for the car limited to the country.
+    bool companyHasWarContractInCity(int carId, std::string country);
+    // Stores a player row's month build (disruption and production discount applied).
+    void buildPlayerCarsForMonth(ProductionLineRecord record);
+    // Stores a rival row's month build.
+    void buildAICarsForMonth(int monthBuild, std::int64_t indexId);
+    // Adds every own production row's month build to its reserve.
+    void moveBuildToReserve();
+    // Books each active company's month cost of supply-contract component production.
+    void etUpdateComponentsManuValues();
+    // Bought-in component stock of the player (or of all rivals) by design id.
+    void getComponentInventoriesForProduction(std::map<int, int>& chassis, std::map<int, int>& engines,
+                                              std::map<int, int>& gearboxes, bool player);
+    // Takes units off the bought-in inventories of the kinds marked used.
+    void etUpdateAIComponentInventories(int units, int chassisId, int engineId, int gearboxId, bool useChassis,
+                                        bool useEngine, bool useGearbox);
+
+    // Sets (price above 0), changes or withdraws the player's offer of a car at a branch.
+    void insertNewCarToBranch(std::string cityId, BranchCarStruct offer, std::int64_t branchId, int maxDistance,
+                              int lockDistance);
+    bool isCarInBranch(std::uint64_t branchId, std::uint64_t carId);
+    void removeCarFromBranch(std::string cityId, int carId);
+
+    // ---- Neighbouring services used by production and the market (least forms) ----
+
+    float getStockRate();
+    float getBuyRate();
+    float getGasRate();
+    void getInterestRates(float& interestRate, float& hqGrowth);
+    float getGlobalInterestRate();
+    int getCityGovernment(int cityId);
+    int getBranchShippingDistance(std::int64_t branchId);
+    bool getBranchInheritShipping(std::int64_t branchId);
+    void setDistrictShipping(int carId, int cityId, int districtLock, std::string districtName,
+                             std::string districtCityList);
+    void autoSet(int mode);
+    void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
+                       int fromCity);
+    void moveProductionToReserve(std::int64_t indexId);
+    void getResearchLineInfo(EmploymentLineInfo& info);
+    void netProfits();
+    // The bond a company could issue now (amount 0 when none).
+    struct BondOffer {
+        std::int64_t amount = 0;
+        float couponRate = 0;
+        std::int64_t couponPayout = 0;
+        std::int32_t term = 0;
+    };
+    void generateBond(int company, BondOffer& offer);
+    void issueNewBonds(int company, const BondOffer& offer);
+    // GameData's year factor of a base: base to the years since 1899 (121 in extended play).
+    float yearFactor(float base) const;
+    int yearsSince1899() const;
+
+    // Runs one month step's writes as a unit: a database error rolls every write of the
+    // step back, is logged under label, and false is returned.
+    template <class Body>
+    bool monthStep(const std::string& label, Body&& body) {
+        return guarded(label, [&] {
+            db::Savepoint savepoint(*statement_, "monthStep");
+            try {
+                body();
+            } catch (...) {
+                statement_->FreeQuery();
+                throw;
+            }
+            savepoint.Release();
+        });
+    }
+
     // ---- The statement pattern ----
 
     // Runs body, which uses the one statement; a database error is logged as
@@ -257,6 +606,10 @@ public:
     std::optional<std::string> readGameInfo(const std::string& key, bool lastRow);
     // Reads one integer from a query's first row (fallback when no row).
     std::int64_t readInt64(const std::string& sql, std::int64_t fallback = 0);
+    // Reads one real from a query's first row (fallback when no row or NULL).
+    double readReal(const std::string& sql, double fallback = 0.0);
+    // Runs a write with the one statement.
+    void exec(const std::string& sql) { statement_->SqlStatement(sql); }
     // Writes a GameInfo value over every row of the key, bound as text.
     void writeGameInfo(const std::string& key, const std::string& value);
     db::SQLiteStatement& statement() { return *statement_; }
@@ -313,7 +666,6 @@ public:
     int difficultyDivisor = 20;
     float difficultyYearFactor = 0.0f;
 
-    bool componentRepairNotice = false;
     bool playerIssuedBondsThisYear = false;
     bool magazineWrittenThisMonth = false;
     bool newspaperHighlight = false;
@@ -331,11 +683,33 @@ public:
     float adminAccuracyFactor = 1.0f;
     float maxCityResources = 0.0f;
 
+    // The month's market results, kept until the next market (offer Index_ID / Car_ID keyed).
+    std::map<int, OfferSales> playerOfferSales;
+    std::map<int, OfferSales> rivalOfferSales;
+    std::map<int, CarSalesTotal> carSalesTotals;
+    // Furlough changes of batch production settings, by company, until flushed.
+    std::map<int, int> pendingFurloughChanges;
+    bool productionDisrupted = false;
+    float lastMonthWageFactor = 0.0f;  // the game core's M of the line wage era factor
+
 private:
     void openDatabase(const std::string& path, int flags);
     void releaseDatabase();
     void clearOneGameFlags();
     void logXmlError(const std::string& unit, const std::string& what);
+    // A catalogue content file: the mod's replacement (group "Mod") when it names one,
+    // else the game's own file (group "General"); a leading byte-order mark removed.
+    std::optional<std::string> readCatalogueFile(bool modOverride, const std::string& modFile,
+                                                 const std::string& name);
+    // Catalogue rows from the components file (the catalogue part of parseComponents).
+    void writeCatalogueRows(XmlDocument& doc);
+    // One strike-rule workplace pass (kinds 1 to 9), and the closing union draw and notices.
+    struct StrikeRun;
+    void strikePass(StrikeRun& run, int kind);
+    void strikeClosingSteps(StrikeRun& run);
+    // Refresh and repair halves of updateComponentsLocalNames.
+    void refreshCatalogueNames(XmlDocument& doc);
+    void repairDesignReferences();
     void insertInitialGameInfo(const std::string& saveName, int startYear, int difficulty,
                                const NewGameOptions& options);
     void keepNewGameOptions(int startYear, int difficulty, const NewGameOptions& options);

@@ -28,6 +28,10 @@ public:
 
     // Settings and framework state the save reads or writes.
     virtual bool tutorialsEnabled() = 0;
+    // The autosave setting (0 never, 1 quarterly, 2 half-yearly, else yearly) and
+    // whether the office keeps its spring scene.
+    virtual int autoSaveSetting() { return 3; }
+    virtual bool lockSeasons() { return false; }
     virtual int tutorialStep() = 0;
     virtual void setTutorialStep(int step) = 0;
     virtual bool ldTexturesEnabled() = 0;
@@ -49,4 +53,17 @@ public:
 
     // The user-data folder ("./Veltrano/"), with a trailing "/".
     virtual std::string userFolder() = 0;
+
+    // The name list random model and company names are drawn from, one name per entry.
+    virtual const std::vector<std::string>& nounList() {
+        static const std::vector<std::string> none;
+        return none;
+    }
+    // The text followed by as many blanks as fill the width of `blanks` blanks in the memo
+    // column font. Without a font (tools, tests) every character counts as one blank.
+    virtual std::string padTextToWidth(const std::string& text, int blanks) {
+        int width = 0;
+        for (unsigned char c : text) width += (c & 0xC0) != 0x80;  // code points, not bytes
+        return width < blanks ? text + std::string(blanks - width, ' ') : text;
+    }
 };

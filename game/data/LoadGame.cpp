@@ -165,7 +165,7 @@ int GameData::loadDB(std::string name, std::string& message) {
         openDatabase(savePath, db::OpenReadWrite);
         os::pumpWindowMessage();
         for (const char* pragma : kPragmas) statement_->SqlStatement(pragma);
-        componentRepairNotice = false;
+        saveRepairNotice = false;
 
         // Every refusal is decided before the save is upgraded.
         auto version = readGameInfoValue("Version", false);

@@ -20,6 +20,7 @@ void GameData::computeYearFactors() {
     float k = static_cast<float>(year - 1899);
     rivalFundsYearFactor = fastPow2(0.021434307f * k);
     adminStaffYearFactor = fastPow2(0.025683165f * k);
+    yearFactor1007 = fastPow(1.007f, k);
 }
 
 void GameData::componentPopChange(std::string selectedIndex, std::string popChange) {

@@ -38,6 +38,17 @@ std::string rival(int id, const std::string& name, const std::string& founded, c
            "ExpansionAggression=\"-1\" ClusterSpace=\"-1\" ExportDesigns=\"-1\" ImportDesigns=\"-1\"/></Company>";
 }
 
+std::string carType(const std::string& name, int wealth) {
+    std::string r;
+    for (const char* rating : {"Performance", "Drivability", "Luxury", "Safety", "Fuel", "Power", "Cargo",
+                               "Dependability"})
+        r += std::string(" Rating_") + rating + "=\"0.5\"";
+    return "<car type=\"" + name + "\"" + r + " pop=\"1\" aval=\"1\" wealth=\"" + std::to_string(wealth) +
+           "\" age=\"2\" year=\"1900\" death=\"3000\" popNA=\"1\" popEU=\"1\" popSA=\"1\" popAF=\"1\" "
+           "popAS=\"1\" popAU=\"1\" about=\"\" picture=\"\" cargo=\"0.5\" milFleet=\"0\" civFleet=\"0\" "
+           "civ=\"1\" selectionIndex=\"0\"/>";
+}
+
 }  // namespace
 
 void DataFixture::SetUp() {
@@ -74,18 +85,31 @@ void DataFixture::SetUp() {
               "<year y=\"1902\"><turn t=\"1\"><GameEvts><gas rate=\"1.3\"/></GameEvts><NewsEvts><comment "
               "headline=\"500\" body=\"501\" image=\"\" type=\"2\" localization=\"1\" glow=\"1\"/></NewsEvts></turn>"
               "</year></Evts>");
+    const std::string look = " picture=\"\" about=\"x\" popindex=\"0.5\"";
     writeFile(media + "General/Components.xml",
-              "<Components><ChassisComponents><chassis type=\"Ladder\" name=\"Ladder|s\" year=\"1890\" death=\"1960\" "
-              "picture=\"c.png\" about=\"x\" skill=\"8\" popindex=\"0.5\" selectionIndex=\"0\"/></ChassisComponents>"
-              "<SuspensionComponents/><DrivetrainComponents/><EngineComponents><fuel type=\"Fuel\" name=\"Petrol\" "
-              "year=\"1900\" death=\"2100\" picture=\"\" about=\"\" skill=\"1\" popindex=\"0.4\" selectionIndex=\"1\"/>"
-              "</EngineComponents><GearboxComponents/><CarModels><car name=\"Body\" type=\"Car\" model=\"m.mesh\" "
-              "year=\"1900\" death=\"2000\"/></CarModels><AccessoriesModels/><NewCarType>"
-              "<car type=\"Sedan\" pop=\"1\" aval=\"1\" wealth=\"3\" age=\"2\" year=\"1900\" death=\"3000\" "
-              "popNA=\"1\" popEU=\"1\" popSA=\"1\" popAF=\"1\" popAS=\"1\" popAU=\"1\" selectionIndex=\"0\"/>"
-              "<car type=\"Truck\" pop=\"1\" aval=\"1\" wealth=\"7\" age=\"2\" year=\"1900\" death=\"3000\" "
-              "popNA=\"1\" popEU=\"1\" popSA=\"1\" popAF=\"1\" popAS=\"1\" popAU=\"1\" selectionIndex=\"1\"/>"
-              "</NewCarType></Components>");
+              "<Components><ChassisComponents><chassis type=\"Ladder\" name=\"Ladder|s\" year=\"1890\" "
+              "death=\"1960\" str=\"1\" performance=\"1\" safety=\"1\" durability=\"1\" weight=\"1\" "
+              "design=\"1\" manu=\"1\" cost=\"1\" skill=\"8\" selectionIndex=\"0\"" + look +
+                  "/></ChassisComponents><SuspensionComponents/><DrivetrainComponents/><EngineComponents><fuel "
+                  "type=\"Fuel\" name=\"Petrol\" year=\"1900\" death=\"2100\" cost=\"1\" designcost=\"1\" "
+                  "design=\"1\" manu=\"1\" power=\"1\" fuel=\"1\" reliability=\"1\" weight=\"1\" finish=\"1\" "
+                  "rpm=\"1\" smooth=\"1\" skill=\"1\" selectionIndex=\"1\"" + look +
+                  "/></EngineComponents><GearboxComponents/><CarModels><car name=\"Body\" type=\"Car\" "
+                  "model=\"m.mesh\" year=\"1900\" death=\"2000\" designreq=\"1\" pass=\"2\"/></CarModels>"
+                  "<AccessoriesModels/><NewCarType>" +
+                  carType("Sedan", 3) + carType("Truck", 7) + "</NewCarType></Components>");
+    writeFile(media + "General/RacingSeries.xml",
+              "<RacingSeries><series name=\"Cup\" id=\"1\" type=\"Open\" supply=\"1\" cartype=\"0\" "
+              "ccrestrict=\"-1\" funding=\"1\" popularity=\"0.5\" country=\"World\" start=\"3\" end=\"9\" "
+              "birth=\"1900\" death=\"3000\" tracks=\"5\" teams=\"5\" image=\"\" trophy=\"\" "
+              "manuInvolve=\"1\"/></RacingSeries>");
+    writeFile(media + "General/EngineContracts.xml",
+              "<ContractingEngines><chassis for=\"Guild\" type=\"1\" military=\"0\" birth=\"1900\" "
+              "death=\"1980\" weightModifier=\"1\" minLengthModifier=\"1\" maxLengthModifier=\"1\" "
+              "minWidthModifier=\"1\" maxWidthModifier=\"1\"/></ContractingEngines>");
+    writeFile(media + "General/Reviews.xml",
+              "<ReviewText><Power><review minVal=\"0\" maxVal=\"100\" localization=\"0\">Strong</review></Power>"
+              "</ReviewText>");
     writeFile(mapFolder + "News.zip/paper.css", "body{}");
     writeFile(media + "Newspaper/Newspaper.zip/front.html", "<html>news</html>");
 

@@ -1,6 +1,6 @@
 #pragma once
 // A tiny world in a temporary folder: one map with a 3-city script (and a later one),
-// a 3-rival AI script, a few turn events, a minimal components file and newspaper
+// a 3-rival AI script, a few turn events, a small catalogue (components, racing series, contract customers, reviews) and newspaper
 // files, with FolderServices over it and the log captured.
 #include <gtest/gtest.h>
 

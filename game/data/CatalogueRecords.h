@@ -1,0 +1,88 @@
+#pragma once
+// Plain records of the component catalogue, the contract customers and the workforce
+// rules: filled from content files or save rows and handed between data operations.
+#include <cstdint>
+#include <string>
+
+// One vehicle type (a CarTypes row).
+struct CarTypeRecord {
+    int IndexID = 0;
+    std::string CarType, About, Picture;
+    float Rating_Performance = 0, Rating_Drivability = 0, Rating_Luxury = 0, Rating_Safety = 0, Rating_Fuel = 0,
+          Rating_Power = 0, Rating_Cargo = 0, Rating_Dependability = 0;
+    float Weight = 0, Size = 0, PopularityValue = 0;
+    float NApop = 0, EUpop = 0, SApop = 0, AFpop = 0, ASpop = 0, AUpop = 0, Cargo = 0;
+    int WealthIndex = 0, AgeIndex = 0, Year = 0, Death = 0, MilitaryFleet = 0, CivilFleet = 0, Civil = 0,
+        SelectedableIndex = 0;
+    bool Available = false;
+};
+
+// An engine contract customer of the contract customer script.
+struct EngineContractScript {
+    int IndexID = 0, Type = 0, Birth = 0, Death = 0;
+    std::string Name;
+    int IsProject = 0, IsMilitary = 0;
+    float WeightMOD = 0, FuelMOD = 0, WidthMOD = 0, LengthMOD = 0, HPMOD = 0, TorqueMOD = 0;
+    std::string fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit;
+    float EngineSize = 0, UnitNumber = 0, UnitPrice = 0;
+};
+
+// A vehicle contract customer of the contract customer script.
+struct ContractCustomer {
+    int IndexID = 0, Type = 0, Birth = 0, Death = 0;
+    std::string Name;
+    int IsProject = 0, IsMilitary = 0;
+    float WeightMOD = 0, FuelMOD = 0, cargoSpecModifier = 0, topSpeedModifier = 0, latgModifier = 0, HPMOD = 0,
+          TorqueMOD = 0;
+    std::string fuelTypeLimit, vehicleTypeLimit;
+    float EngineSize = 0, UnitNumber = 0, UnitPrice = 0;
+};
+
+// A chassis contract customer of the contract customer script.
+struct ChassisContractScript {
+    int IndexID = 0, Type = 0, Birth = 0, Death = 0;
+    std::string Name;
+    int IsMilitary = 0;
+    float WeightMOD = 0, chassisMinLengthMOD = 0, chassisMinWidthMOD = 0, chassisMaxLengthMOD = 0,
+          chassisMaxWidthMOD = 0, UnitNumber = 0, UnitPrice = 0;
+};
+
+// A gearbox contract customer of the contract customer script.
+struct GearboxContractScript {
+    int IndexID = 0, Type = 0, Birth = 0, Death = 0;
+    std::string Name;
+    int IsMilitary = 0;
+    float WeightMOD = 0;
+    std::string gearboxTypeLimit, gearboxGearsLimit;
+    float UnitNumber = 0, UnitPrice = 0;
+};
+
+// A granted contract that retiring a design breaks.
+struct ContractBreachItem {
+    int IndexID = 0;
+    std::int64_t Penalty = 0;
+    std::string ProjectName, CustomerName;
+};
+
+// The outcome record of an action; the strike rules use only the third number (a Strike row).
+struct ActionResultRecord {
+    int numbers[6] = {};
+    std::string texts[9];
+};
+
+// A company's share data; the memo makers read only the price change ratio.
+struct CompanyStockInfo {
+    std::string name;
+    float sharePrice = 0;
+    float change = 1.0f;  // 1 = unchanged
+};
+
+// The record of one vehicle design (the columns the catalogue screens read).
+struct CarInfoStruct {
+    int Car_ID = -1, Company_ID = -1, YearBuilt = 0, Status = 0, Chassis_ID = 0, Engine_ID = 0, Gearbox_ID = 0;
+    std::string Name, Trim, BaseName, CarType;
+    float Completion_Time = 0;
+    std::int64_t unitcost = 0, designcost = 0;
+    int Rating_Performance = 0, Rating_Drivability = 0, Rating_Luxury = 0, Rating_Safety = 0, Rating_Fuel = 0,
+        Rating_Power = 0, Rating_Cargo = 0, Rating_Quality = 0, Rating_Dependability = 0, Rating_Overall = 0;
+};

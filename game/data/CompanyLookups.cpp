@@ -1,0 +1,87 @@
+// Company and facility lookups shared by every subsystem: names and ids of companies,
+// the owner of a design, and the cities of a company's branches and factories.
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+void appendCities(db::SQLiteStatement& st, const std::string& sql, int company, std::list<std::string>& out) {
+    st.Prepare(sql);
+    st.BindInt(1, company);
+    while (st.FetchRow()) out.push_back(st.GetColumnString(0));
+    st.FreeQuery();
+}
+
+}  // namespace
+
+std::string GameData::getCompanyNameByID(int company) {
+    // The name as stored: callers bind it or escape it where they put it into SQL.
+    std::string name;
+    guarded("creating getCompanyNameByID", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT COMPANY_NAME FROM CompanyList WHERE ID = ?");
+        st.BindInt(1, company);
+        if (st.FetchRow()) name = st.GetColumnString(0);
+        st.FreeQuery();
+    });
+    return name;
+}
+
+int GameData::getCompanyIDByName(const std::string& name) {
+    int id = -1;
+    guarded("creating getCompanyIDByName", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?");
+        st.BindString(1, name);
+        if (st.FetchRow()) id = st.GetColumnInt(0);
+        st.FreeQuery();
+    });
+    return id;
+}
+
+int GameData::getCompanyIDFromPartID(int id, int kind) {
+    if (kind > 4) kind -= 4;
+    static const char* const kTables[] = {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"};
+    static const char* const kIds[] = {"Chassis_ID", "Engine_ID", "Gearbox_ID", "Car_ID"};
+    if (kind < 1 || kind > 4) return -1;
+    int company = -1;
+    guarded("creating getCompanyIDFromPartID", [&] {
+        company = static_cast<int>(readInt64(std::string("SELECT Company_ID FROM ") + kTables[kind - 1] + " WHERE " +
+                                                 kIds[kind - 1] + " = " + intToString(id), -1));
+    });
+    return company;
+}
+
+void GameData::aiFillListRandomMarketingList(int company, std::list<std::string>& out) {
+    std::vector<std::string> cities;
+    guarded("in aiFillListRandomMarketingList. ", [&] {
+        std::list<std::string> all;
+        appendCities(*statement_, "SELECT City_ID FROM BranchInfo WHERE Company_ID = ? ORDER BY Branch_ID", company, all);
+        cities.assign(all.begin(), all.end());
+    });
+    // Up to five distinct branches, drawn with the game's generator so a seeded game repeats.
+    for (int picked = 0; picked < 5 && !cities.empty(); ++picked) {
+        std::uint32_t k = random_->nextIntUpTo(static_cast<std::uint32_t>(cities.size() - 1));
+        out.push_back(cities[k]);
+        cities.erase(cities.begin() + k);
+    }
+}
+
+void GameData::fillListOfBranches(int company, std::list<std::string>& out, bool tableOrder) {
+    guarded("in fillListOfBranches. ", [&] {
+        appendCities(*statement_,
+                     tableOrder ? "SELECT City_ID FROM BranchInfo WHERE Company_ID = ?"
+                                : "SELECT b.City_ID FROM BranchInfo b JOIN CitiesInfo c ON c.City_ID = b.City_ID WHERE "
+                                  "b.Company_ID = ? ORDER BY c.City_COUNTRY, c.City_NAME",
+                     company, out);
+    });
+}
+
+void GameData::fillListOfFactories(int company, std::list<std::string>& out) {
+    guarded("in fillListOfFactories. ", [&] {
+        appendCities(*statement_,
+                     "SELECT f.City_ID FROM FactoryInfo f JOIN CitiesInfo c ON c.City_ID = f.City_ID WHERE "
+                     "f.Company_ID = ? ORDER BY c.City_COUNTRY, c.City_NAME",
+                     company, out);
+    });
+}

@@ -1,0 +1,260 @@
+// Refreshing an older save's catalogue names from the current components file. Designs
+// refer to components by name, so their references are turned into stable keys, the
+// catalogue is renamed, and the keys turned back into the new names. References that
+// lost their component are then filled with random components.
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/Log.h"
+#include "data/ContentText.h"
+#include "data/GameData.h"
+#include "os/Portability.h"
+
+namespace {
+
+using Node = XmlDocument::Node;
+
+// A design column that names a catalogue row, the catalogue table, its key and name columns.
+struct Reference {
+    const char* table;
+    const char* column;
+    const char* catalogue;
+    const char* key;
+    const char* name;
+    const char* condition;  // rows whose reference is converted
+    int kind;               // component kind drawn by the repair (0: vehicle type)
+};
+
+const Reference kReferences[] = {
+    {"ChassisInfo", "Frame_Type", "ChassisFrameComponents", "SelectableIndex", "Name", "1", 1},
+    {"ChassisInfo", "Drivetrain", "DrivetrainComponents", "SelectableIndex", "Name", "1", 3},
+    {"ChassisInfo", "Fr_Suspension", "SuspensionComponents", "SelectableIndex", "Name", "1", 2},
+    {"ChassisInfo", "Rr_Suspension", "SuspensionComponents", "SelectableIndex", "Name", "1", 2},
+    {"EngineInfo", "Cylinders", "CylinderComponents", "SelectableIndex", "Name", "1", 5},
+    {"EngineInfo", "Layout", "LayoutComponents", "SelectableIndex", "Name", "1", 4},
+    {"EngineInfo", "Fueltype", "FuelComponents", "SelectableIndex", "Name", "1", 6},
+    {"EngineInfo", "Induction", "InductionComponents", "SelectableIndex", "Name", "1", 7},
+    {"EngineInfo", "Valve", "ValveComponents", "SelectableIndex", "Name", "1", 12},
+    {"GearboxInfo", "Gears", "GearsComponents", "SelectableIndex", "Name", "1", 9},
+    {"GearboxInfo", "GearboxType", "GearboxComponents", "SelectableIndex", "Name", "1", 8},
+    {"CarInfo", "CarType", "CarTypes", "IndexID", "CarType", "1", 0},
+    {"CarDistro", "CarType", "CarTypes", "IndexID", "CarType", "1", 0},
+    {"UsedVehicleLists", "CarType", "CarTypes", "IndexID", "CarType", "1", 0},
+    {"Racing", "CarType", "CarTypes", "IndexID", "CarType", "CarType NOT IN ('0', '-1', 0, -1)", 0},
+};
+
+// Sections renamed by selection index: section, element, table, and the list columns.
+struct Rename {
+    const char* section;
+    const char* element;
+    const char* table;
+    std::vector<std::pair<const char*, const char*>> lists;  // column <- attribute
+};
+
+const std::vector<Rename>& renames() {
+    static const std::vector<Rename> rows = {
+        {"ChassisComponents", "chassis", "ChassisFrameComponents", {}},
+        {"SuspensionComponents", "suspension", "SuspensionComponents", {}},
+        {"DrivetrainComponents", "drivetrain", "DrivetrainComponents", {}},
+        {"EngineComponents",
+         "layout",
+         "LayoutComponents",
+         {{"Engine_PossibleCyl", "possiblecyl"},
+          {"Engine_PossibleFuel", "possiblefuel"},
+          {"Engine_PossibleInduction", "possibleinduction"}}},
+        {"EngineComponents", "cylinder", "CylinderComponents", {}},
+        {"EngineComponents", "fuel", "FuelComponents", {}},
+        {"EngineComponents", "valve", "ValveComponents", {}},
+        {"EngineComponents", "induction", "InductionComponents", {}},
+        {"GearboxComponents",
+         "gearbox",
+         "GearboxComponents",
+         {{"Gearbox_PossibleGears", "possiblegears"}, {"Gearbox_Possibleaddons", "possibleaddons"}}},
+        {"GearboxComponents", "gears", "GearsComponents", {}},
+        {"GearboxComponents", "addons", "AddonsComponents", {}},
+    };
+    return rows;
+}
+
+const char* tableOfKind(int kind) {
+    switch (kind) {
+        case 1: return "ChassisFrameComponents";
+        case 2: return "SuspensionComponents";
+        case 3: return "DrivetrainComponents";
+        case 4: return "LayoutComponents";
+        case 5: return "CylinderComponents";
+        case 6: return "FuelComponents";
+        case 7: return "InductionComponents";
+        case 8: return "GearboxComponents";
+        case 9: return "GearsComponents";
+        case 12: return "ValveComponents";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void GameData::refreshCatalogueNames(XmlDocument& doc) {
+    Node* root = doc.root("Components");
+    if (!root) throw std::runtime_error("the components file has no \"Components\" root element");
+    auto word = [&](int id) { return services_->getWord(id); };
+    auto nameOf = [&](Node* n, const char* attribute) {
+        std::string v = content::required(n, attribute);
+        return content::mapped(content::intOf(content::optional(n, "localName", "0")) == 1 ? word(content::intOf(v)) : v);
+    };
+    auto& st = *statement_;
+    for (const auto& r : kReferences)
+        st.SqlStatement(std::string("UPDATE ") + r.table + " SET " + r.column + " = (SELECT " + r.key + " FROM " +
+                        r.catalogue + " WHERE " + r.name + " = " + r.table + "." + r.column + " LIMIT 1) WHERE " +
+                        r.condition);
+
+    for (const auto& r : renames()) {
+        std::string sql = std::string("UPDATE ") + r.table + " SET Name = ?";
+        for (const auto& list : r.lists) sql += std::string(", ") + list.first + " = ?";
+        sql += " WHERE SelectableIndex = ?";
+        for (Node* n = XmlDocument::child(XmlDocument::child(root, r.section), r.element); n; n = XmlDocument::next(n)) {
+            os::pumpWindowMessage();
+            bool localParam = content::intOf(content::optional(n, "localParam", "0")) == 1;
+            std::vector<std::string> values = {nameOf(n, "name")};
+            for (const auto& list : r.lists) {
+                std::string v = content::required(n, list.second);
+                values.push_back(localParam ? content::localisedList(v, word) : v);
+            }
+            values.push_back(content::required(n, "selectionIndex"));
+            execBound(sql, values);
+        }
+    }
+    int position = 0;
+    for (Node* n = XmlDocument::child(XmlDocument::child(root, "NewCarType"), "car"); n; n = XmlDocument::next(n)) {
+        os::pumpWindowMessage();
+        execBound("UPDATE CarTypes SET CarType = ? WHERE IndexID = ?", {nameOf(n, "type"), std::to_string(++position)});
+    }
+    st.SqlStatement("DELETE FROM CarModels");
+    int index = 0;
+    for (Node* n = XmlDocument::child(XmlDocument::child(root, "CarModels"), "car"); n; n = XmlDocument::next(n)) {
+        os::pumpWindowMessage();
+        std::string type = content::required(n, "type");
+        if (content::intOf(content::optional(n, "localDesc", "0")) == 1) type = word(content::intOf(type));
+        execBound("INSERT INTO CarModels (IndexID, Name, Type, Model, Year, Death, DesignReq, Passengers) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                  {std::to_string(index++), content::mapped(content::required(n, "name")), content::mapped(type),
+                   content::required(n, "model"), enableAllVehicleModels ? "1000" : content::required(n, "year"),
+                   enableAllVehicleModels ? "3000" : content::required(n, "death"), content::required(n, "designreq"),
+                   content::required(n, "pass")});
+    }
+
+    for (const auto& r : kReferences)
+        st.SqlStatement(std::string("UPDATE ") + r.table + " SET " + r.column + " = (SELECT " + r.name + " FROM " +
+                        r.catalogue + " WHERE " + r.key + " = " + r.table + "." + r.column + " LIMIT 1) WHERE " +
+                        r.condition);
+}
+
+void GameData::repairDesignReferences() {
+    auto& st = *statement_;
+    // Every lost reference is repaired, not only lost frames: a design without its engine
+    // layout is as broken as one without its frame.
+    std::int64_t missing = 0;
+    for (const auto& r : kReferences)
+        if (r.kind != 0 || std::string(r.table) == "CarInfo" || std::string(r.table) == "UsedVehicleLists")
+            missing += readInt64(std::string("SELECT COUNT(*) FROM ") + r.table + " WHERE " + r.column + " IS NULL", 0);
+    if (missing == 0) return;
+    saveRepairNotice = true;
+    CarTypeRecord neutral;
+    neutral.Rating_Performance = neutral.Rating_Drivability = neutral.Rating_Luxury = neutral.Rating_Safety =
+        neutral.Rating_Fuel = neutral.Rating_Power = neutral.Rating_Cargo = neutral.Rating_Dependability = 0.5f;
+    neutral.WealthIndex = 3;
+    for (const auto& r : kReferences) {
+        if (r.kind == 0) continue;
+        if (readInt64(std::string("SELECT COUNT(*) FROM ") + r.table + " WHERE " + r.column + " IS NULL", 0) == 0)
+            continue;
+        std::string name = returnRandomComponent(r.kind, neutral, "20", "", 0, "", 0);
+        logMessage(std::string("Repairing lost ") + r.table + "." + r.column + " references with \"" + name + "\"");
+        execBound(std::string("UPDATE ") + r.table + " SET " + r.column + " = ? WHERE " + r.column + " IS NULL", {name});
+    }
+    for (const char* table : {"CarInfo", "UsedVehicleLists"}) {
+        if (readInt64(std::string("SELECT COUNT(*) FROM ") + table + " WHERE CarType IS NULL", 0) == 0) continue;
+        CarTypeRecord record;
+        std::string type = generateRandomCarType("", record, true);
+        logMessage(std::string("Repairing lost ") + table + ".CarType references with \"" + type + "\"");
+        execBound(std::string("UPDATE ") + table + " SET CarType = ? WHERE CarType IS NULL", {type});
+    }
+    st.SqlStatement("UPDATE CarDistro SET CarType = (SELECT CarType FROM CarInfo WHERE CarInfo.Car_ID = "
+                    "CarDistro.Car_ID) WHERE CarType IS NULL");
+    st.SqlStatement("DELETE FROM Racing");
+    parseRacingSeries();
+}
+
+void GameData::updateComponentsLocalNames() {
+    logMessage("Updating Components Names");
+    const ModInfo& mod = services_->mod();
+    auto text = readCatalogueFile(mod.overrides[kOverrideComponents], mod.fileNames[kOverrideComponents], "Components.xml");
+    if (!text) {
+        logXmlError("updateComponentsLocalNames", "the components file cannot be opened; names stay as saved");
+    } else {
+        // One unit: whatever stops the refresh, the designs keep names, never keys.
+        try {
+            XmlDocument doc(*text);
+            db::Savepoint unit(*statement_, "refreshCatalogueNames");
+            if (guarded("updateComponentsLocalNames A", [&] { refreshCatalogueNames(doc); })) unit.Release();
+        } catch (const db::SQLiteException& e) {
+            logDatabaseError("updateComponentsLocalNames A", e, false);
+        } catch (const std::exception& e) {
+            logXmlError("updateComponentsLocalNames", e.what());
+        }
+    }
+    guarded("updateComponentsLocalNames B", [&] {
+        db::Savepoint unit(*statement_, "repairDesignReferences");
+        repairDesignReferences();
+        unit.Release();
+    });
+}
+
+// Least form until the design catalogue lands: a component of the kind on sale now and
+// within the skill bound, drawn with the game's generator weighted by its popularity.
+std::string GameData::returnRandomComponent(int kind, CarTypeRecord, const std::string& skillBound,
+                                            const std::string&, int, const std::string&, int,
+                                            const std::vector<std::string>* allowed) {
+    const char* table = tableOfKind(kind);
+    if (!table) return "";
+    std::vector<std::pair<std::string, double>> rows;
+    double total = 0;
+    guarded("returnRandomComponent", [&] {
+        auto& st = *statement_;
+        st.Prepare(std::string("SELECT Name, PopularityValues FROM ") + table +
+                   " WHERE Year <= ?1 AND Death >= ?1 AND SkillReq <= ?2 ORDER BY IndexID");
+        st.BindInt(1, getCurrentYear(true));
+        st.BindDouble(2, content::realOf(skillBound));
+        while (st.FetchRow()) {
+            std::string name = st.GetColumnString(0);
+            if (allowed && std::find(allowed->begin(), allowed->end(), name) == allowed->end()) continue;
+            double weight = std::max(0.001, st.GetColumnDouble(1));
+            rows.emplace_back(name, weight);
+            total += weight;
+        }
+        st.FreeQuery();
+    });
+    if (rows.empty()) return "";
+    double pick = random_->nextRealBelow(total);
+    for (const auto& [name, weight] : rows) {
+        if (pick < weight) return name;
+        pick -= weight;
+    }
+    return rows.back().first;
+}
+
+// Least form until the design catalogue lands: a popular vehicle type alive now.
+std::string GameData::generateRandomCarType(const std::string&, CarTypeRecord& out, bool) {
+    std::vector<std::string> types;
+    guarded("generateRandomCarType", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT CarType FROM CarTypes WHERE PopularityValue > 0.007 AND Year <= ?1 AND Death > ?1 "
+                   "ORDER BY IndexID");
+        st.BindInt(1, getCurrentYear(true));
+        while (st.FetchRow()) types.push_back(st.GetColumnString(0));
+        st.FreeQuery();
+    });
+    if (types.empty()) return "none";
+    const std::string& type = types[random_->nextIntUpTo(static_cast<std::uint32_t>(types.size() - 1))];
+    out = getCarTypeData(type);
+    return type;
+}

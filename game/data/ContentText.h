@@ -1,0 +1,69 @@
+#pragma once
+// Reading values out of the catalogue content files (components, contract customers,
+// racing series, reviews): the "|" for apostrophe convention, numbers read by their
+// leading digits, localised word lists, and required attributes that fail loudly.
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/XmlDocument.h"
+
+namespace content {
+
+// The text with every "|" stored as an apostrophe (the content files' way of writing one).
+inline std::string mapped(std::string text) {
+    for (char& c : text)
+        if (c == '|') c = '\'';
+    return text;
+}
+
+// The value of a text's leading decimal number after white space; 0 when there is none.
+inline int intOf(const std::string& text) { return std::atoi(text.c_str()); }
+inline double realOf(const std::string& text) { return std::atof(text.c_str()); }
+
+// An attribute that must be present: a missing one is a malformed file.
+inline std::string required(XmlDocument::Node* node, const char* name) {
+    const char* value = XmlDocument::attr(node, name);
+    if (!value)
+        throw std::runtime_error(std::string("element \"") + node->name() + "\" lacks the attribute \"" + name + "\"");
+    return value;
+}
+
+// An attribute that may be absent.
+inline std::string optional(XmlDocument::Node* node, const char* name, const char* fallback) {
+    const char* value = XmlDocument::attr(node, name);
+    return value ? value : fallback;
+}
+
+// Splits at "/" and drops empty pieces.
+inline std::vector<std::string> splitSlashes(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char c : text) {
+        if (c == '/') {
+            if (!piece.empty()) pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
+
+// A "/"-list whose all-digit items of 10000 and above are word ids, localised through word;
+// every item mapped, joined with "/" and no slash at either end.
+template <class Word>
+std::string localisedList(const std::string& text, Word&& word) {
+    std::string out;
+    for (const auto& item : splitSlashes(text)) {
+        bool digits = item.find_first_not_of("0123456789") == std::string::npos;
+        std::string value = digits && std::atol(item.c_str()) >= 10000 ? word(std::atoi(item.c_str())) : item;
+        if (!out.empty()) out += "/";
+        out += mapped(value);
+    }
+    return out;
+}
+
+}  // namespace content

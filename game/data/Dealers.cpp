@@ -1,0 +1,67 @@
+// Branch size: dealerships grow or shrink by chance weighted with the branch's dealer
+// resources each quarter, and staff limits follow the era, resources and sales.
+#include <algorithm>
+#include <vector>
+
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+void GameData::dearshipMaxChanger() {
+    guarded("dearshipMaxChanger", [&] {
+        auto& st = *statement_;
+        std::vector<std::string> queue;
+        st.Prepare("SELECT Dealer_Resources, Branch_ID, Current_Dealer, MAX_Dealers FROM BranchInfo");
+        while (st.FetchRow()) {
+            const float r = static_cast<float>(st.GetColumnDouble(0));
+            const std::string branch = st.GetColumnString(1);
+            int a = st.GetColumnInt(2);
+            const int b = st.GetColumnInt(3);
+            const float q = static_cast<float>(a) / static_cast<float>(b);  // infinite or NaN without a ceiling
+            const float u1 = static_cast<float>(random_->nextRealExclusive(1.0));
+            if (r + 0.1f > u1 * (q + 1.2f)) {
+                a = static_cast<int>(5.0f * r + static_cast<float>(a + 1));
+            } else if (q > 0.5f) {
+                const float u2 = static_cast<float>(random_->nextRealExclusive(1.0));
+                if (q + 0.1f > 5.0f * u2) {
+                    // Without a ceiling the shrink is unbounded: any such count ends below 1.
+                    const float shrunk = static_cast<float>(a) - (3.0f * q + 1.0f);
+                    a = shrunk > -1.0e9f ? static_cast<int>(shrunk) : 0;
+                }
+            }
+            const int n = a > b ? b : std::max(a, 1);
+            queue.push_back("UPDATE BranchInfo SET Current_Dealer = " + intToString(n) + " WHERE Branch_ID = " + branch);
+            if (100.0f * r > static_cast<float>(random_->nextIntUpTo(200)))
+                queue.push_back("UPDATE BranchInfo SET MAX_Dealers = MAX_Dealers + RANDOM() % 4 + 1 WHERE Branch_ID = " +
+                                branch);
+        }
+        st.FreeQuery();
+        for (const auto& sql : queue) st.SqlStatement(sql);
+    });
+}
+
+void GameData::carsShippedBranchEmployees(int month, int year) {
+    guarded("carsShippedBranchEmployees", [&] {
+        auto& st = *statement_;
+        if (month == 12) {
+            const std::string Y = intToString(year + 1);
+            const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
+            const std::string F = floatToString(map ? map->BranchDealerAdjust : 1.0f);
+            st.SqlStatement("UPDATE BranchInfo SET Max_Employees = CAST((5 + (" + Y + " - 1899) / 2.0 + 3 * (" + Y +
+                            " - 1899) * Dealer_Resources + 2 * (" + Y + " - 1899) * Sales_Resources) * " + F +
+                            " + Monthly_Cost / 5000 AS INTEGER), Current_Max_Employees = Max_Employees");
+        }
+        const std::string divisor = dynamicBranchCosts ? "25" : "50";
+        std::vector<std::string> queue;
+        st.Prepare("SELECT Branch_ID, TOTAL(Sold_This_Month / " + divisor +
+                   ") FROM CarDistro WHERE Sold_This_Month IS NOT NULL AND Sold_This_Month != '' GROUP BY Branch_ID");
+        while (st.FetchRow()) {
+            const std::string branch = st.GetColumnString(0), total = doubleToString(st.GetColumnDouble(1));
+            queue.push_back("UPDATE BranchInfo SET Current_Max_Employees = Max_Employees + " + total +
+                            ", Max_Employees = Max_Employees + " + total + " WHERE Branch_ID = " + branch);
+        }
+        st.FreeQuery();
+        for (const auto& sql : queue) st.SqlStatement(sql);
+        st.SqlStatement(std::string("UPDATE BranchInfo SET Employees = Current_Max_Employees") +
+                        (autoHire ? "" : " WHERE Company_ID != 0"));
+    });
+}

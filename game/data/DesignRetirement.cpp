@@ -1,0 +1,179 @@
+// Retiring a design: racing entries, contracts, production lines, rebadged copies and
+// stock that depend on it are ended in a fixed order, then the design is marked
+// inactive. Check mode only reports what retiring would break.
+#include <vector>
+
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+// Per design kind: table, id column, development-time column and contract request types.
+struct DesignKind {
+    const char* table;
+    const char* idColumn;
+    const char* timeColumn;
+    const char* requestTypes;
+};
+
+const DesignKind kKinds[] = {
+    {"CarInfo", "Car_ID", "Completion_Time", "RequestType <= 1"},
+    {"GearboxInfo", "Gearbox_ID", "Finish_Turns", "RequestType IN (7, 9)"},
+    {"EngineInfo", "Engine_ID", "finDate", "RequestType BETWEEN 2 AND 5"},
+    {"ChassisInfo", "Chassis_ID", "Finished_Turns", "RequestType IN (6, 8)"},
+};
+
+std::vector<int> intColumn(db::SQLiteStatement& st, const std::string& sql) {
+    std::vector<int> out;
+    st.Prepare(sql);
+    while (st.FetchRow()) out.push_back(st.GetColumnInt(0));
+    st.FreeQuery();
+    return out;
+}
+
+}  // namespace
+
+int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkOnly) {
+    if (id == -1) return 0;
+    if (kind < 1 || kind > 4) return 1;
+    const DesignKind& k = kKinds[kind - 1];
+    const std::string i = intToString(id), c = intToString(company);
+    int result = 1;
+    // One unit: a database error undoes the steps already taken and is reported as "nothing done".
+    bool ok = guarded("checkComponentAndRemove..", [&] {
+        auto& st = *statement_;
+        db::Savepoint unit(st, "checkComponentAndRemove");
+        if (kind > 1 && !checkOnly &&
+            readInt64(std::string("SELECT COUNT(*) FROM CarInfo WHERE Status = 1 AND Company_ID = ") + c + " AND " +
+                          k.idColumn + " = " + i, 0) > 0) {
+            result = 0;
+            return;
+        }
+        if (kind == 1 || kind == 3) {
+            auto series = intColumn(st, std::string("SELECT Series FROM RacingBudget WHERE ") +
+                                            (kind == 1 ? "CarID = " : "EngineID = ") + i + " AND CompID = " + c);
+            if (checkOnly && !series.empty()) {
+                result = -1;
+                return;
+            }
+            if (!checkOnly)
+                for (int s : series) endRacing(s, company);
+        }
+        std::vector<ContractBreachItem> breaches;
+        st.Prepare(std::string("SELECT IndexID, Penalty, ProjectName, CustomerName FROM ContractsGranted WHERE Active > 0 "
+                               "AND UnitID = ") + i + " AND " + k.requestTypes);
+        while (st.FetchRow())
+            breaches.push_back({st.GetColumnInt(0), st.GetColumnInt64(1), st.GetColumnString(2), st.GetColumnString(3)});
+        st.FreeQuery();
+        if (checkOnly) {
+            result = breaches.empty() ? -2 : -1;
+            return;
+        }
+        for (const auto& b : breaches) terminateContract(company, b.IndexID, b.Penalty, b.ProjectName, b.CustomerName);
+
+        const std::string time = k.timeColumn;
+        if (kind == 1) {
+            auto lines = intColumn(st, "SELECT Index_ID FROM CarManufactor WHERE Car_ID = " + i);
+            std::vector<std::pair<int, int>> copies;
+            st.Prepare("SELECT Company_ID, Car_ID FROM CarInfo WHERE RebadgeBuyerPartID = " + i + " AND Company_ID != 0");
+            while (st.FetchRow()) copies.emplace_back(st.GetColumnInt(0), st.GetColumnInt(1));
+            st.FreeQuery();
+            for (const auto& [owner, copy] : copies) {
+                scrapAllCarStock(copy, owner);
+                st.SqlStatement("DELETE FROM CarDistro WHERE Car_ID = " + intToString(copy));
+            }
+            for (int line : lines) moveProductionToReserve(line);
+            st.SqlStatement("UPDATE CarInfo SET designcost = designcost + (SELECT designcost FROM CarInfo WHERE Car_ID = " +
+                            i + ") WHERE Car_ID = (SELECT Car_ID FROM CarInfo WHERE Status = 1 AND Completion_Time > 0 "
+                            "AND ParentCarID = " + i + " LIMIT 1)");
+        }
+        st.SqlStatement(std::string("UPDATE ") + k.table + " SET Name = '*' || Name WHERE " + k.idColumn + " = " + i +
+                        " AND " + time + " > 0");
+        st.SqlStatement(std::string("UPDATE ") + k.table + " SET Status = 0, " + time + " = -" + time + " WHERE " +
+                        k.idColumn + " = " + i + " OR RebadgeBuyerPartID = " + i);
+        if (kind == 1) {
+            st.SqlStatement("UPDATE ContractsGranted SET Active = 0 WHERE CompID != 0 AND IndexID IN (SELECT "
+                            "RebadgeContractGrantedID FROM CarInfo WHERE RebadgeContractGrantedID > 0 AND (Car_ID = " + i +
+                            " OR RebadgeBuyerPartID = " + i + "))");
+            st.SqlStatement("DELETE FROM CarManufactor WHERE Car_ID = " + i);
+            st.SqlStatement("DELETE FROM DelayedActions WHERE Type IN ('RefitModel', 'replaceKillScrap') AND OtherInfo = '" +
+                            i + "'");
+            bool distributed = readInt64("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = " + i, 0) > 0;
+            if (!distributed) {
+                scrapAllCarStock(id, company);
+            } else if (company == 0 && readInt64("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CarID = " + i, 0) == 0) {
+                changeCarPriceEverywhere(0, 0, 0.0f, 2, i, getCarNameFromID(id, true), "");
+                scrapAllCarStock(id, company);
+            }
+            factoryCleanUp();
+        }
+        unit.Release();
+    });
+    return ok ? result : 0;
+}
+
+// ---- Least forms of the neighbouring services retirement calls (until their own code lands) ----
+
+void GameData::endRacing(int series, int company) {
+    guarded("endRacing", [&] {
+        auto& st = *statement_;
+        const std::string where = " WHERE Series = " + intToString(series) + " AND CompID = " + intToString(company);
+        st.SqlStatement("DELETE FROM ContractsGranted WHERE IndexID IN (SELECT NMCCarContractGrantedID FROM RacingBudget" +
+                        where + ") OR IndexID IN (SELECT NMCEngineContractGrantedID FROM RacingBudget" + where + ")");
+        st.SqlStatement("DELETE FROM RacingBudget" + where);
+    });
+}
+
+void GameData::terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
+                                 const std::string& customerName) {
+    guarded("terminateContract...", [&] {
+        auto& st = *statement_;
+        st.SqlStatement("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = " + intToString(contract));
+        if (company != 0) return;
+        std::int64_t last = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", 0);
+        st.SqlStatement("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (" +
+                        longLongToString(last + 1) + ", 0, 'BreachContract', " + longLongToString(penalty) + ", 1)");
+        unMarkedExpenses += penalty;
+        insertMemo(2, projectName, customerName + ": " + addThousandsSeparators(longLongToString(penalty)),
+                   getCurrentTurn(true), getCurrentYear(true), 0, "", 0, 0, false, 1);
+    });
+}
+
+void GameData::scrapAllCarStock(int carId, int company) {
+    guarded("Scraping All Cars", [&] {
+        auto& st = *statement_;
+        const std::string car = intToString(carId), c = intToString(company);
+        // A scrapped unit brings back a tenth of its unit cost.
+        st.SqlStatement("UPDATE CompanyList SET INCOME_SOLDASS = INCOME_SOLDASS + CAST(((SELECT TOTAL(Reserve) FROM "
+                        "CarManufactor WHERE Car_ID = " + car + ") + (SELECT TOTAL(Amount) FROM ReserveStorage WHERE "
+                        "CarID = " + car + ")) * (SELECT TOTAL(unitcost) FROM CarInfo WHERE Car_ID = " + car +
+                        ") / 10 AS INTEGER) WHERE ID = " + c);
+        st.SqlStatement("UPDATE CarManufactor SET Reserve = 0 WHERE Car_ID = " + car);
+        st.SqlStatement("DELETE FROM ReserveStorage WHERE CarID = " + car);
+    });
+}
+
+// Least form until the economy lands: only the withdrawal (kind 2) retirement needs.
+void GameData::changeCarPriceEverywhere(int company, int, float, int kind, const std::string& carId,
+                                        const std::string& vehicleText, const std::string&) {
+    if (vehicleText == services_->getWord(317) || kind != 2) return;
+    guarded("Selling your car everywhere. ", [&] {
+        execBound("DELETE FROM CarDistro WHERE Company_ID = ? AND Car_ID = ?", {intToString(company), carId});
+    });
+}
+
+void GameData::factoryCleanUp() {
+    guarded("factoryCleanUp...", [&] {
+        statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
+                                 "WHERE CarManufactor.Factory_ID = FactoryInfo.Factory_ID)");
+    });
+}
+
+void GameData::setCurrentFactoryLines(std::int64_t factoryId) {
+    guarded("setCurrentFactoryLines ", [&] {
+        const std::string f = longLongToString(factoryId);
+        statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
+                                 "WHERE Factory_ID = " + f + ") WHERE Factory_ID = " + f);
+    });
+}

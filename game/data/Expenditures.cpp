@@ -1,0 +1,336 @@
+// The month's costs of every active company: wages, running costs, construction,
+// research and design, marketing, racing, management, storage, bought-in parts, import
+// taxes, benefits, dividends, loans, bonds and the credit line; then the settlement of
+// loans, bonds and credit. The whole month's booking is one unit: a database error
+// leaves every company as it was.
+#include <cmath>
+#include <unordered_map>
+
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+// One company's cost lines of the month.
+struct CompanyCosts {
+    std::int64_t boughtIn = 0, branchWages = 0, branchRunning = 0, branchCount = 0, staff = 0, lineWages = 0,
+                 reserve = 0, manufacturing = 0, factoryRunning = 0, factoryCountPlusOne = 1, construction = 0,
+                 importTax = 0, design = 0, engineerWages = 0, rnd = 0, marketingWages = 0, marketingBudget = 0,
+                 loansTotal = 0, loanPayment = 0, yearlyDebt = 0, bondsTotal = 0, bondPayment = 0, dividend = 0,
+                 misc = 0, racing = 0, owned = 0, benefits = 0;
+};
+
+// The four design tables with their development-time column and cost column.
+struct DesignTable {
+    const char* table;
+    const char* timeColumn;
+    const char* costColumn;
+    const char* playerFilter;
+};
+const DesignTable kDesignTables[] = {
+    {"ChassisInfo", "Finished_Turns", "Design_Cost", "Finished_Turns > 0 AND Status = 1 AND Engineers > 0"},
+    {"EngineInfo", "finDate", "designcost", "finDate > 0 AND Status = 1"},
+    {"GearboxInfo", "Finish_Turns", "Design_Cost", "Finish_Turns > 0 AND Status = 1"},
+    {"CarInfo", "Completion_Time", "designcost", "Completion_Time > 0 AND Status = 1"},
+};
+
+std::int64_t truncFloat(double v) {
+    float f = static_cast<float>(v);
+    return std::isfinite(f) ? static_cast<std::int64_t>(f) : 0;
+}
+
+}  // namespace
+
+void GameData::updateEffectiveLobbying() {
+    monthStep("updateEffectiveLobbying", [&] {
+        exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = COST_LOBBYING * 0.05 WHERE ACTIVE = 1 AND "
+             "EFFECT_COST_LOBBYING < COST_LOBBYING * 0.05");
+        exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = CAST(EFFECT_COST_LOBBYING * 1.10 AS INTEGER) + 10 WHERE "
+             "ACTIVE = 1 AND EFFECT_COST_LOBBYING < COST_LOBBYING");
+        exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = COST_LOBBYING WHERE ACTIVE = 1 AND EFFECT_COST_LOBBYING > "
+             "COST_LOBBYING");
+    });
+}
+
+void GameData::makeExpenditures() {
+    const int m = getCurrentTurn(true), y = getCurrentYear(true);
+    const int racingMonth = m == 0 ? 12 : m;
+    const int previousMonth = m - 1 <= 0 ? 12 : m - 1;
+    const int n = y - 1899;
+    const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
+    const float bda = map ? map->BranchDealerAdjust : 1.0f, fsa = map ? map->FactorySizeAdjust : 1.0f;
+    const float yf010 = yearFactor(1.010f), yf014 = yearFactor(1.014f), yf015 = yearFactor(1.015f),
+                yf018 = yearFactor(1.018f), yf020 = yearFactor(1.020f);
+
+    monthStep("expenditure making..", [&] {
+        auto& st = *statement_;
+        exec("UPDATE CarManufactor SET Unit_Cost = (SELECT unitcost FROM CarInfo WHERE CarInfo.Car_ID = "
+             "CarManufactor.Car_ID) WHERE Unit_Cost < 1 AND EXISTS (SELECT 1 FROM CarInfo WHERE CarInfo.Car_ID = "
+             "CarManufactor.Car_ID)");
+        bool racingPaid = readReal("SELECT  TOTAL(City_GOVERN) FROM CitiesInfo ;", 0) >= 0;
+        exec("UPDATE Loans SET  LOANMTHPAYMENT = LOANS WHERE LOANS < LOANMTHPAYMENT ");
+        std::vector<std::string> companies;
+        st.Prepare("SELECT ID FROM CompanyList WHERE ACTIVE > 0;");
+        while (st.FetchRow()) companies.push_back(st.GetColumnString(0));
+        st.FreeQuery();
+        std::unordered_map<int, int> boughtParts[3];
+        const char* partQueries[] = {
+            "SELECT Chassis_ID, Unit_Manu_Cost FROM ChassisInfo WHERE RebadgeBuyFromCompID > -1",
+            "SELECT Engine_ID, unitcost FROM EngineInfo WHERE RebadgeBuyFromCompID > -1",
+            "SELECT Gearbox_ID, Manu_Cost FROM GearboxInfo WHERE RebadgeBuyFromCompID > -1"};
+        for (int i = 0; i < 3; ++i) {
+            st.Prepare(partQueries[i]);
+            while (st.FetchRow()) boughtParts[i].emplace(st.GetColumnInt(0), st.GetColumnInt(1));
+            st.FreeQuery();
+        }
+        exec("UPDATE CompanyList SET COST_LASTTURN_EMPLOYEE = COST_TURN_EMPLOYEE, COST_LASTTURN_MANAGEMENT = "
+             "COST_MANAGEMENT, COST_LASTTURN_LOBBYING = COST_LOBBYING, COST_LASTTURN_RACING = COST_TURN_RACING, "
+             "COST_LASTTURN_RND = COST_TURN_RND, COST_LASTTURN_MANUFACTORING = COST_TURN_MANFACTORING, "
+             "COST_LASTTURN_ADMIN = COST_TURN_ADMIN, COST_TOTAL_LASTTURN = COST_TOTAL_TURN, COST_LASTTURN_MARKETING = "
+             "COST_TURN_MARKETING, COST_LASTTURN_DCBENEFITS = COST_TURN_DCBENEFITS, LAST_IMPORT_TAX = IMPORT_TAX");
+
+        for (const std::string& c : companies) {
+            const bool player = c == "0";
+            CompanyCosts k;
+            auto total = [&](const std::string& sql) { return readReal(sql, 0); };
+            if (player) {
+                k.boughtIn = static_cast<std::int64_t>(
+                    total("SELECT TOTAL(RebadgeMovedThisMonth * Unit_Manu_Cost) FROM ChassisInfo WHERE Company_ID = 0 "
+                          "AND RebadgeMovedThisMonth > 0") +
+                    total("SELECT TOTAL(RebadgeMovedThisMonth * unitcost) FROM EngineInfo WHERE Company_ID = 0 AND "
+                          "RebadgeMovedThisMonth > 0") +
+                    total("SELECT TOTAL(RebadgeMovedThisMonth * Manu_Cost) FROM GearboxInfo WHERE Company_ID = 0 AND "
+                          "RebadgeMovedThisMonth > 0") +
+                    total("SELECT TOTAL(RebadgeMovedThisMonth * unitcost) FROM CarInfo WHERE Company_ID = 0 AND "
+                          "RebadgeMovedThisMonth > 0"));
+            }
+            st.Prepare("SELECT TOTAL(Employees*Employee_Wage), TOTAL(Monthly_Cost), COUNT(Branch_ID), TOTAL(Employees) "
+                       "FROM BranchInfo WHERE Company_ID = " + c);
+            if (st.FetchRow()) {
+                k.branchWages = st.GetColumnInt64(0);
+                k.branchRunning = truncFloat(st.GetColumnDouble(1));
+                k.branchCount = st.GetColumnInt64(2);
+                k.staff = st.GetColumnInt64(3);
+            }
+            st.FreeQuery();
+            const std::string ownLines = " FROM CarManufactor WHERE Company_ID = " + c +
+                                         " AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0";
+            st.Prepare("SELECT TOTAL(Current_Employees*Wages), TOTAL(Reserve)" + ownLines);
+            if (st.FetchRow()) {
+                k.lineWages = st.GetColumnInt64(0);
+                k.reserve = st.GetColumnInt64(1);
+            }
+            st.FreeQuery();
+            st.Prepare("SELECT CurrentMonth_Build, Unit_Cost, Chassis_ID, Engine_ID, Gearbox_ID, PRODUCTION_DISCOUNT" +
+                       ownLines);
+            float manufacturing = 0;
+            while (st.FetchRow()) {
+                float built = static_cast<float>(st.GetColumnDouble(0));
+                float unitCost = static_cast<float>(st.GetColumnDouble(1));
+                float bought = 0;
+                for (int i = 0; i < 3; ++i) {
+                    auto it = boughtParts[i].find(st.GetColumnInt(2 + i));
+                    if (it != boughtParts[i].end()) bought += static_cast<float>(it->second);
+                }
+                float discount = static_cast<float>(st.GetColumnDouble(5));
+                float factor = player && discount > 0 ? 1 - discount * 0.03f : 1.0f;
+                if (bought < unitCost) manufacturing = std::trunc((unitCost - bought) * factor * built + manufacturing);
+            }
+            st.FreeQuery();
+            k.manufacturing = static_cast<std::int64_t>(manufacturing);
+            if (player) k.reserve += static_cast<std::int64_t>(total("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CompanyID = " + c));
+            k.manufacturing += static_cast<std::int64_t>(
+                total("SELECT TOTAL(CurrentMonth_Build*Unit_Cost) FROM CarManufactor WHERE Company_ID = " + c +
+                      " AND (EngineContract = 1 OR ChassisContract = 1 OR GearboxContract = 1)"));
+            st.Prepare("SELECT TOTAL((Monthly_Cost - Monthly_Cost * 0.1) * IFNULL((CarsInProduction + 2.0) / "
+                       "(MaxCarsInProduction + 2.0), 0) + Monthly_Cost * 0.1 + DifferentComponentsUsed * (Monthly_Cost * "
+                       "0.02)), COUNT(Factory_ID) FROM FactoryInfo WHERE Finish_Turns <= 0 AND Company_ID = " + c);
+            if (st.FetchRow()) {
+                k.factoryRunning = static_cast<std::int64_t>(st.GetColumnDouble(0));
+                k.factoryCountPlusOne = st.GetColumnInt64(1) + 1;
+            }
+            st.FreeQuery();
+            k.factoryRunning += static_cast<std::int64_t>(
+                total("SELECT TOTAL(Monthly_Cost) FROM FactoryInfo WHERE MunitionsProduction = 1 AND Company_ID = " + c));
+            k.construction =
+                truncFloat(total("SELECT TOTAL(MonthlyConstructCosts) FROM FactoryInfo WHERE Finish_Turns > 0 AND "
+                                 "Company_ID = " + c)) +
+                truncFloat(total("SELECT TOTAL(MonthlyCosts) FROM DelayedActions WHERE CompanyID = " + c +
+                                 " AND (Type = 'FactoryResize' OR Type = 'UpgradeFactory') AND (Year * 12 + Turn - 1) >= " +
+                                 intToString(y * 12 + m)));
+            if (importTax)
+                k.importTax = static_cast<std::int64_t>(total("SELECT TOTAL(Import_Taxes) FROM CarDistro WHERE Company_ID = " + c));
+            for (const DesignTable& t : kDesignTables) {
+                std::string from = std::string(" FROM ") + t.table + " WHERE Company_ID = " + c;
+                if (player) {
+                    st.Prepare(std::string("SELECT TOTAL(IFNULL(") + t.costColumn +
+                               " / (Org_Turns + 0.000001), 0) + Current_Overrun), TOTAL(Engineers*Wages), "
+                               "TOTAL(Engineers)" + from + " AND " + t.playerFilter);
+                    if (st.FetchRow()) {
+                        k.design += static_cast<std::int64_t>(st.GetColumnDouble(0));
+                        k.engineerWages += st.GetColumnInt64(1);
+                        k.staff += st.GetColumnInt64(2);
+                    }
+                    st.FreeQuery();
+                } else {
+                    std::string finished = std::string(" AND ") + t.timeColumn + " = -2";
+                    k.design += static_cast<std::int64_t>(
+                        total(std::string("SELECT TOTAL(") + t.costColumn + " + Current_Overrun)" + from + finished) * 0.75);
+                    exec(std::string("UPDATE ") + t.table + " SET " + t.timeColumn + " = 0 WHERE Company_ID = " + c +
+                         finished);
+                }
+            }
+            if (player) {
+                st.Prepare("SELECT TOTAL(Amount/12), TOTAL(Employees*Wages), TOTAL(Employees) FROM Researching");
+                if (st.FetchRow()) {
+                    k.rnd = static_cast<std::int64_t>(st.GetColumnDouble(0));
+                    k.engineerWages += st.GetColumnInt64(1);
+                    k.staff += st.GetColumnInt64(2);
+                }
+                st.FreeQuery();
+            }
+            k.rnd += k.design;
+            st.Prepare("SELECT TOTAL(Employees*Wages), TOTAL(NewspaperBudget + BillboardsBudget + MagsBudget + "
+                       "SportsBudget + EventsBudget + RadioBudget + TVBudget + InternetBudget + MiscBudget), "
+                       "TOTAL(Employees) FROM Marketing WHERE CompanyID = " + c);
+            if (st.FetchRow()) {
+                k.marketingWages = st.GetColumnInt64(0);
+                k.marketingBudget = st.GetColumnInt64(1);
+                k.staff += st.GetColumnInt64(2);
+            }
+            st.FreeQuery();
+            st.Prepare("SELECT TOTAL(LOANS), TOTAL(LOANMTHPAYMENT), TOTAL(LOANMTHPAYMENT*12) FROM Loans WHERE CompID = " + c);
+            if (st.FetchRow()) {
+                k.loansTotal = st.GetColumnInt64(0);
+                k.loanPayment = st.GetColumnInt64(1);
+                k.yearlyDebt += st.GetColumnInt64(2);
+            }
+            st.FreeQuery();
+            // A bond issued and maturing in the same year falls due within one year.
+            st.Prepare("SELECT TOTAL(BONDS), TOTAL((BONDS / MAX(MATURITY - ISSUED, 1)) + (COUPONPAYOUT)) FROM Bonds "
+                       "WHERE CompID = " + c);
+            if (st.FetchRow()) {
+                k.bondsTotal = st.GetColumnInt64(0);
+                k.yearlyDebt += st.GetColumnInt64(1);
+            }
+            st.FreeQuery();
+            if (m == 11) {
+                k.bondPayment = static_cast<std::int64_t>(
+                    total("SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = " + c + " AND MATURITY > " +
+                          intToString(y + 1)) +
+                    total("SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = " + c + " AND MATURITY = " + intToString(y + 1)));
+                if (!player && k.bondPayment > 0) {
+                    BondOffer offer;
+                    generateBond(std::atoi(c.c_str()), offer);
+                    double funds = 0;
+                    int hq = 0;
+                    st.Prepare("SELECT FUNDS_ONHAND, HQ_ID FROM CompanyList WHERE ID = " + c);
+                    if (st.FetchRow()) {
+                        funds = st.GetColumnDouble(0);
+                        hq = st.GetColumnInt(1);
+                    }
+                    st.FreeQuery();
+                    if (readInt64("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = " + intToString(hq), 1) < 0)
+                        k.bondPayment = 0;
+                    if (offer.amount > 0 && k.bondPayment > funds * 0.9) {
+                        float s = static_cast<float>(random_->nextRealExclusive(0.75) + 0.25);
+                        offer.amount = (offer.amount / 10) * 5;
+                        offer.term = static_cast<int>((offer.term - 1) * s + 1);
+                        offer.couponRate += (s * s + 0.25f) / 40;
+                        offer.couponPayout = static_cast<std::int64_t>(offer.amount * offer.couponRate);
+                        issueNewBonds(std::atoi(c.c_str()), offer);
+                    }
+                }
+            }
+            if (m == 2 || m == 5 || m == 8 || m == 11)
+                k.dividend = static_cast<std::int64_t>(
+                    total("SELECT DIVIDEND_AMOUNT * (STOCKS_ISSUED-STOCKS_SELFOWNED) FROM CompanyList WHERE ID = " + c));
+            k.misc = truncFloat(total("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE Active = 1 AND CompanyID = " + c));
+            if (racingPaid)
+                k.racing = static_cast<std::int64_t>(
+                    total("SELECT TOTAL(IFNULL(Funding/MAX(DeathMonth-StartMonth, 1),0)) FROM RacingBudget WHERE CompID = " +
+                          c + " AND " + intToString(racingMonth) + " BETWEEN StartMonth AND (DeathMonth-1)"));
+            k.owned = readInt64("SELECT COUNT(OWNER_ID) FROM CompanyList  WHERE OWNER_ID = " + c + " AND ACTIVE >= 0", 0);
+            k.benefits = static_cast<std::int64_t>(
+                total("SELECT FactoryCosts + BranchCosts + EngineeringCosts + MarketingCosts + AdminCosts FROM "
+                      "EmployeeBenefitsMonthly WHERE CompID = " + c + " AND Turn = " + intToString(previousMonth)));
+            k.staff += static_cast<std::int64_t>(total("SELECT TOTAL(Current_Employees) FROM CarManufactor WHERE Company_ID = " + c));
+
+            // Administrative staff.
+            const std::int64_t factories = k.factoryCountPlusOne - 1;
+            float base = bda * 3 * yf018;
+            std::int64_t admin = static_cast<std::int64_t>(base * (k.owned + 2) / 3.0 + (k.staff / 20) + 12);
+            if (k.branchCount > 0)
+                admin = static_cast<std::int64_t>((k.branchCount * 12 - 12) * yf010 * bda + 1 + admin);
+            if (k.factoryCountPlusOne > 1)
+                admin = static_cast<std::int64_t>((factories - 1) * 25 * yf015 * fsa + 1 + admin);
+            const char* active[] = {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"};
+            for (int i = 0; i < 4; ++i) {
+                std::int64_t count = readInt64(std::string("SELECT COUNT(*) FROM ") + active[i] + " WHERE Company_ID = " +
+                                               c + " AND Status = 1", 0);
+                int years = i < 3 ? n / 6 : n / 4;
+                admin = static_cast<std::int64_t>(static_cast<float>(count + years) * bda + admin);
+            }
+            std::int64_t storage = static_cast<std::int64_t>(yf020 * 500 * static_cast<float>(k.reserve / 30));
+
+            // Management terms.
+            float fPlus = static_cast<float>(k.factoryCountPlusOne), b = static_cast<float>(k.branchCount);
+            float x = fPlus * 650 * yf014 * fsa + b * 200 * yf014 * bda;
+            float yy = fPlus * 750 * fsa + b * 250 * bda;
+            float z = (fPlus * 60 * fsa + b * 35 * bda) * static_cast<float>(y - 1899);
+            std::int64_t r = k.owned + 2;
+            std::string w = longLongToString(k.lineWages + k.branchWages + k.engineerWages + k.marketingWages);
+            std::string sum = "(" + w + " + (ADMIN_EMPS * ADMIN_WAGES) + (FurloughedEmployees * (ADMIN_WAGES/4.0)))";
+            auto L = [](std::int64_t v) { return longLongToString(v); };
+            exec("UPDATE CompanyList SET COST_TURN_EMPLOYEE = " + sum + ", COST_TOTAL_EMPLOYEE = COST_TOTAL_EMPLOYEE + " +
+                 sum + ", COST_MANU_EMPLOYEE = " + L(k.lineWages) + ", COST_ADMIN_EMPLOYEE = ADMIN_EMPS * ADMIN_WAGES, "
+                 "COST_BRANCH_EMPLOYEE = " + L(k.branchWages) + ", COST_ENGINEER_EMPLOYEE = " + L(k.engineerWages) +
+                 ", COST_MARKETING_EMPLOYEE = " + L(k.marketingWages) +
+                 ", COST_FURLOUGHED_EMPLOYEE = FurloughedEmployees * (ADMIN_WAGES/4.0), COST_MANAGEMENT = CAST((" +
+                 floatToString(x) + " - (SKILL_ADMIN/100.0) * (" + floatToString(yy) + "/10)) + " + floatToString(z) +
+                 " * (" + L(r) + "/3.0) AS INTEGER), COST_CONSTRUCTION = COST_CONSTRUCTION + " + L(k.construction) +
+                 ", COST_TURN_RACING = " + L(k.racing) + ", COST_TOTAL_RACING = COST_TOTAL_RACING + " + L(k.racing) +
+                 ", COST_TURN_RND = " + L(k.rnd) + ", COST_YTD_RND = COST_YTD_RND + " + L(k.rnd) +
+                 ", COST_TURN_MANFACTORING = " + L(k.manufacturing + k.factoryRunning) +
+                 ", COST_YTD_MANUFACTORING = COST_YTD_MANUFACTORING + " + L(k.manufacturing + k.factoryRunning) +
+                 ", COST_MANUFACTURING_LINES_FOR_REPORTS = " + L(k.factoryRunning) + ", COST_TURN_ADMIN = " +
+                 L(k.branchRunning) + ", COST_YTD_ADMIN = COST_YTD_ADMIN + " + L(k.branchRunning) +
+                 ", COST_TURN_MARKETING = " + L(k.marketingBudget) + ", COST_YTD_MARKETING = COST_YTD_MARKETING + " +
+                 L(k.marketingBudget) + ", COST_TURN_DCBENEFITS = " + L(k.benefits) +
+                 ", COST_YTD_DCBENEFITS = COST_YTD_DCBENEFITS + " + L(k.benefits) + ", COST_DIVIDEND_PAYOUT = " +
+                 L(k.dividend) + ", COST_STORAGE = " + L(storage) + ", COST_OUTSOURCEDUNITS = " + L(k.boughtIn) +
+                 ", IMPORT_TAX = " + L(k.importTax) + ", PENSION_UNFUNDED = 0, PENSION_FUNDS = PENSION_FUNDS - "
+                 "PENSION_PAYOUT, COST_Misc_Turn = " + L(k.misc) + ", LOANMTHPAYMENT = " + L(k.loanPayment) +
+                 ", LOANS = " + L(k.loansTotal) + ", BONDPAYMENT = " + L(k.bondPayment) + ", BONDAMOUNT = " +
+                 L(k.bondsTotal) + ", YEARLY_DEBT_AMOUNT = " + L(k.yearlyDebt) + ", ADMIN_EMPS = " + L(admin) +
+                 " WHERE ID = " + c);
+        }
+
+        // Settlement.
+        exec("UPDATE CompanyList SET PENSION_UNFUNDED = PENSION_FUNDS*-1 WHERE PENSION_FUNDS < 0 ");
+        exec("UPDATE CompanyList SET PENSION_FUNDS = 0 WHERE PENSION_FUNDS < 0");
+        exec("UPDATE CompanyList SET LOC_PAYMENT = CAST(LOC_BALANCE * LOC_RATE AS INTEGER) WHERE ACTIVE > 0 AND "
+             "LOC_MIN_PAYMENT = 1 AND LOC_BALANCE > 0");
+        exec("UPDATE CompanyList SET LOC_PAYMENT = LOC_BALANCE WHERE ACTIVE > 0 AND LOC_BALANCE < LOC_PAYMENT");
+        exec("UPDATE CompanyList SET COST_TOTAL_TURN = COST_MANAGEMENT + COST_LOBBYING + COST_TURN_TRANSPORT + "
+             "COST_TURN_MANFACTORING + COST_TURN_ADMIN + COST_TURN_RND + COST_TURN_EMPLOYEE + COST_CONSTRUCTION + "
+             "COST_TURN_MARKETING + LOANMTHPAYMENT + COST_Misc_Turn + COST_TURN_RACING + MonthlyWarrantyExpenses + "
+             "IMPORT_TAX + COST_TURN_DCBENEFITS + PENSION_UNFUNDED + LOC_PAYMENT + BONDPAYMENT + COST_STORAGE + "
+             "COST_OUTSOURCEDUNITS + COST_DIVIDEND_PAYOUT, LOC_BALANCE = CAST((LOC_BALANCE + LOC_BALANCE * LOC_RATE) - "
+             "LOC_PAYMENT AS INTEGER) WHERE ACTIVE > 0");
+        exec("UPDATE CompanyList SET COST_CONSTRUCTION_LASTTURN = COST_CONSTRUCTION, COST_LASTTURN_TRANSPORT = "
+             "COST_TURN_TRANSPORT WHERE ACTIVE > 0");
+        exec("UPDATE CompanyList SET COST_TOTAL_YTD = COST_TOTAL_YTD + COST_TOTAL_TURN + COST_PURCHASED_ASSETS, "
+             "COST_CONSTRUCTION = 0, COST_TOTAL_TRANSPORT = COST_TOTAL_TRANSPORT + COST_TURN_TRANSPORT WHERE ACTIVE > 0");
+        exec("UPDATE CompanyList SET COST_TURN_TRANSPORT = 0 WHERE ACTIVE > 0");
+        exec("UPDATE CompanyList SET LOC_PAYMENT = 0 WHERE ACTIVE > 0 AND LOC_BALANCE <= 0");
+        exec("UPDATE MiscExpenditures SET Active = 0 WHERE Active = -1");
+        exec("UPDATE MiscExpenditures SET Active = -1 WHERE Active = 1");
+        exec("UPDATE CarDistro SET Transport_LASTTURN_Cost = Transport_Cost ,Transport_Cost = 0 WHERE  ( Transport_Cost "
+             "> 0 OR Transport_LASTTURN_Cost != 0) ");
+        exec("UPDATE Loans SET LOANTERM = LOANTERM - 1, LOANS = LOANS - LOANMTHPAYMENT");
+        exec("DELETE FROM Loans WHERE LOANS <= 0 OR LOANTERM <= 0 ;");
+        if (m == 11) exec("DELETE FROM Bonds WHERE  MATURITY = " + intToString(y + 1));
+    });
+}

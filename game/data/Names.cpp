@@ -1,0 +1,150 @@
+// Invented names: random company and model names, model names no design uses yet, and
+// default names for new chassis, engine and gearbox designs. Every search for a free
+// name is bounded and ends with a form that cannot clash.
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "data/LocalText.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+const int kNameAttempts = 1000;
+
+}  // namespace
+
+std::string GameData::generateRandomName(int mode) {
+    auto letter = [&] { return std::string(1, static_cast<char>('A' + random_->nextIntUpTo(25))); };
+    const auto& nouns = services_ ? services_->nounList() : std::vector<std::string>();
+    std::string taken;
+    for (int attempt = 0; attempt <= kNameAttempts; ++attempt) {
+        std::string result;
+        std::uint32_t r1 = random_->nextIntUpTo(10);
+        if (r1 == 0 && mode != 1) {
+            if (random_->nextIntUpTo(1) != 0) {
+                result = letter();
+            } else if (random_->nextIntUpTo(1) != 0) {
+                std::uint32_t n = random_->nextIntUpTo(10000);
+                result = letter() + std::to_string(n);
+            } else {
+                result = std::to_string(random_->nextIntUpTo(10000));
+            }
+        } else {
+            std::uint32_t r4 = random_->nextIntUpTo(4);
+            if ((r4 == 0 && mode == 1) || nouns.empty()) {
+                // Letters only; also the form used when the name list is empty.
+                std::uint32_t count = random_->nextIntUpTo(4) + 1;
+                for (std::uint32_t i = 0; i < count; ++i) result += letter();
+            } else {
+                result = nouns[random_->nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1))];
+                if (result.size() > 17) result.resize(17);
+            }
+        }
+        if (mode != 1) return result;
+        std::uint32_t p = random_->nextIntUpTo(9);
+        if (p == 1) result = formatText(services_->getWord(4999), result);
+        if (p == 2) result = formatText(services_->getWord(4998), result);
+        bool clash = false;
+        guarded("generateRandomName", [&] {
+            auto& st = *statement_;
+            st.Prepare("SELECT COUNT(*) FROM CompanyList WHERE COMPANY_NAME = ?");
+            st.BindString(1, result);
+            clash = st.FetchRow() && st.GetColumnInt64(0) > 0;
+            st.FreeQuery();
+        });
+        if (!clash) return result;
+        taken = result;
+    }
+    // Every attempt clashed: number the last one until it is free.
+    for (int n = 2;; ++n) {
+        std::string name = taken + " " + std::to_string(n);
+        std::int64_t count = 0;
+        guarded("generateRandomName", [&] {
+            auto& st = *statement_;
+            st.Prepare("SELECT COUNT(*) FROM CompanyList WHERE COMPANY_NAME = ?");
+            st.BindString(1, name);
+            if (st.FetchRow()) count = st.GetColumnInt64(0);
+            st.FreeQuery();
+        });
+        if (count == 0) return name;
+    }
+}
+
+std::string GameData::generateUniqueRandomName() {
+    std::string name;
+    for (int attempt = 0; attempt <= kNameAttempts; ++attempt) {
+        name = generateRandomName(0);
+        if (!duplicateNameChecker(name, 0, -1, "", "", "")) return name;
+    }
+    for (int n = 2;; ++n)
+        if (!duplicateNameChecker(name + " " + std::to_string(n), 0, -1, "", "", "")) return name + " " + std::to_string(n);
+}
+
+std::string GameData::generateComponentDesignName(int kind, int company, const std::string& text) {
+    static const char* const kTables[] = {"ChassisInfo", "EngineInfo", "GearboxInfo"};
+    static const char* const kPrefixes[] = {"C-", "E-", "T-"};
+    auto letter = [&] { return std::string(1, static_cast<char>('A' + random_->nextIntUpTo(25))); };
+    const std::string L = letter();
+    const std::uint32_t q = random_->nextIntUpTo(4);
+    std::string N, P = "A-";
+    if (kind >= 1 && kind <= 3) {
+        P = kPrefixes[kind - 1];
+        std::int64_t count = 0;
+        guarded("generateComponentDesignName", [&] {
+            count = readInt64(std::string("SELECT COUNT(*) FROM ") + kTables[kind - 1] + " WHERE Company_ID = " +
+                                  intToString(company), 0);
+        });
+        N = std::to_string(count + 1);
+    }
+    auto standing = [&] { return services_->getWord(random_->nextIntUpTo(1) != 0 ? 337 : 14846); };
+    std::string name;
+    switch (q) {
+        case 0: name = L + "-" + N + " " + text; break;
+        case 1: name = text + " " + standing() + " " + P + L + N; break;
+        case 2: name = standing() + " " + P + N; break;
+        case 3: name = P + L + N + " " + text + generateRandomName(0); break;
+        default:
+            if (random_->nextIntUpTo(1) != 0) name = P + L + N;
+            else name = P + L + (random_->nextIntUpTo(1) != 0 ? "-" : " ") + N;
+            break;
+    }
+    // The leading blank goes before the check, so the name checked is the name returned.
+    if (!name.empty() && name[0] == ' ') name.erase(0, 1);
+    const std::string base = name;
+    for (int attempt = 0; duplicateNameChecker(name, kind, company, "", "", ""); ++attempt) {
+        if (attempt <= kNameAttempts) {
+            std::uint32_t n = random_->nextIntUpTo(99999);
+            name = base + letter() + std::to_string(n);
+        } else if (attempt <= 2 * kNameAttempts) {
+            name = doubleToString(random_->nextRealExclusive(99999999999.0));
+        } else {
+            name = base + " " + std::to_string(attempt);  // cannot repeat: the attempt number only grows
+        }
+    }
+    return name;
+}
+
+bool GameData::duplicateNameChecker(std::string name, int kind, int company, const std::string&, const std::string&,
+                                    const std::string&) {
+    if (!name.empty() && name.back() == ' ') name.pop_back();
+    bool taken = false;
+    guarded("duplicateNameChecker", [&] {
+        auto& st = *statement_;
+        if (kind == 0) {
+            st.Prepare("SELECT COUNT(*) FROM CarInfo WHERE Name = ?1 OR Name = ?1 || ' ' OR (BaseName = ?1 AND "
+                       "RoyalityModel = -1 AND RebadgeBuyFromCompID = -1 AND ShareSource = -1 AND (?2 = -1 OR "
+                       "Company_ID != ?2))");
+            st.BindString(1, name);
+            st.BindInt(2, company);
+        } else if (kind >= 1 && kind <= 3) {
+            static const char* const kTables[] = {"ChassisInfo", "EngineInfo", "GearboxInfo"};
+            // A stored name may end in a blank (the checked one never does): both count as taken.
+            st.Prepare(std::string("SELECT COUNT(*) FROM ") + kTables[kind - 1] + " WHERE Name = ?1 OR Name = ?1 || ' '");
+            st.BindString(1, name);
+        } else {
+            return;
+        }
+        taken = st.FetchRow() && st.GetColumnInt64(0) > 0;
+        st.FreeQuery();
+    });
+    return taken;
+}

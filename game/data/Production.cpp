@@ -1,0 +1,286 @@
+// Production rows: creating, changing and removing a company's production of a car in
+// a factory (with the factory's lines and the furlough pool kept in step), and the
+// month's build of every row into its reserve.
+#include <algorithm>
+#include <cmath>
+
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+// The update that moves a furlough pool by delta employees, never below 0.
+std::string furloughUpdate(int company, std::int64_t delta) {
+    std::string d = longLongToString(delta);
+    return "UPDATE CompanyList SET FurloughedEmployees = CASE WHEN FurloughedEmployees + (" + d +
+           ") < 0 THEN 0 ELSE FurloughedEmployees + (" + d + ") END WHERE ID = " + intToString(company);
+}
+
+}  // namespace
+
+void GameData::setFactoryCarProduction(int company, int cityId, int factoryId, int carId, int chassisId, int engineId,
+                                       int gearboxId, int manuReq, int currentEmployees, int maxEmployees,
+                                       int currentMonthBuild, int maxMonthBuild, std::int64_t unitCost, int wages,
+                                       int /*morale*/, int lines, float speed, bool batch) {
+    std::map<int, int> ledgerBefore = pendingFurloughChanges;
+    bool ok = monthStep("setting up a factory mod", [&] {
+        auto& st = *statement_;
+        std::string factory = intToString(factoryId);
+        int morale = 100;
+        if (company == 0) morale = static_cast<int>(readInt64("SELECT RestoreMoral FROM FactoryInfo WHERE Factory_ID = " + factory, 100));
+        if (lines < 0) lines = 0;
+        std::int64_t index = 0;
+        int oldLines = 0;
+        st.Prepare("SELECT Index_ID, Lines FROM CarManufactor WHERE Factory_ID = " + factory +
+                   " AND Car_ID = " + intToString(carId));
+        if (st.FetchRow()) {
+            index = st.GetColumnInt64(0);
+            oldLines = st.GetColumnInt(1);
+        }
+        st.FreeQuery();
+        std::string speedText = floatToString(speed);
+        std::string buildColumn = batch ? ", CurrentMonth_Build = " + intToString(currentMonthBuild) : "";
+        if (index == 0 && maxEmployees > 0) {
+            std::int64_t next = readInt64("SELECT MAX(Index_ID) FROM CarManufactor", 0) + 1;
+            if (unitCost < 1) unitCost = readInt64("SELECT unitcost FROM CarInfo WHERE Car_ID = " + intToString(carId), unitCost);
+            pendingFurloughChanges[company] -= currentEmployees;
+            exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "
+                 "Gearbox_ID, Manu_Req, Current_Employees, Max_Employees, CurrentMonth_Build, MaxMonth_Build, "
+                 "Last_YearBuild, Last_MonthBuild, Unit_Cost, Wages, Moral, Reserve, Lines, Speed) VALUES (" +
+                 longLongToString(next) + ", " + intToString(company) + ", " + intToString(cityId) + ", " + factory +
+                 ", " + intToString(carId) + ", " + intToString(chassisId) + ", " + intToString(engineId) + ", " +
+                 intToString(gearboxId) + ", " + intToString(manuReq) + ", " + intToString(currentEmployees) + ", " +
+                 intToString(maxEmployees) + ", " + intToString(currentMonthBuild) + ", " + intToString(maxMonthBuild) +
+                 ", 0, 0, " + longLongToString(unitCost) + ", " + intToString(wages) + ", " + intToString(morale) +
+                 ", 0, " + intToString(lines) + ", " + speedText + ")");
+        } else if (lines < 1 || maxEmployees < 1) {
+            removeCarFactoryManufactor(company, factoryId, index);
+            return;
+        } else if (lines - oldLines < 1) {
+            exec("UPDATE CarManufactor SET Lines = " + intToString(lines) + ", Speed = " + speedText +
+                 ", Max_Employees = " + intToString(maxEmployees) + ", MaxMonth_Build = " + intToString(maxMonthBuild) +
+                 buildColumn + " WHERE Index_ID = " + longLongToString(index));
+        } else {
+            std::int64_t surplus = readInt64("SELECT TOTAL(Current_Employees-Max_Employees) FROM CarManufactor WHERE "
+                                             "Index_ID = " + longLongToString(index), 0);
+            if (getCityGovernment(getHQIDFromCompanyID(company)) >= 0)
+                pendingFurloughChanges[company] += static_cast<int>(surplus);
+            exec("UPDATE CarManufactor SET Lines = " + intToString(lines) + ", Speed = " + speedText +
+                 ", Max_Employees = " + intToString(maxEmployees) + buildColumn + ", MaxMonth_Build = " +
+                 intToString(maxMonthBuild) + ", Current_Employees = Max_Employees WHERE Index_ID = " +
+                 longLongToString(index));
+        }
+        setCurrentFactoryLines(factoryId);
+        if (company == 0) {
+            if (autoHire) autoSet(0);
+            if (autoWage) autoSet(1);
+        }
+        if (!batch) flushPendingFurloughs();
+    });
+    // Rolled-back rows must not leave their staff moves in the ledger.
+    if (!ok) pendingFurloughChanges = ledgerBefore;
+}
+
+void GameData::flushPendingFurloughs() {
+    guarded("flushing furloughs", [&] {
+        for (const auto& [company, change] : pendingFurloughChanges) {
+            employingMoraleBoost(-change, company);
+            exec(furloughUpdate(company, change));
+        }
+    });
+    pendingFurloughChanges.clear();
+}
+
+int GameData::getPlayerFactoryIDInCity(int cityId) {
+    int factory = 0;
+    guarded("retreving a factory id", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = " + intToString(cityId));
+        while (st.FetchRow()) factory = st.GetColumnInt(0);
+        st.FreeQuery();
+    });
+    return factory;
+}
+
+void GameData::removeCarFactoryManufactor(int company, int factoryId, std::int64_t indexId) {
+    guarded("retreving a removeCarFactoryManufactor", [&] {
+        auto& st = *statement_;
+        int car = 0, morale = 100;
+        bool contract = false;
+        st.Prepare("SELECT Car_ID, Lines, Moral, Current_Employees, ChassisContract, EngineContract, GearboxContract FROM "
+                   "CarManufactor WHERE Company_ID = " + intToString(company) + " AND Factory_ID = " +
+                   intToString(factoryId) + " AND Index_ID = " + longLongToString(indexId));
+        while (st.FetchRow()) {
+            car = st.GetColumnInt(0);
+            morale = st.GetColumnInt(2);
+            contract = contract || st.GetColumnInt(4) == 1 || st.GetColumnInt(5) == 1 || st.GetColumnInt(6) == 1;
+        }
+        st.FreeQuery();
+        moveProductionToReserve(indexId);
+        exec("DELETE FROM CarManufactor WHERE Index_ID = " + longLongToString(indexId) + " AND Company_ID = " +
+             intToString(company) + " AND Factory_ID = " + intToString(factoryId) + " AND Car_ID = " + intToString(car));
+        setCurrentFactoryLines(factoryId);
+        if (!contract)
+            exec("UPDATE FactoryInfo SET RestoreMoral = " + intToString(morale) + ", APMorale = " + intToString(morale) +
+                 " WHERE Factory_ID = " + intToString(factoryId) + " AND RestoreMoral > " + intToString(morale));
+    });
+}
+
+void GameData::getFactoryProductionLines(int company, std::vector<ProductionLineRecord>& list) {
+    guarded("Ending Turn, Retrieving Factory Production LInes", [&] {
+        auto& st = *statement_;
+        const std::string columns =
+            "SELECT Index_ID, Factory_ID, City_ID, Car_ID, Manu_Req, Current_Employees, Unit_Cost, Wages, Moral, "
+            "Max_Employees, MaxMonth_Build, Company_ID, Chassis_ID, Engine_ID, Gearbox_ID FROM CarManufactor WHERE "
+            "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0 AND ";
+        std::string sql;
+        if (company >= 0) {
+            if (readInt64("SELECT COUNT(*) FROM Strike WHERE (Type = 8 OR Type = 6) AND TypeID = -1 AND CompanyID = " +
+                          intToString(company), 0) > 0)
+                return;
+            sql = columns + "Company_ID = " + intToString(company) + " ORDER BY Index_ID";
+        } else {
+            std::string excluded = "-1";
+            st.Prepare("SELECT CompanyID FROM Strike WHERE (Type = 8 OR Type = 6) AND TypeID = -1");
+            while (st.FetchRow()) excluded += ", " + intToString(st.GetColumnInt(0));
+            st.FreeQuery();
+            sql = columns + "Company_ID != 0 AND Company_ID NOT IN (" + excluded + ") ORDER BY Index_ID";
+        }
+        size_t first = list.size();
+        st.Prepare(sql);
+        list.reserve(first + st.GetNumberOfRows());
+        int position = 0;
+        while (st.FetchRow()) {
+            ProductionLineRecord r;
+            r.position = position++;
+            r.indexId = st.GetColumnInt(0);
+            r.factoryId = st.GetColumnInt(1);
+            r.cityId = st.GetColumnInt(2);
+            r.carId = st.GetColumnInt(3);
+            r.manuReq = st.GetColumnInt(4);
+            r.currentEmployees = st.GetColumnInt(5);
+            r.unitCost = st.GetColumnInt(6);
+            r.wages = st.GetColumnInt(7);
+            r.morale = st.GetColumnInt(8);
+            r.maxEmployees = st.GetColumnInt(9);
+            r.maxMonthBuild = st.GetColumnInt(10);
+            r.companyId = st.GetColumnInt(11);
+            r.chassisId = st.GetColumnInt(12);
+            r.engineId = st.GetColumnInt(13);
+            r.gearboxId = st.GetColumnInt(14);
+            list.push_back(r);
+        }
+        st.FreeQuery();
+        for (size_t i = first; i < list.size(); ++i) {
+            ProductionLineRecord& r = list[i];
+            if (company >= 0)
+                r.militaryDesign = static_cast<int>(readInt64("SELECT MilContract FROM CarInfo WHERE Car_ID = " +
+                                                              intToString(r.carId), r.militaryDesign));
+            r.factoryValue = getFactoryOverallValue(r.factoryId, false);
+            if (company >= 0) r.maxFactoryValue = getFactoryOverallValue(r.factoryId, true);
+        }
+    });
+}
+
+int GameData::getFactoryOverallValue(int factoryId, bool maximum) {
+    int value = -1;
+    guarded("Ending Turn, Retrieving Factory Production LInes OVR value", [&] {
+        auto& st = *statement_;
+        st.Prepare(std::string("SELECT ") + (maximum ? "Max_OverallVAL" : "OverallVAL") +
+                   " FROM FactoryInfo WHERE Factory_ID = " + intToString(factoryId));
+        while (st.FetchRow()) value = static_cast<int>(st.GetColumnDouble(0));
+        st.FreeQuery();
+    });
+    return value;
+}
+
+bool GameData::companyHasWarContractInCity(int carId, std::string country) {
+    bool found = false;
+    guarded("companyHasWarContractInCity", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT cg.IndexID FROM ContractsGranted cg LEFT JOIN ContractRequests cr ON cg.ProjectID = "
+                   "cr.IndexID WHERE cg.CompID = 0 AND cg.UnitID = " + intToString(carId) +
+                   " AND cg.RequestType = 1 AND cr.FleetType = 1 AND cr.CountryLimitName = ? AND cg.Active = 1");
+        st.BindString(1, country);
+        found = st.FetchRow();
+        st.FreeQuery();
+    });
+    return found;
+}
+
+void GameData::buildPlayerCarsForMonth(ProductionLineRecord record) {
+    float f = 1.0f;
+    if (productionDisrupted) f = static_cast<float>((random_->nextInt() + 0.5) * (1.0 / 4294967296.0) * 0.5 + 0.2);
+    const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
+    float sizeAdjust = (map ? map->FactorySizeAdjust : 1.0f) * 250.0f;
+    float p = static_cast<float>(record.monthBuild / (sizeAdjust * (yearsSince1899() * 0.5) + 150));
+    if (p > 5) p = 5;
+    else if (p < 1) p = 0;
+    guarded("building cars for month for player", [&] {
+        exec("UPDATE CarManufactor SET Last_MonthBuild = CurrentMonth_Build, CurrentMonth_Build = " +
+             floatToString(static_cast<float>(record.monthBuild) * f) + ", PRODUCTION_DISCOUNT = " + floatToString(p) +
+             " WHERE Index_ID = " + intToString(record.indexId));
+    });
+}
+
+void GameData::buildAICarsForMonth(int monthBuild, std::int64_t indexId) {
+    guarded("building cars for month for AI", [&] {
+        exec("UPDATE CarManufactor SET CurrentMonth_Build = " + intToString(monthBuild) + " WHERE Index_ID = " +
+             longLongToString(indexId));
+    });
+}
+
+void GameData::moveBuildToReserve() {
+    monthStep("Reserving..", [&] {
+        exec("UPDATE CarManufactor SET Reserve = Reserve + CurrentMonth_Build WHERE EngineContract = 0 AND "
+             "ChassisContract = 0 AND GearboxContract = 0");
+    });
+}
+
+void GameData::etUpdateComponentsManuValues() {
+    monthStep("etUpdateComponentsManuValues", [&] {
+        exec("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = 0 WHERE COST_TURN_COMPONENT_MANUFACTURING != 0");
+        exec("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = (SELECT TOTAL(CurrentMonth_Build*Unit_Cost) "
+             "FROM CarManufactor WHERE CarManufactor.Company_ID = CompanyList.ID AND (EngineContract = 1 OR "
+             "ChassisContract = 1 OR GearboxContract = 1)) WHERE ACTIVE > 0");
+    });
+}
+
+void GameData::getComponentInventoriesForProduction(std::map<int, int>& chassis, std::map<int, int>& engines,
+                                                    std::map<int, int>& gearboxes, bool player) {
+    guarded("getComponentInventoriesForProduction", [&] {
+        auto& st = *statement_;
+        std::string company = player ? " AND Company_ID = 0 " : " AND Company_ID > 0 ";
+        struct Kind {
+            const char* sql;
+            std::map<int, int>& map;
+        } kinds[] = {{"SELECT Chassis_ID, RebadgeBuyInventory FROM ChassisInfo WHERE RebadgeBuyFromCompID > -1", chassis},
+                     {"SELECT Engine_ID, RebadgeBuyInventory FROM EngineInfo WHERE RebadgeBuyFromCompID > -1", engines},
+                     {"SELECT Gearbox_ID, RebadgeBuyInventory FROM GearboxInfo WHERE RebadgeBuyFromCompID > -1", gearboxes}};
+        for (auto& kind : kinds) {
+            st.Prepare(kind.sql + company);
+            while (st.FetchRow()) kind.map.emplace(st.GetColumnInt(0), st.GetColumnInt(1));
+            st.FreeQuery();
+        }
+    });
+}
+
+void GameData::etUpdateAIComponentInventories(int units, int chassisId, int engineId, int gearboxId, bool useChassis,
+                                              bool useEngine, bool useGearbox) {
+    guarded("etUpdateAIComponentInventories", [&] {
+        struct Kind {
+            bool use;
+            const char* table;
+            const char* idColumn;
+            int id;
+        } kinds[] = {{useChassis, "ChassisInfo", "Chassis_ID", chassisId},
+                     {useEngine, "EngineInfo", "Engine_ID", engineId},
+                     {useGearbox, "GearboxInfo", "Gearbox_ID", gearboxId}};
+        for (const auto& k : kinds)
+            if (k.use)
+                exec(std::string("UPDATE ") + k.table + " SET RebadgeBuyInventory = RebadgeBuyInventory - " +
+                     intToString(units) + " WHERE " + k.idColumn + " = " + intToString(k.id) +
+                     " AND RebadgeBuyFromCompID > -1");
+    });
+}

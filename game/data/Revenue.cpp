@@ -1,0 +1,197 @@
+// The month's income of every active company: vehicle sales, contract deliveries,
+// royalties on licensed designs, munitions, dividends, merchandise, racing and
+// interest; plus the designs' sales and licensing counters. One unit: a database
+// error leaves every company as it was.
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+struct CompanyRevenue {
+    std::int64_t sales = 0, chassis = 0, engine = 0, gearbox = 0, design = 0, civil = 0, military = 0, dividends = 0,
+                 munitions = 0;
+    std::int32_t image = 0, racingImage = 0, marketingWeight = 0, branchCount = 0;
+    std::int64_t merchandise = 0;
+    std::int32_t racing = 0;
+    std::int64_t otherContracts = 0;
+};
+
+// A licensed component kind: its table and id column, and which income it feeds.
+struct RoyaltyKind {
+    const char* table;
+    const char* idColumn;
+    std::int64_t CompanyRevenue::*income;
+};
+
+}  // namespace
+
+void GameData::breakDownRevenue() {
+    monthStep("breaking down rev..", [&] {
+        auto& st = *statement_;
+        const int cities = getTotalCities();
+        const int y = getCurrentYear(true), m = getCurrentTurn(true);
+        std::set<int> homeCities;
+        {
+            std::string country = getCityCountryFromID(getHQIDFromCompanyID(0));
+            st.Prepare("SELECT City_ID, City_NAME FROM CitiesInfo WHERE City_COUNTRY = ?");
+            st.BindString(1, country);
+            while (st.FetchRow()) homeCities.insert(st.GetColumnInt(0));
+            st.FreeQuery();
+        }
+        float interestRate = 0;
+        if (auto v = readGameInfoValue("Current_GlobalInterestRate", false)) interestRate = static_cast<float>(v->real);
+
+        for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"})
+            exec(std::string("UPDATE ") + t + " SET OutSourced_Units = 0, OutSourced_Income = 0 WHERE OutSourced_Units != 0");
+
+        std::unordered_map<int, CompanyRevenue> companies;
+        std::vector<int> order;
+        st.Prepare("SELECT IMAGE_GLOBAL_GENERAL,IMAGE_RACING, SKILL_MARKETING, HQ_ID,  INCOME_CHASSIS, INCOME_ENGINE, "
+                   "INCOME_GEARBOX, ID, INCOME_DESIGN FROM CompanyList   WHERE ACTIVE > 0 ;");
+        while (st.FetchRow()) {
+            auto [it, fresh] = companies.try_emplace(st.GetColumnInt(7));
+            if (fresh) order.push_back(st.GetColumnInt(7));
+            CompanyRevenue& r = it->second;
+            r.image = st.GetColumnInt(0);
+            r.racingImage = st.GetColumnInt(1);
+            r.marketingWeight = st.GetColumnInt(2) + 5;
+            r.chassis = st.GetColumnInt(4);
+            r.engine = st.GetColumnInt(5);
+            r.gearbox = st.GetColumnInt(6);
+            r.design = st.GetColumnInt(8);
+        }
+        st.FreeQuery();
+        auto company = [&](int id) -> CompanyRevenue* {
+            auto it = companies.find(id);
+            return it == companies.end() ? nullptr : &it->second;
+        };
+
+        std::map<int, std::int64_t> carUnits;
+        st.Prepare("SELECT  TOTAL(Sold_This_Month) , TOTAL(Sold_This_Month*SellPrice),  Car_ID, Company_ID FROM CarDistro  "
+                   "GROUP BY Car_ID, Company_ID ;");
+        while (st.FetchRow()) {
+            carUnits[st.GetColumnInt(2)] = st.GetColumnInt64(0);
+            if (CompanyRevenue* r = company(st.GetColumnInt(3))) r->sales += st.GetColumnInt64(1);
+        }
+        st.FreeQuery();
+        auto fleet = [](CompanyRevenue& r, int fleetType, std::int64_t revenue) {
+            if (fleetType == 1) r.military += revenue;
+            else if (fleetType == 2) r.civil += revenue;
+        };
+        st.Prepare("SELECT TOTAL(UnitsSoldThisMonth), TOTAL(UnitsSoldThisMonth * UnitPrice), UnitID, CompID, FleetType  "
+                   "FROM ContractsGranted WHERE RequestType = 1   AND  UnitsSoldThisMonth > 0 GROUP BY UnitID, CompID, "
+                   "FleetType ;");
+        while (st.FetchRow()) {
+            carUnits[st.GetColumnInt(2)] += st.GetColumnInt64(0);
+            if (CompanyRevenue* r = company(st.GetColumnInt(3))) {
+                r->sales += st.GetColumnInt64(1);
+                fleet(*r, st.GetColumnInt(4), st.GetColumnInt64(1));
+            }
+        }
+        st.FreeQuery();
+        st.Prepare("SELECT TOTAL(UnitsSoldThisMonth), TOTAL(UnitsSoldThisMonth * UnitPrice),  CompID,FleetType  FROM "
+                   "ContractsGranted WHERE RequestType > 1 AND UnitsSoldThisMonth > 0  GROUP BY CompID, FleetType ;");
+        while (st.FetchRow()) {
+            if (CompanyRevenue* r = company(st.GetColumnInt(2))) {
+                r->otherContracts += st.GetColumnInt64(1);
+                fleet(*r, st.GetColumnInt(3), st.GetColumnInt64(1));
+            }
+        }
+        st.FreeQuery();
+
+        std::vector<std::string> licensing;
+        auto royalties = [&](const RoyaltyKind& kind) {
+            std::string t = kind.table, id = kind.idColumn;
+            st.Prepare("SELECT TOTAL(CarManufactor.CurrentMonth_Build), TOTAL(CarManufactor.CurrentMonth_Build * " + t +
+                       ".RoyalityPayment), " + t + ".RoyalityModel, " + t + ".RoyalityComp FROM CarManufactor INNER JOIN " +
+                       t + " ON CarManufactor." + id + " = " + t + "." + id +
+                       " WHERE CarManufactor.CurrentMonth_Build > 0 AND " + t + ".RoyalityComp > -1 GROUP BY " + t +
+                       ".RoyalityModel, " + t + ".RoyalityComp ;");
+            while (st.FetchRow()) {
+                CompanyRevenue* r = company(st.GetColumnInt(3));
+                if (!r) continue;
+                std::int64_t royalty = st.GetColumnInt64(1);
+                r->*kind.income += royalty;
+                licensing.push_back("UPDATE " + t + " SET OutSourced_Units =OutSourced_Units+ " +
+                                    intToString(st.GetColumnInt(0)) + ", OutSourced_Income =OutSourced_Income+ " +
+                                    longLongToString(royalty) + " WHERE " + id + " =" + intToString(st.GetColumnInt(2)));
+            }
+            st.FreeQuery();
+        };
+        royalties({"ChassisInfo", "Chassis_ID", &CompanyRevenue::chassis});
+        st.Prepare("SELECT City_ID, MaxCarsInProduction, Monthly_Cost, Company_ID FROM FactoryInfo WHERE "
+                   "MunitionsProduction = 1 ;");
+        while (st.FetchRow()) {
+            CompanyRevenue* r = company(st.GetColumnInt(3));
+            if (!r) continue;
+            std::int64_t q = (y - 1900) / 10;
+            std::int64_t income = q + st.GetColumnInt64(2) * (homeCities.count(st.GetColumnInt(0)) ? 5 : 3);
+            r->military += income;
+            r->munitions += income;
+        }
+        st.FreeQuery();
+        royalties({"EngineInfo", "Engine_ID", &CompanyRevenue::engine});
+        royalties({"GearboxInfo", "Gearbox_ID", &CompanyRevenue::gearbox});
+        royalties({"CarInfo", "Car_ID", &CompanyRevenue::design});
+
+        int previous = m - 1 <= 0 ? 12 : m - 1;
+        if (previous == 1 || previous == 4 || previous == 7 || previous == 10)
+            for (auto& [id, r] : companies)
+                r.dividends = static_cast<std::int64_t>(
+                    readReal("SELECT TOTAL(DividendIncome) FROM StockOwnership WHERE CompanyID = " + intToString(id), 0));
+        if (y > 1925) {
+            std::vector<std::pair<int, int>> branchCounts;
+            st.Prepare("SELECT COUNT(Branch_ID), Company_ID  FROM BranchInfo  WHERE  City_ID NOT IN (SELECT City_ID  FROM "
+                       "CitiesInfo WHERE City_GOVERN < 1) GROUP BY Company_ID ;");
+            while (st.FetchRow()) branchCounts.emplace_back(st.GetColumnInt(1), st.GetColumnInt(0));
+            st.FreeQuery();
+            double t = yearFactorsFrozen ? 96 : y - 1924;
+            for (auto [id, count] : branchCounts) {
+                CompanyRevenue* r = company(id);
+                if (!r || (r->image < 50 && r->racingImage < 50)) continue;
+                r->branchCount = count;
+                double x = r->image / 1.75 * t;
+                float share = cities == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(cities);
+                double w = share * (r->marketingWeight / 50.0 * 100);
+                double income = std::trunc(w * (x * 1.35 * r->racingImage + 100));
+                r->merchandise = static_cast<std::int64_t>((0.95 + random_->nextRealExclusive(0.1)) * income);
+            }
+        }
+        for (auto& [id, r] : companies)
+            r.racing = static_cast<std::int32_t>(
+                readReal("SELECT TOTAL(Income) FROM RacingBudget WHERE CompID = " + intToString(id), 0));
+
+        for (const auto& [car, units] : carUnits) {
+            std::string u = longLongToString(units);
+            exec("UPDATE CarInfo SET sold_this_month = " + u + ", sold_all_time = sold_all_time + " + u +
+                 ", year_to_date = (IFNULL(year_to_date, 0) + " + u + ") WHERE Car_ID =" + intToString(car));
+        }
+        std::string f = floatToString(interestRate / 20 / 18 / 100);
+        auto L = [](std::int64_t v) { return longLongToString(v); };
+        for (int id : order) {
+            const CompanyRevenue& r = companies[id];
+            std::string where = " WHERE ID = " + intToString(id);
+            exec("UPDATE CompanyList SET INCOME_LTSTOCKSALES = INCOME_STOCKSALES, INCOME_LASTTURN = INCOME_TURN, "
+                 "INCOME_LASTSOLDASS = INCOME_SOLDASS" + where);
+            exec("UPDATE CompanyList SET INCOME_CHASSIS = " + L(r.chassis) + ", INCOME_ENGINE = " + L(r.engine) +
+                 ", INCOME_GEARBOX = " + L(r.gearbox) + ", INCOME_DESIGN = " + L(r.design) +
+                 ", INCOME_CIVCONTRACTS = INCOME_CIVCONTRACTS + " + L(r.civil) +
+                 ", INCOME_MILCONTRACTS = INCOME_MILCONTRACTS + " + L(r.military) + ", INCOME_MERCHANDISE = " +
+                 L(r.merchandise) + ", INCOME_RACING = " + L(r.racing) + ", INCOME_DIVIDENDS = " + L(r.dividends) +
+                 ", INCOME_LASTTURN = INCOME_TURN, INCOME_SOLDASS = 0" + where);
+            exec("UPDATE CompanyList SET INCOME_TURN = " +
+                 L(r.sales + r.chassis + r.engine + r.otherContracts + r.gearbox) +
+                 " + INCOME_DESIGN + INCOME_LASTSOLDASS + IFNULL(MonthlyPartsIncome, 0) + " +
+                 L(r.merchandise + r.racing + r.dividends + r.munitions) +
+                 ", INCOME_STOCKSALES = 0, INCOME_INTEREST = CAST(FUNDS_ONHAND * " + f + " AS INTEGER)" + where);
+        }
+        exec("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + INCOME_INTEREST, INCOME_YTD = INCOME_YTD + "
+             "INCOME_TURN + INCOME_LTSTOCKSALES, IncomeSoldAssetsAndStocksYTD = IncomeSoldAssetsAndStocksYTD + "
+             "INCOME_LTSTOCKSALES + INCOME_LASTSOLDASS WHERE ACTIVE > 0");
+        for (const std::string& sql : licensing) exec(sql);
+    });
+}

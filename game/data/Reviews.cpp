@@ -1,0 +1,79 @@
+// Review sentences: copied from the reviews file into the save when a game is created,
+// and drawn at random among those that fit a rated quality, a value and a vehicle type.
+#include <stdexcept>
+
+#include "app/Log.h"
+#include "data/ContentText.h"
+#include "data/GameData.h"
+#include "os/Portability.h"
+
+namespace {
+
+// The rated qualities, in the order that numbers the sentences.
+const char* const kReviewTypes[] = {"Performance", "Driveability", "Luxury",        "Safety",  "Fuel",        "Power",
+                                    "Cargo",       "Quality",      "Dependability", "Overall", "Introductions"};
+
+}  // namespace
+
+bool GameData::parseReviews() {
+    logMessage("Parsing reviews");
+    const ModInfo& mod = services_->mod();
+    auto text = readCatalogueFile(mod.overrides[kOverrideReviews], mod.fileNames[kOverrideReviews], "Reviews.xml");
+    if (!text) {
+        logXmlError("parsereviews", "the reviews file cannot be opened");
+        return false;
+    }
+    try {
+        XmlDocument doc(*text);
+        auto* root = doc.root("ReviewText");
+        if (!root) throw std::runtime_error("the reviews file has no \"ReviewText\" root element");
+        db::Savepoint unit(*statement_, "parseReviews");
+        bool ok = guarded("creating database in parseReviews", [&] {
+            int index = 0;
+            for (const char* type : kReviewTypes) {
+                for (auto* n = XmlDocument::child(XmlDocument::child(root, type), "review"); n; n = XmlDocument::next(n)) {
+                    os::pumpWindowMessage();
+                    std::string sentence = n->value();
+                    if (content::intOf(content::required(n, "localization")) == 1)
+                        sentence = services_->getWord(content::intOf(sentence));
+                    std::string vehicleType = "-1";
+                    if (const char* localize = XmlDocument::attr(n, "localizeType")) {
+                        vehicleType = content::required(n, "vehicleType");
+                        if (content::intOf(localize) == 1) vehicleType = services_->getWord(content::intOf(vehicleType));
+                    }
+                    execBound("INSERT INTO Reviews (IndexID, Type, Min, Max, Review, VehicleType) VALUES (?, ?, ?, ?, ?, ?)",
+                              {std::to_string(index++), type, content::required(n, "minVal"),
+                               content::required(n, "maxVal"), sentence, vehicleType});
+                }
+            }
+        });
+        if (ok) unit.Release();
+        return ok;
+    } catch (const std::exception& e) {
+        logXmlError("parsereviews", e.what());
+        return false;
+    }
+}
+
+std::string GameData::getReviewQuote(int value, const std::string& type, const std::string& vehicleType) {
+    std::vector<std::int64_t> fitting;
+    std::string quote;
+    guarded("creating getReviewQuote", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT IndexID FROM Reviews WHERE Min <= ?1 AND Max >= ?1 AND Type = ?2 AND (VehicleType = ?3 OR "
+                   "VehicleType = '-1')");
+        st.BindInt(1, value);
+        st.BindString(2, type);
+        st.BindString(3, vehicleType);
+        while (st.FetchRow()) fitting.push_back(st.GetColumnInt64(0));
+        st.FreeQuery();
+        // The draw is made even when nothing fits, so the month's later draws do not shift.
+        std::uint32_t k = random_->nextIntUpTo(static_cast<std::uint32_t>(fitting.size()) - 1u);
+        if (k >= fitting.size()) return;
+        st.Prepare("SELECT Review FROM Reviews WHERE IndexID = ?");
+        st.BindInt64(1, fitting[k]);
+        if (st.FetchRow()) quote = st.GetColumnString(0);
+        st.FreeQuery();
+    });
+    return quote;
+}

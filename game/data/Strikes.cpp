@@ -1,0 +1,538 @@
+// Wage demands and strikes. Each month end, workplaces with low morale (or, when share
+// prices are out of band, low wages) may demand a higher wage. An open demand stops its
+// workplace at the next month end until the wage is met; a met demand stays as the
+// agreed wage. The nine workplace kinds differ only in their SQL, kept as rows below.
+#include <cmath>
+#include <vector>
+
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "data/LocalText.h"
+#include "render/FastPow.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+// Replaces every placeholder of a statement pattern by its value.
+std::string fill(std::string sql, std::initializer_list<std::pair<const char*, std::string>> values) {
+    for (const auto& [key, value] : values)
+        for (size_t at = sql.find(key); at != std::string::npos; at = sql.find(key, at + value.size()))
+            sql.replace(at, std::string(key).size(), value);
+    return sql;
+}
+
+// One workplace kind. Placeholders: %L exclusion list, %H chosen list, %F wage threshold
+// factor, %I workplace id, %C company, %K city, %V morale, %D wage.
+struct StrikeKind {
+    int kind;
+    const char* moraleQuery;
+    const char* wageQuery;     // null: no wage route
+    const char* workplace;     // company, city, wage of the workplace
+    const char* demandRow;     // the workplace's demand row
+    const char* setMorale;     // settle (100) and strike (0)
+    const char* rivalAccepts;  // null: rivals do not accept at once
+    const char* statusColumn;
+    int benefitKind;
+    bool chosen;        // takes part in the chosen list
+    bool demandsForAll; // rows for every company (design staff) or only for the player
+};
+
+const StrikeKind kStrikeKinds[] = {
+    {1, "SELECT Employee_Moral / 100.0, Branch_ID FROM BranchInfo WHERE Employees > 0 AND Employee_Moral < 50 AND "
+        "Company_ID NOT IN (%L)",
+     "SELECT b.Branch_ID FROM BranchInfo b LEFT JOIN CitiesInfo c ON c.City_ID = b.City_ID WHERE b.Employees > 0 AND "
+     "b.Employee_Wage < c.City_WAGE * %F AND b.Branch_ID NOT IN (%H) AND b.Company_ID NOT IN (%L)",
+     "SELECT Company_ID, City_ID, Employee_Wage FROM BranchInfo WHERE Branch_ID = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 1 AND CompanyID = %C AND TypeID = %I",
+     "UPDATE BranchInfo SET Employee_Moral = %V WHERE Branch_ID = %I",
+     "UPDATE BranchInfo SET Employee_Wage = %D, Employee_Moral = 100 WHERE Branch_ID = %I", "branchStatus", 1, true,
+     false},
+    {2, "SELECT Moral / 100.0, Car_ID FROM CarInfo WHERE Engineers > 0 AND Completion_Time > 0 AND Moral < 80 AND "
+        "Company_ID NOT IN (%L)",
+     nullptr,
+     "SELECT d.Company_ID, l.HQ_ID, d.Wages FROM CarInfo d LEFT JOIN CompanyList l ON l.ID = d.Company_ID WHERE "
+     "d.Car_ID = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 2 AND CompanyID = %C AND TypeID = %I",
+     "UPDATE CarInfo SET Moral = %V WHERE Car_ID = %I", nullptr, "researchStatus", 2, false, true},
+    {9, "SELECT Moral / 100.0, Type FROM Researching WHERE Employees > 0 AND Moral < 80 AND CompanyID NOT IN (%L)",
+     "SELECT Type FROM Researching WHERE Employees > 0 AND Wages < %F AND Type NOT IN (%H) AND CompanyID NOT IN (%L)",
+     "SELECT 0, (SELECT HQ_ID FROM CompanyList WHERE ID = 0), Wages FROM Researching WHERE Type = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 9 AND CompanyID = %C AND TypeID = %I AND Strike = 1",
+     "UPDATE Researching SET Moral = %V WHERE Type = %I", nullptr, "researchStatus", 2, true, true},
+    {3, "SELECT Moral / 100.0, Chassis_ID FROM ChassisInfo WHERE Engineers > 0 AND Finished_Turns > 0 AND Moral < 80 "
+        "AND Company_ID NOT IN (%L)",
+     nullptr,
+     "SELECT d.Company_ID, l.HQ_ID, d.Wages FROM ChassisInfo d LEFT JOIN CompanyList l ON l.ID = d.Company_ID WHERE "
+     "d.Chassis_ID = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 3 AND CompanyID = %C AND TypeID = %I AND Strike = 1",
+     "UPDATE ChassisInfo SET Moral = %V WHERE Chassis_ID = %I", nullptr, "researchStatus", 2, false, true},
+    {4, "SELECT Moral / 100.0, Engine_ID FROM EngineInfo WHERE Engineers > 0 AND finDate > 0 AND Moral < 80 AND "
+        "Company_ID NOT IN (%L)",
+     nullptr,
+     "SELECT d.Company_ID, l.HQ_ID, d.Wages FROM EngineInfo d LEFT JOIN CompanyList l ON l.ID = d.Company_ID WHERE "
+     "d.Engine_ID = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 4 AND CompanyID = %C AND TypeID = %I AND Strike = 1",
+     "UPDATE EngineInfo SET Moral = %V WHERE Engine_ID = %I", nullptr, "researchStatus", 2, false, true},
+    {5, "SELECT Moral / 100.0, Gearbox_ID FROM GearboxInfo WHERE Engineers > 0 AND Finish_Turns > 0 AND Moral < 80 AND "
+        "Company_ID NOT IN (%L)",
+     nullptr,
+     "SELECT d.Company_ID, l.HQ_ID, d.Wages FROM GearboxInfo d LEFT JOIN CompanyList l ON l.ID = d.Company_ID WHERE "
+     "d.Gearbox_ID = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 5 AND CompanyID = %C AND TypeID = %I AND Strike = 1",
+     "UPDATE GearboxInfo SET Moral = %V WHERE Gearbox_ID = %I", nullptr, "researchStatus", 2, false, true},
+    {6, "SELECT ADMIN_MORAL / 100.0, ID FROM CompanyList WHERE ACTIVE = 1 AND ADMIN_MORAL < 80 AND ID NOT IN (%L)",
+     "SELECT l.ID FROM CompanyList l LEFT JOIN CitiesInfo c ON c.City_ID = l.HQ_ID WHERE l.ADMIN_EMPS > 0 AND "
+     "l.ADMIN_WAGES < c.City_WAGE * %F AND l.ID NOT IN (%H) AND l.ID NOT IN (%L)",
+     "SELECT ID, HQ_ID, ADMIN_WAGES FROM CompanyList WHERE ID = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 6 AND CompanyID = %C AND TypeID = %C AND Strike = 1",
+     "UPDATE CompanyList SET ADMIN_MORAL = %V WHERE ID = %I",
+     "UPDATE CompanyList SET ADMIN_WAGES = %D, ADMIN_MORAL = 100 WHERE ID = %I", "adminStatus", 3, true, false},
+    {7, "SELECT Moral / 100.0, IndexID FROM Marketing WHERE Employees > 0 AND Moral < 80 AND CompanyID NOT IN (%L)",
+     "SELECT m.IndexID FROM Marketing m LEFT JOIN CitiesInfo c ON c.City_ID = m.City WHERE m.Employees > 0 AND "
+     "m.Wages < c.City_WAGE * %F AND m.IndexID NOT IN (%H) AND m.CompanyID NOT IN (%L)",
+     "SELECT CompanyID, City, Wages FROM Marketing WHERE IndexID = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 7 AND CityID = %K AND CompanyID = %C AND Strike = 1",
+     "UPDATE Marketing SET Moral = %V WHERE City = %K AND CompanyID = %C",
+     "UPDATE Marketing SET Wages = %D, Moral = 100 WHERE CompanyID = %C", "marketingStatus", 4, true, false},
+    {8, "SELECT MIN(Moral) / 100.0, Factory_ID FROM CarManufactor WHERE Current_Employees > 0 AND EngineContract = 0 "
+        "AND ChassisContract = 0 AND GearboxContract = 0 AND Moral < 80 AND Company_ID NOT IN (%L) GROUP BY City_ID, "
+        "Company_ID",
+     "SELECT DISTINCT m.Factory_ID FROM CarManufactor m LEFT JOIN CitiesInfo c ON c.City_ID = m.City_ID WHERE "
+     "m.Current_Employees > 0 AND m.Wages < c.City_WAGE * %F AND m.Factory_ID NOT IN (%H) AND m.Company_ID NOT IN (%L)",
+     "SELECT Company_ID, City_ID, 0 FROM CarManufactor WHERE Factory_ID = %I",
+     "SELECT IndexID, ReqWage, Strike FROM Strike WHERE Type = 8 AND CompanyID = %C AND CityID = %K AND Strike = 1",
+     "UPDATE CarManufactor SET Moral = %V WHERE Factory_ID = %I; UPDATE FactoryInfo SET RestoreMoral = %V, APMorale = "
+     "%V WHERE Factory_ID = %I",
+     "UPDATE CarManufactor SET Wages = %D, Moral = 100 WHERE Factory_ID = %I; UPDATE FactoryInfo SET RestoreMoral = "
+     "100, APMorale = 100 WHERE Factory_ID = %I",
+     "factoryStatus", 5, true, false},
+};
+
+const StrikeKind* strikeKind(int kind) {
+    for (const auto& k : kStrikeKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+// Paying a demand at once: the workplace's wage becomes the demand, its morale 100.
+const char* const kPayDemand[] = {
+    nullptr,
+    "UPDATE BranchInfo SET Employee_Wage = %D, Employee_Moral = 100 WHERE Branch_ID = %I",
+    "UPDATE CarInfo SET Wages = %D, Moral = 100 WHERE Car_ID = %I",
+    "UPDATE ChassisInfo SET Wages = %D, Moral = 100 WHERE Chassis_ID = %I",
+    "UPDATE EngineInfo SET Wages = %D, Moral = 100 WHERE Engine_ID = %I",
+    "UPDATE GearboxInfo SET Wages = %D, Moral = 100 WHERE Gearbox_ID = %I",
+    "UPDATE CompanyList SET ADMIN_WAGES = %D, ADMIN_MORAL = 100 WHERE ID = %I",
+    "UPDATE Marketing SET Wages = %D, Moral = 100 WHERE CompanyID = %C AND City = %K",
+    "UPDATE CarManufactor SET Wages = %D, Moral = 100 WHERE Company_ID = %C AND City_ID = %K AND EngineContract = 0 "
+    "AND ChassisContract = 0 AND GearboxContract = 0",
+    "UPDATE Researching SET Wages = %D, Moral = 100 WHERE Type = %I AND CompanyID = %C",
+};
+
+std::string idList(const std::vector<std::string>& ids, const char* separator) {
+    std::string out = "-1";
+    for (const auto& id : ids) out += separator + id;
+    return out;
+}
+
+}  // namespace
+
+struct GameData::StrikeRun {
+    int noticeMonth = 1, noticeYear = 0;
+    float s = 1, R1 = 1, R2 = 1, A = 1, B = 1, C = 1;
+    std::map<int, int> cityWage;
+    std::int64_t next = 1;
+    std::map<int, std::vector<std::string>> excluded;  // by kind
+    std::vector<std::string> chosen;
+    bool notices[5] = {};  // branch, engineering, administration, marketing, production
+
+    bool outOfBand() const { return s < 0.82f || s > 1.0f; }
+    int wage(int city) const {
+        auto it = cityWage.find(city);
+        return it == cityWage.end() ? 0 : it->second;
+    }
+    std::string exclusions(int kind) const {
+        int list = kind == 1 || kind == 6 || kind == 7 || kind == 8 ? kind : 2;
+        auto it = excluded.find(list);
+        return idList(it == excluded.end() ? std::vector<std::string>() : it->second, ", ");
+    }
+};
+
+void GameData::strikeChecker() {
+    StrikeRun run;
+    guarded("strikeChecker", [&] {
+        auto& st = *statement_;
+        run.noticeMonth = getCurrentTurn(true) + 1;
+        run.noticeYear = getCurrentYear(true);
+        if (run.noticeMonth > 12) run.noticeMonth = 1, ++run.noticeYear;
+        run.s = getStockRate();
+        run.R1 = getEconomicRateByType(1);
+        run.R2 = getEconomicRateByType(2);
+        run.B = getEconomicRateByType(4);
+        run.C = getEconomicRateByType(5);
+        if (dynamicWages) {
+            float y = static_cast<float>(getCurrentYear(true));
+            run.A = (0.018647f * y - 0.00018495f * fasterPow(y, 2) + 1.5f) * (run.s + 0.1f);
+            run.A = std::min(3.0f, std::max(1.0f, run.A));
+        } else {
+            run.A = 1.3f;
+        }
+        st.Prepare("SELECT City_ID, City_WAGE FROM CitiesInfo");
+        while (st.FetchRow()) run.cityWage[st.GetColumnInt(0)] = static_cast<int>(st.GetColumnDouble(1));
+        st.FreeQuery();
+        run.next = readInt64("SELECT MAX(IndexID) FROM Strike", 0) + 1;
+        st.Prepare("SELECT Type, CompanyID FROM Strike WHERE TypeID = -1");
+        while (st.FetchRow()) {
+            int type = st.GetColumnInt(0);
+            int list = type == 1 || type == 6 || type == 7 || type == 8 ? type : type >= 2 && type <= 9 ? 2 : 0;
+            if (list) run.excluded[list].push_back(st.GetColumnString(1));
+        }
+        st.FreeQuery();
+        for (int kind : {1, 2, 9, 3, 4, 5, 6, 7, 8}) strikePass(run, kind);
+        strikeClosingSteps(run);
+    });
+}
+
+void GameData::strikePass(StrikeRun& run, int kindNumber) {
+    auto& st = *statement_;
+    const StrikeKind& k = *strikeKind(kindNumber);
+    if (k.chosen) run.chosen.clear();
+    const std::string L = run.exclusions(k.kind);
+    std::vector<std::string> candidates;
+
+    st.Prepare(fill(k.moraleQuery, {{"%L", L}}));
+    while (st.FetchRow()) {
+        double u = random_->nextRealExclusive(1.0);
+        int low = static_cast<int>(st.GetColumnDouble(0));
+        double draw = k.kind == 8 ? 1.5 * u : u;
+        if (draw > 1 - (0.5 - low)) {
+            candidates.push_back(st.GetColumnString(1));
+            if (k.chosen) run.chosen.push_back(candidates.back());
+        }
+    }
+    st.FreeQuery();
+
+    if (k.wageQuery && run.outOfBand()) {
+        std::string threshold;
+        if (k.kind == 9) {
+            int hq = static_cast<int>(readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = 0", 0));
+            threshold = doubleToString(run.wage(hq) * run.B * 1.2);
+        } else {
+            double factor = k.kind == 1 ? run.R1 * 1.2 : k.kind == 6 ? run.C * 1.25 : k.kind == 7 ? run.A * 1.2 : run.R2 * 1.2;
+            threshold = doubleToString(factor);
+        }
+        st.Prepare(fill(k.wageQuery, {{"%L", L}, {"%H", idList(run.chosen, ",")}, {"%F", threshold}}));
+        while (st.FetchRow()) {
+            std::uint32_t draw = random_->nextIntUpTo(100);
+            if (k.kind == 8 ? draw <= 4 : draw < 2) candidates.push_back(st.GetColumnString(0));
+        }
+        st.FreeQuery();
+    }
+
+    const float F = k.kind == 1 ? run.R1 : k.kind == 6 ? run.C : k.kind == 7 ? run.A : k.kind == 8 ? run.R2 : run.B;
+    const bool banded = k.kind != 2 && k.kind != 3 && k.kind != 4 && k.kind != 5;
+    const float bandFactor = k.kind == 9 ? 1.25f : 1.2f;
+    for (const std::string& id : candidates) {
+        int c = 0, city = 0;
+        float w = -1;
+        st.Prepare(fill(k.workplace, {{"%I", id}}));
+        while (st.FetchRow()) {
+            c = st.GetColumnInt(0);
+            city = st.GetColumnInt(1);
+            w = static_cast<float>(st.GetColumnDouble(2));
+        }
+        st.FreeQuery();
+        if (k.kind == 8)
+            w = static_cast<float>(readInt64("SELECT MAX(Wages) FROM CarManufactor WHERE Company_ID = " + intToString(c) +
+                                             " AND City_ID = " + intToString(city), 0));
+        const std::string C = intToString(c), K = intToString(city);
+
+        float b = static_cast<float>(run.wage(city)) * F;
+        if (banded && run.outOfBand()) b *= bandFactor;
+        int d = k.kind == 8 ? static_cast<int>((1.1 + random_->nextRealExclusive(0.15)) * b + 10)
+                            : static_cast<int>((1.05 + random_->nextRealExclusive(0.13)) * b + 10);
+        if (w > static_cast<float>(d)) d = static_cast<int>(w * 1.05 + 5);
+        const std::string D = intToString(d);
+
+        bool union_ = readInt64("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = " + C + " AND " +
+                                    k.statusColumn + " = 1", 0) > 0;
+        bool found = false;
+        std::int64_t row = 0;
+        double agreed = 0;
+        bool open = false;
+        st.Prepare(fill(k.demandRow, {{"%C", C}, {"%K", K}, {"%I", id}}));
+        if (st.FetchRow()) {
+            found = true;
+            row = st.GetColumnInt64(0);
+            agreed = st.GetColumnDouble(1);
+            open = st.GetColumnInt(2) != 0;
+        }
+        st.FreeQuery();
+
+        if (!found) {
+            if (union_) continue;
+            if (benefits && random_->nextIntUpTo(10) == 0) {
+                strikeBenefitsChecker(c, k.benefitKind);
+                continue;
+            }
+            std::uint32_t draw = random_->nextIntUpTo(5);
+            if (k.kind == 1 ? draw > 2 : draw != 0) continue;
+            st.SqlStatement("DELETE FROM Strike WHERE Type = " + intToString(k.kind) + " AND CityID = " + K +
+                            " AND CompanyID = " + C + " AND Strike != 1");
+            if (!k.demandsForAll && c != 0) {
+                if (w < static_cast<float>(d)) st.SqlStatement(fill(k.rivalAccepts, {{"%D", D}, {"%I", id}, {"%C", C}}));
+                continue;
+            }
+            std::int64_t n = run.next++;
+            st.SqlStatement("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (" +
+                            longLongToString(n) + ", " + intToString(k.kind) + ", '" + id + "', " + C + ", " + K + ", " +
+                            D + ", 1)");
+            if (c == 0) {
+                ActionResultRecord record;
+                record.numbers[2] = static_cast<int>(n);
+                generateSecondaryAction(10, record);
+            }
+            continue;
+        }
+        if (k.kind == 1 && c != 0) continue;
+        bool met = k.kind == 1 ? w >= agreed : w > agreed;
+        if (met) {
+            if (open) {
+                st.SqlStatement(fill(k.setMorale, {{"%V", "100"}, {"%I", id}, {"%C", C}, {"%K", K}}));
+                st.SqlStatement("UPDATE Strike SET Strike = 0 WHERE IndexID = " + longLongToString(row));
+            }
+        } else if (!union_) {
+            st.SqlStatement(fill(k.setMorale, {{"%V", "0"}, {"%I", id}, {"%C", C}, {"%K", K}}));
+            st.SqlStatement("UPDATE Strike SET Strike = 1 WHERE IndexID = " + longLongToString(row));
+            if (c == 0) {
+                ActionResultRecord record;
+                record.numbers[2] = static_cast<int>(row);
+                generateSecondaryAction(10, record);
+            }
+        } else if (k.kind == 7 && c == 0) {
+            run.notices[3] = true;
+        }
+    }
+}
+
+void GameData::strikeClosingSteps(StrikeRun& run) {
+    auto& st = *statement_;
+    if (benefits && random_->nextIntUpTo(11) == 0 && getCurrentTurn(true) % 4 == 0)
+        strikeBenefitsChecker(0, static_cast<int>(random_->nextIntUpTo(4)) + 1);
+    const int now = getCurrentTurn(true) + 12 * getCurrentYear(true);
+    st.Prepare("SELECT CompanyID, Action, OtherInfo, Turn, Year FROM DelayedActions WHERE Type = 'MajorStrike' AND "
+               "Turn + Year * 12 > " + intToString(now));
+    while (st.FetchRow()) {
+        if (st.GetColumnInt(0) != 0) continue;
+        int kind = st.GetColumnInt(1);
+        if (kind == 1) run.notices[0] = true;
+        else if ((kind >= 2 && kind <= 5) || kind == 9) run.notices[1] = true;
+        else if (kind == 6) run.notices[2] = true;
+        else if (kind == 7) run.notices[3] = true;
+        else if (kind == 8) run.notices[4] = true;
+    }
+    st.FreeQuery();
+    const int labels[5] = {147, 151, 152, 137, 154};
+    for (int i = 0; i < 5; ++i) {
+        if (!run.notices[i]) continue;
+        std::string label = services_->getWord(labels[i]);
+        insertMemo(5, formatText(services_->getWord(182), label), formatText(services_->getWord(145), label),
+                   run.noticeMonth, run.noticeYear, 0, "", 0, 0, true, 2);
+    }
+}
+
+void GameData::strikeTimer() {
+    guarded("strikeTimer", [&] {
+        auto& st = *statement_;
+        std::map<int, int> government;
+        getRestrictedCityGovernments(government);
+        int t = getCurrentTurn(true) + 1, y = getCurrentYear(true);
+        if (t > 12) t = 1, ++y;
+        auto word = [&](int id) { return services_->getWord(id); };
+        auto rowIds = [&](const char* where) {
+            std::vector<std::int64_t> ids;
+            st.Prepare(std::string("SELECT IndexID FROM Strike WHERE ") + where + " AND TypeID != -1");
+            while (st.FetchRow()) ids.push_back(st.GetColumnInt64(0));
+            st.FreeQuery();
+            return ids;
+        };
+        struct Demand {
+            int type = 0, city = 0, wage = 0, company = 0;
+            std::string id;
+        };
+        auto readDemand = [&](std::int64_t row) {
+            Demand d;
+            st.Prepare("SELECT Type, CityID, ReqWage, TypeID, CompanyID FROM Strike WHERE IndexID = " + longLongToString(row));
+            if (st.FetchRow()) {
+                d.type = st.GetColumnInt(0);
+                d.city = st.GetColumnInt(1);
+                d.wage = static_cast<int>(st.GetColumnDouble(2));
+                d.id = st.GetColumnString(3);
+                d.company = st.GetColumnInt(4);
+            }
+            st.FreeQuery();
+            return d;
+        };
+
+        // Open demands stop their workplaces, unless the city's government suppresses it.
+        const int stopLabels[10] = {0, 147, 148, 149, 150, 151, 152, 137, 154, 0};
+        for (std::int64_t row : rowIds("Strike != 0")) {
+            Demand d = readDemand(row);
+            auto g = government.find(d.city);
+            if (g != government.end() && g->second < 0) continue;
+            const std::string C = intToString(d.company), K = intToString(d.city);
+            int label = d.type >= 1 && d.type <= 8 ? stopLabels[d.type] : d.id == "5" ? 184 : 185;
+            if (d.type == 7) {
+                st.SqlStatement("UPDATE Marketing SET Moral = 0 WHERE CompanyID = " + C + " AND City = " + K);
+            } else if (d.type == 8) {
+                st.SqlStatement("UPDATE CarManufactor SET Moral = 0 WHERE Company_ID = " + C + " AND City_ID = " + K +
+                                " AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0");
+                st.SqlStatement("UPDATE FactoryInfo SET RestoreMoral = 0, APMorale = 0 WHERE Company_ID = " + C +
+                                " AND City_ID = " + K);
+            } else if (const StrikeKind* k = strikeKind(d.type)) {
+                st.SqlStatement(fill(k->setMorale, {{"%V", "0"}, {"%I", d.id}}));
+            }
+            st.SqlStatement("UPDATE Strike SET Strike = 1 WHERE IndexID = " + longLongToString(row));
+            if (d.company == 0)
+                insertMemo(5, formatText(word(182), word(label)),
+                           formatText(word(183), word(label), getCityNameFromID(d.city)), t, y, 0, "", 0, 0, true, 3);
+        }
+
+        // Settled demands in cities of government 0: a wage back below the agreed one costs morale.
+        auto settled = rowIds("Strike = 0");
+        for (std::int64_t row : settled) {
+            Demand d = readDemand(row);
+            auto g = government.find(d.city);
+            if (g == government.end() || g->second < 0) continue;
+            const std::string C = intToString(d.company), I = d.id;
+            int w = 0;
+            std::string name;
+            int city = d.city;
+            std::string cut, recover;
+            int headline = 0, body = 0;
+            auto readWage = [&](const std::string& sql, bool withText) {
+                st.Prepare(sql);
+                while (st.FetchRow()) {
+                    w = static_cast<int>(st.GetColumnDouble(0));
+                    if (withText) name = st.GetColumnString(1);
+                }
+                st.FreeQuery();
+            };
+            switch (d.type) {
+                case 1:
+                    readWage("SELECT Employee_Wage, City_ID FROM BranchInfo WHERE Branch_ID = " + I, true);
+                    if (!name.empty()) city = std::atoi(name.c_str());
+                    name = getCityNameFromID(city);
+                    cut = "UPDATE BranchInfo SET Employee_Moral = Employee_Moral - 10 WHERE Branch_ID = " + I;
+                    recover = "UPDATE BranchInfo SET Employee_Moral = 100 WHERE Branch_ID = " + I;
+                    headline = 186, body = 187;
+                    break;
+                case 2: case 3: case 4: case 5: {
+                    static const char* tables[] = {"CarInfo", "ChassisInfo", "EngineInfo", "GearboxInfo"};
+                    static const char* ids[] = {"Car_ID", "Chassis_ID", "Engine_ID", "Gearbox_ID"};
+                    std::string where = std::string(" WHERE ") + ids[d.type - 2] + " = " + I;
+                    readWage(std::string("SELECT Wages, Name FROM ") + tables[d.type - 2] + where, true);
+                    cut = std::string("UPDATE ") + tables[d.type - 2] + " SET Moral = Moral - 10" + where;
+                    recover = std::string("UPDATE ") + tables[d.type - 2] + " SET Moral = 100" + where;
+                    headline = 188 + 2 * (d.type - 2), body = headline + 1;
+                    break;
+                }
+                case 6:
+                    readWage("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = " + I, false);
+                    cut = "UPDATE CompanyList SET ADMIN_MORAL = ADMIN_MORAL - 10 WHERE ID = " + I;
+                    recover = "UPDATE CompanyList SET ADMIN_MORAL = 100 WHERE ID = " + I;
+                    headline = 196, body = 197;
+                    break;
+                case 7: {
+                    std::string where = " WHERE City = " + intToString(d.city) + " AND CompanyID = " + C;
+                    readWage("SELECT Wages FROM Marketing" + where, false);
+                    name = getCityNameFromID(d.city);
+                    cut = "UPDATE Marketing SET Moral = Moral - 10" + where;
+                    recover = "UPDATE Marketing SET Moral = 100" + where;
+                    headline = 198, body = 199;
+                    break;
+                }
+                case 8: {
+                    const std::string own = " AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0";
+                    city = 0;
+                    st.Prepare("SELECT AVG(Wages), City_ID FROM CarManufactor WHERE Company_ID = " + C + " AND City_ID = " +
+                               intToString(d.city) + own);
+                    if (st.FetchRow()) {
+                        w = static_cast<int>(st.GetColumnDouble(0));
+                        city = st.GetColumnInt(1);
+                    }
+                    st.FreeQuery();
+                    const std::string K = intToString(city);
+                    name = getCityNameFromID(city);
+                    cut = "UPDATE CarManufactor SET Moral = Moral - 10 WHERE Company_ID = " + C + " AND City_ID = " + K + own +
+                          "; UPDATE FactoryInfo SET RestoreMoral = RestoreMoral - 10, APMorale = APMorale - 10 WHERE "
+                          "Company_ID = " + C + " AND City_ID = " + K;
+                    recover = "UPDATE CarManufactor SET Moral = 100 WHERE Company_ID = " + C + " AND City_ID = " + K + own +
+                              "; UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = " + C +
+                              " AND City_ID = " + K;
+                    headline = 200, body = 201;
+                    break;
+                }
+                case 9:
+                    readWage("SELECT Wages FROM Researching WHERE Type = " + I, false);
+                    name = getCityNameFromID(getHQIDFromCompanyID(0));
+                    cut = "UPDATE Researching SET Moral = Moral - 10";
+                    headline = 207, body = 201;
+                    break;
+                default:
+                    continue;
+            }
+            if (w != 0 && w < d.wage) {
+                st.SqlStatement(cut);
+                if (d.company == 0)
+                    insertMemo(5, word(headline), d.type == 6 ? word(body) : formatText(word(body), name), t, y, 0, "", 0,
+                               0, true, 2);
+            } else if (d.company != 0 && !recover.empty()) {
+                st.SqlStatement(recover);
+            }
+        }
+        if (settled.empty()) return;
+        for (const char* clamp :
+             {"UPDATE BranchInfo SET Employee_Moral = 0 WHERE Employee_Moral < 0", "UPDATE CarInfo SET Moral = 0 WHERE Moral < 0",
+              "UPDATE EngineInfo SET Moral = 0 WHERE Moral < 0", "UPDATE ChassisInfo SET Moral = 0 WHERE Moral < 0",
+              "UPDATE GearboxInfo SET Moral = 0 WHERE Moral < 0", "UPDATE Researching SET Moral = 0 WHERE Moral < 0",
+              "UPDATE CompanyList SET ADMIN_MORAL = 0 WHERE ADMIN_MORAL < 0",
+              "UPDATE CarManufactor SET Moral = 0 WHERE Moral < 0", "UPDATE Marketing SET Moral = 0 WHERE Moral < 0",
+              "UPDATE FactoryInfo SET RestoreMoral = 0 WHERE RestoreMoral < 0",
+              "UPDATE FactoryInfo SET APMorale = 0 WHERE APMorale < 0"})
+            st.SqlStatement(clamp);
+    });
+}
+
+// Least form until the action memos land: the strike's action memo for the player, or
+// the demand paid at once when the player lets benefits be handled automatically.
+void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
+    if (kind != 10) return;
+    guarded("generateSecondaryAction", [&] {
+        auto& st = *statement_;
+        const std::string row = intToString(record.numbers[2]);
+        int type = 0, city = 0, company = 0;
+        std::string wage, id;
+        st.Prepare("SELECT Type, CityID, ReqWage, TypeID, CompanyID FROM Strike WHERE IndexID = " + row);
+        bool found = st.FetchRow();
+        if (found) {
+            type = st.GetColumnInt(0);
+            city = st.GetColumnInt(1);
+            wage = st.GetColumnString(2);
+            id = st.GetColumnString(3);
+            company = st.GetColumnInt(4);
+        }
+        st.FreeQuery();
+        if (!found || type < 1 || type > 9) return;
+        if (autoBenefits) {
+            st.SqlStatement(fill(kPayDemand[type], {{"%D", wage}, {"%I", id}, {"%C", intToString(company)},
+                                                   {"%K", intToString(city)}}));
+            st.SqlStatement("UPDATE Strike SET Strike = 0 WHERE IndexID = " + row);
+            return;
+        }
+        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1;
+        st.SqlStatement("INSERT INTO ActionChoices (IndexID, Year, Turn, CompID, Type, DataOne, New) VALUES (" +
+                        longLongToString(next) + ", " + intToString(getCurrentYear(true)) + ", " +
+                        intToString(getCurrentTurn(true)) + ", " + intToString(company) + ", 1009, " + row + ", 1)");
+    });
+}

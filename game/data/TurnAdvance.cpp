@@ -1,0 +1,79 @@
+// The month's close: the new calendar position, the office scene, the autosave on the
+// months the player chose, and the year factors of a new year; and the office's
+// year jumper.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+// Whether the autosave setting asks for a copy in this month.
+bool autosaveMonth(int setting, int month) {
+    if (setting == 0) return false;
+    if (month == 12) return true;
+    if (setting == 2) return month == 6;
+    if (setting == 1) return month % 3 == 0;
+    return false;
+}
+
+bool containsSpring(std::string scene) {
+    std::transform(scene.begin(), scene.end(), scene.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scene.find("spring") != std::string::npos;
+}
+
+// A whole number within [low, high] typed as text, or nothing.
+bool parseWhole(const std::string& text, int low, int high, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    int value = std::atoi(text.c_str());
+    if (value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+bool GameData::advanceTurnAndAutosave(int year, int month, std::string officeScene) {
+    if (!isOpen()) return false;
+    bool ok = guarded("End Turn: " + savePath, [&] {
+        writeGameInfo("Current_Year", intToString(year));
+        writeGameInfo("Current_Turn", intToString(month));
+        currentYear = year;
+        currentTurn = month;
+        bool lock = services_ && services_->lockSeasons();
+        if (!lock || containsSpring(officeScene)) writeGameInfo("Office_Scene", officeScene);
+        int setting = services_ ? services_->autoSaveSetting() : 3;
+        if (autosaveMonth(setting, month)) {
+            std::string name = readGameInfo("SaveGameName", true).value_or("");
+            exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
+            int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
+            exec("INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " + intToString(step) + ")");
+            writeGameInfo("UnMarkedExpenses", longLongToString(unMarkedExpenses));
+            writeGameInfo("MarkedExpenses", longLongToString(markedExpenses));
+            if (acquisitionCoolDown) writeGameInfo("AcquisitionCoolDownTime", intToString(acquisitionCoolDownTime));
+            saveGame(true);
+        }
+        if (month == 1) computeYearFactors();
+    });
+    if (!ok) logMessage("The month was closed without its autosave or new year factors.");
+    return ok;
+}
+
+bool GameData::officeTurnJumper(std::string month, std::string year) {
+    int m = 0, y = 0;
+    if (!parseWhole(month, 1, 12, m) || !parseWhole(year, 1800, 2200, y)) {
+        logMessage("Year jumper: \"" + year + "\" / \"" + month + "\" is not a year and a month; nothing changed.");
+        return false;
+    }
+    return guarded("officeTurnJumper..", [&] {
+        writeGameInfo("Current_Year", intToString(y));
+        writeGameInfo("Current_Turn", intToString(m));
+        currentYear = y;
+        currentTurn = m;
+    });
+}

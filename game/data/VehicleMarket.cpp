@@ -1,0 +1,552 @@
+// The month's vehicle market: every branch offer of every company is scored against
+// the buyers of its city, each city's demand per car type is shared among the offers
+// and the used vehicles of that type and price range, and the potential units are
+// left in the three sales maps for production and shipping. One read per table, then
+// one in-memory pass over the offers.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "app/Log.h"
+#include "data/GameData.h"
+#include "render/FastPow.h"
+#include "render/TextConversion.h"
+
+namespace {
+
+struct CityMarketEntry {
+    std::int32_t cityId = 0;
+    std::int64_t population = 0;
+    std::int64_t capita = 0;
+    double growth = 0, gas = 0, inflation = 0, buyerRate = 0;
+    std::int32_t government = 0;
+    std::int32_t region = 0;
+    double demandFactor = 0;
+    std::int64_t buyers = 0;
+};
+
+struct BranchSalesEntry {
+    std::int32_t employees = 0, maxEmployees = 0, dealers = 0;
+    double morale = 0, salesResources = 0, focus = 0;
+    std::int32_t cityId = 0;
+};
+
+struct Images {
+    double general = 0, quality = 0, racing = 0, work = 0;
+};
+
+struct UsedSupply {
+    std::int32_t unitCost = 0;
+    double weight = 0;
+};
+
+struct CityTypeTotals {
+    double sum = 0, max = 0;
+};
+
+// The month's constants of the market.
+struct MarketConstants {
+    int year = 0, n = 0, difficulty = 0, usedAge = 0, speedBase = 0;
+    double buyRate = 1, gasRate = 1, interestRate = 1, dealerAdjust = 1, moneyBoost = 1, populationBoost = 1,
+           fluctuation = 0.75, rivalMultiplier = 0, cities = 1;
+    float luxuryFactor = 1, bonusFactor = 1;
+};
+
+// Demand curve of the years since 1899.
+double demandCurve(int n) {
+    if (n <= 25) return 0.00155 * n + 0.003;
+    if (n <= 105) return 0.00025 * n + 0.035;
+    if (n <= 130) return 0.27125 - 0.002 * n;
+    return 0.011;
+}
+
+// The floor share of a type's market units an offer sells in any case.
+double floorRate(int year) {
+    if (year >= 1995) return 0.003;
+    if (year >= 1946) return 0.001 + (year - 1945) * 0.00004;
+    return 0.001;
+}
+
+// A real division whose divisor may be 0: the neutral 0 in place of an infinity or NaN.
+double safeDiv(double a, double b) { return b == 0 ? 0.0 : a / b; }
+
+std::int32_t toInt32(double v) {
+    if (!std::isfinite(v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<std::int32_t>(v);
+}
+
+std::int64_t toInt64(double v) {
+    if (!std::isfinite(v)) return 0;
+    if (v >= 9.2e18) return INT64_MAX;
+    if (v <= -9.2e18) return INT64_MIN;
+    return static_cast<std::int64_t>(v);
+}
+
+double regional(const CarTypeDemand& t, int region, double previous) {
+    switch (region) {
+        case 1: return t.popNA;
+        case 2: return t.popEU;
+        case 3: return t.popSA;
+        case 4: return t.popAF;
+        case 5: return t.popAS;
+        case 6: return t.popAU;
+        default: return previous;
+    }
+}
+
+}  // namespace
+
+void GameData::etVehicleSales() {
+    playerOfferSales.clear();
+    rivalOfferSales.clear();
+    carSalesTotals.clear();
+
+    MarketConstants k;
+    k.year = getCurrentYear(true);
+    k.n = k.year - 1899;
+    k.difficulty = getDifficulty();
+    k.buyRate = getBuyRate();
+    k.gasRate = getGasRate();
+    float interest = 1.0f, unusedGrowth = 0.0f;
+    getInterestRates(interest, unusedGrowth);
+    k.interestRate = interest;
+    k.cities = getTotalCities();
+    int totalCities = static_cast<int>(k.cities);
+    if (k.cities == 0) k.cities = 1;
+
+    const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
+    k.dealerAdjust = std::min(2.0, map ? static_cast<double>(map->BranchDealerAdjust) : 1.0);
+    k.moneyBoost = moneyBooster;
+    k.populationBoost = populationBooster;
+    k.fluctuation = customerFluctuation;
+    bool extended = yearFactorsFrozen;
+
+    if (k.year > 1948) k.buyRate += 0.2;
+    switch (k.difficulty) {
+        case 0:
+            k.buyRate *= 1.12;
+            break;
+        case 1:
+            if (k.year < 1970) k.buyRate *= 1.06;
+            else k.buyRate /= extended ? 1.5 : 1 + (k.year - 1970) * 0.01;
+            k.rivalMultiplier = 1.15;
+            if (k.year < 1915) k.moneyBoost = moneyBooster + 0.15;
+            break;
+        case 2:
+            if (k.year < 1970) k.buyRate *= 1.03;
+            else k.buyRate /= extended ? 1.55 : 1.05 + (k.year - 1970) * 0.01;
+            k.rivalMultiplier = 1.5;
+            if (k.year < 1915) k.moneyBoost = moneyBooster + 0.3;
+            break;
+        default:
+            break;
+    }
+    if (k.year < 1910) k.moneyBoost *= (1910 - k.year) / 22.0 + 1;
+    k.usedAge = k.year <= 1916 ? (k.year - 1899) * 5 : 80;
+    k.speedBase = extended ? 137 : static_cast<int>((k.year - 1899) * 1.05 + 10);
+    k.luxuryFactor = yearFactor(1.01f);
+    k.bonusFactor = yearFactor(1.015f);
+
+    std::unordered_map<int, std::vector<double>> marketing;
+    std::unordered_map<std::string, int> automaticGearbox;
+    std::unordered_map<std::string, std::vector<UsedSupply>> usedSupply;
+    std::vector<CityMarketEntry> cities;
+    std::unordered_map<std::string, double> fuelPopularity;
+    std::unordered_map<int, Images> images;
+    std::unordered_map<std::int64_t, BranchSalesEntry> branches;
+    std::unordered_map<std::string, CarTypeDemand> types;
+    std::unordered_map<int, double> smoothness;
+    std::unordered_map<std::int64_t, CarSalesEntry> cars;
+    std::vector<SalesOfferEntry> offers;
+    std::unordered_map<std::string, CityTypeTotals> cityTypeTotals;
+
+    bool ok = monthStep("pulling up city info for end of turn...", [&] {
+        auto& st = *statement_;
+        // 1. Companies whose branch staff or administration strike sell nothing.
+        std::string excluded = "-1";
+        st.Prepare("SELECT CompanyID  FROM Strike  WHERE  (Type = 1 OR Type = 6) AND TypeID = -1 ;");
+        while (st.FetchRow()) excluded += ", " + intToString(st.GetColumnInt(0));
+        st.FreeQuery();
+        // 2.
+        exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 ;");
+        // 3, 4. Marketing strength per company and city.
+        st.Prepare("SELECT ID FROM CompanyList WHERE ACTIVE = 1");
+        while (st.FetchRow()) marketing.emplace(st.GetColumnInt(0), std::vector<double>(totalCities + 1, 0.0));
+        st.FreeQuery();
+        st.Prepare("SELECT CompanyID, City, NewspaperEfficency + 1.1 * BillboardsEfficency + 1.3 * MagsEfficency + "
+                   "1.3 * SportsEfficency + 1.2 * EventsEfficency + 2 * RadioEfficency + 10 * TVEfficency + "
+                   "5 * InternetEfficency + 2 * MiscEfficency FROM Marketing");
+        while (st.FetchRow()) {
+            auto it = marketing.find(st.GetColumnInt(0));
+            int city = st.GetColumnInt(1);
+            if (it != marketing.end() && city >= 0 && city < static_cast<int>(it->second.size()))
+                it->second[city] = st.GetColumnDouble(2);
+        }
+        st.FreeQuery();
+        // 6. Gearboxes.
+        st.Prepare("SELECT Name, GearboxShift FROM GearboxComponents");
+        while (st.FetchRow())
+            automaticGearbox.emplace(st.GetColumnString(0), st.GetColumnString(1) == "Automatic" ? 1 : 0);
+        st.FreeQuery();
+        // 7. Used-vehicle supply by car type, dearest first.
+        st.Prepare("SELECT TOTAL(Units)/((150.0-" + intToString(k.usedAge) + ")*" +
+                   floatToString(static_cast<float>(k.cities)) +
+                   ") * AVG(DependabilityQuality*3),UnitCosts,CarType,CarID  FROM UsedVehicleLists GROUP BY CarID "
+                   "ORDER BY UnitCosts DESC;");
+        while (st.FetchRow())
+            usedSupply[st.GetColumnString(2)].push_back(UsedSupply{st.GetColumnInt(1), st.GetColumnDouble(0)});
+        st.FreeQuery();
+        // 8. Cities and their buyers this month.
+        int cityRows = static_cast<int>(readInt64("SELECT COUNT(*) FROM CitiesInfo", 0));
+        cities.assign(std::max(cityRows, totalCities) + 1, CityMarketEntry{});
+        double curve = demandCurve(k.n);
+        st.Prepare("SELECT City_ID,City_POPULATION,City_CAP,City_ECOGROWTH,  City_GAS, City_INF,  City_GOVERN, REGION, "
+                   "City_BuyerRate FROM CitiesInfo  ;");
+        while (st.FetchRow()) {
+            int id = st.GetColumnInt(0);
+            if (id < 0 || id >= static_cast<int>(cities.size())) continue;
+            CityMarketEntry& c = cities[id];
+            c.cityId = id;
+            c.population = st.GetColumnInt64(1);
+            c.capita = st.GetColumnInt(2);
+            c.growth = st.GetColumnDouble(3);
+            c.gas = st.GetColumnDouble(4);
+            c.inflation = st.GetColumnDouble(5);
+            c.government = st.GetColumnInt(6);
+            c.region = st.GetColumnInt(7);
+            c.buyerRate = st.GetColumnDouble(8);
+            c.demandFactor = curve * c.growth * k.buyRate * k.interestRate;
+            double government = c.government >= 1 ? 0.5 : c.government == 0 ? 0.25 : 0.0;
+            double swingRange = c.inflation / 400 * k.fluctuation;
+            double swing = swingRange > 0 ? random_->nextRealExclusive(swingRange) : 0.0;
+            float people = static_cast<float>(c.population * c.demandFactor * k.populationBoost);
+            c.buyers = toInt64((swing + 0.85) * people * c.buyerRate * government);
+        }
+        st.FreeQuery();
+        // 9. Fuels.
+        st.Prepare("SELECT Name, PopularityValues FROM FuelComponents");
+        while (st.FetchRow()) fuelPopularity.emplace(st.GetColumnString(0), st.GetColumnDouble(1));
+        st.FreeQuery();
+        // 10. Images.
+        st.Prepare("SELECT ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK FROM CompanyList WHERE "
+                   "ACTIVE > -1");
+        while (st.FetchRow())
+            images.emplace(st.GetColumnInt(0), Images{st.GetColumnDouble(1), st.GetColumnDouble(2),
+                                                      st.GetColumnDouble(3), st.GetColumnDouble(4)});
+        st.FreeQuery();
+        // 11. Branches.
+        st.Prepare("SELECT Branch_ID, Employees, Current_Max_Employees, Employee_Moral, Current_Dealer, Sales_Resources, "
+                   "Focus, City_ID FROM BranchInfo");
+        while (st.FetchRow()) {
+            BranchSalesEntry b;
+            b.employees = st.GetColumnInt(1);
+            b.maxEmployees = st.GetColumnInt(2);
+            b.morale = st.GetColumnDouble(3);
+            b.dealers = static_cast<std::int32_t>(st.GetColumnInt(4) * k.dealerAdjust);
+            b.salesResources = st.GetColumnDouble(5) * k.dealerAdjust;
+            b.focus = st.GetColumnDouble(6) * k.dealerAdjust;
+            b.cityId = st.GetColumnInt(7);
+            branches.emplace(st.GetColumnInt64(0), b);
+        }
+        st.FreeQuery();
+        // 12. Car types.
+        st.Prepare("SELECT CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Fuel, "
+                   "Rating_Power, Rating_Cargo, Rating_Dependability, WealthIndex, NApop, SApop, EUpop, AFpop, ASpop, "
+                   "AUpop FROM CarTypes");
+        while (st.FetchRow()) {
+            CarTypeDemand t;
+            float* w[] = {&t.wPerformance, &t.wDrivability, &t.wLuxury, &t.wSafety,
+                          &t.wFuel,        &t.wPower,       &t.wCargo,  &t.wDependability};
+            for (int i = 0; i < 8; ++i) *w[i] = static_cast<float>(st.GetColumnDouble(1 + i));
+            t.wealthIndex = st.GetColumnInt(9);
+            float* p[] = {&t.popNA, &t.popSA, &t.popEU, &t.popAF, &t.popAS, &t.popAU};
+            for (int i = 0; i < 6; ++i) *p[i] = static_cast<float>(st.GetColumnDouble(10 + i));
+            types.emplace(st.GetColumnString(0), t);
+        }
+        st.FreeQuery();
+        // 13. Cars: every design of the player, the rivals' designs on sale.
+        st.Prepare(
+            "SELECT CarInfo.Car_ID, CarInfo.Company_ID, CarInfo.Creator_ID, CarInfo.CarType, "
+            "CarInfo.Rating_Performance, CarInfo.Rating_Drivability, CarInfo.Rating_Luxury, CarInfo.Rating_Safety, "
+            "CarInfo.Rating_Fuel, CarInfo.Rating_Power, CarInfo.Rating_Cargo, CarInfo.Rating_Quality, "
+            "CarInfo.Rating_Dependability, CarInfo.Rating_Overall, CarInfo.Spec_TopSpeed, CarInfo.Engine_ID, "
+            "CarInfo.unitcost, CarInfo.VehicleImg, CarInfo.YearBuilt, GearboxInfo.GearboxType, "
+            "ChassisInfo.SUS_Stability + ChassisInfo.SUS_Comfort + ChassisInfo.SUS_Performance + ChassisInfo.SUS_Braking, "
+            "ChassisInfo.SUS_Durability + ChassisInfo.TECH_Materials + ChassisInfo.TECH_Tech, "
+            "EngineInfo.slider_eco + EngineInfo.slider_materials + EngineInfo.slider_tech + EngineInfo.slider_compoenents, "
+            "GearboxInfo.Tech_Material + GearboxInfo.Tech_Parts + GearboxInfo.Tech_Tech + GearboxInfo.Tech_Techniques, "
+            "CarInfo.Scroll_InteriorStyle + CarInfo.Scroll_InteriorLux + CarInfo.Scroll_InteriorComf + "
+            "CarInfo.Scroll_InteriorTech, "
+            "CarInfo.Scroll_MatMatQual + CarInfo.Scroll_MatMatInterQual + CarInfo.Scroll_MatManuTech, "
+            "EngineInfo.Rating_Smooth, EngineInfo.yearbuilt, ChassisInfo.YearBuilt, GearboxInfo.YearBuilt, "
+            "EngineInfo.Fueltype "
+            "FROM CarInfo INNER JOIN EngineInfo ON CarInfo.Engine_ID = EngineInfo.Engine_ID "
+            "INNER JOIN ChassisInfo ON CarInfo.Chassis_ID = ChassisInfo.Chassis_ID "
+            "INNER JOIN GearboxInfo ON CarInfo.Gearbox_ID = GearboxInfo.Gearbox_ID "
+            "WHERE ((CarInfo.Company_ID != 0 AND CarInfo.Status > 0) OR (CarInfo.Company_ID = 0))");
+        while (st.FetchRow()) {
+            CarSalesEntry car;
+            auto gb = automaticGearbox.find(st.GetColumnString(19));
+            car.automatic = gb == automaticGearbox.end() ? 0 : gb->second;
+            auto image = images.find(st.GetColumnInt(2));
+            if (image == images.end()) continue;
+            auto type = types.find(st.GetColumnString(3));
+            if (type == types.end()) continue;
+            car.typeDemand = &type->second;
+            car.carId = st.GetColumnInt64(0);
+            car.companyId = st.GetColumnInt(1);
+            std::int32_t* r[] = {&car.rPerformance, &car.rDrivability, &car.rLuxury,  &car.rSafety,
+                                 &car.rFuel,        &car.rPower,       &car.rCargo,   &car.rQuality,
+                                 &car.rDependability, &car.rOverall};
+            for (int i = 0; i < 10; ++i) *r[i] = st.GetColumnInt(4 + i);
+            car.carType = type->first;
+            car.topSpeed = st.GetColumnInt(14);
+            car.engineId = st.GetColumnInt(15);
+            car.unitCost = st.GetColumnInt(16);
+            car.vehicleImage = st.GetColumnInt(17);
+            car.age = k.year - st.GetColumnInt(18) + 4;
+            double q = 1.0;
+            if (st.GetColumnDouble(20) < 1) q -= 0.07;
+            if (st.GetColumnDouble(21) < 0.35) q -= 0.05;
+            if (st.GetColumnDouble(22) < 0.45) q -= 0.06;
+            if (st.GetColumnDouble(23) < 0.45) q -= 0.08;
+            if (st.GetColumnDouble(24) < 0.45) q -= 0.08;
+            if (st.GetColumnDouble(25) < 0.36) q -= 0.08;
+            car.qualityFactor = q;
+            smoothness.emplace(car.engineId, st.GetColumnDouble(26));
+            double penalty = 0;
+            for (int c = 27; c <= 29; ++c) {
+                int a = k.year - st.GetColumnInt(c);
+                if (a > 12) penalty += (a - 12) * 0.05;
+                if (a > 15) penalty += (a - 15) * 0.25;
+            }
+            if (car.age >= 10) penalty += fastPow(car.age / 10.0f, 1.6f);
+            else penalty += 0.8;
+            if (penalty > 1) penalty = fastPow(static_cast<float>(penalty), 1.2f);
+            car.agePenalty = penalty;
+            auto fuel = fuelPopularity.find(st.GetColumnString(30));
+            if (fuel == fuelPopularity.end()) continue;
+            car.fuelPopularity = fuel->second;
+            car.imageGeneral = image->second.general;
+            car.imageQuality = image->second.quality;
+            car.imageRacing = image->second.racing;
+            car.imageWork = image->second.work;
+            cars.emplace(car.carId, car);
+        }
+        st.FreeQuery();
+
+        // Offers.
+        offers.reserve(static_cast<size_t>(readInt64("SELECT COUNT(*) FROM CarDistro", 0)));
+        st.Prepare("SELECT  CarDistro.Car_ID,   CarDistro.SellPrice,   CarDistro.Branch_ID ,  CarDistro.Index_ID,  "
+                   "CarDistro.RecycledSales   FROM CarDistro  WHERE Company_ID NOT IN (" + excluded + ")  ;");
+        double previousV = 0;
+        while (st.FetchRow()) {
+            auto carIt = cars.find(st.GetColumnInt64(0));
+            if (carIt == cars.end()) continue;
+            auto branchIt = branches.find(st.GetColumnInt64(2));
+            if (branchIt == branches.end()) continue;
+            CarSalesEntry car = carIt->second;
+            const BranchSalesEntry& branch = branchIt->second;
+            CityMarketEntry none;
+            const CityMarketEntry& city =
+                branch.cityId >= 0 && branch.cityId < static_cast<int>(cities.size()) ? cities[branch.cityId] : none;
+            CarTypeDemand& t = *car.typeDemand;
+            car.sellPrice = st.GetColumnInt64(1);
+            SalesOfferEntry offer;
+            offer.indexId = st.GetColumnString(3);
+            offer.companyId = car.companyId;
+            offer.carId = static_cast<std::int32_t>(car.carId);
+            offer.carType = car.carType;
+            offer.sellPrice = static_cast<std::int32_t>(car.sellPrice);
+            offer.agePenalty = static_cast<std::int32_t>(car.agePenalty);
+            std::int32_t recycled = st.GetColumnInt(4);
+
+            if (city.government < 0) {
+                offer.score = 0;
+                offer.band = offer.speedFactor = offer.marketUnits = offer.staffFactor = offer.costDivisor = 0;
+                offer.priceFactor = 1;
+                offer.dumping = 0;
+            } else {
+                // Type working values for this city.
+                t.regionalPopularity = regional(t, city.region, t.regionalPopularity);
+                double ceiling = (t.wealthIndex / 50.0 + 1) * (static_cast<double>(city.capita) * k.moneyBoost);
+                t.priceCeiling = ceiling <= 0 || !std::isfinite(ceiling) ? 0 : static_cast<std::uint64_t>(ceiling);
+                t.cityGas = city.gas;
+                std::int64_t byPopularity = toInt64(city.buyers * t.regionalPopularity);
+                t.demand = byPopularity < city.buyers ? byPopularity : city.buyers;
+                // Branch terms.
+                car.staffing = branch.maxEmployees == 0 ? 0 : toInt32(double(branch.employees) / branch.maxEmployees * 200);
+                car.morale = toInt32(branch.morale);
+                car.dealersTerm = toInt32(branch.dealers * 2 * k.dealerAdjust);
+                car.salesTerm = toInt32(branch.salesResources * 200 * k.dealerAdjust);
+                car.focusTerm = toInt32(branch.focus * 200 * k.dealerAdjust);
+                car.effectivePrice = toInt64(car.sellPrice - (branch.focus + 1) * 200);
+                if (car.effectivePrice < 1) car.effectivePrice = car.sellPrice;
+                auto mk = marketing.find(car.companyId);
+                double mkt = 0;
+                if (mk != marketing.end() && branch.cityId >= 0 && branch.cityId < static_cast<int>(mk->second.size()))
+                    mkt = std::min(4.5, mk->second[branch.cityId] / 9);
+                car.marketing = mkt;
+                int speedReference = std::max(1, static_cast<int>(k.speedBase + k.speedBase * (t.wPerformance - 0.3)));
+                double moraleFactor = car.morale >= 80 ? 1.0 : car.morale * 0.01;
+                if (moraleFactor == 0) moraleFactor = 0.01;
+                double speedFactor = car.topSpeed < speedReference ? double(car.topSpeed) / speedReference : 1.0;
+
+                // Score.
+                float s = static_cast<float>(toInt32(car.imageWork + car.imageQuality + car.imageRacing + 5 * car.imageGeneral));
+                auto add = [&](double term) { s = static_cast<float>(toInt32(s + static_cast<float>(term))); };
+                add((t.wCargo + 1.0f) * car.rCargo * 5);
+                add((t.wDependability + 1.0f) * car.rDependability * 5);
+                add((t.wDrivability + 1.0f) * car.rDrivability * 5);
+                add((t.wFuel + 1.0f) * car.rFuel * (t.cityGas + 1) * k.gasRate * k.gasRate * 5);
+                add((car.automatic * 5 * k.luxuryFactor + 1) * ((t.wLuxury + 1.0f) * car.rLuxury * 5));
+                s = static_cast<float>(toInt32(s + (0.5 * car.imageRacing + car.rPerformance) * (t.wPerformance + 1.0) * 5));
+                add((t.wPower + 1.0f) * car.rPower * 5);
+                add(40.0 * car.rQuality);
+                add((t.wSafety + 1.0f) * car.rSafety * 5);
+                add(car.focusTerm + car.salesTerm + car.morale + car.staffing + 50.0 * car.vehicleImage);
+                add((random_->nextIntUpTo(5) + 15.0) * car.dealersTerm);
+                add((random_->nextIntUpTo(100) + 2000.0) * car.marketing);
+                add(car.automatic * 5 * k.bonusFactor);
+                add(25.0 * car.rOverall);
+                auto smooth = smoothness.find(car.engineId);
+                double sm = smooth == smoothness.end() ? 1.0 : smooth->second;
+                if (t.wLuxury * 35 > sm && sm < 35 && t.wLuxury != 0)
+                    s = static_cast<float>(toInt32(sm / (t.wLuxury * 35.0) * s));
+                s = static_cast<float>(toInt32(moraleFactor * speedFactor * car.fuelPopularity * s));
+                s = static_cast<float>(toInt32(s * car.qualityFactor));
+                float p = fasterPow(static_cast<float>(car.agePenalty), 1.2f);
+                if (p != 0) s = static_cast<float>(toInt32(s / p));
+                double wealthRatio = -0.5;
+                if (t.wealthIndex != 0) {
+                    double wealthCapita = static_cast<double>(std::int64_t(t.wealthIndex) * city.capita);
+                    wealthRatio = car.effectivePrice == 0 ? 1.0
+                                                          : (wealthCapita / 1.25 / car.effectivePrice - 1.25) / t.wealthIndex;
+                }
+                wealthRatio = std::clamp(wealthRatio, -0.5, 1.0);
+                s = static_cast<float>(toInt32(s * (1 + wealthRatio)));
+                bool negative = s < 0;
+                if (negative) s = 0;
+                car.score = static_cast<std::int32_t>(s);
+
+                // Price factor.
+                double threshold = (t.wealthIndex / 5.0 + 3.5) * car.unitCost;
+                double priceFactor = 1.0;
+                if (car.sellPrice > threshold && car.unitCost != 0)
+                    priceFactor = std::max(0.0, 1 - car.sellPrice / threshold * 0.5);
+
+                // Price ratio and band.
+                double v = previousV;
+                if (!negative && t.priceCeiling + 1 != 0) v = static_cast<float>(car.sellPrice / double(t.priceCeiling + 1));
+                previousV = v;
+                if (t.wealthIndex > 6 && v < 5) v = 5;
+                else v *= 0.999;
+                if (k.year >= 1946 && t.wealthIndex != 0) v = v + v / t.wealthIndex * 0.5;
+                double m15 = std::min(1.5, car.marketing);
+                double low = 0.1, high = 0.35;  // a type without a wealth index: the narrowest band
+                if (t.wealthIndex != 0) {
+                    low = v - (3.0 / t.wealthIndex * 0.2 + m15 * 0.1);
+                    high = t.wealthIndex / 3.0 * 0.225 + v + m15 * 0.15;
+                    if (high > low + 3) high = low + 3;
+                    if (low < 0.1) low = 0.1;
+                    if (high - low < 0.25) high = low + 0.25;
+                }
+
+                offer.score = car.score;
+                offer.speedFactor = speedFactor;
+                offer.priceFactor = priceFactor;
+                if (car.sellPrice < car.unitCost * 0.1) {
+                    offer.dumping = 1;
+                    offer.marketUnits = offer.staffFactor = offer.band = offer.costDivisor = 0;
+                } else {
+                    double divisor = fasterPow(static_cast<float>((high + low) / 1.8), 2.7f) * 0.2 + 0.75;
+                    offer.band = safeDiv(high - low, divisor) / 3;
+                    double m25 = std::min(2.5, car.marketing);
+                    double d = static_cast<double>(t.demand);
+                    offer.marketUnits = (10 - t.wealthIndex) * 0.1 * (d * 0.01 + 3) * car.dealersTerm +
+                                        (m25 * m25 * d * 0.2 + d) + (car.imageRacing / 100 * d * 0.05 + d * 0.15 * m25) +
+                                        k.gasRate * t.wFuel * d * 0.05;
+                    offer.staffFactor = (car.salesTerm * 0.0125 + car.staffing * 0.0125) * 0.25 + 0.5;
+                    offer.costDivisor = car.unitCost == 0
+                                            ? 1.0
+                                            : car.sellPrice / ((car.rQuality / 5.0 * 3 + 3) * car.unitCost) + 0.9;
+                }
+                if (k.difficulty == 2 && car.companyId == 0) offer.score = toInt32(offer.score * 0.95);
+            }
+            offer.recycledSales = offer.priceFactor >= 0.75 ? recycled : 0;
+            offer.cityTypeKey = intToString(branch.cityId) + "-" + car.carType;
+            auto [totals, fresh] = cityTypeTotals.try_emplace(offer.cityTypeKey, CityTypeTotals{double(offer.score), double(offer.score)});
+            if (!fresh) {
+                totals->second.sum += offer.score;
+                totals->second.max = std::max(totals->second.max, double(offer.score));
+            }
+            offers.push_back(std::move(offer));
+        }
+        st.FreeQuery();
+
+        // Allocation: units of every offer and the used vehicles sold beside them.
+        std::map<std::string, std::int32_t> usedTally;
+        bool dumpingMark = false;
+        double rate = floorRate(k.year);
+        for (const SalesOfferEntry& o : offers) {
+            std::int64_t units = 0;
+            if (o.dumping != 0) {
+                units = 1000000;
+                dumpingMark = true;
+            } else {
+                auto totals = cityTypeTotals.find(o.cityTypeKey);
+                if (totals != cityTypeTotals.end() && totals->second.sum > 0) {
+                    double sum = totals->second.sum, max = totals->second.max;
+                    double used = 0;
+                    auto supply = usedSupply.find(o.carType);
+                    if (supply != usedSupply.end())
+                        for (const UsedSupply& u : supply->second)
+                            if (o.sellPrice / 1.5 <= u.unitCost && u.unitCost <= o.sellPrice * 1.65) used += u.weight;
+                    if (used > sum) used = sum;
+                    double total = used + sum;
+                    double r = random_->nextRealBelow(0.2);
+                    double w = total == 0 ? (r + 0.9) * o.marketUnits * o.staffFactor
+                                          : (r + 0.9) * (o.score / total * o.marketUnits) * o.staffFactor;
+                    std::int64_t base = toInt64(w + 0.5);
+                    std::int64_t x = toInt64(static_cast<float>(base * o.band));
+                    std::int64_t d = toInt64(rate * o.marketUnits + x);
+                    if (d < 3 && o.marketUnits > 50 && o.band > 0.01 && o.score > 0.6 * max) {
+                        double q = o.score / max;
+                        d += q > 0.98 ? 3 : q > 0.8 ? 2 : 1;
+                    }
+                    if (o.agePenalty > 10) d = toInt64(d / (o.agePenalty / 6.0 + 1));
+                    std::int64_t d2 = o.costDivisor == 0 ? 0 : toInt64(static_cast<float>(d / o.costDivisor));
+                    if (o.score / sum > 0.1 && random_->nextIntUpTo(2) == 0) d2 += 1;
+                    units = toInt64(static_cast<float>(d2 * o.speedFactor));
+                    units = toInt64(static_cast<float>(units * o.priceFactor));
+                    std::int32_t s = total == 0 ? 0 : toInt32((o.marketUnits * 2.5 + 10) * used / total);
+                    if (o.marketUnits > 25 && s == 0 && k.year > 1920)
+                        s = toInt32((random_->nextRealExclusive(0.35) + 0.1) * units);
+                    usedTally[o.carType] += s;
+                }
+            }
+            if (o.companyId > 0 && k.rivalMultiplier > 0) units = toInt64(units * k.rivalMultiplier);
+            if (units < 0) units = 0;
+            if (o.companyId == 0 && playerBoycott) units = toInt64((random_->nextRealExclusive(0.1) + 0.75) * units);
+            int key = std::atoi(o.indexId.c_str());
+            auto& byOffer = o.companyId == 0 ? playerOfferSales : rivalOfferSales;
+            auto [entry, fresh] = byOffer.try_emplace(key, OfferSales{o.carId, 0});
+            entry->second.units += units + o.recycledSales;
+            (void)fresh;
+            CarSalesTotal& total = carSalesTotals[o.carId];
+            total.units += units + o.recycledSales;
+            total.dumping = dumpingMark;
+        }
+        for (const auto& [type, sold] : usedTally)
+            execBound("UPDATE UsedVehicleSoldThisMonth SET Units = " + intToString(sold) + " WHERE CarType = ?", {type});
+    });
+    if (!ok) {
+        // Later steps must not take a half-built market for the month's demand.
+        playerOfferSales.clear();
+        rivalOfferSales.clear();
+        carSalesTotals.clear();
+    }
+}

@@ -1,0 +1,182 @@
+// Services of neighbouring subsystems that the catalogue, workforce and memo rules call:
+// memos and player actions, world rates, city and company lookups, skills and share
+// data, union benefit demands and the morale boost of new hires. Least forms where
+// marked, until their own subsystems' code lands.
+#include <algorithm>
+
+#include "data/ContentText.h"
+#include "data/GameData.h"
+#include "render/FastPow.h"
+#include "render/TextConversion.h"
+
+void GameData::insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
+                          int achievement, const std::string& achievementText, int, int company, bool popup,
+                          int priority) {
+    // Texts are bound, never spliced: a company name with an apostrophe is stored once, as typed.
+    guarded("insertMemo. ", [&] {
+        std::int64_t id = readInt64("SELECT MAX(indexID) FROM Memos", 0) + 1;
+        execBound("INSERT INTO Memos (indexID, Type, Headline, Body, Turn, Year, Achievement, AchievementText, Action, "
+                  "CompanyID, Priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
+                  {longLongToString(id), intToString(type), content::mapped(headline), content::mapped(body),
+                   intToString(month), intToString(year), intToString(achievement), content::mapped(achievementText),
+                   intToString(company), intToString(priority)});
+        if (popup && company == 0) newMemoFlag = true;
+    });
+}
+
+void GameData::insertPlayerAction(bool important, const std::string& recent, const std::string& history,
+                                  const std::string& picture) {
+    guarded("insertPlayerAction", [&] {
+        execBound("INSERT INTO PlayerActions (Turn, Important, RecentReport, HistoricalReport, PIcture) "
+                  "VALUES (?, ?, ?, ?, ?)",
+                  {intToString(getCurrentYear(true) * 12 + getCurrentTurn(true)), important ? "1" : "0", recent,
+                   history, picture});
+    });
+    if (services_) services_->notifySidePanelChanged();
+}
+
+float GameData::getEconomicRateByType(int kind) {
+    if (!dynamicWages) {
+        switch (kind) {
+            case 1: return 1.25f;
+            case 2: return lineWageOffset + 0.5211f;
+            case 3: return 1.3f;
+            case 4: return 2.0f;
+            case 5: return 2.5f;
+            default: return 1.0f;
+        }
+    }
+    const float y = static_cast<float>(getCurrentYear(true));
+    const float s = getStockRate() + 0.1f;
+    auto clamp = [](float v, float lo, float hi) { return std::min(hi, std::max(lo, v)); };
+    switch (kind) {
+        case 1:
+            return clamp((0.000065736f * fasterPow(y, 3) - 0.00000023365f * fasterPow(y, 4) - 0.0058915f * fasterPow(y, 2) +
+                          0.15144f * y + 2.5f) * s, 0.8f, 2.3f);
+        case 2: return clamp((0.026057f * y - 0.00021714f * fasterPow(y, 2) + 0.7f) * s + lineWageOffset, 0.5f, 1.5f);
+        case 3: return clamp((0.018647f * y - 0.00018495f * fasterPow(y, 2) + 1.5f) * s, 1.0f, 3.0f);
+        case 4: return clamp((0.0065f * y - 0.00005f * fasterPow(y, 2) + 3.0f) * s, 1.5f, 4.0f);
+        case 5: return clamp((3.5f - (0.000035714f * fasterPow(y, 2) + 0.0082143f * y)) * s, 1.5f, 5.0f);
+        default: return 1.0f;
+    }
+}
+
+void GameData::getRestrictedCityGovernments(std::map<int, int>& out) {
+    out.clear();
+    guarded("getCityGovernment ", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT City_ID, City_GOVERN FROM CitiesInfo WHERE City_GOVERN < 1");
+        while (st.FetchRow()) out[st.GetColumnInt(0)] = st.GetColumnInt(1);
+        st.FreeQuery();
+    });
+}
+
+int GameData::getHQIDFromCompanyID(int company) {
+    int hq = 0;
+    guarded("getting hd id from company id", [&] {
+        hq = static_cast<int>(readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = " + intToString(company), -1));
+    });
+    return hq;
+}
+
+void GameData::getRnDSkills(int company, float& rnd, float& engine, float& chassis, float& transmission, float& body,
+                            float& lux, float& safety) {
+    guarded("getRnDSkills", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT SKILL_RND, DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, "
+                   "DESIGN_SAFETY FROM CompanyList WHERE ID = ?");
+        st.BindInt(1, company);
+        float* outs[] = {&rnd, &engine, &chassis, &transmission, &body, &lux, &safety};
+        bool found = st.FetchRow();
+        for (int i = 0; i < 7; ++i) *outs[i] = found ? static_cast<float>(st.GetColumnDouble(i)) : 0.0f;
+        st.FreeQuery();
+    });
+}
+
+// Least form until corporate finance lands: name, share price and the month's change ratio.
+void GameData::getstockinfo(CompanyStockInfo& info, int company, bool, bool currentMonth) {
+    int year = getCurrentYear(true), month = getCurrentTurn(true);
+    if (!currentMonth && --month < 1) month = 12, --year;
+    guarded("getstockinfo", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT COMPANY_NAME, STOCKS_PRICE FROM CompanyList WHERE ID = ?");
+        st.BindInt(1, company);
+        if (st.FetchRow()) {
+            info.name = st.GetColumnString(0);
+            info.sharePrice = static_cast<float>(st.GetColumnDouble(1));
+        }
+        st.FreeQuery();
+        info.change = 1.0f;
+        st.Prepare("SELECT Change FROM StockHistory WHERE CompanyID = ? AND Year = ? AND Turn = ?");
+        st.BindInt(1, company);
+        st.BindInt(2, year);
+        st.BindInt(3, month);
+        if (st.FetchRow()) info.change = static_cast<float>(st.GetColumnDouble(0));
+        st.FreeQuery();
+    });
+}
+
+// Least form until the facilities subsystem lands: the union raises a benefit demand
+// (and sometimes a pension demand) for one kind of staff, with chances growing by era.
+void GameData::strikeBenefitsChecker(int company, int staffKind) {
+    struct Staff {
+        const char* prefix;       // BenefitsAgreement columns
+        const char* companyCols;  // CompanyList benefit and pension columns
+        const char* present;      // the company has such staff
+    };
+    static const Staff kStaff[] = {
+        {"branch", "Branch", "SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ?1"},
+        {"research", "Engineering", "SELECT COUNT(*) FROM Researching WHERE CompanyID = ?1 AND Employees > 0"},
+        {"admin", "Admin", "SELECT 1"},
+        {"marketing", "Marketing", "SELECT COUNT(*) FROM Marketing WHERE CompanyID = ?1 AND Employees > 0"},
+        {"factory", "Factory", "SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ?1"},
+    };
+    if (staffKind < 1 || staffKind > 5) return;
+    const Staff& s = kStaff[staffKind - 1];
+    const int y = getCurrentYear(true);
+    guarded("strikeBenefitsChecker ", [&] {
+        auto& st = *statement_;
+        st.Prepare(s.present);
+        if (std::string(s.present).find("?1") != std::string::npos) st.BindInt(1, company);
+        bool has = st.FetchRow() && st.GetColumnInt64(0) > 0;
+        st.FreeQuery();
+        if (!has) return;
+        const std::string c = intToString(company), p = s.prefix, col = s.companyCols;
+        int benefitChance = y <= 1974 ? 6 : y <= 1994 ? 20 : 30;
+        int pensionChance = y < 1919 ? 0 : y <= 1994 ? 60 : 16;
+        auto demand = [&](const std::string& column, const std::string& source) {
+            st.SqlStatement("INSERT OR IGNORE INTO BenefitsAgreement (CompanyID) VALUES (" + c + ")");
+            double current = 0;
+            st.Prepare("SELECT " + source + " FROM CompanyList WHERE ID = " + c);
+            if (st.FetchRow()) current = st.GetColumnDouble(0);
+            st.FreeQuery();
+            double floor = (y - 1899) * 0.002;
+            double value = std::min(2.0, std::max(floor, current + random_->nextRealBelow(0.1)));
+            st.SqlStatement("UPDATE BenefitsAgreement SET " + column + " = " + doubleToString(value) + ", " + p +
+                            "Status = 1 WHERE CompanyID = " + c);
+        };
+        if (static_cast<int>(random_->nextIntUpTo(99)) < benefitChance) demand(p + "DC", col + "BenefitsPercent");
+        if (static_cast<int>(random_->nextIntUpTo(99)) < pensionChance) demand(p + "DB", col + "PENSIONAmount");
+    });
+}
+
+void GameData::employingMoraleBoost(int employed, int company) {
+    if (employed <= 0) return;
+    if (company == 0 && moraleBoostLimit > 1.0f) return;
+    guarded("employingMoraleBoost", [&] {
+        auto& st = *statement_;
+        const std::string c = intToString(company);
+        std::int64_t furloughed = readInt64("SELECT FurloughedEmployees FROM CompanyList WHERE ID = " + c, 0);
+        double boost = furloughed > 0 ? employed / static_cast<double>(furloughed) * 0.5 : 0.0;
+        if (boost != 0.0) {
+            const std::string b = doubleToString(boost);
+            st.SqlStatement("UPDATE CarManufactor SET Moral = Moral + " + b + " WHERE Company_ID = " + c + " AND Moral + " +
+                            b + " < 100");
+            st.SqlStatement("UPDATE FactoryInfo SET RestoreMoral = RestoreMoral + " + b + ", APMorale = APMorale + " + b +
+                            " WHERE Company_ID = " + c + " AND RestoreMoral + " + b + " < 100");
+        }
+        if (company != 0) return;
+        if (moraleBoostLimit < 1.0f) moraleBoostLimit += static_cast<float>(boost);
+        writeGameInfo("MoraleBoostLimit", floatToString(moraleBoostLimit));
+    });
+}

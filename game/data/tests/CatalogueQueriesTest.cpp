@@ -1,0 +1,143 @@
+// What the design screens read of the catalogue, the refresh of an older save's names,
+// and body models and saved bodies.
+#include <list>
+
+#include "CatalogueFixture.h"
+
+namespace {
+
+class CatalogueQueries : public CatalogueFixture {
+protected:
+    void frame(const std::string& name, int year, int death, double skill, int unlocked = 0, double str = 1,
+               double weight = 1, int selection = 0) {
+        exec("INSERT INTO ChassisFrameComponents (Name, Year, Death, SkillReq, playerUnlocked, Frame_STR, Weight, "
+             "SelectableIndex) VALUES ('" + name + "', " + std::to_string(year) + ", " + std::to_string(death) + ", " +
+             std::to_string(skill) + ", " + std::to_string(unlocked) + ", " + std::to_string(str) + ", " +
+             std::to_string(weight) + ", " + std::to_string(selection) + ")");
+    }
+    std::string joined(const std::list<std::string>& names) {
+        std::string out;
+        for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(CatalogueQueries, ListsOfferWhatIsOnSaleAndWithinSkill) {
+    frame("Born", 1950, 1990, 5);
+    frame("Dies", 1900, 1950, 5);
+    frame("Dead", 1900, 1949, 5);
+    frame("Hard", 1900, 1990, 40);
+    frame("Unlocked", 1900, 1990, 40, 1);
+    struct Case {
+        float skill;
+        const char* frames;
+    } cases[] = {{10, "Born,Dies,Unlocked"}, {-1, "Born,Dies,Hard,Unlocked"}, {40, "Born,Dies,Hard,Unlocked"}};
+    for (const auto& c : cases) {
+        std::list<std::string> out;
+        gd->fillFrameList(1950, out, c.skill);
+        EXPECT_EQ(joined(out), c.frames) << c.skill;
+    }
+    // Engine children follow the layout's list order and ignore the player's unlocks.
+    exec("INSERT INTO LayoutComponents (Name, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction, "
+         "Engine_LayoutValveLimit) VALUES ('V', '8//4/8/Gone/Old', 'Unlocked', '', 2)");
+    exec("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq) VALUES ('4', 1900, 2000, 1), ('8', 1900, 2000, 1), "
+         "('Old', 1900, 1949, 1)");
+    exec("INSERT INTO FuelComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES ('Unlocked', 1900, 2000, 40, 1)");
+    exec("INSERT INTO ValveComponents (Name, Year, Death, SkillReq, Valve_Limit) VALUES ('Side', 1900, 2000, 1, 2), "
+         "('OHV', 1900, 2000, 1, 2), ('DOHC', 1900, 2000, 1, 4)");
+    std::vector<std::string> cylinders, fuels, inductions, valves;
+    gd->fillEngineChildLists("V", cylinders, fuels, inductions, valves, 10);
+    EXPECT_EQ(cylinders, (std::vector<std::string>{"8", "4", "8"}));
+    EXPECT_TRUE(fuels.empty());
+    EXPECT_EQ(valves, (std::vector<std::string>{"OHV", "Side"}));
+}
+
+TEST_F(CatalogueQueries, ComparisonValuesAreFractionsOfTheTable) {
+    frame("Low", 1900, 2000, 1, 0, 10, 150);
+    frame("High", 1900, 2000, 1, 0, 30, 120);
+    float str = 0, safety = 0, durability = 0, weight = 0, design = 0, manu = 0, cost = 0, performance = 0;
+    int year = 0;
+    gd->chassisFrameDataMaxMin("Low", str, safety, durability, weight, design, manu, cost, performance, year);
+    EXPECT_FLOAT_EQ(str, 0.0f);     // lowest of a straight column
+    EXPECT_FLOAT_EQ(weight, 0.0f);  // above 100 the minimum stays 100: (150 - 150) / 50
+    EXPECT_FLOAT_EQ(safety, 0.0f);  // equal everywhere: the raw value
+    EXPECT_EQ(year, 1900);
+    gd->chassisFrameDataMaxMin("High", str, safety, durability, weight, design, manu, cost, performance, year);
+    EXPECT_FLOAT_EQ(str, 1.0f);
+    EXPECT_FLOAT_EQ(weight, 0.6f);  // inverted: (150 - 120) / 50
+
+    exec("INSERT INTO LayoutComponents (Name, Engine_Width, Cost, Engine_DesignCost, Design, Engine_Finish, Manu, "
+         "Engine_Reliability, Weight, Engine_Length, Engine_LayoutSmooth, Year) VALUES ('Wide', 2.6, 1, 1, 1, 1, 1, 1, "
+         "1, 1, 1, 1920), ('Narrow', 1.3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1930)");
+    float c = 0, df = 0, m = 0, r = 0, w = 0, width = 0, length = 0, smooth = 0;
+    gd->fillEngineLayoutDataMaxMin("Wide", c, df, m, r, w, width, length, smooth, year);
+    EXPECT_NEAR(width, -0.3f, 1e-5);  // the cap 2.0 lets outputs leave 0..1
+
+    int gears = 0;
+    float v[8] = {};
+    gd->fillGearboxData("None", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], "No such gears", gears);
+    EXPECT_EQ(gears, 1);
+    EXPECT_FLOAT_EQ(gd->getCarPriceRate(), 1.0f);
+}
+
+TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
+    services->words = {{12001, "Flat"}};
+    frame("Old Ladder", 1900, 2000, 1, 0, 1, 1, 100);
+    frame("Tube", 1900, 2000, 1, 0, 1, 1, 101);
+    exec("INSERT INTO SuspensionComponents (Name, Year, Death, SkillReq, SelectableIndex, PopularityValues) VALUES "
+         "('Leaf', 1900, 2000, 1, 200, 0.5)");
+    exec("INSERT INTO LayoutComponents (Name, SelectableIndex, Engine_PossibleCyl) VALUES ('Inline', 400, '4')");
+    exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, PopularityValue) VALUES (1, 'Sedan', 1900, 3000, 0.5)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Frame_Type, Fr_Suspension, Rr_Suspension, Drivetrain) "
+         "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x')");
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, CarType) VALUES (1, 0, 'Sedan')");
+    exec("INSERT INTO Racing (IndexID, CarType) VALUES (1, '-1')");
+    content("Components.xml",
+            "<Components><ChassisComponents><chassis name=\"New Ladder|s\" selectionIndex=\"100\"/>"
+            "</ChassisComponents><EngineComponents><layout name=\"Straight\" selectionIndex=\"400\" localParam=\"1\" "
+            "possiblecyl=\"12001/6/\" possiblefuel=\"\" possibleinduction=\"\"/></EngineComponents>"
+            "<NewCarType><car type=\"Saloon\"/></NewCarType><CarModels><car name=\"B\" type=\"Van\" model=\"m\" "
+            "year=\"1900\" death=\"2000\" designreq=\"1\" pass=\"2\"/></CarModels></Components>");
+    content("RacingSeries.xml", "<RacingSeries/>");
+    gd->updateComponentsLocalNames();
+    EXPECT_EQ(column("SELECT Frame_Type FROM ChassisInfo ORDER BY Chassis_ID"),
+              (std::vector<std::string>{"New Ladder's", "Tube"}));
+    EXPECT_EQ(value("SELECT Name || ' ' || Engine_PossibleCyl FROM LayoutComponents"), "Straight Flat/6");
+    EXPECT_EQ(value("SELECT CarType FROM CarInfo"), "Saloon");
+    EXPECT_EQ(value("SELECT IndexID || ' ' || Type FROM CarModels"), "0 Van");
+    // Drivetrain "x" names no component: repaired with a random one, and the office is told.
+    EXPECT_TRUE(gd->saveRepairNotice);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Drivetrain IS NULL OR Drivetrain = 'x'"), "0");
+    EXPECT_TRUE(logged("Repairing lost ChassisInfo.Drivetrain"));
+}
+
+TEST_F(CatalogueQueries, AFailedRefreshLeavesNamesNotKeys) {
+    frame("Ladder", 1900, 2000, 1, 0, 1, 1, 100);
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Frame_Type) VALUES (1, 'Ladder')");
+    content("Components.xml", "<Components><ChassisComponents><chassis selectionIndex=\"100\"/></ChassisComponents></Components>");
+    gd->updateComponentsLocalNames();
+    EXPECT_EQ(value("SELECT Frame_Type FROM ChassisInfo"), "Ladder");
+    EXPECT_TRUE(logged("lacks the attribute \"name\""));
+}
+
+TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
+    exec("INSERT INTO CarModels (IndexID, Type, Name, Model, Year, Death) VALUES (0, 'Van''s', 'B', 'b.mesh', 1950, "
+         "1960), (1, 'Van''s', 'A', 'a.mesh', 1900, 1950), (2, 'Van''s', 'Old', 'o.mesh', 1900, 1949)");
+    std::list<std::string> names;
+    gd->getBodyMeshList(names, "Van's", 1950);
+    EXPECT_EQ(joined(names), "A,B");
+    EXPECT_EQ(gd->acceptableCarMeshes("Van's", 1950).size(), 2u);
+    EXPECT_EQ(gd->getRandomAcceptableCarMesh("Van's", 1800), "");
+    EXPECT_EQ(gd->getCarTypeData("Nothing").CarType, "");
+
+    EXPECT_EQ(gd->addBuiltCarMesh(1, "body.mesh", "paint 'red'", 1, 2, 3, 1, 0, 0, 0, "w", 0), 1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "mirror.mesh", "m", 0, 0, 0, 1, 0, 0, 0, "", 1), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(1, "body2.mesh", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), 2);
+    EXPECT_EQ(column("SELECT IFNULL(IndexID, 'NULL') || '/' || IFNULL(FatherID, 'NULL') || ' ' || Material FROM "
+                     "SavedCars"),
+              (std::vector<std::string>{"1/NULL paint 'red'", "NULL/1 m", "2/NULL m"}));
+    exec("DROP TABLE SavedCars");
+    EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);  // no id without a row
+}

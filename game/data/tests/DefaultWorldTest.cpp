@@ -1,0 +1,80 @@
+// New games on the shipped default world, for start years across its history.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/Log.h"
+#include "app/MapList.h"
+#include "data/FolderServices.h"
+#include "data/GameData.h"
+#include "os/Portability.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DefaultWorld : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        user = (fs::temp_directory_path() / ("vt_world_" + std::to_string(::getpid()) + "_" +
+                                             std::to_string(GetParam()))).string() + "/";
+        fs::remove_all(user);
+        fs::create_directories(user + "SaveGames");
+        fs::create_directories(user + "Sites");
+        const std::string media = std::string(VT_SOURCE_DIR_PATH) + "/content/media/";
+        services = std::make_unique<FolderServices>(media, user);
+        services->addGroupFolder("General", media + "Scripts");
+        services->addGroupFolder("General", media + "Text");
+        loadMapList(media + "Maps", [](int) { return std::string("Region"); }, maps);
+        ASSERT_EQ(maps.count("VeltranoWorld"), 1u);
+        services->selectMap(&services->addMap(maps["VeltranoWorld"]));
+        previousSink = setLogSink([this](const std::string& m) { log += m + "\n"; });
+    }
+    void TearDown() override {
+        gd.reset();
+        setLogSink(previousSink);
+        fs::remove_all(user);
+    }
+    std::string value(const std::string& sql) {
+        auto& st = gd->statement();
+        st.Prepare(sql);
+        std::string v = st.FetchRow() ? st.GetColumnString(0) : "<none>";
+        st.FreeQuery();
+        return v;
+    }
+
+    std::string user, log;
+    std::map<std::string, MapInfo> maps;
+    std::unique_ptr<FolderServices> services;
+    std::unique_ptr<GameData> gd;
+    LogSink previousSink;
+};
+
+}  // namespace
+
+TEST_P(DefaultWorld, NewGameCreatesTheWorldThePlayerAndTheRivals) {
+    const int year = GetParam();
+    gd = std::make_unique<GameData>(services.get());
+    gd->random().seed(11);
+    NewGameOptions options;
+    ASSERT_TRUE(gd->createDB("World" + std::to_string(year), year, 1, options, true)) << log;
+    const std::string firstCity = value("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1");
+    ASSERT_NE(firstCity, "<none>");
+    ASSERT_TRUE(gd->playercreation("Pat", "Meridian Motor Works", "logo.png", std::stoi(firstCity),
+                                   "B10 VeltranoWorldRivals.xml")) << log;
+
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "192");
+    EXPECT_EQ(gd->getCurrentYear(false), year);
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), "Meridian Motor Works");
+    EXPECT_GT(std::stoi(value("SELECT COUNT(*) FROM CompanyList WHERE ID <> 0")), 0);
+    EXPECT_GT(std::stoi(value("SELECT COUNT(*) FROM CarTypes")), 0);
+    EXPECT_EQ(log.find("Exception Occured"), std::string::npos) << log;
+    EXPECT_EQ(log.find("RapidXML Error"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(StartYears, DefaultWorld, ::testing::Values(1900, 1950, 2000));

@@ -1,0 +1,148 @@
+// Reviews, invented names, company lookups, rival queries and the month-end memos.
+#include <list>
+#include <set>
+
+#include "CatalogueFixture.h"
+
+namespace {
+
+class NamesAndMemos : public CatalogueFixture {};
+
+}  // namespace
+
+TEST_F(NamesAndMemos, ReviewsAreChosenByValueBandAndVehicleType) {
+    services->words = {{40000, "Localised praise"}, {20, "Truck"}};
+    content("Reviews.xml",
+            "<ReviewText><Performance><review minVal=\"0\" maxVal=\"100\" localization=\"1\">40000</review>"
+            "</Performance><Power>"
+            "<review minVal=\"0\" maxVal=\"40\" localization=\"0\">Weak</review>"
+            "<review minVal=\"30\" maxVal=\"100\" localization=\"0\">Strong</review>"
+            "<review minVal=\"0\" maxVal=\"100\" localization=\"0\" localizeType=\"1\" vehicleType=\"20\">Hauls</review>"
+            "<review minVal=\"0\" maxVal=\"100\" localization=\"0\" vehicleType=\"Coupe\">Anywhere</review>"
+            "</Power></ReviewText>");
+    ASSERT_TRUE(gd->parseReviews());
+    EXPECT_EQ(column("SELECT IndexID || ' ' || Type || ' ' || Review || ' ' || VehicleType FROM Reviews ORDER BY IndexID"),
+              (std::vector<std::string>{"0 Performance Localised praise -1", "1 Power Weak -1", "2 Power Strong -1",
+                                        "3 Power Hauls Truck", "4 Power Anywhere -1"}));
+    struct Case {
+        int value;
+        const char* vehicleType;
+        std::set<std::string> possible;
+    } cases[] = {
+        {35, "Sedan", {"Weak", "Strong", "Anywhere"}},
+        {41, "Sedan", {"Strong", "Anywhere"}},
+        {40, "Truck", {"Weak", "Strong", "Hauls", "Anywhere"}},
+        {101, "Sedan", {""}},  // nothing fits: empty, never a placeholder text
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> seen;
+        for (int i = 0; i < 60; ++i) seen.insert(gd->getReviewQuote(c.value, "Power", c.vehicleType));
+        EXPECT_EQ(seen, c.possible) << c.value << " " << c.vehicleType;
+    }
+    content("Reviews.xml", "<ReviewText><Power><review maxVal=\"1\" localization=\"0\">x</review></Power></ReviewText>");
+    EXPECT_FALSE(gd->parseReviews());
+    EXPECT_TRUE(logged("gd parsereviews"));
+}
+
+TEST_F(NamesAndMemos, InventedNamesNeverRepeatATakenName) {
+    services->nouns = {"Aurora", "Beacon", "A-name-longer-than-seventeen"};
+    services->words = {{4999, "{0} Motors"}, {4998, "{0} & Sons"}, {337, "Type"}, {14846, "Mark"}};
+    for (const char* taken : {"Aurora", "Beacon", "Aurora Motors", "Beacon Motors", "Aurora & Sons", "Beacon & Sons"})
+        company(static_cast<int>(column("SELECT ID FROM CompanyList").size()) + 1, taken, 1);
+    for (int i = 0; i < 200; ++i) {
+        std::string name = gd->generateRandomName(1);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE COMPANY_NAME = '" + name + "'"), "0") << name;
+        std::string model = gd->generateRandomName(0);
+        EXPECT_LE(model.size(), 17u);
+    }
+    services->nouns.clear();  // an empty name list falls back to letters and numbers
+    EXPECT_FALSE(gd->generateRandomName(0).empty());
+
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (1, 4, 'x'), (2, 4, 'y')");
+    std::set<std::string> names;
+    for (int i = 0; i < 150; ++i) {
+        std::string name = gd->generateComponentDesignName(1, 4, "");
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_NE(name.front(), ' ');
+        gd->statement().Prepare("INSERT INTO ChassisInfo (Company_ID, Name) VALUES (9, ?)");
+        gd->statement().BindString(1, name);
+        gd->statement().ExecuteAndFree();
+    }
+    EXPECT_TRUE(gd->duplicateNameChecker(*names.begin() + " ", 1, 4, "", "", ""));
+}
+
+TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
+    city(1, "Zeta", 100);
+    city(2, "Alpha", 100);
+    company(0, "Coach 'n' Cart", 2);
+    EXPECT_EQ(gd->getCompanyNameByID(0), "Coach 'n' Cart");
+    EXPECT_EQ(gd->getCompanyNameByID(7), "");
+    EXPECT_EQ(gd->getCompanyIDByName("Coach 'n' Cart"), 0);
+    EXPECT_EQ(gd->getCompanyIDByName("Nobody"), -1);
+    gd->insertMemo(5, gd->getCompanyNameByID(0), "body", 1, 1950, 0, "", 0, 0, true, 1);
+    EXPECT_EQ(value("SELECT Headline FROM Memos"), "Coach 'n' Cart");
+    EXPECT_TRUE(gd->newMemoFlag);
+
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID) VALUES (3, 6)");
+    const std::pair<int, int> kinds[] = {{2, 6}, {6, 6}, {0, -1}, {9, -1}};
+    for (const auto& [kind, owner] : kinds) EXPECT_EQ(gd->getCompanyIDFromPartID(3, kind), owner) << kind;
+
+    exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (1, 0, 1), (2, 0, 2), (3, 0, 9)");
+    std::list<std::string> ordered, all, picked;
+    gd->fillListOfBranches(0, ordered, false);
+    gd->fillListOfBranches(0, all, true);
+    gd->aiFillListRandomMarketingList(0, picked);
+    EXPECT_EQ(ordered, (std::list<std::string>{"2", "1"}));  // a city without a row is left out
+    EXPECT_EQ(all, (std::list<std::string>{"1", "2", "9"}));
+    EXPECT_EQ(std::set<std::string>(picked.begin(), picked.end()), (std::set<std::string>{"1", "2", "9"}));
+}
+
+TEST_F(NamesAndMemos, RivalQueries) {
+    company(0, "Player", 1);
+    company(1, "Rival", 1);
+    company(2, "Gone", 1);
+    exec("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 2");
+    std::vector<int> rivals;
+    gd->populateAIList(rivals);
+    EXPECT_EQ(rivals, (std::vector<int>{1}));
+    exec("INSERT INTO FactoryInfo (Company_ID, CarsInProduction, MaxCarsInProduction) VALUES (1, 900, 1000)");
+    EXPECT_EQ(gd->getFreeFactoryCapacity(1), 100);
+    exec("INSERT INTO CarInfo (Company_ID, Status, isRaceCar, YearBuilt, sold_this_month) VALUES (1, 1, 0, 1948, 5), "
+         "(1, 1, 0, 1950, 0)");
+    bool room = false;
+    EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), 2.0f);  // ages 3 and 1; utilisation 0.9 keeps it
+    EXPECT_TRUE(room);
+    exec("UPDATE CarInfo SET sold_this_month = 0");
+    EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), -1.0f);
+    exec("DROP TABLE FactoryInfo");
+    EXPECT_EQ(gd->getFreeFactoryCapacity(1), 0);  // a database error is logged, not thrown
+    EXPECT_TRUE(logged("getFreeFactoryCapacity"));
+}
+
+TEST_F(NamesAndMemos, MonthEndMemos) {
+    services->words = {{231, "Sales"}, {232, "In {0} we sold {1}:\n{2}"}, {8039, "Morale"}, {8040, "Low in:{0}"},
+                       {2296, "Shares"}, {2299, "Holdings"}, {114, "${0}"}, {2298, "down"}, {2297, "up"},
+                       {220, "{0} ({1}) lacks engineers"}, {10844, "chassis"}, {228, "Engineers"}};
+    city(1, "Oakton", 100);
+    company(0, "Player", 1);
+    company(3, "Other", 1);
+    gd->currentYear = 1951;
+    gd->currentTurn = 1;
+    exec("INSERT INTO CarInfo (Company_ID, BaseName, Name, Trim, sold_last_year, RebadgeBuyerPartID, RoyalityModel) "
+         "VALUES (0, 'Alpha', 'Alpha', 'GT', 1234567, -1, -1), (0, 'Beta', 'Beta', 'S', 0, -1, -1)");
+    exec("INSERT INTO FactoryInfo (Company_ID, City_ID, APMorale) VALUES (0, 1, 79), (0, 1, 80)");
+    exec("INSERT INTO ChassisInfo (Company_ID, Name, Engineers, MaxEngineers, Finished_Turns) VALUES (0, 'Frame', 9, 10, 2)");
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares) VALUES (0, 3)");
+    gd->memoMakerAchievements();
+    gd->memoMakerDiscrepancies();
+    gd->memoStocksNews();
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 8"), "In 1950 we sold 1,234,567:\nGT Alpha:" +
+                                                                   std::string(21, ' ') + " 1,234,567\n");
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"), "\n\nFrame (chassis) lacks engineers");
+    EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos WHERE Type = 4"), "2.1951");
+    EXPECT_NE(value("SELECT Body FROM Memos WHERE Type = 4").find("0.000% down"), std::string::npos);
+    gd->currentTurn = 2;
+    gd->memoMakerAchievements();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 8"), "1");
+}

@@ -1,0 +1,180 @@
+// Production into reserve, the player's shipping to branches and the rivals' pools.
+#include "MarketWorld.h"
+
+namespace {
+
+class Shipping : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        car(1, 0, 60, 1000);
+        car(2, 1, 60, 1000);
+        branch(1, 0, 2);
+        branch(2, 0, 3);
+    }
+    std::vector<CarDistroItem> ship() {
+        std::vector<CarDistroItem> list;
+        gd->getCarsToBeShipped(list);
+        gd->shipCarsToBranches(list);
+        return list;
+    }
+    std::string offerRow(int index) {
+        return value("SELECT Sold_This_Month || '/' || Possible_Sales || '/' || Import_Taxes FROM CarDistro WHERE "
+                     "Index_ID = " + std::to_string(index));
+    }
+};
+
+TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, OverallVAL, Max_OverallVAL) VALUES (1, 0, 1, 87.9, 95)");
+    line(1, 0, 1, 1, 1, 5);
+    line(2, 1, 1, 1, 2, 0);
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Factory_ID, City_ID, Car_ID, EngineContract, "
+        "CurrentMonth_Build, Unit_Cost) VALUES (3, 0, 1, 1, 0, 1, 4, 50)");
+    std::vector<ProductionLineRecord> player, rivals;
+    gd->getFactoryProductionLines(0, player);
+    gd->getFactoryProductionLines(-3, rivals);
+    ASSERT_EQ(player.size(), 1u);
+    ASSERT_EQ(rivals.size(), 1u);
+    EXPECT_EQ(player[0].factoryValue, 87);
+    EXPECT_EQ(player[0].maxFactoryValue, 95);
+    EXPECT_EQ(rivals[0].maxFactoryValue, 0);
+
+    gd->currentYear = 1900;  // one year since 1899: the discount quotient is build / 275
+    struct Case {
+        int build;
+        const char* discount;
+    } cases[] = {{0, "0.0"}, {247, "0.0"}, {275, "1.0"}, {1980, "5.0"}};
+    for (const auto& c : cases) {
+        player[0].monthBuild = c.build;
+        gd->buildPlayerCarsForMonth(player[0]);
+        EXPECT_EQ(value("SELECT PRODUCTION_DISCOUNT FROM CarManufactor WHERE Index_ID = 1"), c.discount) << c.build;
+    }
+    EXPECT_EQ(value("SELECT Last_MonthBuild FROM CarManufactor WHERE Index_ID = 1"), "275");
+    gd->buildAICarsForMonth(30, 2);
+    gd->moveBuildToReserve();
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "1985");
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 2"), "30");
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 3"), "0") << "contract lines keep no reserve";
+    gd->etUpdateComponentsManuValues();
+    EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 0"), "200");
+
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 0)");
+    player.clear();
+    gd->getFactoryProductionLines(0, player);
+    EXPECT_TRUE(player.empty());
+}
+
+TEST_F(Shipping, ProductionSettingsKeepLinesAndTheFurloughPoolInStep) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral) VALUES (1, 0, 1, 70), (2, 1, 1, 70)");
+    sql("UPDATE CompanyList SET FurloughedEmployees = 20");
+    gd->autoHire = gd->autoWage = false;
+    gd->setFactoryCarProduction(0, 1, 1, 1, 1, 1, 1, 5, 8, 10, 0, 100, 0, 10, 0, 1, 1.0f, false);
+    gd->setFactoryCarProduction(1, 1, 2, 2, 1, 1, 1, 5, 8, 10, 0, 100, 0, 10, 0, 1, 1.0f, false);
+    EXPECT_EQ(value("SELECT Moral || '/' || Unit_Cost FROM CarManufactor WHERE Factory_ID = 1"), "70.2/1000") << "new staff from the pool lift morale";
+    EXPECT_EQ(value("SELECT Moral FROM CarManufactor WHERE Factory_ID = 2"), "100");
+    EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "12");
+    // More lines: the staff become the old maximum, the pool gives the difference.
+    gd->setFactoryCarProduction(0, 1, 1, 1, 1, 1, 1, 5, 0, 15, 0, 100, 0, 10, 0, 2, 1.0f, false);
+    EXPECT_EQ(value("SELECT Current_Employees || '/' || Max_Employees FROM CarManufactor WHERE Factory_ID = 1"), "10/15");
+    EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "10");
+    EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 1"), "2");
+    // No lines: the row goes, its stock to storage, its staff to the pool.
+    sql("UPDATE CarManufactor SET Reserve = 9, Moral = 40 WHERE Factory_ID = 1");
+    gd->setFactoryCarProduction(0, 1, 1, 1, 1, 1, 1, 5, 0, 15, 0, 100, 0, 10, 0, 0, 1.0f, false);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = 1"), "0");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE CompanyID = 0 AND CarID = 1"), "9");
+    EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "20");
+    EXPECT_EQ(value("SELECT RestoreMoral || '/' || CarsInProduction FROM FactoryInfo WHERE Factory_ID = 1"), "40/0");
+}
+
+TEST_F(Shipping, PlayerStockGoesNearestFirstWithinRangeAndDistrict) {
+    offer(1, 0, 1, 2, 1, 5000, 150);  // Oakton: city 1 and 3 are 111 km away
+    offer(2, 0, 2, 3, 1, 4000, 150);
+    line(1, 0, 1, 1, 1, 4);           // factory in city 1
+    storage(1, 0, 1, 1, 3);           // storage in city 1: after the factory
+    storage(2, 0, 3, 1, 10);          // storage in city 3
+    gd->playerOfferSales = {{1, OfferSales{1, 6}}, {2, OfferSales{1, 20}}};
+    auto list = ship();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].indexId, 1);  // the dearer offer first
+    EXPECT_EQ(offerRow(1), "6/0/0");
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "0");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 1"), "1");
+    // Offer 2 (city 3): its own city's 10 (distance 0), then 1 left in city 2's neighbour 1? 222 km: out of range.
+    EXPECT_EQ(offerRow(2), "10/10/0");
+    EXPECT_GT(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"), 0);
+    EXPECT_EQ(value("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 2"), "0");
+
+    // District lock: only stock in the listed cities; an empty list leaves the row alone.
+    sql("UPDATE CarDistro SET DistrictLock = 1, DistrictCityList = '3' WHERE Index_ID = 1; "
+        "UPDATE CarDistro SET DistrictLock = 1, DistrictCityList = '' WHERE Index_ID = 2");
+    storage(3, 0, 3, 1, 5);
+    storage(4, 0, 1, 1, 5);
+    gd->playerOfferSales = {{1, OfferSales{1, 7}}, {2, OfferSales{1, 3}}};
+    ship();
+    EXPECT_EQ(offerRow(1), "5/2/0");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 4"), "5");
+    EXPECT_EQ(offerRow(2), "10/10/0");
+}
+
+TEST_F(Shipping, ImportTaxDependsOnWhetherTheSourceCoversTheRest) {
+    gd->importTax = true;
+    offer(1, 0, 1, 2, 1, 20000, 500);  // Westland
+    struct Case {
+        double sourceTax;
+        int stock;  // 5 covers the 5 wanted; 5 of 7 wanted runs dry
+        int wanted;
+        const char* row;
+    } cases[] = {{0.10, 5, 5, "5/0/10000"}, {0.20, 5, 5, "5/0/8000"}, {0.20, 5, 7, "5/2/5000"}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM ReserveStorage; UPDATE CitiesInfo SET City_TAX = 0.30 WHERE City_ID = 2; "
+            "UPDATE CitiesInfo SET City_TAX = " + std::to_string(c.sourceTax) + " WHERE City_ID = 1");
+        storage(1, 0, 1, 1, c.stock);  // Chad
+        gd->playerOfferSales = {{1, OfferSales{1, c.wanted}}};
+        ship();
+        EXPECT_EQ(offerRow(1), c.row) << c.sourceTax << " " << c.wanted;
+    }
+    gd->importTax = false;
+    sql("DELETE FROM ReserveStorage");
+    storage(1, 0, 1, 1, 5);
+    ship();
+    EXPECT_EQ(offerRow(1), "5/2/0");
+}
+
+TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
+    branch(3, 1, 2);
+    branch(4, 1, 3);
+    offer(1, 1, 3, 2, 2, 3000);
+    offer(2, 1, 4, 3, 2, 3000);
+    line(1, 1, 5, 1, 2, 4);
+    line(2, 1, 5, 1, 2, 0);
+    storage(1, 1, 1, 2, 6);
+    gd->rivalOfferSales = {{1, OfferSales{2, 6}}, {2, OfferSales{2, 7}}};
+    gd->aiProcessShipping();
+    EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/0");
+    EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 2"), "4/3");
+    EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor"), "0.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage"), "0") << "an emptied storage row is deleted";
+    float perUnit = 22.0f * gd->yearFactor(1.035f);
+    EXPECT_NEAR(number("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = 1"), perUnit * 10, 1.0);
+
+    // A car without stock records its whole demand as possible sales.
+    gd->rivalOfferSales = {{1, OfferSales{2, 9}}};
+    gd->aiProcessShipping();
+    EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/9");
+}
+
+TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
+    offer(1, 0, 1, 2, 1, 5000, 500);
+    line(1, 0, 1, 1, 1, 4);
+    gd->playerOfferSales = {{1, OfferSales{1, 3}}};
+    std::vector<CarDistroItem> list;
+    gd->getCarsToBeShipped(list);
+    // The transport booking fails inside the step (its own error is logged), then the offer write fails.
+    sql("CREATE TRIGGER failOffer BEFORE UPDATE OF Sold_This_Month ON CarDistro BEGIN SELECT RAISE(ABORT, 'broken'); END");
+    gd->shipCarsToBranches(list);
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "4") << "stock not lowered";
+    EXPECT_TRUE(logged("Exception Occured Retrieveing cars to be shipped to branches"));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The monthly vehicle market on a small world: who sells, how price and quality move
+// the units, dumping, strikes, governments, used vehicles and the three result maps.
+#include "MarketWorld.h"
+
+namespace {
+
+class VehicleMarket : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        branch(1, 0, 2);
+        branch(2, 1, 2);
+    }
+    std::int64_t playerUnits(int offer) {
+        auto it = gd->playerOfferSales.find(offer);
+        return it == gd->playerOfferSales.end() ? -1 : it->second.units;
+    }
+    std::int64_t rivalUnits(int offer) {
+        auto it = gd->rivalOfferSales.find(offer);
+        return it == gd->rivalOfferSales.end() ? -1 : it->second.units;
+    }
+    // Runs the market n times with fresh seeds and sums an offer's units.
+    std::int64_t averagedPlayerUnits(int offer, int runs = 8) {
+        std::int64_t total = 0;
+        for (int i = 0; i < runs; ++i) {
+            gd->random().seed(100 + i);
+            gd->etVehicleSales();
+            total += playerUnits(offer);
+        }
+        return total;
+    }
+};
+
+TEST_F(VehicleMarket, CheaperAndBetterOffersSellMoreAgainstTheSameRival) {
+    car(1, 0, 60, 1000);
+    car(2, 1, 60, 1000);
+    offer(1, 0, 1, 2, 1, 3000);
+    offer(2, 1, 2, 2, 2, 3000);
+    std::int64_t even = averagedPlayerUnits(1);
+    ASSERT_GT(even, 0);
+    struct Case {
+        const char* change;
+        bool more;
+    } cases[] = {{"UPDATE CarDistro SET SellPrice = 2200 WHERE Index_ID = 1", true},
+                 {"UPDATE CarDistro SET SellPrice = 4200 WHERE Index_ID = 1", false},
+                 {"UPDATE CarInfo SET Rating_Quality = 90, Rating_Overall = 90 WHERE Car_ID = 1", true},
+                 {"UPDATE CarInfo SET Rating_Quality = 20, Rating_Overall = 20 WHERE Car_ID = 1", false}};
+    for (const auto& c : cases) {
+        sql("UPDATE CarDistro SET SellPrice = 3000; UPDATE CarInfo SET Rating_Quality = 60, Rating_Overall = 60");
+        sql(c.change);
+        std::int64_t units = averagedPlayerUnits(1);
+        if (c.more) EXPECT_GT(units, even) << c.change;
+        else EXPECT_LT(units, even) << c.change;
+    }
+}
+
+TEST_F(VehicleMarket, SameSeedGivesTheSameMonthAndMapsAreRefilled) {
+    car(1, 0, 60, 1000);
+    car(2, 1, 60, 1000);
+    offer(1, 0, 1, 2, 1, 3000);
+    offer(2, 1, 2, 2, 2, 3000);
+    gd->random().seed(5);
+    gd->etVehicleSales();
+    auto first = gd->playerOfferSales.at(1).units;
+    auto rival = gd->rivalOfferSales.at(2).units;
+    EXPECT_EQ(gd->carSalesTotals.at(1).units, first);
+    EXPECT_EQ(gd->carSalesTotals.at(2).units, rival);
+    gd->playerOfferSales[99] = OfferSales{9, 9};
+    gd->random().seed(5);
+    gd->etVehicleSales();
+    EXPECT_EQ(gd->playerOfferSales.at(1).units, first);
+    EXPECT_EQ(gd->playerOfferSales.count(99), 0u);
+}
+
+TEST_F(VehicleMarket, DumpingSellsAMillionScaledByDifficultyForRivals) {
+    car(1, 0, 60, 1000);
+    car(2, 1, 60, 1000);
+    offer(1, 0, 1, 2, 1, 50);
+    offer(2, 1, 2, 2, 2, 50);
+    sql("UPDATE CarDistro SET RecycledSales = 4");
+    struct Case {
+        int difficulty;
+        std::int64_t rival;
+    } cases[] = {{0, 1000004}, {1, 1150004}, {2, 1500004}};
+    for (const auto& c : cases) {
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
+        gd->etVehicleSales();
+        EXPECT_EQ(playerUnits(1), 1000004) << c.difficulty;
+        EXPECT_EQ(rivalUnits(2), c.rival) << c.difficulty;
+        EXPECT_TRUE(gd->carSalesTotals.at(2).dumping);
+    }
+    gd->playerBoycott = true;
+    gd->etVehicleSales();
+    EXPECT_GE(playerUnits(1), 750004);
+    EXPECT_LE(playerUnits(1), 850004);
+}
+
+TEST_F(VehicleMarket, StrikesGovernmentsAndRetiredDesignsStopSales) {
+    car(1, 0, 60, 1000);
+    car(2, 1, 60, 1000);
+    car(3, 1, 60, 1000, 0);  // a retired rival design
+    offer(1, 0, 1, 2, 1, 3000);
+    offer(2, 1, 2, 2, 2, 3000);
+    offer(3, 1, 2, 2, 3, 3000);
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 6, -1, 1)");
+    gd->etVehicleSales();
+    EXPECT_GT(playerUnits(1), 0);
+    EXPECT_EQ(rivalUnits(2), -1);
+    EXPECT_EQ(rivalUnits(3), -1);
+
+    sql("DELETE FROM Strike; INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 1)");
+    gd->etVehicleSales();
+    EXPECT_GE(rivalUnits(2), 0) << "a major strike of another kind still sells";
+
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2; UPDATE CarDistro SET RecycledSales = 6");
+    gd->etVehicleSales();
+    EXPECT_EQ(playerUnits(1), 6) << "no buyers, recycled sales kept";
+}
+
+TEST_F(VehicleMarket, UsedVehiclesInThePriceRangeTakeAShare) {
+    car(1, 0, 60, 1000);
+    offer(1, 0, 1, 2, 1, 3000);
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2");
+    gd->etVehicleSales();
+    EXPECT_EQ(value("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), "0") << "reset, none sold";
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = 2");
+    std::int64_t alone = averagedPlayerUnits(1);
+    sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) VALUES "
+        "(1940, 0.5, 'Sedan', 50, 1, 400000, 3000), (1940, 0.5, 'Sedan', 51, 1, 400000, 90000)");
+    std::int64_t shared = averagedPlayerUnits(1);
+    EXPECT_LT(shared, alone);
+    EXPECT_GT(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), 0);
+}
+
+TEST_F(VehicleMarket, AFailedMarketLeavesNoHalfFilledResults) {
+    car(1, 0, 60, 1000);
+    offer(1, 0, 1, 2, 1, 3000);
+    gd->etVehicleSales();
+    ASSERT_FALSE(gd->playerOfferSales.empty());
+    sql("DROP TABLE UsedVehicleSoldThisMonth");
+    gd->etVehicleSales();
+    EXPECT_TRUE(gd->playerOfferSales.empty());
+    EXPECT_TRUE(gd->carSalesTotals.empty());
+    EXPECT_TRUE(logged("Exception Occured pulling up city info for end of turn"));
+}
+
+}  // namespace

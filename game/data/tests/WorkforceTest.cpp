@@ -1,0 +1,151 @@
+// Month-end workforce rules over several months: wage demands, stoppages, union notices,
+// morale and branch sizes, with the memos they write.
+#include "CatalogueFixture.h"
+
+namespace {
+
+class Workforce : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        CatalogueFixture::SetUp();
+        services->words = {{182, "{0} on strike"}, {183, "{0} stopped in {1}"}, {147, "Branch staff"},
+                           {151, "Engineers"},     {145, "Major strike of {0}"}, {186, "Wage cut"},
+                           {187, "Wages cut in {0}"}};
+        city(1, "Oakton", 100);
+        city(2, "Pine", 100, 0);
+        city(3, "Riot", 100, -1);
+        company(0, "Player", 1);
+        company(5, "Rival", 1);
+        gd->currentYear = 1950;
+        gd->currentTurn = 3;
+    }
+    void branch(int id, int company, int city, int wage, int morale, int employees = 10) {
+        exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES (" +
+             std::to_string(id) + ", " + std::to_string(company) + ", " + std::to_string(city) + ", " +
+             std::to_string(employees) + ", " + std::to_string(wage) + ", " + std::to_string(morale) + ")");
+    }
+    // One month end's strike step; false when the condition never held within two years.
+    template <class Done>
+    bool monthsUntil(Done done) {
+        for (int month = 0; month < 24; ++month) {
+            gd->strikeTimer();
+            gd->strikeChecker();
+            if (done()) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(Workforce, ADemandStopsTheBranchUntilItsWageIsMet) {
+    branch(1, 0, 1, 100, 10);
+    ASSERT_TRUE(monthsUntil([&] { return value("SELECT COUNT(*) FROM Strike") == "1"; }));
+    // Reference 100 x 1.25: the demand lies between 1.05 and 1.18 times it, plus 10.
+    int demand = std::stoi(value("SELECT ReqWage FROM Strike"));
+    EXPECT_GE(demand, 141);
+    EXPECT_LE(demand, 157);
+    EXPECT_EQ(value("SELECT Type || ' ' || TypeID || ' ' || CompanyID || ' ' || CityID || ' ' || Strike FROM Strike"),
+              "1 1 0 1 1");
+    EXPECT_EQ(value("SELECT Type || ' ' || DataOne FROM ActionChoices"), "1009 " + value("SELECT IndexID FROM Strike"));
+
+    gd->strikeTimer();
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo"), "0");
+    EXPECT_EQ(value("SELECT Headline || ' / ' || Body || ' / ' || Type || ' ' || Turn FROM Memos"),
+              "Branch staff on strike / Branch staff stopped in Oakton / 5 4");
+
+    exec("UPDATE BranchInfo SET Employee_Wage = " + std::to_string(demand));  // met at exactly the demand
+    ASSERT_TRUE(monthsUntil([&] { return value("SELECT Strike FROM Strike") == "0"; }));
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo"), "100");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "1");  // kept as the agreed wage
+}
+
+TEST_F(Workforce, SettledDemandsAndGovernmentsInTheStoppageStep) {
+    branch(1, 0, 2, 140, 50);   // the player's wage fell below the agreed 150
+    branch(2, 5, 2, 150, 30);   // the rival's is back at the agreed level
+    branch(3, 0, 3, 100, 60);   // an open demand where the government forbids stoppages
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+         "(1, 1, 1, 0, 2, 150, 0), (2, 1, 2, 5, 2, 150, 0), (3, 1, 3, 0, 3, 150, 1)");
+    gd->strikeTimer();
+    EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
+              (std::vector<std::string>{"40", "100", "60"}));
+    EXPECT_EQ(column("SELECT Headline || ' / ' || Body FROM Memos"), (std::vector<std::string>{"Wage cut / Wages cut in Pine"}));
+    gd->strikeTimer();
+    gd->strikeTimer();
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), "20");
+}
+
+TEST_F(Workforce, ARivalBranchAcceptsADemandAtOnce) {
+    branch(1, 5, 1, 100, 10);
+    ASSERT_TRUE(monthsUntil([&] { return value("SELECT Employee_Wage FROM BranchInfo") != "100"; }));
+    EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo"), "100");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
+
+TEST_F(Workforce, MajorStrikeNoticesOncePerStaffGroupAndNoUnionDrawWithoutBenefits) {
+    gd->currentTurn = 12;
+    const int now = 12 + 12 * 1950;
+    auto delayed = [&](int company, int kind, int due) {
+        exec("INSERT INTO DelayedActions (Type, CompanyID, Action, Turn, Year) VALUES ('MajorStrike', " +
+             std::to_string(company) + ", " + std::to_string(kind) + ", " + std::to_string(due % 12) + ", " +
+             std::to_string(due / 12) + ")");
+    };
+    delayed(0, 2, now + 3);
+    delayed(0, 9, now + 5);
+    delayed(5, 1, now + 5);  // a rival's: no notice
+    delayed(0, 1, now);      // ends this month: no notice
+    RandomGenerator before = gd->random();
+    gd->strikeChecker();
+    EXPECT_EQ(column("SELECT Headline || ' / ' || Body || ' / ' || Turn || '.' || Year FROM Memos"),
+              (std::vector<std::string>{"Engineers on strike / Major strike of Engineers / 1.1951"}));
+    EXPECT_EQ(before.nextInt(), gd->random().nextInt());
+}
+
+TEST_F(Workforce, MoraleFollowsWagesAgainstTheReferenceWage) {
+    branch(1, 0, 1, 0, 50);
+    branch(2, 0, 1, 300, 50);
+    branch(3, 0, 1, 125, 50);  // at the reference wage: unchanged
+    branch(4, 0, 1, 0, 50, 0);  // no staff: unchanged
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+         "(1, 1, 1, 0, 1, 120, 0), (2, 1, 1, 0, 1, 120, 1), (3, 1, 2, 0, 1, 130, 0)");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 99, 0), "
+         "(2, 0, 1, 100, 0)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(1, 0, 1, 1, 10, 52, 50)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral, "
+         "EngineContract) VALUES (2, 0, 1, 2, 10, 52, 50, 1)");
+    exec("UPDATE CompanyList SET FurloughedEmployees = 9 WHERE ID = 0");
+    gd->MoralProcessor();
+    EXPECT_NEAR(number("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), 45, 1e-9);
+    EXPECT_NEAR(number("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 2"), 50 + 2 * (1 - 126.0 / 301), 1e-9);
+    EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID > 2 ORDER BY Branch_ID"),
+              (std::vector<std::string>{"50", "50"}));
+    EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), (std::vector<std::string>{"2", "3"}));
+    // Nine furloughed among twenty line workers: 0.075 x 0.45 + 0.1 x 0.045 points; the pool keeps trunc(0.9) = 0 less.
+    EXPECT_NEAR(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 2"), 50 - (0.075 * 0.45 + 0.1 * 0.045), 1e-9);
+    EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "9");
+    // A factory takes its own line's morale plus 3; one with only contract lines ends at 100.
+    // RestoreMoral recovers by 3 and is brought back to 100 the month after.
+    EXPECT_NEAR(number("SELECT APMorale FROM FactoryInfo WHERE Factory_ID = 1"), 53 - (0.075 * 0.45 + 0.1 * 0.045), 1e-9);
+    EXPECT_EQ(column("SELECT RestoreMoral FROM FactoryInfo ORDER BY Factory_ID"), (std::vector<std::string>{"102", "100"}));
+    EXPECT_EQ(value("SELECT APMorale FROM FactoryInfo WHERE Factory_ID = 2"), "100");
+}
+
+TEST_F(Workforce, BranchStaffLimitsAndDealers) {
+    exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Sales_Resources, Monthly_Cost, "
+         "Max_Employees, Employees, Current_Dealer, MAX_Dealers) VALUES (1, 0, 1, 0.5, 0.5, 10000, 7, 3, 3, 0), "
+         "(2, 5, 1, 0, 0, 0, 7, 3, 3, 10)");
+    exec("INSERT INTO CarDistro (Branch_ID, Sold_This_Month) VALUES (1, 24), (1, 24), (1, 30)");
+    gd->dynamicBranchCosts = true;
+    gd->autoHire = false;
+    gd->carsShippedBranchEmployees(12, 1950);
+    // (5 + 52/2 + 3 x 52 x 0.5 + 2 x 52 x 0.5) + 10000/5000 = 163, plus 30/25 = 1 for the month's sales;
+    // a branch without sales keeps its previous limit as the current one.
+    EXPECT_EQ(column("SELECT CAST(Max_Employees AS INTEGER) || ' ' || CAST(Current_Max_Employees AS INTEGER) || ' ' || "
+                     "Employees FROM BranchInfo ORDER BY Branch_ID"),
+              (std::vector<std::string>{"164 164 3", "31 7 7"}));
+    for (int quarter = 0; quarter < 4; ++quarter) gd->dearshipMaxChanger();
+    EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo WHERE Branch_ID = 1"), "1");  // no ceiling
+    EXPECT_EQ(value("SELECT MAX_Dealers FROM BranchInfo WHERE Branch_ID = 2"), "10");   // no resources, no new ceiling
+}

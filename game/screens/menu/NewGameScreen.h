@@ -1,0 +1,90 @@
+#pragma once
+// The new-game screen without its 3D scene: the sheet and its handlers (city window,
+// company creator, map modes, game menu, help menu, tutorial hooks), the deferred
+// company creation and the pending switch. The scene (NewGameState) gives it the
+// markers through MarkerView; tests give it a recording view.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/MapInfo.h"
+#include "gui/Sheet.h"
+
+class GameData;
+class ScreenServices;
+
+namespace menu {
+
+// What the screen changes on the city markers of the scene.
+class MarkerView {
+public:
+    virtual ~MarkerView() = default;
+    // Gives marker city its material (the first sub-entity's); false without a marker.
+    virtual bool setMarkerMaterial(int city, const std::string& material) = 0;
+    // Scales every marker by s in all three directions.
+    virtual void scaleMarkers(float s) = 0;
+};
+
+class NewGameScreen {
+public:
+    NewGameScreen(ScreenServices& services, GameData& data, MarkerView& markers);
+    ~NewGameScreen();
+
+    // Loads the sheet, builds the GUI and runs the tutorial start.
+    void enter();
+    void exit();
+    // One frame: the pending switch, the company creation, tutorial pulses, music.
+    void update();
+    // Enter: the creator's start button, or the focused window's default button.
+    void pressDefaultButton();
+
+    gui::Sheet* sheet() const { return sheet_.get(); }
+    bool mapClicksAllowed() const { return mapClicks_ && !zoomHover_; }
+    bool quitRequested() const { return quit_; }
+    int tutorialStep() const { return tutorialStep_; }
+    const std::string& selectedCity() const { return selectedCity_; }
+    int pendingCountdown() const { return countdown_; }
+
+    // ---- handlers ----
+    void createGUI();
+    // A marker was picked: the city window for it.
+    void selectCity(const std::string& cityId);
+    void showCityInfo();
+    void showMapMode(const std::string& button);
+    void toggleCompanyCreator();
+    void onLogoSelection(const std::string& widget);
+    void onStartCompany();
+    void createCompany();
+    void toggleGameMenu();
+    void onGameMenuExit();
+    void onReturnToMenu();
+    void onSaveGUILayout();
+    void onZoomBar();
+    void onHelpMenuEvents(const std::string& widget);
+    void handleTutorialOffer(const std::string& widget);
+    void handleTutorialWindowButtons(const std::string& widget);
+    void refreshTutorialHighlight();
+    void onCityInfoVisibility();
+
+private:
+    bool customLayout() const;
+    void setSwitch(const std::string& target);
+
+    ScreenServices& s_;
+    GameData& data_;
+    MarkerView& markers_;
+    std::unique_ptr<gui::Sheet> sheet_;
+    std::map<std::string, AIStartOption> aiOptions_;
+    std::string selectedCity_;
+    std::string switchTarget_;
+    int countdown_ = 0;
+    bool mapClicks_ = true;
+    bool zoomHover_ = false;
+    bool quit_ = false;
+    bool gameMenuOpen_ = false;
+    int tutorialStep_ = 0;
+    bool startRequested_ = false, waitShown_ = false;
+    int armed_ = 0;
+};
+
+}  // namespace menu

@@ -1,0 +1,151 @@
+#pragma once
+// What the main menu and the new-game screen need of the framework, as one interface.
+// Least form until the framework provides it: the framework object will implement it
+// over its engine, tests implement it over plain members. Screens never reach the
+// engine, the sound device or the browsers except through here.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/CustomLayouts.h"
+#include "app/VideoConfig.h"
+#include "app/WordFormat.h"
+#include "app/WordTable.h"
+#include "data/GameServices.h"
+
+namespace gui {
+class Sheet;
+class Widget;
+}  // namespace gui
+
+class ScreenServices {
+public:
+    virtual ~ScreenServices() = default;
+
+    // ---- words and fonts ----
+    // The localised text of an id ("" when missing).
+    virtual std::string getWord(int id) = 0;
+    // The word used as a positional pattern; a bad pattern shows as its plain text.
+    template <typename... Args>
+    std::string formatWord(int id, const Args&... args) {
+        return formatPattern(getWord(id), id, args...);
+    }
+    // Font resource of type 1 (normal) or 2 (mono) at a size, with the player's offset
+    // unless withoutOffset.
+    virtual std::string getFontName(int type, int size, bool withoutOffset = false) = 0;
+    // Shrinks a widget's text (and its children's) until it fits.
+    virtual void fitTextToWidget(gui::Widget* widget) = 0;
+    // Shrinks every text of a sheet that does not fit.
+    virtual void fitSheetTexts(gui::Sheet* sheet) = 0;
+    // Appends blanks to text so it is as wide as n blanks in font.
+    virtual std::string padTextToWidth(const std::string& text, int n, const std::string& font) = 0;
+    // The language list and the current language's file name.
+    virtual const std::map<std::string, LanguageEntry>& languages() = 0;
+    virtual std::string currentLanguage() = 0;
+    // Switches the language of every text.
+    virtual void setLanguage(const std::string& language) = 0;
+
+    // ---- settings ----
+    virtual VideoSettings& settings() = 0;
+    virtual CustomLayoutFlags& customLayouts() = 0;
+    virtual float guiScale() = 0;
+    virtual void setGuiScale(float scale) = 0;
+    // Reads VideoConfig.xml's texts; true for OpenGL and on failure (error set to 1).
+    virtual bool getoptions(VideoOptions& options, int& error) = 0;
+    // Writes VideoConfig.xml from the options and the values.
+    virtual void writeOptions(bool useOpenGL, const VideoOptions& options, const VideoSettings& values) = 0;
+    // Rewrites CustomGUISize.xml with every flag off (the flags in memory stay).
+    virtual void writeCustomGUISettings() = 0;
+    // Writes Volume.xml and applies both volumes at once.
+    virtual void saveVolume(float music, float effects) = 0;
+    virtual float musicVolume() = 0;
+    virtual float effectsVolume() = 0;
+    // Switches tutorials on or off and rewrites VideoConfig.xml.
+    virtual void setTutorialsEnabled(bool on) = 0;
+    // The render system's video modes ("1280 x 720 @ 32-bit colour").
+    virtual std::vector<std::string> videoModes() = 0;
+    // GPU vendor code (Intel = 3) and the driver version as text and major number.
+    virtual int gpuVendor() = 0;
+    virtual std::string driverVersion() = 0;
+    virtual int driverMajorVersion() = 0;
+    // Saves (or with reset, drops) the custom layout of screen 1 (menu) or 2 (new game).
+    virtual void saveCustomGUILayout(int screen, gui::Sheet* sheet, bool reset) = 0;
+
+    // ---- sound ----
+    virtual void playSound(const std::string& name) = 0;
+    virtual void stopMusic() = 0;
+    virtual void playMusic() = 0;
+    virtual bool musicPaused() = 0;
+    virtual void pauseMusic() = 0;
+    virtual void playNextMusicTrack(int year) = 0;
+    virtual bool hasTutorialVoice() = 0;
+    virtual bool tutorialVoicePlaying() = 0;
+    virtual void playTutorialVoiceNow() = 0;
+    virtual void stopTutorialVoice() = 0;
+    // Replaces the tutorial voice by a clip of the current language, played when play.
+    virtual void playTutorialVoice(const std::string& file, bool play) = 0;
+    virtual bool tutorialAutoPlay() = 0;
+    virtual void setTutorialAutoPlay(bool on) = 0;
+
+    // ---- tutorial system ----
+    virtual int tutorialStep() = 0;
+    virtual void setTutorialStep(int step) = 0;
+    virtual void showMenuTutorialStep(int step, gui::Sheet* sheet) = 0;
+    virtual void highlightMenuTutorialStep(int step, gui::Sheet* sheet) = 0;
+    virtual void showNewGameTutorialStep(int step, gui::Sheet* sheet) = 0;
+    virtual void highlightNewGameTutorialStep(gui::Sheet* sheet) = 0;
+    virtual void pulseTutorialHighlights(gui::Sheet* sheet) = 0;
+    // Clears the flag of every tutorial starter ("tutStarter_Banking", ...).
+    virtual void clearTutorialStarters() = 0;
+    // Binds the help buttons of the main-menu sheet to their texts.
+    virtual void setupMenuHelpButtons(gui::Sheet* sheet) = 0;
+
+    // ---- browsers (0 News, 1 Chat, 2 ReportsA, 3 ReportsB) ----
+    // Makes the four browser windows with their images and buttons on a sheet.
+    virtual void createBrowserWindows(gui::Sheet* sheet) = 0;
+    virtual void attachBrowser(int browser, gui::Sheet* sheet, const std::string& window,
+                               const std::string& image, const std::string& errorPrefix) = 0;
+    virtual void detachBrowser(int browser) = 0;
+    virtual void loadURL(int browser, const std::string& url) = 0;
+    virtual std::string getURL(int browser) = 0;
+    // Back or forward in the report browser named by a button.
+    virtual void navigateReportBrowser(const std::string& buttonName) = 0;
+    // The addresses the system is configured with.
+    virtual std::string pageAddress(const std::string& page) = 0;
+    // "file://" + the reports folder (without the save's folder).
+    virtual std::string sitesPath() = 0;
+
+    // ---- maps, mods, logos, game data ----
+    virtual GameServices& gameServices() = 0;
+    // The installed maps' names in name order.
+    virtual std::vector<std::string> mapNames() = 0;
+    // The player logos: display name -> image file.
+    virtual const std::map<std::string, std::string>& playerLogos() = 0;
+    // The user-data folder ("./Veltrano/") with a trailing "/".
+    virtual std::string userFolder() = 0;
+    // The start-up result of the write probe, and the probe run again.
+    virtual bool userFoldersWritable() = 0;
+    virtual bool checkUserFoldersWritable() = 0;
+    // A save deletion asked for by a screen that abandoned its game.
+    virtual bool pendingSaveDeletion(std::string& name) = 0;
+    virtual void clearPendingSaveDeletion() = 0;
+    // Text-id display and text-fit marking (Alt+T, Alt+S).
+    virtual void setTextIdDisplay(bool on) = 0;
+    virtual void setTextFitMarking(bool on) = 0;
+    // Makes the chosen map's folder the preview resource group.
+    virtual void previewMapFolder(const std::string& mapName) = 0;
+
+    // ---- screens and window ----
+    // The folder of the GUI sheets ("media/GuiSheets/"), with a trailing "/".
+    virtual std::string sheetFolder() = 0;
+    // Changes to the screen registered under name (the current one exits first).
+    virtual void changeState(const std::string& name) = 0;
+    // Pops the current screen (the program ends when none remains).
+    virtual void popState() = 0;
+    // Lets one waiting window message through.
+    virtual void pumpWindowMessage() = 0;
+    virtual float viewportWidth() = 0;
+    virtual float viewportHeight() = 0;
+    // Makes the next text box of the sheet the keyboard listener.
+    virtual void focusNextTextBox(gui::Sheet* sheet) = 0;
+};

@@ -1,0 +1,73 @@
+#include "screens/menu/SheetAccess.h"
+
+#include "app/Log.h"
+#include "gui/Label.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+
+namespace menu {
+
+gui::Widget* optional(const gui::Widget& scope, const std::string& name) {
+    return scope.findWidget(name, false);
+}
+
+void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int size, const gui::ColourValue& colour,
+             int fontType) {
+    auto* t = dynamic_cast<gui::TextUser*>(&w);
+    if (!t) throw gui::Exception("widget '" + w.getName() + "' shows no text");
+    t->setText(text, s.getFontName(fontType, size), colour);
+}
+
+void setFittedText(ScreenServices& s, gui::Widget& w, const std::string& text, int size,
+                   const gui::ColourValue& colour) {
+    setText(s, w, text, size, colour);
+    s.fitTextToWidget(&w);
+}
+
+void setTitle(ScreenServices& s, gui::Window& w, const std::string& text) {
+    w.setTitleBarText(text, s.getFontName(1, 14), gui::ColourValue::White);
+}
+
+void showWindow(gui::Window& w, bool centre) {
+    w.show();
+    if (centre) w.center();
+    w.bringToFront();
+}
+
+void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size) {
+    auto& window = need<gui::Window>(sheet, "Window_Warning");
+    showWindow(window);
+    setFittedText(s, need(window, "Label_WarningInfo"), text, size);
+}
+
+void forwardListItemWheel(gui::Widget& item) {
+    item.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&item](const gui::EventArgs& args) {
+        // The row's list (or the drop-down) scrolls as if the wheel were over its bar.
+        gui::Widget* owner = item.getParent();
+        while (owner && !dynamic_cast<gui::List*>(owner)) owner = owner->getParent();
+        auto* list = dynamic_cast<gui::List*>(owner);
+        if (!list || !list->getVScrollBar()) return;
+        if (args.wheelChange > 0) list->getVScrollBar()->scrollUp();
+        else if (args.wheelChange < 0) list->getVScrollBar()->scrollDown();
+    });
+}
+
+int firstSelected(const gui::Widget& scope, const char* const* names, int count) {
+    for (int i = 0; i < count; ++i)
+        if (need<gui::RadioButton>(scope, names[i]).getSelected()) return i;
+    return -1;
+}
+
+bool acceptDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool acceptSaveNameChar(char32_t c) {
+    if (c < 0x20 || c == 0x7F) return false;
+    // Path separators, the dot (the list cuts names at it) and characters file
+    // systems refuse never reach a save name.
+    static const std::u32string refused = U"./\\:*?\"<>|'";
+    return refused.find(c) == std::u32string::npos;
+}
+
+void logGuiException(const gui::Exception& e) { logMessage(e.getFullDescription()); }
+
+}  // namespace menu

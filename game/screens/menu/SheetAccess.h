@@ -1,0 +1,69 @@
+#pragma once
+// One way for the screens to reach their sheet's widgets and to write texts: lookups
+// that raise the GUI layer's exception when a name is missing (the screens catch it
+// once per handler and log it, as a half-built sheet must not crash the game), and
+// the shared text, window and list routines.
+#include <string>
+
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Exception.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/RadioButton.h"
+#include "gui/ScrollBar.h"
+#include "gui/Sheet.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+
+class ScreenServices;
+
+namespace menu {
+
+// The widget of that name and kind; throws gui::Exception when it is missing.
+template <class T = gui::Widget>
+T& need(const gui::Widget& scope, const std::string& name) {
+    gui::Widget* w = scope.findWidget(name);
+    T* typed = dynamic_cast<T*>(w);
+    if (!typed) throw gui::Exception("no widget '" + name + "' of the expected kind in '" + scope.getName() + "'");
+    return *typed;
+}
+
+// A widget whose absence is tolerated (fitting targets the Parts call optional).
+gui::Widget* optional(const gui::Widget& scope, const std::string& name);
+
+// White text in the normal font at size, set on a text widget.
+void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,
+             const gui::ColourValue& colour = gui::ColourValue::White, int fontType = 1);
+// The same, then fitted to the widget.
+void setFittedText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,
+                   const gui::ColourValue& colour = gui::ColourValue::White);
+// A window's title in the normal font of size 14, white.
+void setTitle(ScreenServices& s, gui::Window& w, const std::string& text);
+// Shows a window, centres it unless the screen keeps a custom layout, and raises it.
+void showWindow(gui::Window& w, bool centre = true);
+// The shared warning window with a message (size 14 for notices, 12 for refusals).
+void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
+// Binds a list row or drop-down item's wheel to scroll its list.
+void forwardListItemWheel(gui::Widget& item);
+// Selected radio button among names tested in order; -1 when none is selected.
+int firstSelected(const gui::Widget& scope, const char* const* names, int count);
+
+// Text box validators shared by the screens.
+bool acceptDigit(char32_t c);
+// Save names: no characters that file systems refuse or that leave the save folder.
+bool acceptSaveNameChar(char32_t c);
+
+// Writes a GUI exception's description to the log.
+void logGuiException(const gui::Exception& e);
+// Runs a handler body; a GUI exception (a missing widget) is logged and ends it.
+template <class Body>
+void guiGuarded(Body&& body) {
+    try {
+        body();
+    } catch (const gui::Exception& e) {
+        logGuiException(e);
+    }
+}
+
+}  // namespace menu

@@ -1,0 +1,75 @@
+// Starting a new game: its refusals, the save name rules and the pending action's frames.
+#include <fstream>
+
+#include "MenuFixture.h"
+#include "os/Portability.h"
+
+using namespace menu;
+
+TEST_F(MenuFixture, StartRefusesAnExistingSaveAndMakesBlankForAnEmptyName) {
+    enterMenu();
+    click("Button_NewGame");
+    click("Button_Next_NewGame");
+    menuScreen->update();
+    EXPECT_TRUE(w("Window_Warning").getVisible());  // the wait message shows one frame first
+    menuScreen->update();
+    ASSERT_EQ(fake->states.back(), "NewGameState");
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/blank.db"));
+
+    enterMenu();
+    click("Button_NewGame");
+    click("Button_Next_NewGame");
+    runPending();
+    EXPECT_EQ(fake->states.size(), 1u);
+    EXPECT_EQ(w<gui::TextUser>("Label_WarningInfo").getText(), fake->words[21]);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+TEST_F(MenuFixture, OneTrailingBlankIsDroppedAndUnsafeCharactersCannotBeTyped) {
+    enterMenu();
+    click("Button_NewGame");
+    auto& box = w<gui::TextBox>("TextBox_SaveName_Win_NewGame");
+    for (char32_t c : std::u32string(U"../x\\y:z")) box.typeCharacter(c);
+    EXPECT_EQ(box.getText(), "xyz");
+    box.setText("Two  ");
+    click("Button_Next_NewGame");
+    runPending();
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Two .db"));
+}
+
+TEST_F(MenuFixture, NoMapRefusesBeforeTheName) {
+    fake->maps.clear();
+    enterMenu();
+    click("Button_NewGame");
+    click("Button_Next_NewGame");
+    runPending();
+    EXPECT_EQ(w<gui::TextUser>("Label_AboutBot_About_Win_NewGame").getText(), fake->words[10829]);
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/blank.db"));
+}
+
+TEST_F(MenuFixture, BodiesOfAnotherRevisionAreKeptAndTheCheckRunsOnce) {
+    std::ofstream(user + "SavedCars/old.car") << "REV 0\nbody";
+    std::ofstream(user + "SavedCars/new.car") << "REV 1\r\nbody";
+    enterMenu();
+    for (int i = 0; i < 249; ++i) menuScreen->update();
+    EXPECT_TRUE(os::fileExists(user + "SavedCars/old.car"));
+    EXPECT_TRUE(os::fileExists(user + "SavedCars/new.car"));
+    EXPECT_TRUE(os::fileExists(user + "Settings/carDeleteLock"));
+    EXPECT_TRUE(logged("old.car"));
+    EXPECT_FALSE(logged("new.car"));
+}
+
+TEST_F(MenuFixture, LanguageMarkersAndIntelWarningMarkers) {
+    enterMenu();
+    for (int i = 0; i < 250; ++i) menuScreen->update();
+    EXPECT_TRUE(w("Window_First_Language_Selector").getVisible());
+    w<gui::List>("List_First_Language_Selector").selectItem(0);  // Deutsch, 72 %
+    EXPECT_EQ(w<gui::TextUser>("Label_First_Language_Details").getText(), "Deutsch: 72% translated");
+    click("Button_First_Language_Save");
+    EXPECT_EQ(fake->language, "German");
+    EXPECT_EQ(fake->written.back().language, "German");
+    EXPECT_TRUE(os::fileExists(user + "Settings/localSelected"));
+    EXPECT_EQ(fake->states.back(), "MenuState");
+    w<gui::CheckBox>("CheckBox_IntelWarningNoMore").setChecked(true);
+    EXPECT_TRUE(os::fileExists(user + "Settings/intelLock"));
+}

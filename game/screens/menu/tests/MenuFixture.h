@@ -1,0 +1,160 @@
+#pragma once
+// The screens over the tiny world of the data tests: a recording framework stand-in
+// whose texts come from the screens' own word file (a word the screens ask for that
+// the file lacks fails the test), and every sheet lookup guarded.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../../data/tests/DataFixture.h"
+#include "gui/testing/SheetLookupGuard.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/menu/NewGameScreen.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "gui/TextUser.h"
+
+class FakeScreenServices : public ScreenServices {
+public:
+    FakeScreenServices(FolderServices& game, std::string user);
+
+    std::map<int, std::string> words;
+    std::set<int> missingWords;
+    std::vector<std::string> sounds, states, log;
+    VideoSettings video;
+    CustomLayoutFlags layouts;
+    float scale = 1;
+    std::map<std::string, LanguageEntry> languageList;
+    std::string language = "English";
+    std::vector<VideoOptions> written;
+    std::vector<VideoSettings> writtenValues;
+    int customResets = 0;
+    std::vector<std::pair<float, float>> volumes;
+    int step = -1;
+    std::map<std::string, std::string> logos{{"Arrow", "arrow.png"}, {"Star", "star.png"}};
+    std::vector<std::pair<int, std::string>> loaded;
+    std::string pendingDeletion;
+    bool writable = true;
+
+    std::string getWord(int id) override;
+    std::string getFontName(int type, int size, bool withoutOffset = false) override;
+    void fitTextToWidget(gui::Widget*) override {}
+    void fitSheetTexts(gui::Sheet*) override {}
+    std::string padTextToWidth(const std::string& t, int n, const std::string&) override {
+        return t.size() < static_cast<size_t>(n) ? t + std::string(static_cast<size_t>(n) - t.size(), ' ') : t;
+    }
+    const std::map<std::string, LanguageEntry>& languages() override { return languageList; }
+    std::string currentLanguage() override { return language; }
+    void setLanguage(const std::string& l) override { language = l; }
+    VideoSettings& settings() override { return video; }
+    CustomLayoutFlags& customLayouts() override { return layouts; }
+    float guiScale() override { return scale; }
+    void setGuiScale(float s) override { scale = s; }
+    bool getoptions(VideoOptions& o, int& error) override;
+    void writeOptions(bool, const VideoOptions& o, const VideoSettings& v) override {
+        written.push_back(o);
+        writtenValues.push_back(v);
+    }
+    void writeCustomGUISettings() override { ++customResets; }
+    void saveVolume(float m, float e) override { volumes.emplace_back(m, e); }
+    float musicVolume() override { return 0.15f; }
+    float effectsVolume() override { return 0.3f; }
+    void setTutorialsEnabled(bool on) override { video.tutorials = on; }
+    std::vector<std::string> videoModes() override {
+        return {"800 x 600 @ 32-bit colour", "1280 x 720 @ 32-bit colour", "1024 x 768 @ 16-bit colour"};
+    }
+    int gpuVendor() override { return 1; }
+    std::string driverVersion() override { return "9.1"; }
+    int driverMajorVersion() override { return 9; }
+    void saveCustomGUILayout(int, gui::Sheet*, bool) override {}
+    void playSound(const std::string& n) override { sounds.push_back(n); }
+    void stopMusic() override {}
+    void playMusic() override {}
+    bool musicPaused() override { return false; }
+    void pauseMusic() override {}
+    void playNextMusicTrack(int) override {}
+    bool hasTutorialVoice() override { return false; }
+    bool tutorialVoicePlaying() override { return false; }
+    void playTutorialVoiceNow() override {}
+    void stopTutorialVoice() override {}
+    void playTutorialVoice(const std::string&, bool) override {}
+    bool tutorialAutoPlay() override { return true; }
+    void setTutorialAutoPlay(bool) override {}
+    int tutorialStep() override { return step; }
+    void setTutorialStep(int s) override { step = s; }
+    void showMenuTutorialStep(int, gui::Sheet*) override {}
+    void highlightMenuTutorialStep(int, gui::Sheet*) override {}
+    void showNewGameTutorialStep(int, gui::Sheet*) override {}
+    void highlightNewGameTutorialStep(gui::Sheet*) override {}
+    void pulseTutorialHighlights(gui::Sheet*) override {}
+    void clearTutorialStarters() override {}
+    void setupMenuHelpButtons(gui::Sheet*) override {}
+    void createBrowserWindows(gui::Sheet*) override {}
+    void attachBrowser(int, gui::Sheet*, const std::string&, const std::string&, const std::string&) override {}
+    void detachBrowser(int) override {}
+    void loadURL(int b, const std::string& url) override { loaded.emplace_back(b, url); }
+    std::string getURL(int b) override;
+    void navigateReportBrowser(const std::string&) override {}
+    std::string pageAddress(const std::string& page) override { return "https://example.invalid/" + page; }
+    std::string sitesPath() override { return "file://" + user_ + "Sites"; }
+    GameServices& gameServices() override { return game_; }
+    std::vector<std::string> maps{"Tiny"};
+    std::vector<std::string> mapNames() override { return maps; }
+    const std::map<std::string, std::string>& playerLogos() override { return logos; }
+    std::string userFolder() override { return user_; }
+    bool userFoldersWritable() override { return writable; }
+    bool checkUserFoldersWritable() override { return writable; }
+    bool pendingSaveDeletion(std::string& name) override {
+        name = pendingDeletion;
+        return !name.empty();
+    }
+    void clearPendingSaveDeletion() override { pendingDeletion.clear(); }
+    void setTextIdDisplay(bool) override {}
+    void setTextFitMarking(bool) override {}
+    void previewMapFolder(const std::string&) override {}
+    std::string sheetFolder() override;
+    void changeState(const std::string& name) override { states.push_back(name); }
+    void popState() override { states.push_back("pop"); }
+    void pumpWindowMessage() override {}
+    float viewportWidth() override { return 1024; }
+    float viewportHeight() override { return 768; }
+    void focusNextTextBox(gui::Sheet*) override {}
+
+private:
+    FolderServices& game_;
+    std::string user_;
+};
+
+// Records what the new-game screen does to the markers.
+class RecordingMarkers : public menu::MarkerView {
+public:
+    std::map<int, std::string> materials;
+    float scale = 0;
+    bool setMarkerMaterial(int city, const std::string& m) override {
+        materials[city] = m;
+        return true;
+    }
+    void scaleMarkers(float s) override { scale = s; }
+};
+
+class MenuFixture : public DataFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Enters the main menu on a fresh game data.
+    menu::MenuScreen& enterMenu();
+    // A widget of the menu's sheet.
+    template <class T = gui::Widget>
+    T& w(const std::string& name) {
+        return *dynamic_cast<T*>(menuScreen->sheet()->findWidget(name));
+    }
+    void click(const std::string& name);
+    // Runs frames until the pending action is done.
+    void runPending();
+
+    std::unique_ptr<FakeScreenServices> fake;
+    std::unique_ptr<menu::MenuScreen> menuScreen;
+    std::unique_ptr<gui::testing::SheetLookupGuard> guard;
+};

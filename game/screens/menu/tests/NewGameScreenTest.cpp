@@ -1,0 +1,85 @@
+// The new-game screen: a picked city's window, map modes on the markers, and the
+// company creator from its checks to the switch to the office.
+#include "MenuFixture.h"
+#include "os/Portability.h"
+#include "render/TextConversion.h"
+
+using namespace menu;
+
+class NewGameScreenTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        GameData& g = newGameData();
+        NewGameOptions o;
+        ASSERT_TRUE(g.createDB("Fresh", 1900, 1, o, true));
+        screen = std::make_unique<NewGameScreen>(*fake, g, markers);
+        screen->enter();
+    }
+    void TearDown() override {
+        screen.reset();
+        MenuFixture::TearDown();
+    }
+    template <class T = gui::Widget>
+    T& n(const std::string& name) {
+        return *dynamic_cast<T*>(screen->sheet()->findWidget(name));
+    }
+    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
+
+    RecordingMarkers markers;
+    std::unique_ptr<NewGameScreen> screen;
+};
+
+TEST_F(NewGameScreenTest, PickedCityShowsItsFigures) {
+    screen->selectCity("2");
+    EXPECT_TRUE(n("Window_CityInfo").getVisible());
+    EXPECT_EQ(n<gui::TextUser>("Label_CityInfo_Name").getText(), "Oakton, Westland");
+    EXPECT_EQ(n<gui::TextUser>("Label_CityInfo_Population_Value").getText(),
+              addThousandsSeparators(value("SELECT CAST(City_POPULATION AS INTEGER) FROM CitiesInfo WHERE City_ID = 2")));
+    EXPECT_EQ(n<gui::TextUser>("Label_CityInfo_Tax_Value").getText(), "10.0%");
+    EXPECT_EQ(n<gui::Image>("Image_CityInfo_Infrastructure_Value").getImageName(), "3stars.dds");
+    EXPECT_EQ(fake->sounds.back(), "Ding");
+    EXPECT_FLOAT_EQ(markers.scale, 2.0f);
+}
+
+TEST_F(NewGameScreenTest, MapModesColourTheMarkers) {
+    press("Button_MapPopulation");
+    EXPECT_TRUE(n("MapLegend").getVisible());
+    ASSERT_EQ(markers.materials.size(), 3u);
+    // About 102,000 people in 1900: between the limits 90,000 and 140,000.
+    EXPECT_EQ(markers.materials[1], "map_dullyellow_city");
+    press("Button_MapNormal");
+    EXPECT_FALSE(n("MapLegend").getVisible());
+}
+
+TEST_F(NewGameScreenTest, CreatorChecksNamesThenFoundsTheCompanyAndSwitches) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Select");
+    EXPECT_TRUE(n("Panel_Player_Creation").getVisible());
+    EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    EXPECT_EQ(n<gui::Image>("Image_PC_Selected_Logo").getImageName(), "arrow.png");
+    press("Button_PCCreator_Starts");
+    EXPECT_EQ(n<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words[1789]);
+    n<gui::TextBox>("TextBox_PC_PlayerName").setText("Pat");
+    n<gui::TextBox>("TextBox_PC_CompanysName").setText("Oak Cars");
+    screen->pressDefaultButton();
+    screen->update();
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    screen->update();
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), "Oak Cars");
+    EXPECT_EQ(value("SELECT HQ_ID FROM CompanyList WHERE ID = 0"), "2");
+    screen->update();
+    EXPECT_TRUE(fake->states.empty());
+    screen->update();
+    ASSERT_EQ(fake->states.size(), 1u);
+    EXPECT_EQ(fake->states[0], "OfficeState");
+}
+
+TEST_F(NewGameScreenTest, BackToTheMenuDeletesTheNewSave) {
+    ASSERT_TRUE(os::fileExists(user + "SaveGames/Fresh.db"));
+    press("Button_Return_Back");
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/Fresh.db"));
+    screen->update();
+    screen->update();
+    EXPECT_EQ(fake->states.back(), "MenuState");
+}

@@ -1,0 +1,96 @@
+// The load window: newest first, a preview that never changes the file, and a delete
+// that removes only the chosen save and its own report folder.
+#include <fstream>
+
+#include "MenuFixture.h"
+#include "os/Portability.h"
+
+using namespace menu;
+
+namespace {
+void touch(const std::string& path, long seconds) {
+    std::string cmd = "touch -d @" + std::to_string(seconds) + " '" + path + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+}  // namespace
+
+TEST_F(MenuFixture, ListIsNewestFirstAndPreviewLeavesTheSaveUnchanged) {
+    ASSERT_TRUE(makeGame("Older", 1900, 1));
+    gd->saveGame(false);
+    ASSERT_TRUE(makeGame("Newer", 1900, 1));
+    gd->saveGame(false);
+    gd.reset();
+    std::ofstream(user + "SaveGames/Placeholder.txt") << "";
+    std::ofstream(user + "SaveGames/.hidden") << "";
+    std::ofstream(user + "SaveGames/Old.zip") << "zip";
+    touch(user + "SaveGames/Older.db", 1000000);
+    touch(user + "SaveGames/Newer.db", 3000000);
+    touch(user + "SaveGames/Old.zip", 2000000);
+    std::string before = readFile(user + "SaveGames/Newer.db");
+
+    enterMenu();
+    click("Button_LoadGame");
+    auto items = w<gui::List>("List_LoadGame").getItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->getText().substr(0, 8), "Newer.db");
+    EXPECT_EQ(items[1]->getText().substr(0, 7), "Old.zip");
+    EXPECT_EQ(items[2]->getText().substr(0, 8), "Older.db");
+    auto preview = w<gui::List>("List_Preview_Data").getItems();
+    ASSERT_FALSE(preview.empty());
+    EXPECT_EQ(preview[0]->getText(), "Acme Motors");
+    EXPECT_EQ(readFile(user + "SaveGames/Newer.db"), before);
+
+    w<gui::List>("List_LoadGame").selectItem(1);
+    EXPECT_EQ(w<gui::List>("List_Preview_Data").getItems()[0]->getText(), "Not a save game");
+}
+
+TEST_F(MenuFixture, DeleteRemovesOnlyThatSaveAndItsOwnReports) {
+    ASSERT_TRUE(makeGame("Motors", 1900, 1));
+    gd->saveGame(false);
+    gd.reset();
+    os::createFolders(user + "Sites/Motors");
+    std::ofstream(user + "SaveGames/Autosave_Motors.db") << "";
+    std::ofstream(user + "SaveGames/Motors.dbx") << "other";
+    touch(user + "SaveGames/Autosave_Motors.db", 1000);
+    touch(user + "SaveGames/Motors.dbx", 2000);
+    touch(user + "SaveGames/Motors.db", 3000);
+
+    enterMenu();
+    click("Button_LoadGame");
+    w<gui::List>("List_LoadGame").selectItem(1);  // Motors.dbx, not a save
+    click("Button_LoadGame_DeleteGameButton");
+    click("Button_DeleteConfirm_Delete");
+    runPending();
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/Motors.dbx"));
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Motors.db"));
+
+    w<gui::List>("List_LoadGame").selectItem(0);  // Motors.db, whose autosave shares its reports
+    click("Button_DeleteConfirm_Delete");
+    runPending();
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/Motors.db"));
+    EXPECT_TRUE(os::folderExists(user + "Sites/Motors"));
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Autosave_Motors.db"));
+    EXPECT_EQ(w<gui::List>("List_LoadGame").getNumberOfItems(), 1u);
+}
+
+TEST_F(MenuFixture, LoadEntersTheOfficeOrShowsTheRefusal) {
+    ASSERT_TRUE(makeGame("Motors", 1900, 1));
+    gd->saveGame(false);
+    gd.reset();
+    std::ofstream(user + "SaveGames/Broken.db") << "not a database";
+    touch(user + "SaveGames/Broken.db", 1000);
+    touch(user + "SaveGames/Motors.db", 2000);
+    enterMenu();
+    click("Button_LoadGame");
+    w<gui::List>("List_LoadGame").selectItem(1);
+    click("Button_LoadGame_LoadGameButton");
+    runPending();
+    EXPECT_TRUE(fake->states.empty());
+    EXPECT_TRUE(w("Window_LoadGame").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    w<gui::List>("List_LoadGame").selectItem(0);
+    click("Button_LoadGame_LoadGameButton");
+    runPending();
+    ASSERT_FALSE(fake->states.empty());
+    EXPECT_EQ(fake->states.back(), "OfficeState");
+}

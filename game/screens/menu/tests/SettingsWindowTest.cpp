@@ -1,0 +1,51 @@
+// The settings window writes what it shows, applies units and sensitivities at Save,
+// and reports a save it cannot make.
+#include "MenuFixture.h"
+
+using namespace menu;
+
+TEST_F(MenuFixture, SaveWritesTheWindowsValues) {
+    enterMenu();
+    click("Button_Settings");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Resolution_Selector").getText(), "1280 x 720 ");
+    ASSERT_EQ(w<gui::ComboBox>("Combo_Resolution_Selector").getNumberOfItems(), 1u);
+    w<gui::RadioButton>("RadioButton_Settings_Units_Power_kW").select();
+    w<gui::RadioButton>("RadioButton_Settings_Units_Speed_KPH").select();
+    w<gui::ScrollBar>("HScrollBar_Settings_MapSenitivity").setPercentage(0.4f);
+    w<gui::ScrollBar>("HScrollBar_Settings_FontSize").setPercentage(1.0f);
+    w<gui::CheckBox>("CheckBox_Settings_AutoSaveGUI_Selector").setChecked(false);
+    click("Button_Save_VideoSettings");
+    ASSERT_EQ(fake->written.size(), 1u);
+    EXPECT_EQ(fake->written[0].videoMode, "1280 x 720  @ 32-bit colour");
+    EXPECT_EQ(fake->written[0].colourDepth, "32");
+    EXPECT_FLOAT_EQ(fake->writtenValues[0].mapSensitivity, 0.4f);
+    EXPECT_EQ(fake->writtenValues[0].fontSizeOffset, 2);
+    EXPECT_FLOAT_EQ(fake->video.mapSensitivity, 0.5f);
+    EXPECT_EQ(fake->video.units.power, "kw");
+    EXPECT_EQ(fake->video.units.speed2, "km/h");
+    EXPECT_EQ(fake->customResets, 1);
+    EXPECT_TRUE(w("Window_SettingsChanged").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Success");
+}
+
+TEST_F(MenuFixture, UnknownRenderSystemWritesNothingAndSaysSo) {
+    enterMenu();
+    click("Button_Settings");
+    w<gui::ComboBox>("Combo_Render_Selector").setText("Vulkan");
+    click("Button_Save_VideoSettings");
+    EXPECT_TRUE(fake->written.empty());
+    EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+TEST_F(MenuFixture, FontSizeScaleAndVolumeFollowTheirBars) {
+    enterMenu();
+    const std::pair<float, int> sizes[] = {{0.0f, -2}, {0.49f, -2}, {0.5f, 0}, {0.99f, 0}, {1.0f, 2}};
+    for (const auto& [p, s] : sizes) {
+        w<gui::ScrollBar>("HScrollBar_Settings_FontSize").setPercentage(p);
+        EXPECT_EQ(fake->video.fontSizeOffset, s) << p;
+    }
+    w<gui::ScrollBar>("HScrollBar_Settings_ScaleGUI").setPercentage(0.25f);
+    EXPECT_FLOAT_EQ(fake->scale, 1.25f);
+    w<gui::ScrollBar>("HScrollBar_Settings_MusicPlayer_Volume").setPercentage(0.6f);
+    EXPECT_FLOAT_EQ(fake->volumes.back().first, 0.6f);
+}
