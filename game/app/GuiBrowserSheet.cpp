@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Log.h"
 #include "gui/Image.h"
 #include "gui/Root.h"
 #include "gui/Sheet.h"
@@ -15,6 +16,12 @@ void addBrowserWindows(gui::Sheet& sheet, const BrowserWindowSizes& sizes) {
     for (const BrowserWidgetRect& row : browserWindowWidgets(sizes)) {
         gui::Widget* parent = row.parent.empty() ? &sheet : sheet.findWidget(row.parent);
         if (!parent) continue;
+        // A sheet file that carries a browser window of its own has it replaced, so the
+        // window fits the texture its browser was made with.
+        if (gui::Widget* old = row.parent.empty() ? sheet.findWidget(row.name, false) : nullptr) {
+            logMessage("Sheet " + sheet.getName() + " holds " + row.name + " already; it is made again for its browser");
+            if (old->getParent()) old->getParent()->destroyChild(old);
+        }
         gui::WidgetDesc desc = root.getDescManager().getDefaultDesc(row.kind);
         desc.className = row.kind;
         desc.name = row.name;

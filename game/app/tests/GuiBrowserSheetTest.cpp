@@ -68,6 +68,21 @@ TEST(BrowserWindowsOnSheet, FourHiddenWindowsInUnscaledPixelsAndTheScaleRestored
     EXPECT_EQ(sheet.findWidget("Panel_WebBrowser_ReportsA_Controls")->getSkinTypeName(), "transparent");
 }
 
+TEST(BrowserWindowsOnSheet, ASheetThatHoldsBrowserWindowsAlreadyHasThemMadeAgain) {
+    loadGuiFonts();
+    Sheet sheet("Menu", Size(1280, 1024));
+    WidgetDesc own;
+    own.className = "Window";
+    own.name = "Window_WebBrowser_News";
+    own.rect = Rect(10, 10, 680, 520);
+    sheet.createChild(own);
+    addBrowserWindows(sheet, smallPowerOfTwo(1));
+    Window* news = sheet.getWindow("Window_WebBrowser_News");
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->getSize(), Size(524, 335));
+    EXPECT_EQ(sheet.getWindows().size(), 4u);
+}
+
 TEST(BrowserWindowsOnSheet, AttachedWindowShowsItsTextureAndIsLetGoWithTheSheet) {
     loadGuiFonts();
     Sheet sheet("Menu", Size(1280, 1024));
