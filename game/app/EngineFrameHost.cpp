@@ -8,6 +8,8 @@
 #include <atomic>
 
 #include "app/OF.h"
+#include "browser/BrowserLibrary.h"
+#include "render/BrowserWindow.h"
 #include "os/Portability.h"
 #include "sound/SoundManager.h"
 
@@ -35,7 +37,8 @@ unsigned long EngineFrameHost::milliseconds() { return of_.timer->getMillisecond
 void EngineFrameHost::renderFrame() { of_.root->renderOneFrame(); }
 
 void EngineFrameHost::browserWork() {
-    // The browser library's message-loop work and the browsers' redraw join here.
+    browser::doMessageLoopWork();
+    for (BrowserWindow* b : of_.browsers) b->redraw();
 }
 
 void EngineFrameHost::pauseMusic() {

@@ -6,33 +6,53 @@
 
 #include "app/AppStateManager.h"
 #include "app/EngineFrameHost.h"
-#include "app/GameDataHooks.h"
+#include "app/FrameworkGameServices.h"
 #include "app/Log.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "data/GameData.h"
 #include "os/Portability.h"
 
 namespace {
 
 void onQuitSignal(int) { EngineFrameHost::requestQuit(); }
 
-void runApplication(std::unique_ptr<EngineFrameHost>& host, std::unique_ptr<AppStateManager>& manager) {
+// The process-wide objects, made in start-up order and torn down in the fixed order.
+struct Application {
+    std::unique_ptr<FrameworkGameServices> services;
+    std::unique_ptr<EngineFrameHost> host;
+    std::unique_ptr<AppStateManager> manager;
+};
+
+void runApplication(Application& app) {
     OF* of = new OF();
-    gameDataHooks().create();
+    app.services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(app.services.get());
+    // Music draws from the game's one generator.
+    of->setGameRandom(&data->random());
     of->startUp("Veltrano");
     logMessage("Veltrano initialized!");
-    host = std::make_unique<EngineFrameHost>(*of);
-    manager = std::make_unique<AppStateManager>(host.get());
-    createScreens(*manager);
-    manager->start(manager->findByName("MenuState"));
+    app.host = std::make_unique<EngineFrameHost>(*of);
+    app.manager = std::make_unique<AppStateManager>(app.host.get());
+    createScreens(*app.manager);
+    app.manager->start(app.manager->findByName("MenuState"));
 }
 
-void shutdownApplication(std::unique_ptr<AppStateManager>& manager) {
-    if (manager) manager->exitAll();
-    // The GUI library's root is destroyed here once the GUI layer exists.
-    gameDataHooks().destroy();
-    delete OF::getSingletonPtr();
-    manager.reset();
+void shutdownApplication(Application& app) {
+    // Screens still on the stack leave while the engine, the GUI and the game exist.
+    if (app.manager) app.manager->exitAll();
+    OF* of = OF::getSingletonPtr();
+    if (of) of->shutdownGUI();
+    if (theGameData) {
+        if (of) {
+            theGameData->saveOnExit = of->settings.saveOnExit;
+            of->setGameRandom(nullptr);
+        }
+        delete theGameData;
+    }
+    delete of;
+    app.manager.reset();
+    app.services.reset();
 }
 
 }  // namespace
@@ -40,14 +60,13 @@ void shutdownApplication(std::unique_ptr<AppStateManager>& manager) {
 int main() {
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
-    std::unique_ptr<EngineFrameHost> host;
-    std::unique_ptr<AppStateManager> manager;
+    Application app;
     try {
-        runApplication(host, manager);
-        shutdownApplication(manager);
+        runApplication(app);
+        shutdownApplication(app);
     } catch (const std::exception& e) {
         try {
-            shutdownApplication(manager);
+            shutdownApplication(app);
         } catch (const std::exception& inner) {
             logMessage(std::string("Error during shutdown: ") + inner.what());
         }

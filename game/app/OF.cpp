@@ -1,6 +1,5 @@
 #include "app/OF.h"
 
-#include <OgreFontManager.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreOverlaySystem.h>
@@ -12,6 +11,7 @@
 #include "app/EngineResourceSource.h"
 #include "app/Log.h"
 #include "app/ReportFolders.h"
+#include "gui/Root.h"
 #include "os/Portability.h"
 #include "render/ShaderExReflectionMap.h"
 #include "sound/SoundManager.h"
@@ -56,7 +56,7 @@ OF::~OF() {
             writeWholeFile(path, all);
         }
     }
-    // Browser library shutdown belongs here once the browser layer exists.
+    shutdownBrowsers();
     delete timer;
     currentMusic = tutorialVoice = nullptr;
     sounds_.clear();
@@ -97,10 +97,8 @@ std::string OF::getFontName(int type, int size, bool withoutOffset) {
     const std::string& base = type == 1 ? words.fontName : type == 2 ? words.monoFontName : kEmpty;
     if (base.empty()) return {};
     int n = withoutOffset ? size : size + settings.fontSizeOffset;
-    return fontNameFor(base, n, settings.guiScale, [](const std::string& name) {
-        auto* fonts = Ogre::FontManager::getSingletonPtr();
-        return fonts && fonts->resourceExists(name);
-    });
+    return fontNameFor(base, n, settings.guiScale,
+                       [](const std::string& name) { return gui::Root::getSingleton().getFonts().exists(name); });
 }
 
 void OF::setLanguage(const std::string& newLanguage) {

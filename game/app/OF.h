@@ -20,6 +20,7 @@
 #include "app/TextFitting.h"
 #include "app/Units.h"
 #include "app/VideoConfig.h"
+#include "app/WebPages.h"
 #include "app/WordTable.h"
 
 namespace Ogre {
@@ -48,6 +49,14 @@ class EngineResourceSource;
 class ShaderExReflectionMapFactory;
 class ShaderExReflectionMap;
 class BrowserWindow;
+namespace gui {
+class GUIManager;
+class List;
+class Sheet;
+class VScrollBar;
+class Widget;
+struct EventArgs;
+}  // namespace gui
 
 // The four browser textures' sizes chosen at start-up from the viewport.
 struct BrowserSizes {
@@ -126,6 +135,38 @@ public:
     // --- custom layouts (flags; the sheets belong to the GUI layer) ---
     void loadcustomgui();
     void writeCustomGUISettings();
+    // Saves (or with reset, drops) screen 1..8's window layout as its "Custom_" sheet and
+    // rewrites the flags file. Saving is refused above GUI scale 1; the flag is set only
+    // when the custom sheet was written.
+    void saveCustomGUILayout(int screen, gui::Sheet* liveSheet, bool reset);
+
+    // --- GUI ---
+    // Ends the GUI of the run: no screen's GUI manager is active any more.
+    void shutdownGUI();
+    // Tab: moves the keyboard focus to the next text box of the focused one's window.
+    void focusNextTextBox(gui::Sheet* sheet);
+    // Steps the four tutorial highlights' fade (every 100 ms at most) and keeps their
+    // window in front; the screens call it every frame while tutorials are on.
+    void pulseTutorialHighlights(gui::Widget* yellow, gui::Widget* red, gui::Widget* green, gui::Widget* blue,
+                                 bool force);
+    // Shrinks a widget's text (12, 10, then 8 with the text-fit switch) until it fits.
+    void fitTextToWidget(gui::Widget* widget, int step = 0);
+    // Fits every window child's text of the sheet, unless the language is English.
+    void fitSheetTexts(gui::Sheet* sheet);
+    // The text with spaces added to fill a column of n spaces in font.
+    std::string padTextToWidth(const std::string& text, int n, const std::string& font);
+    // List and drop-down scrolling every screen uses after filling a list.
+    void setScrollButtonSize(gui::VScrollBar* bar, int visibleRows, float itemCount);
+    void updateListHorizontalScroll(gui::List* list);
+    void showListHorizontalScrollIfNeeded(gui::List* list);
+    void scrollListByWheel(const gui::EventArgs& args);
+
+    // --- browsers ---
+    // Adds the four browser windows, sized for the browsers made at start-up, to a
+    // freshly loaded sheet, hidden.
+    void createBrowserWindows(gui::Sheet* sheet);
+    // The browser of that name ("WebBrowserNews", ...), null when there is none.
+    BrowserWindow* browser(const std::string& name) const;
 
     // --- report templates and folders ---
     void loadReportTemplates();
@@ -181,6 +222,13 @@ public:
     bool resignation = false;
     std::uint64_t highlightPulseTime = 0;
     int highlightPulseCounter = 0;
+    // The last press during a tutorial was on a combo box or inside one.
+    bool comboBoxPressed = false;
+    // The GUI manager of the active screen: each screen sets it on entry, clears it on exit.
+    gui::GUIManager* guiManager = nullptr;
+    // The running tutorial's step, -1 when none runs (kept here until the tutorial
+    // system exists; the save stores it).
+    int tutorialStep = -1;
 
     // Sound.
     VolumeSettings volume;
@@ -189,9 +237,11 @@ public:
     sound::Sound* currentMusic = nullptr;
     sound::Sound* tutorialVoice = nullptr;
 
-    // Browsers (created by the browser layer at the marked start-up step).
+    // Browsers: News, Chat, ReportsA, ReportsB after start-up.
     std::vector<BrowserWindow*> browsers;
     BrowserSizes browserSizes;
+    // Remote pages (start, news, manual, chat, translation), from WebPages.xml.
+    WebPages webPages;
 
     // Maps, mod and content.
     ModInfo mod;
@@ -218,6 +268,10 @@ private:
     void setupInput();
     void addConfiguredResources();
     void chooseBrowserWindows();
+    bool startBrowserLibrary();
+    void createBrowsers();
+    void shutdownBrowsers();
+    void startGUI();
 
     std::unique_ptr<EngineResourceSource> resources_;
     std::unique_ptr<VideoConfig> videoConfig_;

@@ -1,29 +1,61 @@
-// The framework's own input work: screenshots and what every screen passes on.
+// The framework's own input work: keys to the browsers, screenshots, list arrow keys,
+// widget names for layout work, and the pressed look of released buttons.
 #include <OgreRenderWindow.h>
 
 #include <OgreException.h>
 
 #include <ctime>
 
+#include "app/GuiInputRules.h"
 #include "app/Log.h"
 #include "app/OF.h"
+#include "gui/GUIManager.h"
+#include "gui/Widget.h"
+#include "render/BrowserWindow.h"
+#include "render/OisBrowserKeys.h"
 
-bool OF::keyPressed(const OIS::KeyEvent&) {
-    // Keys reach the browser windows here once the browser layer exists.
+bool OF::keyPressed(const OIS::KeyEvent& e) {
+    const BrowserKeyArgs key = browserKeyArgs(e);
+    for (BrowserWindow* b : browsers) {
+        b->keyDown(key);
+        if (browserReleasesAtPress(e.key)) b->keyUp(key);
+    }
     if (keyboard && keyboard->isKeyDown(OIS::KC_SYSRQ) && !settings.disableHotkeys) writeScreenshot();
     return true;
 }
 
-bool OF::keyReleased(const OIS::KeyEvent&) {
-    // Browser key release and list arrow keys join here with the browser and GUI layers.
+bool OF::keyReleased(const OIS::KeyEvent& e) {
+    const BrowserKeyArgs key = browserKeyArgs(e);
+    for (BrowserWindow* b : browsers) b->keyUp(key);
+    if (guiManager && (e.key == OIS::KC_UP || e.key == OIS::KC_DOWN))
+        moveListSelection(guiManager->getLastClickedWidget(), e.key);
     return true;
 }
 
 bool OF::mouseMoved(const OIS::MouseEvent&) { return true; }
 
-bool OF::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) { return true; }
+bool OF::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) {
+    if (!guiManager || !settings.tutorials || tutorialStep < 0) return true;
+    gui::Widget* widget = guiManager->getWidgetUnderMouseCursor();
+    if (!widget) return true;
+    logMessage(widget->getClass());
+    comboBoxPressed = isInComboBox(widget);
+    return true;
+}
 
-bool OF::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) { return true; }
+bool OF::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) {
+    if (!guiManager) return true;
+    gui::Widget* widget = guiManager->getWidgetUnderMouseCursor();
+    if (!widget) return true;
+    if (keyboard && keyboard->isKeyDown(OIS::KC_SCROLL)) logMessage("GUI NAME: " + widget->getName());
+    if (resetsPressedLookAfterRelease(*widget)) {
+        // Moving the GUI's pointer away and back makes it find the widget under it again.
+        gui::Point at = guiManager->getMouseCursor()->getPosition();
+        guiManager->injectMousePosition(1, 0);
+        guiManager->injectMousePosition(at.x, at.y);
+    }
+    return true;
+}
 
 std::string OF::writeScreenshot() {
     if (!renderWindow) return {};

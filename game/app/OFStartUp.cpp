@@ -101,8 +101,7 @@ BrowserSizes chooseBrowserSizes(int w, int h, int requestedWidth, int requestedH
 }
 
 void OF::startUp(const std::string& appName) {
-    // Browser library start (sub-process path "<program folder>Veltrano Helper"):
-    // the browser layer hooks in here.
+    const bool browsersStarted = startBrowserLibrary();
 
     userFolder = "./Veltrano/";
     createUserFolders(userFolder);
@@ -116,6 +115,7 @@ void OF::startUp(const std::string& appName) {
     logForward_ = std::make_unique<LogForward>();
     engineLog->addListener(logForward_.get());
     logMessage(fmt::format("Veltrano Version {0} {1} ", getVersionString(), os::systemVersionText()));
+    if (!browsersStarted) logMessage("The browser library could not be started; pages will not be shown");
 
     root = new Ogre::Root("./configure/plugins.cfg", "ogre.cfg", "");
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
@@ -131,6 +131,7 @@ void OF::startUp(const std::string& appName) {
         applyDefaultSettings(settings);
         language = options.language;
     }
+    readWebPages(resources(), webPages);
     setupRenderSystem(options);
     createWindow(appName, options);
 
@@ -147,7 +148,7 @@ void OF::startUp(const std::string& appName) {
     timer->reset();
     highlightPulseTime = timer->getMillisecondsCPU();
     highlightPulseCounter = 0;
-    // GUI library start (skin types, default font at 12 x GUI scale): the GUI layer hooks in here.
+    startGUI();
 
     paintMaterials = getPaintMaterials();
     glassMaterials = getGlassMaterials();
@@ -274,8 +275,7 @@ void OF::chooseBrowserWindows() {
     if (!settings.powerOfTwo)
         logMessage("browserSize_Height: " + std::to_string(browserSizes.reportHeight) +
                    " browserSize_Width: " + std::to_string(browserSizes.reportWidth));
-    // The four browser windows ("WebBrowserNews", "WebBrowserChat", "WebBrowserReportsA",
-    // "WebBrowserReportsB", in this order) are created here by the browser layer.
+    createBrowsers();
 }
 
 void OF::loadModFile() {

@@ -5,24 +5,53 @@
 #include <OgreSceneManager.h>
 #include <OgreViewport.h>
 
+#include "app/GuiBrowserSheet.h"
 #include "app/Log.h"
 #include "app/OF.h"
+#include "gui/Exception.h"
+#include "gui/Sheet.h"
+#include "gui/Window.h"
+#include "os/Portability.h"
+#include "render/BrowserWindow.h"
 
 namespace {
 
-// Registration order; a screen's own issue replaces its create function.
+// Registration order, with each screen's GUI manager and sheet; a screen's own issue
+// replaces its create function.
 struct ScreenEntry {
     const char* name;
-    AppState* (*create)(const char* name);
+    const char* guiManager;
+    const char* sheet;
+    AppState* (*create)(const ScreenEntry& entry);
 };
 
-AppState* createStub(const char* name) { return new ScreenStub(name); }
+AppState* createStub(const ScreenEntry& e) { return new ScreenStub(e.name, e.guiManager, e.sheet); }
 
 const ScreenEntry kScreens[] = {
-    {"MenuState", createStub},     {"NewGameState", createStub},   {"OfficeState", createStub},
-    {"FinancialState", createStub}, {"RnDState", createStub},       {"WorldMapState", createStub},
-    {"EndTurnState", createStub},  {"BankruptState", createStub},  {"RacingState", createStub},
-    {"ShowroomState", createStub}, {"StandAloneDesignerState", createStub},
+    {"MenuState", "MenuGUIManager", "MainMenu.sheet", createStub},
+    {"NewGameState", "NewGameGUIManager", "NGWorldMap.sheet", createStub},
+    {"OfficeState", "OfficeGUIManager", "Office.sheet", createStub},
+    {"FinancialState", "FinancialGUIManager", "FinanceState.sheet", createStub},
+    {"RnDState", "RnDGUIManager", "RnDState.sheet", createStub},
+    {"WorldMapState", "WorldMapStateGUIManager", "WorldMapState.sheet", createStub},
+    {"EndTurnState", "EndTurnGUIManager", "EndTurn.sheet", createStub},
+    {"BankruptState", "BankruptGUIManager", "Bankrupt.sheet", createStub},
+    {"RacingState", "RacingGUIManager", "Racing.sheet", createStub},
+    {"ShowroomState", "ShowroomGUIManager", "ShowroomState.sheet", createStub},
+    {"StandAloneDesignerState", "RnDGUIManager", "StandAloneDesignerState.sheet", createStub},
+};
+
+// The four browsers and the windows that show them.
+struct BrowserPlace {
+    const char* browser;
+    const char* window;
+    const char* image;
+};
+const BrowserPlace kBrowserPlaces[] = {
+    {"WebBrowserNews", "Window_WebBrowser_News", "Image_WebBrowser_News"},
+    {"WebBrowserChat", "Window_WebBrowser_Chat", "Image_WebBrowser_Chat"},
+    {"WebBrowserReportsA", "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA"},
+    {"WebBrowserReportsB", "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB"},
 };
 
 // Scene manager names follow the screen: "MenuState" -> "MenuSceneMgr".
@@ -43,10 +72,38 @@ void ScreenStub::enter() {
     camera_ = sceneMgr_->createCamera(name_ + "Camera");
     camera_->setNearClipDistance(1);
     of->viewport->setCamera(camera_);
+    createGUI();
+}
+
+void ScreenStub::createGUI() {
+    OF* of = OF::getSingletonPtr();
+    const std::string sheetFile = "media/GuiSheets/" + sheetFile_;
+    try {
+        gui_ = std::make_unique<ScreenGUI>(guiManagerName_, of->viewport, sceneMgr_,
+                                           os::fileExists(sheetFile) ? sheetFile : std::string());
+    } catch (const gui::Exception& e) {
+        logMessage(e.getFullDescription() + " Line: " + std::to_string(e.getLine()));
+        gui_ = std::make_unique<ScreenGUI>(guiManagerName_, of->viewport, sceneMgr_, std::string());
+    }
+    of->createBrowserWindows(&gui_->sheet());
+    const std::string errorPrefix = "file://" + of->getSitesPath(false);
+    for (const BrowserPlace& place : kBrowserPlaces)
+        if (BrowserWindow* b = of->browser(place.browser))
+            b->attach(&gui_->browserSheet(), place.window, place.image, errorPrefix);
+    // Until the screen is built it shows the news page, so its page is not blank.
+    if (BrowserWindow* news = of->browser("WebBrowserNews")) {
+        news->loadURL(of->webPages.newsPage);
+        if (gui::Window* window = gui_->sheet().getWindow("Window_WebBrowser_News")) {
+            window->show();
+            window->center();
+        }
+    }
+    of->fitSheetTexts(&gui_->sheet());
 }
 
 void ScreenStub::exit() {
     logMessage("Leaving " + name_ + "...");
+    gui_.reset();
     OF* of = OF::getSingletonPtr();
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
@@ -61,21 +118,36 @@ bool ScreenStub::pause() {
 
 void ScreenStub::resume() { logMessage("Resuming " + name_ + "..."); }
 
-bool ScreenStub::keyPressed(const OIS::KeyEvent& e) { return OF::getSingletonPtr()->keyPressed(e); }
+bool ScreenStub::keyPressed(const OIS::KeyEvent& e) {
+    if (gui_) gui_->keyPressed(e);
+    return OF::getSingletonPtr()->keyPressed(e);
+}
 
-bool ScreenStub::keyReleased(const OIS::KeyEvent& e) { return OF::getSingletonPtr()->keyReleased(e); }
+bool ScreenStub::keyReleased(const OIS::KeyEvent& e) {
+    OF* of = OF::getSingletonPtr();
+    if (gui_) gui_->keyReleased(e);
+    if (e.key == OIS::KC_TAB && gui_) of->focusNextTextBox(&gui_->sheet());
+    return of->keyReleased(e);
+}
+
+bool ScreenStub::mouseMoved(const OIS::MouseEvent& e) {
+    if (gui_) gui_->mouseMoved(e);
+    return true;
+}
 
 bool ScreenStub::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    if (gui_) gui_->mousePressed(id);
     return OF::getSingletonPtr()->mousePressed(e, id);
 }
 
 bool ScreenStub::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    if (gui_) gui_->mouseReleased(id);
     return OF::getSingletonPtr()->mouseReleased(e, id);
 }
 
 void createScreens(AppStateListener& manager) {
     for (const ScreenEntry& entry : kScreens) {
-        AppState* state = entry.create(entry.name);
+        AppState* state = entry.create(entry);
         state->setParent(&manager);
         manager.manageAppState(entry.name, state);
     }

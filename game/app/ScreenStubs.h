@@ -1,13 +1,19 @@
 #pragma once
 // The eleven screens, registered by class name in start-up order. Screens not built
-// yet are empty states: they show an empty scene and log their changes.
+// yet are empty states: they show an empty scene with their sheet (an empty one while
+// the sheet file does not exist), the browser windows every screen has, and log their
+// changes.
+#include <memory>
 #include <string>
 
 #include "app/AppState.h"
+#include "app/ScreenGUI.h"
 
 class ScreenStub : public AppState {
 public:
-    explicit ScreenStub(std::string name) : name_(std::move(name)) {}
+    // The screen's class name, its GUI manager's name and its sheet file in media/GuiSheets/.
+    ScreenStub(std::string name, std::string guiManagerName, std::string sheetFile)
+        : name_(std::move(name)), guiManagerName_(std::move(guiManagerName)), sheetFile_(std::move(sheetFile)) {}
     void enter() override;
     void exit() override;
     bool pause() override;
@@ -16,11 +22,17 @@ public:
     // Keys and clicks go on to the framework, as on every screen.
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
 
 private:
+    void createGUI();
+
     std::string name_;
+    std::string guiManagerName_;
+    std::string sheetFile_;
+    std::unique_ptr<ScreenGUI> gui_;
 };
 
 // Creates every screen, gives it the manager and registers it under its class name.

@@ -57,6 +57,8 @@ public:
     const std::string& textureName() const { return textureName_; }
     const std::string& errorPage() const { return errorPage_; }
     bool isFocused() const { return focused_; }
+    // The sheet the window is attached to, null while detached.
+    BrowserSheet* attachedSheet() const { return sheet_; }
     bool isControlHeld() const { return controlHeld_; }
     int width() const { return width_; }
     int height() const { return height_; }

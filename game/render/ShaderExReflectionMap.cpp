@@ -48,7 +48,7 @@ bool ShaderExReflectionMap::preAddToRenderState(const RenderState*, Pass*, Pass*
 
     TextureUnitState* reflection = dstPass->createTextureUnitState();
     if (mReflectionMapType == TEX_TYPE_CUBE_MAP) {
-        reflection->setCubicTextureName(mReflectionMapTextureName, true);
+        reflection->setTextureName(mReflectionMapTextureName, TEX_TYPE_CUBE_MAP);
     } else {
         reflection->setTextureName(mReflectionMapTextureName);
     }

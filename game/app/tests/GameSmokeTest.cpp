@@ -1,9 +1,12 @@
-// Starts the game from its folder under the test display, waits for the main menu,
-// has the game write a screenshot (Print Screen), asks it to quit the way a desktop
-// session does (SIGTERM) and checks the start-up and shutdown lines of the log.
+// Starts the game from its folder under the test display, waits for the main menu with
+// its sheet and the four browser windows, waits until the news window shows its page
+// (drawn by the browser into its texture), has the game write a screenshot (Print
+// Screen), asks it to quit the way a desktop session does (SIGTERM) and checks the
+// start-up and shutdown lines of the log.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +57,25 @@ Window findWindow(Display* d, Window w, const std::string& title) {
     return found;
 }
 
+// Whether a box around the window's centre, which the news window's page covers, holds
+// both light and dark pixels: text on a page, not a blank or still empty texture.
+bool centreShowsPageText(Display* d, Window w) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, w, &a) || a.width < 400 || a.height < 300) return false;
+    XImage* image = XGetImage(d, w, a.width / 2 - 200, a.height / 2 - 80, 400, 160, AllPlanes, ZPixmap);
+    if (!image) return false;
+    bool light = false, dark = false;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 400; ++x) {
+            unsigned long p = XGetPixel(image, x, y);
+            unsigned r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            light |= r > 180 && g > 180 && b > 180;
+            dark |= r < 80 && g < 80 && b < 80;
+        }
+    XDestroyImage(image);
+    return light && dark;
+}
+
 void sendKey(Display* d, Window w, KeySym sym, bool press) {
     XKeyEvent e{};
     e.type = press ? KeyPress : KeyRelease;
@@ -93,7 +115,14 @@ TEST(GameSmoke, StartsReachesTheMainMenuRendersAndQuitsOnRequest) {
     EXPECT_TRUE(menu) << readFile(log);
     EXPECT_NE(window, 0u);
 
+    // The menu's sheet holds the four browser windows, each with its browser attached.
+    for (const char* attached : {"sg mWidth: 512 mHeight: 256", "sg mWidth: 512 mHeight: 512",
+                                 "sg mWidth: 1024 mHeight: 512"})
+        EXPECT_TRUE(waitFor([&] { return readFile(log).find(attached) != std::string::npos; }, 10)) << attached;
+
     if (window) {
+        // Without a network the news page is the local offline page, drawn by the browser.
+        EXPECT_TRUE(waitFor([&] { return centreShowsPageText(display, window); }, 30)) << "no page in the news window";
         // The game's own screenshot reads back what it rendered.
         bool shot = waitFor(
             [&] {
@@ -127,5 +156,8 @@ TEST(GameSmoke, StartsReachesTheMainMenuRendersAndQuitsOnRequest) {
     for (const char* line : {"Veltrano Version v2.0.0.0 HF1 64-Bit", "Veltrano initialized!", "Entering MenuState...",
                              "Main loop quit", "Shutdown OGRE...", "Leaving MenuState..."})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The menu leaves after the loop, then the game data goes, then the engine.
     EXPECT_LT(text.find("Shutdown OGRE..."), text.find("Leaving MenuState..."));
+    EXPECT_LT(text.find("Leaving MenuState..."), text.find("Attempting to Shutdown database"));
+    EXPECT_LT(text.find("Attempting to Shutdown database"), text.find("*-*-* OGRE Shutdown"));
 }

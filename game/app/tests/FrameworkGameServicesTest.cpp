@@ -1,0 +1,57 @@
+// The game data's services over the framework: the map's resource groups built from
+// its archives (and built anew for the next save), resources read by group, and map
+// selection kept to the installed maps.
+#include <gtest/gtest.h>
+
+#include <OgreRoot.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "app/FrameworkGameServices.h"
+#include "app/OF.h"
+
+TEST(FrameworkGameServices, MapGroupsAreBuiltFromTheMapsArchivesAndReplacedOnTheNextLoad) {
+    ASSERT_EQ(chdir(VT_BIN_DIR_PATH), 0);
+    Ogre::Root root("", "", "services-test.log");
+    // Archives of images are indexed by the texture manager, which a render system brings.
+    root.loadPlugin(std::string(VT_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
+    root.setRenderSystem(root.getAvailableRenderers().front());
+    root.initialise(false);
+    Ogre::NameValuePairList hidden{{"hidden", "true"}};
+    root.createRenderWindow("services test", 64, 64, false, &hidden);
+    OF of;
+    FrameworkGameServices services(of);
+    MapInfo map;
+    map.MapName = "VeltranoWorld";
+    map.NewsArt = "NewsArt/News.zip";
+    map.MapArt = "MapArt/MapArt.zip";
+    map.Scripts = "scripts/";
+    map.CityArt = "CityArt/CityArt.zip";
+    map.FlagArt = "FlagArt/Flags.zip";
+    map.AILogos = "AILogos/NoSuchArchive.zip";  // left out with a log line
+
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.createResourceGroup("MenuMapView");
+    services.rebuildMapResourceGroups(map);
+    EXPECT_FALSE(groups.resourceGroupExists("MenuMapView"));
+    std::vector<std::string> news = services.newspaperFileNames();
+    EXPECT_NE(std::find(news.begin(), news.end(), "news_war.png"), news.end()) << "from the map's news archive";
+    EXPECT_GT(news.size(), 9u) << "and the shared newspaper archive";
+    auto script = services.readResource("MapFiles", "Cities1900.xml");
+    ASSERT_TRUE(script.has_value());
+    EXPECT_NE(script->find("CreateCityDB"), std::string::npos);
+    EXPECT_FALSE(services.readResource("MapFiles", "NoSuchFile.xml").has_value());
+
+    services.rebuildMapResourceGroups(map);  // a second load replaces, not adds
+    EXPECT_EQ(services.newspaperFileNames().size(), news.size());
+
+    of.maps["VeltranoWorld"] = map;
+    MapInfo stranger = map;
+    stranger.MapName = "NotInstalled";
+    services.selectMap(&stranger);
+    EXPECT_EQ(services.selectedMap(), nullptr);
+    services.selectMap(&map);
+    EXPECT_EQ(services.selectedMap(), &of.maps["VeltranoWorld"]);
+    EXPECT_EQ(services.findMap("NotInstalled"), nullptr);
+}

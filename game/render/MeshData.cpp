@@ -1,0 +1,60 @@
+#include "render/MeshData.h"
+
+#include <OgreHardwareBuffer.h>
+#include <OgreSubMesh.h>
+
+void getMeshData(const Ogre::MeshPtr& mesh, std::size_t& vertexCount, Ogre::Vector3*& vertices,
+                 std::size_t& indexCount, std::uint32_t*& indices, const Ogre::Vector3& position,
+                 const Ogre::Quaternion& orientation, const Ogre::Vector3& scale) {
+    vertexCount = indexCount = 0;
+    bool sharedCounted = false;
+    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i) {
+        Ogre::SubMesh* sub = mesh->getSubMesh(i);
+        if (sub->useSharedVertices) {
+            if (!sharedCounted) vertexCount += mesh->sharedVertexData->vertexCount;
+            sharedCounted = true;
+        } else {
+            vertexCount += sub->vertexData->vertexCount;
+        }
+        indexCount += sub->indexData->indexCount;
+    }
+    vertices = new Ogre::Vector3[vertexCount];
+    indices = new std::uint32_t[indexCount];
+
+    std::size_t offset = 0, sharedOffset = 0, indexAt = 0;
+    bool sharedCopied = false;
+    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i) {
+        Ogre::SubMesh* sub = mesh->getSubMesh(i);
+        Ogre::VertexData* data = sub->useSharedVertices ? mesh->sharedVertexData : sub->vertexData;
+        const bool copy = !sub->useSharedVertices || !sharedCopied;
+        std::size_t subOffset = sub->useSharedVertices ? sharedOffset : offset;
+        if (copy) {
+            if (sub->useSharedVertices) {
+                sharedCopied = true;
+                sharedOffset = subOffset = offset;
+            }
+            const Ogre::VertexElement* element = data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+            Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(element->getSource());
+            Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+            auto* vertex = static_cast<unsigned char*>(lock.pData);
+            for (std::size_t v = 0; v < data->vertexCount; ++v, vertex += buffer->getVertexSize()) {
+                float* p = nullptr;
+                element->baseVertexPointerToElement(vertex, &p);
+                vertices[offset + v] = orientation * (Ogre::Vector3(p[0], p[1], p[2]) * scale) + position;
+            }
+            offset += data->vertexCount;
+        }
+
+        Ogre::IndexData* index = sub->indexData;
+        if (!index->indexBuffer || index->indexCount == 0) continue;
+        const std::size_t triangles = index->indexCount / 3 * 3;
+        const bool wide = index->indexBuffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT;
+        Ogre::HardwareBufferLockGuard lock(index->indexBuffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+        for (std::size_t k = 0; k < triangles; ++k) {
+            std::size_t at = index->indexStart + k;
+            std::uint32_t value = wide ? static_cast<const std::uint32_t*>(lock.pData)[at]
+                                       : static_cast<const std::uint16_t*>(lock.pData)[at];
+            indices[indexAt++] = value + static_cast<std::uint32_t>(subOffset);
+        }
+    }
+}

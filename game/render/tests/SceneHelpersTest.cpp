@@ -1,0 +1,121 @@
+// The selection rectangle, the glow scheme's black material, and mesh triangles copied
+// for picking.
+#include <vector>
+
+#include "EngineFixture.h"
+#include "render/GlowMaterialListener.h"
+#include "render/MeshData.h"
+#include "render/SelectionBox.h"
+
+namespace {
+
+// The positions of the box's one section, read back from its vertex buffer.
+std::vector<Ogre::Vector3> outline(SelectionBox& box) {
+    std::vector<Ogre::Vector3> points;
+    Ogre::RenderOperation* op = box.getSections().front()->getRenderOperation();
+    Ogre::VertexData* data = op->vertexData;
+    const Ogre::VertexElement* element = data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+    auto buffer = data->vertexBufferBinding->getBuffer(element->getSource());
+    std::vector<unsigned char> bytes(buffer->getSizeInBytes());
+    buffer->readData(0, bytes.size(), bytes.data());
+    for (size_t v = 0; v < data->vertexCount; ++v) {
+        float* p = nullptr;
+        element->baseVertexPointerToElement(bytes.data() + v * buffer->getVertexSize(), &p);
+        points.emplace_back(p[0], p[1], p[2]);
+    }
+    return points;
+}
+
+// A mesh of four shared vertices used by three sub-meshes (16-bit indices), and one
+// sub-mesh with three vertices of its own (32-bit indices, one index too many).
+Ogre::MeshPtr makePickMesh() {
+    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("PickMesh", Ogre::RGN_DEFAULT);
+    auto vertexData = [&](const std::vector<float>& xyz) {
+        auto* data = new Ogre::VertexData();
+        data->vertexCount = xyz.size() / 3;
+        data->vertexDeclaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+        auto vb = buffers.createVertexBuffer(12, data->vertexCount, Ogre::HardwareBuffer::HBU_STATIC);
+        vb->writeData(0, vb->getSizeInBytes(), xyz.data());
+        data->vertexBufferBinding->setBinding(0, vb);
+        return data;
+    };
+    mesh->sharedVertexData = vertexData({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0});
+    const std::vector<std::uint16_t> shared[] = {{0, 1, 2}, {0, 2, 3}, {1, 2, 3}};
+    for (const auto& tri : shared) {
+        Ogre::SubMesh* sub = mesh->createSubMesh();
+        sub->useSharedVertices = true;
+        auto ib = buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_16BIT, tri.size(), Ogre::HardwareBuffer::HBU_STATIC);
+        ib->writeData(0, ib->getSizeInBytes(), tri.data());
+        sub->indexData->indexBuffer = ib;
+        sub->indexData->indexCount = tri.size();
+    }
+    Ogre::SubMesh* own = mesh->createSubMesh();
+    own->useSharedVertices = false;
+    own->vertexData = vertexData({5, 5, 5, 6, 5, 5, 5, 6, 5});
+    const std::uint32_t ownIndices[] = {0, 1, 2, 0};
+    auto ib = buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, 4, Ogre::HardwareBuffer::HBU_STATIC);
+    ib->writeData(0, ib->getSizeInBytes(), ownIndices);
+    own->indexData->indexBuffer = ib;
+    own->indexData->indexCount = 4;
+    mesh->_setBounds(Ogre::AxisAlignedBox(0, 0, 0, 6, 6, 5));
+    mesh->load();
+    return mesh;
+}
+
+}  // namespace
+
+using SceneHelpersTest = EngineTest;
+
+TEST_F(SceneHelpersTest, SelectionBoxDrawsAClosedOutlineInScreenCoordinates) {
+    SelectionBox box;
+    EXPECT_EQ(box.getRenderQueueGroup(), Ogre::RENDER_QUEUE_OVERLAY);
+    EXPECT_EQ(box.getQueryFlags(), 0u);
+    EXPECT_TRUE(box.getUseIdentityProjection() && box.getUseIdentityView());
+    box.setCorners(0, 0, 1, 1);
+    EXPECT_EQ(box.getSections().front()->getRenderOperation()->operationType, Ogre::RenderOperation::OT_LINE_STRIP);
+    const std::vector<Ogre::Vector3> border{{-1, 1, -1}, {1, 1, -1}, {1, -1, -1}, {-1, -1, -1}, {-1, 1, -1}};
+    EXPECT_EQ(outline(box), border);
+    EXPECT_TRUE(box.getBoundingBox().isInfinite());
+
+    box.setCorners(0.75f, 0.75f, 0.25f, 0.25f);  // dragged up and to the left
+    const std::vector<Ogre::Vector3> mirrored{{0.5f, -0.5f, -1}, {-0.5f, -0.5f, -1}, {-0.5f, 0.5f, -1},
+                                              {0.5f, 0.5f, -1},  {0.5f, -0.5f, -1}};
+    EXPECT_EQ(outline(box), mirrored);
+    EXPECT_EQ(box.getSections().size(), 1u) << "each call replaces the outline";
+}
+
+TEST_F(SceneHelpersTest, GlowSchemeDrawsEveryOtherMaterialBlack) {
+    GlowMaterialListener listener;
+    Ogre::MaterialPtr black = Ogre::MaterialManager::getSingleton().getByName("mGlowBlack", Ogre::RGN_INTERNAL);
+    ASSERT_TRUE(black);
+    Ogre::Pass* pass = black->getTechnique(0)->getPass(0);
+    EXPECT_EQ(pass->getDiffuse(), Ogre::ColourValue(0, 0, 0, 0));
+    EXPECT_EQ(pass->getSelfIllumination(), Ogre::ColourValue(0, 0, 0, 1));
+    Ogre::Material* some = Ogre::MaterialManager::getSingleton().getDefaultMaterial().get();
+    EXPECT_EQ(listener.handleSchemeNotFound(1, "glow", some, 0, nullptr), black->getTechnique(0));
+    EXPECT_EQ(listener.handleSchemeNotFound(1, "Glow", some, 0, nullptr), nullptr);
+    EXPECT_EQ(listener.handleSchemeNotFound(1, "ShaderGeneratorDefaultScheme", some, 0, nullptr), nullptr);
+    GlowMaterialListener second;  // a later screen reuses the material
+    EXPECT_EQ(second.handleSchemeNotFound(1, "glow", some, 0, nullptr), black->getTechnique(0));
+}
+
+TEST_F(SceneHelpersTest, MeshDataCopiesSharedVerticesOnceAndOffsetsEachSubMeshsIndices) {
+    Ogre::MeshPtr mesh = makePickMesh();
+    std::size_t vertexCount = 0, indexCount = 0;
+    Ogre::Vector3* vertices = nullptr;
+    std::uint32_t* indices = nullptr;
+    const Ogre::Quaternion quarterTurn(Ogre::Degree(90), Ogre::Vector3::UNIT_Z);
+    getMeshData(mesh, vertexCount, vertices, indexCount, indices, Ogre::Vector3(10, 0, 0), quarterTurn,
+                Ogre::Vector3(2, 2, 2));
+    ASSERT_EQ(vertexCount, 7u);
+    ASSERT_EQ(indexCount, 13u) << "counted in full";
+    // (1, 0, 0) scaled by 2, turned a quarter about z, moved by 10 on x.
+    EXPECT_TRUE(vertices[1].positionEquals(Ogre::Vector3(10, 2, 0), 1e-4f));
+    EXPECT_TRUE(vertices[4].positionEquals(Ogre::Vector3(0, 10, 10), 1e-4f));
+    const std::vector<std::uint32_t> filled(indices, indices + 12);
+    EXPECT_EQ(filled, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 1, 2, 3, 4, 5, 6}));
+    delete[] vertices;
+    delete[] indices;
+    Ogre::MeshManager::getSingleton().remove(mesh);
+}
