@@ -14,6 +14,6 @@ function(vt_add_test)
   endif()
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "VT_BIN_DIR=${VT_BIN_DIR}"
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "VT_BIN_DIR=${VT_BIN_DIR}" TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 endfunction()

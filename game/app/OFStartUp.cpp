@@ -7,6 +7,7 @@
 #include <OgreTextureManager.h>
 #include <OgreTimer.h>
 #include <OgreViewport.h>
+#include <OgreWorkQueue.h>
 #include <OISException.h>
 #include <OISInputManager.h>
 
@@ -118,6 +119,9 @@ void OF::startUp(const std::string& appName) {
     if (!browsersStarted) logMessage("The browser library could not be started; pages will not be shown");
 
     root = new Ogre::Root("./configure/plugins.cfg", "ogre.cfg", "");
+    // No background loading is used; without worker threads the root cannot hang
+    // joining an idle worker when it shuts down.
+    if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(root->getWorkQueue())) queue->setWorkerThreadCount(0);
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
     groups.addResourceLocation(userFolder + "Settings", "FileSystem", "General");
     groups.addResourceLocation("./localization", "FileSystem", "General");

@@ -10,6 +10,7 @@ protected:
     static void SetUpTestSuite() {
         if (root) return;
         root = new Ogre::Root("", "", "render-engine-test.log");
+        if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(root->getWorkQueue())) queue->setWorkerThreadCount(0);
         root->loadPlugin(std::string(VT_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
         root->setRenderSystem(root->getAvailableRenderers().front());
         root->initialise(false);

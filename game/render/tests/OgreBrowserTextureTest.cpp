@@ -14,6 +14,7 @@ class OgreTextureTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         root = new Ogre::Root("", "", "ogre-test.log");
+        if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(root->getWorkQueue())) queue->setWorkerThreadCount(0);
         root->loadPlugin(std::string(VT_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
         root->setRenderSystem(root->getAvailableRenderers().front());
         root->initialise(false);

@@ -22,6 +22,9 @@ SheetViewer::SheetViewer(const Size& size, const std::string& mediaFolder, const
         auto* logs = new Ogre::LogManager();
         logs->createLog(logFile, true, false, false);
         root_ = std::make_unique<Ogre::Root>("", "", "");
+        // No background loading is used; without worker threads the root cannot hang
+        // joining an idle worker when it shuts down.
+        if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(root_->getWorkQueue())) queue->setWorkerThreadCount(0);
         root_->loadPlugin(std::string(VT_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
         root_->loadPlugin(std::string(VT_OGRE_PLUGIN_DIR) + "/Codec_STBI");
         Ogre::RenderSystem* gl = root_->getRenderSystemByName("OpenGL Rendering Subsystem");

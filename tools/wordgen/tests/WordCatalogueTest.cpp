@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "WordCatalogue.h"
+#include "WordUseScan.h"
 #include "app/MapList.h"
 #include "app/Units.h"
 
@@ -41,43 +42,14 @@ std::set<int> placeholders(const std::string& pattern) {
     return found;
 }
 
-// Counts the top-level arguments after the id in "formatWord(ID, a, f(b, c))".
-int argumentsAfterId(const std::string& text, std::size_t open) {
-    int depth = 0, commas = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '(' || c == '{' || c == '[') ++depth;
-        if (c == ')' || c == '}' || c == ']') {
-            if (--depth == 0) return commas;
-        }
-        if (c == ',' && depth == 1) ++commas;
-    }
-    return -1;
-}
-
-struct CallSite {
-    int id;
-    int arguments;  // -1 for getWord (no values)
-    std::string where;
+// Ids the code reaches by arithmetic the scan does not follow.
+struct ComputedIds {
+    int first, last;
+    const char* where;
 };
-
-// Every getWord/formatWord call with a literal id in the game's sources.
-std::vector<CallSite> callSites() {
-    std::vector<CallSite> sites;
-    static const std::regex call(R"((getWord|formatWord)\(\s*(\d+))");
-    for (const auto& entry : fs::recursive_directory_iterator(kSource / "game")) {
-        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-        if (entry.path().parent_path().filename() == "tests") continue;
-        const std::string text = readFile(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-            int id = std::stoi((*it)[2]);
-            bool format = (*it)[1] == "formatWord";
-            std::size_t open = static_cast<std::size_t>(it->position()) + (*it)[1].length();
-            sites.push_back({id, format ? argumentsAfterId(text, open) : -1, entry.path().filename().string()});
-        }
-    }
-    return sites;
-}
+const ComputedIds kComputedIds[] = {
+    {188, 195, "Strikes.cpp: wage-cut headline 188 + 2 * (kind - 2) and its body, kinds 2..5"},
+};
 
 }  // namespace
 
@@ -106,13 +78,15 @@ TEST(WordCatalogue, EveryWordUsedByCodeHasTextAndMatchingPlaceholders) {
         auto it = c.words.find(id);
         return it == c.words.end() ? std::string() : it->second;
     };
-    for (const CallSite& site : callSites()) {
-        EXPECT_FALSE(text(site.id).empty()) << "word " << site.id << " used in " << site.where;
-        if (site.arguments < 0) continue;
+    for (const WordUse& use : scanSourceFolder(kSource / "game")) {
+        EXPECT_FALSE(text(use.id).empty()) << "word " << use.id << " used in " << use.where;
+        if (use.values < 0) continue;
         std::set<int> expected;
-        for (int i = 0; i < site.arguments; ++i) expected.insert(i);
-        EXPECT_EQ(placeholders(text(site.id)), expected) << "word " << site.id << " in " << site.where;
+        for (int i = 0; i < use.values; ++i) expected.insert(i);
+        EXPECT_EQ(placeholders(text(use.id)), expected) << "word " << use.id << " in " << use.where;
     }
+    for (const ComputedIds& range : kComputedIds)
+        for (int id = range.first; id <= range.last; ++id) EXPECT_FALSE(text(id).empty()) << "word " << id << ", " << range.where;
     for (int id : regionWordIds()) EXPECT_FALSE(text(id).empty()) << "region word " << id;
     // Unit templates take one value, whole or real.
     for (int id : unitWordIds()) {
@@ -121,4 +95,11 @@ TEST(WordCatalogue, EveryWordUsedByCodeHasTextAndMatchingPlaceholders) {
         EXPECT_NO_THROW((void)fmt::format(fmt::runtime(pattern), 12)) << "unit word " << id;
         EXPECT_NO_THROW((void)fmt::format(fmt::runtime(pattern), 12.5)) << "unit word " << id;
     }
+}
+
+TEST(WordCatalogue, EveryWordNamedByContentScriptsHasText) {
+    const WordCatalogue c = catalogue();
+    const auto uses = scanContentWordIds(kSource / "content/media/Scripts");
+    EXPECT_FALSE(uses.empty()) << "the add-on names of Components.xml are word ids";
+    for (const WordUse& use : uses) EXPECT_TRUE(c.words.count(use.id)) << "word " << use.id << " named by " << use.where;
 }
