@@ -37,6 +37,11 @@ std::string text(const XmlNode* node) {
 
 bool has(const XmlNode* node, const char* name) { return node && node->first_attribute(name); }
 
+const char* attrOrNull(const XmlNode* node, const char* name) {
+    const rapidxml::xml_attribute<char>* a = node ? node->first_attribute(name) : nullptr;
+    return a ? a->value() : nullptr;
+}
+
 std::string attr(const XmlNode* node, const char* name, const std::string& fallback) {
     const rapidxml::xml_attribute<char>* a = node ? node->first_attribute(name) : nullptr;
     return a ? std::string(a->value(), a->value_size()) : fallback;

@@ -34,6 +34,9 @@ XmlNode* next(const XmlNode* node);
 std::string text(const XmlNode* node);
 // True when the element has this attribute.
 bool has(const XmlNode* node, const char* name);
+// The attribute's text, or null when it is absent: for readers that must tell a
+// missing attribute from an empty one.
+const char* attrOrNull(const XmlNode* node, const char* name);
 // The attribute's text, or fallback when it is absent.
 std::string attr(const XmlNode* node, const char* name, const std::string& fallback = "");
 // Leading decimal digits with an optional sign, 0 when there are none (atoi rules).

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/Log.h"
+#include "data/ContentText.h"
 #include "data/GameData.h"
 #include "data/LocalText.h"
 #include "data/Schema.h"
-#include "data/XmlDocument.h"
 #include "os/Portability.h"
 
 namespace {
@@ -82,10 +82,10 @@ bool GameData::parseCityDB(int year, int startYear) {
     }
     os::pumpWindowMessage();
 
-    std::unique_ptr<XmlDocument> doc;
-    XmlDocument::Node* root = nullptr;
+    auto doc = std::make_unique<XmlFile>();
+    XmlNode* root = nullptr;
     try {
-        doc = std::make_unique<XmlDocument>(*text);
+        content::parse(*doc, *text);
         os::pumpWindowMessage();
         root = doc->root("CreateCityDB");
         if (!root) throw std::runtime_error("no CreateCityDB root in " + file);
@@ -99,12 +99,12 @@ bool GameData::parseCityDB(int year, int startYear) {
         const auto& table = data::citiesTable();
         statement_->SqlStatement(data::createTableSql(table));
         const std::string insert = insertCitySql();
-        for (auto* city = XmlDocument::child(root, "City"); city; city = XmlDocument::next(city)) {
+        for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
             std::vector<std::string> values;
             bool complete = true;
             for (const auto& f : kCityFields) {
-                auto* element = XmlDocument::child(city, f.element);
-                const char* value = f.attribute ? XmlDocument::attr(element, f.attribute)
+                auto* element = xml::child(city, f.element);
+                const char* value = f.attribute ? xml::attrOrNull(element, f.attribute)
                                                 : (element ? element->value() : nullptr);
                 if (!value) {
                     complete = false;
@@ -116,7 +116,7 @@ bool GameData::parseCityDB(int year, int startYear) {
                 logMessage("Skipping a City of " + file + " that lacks a required value");
                 continue;
             }
-            auto* buyRate = XmlDocument::child(city, "BUYRATE");
+            auto* buyRate = xml::child(city, "BUYRATE");
             values.emplace_back(buyRate ? buyRate->value() : "1");
             execBound(insert, values);
             os::pumpWindowMessage();

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Node = XmlDocument::Node;
-
 // A design column that names a catalogue row, the catalogue table, its key and name columns.
 struct Reference {
     const char* table;
@@ -94,11 +92,11 @@ const char* tableOfKind(int kind) {
 
 }  // namespace
 
-void GameData::refreshCatalogueNames(XmlDocument& doc) {
-    Node* root = doc.root("Components");
+void GameData::refreshCatalogueNames(XmlFile& doc) {
+    XmlNode* root = doc.root("Components");
     if (!root) throw std::runtime_error("the components file has no \"Components\" root element");
     auto word = [&](int id) { return services_->getWord(id); };
-    auto nameOf = [&](Node* n, const char* attribute) {
+    auto nameOf = [&](XmlNode* n, const char* attribute) {
         std::string v = content::required(n, attribute);
         return content::mapped(content::intOf(content::optional(n, "localName", "0")) == 1 ? word(content::intOf(v)) : v);
     };
@@ -112,7 +110,7 @@ void GameData::refreshCatalogueNames(XmlDocument& doc) {
         std::string sql = std::string("UPDATE ") + r.table + " SET Name = ?";
         for (const auto& list : r.lists) sql += std::string(", ") + list.first + " = ?";
         sql += " WHERE SelectableIndex = ?";
-        for (Node* n = XmlDocument::child(XmlDocument::child(root, r.section), r.element); n; n = XmlDocument::next(n)) {
+        for (XmlNode* n = xml::child(xml::child(root, r.section), r.element); n; n = xml::next(n)) {
             os::pumpWindowMessage();
             bool localParam = content::intOf(content::optional(n, "localParam", "0")) == 1;
             std::vector<std::string> values = {nameOf(n, "name")};
@@ -125,13 +123,13 @@ void GameData::refreshCatalogueNames(XmlDocument& doc) {
         }
     }
     int position = 0;
-    for (Node* n = XmlDocument::child(XmlDocument::child(root, "NewCarType"), "car"); n; n = XmlDocument::next(n)) {
+    for (XmlNode* n = xml::child(xml::child(root, "NewCarType"), "car"); n; n = xml::next(n)) {
         os::pumpWindowMessage();
         execBound("UPDATE CarTypes SET CarType = ? WHERE IndexID = ?", {nameOf(n, "type"), std::to_string(++position)});
     }
     st.SqlStatement("DELETE FROM CarModels");
     int index = 0;
-    for (Node* n = XmlDocument::child(XmlDocument::child(root, "CarModels"), "car"); n; n = XmlDocument::next(n)) {
+    for (XmlNode* n = xml::child(xml::child(root, "CarModels"), "car"); n; n = xml::next(n)) {
         os::pumpWindowMessage();
         std::string type = content::required(n, "type");
         if (content::intOf(content::optional(n, "localDesc", "0")) == 1) type = word(content::intOf(type));
@@ -193,7 +191,8 @@ void GameData::updateComponentsLocalNames() {
     } else {
         // One unit: whatever stops the refresh, the designs keep names, never keys.
         try {
-            XmlDocument doc(*text);
+            XmlFile doc;
+            content::parse(doc, *text);
             db::Savepoint unit(*statement_, "refreshCatalogueNames");
             if (guarded("updateComponentsLocalNames A", [&] { refreshCatalogueNames(doc); })) unit.Release();
         } catch (const db::SQLiteException& e) {

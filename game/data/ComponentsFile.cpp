@@ -13,8 +13,6 @@
 
 namespace {
 
-using Node = XmlDocument::Node;
-
 // How one column is taken from its attribute.
 enum class Form {
     Counter,     // the row number (shared across the component tables, own for models)
@@ -185,11 +183,11 @@ const char* const kSkillTables[] = {"ChassisFrameComponents", "SuspensionCompone
                                     "ValveComponents",        "InductionComponents",  "GearboxComponents",
                                     "GearsComponents"};
 
-float realAttr(Node* n, const char* name, const char* fallback = nullptr) {
+float realAttr(XmlNode* n, const char* name, const char* fallback = nullptr) {
     return static_cast<float>(content::realOf(fallback ? content::optional(n, name, fallback) : content::required(n, name)));
 }
 
-int intAttr(Node* n, const char* name) { return content::intOf(content::required(n, name)); }
+int intAttr(XmlNode* n, const char* name) { return content::intOf(content::required(n, name)); }
 
 }  // namespace
 
@@ -202,8 +200,8 @@ std::optional<std::string> GameData::readCatalogueFile(bool modOverride, const s
     return text;
 }
 
-void GameData::writeCatalogueRows(XmlDocument& doc) {
-    Node* root = doc.root("Components");
+void GameData::writeCatalogueRows(XmlFile& doc) {
+    XmlNode* root = doc.root("Components");
     if (!root) throw std::runtime_error("the components file has no \"Components\" root element");
     auto word = [&](int id) { return services_->getWord(id); };
     int shared = 0;
@@ -216,10 +214,10 @@ void GameData::writeCatalogueRows(XmlDocument& doc) {
         }
         const std::string sql = std::string("INSERT INTO ") + t.table + " (" + columns + ") VALUES (" + marks + ")";
         bool overrideYears = t.component ? disableTechYears : enableAllVehicleModels;
-        for (Node* n = XmlDocument::child(XmlDocument::child(root, t.section), t.element); n; n = XmlDocument::next(n)) {
+        for (XmlNode* n = xml::child(xml::child(root, t.section), t.element); n; n = xml::next(n)) {
             os::pumpWindowMessage();
             bool localParam = content::intOf(content::optional(n, "localParam", "0")) == 1;
-            bool hasWidth = XmlDocument::attr(n, "width") != nullptr;
+            bool hasWidth = xml::has(n, "width");
             std::vector<std::string> values;
             for (const auto& c : t.columns) {
                 switch (c.form) {
@@ -253,7 +251,7 @@ void GameData::writeCatalogueRows(XmlDocument& doc) {
 
     // One record serves every vehicle type; every field is set for each element.
     CarTypeRecord record;
-    for (Node* n = XmlDocument::child(XmlDocument::child(root, "NewCarType"), "car"); n; n = XmlDocument::next(n)) {
+    for (XmlNode* n = xml::child(xml::child(root, "NewCarType"), "car"); n; n = xml::next(n)) {
         os::pumpWindowMessage();
         std::string type = content::required(n, "type");
         record.CarType = content::intOf(content::optional(n, "localName", "0")) == 1 ? word(content::intOf(type)) : type;
@@ -314,7 +312,8 @@ bool GameData::parseComponents() {
     }
     os::pumpWindowMessage();
     try {
-        XmlDocument doc(*text);
+        XmlFile doc;
+        content::parse(doc, *text);
         os::pumpWindowMessage();
         // One unit: a malformed element or a database error leaves no partial catalogue.
         bool written = false;
@@ -378,8 +377,9 @@ bool GameData::parseRacingSeries() {
         {"Death", "death"},         {"Tracks", "tracks"},       {"Teams", "teams"},       {"Image", "image"},
         {"ManuInvolvement", "manuInvolve"}, {"Trophy", "trophy"}};
     try {
-        XmlDocument doc(*text);
-        Node* root = doc.root("RacingSeries");
+        XmlFile doc;
+        content::parse(doc, *text);
+        XmlNode* root = doc.root("RacingSeries");
         if (!root) throw std::runtime_error("the racing series file has no \"RacingSeries\" root element");
         std::string columns, marks;
         for (const auto& c : kColumns) {
@@ -391,7 +391,7 @@ bool GameData::parseRacingSeries() {
                                 "?, ?, ?)";
         db::Savepoint unit(*statement_, "parseRacingSeries");
         bool ok = guarded("creating database in parseRacingSeries", [&] {
-            for (Node* n = XmlDocument::child(root, "series"); n; n = XmlDocument::next(n)) {
+            for (XmlNode* n = xml::child(root, "series"); n; n = xml::next(n)) {
                 os::pumpWindowMessage();
                 std::vector<std::string> values;
                 for (const auto& c : kColumns) values.push_back(content::mapped(content::required(n, c.second)));

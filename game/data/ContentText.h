@@ -1,13 +1,14 @@
 #pragma once
-// Reading values out of the catalogue content files (components, contract customers,
-// racing series, reviews): the "|" for apostrophe convention, numbers read by their
-// leading digits, localised word lists, and required attributes that fail loudly.
+// Reading values out of the content files (components, contract customers, racing series,
+// reviews, cities, turn events, rival companies): parsing that fails loudly, the "|" for
+// apostrophe convention, numbers read by their leading digits, localised word lists, and
+// required attributes that fail loudly.
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "data/XmlDocument.h"
+#include "app/XmlFile.h"
 
 namespace content {
 
@@ -22,18 +23,24 @@ inline std::string mapped(std::string text) {
 inline int intOf(const std::string& text) { return std::atoi(text.c_str()); }
 inline double realOf(const std::string& text) { return std::atof(text.c_str()); }
 
+// Parses a content file's text; a malformed text throws with the parser's message, so
+// each reader logs it like any other fault of the file.
+inline void parse(XmlFile& file, const std::string& text) {
+    std::string error;
+    if (!file.parse(text, error)) throw std::runtime_error(error);
+}
+
 // An attribute that must be present: a missing one is a malformed file.
-inline std::string required(XmlDocument::Node* node, const char* name) {
-    const char* value = XmlDocument::attr(node, name);
+inline std::string required(XmlNode* node, const char* name) {
+    const char* value = xml::attrOrNull(node, name);
     if (!value)
         throw std::runtime_error(std::string("element \"") + node->name() + "\" lacks the attribute \"" + name + "\"");
     return value;
 }
 
 // An attribute that may be absent.
-inline std::string optional(XmlDocument::Node* node, const char* name, const char* fallback) {
-    const char* value = XmlDocument::attr(node, name);
-    return value ? value : fallback;
+inline std::string optional(XmlNode* node, const char* name, const char* fallback) {
+    return xml::attr(node, name, fallback);
 }
 
 // Splits at "/" and drops empty pieces.

@@ -11,16 +11,14 @@
 
 namespace {
 
-using Node = XmlDocument::Node;
-
 // Modifiers are kept as 32-bit reals and stored with six decimals.
-std::string real(Node* n, const char* name) {
+std::string real(XmlNode* n, const char* name) {
     return floatToString(static_cast<float>(content::realOf(content::required(n, name))));
 }
-std::string realOr1(Node* n, const char* name) {
+std::string realOr1(XmlNode* n, const char* name) {
     return floatToString(static_cast<float>(content::realOf(content::optional(n, name, "1"))));
 }
-std::string integer(Node* n, const char* name) { return std::to_string(content::intOf(content::required(n, name))); }
+std::string integer(XmlNode* n, const char* name) { return std::to_string(content::intOf(content::required(n, name))); }
 
 // Splits at "/", keeping a part in double quotes whole (without its quotes); empty items dropped.
 std::vector<std::string> splitQuoted(const std::string& text) {
@@ -54,7 +52,7 @@ bool GameData::parseenginecontractscript() {
     os::pumpWindowMessage();
     auto word = [&](int id) { return services_->getWord(id); };
     // A limit text: its items' words each followed by "/", then "-2" (engine limits).
-    auto engineLimit = [&](Node* n, const char* limit, const char* localize) {
+    auto engineLimit = [&](XmlNode* n, const char* limit, const char* localize) {
         std::string value = content::required(n, limit);
         if (content::intOf(content::optional(n, localize, "0")) == 0 || content::intOf(value) < 1) return value;
         std::string out;
@@ -62,14 +60,14 @@ bool GameData::parseenginecontractscript() {
         return out + "-2";
     };
     // One localised text of the limit's value, for values of 1 and more.
-    auto singleLimit = [&](Node* n, const char* limit, const char* localize) {
+    auto singleLimit = [&](XmlNode* n, const char* limit, const char* localize) {
         std::string value = content::required(n, limit);
         if (content::intOf(content::optional(n, localize, "0")) == 0 || content::intOf(value) < 1) return value;
         return word(content::intOf(value));
     };
     // A list of words joined by "/", for values of 0 and more; a result of 3 or more
     // characters loses its last one (the trailing slash).
-    auto typeList = [&](Node* n, const char* limit, const char* localize) {
+    auto typeList = [&](XmlNode* n, const char* limit, const char* localize) {
         std::string value = content::required(n, limit);
         if (content::intOf(content::optional(n, localize, "0")) == 0 || content::intOf(value) < 0) return value;
         std::string out;
@@ -78,15 +76,16 @@ bool GameData::parseenginecontractscript() {
         return out;
     };
     try {
-        XmlDocument doc(*text);
+        XmlFile doc;
+        content::parse(doc, *text);
         os::pumpWindowMessage();
-        Node* root = doc.root("ContractingEngines");
+        XmlNode* root = doc.root("ContractingEngines");
         if (!root) throw std::runtime_error("the contract customer script has no \"ContractingEngines\" root element");
         db::Savepoint unit(*statement_, "parseenginecontractscript");
         bool ok = guarded("creating database in parseenginecontractscript", [&] {
             int counter = 0;
             for (const char* kind : {"engine", "car", "chassis", "gearbox"}) {
-                for (Node* n = XmlDocument::child(root, kind); n; n = XmlDocument::next(n)) {
+                for (XmlNode* n = xml::child(root, kind); n; n = xml::next(n)) {
                     os::pumpWindowMessage();
                     std::string name = content::required(n, "for");
                     if (content::intOf(content::optional(n, "localName", "0")) != 0) name = word(content::intOf(name));

@@ -33,7 +33,7 @@
 #include "db/SQLiteStatement.h"
 
 class GameData;
-class XmlDocument;
+class XmlFile;
 // The one game-data object of the process (null before construction and after destruction).
 extern GameData* theGameData;
 
@@ -781,13 +781,13 @@ private:
     std::optional<std::string> readCatalogueFile(bool modOverride, const std::string& modFile,
                                                  const std::string& name);
     // Catalogue rows from the components file (the catalogue part of parseComponents).
-    void writeCatalogueRows(XmlDocument& doc);
+    void writeCatalogueRows(XmlFile& doc);
     // One strike-rule workplace pass (kinds 1 to 9), and the closing union draw and notices.
     struct StrikeRun;
     void strikePass(StrikeRun& run, int kind);
     void strikeClosingSteps(StrikeRun& run);
     // Refresh and repair halves of updateComponentsLocalNames.
-    void refreshCatalogueNames(XmlDocument& doc);
+    void refreshCatalogueNames(XmlFile& doc);
     void repairDesignReferences();
     void insertInitialGameInfo(const std::string& saveName, int startYear, int difficulty,
                                const NewGameOptions& options);

@@ -24,20 +24,21 @@ bool GameData::parseReviews() {
         return false;
     }
     try {
-        XmlDocument doc(*text);
+        XmlFile doc;
+        content::parse(doc, *text);
         auto* root = doc.root("ReviewText");
         if (!root) throw std::runtime_error("the reviews file has no \"ReviewText\" root element");
         db::Savepoint unit(*statement_, "parseReviews");
         bool ok = guarded("creating database in parseReviews", [&] {
             int index = 0;
             for (const char* type : kReviewTypes) {
-                for (auto* n = XmlDocument::child(XmlDocument::child(root, type), "review"); n; n = XmlDocument::next(n)) {
+                for (auto* n = xml::child(xml::child(root, type), "review"); n; n = xml::next(n)) {
                     os::pumpWindowMessage();
                     std::string sentence = n->value();
                     if (content::intOf(content::required(n, "localization")) == 1)
                         sentence = services_->getWord(content::intOf(sentence));
                     std::string vehicleType = "-1";
-                    if (const char* localize = XmlDocument::attr(n, "localizeType")) {
+                    if (const char* localize = xml::attrOrNull(n, "localizeType")) {
                         vehicleType = content::required(n, "vehicleType");
                         if (content::intOf(localize) == 1) vehicleType = services_->getWord(content::intOf(vehicleType));
                     }

@@ -3,14 +3,12 @@
 #include <stdexcept>
 
 #include "app/Log.h"
+#include "data/ContentText.h"
 #include "data/GameData.h"
-#include "data/XmlDocument.h"
 #include "os/Portability.h"
 #include "render/TextConversion.h"
 
 namespace {
-
-using Node = XmlDocument::Node;
 
 // Script values read per company: the child element (null: the Company itself) and
 // its attributes, in the order of the CompanyList and AIData columns they fill.
@@ -57,14 +55,14 @@ const RivalHeadquarters kRivalHeadquarters[] = {
     {0, 4000000, 25000, 1900, 10, 15, 22000, 2000, 5},
 };
 
-std::string need(Node* node, const char* name) {
-    const char* value = XmlDocument::attr(node, name);
+std::string need(XmlNode* node, const char* name) {
+    const char* value = xml::attrOrNull(node, name);
     if (!value) throw std::runtime_error(std::string("<") + node->name() + "> lacks \"" + name + "\"");
     return value;
 }
 
-void readGroup(Node* company, const ScriptGroup& group, std::vector<std::string>& out) {
-    Node* node = group.element ? XmlDocument::child(company, group.element) : company;
+void readGroup(XmlNode* company, const ScriptGroup& group, std::vector<std::string>& out) {
+    XmlNode* node = group.element ? xml::child(company, group.element) : company;
     if (!node) throw std::runtime_error(std::string("a Company lacks <") + group.element + ">");
     for (const char* a : group.attributes) out.push_back(need(node, a));
 }
@@ -116,8 +114,9 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
 
     auto& st = *statement_;
     try {
-        XmlDocument doc(*text);
-        Node* root = doc.root("AINode");
+        XmlFile doc;
+        content::parse(doc, *text);
+        XmlNode* root = doc.root("AINode");
         if (!root) throw std::runtime_error("no AINode root in " + file);
         return guarded("creating database in parseAIDb", [&] {
             std::string companyColumns = "ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED, DEATH, LOGO, "
@@ -144,7 +143,7 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
             for (const char* c : kBehaviour) aiColumns += std::string(", ") + c;
             aiColumns += ", StateI, sIPosition, StateII, sIIPosition, siVariableData, siiVariableData";
 
-            for (Node* c = XmlDocument::child(root, "Company"); c; c = XmlDocument::next(c)) {
+            for (XmlNode* c = xml::child(root, "Company"); c; c = xml::next(c)) {
                 std::vector<std::string> values;
                 readGroup(c, kCompanyHead, values);
                 // A rival never shares the player's company name (compared as typed).
@@ -161,7 +160,7 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
                 execBound("INSERT INTO CompanyList (" + companyColumns + ") VALUES (" + marks(values.size()) + ")",
                           values);
                 std::vector<std::string> ai = {values[0]};
-                Node* behaviour = XmlDocument::child(c, "Behavior");
+                XmlNode* behaviour = xml::child(c, "Behavior");
                 if (!behaviour) throw std::runtime_error("a Company lacks <Behavior>");
                 for (const char* a : kBehaviour) ai.push_back(need(behaviour, a));
                 ai.insert(ai.end(), {"Empty", "-1", "Empty", "-1", "", ""});

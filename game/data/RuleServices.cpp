@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/Log.h"
+#include "data/ContentText.h"
 #include "data/GameData.h"
-#include "data/XmlDocument.h"
 #include "render/TextConversion.h"
 
 int GameData::getTotalCities() {
@@ -77,13 +77,14 @@ void GameData::setCityBuyerRateGrowth(int year) {
     auto text = services_->readResource(later->second.first, later->second.second);
     if (!text) return;
     try {
-        XmlDocument doc(*text);
+        XmlFile doc;
+        content::parse(doc, *text);
         auto* root = doc.root("CreateCityDB");
         double years = later->first - year;
         guarded("setCityBuyerRateGrowth", [&] {
-            for (auto* city = XmlDocument::child(root, "City"); city; city = XmlDocument::next(city)) {
-                auto* rate = XmlDocument::child(city, "BUYRATE");
-                const char* id = XmlDocument::attr(XmlDocument::child(city, "ID"), "id");
+            for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
+                auto* rate = xml::child(city, "BUYRATE");
+                const char* id = xml::attrOrNull(xml::child(city, "ID"), "id");
                 if (!rate || !id) continue;
                 execBound("UPDATE CitiesInfo SET City_BuyerRate_Growth = (? - City_BuyerRate) / ? WHERE City_ID = ?",
                           {rate->value(), doubleToString(years), id});

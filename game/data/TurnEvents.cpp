@@ -4,27 +4,25 @@
 #include <stdexcept>
 
 #include "app/Log.h"
+#include "data/ContentText.h"
 #include "data/GameData.h"
-#include "data/XmlDocument.h"
 #include "os/Portability.h"
 
 namespace {
 
-using Node = XmlDocument::Node;
-
 // A required attribute; a file that lacks one is treated like a malformed file.
-std::string need(Node* node, const char* name) {
-    const char* value = XmlDocument::attr(node, name);
+std::string need(XmlNode* node, const char* name) {
+    const char* value = xml::attrOrNull(node, name);
     if (!value) throw std::runtime_error(std::string("<") + node->name() + "> lacks \"" + name + "\"");
     return value;
 }
 
-int yearOf(Node* year) { return std::atoi(need(year, "y").c_str()); }
+int yearOf(XmlNode* year) { return std::atoi(need(year, "y").c_str()); }
 
 // The month's "turn" child: the first whose "t" is the month (one without "t" matches).
-Node* monthElement(Node* year, int month) {
-    for (Node* turn = XmlDocument::child(year, "turn"); turn; turn = XmlDocument::next(turn)) {
-        const char* t = XmlDocument::attr(turn, "t");
+XmlNode* monthElement(XmlNode* year, int month) {
+    for (XmlNode* turn = xml::child(year, "turn"); turn; turn = xml::next(turn)) {
+        const char* t = xml::attrOrNull(turn, "t");
         if (!t || std::atoi(t) == month) return turn;
     }
     return nullptr;
@@ -44,27 +42,27 @@ struct EventRules {
     std::string* office = nullptr;  // remembers an "office" element's file
 };
 
-void applyVehiclePops(GameData& gd, Node* events) {
+void applyVehiclePops(GameData& gd, XmlNode* events) {
     if (gd.randomVehiclePop) return;
-    for (Node* v = XmlDocument::child(events, "vehiclepop"); v && !gd.disableStaticVehiclePop; v = XmlDocument::next(v))
+    for (XmlNode* v = xml::child(events, "vehiclepop"); v && !gd.disableStaticVehiclePop; v = xml::next(v))
         gd.carTypePopChange(need(v, "selectedIndex"), need(v, "pop"), need(v, "popR1"), need(v, "popR2"),
                             need(v, "popR3"), need(v, "popR4"), need(v, "popR5"), need(v, "popR6"));
 }
 
-void applyGameEvents(GameData& gd, Node* events, const EventRules& rules) {
+void applyGameEvents(GameData& gd, XmlNode* events, const EventRules& rules) {
     if (!events) return;
     if (rules.office)
-        if (Node* office = XmlDocument::child(events, "office")) *rules.office = need(office, "file");
+        if (XmlNode* office = xml::child(events, "office")) *rules.office = need(office, "file");
     auto rates = [&] {
-        if (Node* n = XmlDocument::child(events, "interest")) gd.setInterestRate(need(n, "global"));
-        if (Node* n = XmlDocument::child(events, "gas")) gd.setGasRate(need(n, "rate"));
-        if (Node* n = XmlDocument::child(events, "carprice")) gd.setCarPriceRates(need(n, "rate"));
+        if (XmlNode* n = xml::child(events, "interest")) gd.setInterestRate(need(n, "global"));
+        if (XmlNode* n = xml::child(events, "gas")) gd.setGasRate(need(n, "rate"));
+        if (XmlNode* n = xml::child(events, "carprice")) gd.setCarPriceRates(need(n, "rate"));
     };
     auto economy = [&] {
         if (gd.noEcon) return;
-        if (Node* n = XmlDocument::child(events, "buyrate")) gd.setBuyRate(need(n, "rate"));
-        if (Node* n = XmlDocument::child(events, "pensionGrowth")) gd.setPensionGrowthRate(need(n, "rate"));
-        if (Node* n = XmlDocument::child(events, "stockrate")) gd.setStockRate(need(n, "rate"));
+        if (XmlNode* n = xml::child(events, "buyrate")) gd.setBuyRate(need(n, "rate"));
+        if (XmlNode* n = xml::child(events, "pensionGrowth")) gd.setPensionGrowthRate(need(n, "rate"));
+        if (XmlNode* n = xml::child(events, "stockrate")) gd.setStockRate(need(n, "rate"));
     };
     if (rules.econFirst) {
         economy();
@@ -73,56 +71,56 @@ void applyGameEvents(GameData& gd, Node* events, const EventRules& rules) {
         rates();
         economy();
     }
-    for (Node* c = XmlDocument::child(events, "component"); c; c = XmlDocument::next(c)) {
+    for (XmlNode* c = xml::child(events, "component"); c; c = xml::next(c)) {
         gd.componentPopChange(need(c, "selectedIndex"), need(c, "popChange"));
         os::pumpWindowMessage();
     }
     if (rules.vehiclePop) applyVehiclePops(gd, events);
 }
 
-void applyWorldEvents(GameData& gd, Node* events, bool manufacturing) {
-    for (Node* c = XmlDocument::child(events, "cityChange"); c; c = XmlDocument::next(c)) {
+void applyWorldEvents(GameData& gd, XmlNode* events, bool manufacturing) {
+    for (XmlNode* c = xml::child(events, "cityChange"); c; c = xml::next(c)) {
         std::string id = need(c, "id");
-        const char* flag = XmlDocument::attr(c, "Flag");
-        const char* nation = XmlDocument::attr(c, "Nation");
+        const char* flag = xml::attrOrNull(c, "Flag");
+        const char* nation = xml::attrOrNull(c, "Nation");
         if (flag && nation) gd.insertCityFlagChange(flag, nation, id);
         if (gd.noWars) continue;
-        const char* inf = XmlDocument::attr(c, "infChange");
-        const char* manu = XmlDocument::attr(c, "manuChange");
+        const char* inf = xml::attrOrNull(c, "infChange");
+        const char* manu = xml::attrOrNull(c, "manuChange");
         if (manufacturing && inf && manu) gd.insertCityManuInfChange(inf, manu, id);
-        if (const char* gov = XmlDocument::attr(c, "gov")) gd.insertCityGovChange(gov, id);
+        if (const char* gov = xml::attrOrNull(c, "gov")) gd.insertCityGovChange(gov, id);
         os::pumpWindowMessage();
     }
 }
 
-void applyNewsEvents(GameData& gd, Node* events, int month, int year, bool glow) {
-    for (Node* c = XmlDocument::child(events, "comment"); c; c = XmlDocument::next(c)) {
+void applyNewsEvents(GameData& gd, XmlNode* events, int month, int year, bool glow) {
+    for (XmlNode* c = xml::child(events, "comment"); c; c = xml::next(c)) {
         std::string headline = need(c, "headline"), body = need(c, "body");
-        const char* localized = XmlDocument::attr(c, "localization");
+        const char* localized = xml::attrOrNull(c, "localization");
         if (localized && std::atoi(localized) != 0) {
             headline = gd.services()->getWord(std::atoi(headline.c_str()));
             body = gd.services()->getWord(std::atoi(body.c_str()));
         }
-        const char* type = XmlDocument::attr(c, "type");
-        const char* image = XmlDocument::attr(c, "image");
+        const char* type = xml::attrOrNull(c, "type");
+        const char* image = xml::attrOrNull(c, "image");
         gd.addNewsItem(month, year, type ? std::atoi(type) : 0, headline, body, image ? image : "");
-        const char* glowing = XmlDocument::attr(c, "glow");
+        const char* glowing = xml::attrOrNull(c, "glow");
         if (glow && glowing && std::atoi(glowing) != 0) gd.newspaperHighlight = true;
     }
 }
 
 // Events of a year that is passed over: vehicle popularity, flags and governments.
-void applyPassOver(GameData& gd, Node* year) {
-    for (Node* turn = XmlDocument::child(year, "turn"); turn; turn = XmlDocument::next(turn)) {
-        if (Node* events = XmlDocument::child(turn, "GameEvts")) applyVehiclePops(gd, events);
-        for (Node* c = XmlDocument::child(XmlDocument::child(turn, "WorldEvts"), "cityChange"); c;
-             c = XmlDocument::next(c)) {
+void applyPassOver(GameData& gd, XmlNode* year) {
+    for (XmlNode* turn = xml::child(year, "turn"); turn; turn = xml::next(turn)) {
+        if (XmlNode* events = xml::child(turn, "GameEvts")) applyVehiclePops(gd, events);
+        for (XmlNode* c = xml::child(xml::child(turn, "WorldEvts"), "cityChange"); c;
+             c = xml::next(c)) {
             std::string id = need(c, "id");
-            const char* flag = XmlDocument::attr(c, "Flag");
-            const char* nation = XmlDocument::attr(c, "Nation");
+            const char* flag = xml::attrOrNull(c, "Flag");
+            const char* nation = xml::attrOrNull(c, "Nation");
             if (flag && nation) gd.insertCityFlagChange(flag, nation, id);
             if (!gd.noWars)
-                if (const char* gov = XmlDocument::attr(c, "gov")) gd.insertCityGovChange(gov, id);
+                if (const char* gov = xml::attrOrNull(c, "gov")) gd.insertCityGovChange(gov, id);
         }
     }
 }
@@ -137,24 +135,25 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
     }
     std::string office;
     try {
-        XmlDocument doc(*text);
-        Node* root = doc.root("Evts");
+        XmlFile doc;
+        content::parse(doc, *text);
+        XmlNode* root = doc.root("Evts");
         if (!root) throw std::runtime_error("no Evts root");
         int y = scriptYear - 1;
-        Node* walk = XmlDocument::child(root, "year");
+        XmlNode* walk = xml::child(root, "year");
         while (y < startYear) {
             while (walk && yearOf(walk) != y) {
                 applyPassOver(*this, walk);
                 os::pumpWindowMessage();
-                walk = XmlDocument::next(walk);
+                walk = xml::next(walk);
             }
             if (!walk) return;  // the file ends before the start year: nothing more to replay
-            applyGameEvents(*this, XmlDocument::child(walk, "GameEvts"), {false, false, &office});
+            applyGameEvents(*this, xml::child(walk, "GameEvts"), {false, false, &office});
             for (int month = 1; month <= 12; ++month) {
-                if (Node* turn = monthElement(walk, month)) {
-                    applyGameEvents(*this, XmlDocument::child(turn, "GameEvts"), {true, false, &office});
-                    applyWorldEvents(*this, XmlDocument::child(turn, "WorldEvts"), true);
-                    if (Node* news = XmlDocument::child(turn, "NewsEvts")) {
+                if (XmlNode* turn = monthElement(walk, month)) {
+                    applyGameEvents(*this, xml::child(turn, "GameEvts"), {true, false, &office});
+                    applyWorldEvents(*this, xml::child(turn, "WorldEvts"), true);
+                    if (XmlNode* news = xml::child(turn, "NewsEvts")) {
                         monthNews.clear();
                         applyNewsEvents(*this, news, month, y, false);
                     }
@@ -178,9 +177,9 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
                         if (year == y) updateCityData(file);
         }
         if (office.empty() && walk) {
-            for (Node* turn = XmlDocument::child(XmlDocument::next(walk), "turn");
-                 turn && XmlDocument::attr(turn, "t"); turn = XmlDocument::next(turn)) {
-                if (Node* o = XmlDocument::child(XmlDocument::child(turn, "GameEvts"), "office")) {
+            for (XmlNode* turn = xml::child(xml::next(walk), "turn");
+                 turn && xml::has(turn, "t"); turn = xml::next(turn)) {
+                if (XmlNode* o = xml::child(xml::child(turn, "GameEvts"), "office")) {
                     office = need(o, "file");
                     break;
                 }
@@ -199,11 +198,12 @@ void GameData::applyTurnEventsOfStartMonth(int startYear) {
         return;
     }
     try {
-        XmlDocument doc(*text);
-        Node* root = doc.root("Evts");
+        XmlFile doc;
+        content::parse(doc, *text);
+        XmlNode* root = doc.root("Evts");
         if (!root) throw std::runtime_error("no Evts root");
-        Node* year = XmlDocument::child(root, "year");
-        for (; year; year = XmlDocument::next(year)) {
+        XmlNode* year = xml::child(root, "year");
+        for (; year; year = xml::next(year)) {
             int y = yearOf(year);
             if (y == startYear) break;
             logMessage("Arak: " + need(year, "y"));
@@ -214,13 +214,13 @@ void GameData::applyTurnEventsOfStartMonth(int startYear) {
         updateAIComponentSelectionValues();
         if (!year) return;
         int month = getCurrentTurn(true);
-        Node* turn = XmlDocument::child(year, "turn") ? monthElement(year, month) : year;
+        XmlNode* turn = xml::child(year, "turn") ? monthElement(year, month) : year;
         if (month == 1)
-            applyGameEvents(*this, XmlDocument::child(year, "GameEvts"), {false, true, nullptr});
+            applyGameEvents(*this, xml::child(year, "GameEvts"), {false, true, nullptr});
         if (turn) {
-            applyGameEvents(*this, XmlDocument::child(turn, "GameEvts"), {true, true, nullptr});
-            applyWorldEvents(*this, XmlDocument::child(turn, "WorldEvts"), true);
-            applyNewsEvents(*this, XmlDocument::child(turn, "NewsEvts"), month, startYear, true);
+            applyGameEvents(*this, xml::child(turn, "GameEvts"), {true, true, nullptr});
+            applyWorldEvents(*this, xml::child(turn, "WorldEvts"), true);
+            applyNewsEvents(*this, xml::child(turn, "NewsEvts"), month, startYear, true);
         }
     } catch (const std::exception& e) {
         logXmlError("playercreation", e.what());

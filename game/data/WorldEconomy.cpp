@@ -1,8 +1,8 @@
 // World economy services the set-up calls: the year-dependent money factors, component
 // and vehicle-type popularity shifts, and new city growth rates from a city script.
 #include "app/Log.h"
+#include "data/ContentText.h"
 #include "data/GameData.h"
-#include "data/XmlDocument.h"
 #include "render/FastPow.h"
 
 namespace {
@@ -51,14 +51,15 @@ void GameData::updateCityData(std::string cityScript) {
         return;
     }
     try {
-        XmlDocument doc(*text);
+        XmlFile doc;
+        content::parse(doc, *text);
         auto* root = doc.root("CreateCityDB");
         guarded("updateCityData", [&] {
-            for (auto* city = XmlDocument::child(root, "City"); city; city = XmlDocument::next(city)) {
-                const char* id = XmlDocument::attr(XmlDocument::child(city, "ID"), "id");
-                const char* pop = XmlDocument::attr(XmlDocument::child(city, "POPGROWTH"), "pg");
-                const char* eco = XmlDocument::attr(XmlDocument::child(city, "ECOGROWTH"), "ecog");
-                const char* manu = XmlDocument::attr(XmlDocument::child(city, "MANUGROWTH"), "manug");
+            for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
+                const char* id = xml::attrOrNull(xml::child(city, "ID"), "id");
+                const char* pop = xml::attrOrNull(xml::child(city, "POPGROWTH"), "pg");
+                const char* eco = xml::attrOrNull(xml::child(city, "ECOGROWTH"), "ecog");
+                const char* manu = xml::attrOrNull(xml::child(city, "MANUGROWTH"), "manug");
                 if (!id || !pop || !eco || !manu) continue;
                 execBound("UPDATE CitiesInfo SET City_POPGROWTH = ?, City_ECOGROWTH = ?, City_MNFGROWTH = ? "
                           "WHERE City_ID = ?",
