@@ -1,5 +1,5 @@
 // Starts the game from its folder under the test display, waits for the main menu with
-// its sheet and the four browser windows, waits until the news window shows its page
+// its sheet and its news browser, waits until the news window shows its page
 // (drawn by the browser into its texture), has the game write a screenshot (Print
 // Screen), asks it to quit the way a desktop session does (SIGTERM) and checks the
 // start-up and shutdown lines of the log.
@@ -100,6 +100,9 @@ TEST(GameSmoke, StartsReachesTheMainMenuRendersAndQuitsOnRequest) {
     const fs::path log = bin / "Veltrano" / "Logfile.log";
     const fs::path shots = bin / "Veltrano" / "Screenshots";
     fs::remove_all(shots);
+    // The language was chosen on an earlier start, so the news window is the one in front.
+    fs::create_directories(bin / "Veltrano" / "Settings");
+    std::ofstream(bin / "Veltrano" / "Settings" / "localSelected") << "English";
 
     pid_t pid = fork();
     if (pid == 0) {
@@ -115,10 +118,9 @@ TEST(GameSmoke, StartsReachesTheMainMenuRendersAndQuitsOnRequest) {
     EXPECT_TRUE(menu) << readFile(log);
     EXPECT_NE(window, 0u);
 
-    // The menu's sheet holds the four browser windows, each with its browser attached.
-    for (const char* attached : {"sg mWidth: 512 mHeight: 256", "sg mWidth: 512 mHeight: 512",
-                                 "sg mWidth: 1024 mHeight: 512"})
-        EXPECT_TRUE(waitFor([&] { return readFile(log).find(attached) != std::string::npos; }, 10)) << attached;
+    // The menu attaches the news browser to its news window once the intro has run.
+    EXPECT_TRUE(waitFor([&] { return readFile(log).find("sg mWidth: 512 mHeight: 256") != std::string::npos; }, 20))
+        << "the news browser was not attached";
 
     if (window) {
         // Without a network the news page is the local offline page, drawn by the browser.

@@ -454,6 +454,36 @@ void NewGameScreen::pressDefaultButton() {
     });
 }
 
+bool NewGameScreen::creatorOpen() const {
+    gui::Widget* creator = sheet_ ? sheet_->findWidget("Panel_Player_Creation") : nullptr;
+    return creator && creator->getVisible();
+}
+
+void NewGameScreen::onEscape() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto windows = sh.getWindows();
+        auto titled = [](gui::Window* w) { return w->getVisible() && w->getTitleBar() && w->getTitleBarVisible(); };
+        gui::Window* candidate = nullptr;
+        for (auto it = windows.rbegin(); it != windows.rend() && !candidate; ++it)
+            if (titled(*it)) candidate = *it;
+        gui::Window* focus = sh.getWindowInFocus();
+        if (focus && titled(focus)) {
+            focus->hide();
+            focus->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
+            gui::Window* next = nullptr;
+            for (auto it = windows.rbegin(); it != windows.rend() && !next; ++it)
+                if (titled(*it)) next = *it;
+            if (next) sh.focusWindow(next);
+        } else if (candidate) {
+            if (focus) focus->hide();
+            candidate->hide();
+        } else {
+            showWindow(need<gui::Window>(sh, "Game_MenuPanel"));
+        }
+    });
+}
+
 void NewGameScreen::onHelpMenuEvents(const std::string& widget) {
     HelpMenuRules rules;
     rules.customLayout = customLayout();

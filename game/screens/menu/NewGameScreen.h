@@ -37,6 +37,11 @@ public:
     void update();
     // Enter: the creator's start button, or the focused window's default button.
     void pressDefaultButton();
+    // Escape: closes the focused titled window, else the topmost one; with none open
+    // it shows the game menu.
+    void onEscape();
+    // Whether the company creator is open (keys then go to its name boxes).
+    bool creatorOpen() const;
 
     gui::Sheet* sheet() const { return sheet_.get(); }
     bool mapClicksAllowed() const { return mapClicks_ && !zoomHover_; }
