@@ -4,6 +4,7 @@
 #include <string>
 
 #include <OgreManualObject.h>
+#include <OgreMesh.h>
 #include <OgreMath.h>
 #include <OgreMeshManager.h>
 #include <OgreResourceGroupManager.h>
@@ -62,7 +63,9 @@ void make(const char* mesh, const std::string& group, void (*build)(Ogre::Manual
     if (provided(mesh, group)) return;
     Ogre::ManualObject object(mesh);
     build(object);
-    object.convertToMesh(mesh, group);
+    Ogre::MeshPtr made = object.convertToMesh(mesh, group);
+    // Unpadded bounds: the map's box is its size, by which a wrapping map shifts.
+    made->_setBounds(object.getBoundingBox(), false);
 }
 
 }  // namespace
