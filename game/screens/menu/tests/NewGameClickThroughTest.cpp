@@ -155,6 +155,11 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
     for (const char* shared : {"configure", "localization", "media"})
         fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
     fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    // The page the browsers show for remote pages without a network, as the build placed it.
+    const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+    fs::create_directories(run / "Veltrano" / "Sites");
+    for (const char* page : {"offline.html", "js"})
+        if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
     ASSERT_EQ(chdir(run.c_str()), 0);
     const fs::path user = "Veltrano";
     const fs::path save = user / "SaveGames" / (std::string(kSaveName) + ".db");
@@ -205,6 +210,13 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
              if (city.empty()) return false;
              screenshot("NewGameClickThrough_WorldMap.png");
              return true;
+         }},
+        {"the population map", [&] {
+             click(mapSheet(), "Button_MapPopulation");
+             if (!visible(mapSheet(), "MapLegend")) return false;
+             screenshot("NewGameClickThrough_Population.png");
+             click(mapSheet(), "Button_MapNormal");
+             return !visible(mapSheet(), "MapLegend");
          }},
         {"the city window of the clicked city", [&] {
              clickAt(cityX, cityY);
