@@ -31,6 +31,10 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
+// Other tests open and close windows on the same display meanwhile; a window that goes
+// while it is being looked at is no reason to end this test's process.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
 bool waitFor(const std::function<bool()>& condition, int seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {
@@ -95,6 +99,7 @@ TEST(GameSmoke, StartsReachesTheMainMenuRendersAndQuitsOnRequest) {
     ASSERT_NE(binDir, nullptr);
     Display* display = XOpenDisplay(nullptr);
     if (!display) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    XSetErrorHandler(ignoreXErrors);
 
     const fs::path bin(binDir);
     const fs::path log = bin / "Veltrano" / "Logfile.log";

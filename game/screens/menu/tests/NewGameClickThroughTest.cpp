@@ -170,7 +170,8 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
     of->setGameRandom(&data->random());
-    of->startUp("Veltrano");
+    // A window title of its own: a game started beside this test finds its own window.
+    of->startUp("Veltrano click-through");
 
     MenuState* menu = nullptr;
     NewGameState* newGame = nullptr;
