@@ -61,13 +61,14 @@ void NewGameScreen::enter() {
         });
 }
 
-void NewGameScreen::exit() {
+void NewGameScreen::exit(bool shuttingDown) {
     if (s_.settings().autoSaveGUI) s_.saveCustomGUILayout(2, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
     sheet_.reset();
+    if (shuttingDown) return;
     s_.playNextMusicTrack(1920);
     logMessage("Leaving NewGameState...");
 }

@@ -32,7 +32,9 @@ public:
 
     // Loads the sheet, builds the GUI and runs the tutorial start.
     void enter();
-    void exit();
+    // Saves the layout when asked to, detaches the browsers and drops the sheet; the
+    // next music starts unless the program is shutting down.
+    void exit(bool shuttingDown = false);
     // One frame: the pending switch, the company creation, tutorial pulses, music.
     void update();
     // Enter: the creator's start button, or the focused window's default button.

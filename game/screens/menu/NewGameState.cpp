@@ -73,10 +73,11 @@ void NewGameState::enter() {
 
 void NewGameState::exit() {
     OF* of = OF::getSingletonPtr();
-    if (screen_) screen_->exit();
+    const bool shuttingDown = parent_ && parent_->isShuttingDown();
+    if (screen_) screen_->exit(shuttingDown);
     if (services_) services_->setBrowserSheet(nullptr);
     gui_.reset();
-    if (parent_ && parent_->isShuttingDown()) return;
+    if (shuttingDown) return;
     if (world_) world_->clear();
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
