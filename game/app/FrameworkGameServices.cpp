@@ -72,7 +72,9 @@ void FrameworkGameServices::rebuildMapResourceGroups(const MapInfo& map) {
                        {folder + map.Scripts, "FileSystem"},
                        {folder + map.CityArt, "Zip"},
                        {folder + map.FlagArt, "Zip"},
-                       {folder + map.AILogos, "Zip"}});
+                       {folder + map.AILogos, "Zip"},
+                       // The built-in world map scene, for maps whose markers the game places.
+                       {"./media/WorldMap", "FileSystem"}});
 }
 
 std::vector<std::string> FrameworkGameServices::newspaperFileNames() {

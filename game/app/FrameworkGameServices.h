@@ -26,8 +26,8 @@ public:
     void notifySidePanelChanged() override;
     // Destroys "MenuMapView", "Newspaper" and "MapFiles", then binds the map's news
     // archive and the shared newspaper archive as "Newspaper" and the map's art, scripts,
-    // city art, flags and rival logos as "MapFiles". A location that cannot be opened is
-    // logged and left out.
+    // city art, flags and rival logos, then the built-in world map scene, as "MapFiles".
+    // A location that cannot be opened is logged and left out.
     void rebuildMapResourceGroups(const MapInfo& map) override;
     std::vector<std::string> newspaperFileNames() override;
     std::optional<std::string> readResource(const std::string& group, const std::string& name) override;

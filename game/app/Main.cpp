@@ -12,6 +12,8 @@
 #include "app/ScreenStubs.h"
 #include "data/GameData.h"
 #include "os/Portability.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameState.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ void runApplication(Application& app) {
     logMessage("Veltrano initialized!");
     app.host = std::make_unique<EngineFrameHost>(*of);
     app.manager = std::make_unique<AppStateManager>(app.host.get());
-    createScreens(*app.manager);
+    createScreens(*app.manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
 

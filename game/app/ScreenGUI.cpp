@@ -18,13 +18,25 @@ int guiButton(OIS::MouseButtonID id) { return static_cast<int>(id); }
 ScreenGUI::ScreenGUI(const std::string& managerName, Ogre::Viewport* viewport, Ogre::SceneManager* sceneManager,
                      const std::string& sheetFile)
     : sceneManager_(sceneManager) {
+    const gui::Size size(static_cast<float>(viewport->getActualWidth()), static_cast<float>(viewport->getActualHeight()));
+    ownSheet_ = sheetFile.empty() ? std::make_unique<gui::Sheet>(managerName, size) : gui::Sheet::loadFromFile(sheetFile);
+    sheet_ = ownSheet_.get();
+    start(managerName, viewport);
+}
+
+ScreenGUI::ScreenGUI(const std::string& managerName, Ogre::Viewport* viewport, Ogre::SceneManager* sceneManager,
+                     gui::Sheet& screenSheet)
+    : sceneManager_(sceneManager), sheet_(&screenSheet) {
+    start(managerName, viewport);
+}
+
+void ScreenGUI::start(const std::string& managerName, Ogre::Viewport* viewport) {
     OF& of = *OF::getSingletonPtr();
     if (of.overlaySystem) sceneManager_->addRenderQueueListener(of.overlaySystem);
-    manager_ = std::make_unique<gui::OgreGUIManager>(managerName, viewport, sceneManager, 100);
+    manager_ = std::make_unique<gui::OgreGUIManager>(managerName, viewport, sceneManager_, 100);
     manager_->getMouseCursor()->setVisible(!of.settings.hardMouse);
     const gui::Size size(static_cast<float>(viewport->getActualWidth()), static_cast<float>(viewport->getActualHeight()));
-    sheet_ = sheetFile.empty() ? std::make_unique<gui::Sheet>(managerName, size) : gui::Sheet::loadFromFile(sheetFile);
-    manager_->setActiveSheet(sheet_.get());
+    manager_->setActiveSheet(sheet_);
     manager_->notifyViewportDimensionsChanged();
     sheet_->setSize(size);
     manager_->setNumLock(true);
@@ -38,7 +50,7 @@ ScreenGUI::~ScreenGUI() {
     OF* of = OF::getSingletonPtr();
     if (of && of->guiManager == manager_.get()) of->guiManager = nullptr;
     manager_->setActiveSheet(nullptr);
-    sheet_.reset();
+    ownSheet_.reset();
     manager_.reset();
     if (of && of->overlaySystem) sceneManager_->removeRenderQueueListener(of->overlaySystem);
 }

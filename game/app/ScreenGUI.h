@@ -28,6 +28,9 @@ public:
     // of the normal font. Throws gui::Exception when the sheet file cannot be read.
     ScreenGUI(const std::string& managerName, Ogre::Viewport* viewport, Ogre::SceneManager* sceneManager,
               const std::string& sheetFile);
+    // The same over a sheet the screen loaded and keeps: the sheet must outlive this.
+    ScreenGUI(const std::string& managerName, Ogre::Viewport* viewport, Ogre::SceneManager* sceneManager,
+              gui::Sheet& screenSheet);
     // Detaches the browser windows shown on the sheet, clears the framework's active
     // manager when it is this one, and destroys sheet and manager.
     ~ScreenGUI();
@@ -47,8 +50,11 @@ public:
     bool mouseReleased(OIS::MouseButtonID id);
 
 private:
+    void start(const std::string& managerName, Ogre::Viewport* viewport);
+
     Ogre::SceneManager* sceneManager_;
     std::unique_ptr<gui::OgreGUIManager> manager_;
-    std::unique_ptr<gui::Sheet> sheet_;
+    std::unique_ptr<gui::Sheet> ownSheet_;
+    gui::Sheet* sheet_ = nullptr;
     std::unique_ptr<GuiBrowserSheet> browserSheet_;
 };

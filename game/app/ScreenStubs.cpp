@@ -16,8 +16,8 @@
 
 namespace {
 
-// Registration order, with each screen's GUI manager and sheet; a screen's own issue
-// replaces its create function.
+// Registration order, with each screen's GUI manager and sheet; a built screen is
+// made by the function the program gives createScreens instead.
 struct ScreenEntry {
     const char* name;
     const char* guiManager;
@@ -145,9 +145,12 @@ bool ScreenStub::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
     return OF::getSingletonPtr()->mouseReleased(e, id);
 }
 
-void createScreens(AppStateListener& manager) {
+void createScreens(AppStateListener& manager, const std::vector<BuiltScreen>& built) {
     for (const ScreenEntry& entry : kScreens) {
-        AppState* state = entry.create(entry);
+        AppState* state = nullptr;
+        for (const BuiltScreen& b : built)
+            if (std::string(b.name) == entry.name) state = b.make();
+        if (!state) state = entry.create(entry);
         state->setParent(&manager);
         manager.manageAppState(entry.name, state);
     }

@@ -1,10 +1,11 @@
 #pragma once
 // The eleven screens, registered by class name in start-up order. Screens not built
-// yet are empty states: they show an empty scene with their sheet (an empty one while
+// yet (or not given to createScreens) are empty states: they show an empty scene with their sheet (an empty one while
 // the sheet file does not exist), the browser windows every screen has, and log their
 // changes.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppState.h"
 #include "app/ScreenGUI.h"
@@ -35,5 +36,12 @@ private:
     std::unique_ptr<ScreenGUI> gui_;
 };
 
-// Creates every screen, gives it the manager and registers it under its class name.
-void createScreens(AppStateListener& manager);
+// A screen that is built, and the function that makes it.
+struct BuiltScreen {
+    const char* name;
+    AppState* (*make)();
+};
+
+// Creates every screen, gives it the manager and registers it under its class name;
+// the built ones are made by their own function, the others are empty states.
+void createScreens(AppStateListener& manager, const std::vector<BuiltScreen>& built = {});

@@ -1,5 +1,5 @@
 // Starts the game from its folder under the test display, waits for the main menu with
-// its sheet and the four browser windows, waits until the news window shows its page
+// its sheet and its news browser, waits until the news window shows its page
 // (drawn by the browser into its texture), has the game write a screenshot (Print
 // Screen), asks it to quit the way a desktop session does (SIGTERM) and checks the
 // start-up and shutdown lines of the log.
@@ -30,6 +30,10 @@ std::string readFile(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
+
+// Other tests open and close windows on the same display meanwhile; a window that goes
+// while it is being looked at is no reason to end this test's process.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 bool waitFor(const std::function<bool()>& condition, int seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -95,11 +99,15 @@ TEST(GameSmoke, StartsReachesTheMainMenuRendersAndQuitsOnRequest) {
     ASSERT_NE(binDir, nullptr);
     Display* display = XOpenDisplay(nullptr);
     if (!display) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    XSetErrorHandler(ignoreXErrors);
 
     const fs::path bin(binDir);
     const fs::path log = bin / "Veltrano" / "Logfile.log";
     const fs::path shots = bin / "Veltrano" / "Screenshots";
     fs::remove_all(shots);
+    // The language was chosen on an earlier start, so the news window is the one in front.
+    fs::create_directories(bin / "Veltrano" / "Settings");
+    std::ofstream(bin / "Veltrano" / "Settings" / "localSelected") << "English";
 
     pid_t pid = fork();
     if (pid == 0) {
@@ -115,10 +123,9 @@ TEST(GameSmoke, StartsReachesTheMainMenuRendersAndQuitsOnRequest) {
     EXPECT_TRUE(menu) << readFile(log);
     EXPECT_NE(window, 0u);
 
-    // The menu's sheet holds the four browser windows, each with its browser attached.
-    for (const char* attached : {"sg mWidth: 512 mHeight: 256", "sg mWidth: 512 mHeight: 512",
-                                 "sg mWidth: 1024 mHeight: 512"})
-        EXPECT_TRUE(waitFor([&] { return readFile(log).find(attached) != std::string::npos; }, 10)) << attached;
+    // The menu attaches the news browser to its news window once the intro has run.
+    EXPECT_TRUE(waitFor([&] { return readFile(log).find("sg mWidth: 512 mHeight: 256") != std::string::npos; }, 20))
+        << "the news browser was not attached";
 
     if (window) {
         // Without a network the news page is the local offline page, drawn by the browser.

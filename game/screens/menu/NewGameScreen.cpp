@@ -61,13 +61,14 @@ void NewGameScreen::enter() {
         });
 }
 
-void NewGameScreen::exit() {
+void NewGameScreen::exit(bool shuttingDown) {
     if (s_.settings().autoSaveGUI) s_.saveCustomGUILayout(2, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
     sheet_.reset();
+    if (shuttingDown) return;
     s_.playNextMusicTrack(1920);
     logMessage("Leaving NewGameState...");
 }
@@ -451,6 +452,36 @@ void NewGameScreen::pressDefaultButton() {
             need(sh, "Button_TutorialStuff_TutorialNormalGo").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         else if (focus->getName() == "Window_CityInfo")
             need(sh, "Button_CityInfo_Select").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    });
+}
+
+bool NewGameScreen::creatorOpen() const {
+    gui::Widget* creator = sheet_ ? sheet_->findWidget("Panel_Player_Creation") : nullptr;
+    return creator && creator->getVisible();
+}
+
+void NewGameScreen::onEscape() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto windows = sh.getWindows();
+        auto titled = [](gui::Window* w) { return w->getVisible() && w->getTitleBar() && w->getTitleBarVisible(); };
+        gui::Window* candidate = nullptr;
+        for (auto it = windows.rbegin(); it != windows.rend() && !candidate; ++it)
+            if (titled(*it)) candidate = *it;
+        gui::Window* focus = sh.getWindowInFocus();
+        if (focus && titled(focus)) {
+            focus->hide();
+            focus->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
+            gui::Window* next = nullptr;
+            for (auto it = windows.rbegin(); it != windows.rend() && !next; ++it)
+                if (titled(*it)) next = *it;
+            if (next) sh.focusWindow(next);
+        } else if (candidate) {
+            if (focus) focus->hide();
+            candidate->hide();
+        } else {
+            showWindow(need<gui::Window>(sh, "Game_MenuPanel"));
+        }
     });
 }
 

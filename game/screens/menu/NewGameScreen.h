@@ -32,11 +32,18 @@ public:
 
     // Loads the sheet, builds the GUI and runs the tutorial start.
     void enter();
-    void exit();
+    // Saves the layout when asked to, detaches the browsers and drops the sheet; the
+    // next music starts unless the program is shutting down.
+    void exit(bool shuttingDown = false);
     // One frame: the pending switch, the company creation, tutorial pulses, music.
     void update();
     // Enter: the creator's start button, or the focused window's default button.
     void pressDefaultButton();
+    // Escape: closes the focused titled window, else the topmost one; with none open
+    // it shows the game menu.
+    void onEscape();
+    // Whether the company creator is open (keys then go to its name boxes).
+    bool creatorOpen() const;
 
     gui::Sheet* sheet() const { return sheet_.get(); }
     bool mapClicksAllowed() const { return mapClicks_ && !zoomHover_; }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GuiBrowserSheet.h"
 #include "gui/Button.h"
 #include "gui/Root.h"
 #include "os/Portability.h"
@@ -57,6 +58,15 @@ std::string FakeScreenServices::getURL(int b) {
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
         if (it->first == b) return it->second;
     return std::string();
+}
+
+void FakeScreenServices::createBrowserWindows(gui::Sheet* sheet) {
+    BrowserWindowSizes sizes;
+    sizes.reportWidth = 1024;
+    sizes.reportHeight = 512;
+    sizes.newsWidth = sizes.chatWidth = 512;
+    sizes.newsHeight = sizes.chatHeight = 256;
+    addBrowserWindows(*sheet, sizes);
 }
 
 std::string FakeScreenServices::sheetFolder() { return std::string(VT_CONTENT_DIR) + "/media/GuiSheets/"; }

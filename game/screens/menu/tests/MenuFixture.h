@@ -91,7 +91,8 @@ public:
     void pulseTutorialHighlights(gui::Sheet*) override {}
     void clearTutorialStarters() override {}
     void setupMenuHelpButtons(gui::Sheet*) override {}
-    void createBrowserWindows(gui::Sheet*) override {}
+    // The browser windows as the framework adds them, so the screens find them.
+    void createBrowserWindows(gui::Sheet* sheet) override;
     void attachBrowser(int, gui::Sheet*, const std::string&, const std::string&, const std::string&) override {}
     void detachBrowser(int) override {}
     void loadURL(int b, const std::string& url) override { loaded.emplace_back(b, url); }

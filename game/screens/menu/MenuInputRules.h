@@ -1,0 +1,23 @@
+#pragma once
+// Input rules the main menu and the new-game screen share: the click sound of a press
+// by the class of the widget under the cursor, and the software cursor's speed-up
+// with its hold inside the viewport.
+#include <string>
+
+namespace gui {
+class Widget;
+}  // namespace gui
+
+// The effect a press on widget plays ("Button", "Scroll", "RadioCheck"), "" for none.
+std::string clickSoundFor(const gui::Widget& widget);
+
+// Where the software cursor goes for the device's absolute position, and the absolute
+// position the device is set back to when the cursor reached the viewport's far edge
+// (-1 when that axis stays as it is).
+struct PointerStep {
+    float x = 0, y = 0;
+    int resetAbsX = -1, resetAbsY = -1;
+};
+// The device position scaled by 1 + 1.25 x sensitivity; a scaled position 3 pixels or
+// less from the right or bottom edge sets the device back inside.
+PointerStep scalePointer(int absX, int absY, float sensitivity, float viewportWidth, float viewportHeight);

@@ -1,0 +1,35 @@
+#include "screens/menu/MenuStateInput.h"
+
+#include <OgreViewport.h>
+
+#include "app/OF.h"
+#include "gui/GUIManager.h"
+#include "gui/Sheet.h"
+#include "gui/Widget.h"
+#include "screens/menu/MenuInputRules.h"
+#include "screens/menu/ScreenServices.h"
+
+void moveGuiPointer(gui::GUIManager& manager, const OIS::MouseEvent& e, OF& of) {
+    const OIS::MouseState& state = e.state;
+    if (of.settings.hardMouse || !of.viewport) {
+        manager.injectMousePosition(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
+        return;
+    }
+    PointerStep step = scalePointer(state.X.abs, state.Y.abs, of.settings.mouseSensitivity,
+                                    static_cast<float>(of.viewport->getActualWidth()),
+                                    static_cast<float>(of.viewport->getActualHeight()));
+    manager.injectMousePosition(step.x, step.y);
+    if (!of.mouse) return;
+    // The device keeps its own position; setting it back keeps the sped-up cursor reachable.
+    auto& device = const_cast<OIS::MouseState&>(of.mouse->getMouseState());
+    if (step.resetAbsX >= 0) device.X.abs = step.resetAbsX;
+    if (step.resetAbsY >= 0) device.Y.abs = step.resetAbsY;
+}
+
+void answerGuiPress(gui::GUIManager& manager, ScreenServices& services) {
+    gui::Widget* widget = manager.getWidgetUnderMouseCursor();
+    if (!widget) return;
+    const std::string sound = clickSoundFor(*widget);
+    if (!sound.empty()) services.playSound(sound);
+    if (widget->getClass() != "TextBox" && manager.getActiveSheet()) manager.getActiveSheet()->setKeyboardListener(widget);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The new-game screen's 3D world: the map scene with one marker per city placed by
+// latitude and longitude, the camera step that slides the world under the fixed
+// camera within the map's limits, and picking a marker with a ray from the camera.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <OgreRay.h>
+#include <OgreVector.h>
+
+#include "screens/menu/NewGameScreen.h"
+
+namespace Ogre {
+class Camera;
+class Entity;
+class RaySceneQuery;
+class SceneManager;
+}  // namespace Ogre
+struct MapInfo;
+class GameData;
+
+class WorldMapScene : public menu::MarkerView {
+public:
+    WorldMapScene();
+    ~WorldMapScene() override;
+
+    // Builds the light, the scene of the map's change for the current year, the
+    // markers and the map's material in the scene manager. Answers the scene's camera
+    // "Camera", or null (logged) when the scene could not be loaded.
+    Ogre::Camera* build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map, bool lowDetail);
+    // Forgets the scene: its scene manager is about to go.
+    void clear();
+
+    bool setMarkerMaterial(int city, const std::string& material) override;
+    void scaleMarkers(float s) override;
+
+    // The untransformed size of the map entity (zero without a map).
+    Ogre::Vector3 mapSize() const;
+    // One camera step: moves every node under the root by the move vector, or wraps
+    // them a map width round, or pushes them back when the camera left the limits
+    // (the move vector then stops).
+    void moveWorld();
+    // The displacement of the next camera step.
+    Ogre::Vector3 moveVector = Ogre::Vector3::ZERO;
+
+    // The city whose marker the ray meets (its id in decimal), "" for none; a fresh
+    // ray query each time.
+    std::string pickCity(const Ogre::Ray& ray);
+
+private:
+    class NoCullFrustum;
+    Ogre::Entity* markerOf(int city) const;
+    std::string nearestCityTo(const Ogre::Ray& ray) const;
+
+    Ogre::SceneManager* scene_ = nullptr;
+    Ogre::Camera* camera_ = nullptr;
+    const MapInfo* map_ = nullptr;
+    std::vector<int> cities_;
+    int totalCities_ = 0;
+    Ogre::RaySceneQuery* query_ = nullptr;
+    std::unique_ptr<NoCullFrustum> noCull_;
+};

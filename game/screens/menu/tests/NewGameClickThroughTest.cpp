@@ -1,0 +1,270 @@
+// The road into a game under a real window: the program's framework, screens and
+// frame loop run from the programs' folder, and a script plays mouse and key input
+// into the screen on top, as the input devices would: main menu -> new game window
+// -> save name -> start -> world map -> a city picked by clicking its marker -> the
+// company creator -> names typed -> found the company -> the office, with the save
+// file on disk. Screenshots of the main menu and the world map go to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "app/Log.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "data/GameData.h"
+#include "gui/Sheet.h"
+#include "gui/Window.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameScreen.h"
+#include "screens/menu/NewGameState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSaveName = "ClickThrough";
+
+// The engine's frames with the script run where the devices deliver their events.
+class ScriptedHost : public EngineFrameHost {
+public:
+    using Step = std::function<bool()>;  // true when done; the next step runs from the next frame
+    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
+
+    void setInputListener(AppState* state) override {
+        listener = state;
+        EngineFrameHost::setInputListener(state);
+    }
+    void captureInput() override {
+        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
+        if (steps_[next_].second()) ++next_;
+    }
+    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
+    bool windowActive() override { return true; }
+    void sleep(unsigned) override {}
+    // The step the script is waiting on, for the failure message.
+    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
+
+    AppState* listener = nullptr;
+    int frames = 0;
+
+private:
+    static constexpr int kFrameLimit = 4000;
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+class NewGameClickThrough : public ::testing::Test {
+protected:
+    // Moves the device so the (sped-up) software cursor lands on the point, then presses
+    // and releases the left button there.
+    void clickAt(float x, float y) {
+        OF& of = *OF::getSingletonPtr();
+        const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
+        OIS::MouseState ms;
+        ms.width = static_cast<int>(of.viewport->getActualWidth());
+        ms.height = static_cast<int>(of.viewport->getActualHeight());
+        ms.X.abs = static_cast<int>(std::ceil(x / f));
+        ms.Y.abs = static_cast<int>(std::ceil(y / f));
+        OIS::MouseEvent e(nullptr, ms);
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
+    bool click(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        gui::Point p = w->getScreenPosition();
+        clickAt(p.x + w->getWidth() / 2, p.y + w->getHeight() / 2);
+        return true;
+    }
+    void type(const std::string& text) {
+        for (char c : text) {
+            OIS::KeyEvent e(nullptr, OIS::KC_UNASSIGNED, static_cast<unsigned>(c));
+            host->listener->keyPressed(e);
+            host->listener->keyReleased(e);
+        }
+    }
+    bool visible(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
+        return w && w->getVisible();
+    }
+    // Writes what the window shows now into the test folder.
+    void screenshot(const std::string& file) {
+        OF& of = *OF::getSingletonPtr();
+        of.root->renderOneFrame();
+        of.renderWindow->writeContentsToFile((testFolder / file).string());
+    }
+    // A city whose marker shows in the open middle of the map, with its screen point.
+    std::string cityInView(float& x, float& y) {
+        Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager("GameSceneMgr");
+        Ogre::Camera* camera = scene->getCamera("Camera");
+        const float w = static_cast<float>(OF::getSingletonPtr()->viewport->getActualWidth());
+        const float h = static_cast<float>(OF::getSingletonPtr()->viewport->getActualHeight());
+        for (int city = 1; city <= 400; ++city) {
+            const std::string name = std::to_string(city);
+            if (!scene->hasSceneNode(name)) continue;
+            Ogre::Vector3 p = camera->getProjectionMatrix() *
+                              (camera->getViewMatrix(true) * scene->getSceneNode(name)->_getDerivedPosition());
+            x = (p.x + 1) / 2 * w;
+            y = (1 - p.y) / 2 * h;
+            // Clear of the panels, the zoom box and the city window's place on the left.
+            if (x > 400 && x < 880 && y > 120 && y < 540) return name;
+        }
+        return std::string();
+    }
+
+    fs::path testFolder = fs::current_path();
+    std::unique_ptr<ScriptedHost> host;
+};
+
+TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSaveOnDisk) {
+    // A programs' folder of its own: the content of the built one and a fresh player folder,
+    // so other runs of the game neither see nor disturb this one.
+    const fs::path run = testFolder / "NewGameClickThrough";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    // The page the browsers show for remote pages without a network, as the build placed it.
+    const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+    fs::create_directories(run / "Veltrano" / "Sites");
+    for (const char* page : {"offline.html", "js"})
+        if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    const fs::path user = "Veltrano";
+    const fs::path save = user / "SaveGames" / (std::string(kSaveName) + ".db");
+    // The language was chosen on an earlier start.
+    std::ofstream(user / "Settings" / "localSelected") << "English";
+
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    // A window title of its own: a game started beside this test finds its own window.
+    of->startUp("Veltrano click-through");
+
+    MenuState* menu = nullptr;
+    NewGameState* newGame = nullptr;
+    auto menuSheet = [&] { return menu->screen() ? menu->screen()->sheet() : nullptr; };
+    auto mapSheet = [&] { return newGame->screen() ? newGame->screen()->sheet() : nullptr; };
+    std::string city;
+    float cityX = 0, cityY = 0;
+    AppState* office = nullptr;
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the main menu after its intro",
+         [&] {
+             if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
+             // A first start may offer the tutorial; this run plays without it.
+             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             screenshot("NewGameClickThrough_MainMenu.png");
+             return true;
+         }},
+        {"the new-game window", [&] {
+             click(menuSheet(), "Button_NewGame");
+             return visible(menuSheet(), "Window_NewGame");
+         }},
+        {"the save name typed", [&] {
+             if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
+             type(kSaveName);
+             return true;
+         }},
+        {"the world map", [&] {
+             if (host->listener != newGame) {
+                 if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
+                 return false;
+             }
+             return true;
+         }},
+        {"a city in view", [&] {
+             city = cityInView(cityX, cityY);
+             if (city.empty()) return false;
+             screenshot("NewGameClickThrough_WorldMap.png");
+             return true;
+         }},
+        {"the population map", [&] {
+             click(mapSheet(), "Button_MapPopulation");
+             if (!visible(mapSheet(), "MapLegend")) return false;
+             screenshot("NewGameClickThrough_Population.png");
+             click(mapSheet(), "Button_MapNormal");
+             return !visible(mapSheet(), "MapLegend");
+         }},
+        {"the city window of the clicked city", [&] {
+             clickAt(cityX, cityY);
+             return visible(mapSheet(), "Window_CityInfo") && newGame->screen()->selectedCity() == city;
+         }},
+        {"the company creator", [&] {
+             screenshot("NewGameClickThrough_CityWindow.png");
+             click(mapSheet(), "Button_CityInfo_Select");
+             return newGame->screen()->creatorOpen();
+         }},
+        {"the names typed", [&] {
+             if (!click(mapSheet(), "TextBox_PC_PlayerName")) return false;
+             type("Ada Test");
+             click(mapSheet(), "TextBox_PC_CompanysName");
+             type("Click Motors");
+             return true;
+         }},
+        {"the office", [&] {
+             if (host->listener == office) return true;
+             if (!visible(mapSheet(), "Window_Warning")) click(mapSheet(), "Button_PCCreator_Starts");
+             return false;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
+        menu = dynamic_cast<MenuState*>(manager.findByName("MenuState"));
+        newGame = dynamic_cast<NewGameState*>(manager.findByName("NewGameState"));
+        office = manager.findByName("OfficeState");
+        ASSERT_TRUE(menu && newGame && office);
+        manager.start(menu);
+        EXPECT_EQ(host->listener, office) << "stopped waiting for " << host->waitingOn() << " after "
+                                          << host->frames << " frames";
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    EXPECT_TRUE(fs::exists(save)) << save;
+    const std::string log = readFile(user / "Logfile.log");
+    for (const char* line : {"Entering MenuState...", "Entering NewGameState...", "Leaving NewGameState...",
+                             "Entering OfficeState..."})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    for (const char* shot : {"NewGameClickThrough_MainMenu.png", "NewGameClickThrough_WorldMap.png"})
+        EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+}

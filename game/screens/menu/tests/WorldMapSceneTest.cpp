@@ -1,0 +1,122 @@
+// The new-game world over the engine and the tiny world of the data tests (three
+// cities a little east of 0 degrees, south of the equator): markers where their
+// latitude and longitude put them, picking by ray, and the camera step's limits.
+#include <gtest/gtest.h>
+
+#include <Ogre.h>
+
+#include "../../../data/tests/DataFixture.h"
+#include "app/MapInfo.h"
+#include "screens/menu/CityQueries.h"
+#include "screens/menu/WorldMapRules.h"
+#include "screens/menu/WorldMapScene.h"
+
+class WorldMapSceneTest : public DataFixture {
+protected:
+    static void SetUpTestSuite() {
+        if (root) return;
+        root = new Ogre::Root("", "", "world-map-scene-test.log");
+        root->loadPlugin(std::string(VT_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
+        root->setRenderSystem(root->getAvailableRenderers().front());
+        root->initialise(false);
+        Ogre::NameValuePairList params{{"hidden", "true"}};
+        root->createRenderWindow("world map test", 64, 64, false, &params);
+        auto& groups = Ogre::ResourceGroupManager::getSingleton();
+        groups.createResourceGroup("MapFiles");
+        groups.addResourceLocation(std::string(VT_CONTENT_DIR) + "/media/WorldMap", "FileSystem", "MapFiles");
+        groups.initialiseAllResourceGroups();
+    }
+    void SetUp() override {
+        DataFixture::SetUp();
+        ASSERT_TRUE(makeGame("Scene", 1900, 1));
+        scene = root->createSceneManager();
+        MapChange change;
+        change.year = 1900;
+        change.cityTexture = "BaseWhite";
+        change.text = "BaseWhiteNoLighting";
+        map.MapType = 0;
+        map.MapChanges[1900] = change;
+    }
+    void TearDown() override {
+        world.clear();
+        root->destroySceneManager(scene);
+        DataFixture::TearDown();
+    }
+    // A ray straight down onto the point (x, z).
+    static Ogre::Ray down(float x, float z) { return Ogre::Ray(Ogre::Vector3(x, 200, z), Ogre::Vector3::NEGATIVE_UNIT_Y); }
+    Ogre::Vector3 at(const std::string& node) { return scene->getSceneNode(node)->getPosition(); }
+
+    static Ogre::Root* root;
+    Ogre::SceneManager* scene = nullptr;
+    MapInfo map;
+    WorldMapScene world;
+};
+Ogre::Root* WorldMapSceneTest::root = nullptr;
+
+TEST_F(WorldMapSceneTest, MarkersSitByLatitudeAndLongitudeOverTheMapWithTheChangesMaterials) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    auto cities = menu::getCityCoordinateMap(*gd);
+    ASSERT_EQ(cities.size(), 3u);
+    for (const auto& [id, c] : cities) {
+        const std::string name = std::to_string(id);
+        menu::MarkerPlace p = menu::placeCity(c.latitude, c.longitude, map.MapChanges[1900]);
+        EXPECT_EQ(at(name), Ogre::Vector3(p.x, -397, p.z)) << name;
+        Ogre::Entity* marker = scene->getEntity(name);
+        EXPECT_EQ(marker->getRenderQueueGroup(), 100);
+        EXPECT_EQ(marker->getSubEntity(0)->getMaterialName(), "BaseWhite");
+    }
+    EXPECT_EQ(scene->getEntity("World_Map")->getSubEntity(0)->getMaterialName(), "BaseWhiteNoLighting");
+    EXPECT_EQ(world.mapSize().x, 1000);
+    EXPECT_EQ(world.mapSize().z, 500);
+    EXPECT_TRUE(world.setMarkerMaterial(2, "BaseWhiteNoLighting"));
+    EXPECT_FALSE(world.setMarkerMaterial(9, "BaseWhite")) << "no such city";
+}
+
+TEST_F(WorldMapSceneTest, APickFindsTheMarkerUnderTheRayAndNothingOnOpenMap) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    scene->getRootSceneNode()->_update(true, false);  // as a drawn frame leaves it
+    const Ogre::Vector3 one = at("1"), two = at("2");
+    struct Case {
+        const char* what;
+        Ogre::Ray ray;
+        const char* city;
+    };
+    const Case cases[] = {
+        {"on the marker", down(two.x, two.z), "2"},
+        {"near its rim", down(two.x + 1.0f, two.z), "2"},
+        {"between two markers, beyond both", down((one.x + two.x) / 2, one.z), ""},
+        {"far out at sea", down(-300, 100), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(world.pickCity(c.ray), c.city) << c.what;
+}
+
+TEST_F(WorldMapSceneTest, TheCameraStepMovesTheWorldAndPushesItBackAtTheLimits) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    const Ogre::Vector3 S = world.mapSize();
+    const Ogre::Vector3 start = at("World_Map"), marker = at("2");
+
+    world.moveVector = Ogre::Vector3(1, 0, 2);
+    world.moveWorld();
+    EXPECT_EQ(at("World_Map"), start + Ogre::Vector3(1, 0, 2));
+    EXPECT_EQ(at("2"), marker + Ogre::Vector3(1, 0, 2)) << "the markers move with the map";
+    EXPECT_EQ(world.moveVector, Ogre::Vector3(1, 0, 2)) << "a free move keeps going";
+
+    // Zoomed in closer than 5 % of the map's width: one push down, then all stops.
+    for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(0, 660, 0);
+    const Ogre::Vector3 close = at("World_Map");
+    world.moveVector = Ogre::Vector3(0, 0.005f * S.z, 0);
+    world.moveWorld();
+    EXPECT_FLOAT_EQ(at("World_Map").y, close.y - 0.001f * S.z);
+    EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
+}
+
+TEST_F(WorldMapSceneTest, OnAWrappingMapPanningPastTheWestEdgeShiftsTheWorldOneMapWidth) {
+    map.EnableEdgeWarp = true;
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(600, 0, 0);
+    const Ogre::Vector3 marker = at("3");
+    world.moveVector = Ogre::Vector3(5, 0, 0);
+    world.moveWorld();
+    EXPECT_FLOAT_EQ(at("World_Map").x, 600 - 1000);
+    EXPECT_FLOAT_EQ(at("3").x, marker.x - 1000) << "the wrap moves by the map width only";
+}
