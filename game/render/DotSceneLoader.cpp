@@ -270,7 +270,11 @@ void DotSceneLoader::processPlane(Node* element, Ogre::SceneNode* parent) {
     Node* normal = child(element, "normal");
     Node* up = child(element, "upVector");
     Ogre::Plane plane(normal ? vector(normal) : Ogre::Vector3::UNIT_Z, real(element, "distance", 0));
-    Ogre::MeshManager::getSingleton().createPlane(
+    // A screen entered again loads its scene again: the plane's mesh from the last visit
+    // is replaced, since its entities went with that visit's scene manager.
+    auto& meshes = Ogre::MeshManager::getSingleton();
+    if (meshes.resourceExists(name + "mesh", "General")) meshes.remove(name + "mesh", "General");
+    meshes.createPlane(
         name + "mesh", "General", plane, real(element, "width", 0), real(element, "height", 0),
         // A plane needs at least one segment each way; fewer would build no valid mesh.
         std::max(1, integer(element, "xSegments")), std::max(1, integer(element, "ySegments")),

@@ -129,6 +129,13 @@ TEST_F(SceneLoaderTest, BuildsNodesEntitiesCamerasLightsAndEnvironment) {
     EXPECT_TRUE(scene->hasSceneNode("dsl_processNode1"));
 }
 
+TEST_F(SceneLoaderTest, LoadingAScreensSceneAgainRebuildsItsPlanes) {
+    load("office.scene", kOffice);
+    scene->clearScene();
+    ASSERT_NO_THROW(load("office.scene", kOffice));
+    EXPECT_EQ(scene->getEntity("Floor")->getMesh()->getName(), "Floormesh");
+}
+
 TEST_F(SceneLoaderTest, UnnamedNodesTakeTheNextFreeNumberAndThePrefixNamesNodesOnly) {
     const char* twoUnnamed = R"(<scene formatVersion="1"><nodes><node/><node/></nodes></scene>)";
     load("a.scene", twoUnnamed);
