@@ -131,8 +131,10 @@ TEST_F(SceneLoaderTest, BuildsNodesEntitiesCamerasLightsAndEnvironment) {
 
 TEST_F(SceneLoaderTest, LoadingAScreensSceneAgainRebuildsItsPlanes) {
     load("office.scene", kOffice);
-    scene->clearScene();
-    ASSERT_NO_THROW(load("office.scene", kOffice));
+    // Leaving and entering the screen again: a new scene manager, the same scene file.
+    root->destroySceneManager(scene);
+    scene = root->createSceneManager();
+    load("office.scene", kOffice);
     EXPECT_EQ(scene->getEntity("Floor")->getMesh()->getName(), "Floormesh");
 }
 
