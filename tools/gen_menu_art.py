@@ -16,7 +16,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "catalogue"))
 import images  # noqa: E402
 
-CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from committed_output import CONTENT, write_or_check  # noqa: E402
+
 FOLDER = "media/Materials/"
 
 GOLD = (245, 190, 40, 255)
@@ -155,26 +157,7 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for rel, data in sorted(outputs().items()):
-        path = os.path.join(CONTENT, rel)
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                stale.append(rel)
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date (run tools/gen_menu_art.py): " + ", ".join(stale))
-        return 1
-    return 0
+    return write_or_check(outputs(), argv, "gen_menu_art.py")
 
 
 if __name__ == "__main__":

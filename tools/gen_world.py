@@ -18,8 +18,8 @@ from xml.sax.saxutils import quoteattr, escape
 sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world_data as wd  # noqa: E402
+from committed_output import CONTENT, write_or_check  # noqa: E402
 
-CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
 MAP_NAME = "VeltranoWorld"
 MAP_DIR = "media/Maps/" + MAP_NAME
 SCRIPT_YEARS = (1900, 1950)
@@ -653,26 +653,7 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for rel, data in sorted(outputs().items()):
-        path = os.path.join(CONTENT, rel)
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                stale.append(rel)
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date (run tools/gen_world.py): " + ", ".join(stale))
-        return 1
-    return 0
+    return write_or_check(outputs(), argv, "gen_world.py")
 
 
 if __name__ == "__main__":

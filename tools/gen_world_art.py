@@ -24,6 +24,7 @@ sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_world as gw  # noqa: E402
 import world_data as wd  # noqa: E402
+from committed_output import write_or_check  # noqa: E402
 
 CONTENT = gw.CONTENT
 MAP_DIR = gw.MAP_DIR
@@ -280,26 +281,10 @@ def content_of(data):
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for rel, data in sorted(outputs().items()):
-        path = os.path.join(CONTENT, rel)
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    same = content_of(f.read()) == content_of(data)
-            except (OSError, zipfile.BadZipFile, zlib.error, struct.error):
-                same = False
-            if not same:
-                stale.append(rel)
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date (run tools/gen_world_art.py): " + ", ".join(stale))
-        return 1
-    return 0
+    # Compared by content, so the check holds with another zlib build.
+    return write_or_check(outputs(), argv, "gen_world_art.py",
+                          same=lambda committed, fresh: content_of(committed) == content_of(fresh),
+                          read_errors=(OSError, zipfile.BadZipFile, zlib.error, struct.error))
 
 
 if __name__ == "__main__":

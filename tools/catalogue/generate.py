@@ -18,6 +18,9 @@ import images  # noqa: E402
 import reviews_data  # noqa: E402
 from xmlout import document, element, section  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from committed_output import write_or_check  # noqa: E402
+
 MEDIA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "media")
 
 SCRIPTS = "Scripts"
@@ -102,27 +105,7 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for rel, data in sorted(outputs().items()):
-        path = os.path.normpath(os.path.join(MEDIA, rel))
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        stale.append(rel)
-            except OSError:
-                stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if stale:
-        print("generated catalogue content is out of date; run tools/catalogue/generate.py:")
-        for rel in stale:
-            print("  " + rel)
-        return 1
-    return 0
+    return write_or_check(outputs(), argv, "catalogue/generate.py", root=MEDIA)
 
 
 if __name__ == "__main__":

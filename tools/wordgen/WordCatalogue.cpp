@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/XmlFile.h"
+
 namespace {
 
 std::string unescapeLineBreaks(const std::string& text) {
@@ -18,19 +20,6 @@ std::string unescapeLineBreaks(const std::string& text) {
     return out;
 }
 
-std::string escapeXml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -69,11 +58,11 @@ bool parseCatalogue(const std::string& text, WordCatalogue& out, std::string& er
 std::string generateLocalization(const WordCatalogue& c) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<!-- Generated from words.tsv by tools/wordgen; edit the catalogue, not this file. -->\n";
-    out += "<Localization language=\"" + escapeXml(c.language) + "\">\n";
-    out += "\t<font>" + escapeXml(c.font) + "</font>\n";
-    out += "\t<monofont>" + escapeXml(c.monoFont) + "</monofont>\n";
+    out += "<Localization language=\"" + xml::escape(c.language) + "\">\n";
+    out += "\t<font>" + xml::escape(c.font) + "</font>\n";
+    out += "\t<monofont>" + xml::escape(c.monoFont) + "</monofont>\n";
     for (const auto& [id, text] : c.words)
-        out += "\t<word id=\"" + std::to_string(id) + "\">" + escapeXml(text) + "</word>\n";
+        out += "\t<word id=\"" + std::to_string(id) + "\">" + xml::escape(text) + "</word>\n";
     out += "</Localization>\n";
     return out;
 }
