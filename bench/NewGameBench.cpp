@@ -1,12 +1,16 @@
 // New-game creation and save/load of a synthetic mid-size world (300 cities, 20
-// rivals, a script 100 years before the start), timed on the plain-folder services.
+// rivals, a script 100 years before the start) and of the shipped default world,
+// timed on the plain-folder services.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/Log.h"
+#include "app/MapList.h"
 #include "data/FolderServices.h"
 #include "data/GameData.h"
 #include "os/Portability.h"
@@ -104,5 +108,58 @@ void LoadAndSaveMidSizeWorld(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadAndSaveMidSizeWorld)->Unit(benchmark::kMillisecond);
+
+// The shipped map: 192 cities brought from their 1900 or 1950 script to the start year.
+struct DefaultWorld {
+    std::string root, user;
+    std::map<std::string, MapInfo> maps;
+    std::unique_ptr<FolderServices> services;
+
+    DefaultWorld() {
+        char pattern[] = "/tmp/vt_bench_world_XXXXXX";
+        root = std::string(mkdtemp(pattern)) + "/";
+        user = root + "Veltrano/";
+        os::createFolders(user + "SaveGames");
+        os::createFolders(user + "Sites");
+        const std::string media = std::string(VT_CONTENT_SCRIPTS) + "/../";
+        services = std::make_unique<FolderServices>(media, user);
+        services->addGroupFolder("General", media + "Scripts");
+        services->addGroupFolder("General", media + "Text");
+        loadMapList(media + "Maps", [](int) { return std::string("Region"); }, maps);
+        services->selectMap(&services->addMap(maps["VeltranoWorld"]));
+        setLogSink([](const std::string&) {});
+    }
+    ~DefaultWorld() {
+        setLogSink(nullptr);
+        os::removeFolderTree(root, true);
+    }
+    void create(const std::string& name, int year) {
+        GameData gd(services.get());
+        NewGameOptions options;
+        gd.createDB(name, year, 1, options, true);
+        gd.playercreation("Pat", "Bench Motors", "l", 1, "B10 VeltranoWorldRivals.xml");
+        gd.saveOnExit = false;
+    }
+};
+
+void NewGameOnDefaultWorld(benchmark::State& state) {
+    DefaultWorld world;
+    int n = 0;
+    for (auto _ : state) world.create("World" + std::to_string(n++), static_cast<int>(state.range(0)));
+}
+BENCHMARK(NewGameOnDefaultWorld)->Arg(1900)->Arg(1949)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void LoadAndSaveDefaultWorld(benchmark::State& state) {
+    DefaultWorld world;
+    world.create("Saved", 1950);
+    for (auto _ : state) {
+        GameData gd(world.services.get());
+        std::string message;
+        if (gd.loadDB("Saved.db", message) != 0) state.SkipWithError(message.c_str());
+        gd.saveGame(false);
+        gd.saveOnExit = false;
+    }
+}
+BENCHMARK(LoadAndSaveDefaultWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace
