@@ -94,3 +94,5 @@ std::optional<std::string> FrameworkGameServices::readResource(const std::string
 }
 
 std::string FrameworkGameServices::userFolder() { return of_.userFolder; }
+
+std::string FrameworkGameServices::cacheFolder() { return of_.shaderCachePath; }

@@ -32,6 +32,8 @@ public:
     std::vector<std::string> newspaperFileNames() override;
     std::optional<std::string> readResource(const std::string& group, const std::string& name) override;
     std::string userFolder() override;
+    // The shader cache folder when the shader generator is on, else empty.
+    std::string cacheFolder() override;
 
 private:
     OF& of_;

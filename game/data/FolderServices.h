@@ -33,6 +33,7 @@ public:
     int sidePanelChanges = 0;
     int groupRebuilds = 0;
     std::vector<std::string> nouns;
+    std::string cache;  // the cache folder; empty: the working folder
 
     std::string getWord(int id, bool escape = false) override;
     std::string currentLanguage() override { return language; }
@@ -55,6 +56,7 @@ public:
     std::vector<std::string> newspaperFileNames() override;
     std::optional<std::string> readResource(const std::string& group, const std::string& name) override;
     std::string userFolder() override { return userFolder_; }
+    std::string cacheFolder() override { return cache; }
     const std::vector<std::string>& nounList() override { return nouns; }
 
 private:

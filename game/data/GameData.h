@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "app/RandomGenerator.h"
+#include "data/AICarDesignSliders.h"
 #include "data/BranchCarStruct.h"
 #include "data/DesignRecords.h"
 #include "data/EmploymentRecords.h"
@@ -409,6 +410,8 @@ public:
 
     int getTotalCities();
     int getDifficulty();
+    // The year the game started (GameInfo Starting_Year), 0 without one.
+    int getStartingYear();
     float computePlayerQualityVariance();
     void takeLoan(int company, const LoanRecord& loan);
     float getGasPrice();
@@ -443,6 +446,20 @@ public:
                           std::string popR3, std::string popR4, std::string popR5,
                           std::string popR6);
     void updateCityData(std::string cityScript);
+
+    // ---- Rivals' predesigned slider cache ----
+
+    // Replaces the cache with the contents of aiVehicleSliders.xml in the framework's
+    // cache folder; a missing or malformed file leaves it empty (with a log line).
+    void readAICarDesignSliders();
+    // From ten years after the start on: adds the player's best seller of every vehicle
+    // type (ties included) to the cache, at most four per year and type, and rewrites the file.
+    void generatePreDesignedCarSliders();
+    // Copies one cached slider set of the year and type into out, older ones more likely
+    // first; false (out untouched, no draw) when the cache has none.
+    bool pickAICarDesignSliders(int year, const std::string& type, AICarDesignSliders& out);
+    // Lives for the whole run: rebuilt from the file at every main-menu entry.
+    AIDesignSliderCache aiDesignSliderCache{8};
 
     // ---- Production, distribution and market ----
 

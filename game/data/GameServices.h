@@ -53,6 +53,9 @@ public:
 
     // The user-data folder ("./Veltrano/"), with a trailing "/".
     virtual std::string userFolder() = 0;
+    // The folder of files kept across games (the rivals' slider cache), with a trailing
+    // "/"; empty means the working folder.
+    virtual std::string cacheFolder() { return ""; }
 
     // The name list random model and company names are drawn from, one name per entry.
     virtual const std::vector<std::string>& nounList() {

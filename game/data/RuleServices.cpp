@@ -21,6 +21,15 @@ int GameData::getDifficulty() {
     return difficulty;
 }
 
+// Minimal form until the facility and city queries land.
+int GameData::getStartingYear() {
+    int year = 0;
+    guarded("in getStartingYear", [&] {
+        if (auto v = readGameInfoValue("Starting_Year", true)) year = static_cast<int>(v->integer);
+    });
+    return year;
+}
+
 // Minimal form until the workforce subsystem lands: a factor around 1 that widens as
 // the player's work image falls.
 float GameData::computePlayerQualityVariance() {

@@ -55,6 +55,8 @@ void MenuScreen::enter() {
     createGUI();
     quit_ = false;
     s_.stopMusic();
+    // Rivals of the next game draw on the player's best sellers of earlier games.
+    data_.readAICarDesignSliders();
     if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreWindows(); });
     s_.setupMenuHelpButtons(sheet_.get());
     s_.clearTutorialStarters();

@@ -73,3 +73,16 @@ TEST_F(MenuFixture, LanguageMarkersAndIntelWarningMarkers) {
     w<gui::CheckBox>("CheckBox_IntelWarningNoMore").setChecked(true);
     EXPECT_TRUE(os::fileExists(user + "Settings/intelLock"));
 }
+
+TEST_F(MenuFixture, EveryEntryReloadsTheRivalsSliderCache) {
+    services->cache = root;
+    writeFile(root + "aiVehicleSliders.xml", "<AIVehicleSliders></AIVehicleSliders>");
+    enterMenu();
+    EXPECT_FALSE(logged("No Cached Designs for AI."));
+    gd->aiDesignSliderCache["1950Sedan"].emplace_back();  // left from a game played meanwhile
+    menuScreen->exit();
+    os::deleteFile(root + "aiVehicleSliders.xml");
+    menuScreen->enter();
+    EXPECT_TRUE(gd->aiDesignSliderCache.empty());
+    EXPECT_TRUE(logged("No Cached Designs for AI."));
+}
