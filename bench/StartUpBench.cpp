@@ -10,8 +10,12 @@
 
 #include "app/AppStateManager.h"
 #include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "data/GameData.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameState.h"
 
 static void StartUpToFirstMenuFrame(benchmark::State& state) {
     if (chdir(VT_BIN_DIR) != 0) {
@@ -19,17 +23,25 @@ static void StartUpToFirstMenuFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        // The same order as the program's start-up, with the real main menu.
         auto* of = new OF();
+        FrameworkGameServices services(*of);
+        auto* data = new GameData(&services);
+        of->setGameRandom(&data->random());
         of->startUp("Veltrano");
         EngineFrameHost host(*of);
         {
             AppStateManager manager(&host);
-            createScreens(manager);
+            createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
             manager.changeAppState(manager.findByName("MenuState"));
             of->root->renderOneFrame();
             state.PauseTiming();
             manager.exitAll();
         }
+        of->shutdownGUI();
+        data->saveOnExit = false;
+        of->setGameRandom(nullptr);
+        delete data;
         delete of;
         state.ResumeTiming();
     }
