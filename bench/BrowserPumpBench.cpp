@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/BrowserApp.h"
+#include "render/BrowserApp.h"
 #include "browser/BrowserLibrary.h"
 #include "browser/LocalFileRules.h"
 #include "render/BrowserWindow.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/Log.h"
-#include "data/FolderServices.h"
-#include "data/GameData.h"
-#include "data/Schema.h"
+#include "base/Log.h"
+#include "data/core/FolderServices.h"
+#include "data/core/GameData.h"
+#include "data/core/Schema.h"
 #include "os/Portability.h"
 
 // Opens an empty save in memory with the whole schema.

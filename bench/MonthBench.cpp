@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Log.h"
-#include "data/FolderServices.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/FolderServices.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
 
 namespace {

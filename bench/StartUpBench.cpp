@@ -13,7 +13,7 @@
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
-#include "data/GameData.h"
+#include "data/core/GameData.h"
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameState.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 unsigned frameCapSleep(int frameRateLimit, int lastFrameMs) {
     if (frameRateLimit < 20) frameRateLimit = 20;

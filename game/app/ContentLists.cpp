@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/RandomGenerator.h"
-#include "app/XmlFile.h"
+#include "base/XmlFile.h"
 #include "os/Portability.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/CustomLayoutSheet.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"

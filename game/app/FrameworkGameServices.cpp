@@ -4,7 +4,7 @@
 #include <OgreResourceGroupManager.h>
 
 #include "app/EngineResourceSource.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 
 std::string FrameworkGameServices::getWord(int id, bool escape) { return of_.getWord(id, escape); }

@@ -1,7 +1,7 @@
 #pragma once
 // What the game data needs of the framework, over the framework object and the
 // engine's resource groups ("General", "Mod", "MapFiles", "Newspaper").
-#include "data/GameServices.h"
+#include "data/core/GameServices.h"
 
 class OF;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "gui/Image.h"
 #include "gui/Root.h"
 #include "gui/Sheet.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BrowserWindowLayout.h"
+#include "render/BrowserWindowLayout.h"
 #include "render/BrowserGui.h"
 
 namespace gui {

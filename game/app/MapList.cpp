@@ -1,8 +1,8 @@
 #include "app/MapList.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/ResourceSource.h"
-#include "app/XmlFile.h"
+#include "base/XmlFile.h"
 #include "os/Portability.h"
 
 namespace {

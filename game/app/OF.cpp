@@ -9,7 +9,7 @@
 #include <OISInputManager.h>
 
 #include "app/EngineResourceSource.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/ReportFolders.h"
 #include "gui/Root.h"
 #include "os/Portability.h"

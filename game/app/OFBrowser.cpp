@@ -2,8 +2,8 @@
 // the library's shutdown.
 #include <OgreRenderWindow.h>
 
-#include "app/BrowserApp.h"
-#include "app/Log.h"
+#include "render/BrowserApp.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "browser/BrowserLibrary.h"
 #include "os/Portability.h"

@@ -9,7 +9,7 @@
 #include "app/GuiInputRules.h"
 #include "app/GuiTextFitting.h"
 #include "app/HighlightPulse.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "gui/Log.h"
 #include "gui/Root.h"

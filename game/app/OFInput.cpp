@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "app/GuiInputRules.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "gui/GUIManager.h"
 #include "gui/Widget.h"

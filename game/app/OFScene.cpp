@@ -8,7 +8,7 @@
 #include <OgreViewport.h>
 #include <OgreRTShaderSystem.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "os/Portability.h"
 #include "render/ShaderExReflectionMap.h"

@@ -2,7 +2,7 @@
 #include <OgreResourceGroupManager.h>
 
 #include "app/EngineResourceSource.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "sound/SoundManager.h"
 

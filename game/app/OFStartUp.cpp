@@ -14,7 +14,7 @@
 #include <fmt/format.h>
 
 #include "app/EngineResourceSource.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "app/ReportFolders.h"
 #include "app/UserFolders.h"

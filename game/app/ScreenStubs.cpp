@@ -6,7 +6,7 @@
 #include <OgreViewport.h>
 
 #include "app/GuiBrowserSheet.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "gui/Exception.h"
 #include "gui/Sheet.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/RandomGenerator.h"
-#include "app/XmlFile.h"
+#include "base/XmlFile.h"
 
 namespace {
 

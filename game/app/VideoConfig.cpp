@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/Log.h"
-#include "app/XmlFile.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "base/XmlFile.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/WebPages.h"
 
-#include "app/Log.h"
-#include "app/XmlFile.h"
+#include "base/Log.h"
+#include "base/XmlFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 // Formats pattern (the text of word id) with args; a bad pattern yields the pattern.
 template <typename... Args>

@@ -1,8 +1,8 @@
 #include "app/WordTable.h"
 
-#include "app/Log.h"
-#include "app/XmlFile.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "base/XmlFile.h"
+#include "base/TextConversion.h"
 
 void WordTable::loadMain(ResourceSource& source, const std::string& language) {
     loadFile(source, "", language, "localizationmap", true);

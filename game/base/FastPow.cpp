@@ -1,4 +1,4 @@
-#include "render/FastPow.h"
+#include "base/FastPow.h"
 
 #include <cstdint>
 #include <cstring>

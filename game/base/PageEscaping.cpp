@@ -1,4 +1,4 @@
-#include "render/PageEscaping.h"
+#include "base/PageEscaping.h"
 
 namespace {
 

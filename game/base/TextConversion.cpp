@@ -1,4 +1,4 @@
-#include "render/TextConversion.h"
+#include "base/TextConversion.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "app/BrowserApp.h"
+#include "render/BrowserApp.h"
 
 #include <cstdio>
 

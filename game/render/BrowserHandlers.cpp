@@ -1,6 +1,6 @@
 #include "render/BrowserHandlers.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "browser/Browser.h"
 #include "render/BrowserInputRules.h"
 

@@ -1,6 +1,6 @@
 #include "render/BrowserWindow.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "render/BrowserInputRules.h"
 
 BrowserWindow::BrowserWindow(const std::string& name, int width, int height, float guiScale,

@@ -1,4 +1,4 @@
-#include "app/BrowserWindowLayout.h"
+#include "render/BrowserWindowLayout.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <OgreStringConverter.h>
 #include <OgreSubEntity.h>
 
-#include "app/Log.h"
-#include "app/XmlFile.h"
+#include "base/Log.h"
+#include "base/XmlFile.h"
 
 // Scene files place free cameras and lights by positions of their own, which the
 // engine keeps only through its older camera and light calls.

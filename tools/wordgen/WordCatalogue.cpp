@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/XmlFile.h"
+#include "base/XmlFile.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ private:
 // Collects the log lines written while it lives.
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 class LogCapture {
 public:

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "render/FastPow.h"
+#include "base/FastPow.h"
 
 namespace {
 

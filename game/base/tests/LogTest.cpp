@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // Report page escaping of names and texts.
 #include <gtest/gtest.h>
 
-#include "render/PageEscaping.h"
+#include "base/PageEscaping.h"
 
 TEST(PageEscaping, TextAndAttributeForms) {
     struct Case {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "render/TextConversion.h"
+#include "base/TextConversion.h"
 
 TEST(TextConversion, NumbersAsText) {
     struct Case {

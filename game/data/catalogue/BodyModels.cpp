@@ -1,7 +1,7 @@
 // Body models, accessories and vehicle types of the catalogue, single design lookups,
 // and the saved bodies of built vehicles (one body row, one row per attached part).
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

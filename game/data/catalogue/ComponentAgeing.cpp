@@ -1,7 +1,7 @@
 // Quarterly ageing: designs on sale for a few years lose rating points, branches and the
 // player's factories wear, and each November young designs get cheaper to build.
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

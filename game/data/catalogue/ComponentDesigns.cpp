@@ -1,7 +1,7 @@
 // Storing finished chassis, engine and gearbox designs under new ids.
-#include "data/DesignRow.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/catalogue/DesignRow.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

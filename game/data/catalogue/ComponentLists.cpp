@@ -1,9 +1,9 @@
 // The component lists the design screens offer: what is on the market in a year and
 // within a company's design skill (or unlocked by the player), the sub-components an
 // engine layout or gearbox type allows, and pictures and descriptions.
-#include "data/ContentText.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/ContentText.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/Log.h"
-#include "data/ContentText.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/ContentText.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/GameData.h"
+#include "data/core/GameData.h"
 
 namespace {
 

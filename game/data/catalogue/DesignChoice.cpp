@@ -1,9 +1,9 @@
 // Choosing a company's own engine and gearbox designs for a vehicle type: one at random
 // among those that pass the type's hard limits (the rivals' design goal), or all usable
 // ones best first by a weighted, capped score (racing goal and assisted design).
-#include "data/DesignColumns.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/catalogue/DesignColumns.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The design column sets as rows, and the routines that select and fill them.
-#include "data/DesignColumns.h"
+#include "data/catalogue/DesignColumns.h"
 
-#include "data/GameData.h"
+#include "data/core/GameData.h"
 
 namespace {
 

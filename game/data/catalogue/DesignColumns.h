@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DesignRecords.h"
+#include "data/catalogue/DesignRecords.h"
 
 class GameData;
 

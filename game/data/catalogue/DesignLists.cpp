@@ -1,9 +1,9 @@
 // The player's active component designs for the vehicle designer's selectors and the
 // modification screen, and a company's design skills. The sort clauses are the
 // screens' fixed ORDER BY texts, never text a player typed.
-#include "data/DesignColumns.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/catalogue/DesignColumns.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

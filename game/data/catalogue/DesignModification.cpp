@@ -2,8 +2,8 @@
 // lighter and dearer to build; a component can be modified once in two calendar years.
 #include <cstdlib>
 
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 void GameData::modifyComponent(int id, int kind, const std::string& amount, std::int64_t price, int level) {
     // The amount reaches SQL as a number only.

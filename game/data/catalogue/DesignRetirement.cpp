@@ -3,9 +3,9 @@
 // inactive. Check mode only reports what retiring would break.
 #include <vector>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/ResourceSource.h"
-#include "app/XmlFile.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "base/XmlFile.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Invented names: random company and model names, model names no design uses yet, and
 // default names for new chassis, engine and gearbox designs. Every search for a free
 // name is bounded and ends with a form that cannot clash.
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "data/LocalText.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // and drawn at random among those that fit a rated quality, a value and a vehicle type.
 #include <stdexcept>
 
-#include "app/Log.h"
-#include "data/ContentText.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/ContentText.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Storing a new vehicle design: the values its maker worked out, the columns every new
 // design starts with, and the player's achievements that a weak design rules out.
-#include "data/DesignRow.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/catalogue/DesignRow.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

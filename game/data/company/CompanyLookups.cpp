@@ -1,7 +1,7 @@
 // Company and facility lookups shared by every subsystem: names and ids of companies,
 // the owner of a design, and the cities of a company's branches and factories.
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Lookups that turn ids into what screens and memos show: city names, countries and
 // wages, vehicle names, full design records and factory values.
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

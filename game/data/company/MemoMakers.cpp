@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "data/GameData.h"
-#include "data/LocalText.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // the start month's events, first reports and the first save.
 #include <cmath>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "data/Schema.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/Schema.h"
 #include "os/Portability.h"
-#include "render/TextConversion.h"
+#include "base/TextConversion.h"
 
 namespace {
 

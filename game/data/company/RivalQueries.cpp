@@ -1,7 +1,7 @@
 // Queries for the rivals' planner: which rivals take a turn, their behaviour profile and
 // planner state, free factory capacity, and whether designing a new vehicle is worth it.
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 void GameData::populateAIList(std::vector<int>& out) {
     guarded("populateAIList", [&] {

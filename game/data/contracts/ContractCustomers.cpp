@@ -3,11 +3,11 @@
 // the limits on fuels, layouts, cylinders, vehicle types, gearbox types and gears.
 #include <stdexcept>
 
-#include "app/Log.h"
-#include "data/ContentText.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/ContentText.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
-#include "render/TextConversion.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The calendar, the office scene, the world's design figures and the texts of the
 // bottom panel that every screen shows.
-#include "data/GameData.h"
-#include "data/LocalText.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "base/TextConversion.h"
 
 #include <fmt/format.h>
 

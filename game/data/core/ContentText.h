@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/XmlFile.h"
+#include "base/XmlFile.h"
 
 namespace content {
 

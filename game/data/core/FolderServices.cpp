@@ -1,4 +1,4 @@
-#include "data/FolderServices.h"
+#include "data/core/FolderServices.h"
 
 #include <fstream>
 #include <sstream>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/GameServices.h"
+#include "data/core/GameServices.h"
 
 class FolderServices : public GameServices {
 public:

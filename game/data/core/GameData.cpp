@@ -1,6 +1,6 @@
-#include "data/GameData.h"
+#include "data/core/GameData.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "os/Portability.h"
 
 GameData* theGameData = nullptr;

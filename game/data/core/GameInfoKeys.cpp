@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
-#include "render/TextConversion.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The bound filter conditions of the screens' lists.
-#include "data/ListFilters.h"
+#include "data/core/ListFilters.h"
 
-#include "data/GameData.h"
+#include "data/core/GameData.h"
 
 void ListFilters::add(const std::string& text, const std::string& all, const std::string& condition, bool emptyIsAll) {
     if (text == all || (emptyIsAll && text.empty())) return;

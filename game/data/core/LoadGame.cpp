@@ -1,8 +1,8 @@
 // Resuming a saved game: the refusals, the upgrade, the options kept in memory and
 // the save's report folder.
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "data/LocalText.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
 #include "os/Portability.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Creating the save database of a new game.
 #include <cstdio>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "data/Schema.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/Schema.h"
 #include "os/Portability.h"
 
 namespace {

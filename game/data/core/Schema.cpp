@@ -1,4 +1,4 @@
-#include "data/Schema.h"
+#include "data/core/Schema.h"
 
 #include "db/SQLiteStatement.h"
 

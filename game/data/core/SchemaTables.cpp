@@ -2,7 +2,7 @@
 // file format (types, defaults and constraints are part of the format, odd words
 // included), then its indexes. createSchemaTables walks these rows.
 // Generated once from the format description; edit the rows, not a routine.
-#include "data/Schema.h"
+#include "data/core/Schema.h"
 
 namespace data {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "data/LocalText.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
 
 namespace {
 

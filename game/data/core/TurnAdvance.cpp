@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 // land: each does what the month steps rely on, as those subsystems describe it.
 #include <cmath>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "data/GreatCircle.h"
-#include "render/FastPow.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/world/GreatCircle.h"
+#include "base/FastPow.h"
+#include "base/TextConversion.h"
 
 double greatCircleDistance(double lat1, double lon1, double lat2, double lon2) {
     const double k = 0.01745329252;

@@ -3,9 +3,9 @@
 // city or a district, each with the vehicle's stock and current unit cost.
 #include <set>
 
-#include "data/GameData.h"
-#include "data/ListFilters.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/core/ListFilters.h"
+#include "base/TextConversion.h"
 
 namespace {
 

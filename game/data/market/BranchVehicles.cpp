@@ -2,8 +2,8 @@
 // branch, inheriting the branch's shipping settings when it asks for that.
 #include <cstdlib>
 
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 void GameData::insertNewCarToBranch(std::string cityId, BranchCarStruct offer, std::int64_t branchId, int maxDistance,
                                     int lockDistance) {

@@ -1,6 +1,6 @@
 // Branches: building, resizing and finding a company's sales outlet in a city.
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 void GameData::dearshipMaxChanger() {
     guarded("dearshipMaxChanger", [&] {

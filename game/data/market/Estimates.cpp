@@ -3,9 +3,9 @@
 // overheads, a city's blurred demand and sales, and the stock within reach of a city.
 #include <cmath>
 
-#include "data/GameData.h"
-#include "data/GreatCircle.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/world/GreatCircle.h"
+#include "base/TextConversion.h"
 
 namespace {
 

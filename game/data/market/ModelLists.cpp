@@ -3,9 +3,9 @@
 // factory's supply-contract lines; and the player's designs for the studio.
 #include <algorithm>
 
-#include "data/GameData.h"
-#include "data/ListFilters.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/core/ListFilters.h"
+#include "base/TextConversion.h"
 
 namespace {
 

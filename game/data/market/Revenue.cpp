@@ -6,8 +6,8 @@
 #include <set>
 #include <unordered_map>
 
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

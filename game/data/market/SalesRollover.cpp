@@ -1,7 +1,7 @@
 // The sales columns roll over to a new month before the market runs, and the car
 // types the market reads are added as the components file is read.
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 void GameData::moveAndClearSalesInfo() {
     monthStep("moveAndClearSalesInfo..", [&] {

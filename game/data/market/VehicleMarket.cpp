@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <unordered_map>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "render/FastPow.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "base/FastPow.h"
+#include "base/TextConversion.h"
 
 namespace {
 

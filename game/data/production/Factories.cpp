@@ -1,6 +1,6 @@
 // Factories: building one, and the frequent questions about the player's factories.
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 bool GameData::insertNewFactory(int company, std::string cityId, std::uint64_t value, std::uint64_t sellPrice,
                                 float sliderQuality, float sliderCapacity, float sliderEfficiency,

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "data/GreatCircle.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/world/GreatCircle.h"
+#include "base/TextConversion.h"
 
 namespace {
 

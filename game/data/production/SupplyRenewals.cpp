@@ -3,8 +3,8 @@
 // seller has gone; the player hears of it by memo.
 #include <fmt/format.h>
 
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

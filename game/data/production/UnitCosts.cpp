@@ -1,8 +1,8 @@
 // Unit costs: their yearly inflation with the global interest rate.
 #include <algorithm>
 
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 void GameData::inflateUnitCosts() {
     float factor = std::clamp(getGlobalInterestRate(), 0.99f, 1.01f);

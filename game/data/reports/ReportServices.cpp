@@ -1,8 +1,8 @@
 // Report, fleet contract and rival preference services that a new game and a loaded
 // save call. Minimal forms until the report pages, the fleet contracts and the rival
 // AI land: they keep the save consistent and write nothing the player would see.
-#include "app/Log.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
 
 // Minimal form until the report pages land: the report folder exists.

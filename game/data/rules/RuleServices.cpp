@@ -2,10 +2,10 @@
 // set-up and loading call.
 #include <cstdlib>
 
-#include "app/Log.h"
-#include "data/ContentText.h"
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/ContentText.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 int GameData::getTotalCities() {
     int total = 0;

@@ -1,10 +1,10 @@
-#include "CatalogueFixture.h"
+#include "data/testing/CatalogueFixture.h"
 
 #include <cstdlib>
 #include <fstream>
 
-#include "app/Log.h"
-#include "data/Schema.h"
+#include "base/Log.h"
+#include "data/core/Schema.h"
 #include "os/Portability.h"
 
 // Opens the in-memory save the way a new game does, without its world.

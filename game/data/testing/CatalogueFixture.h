@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/FolderServices.h"
-#include "data/GameData.h"
+#include "data/core/FolderServices.h"
+#include "data/core/GameData.h"
 
 class CatalogueFixture : public ::testing::Test {
 protected:

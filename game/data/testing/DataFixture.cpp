@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "data/testing/DataFixture.h"
 
 #include <sqlite3.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "os/Portability.h"
 
 namespace {

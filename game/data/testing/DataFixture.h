@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/FolderServices.h"
-#include "data/GameData.h"
+#include "data/core/FolderServices.h"
+#include "data/core/GameData.h"
 
 class DataFixture : public ::testing::Test {
 protected:

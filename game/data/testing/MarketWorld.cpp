@@ -1,4 +1,4 @@
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 
 void MarketWorld::SetUp() {
     DataFixture::SetUp();

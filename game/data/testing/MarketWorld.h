@@ -4,7 +4,7 @@
 // one rival (1), one car type, shared components, and hand-made designs and offers.
 #include <string>
 
-#include "DataFixture.h"
+#include "data/testing/DataFixture.h"
 
 class MarketWorld : public DataFixture {
 protected:

@@ -1,8 +1,8 @@
 // The HR window's lists of the player's workforce: cities with factories, branches or
 // marketing offices (with the lowest morale and a low-morale warning), a city's
 // factories as summed production lines, and a city's branches.
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "render/FastPow.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "base/FastPow.h"
+#include "base/TextConversion.h"
 
 namespace {
 

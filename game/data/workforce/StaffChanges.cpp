@@ -3,8 +3,8 @@
 // row's capacity, with the furlough pool kept in step; and a branch's staff and wage.
 #include <algorithm>
 
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 namespace {
 

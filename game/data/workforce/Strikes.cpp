@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Log.h"
-#include "data/GameData.h"
-#include "data/LocalText.h"
-#include "render/FastPow.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "base/FastPow.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // marked, until their own subsystems' code lands.
 #include <algorithm>
 
-#include "data/ContentText.h"
-#include "data/GameData.h"
-#include "render/FastPow.h"
-#include "render/TextConversion.h"
+#include "data/core/ContentText.h"
+#include "data/core/GameData.h"
+#include "base/FastPow.h"
+#include "base/TextConversion.h"
 
 void GameData::insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
                           int achievement, const std::string& achievementText, int, int company, bool popup,

@@ -2,11 +2,11 @@
 // display values.
 #include <cmath>
 
-#include "app/Log.h"
-#include "data/ContentText.h"
-#include "data/GameData.h"
-#include "data/LocalText.h"
-#include "data/Schema.h"
+#include "base/Log.h"
+#include "data/core/ContentText.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/core/Schema.h"
 #include "os/Portability.h"
 
 namespace {

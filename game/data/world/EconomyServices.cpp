@@ -4,8 +4,8 @@
 // (the value written, the city changed); memos and knock-on effects come with it.
 #include <algorithm>
 
-#include "data/GameData.h"
-#include "render/TextConversion.h"
+#include "data/core/GameData.h"
+#include "base/TextConversion.h"
 
 void GameData::takeLoan(int company, const LoanRecord& loan) {
     guarded("takeLoan", [&] {

@@ -1,9 +1,9 @@
 // World economy services the set-up calls: the year-dependent money factors, component
 // and vehicle-type popularity shifts, and new city growth rates from a city script.
-#include "app/Log.h"
-#include "data/ContentText.h"
-#include "data/GameData.h"
-#include "render/FastPow.h"
+#include "base/Log.h"
+#include "data/core/ContentText.h"
+#include "data/core/GameData.h"
+#include "base/FastPow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The switches every browser process starts with.
 #include <gtest/gtest.h>
 
-#include "app/BrowserApp.h"
+#include "render/BrowserApp.h"
 
 using browser::CommandLine;
 using browser::RefPtr;

@@ -1,7 +1,7 @@
 // The browser windows' widgets and rectangles in the three layouts.
 #include <gtest/gtest.h>
 
-#include "app/BrowserWindowLayout.h"
+#include "render/BrowserWindowLayout.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Log.h"
-#include "app/BrowserApp.h"
+#include "base/Log.h"
+#include "render/BrowserApp.h"
 #include "browser/BrowserLibrary.h"
 #include "browser/LocalFileRules.h"
 #include "render/BrowserInputRules.h"

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "EngineFixture.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "render/DotSceneLoader.h"
 
 namespace fs = std::filesystem;

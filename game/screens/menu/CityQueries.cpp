@@ -1,7 +1,7 @@
 #include "screens/menu/CityQueries.h"
 
-#include "data/GameData.h"
-#include "render/FastPow.h"
+#include "data/core/GameData.h"
+#include "base/FastPow.h"
 
 namespace menu {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "os/Portability.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/ScreenServices.h"

@@ -8,10 +8,10 @@
 
 #include "app/AppState.h"
 #include "app/GuiBrowserSheet.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "app/UserFolders.h"
-#include "data/GameData.h"
+#include "data/core/GameData.h"
 #include "gui/Root.h"
 #include "gui/Sheet.h"
 #include "os/Portability.h"

@@ -1,7 +1,7 @@
 // The main menu's help menu, browser windows and tutorial hooks.
 #include <algorithm>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "screens/menu/HelpMenu.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/ScreenServices.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/Log.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
 #include "gui/GUIManager.h"
 #include "gui/Label.h"
 #include "gui/TextUser.h"

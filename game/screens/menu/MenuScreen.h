@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "data/NewGameOptions.h"
+#include "data/core/NewGameOptions.h"
 #include "gui/Sheet.h"
 
 class GameData;

@@ -2,7 +2,7 @@
 // The advanced options of the new-game window as one record: which widget gives which
 // field and how (rows of a table read by one routine), the achievement class of a
 // record, and the four difficulty presets.
-#include "data/NewGameOptions.h"
+#include "data/core/NewGameOptions.h"
 #include "gui/Widget.h"
 
 namespace menu {

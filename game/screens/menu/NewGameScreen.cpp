@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "app/Log.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
 #include "gui/Image.h"
-#include "render/TextConversion.h"
+#include "base/TextConversion.h"
 #include "screens/menu/CityQueries.h"
 #include "screens/menu/HelpMenu.h"
 #include "screens/menu/ScreenServices.h"

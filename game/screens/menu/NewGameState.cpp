@@ -6,10 +6,10 @@
 #include <OgreSceneManager.h>
 #include <OgreViewport.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/OF.h"
 #include "app/ScreenGUI.h"
-#include "data/GameData.h"
+#include "data/core/GameData.h"
 #include "gui/Exception.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "gui/Sheet.h"

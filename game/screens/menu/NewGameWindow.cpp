@@ -2,8 +2,8 @@
 // achievement note, the map selector and the start of the game.
 #include <cmath>
 
-#include "app/Log.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/NewGameOptionsForm.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/Log.h"
-#include "data/GameData.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
 #include "gui/DescManager.h"
 #include "gui/Root.h"
 #include "os/Portability.h"

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include "app/Log.h"
-#include "render/TextConversion.h"
+#include "base/Log.h"
+#include "base/TextConversion.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/VideoConfig.h"
 #include "app/WordFormat.h"
 #include "app/WordTable.h"
-#include "data/GameServices.h"
+#include "data/core/GameServices.h"
 
 namespace gui {
 class Sheet;

@@ -1,6 +1,6 @@
 // The main menu's settings window: video options, language, units, sensitivities,
 // font size, GUI scale and volumes.
-#include "app/Log.h"
+#include "base/Log.h"
 #include "gui/Label.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/ScreenServices.h"

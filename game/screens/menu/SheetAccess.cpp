@@ -1,6 +1,6 @@
 #include "screens/menu/SheetAccess.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "gui/Label.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"

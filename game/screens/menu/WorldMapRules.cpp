@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "render/TextConversion.h"
+#include "base/TextConversion.h"
 
 namespace menu {
 

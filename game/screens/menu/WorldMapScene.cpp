@@ -13,9 +13,9 @@
 #include <OgreSceneQuery.h>
 #include <OgreSubEntity.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/MapInfo.h"
-#include "data/GameData.h"
+#include "data/core/GameData.h"
 #include "render/DotSceneLoader.h"
 #include "render/MeshData.h"
 #include "screens/menu/CityQueries.h"

@@ -2,7 +2,7 @@
 // and body models and saved bodies.
 #include <list>
 
-#include "CatalogueFixture.h"
+#include "data/testing/CatalogueFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "CatalogueFixture.h"
+#include "data/testing/CatalogueFixture.h"
 
 namespace {
 

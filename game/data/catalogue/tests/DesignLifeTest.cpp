@@ -1,5 +1,5 @@
 // Designs over time: quarterly ageing, retirement and modification.
-#include "CatalogueFixture.h"
+#include "data/testing/CatalogueFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The rivals' slider cache: what the generator takes from the player's best sellers, the
 // file it writes and reads back, and how a slider set is picked.
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // designer's lists and the design skills.
 #include <set>
 
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 
 namespace {
 

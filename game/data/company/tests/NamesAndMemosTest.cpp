@@ -2,7 +2,7 @@
 #include <list>
 #include <set>
 
-#include "CatalogueFixture.h"
+#include "data/testing/CatalogueFixture.h"
 
 namespace {
 

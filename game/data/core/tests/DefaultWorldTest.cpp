@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/MapList.h"
-#include "data/FolderServices.h"
-#include "data/GameData.h"
+#include "data/core/FolderServices.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
 
 namespace fs = std::filesystem;

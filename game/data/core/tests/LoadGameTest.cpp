@@ -1,6 +1,6 @@
 // Saving and loading: a save loads back as it was written, every refusal leaves the
 // file untouched, and names from inside a save never reach outside the user folders.
-#include "DataFixture.h"
+#include "data/testing/DataFixture.h"
 #include "os/Portability.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A new world: the save's tables and keys, the start package, the rivals, the cities
 // brought forward by the turn events, and names that must not leave the user folders.
-#include "DataFixture.h"
+#include "data/testing/DataFixture.h"
 #include "os/Portability.h"
 
 namespace {

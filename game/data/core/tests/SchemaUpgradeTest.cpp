@@ -1,7 +1,7 @@
 // Saves of older versions are upgraded step by step while they load.
 #include <cstdio>
 
-#include "DataFixture.h"
+#include "data/testing/DataFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The month's money: costs and income booked to the right companies, the settlement
 // of loans and bonds, effective lobbying, and the close of the month with its autosave.
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 #include "os/Portability.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // What the branch windows show of a vehicle in a city, a district and their lists.
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Unit cost, demand and stock-in-reach estimates of the player's cars.
-#include "MarketWorld.h"
-#include "data/GreatCircle.h"
+#include "data/testing/MarketWorld.h"
+#include "data/world/GreatCircle.h"
 
 namespace {
 

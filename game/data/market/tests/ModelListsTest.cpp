@@ -1,5 +1,5 @@
 // The factory, branch and district model lists and the studio's trim lists.
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The monthly vehicle market on a small world: who sells, how price and quality move
 // the units, dumping, strikes, governments, used vehicles and the three result maps.
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 
 namespace {
 

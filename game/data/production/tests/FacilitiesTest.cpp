@@ -1,5 +1,5 @@
 // Factories, branches and design rows written into an open game.
-#include "DataFixture.h"
+#include "data/testing/DataFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Production into reserve, the player's shipping to branches and the rivals' pools.
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The HR window's lists and the staff changes with the furlough pool.
-#include "MarketWorld.h"
+#include "data/testing/MarketWorld.h"
 
 namespace {
 

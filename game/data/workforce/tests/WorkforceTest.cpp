@@ -1,6 +1,6 @@
 // Month-end workforce rules over several months: wage demands, stoppages, union notices,
 // morale and branch sizes, with the memos they write.
-#include "CatalogueFixture.h"
+#include "data/testing/CatalogueFixture.h"
 
 namespace {
 

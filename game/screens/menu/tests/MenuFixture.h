@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../data/tests/DataFixture.h"
+#include "data/testing/DataFixture.h"
 #include "gui/testing/SheetLookupGuard.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/NewGameScreen.h"

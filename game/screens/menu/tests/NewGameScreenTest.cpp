@@ -2,7 +2,7 @@
 // company creator from its checks to the switch to the office.
 #include "MenuFixture.h"
 #include "os/Portability.h"
-#include "render/TextConversion.h"
+#include "base/TextConversion.h"
 
 using namespace menu;
 

@@ -5,7 +5,7 @@
 
 #include <Ogre.h>
 
-#include "../../../data/tests/DataFixture.h"
+#include "data/testing/DataFixture.h"
 #include "app/MapInfo.h"
 #include "screens/menu/CityQueries.h"
 #include "screens/menu/WorldMapRules.h"
