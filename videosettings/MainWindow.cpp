@@ -69,7 +69,8 @@ void MainWindow::checkSteamAndSetSettings() {
         ui->ProgressBar->show();
         WorkshopLoader loader(ui, *workshop_, folders_, workshopOptions_);
         ui->ProgressBar->hide();
-        if (loader.changedFolders()) refillModList(ui, folders_.mods());
+        // A stored mod that this run installed can be chosen now.
+        if (loader.changedFolders()) refillModList(ui, folders_.mods(), storedModChoice(folders_.settings()));
     }
     setSavingEnabled(true);
 }

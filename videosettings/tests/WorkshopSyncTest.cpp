@@ -74,13 +74,16 @@ TEST_F(WorkshopSyncTest, SubscribedModIsInstalledChosenByTheGameThenUpdatedAndRe
     writeText(author("rally/ModFile.xml"), modFile("Rally"));
     writeText(author("rally/Scripts/Old.xml"), "<Old/>");
     const ItemId id = publish("rally", "mod", "Rally & Co");
+    // The player chose the mod on another machine; it arrives with this run.
+    writeText(game.folders.settings() + "VideoConfig.xml", "<Video><Mod>Rally</Mod></Video>");
 
     {
         MainWindow editor(game.folders, shop.get(), QSize(1280, 1024));
         editor.setWorkshopOptions(options());
         QTRY_VERIFY(editor.form()->MainSave_Button->isEnabled());
         EXPECT_EQ(boxes.titles(), (QStringList{"Workshop Items Update", "Item Installation Complete"}));
-        EXPECT_GE(editor.form()->comboBox_Mod_AvaliableMods->findText("Rally"), 1);
+        EXPECT_EQ(editor.form()->comboBox_Mod_AvaliableMods->currentText(), "Rally");
+        EXPECT_EQ(editor.form()->label_Mod_Author->text(), "Ada");
     }
     EXPECT_EQ(readText(game.folders.mods() + "Rally/Scripts/Old.xml"), "<Old/>");
     ModInfo mod;

@@ -117,6 +117,30 @@ TEST_F(FolderWorkshopTest, UpdateReplacesTheContentWholeAndMovesTheStampOn) {
     EXPECT_EQ(readFile(info.folder + "/ModFile.xml"), "<ModFile><ModName>Rally2</ModName></ModFile>");
 }
 
+TEST_F(FolderWorkshopTest, UploaderPathAnswersThroughCallbacks) {
+    // As an uploader drives it: create, then submit, each answer arriving on a later poll.
+    CreateResult created;
+    shop->createItem([&](const CreateResult& r) { created = r; });
+    EXPECT_EQ(created.result, kResultFail);
+    shop->runCallbacks();
+    ASSERT_EQ(created.result, kResultOk);
+    EXPECT_FALSE(created.needsLegalAgreement);
+
+    writeFile(author("preview.png"), "png");
+    ItemUpdate up;
+    up.title = "Rally";
+    up.metadata = "both";
+    up.contentFolder = author();
+    up.previewFile = author("preview.png");
+    int result = 0;
+    shop->submitItemUpdate(created.id, up, [&](int r) { result = r; });
+    shop->runCallbacks();
+    EXPECT_EQ(result, kResultOk);
+    EXPECT_EQ(shop->updateProgress().status, 5);
+    EXPECT_EQ(readFile(shop->itemFolder(created.id) + "/Preview.png"), "png");
+    EXPECT_EQ(shop->details(created.id).metadata, "both");
+}
+
 TEST_F(FolderWorkshopTest, UnknownItemsAndMissingFoldersAreRefused) {
     EXPECT_FALSE(shop->subscribe(42));
     EXPECT_EQ(shop->publish(42, ItemUpdate{}), kResultFileNotFound);
