@@ -340,6 +340,10 @@ void WorkshopLoader::installItem(Kind kind, const ItemDetails& details, bool asP
         installedItems[details.id].children.append(relative);
         return;
     }
+    // An update that renamed the mod or map leaves no folder of the old name behind.
+    if (!previous_.path.isEmpty() && previous_.path != relative) removeFolder(previous_.path);
+    for (const QString& child : previous_.children)
+        if (child != relative) removeFolder(child);
     InstalledWorkshopItem& entry = installedItems[details.id];
     entry = InstalledWorkshopItem{};
     entry.time = static_cast<quint32>(options_.clock());

@@ -125,9 +125,13 @@ TEST_F(WorkshopSyncTest, SubscribedModIsInstalledChosenByTheGameThenUpdatedAndRe
     EXPECT_EQ(boxes.titles(), QStringList{"Should We Delete This Item?"});
     EXPECT_TRUE(boxes.boxes[0].text.contains("workshop Item Rally & Co."));
     EXPECT_TRUE(QFileInfo::exists(game.folders.mods() + "Rally/ModFile.xml"));
+    // A link the player put inside is removed, never followed.
+    writeText(tmp.path() + "/private/keep.txt", "mine");
+    QFile::link(tmp.path() + "/private", game.folders.mods() + "Rally/Linked");
     boxes.answers = {QMessageBox::Yes};
     EXPECT_EQ(run().count(id), 0u);
     EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally"));
+    EXPECT_EQ(readText(tmp.path() + "/private/keep.txt"), "mine");
     EXPECT_TRUE(QFileInfo::exists(game.folders.mods()));
 }
 
@@ -165,7 +169,16 @@ TEST_F(WorkshopSyncTest, CombinedItemInstallsEachPartUnderItsOwnName) {
     writeText(author("both/Other/readme.txt"), "x");
     writeText(author("both/loose.txt"), "x");
     const ItemId id = publish("both", "both", "Cars and Isles");
+    // Links in a downloaded item are not copied: they could reach the player's files.
+    writeText(tmp.path() + "/private/secret.txt", "secret");
+    const QString content = shop->itemFolder(id) + "/Content/CarsPart/";
+    QFile::link(tmp.path() + "/private/secret.txt", content + "secret.txt");
+    QFile::link(tmp.path() + "/private", content + "private");
     auto items = run();
+    EXPECT_FALSE(QFileInfo(game.folders.mods() + "Cars/secret.txt").isSymLink() ||
+                 QFileInfo::exists(game.folders.mods() + "Cars/secret.txt"));
+    EXPECT_FALSE(QFileInfo(game.folders.mods() + "Cars/private").isSymLink() ||
+                 QFileInfo::exists(game.folders.mods() + "Cars/private"));
     ASSERT_EQ(items.count(id), 1u);
     EXPECT_EQ(items[id].isBoth, 1);
     EXPECT_EQ(items[id].children, (QStringList{"media/Mods/Cars/", "media/Maps/Isles/"}));
