@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <QXmlStreamWriter>
 
 #include <functional>
 #include <optional>
@@ -210,6 +211,25 @@ const Row* findRow(const std::vector<Row>& rows, const QString& name) {
     return nullptr;
 }
 
+// Writes a stored element and everything in it as it was.
+void copyElement(QXmlStreamWriter& w, const QDomElement& e) {
+    w.writeStartElement(e.tagName());
+    const QDomNamedNodeMap attributes = e.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr a = attributes.item(i).toAttr();
+        w.writeAttribute(a.name(), a.value());
+    }
+    for (QDomNode n = e.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement())
+            copyElement(w, n.toElement());
+        else if (n.isCDATASection())
+            w.writeCDATA(n.nodeValue());
+        else if (n.isText())
+            w.writeCharacters(n.nodeValue());
+    }
+    w.writeEndElement();
+}
+
 // The new text of a settings file: the rows the form writes, in order, then every
 // element of the stored file that the form does not write, as it was.
 QByteArray buildDocument(Form& f, const QString& rootName, const std::vector<Row>& rows, const QString& oldPath) {
@@ -219,22 +239,24 @@ QByteArray buildDocument(Form& f, const QString& rootName, const std::vector<Row
     if (oldFile.open(QIODevice::ReadOnly) && old.setContent(&oldFile)) oldRoot = old.documentElement();
     if (oldRoot.tagName() != rootName) oldRoot = QDomElement();
 
-    QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""));
-    QDomElement root = doc.createElement(rootName);
-    doc.appendChild(root);
+    QByteArray text;
+    QXmlStreamWriter w(&text);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(4);
+    w.writeStartDocument();
+    w.writeStartElement(rootName);
     QSet<QString> written;
     for (const Row& row : rows) {
         std::optional<QString> value = row.write(f);
         if (!value) continue;
-        QDomElement e = doc.createElement(row.name);
-        if (!value->isEmpty()) e.appendChild(doc.createTextNode(*value));
-        root.appendChild(e);
+        w.writeTextElement(row.name, *value);
         written.insert(row.name);
     }
     for (QDomElement e = oldRoot.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if (!written.contains(e.tagName())) root.appendChild(doc.importNode(e, true));
-    return doc.toByteArray(4);
+        if (!written.contains(e.tagName())) copyElement(w, e);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return text;
 }
 
 }  // namespace

@@ -127,8 +127,9 @@ TEST_F(SettingsFilesTest, EditedSettingsAreReadBackByTheGameWithItsOwnElementsKe
 
     const QByteArray text = readText(game.folders.settings() + "VideoConfig.xml");
     EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Video>\n    <RenderSystem>"));
-    EXPECT_TRUE(text.contains("<Extra kind=\"later\">kept &amp; sound</Extra>"));
-    EXPECT_TRUE(text.contains("<FPM></FPM>") || text.contains("<FPM/>"));
+    EXPECT_TRUE(text.contains("\n    <Extra kind=\"later\">kept &amp; sound</Extra>\n"));
+    EXPECT_TRUE(text.contains("\n    <FPM></FPM>\n"));
+    EXPECT_TRUE(text.endsWith("</Video>\n"));
 }
 
 // Element text -> what the form shows, and what the next save writes back.
