@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QXmlStreamReader>
 
 #include <utility>
 #include <vector>
@@ -19,6 +20,34 @@ void fillFeatures(Ui::MainWindow* form, const std::vector<std::pair<QString, QSt
         table->setItem(i, 0, new QTableWidgetItem(rows[i].first));
         table->setItem(i, 1, new QTableWidgetItem(rows[i].second));
     }
+}
+
+// The part of a broken file read before its fault, as a tree: the tab shows what the
+// author wrote up to there.
+QDomDocument partialDocument(const QByteArray& text) {
+    // A default-made document is null and takes no children; a named one does.
+    QDomDocument doc(QStringLiteral("ModFile"));
+    QDomNode current = doc;
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd() && !reader.hasError()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            QDomElement e = doc.createElement(reader.name().toString());
+            for (const QXmlStreamAttribute& a : reader.attributes()) e.setAttribute(a.name().toString(), a.value().toString());
+            current = current.appendChild(e);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            current = current.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            current.appendChild(doc.createTextNode(reader.text().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    return doc;
 }
 
 }  // namespace
@@ -39,12 +68,13 @@ ModInfoReader::ModInfoReader(Ui::MainWindow* form, QString modFolder) {
         messages::show(messages::Kind::Critical, parent, "File Not Found", QString("File: %1 not found!").arg(path));
         return;
     }
+    const QByteArray text = file.readAll();
     QDomDocument doc;
     QString message;
     int line = 0, column = 0;
-    if (!doc.setContent(&file, &message, &line, &column)) {
+    if (!doc.setContent(text, &message, &line, &column)) {
         messages::show(messages::Kind::Critical, parent, "Error Mod File", messages::parseErrorText(message, line, column));
-        return;
+        doc = partialDocument(text);
     }
     QDomElement root = doc.firstChildElement("ModFile");
     if (root.isNull()) {

@@ -148,6 +148,15 @@ TEST_F(SettingsWindowTest, ModsTabShowsWhatTheChosenModHolds) {
     EXPECT_EQ(boxes.boxes[0].text, "File: " + game.folders.mods() + "aardvark/ModFile.xml not found!");
     EXPECT_EQ(f->label_Mod_Author->text(), "Ada");
 
+    // A file broken off after the author: its box, then what was read before the fault.
+    boxes.boxes.clear();
+    writeText(game.folders.mods() + "aardvark/ModFile.xml", "<ModFile><Author>Bea</Author><Comments>cut");
+    f->comboBox_Mod_AvaliableMods->setCurrentIndex(0);
+    f->comboBox_Mod_AvaliableMods->setCurrentText("aardvark");
+    EXPECT_EQ(boxes.titles(), QStringList{"Error Mod File"});
+    EXPECT_EQ(f->label_Mod_Author->text(), "Bea");
+    EXPECT_EQ(f->listWidget_Mod_Maps->count(), 0);
+
     f->comboBox_Mod_AvaliableMods->setCurrentIndex(0);
     EXPECT_EQ(f->textBrowser_Mod_Description->toPlainText(), "Default Game Files for Veltrano");
     EXPECT_EQ(f->listWidget_Mod_Maps->count(), 1);
