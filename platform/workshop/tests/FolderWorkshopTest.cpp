@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "workshop/FolderWorkshop.h"
@@ -149,6 +150,13 @@ TEST_F(FolderWorkshopTest, UnknownItemsAndMissingFoldersAreRefused) {
     FolderWorkshop nowhere(root() + "/no-such-folder");
     EXPECT_FALSE(nowhere.available());
     EXPECT_EQ(nowhere.create().result, kResultFail);
+
+    // The folder is a setting of the tools, kept in the user's settings folder.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root() + "/config");
+    EXPECT_TRUE(workshopFolderSetting().isEmpty());
+    setWorkshopFolderSetting(root() + "/workshop");
+    EXPECT_EQ(workshopFolderSetting(), root() + "/workshop");
+    EXPECT_TRUE(QFileInfo::exists(root() + "/config/Veltrano/Tools.ini"));
 
     auto offline = openWorkshop(QString());
     EXPECT_FALSE(offline->available());
