@@ -13,22 +13,38 @@ sqlite3* handleOf(SQLiteDatabase* database) {
     return database->GetDatabaseHandle();
 }
 
+// Prepares the first statement of text, stepping over empty ones (";"); null when there is
+// none. rest receives what follows it.
+sqlite3_stmt* prepareFirst(sqlite3* db, const char* text, const char** rest) {
+    sqlite3_stmt* stmt = nullptr;
+    *rest = text;
+    while (!stmt && *rest && **rest) {
+        const char* from = *rest;
+        if (sqlite3_prepare_v2(db, from, -1, &stmt, rest) != SQLITE_OK) {
+            std::string msg = sqlite3_errmsg(db);
+            sqlite3_finalize(stmt);
+            VT_DB_THROW(msg);
+        }
+        if (*rest == from) break;
+    }
+    return stmt;
+}
+
 // Prepares the one statement of sql; null when sql holds only white space and comments.
 // A text holding a second statement is refused before anything runs, so a value pasted
 // into SQL can never add statements of its own.
 sqlite3_stmt* prepareOne(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail) != SQLITE_OK) {
-        std::string msg = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-        VT_DB_THROW(msg);
+    const char* rest = nullptr;
+    sqlite3_stmt* stmt = prepareFirst(db, sql.c_str(), &rest);
+    if (!stmt) return nullptr;
+    bool more = false;
+    try {
+        sqlite3_stmt* next = prepareFirst(db, rest, &rest);
+        more = next != nullptr;
+        sqlite3_finalize(next);
+    } catch (const SQLiteException&) {
+        more = true;  // whatever follows is not even a statement
     }
-    if (!stmt || !tail || !*tail) return stmt;
-    sqlite3_stmt* next = nullptr;
-    int rc = sqlite3_prepare_v2(db, tail, -1, &next, nullptr);
-    bool more = rc != SQLITE_OK || next != nullptr;
-    sqlite3_finalize(next);
     if (more) {
         sqlite3_finalize(stmt);
         VT_DB_THROW("more than one statement in one call: " + sql);

@@ -208,6 +208,7 @@ TEST(SQLiteWrapper, RefusesSecondStatementsAndFileWritingSqlOnEveryConnection) {
     };
     const Case refused[] = {
         {"a second statement", "INSERT INTO T VALUES (50, 'x', 0, 0); INSERT INTO T VALUES (51, 'y', 0, 0)"},
+        {"a second statement after empty ones", "SELECT 1;; ;INSERT INTO T VALUES (52, 'w', 0, 0)"},
         {"a second statement after a pasted id",
          "UPDATE T SET name = 'z' WHERE id = 1; ATTACH DATABASE '" + outside + "' AS p; CREATE TABLE p.t(x)"},
         {"attach", "ATTACH DATABASE '" + outside + "' AS p"},
@@ -259,12 +260,13 @@ TEST(SQLiteWrapper, OneStatementWithItsSemicolonCommentsAndTheGamesPragmasStillR
     st.SqlStatement("INSERT INTO T VALUES (1, 'a; b');  -- the separator inside a text is data\n");
     st.SqlStatement("/* leading comment */ INSERT INTO T VALUES (2, 'c');;");
     st.SqlStatement("   ");
+    st.SqlStatement(";; INSERT INTO T VALUES (3, 'd');");
     for (const char* pragma : {"PRAGMA synchronous=OFF;", "PRAGMA cache_size=80000;", "PRAGMA journal_mode",
                                "PRAGMA quick_check"})
         EXPECT_NO_THROW(st.SqlStatement(pragma)) << pragma;
     st.Prepare("SELECT group_concat(name, '|') FROM T; ");
     ASSERT_TRUE(st.FetchRow());
-    EXPECT_EQ(st.GetColumnString(0), "a; b|c");
+    EXPECT_EQ(st.GetColumnString(0), "a; b|c|d");
     st.Prepare("SELECT COUNT(*) FROM pragma_table_info('T')");
     ASSERT_TRUE(st.FetchRow());
     EXPECT_EQ(st.GetColumnInt(0), 2);
@@ -276,7 +278,7 @@ TEST(SQLiteWrapper, OneStatementWithItsSemicolonCommentsAndTheGamesPragmasStillR
     }
     st.Prepare("SELECT COUNT(*) FROM T");
     ASSERT_TRUE(st.FetchRow());
-    EXPECT_EQ(st.GetColumnInt(0), 2);
+    EXPECT_EQ(st.GetColumnInt(0), 3);
     st.FreeQuery();
     EXPECT_EQ(database.pendingTransactions(), "no open transaction\n");
 }
