@@ -79,7 +79,8 @@ void GameData::memoMakerDiscrepancies() {
         std::string list = "\n";
         auto branches = ids(st, "SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND Employees < Current_Max_Employees");
         for (const std::int64_t b : branches)
-            list += "\n" + getCityNameFromID(intOf("SELECT City_ID FROM BranchInfo WHERE Branch_ID = " + longLongToString(b)));
+            list += "\n" +
+                    getCityNameFromID(intOf("SELECT City_ID FROM BranchInfo WHERE Branch_ID = " + longLongToString(b)));
         if (!branches.empty()) insertMemo(7, word(212), formatText(word(213), list), month, year, 0, "", 0, 0, false, 1);
 
         list = "\n";

@@ -56,7 +56,8 @@ void GameData::carsShippedBranchEmployees(int month, int year) {
         st.Prepare("SELECT Branch_ID, TOTAL(Sold_This_Month / " + divisor +
                    ") FROM CarDistro WHERE Sold_This_Month IS NOT NULL AND Sold_This_Month != '' GROUP BY Branch_ID");
         while (st.FetchRow()) {
-            const std::string branch = longLongToString(st.GetColumnInt64(0)), total = doubleToString(st.GetColumnDouble(1));
+            const std::string branch = longLongToString(st.GetColumnInt64(0));
+            const std::string total = doubleToString(st.GetColumnDouble(1));
             queue.push_back("UPDATE BranchInfo SET Current_Max_Employees = Max_Employees + " + total +
                             ", Max_Employees = Max_Employees + " + total + " WHERE Branch_ID = " + branch);
         }

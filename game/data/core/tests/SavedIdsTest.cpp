@@ -96,7 +96,7 @@ TEST_F(SavedIds, StatementsStoredInAnIdColumnNeverRun) {
     }
 }
 
-TEST_F(SavedIds, AnIdThatIsAConditionChangesNoOtherRow) {
+TEST_F(SavedIds, AnIdThatIsAConditionReachesNoOtherRow) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, DifferentComponentsUsed) VALUES (1, 0, 2, 0), "
         "(5, 1, 2, 42)");
     line(1, 0, 1, 2, 1, 0);
@@ -108,6 +108,13 @@ TEST_F(SavedIds, AnIdThatIsAConditionChangesNoOtherRow) {
     // 2 + 1 + 1 + 1 - 4 = 1. The rival's factory keeps its own count.
     EXPECT_EQ(value("SELECT DifferentComponentsUsed FROM FactoryInfo WHERE Factory_ID = 1"), "1");
     EXPECT_EQ(value("SELECT DifferentComponentsUsed FROM FactoryInfo WHERE Factory_ID = 5"), "42");
+
+    // A holding of "1 OR ID = 0" is a holding in company 1, named as company 1.
+    sql("INSERT INTO StockOwnership (CompanyID, CompanyShares) VALUES (0, '1 OR ID = 0')");
+    gd->memoStocksNews();
+    const std::string memo = value("SELECT Body FROM Memos WHERE Type = 4");
+    EXPECT_NE(memo.find("Rival Works"), std::string::npos) << memo;
+    EXPECT_EQ(memo.find("Player Motors"), std::string::npos) << memo;
 }
 
 }  // namespace
