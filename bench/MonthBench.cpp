@@ -78,13 +78,17 @@ struct MonthWorld {
     }
     static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
     void sql(const std::string& s) { gd->statement().SqlStatement(s); }
+    void sqlEach(std::initializer_list<const char*> statements) {
+        for (const char* s : statements) sql(s);
+    }
 
     // Every company offers all its designs in a branch in every second city and builds
     // each design on one line with stock.
     void populate(int cities, int designs) {
-        sql("DELETE FROM CarTypes; DELETE FROM BranchInfo; DELETE FROM FactoryInfo; DELETE FROM CarInfo; "
-            "DELETE FROM CarDistro; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ChassisInfo; "
-            "DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM Strike; UPDATE CompanyList SET ACTIVE = 1");
+        sqlEach({"DELETE FROM CarTypes", "DELETE FROM BranchInfo", "DELETE FROM FactoryInfo", "DELETE FROM CarInfo",
+                 "DELETE FROM CarDistro", "DELETE FROM CarManufactor", "DELETE FROM ReserveStorage",
+                 "DELETE FROM ChassisInfo", "DELETE FROM EngineInfo", "DELETE FROM GearboxInfo", "DELETE FROM Strike",
+                 "UPDATE CompanyList SET ACTIVE = 1"});
         sql("INSERT INTO CarTypes (IndexID, CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, "
             "Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Dependability, WealthIndex, NApop, EUpop, "
             "SApop, AFpop, ASpop, AUpop) VALUES (1, 'Sedan', 0.5, 0.5, 0.3, 0.5, 0.5, 0.5, 0.2, 0.5, 3, 0.3, 0.3, 0.3, "

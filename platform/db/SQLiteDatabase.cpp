@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
@@ -26,6 +27,28 @@ std::string errorOf(sqlite3* handle) {
 void randomFunction(sqlite3_context* ctx, int, sqlite3_value**) {
     auto* gen = static_cast<SqlRandom*>(sqlite3_user_data(ctx));
     sqlite3_result_int64(ctx, gen->next());
+}
+
+bool isOneOf(const char* text, std::initializer_list<const char*> names) {
+    if (!text) return false;
+    for (const char* name : names)
+        if (sqlite3_stricmp(text, name) == 0) return true;
+    return false;
+}
+
+int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+    switch (action) {
+        case SQLITE_ATTACH:
+        case SQLITE_DETACH:
+            return SQLITE_DENY;
+        case SQLITE_PRAGMA:
+            // first is the pragma's name, second its value (null when only read).
+            if (isOneOf(first, {"temp_store_directory", "data_store_directory"})) return SQLITE_DENY;
+            if (isOneOf(first, {"journal_mode"}) && isOneOf(second, {"wal", "persist", "truncate"})) return SQLITE_DENY;
+            return SQLITE_OK;
+        default:
+            return SQLITE_OK;
+    }
 }
 
 // Copies all of `from` into `to` in one backup pass.
@@ -62,6 +85,13 @@ std::int64_t SqlRandom::next() {
     return static_cast<std::int64_t>(z ^ (z >> 31));
 }
 
+void SQLiteDatabase::GuardConnection(sqlite3* handle) {
+    if (!handle) return;
+    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
+    if (sqlite3_set_authorizer(handle, authorize, nullptr) != SQLITE_OK)
+        VT_DB_THROW("cannot guard the connection: " + errorOf(handle));
+}
+
 SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const char* vfs)
     : random_(std::make_unique<SqlRandom>(std::random_device{}())) {
     if (vfs) VT_DB_THROW("custom VFS is not supported");
@@ -71,6 +101,12 @@ SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const cha
         std::string msg = errorOf(handle);
         sqlite3_close_v2(handle);
         VT_DB_THROW(msg + " (" + fileName + ")");
+    }
+    try {
+        GuardConnection(handle);
+    } catch (...) {
+        sqlite3_close_v2(handle);
+        throw;
     }
     db_ = handle;
     installFunctions(db_);
@@ -92,6 +128,7 @@ void SQLiteDatabase::MoveDatabaseToMemory() {
         VT_DB_THROW(msg);
     }
     try {
+        GuardConnection(mem);
         backup(mem, db_, "moving database to memory");
     } catch (...) {
         sqlite3_close_v2(mem);
@@ -111,6 +148,7 @@ void SQLiteDatabase::SaveDatabaseFromMemoryToFile(const std::string& fileName) {
     try {
         if (sqlite3_open_v2(temp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             VT_DB_THROW(errorOf(out) + " (" + temp + ")");
+        GuardConnection(out);
         backup(out, db_, "saving database");
         if (sqlite3_close(out) != SQLITE_OK) VT_DB_THROW("closing " + temp + ": " + errorOf(out));
         out = nullptr;

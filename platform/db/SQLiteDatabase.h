@@ -59,6 +59,13 @@ public:
 
     sqlite3* GetDatabaseHandle() const { return db_; }
 
+    // The rules every connection of the game runs under, so that SQL reaching it from a
+    // save can neither attach another database nor make SQLite write files elsewhere:
+    // ATTACH and DETACH are refused (and no database may be attached), as are the pragmas
+    // that name a folder for files or keep journal files beside the database. Applied to
+    // every connection this class opens; callers that open one themselves apply it too.
+    static void GuardConnection(sqlite3* handle);
+
     // Called with the temporary file's path after it is written and before it replaces
     // the target; tests throw from it to interrupt a save.
     static void SetSaveInterruptForTesting(std::function<void(const std::string&)> hook);

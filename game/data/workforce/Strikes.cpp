@@ -21,6 +21,18 @@ std::string fill(std::string sql, std::initializer_list<std::pair<const char*, s
     return sql;
 }
 
+// Runs a pattern one statement at a time: the pattern's own "; " separators split it
+// before any value is put in, as the statement runner takes one statement per call.
+void runPattern(db::SQLiteStatement& st, const char* pattern,
+                std::initializer_list<std::pair<const char*, std::string>> values) {
+    std::string rest = pattern;
+    for (size_t at = rest.find("; "); at != std::string::npos; at = rest.find("; ")) {
+        st.SqlStatement(fill(rest.substr(0, at), values));
+        rest.erase(0, at + 2);
+    }
+    st.SqlStatement(fill(rest, values));
+}
+
 // One workplace kind. Placeholders: %L exclusion list, %H chosen list, %F wage threshold
 // factor, %I workplace id, %C company, %K city, %V morale, %D wage.
 struct StrikeKind {
@@ -280,7 +292,7 @@ void GameData::strikePass(StrikeRun& run, int kindNumber) {
             st.SqlStatement("DELETE FROM Strike WHERE Type = " + intToString(k.kind) + " AND CityID = " + K +
                             " AND CompanyID = " + C + " AND Strike != 1");
             if (!k.demandsForAll && c != 0) {
-                if (w < static_cast<float>(d)) st.SqlStatement(fill(k.rivalAccepts, {{"%D", D}, {"%I", id}, {"%C", C}}));
+                if (w < static_cast<float>(d)) runPattern(st, k.rivalAccepts, {{"%D", D}, {"%I", id}, {"%C", C}});
                 continue;
             }
             std::int64_t n = run.next++;
@@ -298,11 +310,11 @@ void GameData::strikePass(StrikeRun& run, int kindNumber) {
         bool met = k.kind == 1 ? w >= agreed : w > agreed;
         if (met) {
             if (open) {
-                st.SqlStatement(fill(k.setMorale, {{"%V", "100"}, {"%I", id}, {"%C", C}, {"%K", K}}));
+                runPattern(st, k.setMorale, {{"%V", "100"}, {"%I", id}, {"%C", C}, {"%K", K}});
                 st.SqlStatement("UPDATE Strike SET Strike = 0 WHERE IndexID = " + longLongToString(row));
             }
         } else if (!union_) {
-            st.SqlStatement(fill(k.setMorale, {{"%V", "0"}, {"%I", id}, {"%C", C}, {"%K", K}}));
+            runPattern(st, k.setMorale, {{"%V", "0"}, {"%I", id}, {"%C", C}, {"%K", K}});
             st.SqlStatement("UPDATE Strike SET Strike = 1 WHERE IndexID = " + longLongToString(row));
             if (c == 0) {
                 ActionResultRecord record;
@@ -408,7 +420,7 @@ void GameData::strikeTimer() {
             int w = 0;
             std::string name;
             int city = d.city;
-            std::string cut, recover;
+            std::string cut, recover, factoryCut, factoryRecover;
             int headline = 0, body = 0;
             auto readWage = [&](const std::string& sql, bool withText) {
                 st.Prepare(sql);
@@ -464,12 +476,12 @@ void GameData::strikeTimer() {
                     st.FreeQuery();
                     const std::string K = intToString(city);
                     name = getCityNameFromID(city);
-                    cut = "UPDATE CarManufactor SET Moral = Moral - 10 WHERE Company_ID = " + C + " AND City_ID = " + K + own +
-                          "; UPDATE FactoryInfo SET RestoreMoral = RestoreMoral - 10, APMorale = APMorale - 10 WHERE "
-                          "Company_ID = " + C + " AND City_ID = " + K;
-                    recover = "UPDATE CarManufactor SET Moral = 100 WHERE Company_ID = " + C + " AND City_ID = " + K + own +
-                              "; UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = " + C +
-                              " AND City_ID = " + K;
+                    cut = "UPDATE CarManufactor SET Moral = Moral - 10 WHERE Company_ID = " + C + " AND City_ID = " + K + own;
+                    factoryCut = "UPDATE FactoryInfo SET RestoreMoral = RestoreMoral - 10, APMorale = APMorale - 10 WHERE "
+                                 "Company_ID = " + C + " AND City_ID = " + K;
+                    recover = "UPDATE CarManufactor SET Moral = 100 WHERE Company_ID = " + C + " AND City_ID = " + K + own;
+                    factoryRecover = "UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = " + C +
+                                     " AND City_ID = " + K;
                     headline = 200, body = 201;
                     break;
                 }
@@ -484,11 +496,13 @@ void GameData::strikeTimer() {
             }
             if (w != 0 && w < d.wage) {
                 st.SqlStatement(cut);
+                if (!factoryCut.empty()) st.SqlStatement(factoryCut);
                 if (d.company == 0)
                     insertMemo(5, word(headline), d.type == 6 ? word(body) : formatText(word(body), name), t, y, 0, "", 0,
                                0, true, 2);
             } else if (d.company != 0 && !recover.empty()) {
                 st.SqlStatement(recover);
+                if (!factoryRecover.empty()) st.SqlStatement(factoryRecover);
             }
         }
         if (settled.empty()) return;

@@ -197,3 +197,88 @@ TEST(SQLiteWrapper, RandomFunctionRepeatsForTheSameSeedAcrossTheMemoryMove) {
     };
     EXPECT_EQ(draw("a.db"), draw("b.db"));
 }
+
+TEST(SQLiteWrapper, RefusesSecondStatementsAndFileWritingSqlOnEveryConnection) {
+    TempFolder tmp;
+    const std::string file = tmp.file("game.db");
+    const std::string outside = tmp.file("outside.db");
+    struct Case {
+        const char* what;
+        std::string sql;
+    };
+    const Case refused[] = {
+        {"a second statement", "INSERT INTO T VALUES (50, 'x', 0, 0); INSERT INTO T VALUES (51, 'y', 0, 0)"},
+        {"a second statement after empty ones", "SELECT 1;; ;INSERT INTO T VALUES (52, 'w', 0, 0)"},
+        {"a second statement after a pasted id",
+         "UPDATE T SET name = 'z' WHERE id = 1; ATTACH DATABASE '" + outside + "' AS p; CREATE TABLE p.t(x)"},
+        {"attach", "ATTACH DATABASE '" + outside + "' AS p"},
+        {"attach of a memory database", "ATTACH DATABASE ':memory:' AS p"},
+        {"detach", "DETACH DATABASE main"},
+        {"vacuum into a file", "VACUUM INTO '" + outside + "'"},
+        {"temporary file folder", "PRAGMA temp_store_directory = '" + tmp.file("") + "'"},
+        {"data file folder", "PRAGMA data_store_directory = '" + tmp.file("") + "'"},
+        {"journal kept beside the file", "PRAGMA journal_mode = WAL"},
+        {"journal kept beside the file, quoted", "PRAGMA main.journal_mode = 'persist'"},
+    };
+    {
+        SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
+        SQLiteStatement st(&database);
+        fillNumbers(st, 2);
+    }
+    for (bool inMemory : {false, true}) {
+        SQLiteDatabase database(file, OpenReadWrite);
+        if (inMemory) database.MoveDatabaseToMemory();
+        SQLiteStatement st(&database);
+        for (const Case& c : refused) {
+            SCOPED_TRACE(std::string(c.what) + (inMemory ? " (in memory)" : " (on file)"));
+            EXPECT_THROW(st.SqlStatement(c.sql), SQLiteException);
+            EXPECT_THROW(
+                {
+                    st.Prepare(c.sql);
+                    st.FetchRow();
+                },
+                SQLiteException);
+            st.FreeQuery();
+            EXPECT_FALSE(fs::exists(outside));
+            EXPECT_FALSE(fs::exists(file + "-wal"));
+            st.Prepare("SELECT COUNT(*) || '/' || group_concat(name) FROM T");
+            ASSERT_TRUE(st.FetchRow());
+            EXPECT_EQ(st.GetColumnString(0), "2/n1,n2") << "nothing of a refused text ran";
+            st.FreeQuery();
+            st.Prepare("SELECT COUNT(*) FROM pragma_database_list");
+            ASSERT_TRUE(st.FetchRow());
+            EXPECT_EQ(st.GetColumnInt(0), 1);
+            st.FreeQuery();
+        }
+    }
+}
+
+TEST(SQLiteWrapper, OneStatementWithItsSemicolonCommentsAndTheGamesPragmasStillRuns) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE T (id INTEGER PRIMARY KEY, name TEXT);  ");
+    st.SqlStatement("INSERT INTO T VALUES (1, 'a; b');  -- the separator inside a text is data\n");
+    st.SqlStatement("/* leading comment */ INSERT INTO T VALUES (2, 'c');;");
+    st.SqlStatement("   ");
+    st.SqlStatement(";; INSERT INTO T VALUES (3, 'd');");
+    for (const char* pragma : {"PRAGMA synchronous=OFF;", "PRAGMA cache_size=80000;", "PRAGMA journal_mode",
+                               "PRAGMA quick_check"})
+        EXPECT_NO_THROW(st.SqlStatement(pragma)) << pragma;
+    st.Prepare("SELECT group_concat(name, '|') FROM T; ");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnString(0), "a; b|c|d");
+    st.Prepare("SELECT COUNT(*) FROM pragma_table_info('T')");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnInt(0), 2);
+    st.FreeQuery();
+    // Savepoints undo with two statements of their own.
+    {
+        Savepoint undone(st, "undone");
+        st.SqlStatement("DELETE FROM T");
+    }
+    st.Prepare("SELECT COUNT(*) FROM T");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnInt(0), 3);
+    st.FreeQuery();
+    EXPECT_EQ(database.pendingTransactions(), "no open transaction\n");
+}

@@ -131,4 +131,17 @@ TEST_F(LoadGame, OptionsMissingFromOldSavesTakeTheirDefaults) {
     EXPECT_EQ(services->step, -1);
 }
 
+TEST_F(LoadGame, ALoadedGameStillUndoesAFailedMonthStep) {
+    std::string message;
+    ASSERT_EQ(load(message), 0);
+    const std::string funds = "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0";
+    const std::string before = value(funds);
+    bool ok = gd->monthStep("a step failing half way", [&] {
+        gd->exec("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - 1000 WHERE ID = 0");
+        gd->exec("UPDATE NoSuchTable SET x = 1");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(value(funds), before) << "the first write of the failed step was kept";
+}
+
 }  // namespace
