@@ -68,4 +68,18 @@ TEST(MenuScreenshot, TutorialFirstPageAndAHelpText) {
     sheet->getWindow("Window_NewGame")->center();
     tutorial.showMenuStep(7, *sheet);
     ASSERT_TRUE(gui::SheetViewer::writePng(viewer.renderFrame(), "main_menu_tutorial_page_3.png"));
+
+    // The new-game screen's page 5 over the city window (one OGRE root per program, so
+    // it shares the viewer).
+    auto newGame = loadSheet("NGWorldMap.sheet");
+    viewer.getGUIManager().setActiveSheet(newGame.get());
+    ui::localizeNewGameState(context, *newGame);
+    newGame->getWindow("Window_CityInfo")->show();
+    tutorial.showNewGameStep(600, *newGame);
+    gui::Bitmap cityPage = viewer.renderFrame();
+    ASSERT_TRUE(gui::SheetViewer::writePng(cityPage, "new_game_tutorial_page_5.png"));
+    const gui::Rect select = newGame->findWidget("Button_CityInfo_Select")->getScreenRect();
+    auto red = pixel(cityPage, static_cast<int>(select.x + 1), static_cast<int>(select.y + select.height / 2));
+    EXPECT_GT(red[0], 150);
+    EXPECT_LT(red[1], 120);
 }
