@@ -112,6 +112,21 @@ TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
         const auto inEnglish = shownTexts(*sheet);
         FixtureServices fixture;
         walk(fixture);
+        // Every row's widget shows the row's text in the row's font and colour.
+        const ui::TextContext c = fixture.context();
+        for (const ui::TextRow& row :
+             std::string(name) == "MainMenu.sheet" ? ui::menuTextRows() : ui::newGameTextRows()) {
+            if (row.kind == ui::RowKind::Title) {
+                EXPECT_EQ(sheet->getWindow(row.target)->getTitleBarText(), ui::rowText(c, row)) << row.target;
+                continue;
+            }
+            auto* t = dynamic_cast<gui::TextUser*>(sheet->findWidget(row.target));
+            ASSERT_NE(t, nullptr) << row.target << " shows no text";
+            if (row.kind != ui::RowKind::Restyle) EXPECT_EQ(t->getText(), ui::rowText(c, row)) << row.target;
+            EXPECT_EQ(t->getTextSegments().front().font, fixtureFont(row.font.type, row.font.size, row.font.withoutOffset))
+                << row.target;
+            EXPECT_EQ(t->getTextSegments().front().colour, ui::colourOf(row.colour)) << row.target;
+        }
         for (const auto& [widget, text] : shownTexts(*sheet)) {
             // Signs, and the version label, which shows values: the version and the mod.
             if (signs.count(text) || widget == "Label_Version") continue;
