@@ -68,6 +68,14 @@ TEST(MenuScreenshot, TutorialFirstPageAndAHelpText) {
     sheet->getWindow("Window_NewGame")->center();
     tutorial.showMenuStep(7, *sheet);
     ASSERT_TRUE(gui::SheetViewer::writePng(viewer.renderFrame(), "main_menu_tutorial_page_3.png"));
+    // The options and starting skills, each caption beside its box or slider and its help.
+    tutorial.showMenuStep(-1, *sheet);
+    sheet->findWidget("Panel_NewGame_Maps")->hide();
+    sheet->findWidget("Panel_NewGame_AdvanceOne")->show();
+    ASSERT_TRUE(gui::SheetViewer::writePng(viewer.renderFrame(), "main_menu_new_game_options.png"));
+    sheet->findWidget("Panel_NewGame_AdvanceOne")->hide();
+    sheet->findWidget("Panel_NewGame_AdvanceTwo")->show();
+    ASSERT_TRUE(gui::SheetViewer::writePng(viewer.renderFrame(), "main_menu_new_game_more_options.png"));
 
     // The new-game screen's page 5 over the city window (one OGRE root per program, so
     // it shares the viewer).
