@@ -1169,6 +1169,7 @@ QWidget* ComponentsEditor::buildAiPopTab() {
     aiPopTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     aiPopTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     aiPopTable->setSortingEnabled(true);
+    aiPopTable->sortByColumn(0, Qt::AscendingOrder);
     column->addWidget(aiPopTable, 1);
     auto* fields = new QHBoxLayout;
     auto add = [&](const char* label, QWidget* w) {
@@ -1184,6 +1185,9 @@ QWidget* ComponentsEditor::buildAiPopTab() {
     aiPopSelector->setObjectName(QStringLiteral("comboBox_aipop_id"));
     aiPopSelector->setMinimumWidth(260);
     add("Name (ID)", aiPopSelector);
+    fields->addStretch();
+    column->addLayout(fields);
+    fields = new QHBoxLayout;
     const std::pair<const char*, const char*> reals[] = {{"spinBox_aipop_fuel", "AI Fuel:"},
                                                          {"spinBox_aipop_performance", "AI Performance:"},
                                                          {"spinBox_aipop_luxury", "AI Luxury:"},

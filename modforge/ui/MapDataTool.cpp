@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -167,7 +168,16 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
                  realBox(this, "SpinBox_MapTools_FactorySizeAdjust", 0.01, 9999.99, 2, 0.1, 1));
     form->addRow(QStringLiteral("Branch Dealer Adjust"),
                  realBox(this, "SpinBox_MapTools_BranchDealerAdjust", 0.01, 9999.99, 2, 0.1, 1));
-    grid->addLayout(form, 1, 0);
+    // The form is taller than the window's smallest size; it scrolls rather than squeezes.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(500);
+    auto* formHolder = new QWidget(scroll);
+    formHolder->setLayout(form);
+    scroll->setWidget(formHolder);
+    grid->addWidget(scroll, 1, 0);
 
     // The three side panels share one cell; the one raised last is on top.
     auto* artPanel = named(new QGroupBox(QStringLiteral("Map Art Loading Years"), this), "Group_MapTools_MapArtwork_Change");
@@ -260,6 +270,9 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(QStringLiteral("Random Number of AI (-1 For All):"), aiPanel));
         row->addWidget(intBox(aiPanel, "SpinBox_MapTools_StartingAINumberSetter", -1, 9999, -1));
+        row->addStretch();
+        v->addLayout(row);
+        row = new QHBoxLayout;
         row->addWidget(new QLabel(QStringLiteral("AI Starting File:"), aiPanel));
         row->addWidget(named(new QLineEdit(aiPanel), "LineEdit_MapTools_StartingAIFileAdder"), 1);
         for (const auto& [name, text] : {std::pair<const char*, const char*>{"Button_MapTools_AddStartingAINumbersAndFile", "+"},
@@ -278,8 +291,8 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
     grid->addWidget(cityPanel, 1, 1);
     grid->addWidget(artPanel, 1, 1);
     aiPanel->raise();
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(1, 6);
 
     auto* divider = named(new QFrame(this), "line");
     divider->setFrameShape(QFrame::VLine);

@@ -54,7 +54,7 @@ MaterialMakerWindow::MaterialMakerWindow(QWidget* parent) : QMainWindow(parent, 
     table = new QTableWidget(0, 2, central);
     table->setObjectName(QStringLiteral("Table_MatEditor_Mats"));
     table->setHorizontalHeaderLabels({QStringLiteral("Material Name"), QStringLiteral("Texture File")});
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->addWidget(table, 5, 0, 1, 2);
     grid->addWidget(line(central, "line"), 6, 0, 1, 2);
     nameEdit = new QLineEdit(central);
