@@ -9,6 +9,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -19,6 +22,7 @@
 #include "app/MapList.h"
 #include "data/testing/CatalogueFixture.h"
 #include "model/ComponentsModel.h"
+#include "model/LocalizationModel.h"
 #include "model/MapProject.h"
 #include "model/MaterialScript.h"
 #include "ui/ComponentsEditor.h"
@@ -532,4 +536,102 @@ TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
     write(path("broken.xml"), "<MapInformationLoader>");
     EXPECT_FALSE(other.openMapProject(path("broken.xml")));
     EXPECT_EQ(other.project().mapName, "Test & Co");  // unchanged
+}
+
+TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
+    write(path("small.xml"),
+          "<Components><ChassisComponents><chassis name=\"12001\" localName=\"1\" selectionIndex=\"3\"/>"
+          "</ChassisComponents><GearboxComponents><gearbox name=\"Super-12002\" selectionIndex=\"9\" "
+          "possiblegears=\"Four\"/></GearboxComponents></Components>");
+    write(path("words.xml"), "<Localization><word id=\"12001\">Vee</word><word id=\"12002\">Box</word></Localization>");
+    write(path("empty.xml"), "<Localization/>");
+    for (const char* f : {"pics/b.dds", "pics/A.DDS", "pics/c.png"}) write(path(f), "x");
+
+    EditorPages pages;
+    QWidget page;
+    pages.componentsEditor = &page;
+    ComponentsEditor editor(pages, &page);
+    ASSERT_TRUE(editor.openFiles(path("small.xml"), QString()));
+    auto* selector = editor.findChild<QComboBox*>("comboBox_aipop_id");
+    EXPECT_EQ(selector->itemText(0), "Frames-12001");  // no words loaded yet
+    ASSERT_TRUE(editor.useLocalizationFile(path("words.xml")));
+    EXPECT_FALSE(editor.useLocalizationFile(path("empty.xml")));  // the words in use stay
+    editor.refillAll();
+    EXPECT_EQ(editor.findChild<QTableWidget*>("table_frame")->item(0, 3)->text(), "Vee");
+    EXPECT_EQ(selector->itemText(0), "Frames-Vee");
+    EXPECT_EQ(selector->itemText(1), "Super-Box");  // the part before the id takes the kind's place
+    EXPECT_EQ(selector->itemData(1).toInt(), 9);
+
+    ComponentsModel model(path("small.xml"));
+    LocalizationModel words(path("words.xml"));
+    QVector<SelectorItem> components, types;
+    model.componentSelectorItems(components, types, &words);
+    ASSERT_EQ(components.size(), 2);
+    EXPECT_EQ(components[0].text, "Chassis Frame-Vee");
+    EXPECT_EQ(components[1].text, "Gearbox-Super-12002");  // not flagged
+    EXPECT_EQ(components[1].selectionIndex, 9);
+
+    editor.usePictureFolder(path("pics"));
+    auto* pictures = editor.findChild<QComboBox*>("comboBox_gearbox_picture");
+    ASSERT_EQ(pictures->count(), 2);
+    EXPECT_EQ(pictures->itemText(0), "A.DDS");
+    EXPECT_EQ(pictures->itemText(1), "b.dds");
+
+    // A gearbox loaded into the form carries its gear list; New empties it again, so
+    // the next gearbox must name its own gears.
+    emit editor.findChild<QTableWidget*>("table_gearbox")->cellClicked(0, 0);
+    EXPECT_EQ(editor.findChild<QListWidget*>("list_gearbox_gears")->count(), 1);
+    editor.newFiles();
+    auto* name = editor.findChild<QLineEdit*>("lineEdit_gearbox_name");
+    name->setText("Fresh");
+    pictures->setEditText("b.dds");
+    editor.findChild<QPushButton*>("button_gearbox_add")->click();
+    EXPECT_EQ(dialogs.messages.last(), "Error: Gearbox must have a selection of Gears!");
+    EXPECT_TRUE(editor.currentData().gearboxes.isEmpty());
+}
+
+// The map tool's three lists through its widgets: replace by key, text order, checks.
+TEST_F(ModForge, MapToolListsFollowTheirKeys) {
+    EditorPages pages;
+    QWidget page;
+    pages.mainMenu = &page;
+    MapDataTool tool(pages, &page);
+    auto* number = tool.findChild<QSpinBox*>("SpinBox_MapTools_StartingAINumberSetter");
+    auto* file = tool.findChild<QLineEdit*>("LineEdit_MapTools_StartingAIFileAdder");
+    auto* addAI = tool.findChild<QToolButton*>("Button_MapTools_AddStartingAINumbersAndFile");
+    const std::pair<int, const char*> starts[] = {{2, "a.xml"}, {10, "a.xml"}, {-1, "a.xml"}, {2, "a.xml"},
+                                                  {3, "a.XML"}, {4, "../a.xml"}};
+    for (const auto& [n, f] : starts) {
+        number->setValue(n);
+        file->setText(f);
+        addAI->click();
+    }
+    auto* ai = tool.findChild<QTableWidget*>("Table_MapTools_StartingAINumbersAndFiles");
+    ASSERT_EQ(ai->rowCount(), 3);
+    EXPECT_EQ(ai->item(0, 0)->text(), "-1");
+    EXPECT_EQ(ai->item(1, 0)->text(), "10");
+    EXPECT_EQ(ai->item(2, 0)->text(), "2");
+    EXPECT_EQ(dialogs.messages.size(), 2);
+
+    auto* year = tool.findChild<QSpinBox*>("SpinBox_MapTools_MapArtworkLoadingYear");
+    auto* mapFile = tool.findChild<QLineEdit*>("LineEdit_MapTools_MapArtworkLoaderFileName");
+    auto* addArt = tool.findChild<QToolButton*>("Button_MapTools_AddMapArtworkToLoader");
+    tool.findChild<QCheckBox*>("CheckBox_Regional_CityMap")->setChecked(false);
+    tool.findChild<QDoubleSpinBox*>("spinBox_RegionalCoords_TL_Lat")->setValue(45);
+    year->setValue(1950);
+    mapFile->setText("First");
+    addArt->click();
+    mapFile->setText("Second");
+    addArt->click();
+    tool.findChild<QRadioButton*>("Radio_MapTools_DotScene")->setChecked(true);
+    year->setValue(1960);
+    mapFile->setText("world.SCENE");
+    addArt->click();
+    EXPECT_EQ(dialogs.messages.last(), "Error!: Dot Scene maps must be a .scene file!");
+    const MapProject p = tool.project();
+    ASSERT_EQ(p.mapArtChanges.size(), 1);
+    EXPECT_EQ(p.mapArtChanges[1950].mapFile, "Second");
+    EXPECT_EQ(p.mapArtChanges[1950].regionalMap, "False");
+    EXPECT_DOUBLE_EQ(p.mapArtChanges[1950].tlLat, 0);
+    EXPECT_EQ(p.mapType, 1);
 }

@@ -214,6 +214,7 @@ public:
     std::function<void(const T&)> loaded;         // after Select
     std::function<void(const T&)> added;          // after a successful Add
     std::function<void(const T&)> removed;        // after Remove
+    std::function<void()> refilled;               // after Refill, before the selector
 
     KindTab(ComponentsEditor* e, QVector<T>& l) : editor(e), list(l) {}
 
@@ -488,6 +489,7 @@ public:
                 table->setItem(i, int(c), item);
             }
         table->setSortingEnabled(true);
+        if (refilled) refilled();
         editor->refillAiPopSelector();
     }
 };
@@ -738,6 +740,9 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                 return QStringLiteral("Layout must support a induction sub component!");
             return {};
         };
+        clearRestrictions.push_back([lists] {
+            for (RestrictionList& l : *lists) l.set({});
+        });
         tab->loaded = [lists](const T& r) {
             (*lists)[0].set(r.possiblecylList);
             (*lists)[1].set(r.possiblefuelList);
@@ -931,6 +936,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
             return {};
         };
         tab->loaded = [gears](const T& r) { gears->set(r.possiblegearsList); };
+        clearRestrictions.push_back([gears] { gears->set({}); });
         tab->build(tabWidget, "tab_9", "Gearbox", "table_gearbox", "button_gearbox_add", "Add Gearbox",
                    "button_gearbox_remove", "Remove Gearbox");
         pictureLists << tab->widget<QComboBox>("comboBox_gearbox_picture");
@@ -1007,25 +1013,15 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         };
         tab->prefix = QStringLiteral("CarTypes-");
         KindTab<T>* self = tab.get();
+        // The car models' type choices grow with every vehicle type listed.
+        tab->refilled = [self, this] {
+            if (carTypeNames)
+                for (const T& r : self->list) appendIfMissing(carTypeNames, displayName(r.type, r.localName));
+        };
         tab->build(tabWidget, "tab_12", "Car Types", "table_cartype", "button_cartype_add", "Add Vehicle Type",
                    "button_cartype_remove", "Remove Vehicle Type");
         pictureLists << tab->widget<QComboBox>("comboBox_carType_pictures");
         tabs.push_back(std::move(tab));
-        // The car models' type choices grow with every vehicle type listed.
-        struct Feed : TabBase {
-            KindTab<T>* types;
-            ComponentsEditor* editor;
-            QComboBox** target;
-            void refill() override {
-                if (*target)
-                    for (const T& r : types->list) appendIfMissing(*target, editor->displayName(r.type, r.localName));
-            }
-        };
-        auto feed = std::make_unique<Feed>();
-        feed->types = self;
-        feed->editor = this;
-        feed->target = &carTypeNames;
-        tabs.push_back(std::move(feed));
     }
     // Car models.
     {
@@ -1355,7 +1351,7 @@ void ComponentsEditor::on_button_newComponentsFile_clicked() {
 void ComponentsEditor::newFiles() {
     loadData(ComponentsData());
     startingPops.clear();
-    for (QListWidget* list : findChildren<QListWidget*>()) list->clear();
+    for (const auto& clear : clearRestrictions) clear();
     refillAll();
     dirty = false;
 }

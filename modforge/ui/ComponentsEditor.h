@@ -4,6 +4,7 @@
 // its form, adds the form as a new record and removes the record the form names.
 #include <QMap>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,4 +92,6 @@ private:
     QComboBox* inductionNames = nullptr;
     QComboBox* gearNames = nullptr;
     QComboBox* carTypeNames = nullptr;
+    // Empties the restriction lists being edited (New).
+    std::vector<std::function<void()>> clearRestrictions;
 };
