@@ -219,7 +219,9 @@ public:
     KindTab(ComponentsEditor* e, QVector<T>& l) : editor(e), list(l) {}
 
     QString rawName(const T& r) const { return r.*nameMember; }
-    QString shownName(const T& r) const { return editor->displayName(r.*nameMember, r.*nameFlag); }
+    QString shownName(const T& r) const {
+        return nameFlag ? editor->displayName(r.*nameMember, r.*nameFlag) : r.*nameMember;
+    }
 
     QWidget* build(QTabWidget* tabs, const char* pageName, const char* title, const char* tableName,
                    const char* addName, const char* addText, const char* removeName, const char* removeText) {
@@ -1043,7 +1045,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->nameColumn = 2;
         tab->idColumn = -1;
         tab->nameMember = &T::name;
-        tab->nameFlag = &T::localParam;  // body names are never word ids
+        tab->nameFlag = nullptr;  // body names are never word ids
         tab->pictureCheck = [](const T& r) { return meshProblem(r.model); };
         KindTab<T>* self = tab.get();
         tab->extrasHook = [self, this](QWidget* holder) {
@@ -1096,7 +1098,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->nameColumn = 2;
         tab->idColumn = -1;
         tab->nameMember = &T::name;
-        tab->nameFlag = &T::localParam;
+        tab->nameFlag = nullptr;
         tab->pictureCheck = [](const T& r) {
             QString p = plainPictureProblem(r.image, "Picture files must be a .dds file! It must end in .dds.");
             if (!p.isEmpty()) return p;
