@@ -34,10 +34,10 @@ enum class W { Int, Real, Line, Check, Picture, About, Combo, Choice };
 // One input of a tab's form and the record member it edits.
 template <class T>
 struct Field {
-    const char* object;
-    const char* label;  // row label, a label before the widget, or a check box's caption
-    W kind;
-    int row;  // -1: placed by the tab itself
+    const char* object = "";
+    const char* label = "";  // row label, a label before the widget, or a check box's caption
+    W kind = W::Line;
+    int row = 0;  // -1: placed by the tab itself
     double min = 0, max = 0, def = 0;
     int decimals = 3;
     double step = 0.01;
@@ -48,34 +48,51 @@ struct Field {
 };
 
 template <class T>
+Field<T> make(const char* o, const char* l, W kind, int row) {
+    Field<T> f;
+    f.object = o;
+    f.label = l;
+    f.kind = kind;
+    f.row = row;
+    return f;
+}
+template <class T>
 Field<T> I(const char* o, const char* l, int row, int T::*m, int min, int max, int def) {
-    Field<T> f{o, l, W::Int, row, double(min), double(max), double(def)};
+    Field<T> f = make<T>(o, l, W::Int, row);
+    f.min = min;
+    f.max = max;
+    f.def = def;
     f.integer = m;
     return f;
 }
 template <class T>
 Field<T> R(const char* o, const char* l, int row, double T::*m, double min, double max, double def,
            double step = 0.01, int decimals = 3) {
-    Field<T> f{o, l, W::Real, row, min, max, def, decimals, step};
+    Field<T> f = make<T>(o, l, W::Real, row);
+    f.min = min;
+    f.max = max;
+    f.def = def;
+    f.step = step;
+    f.decimals = decimals;
     f.real = m;
     return f;
 }
 template <class T>
 Field<T> S(const char* o, const char* l, W kind, int row, QString T::*m, QStringList items = {}) {
-    Field<T> f{o, l, kind, row};
+    Field<T> f = make<T>(o, l, kind, row);
     f.text = m;
     f.items = items;
     return f;
 }
 template <class T>
 Field<T> C(const char* o, const char* caption, int row, int T::*m) {
-    Field<T> f{o, caption, W::Check, row};
+    Field<T> f = make<T>(o, caption, W::Check, row);
     f.integer = m;
     return f;
 }
 template <class T>
 Field<T> Choice(const char* o, const char* l, int row, int T::*m, int last) {
-    Field<T> f{o, l, W::Choice, row};
+    Field<T> f = make<T>(o, l, W::Choice, row);
     f.integer = m;
     for (int i = 0; i <= last; ++i) f.items << QString::number(i);
     return f;
