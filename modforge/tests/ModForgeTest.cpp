@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -369,6 +370,20 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     editor.findChild<QPushButton*>("button_drivertrain_add")->click();
     ASSERT_EQ(editor.currentData().drivetrains.size(), 1);
     EXPECT_EQ(editor.currentData().drivetrains[0].skill, 150);
+
+    // A save that can not be written says so and leaves the file name labels alone.
+    EXPECT_FALSE(editor.saveFiles(path("missing/parts.xml"), QString()));
+    EXPECT_TRUE(dialogs.messages.last().startsWith("Error: Can not write to " + path("missing/parts.xml")));
+    EXPECT_EQ(editor.findChild<QLabel*>("label_savename_components")->text(), "Not Saved");
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    // Open through the button: a cancelled first dialog changes nothing and asks no more.
+    dialogs.yes = true;
+    dialogs.answers = QStringList{QString(), path("high.xml")};
+    editor.findChild<QPushButton*>("button_openComponentsFiles")->click();
+    EXPECT_EQ(dialogs.answers.size(), 1);
+    EXPECT_EQ(editor.currentData().drivetrains.size(), 1);
+    dialogs.answers.clear();
 
     // New asks first while there are unsaved changes; "no" keeps everything.
     dialogs.yes = false;
