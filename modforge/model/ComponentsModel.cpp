@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -542,22 +543,29 @@ bool ComponentsModel::saveStartingPops(const QString& fileName, const StartingPo
     w.setAutoFormattingIndent(4);
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("StartingPops"));
+    // Years in the order they first appear in key order, each with its entries in key order.
     QVector<int> years;
-    for (const AIStartingPop& p : pops)
-        if (!years.contains(p.year)) years.append(p.year);
+    QHash<int, QVector<const AIStartingPop*>> byYear;
+    for (const AIStartingPop& p : pops) {
+        auto it = byYear.find(p.year);
+        if (it == byYear.end()) {
+            years.append(p.year);
+            it = byYear.insert(p.year, {});
+        }
+        it->append(&p);
+    }
     for (int year : years) {
         w.writeStartElement(QStringLiteral("year"));
         w.writeAttribute(QStringLiteral("y"), QString::number(year));
-        for (const AIStartingPop& p : pops) {
-            if (p.year != year) continue;
+        for (const AIStartingPop* p : byYear.value(year)) {
             w.writeEmptyElement(QStringLiteral("comp"));
-            w.writeAttribute(QStringLiteral("aiPopFuel"), real6(p.aiPopFuel));
-            w.writeAttribute(QStringLiteral("aiPopPerformance"), real6(p.aiPopPerformance));
-            w.writeAttribute(QStringLiteral("aiPopLuxury"), real6(p.aiPopLuxury));
-            w.writeAttribute(QStringLiteral("aiPopCosts"), real6(p.aiPopCosts));
-            w.writeAttribute(QStringLiteral("popindex"), real6(p.popindex));
-            w.writeAttribute(QStringLiteral("selectionIndex"), QString::number(p.selectionIndex));
-            w.writeAttribute(QStringLiteral("name"), p.name);
+            w.writeAttribute(QStringLiteral("aiPopFuel"), real6(p->aiPopFuel));
+            w.writeAttribute(QStringLiteral("aiPopPerformance"), real6(p->aiPopPerformance));
+            w.writeAttribute(QStringLiteral("aiPopLuxury"), real6(p->aiPopLuxury));
+            w.writeAttribute(QStringLiteral("aiPopCosts"), real6(p->aiPopCosts));
+            w.writeAttribute(QStringLiteral("popindex"), real6(p->popindex));
+            w.writeAttribute(QStringLiteral("selectionIndex"), QString::number(p->selectionIndex));
+            w.writeAttribute(QStringLiteral("name"), p->name);
         }
         w.writeEndElement();
     }
