@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
 
 #include "app/MapList.h"
 #include "data/testing/CatalogueFixture.h"
@@ -649,4 +650,35 @@ TEST_F(ModForge, MapToolListsFollowTheirKeys) {
     EXPECT_EQ(p.mapArtChanges[1950].regionalMap, "False");
     EXPECT_DOUBLE_EQ(p.mapArtChanges[1950].tlLat, 0);
     EXPECT_EQ(p.mapType, 1);
+}
+
+// Bodies and accessories have no selector ID: a row is its name with its type.
+TEST_F(ModForge, CarModelsAreToldApartByNameAndType) {
+    EditorPages pages;
+    QWidget page;
+    pages.componentsEditor = &page;
+    ComponentsEditor editor(pages, &page);
+    auto* name = editor.findChild<QLineEdit*>("lineEdit_carmodels_Name");
+    auto* type = editor.findChild<QComboBox*>("comboBox_carmodels_type");
+    auto* model = editor.findChild<QComboBox*>("comboBox_carmodel_model");
+    auto* passengers = editor.findChild<QSpinBox*>("spinBox_carmodel_passengers");
+    auto* add = editor.findChild<QPushButton*>("button_carmodel_add");
+    const std::tuple<const char*, const char*, const char*, int> bodies[] = {
+        {"Body", "Sedan", "body.mesh", 4}, {"Body", "Coupe", "body.mesh", 2}, {"Body", "Van", "body.MESH", 3}};
+    for (const auto& [n, t, m, p] : bodies) {
+        name->setText(n);
+        type->setEditText(t);
+        model->setEditText(m);
+        passengers->setValue(p);
+        add->click();
+    }
+    EXPECT_EQ(dialogs.messages, QStringList{"Error: Model must be a .mesh file! It must end in .mesh."});
+    auto* table = editor.findChild<QTableWidget*>("Table_CarModels");
+    ASSERT_EQ(table->rowCount(), 2);
+    const int coupeRow = table->item(0, 3)->text() == "Coupe" ? 0 : 1;
+    emit table->cellClicked(coupeRow, 0);
+    EXPECT_EQ(passengers->value(), 2);
+    editor.findChild<QPushButton*>("button_carmodel_remove")->click();
+    ASSERT_EQ(editor.currentData().carModels.size(), 1);
+    EXPECT_EQ(editor.currentData().carModels[0].type, "Sedan");
 }

@@ -232,6 +232,10 @@ public:
     std::function<void(const T&)> added;          // after a successful Add
     std::function<void(const T&)> removed;        // after Remove
     std::function<void()> refilled;               // after Refill, before the selector
+    bool uniqueNames = true;
+    // Kinds without a selector ID find their record by name and type instead.
+    std::function<bool(const T&, int row)> selectMatch;
+    std::function<bool(const T&)> removeMatch;
 
     KindTab(ComponentsEditor* e, QVector<T>& l) : editor(e), list(l) {}
 
@@ -436,7 +440,7 @@ public:
         QString problem = pictureCheck ? pictureCheck(r) : QString();
         if (!problem.isEmpty()) return report(problem);
         for (const T& other : list)
-            if (rawName(other) == rawName(r))
+            if (uniqueNames && rawName(other) == rawName(r))
                 return report(QStringLiteral("You can not have duplicate names in the same subcomponent type!"));
         if (idMember && editor->selectorIdMap().contains(r.*idMember))
             return report(QStringLiteral("Selector ID is currently being used by a differentcomponent!"));
@@ -456,8 +460,11 @@ public:
         if (!nameCell) return;
         const int id = idColumn >= 0 && table->item(row, idColumn) ? table->item(row, idColumn)->text().toInt() : 0;
         for (const T& r : list) {
-            if (shownName(r) != nameCell->text()) continue;
-            if (idMember && r.*idMember != id) continue;
+            if (selectMatch) {
+                if (!selectMatch(r, row)) continue;
+            } else if (shownName(r) != nameCell->text() || (idMember && r.*idMember != id)) {
+                continue;
+            }
             loadForm(r);
             if (loaded) loaded(r);
             return;
@@ -468,8 +475,12 @@ public:
         const QString name = widget<QLineEdit>(fields[nameFieldIndex()].object)->text();
         for (int i = 0; i < list.size(); ++i) {
             const T& r = list[i];
-            if (rawName(r) != name) continue;
-            if (idMember && r.*idMember != widget<QSpinBox>(fields[idFieldIndex()].object)->value()) continue;
+            if (removeMatch) {
+                if (!removeMatch(r)) continue;
+            } else if (rawName(r) != name ||
+                       (idMember && r.*idMember != widget<QSpinBox>(fields[idFieldIndex()].object)->value())) {
+                continue;
+            }
             const T gone = r;
             list.remove(i);
             editor->rebuildSelectorIds();
@@ -1065,6 +1076,15 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->nameFlag = nullptr;  // body names are never word ids
         tab->pictureCheck = [](const T& r) { return meshProblem(r.model); };
         KindTab<T>* self = tab.get();
+        tab->uniqueNames = false;
+        tab->selectMatch = [self, this](const T& r, int row) {
+            return r.name == self->table->item(row, 2)->text() &&
+                   displayName(r.type, r.localDesc) == self->table->item(row, 3)->text();
+        };
+        tab->removeMatch = [self](const T& r) {
+            return r.name == self->template widget<QLineEdit>("lineEdit_carmodels_Name")->text() &&
+                   r.type == self->template widget<QComboBox>("comboBox_carmodels_type")->currentText();
+        };
         tab->extrasHook = [self, this](QWidget* holder) {
             auto* row = new QHBoxLayout;
             auto* folder = new QLabel(QStringLiteral("None Selected"), holder);
@@ -1117,11 +1137,27 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->nameMember = &T::name;
         tab->nameFlag = nullptr;
         tab->pictureCheck = [](const T& r) {
-            QString p = plainPictureProblem(r.image, "Picture files must be a .dds file! It must end in .dds.");
+            QString p = r.isDecal ? QString() : meshProblem(r.model);
             if (!p.isEmpty()) return p;
-            return r.isDecal ? QString() : meshProblem(r.model);
+            return plainPictureProblem(r.image, "Picture files must be a .dds file! It must end in .dds.");
         };
         KindTab<T>* self = tab.get();
+        tab->uniqueNames = false;
+        tab->collect = [](T& r) {
+            if (!r.isDecal) r.width = r.height = 0;
+            return QString();
+        };
+        tab->selectMatch = [self, this](const T& r, int row) {
+            return r.name == self->table->item(row, 2)->text() &&
+                   displayName(r.type, r.localDesc) == self->table->item(row, 3)->text();
+        };
+        tab->removeMatch = [self](const T& r) {
+            return r.name == self->template widget<QLineEdit>("lineEdit_Accessory_Name")->text() &&
+                   r.type == self->template widget<QComboBox>("comboBox_Accessory_type")->currentText();
+        };
+        tab->added = [self](const T& r) {
+            appendIfMissing(self->template widget<QComboBox>("comboBox_Accessory_type"), r.type);
+        };
         tab->extrasHook = [self, this](QWidget* holder) {
             auto* row = new QHBoxLayout;
             auto* folder = new QLabel(QStringLiteral("None Selected"), holder);
@@ -1155,8 +1191,6 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         };
         connect(decal, &QCheckBox::toggled, this, showSize);
         showSize(false);
-        for (const char* t : {"Mirror", "Grille", "Light", "Decal", "Badge", "Spoiler"})
-            tab->widget<QComboBox>("comboBox_Accessory_type")->addItem(QString::fromLatin1(t));
         pictureLists << tab->widget<QComboBox>("comboBox_Accessory_picture");
         tabs.push_back(std::move(tab));
     }
