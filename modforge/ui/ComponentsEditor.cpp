@@ -233,6 +233,7 @@ public:
     std::function<void(const T&)> removed;        // after Remove
     std::function<void()> refilled;               // after Refill, before the selector
     bool uniqueNames = true;
+    bool sortable = true;  // the gearbox table keeps list order
     // Kinds without a selector ID find their record by name and type instead.
     std::function<bool(const T&, int row)> selectMatch;
     std::function<bool(const T&)> removeMatch;
@@ -259,8 +260,10 @@ public:
         table->verticalHeader()->setVisible(false);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setSortingEnabled(true);
-        table->sortByColumn(idColumn >= 0 ? idColumn : nameColumn, Qt::AscendingOrder);
+        if (sortable) {
+            table->setSortingEnabled(true);
+            table->sortByColumn(idColumn >= 0 ? idColumn : nameColumn, Qt::AscendingOrder);
+        }
         outer->addWidget(table, 1);
 
         auto* scroll = new QScrollArea(page);
@@ -518,7 +521,7 @@ public:
                 else item->setText(text);
                 table->setItem(i, int(c), item);
             }
-        table->setSortingEnabled(true);
+        table->setSortingEnabled(sortable);
         if (refilled) refilled();
         editor->refillAiPopSelector();
     }
@@ -945,7 +948,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
             auto* inner = new QTabWidget(holder);
             inner->setObjectName(QStringLiteral("tabWidget_3"));
             inner->addTab(gears->build(inner, "list_gearbox_gears", "comboBox_gearbox_gears", "button_gearbox_gears_add",
-                                       "Add Gear", "button_gearbox_gear_remove", "Remove Gear", QStringLiteral("Gear")),
+                                       "Add Gear", "button_gearbox_gear_remove", "Remove Gear", QStringLiteral("Gear system")),
                           QStringLiteral("Gears"));
             auto* addons = new QWidget(inner);
             auto* column = new QVBoxLayout(addons);
@@ -967,6 +970,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         };
         tab->loaded = [gears](const T& r) { gears->set(r.possiblegearsList); };
         clearRestrictions.push_back([gears] { gears->set({}); });
+        tab->sortable = false;
         tab->build(tabWidget, "tab_9", "Gearbox", "table_gearbox", "button_gearbox_add", "Add Gearbox",
                    "button_gearbox_remove", "Remove Gearbox");
         pictureLists << tab->widget<QComboBox>("comboBox_gearbox_picture");
@@ -1046,7 +1050,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         // The car models' type choices grow with every vehicle type listed.
         tab->refilled = [self, this] {
             if (carTypeNames)
-                for (const T& r : self->list) appendIfMissing(carTypeNames, displayName(r.type, r.localName));
+                for (const T& r : self->list) appendIfMissing(carTypeNames, r.type);
         };
         tab->build(tabWidget, "tab_12", "Car Types", "table_cartype", "button_cartype_add", "Add Vehicle Type",
                    "button_cartype_remove", "Remove Vehicle Type");
