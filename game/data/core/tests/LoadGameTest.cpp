@@ -113,7 +113,8 @@ TEST_F(LoadGame, NamesFromInsideTheSaveStayInsideTheUserFolders) {
 
     newGameData();
     EXPECT_EQ(gd->loadDB("../Saved.db", message), 3);
-    EXPECT_TRUE(gd->deleteSaveGame("../../precious/keep.txt"));
+    gd->deleteSaveGame("../../precious/keep.txt");
+    EXPECT_TRUE(logged("Refusing to delete a save whose name is not a plain file name: ../../precious/keep.txt"));
     EXPECT_EQ(readFile(root + "precious/keep.txt"), "keep");
 }
 
