@@ -41,9 +41,9 @@ protected:
         gd->moneyBooster = 1.0f;
         gd->populationBooster = 1.0f;
         gd->customerFluctuation = 1.0f;
-        // City 1 has no offers (its swing is still drawn). City 2: region 2, government 1.
+        // City 1 has no offers and no inflation (its swing, 0, is still drawn). City 2: region 2, government 1.
         // City 3: half the people, capita 3000, government 0, region 1, gas 0.5, inflation 80.
-        sql("UPDATE CitiesInfo SET REGION = 4 WHERE City_ID = 1; UPDATE CitiesInfo SET REGION = 2 WHERE City_ID = 2; "
+        sql("UPDATE CitiesInfo SET REGION = 4, City_INF = 0 WHERE City_ID = 1; UPDATE CitiesInfo SET REGION = 2 WHERE City_ID = 2; "
             "UPDATE CitiesInfo SET REGION = 1, City_POPULATION = 1000000, City_CAP = 3000, City_GOVERN = 0, "
             "City_GAS = 0.5, City_INF = 80 WHERE City_ID = 3");
         sql("UPDATE CarTypes SET Rating_Performance = 0.5, Rating_Drivability = 0.5, Rating_Luxury = 0.75, "
@@ -109,7 +109,7 @@ protected:
         const double curve = 0.00025 * 51 + 0.035;                // n from 26 to 105
         const double demandFactor = curve * 1.0 * buyRate * 1.0;  // growth 1, interest rate 1
         // Buyers: (swing + 0.85) x (population x demandFactor, single precision) x buyer rate x government factor.
-        double swing1 = twin.nextRealExclusive(40 / 400.0 * 1.0);
+        double swing1 = twin.nextRealExclusive(0 / 400.0 * 1.0);
         (void)swing1;
         double swing2 = twin.nextRealExclusive(40 / 400.0 * 1.0);
         double swing3 = twin.nextRealExclusive(80 / 400.0 * 1.0);
