@@ -109,8 +109,7 @@ protected:
         const double curve = 0.00025 * 51 + 0.035;                // n from 26 to 105
         const double demandFactor = curve * 1.0 * buyRate * 1.0;  // growth 1, interest rate 1
         // Buyers: (swing + 0.85) x (population x demandFactor, single precision) x buyer rate x government factor.
-        double swing1 = twin.nextRealExclusive(0 / 400.0 * 1.0);
-        (void)swing1;
+        twin.nextRealExclusive(0 / 400.0 * 1.0);  // city 1: inflation 0, drawn all the same
         double swing2 = twin.nextRealExclusive(40 / 400.0 * 1.0);
         double swing3 = twin.nextRealExclusive(80 / 400.0 * 1.0);
         std::int64_t buyers2 =
@@ -125,6 +124,8 @@ protected:
         auto capita = [](int city) { return city == 2 ? 4000 : 3000; };
         auto cityGas = [](int city) { return city == 2 ? 1.0 : 0.5; };
 
+        // The score, line by line. For offer 1 at quality 60 in city 2 the lines before the draws
+        // come to 360 + 375 + 450 + 450 + 900 + 525 + 487 + 375 + 2400 + 450 + 480 = 7252.
         std::vector<OfferFigures> out;
         std::map<int, std::pair<double, double>> totals;  // city: sum and max of scores
         for (const OfferWorld& o : offers) {
