@@ -89,7 +89,8 @@ protected:
 
     // The month worked by hand for difficulty d in 1950, with the draws of twin.
     std::vector<OfferFigures> expected(const std::vector<OfferWorld>& offers, int d, int componentYear,
-                                       RandomGenerator& twin, std::int64_t& usedTally) {
+                                       std::int64_t population3, int capita3, RandomGenerator& twin,
+                                       std::int64_t& usedTally) {
         // Age penalty, shared by the three designs: each component a years old adds (a - 12) x 0.05
         // above 12 and (a - 15) x 0.25 more above 15; the car's own age 1950 - 1949 + 4 = 5 is below
         // 10 and adds 0.8; a penalty above 1 is raised to the power 1.2.
@@ -115,13 +116,13 @@ protected:
         std::int64_t buyers2 =
             static_cast<std::int64_t>((swing2 + 0.85) * static_cast<float>(2000000 * demandFactor) * 1 * 0.5);
         std::int64_t buyers3 =
-            static_cast<std::int64_t>((swing3 + 0.85) * static_cast<float>(1000000 * demandFactor) * 1 * 0.25);
+            static_cast<std::int64_t>((swing3 + 0.85) * static_cast<float>(population3 * demandFactor) * 1 * 0.25);
         // The type's demand: buyers x regional popularity (EU 0.25 in region 2, NA 0.5 in region 1).
         auto demand = [&](int city) {
             return city == 2 ? std::min<std::int64_t>(static_cast<std::int64_t>(buyers2 * 0.25), buyers2)
                              : std::min<std::int64_t>(static_cast<std::int64_t>(buyers3 * 0.5), buyers3);
         };
-        auto capita = [](int city) { return city == 2 ? 4000 : 3000; };
+        auto capita = [&](int city) { return city == 2 ? 4000 : capita3; };
         auto cityGas = [](int city) { return city == 2 ? 1.0 : 0.5; };
 
         // The score, line by line. For offer 1 at quality 60 in city 2 the lines before the draws
@@ -214,6 +215,7 @@ protected:
                 if (dd < 3 && f.marketUnits > 50 && f.band > 0.01 && f.score > 0.6 * max) {
                     double q = f.score / max;
                     dd += q > 0.98 ? 3 : q > 0.8 ? 2 : 1;
+                    ++leaderBonuses;
                 }
                 if (agePenaltyWhole > 10) dd = static_cast<std::int64_t>(dd / (agePenaltyWhole / 6.0 + 1));
                 std::int64_t d2 = static_cast<std::int64_t>(static_cast<float>(dd / f.costDivisor));
@@ -231,6 +233,8 @@ protected:
         return out;
     }
 
+    int leaderBonuses = 0;
+
     std::int64_t units(int index, bool player) {
         auto& map = player ? gd->playerOfferSales : gd->rivalOfferSales;
         auto it = map.find(index);
@@ -242,22 +246,28 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
     struct Row {
         const char* what;
         int price, quality, difficulty, componentYear;
+        std::int64_t population3;  // city 3's people and capita
+        int capita3;
     } rows[] = {
-        {"even month", 3000, 60, 0, 1948},
+        {"even month", 3000, 60, 0, 1948, 1000000, 3000},
         {"dearer than (3 / 5 + 3.5) x 1000: price factor below 1, no recycled sales, no used vehicle in range", 4500,
-         60, 0, 1948},
-        {"better quality", 3000, 80, 0, 1948},
-        {"cheap: the wealth ratio is capped at 1", 1000, 60, 0, 1948},
-        {"below a tenth of the unit cost: dumping", 90, 60, 0, 1948},
-        {"difficulty 1: buy rate x 1.06, rivals x 1.15", 3000, 60, 1, 1948},
-        {"difficulty 2: buy rate x 1.03, the player's score x 0.95, rivals x 1.5", 3000, 60, 2, 1948},
-        {"components from 1920: an age penalty above 10 divides the units", 3000, 60, 0, 1920},
+         60, 0, 1948, 1000000, 3000},
+        {"better quality", 3000, 80, 0, 1948, 1000000, 3000},
+        {"cheap: the wealth ratio is capped at 1", 1000, 60, 0, 1948, 1000000, 3000},
+        {"below a tenth of the unit cost: dumping", 90, 60, 0, 1948, 1000000, 3000},
+        {"difficulty 1: buy rate x 1.06, rivals x 1.15", 3000, 60, 1, 1948, 1000000, 3000},
+        {"difficulty 2: buy rate x 1.03, the player's score x 0.95, rivals x 1.5", 3000, 60, 2, 1948, 1000000, 3000},
+        {"components from 1920: an age penalty above 10 divides the units", 3000, 60, 0, 1920, 1000000, 3000},
+        {"a poor town of 6000 in city 3: narrow bands, under 3 units, the leaders' bonus", 3000, 60, 0, 1948, 6000,
+         1000},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price) + " WHERE Index_ID = 1");
         sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + " WHERE Car_ID = 1");
+        sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population3) + ", City_CAP = " +
+            std::to_string(row.capita3) + " WHERE City_ID = 3");
         const std::string year = std::to_string(row.componentYear);
         sql("UPDATE EngineInfo SET yearbuilt = " + year + "; UPDATE ChassisInfo SET YearBuilt = " + year +
             "; UPDATE GearboxInfo SET YearBuilt = " + year);
@@ -267,7 +277,7 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         twin.seed(2024);
         std::int64_t usedTally = 0;
         auto offers = world(row.price, row.quality);
-        auto figures = expected(offers, row.difficulty, row.componentYear, twin, usedTally);
+        auto figures = expected(offers, row.difficulty, row.componentYear, row.population3, row.capita3, twin, usedTally);
         for (size_t i = 0; i < offers.size(); ++i) {
             const OfferWorld& o = offers[i];
             const OfferFigures& f = figures[i];
@@ -278,6 +288,7 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         EXPECT_EQ(gd->carSalesTotals.at(3).units, figures[1].units + figures[3].units + 14);
         EXPECT_EQ(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), usedTally);
     }
+    EXPECT_EQ(leaderBonuses, 2) << "both offers of the poor town lead";
 }
 
 }  // namespace
