@@ -76,10 +76,10 @@ protected:
 
     // The branch terms: 10 of 10 employees x 200, morale 90, 5 dealers x 2, 0.5 sales
     // resources x 200, focus 0.2 x 200; the rival's city-2 branch has 5 employees, morale 75.
-    std::vector<OfferWorld> world(int price1, int quality1) {
+    std::vector<OfferWorld> world(int price1, int quality1, int topSpeed1) {
         const double player = 50 + 50 + 10 + 5 * 50, rival = 20 + 40 + 60 + 5 * 30;
         return {
-            {1, true, 60, quality1, 1000, price1, 200, player, 10, 200, 90, 10, 100, 40, 0.2, 1.5, 1.0, 2},
+            {1, true, 60, quality1, 1000, price1, topSpeed1, player, 10, 200, 90, 10, 100, 40, 0.2, 1.5, 1.0, 2},
             {2, false, 50, 50, 900, 2600, 200, rival, 60, 100, 75, 10, 100, 40, 0.2, 0.0, 1.0, 2},
             // car 2: its three material sliders add to 0.3, below 0.36, so its quality factor is 1 - 0.08.
             {3, true, 40, 40, 800, 2000, 60, player, 10, 200, 90, 10, 100, 40, 0.2, 0.0, 1 - 0.08, 3},
@@ -219,6 +219,7 @@ protected:
                 }
                 if (agePenaltyWhole > 10) dd = static_cast<std::int64_t>(dd / (agePenaltyWhole / 6.0 + 1));
                 std::int64_t d2 = static_cast<std::int64_t>(static_cast<float>(dd / f.costDivisor));
+                if (f.score / sum > 0.1 && f.score / sum <= 0.2) ++smallShares;
                 if (f.score / sum > 0.1 && twin.nextIntUpTo(2) == 0) d2 += 1;
                 units = static_cast<std::int64_t>(static_cast<float>(d2 * f.speedFactor));
                 units = static_cast<std::int64_t>(static_cast<float>(units * f.priceFactor));
@@ -233,7 +234,7 @@ protected:
         return out;
     }
 
-    int leaderBonuses = 0;
+    int leaderBonuses = 0, smallShares = 0;
 
     std::int64_t units(int index, bool player) {
         auto& map = player ? gd->playerOfferSales : gd->rivalOfferSales;
@@ -248,6 +249,7 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         int price, quality, difficulty, componentYear;
         std::int64_t population3;  // city 3's people and capita
         int capita3;
+        int topSpeed1 = 200;       // of design 1; the speed reference is 75
     } rows[] = {
         {"even month", 3000, 60, 0, 1948, 1000000, 3000},
         {"dearer than (3 / 5 + 3.5) x 1000: price factor below 1, no recycled sales, no used vehicle in range", 4500,
@@ -260,12 +262,14 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         {"components from 1920: an age penalty above 10 divides the units", 3000, 60, 0, 1920, 1000000, 3000},
         {"a poor town of 6000 in city 3: narrow bands, under 3 units, the leaders' bonus", 3000, 60, 0, 1948, 6000,
          1000},
+        {"design 1 slow: its score share in city 2 between a tenth and a fifth", 3000, 60, 0, 1948, 1000000, 3000, 8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price) + " WHERE Index_ID = 1");
         sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + " WHERE Car_ID = 1");
+        sql("UPDATE CarInfo SET Spec_TopSpeed = " + std::to_string(row.topSpeed1) + " WHERE Car_ID = 1");
         sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population3) + ", City_CAP = " +
             std::to_string(row.capita3) + " WHERE City_ID = 3");
         const std::string year = std::to_string(row.componentYear);
@@ -276,7 +280,7 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         RandomGenerator twin;
         twin.seed(2024);
         std::int64_t usedTally = 0;
-        auto offers = world(row.price, row.quality);
+        auto offers = world(row.price, row.quality, row.topSpeed1);
         auto figures = expected(offers, row.difficulty, row.componentYear, row.population3, row.capita3, twin, usedTally);
         for (size_t i = 0; i < offers.size(); ++i) {
             const OfferWorld& o = offers[i];
@@ -289,6 +293,7 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         EXPECT_EQ(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), usedTally);
     }
     EXPECT_EQ(leaderBonuses, 2) << "both offers of the poor town lead";
+    EXPECT_EQ(smallShares, 1) << "the slow design's share";
 }
 
 }  // namespace
