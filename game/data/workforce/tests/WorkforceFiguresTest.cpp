@@ -21,14 +21,17 @@ protected:
     static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
 };
 
-// One low-morale branch (wage 100, city wage 100) and one low-morale production line
-// (wage 60) of the player; for each seed the month's demands are worked out by hand.
+// One low-morale branch (wage 100, city wage 100), vehicle design team (wage 50) and
+// production line (wage 60) of the player; for each seed the month's demands are worked
+// out by hand.
 TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
     exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
          "(1, 0, 1, 10, 100, 10)");
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
          "(1, 0, 1, 4, 10, 60, 10)");
-    const float R1 = 1.25f, R2 = gd->getEconomicRateByType(2);
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, 50, 10)");
+    const float R1 = 1.25f, R2 = gd->getEconomicRateByType(2), B = 2.0f;
     struct Row {
         const char* stockRate;
         bool outOfBand;  // below 0.82 or above 1.0
@@ -53,6 +56,12 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
                 const float b = static_cast<float>(100 * R1) * (row.outOfBand ? 1.2f : 1.0f);
                 const int d = static_cast<int>((1.05 + unit(twin) * 0.13) * b + 10);
                 if (twin.nextIntUpTo(5) <= 2) expected.push_back("1 " + std::to_string(d));
+            }
+            // The design team: chosen when U > 0.5; its base is the headquarters wage x B, in any band;
+            // a new demand when a draw of 0..5 is 0.
+            if (unit(twin) > 0.5) {
+                const int d = static_cast<int>((1.05 + twin.nextRealExclusive(0.13)) * static_cast<float>(100 * B) + 10);
+                if (twin.nextIntUpTo(5) == 0) expected.push_back("2 " + std::to_string(d));
             }
             // Production lines: chosen when 1.5 x U > 0.5; out of band by wage when a draw of 0..100 is not above 4.
             bool lines = 1.5 * unit(twin) > 0.5;
