@@ -49,7 +49,7 @@ protected:
         sql("UPDATE CarTypes SET Rating_Performance = 0.5, Rating_Drivability = 0.5, Rating_Luxury = 0.75, "
             "Rating_Safety = 0.5, Rating_Fuel = 0.5, Rating_Power = 0.25, Rating_Cargo = 0.25, "
             "Rating_Dependability = 0.5, WealthIndex = 3, NApop = 0.5, EUpop = 0.25");
-        sql("UPDATE EngineInfo SET Rating_Smooth = 21");
+        sql("UPDATE EngineInfo SET Rating_Smooth = 24");
         sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 30, IMAGE_QUALITY = 40, IMAGE_RACING = 60, "
             "IMAGE_WORK = 20 WHERE ID = 1");
         branch(1, 0, 2);
@@ -148,8 +148,8 @@ protected:
             add(static_cast<float>((twin.nextIntUpTo(100) + 2000.0) * o.marketing));
             add(0.0f);                                                     // no automatic gearbox
             add(25.0f * r);                                                // overall rating
-            // Smoothness 21 is below 0.75 x 35 = 26.25 and below 35.
-            s = static_cast<float>(static_cast<std::int32_t>(21 / (0.75 * 35.0) * s));
+            // Smoothness 24 is below 0.75 x 35 = 26.25 and below 35.
+            s = static_cast<float>(static_cast<std::int32_t>(24 / (0.75 * 35.0) * s));
             const int speedReference = static_cast<int>(speedBase + speedBase * (0.5f - 0.3));  // 75
             f.speedFactor = o.topSpeed < speedReference ? double(o.topSpeed) / speedReference : 1.0;
             const double moraleFactor = o.morale >= 80 ? 1.0 : o.morale * 0.01;
