@@ -221,7 +221,8 @@ void GameData::etVehicleSales() {
             c.demandFactor = curve * c.growth * k.buyRate * k.interestRate;
             double government = c.government >= 1 ? 0.5 : c.government == 0 ? 0.25 : 0.0;
             double swingRange = c.inflation / 400 * k.fluctuation;
-            double swing = swingRange > 0 ? random_->nextRealExclusive(swingRange) : 0.0;
+            // Drawn for every city, whatever its inflation, so the month's draws stay in step.
+            double swing = random_->nextRealExclusive(swingRange);
             float people = static_cast<float>(c.population * c.demandFactor * k.populationBoost);
             c.buyers = toInt64((swing + 0.85) * people * c.buyerRate * government);
         }
