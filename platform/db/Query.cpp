@@ -32,6 +32,34 @@ Query::Query(SQLiteDatabase& database, std::string sql, Values values)
     }
 }
 
+Query::Query(SQLiteDatabase& database, std::string sql, Unbound)
+    : database_(database), sql_(std::move(sql)), statement_(database.takeStatement(sql_)) {}
+
+Query Query::named(SQLiteDatabase& database, std::string sql, NamedValues values) {
+    Query q(database, std::move(sql), Unbound{});
+    q.bindNamed(values);  // on a throw q gives its statement back
+    return q;
+}
+
+void Query::bindNamed(NamedValues values) {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    hasRow_ = false;
+    int bound = 0;
+    for (const auto& [name, value] : values) {
+        int index = sqlite3_bind_parameter_index(statement_, name);
+        if (index == 0) continue;
+        value.bindTo(statement_, index);
+        ++bound;
+    }
+    if (bound != sqlite3_bind_parameter_count(statement_)) VT_DB_THROW("a mark without a value: " + sql_);
+}
+
+Query::Query(Query&& other) noexcept
+    : database_(other.database_), sql_(std::move(other.sql_)), statement_(other.statement_), hasRow_(other.hasRow_) {
+    other.statement_ = nullptr;
+}
+
 Query::~Query() { database_.giveBackStatement(sql_, statement_); }
 
 void Query::rebind(Values values) {
@@ -93,6 +121,17 @@ bool Query::isNull(int column) const {
 }
 
 void run(SQLiteDatabase& database, const std::string& sql, Values values) { Query(database, sql, values).run(); }
+
+void runNamed(SQLiteDatabase& database, const std::string& sql, NamedValues values) {
+    size_t start = 0;
+    while (start < sql.size()) {
+        size_t end = sql.find(';', start);
+        std::string one = sql.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (one.find_first_not_of(" \t\n") != std::string::npos) Query::named(database, one, values).run();
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
 
 std::int64_t readInt64(SQLiteDatabase& database, const std::string& sql, Values values, std::int64_t fallback) {
     Query q(database, sql, values);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 struct sqlite3_stmt;
 
@@ -46,13 +47,18 @@ private:
 };
 
 using Values = std::initializer_list<Value>;
+// Values by mark name (":I"), for SQL patterns shared by several tables: a name the
+// statement does not use is skipped, and every mark it has must be named.
+using NamedValues = std::initializer_list<std::pair<const char*, Value>>;
 
 // A prepared statement lent by the connection's cache with its values bound; rows are
 // stepped with next(). The statement goes back to the cache, reset, when the Query ends.
 class Query {
 public:
     Query(SQLiteDatabase& database, std::string sql, Values values = {});
+    static Query named(SQLiteDatabase& database, std::string sql, NamedValues values);
     ~Query();
+    Query(Query&& other) noexcept;
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
@@ -72,6 +78,9 @@ public:
     bool isNull(int column) const;
 
 private:
+    struct Unbound {};
+    Query(SQLiteDatabase& database, std::string sql, Unbound);
+    void bindNamed(NamedValues values);
     void checkColumn(int column) const;
 
     SQLiteDatabase& database_;
@@ -82,6 +91,8 @@ private:
 
 // Runs one statement that returns no rows, with its values bound.
 void run(SQLiteDatabase& database, const std::string& sql, Values values = {});
+// Runs every statement of a ";"-separated pattern, each with the named values it uses.
+void runNamed(SQLiteDatabase& database, const std::string& sql, NamedValues values);
 // The first column of the first row as an integer or a real; fallback without a row or for NULL.
 std::int64_t readInt64(SQLiteDatabase& database, const std::string& sql, Values values, std::int64_t fallback = 0);
 double readReal(SQLiteDatabase& database, const std::string& sql, Values values, double fallback = 0);

@@ -717,6 +717,11 @@ public:
     //     for (db::Query q = query("SELECT ... WHERE Company_ID = ?", {company}); q.next();) ...
     void run(const std::string& sql, db::Values values) { db::run(*database_, sql, values); }
     db::Query query(const std::string& sql, db::Values values = {}) { return db::Query(*database_, sql, values); }
+    // The same with values by mark name (":I"), for SQL patterns whose statements use some of them.
+    void runNamed(const std::string& sql, db::NamedValues values) { db::runNamed(*database_, sql, values); }
+    db::Query queryNamed(const std::string& sql, db::NamedValues values) {
+        return db::Query::named(*database_, sql, values);
+    }
     std::int64_t readInt64(const std::string& sql, db::Values values, std::int64_t fallback) {
         return db::readInt64(*database_, sql, values, fallback);
     }
