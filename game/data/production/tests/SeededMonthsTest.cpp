@@ -102,8 +102,8 @@ TEST_F(SeededMonths, ThreeMonthsGiveTheRecordedWorld) {
     EXPECT_EQ(now, recorded);
 }
 
-// City growth replayed from the 1900 script to 1949, with a city's infrastructure changed
-// and its growth rates replaced by a later script between growth months.
+// City growth replayed from the 1900 script to 1949, one city's infrastructure and
+// manufacturing changed between growth months every year, flags and governments beside.
 TEST_F(DataFixture, NewGameReplaysCityGrowthAroundCityEvents) {
     std::string events = "<Evts>";
     for (int y = 1899; y <= 1950; ++y)
