@@ -14,6 +14,12 @@ void InsertRows(benchmark::State& state) {
         st.SqlStatement("CREATE TABLE T (id INTEGER PRIMARY KEY, v REAL, name TEXT);");
         for (int i = 0; i < state.range(0); ++i)
             st.SqlStatement("INSERT INTO T VALUES (" + std::to_string(i) + ", 1.5, 'row');");
+        st.Prepare("SELECT COUNT(*) FROM T");
+        if (!st.FetchRow() || st.GetColumnInt(0) != state.range(0)) {
+            state.SkipWithError("rows were not written");
+            break;
+        }
+        st.FreeQuery();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -27,8 +33,16 @@ void SelectRows(benchmark::State& state) {
     for (auto _ : state) {
         st.Prepare("SELECT id, v, name FROM T;");
         double sum = 0;
-        while (st.FetchRow()) sum += st.GetColumnInt(0) + st.GetColumnDouble(1) + st.GetColumnString(2).size();
+        int rows = 0;
+        while (st.FetchRow()) {
+            sum += st.GetColumnInt(0) + st.GetColumnDouble(1) + st.GetColumnString(2).size();
+            ++rows;
+        }
         st.FreeQuery();
+        if (rows != state.range(0)) {
+            state.SkipWithError("not every row was read");
+            break;
+        }
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
