@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -114,6 +115,54 @@ SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const cha
 
 SQLiteDatabase::~SQLiteDatabase() { Close(); }
 
+namespace {
+// Texts built with values pasted in would fill the cache with statements never run
+// again; past this many the cache starts afresh.
+constexpr std::size_t kMaxCachedStatements = 512;
+}  // namespace
+
+sqlite3_stmt* SQLiteDatabase::takeStatement(const std::string& sql) {
+    if (!db_) VT_DB_THROW("database is not open");
+    auto idle = idle_.find(sql);
+    if (idle != idle_.end()) {
+        sqlite3_stmt* statement = idle->second;
+        idle_.erase(idle);
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           &tail) != SQLITE_OK) {
+        std::string msg = sqlite3_errmsg(db_);
+        sqlite3_finalize(statement);
+        VT_DB_THROW(msg);
+    }
+    if (!statement) VT_DB_THROW("empty statement");
+    for (; tail && *tail; ++tail)
+        if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
+            sqlite3_finalize(statement);
+            VT_DB_THROW("one statement at a time: " + sql);
+        }
+    return statement;
+}
+
+void SQLiteDatabase::giveBackStatement(const std::string& sql, sqlite3_stmt* statement) {
+    if (!statement) return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (sqlite3_db_handle(statement) != db_ || idle_.count(sql)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    if (idle_.size() >= kMaxCachedStatements) clearStatements();
+    idle_.emplace(sql, statement);
+}
+
+void SQLiteDatabase::clearStatements() {
+    for (auto& [sql, statement] : idle_) sqlite3_finalize(statement);
+    idle_.clear();
+}
+
 void SQLiteDatabase::installFunctions(sqlite3* handle) {
     sqlite3_create_function(handle, "random", 0, SQLITE_UTF8, random_.get(), randomFunction, nullptr, nullptr);
 }
@@ -134,6 +183,7 @@ void SQLiteDatabase::MoveDatabaseToMemory() {
         sqlite3_close_v2(mem);
         throw;
     }
+    clearStatements();
     sqlite3_close_v2(db_);
     db_ = mem;
     inMemory_ = true;
@@ -171,6 +221,7 @@ void SQLiteDatabase::SaveDatabaseFromMemoryToFile(const std::string& fileName) {
 
 void SQLiteDatabase::Close() {
     if (!db_) return;
+    clearStatements();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     inMemory_ = false;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 
+#include "db/Query.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -281,4 +282,73 @@ TEST(SQLiteWrapper, OneStatementWithItsSemicolonCommentsAndTheGamesPragmasStillR
     EXPECT_EQ(st.GetColumnInt(0), 3);
     st.FreeQuery();
     EXPECT_EQ(database.pendingTransactions(), "no open transaction\n");
+TEST(SQLiteQuery, BoundValuesAreDataNeverSql) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 3);
+    const std::string hostile = "x'); DROP TABLE T; --";
+    run(database, "INSERT INTO T (id, name, big, real) VALUES (?, ?, ?, ?)", {4, hostile, 9000000000LL, 0.25});
+    run(database, "INSERT INTO T (id, name, big, real) VALUES (?, ?, ?, ?)", {5, nullptr, -1, 2.0f});
+    EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T", {}), 5);
+    Query q(database, "SELECT name, big, real, name IS NULL FROM T WHERE id >= ? ORDER BY id", {4});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(0), hostile);
+    EXPECT_EQ(q.int64(1), 9000000000LL);
+    EXPECT_EQ(q.real(2), 0.25);
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.isNull(0));
+    EXPECT_EQ(q.text(0), "");
+    EXPECT_EQ(q.integer(1), -1);
+    EXPECT_EQ(q.integer(3), 1);
+    EXPECT_FALSE(q.next());
+    EXPECT_THROW(q.integer(0), SQLiteException) << "no current row";
+    EXPECT_EQ(readReal(database, "SELECT real FROM T WHERE id = ?", {42}, -7.5), -7.5) << "no row: the fallback";
+}
+
+TEST(SQLiteQuery, StatementsAreKeptAndReusedPerSqlText) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 3);
+    const std::string update = "UPDATE T SET big = big + ? WHERE id = ?";
+    sqlite3_stmt* first = database.takeStatement(update);
+    database.giveBackStatement(update, first);
+    EXPECT_EQ(database.takeStatement(update), first) << "the idle statement is lent again";
+    database.giveBackStatement(update, first);
+    {
+        // One statement for every row of a loop: rebind and run again.
+        Query q(database, update, {1, 1});
+        q.run();
+        for (int id = 2; id <= 3; ++id) {
+            q.rebind({id * 10, id});
+            q.run();
+        }
+        // The same text while the first is lent: a second statement, freed when given back.
+        Query nested(database, "SELECT big FROM T WHERE id = ?", {2});
+        Query same(database, "SELECT big FROM T WHERE id = ?", {3});
+        ASSERT_TRUE(nested.next());
+        ASSERT_TRUE(same.next());
+        EXPECT_EQ(nested.int64(0), 10000000020LL);
+        EXPECT_EQ(same.int64(0), 15000000030LL);
+    }
+    EXPECT_EQ(database.cachedStatements(), 2u);
+    EXPECT_EQ(readInt64(database, "SELECT big FROM T WHERE id = ?", {1}), 5000000001LL);
+}
+
+TEST(SQLiteQuery, WrongUseThrowsAndLeavesTheCacheUsable) {
+    TempFolder tmp;
+    SQLiteDatabase database(tmp.file("q.db"), OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 2);
+    EXPECT_THROW(run(database, "UPDATE T SET big = ? WHERE id = ?", {1}), SQLiteException) << "too few values";
+    EXPECT_THROW(run(database, "UPDATE T SET big = 1; DROP TABLE T", {}), SQLiteException) << "two statements";
+    EXPECT_THROW(run(database, "INSERT INTO T (id) VALUES (?)", {1}), SQLiteException) << "constraint";
+    EXPECT_THROW(run(database, "SELEC ?", {1}), SQLiteException);
+    EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T WHERE id > ?", {0}), 2);
+    // Statements kept for the file connection are not used on its memory copy.
+    database.MoveDatabaseToMemory();
+    EXPECT_EQ(database.cachedStatements(), 0u);
+    run(database, "INSERT INTO T (id) VALUES (?)", {3});
+    EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T WHERE id > ?", {0}), 3);
+    database.Close();
+    EXPECT_THROW(run(database, "SELECT ?", {1}), SQLiteException);
 }
