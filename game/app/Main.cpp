@@ -41,10 +41,12 @@ void runApplication(Application& app) {
 }
 
 void shutdownApplication(Application& app) {
-    // Screens still on the stack leave while the engine, the GUI and the game exist.
+    // Screens still on the stack leave while the engine, the GUI and the game exist, and
+    // the screens themselves go before the engine root: what they hold must not outlive it.
     if (app.manager) app.manager->exitAll();
     OF* of = OF::getSingletonPtr();
     if (of) of->shutdownGUI();
+    app.manager.reset();
     if (theGameData) {
         if (of) {
             theGameData->saveOnExit = of->settings.saveOnExit;
@@ -53,7 +55,6 @@ void shutdownApplication(Application& app) {
         delete theGameData;
     }
     delete of;
-    app.manager.reset();
     app.services.reset();
 }
 

@@ -40,14 +40,15 @@ public:
 };
 
 WorldMapScene::WorldMapScene() = default;
-WorldMapScene::~WorldMapScene() = default;
+// The owner clears the scene while its scene manager exists; this only catches a scene
+// left uncleared while the engine still runs (tests build and drop scenes freely).
+WorldMapScene::~WorldMapScene() { clear(); }
 
 Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map,
                                    bool lowDetail) {
+    clear();
     scene_ = sceneManager;
     map_ = &map;
-    cities_.clear();
-    query_ = nullptr;
     moveVector = Ogre::Vector3::ZERO;
     const int year = data.getCurrentYear(true);
 
@@ -83,7 +84,7 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
         logMessage("The world map scene " + sceneFile + " has no camera");
         return nullptr;
     }
-    if (!noCull_) noCull_ = std::make_unique<NoCullFrustum>();
+    noCull_ = std::make_unique<NoCullFrustum>();
     camera_->setCullingFrustum(noCull_.get());
     // The map may come as close as 5 % of its width; the engine's default near plane is farther.
     camera_->setNearClipDistance(1);
@@ -117,9 +118,14 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
 }
 
 void WorldMapScene::clear() {
+    // The pick query and the frustum are ours, not the scene manager's: they go now,
+    // while the engine that backs them (the frustum's material) is still up.
+    if (scene_ && query_) scene_->destroyQuery(query_);
+    query_ = nullptr;
+    if (camera_ && noCull_ && camera_->getCullingFrustum() == noCull_.get()) camera_->setCullingFrustum(nullptr);
+    noCull_.reset();
     scene_ = nullptr;
     camera_ = nullptr;
-    query_ = nullptr;
     cities_.clear();
     totalCities_ = 0;
 }
@@ -150,6 +156,13 @@ void WorldMapScene::scaleMarkers(float s) {
         node->setScale(s, s, s);
         node->_update(true, false);
     }
+}
+
+void WorldMapScene::zoomStep(bool in) {
+    const float dy = 0.03f * mapSize().z;
+    moveVector = Ogre::Vector3(0, in ? dy : -dy, 0);
+    moveWorld();
+    moveVector = Ogre::Vector3::ZERO;
 }
 
 Ogre::Vector3 WorldMapScene::mapSize() const {

@@ -138,6 +138,8 @@ public:
         return true;
     }
     void scaleMarkers(float s) override { scale = s; }
+    void zoomStep(bool in) override { zooms.push_back(in ? "in" : "out"); }
+    std::vector<std::string> zooms;
 };
 
 class MenuFixture : public DataFixture {

@@ -37,6 +37,9 @@
 #include "screens/menu/NewGameScreen.h"
 #include "screens/menu/NewGameState.h"
 
+// Last: its macros (None, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -83,8 +86,10 @@ std::string readFile(const fs::path& p) {
 
 class NewGameClickThrough : public ::testing::Test {
 protected:
-    // Moves the device so the (sped-up) software cursor lands on the point, then presses
-    // and releases the left button there.
+    // Moves the pointer to the point, then presses and releases the left button there.
+    // With the system pointer the pointer itself is moved, and the event carries the input
+    // library's own position, which starts 6 px up-left of it; with the software cursor the
+    // device moves so the sped-up cursor lands on the point.
     void clickAt(float x, float y) {
         OF& of = *OF::getSingletonPtr();
         const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
@@ -93,6 +98,16 @@ protected:
         ms.height = static_cast<int>(of.viewport->getActualHeight());
         ms.X.abs = static_cast<int>(std::ceil(x / f));
         ms.Y.abs = static_cast<int>(std::ceil(y / f));
+        if (of.settings.hardMouse) {
+            Display* display = nullptr;
+            ::Window window = 0;
+            of.renderWindow->getCustomAttribute("XDISPLAY", &display);
+            of.renderWindow->getCustomAttribute("WINDOW", &window);
+            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
+            XSync(display, False);
+            ms.X.abs -= 6;
+            ms.Y.abs -= 6;
+        }
         OIS::MouseEvent e(nullptr, ms);
         host->listener->mouseMoved(e);
         host->listener->mousePressed(e, OIS::MB_Left);

@@ -49,3 +49,21 @@ TEST_F(MenuFixture, FontSizeScaleAndVolumeFollowTheirBars) {
     w<gui::ScrollBar>("HScrollBar_Settings_MusicPlayer_Volume").setPercentage(0.6f);
     EXPECT_FLOAT_EQ(fake->volumes.back().first, 0.6f);
 }
+
+TEST_F(MenuFixture, EachUnitIsAChoiceOfItsOwn) {
+    enterMenu();
+    click("Button_Settings");
+    auto radio = [&](const std::string& n) -> gui::RadioButton& {
+        return w<gui::RadioButton>("RadioButton_Settings_Units_" + n);
+    };
+    radio("Speed_mph").select();
+    radio("Weight_LBS").select();
+    radio("Fuel_MPG").select();
+    radio("Weight_KG").select();
+    EXPECT_TRUE(radio("Weight_KG").getSelected());
+    EXPECT_FALSE(radio("Weight_LBS").getSelected()) << "its own unit changes";
+    EXPECT_TRUE(radio("Speed_mph").getSelected()) << "the other units stay";
+    EXPECT_TRUE(radio("Fuel_MPG").getSelected());
+    click("Button_Save_VideoSettings");
+    EXPECT_EQ(fake->video.units.speed2, "mph");
+}
