@@ -231,8 +231,8 @@ void MenuScreen::createGUI() {
         int current = -1, index = 0;
         for (const auto& [key, entry] : s_.languages()) {
             std::string font = entry.font.empty() ? s_.getFontName(2, 12) : entry.font;
-            forwardListItemWheel(*names.createTextItem(entry.name, font, gui::ColourValue::Black));
-            files.createTextItem(entry.language, s_.getFontName(2, 12), gui::ColourValue::Black);
+            forwardListItemWheel(*names.createTextItem(entry.name, font, dropDownTextColour()));
+            files.createTextItem(entry.language, s_.getFontName(2, 12), dropDownTextColour());
             if (current < 0 && entry.language == s_.currentLanguage()) current = index;
             ++index;
         }

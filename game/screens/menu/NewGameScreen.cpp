@@ -127,7 +127,7 @@ void NewGameScreen::createGUI() {
         s_.pumpWindowMessage();
         int index = 0;
         for (const auto& [name, file] : s_.playerLogos()) {
-            forwardListItemWheel(*combo.createTextItem(name, s_.getFontName(1, 12), gui::ColourValue::Black));
+            forwardListItemWheel(*combo.createTextItem(name, s_.getFontName(1, 12), dropDownTextColour()));
             gui::ListItem* tile = logos.createImageItem(file, {128, 64});
             forwardListItemWheel(*tile);
             // The list keeps no selection, so a click on a tile chooses its logo itself.
@@ -161,7 +161,7 @@ void NewGameScreen::createGUI() {
         ai.clearItems();
         s_.pumpWindowMessage();
         for (const auto& [key, option] : aiOptions_)
-            forwardListItemWheel(*ai.createTextItem(option.text, s_.getFontName(1, 12), gui::ColourValue::Black));
+            forwardListItemWheel(*ai.createTextItem(option.text, s_.getFontName(1, 12), dropDownTextColour()));
         s_.pumpWindowMessage();
         ai.selectItem(0);
 

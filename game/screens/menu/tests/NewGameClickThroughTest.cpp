@@ -220,7 +220,9 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
          }},
         {"the new-game window", [&] {
              click(menuSheet(), "Button_NewGame");
-             return visible(menuSheet(), "Window_NewGame");
+             if (!visible(menuSheet(), "Window_NewGame")) return false;
+             screenshot("NewGameClickThrough_NewGameWindow.png");
+             return true;
          }},
         {"the save name typed", [&] {
              if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
@@ -261,6 +263,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
              type("Ada Test");
              click(mapSheet(), "TextBox_PC_CompanysName");
              type("Click Motors");
+             screenshot("NewGameClickThrough_CompanyCreator.png");
              return true;
          }},
         {"the office", [&] {
@@ -328,6 +331,13 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
              if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
              if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
              return true;
+         }},
+        {"the settings window", [&] {
+             click(menuSheet(), "Button_Settings");
+             if (!visible(menuSheet(), "Window_Settings")) return false;
+             screenshot("QuitFromTheMap_Settings.png");
+             pressKey(OIS::KC_ESCAPE);
+             return !visible(menuSheet(), "Window_Settings");
          }},
         {"the new-game window", [&] {
              click(menuSheet(), "Button_NewGame");

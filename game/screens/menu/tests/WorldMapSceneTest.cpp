@@ -120,3 +120,55 @@ TEST_F(WorldMapSceneTest, OnAWrappingMapPanningPastTheWestEdgeShiftsTheWorldOneM
     EXPECT_FLOAT_EQ(at("World_Map").x, 600 - 1000);
     EXPECT_FLOAT_EQ(at("3").x, marker.x - 1000) << "the wrap moves by the map width only";
 }
+
+TEST_F(WorldMapSceneTest, AZoomStepMovesTheWorldThreePercentOfItsDepthAndStops) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    const float y = at("World_Map").y;
+    world.zoomStep(true);
+    EXPECT_FLOAT_EQ(at("World_Map").y, y + 0.03f * 500);  // the map is 500 deep
+    world.zoomStep(false);
+    EXPECT_FLOAT_EQ(at("World_Map").y, y);
+    EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
+}
+
+// Counts the ray queries the world holds: each one counts itself while it lives.
+class CountingSceneManager : public Ogre::DefaultSceneManager {
+public:
+    CountingSceneManager() : Ogre::DefaultSceneManager("counting") {}
+    Ogre::RaySceneQuery* createRayQuery(const Ogre::Ray& ray, Ogre::uint32 mask) override {
+        auto* query = new Counted(this, alive);
+        query->setRay(ray);
+        query->setQueryMask(mask);
+        ++made;
+        return query;
+    }
+    int made = 0, alive = 0;
+
+private:
+    class Counted : public Ogre::DefaultRaySceneQuery {
+    public:
+        Counted(Ogre::SceneManager* creator, int& alive) : Ogre::DefaultRaySceneQuery(creator), alive_(alive) { ++alive_; }
+        ~Counted() override { --alive_; }
+
+    private:
+        int& alive_;
+    };
+};
+
+TEST_F(WorldMapSceneTest, EveryVisitReleasesItsPickQueryAndItsCullingFrustum) {
+    CountingSceneManager counting;
+    for (int visit = 0; visit < 2; ++visit) {
+        Ogre::Camera* camera = world.build(&counting, *gd, map, false);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NE(camera->getCullingFrustum(), nullptr);
+        counting.getRootSceneNode()->_update(true, false);
+        world.pickCity(down(0, 0));
+        world.pickCity(down(1, 1));
+        world.clear();
+        EXPECT_EQ(camera->getCullingFrustum(), nullptr) << "the frustum goes with the visit";
+        EXPECT_EQ(counting.alive, 0) << "visit " << visit;
+        counting.clearScene();
+        counting.destroyAllCameras();
+    }
+    EXPECT_EQ(counting.made, 4);
+}
