@@ -401,7 +401,7 @@ void MenuScreen::runPendingAction() {
 void MenuScreen::keyPressed(int key, char32_t character, bool alt) {
     if (intro_ < 250) intro_ = 245;
     if (key == gui::KC_RETURN) confirmFocusedWindow();
-    if (alt && key == 20) s_.setTextIdDisplay(true);   // T
+    if (alt && key == 20) s_.setTextIdDisplay(textIdsShown_ = !textIdsShown_);  // T
     if (alt && key == 31) s_.setTextFitMarking(true);  // S
     if (key == gui::KC_ESCAPE) {
         guiGuarded([&] { escapeRule(); });

@@ -110,3 +110,13 @@ TEST_F(MenuFixture, EscapeClosesTheHelpMenusBrowserWindowsAsItClosesOthers) {
         EXPECT_TRUE(menuScreen->sheet()->getVisible());
     }
 }
+
+TEST_F(MenuFixture, AltTShowsTheWordIdsAndAgainHidesThem) {
+    enterMenu();
+    menuScreen->keyPressed(20, 0, true);
+    EXPECT_TRUE(fake->textIds);
+    menuScreen->keyPressed(20, 0, true);
+    EXPECT_FALSE(fake->textIds);
+    menuScreen->keyPressed(20, U't', false);
+    EXPECT_FALSE(fake->textIds) << "T alone types";
+}

@@ -112,7 +112,8 @@ public:
         return !name.empty();
     }
     void clearPendingSaveDeletion() override { pendingDeletion.clear(); }
-    void setTextIdDisplay(bool) override {}
+    void setTextIdDisplay(bool on) override { textIds = on; }
+    bool textIds = false;
     void setTextFitMarking(bool) override {}
     void previewMapFolder(const std::string&) override {}
     std::string sheetFolder() override;
