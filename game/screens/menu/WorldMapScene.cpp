@@ -1,5 +1,7 @@
 #include "screens/menu/WorldMapScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <OgreCamera.h>
@@ -191,7 +193,12 @@ void WorldMapScene::moveWorld() {
         if (C.y < M.y + 100) push(0, -1, 0);
         else if (C.y > M.y + 300) push(0, 1, 0);
     } else {
-        const float L = S.x * 0.5f + S.x * 0.05f, Lz = S.z * 0.5f + S.z * 0.05f;
+        // The view, not only its centre, stays over the map: its edge may pass the map's
+        // edge by 5 % of the map's size; a view wider than the map stays near its middle.
+        const float halfH = std::max(0.0f, C.y - M.y) * std::tan(camera_->getFOVy().valueRadians() / 2);
+        const float halfW = halfH * camera_->getAspectRatio();
+        const float L = std::max(0.0f, S.x * 0.5f - halfW) + S.x * 0.05f;
+        const float Lz = std::max(0.0f, S.z * 0.5f - halfH) + S.z * 0.05f;
         if (C.x > M.x + L) push(0.001f * S.x, 0, 0);
         if (C.x < M.x - L) push(-0.001f * S.x, 0, 0);
         if (C.z > M.z + Lz) push(0, 0, 0.001f * S.z);

@@ -172,3 +172,29 @@ TEST_F(WorldMapSceneTest, EveryVisitReleasesItsPickQueryAndItsCullingFrustum) {
     }
     EXPECT_EQ(counting.made, 4);
 }
+
+TEST_F(WorldMapSceneTest, PanningStopsWhereTheViewsEdgeMeetsTheMapsEdge) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    Ogre::Camera* camera = scene->getCamera("Camera");
+    const Ogre::Vector3 S = world.mapSize();
+    struct Case {
+        const char* way;
+        Ogre::Vector3 step;  // the world's move: the view goes the other way
+    } cases[] = {{"north", {0, 0, 5}}, {"south", {0, 0, -5}}, {"west", {5, 0, 0}}, {"east", {-5, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const Ogre::Vector3 start = at("World_Map");
+        int steps = 0;
+        world.moveVector = c.step;
+        while (world.moveVector != Ogre::Vector3::ZERO && steps++ < 2000) world.moveWorld();
+        ASSERT_LT(steps, 2000) << "never stopped";
+        const Ogre::Vector3 M = at("World_Map"), C = camera->getDerivedPosition();
+        const float halfH = (C.y - M.y) * std::tan(camera->getFOVy().valueRadians() / 2);
+        const float halfW = halfH * camera->getAspectRatio();
+        // Seen from 690 above, the view (about 572 deep) is deeper than the map (500): it stays
+        // within 5 % of the map's depth of the middle; across, its edge within 5 % of the map's.
+        EXPECT_LE(std::abs(C.z - M.z), 0.05f * S.z + 5.001f);
+        EXPECT_LE(std::abs(C.x - M.x), std::max(0.0f, S.x / 2 - halfW) + 0.05f * S.x + 5.001f);
+        for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(start - M);
+    }
+}
