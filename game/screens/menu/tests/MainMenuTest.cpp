@@ -23,6 +23,7 @@ TEST_F(MenuFixture, StartRefusesAnExistingSaveAndMakesBlankForAnEmptyName) {
     runPending();
     EXPECT_EQ(fake->states.size(), 1u);
     EXPECT_EQ(w<gui::TextUser>("Label_WarningInfo").getText(), fake->words[21]);
+    EXPECT_EQ(w<gui::Window>("Window_Warning").getTitleBarText(), fake->words[1221]) << "not the wait notice's title";
     EXPECT_EQ(fake->sounds.back(), "Error");
 }
 
