@@ -130,7 +130,7 @@ def placard(width, height, colour, lines):
     return p.png()
 
 
-def world_map(width, height, tint, title):
+def world_map(width, height, tint, title=None):
     """An equirectangular world: graticule, one dot per city in its region's colour."""
     p = Picture(width, height, tuple(min(255, o + t) for o, t in zip(OCEAN, tint)))
     grid = tuple(min(255, v + 30) for v in p.px[0:3])
@@ -145,7 +145,9 @@ def world_map(width, height, tint, title):
         x = int((lon + 180) / 360 * (width - 1))
         y = int((90 - lat) / 180 * (height - 1))
         p.dot(x, y, r, REGION_COLOURS[region])
-    p.text(6, height - 7 * (width // 256) - 6, title, WHITE, max(1, width // 256))
+    # The game's maps carry no year caption: one picture serves every start year of its era.
+    if title:
+        p.text(6, height - 7 * (width // 256) - 6, title, WHITE, max(1, width // 256))
     return p.png()
 
 
@@ -240,7 +242,7 @@ def outputs():
         MAP_DIR + "/mapPicture.png": world_map(512, 256, (0, 0, 0), "VELTRANO WORLD"),
         MAP_DIR + "/MapArt/MapArt.zip": stored_zip(
             [("VeltranoWorld.material", material_script())]
-            + [(m + ".png", world_map(1024, 512, tint, str(year))) for (year, m), tint in
+            + [(m + ".png", world_map(1024, 512, tint)) for (year, m), tint in
                zip(gw.MAP_ERAS, [(20, 10, -10), (0, 0, 0), (-10, 0, 20)])]
             + [(n + ".png", marker(c)) for n, c in sorted(MARKER_COLOURS.items())]),
         MAP_DIR + "/CityArt/CityArt.zip": stored_zip(

@@ -32,7 +32,9 @@ void EngineFrameHost::captureInput() {
 
 void EngineFrameHost::pumpMessages() { OgreBites::WindowEventUtilities::messagePump(); }
 
-unsigned long EngineFrameHost::milliseconds() { return of_.timer->getMillisecondsCPU(); }
+// Wall-clock time: the process's CPU time counts every thread (the software renderer's
+// too), so frames would look slower than they are and the frame cap would never sleep.
+unsigned long EngineFrameHost::milliseconds() { return of_.timer->getMilliseconds(); }
 
 void EngineFrameHost::renderFrame() { of_.root->renderOneFrame(); }
 

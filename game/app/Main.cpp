@@ -9,6 +9,7 @@
 #include "app/FrameworkGameServices.h"
 #include "base/Log.h"
 #include "app/OF.h"
+#include "app/ProgramShutdown.h"
 #include "app/ScreenStubs.h"
 #include "data/core/GameData.h"
 #include "os/Portability.h"
@@ -41,19 +42,7 @@ void runApplication(Application& app) {
 }
 
 void shutdownApplication(Application& app) {
-    // Screens still on the stack leave while the engine, the GUI and the game exist.
-    if (app.manager) app.manager->exitAll();
-    OF* of = OF::getSingletonPtr();
-    if (of) of->shutdownGUI();
-    if (theGameData) {
-        if (of) {
-            theGameData->saveOnExit = of->settings.saveOnExit;
-            of->setGameRandom(nullptr);
-        }
-        delete theGameData;
-    }
-    delete of;
-    app.manager.reset();
+    shutdownProgram(app.manager);
     app.services.reset();
 }
 

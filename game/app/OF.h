@@ -191,6 +191,9 @@ public:
     bool mouseMoved(const OIS::MouseEvent& e) override;
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    // The system pointer's position in the window, clamped into it; false without a
+    // window. The input library's own absolute position starts a few pixels off it.
+    bool pointerInWindow(int& x, int& y) const;
     // Writes the window's contents to Screenshots/screenshot_<local time>.png.
     std::string writeScreenshot();
 

@@ -64,7 +64,7 @@ void OF::pulseTutorialHighlights(gui::Widget* yellow, gui::Widget* red, gui::Wid
                                  bool force) {
     if (!timer) return;
     HighlightPulse pulse{highlightPulseTime, highlightPulseCounter, comboBoxPressed};
-    pulse.pulse({yellow, red, green, blue}, force, timer->getMillisecondsCPU());
+    pulse.pulse({yellow, red, green, blue}, force, timer->getMilliseconds());
     highlightPulseTime = pulse.time;
     highlightPulseCounter = pulse.counter;
 }

@@ -4,6 +4,9 @@
 
 #include <OgreException.h>
 
+#include <X11/Xlib.h>
+
+#include <algorithm>
 #include <ctime>
 
 #include "app/GuiInputRules.h"
@@ -54,6 +57,26 @@ bool OF::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) {
         guiManager->injectMousePosition(1, 0);
         guiManager->injectMousePosition(at.x, at.y);
     }
+    return true;
+}
+
+bool OF::pointerInWindow(int& x, int& y) const {
+    if (!renderWindow) return false;
+    Display* display = nullptr;
+    ::Window window = 0;
+    try {
+        renderWindow->getCustomAttribute("XDISPLAY", &display);
+        renderWindow->getCustomAttribute("WINDOW", &window);
+    } catch (const Ogre::Exception&) {
+        return false;
+    }
+    if (!display || !window) return false;
+    ::Window rootWindow = 0, child = 0;
+    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(display, window, &rootWindow, &child, &rootX, &rootY, &windowX, &windowY, &mask)) return false;
+    x = std::clamp(windowX, 0, std::max(0, static_cast<int>(renderWindow->getWidth()) - 1));
+    y = std::clamp(windowY, 0, std::max(0, static_cast<int>(renderWindow->getHeight()) - 1));
     return true;
 }
 

@@ -150,7 +150,7 @@ void OF::startUp(const std::string& appName) {
 
     timer = new Ogre::Timer();
     timer->reset();
-    highlightPulseTime = timer->getMillisecondsCPU();
+    highlightPulseTime = timer->getMilliseconds();
     highlightPulseCounter = 0;
     startGUI();
 

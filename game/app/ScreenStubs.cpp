@@ -9,6 +9,8 @@
 #include "base/Log.h"
 #include "app/OF.h"
 #include "gui/Exception.h"
+#include "gui/Root.h"
+#include "gui/TextUser.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
@@ -23,9 +25,11 @@ struct ScreenEntry {
     const char* guiManager;
     const char* sheet;
     AppState* (*create)(const ScreenEntry& entry);
+    // Where a screen entered from the main menu leads back to while it is not built.
+    const char* backTo = "";
 };
 
-AppState* createStub(const ScreenEntry& e) { return new ScreenStub(e.name, e.guiManager, e.sheet); }
+AppState* createStub(const ScreenEntry& e) { return new ScreenStub(e.name, e.guiManager, e.sheet, e.backTo); }
 
 const ScreenEntry kScreens[] = {
     {"MenuState", "MenuGUIManager", "MainMenu.sheet", createStub},
@@ -38,7 +42,7 @@ const ScreenEntry kScreens[] = {
     {"BankruptState", "BankruptGUIManager", "Bankrupt.sheet", createStub},
     {"RacingState", "RacingGUIManager", "Racing.sheet", createStub},
     {"ShowroomState", "ShowroomGUIManager", "ShowroomState.sheet", createStub},
-    {"StandAloneDesignerState", "RnDGUIManager", "StandAloneDesignerState.sheet", createStub},
+    {"StandAloneDesignerState", "RnDGUIManager", "StandAloneDesignerState.sheet", createStub, "MenuState"},
 };
 
 // The four browsers and the windows that show them.
@@ -67,6 +71,7 @@ std::string sceneManagerName(const std::string& screen) {
 
 void ScreenStub::enter() {
     logMessage("Entering " + name_ + "...");
+    leaveRequested_ = false;
     OF* of = OF::getSingletonPtr();
     sceneMgr_ = of->root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneManagerName(name_));
     camera_ = sceneMgr_->createCamera(name_ + "Camera");
@@ -98,7 +103,27 @@ void ScreenStub::createGUI() {
             window->center();
         }
     }
+    if (!backTo_.empty()) {
+        // Entered from the main menu, the screen always offers the way back.
+        gui::Sheet& sheet = gui_->sheet();
+        gui::Root& root = gui::Root::getSingleton();
+        gui::WidgetDesc desc = root.getDescManager().getDefaultDesc("Button");
+        desc.className = "Button";
+        desc.name = "Button_Screen_Back";
+        desc.rect = gui::Rect(20, sheet.getHeight() - 56, 160, 36);
+        if (auto* back = dynamic_cast<gui::TextUser*>(sheet.createChild(desc))) {
+            back->setText(of->getWord(38), of->getFontName(1, 14), gui::ColourValue::White);
+            back->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                        [this](const gui::EventArgs&) { leaveRequested_ = true; });
+        }
+    }
     of->fitSheetTexts(&gui_->sheet());
+}
+
+void ScreenStub::update(double) {
+    if (!leaveRequested_ || backTo_.empty()) return;
+    leaveRequested_ = false;
+    if (AppState* target = findStateByName(backTo_)) parent_->changeAppState(target);
 }
 
 void ScreenStub::exit() {
@@ -120,6 +145,7 @@ void ScreenStub::resume() { logMessage("Resuming " + name_ + "..."); }
 
 bool ScreenStub::keyPressed(const OIS::KeyEvent& e) {
     if (gui_) gui_->keyPressed(e);
+    if (e.key == OIS::KC_ESCAPE && !backTo_.empty()) leaveRequested_ = true;
     return OF::getSingletonPtr()->keyPressed(e);
 }
 

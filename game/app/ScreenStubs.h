@@ -13,13 +13,17 @@
 class ScreenStub : public AppState {
 public:
     // The screen's class name, its GUI manager's name and its sheet file in media/GuiSheets/.
-    ScreenStub(std::string name, std::string guiManagerName, std::string sheetFile)
-        : name_(std::move(name)), guiManagerName_(std::move(guiManagerName)), sheetFile_(std::move(sheetFile)) {}
+    // backTo names the screen a "Back" button and Escape return to; empty for none.
+    ScreenStub(std::string name, std::string guiManagerName, std::string sheetFile, std::string backTo = {})
+        : name_(std::move(name)),
+          guiManagerName_(std::move(guiManagerName)),
+          sheetFile_(std::move(sheetFile)),
+          backTo_(std::move(backTo)) {}
     void enter() override;
     void exit() override;
     bool pause() override;
     void resume() override;
-    void update(double) override {}
+    void update(double) override;
     // Keys and clicks go on to the framework, as on every screen.
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
@@ -33,6 +37,8 @@ private:
     std::string name_;
     std::string guiManagerName_;
     std::string sheetFile_;
+    std::string backTo_;
+    bool leaveRequested_ = false;
     std::unique_ptr<ScreenGUI> gui_;
 };
 

@@ -64,8 +64,9 @@ Screen* add(AppStateManager& m, const std::string& name, Screen* s) {
 
 TEST(AppStateManager, RegistryFindsExactNamesOnly) {
     FakeHost host;
-    AppStateManager m(&host);
+    // The screens write into events until the manager is gone, so it outlives the manager.
     std::vector<std::string> events;
+    AppStateManager m(&host);
     auto* menu = add(m, "MenuState", new Screen("Menu", events));
     m.manageAppState("", new Screen("Empty", events));
     m.manageAppState("MenuState", new Screen("Second", events));
@@ -78,8 +79,8 @@ TEST(AppStateManager, RegistryFindsExactNamesOnly) {
 
 TEST(AppStateManager, SwitchingExitsBeforeEnteringAndPushNeedsPause) {
     FakeHost host;
-    AppStateManager m(&host);
     std::vector<std::string> events;
+    AppStateManager m(&host);
     auto* a = add(m, "A", new Screen("A", events));
     auto* b = add(m, "B", new Screen("B", events));
     m.changeAppState(a);
@@ -99,8 +100,8 @@ TEST(AppStateManager, SwitchingExitsBeforeEnteringAndPushNeedsPause) {
 
 TEST(AppStateManager, FrameLoopPassesLastFrameTimeAndCapsTheRate) {
     FakeHost host;
-    AppStateManager m(&host);
     std::vector<std::string> events;
+    AppStateManager m(&host);
     auto* menu = add(m, "MenuState", new Screen("Menu", events, 3));
     LogCapture log;
     m.start(menu);
@@ -130,8 +131,8 @@ TEST(AppStateManager, BackgroundWindowSleepsASecondAndPausesMusic) {
     FakeHost host;
     host.active = false;
     host.closeAfter = 3;
-    AppStateManager m(&host);
     std::vector<std::string> events;
+    AppStateManager m(&host);
     auto* menu = add(m, "MenuState", new Screen("Menu", events));
     m.start(menu);
     EXPECT_TRUE(menu->times.empty());

@@ -52,3 +52,13 @@ TEST(CustomLayouts, FlagTextMustBeExactAndMissingVersionCountsAsCurrent) {
     EXPECT_EQ(customLayoutScreen(3)->sheet, std::string("Office.sheet"));
     EXPECT_EQ(customLayoutScreen(9), nullptr);
 }
+
+TEST(CustomLayouts, NoFileYetIsNoErrorAndChangesNothing) {
+    Fixture f;
+    LogCapture log;
+    CustomLayoutFlags loaded;
+    loaded.office = true;
+    loadCustomLayoutSettings(f.source, f.path, loaded, 1280, 720);
+    EXPECT_TRUE(loaded.office);
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("Exception"), std::string::npos) << line;
+}

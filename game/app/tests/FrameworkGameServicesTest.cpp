@@ -9,7 +9,11 @@
 #include <algorithm>
 
 #include "app/FrameworkGameServices.h"
+#include "app/EngineFrameHost.h"
 #include "app/OF.h"
+#include "os/Portability.h"
+
+#include <OgreTimer.h>
 
 TEST(FrameworkGameServices, MapGroupsAreBuiltFromTheMapsArchivesAndReplacedOnTheNextLoad) {
     ASSERT_EQ(chdir(VT_BIN_DIR_PATH), 0);
@@ -54,4 +58,19 @@ TEST(FrameworkGameServices, MapGroupsAreBuiltFromTheMapsArchivesAndReplacedOnThe
     services.selectMap(&map);
     EXPECT_EQ(services.selectedMap(), &of.maps["VeltranoWorld"]);
     EXPECT_EQ(services.findMap("NotInstalled"), nullptr);
+}
+
+TEST(EngineFrameHost, TheFrameClockRunsOnTheWallClockSoTheFrameCapSleeps) {
+    // A frame spent waiting (on the display, on the renderer's threads) is still a frame's
+    // time: a clock that counted only this process's CPU time would see about 0 ms here and
+    // the cap would sleep the whole budget after every frame, or never when threads are busy.
+    OF of;
+    of.timer = new Ogre::Timer();
+    EngineFrameHost host(of);
+    const unsigned long start = host.milliseconds();
+    os::sleepMilliseconds(40);
+    const unsigned long waited = host.milliseconds() - start;
+    EXPECT_GE(waited, 40u);
+    EXPECT_LT(waited, 1000u);
+    EXPECT_EQ(frameCapSleep(60, static_cast<int>(waited)), 0u);
 }

@@ -190,5 +190,7 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
     if (newGameOptions.RandomHistory)
         guarded("creating player Information", [&] { st.SqlStatement("UPDATE CitiesInfo SET  City_GOVERN = 1 ;"); });
     saveGame(false);
+    // Founded: from now on the save is a game to keep.
+    newGameBeingCreated = false;
     return true;
 }

@@ -28,7 +28,8 @@ GameData::GameData(GameServices* services) : services_(services) {
 GameData::~GameData() {
     logMessage("\n Attempting to Shutdown database");
     guarded("creating database in ~GameData()", [&] {
-        if (deleteSaveOnExit) {
+        // A new game whose company was never founded is no game to come back to.
+        if (deleteSaveOnExit || newGameBeingCreated) {
             std::string name = isOpen() ? saveNameForPaths(withoutExtension(fileNameOf(savePath)))
                                         : withoutExtension(fileNameOf(savePath));
             if (!name.empty()) deleteSaveGame(name + ".db");
@@ -84,6 +85,7 @@ void GameData::closeDBConnection(bool deleteSave) {
     statement_.reset();
     database_.reset();
     if (deleteSave && !name.empty()) deleteSaveGame(name + ".db");
+    newGameBeingCreated = false;
 }
 
 bool GameData::deleteSaveGame(std::string fileName) {

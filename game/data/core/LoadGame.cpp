@@ -150,6 +150,7 @@ int GameData::loadDB(std::string name, std::string& message) {
     // Whatever game was open before is closed unsaved; the menu has saved it if wanted.
     statement_.reset();
     database_.reset();
+    newGameBeingCreated = false;
     savePath = saveFolder() + name;
     logMessage("DirLoading: " + savePath);
 
@@ -192,6 +193,14 @@ int GameData::loadDB(std::string name, std::string& message) {
             result = 3;
         }
         if (result != 0) return;
+        // A game left before its company was founded has no company to play.
+        if (readInt64("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('CompanyList', "
+                      "'PlayerInfo')") != 2 ||
+            readInt64("SELECT COUNT(*) FROM PlayerInfo") == 0) {
+            message = services_->getWord(14961);
+            result = 3;
+            return;
+        }
         if (v != kCurrentVersion) upgradeSaveSchema(v);
 
         readGameOptions();

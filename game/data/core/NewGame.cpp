@@ -28,7 +28,6 @@ void difficultyValues(int difficulty, int year, int& divisor, float& factor) {
 bool GameData::createDB(std::string saveName, int startYear, int difficulty, NewGameOptions& options,
                         bool customStartYear) {
     logMessage("createing DB");
-    newGameBeingCreated = true;
     const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
     if (!map) return false;
     // The player's name becomes a file and a folder name: it must stay inside the user folders.
@@ -43,6 +42,8 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
         return false;
     }
     savePath = path;
+    // From here until its company is founded the save is deleted when the program ends.
+    newGameBeingCreated = true;
     logMessage("This is the DB Path:" + savePath);
     os::createFolders(saveFolder());
 

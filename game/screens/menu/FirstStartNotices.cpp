@@ -44,7 +44,7 @@ void MenuScreen::fillFirstLanguageList() {
         auto* row = list.createTextItem(entry.name, font, completionColour(entry.percent));
         row->setWidth(250 * s_.guiScale());
         forwardListItemWheel(*row);
-        files.createTextItem(entry.language, s_.getFontName(2, 12), gui::ColourValue::Black);
+        files.createTextItem(entry.language, s_.getFontName(2, 12), dropDownTextColour());
         if (current < 0 && entry.language == s_.currentLanguage()) current = index;
         ++index;
     }

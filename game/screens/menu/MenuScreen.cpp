@@ -235,8 +235,8 @@ void MenuScreen::createGUI() {
         int current = -1, index = 0;
         for (const auto& [key, entry] : s_.languages()) {
             std::string font = entry.font.empty() ? s_.getFontName(2, 12) : entry.font;
-            forwardListItemWheel(*names.createTextItem(entry.name, font, gui::ColourValue::Black));
-            files.createTextItem(entry.language, s_.getFontName(2, 12), gui::ColourValue::Black);
+            forwardListItemWheel(*names.createTextItem(entry.name, font, dropDownTextColour()));
+            files.createTextItem(entry.language, s_.getFontName(2, 12), dropDownTextColour());
             if (current < 0 && entry.language == s_.currentLanguage()) current = index;
             ++index;
         }
@@ -405,7 +405,7 @@ void MenuScreen::runPendingAction() {
 void MenuScreen::keyPressed(int key, char32_t character, bool alt) {
     if (intro_ < 250) intro_ = 245;
     if (key == gui::KC_RETURN) confirmFocusedWindow();
-    if (alt && key == 20) s_.setTextIdDisplay(true);   // T
+    if (alt && key == 20) s_.setTextIdDisplay(textIdsShown_ = !textIdsShown_);  // T
     if (alt && key == 31) s_.setTextFitMarking(true);  // S
     if (key == gui::KC_ESCAPE) {
         guiGuarded([&] { escapeRule(); });

@@ -110,6 +110,8 @@ private:
     std::string selectedMap_;
     int tutorialStep_ = 0;
     bool keyUpSuppressed_ = false;
+    // Alt+T shows the word ids in the texts, and a second Alt+T the texts again.
+    bool textIdsShown_ = false;
     // Real file name of each load-list row: the row text is for display only.
     std::vector<std::string> saveRows_;
 };

@@ -12,7 +12,15 @@
 void moveGuiPointer(gui::GUIManager& manager, const OIS::MouseEvent& e, OF& of) {
     const OIS::MouseState& state = e.state;
     if (of.settings.hardMouse || !of.viewport) {
-        manager.injectMousePosition(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
+        // The system draws this pointer: the GUI and the map's picking follow where it is
+        // drawn, and the device is set there so its later moves start from it.
+        int x = state.X.abs, y = state.Y.abs;
+        if (of.settings.hardMouse && of.mouse && of.pointerInWindow(x, y)) {
+            auto& device = const_cast<OIS::MouseState&>(of.mouse->getMouseState());
+            device.X.abs = x;
+            device.Y.abs = y;
+        }
+        manager.injectMousePosition(static_cast<float>(x), static_cast<float>(y));
         return;
     }
     PointerStep step = scalePointer(state.X.abs, state.Y.abs, of.settings.mouseSensitivity,

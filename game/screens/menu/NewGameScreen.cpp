@@ -127,9 +127,16 @@ void NewGameScreen::createGUI() {
         auto& combo = need<gui::ComboBox>(sh, "Combo_LogoSelecter");
         auto& logos = need<gui::List>(sh, "List_Logos");
         s_.pumpWindowMessage();
+        int index = 0;
         for (const auto& [name, file] : s_.playerLogos()) {
-            forwardListItemWheel(*combo.createTextItem(name, s_.getFontName(1, 12), gui::ColourValue::Black));
-            forwardListItemWheel(*logos.createImageItem(file, {128, 64}));
+            forwardListItemWheel(*combo.createTextItem(name, s_.getFontName(1, 12), dropDownTextColour()));
+            gui::ListItem* tile = logos.createImageItem(file, {128, 64});
+            forwardListItemWheel(*tile);
+            // The list keeps no selection, so a click on a tile chooses its logo itself.
+            tile->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, index](const gui::EventArgs&) {
+                guiGuarded([&] { need<gui::ComboBox>(*sheet_, "Combo_LogoSelecter").selectItem(index); });
+            });
+            ++index;
         }
         s_.pumpWindowMessage();
         if (logos.getVScrollBar() && logos.getNumberOfItems())
@@ -156,7 +163,7 @@ void NewGameScreen::createGUI() {
         ai.clearItems();
         s_.pumpWindowMessage();
         for (const auto& [key, option] : aiOptions_)
-            forwardListItemWheel(*ai.createTextItem(option.text, s_.getFontName(1, 12), gui::ColourValue::Black));
+            forwardListItemWheel(*ai.createTextItem(option.text, s_.getFontName(1, 12), dropDownTextColour()));
         s_.pumpWindowMessage();
         ai.selectItem(0);
 
@@ -189,6 +196,8 @@ void NewGameScreen::createGUI() {
             changed("HScrollBar_Zoom_Cities", [this](const std::string&) { onZoomBar(); });
         }
         if (map && !map->EnableEdgeWarp) zoom.setPercentage(0.5f);
+        click("Button_ZoomIn", [this](const std::string& n) { onZoomButton(n); });
+        click("Button_ZoomOut", [this](const std::string& n) { onZoomButton(n); });
         on("Panel_Zoomer", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { zoomHover_ = !zoomHover_; });
         on("Panel_Zoomer", gui::WIDGET_EVENT_MOUSE_LEAVE, [this] { zoomHover_ = !zoomHover_; });
         zoomHover_ = false;
@@ -216,6 +225,8 @@ void NewGameScreen::onZoomBar() {
         markers_.scaleMarkers(2 * p + 1);
     });
 }
+
+void NewGameScreen::onZoomButton(const std::string& button) { markers_.zoomStep(button == "Button_ZoomIn"); }
 
 void NewGameScreen::selectCity(const std::string& cityId) {
     selectedCity_ = cityId;
@@ -344,8 +355,8 @@ void NewGameScreen::onStartCompany() {
         gui::Sheet& sh = *sheet_;
         s_.pumpWindowMessage();
         int problem = 0;
-        if (need<gui::TextBox>(sh, "TextBox_PC_PlayerName").getText().empty()) problem = 1789;
-        else if (need<gui::TextBox>(sh, "TextBox_PC_CompanysName").getText().empty()) problem = 1790;
+        if (isBlankName(need<gui::TextBox>(sh, "TextBox_PC_PlayerName").getText())) problem = 1789;
+        else if (isBlankName(need<gui::TextBox>(sh, "TextBox_PC_CompanysName").getText())) problem = 1790;
         if (!problem) {
             s_.pumpWindowMessage();
             startRequested_ = true;

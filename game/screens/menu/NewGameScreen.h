@@ -15,7 +15,7 @@ class ScreenServices;
 
 namespace menu {
 
-// What the screen changes on the city markers of the scene.
+// What the screen changes on the city markers and the camera of the scene.
 class MarkerView {
 public:
     virtual ~MarkerView() = default;
@@ -23,6 +23,8 @@ public:
     virtual bool setMarkerMaterial(int city, const std::string& material) = 0;
     // Scales every marker by s in all three directions.
     virtual void scaleMarkers(float s) = 0;
+    // One zoom step of the zoom buttons, in (closer) or out.
+    virtual void zoomStep(bool in) = 0;
 };
 
 class NewGameScreen {
@@ -67,6 +69,8 @@ public:
     void onReturnToMenu();
     void onSaveGUILayout();
     void onZoomBar();
+    // The zoom buttons.
+    void onZoomButton(const std::string& button);
     void onHelpMenuEvents(const std::string& widget);
     void handleTutorialOffer(const std::string& widget);
     void handleTutorialWindowButtons(const std::string& widget);

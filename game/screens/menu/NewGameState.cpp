@@ -77,8 +77,10 @@ void NewGameState::exit() {
     if (screen_) screen_->exit(shuttingDown);
     if (services_) services_->setBrowserSheet(nullptr);
     gui_.reset();
-    if (shuttingDown) return;
+    // The scene's own engine objects (pick query, culling frustum) go on every exit: at
+    // shutdown the engine root is deleted before this screen is.
     if (world_) world_->clear();
+    if (shuttingDown) return;
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
     sceneMgr_ = nullptr;
@@ -166,11 +168,13 @@ bool NewGameState::mouseMoved(const OIS::MouseEvent& e) {
         manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
         return true;
     }
-    const gui::Point p = manager.getMouseCursor()->getPosition();
     world_->moveVector = Ogre::Vector3::ZERO;
     if (rightHeld_) return true;
     moveGuiPointer(manager, e, of);
     // Resting near an edge pans the world; the update keeps panning until the pointer moves.
+    // The edge test reads the pointer where this move put it: the position before the
+    // move (the top-left corner before the first one) would pan a screen it has left.
+    const gui::Point p = manager.getMouseCursor()->getPosition();
     const Ogre::Vector3 S = world_->mapSize();
     const float g = 2 * of.settings.mapSensitivity + 0.1f;
     const float w = static_cast<float>(of.viewport->getActualWidth());

@@ -211,7 +211,11 @@ bool MenuScreen::startNewGame() {
     auto refuse = [&](int textId, bool description, bool warning) {
         guiGuarded([&] {
             if (description) setDescription(textId);
-            if (warning) setFittedText(s_, need(sh, "Label_WarningInfo"), s_.getWord(textId));
+            if (warning) {
+                // The wait notice becomes the refusal: it says so in its title too.
+                setTitle(s_, need<gui::Window>(sh, "Window_Warning"), s_.getWord(1221));
+                setFittedText(s_, need(sh, "Label_WarningInfo"), s_.getWord(textId));
+            }
         });
         s_.playSound("Error");
         pendingShown_ = false;
@@ -255,7 +259,10 @@ bool MenuScreen::startNewGame() {
     gs.selectMap(map);
     if (s_.settings().ld && map && !map->SupportLDTextures) {
         s_.playSound("Error");
-        guiGuarded([&] { showWarning(s_, sh, s_.getWord(2958), 12); });
+        guiGuarded([&] {
+            setTitle(s_, need<gui::Window>(sh, "Window_Warning"), s_.getWord(1221));
+            showWarning(s_, sh, s_.getWord(2958), 12);
+        });
         pendingShown_ = false;
         return false;
     }

@@ -35,6 +35,8 @@ gui::Widget* optional(const gui::Widget& scope, const std::string& name);
 // White text in the normal font at size, set on a text widget.
 void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,
              const gui::ColourValue& colour = gui::ColourValue::White, int fontType = 1);
+// The text colour of drop-down and list rows: light, as their boxes are dark.
+inline const gui::ColourValue& dropDownTextColour() { return gui::ColourValue::White; }
 // The same, then fitted to the widget.
 void setFittedText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,
                    const gui::ColourValue& colour = gui::ColourValue::White);

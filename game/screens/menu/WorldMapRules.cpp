@@ -198,6 +198,10 @@ size_t bandOf(const MapMode& mode, float value) {
     return mode.limits.size();
 }
 
+bool isBlankName(const std::string& name) {
+    return name.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 bool acceptNameCharacter(char32_t c) {
     if (c <= 0x1F) return false;
     if ((c >= 0x21 && c <= 0x2C) || c == 0x2F || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60)) return false;

@@ -48,5 +48,7 @@ size_t bandOf(const MapMode& mode, float value);
 
 // Whether the company creator's name boxes accept a character.
 bool acceptNameCharacter(char32_t c);
+// Whether a name has no visible character (empty, or blanks only): no name at all.
+bool isBlankName(const std::string& name);
 
 }  // namespace menu

@@ -1,5 +1,7 @@
 #include "screens/menu/WorldMapScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <OgreCamera.h>
@@ -40,14 +42,15 @@ public:
 };
 
 WorldMapScene::WorldMapScene() = default;
-WorldMapScene::~WorldMapScene() = default;
+// The owner clears the scene while its scene manager exists; this only catches a scene
+// left uncleared while the engine still runs (tests build and drop scenes freely).
+WorldMapScene::~WorldMapScene() { clear(); }
 
 Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map,
                                    bool lowDetail) {
+    clear();
     scene_ = sceneManager;
     map_ = &map;
-    cities_.clear();
-    query_ = nullptr;
     moveVector = Ogre::Vector3::ZERO;
     const int year = data.getCurrentYear(true);
 
@@ -83,7 +86,7 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
         logMessage("The world map scene " + sceneFile + " has no camera");
         return nullptr;
     }
-    if (!noCull_) noCull_ = std::make_unique<NoCullFrustum>();
+    noCull_ = std::make_unique<NoCullFrustum>();
     camera_->setCullingFrustum(noCull_.get());
     // The map may come as close as 5 % of its width; the engine's default near plane is farther.
     camera_->setNearClipDistance(1);
@@ -117,9 +120,14 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
 }
 
 void WorldMapScene::clear() {
+    // The pick query and the frustum are ours, not the scene manager's: they go now,
+    // while the engine that backs them (the frustum's material) is still up.
+    if (scene_ && query_) scene_->destroyQuery(query_);
+    query_ = nullptr;
+    if (camera_ && noCull_ && camera_->getCullingFrustum() == noCull_.get()) camera_->setCullingFrustum(nullptr);
+    noCull_.reset();
     scene_ = nullptr;
     camera_ = nullptr;
-    query_ = nullptr;
     cities_.clear();
     totalCities_ = 0;
 }
@@ -152,6 +160,13 @@ void WorldMapScene::scaleMarkers(float s) {
     }
 }
 
+void WorldMapScene::zoomStep(bool in) {
+    const float dy = 0.03f * mapSize().z;
+    moveVector = Ogre::Vector3(0, in ? dy : -dy, 0);
+    moveWorld();
+    moveVector = Ogre::Vector3::ZERO;
+}
+
 Ogre::Vector3 WorldMapScene::mapSize() const {
     if (!scene_ || !scene_->hasSceneNode("World_Map")) return Ogre::Vector3::ZERO;
     Ogre::SceneNode* node = scene_->getSceneNode("World_Map");
@@ -178,7 +193,12 @@ void WorldMapScene::moveWorld() {
         if (C.y < M.y + 100) push(0, -1, 0);
         else if (C.y > M.y + 300) push(0, 1, 0);
     } else {
-        const float L = S.x * 0.5f + S.x * 0.05f, Lz = S.z * 0.5f + S.z * 0.05f;
+        // The view, not only its centre, stays over the map: its edge may pass the map's
+        // edge by 5 % of the map's size; a view wider than the map stays near its middle.
+        const float halfH = std::max(0.0f, C.y - M.y) * std::tan(camera_->getFOVy().valueRadians() / 2);
+        const float halfW = halfH * camera_->getAspectRatio();
+        const float L = std::max(0.0f, S.x * 0.5f - halfW) + S.x * 0.05f;
+        const float Lz = std::max(0.0f, S.z * 0.5f - halfH) + S.z * 0.05f;
         if (C.x > M.x + L) push(0.001f * S.x, 0, 0);
         if (C.x < M.x - L) push(-0.001f * S.x, 0, 0);
         if (C.z > M.z + Lz) push(0, 0, 0.001f * S.z);

@@ -29,11 +29,14 @@ public:
     // markers and the map's material in the scene manager. Answers the scene's camera
     // "Camera", or null (logged) when the scene could not be loaded.
     Ogre::Camera* build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map, bool lowDetail);
-    // Forgets the scene: its scene manager is about to go.
+    // Destroys the pick query, takes the culling frustum off the camera and destroys it,
+    // and forgets the scene. Called before the scene manager or the engine goes.
     void clear();
 
     bool setMarkerMaterial(int city, const std::string& material) override;
     void scaleMarkers(float s) override;
+    // One camera step of 3 % of the map's depth up or down, then the world stands still.
+    void zoomStep(bool in) override;
 
     // The untransformed size of the map entity (zero without a map).
     Ogre::Vector3 mapSize() const;

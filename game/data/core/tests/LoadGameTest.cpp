@@ -96,6 +96,9 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
          "Map Gone missing"},
         {"map version", "UPDATE GameInfo SET GameInfo_Data='0.9' WHERE GameInfo_Varible='MapVersion'", 3,
          "Map version 0.9 not 1.0"},
+        {"no company: left before founding", "DROP TABLE CompanyList", 3, "No company"},
+        {"no player", "DROP TABLE PlayerInfo", 3, "No company"},
+        {"empty player", "DELETE FROM PlayerInfo", 3, "No company"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -171,6 +171,25 @@ TEST_F(NewGame, RefusesNamesThatLeaveTheSaveFolderAndExistingSaves) {
     EXPECT_EQ(readFile(user + "SaveGames/Mine.db"), before);
 }
 
+TEST_F(NewGame, EndingTheProgramBeforeTheCompanyIsFoundedDeletesTheSaveAfterItKeepsIt) {
+    newGameData();
+    NewGameOptions options;
+    ASSERT_TRUE(gd->createDB("Unfounded", 1900, 0, options, true));
+    gd.reset();  // the program ends on the world map, saving on exit as set
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/Unfounded.db"));
+    EXPECT_FALSE(os::folderExists(user + "Sites/Unfounded"));
+
+    ASSERT_TRUE(makeGame("Founded", 1900, 0));
+    gd.reset();
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Founded.db"));
+
+    // A refused new game (its name is taken) leaves the open name alone.
+    newGameData();
+    EXPECT_FALSE(gd->createDB("Founded", 1900, 0, options, true));
+    gd.reset();
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Founded.db"));
+}
+
 TEST_F(NewGame, ClosingAnUnfoundedGameDeletesItsSaveAndReports) {
     newGameData();
     NewGameOptions options;

@@ -15,6 +15,7 @@ TEST_F(MenuFixture, StartRefusesAnExistingSaveAndMakesBlankForAnEmptyName) {
     menuScreen->update();
     ASSERT_EQ(fake->states.back(), "NewGameState");
     EXPECT_TRUE(os::fileExists(user + "SaveGames/blank.db"));
+    gd->newGameBeingCreated = false;  // its company founded, the save is kept
 
     enterMenu();
     click("Button_NewGame");
@@ -22,6 +23,7 @@ TEST_F(MenuFixture, StartRefusesAnExistingSaveAndMakesBlankForAnEmptyName) {
     runPending();
     EXPECT_EQ(fake->states.size(), 1u);
     EXPECT_EQ(w<gui::TextUser>("Label_WarningInfo").getText(), fake->words[21]);
+    EXPECT_EQ(w<gui::Window>("Window_Warning").getTitleBarText(), fake->words[1221]) << "not the wait notice's title";
     EXPECT_EQ(fake->sounds.back(), "Error");
 }
 
@@ -85,4 +87,37 @@ TEST_F(MenuFixture, EveryEntryReloadsTheRivalsSliderCache) {
     menuScreen->enter();
     EXPECT_TRUE(gd->aiDesignSliderCache.empty());
     EXPECT_TRUE(logged("No Cached Designs for AI."));
+}
+
+TEST_F(MenuFixture, EscapeClosesTheHelpMenusBrowserWindowsAsItClosesOthers) {
+    enterMenu();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Button_Tutorial_Manual", "Window_WebBrowser_ReportsB"},
+        {"Button_MenuTutorials_Localization", "Window_WebBrowser_ReportsA"},
+        {"Button_Tutorial_Video", "Window_WebBrowser_ReportsB"},
+        {"Button_Settings", "Window_Settings"},
+    };
+    for (const auto& [button, window] : cases) {
+        SCOPED_TRACE(button);
+        // As the pointer does: the press on the help panel's button focuses the panel.
+        if (std::string(button) != "Button_Settings") {
+            click("Button_UpperPannel_Tutorials");
+            menuScreen->sheet()->focusWindow(&w<gui::Window>("TutorialPanel"));
+        }
+        click(button);
+        ASSERT_TRUE(w(window).getVisible());
+        menuScreen->keyPressed(gui::KC_ESCAPE, 0, false);
+        EXPECT_FALSE(w(window).getVisible());
+        EXPECT_TRUE(menuScreen->sheet()->getVisible());
+    }
+}
+
+TEST_F(MenuFixture, AltTShowsTheWordIdsAndAgainHidesThem) {
+    enterMenu();
+    menuScreen->keyPressed(20, 0, true);
+    EXPECT_TRUE(fake->textIds);
+    menuScreen->keyPressed(20, 0, true);
+    EXPECT_FALSE(fake->textIds);
+    menuScreen->keyPressed(20, U't', false);
+    EXPECT_FALSE(fake->textIds) << "T alone types";
 }

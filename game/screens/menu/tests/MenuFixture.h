@@ -114,7 +114,8 @@ public:
         return !name.empty();
     }
     void clearPendingSaveDeletion() override { pendingDeletion.clear(); }
-    void setTextIdDisplay(bool) override {}
+    void setTextIdDisplay(bool on) override { textIds = on; }
+    bool textIds = false;
     void setTextFitMarking(bool) override {}
     void previewMapFolder(const std::string&) override {}
     std::string sheetFolder() override;
@@ -140,6 +141,8 @@ public:
         return true;
     }
     void scaleMarkers(float s) override { scale = s; }
+    void zoomStep(bool in) override { zooms.push_back(in ? "in" : "out"); }
+    std::vector<std::string> zooms;
 };
 
 class MenuFixture : public DataFixture {

@@ -12,6 +12,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "app/FrameworkGameServices.h"
 #include "base/Log.h"
 #include "app/OF.h"
+#include "app/ProgramShutdown.h"
 #include "app/ScreenStubs.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
@@ -36,6 +38,9 @@
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/menu/NewGameState.h"
+
+// Last: its macros (None, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 
@@ -83,8 +88,10 @@ std::string readFile(const fs::path& p) {
 
 class NewGameClickThrough : public ::testing::Test {
 protected:
-    // Moves the device so the (sped-up) software cursor lands on the point, then presses
-    // and releases the left button there.
+    // Moves the pointer to the point, then presses and releases the left button there.
+    // With the system pointer the pointer itself is moved, and the event carries the input
+    // library's own position, which starts 6 px up-left of it; with the software cursor the
+    // device moves so the sped-up cursor lands on the point.
     void clickAt(float x, float y) {
         OF& of = *OF::getSingletonPtr();
         const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
@@ -93,6 +100,16 @@ protected:
         ms.height = static_cast<int>(of.viewport->getActualHeight());
         ms.X.abs = static_cast<int>(std::ceil(x / f));
         ms.Y.abs = static_cast<int>(std::ceil(y / f));
+        if (of.settings.hardMouse) {
+            Display* display = nullptr;
+            ::Window window = 0;
+            of.renderWindow->getCustomAttribute("XDISPLAY", &display);
+            of.renderWindow->getCustomAttribute("WINDOW", &window);
+            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
+            XSync(display, False);
+            ms.X.abs -= 6;
+            ms.Y.abs -= 6;
+        }
         OIS::MouseEvent e(nullptr, ms);
         host->listener->mouseMoved(e);
         host->listener->mousePressed(e, OIS::MB_Left);
@@ -142,29 +159,40 @@ protected:
         return std::string();
     }
 
+    void pressKey(OIS::KeyCode key) {
+        OIS::KeyEvent e(nullptr, key, 0);
+        host->listener->keyPressed(e);
+        host->listener->keyReleased(e);
+    }
+    // Makes a programs' folder of its own and works in it: the content of the built one and
+    // a fresh player folder, so other runs of the game neither see nor disturb this one.
+    bool enterRunFolder(const std::string& name) {
+        const fs::path run = testFolder / name;
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* shared : {"configure", "localization", "media"})
+            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        // The pages the build places there: the one for remote pages without a network, the
+        // help menu's video page and the page scripts.
+        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+        fs::create_directories(run / "Veltrano" / "Sites");
+        for (const char* page : {"offline.html", "VideoTutorials.html", "js"})
+            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
+        if (chdir(run.c_str()) != 0) return false;
+        // The language was chosen on an earlier start.
+        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        return true;
+    }
+
     fs::path testFolder = fs::current_path();
     std::unique_ptr<ScriptedHost> host;
 };
 
 TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSaveOnDisk) {
-    // A programs' folder of its own: the content of the built one and a fresh player folder,
-    // so other runs of the game neither see nor disturb this one.
-    const fs::path run = testFolder / "NewGameClickThrough";
-    fs::remove_all(run);
-    fs::create_directories(run);
-    for (const char* shared : {"configure", "localization", "media"})
-        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-    // The page the browsers show for remote pages without a network, as the build placed it.
-    const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-    fs::create_directories(run / "Veltrano" / "Sites");
-    for (const char* page : {"offline.html", "js"})
-        if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-    ASSERT_EQ(chdir(run.c_str()), 0);
+    ASSERT_TRUE(enterRunFolder("NewGameClickThrough"));
     const fs::path user = "Veltrano";
     const fs::path save = user / "SaveGames" / (std::string(kSaveName) + ".db");
-    // The language was chosen on an earlier start.
-    std::ofstream(user / "Settings" / "localSelected") << "English";
 
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
@@ -192,7 +220,9 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
          }},
         {"the new-game window", [&] {
              click(menuSheet(), "Button_NewGame");
-             return visible(menuSheet(), "Window_NewGame");
+             if (!visible(menuSheet(), "Window_NewGame")) return false;
+             screenshot("NewGameClickThrough_NewGameWindow.png");
+             return true;
          }},
         {"the save name typed", [&] {
              if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
@@ -233,6 +263,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
              type("Ada Test");
              click(mapSheet(), "TextBox_PC_CompanysName");
              type("Click Motors");
+             screenshot("NewGameClickThrough_CompanyCreator.png");
              return true;
          }},
         {"the office", [&] {
@@ -267,4 +298,98 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
         EXPECT_NE(log.find(line), std::string::npos) << line;
     for (const char* shot : {"NewGameClickThrough_MainMenu.png", "NewGameClickThrough_WorldMap.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+}
+
+// Exit codes of the program run by the test below; 0 when all went well.
+enum QuitRunResult {
+    kQuitClean = 0,
+    kMapNotReached = 11,  // the window closed before a city was picked on the map
+    kUnfoundedSaveKept = 13,
+    kNoVideoPage = 14,  // the help menu's video page is not where it is shown from
+};
+
+// The program's run for the test below, started by it as a program of its own (disabled
+// here, so it runs only when asked for by name): it ends with the result as exit status.
+TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
+    if (!enterRunFolder("QuitFromTheMap")) std::exit(2);
+    const fs::path save = fs::path("Veltrano") / "SaveGames" / (std::string(kSaveName) + ".db");
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano quit from the map");
+
+    MenuState* menu = nullptr;
+    NewGameState* newGame = nullptr;
+    std::unique_ptr<AppStateManager> manager;
+    auto menuSheet = [&] { return menu->screen() ? menu->screen()->sheet() : nullptr; };
+    auto mapSheet = [&] { return newGame->screen() ? newGame->screen()->sheet() : nullptr; };
+    int result = kQuitClean;
+    float cityX = 0, cityY = 0;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the main menu", [&] {
+             if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
+             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             return true;
+         }},
+        {"the settings window", [&] {
+             click(menuSheet(), "Button_Settings");
+             if (!visible(menuSheet(), "Window_Settings")) return false;
+             screenshot("QuitFromTheMap_Settings.png");
+             pressKey(OIS::KC_ESCAPE);
+             return !visible(menuSheet(), "Window_Settings");
+         }},
+        {"the new-game window", [&] {
+             click(menuSheet(), "Button_NewGame");
+             return visible(menuSheet(), "Window_NewGame");
+         }},
+        {"the save name typed", [&] {
+             if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
+             type(kSaveName);
+             return true;
+         }},
+        {"the world map", [&] {
+             if (host->listener == newGame) return true;
+             if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
+             return false;
+         }},
+        {"a city picked", [&] {
+             const std::string city = cityInView(cityX, cityY);
+             if (city.empty()) return false;
+             clickAt(cityX, cityY);
+             return newGame->screen()->selectedCity() == city;
+         }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    manager = std::make_unique<AppStateManager>(host.get());
+    createScreens(*manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
+    menu = dynamic_cast<MenuState*>(manager->findByName("MenuState"));
+    newGame = dynamic_cast<NewGameState*>(manager->findByName("NewGameState"));
+    manager->start(menu);
+    // The script's end closes the window with the map on top.
+    if (host->waitingOn() != "nothing" || host->listener != newGame) result = kMapNotReached;
+    if (!fs::exists(fs::path("Veltrano") / "Sites" / "VideoTutorials.html") && result == kQuitClean)
+        result = kNoVideoPage;
+    shutdownProgram(manager);
+    services.reset();
+    LogFile::close();
+    if (fs::exists(save) && result == kQuitClean) result = kUnfoundedSaveKept;
+    std::exit(result);
+}
+
+TEST_F(NewGameClickThrough, ClosingTheWindowOnTheMapEndsTheProgramWithStatusZeroAndNoSaveLeft) {
+    // The run above as a program of its own, with the program's own teardown, so the test
+    // sees its exit status as the player's shell would.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl("/proc/self/exe", "screen_menu_window_tests", "--gtest_filter=NewGameClickThrough.DISABLED_QuitFromTheMapRun",
+              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the program ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), kQuitClean)
+        << "11: the map was not reached; 13: the unfounded save was kept; 14: no video page";
 }

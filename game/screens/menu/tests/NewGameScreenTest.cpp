@@ -83,3 +83,44 @@ TEST_F(NewGameScreenTest, BackToTheMenuDeletesTheNewSave) {
     screen->update();
     EXPECT_EQ(fake->states.back(), "MenuState");
 }
+
+TEST_F(NewGameScreenTest, ALogoTileChoosesItsLogoForTheCompany) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Select");
+    auto& tiles = n<gui::List>("List_Logos");
+    ASSERT_EQ(tiles.getNumberOfItems(), 2u);
+    tiles.getItem(1)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);  // the logos in key order: Arrow, Star
+    EXPECT_EQ(n<gui::ComboBox>("Combo_LogoSelecter").getText(), "Star");
+    EXPECT_EQ(n<gui::Image>("Image_PC_Selected_Logo").getImageName(), "star.png");
+    n<gui::TextBox>("TextBox_PC_PlayerName").setText("Pat");
+    n<gui::TextBox>("TextBox_PC_CompanysName").setText("Oak Cars");
+    press("Button_PCCreator_Starts");
+    screen->update();
+    screen->update();
+    EXPECT_EQ(value("SELECT LOGO FROM CompanyList WHERE ID = 0"), "star.png");
+}
+
+TEST_F(NewGameScreenTest, NamesOfBlanksAreNoNames) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Select");
+    const struct {
+        const char* player;
+        const char* company;
+        int word;
+    } cases[] = {{"   ", "Oak Cars", 1789}, {"Pat", "  \t ", 1790}};
+    for (const auto& c : cases) {
+        n<gui::TextBox>("TextBox_PC_PlayerName").setText(c.player);
+        n<gui::TextBox>("TextBox_PC_CompanysName").setText(c.company);
+        press("Button_PCCreator_Starts");
+        EXPECT_EQ(n<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words[c.word]) << c.player << "|" << c.company;
+        screen->update();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CompanyList'"), "0");
+    }
+}
+
+TEST_F(NewGameScreenTest, TheZoomButtonsZoomTheMap) {
+    press("Button_ZoomIn");
+    press("Button_ZoomOut");
+    press("Button_ZoomIn");
+    EXPECT_EQ(markers.zooms, (std::vector<std::string>{"in", "out", "in"}));
+}

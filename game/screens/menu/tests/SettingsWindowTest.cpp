@@ -49,3 +49,44 @@ TEST_F(MenuFixture, FontSizeScaleAndVolumeFollowTheirBars) {
     w<gui::ScrollBar>("HScrollBar_Settings_MusicPlayer_Volume").setPercentage(0.6f);
     EXPECT_FLOAT_EQ(fake->volumes.back().first, 0.6f);
 }
+
+TEST_F(MenuFixture, EachUnitIsAChoiceOfItsOwn) {
+    enterMenu();
+    click("Button_Settings");
+    auto radio = [&](const std::string& n) -> gui::RadioButton& {
+        return w<gui::RadioButton>("RadioButton_Settings_Units_" + n);
+    };
+    radio("Speed_mph").select();
+    radio("Weight_LBS").select();
+    radio("Fuel_MPG").select();
+    radio("Weight_KG").select();
+    EXPECT_TRUE(radio("Weight_KG").getSelected());
+    EXPECT_FALSE(radio("Weight_LBS").getSelected()) << "its own unit changes";
+    EXPECT_TRUE(radio("Speed_mph").getSelected()) << "the other units stay";
+    EXPECT_TRUE(radio("Fuel_MPG").getSelected());
+    click("Button_Save_VideoSettings");
+    EXPECT_EQ(fake->video.units.speed2, "mph");
+}
+
+TEST_F(MenuFixture, DropDownRowsAndBoxesAreReadableOnTheirDarkSkin) {
+    enterMenu();
+    click("Button_Settings");
+    auto dark = [](const gui::TextUser& t) {
+        for (const auto& segment : t.getTextSegments())
+            if (segment.colour.r + segment.colour.g + segment.colour.b < 1.5f) return true;
+        return false;
+    };
+    int rows = 0;
+    for (const char* name : {"Combo_Render_Selector", "Combo_Resolution_Selector", "Combo_ColourDepth_Selector",
+                             "Combo_AA_Selector", "Combo_FS_Selector", "Combo_Settings_Shadow",
+                             "Combo_Language_Selector"}) {
+        auto* combo = dynamic_cast<gui::ComboBox*>(menuScreen->sheet()->findWidget(name));
+        if (!combo) continue;
+        EXPECT_FALSE(dark(*combo)) << name;
+        for (gui::ListItem* item : combo->getItemList()) {
+            EXPECT_FALSE(dark(*item)) << name << " row " << item->getText();
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 6);
+}

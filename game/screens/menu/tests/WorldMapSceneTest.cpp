@@ -120,3 +120,81 @@ TEST_F(WorldMapSceneTest, OnAWrappingMapPanningPastTheWestEdgeShiftsTheWorldOneM
     EXPECT_FLOAT_EQ(at("World_Map").x, 600 - 1000);
     EXPECT_FLOAT_EQ(at("3").x, marker.x - 1000) << "the wrap moves by the map width only";
 }
+
+TEST_F(WorldMapSceneTest, AZoomStepMovesTheWorldThreePercentOfItsDepthAndStops) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    const float y = at("World_Map").y;
+    world.zoomStep(true);
+    EXPECT_FLOAT_EQ(at("World_Map").y, y + 0.03f * 500);  // the map is 500 deep
+    world.zoomStep(false);
+    EXPECT_FLOAT_EQ(at("World_Map").y, y);
+    EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
+}
+
+// Counts the ray queries the world holds: each one counts itself while it lives.
+class CountingSceneManager : public Ogre::DefaultSceneManager {
+public:
+    CountingSceneManager() : Ogre::DefaultSceneManager("counting") {}
+    Ogre::RaySceneQuery* createRayQuery(const Ogre::Ray& ray, Ogre::uint32 mask) override {
+        auto* query = new Counted(this, alive);
+        query->setRay(ray);
+        query->setQueryMask(mask);
+        ++made;
+        return query;
+    }
+    int made = 0, alive = 0;
+
+private:
+    class Counted : public Ogre::DefaultRaySceneQuery {
+    public:
+        Counted(Ogre::SceneManager* creator, int& alive) : Ogre::DefaultRaySceneQuery(creator), alive_(alive) { ++alive_; }
+        ~Counted() override { --alive_; }
+
+    private:
+        int& alive_;
+    };
+};
+
+TEST_F(WorldMapSceneTest, EveryVisitReleasesItsPickQueryAndItsCullingFrustum) {
+    CountingSceneManager counting;
+    for (int visit = 0; visit < 2; ++visit) {
+        Ogre::Camera* camera = world.build(&counting, *gd, map, false);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NE(camera->getCullingFrustum(), nullptr);
+        counting.getRootSceneNode()->_update(true, false);
+        world.pickCity(down(0, 0));
+        world.pickCity(down(1, 1));
+        world.clear();
+        EXPECT_EQ(camera->getCullingFrustum(), nullptr) << "the frustum goes with the visit";
+        EXPECT_EQ(counting.alive, 0) << "visit " << visit;
+        counting.clearScene();
+        counting.destroyAllCameras();
+    }
+    EXPECT_EQ(counting.made, 4);
+}
+
+TEST_F(WorldMapSceneTest, PanningStopsWhereTheViewsEdgeMeetsTheMapsEdge) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    Ogre::Camera* camera = scene->getCamera("Camera");
+    const Ogre::Vector3 S = world.mapSize();
+    struct Case {
+        const char* way;
+        Ogre::Vector3 step;  // the world's move: the view goes the other way
+    } cases[] = {{"north", {0, 0, 5}}, {"south", {0, 0, -5}}, {"west", {5, 0, 0}}, {"east", {-5, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const Ogre::Vector3 start = at("World_Map");
+        int steps = 0;
+        world.moveVector = c.step;
+        while (world.moveVector != Ogre::Vector3::ZERO && steps++ < 2000) world.moveWorld();
+        ASSERT_LT(steps, 2000) << "never stopped";
+        const Ogre::Vector3 M = at("World_Map"), C = camera->getDerivedPosition();
+        const float halfH = (C.y - M.y) * std::tan(camera->getFOVy().valueRadians() / 2);
+        const float halfW = halfH * camera->getAspectRatio();
+        // Seen from 690 above, the view (about 572 deep) is deeper than the map (500): it stays
+        // within 5 % of the map's depth of the middle; across, its edge within 5 % of the map's.
+        EXPECT_LE(std::abs(C.z - M.z), 0.05f * S.z + 5.001f);
+        EXPECT_LE(std::abs(C.x - M.x), std::max(0.0f, S.x / 2 - halfW) + 0.05f * S.x + 5.001f);
+        for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(start - M);
+    }
+}
