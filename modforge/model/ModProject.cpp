@@ -20,7 +20,7 @@ const char* const kExportNames[kModFileRows] = {
     "ComponentsStartingPop.xml", "RacingSeries.xml", "ContractInfo.xml"};
 
 void writeOverride(QXmlStreamWriter& w, const ModProject& p, int row) {
-    const ModOverride& o = p.files[row];
+    const ModFileChoice& o = p.files[row];
     const QString element = QLatin1String(kElements[row]);
     if (!o.on) {
         w.writeEmptyElement(element);

@@ -32,7 +32,7 @@ enum ModFileRow {
 const char* modFileElement(int row);
 const char* modExportName(int row);
 
-struct ModOverride {
+struct ModFileChoice {
     bool on = false;
     QString path;  // where the author keeps the file
 };
@@ -57,7 +57,7 @@ QString cityModKey(const CityModFileEntry& e);
 
 struct ModProject {
     QString modName, author, comments;
-    ModOverride files[kModFileRows];
+    ModFileChoice files[kModFileRows];
     QString musicFolderPath, premadesFolderPath;
     QStringList supportedMaps;
     QMap<QString, AIModFileEntry> aiModFiles;
