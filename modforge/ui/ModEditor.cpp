@@ -104,6 +104,7 @@ QTableWidget* table(QWidget* parent, const char* name, const QStringList& column
     auto* t = new QTableWidget(0, columns.size(), parent);
     t->setObjectName(QLatin1String(name));
     t->setHorizontalHeaderLabels(columns);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
@@ -201,6 +202,7 @@ void ModEditor::buildForm() {
             if (chosen.isEmpty()) return;
             files.files[row].path = chosen;
             pathLabels[row]->setText(chosen);
+            pathLabels[row]->setToolTip(chosen);
         });
         // The music and premade folders follow their lists.
         auto folderRow = [&](const char* head, const char* headText, const char* labelName, const char* buttonName,

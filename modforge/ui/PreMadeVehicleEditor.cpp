@@ -57,6 +57,7 @@ PreMadeVehicleEditor::PreMadeVehicleEditor(const EditorPages& pages_, QWidget* p
     table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Designer"), QStringLiteral("Car File"),
                                       QStringLiteral("Mesh File"), QStringLiteral("Start Year"),
                                       QStringLiteral("End Year")});
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     grid->addWidget(table, 1, 0);
 
