@@ -237,6 +237,25 @@ TEST_F(Packaging, ExportRefusesHostileNamesAndReportsWhatFailed) {
     EXPECT_TRUE(dialogs.messages[0].contains("gone.xml")) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(out + "/Cars/mod_Cars_Components.xml"));
     EXPECT_TRUE(QFileInfo::exists(out + "/Cars/ModFile.xml"));
+
+    // A second export replaces what the first left, so ModFile.xml never names stale files.
+    writeText(path("gone.xml"), "<Reviews>new</Reviews>");
+    writeText(out + "/Cars/mod_Cars_Reviews.xml", "<Reviews>old</Reviews>");
+    EXPECT_TRUE(editor.exportMod(out));
+    EXPECT_EQ(readText(out + "/Cars/mod_Cars_Reviews.xml"), "<Reviews>new</Reviews>");
+
+    // Saving asks for a name and adds ".xml" unless the name ends in exactly that.
+    for (const char* name : {"saved", "saved.XML"}) {
+        dialogs.answers << path(name);
+        click(&editor, "button_SaveMod");
+        EXPECT_TRUE(QFileInfo::exists(path(name) + ".xml")) << name;
+    }
+    dialogs.answers << path("kept.xml");
+    click(&editor, "button_SaveMod");
+    ModProject saved;
+    FileProblem problem;
+    ASSERT_TRUE(readModFile(path("kept.xml"), saved, problem));
+    EXPECT_TRUE(sameProject(saved, editor.project()));
 }
 
 // Saved designs: current ones head "REV 1", the body type, the mesh.
