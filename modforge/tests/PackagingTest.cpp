@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -256,6 +258,81 @@ TEST_F(Packaging, ExportRefusesHostileNamesAndReportsWhatFailed) {
     FileProblem problem;
     ASSERT_TRUE(readModFile(path("kept.xml"), saved, problem));
     EXPECT_TRUE(sameProject(saved, editor.project()));
+}
+
+TEST_F(Packaging, PerMapTablesFollowTheirKeys) {
+    ModEditor editor(EditorPages{}, nullptr);
+    auto* newMap = child<QComboBox>(&editor, "combo_AddNewMap");
+    for (const char* map : {"Europe", "Isles", "europe", "Europe"}) {
+        newMap->setEditText(map);
+        click(&editor, "button_AddMap");
+    }
+    EXPECT_EQ(editor.project().supportedMaps, (QStringList{"Europe", "Isles", "europe"}));
+    auto* aiMap = child<QComboBox>(&editor, "combo_SelectAIMap");
+    EXPECT_EQ(aiMap->count(), 3);
+
+    // AI: keyed by number, file and map, ordered as text (10 before 2).
+    pick(&editor, "button_SelectAIFile", "/mods/ai/Rivals.xml");
+    auto* number = child<QSpinBox>(&editor, "spinBox_numberOfAI");
+    auto* description = child<QLineEdit>(&editor, "lineedit_AIModDescription");
+    for (const auto& [n, text] : {std::pair<int, const char*>{2, "two"}, {10, "ten"}, {2, "again"}}) {
+        number->setValue(n);
+        description->setText(text);
+        click(&editor, "button_AddAiMap");
+    }
+    auto* ai = child<QTableWidget>(&editor, "table_AIModMaps");
+    ASSERT_EQ(ai->rowCount(), 2);
+    EXPECT_EQ(ai->item(0, 0)->text(), "10");
+    EXPECT_EQ(editor.project().aiModFiles.last().description, "again");
+    emit ai->cellClicked(0, 2);
+    EXPECT_EQ(number->value(), 10);
+    EXPECT_EQ(description->text(), "ten");
+    click(&editor, "button_RemoveAIMap");
+    click(&editor, "button_RemoveAIMap");  // the entry is gone; nothing more happens
+    ASSERT_EQ(ai->rowCount(), 1);
+    EXPECT_EQ(ai->item(0, 0)->text(), "2");
+
+    // Turn events: one file per map, the later replaces the earlier.
+    auto* turnMap = child<QComboBox>(&editor, "combo_TurnEventModMap");
+    pick(&editor, "button_SelectTurnEventsFile", "/mods/First.xml");
+    click(&editor, "button_AddTurnEventsMap");
+    pick(&editor, "button_SelectTurnEventsFile", "/mods/Second.xml");
+    click(&editor, "button_AddTurnEventsMap");
+    turnMap->setCurrentIndex(1);
+    click(&editor, "button_AddTurnEventsMap");
+    auto* turns = child<QTableWidget>(&editor, "table_TurnEventsMap");
+    ASSERT_EQ(turns->rowCount(), 2);
+    EXPECT_EQ(turns->item(0, 0)->text(), "Second.xml");
+    EXPECT_EQ(turns->item(0, 1)->text(), "Europe");
+
+    // Cities: one file for two years gives two rows.
+    auto* year = child<QSpinBox>(&editor, "spinBox_CityMapYear");
+    pick(&editor, "button_SelectCityFile", "/mods/Cities.xml");
+    for (int y : {1950, 1900}) {
+        year->setValue(y);
+        click(&editor, "button_addCityFileMap");
+    }
+    auto* cities = child<QTableWidget>(&editor, "table_CitiesModMap");
+    ASSERT_EQ(cities->rowCount(), 2);
+    EXPECT_EQ(cities->item(0, 0)->text(), "1900");
+
+    // Removing a map leaves its entries; a row of a map no longer listed selects none.
+    child<QListWidget>(&editor, "list_MapsToMod")->setCurrentRow(0);
+    EXPECT_EQ(newMap->currentText(), "Europe");
+    click(&editor, "button_RemoveMap");
+    EXPECT_EQ(editor.project().supportedMaps, (QStringList{"Isles", "europe"}));
+    EXPECT_EQ(ai->rowCount(), 1);
+    emit ai->cellClicked(0, 0);
+    EXPECT_EQ(aiMap->currentIndex(), -1);
+
+    // New Mod empties everything.
+    click(&editor, "button_NewMod");
+    const ModProject empty = editor.project();
+    EXPECT_TRUE(empty.supportedMaps.isEmpty() && empty.aiModFiles.isEmpty() && empty.cityModFiles.isEmpty() &&
+                empty.turnEventsModFiles.isEmpty());
+    EXPECT_EQ(ai->rowCount(), 0);
+    EXPECT_EQ(number->value(), -1);
+    EXPECT_EQ(child<QLabel>(&editor, "label_AIModFileName")->text(), "No File Selected");
 }
 
 // Saved designs: current ones head "REV 1", the body type, the mesh.
@@ -558,6 +635,31 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     EXPECT_TRUE(dialogs.messages.last().endsWith("Otherwise you will lose the publisher ID."));
     EXPECT_FALSE(QFileInfo::exists(workshop::FolderWorkshop(shopFolder).itemFolder(uploader.publishedFileId()) +
                                    "/Content"));
+
+    // Updating an item: its manifest fills the form and gives the id; one without an id is refused.
+    WorkshopManifest m;
+    m.title = "Old title";
+    m.description = "Old text";
+    m.type = "1";
+    m.itemPath = path("good");
+    m.language = 40;
+    m.visibility = "0";
+    m.publishId = 987654321;
+    writeText(path("item.xml"), writeWorkshopManifest(m));
+    dialogs.answers << path("item.xml");
+    click(&uploader, "button_UpdateWorkShopItem");
+    EXPECT_FALSE(child<QFrame>(&uploader, "frame_UpdateWorkshopItems")->isHidden());
+    EXPECT_EQ(uploader.publishedFileId(), 987654321u);
+    EXPECT_EQ(child<QLineEdit>(&uploader, "line_WorkshopItemTitle")->text(), "Old title");
+    EXPECT_TRUE(child<QRadioButton>(&uploader, "radio_WorkshopItem_Type_Map")->isChecked());
+    EXPECT_EQ(child<QComboBox>(&uploader, "combo_WorkshopItem_Language")->currentIndex(), -1);
+    EXPECT_EQ(child<QLabel>(&uploader, "label_WorkshopItem_SelectedFolder")->text(), path("good"));
+    writeText(path("noid.xml"), "<WorkshopManifest><title>T</title></WorkshopManifest>");
+    dialogs.answers << path("noid.xml");
+    click(&uploader, "button_UpdateWorkShopItem");
+    EXPECT_EQ(dialogs.messages.last(), "Error: Missing Publish ID!");
+    EXPECT_TRUE(child<QFrame>(&uploader, "frame_UpdateWorkshopItems")->isHidden());
+    EXPECT_EQ(uploader.publishedFileId(), 987654321u);
 
     // Past the limit, the description loses what went over it.
     auto* description = child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription");
