@@ -210,16 +210,18 @@ TEST_F(Packaging, ExportRefusesHostileNamesAndReportsWhatFailed) {
     p.files[kModComponents] = {true, script("Components.xml")};
     const QString out = path("out");
     QDir().mkpath(out);
-    for (const char* name : {"", "../Escape", "a/b", "..", "/tmp/abs"}) {
-        p.modName = QString::fromLatin1(name);
+    // An absolute name points inside the test's own folder, so a fault writes nowhere else.
+    for (const QString& name : {QString(), QString("../Escape"), QString("a/b"), QString(".."), path("abs")}) {
+        p.modName = name;
         editor.setProject(p);
         dialogs.messages.clear();
-        EXPECT_FALSE(editor.exportMod(out)) << name;
+        EXPECT_FALSE(editor.exportMod(out)) << name.toStdString();
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].startsWith("Export Failed:")) << dialogs.messages[0].toStdString();
     }
     EXPECT_TRUE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path("Escape")));
+    EXPECT_FALSE(QFileInfo::exists(path("abs")));
 
     // A per-map name with a separator is refused before anything is written.
     p.modName = "Cars";
