@@ -349,6 +349,7 @@ void ModEditor::setProject(const ModProject& p) {
         switches[row]->setChecked(p.files[row].on);
         pathLabels[row]->setText(p.files[row].path.isEmpty() ? (p.files[row].on ? QString() : kNoFile)
                                                              : p.files[row].path);
+        pathLabels[row]->setToolTip(p.files[row].path);
     }
     w<QLabel>("label_selectedMusicFolder")->setText(p.musicFolderPath.isEmpty() ? kNoFolder : p.musicFolderPath);
     w<QLabel>("label_selectedPremadesFolder")
