@@ -291,8 +291,6 @@ QString validateMapData(const MapProject& p) {
     return {};
 }
 
-namespace {
-
 // Copies source over target: the copy lands beside the target first, so a failed copy
 // leaves the old file in place.
 bool replaceCopy(const QString& source, const QString& target, QStringList& failures) {
@@ -324,8 +322,6 @@ bool ensureFolder(const QString& path, QStringList& failures) {
     failures << QStringLiteral("Could not create the folder %1").arg(path);
     return false;
 }
-
-}  // namespace
 
 QStringList exportMap(const MapProject& p, const QString& folder) {
     QStringList failures;

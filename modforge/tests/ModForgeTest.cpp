@@ -26,12 +26,16 @@
 #include "model/ComponentsModel.h"
 #include "model/LocalizationModel.h"
 #include "model/MapProject.h"
+#include "model/ModProject.h"
 #include "model/MaterialScript.h"
 #include "ui/ComponentsEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
+#include "ui/ModEditor.h"
+#include "ui/PreMadeVehicleEditor.h"
+#include "ui/WorkshopUploader.h"
 
 namespace {
 
@@ -682,3 +686,58 @@ TEST_F(ModForge, CarModelsAreToldApartByNameAndType) {
     ASSERT_EQ(editor.currentData().carModels.size(), 1);
     EXPECT_EQ(editor.currentData().carModels[0].type, "Sedan");
 }
+
+namespace {
+
+TEST_F(ModForge, MainWindowShowsTheModPremadeAndWorkshopPages) {
+    MainWindow window;
+    window.show();
+    const EditorPages& pages = window.editorPages();
+
+    window.findChild<QPushButton*>("Button_ModDataTools")->click();
+    EXPECT_EQ(window.topPage(), pages.modDataTool);
+    ModEditor* mod = window.modEditor();
+    ModProject p;
+    p.modName = "Rally";
+    p.author = "Ada";
+    p.comments = "Rivals and roads for the world map.";
+    p.files[kModComponents] = {true, kScripts + "/Components.xml"};
+    p.files[kModComponentsPop] = {true, kScripts + "/ComponentStartingPopularity.xml"};
+    p.files[kModMusic] = {true, kScripts + "/Music.xml"};
+    p.supportedMaps = QStringList{"VeltranoWorld"};
+    AIModFileEntry ai{"VeltranoWorldRivals.xml", kScripts + "/VeltranoWorldRivals.xml", "VeltranoWorld", -1, "All"};
+    p.aiModFiles.insert(aiModKey(ai), ai);
+    mod->setProject(p);
+    mod->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(1);
+    screenshot(&window, "mod_editor");
+    // Another editor from the mod editor, then back: the project is kept.
+    mod->findChild<QPushButton*>("button_ComponentsEditor")->click();
+    EXPECT_EQ(window.topPage(), pages.componentsEditor);
+    window.findChild<QPushButton*>("button_returnToMain")->click();
+    window.findChild<QPushButton*>("Button_ModDataTools")->click();
+    EXPECT_EQ(mod->project().modName, "Rally");
+    mod->findChild<QPushButton*>("button_ReturnToMain")->click();
+    EXPECT_EQ(window.topPage(), pages.mainMenu);
+
+    window.findChild<QPushButton*>("Button_PreMadeVehicleLoader")->click();
+    EXPECT_EQ(window.topPage(), pages.preMadeVehicle);
+    const QString cars = path("cars");
+    for (const char* name : {"Roadster", "Coupe", "Wagon"})
+        write(cars + "/" + name + ".car", QByteArray("REV 1\nBody\n") + name + ".mesh\n");
+    PreMadeVehicleEditor* premades = window.premadeEditor();
+    premades->findChild<QLineEdit*>("TextBox_Premade_BulkDesigner")->setText("Works");
+    premades->bulkAdd(cars);
+    emit premades->findChild<QTableWidget*>("List_Premade_IncludeVehicles")->cellClicked(1, 0);
+    screenshot(&window, "premade_editor");
+    premades->findChild<QPushButton*>("Button_Premade_ReturnToMain")->click();
+    EXPECT_EQ(window.topPage(), pages.mainMenu);
+
+    window.findChild<QPushButton*>("pushButton")->click();
+    EXPECT_EQ(window.topPage(), pages.steamworks);
+    WorkshopUploader* uploader = window.workshopUploader();
+    uploader->resetItemForm();
+    uploader->findChild<QFrame*>("frame_UpdateWorkshopItems")->show();
+    screenshot(&window, "workshop_uploader");
+}
+
+}  // namespace

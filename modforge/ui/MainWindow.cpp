@@ -16,7 +16,11 @@
 #include "ui/Dialogs.h"
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
+#include "ui/ModEditor.h"
 #include "ui/PendingEditor.h"
+#include "ui/PreMadeVehicleEditor.h"
+#include "ui/ScenarioEditor.h"
+#include "ui/WorkshopUploader.h"
 
 const char* const MainWindow::kTranslationSiteAddress = "https://translate.veltrano.example";
 
@@ -99,7 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     placeEditor<PendingEditor>(pages.aiEditor, pages, pages.aiEditor, QStringLiteral("AI Editor"));
     placeEditor<PendingEditor>(pages.turnEventEditor, pages, pages.turnEventEditor,
                                QStringLiteral("Turn Events Editor"));
-    placeEditor<PendingEditor>(pages.modDataTool, pages, pages.modDataTool, QStringLiteral("Mod Data Tools"));
+    mod = placeEditor<ModEditor>(pages.modDataTool, pages, pages.modDataTool);
     placeEditor<PendingEditor>(pages.contractsInfo, pages, pages.contractsInfo,
                                QStringLiteral("Contract Information Editor"));
     components = placeEditor<ComponentsEditor>(pages.componentsEditor, pages, pages.componentsEditor);
@@ -110,13 +114,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                                QStringLiteral("Newspaper Article Editor"));
     placeEditor<PendingEditor>(pages.playerLogoEditor, pages, pages.playerLogoEditor,
                                QStringLiteral("Player Logo Editor"));
-    placeEditor<PendingEditor>(pages.preMadeVehicle, pages, pages.preMadeVehicle,
-                               QStringLiteral("Premade Vehicle Loader"));
+    premades = placeEditor<PreMadeVehicleEditor>(pages.preMadeVehicle, pages, pages.preMadeVehicle);
     placeEditor<PendingEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor,
                                QStringLiteral("Racing Series Editor"));
     placeEditor<PendingEditor>(pages.reviews, pages, pages.reviews, QStringLiteral("Magazine Review Editor"));
-    placeEditor<PendingEditor>(pages.scenario, pages, pages.scenario, QStringLiteral("Scenario Data Tools"));
-    placeEditor<PendingEditor>(pages.steamworks, pages, pages.steamworks, QStringLiteral("Workshop Upload"));
+    placeEditor<ScenarioEditor>(pages.scenario, pages, pages.scenario);
+    uploader = placeEditor<WorkshopUploader>(pages.steamworks, pages, pages.steamworks);
     pages.mainMenu->raise();
 }
 

@@ -10,6 +10,9 @@
 
 class ComponentsEditor;
 class MapDataTool;
+class ModEditor;
+class PreMadeVehicleEditor;
+class WorkshopUploader;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -20,6 +23,9 @@ public:
     const EditorPages& editorPages() const { return pages; }
     MapDataTool* mapDataTool() const { return mapTool; }
     ComponentsEditor* componentsEditor() const { return components; }
+    ModEditor* modEditor() const { return mod; }
+    PreMadeVehicleEditor* premadeEditor() const { return premades; }
+    WorkshopUploader* workshopUploader() const { return uploader; }
     // The page on top, the one the author sees.
     QWidget* topPage() const;
 
@@ -38,4 +44,7 @@ private:
     EditorPages pages;
     MapDataTool* mapTool = nullptr;
     ComponentsEditor* components = nullptr;
+    ModEditor* mod = nullptr;
+    PreMadeVehicleEditor* premades = nullptr;
+    WorkshopUploader* uploader = nullptr;
 };

@@ -1,0 +1,683 @@
+// Mod packaging on the offscreen platform: the mod file, the mod check and export, the
+// premade vehicle list and the workshop uploader, checked against the game's own mod
+// reader and the settings editor that installs what was uploaded.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <limits>
+
+#include "MainWindow.h"
+#include "MainWindowForm.h"
+#include "QtTestSupport.h"
+#include "app/MapList.h"
+#include "model/ModProject.h"
+#include "model/PremadeList.h"
+#include "model/WorkshopManifest.h"
+#include "ui/Dialogs.h"
+#include "ui/ModEditor.h"
+#include "ui/PreMadeVehicleEditor.h"
+#include "ui/WorkshopUploader.h"
+#include "workshop/FolderWorkshop.h"
+
+namespace {
+
+const QString kMedia = QStringLiteral(VT_CONTENT_MEDIA);
+QString script(const char* name) { return kMedia + "/Scripts/" + QLatin1String(name); }
+
+// Answers file dialogs from a queue and keeps every message shown.
+struct ScriptedDialogs : Dialogs {
+    QStringList answers, messages;
+    bool yes = true;
+    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
+    QString openFile(QWidget*, const QString&, const QString&) override { return next(); }
+    QString saveFile(QWidget*, const QString&, const QString&) override { return next(); }
+    QString folder(QWidget*, const QString&) override { return next(); }
+    void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    void information(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    bool ask(QWidget*, const QString& t, const QString& s) override {
+        messages << t + ": " + s;
+        return yes;
+    }
+};
+
+class Packaging : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        Dialogs::use(&dialogs);
+    }
+    void TearDown() override { Dialogs::use(nullptr); }
+    QString path(const QString& name) const { return temp.filePath(name); }
+    template <class T>
+    static T* child(QWidget* w, const char* name) {
+        T* found = w->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void click(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
+    // Picks a file with the picker button: the dialog answers path.
+    void pick(QWidget* w, const char* button, const QString& answer) {
+        dialogs.answers << answer;
+        click(w, button);
+    }
+    static ModProject sample() {
+        ModProject p;
+        p.modName = "Rally";
+        p.author = "Ada & Bo";
+        p.comments = "two\nlines <b>";
+        p.files[kModComponents] = {true, "/src/Components.xml"};
+        p.files[kModReviews] = {false, ""};
+        p.files[kModMusic] = {true, ""};
+        p.musicFolderPath = "/src/music";
+        p.supportedMaps = QStringList{"Europe", "Isles", "Europe"};
+        for (int n : {2, 10, -1}) {
+            AIModFileEntry a{"AI.xml", "/src/AI.xml", "Europe", n, n == 2 ? "" : "rivals"};
+            p.aiModFiles.insert(aiModKey(a), a);
+        }
+        CityModFileEntry c{"Cities.xml", "/src/Cities.xml", "Isles", 1950};
+        p.cityModFiles.insert(cityModKey(c), c);
+        TurnEventsModFileEntry t{"Turns.xml", "/src/Turns.xml", "Europe"};
+        p.turnEventsModFiles.insert(t.map, t);
+        return p;
+    }
+
+    ScriptedDialogs dialogs;
+    QTemporaryDir temp;
+};
+
+bool sameProject(const ModProject& a, const ModProject& b) {
+    if (a.modName != b.modName || a.author != b.author || a.comments != b.comments ||
+        a.musicFolderPath != b.musicFolderPath || a.premadesFolderPath != b.premadesFolderPath ||
+        a.supportedMaps != b.supportedMaps || a.aiModFiles.keys() != b.aiModFiles.keys() ||
+        a.cityModFiles.keys() != b.cityModFiles.keys() || a.turnEventsModFiles.keys() != b.turnEventsModFiles.keys())
+        return false;
+    for (int row = 0; row < kModFileRows; ++row)
+        if (a.files[row].on != b.files[row].on || (a.files[row].on && a.files[row].path != b.files[row].path))
+            return false;
+    for (const QString& k : a.aiModFiles.keys())
+        if (a.aiModFiles[k].description != b.aiModFiles[k].description ||
+            a.aiModFiles[k].filePath != b.aiModFiles[k].filePath)
+            return false;
+    return true;
+}
+
+TEST_F(Packaging, ModFileRoundTripsInKeyOrderAndAFailedReadChangesNothing) {
+    const ModProject p = sample();
+    const QByteArray bytes = writeModFile(p);
+    // AI keys are ordered as text: -1, 10, 2.
+    EXPECT_LT(bytes.indexOf("AINumber=\"-1\""), bytes.indexOf("AINumber=\"10\""));
+    EXPECT_LT(bytes.indexOf("AINumber=\"10\""), bytes.indexOf("AINumber=\"2\""));
+    EXPECT_TRUE(bytes.contains("<Reviews Override=\"0\"/>"));
+    EXPECT_TRUE(bytes.contains("<MusicFile Override=\"1\" FileName=\"\"></MusicFile>"));
+    EXPECT_TRUE(bytes.contains("<VLModVersion>12200</VLModVersion>"));
+    EXPECT_TRUE(saveWholeFile(path("mod.xml"), bytes, nullptr));
+    ModProject back;
+    FileProblem problem;
+    ASSERT_TRUE(readModFile(path("mod.xml"), back, problem));
+    EXPECT_TRUE(sameProject(p, back));
+
+    // Override values: non-zero numbers switch on, anything else off.
+    QByteArray overrides = "<ModFile>";
+    const char* const values[] = {"1", "2", "-1", "0", "", "yes"};
+    const char* const elements[] = {"NameList", "Newspaper", "Reviews", "Components", "ComponentsPop", "RacingSeries"};
+    for (int i = 0; i < 6; ++i)
+        overrides += QByteArray("<") + elements[i] + " Override=\"" + values[i] + "\">x</" + elements[i] + ">";
+    overrides += "<TurnEventsModFiles><TurnFile FileName=\"a\" Map=\"M\"/><TurnFile FileName=\"b\" Map=\"M\"/>"
+                 "</TurnEventsModFiles><CityModFiles><CityFile FileName=\"c\" Map=\"M\"/></CityModFiles></ModFile>";
+    ASSERT_TRUE(saveWholeFile(path("overrides.xml"), overrides, nullptr));
+    ASSERT_TRUE(readModFile(path("overrides.xml"), back, problem));
+    const bool expected[] = {true, true, true, false, false, false};
+    const int rows[] = {kModNameList, kModNewspaper, kModReviews, kModComponents, kModComponentsPop, kModRacingSeries};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(back.files[rows[i]].on, expected[i]) << values[i];
+    ASSERT_EQ(back.turnEventsModFiles.size(), 1);
+    EXPECT_EQ(back.turnEventsModFiles["M"].fileName, "b");  // the later one wins
+    EXPECT_EQ(back.cityModFiles.first().year, 0);
+
+    // Failed reads, each with its own box, leave what the editor holds.
+    ModEditor editor(EditorPages{}, nullptr);
+    editor.setProject(p);
+    ASSERT_TRUE(saveWholeFile(path("map.xml"), "<MapInfo/>", nullptr));
+    ASSERT_TRUE(saveWholeFile(path("broken.xml"), "<ModFile><ModName>", nullptr));
+    const std::pair<QString, QString> failures[] = {{path("missing.xml"), "File Error: Whopse, opening"},
+                                                    {path("broken.xml"), "Error Processing Mod File: Error Message:"},
+                                                    {path("map.xml"), "Error: ModFile is malformed."}};
+    for (const auto& [file, message] : failures) {
+        EXPECT_FALSE(editor.readModFile(file));
+        EXPECT_TRUE(dialogs.messages.last().startsWith(message)) << dialogs.messages.last().toStdString();
+        EXPECT_TRUE(sameProject(editor.project(), p));
+        EXPECT_EQ(child<QLineEdit>(&editor, "lineEdit_ModName")->text(), "Rally");
+    }
+}
+
+TEST_F(Packaging, ModCheckReportsTheFirstFailingRule) {
+    struct Case {
+        const char* what;
+        std::function<void(ModProject&)> change;
+        QString message;
+    };
+    const Case cases[] = {
+        {"fine", [](ModProject&) {}, ""},
+        {"lower-case default", [](ModProject& p) { p.modName = "default"; }, ""},
+        {"reserved name before an empty path",
+         [](ModProject& p) {
+             p.modName = "Default";
+             p.files[kModComponents] = {true, ""};
+         },
+         "You can not name your mod \"Default\"\n This name is reserved for Veltrano's default files."},
+        {"per-map files, no map", [](ModProject& p) { p.supportedMaps.clear(); },
+         "This mod has no maps selected. But has map overridders for AI, cities, or turn events. These will not be "
+         "useable in game."},
+        {"popularity before components",
+         [](ModProject& p) {
+             p.files[kModComponents] = {true, ""};
+             p.files[kModComponentsPop] = {true, ""};
+         },
+         "Component Popularity Override has been enabledbut no file has been selected."},
+        {"vehicle artwork", [](ModProject& p) { p.files[kModVehicleArtwork] = {true, ""}; },
+         "Vehicle Artwork has been enabled but no file has been selected"},
+        {"music, logos and premades have no rule",
+         [](ModProject& p) {
+             p.files[kModPlayerLogos] = {true, ""};
+             p.files[kModPremades] = {true, ""};
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        ModProject p = sample();
+        c.change(p);
+        EXPECT_EQ(validateMod(p), c.message) << c.what;
+    }
+}
+
+TEST_F(Packaging, ExportRefusesHostileNamesAndReportsWhatFailed) {
+    ModEditor editor(EditorPages{}, nullptr);
+    ModProject p;
+    p.files[kModComponents] = {true, script("Components.xml")};
+    const QString out = path("out");
+    QDir().mkpath(out);
+    // An absolute name points inside the test's own folder, so a fault writes nowhere else.
+    for (const QString& name : {QString(), QString("../Escape"), QString("a/b"), QString(".."), path("abs")}) {
+        p.modName = name;
+        editor.setProject(p);
+        dialogs.messages.clear();
+        EXPECT_FALSE(editor.exportMod(out)) << name.toStdString();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].startsWith("Export Failed:")) << dialogs.messages[0].toStdString();
+    }
+    EXPECT_TRUE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("Escape")));
+    EXPECT_FALSE(QFileInfo::exists(path("abs")));
+
+    // A per-map name with a separator is refused before anything is written.
+    p.modName = "Cars";
+    p.supportedMaps = QStringList{"Europe"};
+    AIModFileEntry hostile{"AI.xml", script("VeltranoWorldRivals.xml"), "../../Europe", -1, ""};
+    p.aiModFiles.insert(aiModKey(hostile), hostile);
+    EXPECT_FALSE(exportMod(p, out).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(out + "/Cars"));
+
+    // A missing source is listed, not hidden behind a success box; the rest arrives.
+    p.aiModFiles.clear();
+    p.files[kModReviews] = {true, path("gone.xml")};
+    editor.setProject(p);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.exportMod(out));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("gone.xml")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(out + "/Cars/mod_Cars_Components.xml"));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Cars/ModFile.xml"));
+
+    // A second export replaces what the first left, so ModFile.xml never names stale files.
+    writeText(path("gone.xml"), "<Reviews>new</Reviews>");
+    writeText(out + "/Cars/mod_Cars_Reviews.xml", "<Reviews>old</Reviews>");
+    EXPECT_TRUE(editor.exportMod(out));
+    EXPECT_EQ(readText(out + "/Cars/mod_Cars_Reviews.xml"), "<Reviews>new</Reviews>");
+
+    // Saving asks for a name and adds ".xml" unless the name ends in exactly that.
+    for (const char* name : {"saved", "saved.XML"}) {
+        dialogs.answers << path(name);
+        click(&editor, "button_SaveMod");
+        EXPECT_TRUE(QFileInfo::exists(path(name) + ".xml")) << name;
+    }
+    dialogs.answers << path("kept.xml");
+    click(&editor, "button_SaveMod");
+    ModProject saved;
+    FileProblem problem;
+    ASSERT_TRUE(readModFile(path("kept.xml"), saved, problem));
+    EXPECT_TRUE(sameProject(saved, editor.project()));
+}
+
+TEST_F(Packaging, PerMapTablesFollowTheirKeys) {
+    ModEditor editor(EditorPages{}, nullptr);
+    auto* newMap = child<QComboBox>(&editor, "combo_AddNewMap");
+    for (const char* map : {"Europe", "Isles", "europe", "Europe"}) {
+        newMap->setEditText(map);
+        click(&editor, "button_AddMap");
+    }
+    EXPECT_EQ(editor.project().supportedMaps, (QStringList{"Europe", "Isles", "europe"}));
+    auto* aiMap = child<QComboBox>(&editor, "combo_SelectAIMap");
+    EXPECT_EQ(aiMap->count(), 3);
+
+    // AI: keyed by number, file and map, ordered as text (10 before 2).
+    pick(&editor, "button_SelectAIFile", "/mods/ai/Rivals.xml");
+    auto* number = child<QSpinBox>(&editor, "spinBox_numberOfAI");
+    auto* description = child<QLineEdit>(&editor, "lineedit_AIModDescription");
+    for (const auto& [n, text] : {std::pair<int, const char*>{2, "two"}, {10, "ten"}, {2, "again"}}) {
+        number->setValue(n);
+        description->setText(text);
+        click(&editor, "button_AddAiMap");
+    }
+    auto* ai = child<QTableWidget>(&editor, "table_AIModMaps");
+    ASSERT_EQ(ai->rowCount(), 2);
+    EXPECT_EQ(ai->item(0, 0)->text(), "10");
+    EXPECT_EQ(editor.project().aiModFiles.last().description, "again");
+    emit ai->cellClicked(0, 2);
+    EXPECT_EQ(number->value(), 10);
+    EXPECT_EQ(description->text(), "ten");
+    click(&editor, "button_RemoveAIMap");
+    click(&editor, "button_RemoveAIMap");  // the entry is gone; nothing more happens
+    ASSERT_EQ(ai->rowCount(), 1);
+    EXPECT_EQ(ai->item(0, 0)->text(), "2");
+
+    // Turn events: one file per map, the later replaces the earlier.
+    auto* turnMap = child<QComboBox>(&editor, "combo_TurnEventModMap");
+    pick(&editor, "button_SelectTurnEventsFile", "/mods/First.xml");
+    click(&editor, "button_AddTurnEventsMap");
+    pick(&editor, "button_SelectTurnEventsFile", "/mods/Second.xml");
+    click(&editor, "button_AddTurnEventsMap");
+    turnMap->setCurrentIndex(1);
+    click(&editor, "button_AddTurnEventsMap");
+    auto* turns = child<QTableWidget>(&editor, "table_TurnEventsMap");
+    ASSERT_EQ(turns->rowCount(), 2);
+    EXPECT_EQ(turns->item(0, 0)->text(), "Second.xml");
+    EXPECT_EQ(turns->item(0, 1)->text(), "Europe");
+
+    // Cities: one file for two years gives two rows.
+    auto* year = child<QSpinBox>(&editor, "spinBox_CityMapYear");
+    pick(&editor, "button_SelectCityFile", "/mods/Cities.xml");
+    for (int y : {1950, 1900}) {
+        year->setValue(y);
+        click(&editor, "button_addCityFileMap");
+    }
+    auto* cities = child<QTableWidget>(&editor, "table_CitiesModMap");
+    ASSERT_EQ(cities->rowCount(), 2);
+    EXPECT_EQ(cities->item(0, 0)->text(), "1900");
+
+    // Removing a map leaves its entries; a row of a map no longer listed selects none.
+    child<QListWidget>(&editor, "list_MapsToMod")->setCurrentRow(0);
+    EXPECT_EQ(newMap->currentText(), "Europe");
+    click(&editor, "button_RemoveMap");
+    EXPECT_EQ(editor.project().supportedMaps, (QStringList{"Isles", "europe"}));
+    EXPECT_EQ(ai->rowCount(), 1);
+    emit ai->cellClicked(0, 0);
+    EXPECT_EQ(aiMap->currentIndex(), -1);
+
+    // New Mod empties everything.
+    click(&editor, "button_NewMod");
+    const ModProject empty = editor.project();
+    EXPECT_TRUE(empty.supportedMaps.isEmpty() && empty.aiModFiles.isEmpty() && empty.cityModFiles.isEmpty() &&
+                empty.turnEventsModFiles.isEmpty());
+    EXPECT_EQ(ai->rowCount(), 0);
+    EXPECT_EQ(number->value(), -1);
+    EXPECT_EQ(child<QLabel>(&editor, "label_AIModFileName")->text(), "No File Selected");
+}
+
+// Saved designs: current ones head "REV 1", the body type, the mesh.
+void writeCar(const QString& file, const QByteArray& head) { writeText(file, head); }
+
+TEST_F(Packaging, PremadeListRoundTripsAndTheEditorBuildsItFromSavedDesigns) {
+    const QString cars = path("cars");
+    writeCar(cars + "/c.car", "REV 1\r\nCoupe\r\nc.mesh\r\n");
+    writeCar(cars + "/B.car", "REV 1\nSedan\nb.mesh\n");
+    writeCar(cars + "/a.car", "REV 1\nVan\na.mesh\n");
+    writeCar(cars + "/old.car", "REV 0\nVan\nold.mesh\n");
+    writeCar(cars + "/trail.car", "REV 1 \nVan\nt.mesh\n");
+    writeCar(cars + "/.car", "REV 1\nVan\nx.mesh\n");
+    writeCar(cars + "/Caps.CAR", "REV 1\nVan\ncaps.mesh\n");
+
+    PreMadeVehicleEditor editor(EditorPages{}, nullptr);
+    child<QLineEdit>(&editor, "TextBox_Premade_BulkDesigner")->setText("Works \"R&D\"");
+    dialogs.answers << cars;
+    click(&editor, "Button_Premade_BulkAdd");
+    const QVector<PremadeVehicle>& list = editor.premades();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].carFile, "a.car");
+    EXPECT_EQ(list[1].carFile, "B.car");
+    EXPECT_EQ(list[2].designName, "c");
+    EXPECT_EQ(list[2].baseMesh, "c.mesh");  // CR LF ends read like LF
+    EXPECT_EQ(list[0].startYear, 1900);
+    EXPECT_EQ(list[0].deathYear, 1999);
+    EXPECT_EQ(list[0].author, "Works \"R&D\"");
+
+    // One at a time: the picked design fills the car file and the mesh.
+    pick(&editor, "Button_Premade_GetCarFile", cars + "/old.car");
+    EXPECT_EQ(dialogs.messages.last().left(17), "Out of Date File:");
+    EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_CarFileName")->text(), "old.car");
+    pick(&editor, "Button_Premade_GetCarFile", cars + "/a.car");
+    EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_MeshFile")->text(), "a.mesh");
+    click(&editor, "Button_Premade_AddNew");
+    EXPECT_EQ(dialogs.messages.last().left(20), "Error Adding Design:");  // no name yet
+    child<QLineEdit>(&editor, "TextBox_Premade_Name")->setText("Roadster & Co");
+    child<QSpinBox>(&editor, "spinBox_premade_StartYear")->setValue(1955);
+    child<QSpinBox>(&editor, "spinBox_premade_endYear")->setValue(1970);
+    click(&editor, "Button_Premade_AddNew");
+    ASSERT_EQ(list.size(), 4);
+
+    // Two entries share a.car: a click selects the first, Remove takes it, then the next.
+    auto* table = child<QTableWidget>(&editor, "List_Premade_IncludeVehicles");
+    emit table->cellClicked(3, 0);
+    EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_Name")->text(), "a");
+    child<QLineEdit>(&editor, "TextBox_Premade_Designer")->setText("Edited");
+    click(&editor, "Button_Premade_EditSelected");
+    EXPECT_EQ(list[0].author, "Edited");
+    EXPECT_EQ(list[3].designName, "Roadster & Co");
+
+    dialogs.answers << path("premades");  // ".xml" is added
+    click(&editor, "Button_Premade_SaveList");
+    EXPECT_EQ(dialogs.messages.last(), "Save Complete: The Premades File has been saved!");
+    QVector<PremadeVehicle> back;
+    FileProblem problem;
+    ASSERT_TRUE(readPremadeList(path("premades.xml"), back, problem));
+    ASSERT_EQ(back.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(back[i].designName, list[i].designName);
+        EXPECT_EQ(back[i].author, list[i].author);
+        EXPECT_EQ(back[i].carFile, list[i].carFile);
+        EXPECT_EQ(back[i].baseMesh, list[i].baseMesh);
+        EXPECT_EQ(back[i].startYear, list[i].startYear);
+        EXPECT_EQ(back[i].deathYear, list[i].deathYear);
+    }
+    // Attributes in any order; a year that is no number reads 0.
+    writeText(path("other.xml"), "<Predesigns><prebuilt designName=\"X\" startYear=\"19a0\" deathYear=\"2001\">"
+                                 "x.car</prebuilt><other/></Predesigns>");
+    ASSERT_TRUE(readPremadeList(path("other.xml"), back, problem));
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0].startYear, 0);
+    EXPECT_EQ(back[0].deathYear, 2001);
+
+    // A list that can not be read keeps the one being edited.
+    writeText(path("wrong.xml"), "<Designs/>");
+    EXPECT_FALSE(editor.openList(path("wrong.xml")));
+    EXPECT_EQ(dialogs.messages.last(), "Error: Premades file is malformed.");
+    EXPECT_EQ(list.size(), 4);
+
+    click(&editor, "Button_Premade_RemoveSelected");
+    click(&editor, "Button_Premade_RemoveSelected");
+    EXPECT_EQ(list.size(), 2);
+    EXPECT_EQ(table->rowCount(), 2);
+    dialogs.answers << QString();  // a cancelled bulk add adds nothing
+    click(&editor, "Button_Premade_BulkAdd");
+    EXPECT_EQ(list.size(), 2);
+}
+
+TEST_F(Packaging, ManifestKeepsTheWholeIdAndReadsAnyOrder) {
+    WorkshopManifest m;
+    m.title = "Rally <1>";
+    m.description = "line\nline";
+    m.type = "2";
+    m.itemPath = "/a/b";
+    m.tags = "a,,b";
+    m.language = 19;
+    m.visibility = "1";
+    m.publishId = std::numeric_limits<std::uint64_t>::max();
+    ASSERT_TRUE(saveWholeFile(path("m.xml"), writeWorkshopManifest(m), nullptr));
+    WorkshopManifest back;
+    ManifestPresence present;
+    FileProblem problem;
+    ASSERT_TRUE(readWorkshopManifest(path("m.xml"), back, present, problem));
+    EXPECT_EQ(back.publishId, m.publishId);
+    EXPECT_EQ(back.title, m.title);
+    EXPECT_EQ(back.description, m.description);
+    EXPECT_EQ(back.tags, m.tags);
+    EXPECT_EQ(back.language, 19);
+
+    writeText(path("n.xml"), "<WorkshopManifest><extra/><PublishID/><title>T</title></WorkshopManifest>");
+    ASSERT_TRUE(readWorkshopManifest(path("n.xml"), back, present, problem));
+    EXPECT_EQ(back.publishId, 0u);
+    writeText(path("o.xml"), "<WorkshopManifest><title>T</title></WorkshopManifest>");
+    EXPECT_FALSE(readWorkshopManifest(path("o.xml"), back, present, problem));
+    EXPECT_EQ(problem.text, "Missing Publish ID!");
+    writeText(path("p.xml"), "<Manifest/>");
+    EXPECT_FALSE(readWorkshopManifest(path("p.xml"), back, present, problem));
+    EXPECT_EQ(problem.text, "Workshop Manifest is malformed.");
+}
+
+class ModToWorkshop : public Packaging {
+protected:
+    GameFolderFixture game;
+    BoxRecorder boxes;
+};
+
+TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemoved) {
+    // Saved designs for the premade list, made into a list by the premade editor.
+    const QString cars = path("cars");
+    writeCar(cars + "/Roadster.car", "REV 1\nRoadster\nroadster.mesh\n");
+    PreMadeVehicleEditor premades(EditorPages{}, nullptr);
+    premades.bulkAdd(cars);
+    ASSERT_TRUE(premades.saveList(path("Premades.xml")));
+
+    ModEditor editor(EditorPages{}, nullptr);
+    editor.listMapFolders(kMedia + "/Maps");
+    child<QLineEdit>(&editor, "lineEdit_ModName")->setText("Rally");
+    child<QLineEdit>(&editor, "lineEdit_Author")->setText("Ada");
+    const std::pair<const char*, const char*> overrides[] = {
+        {"checkbox_NameList", "NounList.txt"},
+        {"checkbox_Components", "Components.xml"},
+        {"checkbox_ComponentPopularity", "ComponentStartingPopularity.xml"},
+        {"checkBox_RacingSeries", "RacingSeries.xml"},
+        {"checkbox_Reviews", "Reviews.xml"}};
+    const std::pair<const char*, const char*> pickers[] = {
+        {"checkbox_NameList", "button_SelectNameList"},
+        {"checkbox_Components", "button_SelectComponents"},
+        {"checkbox_ComponentPopularity", "button_SelectComponentPop"},
+        {"checkBox_RacingSeries", "button_SelectRacingSeries"},
+        {"checkbox_Reviews", "button_SelectReviews"}};
+    for (int i = 0; i < 5; ++i) {
+        child<QCheckBox>(&editor, overrides[i].first)->setChecked(true);
+        pick(&editor, pickers[i].second, script(overrides[i].second));
+    }
+    // Ticking components shows its artwork rows.
+    EXPECT_FALSE(child<QWidget>(&editor, "checkBox_Artwork_Vehicles")->isHidden());
+    child<QCheckBox>(&editor, "checkBox_premades")->setChecked(true);
+    pick(&editor, "button_PremadeFileSelector", path("Premades.xml"));
+    pick(&editor, "button_PremadeFolderSelector", cars);
+    EXPECT_EQ(child<QLabel>(&editor, "label_selectedPremadesFolder")->text(), cars);
+
+    auto* maps = child<QComboBox>(&editor, "combo_AddNewMap");
+    EXPECT_EQ(maps->itemText(0), "VeltranoWorld");
+    click(&editor, "button_AddMap");
+    click(&editor, "button_AddMap");  // once only
+    pick(&editor, "button_SelectAIFile", script("VeltranoWorldRivals.xml"));
+    EXPECT_EQ(child<QLabel>(&editor, "label_AIModFileName")->text(), "VeltranoWorldRivals.xml");
+    child<QLineEdit>(&editor, "lineedit_AIModDescription")->setText("All rivals");
+    click(&editor, "button_AddAiMap");
+    pick(&editor, "button_SelectTurnEventsFile", script("TurnEvents.xml"));
+    click(&editor, "button_AddTurnEventsMap");
+    const ModProject before = editor.project();
+    ASSERT_EQ(before.supportedMaps, QStringList{"VeltranoWorld"});
+    ASSERT_EQ(before.aiModFiles.size(), 1);
+    ASSERT_EQ(before.turnEventsModFiles.size(), 1);
+
+    // Exported twice into the same folder: the second export replaces the first.
+    const QString out = path("export");
+    QDir().mkpath(out);
+    for (int run = 0; run < 2; ++run) {
+        dialogs.messages.clear();
+        dialogs.answers << out;
+        click(&editor, "button_ExportMod");
+        EXPECT_EQ(dialogs.messages, QStringList{"Export Complete: The Mod has been successfully exported!"});
+    }
+    EXPECT_TRUE(sameProject(editor.project(), before));  // the export leaves the project alone
+
+    ModInfo mod;
+    const ModFileResult loaded = loadModFile((out + "/Rally").toStdString(), mod);
+    EXPECT_TRUE(loaded.active);
+    EXPECT_TRUE(mod.active);
+    EXPECT_EQ(mod.modName, "Rally");
+    for (ModOverride o : {kOverrideNameList, kOverrideComponents, kOverrideComponentsPop, kOverrideRacingSeries,
+                          kOverrideReviews, kOverridePremades}) {
+        ASSERT_TRUE(mod.uses(o)) << o;
+        EXPECT_TRUE(QFileInfo::exists(out + "/Rally/" + QString::fromStdString(mod.fileNames[o])))
+            << mod.fileNames[o];
+    }
+    EXPECT_EQ(mod.fileNames[kOverrideComponents], "mod_Rally_Components.xml");
+    EXPECT_EQ(readText(out + "/Rally/mod_Rally_Components.xml"), readText(script("Components.xml")));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Rally/PredesignedCars/Roadster.car"));
+    mod.chooseMap("VeltranoWorld");
+    EXPECT_TRUE(mod.chosenMapHasAIFiles);
+    ASSERT_EQ(mod.aiFiles.size(), 1u);
+    EXPECT_EQ(mod.aiFiles[0].FileName, "mod_Rally__VeltranoWorld_VeltranoWorldRivals.xml");
+    EXPECT_EQ(mod.aiFiles[0].text, "All rivals");
+    EXPECT_EQ(mod.chosenMapTurnEventsFile, "mod_Rally__VeltranoWorld_TurnEvents.xml");
+    EXPECT_TRUE(QFileInfo::exists(out + "/Rally/" + QString::fromStdString(mod.chosenMapTurnEventsFile)));
+
+    // Uploaded through the uploader page to the workshop folder.
+    const QString shopFolder = path("workshop");
+    QDir().mkpath(shopFolder);
+    WorkshopUploader uploader(EditorPages{}, nullptr);
+    uploader.useWorkshop(std::make_unique<workshop::FolderWorkshop>(shopFolder));
+    click(&uploader, "button_CreateANewWorkShopItem");
+    uploader.updateWorkshop();
+    ASSERT_FALSE(child<QFrame>(&uploader, "frame_UpdateWorkshopItems")->isHidden());
+    const workshop::ItemId id = uploader.publishedFileId();
+    ASSERT_NE(id, 0u);
+    child<QLineEdit>(&uploader, "line_WorkshopItemTitle")->setText("Rally Pack");
+    child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription")->setPlainText("Rivals and roads.");
+    writeText(path("preview.png"), "png");
+    pick(&uploader, "button_WorkshopItem_ContentFolder", out + "/Rally");
+    pick(&uploader, "button_WorkshopItem_PreviewImage", path("preview.png"));
+    dialogs.messages.clear();
+    dialogs.answers << path("RallyManifest");
+    click(&uploader, "button_SubmitWorkshopItem");
+    uploader.updateWorkshop();
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().startsWith("Upload Complete:")) << dialogs.messages.join('|').toStdString();
+    WorkshopManifest manifest;
+    ManifestPresence present;
+    FileProblem problem;
+    ASSERT_TRUE(readWorkshopManifest(path("RallyManifest.xml"), manifest, present, problem));
+    EXPECT_EQ(manifest.publishId, id);
+    EXPECT_EQ(manifest.type, "2");
+
+    // The player subscribes; the settings editor installs, lists and chooses it.
+    workshop::FolderWorkshop shop(shopFolder);
+    ASSERT_EQ(shop.details(id).metadata, "mod");
+    ASSERT_TRUE(shop.subscribe(id));
+    writeText(game.folders.settings() + "VideoConfig.xml", "<Video><Mod>Rally</Mod></Video>");
+    writeText(game.folders.settings() + "Volume.xml", "<Sound/>");
+    WorkshopLoader::Options options;
+    options.sleep = [](unsigned) {};
+    options.clock = [] { return qint64(1700000000); };
+    {
+        MainWindow settings(game.folders, &shop, QSize(1280, 1024));
+        settings.setWorkshopOptions(options);
+        QTRY_VERIFY(settings.form()->MainSave_Button->isEnabled());
+        EXPECT_EQ(settings.form()->comboBox_Mod_AvaliableMods->currentText(), "Rally");
+        EXPECT_EQ(settings.form()->label_Mod_Author->text(), "Ada");
+    }
+    ModInfo installed;
+    EXPECT_TRUE(loadModFile((game.folders.mods() + "Rally").toStdString(), installed).active);
+    EXPECT_EQ(installed.fileNames[kOverrideComponents], "mod_Rally_Components.xml");
+    EXPECT_TRUE(QFileInfo::exists(game.folders.mods() + "Rally/mod_Rally_Components.xml"));
+
+    // Unsubscribed and removed on the player's word.
+    ASSERT_TRUE(shop.unsubscribe(id));
+    boxes.answers = {QMessageBox::Yes};
+    {
+        QMainWindow window;
+        Ui::MainWindow form;
+        form.setupUi(&window);
+        WorkshopLoader loader(&form, shop, game.folders, options);
+        EXPECT_EQ(loader.installedItems.count(id), 0u);
+    }
+    EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally"));
+    EXPECT_TRUE(QFileInfo::exists(game.folders.mods()));
+}
+
+TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
+    const QString shopFolder = path("workshop");
+    QDir().mkpath(shopFolder);
+    WorkshopUploader uploader(EditorPages{}, nullptr);
+    uploader.useWorkshop(std::make_unique<workshop::FolderWorkshop>(shopFolder));
+    click(&uploader, "button_CreateANewWorkShopItem");
+    uploader.updateWorkshop();
+    child<QLineEdit>(&uploader, "line_WorkshopItemTitle")->setText("Bad");
+    child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription")->setPlainText("x");
+    writeText(path("preview.png"), "png");
+    pick(&uploader, "button_WorkshopItem_PreviewImage", path("preview.png"));
+    for (const char* name : {"../../Veltrano/Settings", "a/b", "..", ""}) {
+        writeText(path("bad/ModFile.xml"), QByteArray("<ModFile><ModName>") + name + "</ModName></ModFile>");
+        pick(&uploader, "button_WorkshopItem_ContentFolder", path("bad"));
+        dialogs.messages.clear();
+        click(&uploader, "button_SubmitWorkshopItem");
+        ASSERT_EQ(dialogs.messages.size(), 1) << name;
+        EXPECT_TRUE(dialogs.messages[0].contains("plain folder name")) << dialogs.messages[0].toStdString();
+    }
+    // A cancelled manifest save sends nothing.
+    writeText(path("good/ModFile.xml"), "<ModFile><ModName>Good</ModName></ModFile>");
+    pick(&uploader, "button_WorkshopItem_ContentFolder", path("good"));
+    dialogs.messages.clear();
+    click(&uploader, "button_SubmitWorkshopItem");
+    uploader.updateWorkshop();
+    EXPECT_TRUE(dialogs.messages.last().endsWith("Otherwise you will lose the publisher ID."));
+    EXPECT_FALSE(QFileInfo::exists(workshop::FolderWorkshop(shopFolder).itemFolder(uploader.publishedFileId()) +
+                                   "/Content"));
+
+    // Updating an item: its manifest fills the form and gives the id; one without an id is refused.
+    WorkshopManifest m;
+    m.title = "Old title";
+    m.description = "Old text";
+    m.type = "1";
+    m.itemPath = path("good");
+    m.language = 40;
+    m.visibility = "0";
+    m.publishId = 987654321;
+    writeText(path("item.xml"), writeWorkshopManifest(m));
+    dialogs.answers << path("item.xml");
+    click(&uploader, "button_UpdateWorkShopItem");
+    EXPECT_FALSE(child<QFrame>(&uploader, "frame_UpdateWorkshopItems")->isHidden());
+    EXPECT_EQ(uploader.publishedFileId(), 987654321u);
+    EXPECT_EQ(child<QLineEdit>(&uploader, "line_WorkshopItemTitle")->text(), "Old title");
+    EXPECT_TRUE(child<QRadioButton>(&uploader, "radio_WorkshopItem_Type_Map")->isChecked());
+    EXPECT_EQ(child<QComboBox>(&uploader, "combo_WorkshopItem_Language")->currentIndex(), -1);
+    EXPECT_EQ(child<QLabel>(&uploader, "label_WorkshopItem_SelectedFolder")->text(), path("good"));
+    writeText(path("noid.xml"), "<WorkshopManifest><title>T</title></WorkshopManifest>");
+    dialogs.answers << path("noid.xml");
+    click(&uploader, "button_UpdateWorkShopItem");
+    EXPECT_EQ(dialogs.messages.last(), "Error: Missing Publish ID!");
+    EXPECT_TRUE(child<QFrame>(&uploader, "frame_UpdateWorkshopItems")->isHidden());
+    EXPECT_EQ(uploader.publishedFileId(), 987654321u);
+
+    // Past the limit, the description loses what went over it.
+    auto* description = child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription");
+    description->setPlainText(QString(7990, 'a'));
+    description->moveCursor(QTextCursor::End);
+    description->insertPlainText(QString(20, 'b'));
+    EXPECT_EQ(description->toPlainText().size(), 8000);
+    EXPECT_TRUE(description->toPlainText().endsWith(QString(10, 'b')));
+
+    // No workshop folder set: the workshop is not running and nothing is created.
+    WorkshopUploader offline(EditorPages{}, nullptr);
+    offline.useWorkshop(std::make_unique<workshop::OfflineWorkshop>());
+    dialogs.messages.clear();
+    click(&offline, "button_CreateANewWorkShopItem");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Workshop Not Available:"));
+}
+
+}  // namespace

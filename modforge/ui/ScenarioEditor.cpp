@@ -1,0 +1,6 @@
+#include "ui/ScenarioEditor.h"
+
+ScenarioEditor::ScenarioEditor(const EditorPages&, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ScenarioEditor"));
+    resize(1280, 720);
+}

@@ -1,0 +1,410 @@
+#include "ui/WorkshopUploader.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "model/ComponentsModel.h"
+#include "model/MapProject.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kNoFolder = QStringLiteral("No Folder Selected.");
+const QString kNoImage = QStringLiteral("No Images Selected.");
+constexpr int kDescriptionLimit = 8000;
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumHeight(50);
+    return b;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
+    auto* r = new QRadioButton(QString::fromLatin1(caption), parent);
+    r->setObjectName(QLatin1String(name));
+    return r;
+}
+
+QHBoxLayout* pickRow(QWidget* parent, const char* buttonName, const char* labelName, const QString& text) {
+    auto* h = new QHBoxLayout;
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(buttonName));
+    b->setText(QStringLiteral("..."));
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(labelName));
+    h->addWidget(b);
+    h->addWidget(l, 1);
+    return h;
+}
+
+// The name the item's own description file gives it: the folder players get.
+QString describedName(const QString& file, const char* root, const char* element) {
+    QFile f(file);
+    QDomDocument doc;
+    if (!f.open(QIODevice::ReadOnly) || !doc.setContent(&f, false)) return {};
+    const QDomElement r = doc.documentElement();
+    if (r.tagName() != QLatin1String(root)) return {};
+    return r.firstChildElement(QLatin1String(element)).text();
+}
+
+}  // namespace
+
+WorkshopUploader::WorkshopUploader(const EditorPages& pages_, QWidget* parent) : QWidget(parent), pages(pages_) {
+    setObjectName(QStringLiteral("WorkshopUploader"));
+    resize(1280, 720);
+    auto* grid = new QGridLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(button(this, "button_CreateANewWorkShopItem", "New Workshop Item"));
+    top->addWidget(button(this, "button_UpdateWorkShopItem", "Update Existing Workshop Item"));
+    top->addWidget(button(this, "button_Workshop_ReturnToMain", "Return To Main Menu"));
+    grid->addLayout(top, 0, 0);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame_UpdateWorkshopItems"));
+    auto* form = new QFormLayout(frame);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    auto* title = new QLineEdit(frame);
+    title->setObjectName(QStringLiteral("line_WorkshopItemTitle"));
+    title->setMaxLength(128);
+    form->addRow(QStringLiteral("Item Title:"), title);
+    auto* description = new QPlainTextEdit(frame);
+    description->setObjectName(QStringLiteral("textbox_WorkshopItemDescription"));
+    form->addRow(QStringLiteral("Item Description:"), description);
+    auto* language = new QComboBox(frame);
+    language->setObjectName(QStringLiteral("combo_WorkshopItem_Language"));
+    language->addItems(workshopLanguages());
+    form->addRow(QStringLiteral("Language:"), language);
+    auto* visibility = new QGroupBox(QStringLiteral("Visibility:"), frame);
+    auto* vis = new QHBoxLayout(visibility);
+    vis->addWidget(radio(visibility, "radio_WorkshopItem_Visibility_Everyone", "Everyone"));
+    vis->addWidget(radio(visibility, "radio_WorkshopItem_Visibility_Friends", "Friends Only"));
+    vis->addWidget(radio(visibility, "radio_WorkshopItem_Visibility_You", "Just You"));
+    form->addRow(visibility);
+    auto* tags = new QLineEdit(frame);
+    tags->setObjectName(QStringLiteral("line_WorkshopItemTags"));
+    tags->setMaxLength(255);
+    form->addRow(QStringLiteral("Workshop Tags:"), tags);
+    auto* type = new QGroupBox(QStringLiteral("Item Type:"), frame);
+    auto* ty = new QHBoxLayout(type);
+    ty->addWidget(radio(type, "radio_WorkshopItem_Type_Map", "Map"));
+    ty->addWidget(radio(type, "radio_WorkshopItem_Type_Mod", "Mod"));
+    ty->addWidget(radio(type, "radio_WorkshopItem_Type_Both", "Both"));
+    form->addRow(type);
+    form->addRow(QStringLiteral("Item Content:"),
+                 pickRow(frame, "button_WorkshopItem_ContentFolder", "label_WorkshopItem_SelectedFolder", kNoFolder));
+    form->addRow(QStringLiteral("Item Image:"),
+                 pickRow(frame, "button_WorkshopItem_PreviewImage", "label_WorkshopItem_SelectedImage", kNoImage));
+    auto* changes = new QPlainTextEdit(frame);
+    changes->setObjectName(QStringLiteral("textbox_Workshop_ChangeLog"));
+    form->addRow(QStringLiteral("Change Log:"), changes);
+    form->addRow(button(frame, "button_SubmitWorkshopItem", "Submit Workshop Item"));
+    auto* bar = new QProgressBar(frame);
+    bar->setObjectName(QStringLiteral("progressBar_WorkshopUpload"));
+    bar->setValue(0);
+    form->addRow(bar);
+    auto* status = new QLabel(frame);
+    status->setObjectName(QStringLiteral("label_Workshop_UploadStatus"));
+    form->addRow(status);
+    grid->addWidget(frame, 1, 0);
+    grid->setRowStretch(2, 1);
+
+    frame->hide();
+    bar->hide();
+    status->hide();
+    callbacksTimer.setInterval(1000);
+    progressTimer.setInterval(1000);
+    connect(&callbacksTimer, &QTimer::timeout, this, &WorkshopUploader::updateWorkshop);
+    connect(&progressTimer, &QTimer::timeout, this, &WorkshopUploader::updateProgressBar);
+    QMetaObject::connectSlotsByName(this);
+}
+
+WorkshopUploader::~WorkshopUploader() = default;
+
+void WorkshopUploader::useWorkshop(std::unique_ptr<workshop::Workshop> shop) { workshop_ = std::move(shop); }
+
+workshop::Workshop* WorkshopUploader::shop() {
+    if (!workshop_) workshop_ = workshop::openWorkshop(workshop::workshopFolderSetting());
+    return workshop_.get();
+}
+
+bool WorkshopUploader::workshopReady() {
+    if (shop()->available()) return true;
+    Dialogs::current().critical(this, QStringLiteral("Workshop Not Available"),
+                                QStringLiteral("The workshop could not be reached.\nIs a workshop folder set in the "
+                                               "tools' settings?"));
+    return false;
+}
+
+void WorkshopUploader::updateWorkshop() {
+    if (workshop_) workshop_->runCallbacks();
+}
+
+void WorkshopUploader::setFolder(const QString& path) {
+    contentFolderPath = path;
+    w<QLabel>("label_WorkshopItem_SelectedFolder")->setText(path.isEmpty() ? kNoFolder : path);
+}
+
+void WorkshopUploader::setImage(const QString& path) {
+    previewImagePath = path;
+    w<QLabel>("label_WorkshopItem_SelectedImage")->setText(path.isEmpty() ? kNoImage : path);
+}
+
+void WorkshopUploader::resetItemForm() {
+    setFolder(QString());
+    setImage(QString());
+    w<QPlainTextEdit>("textbox_WorkshopItemDescription")->clear();
+    w<QLineEdit>("line_WorkshopItemTags")->clear();
+    w<QLineEdit>("line_WorkshopItemTitle")->clear();
+    w<QProgressBar>("progressBar_WorkshopUpload")->hide();
+    w<QLabel>("label_Workshop_UploadStatus")->hide();
+    w<QComboBox>("combo_WorkshopItem_Language")->setCurrentIndex(7);
+    w<QRadioButton>("radio_WorkshopItem_Type_Mod")->setChecked(true);
+    w<QRadioButton>("radio_WorkshopItem_Visibility_You")->setChecked(true);
+}
+
+void WorkshopUploader::on_button_Workshop_ReturnToMain_clicked() {
+    if (pages.mainMenu) pages.mainMenu->raise();
+}
+
+void WorkshopUploader::on_button_CreateANewWorkShopItem_clicked() {
+    if (!workshopReady()) return;
+    const int call = ++createCall;
+    shop()->createItem([this, call](const workshop::CreateResult& r) {
+        if (call == createCall) onCreateItemResult(r);
+    });
+    if (!callbacksTimer.isActive()) callbacksTimer.start();
+}
+
+void WorkshopUploader::onCreateItemResult(const workshop::CreateResult& r) {
+    // Anything but success is a failure: the item was not made and has no id to keep.
+    if (r.result != workshop::kResultOk) {
+        const QString why = r.result == workshop::kResultTimeout
+                                ? QStringLiteral("Connection timed out.")
+                                : r.result == workshop::kResultAccessDenied
+                                      ? QStringLiteral("Insufficient privileges.")
+                                      : QStringLiteral("The workshop did not create the item (result %1).")
+                                            .arg(r.result);
+        Dialogs::current().critical(this, QStringLiteral("Error"), why);
+        return;
+    }
+    itemId = r.id;
+    if (r.needsLegalAgreement &&
+        !Dialogs::current().ask(this, QStringLiteral("Workshop Terms"),
+                                QStringLiteral("By submitting this item, you agree to the workshop terms of service"))) {
+        Dialogs::current().critical(this, QStringLiteral("Error"), QStringLiteral("Can't Upload if you don't agree."));
+        return;
+    }
+    w<QFrame>("frame_UpdateWorkshopItems")->show();
+    resetItemForm();
+}
+
+void WorkshopUploader::on_button_UpdateWorkShopItem_clicked() {
+    resetItemForm();
+    if (!workshopReady()) return;
+    w<QFrame>("frame_UpdateWorkshopItems")->setVisible(openWorkshopManifest());
+}
+
+void WorkshopUploader::on_button_WorkshopItem_ContentFolder_clicked() {
+    setFolder(Dialogs::current().folder(this, QStringLiteral("Select Workshop Item Folder")));
+}
+
+void WorkshopUploader::on_button_WorkshopItem_PreviewImage_clicked() {
+    setImage(Dialogs::current().openFile(
+        this, QStringLiteral("Select Workshop Item Preview Image"),
+        QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif);;JPEG (*.jpg *.jpeg);;PNG (*.png);;GIF (*.gif)")));
+}
+
+void WorkshopUploader::on_textbox_WorkshopItemDescription_textChanged() {
+    auto* box = w<QPlainTextEdit>("textbox_WorkshopItemDescription");
+    const int excess = box->toPlainText().size() - kDescriptionLimit;
+    if (excess <= 0) return;
+    // What went over the limit is taken away from just before the cursor.
+    QTextCursor cursor = box->textCursor();
+    if (!cursor.hasSelection()) cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
+    cursor.removeSelectedText();
+}
+
+WorkshopManifest WorkshopUploader::manifest() const {
+    WorkshopManifest m;
+    m.title = w<QLineEdit>("line_WorkshopItemTitle")->text();
+    m.description = w<QPlainTextEdit>("textbox_WorkshopItemDescription")->toPlainText();
+    m.type = w<QRadioButton>("radio_WorkshopItem_Type_Both")->isChecked()  ? QStringLiteral("0")
+             : w<QRadioButton>("radio_WorkshopItem_Type_Map")->isChecked() ? QStringLiteral("1")
+             : w<QRadioButton>("radio_WorkshopItem_Type_Mod")->isChecked() ? QStringLiteral("2")
+                                                                           : QString();
+    m.itemPath = contentFolderPath;
+    m.itemImage = previewImagePath;
+    m.tags = w<QLineEdit>("line_WorkshopItemTags")->text();
+    m.language = w<QComboBox>("combo_WorkshopItem_Language")->currentIndex();
+    m.visibility = w<QRadioButton>("radio_WorkshopItem_Visibility_Everyone")->isChecked()  ? QStringLiteral("0")
+                   : w<QRadioButton>("radio_WorkshopItem_Visibility_Friends")->isChecked() ? QStringLiteral("1")
+                   : w<QRadioButton>("radio_WorkshopItem_Visibility_You")->isChecked()     ? QStringLiteral("2")
+                                                                                           : QString();
+    m.publishId = itemId;
+    return m;
+}
+
+bool WorkshopUploader::saveWorkshopManifest() {
+    QString name = Dialogs::current().saveFile(this, QStringLiteral("Save  Workshop Item Manifest"),
+                                               QStringLiteral("XML Files (*.xml)"));
+    if (name.isEmpty()) return false;
+    if (!name.endsWith(QLatin1String(".xml"))) name += QStringLiteral(".xml");
+    QString error;
+    if (!saveWholeFile(name, writeWorkshopManifest(manifest()), &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error"),
+                                    QStringLiteral("Can not write to %1\n%2").arg(name, error));
+        return false;
+    }
+    Dialogs::current().information(this, QStringLiteral("Save Complete"),
+                                   QStringLiteral("The Manifest has been saved! Starting upload process!"));
+    return true;
+}
+
+bool WorkshopUploader::openWorkshopManifest() {
+    const QString name = Dialogs::current().openFile(this, QStringLiteral("Open Workshop Item Manifest"),
+                                                     QStringLiteral("XML Files (*.xml)"));
+    if (name.isEmpty()) return false;
+    WorkshopManifest m = manifest();
+    ManifestPresence present;
+    FileProblem problem;
+    const bool read = readWorkshopManifest(name, m, present, problem);
+    if (problem.failed() && !present.title && !present.publishId && !present.type && !present.description) {
+        // Nothing was read: the file could not be opened, parsed or was no manifest.
+        Dialogs::current().critical(this, problem.title, problem.text);
+        return false;
+    }
+    if (present.title) w<QLineEdit>("line_WorkshopItemTitle")->setText(m.title);
+    if (present.description) w<QPlainTextEdit>("textbox_WorkshopItemDescription")->setPlainText(m.description);
+    if (present.type) {
+        const char* const types[] = {"radio_WorkshopItem_Type_Both", "radio_WorkshopItem_Type_Map",
+                                     "radio_WorkshopItem_Type_Mod"};
+        for (int i = 0; i < 3; ++i)
+            if (m.type == QString::number(i)) w<QRadioButton>(types[i])->setChecked(true);
+    }
+    if (present.itemPath) setFolder(m.itemPath);
+    if (present.itemImage) setImage(m.itemImage);
+    if (present.tags) w<QLineEdit>("line_WorkshopItemTags")->setText(m.tags);
+    if (present.language) w<QComboBox>("combo_WorkshopItem_Language")->setCurrentIndex(m.language < 0 || m.language > 26 ? -1 : m.language);
+    if (present.visibility) {
+        const char* const visibilities[] = {"radio_WorkshopItem_Visibility_Everyone",
+                                            "radio_WorkshopItem_Visibility_Friends",
+                                            "radio_WorkshopItem_Visibility_You"};
+        for (int i = 0; i < 3; ++i)
+            if (m.visibility == QString::number(i)) w<QRadioButton>(visibilities[i])->setChecked(true);
+    }
+    if (!read) {
+        Dialogs::current().critical(this, problem.title, problem.text);
+        return false;
+    }
+    itemId = m.publishId;
+    return true;
+}
+
+QString WorkshopUploader::contentProblem(const QString& metadata) const {
+    const QDir folder(contentFolderPath);
+    if (!folder.exists()) return QStringLiteral("The item folder %1 does not exist.").arg(contentFolderPath);
+    // Players get the item in a folder named after the mod or map it describes.
+    auto check = [&](const char* file, const char* root, const char* element, const char* kind) -> QString {
+        const QString name = describedName(folder.filePath(QLatin1String(file)), root, element);
+        if (isPlainFileName(name)) return {};
+        return QStringLiteral("The item's %1 must name the %2 with a plain folder name (no slashes, \"..\" or the "
+                              "characters : * ? \" < > |); it names \"%3\".")
+            .arg(QLatin1String(file), QLatin1String(kind), name);
+    };
+    if (metadata == QLatin1String("mod")) return check("ModFile.xml", "ModFile", "ModName", "mod");
+    if (metadata == QLatin1String("map")) return check("MapFileForGame.xml", "MapInfo", "MapName", "map");
+    return {};
+}
+
+void WorkshopUploader::on_button_SubmitWorkshopItem_clicked() {
+    const WorkshopManifest m = manifest();
+    const std::pair<bool, const char*> checks[] = {
+        {m.title.isEmpty(), "Item Title is Empty"},
+        {m.description.isEmpty(), "Item Description is Empty"},
+        {contentFolderPath.isEmpty(), "No Items Folder Selected"},
+        {previewImagePath.isEmpty(), "No Item Preview Image Selected"}};
+    for (const auto& [failed, text] : checks)
+        if (failed) {
+            Dialogs::current().critical(this, QStringLiteral("Error"), QString::fromLatin1(text));
+            return;
+        }
+    workshop::ItemUpdate up;
+    up.metadata = m.type == QLatin1String("0")   ? QStringLiteral("both")
+                  : m.type == QLatin1String("1") ? QStringLiteral("map")
+                  : m.type == QLatin1String("2") ? QStringLiteral("mod")
+                                                 : QString();
+    const QString problem = contentProblem(up.metadata);
+    if (!problem.isEmpty()) {
+        Dialogs::current().critical(this, QStringLiteral("Error"), problem);
+        return;
+    }
+    Dialogs::current().information(
+        this, QStringLiteral("Workshop Manifest!"),
+        QStringLiteral("You must save the Workshop Item Manifest.\n\nDo not save this in the same folder as your map "
+                       "or mods.\n\nKeep this file in a safe location as it contains your publisher ID number, and it "
+                       "is what you will use to update your workshop item."));
+    if (!saveWorkshopManifest()) {
+        Dialogs::current().critical(
+            this, QStringLiteral("Error"),
+            QStringLiteral("You must save the Manifest to upload. Otherwise you will lose the publisher ID."));
+        return;
+    }
+    up.title = m.title;
+    up.description = m.description;
+    up.contentFolder = contentFolderPath;
+    up.previewFile = previewImagePath;
+    up.tags = m.tags.split(QLatin1Char(','));
+    up.language = w<QComboBox>("combo_WorkshopItem_Language")->currentText();
+    up.visibility = m.visibility.isEmpty() ? workshop::kVisibilityPrivate : m.visibility.toInt();
+    up.changeNote = w<QPlainTextEdit>("textbox_Workshop_ChangeLog")->toPlainText();
+    shop()->submitItemUpdate(itemId, up, [this](int result) { onSubmitItemUpdateResult(result); });
+    w<QProgressBar>("progressBar_WorkshopUpload")->show();
+    w<QLabel>("label_Workshop_UploadStatus")->show();
+    if (!callbacksTimer.isActive()) callbacksTimer.start();
+    if (!progressTimer.isActive()) progressTimer.start();
+}
+
+void WorkshopUploader::onSubmitItemUpdateResult(int result) {
+    progressTimer.stop();
+    updateProgressBar();
+    if (result == workshop::kResultOk) {
+        Dialogs::current().information(this, QStringLiteral("Upload Complete"),
+                                       QStringLiteral("The item has been uploaded to the workshop."));
+        return;
+    }
+    w<QProgressBar>("progressBar_WorkshopUpload")->hide();
+    Dialogs::current().critical(this, QStringLiteral("Upload Failed"),
+                                QStringLiteral("The workshop refused the upload (result %1).").arg(result));
+}
+
+void WorkshopUploader::updateProgressBar() {
+    const workshop::UpdateProgress p = shop()->updateProgress();
+    auto* bar = w<QProgressBar>("progressBar_WorkshopUpload");
+    bar->setMaximum(int(double(p.bytesTotal) / 1024));
+    bar->setValue(int(double(p.bytesProcessed) / 1024));
+    static const char* const kStatus[] = {"Something Probably Broke...",
+                                          "The item update is processing configuration data.",
+                                          "The item update is reading and processing content files.",
+                                          "The item update is uploading new preview file image.",
+                                          "The item update is committing all changes.",
+                                          "The item update is done."};
+    if (p.status >= 0 && p.status <= 5)
+        w<QLabel>("label_Workshop_UploadStatus")->setText(QString::fromLatin1(kStatus[p.status]));
+}
