@@ -42,7 +42,8 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
              "' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
         for (std::uint32_t seed = 1; seed <= 16; ++seed) {
             SCOPED_TRACE(std::string(row.stockRate) + " seed " + std::to_string(seed));
-            exec("DELETE FROM Strike; DELETE FROM ActionChoices");
+            exec("DELETE FROM Strike");
+            exec("DELETE FROM ActionChoices");
             gd->random().seed(seed);
             gd->strikeChecker();
             RandomGenerator twin;
