@@ -44,6 +44,12 @@ void shutdownApplication(Application& app) {
     // Screens still on the stack leave while the engine, the GUI and the game exist.
     if (app.manager) app.manager->exitAll();
     OF* of = OF::getSingletonPtr();
+    // The save on exit is made while the player can still be told that it failed.
+    if (theGameData && of) {
+        theGameData->saveOnExit = of->settings.saveOnExit;
+        std::string message;
+        if (!theGameData->saveOnExitNow(message)) os::showErrorMessage("Veltrano", message);
+    }
     if (of) of->shutdownGUI();
     if (theGameData) {
         if (of) {

@@ -54,6 +54,34 @@ TEST(MapList, ReadsMapsSkipsBrokenOnesAndKeepsFirstOfAName) {
               (std::vector<std::string>{"w1851", "w1853", "w1852", "w1854", "w1855", "w1856"}));
 }
 
+TEST(MapList, MapsNamingLocationsOutsideTheirFolderAreSkippedWithALogLine) {
+    TempFolder maps("maps");
+    struct Case {
+        const char* folder;
+        std::string elements;
+        const char* logged;
+    } cases[] = {
+        {"A", "<MapName>../../etc</MapName>", "MapName: ../../etc"},
+        {"B", "<MapName>B</MapName><Scripts>../../../home</Scripts>", "Scripts: ../../../home"},
+        {"C", "<MapName>C</MapName><NewsArt>/etc/News.zip</NewsArt>", "NewsArt: /etc/News.zip"},
+        {"D", "<MapName>D</MapName><MapArt>art\\..\\..\\x.zip</MapArt>", "MapArt: art"},
+        {"E", "<MapName>E</MapName><CityScriptChanges><ChangeCityScripts year=\"1900\">../c.xml</ChangeCityScripts>"
+              "</CityScriptChanges>", "ChangeCityScripts: ../c.xml"},
+    };
+    for (const Case& c : cases)
+        maps.write(std::string(c.folder) + "/MapFileForGame.xml", "<MapInfo>" + c.elements + kRequired + "</MapInfo>");
+    maps.write("F/MapFileForGame.xml",
+               std::string("<MapInfo><MapName>Fine</MapName><Scripts>Scripts</Scripts><NewsArt>art/News..zip</NewsArt>") +
+                   kRequired + "</MapInfo>");
+    LogCapture log;
+    std::map<std::string, MapInfo> list;
+    loadMapList(maps.path(), word, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.begin()->first, "Fine");
+    for (const Case& c : cases) EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+    EXPECT_TRUE(log.contains("map skipped"));
+}
+
 TEST(MapList, DuplicateMapNameKeepsOneRecord) {
     TempFolder maps("maps");
     maps.write("A/MapFileForGame.xml", std::string("<MapInfo><MapName>Same</MapName><Version>1</Version>") + kRequired + "</MapInfo>");

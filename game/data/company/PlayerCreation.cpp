@@ -180,7 +180,7 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
         }))
         return false;
 
-    applyTurnEventsOfStartMonth(startYear);
+    if (!applyTurnEventsOfStartMonth(startYear)) return false;
 
     generateInitialHTMLReports();
     computePlayerQualityVariance();
@@ -189,6 +189,6 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
     setMaxCityRes();
     if (newGameOptions.RandomHistory)
         guarded("creating player Information", [&] { st.SqlStatement("UPDATE CitiesInfo SET  City_GOVERN = 1 ;"); });
-    saveGame(false);
-    return true;
+    // A company that could not be written is not founded: the player is told and can retry.
+    return saveGame(false);
 }

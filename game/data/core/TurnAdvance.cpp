@@ -49,7 +49,6 @@ bool GameData::advanceTurnAndAutosave(int year, int month, std::string officeSce
         if (!lock || containsSpring(officeScene)) writeGameInfo("Office_Scene", officeScene);
         int setting = services_ ? services_->autoSaveSetting() : 3;
         if (autosaveMonth(setting, month)) {
-            std::string name = readGameInfo("SaveGameName", true).value_or("");
             exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
             int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
             exec("INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " + intToString(step) + ")");

@@ -233,6 +233,8 @@ bool MenuScreen::startNewGame() {
         logMessage("FileName Path" + path + " does this file exist: " + (exists ? "0" : "-1"));
         if (exists) return refuse(21, true, true);
         if (!os::isPlainName(name + ".db")) return refuse(21, true, true);
+        // Too long for the file system (with its autosave copy), or pasted control characters.
+        if (!GameData::isUsableSaveName(name)) return refuse(15343, true, true);
         s_.pumpWindowMessage();
         const MapInfo* map = s_.gameServices().findMap(selectedMap_);
         startYear = startYearFor(baseYear(map, 1900), need<gui::ScrollBar>(sh, "HScrollBar_CustomStartYear").getPercentage());
