@@ -736,6 +736,8 @@ public:
     int currentTurn = 1;
 
     bool saveOnExit = true;
+    // The content file that made the last new game fail, when one was refused; else empty.
+    std::string refusedContentFile;
     bool deleteSaveOnExit = false;
     bool newGameBeingCreated = false;
     bool errorLogMute = false;

@@ -201,7 +201,8 @@ bool GameData::customeryearinterpolator(int scriptYear, int startYear) {
         if (!root) throw std::runtime_error("no Evts root");
         checkTurnEventsFile(root);
     } catch (const std::exception& e) {
-        logMessage("The turn events file " + turnEventsName(*services_) + " is refused, no event applied: " + e.what());
+        refusedContentFile = turnEventsName(*services_);
+        logMessage("The turn events file " + refusedContentFile + " is refused, no event applied: " + e.what());
         return false;
     }
     try {
@@ -272,7 +273,8 @@ bool GameData::applyTurnEventsOfStartMonth(int startYear) {
         if (!root) throw std::runtime_error("no Evts root");
         checkTurnEventsFile(root);
     } catch (const std::exception& e) {
-        logMessage("The turn events file " + turnEventsName(*services_) + " is refused, no event applied: " + e.what());
+        refusedContentFile = turnEventsName(*services_);
+        logMessage("The turn events file " + refusedContentFile + " is refused, no event applied: " + e.what());
         return false;
     }
     try {

@@ -270,9 +270,17 @@ bool MenuScreen::startNewGame() {
     data_.disableAchievements = kind == 1;
     data_.disableHardAchievements = kind == 2;
     s_.pumpWindowMessage();
+    data_.refusedContentFile.clear();
     bool created = data_.createDB(name, startYear, difficulty, options, startYear != -1);
     s_.pumpWindowMessage();
-    if (!created) return false;
+    if (!created) {
+        // A content file that was refused is named, so the player knows what to mend.
+        s_.playSound("Error");
+        if (!data_.refusedContentFile.empty())
+            guiGuarded([&] { showWarning(s_, sh, s_.formatWord(15344, data_.refusedContentFile), 12); });
+        pendingShown_ = false;
+        return false;
+    }
     s_.playSound("Success");
     return true;
 }

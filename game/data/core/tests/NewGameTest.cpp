@@ -157,6 +157,7 @@ TEST_F(NewGame, AMalformedTurnEventsFileIsRefusedWholeWithNothingApplied) {
         EXPECT_FALSE(gd->createDB(std::string("Bad") + c.what[0], 1902, 0, options, true));
         EXPECT_TRUE(logged("The turn events file TurnEvents.xml is refused, no event applied: "));
         EXPECT_TRUE(logged(c.logged));
+        EXPECT_EQ(gd->refusedContentFile, "TurnEvents.xml");
         if (gd->isOpen()) {
             EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible='Current_GlobalInterestRate' "
                             "AND GameInfo_Data='1.07'"), "0");
