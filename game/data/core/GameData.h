@@ -736,6 +736,8 @@ public:
     int currentTurn = 1;
 
     bool saveOnExit = true;
+    // Why the last month's autosave failed, for the screen to show; empty when it was made.
+    std::string lastSaveFailure;
     // The content file that made the last new game fail, when one was refused; else empty.
     std::string refusedContentFile;
     bool deleteSaveOnExit = false;

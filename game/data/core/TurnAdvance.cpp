@@ -40,6 +40,8 @@ bool parseWhole(const std::string& text, int low, int high, int& out) {
 
 bool GameData::advanceTurnAndAutosave(int year, int month, std::string officeScene) {
     if (!isOpen()) return false;
+    bool autosaved = true;
+    lastSaveFailure.clear();
     bool ok = guarded("End Turn: " + savePath, [&] {
         writeGameInfo("Current_Year", intToString(year));
         writeGameInfo("Current_Turn", intToString(month));
@@ -55,12 +57,13 @@ bool GameData::advanceTurnAndAutosave(int year, int month, std::string officeSce
             writeGameInfo("UnMarkedExpenses", longLongToString(unMarkedExpenses));
             writeGameInfo("MarkedExpenses", longLongToString(markedExpenses));
             if (acquisitionCoolDown) writeGameInfo("AcquisitionCoolDownTime", intToString(acquisitionCoolDownTime));
-            saveGame(true);
+            autosaved = saveGame(true, &lastSaveFailure);
         }
         if (month == 1) computeYearFactors();
     });
     if (!ok) logMessage("The month was closed without its autosave or new year factors.");
-    return ok;
+    if (!autosaved) logMessage("The month was closed without its autosave: " + lastSaveFailure);
+    return ok && autosaved;
 }
 
 bool GameData::officeTurnJumper(std::string month, std::string year) {

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-asan
+# and runs the suite there. Findings inside system libraries that the game cannot mend are
+# listed, each with its reason, in cmake/sanitizer-suppressions-*.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
+export LSAN_OPTIONS="suppressions=$PWD/cmake/sanitizer-suppressions-leaks.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/cmake/sanitizer-suppressions-ub.txt"
+cd build-asan
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j "$jobs" --output-on-failure "$@"
