@@ -197,13 +197,22 @@ ModFileResult loadModFile(const std::string& modFolder, ModInfo& mod) {
         mod.musicFolder = xml::text(xml::child(root, "MusicFolder"));
         for (XmlNode* n = xml::child(xml::child(root, "SupportedMaps"), "Map"); n; n = xml::next(n))
             mod.supportedMaps.push_back(xml::text(n));
+        // Script files are read from the mod folder by name: a name that could leave it is left out.
+        auto plainFile = [](XmlNode* n) {
+            std::string name = xml::attr(n, "FileName");
+            if (os::isPlainName(name)) return true;
+            logMessage("Mod file name refused: " + name);
+            return false;
+        };
         for (XmlNode* n = xml::child(xml::child(root, "AIModFiles"), "AI"); n; n = xml::next(n))
-            mod.aiFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map"),
-                                   xml::toInt(xml::attr(n, "AINumber")), xml::text(n)});
+            if (plainFile(n))
+                mod.aiFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map"),
+                                       xml::toInt(xml::attr(n, "AINumber")), xml::text(n)});
         for (XmlNode* n = xml::child(xml::child(root, "CityModFiles"), "CityFile"); n; n = xml::next(n))
-            mod.cityFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map"), xml::toInt(xml::attr(n, "Year"))});
+            if (plainFile(n))
+                mod.cityFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map"), xml::toInt(xml::attr(n, "Year"))});
         for (XmlNode* n = xml::child(xml::child(root, "TurnEventsModFiles"), "TurnFile"); n; n = xml::next(n))
-            mod.turnEventsFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map")});
+            if (plainFile(n)) mod.turnEventsFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map")});
     }
     if (result.active) {
         result.locations.emplace_back(modFolder, "FileSystem");

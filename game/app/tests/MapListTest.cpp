@@ -114,11 +114,19 @@ TEST(ModFile, ActiveModListsItsLocationsAndRefusesEscapingNames) {
               "<ModFile><ModName>Classic</ModName><VLModVersion>12200</VLModVersion>"
               "<MusicFile Override=\"1\" FileName=\"Music.xml\"/>"
               "<ArtworkMisc Override=\"1\" FileName=\"misc.zip\"/>"
-              "<PlayerLogos Override=\"1\" FileName=\"../../etc/passwd\"/></ModFile>");
+              "<PlayerLogos Override=\"1\" FileName=\"../../etc/passwd\"/>"
+              "<AIModFiles><AI FileName=\"../ai.xml\" Map=\"World\" AINumber=\"3\">Three</AI>"
+              "<AI FileName=\"ai.xml\" Map=\"World\" AINumber=\"2\">Two</AI></AIModFiles>"
+              "<CityModFiles><CityFile FileName=\"/etc/cities.xml\" Map=\"World\" Year=\"1900\"/></CityModFiles>"
+              "<TurnEventsModFiles><TurnFile FileName=\"..\" Map=\"World\"/></TurnEventsModFiles></ModFile>");
     ModInfo info;
     LogCapture log;
     ModFileResult r = loadModFile(mod.path(), info);
     EXPECT_TRUE(r.active);
+    // Script files that would leave the mod folder are left out.
+    ASSERT_EQ(info.aiFiles.size(), 1u);
+    EXPECT_TRUE(info.cityFiles.empty());
+    EXPECT_TRUE(info.turnEventsFiles.empty());
     EXPECT_EQ(info.modName, "Classic");
     EXPECT_TRUE(info.uses(kOverrideMusic));
     EXPECT_FALSE(info.overrides[kOverridePlayerLogos]);
