@@ -8,7 +8,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
+# alloc_dealloc_mismatch=0: Debian's engine image codec (Codec_STBI) frees with delete[] the
+# buffer its image library allocated with malloc; the mismatch is inside the engine's own
+# libraries and cannot be mended here. fast_unwind_on_malloc=0 gives leaks their full stacks,
+# so the suppressions can name the library they are in.
+export ASAN_OPTIONS="detect_leaks=1:detect_odr_violation=0:alloc_dealloc_mismatch=0:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$PWD/cmake/sanitizer-suppressions-leaks.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/cmake/sanitizer-suppressions-ub.txt"
 cd build-asan
