@@ -128,8 +128,18 @@ void loadPlayerLogos(ContentContext& c, ContentLists& lists) {
         if (!error.empty()) logMessage("Could not read " + name + ": " + error);
         return;
     }
-    for (XmlNode* l = xml::child(file.root("LogoFiles"), "Logo"); l; l = xml::next(l))
+    XmlNode* root = file.root("LogoFiles");
+    if (!root) {
+        logMessage(name + " is refused: it has no LogoFiles element");
+        return;
+    }
+    for (XmlNode* l = xml::child(root, "Logo"); l; l = xml::next(l)) {
+        if (!xml::has(l, "Name") || xml::text(l).empty()) {
+            logMessage(name + ": a logo without its name or file is left out");
+            continue;
+        }
         lists.playerLogos.emplace(xml::attr(l, "Name"), xml::text(l));
+    }
 }
 
 std::string getRandomNewsArticle(const ContentLists& lists, int year, RandomGenerator& random) {

@@ -85,6 +85,37 @@ void readMap(XmlNode* root, const std::function<std::string(int)>& word, MapInfo
     while (m.RegionNames.size() < 6) m.RegionNames.push_back(word(kFillerRegionWord));
 }
 
+// A location the map names inside its own folder: relative, without ".." or a
+// backslash, so the engine never reads outside the map folder for it.
+bool staysInsideFolder(const std::string& path) {
+    if (path.empty()) return true;  // the map folder itself
+    if (path[0] == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The first location of a map that would leave its folder, as "Element: value"; empty when none.
+std::string locationLeavingTheMap(const MapInfo& m) {
+    if (!os::isPlainName(m.MapName)) return "MapName: " + m.MapName;
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"MapPicture", &m.MapPicture}, {"MapArt", &m.MapArt},   {"Scripts", &m.Scripts},
+        {"CityArt", &m.CityArt},       {"FlagArt", &m.FlagArt}, {"NewsArt", &m.NewsArt},
+        {"AILogos", &m.AILogos}};
+    for (const auto& [name, value] : fields)
+        if (!staysInsideFolder(*value)) return std::string(name) + ": " + *value;
+    for (const auto& [year, file] : m.CityScriptChanges)
+        if (!os::isPlainName(file)) return "ChangeCityScripts: " + file;
+    for (const auto& [key, option] : m.AIStartingOptions)
+        if (!option.file.empty() && !os::isPlainName(option.file)) return "AIStart: " + option.file;
+    return {};
+}
+
 }  // namespace
 
 std::vector<int> regionWordIds() {
@@ -106,9 +137,17 @@ void loadMapList(const std::string& mapsFolder, const std::function<std::string(
             continue;
         }
         XmlNode* root = file.root("MapInfo");
-        if (!root) continue;
+        if (!root) {
+            logMessage("Map file without a MapInfo element: " + path + ", map skipped");
+            continue;
+        }
         MapInfo info;
         readMap(root, word, info);
+        std::string leaving = locationLeavingTheMap(info);
+        if (!leaving.empty()) {
+            logMessage("Map file " + path + " names a location outside its folder (" + leaving + "), map skipped");
+            continue;
+        }
         maps.emplace(info.MapName, info);
     }
 }
@@ -158,13 +197,22 @@ ModFileResult loadModFile(const std::string& modFolder, ModInfo& mod) {
         mod.musicFolder = xml::text(xml::child(root, "MusicFolder"));
         for (XmlNode* n = xml::child(xml::child(root, "SupportedMaps"), "Map"); n; n = xml::next(n))
             mod.supportedMaps.push_back(xml::text(n));
+        // Script files are read from the mod folder by name: a name that could leave it is left out.
+        auto plainFile = [](XmlNode* n) {
+            std::string name = xml::attr(n, "FileName");
+            if (os::isPlainName(name)) return true;
+            logMessage("Mod file name refused: " + name);
+            return false;
+        };
         for (XmlNode* n = xml::child(xml::child(root, "AIModFiles"), "AI"); n; n = xml::next(n))
-            mod.aiFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map"),
-                                   xml::toInt(xml::attr(n, "AINumber")), xml::text(n)});
+            if (plainFile(n))
+                mod.aiFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map"),
+                                       xml::toInt(xml::attr(n, "AINumber")), xml::text(n)});
         for (XmlNode* n = xml::child(xml::child(root, "CityModFiles"), "CityFile"); n; n = xml::next(n))
-            mod.cityFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map"), xml::toInt(xml::attr(n, "Year"))});
+            if (plainFile(n))
+                mod.cityFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map"), xml::toInt(xml::attr(n, "Year"))});
         for (XmlNode* n = xml::child(xml::child(root, "TurnEventsModFiles"), "TurnFile"); n; n = xml::next(n))
-            mod.turnEventsFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map")});
+            if (plainFile(n)) mod.turnEventsFiles.push_back({xml::attr(n, "FileName"), xml::attr(n, "Map")});
     }
     if (result.active) {
         result.locations.emplace_back(modFolder, "FileSystem");

@@ -4,11 +4,18 @@
 
 #include "base/Log.h"
 #include "app/RandomGenerator.h"
+#include "base/ValueRange.h"
 #include "base/XmlFile.h"
 
 namespace {
 
 const char* const kSpecialNames[] = {"LoungeLoop", "Intro", "GameOver"};
+
+// A volume is a share of full loudness.
+float volume(XmlNode* n, float fallback, const char* what) {
+    if (!n) return fallback;
+    return static_cast<float>(withinRange(xml::toReal(xml::text(n)), 0.0, 1.0, fallback, std::string("Volume.xml: ") + what));
+}
 
 }  // namespace
 
@@ -24,11 +31,14 @@ bool readVolume(ResourceSource& source, VolumeSettings& v) {
         return false;
     }
     XmlNode* first = file.first();
-    if (!first) return false;
+    if (!first) {
+        logMessage("Volume.xml is refused: it has no element; default volumes used");
+        return false;
+    }
     if (std::string(first->name()) == "Sound") {
-        if (XmlNode* n = xml::child(first, "Volume")) v.music = static_cast<float>(xml::toReal(xml::text(n)));
-        XmlNode* n = xml::child(first, "SoundFX");
-        v.effects = n ? static_cast<float>(xml::toReal(xml::text(n))) : 0.3f;
+        v.music = volume(xml::child(first, "Volume"), v.music, "Volume");
+        v.effects = volume(xml::child(first, "SoundFX"), 0.3f, "SoundFX");
+        XmlNode* n = nullptr;
         n = xml::child(first, "Random");
         v.random = n && xml::toInt(xml::text(n)) != 0;
         n = xml::child(first, "YearLimit");
@@ -38,9 +48,8 @@ bool readVolume(ResourceSource& source, VolumeSettings& v) {
         return true;
     }
     // The older layout: the first element holds the music volume.
-    v.music = static_cast<float>(xml::toReal(xml::text(first)));
-    XmlNode* fx = first->next_sibling("SoundFX");
-    v.effects = fx ? static_cast<float>(xml::toReal(xml::text(fx))) : 0.3f;
+    v.music = volume(first, v.music, "Volume");
+    v.effects = volume(first->next_sibling("SoundFX"), 0.3f, "SoundFX");
     v.random = false;
     v.yearLimit = true;
     v.continuePlay = false;

@@ -6,10 +6,13 @@
 #include "base/Log.h"
 #include "base/XmlFile.h"
 #include "base/TextConversion.h"
+#include "base/ValueRange.h"
+#include "os/Portability.h"
 
 namespace {
 
 const char* const kOpenGL = "OpenGL Rendering Subsystem";
+constexpr double kSmallestGuiScale = 0.5, kLargestGuiScale = 3.0;
 
 bool isTrue(const std::string& text) { return text == "true"; }
 
@@ -76,7 +79,10 @@ bool VideoConfig::read(VideoSettings& s, VideoOptions& o, int& error) {
     s.mouseSensitivity = static_cast<float>(xml::toReal(v));
     s.tutorials = r.optional("Tutorials", v) ? isTrue(v) : true;
     s.fontSizeOffset = 0;
-    s.guiScale = r.optional("ScaleGUI", v) ? static_cast<float>(xml::toReal(v)) : 1.0f;
+    // The GUI is laid out for scales around 1; far outside, windows leave the screen.
+    s.guiScale = r.optional("ScaleGUI", v)
+                     ? static_cast<float>(withinRange(xml::toReal(v), kSmallestGuiScale, kLargestGuiScale, 1.0, "ScaleGUI"))
+                     : 1.0f;
     s.disableAutoScale = r.optional("DisableAutoScale", v) ? xml::toInt(v) : 0;
     s.borderless = r.optional("Borderless", v) && isTrue(v);
     s.ld = r.optional("ld", v) && isTrue(v);
@@ -91,6 +97,11 @@ bool VideoConfig::read(VideoSettings& s, VideoOptions& o, int& error) {
     if (s.frameRateLimit < 20) s.frameRateLimit = 20;
     s.monitorIndex = r.optional("MonitorIndex", v) ? xml::toInt(v) : 0;
     s.modName = r.optional("Mod", v) ? v : "Default";
+    // The mod is a folder of the game's mod folder: a name that could leave it is no mod.
+    if (!os::isPlainName(s.modName)) {
+        logMessage("VideoConfig.xml: the mod \"" + s.modName + "\" is not a folder name; no mod is used");
+        s.modName = "Default";
+    }
     s.modActive = s.modName != "Default" && !s.modName.empty();
     s.modFolder = "./media/Mods/" + s.modName;
     r.optional("Units_Fuel", s.units.fuel);

@@ -56,8 +56,16 @@ void WordTable::loadLanguageList(ResourceSource& source) {
         logMessage("RapidXML Error, aof loadLanguageList Exception ERROR: " + error);
         return;
     }
-    for (XmlNode* l = xml::child(file.root("Lang"), "language"); l; l = xml::next(l)) {
-        if (!xml::has(l, "name") || !xml::has(l, "percent")) continue;
+    XmlNode* root = file.root("Lang");
+    if (!root) {
+        logMessage("LanguageList.xml is refused: it has no Lang element");
+        return;
+    }
+    for (XmlNode* l = xml::child(root, "language"); l; l = xml::next(l)) {
+        if (!xml::has(l, "name") || !xml::has(l, "percent")) {
+            logMessage("LanguageList.xml: a language without its name or percent is left out: " + xml::text(l));
+            continue;
+        }
         LanguageEntry e{xml::attr(l, "name"), xml::text(l), xml::attr(l, "percent"), xml::attr(l, "font")};
         languages.emplace(e.name, e);
     }

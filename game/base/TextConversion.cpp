@@ -55,13 +55,3 @@ std::string escapeSqlApostrophes(std::string text) {
     return out;
 }
 
-std::string escapeJsApostrophes(std::string text) {
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
-        // A backslash must be escaped too, or a name ending in one would end the string.
-        if (c == '\'' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}

@@ -22,6 +22,3 @@ std::string addThousandsSeparators(std::string number);
 // every vertical bar becomes two apostrophes.
 std::string escapeSqlApostrophes(std::string text);
 
-// Makes a text safe inside an apostrophe-quoted script string of a report page:
-// every apostrophe and every vertical bar becomes a backslash and an apostrophe.
-std::string escapeJsApostrophes(std::string text);

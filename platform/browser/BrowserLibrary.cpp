@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 #include <glib/gstdio.h>
 #include <wpe/fdo.h>
 #include <wpe/unstable/fdo-shm.h>
@@ -63,6 +65,40 @@ bool installLocalFileRules(Engine& e) {
     webkit_user_content_manager_add_filter(e.contentManager, compile.filter);
     webkit_user_content_filter_unref(compile.filter);
     return true;
+}
+
+// The folder of the web-process module that decides every local request (see
+// extension/): beside the program, or where the build put it.
+std::string extensionFolder() {
+    const std::string module = "/libvt_browser_local_files.so";
+    char exe[4096];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+        std::string folder(exe, std::size_t(n));
+        folder = folder.substr(0, folder.rfind('/')) + "/browser-extensions";
+        if (g_file_test((folder + module).c_str(), G_FILE_TEST_IS_REGULAR)) return folder;
+    }
+#ifdef VT_BROWSER_EXTENSIONS_DIR
+    if (g_file_test((std::string(VT_BROWSER_EXTENSIONS_DIR) + module).c_str(), G_FILE_TEST_IS_REGULAR))
+        return VT_BROWSER_EXTENSIONS_DIR;
+#endif
+    return "";
+}
+
+// Every request of every page passes the module in the web process; the content rules
+// only stop the plain cases early. Without the module no local file is reachable.
+void installLocalFileCheck(Engine& e) {
+    std::string folder = extensionFolder();
+    std::string root = resolvedFolder(e.settings.localFilesRoot);
+    if (folder.empty()) {
+        if (!e.settings.localFilesRoot.empty())
+            std::fprintf(stderr, "browser: the local file module is missing; no local file is reachable\n");
+        e.settings.localFilesRoot.clear();
+        return;
+    }
+    e.settings.localFilesRoot = root;
+    webkit_web_context_set_web_extensions_directory(e.context, folder.c_str());
+    webkit_web_context_set_web_extensions_initialization_user_data(e.context, g_variant_new_string(root.c_str()));
 }
 
 void removeFolderTree(const std::string& path);
@@ -128,6 +164,7 @@ bool initialize(const MainArgs& args, const Settings& settings, RefPtr<App> app)
     e.webSettings = webkit_settings_new();
     applySwitches(*e.commandLine, e.webSettings);
     e.contentManager = webkit_user_content_manager_new();
+    installLocalFileCheck(e);
     if (!installLocalFileRules(e)) {
         releaseEngine(e);
         return false;

@@ -2,6 +2,10 @@
 
 #include <glib.h>
 
+#include <climits>
+#include <cstdlib>
+#include <strings.h>
+
 namespace browser {
 
 namespace {
@@ -37,6 +41,42 @@ std::string localFileRules(const std::string& absoluteRoot) {
                  R"(","url-filter-is-case-sensitive":true},"action":{"type":"ignore-previous-rules"}})";
     }
     return rules + "]";
+}
+
+std::string resolvedFolder(const std::string& absoluteFolder) {
+    if (absoluteFolder.empty() || absoluteFolder[0] != '/') return "";
+    char resolved[PATH_MAX];
+    if (!::realpath(absoluteFolder.c_str(), resolved)) return "";
+    std::string folder = resolved;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+bool localAddressAllowed(const std::string& address, const std::string& resolvedRoot) {
+    // Only local files are decided here; other schemes have their own rules.
+    if (address.size() < 5 || ::strncasecmp(address.c_str(), "file:", 5) != 0) return true;
+    if (resolvedRoot.empty()) return false;
+    // Decodes every escape ("%2f", "%2e%2e") the way the file loader will; a host other
+    // than none is refused, and so is a path with an encoded NUL.
+    GError* error = nullptr;
+    gchar* host = nullptr;
+    // The query and fragment are not part of the file.
+    std::string uri = address.substr(0, address.find_first_of("?#"));
+    gchar* decoded = g_filename_from_uri(uri.c_str(), &host, &error);
+    if (error) g_error_free(error);
+    bool hasHost = host && *host;
+    g_free(host);
+    if (!decoded) return false;
+    std::string path = decoded;
+    g_free(decoded);
+    if (hasHost) return false;
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved)) return false;
+    std::string real = resolved;
+    if (resolvedRoot == "/") return true;
+    return real == resolvedRoot ||
+           (real.size() > resolvedRoot.size() && real.compare(0, resolvedRoot.size(), resolvedRoot) == 0 &&
+            real[resolvedRoot.size()] == '/');
 }
 
 }  // namespace browser

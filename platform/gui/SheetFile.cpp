@@ -3,6 +3,7 @@
 #include <rapidxml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -48,9 +49,16 @@ const char* attr(const Node* node, const char* name) {
     return a ? a->value() : nullptr;
 }
 
-float number(const Node* node, const char* name, float fallback) {
+// A size or position beyond this is no layout: it only overflows the painter.
+constexpr float kLargestNumber = 1e6f;
+
+float number(const Reader& r, const Node* node, const char* name, float fallback) {
     const char* v = attr(node, name);
-    return v ? std::strtof(v, nullptr) : fallback;
+    if (!v) return fallback;
+    float value = std::strtof(v, nullptr);
+    if (!std::isfinite(value) || std::fabs(value) > kLargestNumber)
+        r.fail(node, std::string("attribute '") + name + "' is out of range: \"" + v + "\"");
+    return value;
 }
 
 bool flag(const Node* node, const char* name, bool fallback) {
@@ -76,7 +84,7 @@ struct Cell {
 
 bool isAid(const std::string& name) { return name == "Rows" || name == "Columns" || name == "Grid"; }
 
-WidgetDesc readDesc(const Node* node, const Cell& cell) {
+WidgetDesc readDesc(const Reader& r, const Node* node, const Cell& cell) {
     WidgetDesc d;
     d.className = node->name();
     if (d.className == "TextArea") {
@@ -86,16 +94,16 @@ WidgetDesc readDesc(const Node* node, const Cell& cell) {
     if (d.className == "Button") d.horizontalAlignment = HorizontalTextAlignment::Center;
     if (const char* n = attr(node, "name")) d.name = n;
     Rect base = cell.given ? cell.rect : Rect();
-    float x = number(node, "x", 0), y = number(node, "y", 0);
-    d.rect = Rect(base.x + x, base.y + y, number(node, "w", base.width), number(node, "h", base.height));
+    float x = number(r, node, "x", 0), y = number(r, node, "y", 0);
+    d.rect = Rect(base.x + x, base.y + y, number(r, node, "w", base.width), number(r, node, "h", base.height));
     if (const char* s = attr(node, "skin")) d.skin = s;
     d.visible = flag(node, "visible", true);
     d.enabled = flag(node, "enabled", true);
-    d.opacity = number(node, "opacity", 1);
+    d.opacity = number(r, node, "opacity", 1);
     if (const char* f = attr(node, "font")) d.font = f;
     d.colour = colour(node, "colour", d.colour);
     d.wordWrap = flag(node, "wrap", d.wordWrap);
-    d.wrapWidth = number(node, "wrapWidth", 0);
+    d.wrapWidth = number(r, node, "wrapWidth", 0);
     if (const char* v = attr(node, "valign")) {
         std::string a = v;
         d.verticalAlignment = a == "top" ? VerticalTextAlignment::Top
@@ -115,16 +123,16 @@ WidgetDesc readDesc(const Node* node, const Cell& cell) {
     if (const char* i = attr(node, "image")) d.image = i;
     d.titleBar = flag(node, "titleBar", true);
     d.closeButton = flag(node, "closeButton", true);
-    d.titleBarHeight = number(node, "titleBarHeight", d.titleBarHeight);
+    d.titleBarHeight = number(r, node, "titleBarHeight", d.titleBarHeight);
     if (const char* t = attr(node, "title")) d.title = t;
     d.resizable = flag(node, "resizable", true);
-    d.itemHeight = number(node, "itemHeight", d.itemHeight);
-    d.dropDownHeight = number(node, "dropDownHeight", d.dropDownHeight);
+    d.itemHeight = number(r, node, "itemHeight", d.itemHeight);
+    d.dropDownHeight = number(r, node, "dropDownHeight", d.dropDownHeight);
     d.unselectable = flag(node, "unselectable", false);
     d.checked = flag(node, "checked", false);
-    d.position = number(node, "position", 0);
-    d.buttonShare = number(node, "buttonShare", d.buttonShare);
-    d.maxCharacters = static_cast<int>(number(node, "maxCharacters", 0));
+    d.position = number(r, node, "position", 0);
+    d.buttonShare = number(r, node, "buttonShare", d.buttonShare);
+    d.maxCharacters = static_cast<int>(number(r, node, "maxCharacters", 0));
     return d;
 }
 
@@ -134,11 +142,11 @@ void readChildren(const Reader& r, const Node* parentNode, Widget* parent);
 void readAid(const Reader& r, const Node* aid, Widget* parent, const Cell& outer) {
     std::string kind = aid->name();
     Rect origin = outer.given ? outer.rect : Rect();
-    float x0 = origin.x + number(aid, "x", 0), y0 = origin.y + number(aid, "y", 0);
-    float w = number(aid, "w", 0), h = number(aid, "h", 0);
-    float gap = number(aid, "gap", 0);
-    int columns = std::max(1, static_cast<int>(number(aid, "columns", 1)));
-    float gapX = number(aid, "gapX", gap), gapY = number(aid, "gapY", gap);
+    float x0 = origin.x + number(r, aid, "x", 0), y0 = origin.y + number(r, aid, "y", 0);
+    float w = number(r, aid, "w", 0), h = number(r, aid, "h", 0);
+    float gap = number(r, aid, "gap", 0);
+    int columns = std::max(1, static_cast<int>(number(r, aid, "columns", 1)));
+    float gapX = number(r, aid, "gapX", gap), gapY = number(r, aid, "gapY", gap);
     int index = 0;
     for (const Node* n = aid->first_node(); n; n = n->next_sibling()) {
         if (n->type() != rapidxml::node_element) continue;
@@ -152,7 +160,7 @@ void readAid(const Reader& r, const Node* aid, Widget* parent, const Cell& outer
             readAid(r, n, parent, cell);
             continue;
         }
-        WidgetDesc d = readDesc(n, cell);
+        WidgetDesc d = readDesc(r, n, cell);
         if (!isWidgetClass(d.className)) r.fail(n, "unknown widget kind '" + d.className + "'");
         Widget* child = nullptr;
         try {
@@ -165,7 +173,7 @@ void readAid(const Reader& r, const Node* aid, Widget* parent, const Cell& outer
 }
 
 void readItems(const Reader& r, const Node* node, Widget* owner) {
-    WidgetDesc d = readDesc(node, Cell());
+    WidgetDesc d = readDesc(r, node, Cell());
     d.rect.x = d.rect.y = 0;
     if (auto* combo = dynamic_cast<ComboBox*>(owner)) {
         combo->createItem(d);
@@ -193,7 +201,7 @@ void readChildren(const Reader& r, const Node* parentNode, Widget* parent) {
         if (!isWidgetClass(kind)) r.fail(n, "unknown widget kind '" + kind + "'");
         Widget* child = nullptr;
         try {
-            child = parent->addChild(createWidget(readDesc(n, Cell()), r.scale));
+            child = parent->addChild(createWidget(readDesc(r, n, Cell()), r.scale));
         } catch (const Exception& e) {
             r.fail(n, e.getFullDescription());
         }
@@ -330,7 +338,7 @@ std::unique_ptr<Sheet> readSheet(const std::string& xml, const std::string& sour
     if (!root || std::string(root->name()) != "Sheet") throw Exception(source + ": the root element is not <Sheet>", 1);
     const char* name = attr(root, "name");
     auto sheet = std::make_unique<Sheet>(name ? name : source,
-                                         Size(number(root, "width", 1024), number(root, "height", 768)));
+                                         Size(number(r, root, "width", 1024), number(r, root, "height", 768)));
     readChildren(r, root, sheet.get());
     return sheet;
 }

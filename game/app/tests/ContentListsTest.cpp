@@ -94,6 +94,19 @@ TEST(ContentLists, LogosKeepTheFirstOfAName) {
     EXPECT_EQ(f.lists.playerLogos["Star"], "star.png");
 }
 
+TEST(ContentLists, LogoFilesThatFailSayWhich) {
+    Fixture f;
+    LogCapture log;
+    f.folder.write("General/PlayerLogos.xml", "<Logos><Logo Name=\"Star\">star.png</Logo></Logos>");
+    loadPlayerLogos(f.context, f.lists);
+    EXPECT_TRUE(f.lists.playerLogos.empty());
+    EXPECT_TRUE(log.contains("PlayerLogos.xml is refused: it has no LogoFiles element"));
+    f.folder.write("General/PlayerLogos.xml", "<LogoFiles><Logo>nameless.png</Logo><Logo Name=\"A\">a.png</Logo></LogoFiles>");
+    loadPlayerLogos(f.context, f.lists);
+    EXPECT_EQ(f.lists.playerLogos.size(), 1u);
+    EXPECT_TRUE(log.contains("PlayerLogos.xml: a logo without its name or file is left out"));
+}
+
 TEST(SavedCarFile, RecordsAreReadWithTheirLines) {
     TempFolder folder("car");
     std::string path = folder.write("a.car", body("NEWDECAL\nname\nDECAL\n1\n2\n3\n4\n5\n6\n7\n8\nplain\n"));

@@ -54,6 +54,34 @@ TEST(MapList, ReadsMapsSkipsBrokenOnesAndKeepsFirstOfAName) {
               (std::vector<std::string>{"w1851", "w1853", "w1852", "w1854", "w1855", "w1856"}));
 }
 
+TEST(MapList, MapsNamingLocationsOutsideTheirFolderAreSkippedWithALogLine) {
+    TempFolder maps("maps");
+    struct Case {
+        const char* folder;
+        std::string elements;
+        const char* logged;
+    } cases[] = {
+        {"A", "<MapName>../../etc</MapName>", "MapName: ../../etc"},
+        {"B", "<MapName>B</MapName><Scripts>../../../home</Scripts>", "Scripts: ../../../home"},
+        {"C", "<MapName>C</MapName><NewsArt>/etc/News.zip</NewsArt>", "NewsArt: /etc/News.zip"},
+        {"D", "<MapName>D</MapName><MapArt>art\\..\\..\\x.zip</MapArt>", "MapArt: art"},
+        {"E", "<MapName>E</MapName><CityScriptChanges><ChangeCityScripts year=\"1900\">../c.xml</ChangeCityScripts>"
+              "</CityScriptChanges>", "ChangeCityScripts: ../c.xml"},
+    };
+    for (const Case& c : cases)
+        maps.write(std::string(c.folder) + "/MapFileForGame.xml", "<MapInfo>" + c.elements + kRequired + "</MapInfo>");
+    maps.write("F/MapFileForGame.xml",
+               std::string("<MapInfo><MapName>Fine</MapName><Scripts>Scripts</Scripts><NewsArt>art/News..zip</NewsArt>") +
+                   kRequired + "</MapInfo>");
+    LogCapture log;
+    std::map<std::string, MapInfo> list;
+    loadMapList(maps.path(), word, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.begin()->first, "Fine");
+    for (const Case& c : cases) EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+    EXPECT_TRUE(log.contains("map skipped"));
+}
+
 TEST(MapList, DuplicateMapNameKeepsOneRecord) {
     TempFolder maps("maps");
     maps.write("A/MapFileForGame.xml", std::string("<MapInfo><MapName>Same</MapName><Version>1</Version>") + kRequired + "</MapInfo>");
@@ -86,11 +114,19 @@ TEST(ModFile, ActiveModListsItsLocationsAndRefusesEscapingNames) {
               "<ModFile><ModName>Classic</ModName><VLModVersion>12200</VLModVersion>"
               "<MusicFile Override=\"1\" FileName=\"Music.xml\"/>"
               "<ArtworkMisc Override=\"1\" FileName=\"misc.zip\"/>"
-              "<PlayerLogos Override=\"1\" FileName=\"../../etc/passwd\"/></ModFile>");
+              "<PlayerLogos Override=\"1\" FileName=\"../../etc/passwd\"/>"
+              "<AIModFiles><AI FileName=\"../ai.xml\" Map=\"World\" AINumber=\"3\">Three</AI>"
+              "<AI FileName=\"ai.xml\" Map=\"World\" AINumber=\"2\">Two</AI></AIModFiles>"
+              "<CityModFiles><CityFile FileName=\"/etc/cities.xml\" Map=\"World\" Year=\"1900\"/></CityModFiles>"
+              "<TurnEventsModFiles><TurnFile FileName=\"..\" Map=\"World\"/></TurnEventsModFiles></ModFile>");
     ModInfo info;
     LogCapture log;
     ModFileResult r = loadModFile(mod.path(), info);
     EXPECT_TRUE(r.active);
+    // Script files that would leave the mod folder are left out.
+    ASSERT_EQ(info.aiFiles.size(), 1u);
+    EXPECT_TRUE(info.cityFiles.empty());
+    EXPECT_TRUE(info.turnEventsFiles.empty());
     EXPECT_EQ(info.modName, "Classic");
     EXPECT_TRUE(info.uses(kOverrideMusic));
     EXPECT_FALSE(info.overrides[kOverridePlayerLogos]);

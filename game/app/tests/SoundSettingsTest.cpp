@@ -42,6 +42,18 @@ TEST(Volume, BothLayoutsAndTheirDefaults) {
     EXPECT_FALSE(readFrom("<Sound><Random>abc</Random></Sound>").random);
 }
 
+TEST(Volume, ValuesOutsideZeroToOneAreKeptInside) {
+    VolumeSettings a = readFrom("<Sound><Volume>7</Volume><SoundFX>-2</SoundFX></Sound>");
+    EXPECT_FLOAT_EQ(a.music, 1.0f);
+    EXPECT_FLOAT_EQ(a.effects, 0.0f);
+    VolumeSettings b = readFrom("<Sound><Volume>nan</Volume><SoundFX>1e308</SoundFX></Sound>");
+    EXPECT_FLOAT_EQ(b.music, VolumeSettings().music);
+    EXPECT_FLOAT_EQ(b.effects, 1.0f);
+    VolumeSettings c = readFrom("<Volume>-inf</Volume><SoundFX>NaN</SoundFX>");
+    EXPECT_FLOAT_EQ(c.music, 0.0f);
+    EXPECT_FLOAT_EQ(c.effects, 0.3f);
+}
+
 TEST(Volume, WrittenFileReadsBack) {
     TempFolder folder("volume");
     VolumeSettings v{0.5f, 0.4f, true, false, true};

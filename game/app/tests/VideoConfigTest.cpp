@@ -116,6 +116,28 @@ TEST(VideoConfig, ValueFormsFollowTheReaderRules) {
         EXPECT_EQ(s.frameRateLimit, c.frameRate) << c.extra;
         EXPECT_EQ(s.tutorials, c.tutorials) << c.extra;
     }
+    // The mod folder stays inside the game's mod folder.
+    for (auto [text, folder] : {std::pair{"Classic", "./media/Mods/Classic"}, {"../../../etc", "./media/Mods/Default"},
+                                {"a/b", "./media/Mods/Default"}, {"..", "./media/Mods/Default"}}) {
+        Fixture f;
+        f.folder.write("VideoConfig.xml", fileWith(std::string("<Mod>") + text + "</Mod>"));
+        VideoSettings s;
+        VideoOptions o;
+        int error = 0;
+        f.config.read(s, o, error);
+        EXPECT_EQ(s.modFolder, folder) << text;
+        EXPECT_EQ(s.modActive, std::string(text) == "Classic") << text;
+    }
+    // A GUI scale the layout cannot use is kept within 0.5..3 (not a number: 1).
+    for (auto [text, value] : {std::pair{"1.5", 1.5f}, {"1e308", 3.0f}, {"nan", 1.0f}, {"0", 0.5f}, {"-2", 0.5f}}) {
+        Fixture f;
+        f.folder.write("VideoConfig.xml", fileWith(std::string("<ScaleGUI>") + text + "</ScaleGUI>"));
+        VideoSettings s;
+        VideoOptions o;
+        int error = 0;
+        f.config.read(s, o, error);
+        EXPECT_FLOAT_EQ(s.guiScale, value) << text;
+    }
     for (auto [text, value] : {std::pair{"true", 4}, {"false", 0}, {"2", 2}, {"abc", 0}}) {
         Fixture f;
         std::string file = fileWith("");

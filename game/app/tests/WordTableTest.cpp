@@ -98,10 +98,18 @@ TEST(WordTable, LanguageListDropsRepeatsAndDefaultsFont) {
                    "<language name=\"Deutsch\" percent=\"80\">German</language>"
                    "<language name=\"Deutsch\" percent=\"10\">Other</language>"
                    "<language percent=\"10\">NoName</language></Lang>");
+    LogCapture log;
     f.words.loadLanguageList(f.source);
     ASSERT_EQ(f.words.languages.size(), 2u);
     EXPECT_EQ(f.words.languages["Deutsch"].language, "German");
     EXPECT_EQ(f.words.languages["Deutsch"].font, "");
+    EXPECT_TRUE(log.contains("LanguageList.xml: a language without its name or percent is left out: NoName"));
+    // A list without its root is refused with a line naming the file.
+    Fixture g;
+    g.folder.write("LanguageList.xml", "<Languages><language name=\"English\" percent=\"100\">E</language></Languages>");
+    g.words.loadLanguageList(g.source);
+    EXPECT_TRUE(g.words.languages.empty());
+    EXPECT_TRUE(log.contains("LanguageList.xml is refused: it has no Lang element"));
 }
 
 TEST(WordTable, FontNameTriesTenSizesDownward) {

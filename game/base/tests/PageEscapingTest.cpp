@@ -22,3 +22,24 @@ TEST(PageEscaping, TextAndAttributeForms) {
         EXPECT_EQ(escapeHtmlAttribute(c.in), c.attribute) << c.in;
     }
 }
+
+TEST(PageEscaping, ScriptStringsCannotLeaveTheStringOrTheScriptBlock) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"Ace's Motors", R"(Ace\'s Motors)"},
+        {R"(back\)", R"(back\\)"},  // a trailing backslash cannot swallow the closing quote
+        {R"(say "hi")", R"(say \"hi\")"},
+        {"</script><script>alert(1)</script>",
+         R"(\u003C/script\u003E\u003Cscript\u003Ealert(1)\u003C/script\u003E)"},
+        {"<!--", R"(\u003C!--)"},
+        {"a&b", R"(a\u0026b)"},
+        {"line\nbreak\r\tend", R"(line\nbreak\r\tend)"},
+        {"bell\x07 del\x7f", R"(bell\u0007 del\u007F)"},
+        {"sep\xe2\x80\xa8par\xe2\x80\xa9", R"(sep\u2028par\u2029)"},
+        {"Soci\xc3\xa9t\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1", "Soci\xc3\xa9t\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(escapeScriptString(c.in), c.out) << c.in;
+}

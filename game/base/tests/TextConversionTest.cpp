@@ -56,18 +56,16 @@ TEST(TextConversion, EscapingKeepsTextAndQuotesApostrophes) {
     struct Case {
         const char* in;
         const char* sql;
-        const char* js;
     } cases[] = {
-        {"Ace's Motors", "Ace''s Motors", "Ace\\'s Motors"},
-        {"''", "''''", "\\'\\'"},
-        {"plain", "plain", "plain"},
-        {"A|B", "A|B", "A|B"},
-        {"back\\'", "back\\''", "back\\\\\\'"},
-        {"Société Générale – 東京", "Société Générale – 東京", "Société Générale – 東京"},
-        {"say \"hi\"", "say \"hi\"", "say \"hi\""},
+        {"Ace's Motors", "Ace''s Motors"},
+        {"''", "''''"},
+        {"plain", "plain"},
+        {"A|B", "A|B"},
+        {"back\\'", "back\\''"},
+        {"Société Générale – 東京", "Société Générale – 東京"},
+        {"say \"hi\"", "say \"hi\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(escapeSqlApostrophes(c.in), c.sql) << c.in;
-        EXPECT_EQ(escapeJsApostrophes(c.in), c.js) << c.in;
     }
 }

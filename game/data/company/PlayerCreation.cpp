@@ -180,7 +180,7 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
         }))
         return false;
 
-    applyTurnEventsOfStartMonth(startYear);
+    if (!applyTurnEventsOfStartMonth(startYear)) return false;
 
     generateInitialHTMLReports();
     computePlayerQualityVariance();
@@ -189,7 +189,8 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
     setMaxCityRes();
     if (newGameOptions.RandomHistory)
         guarded("creating player Information", [&] { st.SqlStatement("UPDATE CitiesInfo SET  City_GOVERN = 1 ;"); });
-    saveGame(false);
+    // A company that could not be written is not founded: the player is told and can retry.
+    if (!saveGame(false)) return false;
     // Founded: from now on the save is a game to keep.
     newGameBeingCreated = false;
     return true;

@@ -3,6 +3,7 @@
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 #include "base/TextConversion.h"
+#include "base/ValueRange.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +11,8 @@ int GameData::getCurrentYear(bool cached) {
     if (cached) return currentYear;
     int year = 0;
     guarded("looking up year", [&] {
-        if (auto v = readGameInfoValue("Current_Year", false)) year = static_cast<int>(v->integer);
+        if (auto v = readGameInfoValue("Current_Year", false))
+            year = static_cast<int>(withinRange(double(v->integer), 1800, 2200, currentYear, "Current_Year"));
     });
     return year;
 }
@@ -19,7 +21,8 @@ int GameData::getCurrentTurn(bool cached) {
     if (cached) return currentTurn;
     int turn = 0;
     guarded("looking up turn", [&] {
-        if (auto v = readGameInfoValue("Current_Turn", true)) turn = static_cast<int>(v->integer);
+        if (auto v = readGameInfoValue("Current_Turn", true))
+            turn = static_cast<int>(withinRange(double(v->integer), 1, 12, currentTurn, "Current_Turn"));
     });
     return turn;
 }

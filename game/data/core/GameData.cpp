@@ -1,6 +1,7 @@
 #include "data/core/GameData.h"
 
 #include "base/Log.h"
+#include "data/core/LocalText.h"
 #include "os/Portability.h"
 
 GameData* theGameData = nullptr;
@@ -30,23 +31,12 @@ GameData::~GameData() {
     guarded("creating database in ~GameData()", [&] {
         // A new game whose company was never founded is no game to come back to.
         if (deleteSaveOnExit || newGameBeingCreated) {
-            std::string name = isOpen() ? saveNameForPaths(withoutExtension(fileNameOf(savePath)))
+            std::string name = isOpen() ? saveNameForPaths(saveStemOf(fileNameOf(savePath)))
                                         : withoutExtension(fileNameOf(savePath));
             if (!name.empty()) deleteSaveGame(name + ".db");
         } else if (isOpen() && saveOnExit) {
-            std::string name = saveNameForPaths(withoutExtension(fileNameOf(savePath)));
-            statement_->SqlStatement("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
-            int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
-            statement_->SqlStatement(
-                "INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " +
-                std::to_string(step) + ")");
-            if (acquisitionCoolDown)
-                writeGameInfo("AcquisitionCoolDownTime", std::to_string(acquisitionCoolDownTime));
-            if (!name.empty()) {
-                savePath = saveFolder() + name + ".db";
-                logMessage("Save Game: " + savePath);
-                database_->SaveDatabaseFromMemoryToFile(savePath);
-            }
+            std::string message;
+            if (!saveOnExitNow(message)) logMessage("The game was not saved on exit: " + message);
         }
     });
     guarded("creating database in ~GameData()", [&] { releaseDatabase(); });
@@ -79,7 +69,7 @@ void GameData::closeDBConnection(bool deleteSave) {
     if (!isOpen()) return;
     std::string name;
     guarded("closeDBConnection", [&] {
-        if (deleteSave) name = saveNameForPaths(withoutExtension(fileNameOf(savePath)));
+        if (deleteSave) name = saveNameForPaths(saveStemOf(fileNameOf(savePath)));
         releaseDatabase();
     });
     statement_.reset();
@@ -116,25 +106,69 @@ bool GameData::deleteSaveGame(std::string fileName) {
     return true;
 }
 
-std::string GameData::saveNameForPaths(const std::string& fallback) {
-    std::string name = readGameInfo("SaveGameName", true).value_or(std::string());
-    if (os::isPlainName(name)) return name;
-    logMessage("The save's name \"" + name + "\" is not a plain file name; using \"" + fallback + "\"");
-    return os::isPlainName(fallback) ? fallback : std::string();
+std::string GameData::saveStemOf(const std::string& fileName) {
+    const std::string ext = ".db";
+    if (fileName.size() >= ext.size() && fileName.compare(fileName.size() - ext.size(), ext.size(), ext) == 0)
+        return fileName.substr(0, fileName.size() - ext.size());
+    return fileName;
 }
 
-void GameData::saveGame(bool autosave) {
-    if (!isOpen()) return;
-    guarded("saveGame", [&] {
-        std::string name = saveNameForPaths(withoutExtension(fileNameOf(savePath)));
-        if (name.empty()) return;
+std::string GameData::saveNameForPaths(const std::string& fallback) {
+    // The file that was opened names the save, whatever name is stored inside it.
+    if (os::isPlainName(fallback)) return fallback;
+    logMessage("The save file's name \"" + fallback + "\" is not a plain file name; nothing is written");
+    return std::string();
+}
+
+bool GameData::saveGame(bool autosave, std::string* message) {
+    if (!isOpen()) return false;
+    std::string path, error;
+    bool ok = guarded("saveGame", [&] {
+        std::string name = saveNameForPaths(saveStemOf(fileNameOf(savePath)));
+        if (name.empty()) {
+            error = "no usable file name";
+            return;
+        }
         if (acquisitionCoolDown)
             writeGameInfo("AcquisitionCoolDownTime", std::to_string(acquisitionCoolDownTime));
-        std::string path = saveFolder() + (autosave ? "Autosave_" : "") + name + ".db";
-        if (!autosave) savePath = path;
+        path = saveFolder() + (autosave ? "Autosave_" : "") + name + ".db";
         logMessage("Save Game: " + path);
-        database_->SaveDatabaseFromMemoryToFile(path);
+        try {
+            database_->SaveDatabaseFromMemoryToFile(path);
+        } catch (const db::SQLiteException& e) {
+            error = e.GetErrorDescription();
+            throw;
+        }
+        if (!autosave) savePath = path;
     });
+    if (ok && error.empty()) return true;
+    // The running game is kept in memory, so the player can still save under another name.
+    if (message)
+        *message = formatText(services_ ? services_->getWord(15342) : std::string("{0}: {1}"),
+                              path.empty() ? savePath : path, error.empty() ? std::string("database error") : error);
+    return false;
+}
+
+bool GameData::saveOnExitNow(std::string& message) {
+    if (!isOpen() || !saveOnExit) return true;
+    guarded("saving on exit", [&] {
+        statement_->SqlStatement("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
+        int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
+        statement_->SqlStatement(
+            "INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " +
+            std::to_string(step) + ")");
+    });
+    bool saved = saveGame(false, &message);
+    // Saved once; the destructor does not try again.
+    saveOnExit = false;
+    return saved;
+}
+
+bool GameData::isUsableSaveName(const std::string& name) {
+    if (!os::isPlainName(name) || name.size() > kLongestSaveName) return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
 }
 
 void GameData::logDatabaseError(const std::string& label, const db::SQLiteException& e, bool honoursMute) {

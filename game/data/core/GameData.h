@@ -87,8 +87,20 @@ public:
     void closeDBConnection(bool deleteSave);
     // Deletes a save file ("name.db") and its report folder; always true.
     bool deleteSaveGame(std::string fileName);
-    // Writes pending values and the in-memory database to the save file.
-    void saveGame(bool autosave);
+    // Writes pending values and the in-memory database to the save file (or its
+    // "Autosave_" copy). False when it could not be written; message then receives the
+    // localised failure naming the file, and the game stays open in memory.
+    bool saveGame(bool autosave, std::string* message = nullptr);
+    // The save on exit (when saveOnExit is set), done once: false with the message when
+    // it failed, so the caller can tell the player before the game is gone.
+    bool saveOnExitNow(std::string& message);
+    // Longest save name: "Autosave_" + name + ".db.saving-journal" (the database's
+    // journal beside the file being written) must fit a file name (255 bytes).
+    static constexpr std::size_t kLongestSaveName = 255 - 9 - 18;
+    // Whether a typed name can become a save file: a plain name that fits, without control characters.
+    static bool isUsableSaveName(const std::string& name);
+    // A save file's name without its ".db": the name its copies and report folder take.
+    static std::string saveStemOf(const std::string& fileName);
 
     // ---- Calendar and office panel ----
 
@@ -120,7 +132,9 @@ public:
                             std::string& skill, std::string& wage, std::string& government,
                             std::string& taxRate, std::string& fuelPrice);
     // Replays the turn events from the city script's year to the start year.
-    void customeryearinterpolator(int scriptYear, int startYear);
+    // False, with nothing applied and a log line naming the file, when the file is missing
+    // or malformed.
+    bool customeryearinterpolator(int scriptYear, int startYear);
 
     // ---- Companies ----
 
@@ -744,6 +758,10 @@ public:
     int currentTurn = 1;
 
     bool saveOnExit = true;
+    // Why the last month's autosave failed, for the screen to show; empty when it was made.
+    std::string lastSaveFailure;
+    // The content file that made the last new game fail, when one was refused; else empty.
+    std::string refusedContentFile;
     bool deleteSaveOnExit = false;
     bool newGameBeingCreated = false;
     bool errorLogMute = false;
@@ -833,8 +851,12 @@ private:
     void keepNewGameOptions(int startYear, int difficulty, const NewGameOptions& options);
     void copyNewspaperFiles();
     std::string saveNameForPaths(const std::string& fallback);
+    // The first problem PRAGMA quick_check finds in the open save; empty when none.
+    std::string checkSaveIntegrity();
+    // The first table or column the game needs that the open save lacks; empty when none.
+    std::string checkSaveSchema();
     void readGameOptions();
-    void applyTurnEventsOfStartMonth(int startYear);
+    bool applyTurnEventsOfStartMonth(int startYear);
 
     friend class GameDataTestAccess;
 

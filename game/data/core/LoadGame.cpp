@@ -1,14 +1,22 @@
 // Resuming a saved game: the refusals, the upgrade, the options kept in memory and
 // the save's report folder.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <set>
+
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "data/core/Schema.h"
 #include "os/Portability.h"
 
 namespace {
 
 constexpr int kCurrentVersion = 200000001;
 constexpr int kOldestVersion = 12490;
+// The years a game can be in, as the office's year jumper allows.
+constexpr int kEarliestYear = 1800, kLatestYear = 2200;
 
 // How one GameInfo option is read back into its member.
 struct OptionRow {
@@ -109,12 +117,55 @@ const char* const kPragmas[] = {
     "PRAGMA locking_mode=EXCLUSIVE;", "PRAGMA count_changes=OFF;", "PRAGMA mmap_size=1000000000;",
 };
 
-std::string fileStem(const std::string& fileName) {
-    auto dot = fileName.rfind('.');
-    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+// The first word of a column as declared: its name.
+std::string columnName(const std::string& declaration) {
+    return declaration.substr(0, declaration.find(' '));
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace
+
+std::string GameData::checkSaveIntegrity() {
+    std::string problem;
+    try {
+        statement_->Prepare("PRAGMA quick_check");
+        while (statement_->FetchRow()) {
+            std::string line = statement_->GetColumnString(0);
+            if (line != "ok" && problem.empty()) problem = line;
+        }
+        statement_->FreeQuery();
+    } catch (const db::SQLiteException& e) {
+        // A page damaged badly enough stops the check itself.
+        statement_->FreeQuery();
+        problem = e.GetErrorDescription();
+    }
+    return problem;
+}
+
+std::string GameData::checkSaveSchema() {
+    std::vector<data::TableDefinition> tables = data::saveTables();
+    tables.push_back(data::citiesTable());
+    tables.push_back(data::companyTable());
+    tables.push_back({"GameInfo", {"GameInfo_Varible", "GameInfo_Data"}, {}});
+    tables.push_back({"PlayerInfo", {"Player_Varible", "Player_Data"}, {}});
+    for (const auto& table : tables) {
+        std::set<std::string> present;
+        statement_->Prepare("SELECT name FROM pragma_table_info(?)");
+        statement_->BindString(1, table.name);
+        while (statement_->FetchRow()) present.insert(lowered(statement_->GetColumnString(0)));
+        statement_->FreeQuery();
+        if (present.empty()) return "table " + table.name + " is missing";
+        for (const auto& declaration : table.columns) {
+            std::string column = columnName(declaration);
+            if (!present.count(lowered(column))) return "column " + table.name + "." + column + " is missing";
+        }
+    }
+    return {};
+}
 
 void GameData::readGameOptions() {
     int count = 0;
@@ -129,7 +180,8 @@ void GameData::readGameOptions() {
             continue;
         }
         if (row.flag) this->*row.flag = value->integer != 0;
-        if (row.integer) this->*row.integer = static_cast<int>(value->integer);
+        if (row.integer)
+            this->*row.integer = static_cast<int>(std::clamp<std::int64_t>(value->integer, INT32_MIN, INT32_MAX));
         if (row.wide) this->*row.wide = static_cast<std::int32_t>(value->integer);
         if (row.real) this->*row.real = static_cast<float>(value->real + row.realOffset);
         if (++count % 5 == 0) os::pumpWindowMessage();
@@ -144,6 +196,14 @@ int GameData::loadDB(std::string name, std::string& message) {
     logMessage("loading DB: " + name);
     if (!os::isPlainName(name)) {
         logMessage("Refusing to load a save whose name is not a plain file name: " + name);
+        message = services_->getWord(2954);
+        return 3;
+    }
+    // The opened file's own name decides where the game is saved and which report folder
+    // it uses; a stem of "." or ".." would make that folder the Sites root or its parent.
+    const std::string stem = saveStemOf(name);
+    if (!os::isPlainName(stem)) {
+        logMessage("Refusing to load a save whose file name gives no folder name: " + name);
         message = services_->getWord(2954);
         return 3;
     }
@@ -168,6 +228,15 @@ int GameData::loadDB(std::string name, std::string& message) {
         for (const char* pragma : kPragmas) statement_->SqlStatement(pragma);
         saveRepairNotice = false;
 
+        // A damaged file is refused before anything is read from it.
+        std::string damage = checkSaveIntegrity();
+        if (!damage.empty()) {
+            logMessage("The save failed its integrity check: " + damage);
+            message = formatText(services_->getWord(15341), damage);
+            result = 3;
+            return;
+        }
+
         // Every refusal is decided before the save is upgraded.
         auto version = readGameInfoValue("Version", false);
         int v = 0;
@@ -178,6 +247,11 @@ int GameData::loadDB(std::string name, std::string& message) {
             v = static_cast<int>(version->integer);
             if (v < kOldestVersion) {
                 message = formatText(services_->getWord(2854), v, kOldestVersion);
+                result = 1;
+            } else if (v > kCurrentVersion) {
+                // A newer game may have changed what the tables mean; stamping the save
+                // with this version would hide that.
+                message = formatText(services_->getWord(15340), v, kCurrentVersion);
                 result = 1;
             }
         }
@@ -202,8 +276,25 @@ int GameData::loadDB(std::string name, std::string& message) {
             return;
         }
         if (v != kCurrentVersion) upgradeSaveSchema(v);
+        std::string missing = checkSaveSchema();
+        if (!missing.empty()) {
+            logMessage("The save lacks what the game needs: " + missing);
+            message = formatText(services_->getWord(15341), missing);
+            result = 3;
+            return;
+        }
 
         readGameOptions();
+        // The calendar, the economy and the strikes count in years and months; values
+        // far outside overflow them.
+        if (currentYear < kEarliestYear || currentYear > kLatestYear || currentTurn < 1 || currentTurn > 12) {
+            std::string date = "Current_Year " + std::to_string(currentYear) + ", Current_Turn " +
+                               std::to_string(currentTurn) + " out of range";
+            logMessage("The save's calendar is unusable: " + date);
+            message = formatText(services_->getWord(15341), date);
+            result = 3;
+            return;
+        }
         if (auto difficulty = readGameInfoValue("Difficulty_Setting", false)) {
             int d = static_cast<int>(difficulty->integer);
             int k = currentYear - 1899;
@@ -247,15 +338,10 @@ int GameData::loadDB(std::string name, std::string& message) {
         playerIssuedBondsThisYear =
             readInt64("SELECT COUNT(*) FROM Bonds WHERE CompID = 0 AND ISSUED = " + std::to_string(currentYear)) > 0;
 
-        // The report folder is named after the save; a name that could leave the Sites
-        // folder (or none at all) falls back to the file that was opened.
-        std::string saveName = readGameInfo("SaveGameName", true).value_or("");
-        if (!os::isPlainName(saveName)) {
-            logMessage("The save's name \"" + saveName + "\" is not usable as a folder; using the file name");
-            saveName = fileStem(name);
-        }
-        services_->setCurrentSaveName(saveName);
-        reportFolder = sitesFolder() + saveName + "/";
+        // The report folder is named after the file, never after the name stored inside
+        // it: two files must not share one folder or save over each other.
+        services_->setCurrentSaveName(stem);
+        reportFolder = sitesFolder() + stem + "/";
         if (!os::folderExists(reportFolder)) os::createFolders(reportFolder);
 
         logMessage("Newspaper Zip Copy");

@@ -31,8 +31,9 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
     const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
     if (!map) return false;
     // The player's name becomes a file and a folder name: it must stay inside the user folders.
-    if (!os::isPlainName(saveName)) {
-        logMessage("Refusing to create a save named \"" + saveName + "\": not a plain file name");
+    if (!isUsableSaveName(saveName)) {
+        logMessage("Refusing to create a save named \"" + saveName + "\": " +
+                   (os::isPlainName(saveName) ? "too long or with control characters" : "not a plain file name"));
         return false;
     }
     std::string path = saveFolder() + saveName + ".db";

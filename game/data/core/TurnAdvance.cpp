@@ -40,6 +40,8 @@ bool parseWhole(const std::string& text, int low, int high, int& out) {
 
 bool GameData::advanceTurnAndAutosave(int year, int month, std::string officeScene) {
     if (!isOpen()) return false;
+    bool autosaved = true;
+    lastSaveFailure.clear();
     bool ok = guarded("End Turn: " + savePath, [&] {
         writeGameInfo("Current_Year", intToString(year));
         writeGameInfo("Current_Turn", intToString(month));
@@ -49,19 +51,19 @@ bool GameData::advanceTurnAndAutosave(int year, int month, std::string officeSce
         if (!lock || containsSpring(officeScene)) writeGameInfo("Office_Scene", officeScene);
         int setting = services_ ? services_->autoSaveSetting() : 3;
         if (autosaveMonth(setting, month)) {
-            std::string name = readGameInfo("SaveGameName", true).value_or("");
             exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
             int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
             exec("INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " + intToString(step) + ")");
             writeGameInfo("UnMarkedExpenses", longLongToString(unMarkedExpenses));
             writeGameInfo("MarkedExpenses", longLongToString(markedExpenses));
             if (acquisitionCoolDown) writeGameInfo("AcquisitionCoolDownTime", intToString(acquisitionCoolDownTime));
-            saveGame(true);
+            autosaved = saveGame(true, &lastSaveFailure);
         }
         if (month == 1) computeYearFactors();
     });
     if (!ok) logMessage("The month was closed without its autosave or new year factors.");
-    return ok;
+    if (!autosaved) logMessage("The month was closed without its autosave: " + lastSaveFailure);
+    return ok && autosaved;
 }
 
 bool GameData::officeTurnJumper(std::string month, std::string year) {

@@ -129,8 +129,9 @@ bool GameData::parseCityDB(int year, int startYear) {
     setCityBuyerRateGrowth(year);
     if (year > 0) {
         errorLogMute = true;
-        customeryearinterpolator(year, startYear);
+        bool replayed = customeryearinterpolator(year, startYear);
         errorLogMute = false;
+        if (!replayed) return false;
     }
     os::pumpWindowMessage();
     return true;

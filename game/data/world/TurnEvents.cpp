@@ -1,6 +1,7 @@
 // The turn events file: replaying the world from the city script's year to the start
 // year, and applying the start month's events to a new game.
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 #include <stdexcept>
@@ -28,6 +29,14 @@ XmlNode* monthElement(XmlNode* year, int month) {
         if (!t || std::atoi(t) == month) return turn;
     }
     return nullptr;
+}
+
+// The name of the turn events file in use, for messages.
+std::string turnEventsName(GameServices& services) {
+    ModInfo& mod = services.mod();
+    if (mod.active && mod.chosenMapHasTurnEvents && !mod.chosenMapTurnEventsFile.empty())
+        return mod.chosenMapTurnEventsFile;
+    return "TurnEvents.xml";
 }
 
 // Where the turn events come from: the mod's own file for the chosen map, or the game's.
@@ -128,6 +137,53 @@ bool changesGrowingColumns(XmlNode* worldEvents) {
     for (XmlNode* c = xml::child(worldEvents, "cityChange"); c; c = xml::next(c))
         if (xml::attrOrNull(c, "infChange")) return true;
     return false;
+bool isNumber(const char* text) {
+    char* end = nullptr;
+    std::strtod(text, &end);
+    if (end == text) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0';
+}
+
+// Every attribute the replay needs, checked before any event is applied, so a file
+// with one bad element is refused whole instead of being applied up to that element.
+void checkEvents(XmlNode* events) {
+    struct Rule {
+        const char* element;
+        std::vector<const char*> numbers;  // required, numeric
+        std::vector<const char*> texts;    // required
+    };
+    static const Rule rules[] = {
+        {"office", {}, {"file"}},
+        {"interest", {"global"}, {}},
+        {"gas", {"rate"}, {}},
+        {"carprice", {"rate"}, {}},
+        {"buyrate", {"rate"}, {}},
+        {"pensionGrowth", {"rate"}, {}},
+        {"stockrate", {"rate"}, {}},
+        {"component", {"selectedIndex", "popChange"}, {}},
+        {"vehiclepop", {"selectedIndex", "pop", "popR1", "popR2", "popR3", "popR4", "popR5", "popR6"}, {}},
+        {"cityChange", {"id"}, {}},
+        {"comment", {}, {"headline", "body"}},
+    };
+    for (XmlNode* n = events ? events->first_node() : nullptr; n; n = n->next_sibling()) {
+        for (const Rule& rule : rules) {
+            if (std::string(n->name()) != rule.element) continue;
+            for (const char* a : rule.texts) need(n, a);
+            for (const char* a : rule.numbers)
+                if (!isNumber(need(n, a).c_str()))
+                    throw std::runtime_error(std::string("<") + n->name() + "> has \"" + a + "\" that is not a number");
+        }
+    }
+}
+
+void checkTurnEventsFile(XmlNode* root) {
+    for (XmlNode* year = xml::child(root, "year"); year; year = xml::next(year)) {
+        if (!isNumber(need(year, "y").c_str())) throw std::runtime_error("<year> has a \"y\" that is not a number");
+        checkEvents(xml::child(year, "GameEvts"));
+        for (XmlNode* turn = xml::child(year, "turn"); turn; turn = xml::next(turn))
+            for (const char* kind : {"GameEvts", "WorldEvts", "NewsEvts"}) checkEvents(xml::child(turn, kind));
+    }
 }
 
 struct EventRules {
@@ -221,18 +277,26 @@ void applyPassOver(GameData& gd, XmlNode* year) {
 
 }  // namespace
 
-void GameData::customeryearinterpolator(int scriptYear, int startYear) {
+bool GameData::customeryearinterpolator(int scriptYear, int startYear) {
     auto text = readTurnEvents(*services_);
     if (!text) {
         logMessage("RapidXML Error, gd customeryearinterpolator Exception ERROR: the turn events file cannot be opened");
-        return;
+        return false;
     }
     std::string office;
+    XmlFile doc;
+    XmlNode* root = nullptr;
     try {
-        XmlFile doc;
         content::parse(doc, *text);
-        XmlNode* root = doc.root("Evts");
+        root = doc.root("Evts");
         if (!root) throw std::runtime_error("no Evts root");
+        checkTurnEventsFile(root);
+    } catch (const std::exception& e) {
+        refusedContentFile = turnEventsName(*services_);
+        logMessage("The turn events file " + refusedContentFile + " is refused, no event applied: " + e.what());
+        return false;
+    }
+    try {
         int y = scriptYear - 1;
         CityGrowthReplay growth(*this);
         XmlNode* walk = xml::child(root, "year");
@@ -242,7 +306,7 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
                 os::pumpWindowMessage();
                 walk = xml::next(walk);
             }
-            if (!walk) return;  // the file ends before the start year: nothing more to replay
+            if (!walk) return true;  // the file ends before the start year: nothing more to replay
             applyGameEvents(*this, xml::child(walk, "GameEvts"), {false, false, &office});
             for (int month = 1; month <= 12; ++month) {
                 if (XmlNode* turn = monthElement(walk, month)) {
@@ -289,19 +353,28 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
         logXmlError("customeryearinterpolator", e.what());
     }
     guarded("customeryearinterpolator", [&] { writeGameInfo("Office_Scene", office); });
+    return true;
 }
 
-void GameData::applyTurnEventsOfStartMonth(int startYear) {
+bool GameData::applyTurnEventsOfStartMonth(int startYear) {
     auto text = readTurnEvents(*services_);
     if (!text) {
         logXmlError("playercreation", "the turn events file cannot be opened");
-        return;
+        return false;
+    }
+    XmlFile doc;
+    XmlNode* root = nullptr;
+    try {
+        content::parse(doc, *text);
+        root = doc.root("Evts");
+        if (!root) throw std::runtime_error("no Evts root");
+        checkTurnEventsFile(root);
+    } catch (const std::exception& e) {
+        refusedContentFile = turnEventsName(*services_);
+        logMessage("The turn events file " + refusedContentFile + " is refused, no event applied: " + e.what());
+        return false;
     }
     try {
-        XmlFile doc;
-        content::parse(doc, *text);
-        XmlNode* root = doc.root("Evts");
-        if (!root) throw std::runtime_error("no Evts root");
         XmlNode* year = xml::child(root, "year");
         for (; year; year = xml::next(year)) {
             int y = yearOf(year);
@@ -312,7 +385,7 @@ void GameData::applyTurnEventsOfStartMonth(int startYear) {
         }
         interpolateAIComponentSelectionData(startYear);
         updateAIComponentSelectionValues();
-        if (!year) return;
+        if (!year) return true;
         int month = getCurrentTurn(true);
         XmlNode* turn = xml::child(year, "turn") ? monthElement(year, month) : year;
         if (month == 1)
@@ -325,4 +398,5 @@ void GameData::applyTurnEventsOfStartMonth(int startYear) {
     } catch (const std::exception& e) {
         logXmlError("playercreation", e.what());
     }
+    return true;
 }

@@ -237,6 +237,8 @@ bool MenuScreen::startNewGame() {
         logMessage("FileName Path" + path + " does this file exist: " + (exists ? "0" : "-1"));
         if (exists) return refuse(21, true, true);
         if (!os::isPlainName(name + ".db")) return refuse(21, true, true);
+        // Too long for the file system (with its autosave copy), or pasted control characters.
+        if (!GameData::isUsableSaveName(name)) return refuse(15343, true, true);
         s_.pumpWindowMessage();
         const MapInfo* map = s_.gameServices().findMap(selectedMap_);
         startYear = startYearFor(baseYear(map, 1900), need<gui::ScrollBar>(sh, "HScrollBar_CustomStartYear").getPercentage());
@@ -275,9 +277,17 @@ bool MenuScreen::startNewGame() {
     data_.disableAchievements = kind == 1;
     data_.disableHardAchievements = kind == 2;
     s_.pumpWindowMessage();
+    data_.refusedContentFile.clear();
     bool created = data_.createDB(name, startYear, difficulty, options, startYear != -1);
     s_.pumpWindowMessage();
-    if (!created) return false;
+    if (!created) {
+        // A content file that was refused is named, so the player knows what to mend.
+        s_.playSound("Error");
+        if (!data_.refusedContentFile.empty())
+            guiGuarded([&] { showWarning(s_, sh, s_.formatWord(15344, data_.refusedContentFile), 12); });
+        pendingShown_ = false;
+        return false;
+    }
     s_.playSound("Success");
     return true;
 }

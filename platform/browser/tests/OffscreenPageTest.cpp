@@ -201,21 +201,65 @@ TEST_F(PageTest, ClickWheelAndKeysReachThePage) {
 }
 
 TEST_F(PageTest, LocalPagesReachOnlyFilesInsideTheSitesFolder) {
-    fs::path outside = sites.parent_path() / ("vt-outside-" + std::to_string(::getpid()) + ".html");
-    { std::ofstream(outside) << "<html><body>secret</body></html>"; }
-    open(address("report.html"));
-    waitForReady();
-    // A request for a file beside the folder, directly and through "..", is refused.
-    std::string outsideUrl = folderAddress(sites.parent_path().string()) + outside.filename().string();
-    std::string viaDots = address("../" + outside.filename().string());
-    for (const std::string& url : {outsideUrl, viaDots}) {
-        std::string script = "(function(){try{var r=new XMLHttpRequest();r.open('GET','" + url +
-                             "',false);r.send();return r.responseText.indexOf('secret')>=0?'read':'refused';}catch(e){return 'refused';}})()";
-        EXPECT_EQ(evaluate(*browser, script), "refused") << url;
+    // Outside the Sites folder: a page, and a script that marks the page when it runs.
+    fs::path outside = sites.parent_path() / ("vt-outside-" + std::to_string(::getpid()));
+    fs::create_directories(outside);
+    { std::ofstream(outside / "secret.html") << "<html><body>secret</body></html>"; }
+    { std::ofstream(outside / "leak.js") << "window.leaked = true;"; }
+    // A link inside Sites that points outside, and a news page copied into a save's report folder.
+    fs::create_symlink(outside, sites / "link");
+    fs::create_directories(sites / "Save");
+    { std::ofstream(sites / "Save" / "front.html") << "<html><body>news</body></html>"; }
+
+    // The outside folder as the page would write it: every "/" and "." of ".." percent-encoded.
+    std::string up, upDots, outsidePath;
+    for (int i = 0; i < 12; ++i) up += "..%2f", upDots += "%2e%2e%2f";
+    for (char c : outside.string().substr(1)) outsidePath += c == '/' ? std::string("%2f") : std::string(1, c);
+    struct Probe {
+        const char* what;
+        std::string path;  // relative to the page
+    };
+    const Probe probes[] = {
+        {"plain dots", "../../../../../../../.." + outside.string() + "/"},
+        {"encoded slash", up + outsidePath + "%2f"},
+        {"encoded dots", upDots + outsidePath + "%2f"},
+        {"encoded dots and slash in one segment", "%2e%2e%2f" + std::string("..%2f..%2f..%2f..%2f..%2f") + outsidePath + "%2f"},
+        {"link inside Sites", "LINK/"},
+        {"absolute address", folderAddress(outside.string())},
+    };
+    for (const char* pageName : {"report.html", "Save/front.html"}) {
+        SCOPED_TRACE(pageName);
+        const bool news = std::string(pageName) != "report.html";
+        open(address(pageName));
+        if (!news) waitForReady();
+        for (const Probe& p : probes) {
+            SCOPED_TRACE(p.what);
+            std::string base = p.path;
+            if (base == "LINK/") base = news ? "../link/" : "link/";
+            std::string xhr = "(function(){try{var r=new XMLHttpRequest();r.open('GET','" + base +
+                              "secret.html',false);r.send();return r.responseText.indexOf('secret')>=0?'read':'refused';}"
+                              "catch(e){return 'refused';}})()";
+            EXPECT_EQ(evaluate(*browser, xhr), "refused");
+            evaluate(*browser, "window.fetched='pending';fetch('" + base +
+                                   "secret.html').then(function(r){return r.text();}).then(function(t){"
+                                   "window.fetched=t.indexOf('secret')>=0?'read':'refused';},function(){window.fetched='refused';});"
+                                   "'started'");
+            ASSERT_TRUE(pumpUntil([&] { return evaluate(*browser, "window.fetched") != "pending"; }));
+            EXPECT_EQ(evaluate(*browser, "window.fetched"), "refused");
+            evaluate(*browser, "window.leaked=false;window.scriptDone=false;var s=document.createElement('script');s.src='" +
+                                   base + "leak.js';s.onload=s.onerror=function(){window.scriptDone=true;};"
+                                   "document.head.appendChild(s);'started'");
+            ASSERT_TRUE(pumpUntil([&] { return evaluate(*browser, "String(window.scriptDone)") == "true"; }));
+            EXPECT_EQ(evaluate(*browser, "String(window.leaked)"), "false");
+        }
+        // Files inside the folder are still reached.
+        std::string inside = std::string("(function(){var r=new XMLHttpRequest();r.open('GET','") +
+                             (news ? "../" : "") + "js/dataTables.natural.js',false);r.send();return String(r.responseText.length>0);})()";
+        EXPECT_EQ(evaluate(*browser, inside), "true");
+        browser = nullptr;
+        client = makeRef<RecordingClient>();
     }
-    std::string inside = "(function(){var r=new XMLHttpRequest();r.open('GET','js/dataTables.natural.js',false);r.send();return String(r.responseText.length>0);})()";
-    EXPECT_EQ(evaluate(*browser, inside), "true");
-    fs::remove(outside);
+    fs::remove_all(outside);
 }
 
 TEST_F(PageTest, UnreachableRemotePageShowsTheOfflinePage) {

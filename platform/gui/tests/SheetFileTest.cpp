@@ -134,6 +134,11 @@ TEST(GuiSheetFile, BadSheetsRaiseAnExceptionNamingTheLine) {
         {"duplicate name", "<Sheet>\n<Button name=\"B\"/>\n<Label name=\"B\"/></Sheet>", 3, "'B'"},
         {"item outside a list", "<Sheet>\n<ListTextItem text=\"x\"/></Sheet>", 2, "outside"},
         {"wrong root", "<Screen/>", 1, "<Sheet>"},
+        // Coordinates the painter cannot use are refused, not cast.
+        {"NaN coordinate", "<Sheet>\n<Button name=\"B\" x=\"nan\"/></Sheet>", 2, "'x'"},
+        {"infinite size", "<Sheet>\n\n<Label name=\"L\" w=\"1e999\"/></Sheet>", 3, "'w'"},
+        {"huge aid gap", "<Sheet>\n<Rows h=\"10\" gap=\"-1e30\"><Label/></Rows></Sheet>", 2, "'gap'"},
+        {"NaN sheet width", "<Sheet width=\"NaN\"/>", 1, "'width'"},
     };
     for (const auto& c : cases) {
         try {

@@ -2,6 +2,8 @@
 // file untouched, and names from inside a save never reach outside the user folders.
 #include "data/testing/DataFixture.h"
 #include "os/Portability.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteStatement.h"
 
 namespace {
 
@@ -96,9 +98,17 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
          "Map Gone missing"},
         {"map version", "UPDATE GameInfo SET GameInfo_Data='0.9' WHERE GameInfo_Varible='MapVersion'", 3,
          "Map version 0.9 not 1.0"},
-        {"no company: left before founding", "DROP TABLE CompanyList", 3, "No company"},
-        {"no player", "DROP TABLE PlayerInfo", 3, "No company"},
         {"empty player", "DELETE FROM PlayerInfo", 3, "No company"},
+        {"newer version", "UPDATE GameInfo SET GameInfo_Data='200000002' WHERE GameInfo_Varible='Version'", 1,
+         "Save version 200000002 is newer than 200000001"},
+        {"year overflow", "UPDATE GameInfo SET GameInfo_Data='2147483648' WHERE GameInfo_Varible='Current_Year'", 3,
+         "Damaged: Current_Year 2147483647, Current_Turn 1 out of range"},
+        {"negative turn", "UPDATE GameInfo SET GameInfo_Data='-2147483648' WHERE GameInfo_Varible='Current_Turn'", 3,
+         "Damaged: Current_Year 1925, Current_Turn -2147483648 out of range"},
+        {"dropped table", "DROP TABLE Strike", 3, "Damaged: table Strike is missing"},
+        {"dropped company table", "DROP TABLE CompanyList", 3, "Damaged: table CompanyList is missing"},
+        {"changed column", "ALTER TABLE Loans RENAME COLUMN LOANINTEREST TO Rate", 3,
+         "Damaged: column Loans.LOANINTEREST is missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +136,92 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
     EXPECT_EQ(message, "Mod Default not Chrome");
     services->modInfo.modName = "Default";
     EXPECT_EQ(load(message), 0);
+}
+
+TEST_F(LoadGame, ZeroedPageIsRefusedWithoutTouchingTheFile) {
+    // Zero the root page of a table the load itself never reads: only a check finds it.
+    std::size_t rootPage = 0;
+    {
+        db::SQLiteDatabase file(path, db::OpenReadWrite);
+        db::SQLiteStatement st(&file);
+        st.Prepare("SELECT rootpage FROM sqlite_master WHERE name = 'Reviews'");
+        ASSERT_TRUE(st.FetchRow());
+        rootPage = std::size_t(st.GetColumnInt64(0));
+        st.FreeQuery();
+    }
+    std::string file = readFile(path);
+    std::size_t pageSize = (std::size_t(std::uint8_t(file[16])) << 8) | std::uint8_t(file[17]);
+    if (pageSize == 1) pageSize = 65536;
+    ASSERT_GT(rootPage, 1u);
+    std::fill_n(file.begin() + std::ptrdiff_t((rootPage - 1) * pageSize), pageSize, '\0');
+    writeFile(path, file);
+    std::string message;
+    EXPECT_EQ(load(message), 3);
+    EXPECT_EQ(message.rfind("Damaged: ", 0), 0u) << message;
+    EXPECT_FALSE(gd->isOpen());
+    gd.reset();
+    EXPECT_EQ(readFile(path), file);
+}
+
+TEST_F(LoadGame, TheOpenedFileNamesTheSaveNotTheNameStoredInside) {
+    // "Thief.db" claims to be "Victim": saving must neither replace Victim.db nor share its reports.
+    const std::string victim = user + "SaveGames/Victim.db", thief = user + "SaveGames/Thief.db";
+    std::string original = readFile(path);
+    writeFile(victim, original);
+    writeFile(thief, original);
+    execOnFile(thief, "UPDATE GameInfo SET GameInfo_Data='Victim' WHERE GameInfo_Varible='SaveGameName'");
+    std::string victimBefore = readFile(victim);
+    newGameData();
+    std::string message;
+    ASSERT_EQ(gd->loadDB("Thief.db", message), 0) << message;
+    EXPECT_EQ(gd->reportFolder, user + "Sites/Thief/");
+    EXPECT_EQ(services->saveName, "Thief");
+    gd->saveGame(true);
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Autosave_Thief.db"));
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/Autosave_Victim.db"));
+    gd->writeGameInfo("Current_Turn", "5");
+    gd.reset();  // saving on exit
+    EXPECT_EQ(readFile(victim), victimBefore);
+    EXPECT_EQ(dumpFile(thief)["GameInfo"].size(), dumpFile(victim)["GameInfo"].size());
+    EXPECT_NE(readFile(thief), victimBefore);
+
+    // File names whose stem is "." or ".." would put the reports in the Sites root or the user folder.
+    for (const char* name : {"..db", "...db"}) {
+        SCOPED_TRACE(name);
+        writeFile(user + "SaveGames/" + name, original);
+        newGameData();
+        EXPECT_EQ(gd->loadDB(name, message), 3);
+        EXPECT_FALSE(gd->isOpen());
+        gd.reset();
+        EXPECT_EQ(readFile(user + "SaveGames/" + name), original);
+    }
+}
+
+TEST_F(LoadGame, AFailedSaveReachesTheCallerAndTheGameStaysOpen) {
+    std::string message, original = readFile(path);
+    ASSERT_EQ(load(message), 0);
+    // A folder where the new file is written first: the save cannot be made (even as root).
+    os::createFolders(path + ".saving/");
+    writeFile(path + ".saving/keep", "x");
+    EXPECT_FALSE(gd->saveGame(false, &message));
+    EXPECT_EQ(message.rfind("Not saved to " + path + ": ", 0), 0u) << message;
+    EXPECT_TRUE(gd->isOpen());
+    message.clear();
+    EXPECT_FALSE(gd->saveOnExitNow(message));
+    EXPECT_EQ(message.rfind("Not saved to " + path, 0), 0u) << message;
+    EXPECT_EQ(readFile(path), original);
+    gd.reset();
+    EXPECT_TRUE(logged("The game was not saved on exit") || readFile(path) == original);
+    EXPECT_EQ(readFile(path), original);
+
+    // A file name that fits, whose autosave copy would not: the autosave says so.
+    std::string longName = std::string(235, 'n') + ".db";
+    writeFile(user + "SaveGames/" + longName, original);
+    newGameData();
+    ASSERT_EQ(gd->loadDB(longName, message), 0) << message;
+    EXPECT_FALSE(gd->saveGame(true, &message));
+    EXPECT_NE(message.find("Autosave_nnn"), std::string::npos) << message;
+    EXPECT_TRUE(gd->saveGame(false, &message)) << message;
 }
 
 TEST_F(LoadGame, MissingFileIsADatabaseError) {

@@ -135,6 +135,39 @@ TEST_F(NewGame, CitiesAreBroughtForwardByTheTurnEvents) {
     EXPECT_TRUE(gd->newspaperHighlight);
 }
 
+TEST_F(NewGame, AMalformedTurnEventsFileIsRefusedWholeWithNothingApplied) {
+    // Good events up to 1901, then a bad element: before the mend 1900's events were applied.
+    const std::string good = readFile(media + "General/TurnEvents.xml");
+    struct Case {
+        const char* what;
+        const char* bad;  // replaces 1902's gas rate element
+        const char* logged;
+    } cases[] = {
+        {"missing attribute", "<gas/>", "lacks \"rate\""},
+        {"not a number", "<gas rate=\"1.3; DROP TABLE CitiesInfo\"/>", "\"rate\" that is not a number"},
+        {"nameless city", "<gas rate=\"1\"/></GameEvts><WorldEvts><cityChange gov=\"1\"/></WorldEvts><GameEvts>", "lacks \"id\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bad = good;
+        bad.replace(bad.find("<gas rate=\"1.3\"/>"), 17, c.bad);
+        writeFile(media + "General/TurnEvents.xml", bad);
+        newGameData();
+        NewGameOptions options;
+        EXPECT_FALSE(gd->createDB(std::string("Bad") + c.what[0], 1902, 0, options, true));
+        EXPECT_TRUE(logged("The turn events file TurnEvents.xml is refused, no event applied: "));
+        EXPECT_TRUE(logged(c.logged));
+        EXPECT_EQ(gd->refusedContentFile, "TurnEvents.xml");
+        if (gd->isOpen()) {
+            EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible='Current_GlobalInterestRate' "
+                            "AND GameInfo_Data='1.07'"), "0");
+        }
+        gd->deleteSaveOnExit = true;
+        gd.reset();
+    }
+    writeFile(media + "General/TurnEvents.xml", good);
+}
+
 TEST_F(NewGame, NoWarsKeepsGovernmentsButNotFlags) {
     NewGameOptions options;
     options.NoWars = 1;
@@ -153,13 +186,18 @@ TEST_F(NewGame, NamesKeepApostrophesAndOtherLetters) {
 
 TEST_F(NewGame, RefusesNamesThatLeaveTheSaveFolderAndExistingSaves) {
     NewGameOptions options;
-    for (std::string name : {"../escape", "a/b", "", "..", "/tmp/abs"}) {
+    // Names the file system cannot take (with the autosave copy's prefix), or with control characters.
+    for (std::string name : {std::string("../escape"), std::string("a/b"), std::string(), std::string(".."),
+                             std::string("/tmp/abs"), std::string(GameData::kLongestSaveName + 1, 'x'),
+                             std::string("tab\tname"), std::string("bell\x07")}) {
         newGameData();
         EXPECT_FALSE(gd->createDB(name, 1900, 0, options, true)) << name;
         EXPECT_FALSE(gd->isOpen());
     }
     EXPECT_FALSE(os::fileExists(root + "Veltrano/escape.db"));
     EXPECT_TRUE(logged("not a plain file name"));
+    EXPECT_TRUE(logged("too long or with control characters"));
+    EXPECT_TRUE(makeGame(std::string(GameData::kLongestSaveName, 'x'), 1900, 0));
 
     ASSERT_TRUE(makeGame("Mine", 1900, 0));
     gd.reset();

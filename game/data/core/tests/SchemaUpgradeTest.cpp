@@ -20,16 +20,21 @@ protected:
         gd->statement().SqlStatement("UPDATE GameInfo SET GameInfo_Data = 11 WHERE GameInfo_Varible = 'Current_Turn'");
         gd.reset();
         path = user + "SaveGames/Old.db";
-        execOnFile(path,
-                   "ALTER TABLE CompanyList DROP COLUMN NOTIFY_PLAYER_OF_STOCK_AVALIBLE;"
-                   "ALTER TABLE CompanyList DROP COLUMN IncomeSoldAssetsAndStocksYTD;"
-                   "ALTER TABLE CompanyList DROP COLUMN YEARLY_DEBT_AMOUNT;"
-                   "ALTER TABLE CompanyList DROP COLUMN COST_LT_PURCHASED_ASSETS;"
-                   "ALTER TABLE YearlyFiscalsBreakdown DROP COLUMN SoldAssets;"
-                   "ALTER TABLE CarInfo DROP COLUMN NewGenerationCreated;"
-                   "ALTER TABLE FactoryInfo DROP COLUMN APMorale;"
-                   "UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(version) +
-                       "' WHERE GameInfo_Varible = 'Version'");
+        // A save of a version lacks each column that a later version's step adds.
+        const std::pair<const char*, int> columns[] = {
+            {"CompanyList DROP COLUMN NOTIFY_PLAYER_OF_STOCK_AVALIBLE", 12495},
+            {"CompanyList DROP COLUMN IncomeSoldAssetsAndStocksYTD", 12500003},
+            {"YearlyFiscalsBreakdown DROP COLUMN SoldAssets", 12500003},
+            {"CarInfo DROP COLUMN NewGenerationCreated", 12500005},
+            {"CompanyList DROP COLUMN YEARLY_DEBT_AMOUNT", 12500009},
+            {"CompanyList DROP COLUMN COST_LT_PURCHASED_ASSETS", 1250001200},
+            {"FactoryInfo DROP COLUMN APMorale", 1250001200},
+        };
+        std::string sql;
+        for (const auto& [change, addedBy] : columns)
+            if (version < addedBy) sql += std::string("ALTER TABLE ") + change + ";";
+        execOnFile(path, sql + "UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(version) +
+                             "' WHERE GameInfo_Varible = 'Version'");
     }
     std::string path;
 };
@@ -53,12 +58,8 @@ TEST_F(SchemaUpgrade, RunsTheStepsOfTheSavesVersion) {
         EXPECT_EQ(value("SELECT APMorale FROM FactoryInfo LIMIT 1"), "100");
         EXPECT_EQ(value("SELECT COUNT(*) FROM pragma_table_info('CompanyList') WHERE name = 'COST_LT_PURCHASED_ASSETS'"),
                   "1");
-        bool hasGenerations =
-            value("SELECT COUNT(*) FROM pragma_table_info('CarInfo') WHERE name = 'NewGenerationCreated'") == "1";
-        EXPECT_EQ(hasGenerations, c.generations);
-        if (hasGenerations) {
-            EXPECT_EQ(value("SELECT NewGenerationCreated FROM CarInfo WHERE Car_ID = 1"), "2");
-        }
+        // The generation step links the cars only for the versions it applies to.
+        EXPECT_EQ(value("SELECT NewGenerationCreated FROM CarInfo WHERE Car_ID = 1"), c.generations ? "2" : "0");
         gd.reset();
         // The upgraded save is current now: loading it again changes nothing.
         auto upgraded = dumpFile(path);

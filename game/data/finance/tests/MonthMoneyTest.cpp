@@ -111,6 +111,13 @@ TEST_F(MonthMoney, TheMonthClosesWithALoadableAutosaveOnTheChosenMonths) {
     EXPECT_TRUE(gd->officeTurnJumper("3", "1960"));
     EXPECT_EQ(gd->currentYear, 1960);
     EXPECT_EQ(gd->getCurrentTurn(false), 3);
+
+    // An autosave that cannot be written (a folder where its file is made) fails the close, with the reason kept.
+    os::createFolders(autosave + ".saving/");
+    writeFile(autosave + ".saving/keep", "x");
+    EXPECT_FALSE(gd->advanceTurnAndAutosave(1960, 12, "Winter.scene"));
+    EXPECT_NE(gd->lastSaveFailure.find("Autosave_Market.db"), std::string::npos) << gd->lastSaveFailure;
+    EXPECT_EQ(gd->getCurrentTurn(false), 12);
 }
 
 }  // namespace

@@ -39,6 +39,19 @@ TEST_F(MenuFixture, OneTrailingBlankIsDroppedAndUnsafeCharactersCannotBeTyped) {
     EXPECT_TRUE(os::fileExists(user + "SaveGames/Two .db"));
 }
 
+TEST_F(MenuFixture, NamesTooLongOrWithControlCharactersAreRefusedWhereTyped) {
+    enterMenu();
+    click("Button_NewGame");
+    auto& box = w<gui::TextBox>("TextBox_SaveName_Win_NewGame");
+    for (std::string name : {std::string(300, 'L'), std::string("pasted\x01name")}) {
+        box.setText(name);
+        click("Button_Next_NewGame");
+        runPending();
+        EXPECT_EQ(w<gui::TextUser>("Label_WarningInfo").getText(), fake->words[15343]);
+        EXPECT_FALSE(os::fileExists(user + "SaveGames/" + name + ".db"));
+    }
+}
+
 TEST_F(MenuFixture, NoMapRefusesBeforeTheName) {
     fake->maps.clear();
     enterMenu();
