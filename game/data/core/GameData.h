@@ -375,8 +375,6 @@ public:
     void insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
                     int achievement, const std::string& achievementText, int, int company, bool popup,
                     int priority);
-    void insertPlayerAction(bool important, const std::string& recent, const std::string& history,
-                            const std::string& picture);
     float getEconomicRateByType(int kind);
     void getRestrictedCityGovernments(std::map<int, int>& out);
     int getHQIDFromCompanyID(int company);
@@ -394,6 +392,69 @@ public:
     void factoryCleanUp();
     void employingMoraleBoost(int employed, int company);
     void setCurrentFactoryLines(std::int64_t factoryId);
+
+    // ---- Game rules shared by the screens and the month end ----
+
+    // The player action log (important 1 = also on the history timeline), the memo count
+    // and the notepad, one note per headline.
+    void insertPlayerAction(int important, const std::string& recent, const std::string& history,
+                            const std::string& picture);
+    int getNumberofMemos();
+    // Saves (store true) or deletes the note of a headline.
+    void saveNotes(const std::string& headline, const std::string& body, bool store);
+    // Fills both texts from the note of the headline; unchanged when there is none.
+    void loadNote(std::string& headline, std::string& body);
+    std::vector<std::string> getNotepadList();
+    // The rows of a side panel list: 1 development, 2 construction, 3 recent activity.
+    std::vector<std::string> getListForSidePanel(int kind);
+
+    // The lowest morale of a factory's own vehicle lines (100 without any).
+    int getFactoryOrLineMoral(int factoryId);
+    // The player's average wage of a staff group: 1 factory, 2 branch, 3 marketing,
+    // 4 engineers, 5 administration, 6 all staff.
+    int getAverageWages(int group);
+    int getAdminMorale();
+    // The city of a company's smallest factory that is old and small for the year, or -1.
+    int getSmallestAIFactory(int company, int year);
+
+    // The funding band of a racing series of a funding level in the current year.
+    struct FundingBand {
+        std::int64_t floor = 0;
+        std::int64_t ceiling = 0;
+    };
+    FundingBand racingFundingBand(double fundingLevel) const;
+    // Mode 0 scales every racing budget of the player by factor, kept in its band; mode 1
+    // stops all the player's racing.
+    void megaMenuRacingChanges(int mode, float factor);
+
+    // Feature tutorials finished or declined, the Mega Manager's last factory and the
+    // unpopular-fuel warning flag, kept in GameInfo.
+    bool getFinishedTutorial(const std::string& key);
+    void setFinishedTutorial(const std::string& key);
+    int lastSelectedMegaMenuFactory();
+    void setLastSelectedMegaMenuFactory(int factoryId);
+    void setFuelPopWarning(int flag);
+
+    // Month-end housekeeping.
+    void purgeHistoricalData();
+    void removeSoldOutDiscontinuedCars();
+    void memoStockAvailability();
+    void logPriceStatistics();
+
+    // Single values of companies, vehicles and designs.
+    bool getPlayerIsActive();
+    bool checkIfCompIsBankrupt(int company);
+    int getOwnerID(int company);
+    int getStockIPOTimer();
+    void setNotifyPlayerOfStockAvailable(int company, bool notify);
+    int getPlayerRegionRestriction();
+    std::int64_t getCarReserveTotal(int carId);
+    int getMostRecentVehicleImageFromName(const std::string& trim, const std::string& name);
+    double getFuelPopularity(const std::string& fuel);
+    // kind 1 gearbox, 2 chassis, 3 engine.
+    std::string getComponentNameByID(int kind, std::int64_t designId);
+    // kind 1 gearbox, 2 engine, 3 chassis.
+    void renameComponent(int kind, std::int64_t designId, const std::string& name);
 
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
@@ -709,6 +770,9 @@ public:
     // Writes a GameInfo value over every row of the key, bound as text.
     void writeGameInfo(const std::string& key, const std::string& value);
     db::SQLiteStatement& statement() { return *statement_; }
+
+    // The localised text of a text id ("" without the framework's words).
+    std::string word(int id) const { return services_ ? services_->getWord(id) : std::string(); }
 
     // Folders of the user data, with a trailing "/".
     std::string saveFolder() const;

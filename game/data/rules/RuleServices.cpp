@@ -104,14 +104,5 @@ void GameData::setCityBuyerRateGrowth(int year) {
     }
 }
 
-void GameData::setMaxCityRes() {
-    guarded("creating database in setMaxCityRes()", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT MAX(City_RESOURCES) FROM CitiesInfo");
-        if (st.FetchRow()) maxCityResources = static_cast<float>(st.GetColumnDouble(0));
-        st.FreeQuery();
-    });
-}
-
 // Minimal form until the rival AI lands: the rivals start without playing their history.
 void GameData::establishAINodes() { logMessage("Rivals start without a played history"); }

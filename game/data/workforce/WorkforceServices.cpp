@@ -24,17 +24,6 @@ void GameData::insertMemo(int type, const std::string& headline, const std::stri
     });
 }
 
-void GameData::insertPlayerAction(bool important, const std::string& recent, const std::string& history,
-                                  const std::string& picture) {
-    guarded("insertPlayerAction", [&] {
-        execBound("INSERT INTO PlayerActions (Turn, Important, RecentReport, HistoricalReport, PIcture) "
-                  "VALUES (?, ?, ?, ?, ?)",
-                  {intToString(getCurrentYear(true) * 12 + getCurrentTurn(true)), important ? "1" : "0", recent,
-                   history, picture});
-    });
-    if (services_) services_->notifySidePanelChanged();
-}
-
 float GameData::getEconomicRateByType(int kind) {
     if (!dynamicWages) {
         switch (kind) {
