@@ -5,6 +5,7 @@
 // an operation of this class; a database error is logged under the operation's label
 // and turned into the operation's neutral answer, never passed to the player.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -456,6 +457,21 @@ public:
     // kind 1 gearbox, 2 engine, 3 chassis.
     void renameComponent(int kind, std::int64_t designId, const std::string& name);
 
+    // Puts a company's vehicle on sale at every branch of the company, priced from its unit
+    // cost; while rivals are established it also records used vehicles of the year before.
+    void InsertIntoCarDistroAI(int company, int carId);
+    // Gives back what a set-up goal spent (half of it also to equity).
+    void reemberseEstablishedAINodes(std::int64_t amount, int company);
+    // Fills every production row's stock once the rivals are set up.
+    void establishAIFillReserves();
+    // True when so many rivals are gone that a new one should be founded.
+    bool dyingGameWorld();
+    void generateNewAICompany();
+    bool logoInUse(const std::string& logo);
+    // The month's mood, shocks, rate drift and rare wars (the RandomHistory option).
+    void generateRandomHistoryEvents();
+    float getPensionGrowthRate();
+
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
     // True while updateComponentsLocalNames has repaired references the office should mention.
@@ -842,6 +858,14 @@ public:
     float playerQualityVariance = 1.0f;
     float adminAccuracyFactor = 1.0f;
     float maxCityResources = 0.0f;
+    // True only while establishAINodes plays the rivals' history at game start.
+    bool establishingRivals = false;
+    // The rivals' history driver (the month turn's establishment), given each rival's age.
+    std::function<void(const std::map<int, int>&)> rivalEstablishment;
+    // The office newspaper glows; a war began in or ended for one of the player's cities.
+    bool newsGlow = false;
+    bool warStartNotice = false;
+    bool warEndNotice = false;
 
     // The month's market results, kept until the next market (offer Index_ID / Car_ID keyed).
     std::map<int, OfferSales> playerOfferSales;
@@ -877,6 +901,7 @@ private:
     std::string saveNameForPaths(const std::string& fallback);
     void readGameOptions();
     void applyTurnEventsOfStartMonth(int startYear);
+    void startRandomWar();
 
     friend class GameDataTestAccess;
 

@@ -104,5 +104,3 @@ void GameData::setCityBuyerRateGrowth(int year) {
     }
 }
 
-// Minimal form until the rival AI lands: the rivals start without playing their history.
-void GameData::establishAINodes() { logMessage("Rivals start without a played history"); }
