@@ -472,6 +472,38 @@ public:
     void generateRandomHistoryEvents();
     float getPensionGrowthRate();
 
+    // Unlocks for the player the components its design skills now reach.
+    void setComponentUnlocks();
+    // Active vehicles take the average unit cost of their production lines.
+    void averageUnitCosts();
+    // The component tables a design may name its parts from.
+    enum class ComponentTable { Frame, Suspension, Drivetrain, Layout, Cylinder, Fuel, Valve, Induction, Gearbox,
+                                Gears, Addons };
+    bool hasSubComponent(const std::string& name, ComponentTable table);
+    // The chassis and part figures the vehicle designers start from; each output is set
+    // only when its row exists.
+    void subComponentsDataForCarDesigner(const std::string& frame, float& frameSafety,
+                                         const std::string& frontSuspension, float& frontSteering, float& frontBraking,
+                                         const std::string& rearSuspension, float& rearSteering, float& rearBraking,
+                                         const std::string& drivetrain, float& ridePerformance, float& chassisBraking,
+                                         int chassisId);
+    std::string getVehicleFuelType(int carId);
+    // False only for an existing vehicle whose production ended.
+    bool isCarActive(int carId);
+    // Puts an ended vehicle back in production under a name no vehicle of its year and trim has.
+    void restartDiscontinuedVehicle(int carId);
+    // Every city's latitude and longitude.
+    std::map<int, std::pair<float, float>> getCityCoordinateMap();
+
+    // The automatic production limits of one of the player's factories, or the limits its
+    // selected factories share (marque limit -1: none found, -2: they differ).
+    std::vector<CarInfoStruct> getFactoryModelLimitsForEditing(int factoryId, int& marqueLimit, int& regionRestriction);
+    std::vector<CarInfoStruct> getFactoryModelLimitsForEditing(std::vector<int> factoryIds, int& marqueLimit,
+                                                               int& regionRestriction);
+    // Stores a factory's limits and removes the lines they no longer allow.
+    void setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
+                                              std::string modelLimit);
+
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
     // True while updateComponentsLocalNames has repaired references the office should mention.
@@ -902,6 +934,7 @@ private:
     void readGameOptions();
     void applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();
+    std::vector<CarInfoStruct> modelLimitRecords(const std::string& modelLimitText);
 
     friend class GameDataTestAccess;
 
