@@ -24,8 +24,8 @@ TEST_F(ComponentRules, UnlocksFollowTheSkillAndStrictYears) {
     EXPECT_TRUE(unlocked("FuelComponents").empty());  // engine skill 10
     sql("UPDATE CompanyList SET DESIGN_ENGINE = 50, DESIGN_TRANSMISSION = 50 WHERE ID = 0");
     gd->setComponentUnlocks();
-    EXPECT_EQ(unlocked("FuelComponents"), (std::vector<std::string>{"equal"}));
-    EXPECT_EQ(unlocked("GearboxComponents"), (std::vector<std::string>{"equal"}));
+    EXPECT_EQ(unlocked("FuelComponents"), (std::vector<std::string>{"above", "equal"}));
+    EXPECT_EQ(unlocked("GearboxComponents"), (std::vector<std::string>{"above", "equal"}));
 }
 
 TEST_F(ComponentRules, RestartedVehicleTakesAFreeNameAndItsCompletionTimeBack) {
