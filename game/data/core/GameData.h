@@ -376,7 +376,6 @@ public:
     void insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
                     int achievement, const std::string& achievementText, int, int company, bool popup,
                     int priority);
-    float getEconomicRateByType(int kind);
     void getRestrictedCityGovernments(std::map<int, int>& out);
     int getHQIDFromCompanyID(int company);
     void getRnDSkills(int company, float& rnd, float& engine, float& chassis, float& transmission, float& body,
@@ -391,7 +390,6 @@ public:
     void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
                                   const std::string& vehicleText, const std::string& cityFilter);
     void factoryCleanUp();
-    void employingMoraleBoost(int employed, int company);
     void setCurrentFactoryLines(std::int64_t factoryId);
 
     // ---- Game rules shared by the screens and the month end ----
@@ -504,6 +502,14 @@ public:
     void setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
                                               std::string modelLimit);
 
+    // The factor of a city's wage that gives the going wage of a staff kind: 1 branch,
+    // 2 factory, 3 marketing, 4 engineers, 5 administration.
+    float getEconomicRateByType(int kind);
+    // Taking staff back from furlough cheers the company's lines and factories.
+    void employingMoraleBoost(int employed, int company);
+    // True when one holder owns more than half of the company's issued shares.
+    bool isASubsidary(int company);
+
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
     // True while updateComponentsLocalNames has repaired references the office should mention.
@@ -512,8 +518,6 @@ public:
     bool newMemoFlag = false;
     // Year factor of base 1.007 (engine power formula).
     float yearFactor1007 = 1.0f;
-    // The production-line wage offset of the era factors, set with the game.
-    float lineWageOffset = 0.0f;
 
     // ---- Services of neighbouring subsystems (least forms until their own code lands) ----
 
@@ -872,6 +876,8 @@ public:
     bool enableAllVehicleModels = false;
 
     int difficultyDivisor = 20;
+    // The factory workers' wage drift: set from the year and the difficulty when a game is
+    // created or loaded, raised every December, added to their wage factor.
     float difficultyYearFactor = 0.0f;
 
     bool playerIssuedBondsThisYear = false;
