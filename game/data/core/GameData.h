@@ -4,6 +4,7 @@
 // generator, and the values kept in memory between database reads. Every game rule is
 // an operation of this class; a database error is logged under the operation's label
 // and turned into the operation's neutral answer, never passed to the player.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -510,6 +511,13 @@ public:
     // True when one holder owns more than half of the company's issued shares.
     bool isASubsidary(int company);
 
+    // Passes 5% of each city's and each city-and-type's missed sales back to the offers that sold.
+    void computeRecycledSales();
+    // Rebuilds the market price cache the rivals trade by.
+    void updateAverageMarketPrices();
+    // Adds each of the player's designs' result of the month to its project profit.
+    void processProjectedProfits();
+
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
     // True while updateComponentsLocalNames has repaired references the office should mention.
@@ -902,6 +910,12 @@ public:
     std::function<void(const std::map<int, int>&)> rivalEstablishment;
     // The office newspaper glows; a war began in or ended for one of the player's cities.
     bool newsGlow = false;
+    // The market price cache: per vehicle type the average sell price, rebadge price and
+    // for-sale fee; for chassis, engines and gearboxes the average sell price, fee and rebadge
+    // price; and the civil type of the year with the fewest active designs.
+    std::map<std::string, std::array<int, 3>> averageVehiclePrices;
+    int averageComponentPrices[9] = {};
+    std::string leastBuiltCivilType;
     bool warStartNotice = false;
     bool warEndNotice = false;
 
