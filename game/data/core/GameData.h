@@ -518,6 +518,12 @@ public:
     // Adds each of the player's designs' result of the month to its project profit.
     void processProjectedProfits();
 
+    // Minority shareholders of companies the player holds most of may sue over dividends.
+    void initiateLawSuites();
+    // A company's size term of the lobbying cost, and the lobbying cost unit (at least 25000).
+    int getLobbyingFacilityWeight(int company);
+    double getLobbyingCost(int company);
+
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
     // True while updateComponentsLocalNames has repaired references the office should mention.
