@@ -41,21 +41,6 @@ float GameData::computePlayerQualityVariance() {
     return playerQualityVariance;
 }
 
-// Minimal form until the rule services land: the month's running costs that the save
-// already records (facilities, loan and bond payments).
-std::int64_t GameData::getEstimatedExpenses(std::string company) {
-    std::int64_t total = 0;
-    guarded("Getting Estimated Expenses...", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT (SELECT TOTAL(Monthly_Cost) FROM FactoryInfo WHERE Company_ID = ?1) + "
-                   "(SELECT TOTAL(Monthly_Cost) FROM BranchInfo WHERE Company_ID = ?1) + "
-                   "(SELECT TOTAL(LOANMTHPAYMENT) FROM Loans WHERE CompID = ?1)");
-        st.BindString(1, company);
-        if (st.FetchRow()) total = st.GetColumnInt64(0);
-        st.FreeQuery();
-    });
-    return total;
-}
 
 void GameData::rollAdminAccuracyFactor() {
     double skill = 0;
