@@ -111,8 +111,16 @@ int descendants(pid_t pid) {
     return count;
 }
 
+// Stops the benchmark when the browser engine runs no processes: nothing would be pumped.
+bool engineMissing(benchmark::State& state) {
+    if (descendants(::getpid()) > 0) return false;
+    state.SkipWithError("the browser engine did not start");
+    return true;
+}
+
 void BM_PumpFourIdleBrowsers(benchmark::State& state) {
     FourBrowsers& browsers = fourBrowsers();
+    if (engineMissing(state)) return;
     for (auto _ : state) {
         browser::doMessageLoopWork();
         for (auto& window : browsers.windows) window->redraw();
@@ -124,6 +132,7 @@ BENCHMARK(BM_PumpFourIdleBrowsers);
 // and the engine's processes together while the four pages sit idle.
 void BM_IdleFrameLoopCpu(benchmark::State& state) {
     FourBrowsers& browsers = fourBrowsers();
+    if (engineMissing(state)) return;
     for (auto _ : state) {
         double before = treeCpuSeconds(::getpid());
         auto start = std::chrono::steady_clock::now();

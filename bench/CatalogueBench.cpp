@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "data/core/FolderServices.h"
@@ -30,8 +31,12 @@ namespace {
 struct Save {
     std::unique_ptr<FolderServices> services;
     std::unique_ptr<GameData> gd;
+    std::vector<std::string> errors;
     Save() {
-        setLogSink([](const std::string&) {});
+        // Database errors are collected: a run that failed must not be timed as if it worked.
+        setLogSink([this](const std::string& line) {
+            if (line.find("Exception") != std::string::npos) errors.push_back(line);
+        });
         services = std::make_unique<FolderServices>("/tmp/", "/tmp/vt_bench_user/");
         services->addGroupFolder("General", VT_CONTENT_SCRIPTS);
         gd = std::make_unique<GameData>(services.get());
@@ -62,12 +67,23 @@ struct Save {
         }
         st.SqlStatement("COMMIT");
     }
+    ~Save() { setLogSink(nullptr); }
+    // Stops the benchmark when an operation logged a database error; true when it did.
+    bool failed(benchmark::State& state) {
+        if (errors.empty()) return false;
+        state.SkipWithError(errors.front().c_str());
+        return true;
+    }
+    double total(const std::string& sql) { return gd->readReal(sql, 0); }
 };
 
 void ParseDefaultCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         Save save;
-        if (!save.gd->parseComponents()) state.SkipWithError("the default catalogue did not load");
+        if (!save.gd->parseComponents() || save.total("SELECT COUNT(*) FROM FuelComponents") == 0) {
+            state.SkipWithError("the default catalogue did not load");
+            break;
+        }
     }
 }
 BENCHMARK(ParseDefaultCatalogue)->Unit(benchmark::kMillisecond);
@@ -75,18 +91,30 @@ BENCHMARK(ParseDefaultCatalogue)->Unit(benchmark::kMillisecond);
 void QuarterlyAgeing(benchmark::State& state) {
     Save save;
     save.world();
-    for (auto _ : state) save.gd->degradeValues();
+    const double before = save.total("SELECT TOTAL(Rating_Performance) FROM CarInfo");
+    for (auto _ : state) {
+        save.gd->degradeValues();
+        if (save.failed(state)) break;
+    }
+    if (!state.error_occurred() && save.total("SELECT TOTAL(Rating_Performance) FROM CarInfo") == before)
+        state.SkipWithError("the ageing changed no design");
 }
 BENCHMARK(QuarterlyAgeing)->Unit(benchmark::kMillisecond);
 
 void StrikesAndMorale(benchmark::State& state) {
     Save save;
     save.world();
+    const double before = save.total("SELECT TOTAL(Employee_Moral) FROM BranchInfo");
     for (auto _ : state) {
         save.gd->strikeTimer();
         save.gd->strikeChecker();
         save.gd->MoralProcessor();
+        if (save.failed(state)) break;
     }
+    if (!state.error_occurred() && (save.total("SELECT TOTAL(Employee_Moral) FROM BranchInfo") == before ||
+                                    save.total("SELECT COUNT(*) FROM Strike") == 0))
+        state.SkipWithError("morale moved nowhere or no strike was called");
+    state.counters["strikes"] = save.total("SELECT COUNT(*) FROM Strike");
 }
 BENCHMARK(StrikesAndMorale)->Unit(benchmark::kMillisecond)->Iterations(5);
 

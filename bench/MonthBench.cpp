@@ -1,12 +1,18 @@
-// One month's market, production and shipping on a synthetic world with all rivals
-// active, timed for growing numbers of cities and designs per company.
+// One month's market, production and shipping with all rivals active, on the shipped
+// default world (cities 0) and on synthetic worlds of growing numbers of cities and
+// designs per company. A world that was not created, or a month that failed or sold
+// nothing, stops the benchmark with the reason instead of a figure.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 #include <string>
 
+#include "app/MapList.h"
 #include "base/Log.h"
 #include "data/core/FolderServices.h"
 #include "data/core/GameData.h"
@@ -16,20 +22,71 @@ namespace {
 
 constexpr int kRivals = 20;
 
+// A set-up or month step that failed: the benchmark stops with this text and prints no figure.
+struct BenchFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 struct MonthWorld {
     std::string root, media, user;
     std::unique_ptr<FolderServices> services;
     std::unique_ptr<GameData> gd;
+    std::map<std::string, MapInfo> maps;
+    std::vector<std::string> errors;
 
+    // The synthetic world (cities > 0) or the shipped default world with all its rivals (cities == 0).
     MonthWorld(int cities, int designs) {
-        setLogSink([](const std::string&) {});
+        // Database errors are collected: a month that failed must not be timed as if it ran.
+        setLogSink([this](const std::string& line) {
+            if (line.find("Exception") != std::string::npos || line.find("rror") != std::string::npos)
+                errors.push_back(line);
+        });
         char pattern[] = "/tmp/vt_month_XXXXXX";
         root = std::string(mkdtemp(pattern)) + "/";
         media = root + "media/";
         user = root + "Veltrano/";
+        os::createFolders(user + "SaveGames");
+        os::createFolders(user + "Sites");
+        std::string rivalsOption;
+        if (cities > 0) {
+            makeSyntheticContent(cities);
+            rivalsOption = "A20 AI.xml";
+        } else {
+            const std::string shipped = std::string(VT_CONTENT_SCRIPTS) + "/../";
+            services = std::make_unique<FolderServices>(shipped, user);
+            services->addGroupFolder("General", shipped + "Scripts");
+            services->addGroupFolder("General", shipped + "Text");
+            loadMapList(shipped + "Maps", [](int) { return std::string("Region"); }, maps);
+            services->selectMap(&services->addMap(maps["VeltranoWorld"]));
+            rivalsOption = "B10 VeltranoWorldRivals.xml";
+        }
+        gd = std::make_unique<GameData>(services.get());
+        gd->random().seed(1);
+        NewGameOptions options;
+        if (!gd->createDB("Bench", 1950, 1, options, true)) fail("the new game was not created");
+        if (!gd->playercreation("Pat", "Bench Motors", "l", 1, rivalsOption)) fail("the player was not created");
+        gd->saveOnExit = false;
+        gd->currentYear = 1950;
+        gd->currentTurn = 6;
+        const bool synthetic = cities > 0;
+        if (!synthetic) cities = static_cast<int>(gd->readInt64("SELECT MAX(City_ID) FROM CitiesInfo", 0));
+        populate(cities, designs, synthetic);
+        if (gd->readInt64("SELECT COUNT(*) FROM CarDistro", 0) == 0) fail("the world has no offers");
+        if (!errors.empty()) fail("set-up: " + errors.front());
+    }
+    ~MonthWorld() {
+        gd.reset();
+        services.reset();
+        os::removeFolderTree(root, true);
+        setLogSink(nullptr);
+    }
+    [[noreturn]] void fail(const std::string& what) {
+        throw BenchFailure(what + (errors.empty() ? std::string() : " (" + errors.front() + ")"));
+    }
+
+    void makeSyntheticContent(int cities) {
         os::createFolders(media + "Maps/Bench/Scripts");
         os::createFolders(media + "General");
-        os::createFolders(user + "SaveGames");
         std::string script = "<CreateCityDB>";
         for (int id = 1; id <= cities; ++id)
             script += "<City><ID id=\"" + std::to_string(id) + "\"/><NAME name=\"C" + std::to_string(id) +
@@ -48,10 +105,20 @@ struct MonthWorld {
                   "Logo=\"l\"><Funds OnHand=\"-1\" Credit=\"-1\" Loans=\"0\"/><Skills Manufactoring=\"-1\" RnD=\"-1\" "
                   "Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/><Design Engine=\"-1\" Chassis=\"-1\" "
                   "Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/><Image GeneralGlobal=\"-1\" "
-                  "Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/></Company>";
+                  "Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/><Behavior GenericDesigner=\"-1\" "
+                  "Rating_Performance=\"-1\" Rating_Drivability=\"-1\" Rating_Luxury=\"-1\" Rating_Safety=\"-1\" "
+                  "Rating_Fuel=\"-1\" Rating_Power=\"-1\" Rating_Cargo=\"-1\" Rating_Dependability=\"-1\" "
+                  "DesignAggression=\"-1\" SellAggression=\"-1\" BuildAggression=\"-1\" MarketingAggression=\"-1\" "
+                  "CostAggression=\"-1\" QualityAggression=\"-1\" PriceAggression=\"-1\" ExpansionAggression=\"-1\" "
+                  "ClusterSpace=\"-1\" ExportDesigns=\"-1\" ImportDesigns=\"-1\"/></Company>";
         write(media + "General/AI.xml", ai + "</AINode>");
         write(media + "General/TurnEvents.xml", "<Evts/>");
-        write(media + "General/Components.xml", "<Components><NewCarType/></Components>");
+        // The default world's catalogue files, which a new game requires.
+        for (const char* file : {"Components.xml", "RacingSeries.xml", "EngineContracts.xml", "Reviews.xml"}) {
+            std::ifstream in(std::string(VT_CONTENT_SCRIPTS) + "/" + file, std::ios::binary);
+            if (!in) fail(std::string("cannot read the content file ") + file);
+            std::ofstream(media + "General/" + file, std::ios::binary) << in.rdbuf();
+        }
         services = std::make_unique<FolderServices>(media, user);
         services->addGroupFolder("General", media + "General");
         MapInfo map;
@@ -60,31 +127,20 @@ struct MonthWorld {
         map.CityScriptChanges = {{1900, "Cities1900.xml"}};
         map.AIStartingOptions = {{"A20 AI.xml", AIStartOption{kRivals, "AI.xml", ""}}};
         services->selectMap(&services->addMap(map));
-        gd = std::make_unique<GameData>(services.get());
-        gd->random().seed(1);
-        NewGameOptions options;
-        gd->createDB("Bench", 1950, 1, options, true);
-        gd->playercreation("Pat", "Bench Motors", "l", 1, "A20 AI.xml");
-        gd->saveOnExit = false;
-        gd->currentYear = 1950;
-        gd->currentTurn = 6;
-        populate(cities, designs);
-    }
-    ~MonthWorld() {
-        gd.reset();
-        services.reset();
-        os::removeFolderTree(root, true);
-        setLogSink(nullptr);
     }
     static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
     void sql(const std::string& s) { gd->statement().SqlStatement(s); }
+    void sqlEach(std::initializer_list<const char*> statements) {
+        for (const char* s : statements) sql(s);
+    }
 
     // Every company offers all its designs in a branch in every second city and builds
     // each design on one line with stock.
-    void populate(int cities, int designs) {
-        sql("DELETE FROM CarTypes; DELETE FROM BranchInfo; DELETE FROM FactoryInfo; DELETE FROM CarInfo; "
-            "DELETE FROM CarDistro; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ChassisInfo; "
-            "DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM Strike; UPDATE CompanyList SET ACTIVE = 1");
+    void populate(int cities, int designs, bool synthetic) {
+        sqlEach({"DELETE FROM CarTypes", "DELETE FROM BranchInfo", "DELETE FROM FactoryInfo", "DELETE FROM CarInfo",
+                 "DELETE FROM CarDistro", "DELETE FROM CarManufactor", "DELETE FROM ReserveStorage",
+                 "DELETE FROM ChassisInfo", "DELETE FROM EngineInfo", "DELETE FROM GearboxInfo", "DELETE FROM Strike",
+                 "UPDATE CompanyList SET ACTIVE = 1"});
         sql("INSERT INTO CarTypes (IndexID, CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, "
             "Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Dependability, WealthIndex, NApop, EUpop, "
             "SApop, AFpop, ASpop, AUpop) VALUES (1, 'Sedan', 0.5, 0.5, 0.3, 0.5, 0.5, 0.5, 0.2, 0.5, 3, 0.3, 0.3, 0.3, "
@@ -95,13 +151,19 @@ struct MonthWorld {
             "(1, 0, 'E', 50, 1948, 'Petrol', 1)");
         sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, YearBuilt, Status) VALUES "
             "(1, 0, 'G', 'Manual', 1948, 1)");
-        for (int id = 0; id <= kRivals; ++id)
-            sql("INSERT OR IGNORE INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, "
+        if (synthetic)
+            for (int id = 0; id <= kRivals; ++id)
+                sql("INSERT OR IGNORE INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, "
                 "IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK) VALUES (" + std::to_string(id) + ", 'R" + std::to_string(id) +
                 "', 1, " + std::to_string(id) + ", 1, 50, 50, 20, 50)");
         sql("BEGIN");
         int carId = 0, branchId = 0, offerId = 0;
-        for (int company = 0; company <= kRivals; ++company) {
+        std::vector<int> companies;
+        auto& st = gd->statement();
+        st.Prepare("SELECT ID FROM CompanyList ORDER BY ID");
+        while (st.FetchRow()) companies.push_back(st.GetColumnInt(0));
+        st.FreeQuery();
+        for (int company : companies) {
             std::string c = std::to_string(company);
             for (int city = 1 + company % 2; city <= cities; city += 2) {
                 ++branchId;
@@ -132,11 +194,15 @@ struct MonthWorld {
         (void)offerId;
     }
 
+    // One month; stops with the reason when a step failed or the market and shipping did nothing.
     void month() {
+        errors.clear();
         gd->etVehicleSales();
+        if (gd->playerOfferSales.empty() || gd->rivalOfferSales.empty()) fail("the market scored no offers");
         std::vector<ProductionLineRecord> rivals, player;
         gd->getFactoryProductionLines(-3, rivals);
         gd->getFactoryProductionLines(0, player);
+        if (rivals.empty() || player.empty()) fail("no production lines");
         for (auto& r : player) {
             r.monthBuild = 100;
             gd->buildPlayerCarsForMonth(r);
@@ -147,26 +213,42 @@ struct MonthWorld {
         gd->getCarsToBeShipped(list);
         gd->shipCarsToBranches(list);
         gd->aiProcessShipping();
+        if (!errors.empty()) fail("month: " + errors.front());
+    }
+
+    // Units delivered to the offers of the player and of the rivals.
+    std::pair<std::int64_t, std::int64_t> sold() {
+        return {gd->readInt64("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE Company_ID = 0", 0),
+                gd->readInt64("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE Company_ID > 0", 0)};
     }
 };
 
 void MonthMarketProductionShipping(benchmark::State& state) {
-    MonthWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        world.sql("UPDATE CarManufactor SET Reserve = 500");
-        state.ResumeTiming();
-        world.month();
+    try {
+        MonthWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        for (auto _ : state) {
+            state.PauseTiming();
+            world.sqlEach({"UPDATE CarManufactor SET Reserve = 500", "UPDATE CarDistro SET Sold_This_Month = 0"});
+            state.ResumeTiming();
+            world.month();
+        }
+        auto [player, rivals] = world.sold();
+        if (player <= 0 || rivals <= 0) world.fail("the player's or the rivals' offers sold nothing");
+        state.counters["offers"] = static_cast<double>(world.gd->playerOfferSales.size() +
+                                                       world.gd->rivalOfferSales.size());
+        state.counters["sold"] = static_cast<double>(player + rivals);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
     }
-    state.counters["offers"] = static_cast<double>(
-        world.gd->playerOfferSales.size() + world.gd->rivalOfferSales.size());
 }
 BENCHMARK(MonthMarketProductionShipping)
+    ->Args({0, 3})
     ->Args({30, 3})
     ->Args({100, 3})
     ->Args({100, 10})
     ->Args({300, 10})
     ->Args({300, 30})
+    ->ArgNames({"cities", "designs"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

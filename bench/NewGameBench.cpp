@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "base/Log.h"
@@ -16,6 +17,29 @@
 #include "os/Portability.h"
 
 namespace {
+
+// Creates a game with its player; throws with the reason when either step failed or the
+// world has no cities or rivals, so no figure is printed for a game that was not made.
+void createGame(FolderServices* services, const std::string& name, int year, const std::string& rivals) {
+    GameData gd(services);
+    gd.saveOnExit = false;
+    NewGameOptions options;
+    if (!gd.createDB(name, year, 1, options, true)) throw std::runtime_error("the new game was not created");
+    if (!gd.playercreation("Pat", "Bench Motors", "l", 1, rivals)) throw std::runtime_error("the player was not created");
+    if (gd.readInt64("SELECT COUNT(*) FROM CitiesInfo", 0) == 0 ||
+        gd.readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID > 0", 0) == 0)
+        throw std::runtime_error("the new game has no cities or no rivals");
+}
+
+// Runs the body, turning a thrown failure into a benchmark error.
+template <class Body>
+void orSkip(benchmark::State& state, Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
 
 struct World {
     std::string root, media, user;
@@ -80,29 +104,29 @@ struct World {
         os::removeFolderTree(root, true);
     }
     static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-    void create(const std::string& name) {
-        GameData gd(services);
-        NewGameOptions options;
-        gd.createDB(name, 2000, 1, options, true);
-        gd.playercreation("Pat", "Bench Motors", "l", 1, "A20 AI.xml");
-        gd.saveOnExit = false;
-    }
+    void create(const std::string& name) { createGame(services, name, 2000, "A20 AI.xml"); }
 };
 
 void NewGameOnMidSizeWorld(benchmark::State& state) {
     World world;
     int n = 0;
-    for (auto _ : state) world.create("Bench" + std::to_string(n++));
+    orSkip(state, [&] {
+        for (auto _ : state) world.create("Bench" + std::to_string(n++));
+    });
 }
 BENCHMARK(NewGameOnMidSizeWorld)->Unit(benchmark::kMillisecond);
 
 void LoadAndSaveMidSizeWorld(benchmark::State& state) {
     World world;
-    world.create("Saved");
+    orSkip(state, [&] { world.create("Saved"); });
+    if (state.error_occurred()) return;
     for (auto _ : state) {
         GameData gd(world.services);
         std::string message;
-        if (gd.loadDB("Saved.db", message) != 0) state.SkipWithError(message.c_str());
+        if (gd.loadDB("Saved.db", message) != 0) {
+            state.SkipWithError(message.c_str());
+            break;
+        }
         gd.saveGame(false);
         gd.saveOnExit = false;
     }
@@ -134,28 +158,30 @@ struct DefaultWorld {
         os::removeFolderTree(root, true);
     }
     void create(const std::string& name, int year) {
-        GameData gd(services.get());
-        NewGameOptions options;
-        gd.createDB(name, year, 1, options, true);
-        gd.playercreation("Pat", "Bench Motors", "l", 1, "B10 VeltranoWorldRivals.xml");
-        gd.saveOnExit = false;
+        createGame(services.get(), name, year, "B10 VeltranoWorldRivals.xml");
     }
 };
 
 void NewGameOnDefaultWorld(benchmark::State& state) {
     DefaultWorld world;
     int n = 0;
-    for (auto _ : state) world.create("World" + std::to_string(n++), static_cast<int>(state.range(0)));
+    orSkip(state, [&] {
+        for (auto _ : state) world.create("World" + std::to_string(n++), static_cast<int>(state.range(0)));
+    });
 }
 BENCHMARK(NewGameOnDefaultWorld)->Arg(1900)->Arg(1949)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void LoadAndSaveDefaultWorld(benchmark::State& state) {
     DefaultWorld world;
-    world.create("Saved", 1950);
+    orSkip(state, [&] { world.create("Saved", 1950); });
+    if (state.error_occurred()) return;
     for (auto _ : state) {
         GameData gd(world.services.get());
         std::string message;
-        if (gd.loadDB("Saved.db", message) != 0) state.SkipWithError(message.c_str());
+        if (gd.loadDB("Saved.db", message) != 0) {
+            state.SkipWithError(message.c_str());
+            break;
+        }
         gd.saveGame(false);
         gd.saveOnExit = false;
     }

@@ -22,6 +22,7 @@ static void StartUpToFirstMenuFrame(benchmark::State& state) {
         state.SkipWithError("cannot enter the programs' folder");
         return;
     }
+    bool failed = false;
     for (auto _ : state) {
         // The same order as the program's start-up, with the real main menu.
         auto* of = new OF();
@@ -33,9 +34,13 @@ static void StartUpToFirstMenuFrame(benchmark::State& state) {
         {
             AppStateManager manager(&host);
             createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
-            manager.changeAppState(manager.findByName("MenuState"));
-            of->root->renderOneFrame();
+            AppState* menu = manager.findByName("MenuState");
+            if (menu) {
+                manager.changeAppState(menu);
+                of->root->renderOneFrame();
+            }
             state.PauseTiming();
+            failed = !menu || !manager.hasActiveStates();
             manager.exitAll();
         }
         of->shutdownGUI();
@@ -44,6 +49,10 @@ static void StartUpToFirstMenuFrame(benchmark::State& state) {
         delete data;
         delete of;
         state.ResumeTiming();
+        if (failed) {
+            state.SkipWithError("the main menu was not entered");
+            break;
+        }
     }
 }
 BENCHMARK(StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(3);

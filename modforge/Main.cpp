@@ -1,7 +1,11 @@
-// The mod and map tool. Its editors land here as they are built.
+// The mod and map tool: one window whose pages hold the editors.
 #include <QApplication>
+
+#include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    MainWindow window;
+    window.show();
+    return app.exec();
 }

@@ -5,7 +5,9 @@ Writes into content/media/Materials/ (resource group "General"):
 - the star ratings of the city window, "5stars.dds" down to "hstars.dds" (half-star steps);
 - the colour swatches of the map legend, "map_<colour>.dds", and "MapModes.material" with
   the marker materials "map_<colour>_city" of the map display modes;
-- the main menu's "MenuBackground.png" and "Logo.png".
+- the main menu's "MenuBackground.png" and "Logo.png";
+- the tutorial's four highlight frames, "HighlightYellow.png", "HighlightRed.png",
+  "HighlightGreen.png" and "HighlightBlue.png": a hollow frame stretched over a widget.
 
 Standard library only; output is byte-for-byte reproducible. With --check nothing is
 written and the exit code says whether the committed files are current.
@@ -139,6 +141,25 @@ def logo():
     return pixels
 
 
+# The tutorial's highlight frames by colour.
+HIGHLIGHTS = [("Yellow", (250, 220, 40)), ("Red", (235, 50, 40)), ("Green", (60, 220, 90)),
+              ("Blue", (60, 140, 250))]
+
+
+def highlight(colour):
+    """A hollow frame, 4 of 64 pixels thick, with a soft inner edge; the middle is clear."""
+    size, solid = 64, 4
+    pixels = [[CLEAR] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            edge = min(x, y, size - 1 - x, size - 1 - y)
+            if edge < solid:
+                pixels[y][x] = colour + (255,)
+            elif edge < solid + 2:
+                pixels[y][x] = colour + (110,)
+    return pixels
+
+
 def outputs():
     out = {}
     for full in range(5, -1, -1):
@@ -153,6 +174,8 @@ def outputs():
     out[FOLDER + "MapModes.material"] = material_script()
     out[FOLDER + "MenuBackground.png"] = images.png_bytes(background())
     out[FOLDER + "Logo.png"] = images.png_bytes(logo())
+    for name, colour in HIGHLIGHTS:
+        out[FOLDER + "Highlight%s.png" % name] = images.png_bytes(highlight(colour))
     return out
 
 

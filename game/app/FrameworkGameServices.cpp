@@ -28,9 +28,9 @@ void FrameworkGameServices::selectMap(const MapInfo* map) {
 
 bool FrameworkGameServices::tutorialsEnabled() { return of_.settings.tutorials; }
 
-int FrameworkGameServices::tutorialStep() { return of_.tutorialStep; }
+int FrameworkGameServices::tutorialStep() { return of_.tutorialStep(); }
 
-void FrameworkGameServices::setTutorialStep(int step) { of_.tutorialStep = step; }
+void FrameworkGameServices::setTutorialStep(int step) { of_.setTutorialStep(step); }
 
 bool FrameworkGameServices::ldTexturesEnabled() { return of_.settings.ld; }
 

@@ -57,6 +57,7 @@ OF::~OF() {
         }
     }
     shutdownBrowsers();
+    tutorial.reset();
     delete timer;
     currentMusic = tutorialVoice = nullptr;
     sounds_.clear();
@@ -110,7 +111,13 @@ void OF::setLanguage(const std::string& newLanguage) {
     words.loadReviews(resources(), language);
     loaddyk();
     fillrandomnewsarticles();
-    // The tutorial system receives its copy of the words here once it exists.
+    updateTutorialLocalization();
+}
+
+void OF::updateTutorialLocalization() {
+    if (tutorial)
+        tutorial->setLocalization(words.all(), words.fontName, words.monoFontName, settings.fontSizeOffset,
+                                  settings.guiScale);
 }
 
 std::string OF::convertUnits(int category, const std::string& sourceUnit, float value, float secondValue,

@@ -22,6 +22,7 @@
 #include "app/VideoConfig.h"
 #include "app/WebPages.h"
 #include "app/WordTable.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace Ogre {
 class Root;
@@ -105,6 +106,8 @@ public:
     std::string getFontName(int type, int size, bool withoutOffset = false);
     // Switches the language: words, tips and articles are read again.
     void setLanguage(const std::string& language);
+    // Hands the tutorial the current words, fonts, font-size offset and GUI scale.
+    void updateTutorialLocalization();
     // A value in the player's units as localised text.
     std::string convertUnits(int category, const std::string& sourceUnit, float value, float secondValue = 0,
                              bool upperBound = false);
@@ -226,9 +229,14 @@ public:
     bool comboBoxPressed = false;
     // The GUI manager of the active screen: each screen sets it on entry, clears it on exit.
     gui::GUIManager* guiManager = nullptr;
-    // The running tutorial's step, -1 when none runs (kept here until the tutorial
-    // system exists; the save stores it).
-    int tutorialStep = -1;
+    // The tutorial engine: created once the GUI runs, with its own copy of the words
+    // (renewed at every language change), deleted after the browsers shut down.
+    std::unique_ptr<TutorialSystem> tutorial;
+    // The running tutorial's step, -1 when none runs (the save stores it).
+    int tutorialStep() const { return tutorial ? tutorial->currentStep : -1; }
+    void setTutorialStep(int step) {
+        if (tutorial) tutorial->currentStep = step;
+    }
 
     // Sound.
     VolumeSettings volume;

@@ -35,7 +35,7 @@ bool OF::keyReleased(const OIS::KeyEvent& e) {
 bool OF::mouseMoved(const OIS::MouseEvent&) { return true; }
 
 bool OF::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) {
-    if (!guiManager || !settings.tutorials || tutorialStep < 0) return true;
+    if (!guiManager || !settings.tutorials || tutorialStep() < 0) return true;
     gui::Widget* widget = guiManager->getWidgetUnderMouseCursor();
     if (!widget) return true;
     logMessage(widget->getClass());

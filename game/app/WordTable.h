@@ -41,6 +41,8 @@ public:
     // Empties the table (the language switch).
     void clear() { words_.clear(); }
     bool has(int id) const { return words_.count(id) != 0; }
+    // Every word as loaded (the tutorial keeps its own copy).
+    const std::unordered_map<int, std::string>& all() const { return words_; }
 
     std::string fontName;
     std::string monoFontName;

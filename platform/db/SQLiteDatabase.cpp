@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
@@ -26,6 +28,28 @@ std::string errorOf(sqlite3* handle) {
 void randomFunction(sqlite3_context* ctx, int, sqlite3_value**) {
     auto* gen = static_cast<SqlRandom*>(sqlite3_user_data(ctx));
     sqlite3_result_int64(ctx, gen->next());
+}
+
+bool isOneOf(const char* text, std::initializer_list<const char*> names) {
+    if (!text) return false;
+    for (const char* name : names)
+        if (sqlite3_stricmp(text, name) == 0) return true;
+    return false;
+}
+
+int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+    switch (action) {
+        case SQLITE_ATTACH:
+        case SQLITE_DETACH:
+            return SQLITE_DENY;
+        case SQLITE_PRAGMA:
+            // first is the pragma's name, second its value (null when only read).
+            if (isOneOf(first, {"temp_store_directory", "data_store_directory"})) return SQLITE_DENY;
+            if (isOneOf(first, {"journal_mode"}) && isOneOf(second, {"wal", "persist", "truncate"})) return SQLITE_DENY;
+            return SQLITE_OK;
+        default:
+            return SQLITE_OK;
+    }
 }
 
 // Copies all of `from` into `to` in one backup pass.
@@ -62,6 +86,13 @@ std::int64_t SqlRandom::next() {
     return static_cast<std::int64_t>(z ^ (z >> 31));
 }
 
+void SQLiteDatabase::GuardConnection(sqlite3* handle) {
+    if (!handle) return;
+    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
+    if (sqlite3_set_authorizer(handle, authorize, nullptr) != SQLITE_OK)
+        VT_DB_THROW("cannot guard the connection: " + errorOf(handle));
+}
+
 SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const char* vfs)
     : random_(std::make_unique<SqlRandom>(std::random_device{}())) {
     if (vfs) VT_DB_THROW("custom VFS is not supported");
@@ -72,11 +103,65 @@ SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const cha
         sqlite3_close_v2(handle);
         VT_DB_THROW(msg + " (" + fileName + ")");
     }
+    try {
+        GuardConnection(handle);
+    } catch (...) {
+        sqlite3_close_v2(handle);
+        throw;
+    }
     db_ = handle;
     installFunctions(db_);
 }
 
 SQLiteDatabase::~SQLiteDatabase() { Close(); }
+
+namespace {
+// Texts built with values pasted in would fill the cache with statements never run
+// again; past this many the cache starts afresh.
+constexpr std::size_t kMaxCachedStatements = 512;
+}  // namespace
+
+sqlite3_stmt* SQLiteDatabase::takeStatement(const std::string& sql) {
+    if (!db_) VT_DB_THROW("database is not open");
+    auto idle = idle_.find(sql);
+    if (idle != idle_.end()) {
+        sqlite3_stmt* statement = idle->second;
+        idle_.erase(idle);
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           &tail) != SQLITE_OK) {
+        std::string msg = sqlite3_errmsg(db_);
+        sqlite3_finalize(statement);
+        VT_DB_THROW(msg);
+    }
+    if (!statement) VT_DB_THROW("empty statement");
+    for (; tail && *tail; ++tail)
+        if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
+            sqlite3_finalize(statement);
+            VT_DB_THROW("one statement at a time: " + sql);
+        }
+    return statement;
+}
+
+void SQLiteDatabase::giveBackStatement(const std::string& sql, sqlite3_stmt* statement) {
+    if (!statement) return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (sqlite3_db_handle(statement) != db_ || idle_.count(sql)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    if (idle_.size() >= kMaxCachedStatements) clearStatements();
+    idle_.emplace(sql, statement);
+}
+
+void SQLiteDatabase::clearStatements() {
+    for (auto& [sql, statement] : idle_) sqlite3_finalize(statement);
+    idle_.clear();
+}
 
 void SQLiteDatabase::installFunctions(sqlite3* handle) {
     sqlite3_create_function(handle, "random", 0, SQLITE_UTF8, random_.get(), randomFunction, nullptr, nullptr);
@@ -92,11 +177,13 @@ void SQLiteDatabase::MoveDatabaseToMemory() {
         VT_DB_THROW(msg);
     }
     try {
+        GuardConnection(mem);
         backup(mem, db_, "moving database to memory");
     } catch (...) {
         sqlite3_close_v2(mem);
         throw;
     }
+    clearStatements();
     sqlite3_close_v2(db_);
     db_ = mem;
     inMemory_ = true;
@@ -111,6 +198,7 @@ void SQLiteDatabase::SaveDatabaseFromMemoryToFile(const std::string& fileName) {
     try {
         if (sqlite3_open_v2(temp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             VT_DB_THROW(errorOf(out) + " (" + temp + ")");
+        GuardConnection(out);
         backup(out, db_, "saving database");
         if (sqlite3_close(out) != SQLITE_OK) VT_DB_THROW("closing " + temp + ": " + errorOf(out));
         out = nullptr;
@@ -133,6 +221,7 @@ void SQLiteDatabase::SaveDatabaseFromMemoryToFile(const std::string& fileName) {
 
 void SQLiteDatabase::Close() {
     if (!db_) return;
+    clearStatements();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     inMemory_ = false;

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -59,16 +61,32 @@ public:
 
     sqlite3* GetDatabaseHandle() const { return db_; }
 
+    // The rules every connection of the game runs under, so that SQL reaching it from a
+    // save can neither attach another database nor make SQLite write files elsewhere:
+    // ATTACH and DETACH are refused (and no database may be attached), as are the pragmas
+    // that name a folder for files or keep journal files beside the database. Applied to
+    // every connection this class opens; callers that open one themselves apply it too.
+    static void GuardConnection(sqlite3* handle);
+    // The prepared-statement cache behind db::Query: takes the statement of this SQL text
+    // (prepared now unless an idle one is kept), and gives it back reset for the next use.
+    // A statement of an earlier connection, or a second one of the same text, is freed.
+    sqlite3_stmt* takeStatement(const std::string& sql);
+    void giveBackStatement(const std::string& sql, sqlite3_stmt* statement);
+    // Idle statements kept (for tests).
+    std::size_t cachedStatements() const { return idle_.size(); }
+
     // Called with the temporary file's path after it is written and before it replaces
     // the target; tests throw from it to interrupt a save.
     static void SetSaveInterruptForTesting(std::function<void(const std::string&)> hook);
 
 private:
     void installFunctions(sqlite3* handle);
+    void clearStatements();
 
     sqlite3* db_ = nullptr;
     bool inMemory_ = false;
     std::unique_ptr<SqlRandom> random_;
+    std::unordered_map<std::string, sqlite3_stmt*> idle_;
 };
 
 }  // namespace db

@@ -13,6 +13,45 @@ sqlite3* handleOf(SQLiteDatabase* database) {
     return database->GetDatabaseHandle();
 }
 
+// Prepares the first statement of text, stepping over empty ones (";"); null when there is
+// none. rest receives what follows it.
+sqlite3_stmt* prepareFirst(sqlite3* db, const char* text, const char** rest) {
+    sqlite3_stmt* stmt = nullptr;
+    *rest = text;
+    while (!stmt && *rest && **rest) {
+        const char* from = *rest;
+        if (sqlite3_prepare_v2(db, from, -1, &stmt, rest) != SQLITE_OK) {
+            std::string msg = sqlite3_errmsg(db);
+            sqlite3_finalize(stmt);
+            VT_DB_THROW(msg);
+        }
+        if (*rest == from) break;
+    }
+    return stmt;
+}
+
+// Prepares the one statement of sql; null when sql holds only white space and comments.
+// A text holding a second statement is refused before anything runs, so a value pasted
+// into SQL can never add statements of its own.
+sqlite3_stmt* prepareOne(sqlite3* db, const std::string& sql) {
+    const char* rest = nullptr;
+    sqlite3_stmt* stmt = prepareFirst(db, sql.c_str(), &rest);
+    if (!stmt) return nullptr;
+    bool more = false;
+    try {
+        sqlite3_stmt* next = prepareFirst(db, rest, &rest);
+        more = next != nullptr;
+        sqlite3_finalize(next);
+    } catch (const SQLiteException&) {
+        more = true;  // whatever follows is not even a statement
+    }
+    if (more) {
+        sqlite3_finalize(stmt);
+        VT_DB_THROW("more than one statement in one call: " + sql);
+    }
+    return stmt;
+}
+
 }  // namespace
 
 SQLiteStatement::SQLiteStatement(SQLiteDatabase* database) : database_(database) {}
@@ -21,34 +60,23 @@ SQLiteStatement::~SQLiteStatement() { sqlite3_finalize(query_); }
 
 void SQLiteStatement::SqlStatement(const std::string& sql) {
     sqlite3* db = handleOf(database_);
-    const char* next = sql.c_str();
-    while (next && *next) {
-        sqlite3_stmt* stmt = nullptr;
-        const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db, next, -1, &stmt, &tail) != SQLITE_OK) VT_DB_THROW(sqlite3_errmsg(db));
-        next = tail;
-        if (!stmt) continue;  // white space or a comment
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE) {
-            std::string msg = sqlite3_errmsg(db);
-            sqlite3_finalize(stmt);
-            VT_DB_THROW(msg);
-        }
-        sqlite3_finalize(stmt);
+    sqlite3_stmt* stmt = prepareOne(db, sql);
+    if (!stmt) return;  // white space or a comment
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
+    if (rc != SQLITE_DONE) {
+        std::string msg = sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
+        VT_DB_THROW(msg);
+    }
+    sqlite3_finalize(stmt);
 }
 
 void SQLiteStatement::Prepare(const std::string& sql) {
     sqlite3* db = handleOf(database_);
     FreeQuery();
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query_, nullptr) != SQLITE_OK) {
-        std::string msg = sqlite3_errmsg(db);
-        sqlite3_finalize(query_);
-        query_ = nullptr;
-        VT_DB_THROW(msg);
-    }
+    query_ = prepareOne(db, sql);
     if (!query_) VT_DB_THROW("empty statement");
 }
 
@@ -193,7 +221,8 @@ Savepoint::Savepoint(SQLiteStatement& statement, std::string name) : statement_(
 Savepoint::~Savepoint() {
     if (!open_) return;
     try {
-        statement_.SqlStatement("ROLLBACK TO \"" + name_ + "\"; RELEASE \"" + name_ + "\";");
+        statement_.SqlStatement("ROLLBACK TO \"" + name_ + "\";");
+        statement_.SqlStatement("RELEASE \"" + name_ + "\";");
     } catch (const SQLiteException&) {
         // Nothing more can be undone; the caller has already logged the first error.
     }

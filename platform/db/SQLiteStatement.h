@@ -18,12 +18,14 @@ public:
     SQLiteStatement(const SQLiteStatement&) = delete;
     SQLiteStatement& operator=(const SQLiteStatement&) = delete;
 
-    // Runs SQL that returns no rows to the caller (several statements may follow each
-    // other). Rows a statement yields, as some pragmas do, are stepped over.
+    // Runs one statement that returns no rows to the caller; rows it yields, as some
+    // pragmas do, are stepped over. A text holding a second statement is refused
+    // (SQLiteException) and nothing of it runs.
     void SqlStatement(const std::string& sql);
 
-    // Prepares a query, replacing the one prepared before. Parameters ("?") are bound
-    // with the Bind calls, numbered from 1.
+    // Prepares one query, replacing the one prepared before; a second statement in the
+    // text is refused as above. Parameters ("?") are bound with the Bind calls, numbered
+    // from 1.
     void Prepare(const std::string& sql);
     void BindString(int index, const std::string& value);
     void BindInt(int index, int value);

@@ -15,11 +15,12 @@ void nextMonth(int& month, int& year) {
     if (++month > 12) month = 1, ++year;
 }
 
-// The id column of every row of a query, as texts, in database order.
-std::vector<std::string> ids(db::SQLiteStatement& st, const std::string& sql) {
-    std::vector<std::string> out;
+// The id column of every row of a query, in database order. Read as integers, so a text
+// stored in an id's place never becomes part of the SQL the ids are put into.
+std::vector<std::int64_t> ids(db::SQLiteStatement& st, const std::string& sql) {
+    std::vector<std::int64_t> out;
     st.Prepare(sql);
-    while (st.FetchRow()) out.push_back(st.GetColumnString(0));
+    while (st.FetchRow()) out.push_back(st.GetColumnInt64(0));
     st.FreeQuery();
     return out;
 }
@@ -47,11 +48,12 @@ void GameData::memoStocksNews() {
         if (held.empty()) return;
         auto word = [&](int id) { return services_->getWord(id); };
         std::string lines;
-        for (const auto& company : held) {
+        for (const std::int64_t company : held) {
             CompanyStockInfo info;
-            getstockinfo(info, std::atoi(company.c_str()), true, true);
+            getstockinfo(info, static_cast<int>(company), true, true);
             const float p = (info.change - 1.0f) * 100.0f;
-            st.Prepare("SELECT COMPANY_NAME, STOCKS_PRICE FROM CompanyList WHERE ID = " + company);
+            st.Prepare("SELECT COMPANY_NAME, STOCKS_PRICE FROM CompanyList WHERE ID = ?");
+            st.BindInt64(1, company);
             if (st.FetchRow()) {
                 lines += services_->padTextToWidth(st.GetColumnString(0) + ": ", 24);
                 lines += services_->padTextToWidth(
@@ -76,14 +78,16 @@ void GameData::memoMakerDiscrepancies() {
 
         std::string list = "\n";
         auto branches = ids(st, "SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND Employees < Current_Max_Employees");
-        for (const auto& b : branches)
-            list += "\n" + getCityNameFromID(intOf("SELECT City_ID FROM BranchInfo WHERE Branch_ID = " + b));
+        for (const std::int64_t b : branches)
+            list += "\n" +
+                    getCityNameFromID(intOf("SELECT City_ID FROM BranchInfo WHERE Branch_ID = " + longLongToString(b)));
         if (!branches.empty()) insertMemo(7, word(212), formatText(word(213), list), month, year, 0, "", 0, 0, false, 1);
 
         list = "\n";
         auto lines = ids(st, "SELECT Index_ID FROM CarManufactor WHERE Company_ID = 0 AND Current_Employees = 0 AND "
                              "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0");
-        for (const auto& l : lines) {
+        for (const std::int64_t line : lines) {
+            const std::string l = longLongToString(line);
             int city = intOf("SELECT City_ID FROM CarManufactor WHERE Index_ID = " + l);
             int car = intOf("SELECT Car_ID FROM CarManufactor WHERE Index_ID = " + l);
             list += "\n" + getCarNameFromID(car, false) + " - " + getCityNameFromID(city);
@@ -92,8 +96,8 @@ void GameData::memoMakerDiscrepancies() {
 
         list = "\n";
         auto factories = ids(st, "SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0 AND APMorale < 80");
-        for (const auto& f : factories) {
-            int city = std::atoi(f.c_str());
+        for (const std::int64_t f : factories) {
+            int city = static_cast<int>(f);
             list += "\n" + getCityNameFromID(city) + ", " + getCityCountryFromID(city);
         }
         if (!factories.empty())
@@ -101,9 +105,9 @@ void GameData::memoMakerDiscrepancies() {
 
         list = "\n";
         bool any = false;
-        for (const auto& car : ids(st, "SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND Engineers = 0 AND "
-                                       "Completion_Time > 0")) {
-            list += "\n" + formatText(word(220), getCarNameFromID(std::atoi(car.c_str()), false), word(10842));
+        for (const std::int64_t car : ids(st, "SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND Engineers = 0 AND "
+                                              "Completion_Time > 0")) {
+            list += "\n" + formatText(word(220), getCarNameFromID(static_cast<int>(car), false), word(10842));
             any = true;
         }
         static const std::tuple<const char*, const char*, const char*, int> kDesigns[] = {
@@ -111,10 +115,12 @@ void GameData::memoMakerDiscrepancies() {
             {"EngineInfo", "Engine_ID", "finDate", 10845},
             {"GearboxInfo", "Gearbox_ID", "Finish_Turns", 10846}};
         for (const auto& [table, idColumn, time, kindWord] : kDesigns) {
-            for (const auto& id : ids(st, std::string("SELECT ") + idColumn + " FROM " + table +
-                                              " WHERE Company_ID = 0 AND Engineers < MaxEngineers AND " + time + " > 0")) {
+            for (const std::int64_t id : ids(st, std::string("SELECT ") + idColumn + " FROM " + table +
+                                                     " WHERE Company_ID = 0 AND Engineers < MaxEngineers AND " + time +
+                                                     " > 0")) {
                 std::string name;
-                st.Prepare(std::string("SELECT Name FROM ") + table + " WHERE " + idColumn + " = " + id);
+                st.Prepare(std::string("SELECT Name FROM ") + table + " WHERE " + idColumn + " = ?");
+                st.BindInt64(1, id);
                 if (st.FetchRow()) name = st.GetColumnString(0);
                 st.FreeQuery();
                 list += "\n" + formatText(word(220), name, word(kindWord));
@@ -134,7 +140,11 @@ void GameData::memoMakerAdvice() {
         int month = getCurrentTurn(true), year = getCurrentYear(true);
         nextMonth(month, year);
 
-        for (const auto& type : ids(st, "SELECT CarType FROM CarTypes WHERE Year = " + y))
+        std::vector<std::string> newTypes;
+        st.Prepare("SELECT CarType FROM CarTypes WHERE Year = " + y);
+        while (st.FetchRow()) newTypes.push_back(st.GetColumnString(0));
+        st.FreeQuery();
+        for (const auto& type : newTypes)
             insertMemo(6, word(2648), formatText(word(2649), type), month, year, 0, "", 0, 0, true, 1);
 
         float rnd = 0, engine = 0, chassis = 0, transmission = 0, body = 0, lux = 0, safety = 0;

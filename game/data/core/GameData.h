@@ -31,6 +31,7 @@
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
+#include "db/Query.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -768,6 +769,10 @@ public:
     void autoSet(int mode);
     void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                        int fromCity);
+    // The transport cost of units moved distance km between two cities of the given gas
+    // and infrastructure values, at the global gas price: what transportCars books.
+    std::int64_t transportCost(double gasPrice, int distance, std::int64_t units, double gasTo, double infTo,
+                               double gasFrom, double infFrom) const;
     void moveProductionToReserve(std::int64_t indexId);
     void getResearchLineInfo(EmploymentLineInfo& info);
     void netProfits();
@@ -833,6 +838,23 @@ public:
     double readReal(const std::string& sql, double fallback = 0.0);
     // Runs a write with the one statement.
     void exec(const std::string& sql) { statement_->SqlStatement(sql); }
+    // The way to run SQL with values: "?" marks in the text, the values bound, the prepared
+    // statement kept for the next run of the same text (see platform/db/Query.h).
+    //     run("UPDATE CarDistro SET Possible_Sales = ? WHERE Index_ID = ?", {units, offer});
+    //     for (db::Query q = query("SELECT ... WHERE Company_ID = ?", {company}); q.next();) ...
+    void run(const std::string& sql, db::Values values) { db::run(*database_, sql, values); }
+    db::Query query(const std::string& sql, db::Values values = {}) { return db::Query(*database_, sql, values); }
+    // The same with values by mark name (":I"), for SQL patterns whose statements use some of them.
+    void runNamed(const std::string& sql, db::NamedValues values) { db::runNamed(*database_, sql, values); }
+    db::Query queryNamed(const std::string& sql, db::NamedValues values) {
+        return db::Query::named(*database_, sql, values);
+    }
+    std::int64_t readInt64(const std::string& sql, db::Values values, std::int64_t fallback) {
+        return db::readInt64(*database_, sql, values, fallback);
+    }
+    double readReal(const std::string& sql, db::Values values, double fallback) {
+        return db::readReal(*database_, sql, values, fallback);
+    }
     // Writes a GameInfo value over every row of the key, bound as text.
     void writeGameInfo(const std::string& key, const std::string& value);
     db::SQLiteStatement& statement() { return *statement_; }

@@ -103,10 +103,10 @@ const std::vector<OptionRow>& optionRows() {
     return rows;
 }
 
+// The journal stays on: without it a savepoint cannot undo a failed step of the game.
 const char* const kPragmas[] = {
     "PRAGMA synchronous=OFF;",    "PRAGMA cache_size=80000;",  "PRAGMA page_size=32768;",
-    "PRAGMA locking_mode=EXCLUSIVE;", "PRAGMA journal_mode=OFF;", "PRAGMA count_changes=OFF;",
-    "PRAGMA mmap_size=1000000000;",
+    "PRAGMA locking_mode=EXCLUSIVE;", "PRAGMA count_changes=OFF;", "PRAGMA mmap_size=1000000000;",
 };
 
 std::string fileStem(const std::string& fileName) {

@@ -70,9 +70,10 @@ void GameData::makeExpenditures() {
              "CarManufactor.Car_ID)");
         bool racingPaid = readReal("SELECT  TOTAL(City_GOVERN) FROM CitiesInfo ;", 0) >= 0;
         exec("UPDATE Loans SET  LOANMTHPAYMENT = LOANS WHERE LOANS < LOANMTHPAYMENT ");
-        std::vector<std::string> companies;
+        // Ids are read as integers: a text stored in their place never becomes SQL.
+        std::vector<std::int64_t> companies;
         st.Prepare("SELECT ID FROM CompanyList WHERE ACTIVE > 0;");
-        while (st.FetchRow()) companies.push_back(st.GetColumnString(0));
+        while (st.FetchRow()) companies.push_back(st.GetColumnInt64(0));
         st.FreeQuery();
         std::unordered_map<int, int> boughtParts[3];
         const char* partQueries[] = {
@@ -90,8 +91,9 @@ void GameData::makeExpenditures() {
              "COST_LASTTURN_ADMIN = COST_TURN_ADMIN, COST_TOTAL_LASTTURN = COST_TOTAL_TURN, COST_LASTTURN_MARKETING = "
              "COST_TURN_MARKETING, COST_LASTTURN_DCBENEFITS = COST_TURN_DCBENEFITS, LAST_IMPORT_TAX = IMPORT_TAX");
 
-        for (const std::string& c : companies) {
-            const bool player = c == "0";
+        for (const std::int64_t id : companies) {
+            const std::string c = longLongToString(id);
+            const bool player = id == 0;
             CompanyCosts k;
             auto total = [&](const std::string& sql) { return readReal(sql, 0); };
             if (player) {
@@ -222,7 +224,7 @@ void GameData::makeExpenditures() {
                     total("SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = " + c + " AND MATURITY = " + intToString(y + 1)));
                 if (!player && k.bondPayment > 0) {
                     BondOffer offer;
-                    generateBond(std::atoi(c.c_str()), offer);
+                    generateBond(static_cast<int>(id), offer);
                     double funds = 0;
                     int hq = 0;
                     st.Prepare("SELECT FUNDS_ONHAND, HQ_ID FROM CompanyList WHERE ID = " + c);
@@ -239,7 +241,7 @@ void GameData::makeExpenditures() {
                         offer.term = static_cast<int>((offer.term - 1) * s + 1);
                         offer.couponRate += (s * s + 0.25f) / 40;
                         offer.couponPayout = static_cast<std::int64_t>(offer.amount * offer.couponRate);
-                        issueNewBonds(std::atoi(c.c_str()), offer);
+                        issueNewBonds(static_cast<int>(id), offer);
                     }
                 }
             }

@@ -108,34 +108,36 @@ void GameData::autoSet(int mode) {
     });
 }
 
+std::int64_t GameData::transportCost(double gasPrice, int distance, std::int64_t units, double gasTo, double infTo,
+                                     double gasFrom, double infFrom) const {
+    double b = 7 + infTo / 85 + infFrom / 85;
+    double y = yearFactor(1.004f);
+    double perUnit = fasterPow(static_cast<float>(distance), 1.03f) / (y * b) * (0.7 / b + 1) * gasPrice *
+                     (gasTo + gasFrom) * 0.5;
+    if (!std::isfinite(perUnit)) perUnit = 0;
+    std::int64_t total = units * static_cast<std::int64_t>(perUnit);
+    return total < 0 ? 0 : total;
+}
+
 void GameData::transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                              int fromCity) {
     guarded("Transporting Cars ", [&] {
         double gasPrice = 1.0;
         if (auto v = readGameInfoValue("Current_GlobalGasPrice", true)) gasPrice = v->real;
         auto cityPair = [&](int city, double& gas, double& inf) {
-            statement_->Prepare("SELECT City_GAS, City_INF FROM CitiesInfo WHERE City_ID = " + intToString(city));
             gas = inf = 0;
-            if (statement_->FetchRow()) {
-                gas = statement_->GetColumnDouble(0);
-                inf = statement_->GetColumnDouble(1);
+            db::Query q = query("SELECT City_GAS, City_INF FROM CitiesInfo WHERE City_ID = ?", {city});
+            if (q.next()) {
+                gas = q.real(0);
+                inf = q.real(1);
             }
-            statement_->FreeQuery();
         };
         double gasTo, infTo, gasFrom, infFrom;
         cityPair(toCity, gasTo, infTo);
         cityPair(fromCity, gasFrom, infFrom);
-        double b = 7 + infTo / 85 + infFrom / 85;
-        double y = yearFactor(1.004f);
-        double perUnit = fasterPow(static_cast<float>(distance), 1.03f) / (y * b) * (0.7 / b + 1) * gasPrice *
-                         (gasTo + gasFrom) * 0.5;
-        if (!std::isfinite(perUnit)) perUnit = 0;
-        std::int64_t total = units * static_cast<std::int64_t>(perUnit);
-        if (total < 0) total = 0;
-        exec("UPDATE CarDistro SET Transport_Cost = Transport_Cost + " + longLongToString(total) +
-             " WHERE Index_ID = " + longLongToString(offerIndex));
-        exec("UPDATE CompanyList SET COST_TURN_TRANSPORT = COST_TURN_TRANSPORT + " + longLongToString(total) +
-             " WHERE ID = " + intToString(company));
+        std::int64_t total = transportCost(gasPrice, distance, units, gasTo, infTo, gasFrom, infFrom);
+        run("UPDATE CarDistro SET Transport_Cost = Transport_Cost + ? WHERE Index_ID = ?", {total, offerIndex});
+        run("UPDATE CompanyList SET COST_TURN_TRANSPORT = COST_TURN_TRANSPORT + ? WHERE ID = ?", {total, company});
     });
 }
 

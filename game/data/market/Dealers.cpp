@@ -13,7 +13,8 @@ void GameData::dearshipMaxChanger() {
         st.Prepare("SELECT Dealer_Resources, Branch_ID, Current_Dealer, MAX_Dealers FROM BranchInfo");
         while (st.FetchRow()) {
             const float r = static_cast<float>(st.GetColumnDouble(0));
-            const std::string branch = st.GetColumnString(1);
+            // Ids are read as integers: a text stored in their place never becomes SQL.
+            const std::string branch = longLongToString(st.GetColumnInt64(1));
             int a = st.GetColumnInt(2);
             const int b = st.GetColumnInt(3);
             const float q = static_cast<float>(a) / static_cast<float>(b);  // infinite or NaN without a ceiling
@@ -55,7 +56,8 @@ void GameData::carsShippedBranchEmployees(int month, int year) {
         st.Prepare("SELECT Branch_ID, TOTAL(Sold_This_Month / " + divisor +
                    ") FROM CarDistro WHERE Sold_This_Month IS NOT NULL AND Sold_This_Month != '' GROUP BY Branch_ID");
         while (st.FetchRow()) {
-            const std::string branch = st.GetColumnString(0), total = doubleToString(st.GetColumnDouble(1));
+            const std::string branch = longLongToString(st.GetColumnInt64(0));
+            const std::string total = doubleToString(st.GetColumnDouble(1));
             queue.push_back("UPDATE BranchInfo SET Current_Max_Employees = Max_Employees + " + total +
                             ", Max_Employees = Max_Employees + " + total + " WHERE Branch_ID = " + branch);
         }

@@ -26,7 +26,7 @@ struct CarSalesEntry {
     std::int32_t companyId = 0;
     std::int32_t rPerformance = 0, rDrivability = 0, rLuxury = 0, rSafety = 0, rFuel = 0, rPower = 0, rCargo = 0,
                  rQuality = 0, rDependability = 0, rOverall = 0;
-    std::string carType;
+    std::int32_t typeIndex = 0;  // the car type, by its place among the month's types
     std::int32_t topSpeed = 0;
     std::int32_t engineId = 0;
     double agePenalty = 0.0;
@@ -55,13 +55,13 @@ struct SalesOfferEntry {
     double staffFactor = 0;
     double costDivisor = 0;
     double dumping = 0;
-    std::string indexId;
+    std::int32_t indexId = 0;
     std::int32_t companyId = 0;
     std::int32_t carId = 0;
     std::int32_t recycledSales = 0;
-    std::string carType;
+    std::int32_t typeIndex = 0;
     std::int32_t sellPrice = 0;
-    std::string cityTypeKey;
+    std::int64_t cityTypeKey = 0;  // the branch's city and the car type: offers that share buyers
 };
 
 // The month's potential units of one offer (by CarDistro Index_ID).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <unordered_map>
 
 #include "base/Log.h"
@@ -152,16 +153,20 @@ void GameData::etVehicleSales() {
 
     std::unordered_map<int, std::vector<double>> marketing;
     std::unordered_map<std::string, int> automaticGearbox;
-    std::unordered_map<std::string, std::vector<UsedSupply>> usedSupply;
+    std::unordered_map<std::string, std::vector<UsedSupply>> usedSupplyByName;
+    std::vector<std::vector<UsedSupply>> usedSupply;  // by type index
     std::vector<CityMarketEntry> cities;
     std::unordered_map<std::string, double> fuelPopularity;
     std::unordered_map<int, Images> images;
     std::unordered_map<std::int64_t, BranchSalesEntry> branches;
-    std::unordered_map<std::string, CarTypeDemand> types;
+    // Car types by name, each given its place in a list: the offers' keys are integers.
+    std::unordered_map<std::string, std::int32_t> typeIndex;
+    std::vector<CarTypeDemand> types;
+    std::vector<std::string> typeNames;
     std::unordered_map<int, double> smoothness;
     std::unordered_map<std::int64_t, CarSalesEntry> cars;
     std::vector<SalesOfferEntry> offers;
-    std::unordered_map<std::string, CityTypeTotals> cityTypeTotals;
+    std::unordered_map<std::int64_t, CityTypeTotals> cityTypeTotals;
 
     bool ok = monthStep("pulling up city info for end of turn...", [&] {
         auto& st = *statement_;
@@ -197,7 +202,7 @@ void GameData::etVehicleSales() {
                    ") * AVG(DependabilityQuality*3),UnitCosts,CarType,CarID  FROM UsedVehicleLists GROUP BY CarID "
                    "ORDER BY UnitCosts DESC;");
         while (st.FetchRow())
-            usedSupply[st.GetColumnString(2)].push_back(UsedSupply{st.GetColumnInt(1), st.GetColumnDouble(0)});
+            usedSupplyByName[st.GetColumnString(2)].push_back(UsedSupply{st.GetColumnInt(1), st.GetColumnDouble(0)});
         st.FreeQuery();
         // 8. Cities and their buyers this month.
         int cityRows = static_cast<int>(readInt64("SELECT COUNT(*) FROM CitiesInfo", 0));
@@ -221,7 +226,8 @@ void GameData::etVehicleSales() {
             c.demandFactor = curve * c.growth * k.buyRate * k.interestRate;
             double government = c.government >= 1 ? 0.5 : c.government == 0 ? 0.25 : 0.0;
             double swingRange = c.inflation / 400 * k.fluctuation;
-            double swing = swingRange > 0 ? random_->nextRealExclusive(swingRange) : 0.0;
+            // Drawn for every city, whatever its inflation, so the month's draws stay in step.
+            double swing = random_->nextRealExclusive(swingRange);
             float people = static_cast<float>(c.population * c.demandFactor * k.populationBoost);
             c.buyers = toInt64((swing + 0.85) * people * c.buyerRate * government);
         }
@@ -264,9 +270,18 @@ void GameData::etVehicleSales() {
             t.wealthIndex = st.GetColumnInt(9);
             float* p[] = {&t.popNA, &t.popSA, &t.popEU, &t.popAF, &t.popAS, &t.popAU};
             for (int i = 0; i < 6; ++i) *p[i] = static_cast<float>(st.GetColumnDouble(10 + i));
-            types.emplace(st.GetColumnString(0), t);
+            // The first row of a type name holds.
+            if (typeIndex.emplace(st.GetColumnString(0), static_cast<std::int32_t>(types.size())).second) {
+                typeNames.push_back(st.GetColumnString(0));
+                types.push_back(t);
+            }
         }
         st.FreeQuery();
+        usedSupply.resize(types.size());
+        for (auto& [name, supply] : usedSupplyByName) {
+            auto type = typeIndex.find(name);
+            if (type != typeIndex.end()) usedSupply[type->second] = std::move(supply);
+        }
         // 13. Cars: every design of the player, the rivals' designs on sale.
         st.Prepare(
             "SELECT CarInfo.Car_ID, CarInfo.Company_ID, CarInfo.Creator_ID, CarInfo.CarType, "
@@ -293,16 +308,16 @@ void GameData::etVehicleSales() {
             car.automatic = gb == automaticGearbox.end() ? 0 : gb->second;
             auto image = images.find(st.GetColumnInt(2));
             if (image == images.end()) continue;
-            auto type = types.find(st.GetColumnString(3));
-            if (type == types.end()) continue;
-            car.typeDemand = &type->second;
+            auto type = typeIndex.find(st.GetColumnString(3));
+            if (type == typeIndex.end()) continue;
+            car.typeIndex = type->second;
+            car.typeDemand = &types[type->second];
             car.carId = st.GetColumnInt64(0);
             car.companyId = st.GetColumnInt(1);
             std::int32_t* r[] = {&car.rPerformance, &car.rDrivability, &car.rLuxury,  &car.rSafety,
                                  &car.rFuel,        &car.rPower,       &car.rCargo,   &car.rQuality,
                                  &car.rDependability, &car.rOverall};
             for (int i = 0; i < 10; ++i) *r[i] = st.GetColumnInt(4 + i);
-            car.carType = type->first;
             car.topSpeed = st.GetColumnInt(14);
             car.engineId = st.GetColumnInt(15);
             car.unitCost = st.GetColumnInt(16);
@@ -356,10 +371,10 @@ void GameData::etVehicleSales() {
             CarTypeDemand& t = *car.typeDemand;
             car.sellPrice = st.GetColumnInt64(1);
             SalesOfferEntry offer;
-            offer.indexId = st.GetColumnString(3);
+            offer.indexId = st.GetColumnInt(3);
             offer.companyId = car.companyId;
             offer.carId = static_cast<std::int32_t>(car.carId);
-            offer.carType = car.carType;
+            offer.typeIndex = car.typeIndex;
             offer.sellPrice = static_cast<std::int32_t>(car.sellPrice);
             offer.agePenalty = static_cast<std::int32_t>(car.agePenalty);
             std::int32_t recycled = st.GetColumnInt(4);
@@ -477,7 +492,8 @@ void GameData::etVehicleSales() {
                 if (k.difficulty == 2 && car.companyId == 0) offer.score = toInt32(offer.score * 0.95);
             }
             offer.recycledSales = offer.priceFactor >= 0.75 ? recycled : 0;
-            offer.cityTypeKey = intToString(branch.cityId) + "-" + car.carType;
+            offer.cityTypeKey = static_cast<std::int64_t>(branch.cityId) * static_cast<std::int64_t>(types.size() + 1) +
+                                car.typeIndex;
             auto [totals, fresh] = cityTypeTotals.try_emplace(offer.cityTypeKey, CityTypeTotals{double(offer.score), double(offer.score)});
             if (!fresh) {
                 totals->second.sum += offer.score;
@@ -488,7 +504,8 @@ void GameData::etVehicleSales() {
         st.FreeQuery();
 
         // Allocation: units of every offer and the used vehicles sold beside them.
-        std::map<std::string, std::int32_t> usedTally;
+        std::vector<std::int32_t> usedTally(types.size(), 0);
+        std::vector<bool> tallied(types.size(), false);
         bool dumpingMark = false;
         double rate = floorRate(k.year);
         for (const SalesOfferEntry& o : offers) {
@@ -501,9 +518,7 @@ void GameData::etVehicleSales() {
                 if (totals != cityTypeTotals.end() && totals->second.sum > 0) {
                     double sum = totals->second.sum, max = totals->second.max;
                     double used = 0;
-                    auto supply = usedSupply.find(o.carType);
-                    if (supply != usedSupply.end())
-                        for (const UsedSupply& u : supply->second)
+                    for (const UsedSupply& u : usedSupply[o.typeIndex])
                             if (o.sellPrice / 1.5 <= u.unitCost && u.unitCost <= o.sellPrice * 1.65) used += u.weight;
                     if (used > sum) used = sum;
                     double total = used + sum;
@@ -525,23 +540,27 @@ void GameData::etVehicleSales() {
                     std::int32_t s = total == 0 ? 0 : toInt32((o.marketUnits * 2.5 + 10) * used / total);
                     if (o.marketUnits > 25 && s == 0 && k.year > 1920)
                         s = toInt32((random_->nextRealExclusive(0.35) + 0.1) * units);
-                    usedTally[o.carType] += s;
+                    usedTally[o.typeIndex] += s;
+                    tallied[o.typeIndex] = true;
                 }
             }
             if (o.companyId > 0 && k.rivalMultiplier > 0) units = toInt64(units * k.rivalMultiplier);
             if (units < 0) units = 0;
             if (o.companyId == 0 && playerBoycott) units = toInt64((random_->nextRealExclusive(0.1) + 0.75) * units);
-            int key = std::atoi(o.indexId.c_str());
             auto& byOffer = o.companyId == 0 ? playerOfferSales : rivalOfferSales;
-            auto [entry, fresh] = byOffer.try_emplace(key, OfferSales{o.carId, 0});
+            // Offers come in Index_ID order, so the end is the place to insert.
+            auto entry = byOffer.try_emplace(byOffer.end(), o.indexId, OfferSales{o.carId, 0});
             entry->second.units += units + o.recycledSales;
-            (void)fresh;
             CarSalesTotal& total = carSalesTotals[o.carId];
             total.units += units + o.recycledSales;
             total.dumping = dumpingMark;
         }
-        for (const auto& [type, sold] : usedTally)
-            execBound("UPDATE UsedVehicleSoldThisMonth SET Units = " + intToString(sold) + " WHERE CarType = ?", {type});
+        // In the order of the type names.
+        std::map<std::string, std::int32_t> usedByName;
+        for (size_t i = 0; i < types.size(); ++i)
+            if (tallied[i]) usedByName.emplace(typeNames[i], usedTally[i]);
+        for (const auto& [type, sold] : usedByName)
+            run("UPDATE UsedVehicleSoldThisMonth SET Units = ? WHERE CarType = ?", {sold, type});
     });
     if (!ok) {
         // Later steps must not take a half-built market for the month's demand.

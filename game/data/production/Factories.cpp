@@ -96,11 +96,13 @@ bool GameData::retreiveFactoryInfoForModding(std::string cityId, std::string& na
 void GameData::etFactoryComponentsUsedCostCalculator() {
     guarded("in etFactoryComponentsUsedCostCalculator", [&] {
         auto& st = *statement_;
-        std::vector<std::string> factories;
+        // Ids are read as integers: a text stored in their place never becomes SQL.
+        std::vector<std::int64_t> factoryIds;
         st.Prepare("SELECT  DISTINCT Factory_ID FROM CarManufactor WHERE Company_ID = 0  ;");
-        while (st.FetchRow()) factories.push_back(st.GetColumnString(0));
+        while (st.FetchRow()) factoryIds.push_back(st.GetColumnInt64(0));
         st.FreeQuery();
-        for (const auto& factory : factories) {
+        for (const std::int64_t id : factoryIds) {
+            const std::string factory = longLongToString(id);
             std::int64_t n = -4;
             for (const char* column : {"Car_ID", "Chassis_ID", "Engine_ID", "Gearbox_ID"})
                 n += readInt64(std::string("SELECT COUNT(*) FROM (SELECT  DISTINCT ") + column +

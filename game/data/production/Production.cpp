@@ -226,8 +226,7 @@ void GameData::buildPlayerCarsForMonth(ProductionLineRecord record) {
 
 void GameData::buildAICarsForMonth(int monthBuild, std::int64_t indexId) {
     guarded("building cars for month for AI", [&] {
-        exec("UPDATE CarManufactor SET CurrentMonth_Build = " + intToString(monthBuild) + " WHERE Index_ID = " +
-             longLongToString(indexId));
+        run("UPDATE CarManufactor SET CurrentMonth_Build = ? WHERE Index_ID = ?", {monthBuild, indexId});
     });
 }
 

@@ -4,6 +4,7 @@
 // served from one stock pool per car.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 #include "base/Log.h"
@@ -29,7 +30,7 @@ std::vector<std::string> splitCommas(const std::string& text) {
 }
 
 struct ShippingCity {
-    double longitude = 0, latitude = 0, taxRate = 0;
+    double longitude = 0, latitude = 0, taxRate = 0, gas = 0, infrastructure = 0;
     std::string country;
     bool known = false;
 };
@@ -46,13 +47,14 @@ struct StockSource {
 // Cities by City_ID; an id without a row reads as an unknown city at (0, 0).
 std::vector<ShippingCity> readShippingCities(db::SQLiteStatement& st) {
     std::vector<ShippingCity> cities;
-    st.Prepare("SELECT City_ID, Cords_LONG, Cords_LAT, City_TAX, City_COUNTRY FROM CitiesInfo ORDER BY City_ID ASC");
+    st.Prepare("SELECT City_ID, Cords_LONG, Cords_LAT, City_TAX, City_COUNTRY, City_GAS, City_INF FROM CitiesInfo "
+               "ORDER BY City_ID ASC");
     while (st.FetchRow()) {
         int id = st.GetColumnInt(0);
         if (id < 0 || id > 1000000) continue;
         if (static_cast<int>(cities.size()) <= id) cities.resize(id + 1);
         cities[id] = ShippingCity{st.GetColumnDouble(1), st.GetColumnDouble(2), st.GetColumnDouble(3),
-                                  st.GetColumnString(4), true};
+                                  st.GetColumnDouble(5), st.GetColumnDouble(6), st.GetColumnString(4), true};
     }
     st.FreeQuery();
     return cities;
@@ -91,22 +93,22 @@ void GameData::getCarsToBeShipped(std::vector<CarDistroItem>& list) {
             list.push_back(std::move(item));
         }
         st.FreeQuery();
+        // Cities holding stock of each car, factory reserves and storage alike.
+        std::unordered_map<int, std::vector<int>> stockCities;
+        for (const char* sql : {"SELECT Car_ID, City_ID FROM CarManufactor WHERE Reserve > 0",
+                                "SELECT CarID, CityID FROM ReserveStorage WHERE Amount > 0"})
+            for (db::Query q = query(sql); q.next();) stockCities[q.integer(0)].push_back(q.integer(1));
         for (size_t i = first; i < list.size(); ++i) {
             CarDistroItem& item = list[i];
             const ShippingCity& to = cityAt(cities, item.cityId);
             int nearest = 10000000;
-            std::string car = intToString(item.carId);
-            const char* queries[] = {"SELECT City_ID FROM CarManufactor WHERE Reserve > 0 AND Car_ID = ",
-                                     "SELECT CityID FROM ReserveStorage WHERE Amount > 0 AND CarID = "};
-            for (const char* q : queries) {
-                st.Prepare(q + car);
-                while (st.FetchRow()) {
-                    const ShippingCity& from = cityAt(cities, st.GetColumnInt(0));
+            auto stock = stockCities.find(item.carId);
+            if (stock != stockCities.end())
+                for (int city : stock->second) {
+                    const ShippingCity& from = cityAt(cities, city);
                     int d = wholeKm(greatCircleDistance(to.latitude, to.longitude, from.latitude, from.longitude));
                     nearest = std::min(nearest, d);
                 }
-                st.FreeQuery();
-            }
             item.nearestStock = nearest;
         }
         std::sort(list.begin() + first, list.end(), [](const CarDistroItem& a, const CarDistroItem& b) {
@@ -141,6 +143,19 @@ void GameData::shipCarsToBranches(std::vector<CarDistroItem>& list) {
         readSources("SELECT indexID, Amount, CityID, CarID FROM ReserveStorage WHERE CompanyID = 0 AND Amount > 0",
                     false);
 
+        // The month's settings are read once; every write goes through one prepared statement,
+        // and the player's transport cost is summed per company and booked once.
+        double gasPrice = 1.0;
+        if (auto v = readGameInfoValue("Current_GlobalGasPrice", true)) gasPrice = v->real;
+        db::Query reserveWrite = query("UPDATE CarManufactor SET Reserve = ?1 WHERE Index_ID = ?2", {0, 0});
+        db::Query storageWrite = query("UPDATE ReserveStorage SET Amount = ?1 WHERE indexID = ?2", {0, 0});
+        db::Query rebadgeWrite =
+            query("UPDATE CarInfo SET RebadgeBuyInventory = ?1 WHERE Car_ID = ?2 AND RebadgeBuyInventory > 0", {0, 0});
+        db::Query transportWrite =
+            query("UPDATE CarDistro SET Transport_Cost = Transport_Cost + ?1 WHERE Index_ID = ?2", {0, 0});
+        db::Query offerWrite = query("UPDATE CarDistro SET Sold_This_Month = ?1, Possible_Sales = ?2, Import_Taxes = ?3 "
+                                     "WHERE Index_ID = ?4", {0, 0, 0, 0});
+        std::map<int, std::int64_t> companyTransport;
         for (CarDistroItem& item : list) {
             if (item.districtLock == 1 && item.districtCities.empty()) continue;
             const ShippingCity& to = cityAt(cities, item.cityId);
@@ -186,20 +201,25 @@ void GameData::shipCarsToBranches(std::vector<CarDistroItem>& list) {
                 s->units -= moved;
                 item.units -= static_cast<std::int32_t>(moved);
                 if (s->fromFactory) {
-                    exec("UPDATE CarManufactor SET Reserve = " + longLongToString(s->units) +
-                         " WHERE Index_ID =" + longLongToString(s->rowId));
+                    reserveWrite.rebind({s->units, s->rowId});
+                    reserveWrite.run();
                 } else {
-                    exec("UPDATE ReserveStorage SET Amount = " + longLongToString(s->units) +
-                         " WHERE indexID =" + longLongToString(s->rowId));
-                    exec("UPDATE CarInfo SET RebadgeBuyInventory = " + longLongToString(s->units) +
-                         " WHERE Car_ID = " + intToString(item.carId) + " AND RebadgeBuyInventory > 0 ;");
+                    storageWrite.rebind({s->units, s->rowId});
+                    storageWrite.run();
+                    rebadgeWrite.rebind({s->units, item.carId});
+                    rebadgeWrite.run();
                 }
-                transportCars(item.companyId, item.indexId, s->distance, moved, item.cityId, s->cityId);
+                std::int64_t cost = transportCost(gasPrice, s->distance, moved, to.gas, to.infrastructure, from.gas,
+                                                  from.infrastructure);
+                transportWrite.rebind({cost, item.indexId});
+                transportWrite.run();
+                companyTransport[item.companyId] += cost;
             }
-            exec("UPDATE CarDistro SET Sold_This_Month = " + intToString(delivered) + " ,  Possible_Sales = " +
-                 intToString(item.units) + ", Import_Taxes = " + longLongToString(static_cast<std::int64_t>(taxes)) +
-                 " WHERE Index_ID =" + intToString(item.indexId));
+            offerWrite.rebind({delivered, item.units, static_cast<std::int64_t>(taxes), item.indexId});
+            offerWrite.run();
         }
+        for (const auto& [company, cost] : companyTransport)
+            run("UPDATE CompanyList SET COST_TURN_TRANSPORT = COST_TURN_TRANSPORT + ? WHERE ID = ?", {cost, company});
     });
 }
 
@@ -236,41 +256,67 @@ void GameData::aiProcessShipping() {
         st.FreeQuery();
 
         float rate = 22.0f * yearFactor(1.035f);
-        std::vector<std::string> queue;
+        // A cost is the written form of the float (six decimals) read back as SQLite reads a
+        // number, so the sums below are the ones the per-offer writes used to make.
+        std::unordered_map<std::int64_t, double> costOf;
+        auto costFor = [&](std::int64_t delivered) {
+            auto [it, fresh] = costOf.try_emplace(delivered, 0.0);
+            if (fresh)
+                it->second = readReal("SELECT CAST(? AS REAL)",
+                                      {floatToString(rate * static_cast<float>(delivered))}, 0.0);
+            return it->second;
+        };
+        // Each company's cost, summed in offer order from its current value, is written once.
+        std::map<int, double> companyCost;
+        auto addCompanyCost = [&](int company, double cost) {
+            auto it = companyCost.find(company);
+            if (it == companyCost.end()) {
+                db::Query q = query("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = ?", {company});
+                if (!q.next()) return;  // no such company: nothing is booked
+                it = companyCost.emplace(company, q.real(0)).first;
+            }
+            it->second = it->second + cost;
+        };
+        db::Query unserved = query("UPDATE CarDistro SET Possible_Sales = ?1 WHERE Index_ID = ?2", {0, 0});
+        db::Query served = query("UPDATE CarDistro SET Sold_This_Month = (IFNULL(Sold_This_Month, 0) + ?1), "
+                                 "Possible_Sales = ?2, Transport_Cost = (Transport_Cost + ?3) WHERE Index_ID = ?4",
+                                 {0, 0, 0, 0});
         for (const auto& [offer, sales] : rivalOfferSales) {
-            std::string where = " WHERE Index_ID =" + intToString(offer);
             auto pool = pools.find(sales.carId);
             std::int64_t wanted = sales.units;
             if (pool == pools.end() || pool->second.units <= 0) {
-                queue.push_back("UPDATE CarDistro SET Possible_Sales = " + longLongToString(wanted) + where);
+                unserved.rebind({wanted, offer});
+                unserved.run();
                 continue;
             }
             if (wanted <= 0) continue;
             std::int64_t delivered = std::min<std::int64_t>(wanted, pool->second.units);
             std::int64_t left = wanted - delivered;
-            std::string cost = floatToString(rate * static_cast<float>(delivered));
-            queue.push_back("UPDATE CarDistro SET Sold_This_Month = (IFNULL(Sold_This_Month, 0)  + " +
-                            longLongToString(delivered) + "), Possible_Sales = " + longLongToString(left) +
-                            ", Transport_Cost = (Transport_Cost + " + cost + ")" + where);
-            exec("UPDATE CompanyList SET COST_TURN_TRANSPORT =  (COST_TURN_TRANSPORT + " + cost + ")  WHERE ID=" +
-                 intToString(pool->second.companyId));
+            double cost = costFor(delivered);
+            served.rebind({delivered, left, cost, offer});
+            served.run();
+            addCompanyCost(pool->second.companyId, cost);
             pool->second.units -= static_cast<std::int32_t>(delivered);
         }
+        for (const auto& [company, cost] : companyCost)
+            run("UPDATE CompanyList SET COST_TURN_TRANSPORT = ? WHERE ID = ?", {cost, company});
         exec("UPDATE CarManufactor SET Reserve = 0 WHERE Company_ID  > 0 ;");
         exec("UPDATE ReserveStorage SET Amount = 0 WHERE CompanyID  > 0 ;");
+        db::Query lineWrite = query("UPDATE CarManufactor SET Reserve = ?1 WHERE Index_ID = ?2", {0, 0});
+        db::Query storageWrite = query("UPDATE ReserveStorage SET Amount = ?1 WHERE indexID = ?2", {0, 0});
+        db::Query rebadgeWrite =
+            query("UPDATE CarInfo SET RebadgeBuyInventory = ?1 WHERE Car_ID = ?2 AND RebadgeBuyInventory > 0", {0, 0});
         for (const auto& [car, pool] : pools) {
             if (pool.line > 0) {
-                exec("UPDATE CarManufactor SET Reserve = " + intToString(pool.units) + " WHERE Index_ID = " +
-                     intToString(pool.line));
+                lineWrite.rebind({pool.units, pool.line});
+                lineWrite.run();
             } else {
-                exec("UPDATE ReserveStorage SET Amount = " + intToString(pool.units) + " WHERE indexID = " +
-                     intToString(pool.storageRow));
-                exec("UPDATE CarInfo SET RebadgeBuyInventory = " + intToString(pool.units) + " WHERE Car_ID = " +
-                     intToString(car) + " AND RebadgeBuyInventory > 0 ;");
+                storageWrite.rebind({pool.units, pool.storageRow});
+                storageWrite.run();
+                rebadgeWrite.rebind({pool.units, car});
+                rebadgeWrite.run();
             }
         }
         exec("DELETE FROM ReserveStorage WHERE  Amount = 0 ;");
-        // The whole step already runs as one unit, so the offers' writes need no transaction of their own.
-        for (const std::string& sql : queue) exec(sql);
     });
 }

@@ -1,5 +1,7 @@
 #include "data/testing/MarketWorld.h"
 
+#include <sqlite3.h>
+
 void MarketWorld::SetUp() {
     DataFixture::SetUp();
     ASSERT_TRUE(makeGame("Market", 1950, 0));
@@ -76,4 +78,16 @@ void MarketWorld::storage(int index, int company, int city, int car, int amount)
     sql("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (" + std::to_string(index) + ", " +
         std::to_string(company) + ", " + std::to_string(car) + ", " + std::to_string(city) + ", " +
         std::to_string(amount) + ")");
+}
+
+void MarketWorld::sql(const std::string& statements) {
+    size_t start = 0;
+    for (size_t at = statements.find(';'); at != std::string::npos; at = statements.find(';', at + 1)) {
+        const std::string piece = statements.substr(start, at + 1 - start);
+        if (!sqlite3_complete(piece.c_str())) continue;  // a ';' inside a text
+        gd->statement().SqlStatement(piece);
+        start = at + 1;
+    }
+    if (statements.find_first_not_of(" \n", start) != std::string::npos)
+        gd->statement().SqlStatement(statements.substr(start));
 }

@@ -10,7 +10,8 @@ class MarketWorld : public DataFixture {
 protected:
     void SetUp() override;
 
-    void sql(const std::string& statement) { gd->statement().SqlStatement(statement); }
+    // Runs the world's own SQL, which may hold several statements, one statement at a time.
+    void sql(const std::string& statements);
     std::int64_t number(const std::string& query) { return std::stoll(value(query)); }
     // A vehicle design of a company with the given quality ratings and unit cost.
     void car(int id, int company, int rating, int unitCost, int status = 1);

@@ -3,6 +3,7 @@
 // benefits and pensions compare against the industry, and everything is kept in 0..100.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "base/Log.h"
@@ -12,14 +13,15 @@
 
 namespace {
 
-// The wage rule for rows of a table: below the reference wage W morale falls up to 5
-// points, above it rises by less than 2; a wage equal to W changes nothing.
-std::string wageRule(const std::string& table, const std::string& morale, const std::string& wage, int W,
+// The wage rule for rows of a table: below the reference wage :W morale falls up to 5
+// points, above it rises by less than 2; a wage equal to :W changes nothing. Table and
+// column names come from the fixed calls below; values are bound.
+std::string wageRule(const std::string& table, const std::string& morale, const std::string& wage,
                      const std::string& where) {
-    const std::string w = intToString(W);
-    return "UPDATE " + table + " SET " + morale + " = CASE WHEN " + wage + " < " + w + " THEN " + morale +
-           " - 5 * (1 - COALESCE(" + wage + " * 1.0 / NULLIF(" + w + ", 0), 0)) ELSE " + morale + " + 2 * (1 - COALESCE((1.0 + " +
-           w + ") / NULLIF(" + wage + " + 1, 0), 0)) END WHERE " + where + " AND " + wage + " != " + w;
+    return "UPDATE " + table + " SET " + morale + " = CASE WHEN " + wage + " < :W THEN " + morale +
+           " - 5 * (1 - COALESCE(" + wage + " * 1.0 / NULLIF(:W, 0), 0)) ELSE " + morale +
+           " + 2 * (1 - COALESCE((1.0 + :W) / NULLIF(" + wage + " + 1, 0), 0)) END WHERE " + where + " AND " + wage +
+           " != :W";
 }
 
 // Benefit and pension columns of one division, and how far they may move morale.
@@ -48,42 +50,59 @@ void GameData::MoralProcessor() {
             B = std::min(4.0f, std::max(1.5f, (0.0065f * y - 0.00005f * fasterPow(y, 2) + 3.0f) * s));
             C = std::min(5.0f, std::max(1.5f, (3.5f - (0.000035714f * fasterPow(y, 2) + 0.0082143f * y)) * s));
         }
-        std::vector<std::string> queue;
+        // Every write below waits until all reads are done, in this order; each statement is
+        // prepared once and run with its values bound.
+        std::vector<std::function<void()>> queue;
+        // A number as its written form reads in SQL (reals take part with six decimals).
+        auto written = [&](const std::string& text) { return readReal("SELECT CAST(? AS REAL)", {text}, 0.0); };
         working = "SELECT City_ID, City_WAGE FROM CitiesInfo";
         std::vector<std::pair<int, int>> cities;
         st.Prepare(working);
         while (st.FetchRow()) cities.emplace_back(st.GetColumnInt(0), static_cast<int>(st.GetColumnDouble(1)));
         st.FreeQuery();
-        for (const auto& [city, wage] : cities) {
-            const std::string k = intToString(city);
-            const int Wb = static_cast<int>(wage * R1), Wl = static_cast<int>(wage * R2), Wm = static_cast<int>(wage * A),
-                      Wa = static_cast<int>(wage * C);
-            queue.push_back(wageRule("BranchInfo", "Employee_Moral", "Employee_Wage", Wb, "Employees > 0 AND City_ID = " + k));
-            queue.push_back(wageRule("CarManufactor", "Moral", "Wages", Wl,
-                                     "Current_Employees > 0 AND City_ID = " + k + " AND " + kOwnLines));
-            queue.push_back(wageRule("Marketing", "Moral", "Wages", Wm, "Employees > 0 AND City = " + k));
-            queue.push_back(wageRule("CompanyList", "ADMIN_MORAL", "ADMIN_WAGES", Wa, "HQ_ID = " + k));
-            queue.push_back("DELETE FROM Strike WHERE Strike = 0 AND CityID = " + k + " AND ((Type = 1 AND ReqWage < " +
-                            intToString(Wb) + ") OR (Type = 8 AND ReqWage < " + intToString(Wl) + ") OR (Type = 7 AND "
-                            "ReqWage < " + intToString(Wm) + ") OR (Type = 6 AND ReqWage < " + intToString(Wa) + "))");
-        }
+        queue.push_back([&, cities] {
+            working = "city wages";
+            db::Query branch = queryNamed(wageRule("BranchInfo", "Employee_Moral", "Employee_Wage",
+                                                   "Employees > 0 AND City_ID = :K"), {{":W", 0}, {":K", 0}});
+            db::Query lines = queryNamed(wageRule("CarManufactor", "Moral", "Wages",
+                                                  std::string("Current_Employees > 0 AND City_ID = :K AND ") + kOwnLines),
+                                         {{":W", 0}, {":K", 0}});
+            db::Query marketing = queryNamed(wageRule("Marketing", "Moral", "Wages", "Employees > 0 AND City = :K"),
+                                             {{":W", 0}, {":K", 0}});
+            db::Query admin = queryNamed(wageRule("CompanyList", "ADMIN_MORAL", "ADMIN_WAGES", "HQ_ID = :K"),
+                                         {{":W", 0}, {":K", 0}});
+            db::Query settled = query("DELETE FROM Strike WHERE Strike = 0 AND CityID = ?1 AND ((Type = 1 AND ReqWage < "
+                                      "?2) OR (Type = 8 AND ReqWage < ?3) OR (Type = 7 AND ReqWage < ?4) OR (Type = 6 "
+                                      "AND ReqWage < ?5))", {0, 0, 0, 0, 0});
+            for (const auto& [city, wage] : cities) {
+                const int Wb = static_cast<int>(wage * R1), Wl = static_cast<int>(wage * R2),
+                          Wm = static_cast<int>(wage * A), Wa = static_cast<int>(wage * C);
+                for (auto [q, W] : {std::pair<db::Query*, int>{&branch, Wb}, {&lines, Wl}, {&marketing, Wm}, {&admin, Wa}}) {
+                    q->rebind({W, city});
+                    q->run();
+                }
+                settled.rebind({city, Wb, Wl, Wm, Wa});
+                settled.run();
+            }
+        });
         working = "SELECT City_WAGE FROM CitiesInfo WHERE City_ID = (SELECT HQ_ID FROM CompanyList WHERE ID = 0)";
         int L = 1;
         st.Prepare(working);
         if (st.FetchRow()) L = static_cast<int>(static_cast<float>(static_cast<int>(st.GetColumnDouble(0))) * rnd);
         st.FreeQuery();
         const int We = static_cast<int>(static_cast<float>(L) * B);
-        queue.push_back(wageRule("CarInfo", "Moral", "Wages", We,
-                                 "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Completion_Time > 0"));
-        queue.push_back("DELETE FROM Strike WHERE Strike = 0 AND Type IN (2, 9, 3, 4, 5) AND ReqWage < " +
-                        floatToString(static_cast<float>(L) * B));
-        queue.push_back(wageRule("ChassisInfo", "Moral", "Wages", We,
-                                 "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Finished_Turns > 0"));
-        queue.push_back(wageRule("EngineInfo", "Moral", "Wages", We,
-                                 "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND finDate > 0"));
-        queue.push_back(wageRule("GearboxInfo", "Moral", "Wages", We,
-                                 "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Finish_Turns > 0"));
-        queue.push_back(wageRule("Researching", "Moral", "Wages", We, "Employees > 0 AND CompanyID = 0"));
+        const double engineerDemand = written(floatToString(static_cast<float>(L) * B));
+        queue.push_back([&, We, engineerDemand] {
+            auto rule = [&](const char* table, const char* where) {
+                runNamed(wageRule(table, "Moral", "Wages", where), {{":W", We}});
+            };
+            rule("CarInfo", "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Completion_Time > 0");
+            run("DELETE FROM Strike WHERE Strike = 0 AND Type IN (2, 9, 3, 4, 5) AND ReqWage < ?", {engineerDemand});
+            rule("ChassisInfo", "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Finished_Turns > 0");
+            rule("EngineInfo", "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND finDate > 0");
+            rule("GearboxInfo", "Engineers > 0 AND Company_ID = 0 AND Status = 1 AND Finish_Turns > 0");
+            rule("Researching", "Employees > 0 AND CompanyID = 0");
+        });
 
         working = "SELECT TOTAL(m.Current_Employees), MAX(c.FurloughedEmployees) FROM CarManufactor m JOIN CompanyList "
                   "c ON c.ID = m.Company_ID WHERE m.Company_ID = 0";
@@ -96,10 +115,12 @@ void GameData::MoralProcessor() {
         st.FreeQuery();
         if (F != 0) {
             double f = T != 0 ? std::min(1.0, F / T) : 0.0, g = T != 0 ? std::min(1.0, 0.1 * F / T) : 0.0;
-            queue.push_back("UPDATE CarManufactor SET Moral = Moral - (0.075 * " + doubleToString(f) + " + 0.1 * " +
-                            doubleToString(g) + ") WHERE Company_ID = 0");
-            queue.push_back("UPDATE CompanyList SET FurloughedEmployees = FurloughedEmployees - " +
-                            intToString(static_cast<int>(0.1 * F)) + " WHERE ID = 0");
+            const double wf = written(doubleToString(f)), wg = written(doubleToString(g));
+            const int back = static_cast<int>(0.1 * F);
+            queue.push_back([&, wf, wg, back] {
+                run("UPDATE CarManufactor SET Moral = Moral - (0.075 * ? + 0.1 * ?) WHERE Company_ID = 0", {wf, wg});
+                run("UPDATE CompanyList SET FurloughedEmployees = FurloughedEmployees - ? WHERE ID = 0", {back});
+            });
         }
 
         if (benefits) {
@@ -135,30 +156,26 @@ void GameData::MoralProcessor() {
             }
             st.FreeQuery();
             for (const auto& [id, v] : companies) {
-                const std::string c = intToString(id);
-                auto add = [&](int i) { return floatToString(v[i]); };
-                queue.push_back("UPDATE CarManufactor SET Moral = Moral + " + add(0) + " WHERE Company_ID = " + c);
-                queue.push_back("UPDATE BranchInfo SET Employee_Moral = Employee_Moral + " + add(1) + " WHERE Company_ID = " + c);
-                for (const char* design : {"CarInfo SET Moral = Moral + %s WHERE Completion_Time > 0",
-                                           "ChassisInfo SET Moral = Moral + %s WHERE Finished_Turns > 0",
-                                           "EngineInfo SET Moral = Moral + %s WHERE finDate > 0",
-                                           "GearboxInfo SET Moral = Moral + %s WHERE Finish_Turns > 0"}) {
-                    std::string sql = std::string("UPDATE ") + design;
-                    sql.replace(sql.find("%s"), 2, add(2));
-                    queue.push_back(sql + " AND Status = 1 AND Engineers > 0 AND Company_ID = " + c);
-                }
-                if (id == 0)
-                    queue.push_back("UPDATE Researching SET Moral = Moral + " + add(2) + " WHERE Employees > 0");
-                queue.push_back("UPDATE Marketing SET Moral = Moral + " + add(3) + " WHERE CompanyID = " + c +
-                                " AND Employees > 0");
-                queue.push_back("UPDATE CompanyList SET ADMIN_MORAL = ADMIN_MORAL + " + add(4) + " WHERE ID = " + c);
+                double add[5];
+                for (int i = 0; i < 5; ++i) add[i] = written(floatToString(v[i]));
+                const int c = id;
+                queue.push_back([&, c, a0 = add[0], a1 = add[1], a2 = add[2], a3 = add[3], a4 = add[4]] {
+                    run("UPDATE CarManufactor SET Moral = Moral + ? WHERE Company_ID = ?", {a0, c});
+                    run("UPDATE BranchInfo SET Employee_Moral = Employee_Moral + ? WHERE Company_ID = ?", {a1, c});
+                    for (const char* design : {"CarInfo SET Moral = Moral + ? WHERE Completion_Time > 0",
+                                               "ChassisInfo SET Moral = Moral + ? WHERE Finished_Turns > 0",
+                                               "EngineInfo SET Moral = Moral + ? WHERE finDate > 0",
+                                               "GearboxInfo SET Moral = Moral + ? WHERE Finish_Turns > 0"})
+                        run(std::string("UPDATE ") + design + " AND Status = 1 AND Engineers > 0 AND Company_ID = ?",
+                            {a2, c});
+                    if (c == 0) run("UPDATE Researching SET Moral = Moral + ? WHERE Employees > 0", {a2});
+                    run("UPDATE Marketing SET Moral = Moral + ? WHERE CompanyID = ? AND Employees > 0", {a3, c});
+                    run("UPDATE CompanyList SET ADMIN_MORAL = ADMIN_MORAL + ? WHERE ID = ?", {a4, c});
+                });
             }
         }
 
-        for (const auto& sql : queue) {
-            working = sql;
-            st.SqlStatement(sql);
-        }
+        for (const auto& write : queue) write();
         static const std::pair<const char*, const char*> kClamps[] = {
             {"a", "BranchInfo SET Employee_Moral = MIN(100, MAX(0, Employee_Moral)) WHERE Employee_Moral NOT BETWEEN 0 AND 100"},
             {"b", "CarInfo SET Moral = MIN(100, MAX(0, Moral)) WHERE Moral NOT BETWEEN 0 AND 100"},

@@ -1,6 +1,8 @@
 // The turn events file: replaying the world from the city script's year to the start
 // year, and applying the start month's events to a new game.
+#include <cmath>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -34,6 +36,98 @@ std::optional<std::string> readTurnEvents(GameServices& services) {
     if (mod.active && mod.chosenMapHasTurnEvents && !mod.chosenMapTurnEventsFile.empty())
         return services.readResource("Mod", mod.chosenMapTurnEventsFile);
     return services.readResource("General", "TurnEvents.xml");
+}
+
+// The monthly city growth of a replay, done in memory: the cities' growing columns are read
+// once, grown month by month with the arithmetic of GameData::processCityGrowth, and written
+// once; before an event that changes one of those columns the grown values are written and
+// read again afterwards, so events and growth keep their order. Cities holding a value that
+// is not a number grow in SQL as before.
+class CityGrowthReplay {
+public:
+    explicit CityGrowthReplay(GameData& gd) : gd_(gd) {}
+    ~CityGrowthReplay() { flush(); }
+
+    void month() {
+        if (!loaded_ && !bySql_) load();
+        if (bySql_) {
+            gd_.processCityGrowth();
+            return;
+        }
+        for (City& c : cities_) {
+            const double eco = 1 + (c.ecoGrowth + c.ecoBonus - 1) / 12.0;
+            c.population = c.population * (1 + (c.popGrowth + c.popBonus - 1) / 12.0);
+            c.capita = c.capita * eco;
+            c.infrastructure = c.infrastructure * eco;
+            c.skill = c.skill * eco;
+            const double wage = c.wage * eco;
+            c.wage = std::isnan(wage) ? wage : wage > 1 ? wage : 1;  // MAX(1, wage)
+        }
+        grown_ = true;
+    }
+
+    // Writes the grown columns; the next month reads the cities again.
+    void flush() {
+        if (grown_) {
+            gd_.guarded("processCityGrowth", [&] {
+                db::Query write = gd_.query("UPDATE CitiesInfo SET City_POPULATION = ?, City_CAP = ?, City_INF = ?, "
+                                            "City_SKILL = ?, City_WAGE = ? WHERE rowid = ?", {0, 0, 0, 0, 0, 0});
+                for (const City& c : cities_) {
+                    write.rebind({number(c.population), number(c.capita), number(c.infrastructure), number(c.skill),
+                                  number(c.wage), c.rowId});
+                    write.run();
+                }
+            }, true);
+        }
+        grown_ = loaded_ = false;
+        cities_.clear();
+    }
+
+private:
+    struct City {
+        std::int64_t rowId = 0;
+        double population = 0, popGrowth = 0, popBonus = 0, capita = 0, ecoGrowth = 0, ecoBonus = 0,
+               infrastructure = 0, skill = 0, wage = 0;
+    };
+    // SQL keeps no NaN: such a result is stored as NULL.
+    static db::Value number(double v) { return std::isnan(v) ? db::Value(nullptr) : db::Value(v); }
+
+    void load() {
+        bool ok = gd_.guarded("processCityGrowth", [&] {
+            static const char* const kColumns[] = {"City_POPULATION", "City_POPGROWTH", "PopGrowthBonus",
+                                                   "City_CAP",        "City_ECOGROWTH", "EcoGrowthBonus",
+                                                   "City_INF",        "City_SKILL",     "City_WAGE"};
+            std::string sql = "SELECT rowid";
+            for (const char* column : kColumns) sql += std::string(", ") + column;
+            for (const char* column : kColumns) sql += std::string(", typeof(") + column + ") IN ('integer', 'real')";
+            sql += " FROM CitiesInfo";
+            for (db::Query q = gd_.query(sql); q.next();) {
+                for (int i = 0; i < 9; ++i)
+                    if (q.integer(10 + i) == 0) bySql_ = true;
+                City c;
+                c.rowId = q.int64(0);
+                double* v[] = {&c.population, &c.popGrowth, &c.popBonus, &c.capita, &c.ecoGrowth,
+                               &c.ecoBonus,   &c.infrastructure, &c.skill, &c.wage};
+                // Integers above 2^53 widen as SQLite widens them.
+                for (int i = 0; i < 9; ++i) *v[i] = q.real(1 + i);
+                cities_.push_back(c);
+            }
+        }, true);
+        if (!ok) bySql_ = true;
+        if (bySql_) cities_.clear();
+        loaded_ = true;
+    }
+
+    GameData& gd_;
+    std::vector<City> cities_;
+    bool loaded_ = false, grown_ = false, bySql_ = false;
+};
+
+// True when a month's world events change a growing city column (infrastructure).
+bool changesGrowingColumns(XmlNode* worldEvents) {
+    for (XmlNode* c = xml::child(worldEvents, "cityChange"); c; c = xml::next(c))
+        if (xml::attrOrNull(c, "infChange")) return true;
+    return false;
 }
 
 struct EventRules {
@@ -140,6 +234,7 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
         XmlNode* root = doc.root("Evts");
         if (!root) throw std::runtime_error("no Evts root");
         int y = scriptYear - 1;
+        CityGrowthReplay growth(*this);
         XmlNode* walk = xml::child(root, "year");
         while (y < startYear) {
             while (walk && yearOf(walk) != y) {
@@ -152,6 +247,7 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
             for (int month = 1; month <= 12; ++month) {
                 if (XmlNode* turn = monthElement(walk, month)) {
                     applyGameEvents(*this, xml::child(turn, "GameEvts"), {true, false, &office});
+                    if (changesGrowingColumns(xml::child(turn, "WorldEvts"))) growth.flush();
                     applyWorldEvents(*this, xml::child(turn, "WorldEvts"), true);
                     if (XmlNode* news = xml::child(turn, "NewsEvts")) {
                         monthNews.clear();
@@ -159,7 +255,7 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
                     }
                 }
                 os::pumpWindowMessage();
-                processCityGrowth();
+                growth.month();
             }
             ++y;
             bool modApplied = false;
@@ -167,6 +263,7 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
             if (mod.active && mod.chosenMapHasCityFiles) {
                 for (const auto& [year, file] : mod.chosenMapCityFiles)
                     if (year == y) {
+                        growth.flush();  // the script replaces growth rates
                         updateCityData(file);
                         modApplied = true;
                     }
@@ -174,7 +271,10 @@ void GameData::customeryearinterpolator(int scriptYear, int startYear) {
             if (!modApplied)
                 if (const MapInfo* map = services_->selectedMap())
                     for (const auto& [year, file] : map->CityScriptChanges)
-                        if (year == y) updateCityData(file);
+                        if (year == y) {
+                            growth.flush();
+                            updateCityData(file);
+                        }
         }
         if (office.empty() && walk) {
             for (XmlNode* turn = xml::child(xml::next(walk), "turn");

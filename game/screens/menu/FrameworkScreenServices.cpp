@@ -150,9 +150,25 @@ bool FrameworkScreenServices::tutorialAutoPlay() { return of_.tutorialVoiceAutoP
 
 void FrameworkScreenServices::setTutorialAutoPlay(bool on) { of_.tutorialVoiceAutoPlay = on; }
 
-int FrameworkScreenServices::tutorialStep() { return of_.tutorialStep; }
+int FrameworkScreenServices::tutorialStep() { return of_.tutorialStep(); }
 
-void FrameworkScreenServices::setTutorialStep(int step) { of_.tutorialStep = step; }
+void FrameworkScreenServices::setTutorialStep(int step) { of_.setTutorialStep(step); }
+
+void FrameworkScreenServices::showMenuTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->showMenuStep(step, *sheet);
+}
+
+void FrameworkScreenServices::highlightMenuTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->highlightMenuStep(step, *sheet);
+}
+
+void FrameworkScreenServices::showNewGameTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->showNewGameStep(step, *sheet);
+}
+
+void FrameworkScreenServices::highlightNewGameTutorialStep(gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->highlightNewGameStep(*sheet);
+}
 
 void FrameworkScreenServices::pulseTutorialHighlights(gui::Sheet* sheet) {
     if (!sheet) return;

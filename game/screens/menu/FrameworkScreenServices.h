@@ -1,7 +1,7 @@
 #pragma once
 // The menu screens' services over the running framework, the game data and the screen
-// manager. Services the framework does not offer yet (the tutorial system's steps,
-// the context help, a save deletion requested by another screen) do nothing here.
+// manager. Services the framework does not offer yet (a save deletion requested by
+// another screen) do nothing here.
 // Screen changes are only recorded: the state carries them out at the end of its
 // update, so no screen is torn down while one of its handlers still runs.
 #include <string>
@@ -66,13 +66,12 @@ public:
 
     int tutorialStep() override;
     void setTutorialStep(int step) override;
-    void showMenuTutorialStep(int, gui::Sheet*) override {}
-    void highlightMenuTutorialStep(int, gui::Sheet*) override {}
-    void showNewGameTutorialStep(int, gui::Sheet*) override {}
-    void highlightNewGameTutorialStep(gui::Sheet*) override {}
+    void showMenuTutorialStep(int step, gui::Sheet* sheet) override;
+    void highlightMenuTutorialStep(int step, gui::Sheet* sheet) override;
+    void showNewGameTutorialStep(int step, gui::Sheet* sheet) override;
+    void highlightNewGameTutorialStep(gui::Sheet* sheet) override;
     void pulseTutorialHighlights(gui::Sheet* sheet) override;
     void clearTutorialStarters() override;
-    void setupMenuHelpButtons(gui::Sheet*) override {}
 
     void createBrowserWindows(gui::Sheet* sheet) override;
     void attachBrowser(int browser, gui::Sheet* sheet, const std::string& window, const std::string& image,

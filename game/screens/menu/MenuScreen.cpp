@@ -13,6 +13,7 @@
 #include "screens/menu/NewGameOptionsForm.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/menu/UiServices.h"
 
 namespace menu {
 
@@ -58,7 +59,8 @@ void MenuScreen::enter() {
     // Rivals of the next game draw on the player's best sellers of earlier games.
     data_.readAICarDesignSliders();
     if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreWindows(); });
-    s_.setupMenuHelpButtons(sheet_.get());
+    help_ = std::make_unique<ui::MainMenuHelp>(screenHelpServices(s_));
+    help_->setupHelpButtons(*sheet_);
     s_.clearTutorialStarters();
 }
 
@@ -68,6 +70,7 @@ void MenuScreen::exit() {
         s_.detachBrowser(b);
     }
     sheet_.reset();
+    help_.reset();
     logMessage("Leaving MenuState...");
 }
 
@@ -86,6 +89,7 @@ void MenuScreen::createGUI() {
     guiGuarded([&] {
         need<gui::TextBox>(sh, "TextBox_SaveName_Win_NewGame").setDefaultFont(s_.getFontName(1, 12));
         need<gui::TextBox>(sh, "TextBox_NewGame_Advance_StartingMoney").setDefaultFont(s_.getFontName(1, 12));
+        ui::localizeMenuState(screenTextContext(s_, [this] { return customLayout(); }), sh);
 
         auto click = [&](const char* name, std::function<void()> f) {
             need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [f](const gui::EventArgs&) { f(); });

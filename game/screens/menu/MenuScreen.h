@@ -12,6 +12,9 @@
 
 class GameData;
 class ScreenServices;
+namespace ui {
+class MainMenuHelp;
+}
 
 namespace menu {
 
@@ -97,6 +100,8 @@ private:
     ScreenServices& s_;
     GameData& data_;
     std::unique_ptr<gui::Sheet> sheet_;
+    // One per visit: created at enter, deleted at exit after the sheet that calls it.
+    std::unique_ptr<ui::MainMenuHelp> help_;
     bool quit_ = false;
     int intro_ = 0;
     bool pending_ = false;

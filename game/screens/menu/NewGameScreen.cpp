@@ -12,6 +12,7 @@
 #include "screens/menu/HelpMenu.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/menu/UiServices.h"
 #include "screens/menu/WorldMapRules.h"
 
 namespace menu {
@@ -107,6 +108,7 @@ void NewGameScreen::createGUI() {
         };
         for (const char* t : {"TextBox_PC_CompanysName", "TextBox_PC_PlayerName"})
             need<gui::TextBox>(sh, t).setDefaultFont(s_.getFontName(1, 12));
+        ui::localizeNewGameState(screenTextContext(s_, [this] { return customLayout(); }), sh);
         click("Button_Open_Game_MenuPanel", [this](const std::string&) { toggleGameMenu(); });
         click("Button_Return_Back", [this](const std::string&) { onReturnToMenu(); });
         click("Button_GameMenu_Return", [this](const std::string&) { toggleGameMenu(); });
@@ -505,8 +507,12 @@ void NewGameScreen::handleTutorialOffer(const std::string& widget) {
             tutorialStep_ = 3;
             s_.setTutorialStep(3);
         } else if (widget == "Button_MainTutorial_Start_No") {
+            // Declining turns the tutorials off, so the offer does not come back.
             s_.setTutorialStep(-1);
+            s_.setTutorialsEnabled(false);
             need(sh, "Window_MainTutorial_Start").hide();
+            need(sh, "Button_MenuTutorials_StartTutorial").show();
+            need(sh, "Button_MenuTutorials_StopTutorial").hide();
         }
     });
 }

@@ -152,7 +152,7 @@ bool NewGameState::keyReleased(const OIS::KeyEvent& e) {
     if (keyReleaseGuard_) return true;
     if (screen_->creatorOpen()) {
         if (e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
-    } else if (e.key == OIS::KC_F11 && !of.settings.disableHotkeys && of.tutorialStep == -1) {
+    } else if (e.key == OIS::KC_F11 && !of.settings.disableHotkeys && of.tutorialStep() == -1) {
         of.saveCustomGUILayout(2, screen_->sheet(), false);
     }
     return true;

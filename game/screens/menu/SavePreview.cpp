@@ -4,6 +4,8 @@
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteException.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ SavePreview previewSaveGame(const std::string& path) {
     // Read-only and without creating: a preview must leave the file exactly as it is.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         logMessage("preview: cannot open " + path);
+        sqlite3_close(db);
+        return p;
+    }
+    try {
+        db::SQLiteDatabase::GuardConnection(db);
+    } catch (const db::SQLiteException& e) {
+        logMessage("preview: " + e.GetErrorDescription());
         sqlite3_close(db);
         return p;
     }

@@ -97,8 +97,6 @@ public:
     virtual void pulseTutorialHighlights(gui::Sheet* sheet) = 0;
     // Clears the flag of every tutorial starter ("tutStarter_Banking", ...).
     virtual void clearTutorialStarters() = 0;
-    // Binds the help buttons of the main-menu sheet to their texts.
-    virtual void setupMenuHelpButtons(gui::Sheet* sheet) = 0;
 
     // ---- browsers (0 News, 1 Chat, 2 ReportsA, 3 ReportsB) ----
     // Makes the four browser windows with their images and buttons on a sheet.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 
+#include "db/Query.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -196,4 +197,158 @@ TEST(SQLiteWrapper, RandomFunctionRepeatsForTheSameSeedAcrossTheMemoryMove) {
         return std::make_pair(st.GetColumnInt64(0), st.GetColumnInt64(1));
     };
     EXPECT_EQ(draw("a.db"), draw("b.db"));
+}
+
+TEST(SQLiteWrapper, RefusesSecondStatementsAndFileWritingSqlOnEveryConnection) {
+    TempFolder tmp;
+    const std::string file = tmp.file("game.db");
+    const std::string outside = tmp.file("outside.db");
+    struct Case {
+        const char* what;
+        std::string sql;
+    };
+    const Case refused[] = {
+        {"a second statement", "INSERT INTO T VALUES (50, 'x', 0, 0); INSERT INTO T VALUES (51, 'y', 0, 0)"},
+        {"a second statement after empty ones", "SELECT 1;; ;INSERT INTO T VALUES (52, 'w', 0, 0)"},
+        {"a second statement after a pasted id",
+         "UPDATE T SET name = 'z' WHERE id = 1; ATTACH DATABASE '" + outside + "' AS p; CREATE TABLE p.t(x)"},
+        {"attach", "ATTACH DATABASE '" + outside + "' AS p"},
+        {"attach of a memory database", "ATTACH DATABASE ':memory:' AS p"},
+        {"detach", "DETACH DATABASE main"},
+        {"vacuum into a file", "VACUUM INTO '" + outside + "'"},
+        {"temporary file folder", "PRAGMA temp_store_directory = '" + tmp.file("") + "'"},
+        {"data file folder", "PRAGMA data_store_directory = '" + tmp.file("") + "'"},
+        {"journal kept beside the file", "PRAGMA journal_mode = WAL"},
+        {"journal kept beside the file, quoted", "PRAGMA main.journal_mode = 'persist'"},
+    };
+    {
+        SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
+        SQLiteStatement st(&database);
+        fillNumbers(st, 2);
+    }
+    for (bool inMemory : {false, true}) {
+        SQLiteDatabase database(file, OpenReadWrite);
+        if (inMemory) database.MoveDatabaseToMemory();
+        SQLiteStatement st(&database);
+        for (const Case& c : refused) {
+            SCOPED_TRACE(std::string(c.what) + (inMemory ? " (in memory)" : " (on file)"));
+            EXPECT_THROW(st.SqlStatement(c.sql), SQLiteException);
+            EXPECT_THROW(
+                {
+                    st.Prepare(c.sql);
+                    st.FetchRow();
+                },
+                SQLiteException);
+            st.FreeQuery();
+            EXPECT_FALSE(fs::exists(outside));
+            EXPECT_FALSE(fs::exists(file + "-wal"));
+            st.Prepare("SELECT COUNT(*) || '/' || group_concat(name) FROM T");
+            ASSERT_TRUE(st.FetchRow());
+            EXPECT_EQ(st.GetColumnString(0), "2/n1,n2") << "nothing of a refused text ran";
+            st.FreeQuery();
+            st.Prepare("SELECT COUNT(*) FROM pragma_database_list");
+            ASSERT_TRUE(st.FetchRow());
+            EXPECT_EQ(st.GetColumnInt(0), 1);
+            st.FreeQuery();
+        }
+    }
+}
+
+TEST(SQLiteWrapper, OneStatementWithItsSemicolonCommentsAndTheGamesPragmasStillRuns) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    st.SqlStatement("CREATE TABLE T (id INTEGER PRIMARY KEY, name TEXT);  ");
+    st.SqlStatement("INSERT INTO T VALUES (1, 'a; b');  -- the separator inside a text is data\n");
+    st.SqlStatement("/* leading comment */ INSERT INTO T VALUES (2, 'c');;");
+    st.SqlStatement("   ");
+    st.SqlStatement(";; INSERT INTO T VALUES (3, 'd');");
+    for (const char* pragma : {"PRAGMA synchronous=OFF;", "PRAGMA cache_size=80000;", "PRAGMA journal_mode",
+                               "PRAGMA quick_check"})
+        EXPECT_NO_THROW(st.SqlStatement(pragma)) << pragma;
+    st.Prepare("SELECT group_concat(name, '|') FROM T; ");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnString(0), "a; b|c|d");
+    st.Prepare("SELECT COUNT(*) FROM pragma_table_info('T')");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnInt(0), 2);
+    st.FreeQuery();
+    // Savepoints undo with two statements of their own.
+    {
+        Savepoint undone(st, "undone");
+        st.SqlStatement("DELETE FROM T");
+    }
+    st.Prepare("SELECT COUNT(*) FROM T");
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnInt(0), 3);
+    st.FreeQuery();
+    EXPECT_EQ(database.pendingTransactions(), "no open transaction\n");
+TEST(SQLiteQuery, BoundValuesAreDataNeverSql) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 3);
+    const std::string hostile = "x'); DROP TABLE T; --";
+    run(database, "INSERT INTO T (id, name, big, real) VALUES (?, ?, ?, ?)", {4, hostile, 9000000000LL, 0.25});
+    run(database, "INSERT INTO T (id, name, big, real) VALUES (?, ?, ?, ?)", {5, nullptr, -1, 2.0f});
+    EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T", {}), 5);
+    Query q(database, "SELECT name, big, real, name IS NULL FROM T WHERE id >= ? ORDER BY id", {4});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(0), hostile);
+    EXPECT_EQ(q.int64(1), 9000000000LL);
+    EXPECT_EQ(q.real(2), 0.25);
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.isNull(0));
+    EXPECT_EQ(q.text(0), "");
+    EXPECT_EQ(q.integer(1), -1);
+    EXPECT_EQ(q.integer(3), 1);
+    EXPECT_FALSE(q.next());
+    EXPECT_THROW(q.integer(0), SQLiteException) << "no current row";
+    EXPECT_EQ(readReal(database, "SELECT real FROM T WHERE id = ?", {42}, -7.5), -7.5) << "no row: the fallback";
+}
+
+TEST(SQLiteQuery, StatementsAreKeptAndReusedPerSqlText) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 3);
+    const std::string update = "UPDATE T SET big = big + ? WHERE id = ?";
+    sqlite3_stmt* first = database.takeStatement(update);
+    database.giveBackStatement(update, first);
+    EXPECT_EQ(database.takeStatement(update), first) << "the idle statement is lent again";
+    database.giveBackStatement(update, first);
+    {
+        // One statement for every row of a loop: rebind and run again.
+        Query q(database, update, {1, 1});
+        q.run();
+        for (int id = 2; id <= 3; ++id) {
+            q.rebind({id * 10, id});
+            q.run();
+        }
+        // The same text while the first is lent: a second statement, freed when given back.
+        Query nested(database, "SELECT big FROM T WHERE id = ?", {2});
+        Query same(database, "SELECT big FROM T WHERE id = ?", {3});
+        ASSERT_TRUE(nested.next());
+        ASSERT_TRUE(same.next());
+        EXPECT_EQ(nested.int64(0), 10000000020LL);
+        EXPECT_EQ(same.int64(0), 15000000030LL);
+    }
+    EXPECT_EQ(database.cachedStatements(), 2u);
+    EXPECT_EQ(readInt64(database, "SELECT big FROM T WHERE id = ?", {1}), 5000000001LL);
+}
+
+TEST(SQLiteQuery, WrongUseThrowsAndLeavesTheCacheUsable) {
+    TempFolder tmp;
+    SQLiteDatabase database(tmp.file("q.db"), OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 2);
+    EXPECT_THROW(run(database, "UPDATE T SET big = ? WHERE id = ?", {1}), SQLiteException) << "too few values";
+    EXPECT_THROW(run(database, "UPDATE T SET big = 1; DROP TABLE T", {}), SQLiteException) << "two statements";
+    EXPECT_THROW(run(database, "INSERT INTO T (id) VALUES (?)", {1}), SQLiteException) << "constraint";
+    EXPECT_THROW(run(database, "SELEC ?", {1}), SQLiteException);
+    EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T WHERE id > ?", {0}), 2);
+    // Statements kept for the file connection are not used on its memory copy.
+    database.MoveDatabaseToMemory();
+    EXPECT_EQ(database.cachedStatements(), 0u);
+    run(database, "INSERT INTO T (id) VALUES (?)", {3});
+    EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T WHERE id > ?", {0}), 3);
+    database.Close();
+    EXPECT_THROW(run(database, "SELECT ?", {1}), SQLiteException);
 }

@@ -41,6 +41,41 @@ TEST_F(LoadGame, LoadsWhatWasSaved) {
     EXPECT_EQ(dumpFile(path), saved);
 }
 
+// The difficulty divisor and year factor, by setting and by years since 1899 (k): the
+// factor is k x 0.005, plus 0.15 at difficulty 1 and 0.25 above, while k is below 175 at
+// difficulty 0 and below 150 otherwise; beyond that it keeps its value.
+TEST_F(LoadGame, DifficultyDivisorAndYearFactor) {
+    struct Row {
+        int difficulty, year, divisor;
+        float factor;
+    } rows[] = {
+        {0, 1950, 30, static_cast<float>(51 * 0.005)},
+        {0, 2073, 30, static_cast<float>(174 * 0.005)},
+        {0, 2074, 30, 7.0f},
+        {1, 1950, 20, static_cast<float>(51 * 0.005 + 0.15)},
+        {1, 2048, 20, static_cast<float>(149 * 0.005 + 0.15)},
+        {1, 2049, 20, 7.0f},
+        {2, 1925, 10, static_cast<float>(26 * 0.005 + 0.25)},
+        {2, 2048, 10, static_cast<float>(149 * 0.005 + 0.25)},
+        {2, 2049, 10, 7.0f},
+        {3, 1925, 10, static_cast<float>(26 * 0.005 + 0.25)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.difficulty) + " in " + std::to_string(row.year));
+        execOnFile(path, "UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(row.difficulty) +
+                             "' WHERE GameInfo_Varible = 'Difficulty_Setting'; UPDATE GameInfo SET GameInfo_Data = '" +
+                             std::to_string(row.year) + "' WHERE GameInfo_Varible = 'Current_Year'");
+        newGameData();
+        gd->difficultyDivisor = 0;
+        gd->difficultyYearFactor = 7.0f;  // kept beyond the year bounds
+        std::string message;
+        ASSERT_EQ(gd->loadDB("Saved.db", message), 0) << message;
+        EXPECT_EQ(gd->difficultyDivisor, row.divisor);
+        EXPECT_EQ(gd->difficultyYearFactor, row.factor);
+        gd.reset();
+    }
+}
+
 TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
     struct Case {
         const char* name;
@@ -113,7 +148,8 @@ TEST_F(LoadGame, NamesFromInsideTheSaveStayInsideTheUserFolders) {
 
     newGameData();
     EXPECT_EQ(gd->loadDB("../Saved.db", message), 3);
-    EXPECT_TRUE(gd->deleteSaveGame("../../precious/keep.txt"));
+    gd->deleteSaveGame("../../precious/keep.txt");
+    EXPECT_TRUE(logged("Refusing to delete a save whose name is not a plain file name: ../../precious/keep.txt"));
     EXPECT_EQ(readFile(root + "precious/keep.txt"), "keep");
 }
 
@@ -129,6 +165,19 @@ TEST_F(LoadGame, OptionsMissingFromOldSavesTakeTheirDefaults) {
     EXPECT_FLOAT_EQ(gd->contractUnitPriceMod, 1.0f);
     EXPECT_FLOAT_EQ(gd->customerFluctuation, 1.0f);
     EXPECT_EQ(services->step, -1);
+}
+
+TEST_F(LoadGame, ALoadedGameStillUndoesAFailedMonthStep) {
+    std::string message;
+    ASSERT_EQ(load(message), 0);
+    const std::string funds = "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0";
+    const std::string before = value(funds);
+    bool ok = gd->monthStep("a step failing half way", [&] {
+        gd->exec("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - 1000 WHERE ID = 0");
+        gd->exec("UPDATE NoSuchTable SET x = 1");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(value(funds), before) << "the first write of the failed step was kept";
 }
 
 }  // namespace

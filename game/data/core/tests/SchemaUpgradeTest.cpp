@@ -70,6 +70,31 @@ TEST_F(SchemaUpgrade, RunsTheStepsOfTheSavesVersion) {
     }
 }
 
+// Saves from 12500011 to 125001104 get their manufacturing growth repaired: a growth below
+// 0.9 becomes 1.0, and where it was below 0.9 a manufacturing level below 1 becomes 30.
+TEST_F(SchemaUpgrade, ManufacturingGrowthIsRepairedOnlyForTheVersionsThatBrokeIt) {
+    struct Row {
+        int version;
+        bool repaired;
+    } rows[] = {{12500010, false}, {12500011, true}, {125001104, true}, {125001105, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.version);
+        makeOldSave(row.version, false);
+        execOnFile(path, "UPDATE CitiesInfo SET City_MNFGROWTH = 0.5, City_MNF = 0.5 WHERE City_ID = 1;"
+                         "UPDATE CitiesInfo SET City_MNFGROWTH = 0.5, City_MNF = 5 WHERE City_ID = 2;"
+                         "UPDATE CitiesInfo SET City_MNFGROWTH = 0.95, City_MNF = 0.5 WHERE City_ID = 3;");
+        newGameData();
+        std::string message;
+        ASSERT_EQ(gd->loadDB("Old.db", message), 0) << message;
+        const std::vector<std::string> repaired{"1.0 30.0", "1.0 5.0", "0.95 0.5"},
+            kept{"0.5 0.5", "0.5 5.0", "0.95 0.5"};
+        EXPECT_EQ(column("SELECT City_MNFGROWTH || ' ' || City_MNF FROM CitiesInfo ORDER BY City_ID"),
+                  row.repaired ? repaired : kept);
+        gd.reset();
+        std::remove(path.c_str());
+    }
+}
+
 TEST_F(SchemaUpgrade, SchedulesTheEndOfWarsWithRandomHistory) {
     makeOldSave(125001203, true);
     newGameData();

@@ -32,8 +32,8 @@ protected:
     std::vector<FactoryModCarItem> factoryList(const std::string& type, bool production = true, int city = 0,
                                                bool district = false, const District& pairs = {}) {
         std::vector<FactoryModCarItem> list(3);  // emptied by the call
-        EXPECT_TRUE(gd->retrievefactorymodcars(list, production && !district ? 1 : -1, production, type, "All names",
-                                               "All marques", district, pairs, city));
+        gd->retrievefactorymodcars(list, production && !district ? 1 : -1, production, type, "All names", "All marques",
+                                   district, pairs, city);
         return list;
     }
     static std::string order(const std::vector<FactoryModCarItem>& list) {

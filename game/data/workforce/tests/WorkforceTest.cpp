@@ -149,3 +149,23 @@ TEST_F(Workforce, BranchStaffLimitsAndDealers) {
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo WHERE Branch_ID = 1"), "1");  // no ceiling
     EXPECT_EQ(value("SELECT MAX_Dealers FROM BranchInfo WHERE Branch_ID = 2"), "10");   // no resources, no new ceiling
 }
+
+// Ids and wages read back from a save are values, never SQL: a workplace id written as
+// SQL text in a demand row stops nothing else and drops nothing.
+TEST_F(Workforce, HostileIdsInDemandRowsAreOnlyValues) {
+    branch(1, 0, 1, 100, 70);
+    branch(2, 0, 1, 100, 70);
+    gd->autoBenefits = true;
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+         "(1, 1, '0 OR 1 = 1', 0, 1, 150, 1), (2, 6, '0; DROP TABLE BranchInfo', 0, 1, '1 OR 1 = 1', 0)");
+    gd->strikeTimer();
+    EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
+              (std::vector<std::string>{"70", "70"}));
+    ActionResultRecord record;
+    record.numbers[2] = 2;
+    gd->generateSecondaryAction(10, record);
+    EXPECT_EQ(column("SELECT Employee_Wage FROM BranchInfo ORDER BY Branch_ID"),
+              (std::vector<std::string>{"100", "100"}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'BranchInfo'"), "1");
+    EXPECT_FALSE(logged("Exception"));
+}

@@ -31,6 +31,7 @@ std::map<int, std::string> readWords(const std::string& path) {
 
 FakeScreenServices::FakeScreenServices(FolderServices& game, std::string user)
     : words(readWords(VT_MENU_WORDS)), game_(game), user_(std::move(user)) {
+    tutorial.setLocalization(std::unordered_map<int, std::string>(words.begin(), words.end()), "Sans", "Mono", 0, 1);
     languageList["English"] = {"English", "English", "100", ""};
     languageList["Deutsch"] = {"Deutsch", "German", "72", ""};
 }

@@ -15,6 +15,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "gui/TextUser.h"
+#include "tutorial/TutorialSystem.h"
 
 class FakeScreenServices : public ScreenServices {
 public:
@@ -84,13 +85,14 @@ public:
     void setTutorialAutoPlay(bool) override {}
     int tutorialStep() override { return step; }
     void setTutorialStep(int s) override { step = s; }
-    void showMenuTutorialStep(int, gui::Sheet*) override {}
-    void highlightMenuTutorialStep(int, gui::Sheet*) override {}
-    void showNewGameTutorialStep(int, gui::Sheet*) override {}
-    void highlightNewGameTutorialStep(gui::Sheet*) override {}
+    // The real tutorial engine over the same words, so the steps run on the real sheets.
+    TutorialSystem tutorial;
+    void showMenuTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showMenuStep(s, *sheet); }
+    void highlightMenuTutorialStep(int s, gui::Sheet* sheet) override { tutorial.highlightMenuStep(s, *sheet); }
+    void showNewGameTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showNewGameStep(s, *sheet); }
+    void highlightNewGameTutorialStep(gui::Sheet* sheet) override { tutorial.highlightNewGameStep(*sheet); }
     void pulseTutorialHighlights(gui::Sheet*) override {}
     void clearTutorialStarters() override {}
-    void setupMenuHelpButtons(gui::Sheet*) override {}
     // The browser windows as the framework adds them, so the screens find them.
     void createBrowserWindows(gui::Sheet* sheet) override;
     void attachBrowser(int, gui::Sheet*, const std::string&, const std::string&, const std::string&) override {}

@@ -1,0 +1,80 @@
+// The rivals of a new game: their headquarters by era of the start year, and the
+// ranges of the values the AI script leaves open, by difficulty.
+#include "data/testing/DataFixture.h"
+
+namespace {
+
+class RivalSetUp : public DataFixture {};
+
+TEST_F(RivalSetUp, HeadquartersFollowTheEraOfTheStartYear) {
+    struct Row {
+        int year;
+        const char* factory;  // Value/Monthly_Cost/BuildYear/ToolYears/MaxCarsInProduction/Overall/Efficiency/Quality/Speed
+        const char* branch;   // Construction_Cost/Monthly_Cost/Max_Employees
+    } rows[] = {
+        {1929, "4000000/25000/1900/1900/10/15/15/15/15", "22000/2000/5"},
+        {1930, "10000000/250000/1930/1930/15/20/20/20/20", "425000/9000/30"},
+        {1949, "10000000/250000/1930/1930/15/20/20/20/20", "425000/9000/30"},
+        {1950, "17500000/500000/1950/1950/15/22/22/22/22", "1275000/18000/47"},
+        {1979, "17500000/500000/1950/1950/15/22/22/22/22", "1275000/18000/47"},
+        {1980, "25000000/1500000/1980/1980/15/25/25/25/25", "2200000/550000/73"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.year);
+        ASSERT_TRUE(makeGame("Era" + std::to_string(row.year), row.year, 1));
+        std::string rival = value("SELECT MIN(ID) FROM CompanyList WHERE ID != 0 AND ACTIVE = 1");
+        ASSERT_NE(rival, "");
+        EXPECT_EQ(value("SELECT Value || '/' || Monthly_Cost || '/' || BuildYear || '/' || ToolYears || '/' || "
+                        "MaxCarsInProduction || '/' || CAST(OverallVAL AS INTEGER) || '/' || "
+                        "CAST(EfficentcyVAL AS INTEGER) || '/' || CAST(QualityVAL AS INTEGER) || '/' || "
+                        "CAST(SpeedVAL AS INTEGER) FROM FactoryInfo WHERE FactoryName = 'HQ Facility' AND Company_ID = " +
+                        rival),
+                  row.factory);
+        EXPECT_EQ(value("SELECT Construction_Cost || '/' || Monthly_Cost || '/' || Max_Employees FROM BranchInfo "
+                        "WHERE Company_ID = " + rival),
+                  row.branch);
+    }
+}
+
+// A script of forty rivals that leave eight skill and image values and six design values
+// open each: in one new game per difficulty the values fill their ranges and never leave them.
+TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
+    std::string script = "<AINode>";
+    for (int id = 1; id <= 40; ++id)
+        script += "<Company ID=\"" + std::to_string(id) + "\" Name=\"Rival " + std::to_string(id) +
+                  "\" Active=\"1\" OwnerID=\"" + std::to_string(id) +
+                  "\" HQ=\"1\" Founded=\"1890\" Death=\"1990\" Logo=\"l.png\">"
+                  "<Funds OnHand=\"-1\" Credit=\"-1\" Loans=\"0\"/>"
+                  "<Skills Manufactoring=\"-1\" RnD=\"-1\" Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/>"
+                  "<Design Engine=\"-1\" Chassis=\"-1\" Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/>"
+                  "<Image GeneralGlobal=\"-1\" Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/>"
+                  "<Behavior GenericDesigner=\"0\" Rating_Performance=\"0.5\" Rating_Drivability=\"0.5\" "
+                  "Rating_Luxury=\"0.5\" Rating_Safety=\"0.5\" Rating_Fuel=\"0.5\" Rating_Power=\"0.5\" "
+                  "Rating_Cargo=\"0.5\" Rating_Dependability=\"0.5\" DesignAggression=\"0.5\" "
+                  "SellAggression=\"0.5\" BuildAggression=\"0.5\" MarketingAggression=\"0.5\" "
+                  "CostAggression=\"0.5\" QualityAggression=\"0.5\" PriceAggression=\"0.5\" "
+                  "ExpansionAggression=\"0.5\" ClusterSpace=\"0.5\" ExportDesigns=\"0.5\" "
+                  "ImportDesigns=\"0.5\"/></Company>";
+    writeFile(media + "General/AI_Tiny.xml", script + "</AINode>");
+    struct Row {
+        int difficulty;
+        const char* skills;   // lowest and highest skill or image value
+        const char* designs;  // lowest and highest design value
+    } rows[] = {{0, "10 19", "10 19"}, {1, "17 31", "15 24"}, {2, "25 44", "20 29"}};
+    const std::string skills = "SKILL_MANUFACTORING, SKILL_RND, SKILL_ADMIN, SKILL_MARKETING, SKILL_DEALER, "
+                               "IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK";
+    const std::string designs =
+        "DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, DESIGN_SAFETY";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.difficulty);
+        ASSERT_TRUE(makeGame("Open" + std::to_string(row.difficulty), 1950, row.difficulty));
+        auto range = [&](const std::string& columns) {
+            return value("SELECT CAST(MIN(MIN(" + columns + ")) AS INTEGER) || ' ' || CAST(MAX(MAX(" + columns +
+                         ")) AS INTEGER) FROM CompanyList WHERE ID != 0");
+        };
+        EXPECT_EQ(range(skills), row.skills);
+        EXPECT_EQ(range(designs), row.designs);
+    }
+}
+
+}  // namespace

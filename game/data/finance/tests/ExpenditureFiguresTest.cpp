@@ -1,0 +1,144 @@
+// The month's costs in exact figures, worked out from the cost rules: administrative
+// staff, storage and management per size of company, the quarterly dividend, the racing
+// budget under the war gate, and a rival's November bond issue.
+#include <cstdio>
+
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class ExpenditureFigures : public MarketWorld {
+protected:
+    std::int64_t company(int id, const std::string& column) {
+        return number("SELECT " + column + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    // A 32-bit real as the cost statement writes it, with six decimals.
+    static double six(float v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%f", v);
+        return std::stod(text);
+    }
+};
+
+// 1950: n = 51, so n / 6 = 8 and n / 4 = 12. The player owns itself (R = 1 + 2), has
+// SKILL_ADMIN 50, and the fixture's chassis, engine and gearbox (Status 1) are its own.
+TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompany) {
+    const float yf010 = gd->yearFactor(1.010f), yf014 = gd->yearFactor(1.014f), yf015 = gd->yearFactor(1.015f),
+                yf018 = gd->yearFactor(1.018f), yf020 = gd->yearFactor(1.020f);
+    struct Row {
+        const char* what;
+        const char* setUp;
+        std::int64_t staff, branches, factories, cars, reserve;
+    } rows[] = {
+        {"no staff, branches, factories or vehicles", "", 0, 0, 0, 0, 0},
+        {"two branches of 10 employees",
+         "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
+         "(1, 0, 1, 10, 10, 100), (2, 0, 2, 10, 10, 100)",
+         20, 2, 0, 0, 0},
+        {"two finished factories and one being built",
+         "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) VALUES "
+         "(1, 0, 1, 0, 0), (2, 0, 2, 0, -1), (3, 0, 3, 0, 4)",
+         0, 0, 2, 0, 0},
+        {"a vehicle, a line of 45 with 65 in reserve and 30 in storage",
+         "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Current_Employees, Wages, "
+         "Reserve, CurrentMonth_Build, Unit_Cost) VALUES (1, 0, 1, 9, 1, 45, 0, 65, 0, 0); "
+         "INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 0, 1, 2, 30)",
+         45, 0, 0, 1, 95},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM BranchInfo; DELETE FROM FactoryInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; "
+            "DELETE FROM CarInfo");
+        if (row.cars) car(1, 0, 60, 1000);
+        if (*row.setUp) sql(row.setUp);
+        gd->makeExpenditures();
+
+        // Staff size: 3 x yf(1.018) x (1 + 2) / 3 + staff / 20 + 12, then 12 a branch beyond the
+        // first, 25 a finished factory beyond the first, then n / 6 plus the count for each kind of
+        // component and n / 4 plus the count of vehicles (one of each component here).
+        std::int64_t a = static_cast<std::int64_t>(static_cast<float>(1 * 3 * yf018) * (1 + 2) / 3.0 + (row.staff / 20) + 12);
+        if (row.branches > 0) a = static_cast<std::int64_t>(static_cast<float>((row.branches * 12 - 12) * yf010 * 1 + 1 + a));
+        if (row.factories > 0) a = static_cast<std::int64_t>(static_cast<float>((row.factories - 1) * 25 * yf015 * 1 + 1 + a));
+        for (int kind = 0; kind < 3; ++kind) a = static_cast<std::int64_t>(static_cast<float>((1 + 51 / 6) * 1 + a));
+        a = static_cast<std::int64_t>(static_cast<float>((row.cars + 51 / 4) * 1 + a));
+        EXPECT_EQ(company(0, "ADMIN_EMPS"), a);
+
+        // Storage: yf(1.020) x 500 x (reserve / 30, whole thirties).
+        EXPECT_EQ(company(0, "COST_STORAGE"),
+                  static_cast<std::int64_t>(static_cast<float>(yf020 * 500 * static_cast<float>(row.reserve / 30))));
+
+        // Management: X - SKILL_ADMIN / 100 x Y / 10 + Z x R / 3, with F factories and B branches.
+        const float F1 = static_cast<float>(row.factories + 1), B = static_cast<float>(row.branches);
+        const double X = six(F1 * 650 * yf014 * 1 + B * 200 * yf014 * 1);
+        const double Y = six(F1 * 750 * 1 + B * 250 * 1);
+        const double Z = six((F1 * 60 * 1 + B * 35 * 1) * (1950 - 1899));
+        EXPECT_EQ(company(0, "COST_MANAGEMENT"), static_cast<std::int64_t>((X - 0.5 * (Y / 10)) + Z * (3 / 3.0)));
+    }
+}
+
+TEST_F(ExpenditureFigures, DividendsInTheQuarterMonthsAndRacingOnlyInPeace) {
+    sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 2, STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 200 WHERE ID = 0");
+    // 1200 over months 3 to 8 (DeathMonth 9): 1200 / (9 - 3) = 200 a month within them.
+    sql("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding, StartMonth, DeathMonth) VALUES (1, 1, 0, 1200, 3, 9)");
+    struct Row {
+        int month;
+        int governSum;  // the sum of City_GOVERN over the three cities
+        std::int64_t dividend, racing;
+    } rows[] = {
+        {2, 3, 2 * (1000 - 200), 0},  // racing not yet started
+        {3, 3, 0, 1200 / (9 - 3)},
+        {5, 3, 2 * (1000 - 200), 1200 / (9 - 3)},
+        {6, 0, 0, 1200 / (9 - 3)},  // a sum of 0 still pays
+        {8, -1, 2 * (1000 - 200), 0},  // a country at war: no racing costs
+        {9, 3, 0, 0},                  // past the last month
+        {11, 3, 2 * (1000 - 200), 0},
+        {12, 3, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.month);
+        gd->currentTurn = row.month;
+        sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE CitiesInfo SET City_GOVERN = " +
+            std::to_string(row.governSum - 2) + " WHERE City_ID = 3");
+        gd->makeExpenditures();
+        EXPECT_EQ(company(0, "COST_DIVIDEND_PAYOUT"), row.dividend);
+        EXPECT_EQ(company(0, "COST_TURN_RACING"), row.racing);
+    }
+}
+
+TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferInNovember) {
+    gd->currentTurn = 11;
+    sql("UPDATE CompanyList SET CREDIT = 8, EQUITY = 500000, FUNDS_ONHAND = 100000 WHERE ID = 1");
+    // Next year's principal 200000 is above 0.9 x 100000.
+    const std::string nextYearsBond = "DELETE FROM Bonds; INSERT INTO Bonds (IndexID, CompID, BONDS, ISSUED, MATURITY, "
+                                      "COUPONPAYOUT, COUPONRATE) VALUES (1, 1, 200000, 1940, 1951, 5000, 0.05)";
+    sql(nextYearsBond);
+    GameData::BondOffer bond;
+    gd->generateBond(1, bond);
+    ASSERT_GT(bond.amount, 0);
+    gd->random().seed(77);
+    RandomGenerator twin;
+    twin.seed(77);
+    gd->makeExpenditures();
+
+    const float s = static_cast<float>(twin.nextRealExclusive(0.75) + 0.25);
+    const std::int64_t amount = (bond.amount / 10) * 5;
+    const int term = static_cast<int>((bond.term - 1) * s + 1);
+    const float rate = bond.couponRate + (s * s + 0.25f) / 40;
+    ASSERT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE CompID = 1 AND ISSUED = 1950"), "1");
+    EXPECT_EQ(number("SELECT BONDS FROM Bonds WHERE ISSUED = 1950"), amount);
+    EXPECT_EQ(number("SELECT MATURITY FROM Bonds WHERE ISSUED = 1950"), 1950 + term);
+    EXPECT_EQ(number("SELECT COUPONPAYOUT FROM Bonds WHERE ISSUED = 1950"), static_cast<std::int64_t>(amount * rate));
+    EXPECT_EQ(company(1, "FUNDS_ONHAND"), 100000 + amount);
+    // The month's bond payment is next year's principal, taken before the issue.
+    EXPECT_EQ(company(1, "BONDPAYMENT"), 200000);
+
+    // In any other month, and for a rival with cash enough, nothing is issued.
+    for (auto [month, funds] : {std::pair{10, 100000}, std::pair{11, 300000}}) {
+        sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
+        gd->currentTurn = month;
+        gd->makeExpenditures();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), "0") << month << " " << funds;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// The month's market in exact figures: three cities (offers in two), the player and one
+// rival, three designs. The expected figures below are worked from the market's rules
+// line by line; the random draws are those of a second generator seeded like the game's
+// and drawn in the market's order (one swing per city, two per scored offer, one or two
+// per allocated offer).
+#include <algorithm>
+#include <cmath>
+
+#include "base/FastPow.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+// What the world gives one offer, as set up in the fixture below.
+struct OfferWorld {
+    int index;
+    bool player;
+    int rating, quality;     // all ratings, and Rating_Quality
+    int unitCost, price, topSpeed;
+    double imageSum;         // IMAGE_WORK + IMAGE_QUALITY + IMAGE_RACING + 5 x IMAGE_GLOBAL_GENERAL
+    double racingImage;
+    int staffing, morale, dealersTerm, salesTerm, focusTerm;
+    double focus;            // the branch's Focus
+    double marketing;        // the company's marketing strength in the city
+    double qualityFactor;
+    int city;                // 2 or 3
+};
+
+struct OfferFigures {
+    std::int32_t score = 0;
+    double band = 0, priceFactor = 1, speedFactor = 1, marketUnits = 0, staffFactor = 0, costDivisor = 0;
+    bool dumping = false;
+    std::int64_t units = 0;
+    std::int32_t usedSold = 0;
+};
+
+class MarketFigures : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->moneyBooster = 1.0f;
+        gd->populationBooster = 1.0f;
+        gd->customerFluctuation = 1.0f;
+        // City 1 has no offers and no inflation (its swing, 0, is still drawn). City 2: region 2, government 1.
+        // City 3: half the people, capita 3000, government 0, region 1, gas 0.5, inflation 80.
+        sql("UPDATE CitiesInfo SET REGION = 4, City_INF = 0 WHERE City_ID = 1; UPDATE CitiesInfo SET REGION = 2 WHERE City_ID = 2; "
+            "UPDATE CitiesInfo SET REGION = 1, City_POPULATION = 1000000, City_CAP = 3000, City_GOVERN = 0, "
+            "City_GAS = 0.5, City_INF = 80 WHERE City_ID = 3");
+        sql("UPDATE CarTypes SET Rating_Performance = 0.5, Rating_Drivability = 0.5, Rating_Luxury = 0.75, "
+            "Rating_Safety = 0.5, Rating_Fuel = 0.5, Rating_Power = 0.25, Rating_Cargo = 0.25, "
+            "Rating_Dependability = 0.5, WealthIndex = 3, NApop = 0.5, EUpop = 0.25");
+        sql("UPDATE EngineInfo SET Rating_Smooth = 24");
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 30, IMAGE_QUALITY = 40, IMAGE_RACING = 60, "
+            "IMAGE_WORK = 20 WHERE ID = 1");
+        branch(1, 0, 2);
+        branch(2, 1, 2);
+        branch(3, 0, 3);
+        branch(4, 1, 3);
+        sql("UPDATE BranchInfo SET Employees = 5, Employee_Moral = 75 WHERE Branch_ID = 2");
+        car(1, 0, 60, 1000);
+        car(2, 0, 40, 800);
+        car(3, 1, 50, 900);
+        sql("UPDATE CarInfo SET Spec_TopSpeed = 60, Scroll_MatMatQual = 0.1, Scroll_MatMatInterQual = 0.1, "
+            "Scroll_MatManuTech = 0.1 WHERE Car_ID = 2");
+        offer(1, 0, 1, 2, 1, 3000);
+        offer(2, 1, 2, 2, 3, 2600);
+        offer(3, 0, 3, 3, 2, 2000);
+        offer(4, 1, 4, 3, 3, 2600);
+        sql("UPDATE CarDistro SET RecycledSales = 7");
+        // The player's marketing in city 2: 9 + 10 x 0.45 = 13.5, so 13.5 / 9 = 1.5.
+        sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency, TVEfficency) VALUES (1, 0, 2, 9, 0.45)");
+        // Used supply of the type: 42000 / ((150 - 80) x 3 cities) x AVG(0.5 x 3) = 300.
+        sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) "
+            "VALUES (1940, 0.5, 'Sedan', 50, 1, 42000, 2500)");
+    }
+
+    // The branch terms: 10 of 10 employees x 200, morale 90, 5 dealers x 2, 0.5 sales
+    // resources x 200, focus 0.2 x 200; the rival's city-2 branch has 5 employees, morale 75.
+    std::vector<OfferWorld> world(int price1, int quality1, int topSpeed1) {
+        const double player = 50 + 50 + 10 + 5 * 50, rival = 20 + 40 + 60 + 5 * 30;
+        return {
+            {1, true, 60, quality1, 1000, price1, topSpeed1, player, 10, 200, 90, 10, 100, 40, 0.2, 1.5, 1.0, 2},
+            {2, false, 50, 50, 900, 2600, 200, rival, 60, 100, 75, 10, 100, 40, 0.2, 0.0, 1.0, 2},
+            // car 2: its three material sliders add to 0.3, below 0.36, so its quality factor is 1 - 0.08.
+            {3, true, 40, 40, 800, 2000, 60, player, 10, 200, 90, 10, 100, 40, 0.2, 0.0, 1 - 0.08, 3},
+            {4, false, 50, 50, 900, 2600, 200, rival, 60, 200, 90, 10, 100, 40, 0.2, 0.0, 1.0, 3},
+        };
+    }
+
+    // The month worked by hand for difficulty d in 1950, with the draws of twin.
+    std::vector<OfferFigures> expected(const std::vector<OfferWorld>& offers, int d, int componentYear,
+                                       std::int64_t population3, int capita3, RandomGenerator& twin,
+                                       std::int64_t& usedTally) {
+        // Age penalty, shared by the three designs: each component a years old adds (a - 12) x 0.05
+        // above 12 and (a - 15) x 0.25 more above 15; the car's own age 1950 - 1949 + 4 = 5 is below
+        // 10 and adds 0.8; a penalty above 1 is raised to the power 1.2.
+        const int a = 1950 - componentYear;
+        double agePenalty = 0;
+        for (int component = 0; component < 3; ++component) {
+            if (a > 12) agePenalty += (a - 12) * 0.05;
+            if (a > 15) agePenalty += (a - 15) * 0.25;
+        }
+        agePenalty += 0.8;
+        if (agePenalty > 1) agePenalty = fastPow(static_cast<float>(agePenalty), 1.2f);
+        const auto agePenaltyWhole = static_cast<std::int32_t>(agePenalty);
+        // Month constants: n = 51; buy rate (1.0 + 0.2 after 1948) x 1.12, 1.06 or 1.03 before 1970.
+        const double buyRate = (1.0 + 0.2) * (d == 0 ? 1.12 : d == 1 ? 1.06 : 1.03);
+        const double rivalMultiplier = d == 0 ? 0 : d == 1 ? 1.15 : 1.5;
+        const int speedBase = static_cast<int>(51 * 1.05 + 10);  // 63
+        const double curve = 0.00025 * 51 + 0.035;                // n from 26 to 105
+        const double demandFactor = curve * 1.0 * buyRate * 1.0;  // growth 1, interest rate 1
+        // Buyers: (swing + 0.85) x (population x demandFactor, single precision) x buyer rate x government factor.
+        twin.nextRealExclusive(0 / 400.0 * 1.0);  // city 1: inflation 0, drawn all the same
+        double swing2 = twin.nextRealExclusive(40 / 400.0 * 1.0);
+        double swing3 = twin.nextRealExclusive(80 / 400.0 * 1.0);
+        std::int64_t buyers2 =
+            static_cast<std::int64_t>((swing2 + 0.85) * static_cast<float>(2000000 * demandFactor) * 1 * 0.5);
+        std::int64_t buyers3 =
+            static_cast<std::int64_t>((swing3 + 0.85) * static_cast<float>(population3 * demandFactor) * 1 * 0.25);
+        // The type's demand: buyers x regional popularity (EU 0.25 in region 2, NA 0.5 in region 1).
+        auto demand = [&](int city) {
+            return city == 2 ? std::min<std::int64_t>(static_cast<std::int64_t>(buyers2 * 0.25), buyers2)
+                             : std::min<std::int64_t>(static_cast<std::int64_t>(buyers3 * 0.5), buyers3);
+        };
+        auto capita = [&](int city) { return city == 2 ? 4000 : capita3; };
+        auto cityGas = [](int city) { return city == 2 ? 1.0 : 0.5; };
+
+        // The score, line by line. For offer 1 at quality 60 in city 2 the lines before the draws
+        // come to 360 + 375 + 450 + 450 + 900 + 525 + 487 + 375 + 2400 + 450 + 480 = 7252.
+        std::vector<OfferFigures> out;
+        std::map<int, std::pair<double, double>> totals;  // city: sum and max of scores
+        for (const OfferWorld& o : offers) {
+            OfferFigures f;
+            const int r = o.rating;
+            float s = static_cast<float>(static_cast<std::int32_t>(o.imageSum));
+            auto add = [&](float term) { s = static_cast<float>(static_cast<std::int32_t>(s + term)); };
+            add((0.25f + 1) * r * 5);                                      // cargo
+            add((0.5f + 1) * r * 5);                                       // dependability
+            add((0.5f + 1) * r * 5);                                       // drivability
+            add((0.5f + 1) * r * static_cast<float>(cityGas(o.city) + 1) * 1 * 5);  // fuel, gas rate 1
+            add((0 * 5 + 1) * ((0.75f + 1) * r * 5));                      // luxury, manual gearbox
+            s = static_cast<float>(static_cast<std::int32_t>(s + (0.5 * o.racingImage + r) * (0.5 + 1) * 5));
+            add((0.25f + 1) * r * 5);                                      // power
+            add(40.0f * o.quality);
+            add((0.5f + 1) * r * 5);                                       // safety
+            add(static_cast<float>(o.focusTerm + o.salesTerm + o.morale + o.staffing + 50 * 1));
+            add(static_cast<float>((twin.nextIntUpTo(5) + 15.0) * o.dealersTerm));
+            add(static_cast<float>((twin.nextIntUpTo(100) + 2000.0) * o.marketing));
+            add(0.0f);                                                     // no automatic gearbox
+            add(25.0f * r);                                                // overall rating
+            // Smoothness 24 is below 0.75 x 35 = 26.25 and below 35.
+            s = static_cast<float>(static_cast<std::int32_t>(24 / (0.75 * 35.0) * s));
+            const int speedReference = static_cast<int>(speedBase + speedBase * (0.5f - 0.3));  // 75
+            f.speedFactor = o.topSpeed < speedReference ? double(o.topSpeed) / speedReference : 1.0;
+            const double moraleFactor = o.morale >= 80 ? 1.0 : o.morale * 0.01;
+            s = static_cast<float>(static_cast<std::int32_t>(moraleFactor * f.speedFactor * 1.0 * s));
+            s = static_cast<float>(static_cast<std::int32_t>(s * o.qualityFactor));
+            s = static_cast<float>(static_cast<std::int32_t>(s / fasterPow(static_cast<float>(agePenalty), 1.2f)));
+            double effectivePrice = static_cast<std::int64_t>(o.price - (o.focus + 1) * 200);
+            if (effectivePrice < 1) effectivePrice = o.price;
+            double wealthRatio = (double(3 * capita(o.city)) / 1.25 / effectivePrice - 1.25) / 3;
+            wealthRatio = std::clamp(wealthRatio, -0.5, 1.0);
+            s = static_cast<float>(static_cast<std::int32_t>(s * (1 + wealthRatio)));
+            f.score = static_cast<std::int32_t>(s);
+            // Price factor: threshold (3 / 5 + 3.5) x unit cost.
+            const double threshold = (3 / 5.0 + 3.5) * o.unitCost;
+            if (o.price > threshold) f.priceFactor = std::max(0.0, 1 - o.price / threshold * 0.5);
+            // Band: ceiling (3 / 50 + 1) x capita.
+            const auto ceiling = static_cast<std::uint64_t>((3 / 50.0 + 1) * capita(o.city));
+            double v = static_cast<float>(o.price / double(ceiling + 1));
+            v *= 0.999;                  // wealth index 3 is not above 6
+            v = v + v / 3 * 0.5;         // from 1946
+            const double m15 = std::min(1.5, o.marketing);
+            double low = v - (3.0 / 3 * 0.2 + m15 * 0.1);
+            double high = 3 / 3.0 * 0.225 + v + m15 * 0.15;
+            if (high > low + 3) high = low + 3;
+            if (low < 0.1) low = 0.1;
+            if (high - low < 0.25) high = low + 0.25;
+            if (o.price < o.unitCost * 0.1) {
+                f.dumping = true;
+            } else {
+                f.band = (high - low) / (fasterPow(static_cast<float>((high + low) / 1.8), 2.7f) * 0.2 + 0.75) / 3;
+                const double m25 = std::min(2.5, o.marketing), D = double(demand(o.city));
+                f.marketUnits = (10 - 3) * 0.1 * (D * 0.01 + 3) * o.dealersTerm + (m25 * m25 * D * 0.2 + D) +
+                                (o.racingImage / 100 * D * 0.05 + D * 0.15 * m25) + 1.0 * 0.5 * D * 0.05;
+                f.staffFactor = (o.salesTerm * 0.0125 + o.staffing * 0.0125) * 0.25 + 0.5;
+                f.costDivisor = o.price / ((o.quality / 5.0 * 3 + 3) * o.unitCost) + 0.9;
+            }
+            if (d == 2 && o.player) f.score = static_cast<std::int32_t>(f.score * 0.95);
+            auto [it, fresh] = totals.try_emplace(o.city, double(f.score), double(f.score));
+            if (!fresh) {
+                it->second.first += f.score;
+                it->second.second = std::max(it->second.second, double(f.score));
+            }
+            out.push_back(f);
+        }
+
+        usedTally = 0;
+        const double rate = 0.001 + (1950 - 1945) * 0.00004;
+        for (size_t i = 0; i < offers.size(); ++i) {
+            const OfferWorld& o = offers[i];
+            OfferFigures& f = out[i];
+            std::int64_t units = 0;
+            if (f.dumping) {
+                units = 1000000;
+            } else {
+                const double sum = totals[o.city].first, max = totals[o.city].second;
+                // The used model (unit cost 2500, weight 300) counts when price / 1.5 <= 2500 <= price x 1.65.
+                const bool inRange = o.price / 1.5 <= 2500 && 2500 <= o.price * 1.65;
+                const double used = std::min(inRange ? 300.0 : 0.0, sum), total = used + sum;
+                double w = (twin.nextRealBelow(0.2) + 0.9) * (f.score / total * f.marketUnits) * f.staffFactor;
+                std::int64_t base = static_cast<std::int64_t>(w + 0.5);
+                std::int64_t x = static_cast<std::int64_t>(static_cast<float>(base * f.band));
+                std::int64_t dd = static_cast<std::int64_t>(rate * f.marketUnits + x);
+                if (dd < 3 && f.marketUnits > 50 && f.band > 0.01 && f.score > 0.6 * max) {
+                    double q = f.score / max;
+                    dd += q > 0.98 ? 3 : q > 0.8 ? 2 : 1;
+                    ++leaderBonuses;
+                }
+                if (agePenaltyWhole > 10) dd = static_cast<std::int64_t>(dd / (agePenaltyWhole / 6.0 + 1));
+                std::int64_t d2 = static_cast<std::int64_t>(static_cast<float>(dd / f.costDivisor));
+                if (f.score / sum > 0.1 && f.score / sum <= 0.2) ++smallShares;
+                if (f.score / sum > 0.1 && twin.nextIntUpTo(2) == 0) d2 += 1;
+                units = static_cast<std::int64_t>(static_cast<float>(d2 * f.speedFactor));
+                units = static_cast<std::int64_t>(static_cast<float>(units * f.priceFactor));
+                f.usedSold = static_cast<std::int32_t>((f.marketUnits * 2.5 + 10) * used / total);
+                if (f.marketUnits > 25 && f.usedSold == 0)  // and 1950 is after 1920
+                    f.usedSold = static_cast<std::int32_t>((twin.nextRealExclusive(0.35) + 0.1) * units);
+                usedTally += f.usedSold;
+            }
+            if (!o.player && rivalMultiplier > 0) units = static_cast<std::int64_t>(units * rivalMultiplier);
+            f.units = units;
+        }
+        return out;
+    }
+
+    int leaderBonuses = 0, smallShares = 0;
+
+    std::int64_t units(int index, bool player) {
+        auto& map = player ? gd->playerOfferSales : gd->rivalOfferSales;
+        auto it = map.find(index);
+        return it == map.end() ? -1 : it->second.units;
+    }
+};
+
+TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDifficulties) {
+    struct Row {
+        const char* what;
+        int price, quality, difficulty, componentYear;
+        std::int64_t population3;  // city 3's people and capita
+        int capita3;
+        int topSpeed1 = 200;       // of design 1; the speed reference is 75
+    } rows[] = {
+        {"even month", 3000, 60, 0, 1948, 1000000, 3000},
+        {"dearer than (3 / 5 + 3.5) x 1000: price factor below 1, no recycled sales, no used vehicle in range", 4500,
+         60, 0, 1948, 1000000, 3000},
+        {"better quality", 3000, 80, 0, 1948, 1000000, 3000},
+        {"cheap: the wealth ratio is capped at 1", 1000, 60, 0, 1948, 1000000, 3000},
+        {"below a tenth of the unit cost: dumping", 90, 60, 0, 1948, 1000000, 3000},
+        {"difficulty 1: buy rate x 1.06, rivals x 1.15", 3000, 60, 1, 1948, 1000000, 3000},
+        {"difficulty 2: buy rate x 1.03, the player's score x 0.95, rivals x 1.5", 3000, 60, 2, 1948, 1000000, 3000},
+        {"components from 1920: an age penalty above 10 divides the units", 3000, 60, 0, 1920, 1000000, 3000},
+        {"a poor town of 6000 in city 3: narrow bands, under 3 units, the leaders' bonus", 3000, 60, 0, 1948, 6000,
+         1000},
+        {"design 1 slow: its score share in city 2 between a tenth and a fifth", 3000, 60, 0, 1948, 1000000, 3000, 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price) + " WHERE Index_ID = 1");
+        sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + " WHERE Car_ID = 1");
+        sql("UPDATE CarInfo SET Spec_TopSpeed = " + std::to_string(row.topSpeed1) + " WHERE Car_ID = 1");
+        sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population3) + ", City_CAP = " +
+            std::to_string(row.capita3) + " WHERE City_ID = 3");
+        const std::string year = std::to_string(row.componentYear);
+        sql("UPDATE EngineInfo SET yearbuilt = " + year + "; UPDATE ChassisInfo SET YearBuilt = " + year +
+            "; UPDATE GearboxInfo SET YearBuilt = " + year);
+        gd->random().seed(2024);
+        gd->etVehicleSales();
+        RandomGenerator twin;
+        twin.seed(2024);
+        std::int64_t usedTally = 0;
+        auto offers = world(row.price, row.quality, row.topSpeed1);
+        auto figures = expected(offers, row.difficulty, row.componentYear, row.population3, row.capita3, twin, usedTally);
+        for (size_t i = 0; i < offers.size(); ++i) {
+            const OfferWorld& o = offers[i];
+            const OfferFigures& f = figures[i];
+            SCOPED_TRACE("offer " + std::to_string(o.index) + ", score " + std::to_string(f.score));
+            const bool recycled = f.priceFactor >= 0.75;
+            EXPECT_EQ(units(o.index, o.player), f.units + (recycled ? 7 : 0));
+        }
+        EXPECT_EQ(gd->carSalesTotals.at(3).units, figures[1].units + figures[3].units + 14);
+        EXPECT_EQ(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), usedTally);
+    }
+    EXPECT_EQ(leaderBonuses, 2) << "both offers of the poor town lead";
+    EXPECT_EQ(smallShares, 1) << "the slow design's share";
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Wage demands and the month's morale in exact figures, worked out from the workforce
+// rules; the draws are those of a second generator seeded like the game's, taken in the
+// rules' order.
+#include "data/testing/CatalogueFixture.h"
+
+namespace {
+
+class WorkforceFigures : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        CatalogueFixture::SetUp();
+        city(1, "Oakton", 100);
+        company(0, "Player", 1);
+        gd->currentYear = 1950;
+        gd->currentTurn = 3;
+        // No administration pass draws: content staff, none to price.
+        exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
+        exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalStockRate', '0.9')");
+    }
+    // A draw U in (0, 1) from one 32-bit word.
+    static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
+};
+
+// One low-morale branch (wage 100, city wage 100), vehicle design team (wage 50) and
+// production line (wage 60) of the player; for each seed the month's demands are worked
+// out by hand.
+TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
+    exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 10, 100, 10)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(1, 0, 1, 4, 10, 60, 10)");
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, 50, 10)");
+    const float R1 = 1.25f, R2 = gd->getEconomicRateByType(2), B = 2.0f;
+    struct Row {
+        const char* stockRate;
+        bool outOfBand;  // below 0.82 or above 1.0
+    } rows[] = {{"0.9", false}, {"0.82", false}, {"1.2", true}};
+    int demands = 0;
+    for (const Row& row : rows) {
+        exec("UPDATE GameInfo SET GameInfo_Data = '" + std::string(row.stockRate) +
+             "' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
+        for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+            SCOPED_TRACE(std::string(row.stockRate) + " seed " + std::to_string(seed));
+            exec("DELETE FROM Strike; DELETE FROM ActionChoices");
+            gd->random().seed(seed);
+            gd->strikeChecker();
+            RandomGenerator twin;
+            twin.seed(seed);
+            std::vector<std::string> expected;
+            // Branch staff: chosen by morale when U > 0.5; out of band, a branch not chosen paid
+            // below 100 x 1.25 x 1.2 is chosen by wage when a draw of 0..100 is below 2.
+            bool branch = unit(twin) > 0.5;
+            if (!branch && row.outOfBand) branch = twin.nextIntUpTo(100) < 2;
+            if (branch) {
+                const float b = static_cast<float>(100 * R1) * (row.outOfBand ? 1.2f : 1.0f);
+                const int d = static_cast<int>((1.05 + unit(twin) * 0.13) * b + 10);
+                if (twin.nextIntUpTo(5) <= 2) expected.push_back("1 " + std::to_string(d));
+            }
+            // The design team: chosen when U > 0.5; its base is the headquarters wage x B, in any band;
+            // a new demand when a draw of 0..5 is 0.
+            if (unit(twin) > 0.5) {
+                const int d = static_cast<int>((1.05 + twin.nextRealExclusive(0.13)) * static_cast<float>(100 * B) + 10);
+                if (twin.nextIntUpTo(5) == 0) expected.push_back("2 " + std::to_string(d));
+            }
+            // Production lines: chosen when 1.5 x U > 0.5; out of band by wage when a draw of 0..100 is not above 4.
+            bool lines = 1.5 * unit(twin) > 0.5;
+            if (!lines && row.outOfBand && 60 < 100 * R2 * 1.2) lines = twin.nextIntUpTo(100) <= 4;
+            if (lines) {
+                const float b = static_cast<float>(100 * R2) * (row.outOfBand ? 1.2f : 1.0f);
+                const int d = static_cast<int>((1.1 + twin.nextRealExclusive(0.15)) * b + 10);
+                if (twin.nextIntUpTo(5) == 0) expected.push_back("8 " + std::to_string(d));
+            }
+            demands += static_cast<int>(expected.size());
+            EXPECT_EQ(column("SELECT Type || ' ' || ReqWage FROM Strike ORDER BY IndexID"), expected);
+        }
+    }
+    EXPECT_GT(demands, 6) << "the seeds make demands of both kinds";
+}
+
+TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {
+    // Wage 200 above (1.05 + V) x 125 + 10 for every V below 0.13: the demand is 200 x 1.05 + 5.
+    exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 10, 200, 10)");
+    for (std::uint32_t seed = 1; seed <= 30 && value("SELECT COUNT(*) FROM Strike") == "0"; ++seed) {
+        gd->random().seed(seed);
+        gd->strikeChecker();
+    }
+    EXPECT_EQ(value("SELECT ReqWage FROM Strike"), std::to_string(static_cast<int>(200 * 1.05 + 5)));
+}
+
+// The engineers' reference: L = trunc(1000 x rnd) with rnd = 0.99 + 0.03 U drawn first,
+// We = trunc(L x B); marketing Wm = trunc(1000 x A) and administration Wa = trunc(1000 x C).
+TEST_F(WorkforceFigures, MoraleAgainstTheEraFactorsAndTheEngineersRandomTerm) {
+    exec("UPDATE CitiesInfo SET City_WAGE = 1000 WHERE City_ID = 1");
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, 1500, 50), (2, 0, 1, 5, 10, 2500, 50)");
+    exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 3, 1200, 50)");
+    struct Row {
+        bool dynamicWages;
+        float A, B, C;
+    } rows[] = {
+        {false, 1.3f, 2.0f, 2.5f},
+        // In 1950 the three era curves lie below their floors 1, 1.5 and 1.5.
+        {true, 1.0f, 1.5f, 1.5f},
+    };
+    for (const Row& row : rows) {
+        for (std::uint32_t seed : {3u, 8u}) {
+            SCOPED_TRACE(std::to_string(row.dynamicWages) + " seed " + std::to_string(seed));
+            gd->dynamicWages = row.dynamicWages;
+            exec("UPDATE CarInfo SET Moral = 50; UPDATE Marketing SET Moral = 50; "
+                 "UPDATE CompanyList SET ADMIN_MORAL = 50, ADMIN_WAGES = 2000");
+            gd->random().seed(seed);
+            gd->MoralProcessor();
+            RandomGenerator twin;
+            twin.seed(seed);
+            const float rnd = static_cast<float>(0.99 + 0.03 * unit(twin));
+            const int L = static_cast<int>(1000 * rnd);
+            const double We = static_cast<int>(L * row.B);
+            EXPECT_NEAR(number("SELECT Moral FROM CarInfo WHERE Car_ID = 1"),
+                        1500 < We ? 50 - 5 * (1 - 1500 / We) : 50 + 2 * (1 - (1 + We) / 1501), 1e-9);
+            EXPECT_NEAR(number("SELECT Moral FROM CarInfo WHERE Car_ID = 2"),
+                        2500 < We ? 50 - 5 * (1 - 2500 / We) : 50 + 2 * (1 - (1 + We) / 2501), 1e-9);
+            const double Wm = static_cast<int>(1000 * row.A), Wa = static_cast<int>(1000 * row.C);
+            EXPECT_NEAR(number("SELECT Moral FROM Marketing"),
+                        1200 < Wm ? 50 - 5 * (1 - 1200 / Wm) : 50 + 2 * (1 - (1 + Wm) / 1201), 1e-9);
+            EXPECT_NEAR(number("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"),
+                        2000 < Wa ? 50 - 5 * (1 - 2000 / Wa) : 50 + 2 * (1 - (1 + Wa) / 2001), 1e-9);
+        }
+    }
+}
+
+}  // namespace

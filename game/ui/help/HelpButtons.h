@@ -1,0 +1,57 @@
+#pragma once
+// Context help: the small "?" buttons beside a screen's fields. Each help class holds a
+// table from button name to word; a click shows that word in the screen's tutorial
+// window, sized to the text, centred and scrolled to its top, with the tutorial's
+// voice controls hidden. The help object borrows the sheet and lives from the screen's
+// enter to its exit; the sheet must outlive its clicks.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gui {
+class Sheet;
+}
+
+namespace ui {
+
+struct HelpButtonEntry {
+    std::string buttonName;
+    int textId;
+};
+
+// What a help click reads of the framework, at the moment of the click.
+struct HelpServices {
+    std::function<std::string(int id)> word;
+    std::function<std::string(int type, int size, bool withoutOffset)> fontName;
+    std::function<float()> guiScale;
+};
+
+// The main menu's help: the new-game window, its options and starting skills, and the
+// settings window.
+class MainMenuHelp {
+public:
+    explicit MainMenuHelp(HelpServices services) : services_(std::move(services)) {}
+    virtual ~MainMenuHelp() = default;
+    MainMenuHelp(const MainMenuHelp&) = delete;
+    MainMenuHelp& operator=(const MainMenuHelp&) = delete;
+
+    // Binds every button of the table on the sheet and records the rows in order. A
+    // button the sheet lacks (an older custom layout) is logged by the lookup; its row
+    // is still recorded.
+    void setupHelpButtons(gui::Sheet& sheet);
+    // The click of a help button: its word into the tutorial window ("failed" for a
+    // button without a row).
+    void onHelpButtonClicked(const std::string& buttonName);
+
+    const std::vector<HelpButtonEntry>& helpButtons() const { return helpButtons_; }
+
+private:
+    HelpServices services_;
+    gui::Sheet* sheet_ = nullptr;
+    std::vector<HelpButtonEntry> helpButtons_;
+};
+
+// The main menu's table, in the order of the set-up.
+const std::vector<HelpButtonEntry>& mainMenuHelpTable();
+
+}  // namespace ui

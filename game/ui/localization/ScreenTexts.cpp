@@ -1,0 +1,68 @@
+#include "localization/ScreenTexts.h"
+
+#include "app/WordFormat.h"
+#include "base/Log.h"
+#include "gui/Sheet.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+
+namespace ui {
+
+gui::ColourValue colourOf(TextColour colour) {
+    switch (colour) {
+        case TextColour::Black: return gui::ColourValue::Black;
+        case TextColour::Yellow: return gui::ColourValue(1, 1, 0, 1);
+        case TextColour::White: break;
+    }
+    return gui::ColourValue::White;
+}
+
+std::string rowText(const TextContext& c, const TextRow& row) {
+    switch (row.kind) {
+        case RowKind::Text:
+        case RowKind::Title: return c.word(row.word);
+        case RowKind::Conditional: return c.word(c.customLayout() ? row.wordWhenSet : row.word);
+        case RowKind::Restyle: return std::string();
+        case RowKind::Composed: break;
+    }
+    std::string out;
+    for (const Piece& piece : row.pieces) {
+        switch (piece.kind) {
+            case Piece::None: break;
+            case Piece::Word: out += c.word(piece.id); break;
+            case Piece::Literal: out += piece.literal; break;
+            case Piece::Version: out += c.versionText(); break;
+            case Piece::ModName: out += c.modName(); break;
+            case Piece::HalfFontOffsetIn:
+                // Integer division truncates toward zero: an offset of -3 shows -1.
+                out += formatPattern(c.word(piece.id), piece.id, std::to_string(c.fontSizeOffset() / 2));
+                break;
+        }
+    }
+    return out;
+}
+
+void applyTextRows(const TextContext& c, gui::Sheet& sheet, TextRows rows) {
+    for (const TextRow& row : rows) {
+        if (row.kind == RowKind::Title) {
+            gui::Window* window = sheet.getWindow(row.target);
+            if (!window) continue;  // the lookup has logged it
+            window->setTitleBarText(rowText(c, row), c.fontName(1, 14, false), gui::ColourValue::White);
+            continue;
+        }
+        gui::Widget* widget = sheet.findWidget(row.target);
+        if (!widget) continue;
+        auto* textUser = dynamic_cast<gui::TextUser*>(widget);
+        if (!textUser) {
+            logMessage("Screen texts: widget '" + std::string(row.target) + "' of sheet '" + sheet.getName() +
+                       "' shows no text");
+            continue;
+        }
+        const std::string font = c.fontName(row.font.type, row.font.size, row.font.withoutOffset);
+        // A restyled widget keeps the text its sheet gave it.
+        const std::string shown = row.kind == RowKind::Restyle ? textUser->getText() : rowText(c, row);
+        textUser->setText(shown, font, colourOf(row.colour));
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#pragma once
+// Screen texts: each screen's named widgets get their words, fonts and colours from
+// one ordered table of rows, walked by one routine. A row names its widget (or window)
+// exactly as the sheet does and says how its text is made. Words and font names are
+// asked for anew at every row, so a language change shows once a screen builds again.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "gui/Colour.h"
+
+namespace gui {
+class Sheet;
+}
+
+namespace ui {
+
+// What a walk reads of the framework, asked for at the moment each row is treated.
+struct TextContext {
+    std::function<std::string(int id)> word;
+    std::function<std::string(int type, int size, bool withoutOffset)> fontName;
+    std::function<std::string()> versionText;
+    std::function<std::string()> modName;
+    std::function<int()> fontSizeOffset;
+    std::function<bool()> customLayout;  // the screen's own custom-layout flag
+};
+
+// Font request: type 1 normal, 2 monospace; size before offset and scale.
+struct FontRequest {
+    int type;
+    int size;
+    bool withoutOffset;
+};
+constexpr FontRequest kFontNormal{1, 12, false};
+constexpr FontRequest kFontFixed{1, 12, true};
+constexpr FontRequest kFont14{1, 14, false};
+constexpr FontRequest kFont16{1, 16, false};
+constexpr FontRequest kFont20{1, 20, false};
+
+enum class TextColour { White, Black, Yellow };
+
+// One piece of a composed text.
+struct Piece {
+    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn } kind = None;
+    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn
+    const char* literal = "";  // Literal
+};
+constexpr Piece W(int id) { return Piece{Piece::Word, id, ""}; }
+constexpr Piece Lit(const char* text) { return Piece{Piece::Literal, 0, text}; }
+constexpr Piece VersionText() { return Piece{Piece::Version, 0, ""}; }
+constexpr Piece ActiveModName() { return Piece{Piece::ModName, 0, ""}; }
+// The word used as a pattern with the player's font-size offset halved (toward zero).
+constexpr Piece HalfFontOffsetIn(int id) { return Piece{Piece::HalfFontOffsetIn, id, ""}; }
+
+enum class RowKind { Text, Title, Composed, Conditional, Restyle };
+
+struct TextRow {
+    RowKind kind;
+    const char* target;
+    int word;           // Text, Title; Conditional: the word while the flag is clear
+    int wordWhenSet;    // Conditional: the word while the screen's custom-layout flag is set
+    FontRequest font;
+    TextColour colour;
+    std::array<Piece, 4> pieces;  // Composed, in order
+};
+
+constexpr TextRow text(const char* target, int word, FontRequest font = kFontNormal,
+                       TextColour colour = TextColour::White) {
+    return TextRow{RowKind::Text, target, word, 0, font, colour, {}};
+}
+constexpr TextRow title(const char* window, int word) {
+    return TextRow{RowKind::Title, window, word, 0, kFont14, TextColour::White, {}};
+}
+constexpr TextRow composed(const char* target, std::array<Piece, 4> pieces, FontRequest font = kFontNormal) {
+    return TextRow{RowKind::Composed, target, 0, 0, font, TextColour::White, pieces};
+}
+constexpr TextRow layoutChoice(const char* target, int whenClear, int whenSet) {
+    return TextRow{RowKind::Conditional, target, whenClear, whenSet, kFontNormal, TextColour::White, {}};
+}
+constexpr TextRow restyle(const char* target, TextColour colour) {
+    return TextRow{RowKind::Restyle, target, 0, 0, kFontNormal, colour, {}};
+}
+
+struct TextRows {
+    const TextRow* rows;
+    std::size_t count;
+    const TextRow* begin() const { return rows; }
+    const TextRow* end() const { return rows + count; }
+};
+
+// Treats the rows in order. A row whose widget the sheet lacks (an older custom layout)
+// is logged by the lookup and skipped; a word that is no valid pattern shows as itself.
+void applyTextRows(const TextContext& context, gui::Sheet& sheet, TextRows rows);
+
+// The text a row shows, built as the walk builds it (tests compare against it).
+std::string rowText(const TextContext& context, const TextRow& row);
+
+gui::ColourValue colourOf(TextColour colour);
+
+// The main menu's and the new-game screen's tables, and their walks.
+TextRows menuTextRows();
+TextRows newGameTextRows();
+void localizeMenuState(const TextContext& context, gui::Sheet& sheet);
+void localizeNewGameState(const TextContext& context, gui::Sheet& sheet);
+
+}  // namespace ui

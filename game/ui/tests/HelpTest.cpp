@@ -1,0 +1,84 @@
+// The main menu's help buttons on the shipped sheet: what a click shows and how.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "gui/Events.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "gui/testing/SheetLookupGuard.h"
+#include "help/HelpButtons.h"
+
+using namespace uitest;
+
+namespace {
+
+struct HelpFixture {
+    std::unique_ptr<gui::Sheet> sheet = loadSheet("MainMenu.sheet");
+    std::function<std::string(int)> words = fixtureWord;
+    float scale = 1.0f;
+    ui::MainMenuHelp help{ui::HelpServices{[this](int id) { return words(id); }, fixtureFont, [this] { return scale; }}};
+
+    void click(const std::string& button) {
+        sheet->findWidget(button)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    }
+    gui::TextUser& label() {
+        return *dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_TutorialStuff_TutorialNormalText"));
+    }
+    float labelHeight() { return sheet->findWidget("Label_TutorialStuff_TutorialNormalText")->getHeight(); }
+};
+
+}  // namespace
+
+// Every button of the table is on the sheet, and a click shows its word.
+TEST(MainMenuHelp, AClickShowsTheButtonsWordInTheTutorialWindow) {
+    gui::testing::SheetLookupGuard guard;
+    HelpFixture f;
+    f.help.setupHelpButtons(*f.sheet);
+    EXPECT_EQ(f.help.helpButtons().size(), 73u);
+    const std::pair<const char*, int> cases[] = {
+        {"Button_NG_StartingYear_Help", 15800},
+        {"Button_NG_Advance_DynamicWages_Help", 15869},  // between the rows of 15828 and 15829
+        {"Button_NG_Advance_DisableStaticVehiclePop_Help", 15829},
+        {"Button_Settings_OGL_Resolution_Help", 15850},
+        {"Button_Settings_DX_Resolution_Help", 15850},
+        {"Button_Settings_DX_AA_Help", 15851},
+        {"Button_Settings_DynamicReportSize_Help", 15868},
+    };
+    for (auto [button, word] : cases) {
+        f.click(button);
+        EXPECT_EQ(f.label().getText(), fixtureWord(word)) << button;
+        EXPECT_EQ(f.label().getTextSegments().front().font, "N12");
+        EXPECT_EQ(f.label().getTextSegments().front().colour, gui::ColourValue::White);
+    }
+    auto* window = f.sheet->getWindow("Window_TutorialNormal");
+    EXPECT_TRUE(window->getVisible());
+    EXPECT_EQ(f.sheet->getWindowsInZOrder().back(), window);
+    EXPECT_FLOAT_EQ(window->getPosition().x, (1024 - window->getWidth()) / 2);
+    for (const char* hidden : {"Button_TutorialStuff_TutorialNormal_PlayAudio",
+                               "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio",
+                               "Label_TutorialStuff_TutorialNormal_AutoPlayAudio"})
+        EXPECT_FALSE(f.sheet->findWidget(hidden)->getVisible()) << hidden;
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
+// Height: L x s / 20 x 15 + 50, L in UTF-16 units of the shown text, at the click's scale.
+TEST(MainMenuHelp, TheLabelHeightFollowsTheTextAndTheScale) {
+    HelpFixture f;
+    f.help.setupHelpButtons(*f.sheet);
+    f.words = [](int) { return std::string(200, 'a'); };
+    f.click("Button_NG_Difficulty_Help");
+    EXPECT_FLOAT_EQ(f.labelHeight(), 200.0f * 1.0f / 20 * 15 + 50);  // 200
+    f.scale = 1.25f;
+    f.words = [](int) { return std::string(300, 'a'); };
+    f.click("Button_NG_Difficulty_Help");
+    EXPECT_FLOAT_EQ(f.labelHeight(), 300.0f * 1.25f / 20 * 15 + 50);  // 331.25
+    f.scale = 1.0f;
+    f.words = [](int) { return std::string("\xC3\xA9t\xC3\xA9"); };  // 3 units in 5 bytes
+    f.click("Button_NG_Difficulty_Help");
+    EXPECT_FLOAT_EQ(f.labelHeight(), 3.0f / 20 * 15 + 50);
+    // A button without a row shows "failed" and keeps the height.
+    const float before = f.labelHeight();
+    f.help.onHelpButtonClicked("Button_Unknown_Help");
+    EXPECT_EQ(f.label().getText(), "failed");
+    EXPECT_FLOAT_EQ(f.labelHeight(), before);
+}

@@ -1,0 +1,168 @@
+// The screen-text walks over the shipped sheets: what each kind of row gives its widget,
+// that every shown word follows the language, and how a walk meets a sheet that lacks a
+// widget or a word that is no valid pattern.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "UiFixture.h"
+#include "base/Log.h"
+#include "gui/Log.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "gui/testing/SheetLookupGuard.h"
+
+using namespace uitest;
+
+namespace {
+
+struct Expected {
+    const char* sheet;
+    const char* widget;  // "title:<window>" for a title bar
+    std::string text;
+    std::string font;
+    gui::ColourValue colour;
+};
+
+const gui::ColourValue kWhite = gui::ColourValue::White, kBlack = gui::ColourValue::Black;
+
+void check(const gui::Sheet& sheet, const Expected& e) {
+    std::string name = e.widget;
+    if (name.rfind("title:", 0) == 0) {
+        auto* window = sheet.getWindow(name.substr(6));
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_EQ(window->getTitleBarText(), e.text) << name;
+        return;
+    }
+    auto* t = dynamic_cast<gui::TextUser*>(sheet.findWidget(name));
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_EQ(t->getText(), e.text) << name;
+    ASSERT_FALSE(t->getTextSegments().empty()) << name;
+    EXPECT_EQ(t->getTextSegments().front().font, e.font) << name;
+    EXPECT_EQ(t->getTextSegments().front().colour, e.colour) << name;
+}
+
+}  // namespace
+
+// One row of each kind and of each font and colour the two tables use.
+TEST(ScreenTexts, EachKindOfRowGivesItsWidgetTextFontAndColour) {
+    gui::testing::SheetLookupGuard guard;
+    auto menu = loadSheet("MainMenu.sheet"), newGame = loadSheet("NGWorldMap.sheet");
+    FixtureServices f;
+    f.fontSizeOffset = -3;  // the font-size label shows the offset halved toward zero: -1
+    ui::localizeMenuState(f.context(), *menu);
+    ui::localizeNewGameState(f.context(), *newGame);
+    const Expected cases[] = {
+        {"menu", "Button_NewGame", "\xC2\xAB" "1\xC2\xBB", "N12", kWhite},
+        {"menu", "Button_StandAlone", "\xC2\xAB" "2590\xC2\xBB", "N12", kWhite},
+        {"menu", "Button_UpperPannel_Tutorials", "\xC2\xAB" "2700\xC2\xBB", "N14", kWhite},
+        {"menu", "Label_Settings_Language_FontNote", "\xC2\xAB" "39\xC2\xBB", "N16", kWhite},
+        {"menu", "List_Shadow_VeryLow", "\xC2\xAB" "1867\xC2\xBB", "N12", kBlack},
+        {"menu", "Label_VideoTutorialPopup", "\xC2\xAB" "71\xC2\xBB", "N14", kBlack},
+        {"menu", "Label_Advance_AIProduction_More", "\xC2\xAB" "3386\xC2\xBB", "N12", kWhite},
+        {"menu", "title:Window_NewGame", "\xC2\xAB" "6\xC2\xBB", "", kWhite},
+        {"menu", "Button_Tutorial_Video", "\xC2\xAB" "44\xC2\xBB (\xC2\xAB" "69\xC2\xBB)", "N12", kWhite},
+        {"menu", "Label_Version", "7.1.2 -- Mod: Default", "N12", kWhite},
+        {"menu", "Label_Settings_FontSize", "\xC2\xAB" "3409\xC2\xBB -1", "N12", kWhite},
+        {"menu", "Label_YearCustom", "2020", "N12", kWhite},
+        {"menu", "List_OpenGL", "OpenGL", "N12", kBlack},  // restyled: the sheet's text stays
+        {"newGame", "Label_Design_PC_AI_About", "\xC2\xAB" "1403\xC2\xBB", "N12 fixed", kWhite},
+        {"newGame", "Label_GameMenu_Header", "\xC2\xAB" "37\xC2\xBB", "N20", kWhite},
+        {"newGame", "Label_CityInfo_Population", "\xC2\xAB" "2275\xC2\xBB:", "N12", kWhite},
+        {"newGame", "Button_ZoomOut", "-", "N12", kWhite},
+        {"newGame", "Button_GameMenu_SaveGUI", "\xC2\xAB" "13950\xC2\xBB", "N12", kWhite},
+        {"newGame", "title:Window_CityInfo", "\xC2\xAB" "428\xC2\xBB", "", kWhite},
+    };
+    for (const Expected& e : cases) check(std::string(e.sheet) == "menu" ? *menu : *newGame, e);
+
+    // The layout choice follows the screen's own flag at the moment of the walk.
+    f.customLayout = true;
+    ui::localizeNewGameState(f.context(), *newGame);
+    check(*newGame, {"newGame", "Button_GameMenu_SaveGUI", "\xC2\xAB" "13951\xC2\xBB", "N12", kWhite});
+    // Offsets of 5 and 0 give 2 and 0.
+    for (auto [offset, shown] : {std::pair{5, "2"}, std::pair{0, "0"}}) {
+        f.fontSizeOffset = offset;
+        ui::localizeMenuState(f.context(), *menu);
+        check(*menu, {"menu", "Label_Settings_FontSize", "\xC2\xAB" "3409\xC2\xBB " + std::string(shown), "N12", kWhite});
+    }
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
+// Walked in the fixture language after English, the two sheets show no English word:
+// every text is the fixture's, or a sign or unit symbol that no language changes.
+TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
+    gui::testing::SheetLookupGuard guard;
+    const std::set<std::string> signs = {"?", "+", "-", "2020", "OpenGL", "DirectX 9", "No", "Yes", "0", "2", "4",
+                                         "32", "mpg", "km/l", "l/100km", "hp", "PS", "kW", "ft-lbs", "Nm", "lbs",
+                                         "kg", "in", "mm", "cu-ft", "L", "ci", "cc", "mph", "km/h"};
+    for (const char* name : {"MainMenu.sheet", "NGWorldMap.sheet"}) {
+        auto sheet = loadSheet(name);
+        FixtureServices english;
+        english.words = [](int id) {
+            auto it = englishWords().find(id);
+            return it == englishWords().end() ? std::string() : it->second;
+        };
+        auto walk = [&](FixtureServices& f) {
+            if (std::string(name) == "MainMenu.sheet") ui::localizeMenuState(f.context(), *sheet);
+            else ui::localizeNewGameState(f.context(), *sheet);
+        };
+        walk(english);
+        for (int id : english.asked) EXPECT_TRUE(englishWords().count(id)) << "word " << id << " has no English text";
+        const auto inEnglish = shownTexts(*sheet);
+        FixtureServices fixture;
+        walk(fixture);
+        // Every row's widget shows the row's text in the row's font and colour.
+        const ui::TextContext c = fixture.context();
+        for (const ui::TextRow& row :
+             std::string(name) == "MainMenu.sheet" ? ui::menuTextRows() : ui::newGameTextRows()) {
+            if (row.kind == ui::RowKind::Title) {
+                EXPECT_EQ(sheet->getWindow(row.target)->getTitleBarText(), ui::rowText(c, row)) << row.target;
+                continue;
+            }
+            auto* t = dynamic_cast<gui::TextUser*>(sheet->findWidget(row.target));
+            ASSERT_NE(t, nullptr) << row.target << " shows no text";
+            if (row.kind != ui::RowKind::Restyle) EXPECT_EQ(t->getText(), ui::rowText(c, row)) << row.target;
+            EXPECT_EQ(t->getTextSegments().front().font, fixtureFont(row.font.type, row.font.size, row.font.withoutOffset))
+                << row.target;
+            EXPECT_EQ(t->getTextSegments().front().colour, ui::colourOf(row.colour)) << row.target;
+        }
+        for (const auto& [widget, text] : shownTexts(*sheet)) {
+            // Signs, and the version label, which shows values: the version and the mod.
+            if (signs.count(text) || widget == "Label_Version") continue;
+            EXPECT_NE(text.find("\xC2\xAB"), std::string::npos) << name << ": " << widget << " still shows '" << text << "'";
+            auto before = inEnglish.find(widget);
+            if (before != inEnglish.end()) EXPECT_NE(before->second, text) << widget;
+        }
+    }
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
+// An older custom layout may lack widgets: each missing one is logged and the walk goes
+// on with the rows after it. A word that is no valid pattern shows as itself.
+TEST(ScreenTexts, AMissingWidgetIsLoggedAndABadPatternShowsAsItself) {
+    const std::string path = ::testing::TempDir() + "old_layout.sheet";
+    std::ofstream(path) << "<Sheet name=\"Old\" width=\"1024\" height=\"768\">\n"
+                           "  <Label name=\"Label_Settings_FontSize\" x=\"0\" y=\"0\" w=\"200\" h=\"24\"/>\n"
+                           "  <Button name=\"Button_Exit\" x=\"0\" y=\"30\" w=\"200\" h=\"24\"/>\n"
+                           "</Sheet>\n";
+    auto sheet = gui::Sheet::loadFromFile(path);
+    std::vector<std::string> log;
+    LogSink previous = setLogSink([&](const std::string& m) { log.push_back(m); });
+    gui::LogSink previousGui = gui::setLogSink([&](const std::string& m) { log.push_back(m); });
+    FixtureServices f;
+    f.words = [](int id) { return id == 3409 ? std::string("Size {0") : fixtureWord(id); };
+    EXPECT_NO_THROW(ui::localizeMenuState(f.context(), *sheet));
+    setLogSink(previous);
+    gui::setLogSink(previousGui);
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_Settings_FontSize"))->getText(), "Size {0");
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(sheet->findWidget("Button_Exit"))->getText(), fixtureWord(5));
+    auto logged = [&](const std::string& part) {
+        for (const std::string& m : log)
+            if (m.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("'Button_NewGame'"));
+    EXPECT_TRUE(logged("'Window_Settings'"));
+    EXPECT_TRUE(logged("Bad word pattern, id: 3409"));
+}

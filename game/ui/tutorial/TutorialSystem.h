@@ -1,0 +1,73 @@
+#pragma once
+// The in-game tutorials' engine. One instance: the framework creates it once the GUI
+// runs, hands it its own copy of the words and fonts (again after every language
+// change) and deletes it at teardown. Screens decide the course of a tutorial and call
+// the show and highlight operations with the step; the engine only fills, places and
+// raises the tutorial window and lays the coloured frames over the widgets a step talks
+// about. Widgets are looked up by name at every use; one the sheet lacks (an older
+// custom layout) is logged by the lookup and that action is skipped.
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace gui {
+class Sheet;
+class Widget;
+}  // namespace gui
+
+class TutorialSystem {
+public:
+    // fontExists answers whether a font resource of that name is known; by default the
+    // GUI layer's fonts are asked.
+    explicit TutorialSystem(std::function<bool(const std::string&)> fontExists = {});
+    virtual ~TutorialSystem();
+
+    // Replaces the words (dropping every earlier entry) and stores the fonts, the
+    // player's font-size offset and the GUI scale.
+    void setLocalization(std::unordered_map<int, std::string> words, std::string fontName,
+                         std::string monoFontName, int fontSizeOffset, float guiScale);
+
+    // The text of id; a missing id yields "" and is entered empty.
+    std::string getWord(int id);
+    // The font resource for a nominal size: the first known of the scaled size s down
+    // to s-8, else the unscaled name (not looked up).
+    std::string getFontName(int size) const;
+    // Puts text into the tutorial label and sizes the label by the text's bytes.
+    void setTutorialText(const std::string& text, gui::Sheet& sheet);
+    // Places the tutorial window right of the named window (the pair centred across the
+    // sheet), or centres it when the sheet is too narrow.
+    static void placeBesideWindow(gui::Sheet& sheet, const std::string& window);
+
+    // Main menu: steps 0, 1 and 7; any other step takes the tutorial down.
+    void showMenuStep(int step, gui::Sheet& sheet);
+    void highlightMenuStep(int step, gui::Sheet& sheet);
+    // New-game screen: steps 2 and 600; its highlight always marks the city's select button.
+    void showNewGameStep(int step, gui::Sheet& sheet);
+    void highlightNewGameStep(gui::Sheet& sheet);
+
+    int currentStep = -1;
+
+    float guiScale() const { return guiScale_; }
+
+private:
+    // Shared by every show operation: voice controls and Go shown, the window, the
+    // frames' window and the four frames hidden, the text scrolled to its top.
+    void prologue(gui::Sheet& sheet);
+    // The title bar text of the tutorial window, in the size-14 font, white.
+    void setTitle(gui::Sheet& sheet, const std::string& title);
+    // The main tutorial's title for a page.
+    std::string pageTitle(int page);
+    // Menu and new-game sizings: height from the bytes, then text, font and colour.
+    void setSizedText(gui::Sheet& sheet, const std::string& text, float divisor, int fontSize);
+    // Lays the frame of that colour over a widget.
+    static void highlight(gui::Sheet& sheet, const char* frame, const char* target);
+    static void showFramesWindow(gui::Sheet& sheet);
+    static void showTutorialWindow(gui::Sheet& sheet, bool centre);
+
+    std::unordered_map<int, std::string> words_;
+    std::string fontName_;
+    std::string monoFontName_;
+    int fontSizeOffset_ = 0;
+    float guiScale_ = 1.0f;
+    std::function<bool(const std::string&)> fontExists_;
+};

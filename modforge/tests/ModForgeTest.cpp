@@ -1,0 +1,684 @@
+// The mod tool on the offscreen platform: its files against the game's own readers,
+// its editors driven through their widgets, and screenshots of its pages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <tuple>
+
+#include "app/MapList.h"
+#include "data/testing/CatalogueFixture.h"
+#include "model/ComponentsModel.h"
+#include "model/LocalizationModel.h"
+#include "model/MapProject.h"
+#include "model/MaterialScript.h"
+#include "ui/ComponentsEditor.h"
+#include "ui/Dialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/MapDataTool.h"
+#include "ui/MaterialMakerWindow.h"
+
+namespace {
+
+const QString kScripts = QStringLiteral(VT_CONTENT_SCRIPTS);
+
+void ensureApplication() {
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "modforge_tests";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// Answers file dialogs from a queue and keeps every message shown.
+struct ScriptedDialogs : Dialogs {
+    QStringList answers, messages;
+    bool yes = false;
+    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
+    QString openFile(QWidget*, const QString&, const QString&) override { return next(); }
+    QString saveFile(QWidget*, const QString&, const QString&) override { return next(); }
+    QString folder(QWidget*, const QString&) override { return next(); }
+    void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    void information(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    bool ask(QWidget*, const QString& t, const QString& s) override {
+        messages << t + ": " + s;
+        return yes;
+    }
+};
+
+class ModForge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        Dialogs::use(&dialogs);
+        ASSERT_TRUE(temp.isValid());
+    }
+    void TearDown() override { Dialogs::use(nullptr); }
+    QString path(const QString& name) const { return temp.filePath(name); }
+    static void write(const QString& file, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void screenshot(QWidget* w, const char* name) {
+        w->grab().save(QStringLiteral("modforge_%1.png").arg(QLatin1String(name)));
+    }
+    ScriptedDialogs dialogs;
+    QTemporaryDir temp;
+};
+
+// The catalogue tables as the game wrote them, one text per row.
+std::vector<std::string> catalogueRows(std::function<std::vector<std::string>(const std::string&)> column) {
+    std::vector<std::string> out;
+    for (const char* table : {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents",
+                              "LayoutComponents", "CylinderComponents", "FuelComponents", "ValveComponents",
+                              "InductionComponents", "GearboxComponents", "GearsComponents", "AddonsComponents",
+                              "CarModels", "AccessoryModels", "CarTypes"}) {
+        std::string row;
+        for (const std::string& c : column(std::string("SELECT name FROM pragma_table_info('") + table + "')"))
+            row += (row.empty() ? "" : " || '|' || ") + std::string("quote(") + c + ")";
+        for (const std::string& r : column("SELECT " + row + " FROM " + table + " ORDER BY rowid"))
+            out.push_back(std::string(table) + ": " + r);
+    }
+    return out;
+}
+
+class GameReader : public CatalogueFixture {};
+
+}  // namespace
+
+// Our default catalogue, read and written by the tool, gives the game the same rows.
+TEST_F(GameReader, SavedComponentsFileLoadsIntoTheSameCatalogue) {
+    ensureApplication();
+    for (const char* name : {"RacingSeries.xml", "EngineContracts.xml"}) {
+        QFile f(kScripts + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        content(name, f.readAll().toStdString());
+    }
+    QFile original(kScripts + "/Components.xml");
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    content("Components.xml", original.readAll().toStdString());
+    ASSERT_TRUE(gd->parseComponents());
+    auto query = [this](const std::string& sql) { return column(sql); };
+    const std::vector<std::string> before = catalogueRows(query);
+    ASSERT_GT(before.size(), 200u);
+
+    ComponentsModel model(kScripts + "/Components.xml");
+    ASSERT_TRUE(model.isLoaded());
+    QTemporaryDir temp;
+    const QString saved = temp.filePath("Components.xml");
+    ASSERT_TRUE(ComponentsModel::saveComponents(saved, model.getComponents()));
+    QFile again(saved);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    content("Components.xml", again.readAll().toStdString());
+    for (const char* table : {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents",
+                              "LayoutComponents", "CylinderComponents", "FuelComponents", "ValveComponents",
+                              "InductionComponents", "GearboxComponents", "GearsComponents", "AddonsComponents",
+                              "CarModels", "AccessoryModels", "CarTypes", "Racing", "ContractCustomers"})
+        exec(std::string("DELETE FROM ") + table);
+    ASSERT_TRUE(gd->parseComponents());
+    EXPECT_EQ(catalogueRows(query), before);
+}
+
+// The value rules of the file: defaults, fixed literals, rebuilt lists, six digits.
+TEST_F(ModForge, ComponentsFileReadsAndWritesByTheValueRules) {
+    write(path("in.xml"),
+          "<Components><EngineComponents>"
+          "<fuel name=\"Gas\" type=\"odd\" year=\"19.5\"/>"
+          "<layout name=\"V\" possiblecyl=\"\" possiblefuel=\"Gas//Oil\" possibleinduction=\"Carb/\" cost=\"0.1234567\"/>"
+          "<valve name=\"Side\"/><valve name=\"Top\" power=\"\"/></EngineComponents>"
+          "<DrivetrainComponents><drivetrain name=\"D\" durability=\"2\"/></DrivetrainComponents>"
+          "<GearboxComponents><gearbox name=\"G\" possibleaddons=\"13158/13156/13999\" possiblegears=\"A//B\"/>"
+          "</GearboxComponents>"
+          "<AccessoriesModels><access name=\"M\" width=\"4\" Skill=\"3\"/><access name=\"N\" height=\"5\"/></AccessoriesModels>"
+          "<NewCarType><car type=\"Van\" aval=\"TRUE\" pass=\"2.9\"/><car type=\"Bus\" aval=\"1\"/></NewCarType>"
+          "<chassis name=\"stray\"/></Components>");
+    ComponentsModel model(path("in.xml"));
+    ASSERT_TRUE(model.isLoaded());
+    const ComponentsData d = model.getComponents();
+    EXPECT_TRUE(d.chassis.isEmpty());  // outside its section
+    EXPECT_EQ(d.fuels[0].year, 0);
+    EXPECT_EQ(d.fuels[0].popLink, "-1");
+    EXPECT_EQ(d.engineLayouts[0].possiblecylList, QStringList{""});
+    EXPECT_EQ(d.engineLayouts[0].possiblefuelList, (QStringList{"Gas", "", "Oil"}));
+    EXPECT_DOUBLE_EQ(d.valves[0].power, 1.0);  // absent
+    EXPECT_DOUBLE_EQ(d.valves[1].power, 0.0);  // empty
+    EXPECT_DOUBLE_EQ(d.drivetrains[0].duriblity, 0.0);
+    EXPECT_EQ(d.gearboxes[0].addonTransaxle + d.gearboxes[0].addonOverdrive, 2);
+    EXPECT_EQ(d.gearboxes[0].addonReverse + d.gearboxes[0].addonLimited, 0);
+    EXPECT_EQ(d.accessories[0].isDecal, 1);
+    EXPECT_EQ(d.accessories[0].skill, 3);
+    EXPECT_EQ(d.accessories[1].isDecal, 0);
+    EXPECT_TRUE(d.carTypes[0].aval);
+    EXPECT_FALSE(d.carTypes[1].aval);
+    EXPECT_EQ(d.carTypes[0].pass, 2);
+    EXPECT_DOUBLE_EQ(d.carTypes[0].weight, 1.0);
+
+    ASSERT_TRUE(ComponentsModel::saveComponents(path("out.xml"), d));
+    const QByteArray out = read(path("out.xml"));
+    for (const char* expected :
+         {"<fuel name=\"Gas\" type=\"fuel\" year=\"0\"", "popLink=\"-1\"", "possiblecyl=\"\"",
+          "possiblefuel=\"Gas//Oil\"", "possibleinduction=\"Carb/\"", "cost=\"0.123457\"",
+          "duriblity=\"0\"", "possiblegears=\"A//B\" possibleaddons=\"13156/13158\"", "type=\"transmission\"",
+          "width=\"4\" height=\"0\"", "aval=\"True\"", "pass=\"2\"", "weight=\"1\" size=\"1\"",
+          "<addons name=\"13159\" type=\"addon\" year=\"1955\""})
+        EXPECT_TRUE(out.contains(expected)) << expected;
+    EXPECT_FALSE(out.contains("Skill"));
+    EXPECT_LT(out.indexOf("<layout"), out.indexOf("<fuel"));  // layouts first, whatever the file held
+
+    // Failures: not XML, another root, a missing file; and a save into a missing folder.
+    write(path("bad.xml"), "<Components>");
+    write(path("other.xml"), "<StartingPops/>");
+    const std::pair<QString, QString> failures[] = {{path("bad.xml"), "This file is not valid xml!"},
+                                                    {path("other.xml"), "This file is a components xml for the game!"},
+                                                    {path("none.xml"), "We had a problem reading this file!"}};
+    for (const auto& [file, text] : failures) {
+        ComponentsModel broken(file);
+        EXPECT_FALSE(broken.isLoaded());
+        EXPECT_EQ(broken.problem().text, text);
+        EXPECT_TRUE(broken.getComponents().chassis.isEmpty());
+    }
+    QString error;
+    EXPECT_FALSE(ComponentsModel::saveComponents(path("missing/out.xml"), d, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ModForge, StartingPopularityRoundTripsAndOrdersKeysAsText) {
+    ComponentsModel model;
+    ASSERT_TRUE(model.loadStartingPops(kScripts + "/ComponentStartingPopularity.xml"));
+    const StartingPops pops = model.getStartingPops();
+    ASSERT_GT(pops.size(), 100);
+    ASSERT_TRUE(ComponentsModel::saveStartingPops(path("pops.xml"), pops));
+    ComponentsModel again;
+    ASSERT_TRUE(again.loadStartingPops(path("pops.xml")));
+    const StartingPops back = again.getStartingPops();
+    ASSERT_EQ(back.keys(), pops.keys());
+    for (const QString& key : pops.keys()) {
+        EXPECT_FLOAT_EQ(back[key].aiPopFuel, pops[key].aiPopFuel) << key.toStdString();
+        EXPECT_EQ(back[key].name, pops[key].name);
+    }
+
+    write(path("small.xml"),
+          "<StartingPops><year y=\"1950\"><comp selectionIndex=\"2\" aiPopFuel=\"0.5\"/>"
+          "<comp selectionIndex=\"10\" aiPopFuel=\"0.25\" name=\"Ten\"/><comp selectionIndex=\"10\" aiPopFuel=\"0.75\" name=\"Ten\"/>"
+          "</year></StartingPops>");
+    ComponentsModel small;
+    ASSERT_TRUE(small.loadStartingPops(path("small.xml")));
+    const StartingPops s = small.getStartingPops();
+    EXPECT_EQ(s.keys(), (QStringList{"1950-10", "1950-2"}));
+    EXPECT_FLOAT_EQ(s["1950-10"].aiPopFuel, 0.75f);  // the later duplicate wins
+    EXPECT_EQ(s["1950-2"].name, "2");                // no name: the selection id
+}
+
+// Open our catalogue, change one value on every tab through the form, save, reopen.
+TEST_F(ModForge, EditorChangesEveryTabAndSavesWhatTheGameReads) {
+    EditorPages pages;
+    QWidget page;
+    pages.componentsEditor = &page;
+    ComponentsEditor editor(pages, &page);
+    ASSERT_TRUE(editor.openFiles(kScripts + "/Components.xml", kScripts + "/ComponentStartingPopularity.xml"));
+    ASSERT_EQ(editor.currentData().chassis.size(), 11);
+
+    struct Edit {
+        const char *table, *name, *remove, *add, *widget;
+        double value;
+        std::function<double(const ComponentsData&, const QString&)> stored;
+    };
+    auto find = [](const auto& list, const QString& name) {
+        for (const auto& r : list)
+            if (r.name == name) return r;
+        ADD_FAILURE() << "no record " << name.toStdString();
+        return std::decay_t<decltype(list[0])>();
+    };
+    const Edit edits[] = {
+        {"table_frame", "lineEdit_frame_name", "button_frame_remove", "button_frame_add", "spinner_frame_skillreq", 77,
+         [&](const ComponentsData& d, const QString& n) { return find(d.chassis, n).skill; }},
+        {"table_suspension", "lineEdit_suspension_name", "button_suspension_remove", "button_suspension_add",
+         "spinner_suspension_braking", 1.234, [&](const ComponentsData& d, const QString& n) { return find(d.suspensions, n).braking; }},
+        {"table_drivetrain", "lineEdit_drivetrain_name", "button_drivetrain_remove", "button_drivertrain_add",
+         "spinner_drivetrain_durability", 2.5, [&](const ComponentsData& d, const QString& n) { return find(d.drivetrains, n).duriblity; }},
+        {"table_englayout", "lineEdit_englayout_name", "button_englayout_remove", "button_englayout_add",
+         "spinBox_englayout_valveGroup", 9, [&](const ComponentsData& d, const QString& n) { return find(d.engineLayouts, n).valve; }},
+        {"table_cyl", "lineEdit_cyl_name", "button_cyl_remove", "button_cyl_add", "spinner_cyl_cylindercount", 42,
+         [&](const ComponentsData& d, const QString& n) { return find(d.cylinders, n).numbercyl; }},
+        {"table_fuel", "lineEdit_fuel_name", "button_fuel_remove", "button_fuel_add", "spinner_fuel_rpm", 3.25,
+         [&](const ComponentsData& d, const QString& n) { return find(d.fuels, n).rpm; }},
+        {"table_valve", "lineEdit_valve_name", "button_valve_remove", "button_valve_add", "spinBox_valve_size", 0.75,
+         [&](const ComponentsData& d, const QString& n) { return find(d.valves, n).size; }},
+        {"table_induction", "lineEdit_induct_name", "button_induct_remove", "button_induct_add", "spinBox_induct_fuel", 1.5,
+         [&](const ComponentsData& d, const QString& n) { return find(d.inductions, n).fuel; }},
+        {"table_gearbox", "lineEdit_gearbox_name", "button_gearbox_remove", "button_gearbox_add", "spin_gearbox_weight", 4.5,
+         [&](const ComponentsData& d, const QString& n) { return find(d.gearboxes, n).weight; }},
+        {"table_gears", "lineEdit_gears_name", "button_gears_remove", "button_gears_add", "spinBox_gears_skillReq", 123,
+         [&](const ComponentsData& d, const QString& n) { return find(d.gears, n).skill; }},
+        {"table_cartype", "lineEdit_carType_Name", "button_cartype_remove", "button_cartype_add", "spinBox_carType_na", 0.333,
+         [&](const ComponentsData& d, const QString& n) {
+             for (const CarType& t : d.carTypes)
+                 if (t.type == n) return t.popNA;
+             return -1.0;
+         }},
+        {"Table_CarModels", "lineEdit_carmodels_Name", "button_carmodel_remove", "button_carmodel_add",
+         "spinBox_carmodel_passengers", 7, [&](const ComponentsData& d, const QString& n) { return find(d.carModels, n).pass; }},
+        {"table_Accessory", "lineEdit_Accessory_Name", "button_Accessory_remove", "button_Accessory_add",
+         "spinBox_Accessory_year", 1999, [&](const ComponentsData& d, const QString& n) { return find(d.accessories, n).year; }},
+    };
+    std::vector<QString> names;
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.table);
+        auto* table = editor.findChild<QTableWidget*>(e.table);
+        ASSERT_TRUE(table);
+        const int before = table->rowCount();
+        ASSERT_GT(before, 0);
+        emit table->cellClicked(0, 0);
+        const QString name = editor.findChild<QLineEdit*>(e.name)->text();
+        ASSERT_FALSE(name.isEmpty());
+        editor.findChild<QPushButton*>(e.remove)->click();
+        ASSERT_EQ(table->rowCount(), before - 1);
+        QWidget* w = editor.findChild<QWidget*>(e.widget);
+        if (auto* i = qobject_cast<QSpinBox*>(w)) i->setValue(int(e.value));
+        else qobject_cast<QDoubleSpinBox*>(w)->setValue(e.value);
+        editor.findChild<QPushButton*>(e.add)->click();
+        ASSERT_EQ(table->rowCount(), before) << dialogs.messages.join("\n").toStdString();
+        names.push_back(name);
+    }
+    // The AI Pop tab: a new entry for the first selector item.
+    auto* year = editor.findChild<QSpinBox*>("spinBox_aipop_year");
+    year->setValue(2031);
+    editor.findChild<QDoubleSpinBox*>("spinBox_aipop_luxury")->setValue(0.625);
+    editor.findChild<QPushButton*>("button_aipop_add")->click();
+    const int firstId = editor.findChild<QComboBox*>("comboBox_aipop_id")->itemData(0).toInt();
+    ASSERT_TRUE(editor.startingPopularity().contains(startingPopKey(2031, firstId)));
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    ASSERT_TRUE(editor.saveFiles(path("mod"), path("pops")));  // ".xml" is added
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    ComponentsModel reread(path("mod.xml"));
+    ASSERT_TRUE(reread.isLoaded());
+    const ComponentsData d = reread.getComponents();
+    for (size_t i = 0; i < std::size(edits); ++i)
+        EXPECT_NEAR(edits[i].stored(d, names[i]), edits[i].value, 1e-9) << edits[i].table;
+    EXPECT_EQ(d.chassis.size(), 11);
+    ASSERT_TRUE(reread.loadStartingPops(path("pops.xml")));
+    EXPECT_FLOAT_EQ(reread.getStartingPops()[startingPopKey(2031, firstId)].aiPopLuxury, 0.625f);
+}
+
+TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
+    EditorPages pages;
+    QWidget page;
+    pages.componentsEditor = &page;
+    ComponentsEditor editor(pages, &page);
+    ASSERT_TRUE(editor.openFiles(kScripts + "/Components.xml", QString()));
+    write(path("broken.xml"), "not xml at all");
+    EXPECT_FALSE(editor.openFiles(path("broken.xml"), QString()));
+    EXPECT_EQ(editor.currentData().chassis.size(), 11);
+    EXPECT_EQ(dialogs.messages.last(), "Error opening file!!!!: This file is not valid xml!");
+
+    // A frame whose picture is a path, one that copies a used selector ID, one with no
+    // layout restrictions: each refused with its message.
+    auto* table = editor.findChild<QTableWidget*>("table_frame");
+    emit table->cellClicked(0, 0);
+    auto* name = editor.findChild<QLineEdit*>("lineEdit_frame_name");
+    auto* picture = editor.findChild<QComboBox*>("combo_frame_picture");
+    auto* add = editor.findChild<QPushButton*>("button_frame_add");
+    const std::pair<QString, QString> cases[] = {
+        {"../../evil.dds", "Picture files must be plain file names, without folders."},
+        {"frame.DDS", "Picture file must be a .dds and end with the .dds extension!"},
+    };
+    name->setText("Brand New");
+    for (const auto& [pic, message] : cases) {
+        picture->setEditText(pic);
+        add->click();
+        EXPECT_EQ(dialogs.messages.last(), "Error: " + message);
+    }
+    picture->setEditText("frame.dds");
+    add->click();  // the clicked frame's selector ID is still in use
+    EXPECT_EQ(dialogs.messages.last(), "Error: Selector ID is currently being used by a differentcomponent!");
+    EXPECT_EQ(table->rowCount(), 11);
+
+    // A skill beyond the box's range survives a remove-and-add edit unclamped.
+    auto* skill = editor.findChild<QSpinBox*>("spinner_drivetrain_skillreq");
+    ComponentsData d = editor.currentData();
+    EXPECT_EQ(skill->maximum(), 100);
+    write(path("high.xml"), "<Components><DrivetrainComponents><drivetrain name=\"Hi\" skill=\"150\" "
+                            "selectionIndex=\"5\" picture=\"d.dds\"/></DrivetrainComponents></Components>");
+    ASSERT_TRUE(editor.openFiles(path("high.xml"), QString()));
+    auto* drivetrains = editor.findChild<QTableWidget*>("table_drivetrain");
+    emit drivetrains->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("button_drivetrain_remove")->click();
+    editor.findChild<QPushButton*>("button_drivertrain_add")->click();
+    ASSERT_EQ(editor.currentData().drivetrains.size(), 1);
+    EXPECT_EQ(editor.currentData().drivetrains[0].skill, 150);
+
+    // A save that can not be written says so and leaves the file name labels alone.
+    EXPECT_FALSE(editor.saveFiles(path("missing/parts.xml"), QString()));
+    EXPECT_TRUE(dialogs.messages.last().startsWith("Error: Can not write to " + path("missing/parts.xml")));
+    EXPECT_EQ(editor.findChild<QLabel*>("label_savename_components")->text(), "Not Saved");
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    // Open through the button: a cancelled first dialog changes nothing and asks no more.
+    dialogs.yes = true;
+    dialogs.answers = QStringList{QString(), path("high.xml")};
+    editor.findChild<QPushButton*>("button_openComponentsFiles")->click();
+    EXPECT_EQ(dialogs.answers.size(), 1);
+    EXPECT_EQ(editor.currentData().drivetrains.size(), 1);
+    dialogs.answers.clear();
+
+    // New asks first while there are unsaved changes; "no" keeps everything.
+    dialogs.yes = false;
+    editor.findChild<QPushButton*>("button_newComponentsFile")->click();
+    EXPECT_EQ(editor.currentData().drivetrains.size(), 1);
+    dialogs.yes = true;
+    editor.findChild<QPushButton*>("button_newComponentsFile")->click();
+    EXPECT_TRUE(editor.currentData().drivetrains.isEmpty());
+}
+
+TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
+    MainWindow window;
+    window.show();
+    EXPECT_EQ(window.size(), QSize(1280, 720));
+    EXPECT_EQ(window.minimumSize(), QSize(1200, 600));
+    const EditorPages& pages = window.editorPages();
+    EXPECT_EQ(window.topPage(), pages.mainMenu);
+    screenshot(&window, "main_menu");
+
+    window.findChild<QPushButton*>("Button_ComponentEditor")->click();
+    EXPECT_EQ(window.topPage(), pages.componentsEditor);
+    ComponentsEditor* editor = window.componentsEditor();
+    ASSERT_TRUE(editor->openFiles(kScripts + "/Components.xml", kScripts + "/ComponentStartingPopularity.xml"));
+    auto* tabs = editor->findChild<QTabWidget*>("tabWidget");
+    emit editor->findChild<QTableWidget*>("table_frame")->cellClicked(0, 0);
+    screenshot(&window, "components_frames");
+    tabs->setCurrentIndex(3);
+    emit editor->findChild<QTableWidget*>("table_englayout")->cellClicked(0, 0);
+    screenshot(&window, "components_engine_layout");
+    tabs->setCurrentIndex(10);
+    emit editor->findChild<QTableWidget*>("table_cartype")->cellClicked(0, 0);
+    screenshot(&window, "components_car_types");
+    tabs->setCurrentIndex(13);
+    screenshot(&window, "components_ai_pop");
+    editor->findChild<QPushButton*>("button_returnToMain")->click();
+    EXPECT_EQ(window.topPage(), pages.mainMenu);
+
+    // Map tool, then the city editor from it, then back: the map tool shows again.
+    window.findChild<QPushButton*>("Button_MapDataTools")->click();
+    screenshot(&window, "map_data_tool");
+    window.mapDataTool()->findChild<QPushButton*>("Button_MapTool_CityEditor")->click();
+    EXPECT_EQ(window.topPage(), pages.cityEditor);
+    pages.cityEditor->findChild<QPushButton*>("button_returnToMain")->click();
+    EXPECT_EQ(window.topPage(), pages.mapDataTool);
+
+    window.resize(1600, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(pages.componentsEditor->size(), window.centralWidget()->size());
+    EXPECT_EQ(editor->size(), window.centralWidget()->size());
+
+    window.findChild<QPushButton*>("Button_ScenarioDataTools")->click();
+    EXPECT_EQ(dialogs.messages.last(), "Sorry!: Sorry! The Scenario system is not implemented yet.");
+    window.findChild<QPushButton*>("button_ddsConverter")->click();  // none is shipped
+    EXPECT_TRUE(dialogs.messages.last().contains("not installed")) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(window.topPage(), pages.mapDataTool);
+
+    pages.materialMaker->show();
+    screenshot(pages.materialMaker, "material_maker");
+}
+
+TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
+    MaterialMakerWindow maker;
+    auto* name = maker.findChild<QLineEdit*>("Line_MatEditor_MatName");
+    auto* texture = maker.findChild<QLineEdit*>("Line_MatEditor_TextureFile");
+    auto* add = maker.findChild<QPushButton*>("Button_MatEditor_AddEditMat");
+    const std::pair<const char*, const char*> entries[] = {
+        {"b", "b.dds"}, {"A", "a.dds"}, {"b", "b2.dds"}, {"Bad", "bad.DDS"}, {"two words", "x.dds"}, {"Up", "../x.dds"}};
+    for (const auto& [n, t] : entries) {
+        name->setText(n);
+        texture->setText(t);
+        add->click();
+    }
+    EXPECT_EQ(maker.materials(), (MaterialList{{"A", "a.dds"}, {"b", "b2.dds"}}));
+    EXPECT_EQ(dialogs.messages.size(), 3);
+    ASSERT_TRUE(maker.saveTo(path("map")));
+    const QByteArray script = read(path("map.material"));
+    EXPECT_TRUE(script.startsWith("material A\n{\n\ttechnique\n\t{\n\t\tpass\n\t\t{\n\t\t\tambient 1.3 1.3 1.3 1\n"));
+    EXPECT_TRUE(script.contains("\t\t\t\ttexture b2.dds\n\t\t\t}\n\t\t}\n\t}\n}\n\n\n"));
+    MaterialMakerWindow again;
+    ASSERT_TRUE(again.openFrom(path("map.material")));
+    EXPECT_EQ(again.materials(), maker.materials());
+    // Hand-written: blanks collapse, a name keeps the keyword inside it.
+    EXPECT_EQ(parseMaterialScript("material   the material x\n texture_unit\n\ttexture  t.dds\ntexture lost.dds\n"),
+              (MaterialList{{"the material x", "t.dds"}}));
+    EXPECT_FALSE(again.openFrom(path("missing.material")));
+    EXPECT_EQ(again.materials(), maker.materials());
+}
+
+TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
+    MapProject p;
+    p.mapName = "Test & Co";
+    p.version = 2.5;
+    p.author = "Author";
+    p.mapType = 0;
+    for (const char* f : {"pic.dds", "art.zip", "city.zip", "flags.zip", "news.zip", "logos.zip", "events.xml",
+                          "cities/Cities1900.xml", "ai/Rivals.xml"})
+        write(path(QStringLiteral("src/") + f), f);
+    p.mapPicture = path("src/pic.dds");
+    p.mapArtZip = path("src/art.zip");
+    p.cityArtZip = path("src/city.zip");
+    p.flagZip = path("src/flags.zip");
+    p.newspaperZip = path("src/news.zip");
+    p.aiLogoZip = path("src/logos.zip");
+    p.turnEventsFile = path("src/events.xml");
+    p.cityScriptFolder = path("src/cities");
+    p.aiScriptFolder = path("src/ai");
+    MapArtChange c;
+    c.year = 1900;
+    c.cityTexture = "c";
+    c.mapFile = "World";
+    c.turnBasedChange = c.individualTextures = c.blendBranchAndFactory = "False";
+    c.regionalMap = "True";
+    c.tlLat = 151.2093;
+    p.mapArtChanges.insert(1900, c);
+    p.cityScriptChanges.insert(1900, "Cities1900.xml");
+    p.aiStartEntries.insert(aiStartKey(10, "Rivals.xml"), {"Rivals.xml", "Ten", 10});
+    p.aiStartEntries.insert(aiStartKey(2, "Rivals.xml"), {"Rivals.xml", "Two", 2});
+    p.regions[1] = {"North", false};
+
+    // Names that would leave the chosen folder are refused and nothing is written.
+    for (const char* hostile : {"..", "../escape", "a/b", "a\\b", ""}) {
+        MapProject bad = p;
+        bad.mapName = hostile;
+        EXPECT_FALSE(validateMapData(bad).isEmpty()) << hostile;
+        EXPECT_FALSE(exportMap(bad, path("maps")).isEmpty()) << hostile;
+    }
+    MapProject badScript = p;
+    badScript.cityScriptChanges.insert(1910, "../../x.xml");
+    EXPECT_FALSE(exportMap(badScript, path("maps")).isEmpty());
+    EXPECT_FALSE(QDir(path("maps")).exists());
+    EXPECT_FALSE(QFile::exists(path("x.xml")));
+
+    EXPECT_EQ(exportMap(p, path("maps")), QStringList());
+    for (const char* f : {"MapFileForGame.xml", "mapPicture.dds", "MapArt/MapArt.zip", "CityArt/CityArt.zip",
+                          "FlagArt/Flags.zip", "NewsArt/News.zip", "AILogos/AILogos.zip", "scripts/TurnEvents.xml",
+                          "scripts/Cities1900.xml", "scripts/Rivals.xml", "MapFileForModForge.xml"})
+        EXPECT_TRUE(QFile::exists(path("maps/Test & Co/") + f)) << f;
+    // A new export replaces what an older one left.
+    write(path("src/pic.dds"), "new picture");
+    EXPECT_EQ(exportMap(p, path("maps")), QStringList());
+    EXPECT_EQ(read(path("maps/Test & Co/mapPicture.dds")), "new picture");
+
+    std::map<std::string, MapInfo> maps;
+    loadMapList(path("maps").toStdString(), [](int id) { return "w" + std::to_string(id); }, maps);
+    ASSERT_EQ(maps.count("Test & Co"), 1u);
+    const MapInfo& m = maps["Test & Co"];
+    EXPECT_EQ(m.Version, "2.5");
+    EXPECT_EQ(m.MapArt, "MapArt/MapArt.zip");
+    EXPECT_EQ(m.CityScriptChanges.at(1900), "Cities1900.xml");
+    EXPECT_FLOAT_EQ(m.MapChanges.at(1900).tlLat, 151.209f);
+    ASSERT_EQ(m.AIStartingOptions.size(), 2u);
+    EXPECT_EQ(m.AIStartingOptions.begin()->second.number, 10);  // key order: "10 ..." before "2 ..."
+    EXPECT_EQ(m.RegionNames[0], "North");
+
+    // The project file through the map tool's form: save, open into a fresh tool.
+    EditorPages pages;
+    QWidget page;
+    pages.mainMenu = &page;
+    MapDataTool tool(pages, &page);
+    tool.setProject(p);
+    ASSERT_TRUE(tool.saveMapProject(path("project.xml")));
+    MapDataTool other(pages, &page);
+    ASSERT_TRUE(other.openMapProject(path("project.xml")));
+    EXPECT_EQ(writeMapProjectFile(other.project()), writeMapProjectFile(p));
+    write(path("broken.xml"), "<MapInformationLoader>");
+    EXPECT_FALSE(other.openMapProject(path("broken.xml")));
+    EXPECT_EQ(other.project().mapName, "Test & Co");  // unchanged
+}
+
+TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
+    write(path("small.xml"),
+          "<Components><ChassisComponents><chassis name=\"12001\" localName=\"1\" selectionIndex=\"3\"/>"
+          "</ChassisComponents><GearboxComponents><gearbox name=\"Super-12002\" selectionIndex=\"9\" "
+          "possiblegears=\"Four\"/></GearboxComponents></Components>");
+    write(path("words.xml"), "<Localization><word id=\"12001\">Vee</word><word id=\"12002\">Box</word></Localization>");
+    write(path("empty.xml"), "<Localization/>");
+    for (const char* f : {"pics/b.dds", "pics/A.DDS", "pics/c.png"}) write(path(f), "x");
+
+    EditorPages pages;
+    QWidget page;
+    pages.componentsEditor = &page;
+    ComponentsEditor editor(pages, &page);
+    ASSERT_TRUE(editor.openFiles(path("small.xml"), QString()));
+    auto* selector = editor.findChild<QComboBox*>("comboBox_aipop_id");
+    EXPECT_EQ(selector->itemText(0), "Frames-12001");  // no words loaded yet
+    ASSERT_TRUE(editor.useLocalizationFile(path("words.xml")));
+    EXPECT_FALSE(editor.useLocalizationFile(path("empty.xml")));  // the words in use stay
+    editor.refillAll();
+    EXPECT_EQ(editor.findChild<QTableWidget*>("table_frame")->item(0, 3)->text(), "Vee");
+    EXPECT_EQ(selector->itemText(0), "Frames-Vee");
+    EXPECT_EQ(selector->itemText(1), "Super-Box");  // the part before the id takes the kind's place
+    EXPECT_EQ(selector->itemData(1).toInt(), 9);
+
+    ComponentsModel model(path("small.xml"));
+    LocalizationModel words(path("words.xml"));
+    QVector<SelectorItem> components, types;
+    model.componentSelectorItems(components, types, &words);
+    ASSERT_EQ(components.size(), 2);
+    EXPECT_EQ(components[0].text, "Chassis Frame-Vee");
+    EXPECT_EQ(components[1].text, "Gearbox-Super-12002");  // not flagged
+    EXPECT_EQ(components[1].selectionIndex, 9);
+
+    editor.usePictureFolder(path("pics"));
+    auto* pictures = editor.findChild<QComboBox*>("comboBox_gearbox_picture");
+    ASSERT_EQ(pictures->count(), 2);
+    EXPECT_EQ(pictures->itemText(0), "A.DDS");
+    EXPECT_EQ(pictures->itemText(1), "b.dds");
+
+    // A gearbox loaded into the form carries its gear list; New empties it again, so
+    // the next gearbox must name its own gears.
+    emit editor.findChild<QTableWidget*>("table_gearbox")->cellClicked(0, 0);
+    EXPECT_EQ(editor.findChild<QListWidget*>("list_gearbox_gears")->count(), 1);
+    editor.newFiles();
+    auto* name = editor.findChild<QLineEdit*>("lineEdit_gearbox_name");
+    name->setText("Fresh");
+    pictures->setEditText("b.dds");
+    editor.findChild<QPushButton*>("button_gearbox_add")->click();
+    EXPECT_EQ(dialogs.messages.last(), "Error: Gearbox must have a selection of Gears!");
+    EXPECT_TRUE(editor.currentData().gearboxes.isEmpty());
+}
+
+// The map tool's three lists through its widgets: replace by key, text order, checks.
+TEST_F(ModForge, MapToolListsFollowTheirKeys) {
+    EditorPages pages;
+    QWidget page;
+    pages.mainMenu = &page;
+    MapDataTool tool(pages, &page);
+    auto* number = tool.findChild<QSpinBox*>("SpinBox_MapTools_StartingAINumberSetter");
+    auto* file = tool.findChild<QLineEdit*>("LineEdit_MapTools_StartingAIFileAdder");
+    auto* addAI = tool.findChild<QToolButton*>("Button_MapTools_AddStartingAINumbersAndFile");
+    const std::pair<int, const char*> starts[] = {{2, "a.xml"}, {10, "a.xml"}, {-1, "a.xml"}, {2, "a.xml"},
+                                                  {3, "a.XML"}, {4, "../a.xml"}};
+    for (const auto& [n, f] : starts) {
+        number->setValue(n);
+        file->setText(f);
+        addAI->click();
+    }
+    auto* ai = tool.findChild<QTableWidget*>("Table_MapTools_StartingAINumbersAndFiles");
+    ASSERT_EQ(ai->rowCount(), 3);
+    EXPECT_EQ(ai->item(0, 0)->text(), "-1");
+    EXPECT_EQ(ai->item(1, 0)->text(), "10");
+    EXPECT_EQ(ai->item(2, 0)->text(), "2");
+    EXPECT_EQ(dialogs.messages.size(), 2);
+
+    auto* year = tool.findChild<QSpinBox*>("SpinBox_MapTools_MapArtworkLoadingYear");
+    auto* mapFile = tool.findChild<QLineEdit*>("LineEdit_MapTools_MapArtworkLoaderFileName");
+    auto* addArt = tool.findChild<QToolButton*>("Button_MapTools_AddMapArtworkToLoader");
+    tool.findChild<QCheckBox*>("CheckBox_Regional_CityMap")->setChecked(false);
+    tool.findChild<QDoubleSpinBox*>("spinBox_RegionalCoords_TL_Lat")->setValue(45);
+    year->setValue(1950);
+    mapFile->setText("First");
+    addArt->click();
+    mapFile->setText("Second");
+    addArt->click();
+    tool.findChild<QRadioButton*>("Radio_MapTools_DotScene")->setChecked(true);
+    year->setValue(1960);
+    mapFile->setText("world.SCENE");
+    addArt->click();
+    EXPECT_EQ(dialogs.messages.last(), "Error!: Dot Scene maps must be a .scene file!");
+    const MapProject p = tool.project();
+    ASSERT_EQ(p.mapArtChanges.size(), 1);
+    EXPECT_EQ(p.mapArtChanges[1950].mapFile, "Second");
+    EXPECT_EQ(p.mapArtChanges[1950].regionalMap, "False");
+    EXPECT_DOUBLE_EQ(p.mapArtChanges[1950].tlLat, 0);
+    EXPECT_EQ(p.mapType, 1);
+}
+
+// Bodies and accessories have no selector ID: a row is its name with its type.
+TEST_F(ModForge, CarModelsAreToldApartByNameAndType) {
+    EditorPages pages;
+    QWidget page;
+    pages.componentsEditor = &page;
+    ComponentsEditor editor(pages, &page);
+    auto* name = editor.findChild<QLineEdit*>("lineEdit_carmodels_Name");
+    auto* type = editor.findChild<QComboBox*>("comboBox_carmodels_type");
+    auto* model = editor.findChild<QComboBox*>("comboBox_carmodel_model");
+    auto* passengers = editor.findChild<QSpinBox*>("spinBox_carmodel_passengers");
+    auto* add = editor.findChild<QPushButton*>("button_carmodel_add");
+    const std::tuple<const char*, const char*, const char*, int> bodies[] = {
+        {"Body", "Sedan", "body.mesh", 4}, {"Body", "Coupe", "body.mesh", 2}, {"Body", "Van", "body.MESH", 3}};
+    for (const auto& [n, t, m, p] : bodies) {
+        name->setText(n);
+        type->setEditText(t);
+        model->setEditText(m);
+        passengers->setValue(p);
+        add->click();
+    }
+    EXPECT_EQ(dialogs.messages, QStringList{"Error: Model must be a .mesh file! It must end in .mesh."});
+    auto* table = editor.findChild<QTableWidget*>("Table_CarModels");
+    ASSERT_EQ(table->rowCount(), 2);
+    const int coupeRow = table->item(0, 3)->text() == "Coupe" ? 0 : 1;
+    emit table->cellClicked(coupeRow, 0);
+    EXPECT_EQ(passengers->value(), 2);
+    editor.findChild<QPushButton*>("button_carmodel_remove")->click();
+    ASSERT_EQ(editor.currentData().carModels.size(), 1);
+    EXPECT_EQ(editor.currentData().carModels[0].type, "Sedan");
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The tool's one window: every editor lives on a page of its own, all pages stacked in
+// the same place. A page is shown by raising it; an editor gives the screen back by
+// lowering its page, which uncovers the page raised before it.
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "ui/EditorPages.h"
+
+class ComponentsEditor;
+class MapDataTool;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const EditorPages& editorPages() const { return pages; }
+    MapDataTool* mapDataTool() const { return mapTool; }
+    ComponentsEditor* componentsEditor() const { return components; }
+    // The page on top, the one the author sees.
+    QWidget* topPage() const;
+
+    // Where the texture converter is looked for: beside the program, not the working folder.
+    static QString textureConverterPath();
+    static const char* const kTranslationSiteAddress;
+
+private slots:
+    void on_Button_ScenarioDataTools_clicked();
+    void on_Button_LocalizationEditor_clicked();
+    void on_button_ddsConverter_clicked();
+
+private:
+    QWidget* buildMainMenu(QWidget* parent);
+
+    EditorPages pages;
+    MapDataTool* mapTool = nullptr;
+    ComponentsEditor* components = nullptr;
+};

@@ -1,0 +1,27 @@
+#include <QSettings>
+
+#include "workshop/FolderWorkshop.h"
+#include "workshop/Workshop.h"
+
+namespace workshop {
+
+namespace {
+const char* const kKey = "Workshop/Folder";
+}
+
+QString workshopFolderSetting() {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Veltrano", "Tools");
+    return settings.value(kKey).toString();
+}
+
+void setWorkshopFolderSetting(const QString& folder) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Veltrano", "Tools");
+    settings.setValue(kKey, folder);
+}
+
+std::unique_ptr<Workshop> openWorkshop(const QString& folder) {
+    if (folder.isEmpty()) return std::make_unique<OfflineWorkshop>();
+    return std::make_unique<FolderWorkshop>(folder);
+}
+
+}  // namespace workshop

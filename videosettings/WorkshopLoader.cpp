@@ -1,0 +1,383 @@
+#include "WorkshopLoader.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+#include <QXmlStreamWriter>
+
+#include "MainWindowForm.h"
+#include "Messages.h"
+#include "os/Portability.h"
+#include "workshop/FolderWorkshop.h"
+
+using workshop::ItemDetails;
+using workshop::ItemId;
+
+namespace {
+
+// A name from an item's description file becomes a folder name: only a plain,
+// visible name that every system accepts will do.
+bool isSafeFolderName(const QString& name) {
+    if (name.isEmpty() || name.size() > 100 || !os::isPlainName(name.toStdString())) return false;
+    if (name.startsWith('.') || name.endsWith('.') || name.endsWith(' ') || name.startsWith(' ')) return false;
+    for (QChar c : name)
+        if (c.unicode() < 32 || QString("<>:\"|?*").contains(c)) return false;
+    static const QStringList kReserved = {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4",
+                                          "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3"};
+    return !kReserved.contains(name.section('.', 0, 0), Qt::CaseInsensitive);
+}
+
+QProgressBar* bar(Ui::MainWindow* form) { return form->ProgressBar; }
+
+}  // namespace
+
+WorkshopLoader::WorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders)
+    : WorkshopLoader(form, shop, std::move(folders), Options{}) {}
+
+WorkshopLoader::WorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders, Options options)
+    : shop_(shop), folders_(std::move(folders)), options_(std::move(options)), query_(std::make_shared<int>(0)) {
+    if (!options_.sleep) options_.sleep = [](unsigned ms) { QThread::msleep(ms); };
+    if (!options_.clock) options_.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
+    if (!shop_.available()) return;
+    form_ = form;
+    synchroniseItems();
+}
+
+WorkshopLoader::~WorkshopLoader() {
+    // An answer still on its way finds no query to deliver to.
+    *query_ = -1;
+}
+
+void WorkshopLoader::synchroniseItems() {
+    readInstalledItems();
+    const QVector<ItemId> subscribed = shop_.subscribedItems();
+    bar(form_)->setMaximum(subscribed.size() + static_cast<int>(installedItems.size()));
+    for (ItemId id : subscribed) {
+        waitingForQuery = true;
+        checkSubscribedItem(id);
+        bar(form_)->setValue(bar(form_)->value() + 1);
+    }
+    for (auto it = installedItems.begin(); it != installedItems.end();) {
+        const ItemId id = it->first;
+        InstalledWorkshopItem entry = it->second;
+        ++it;  // offerRemoval may drop the entry being visited
+        if (entry.installedThisRun == 0) {
+            offerRemoval(id, entry);
+            bar(form_)->setValue(bar(form_)->value() + 1);
+        }
+    }
+    if (writeInstalledItems() && updateNoticeShown)
+        messages::show(messages::Kind::Information, bar(form_), "Item Installation Complete",
+                       "Item Installation Complete! Be sure to select the mod you want to play in the Mods tab.");
+}
+
+void WorkshopLoader::checkSubscribedItem(ItemId id) {
+    const unsigned state = shop_.itemState(id);
+    const unsigned ready = workshop::kStateSubscribed | workshop::kStateInstalled;
+    if (state != ready && state != workshop::kStateInstalled) return;
+    workshop::InstallInfo info;
+    if (!shop_.installInfo(id, info)) return;
+    auto known = installedItems.find(id);
+    if (known != installedItems.end() && known->second.time >= info.timeStamp) return;
+    if (!updateNoticeShown) {
+        messages::show(messages::Kind::Critical, bar(form_), "Workshop Items Update",
+                       "We've noticed that you have new or updated Workshop Items. We will now process these and add "
+                       "them to the game. Don't forget to set the mod you wish to play in the Modifications tab!");
+        updateNoticeShown = true;
+    }
+    currentItemFolder = info.folder;
+    const int number = ++*query_;
+    std::weak_ptr<int> query = query_;
+    shop_.requestDetails(id, [this, query, number](const ItemDetails& details) {
+        // Answers to a query given up on, or for a loader gone, are dropped.
+        auto current = query.lock();
+        if (current && *current == number) onItemQueryCompleted(details);
+    });
+    for (int cycle = 0; waitingForQuery && cycle < options_.maxWaitCycles; ++cycle) {
+        QCoreApplication::processEvents();
+        shop_.runCallbacks();
+        if (waitingForQuery) options_.sleep(1000);
+    }
+    if (waitingForQuery) {
+        ++*query_;
+        waitingForQuery = false;
+        messages::show(messages::Kind::Critical, bar(form_), "Error", "Connection to the Workshop Timed Out");
+    }
+}
+
+void WorkshopLoader::onItemQueryCompleted(const ItemDetails& details) {
+    if (details.found) {
+        if (details.hasMetadata) {
+            if (details.metadata == "both")
+                installBothItem(details);
+            else if (details.metadata == "map")
+                installMapItem(details, false);
+            else if (details.metadata == "mod")
+                installModItem(details, false);
+        } else {
+            messages::show(messages::Kind::Critical, bar(form_), "Error", details.title + " is missing Metadata!");
+        }
+    }
+    waitingForQuery = false;
+}
+
+void WorkshopLoader::offerRemoval(ItemId id, InstalledWorkshopItem entry) {
+    if (shop_.itemState(id) != workshop::kStateNone) return;
+    auto answer = messages::show(messages::Kind::Question, bar(form_), "Should We Delete This Item?",
+                                 "It appears that you are no longer subscribed to the workshop Item " + entry.name +
+                                     ".\n\nWould you like to delete this item from the game?",
+                                 QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    if (entry.isBoth == 0)
+        removeFolder(entry.path);
+    else
+        for (const QString& child : entry.children) removeFolder(child);
+    installedItems.erase(id);
+    changed_ = true;
+}
+
+bool WorkshopLoader::removeFolder(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QString absolute = QDir::cleanPath(folders_.root + path);
+    QFileInfo info(absolute);
+    if (!info.exists() && !info.isSymLink()) return true;
+    // Only a folder directly under the mods or maps folder, named plainly.
+    const QString name = info.fileName();
+    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const bool underRoot = parent == QFileInfo(folders_.mods()).canonicalFilePath() ||
+                           parent == QFileInfo(folders_.maps()).canonicalFilePath();
+    if (!underRoot || !isSafeFolderName(name)) return false;
+    if (info.isSymLink()) return QFile::remove(absolute);
+    return os::removeFolderTree(absolute.toStdString(), true).empty();
+}
+
+void WorkshopLoader::readInstalledItems() {
+    installedItems.clear();
+    listDamaged_ = false;
+    QFile file(itemsFile());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+    QDomDocument doc;
+    QString message;
+    int line = 0, column = 0;
+    if (!doc.setContent(&file, &message, &line, &column)) {
+        listDamaged_ = true;
+        messages::show(messages::Kind::Critical, bar(form_), "Error", messages::parseErrorText(message, line, column));
+        return;
+    }
+    QDomElement root = doc.firstChildElement("WorkshopItems");
+    if (root.isNull()) {
+        listDamaged_ = true;
+        messages::show(messages::Kind::Critical, bar(form_), "Error", "Workshop Item List is malformed.");
+        return;
+    }
+    auto common = [](const QDomElement& e) {
+        InstalledWorkshopItem item;
+        item.time = e.attribute("time").toUInt();
+        item.path = e.attribute("path");
+        item.name = e.attribute("name");
+        return item;
+    };
+    for (QDomElement e = root.firstChildElement("Item"); !e.isNull(); e = e.nextSiblingElement("Item"))
+        installedItems[e.text().toULongLong()] = common(e);
+    for (QDomElement e = root.firstChildElement("Both"); !e.isNull(); e = e.nextSiblingElement("Both")) {
+        InstalledWorkshopItem item = common(e);
+        item.isBoth = 1;
+        for (QDomElement c = e.firstChildElement("Child"); !c.isNull(); c = c.nextSiblingElement("Child"))
+            item.children.append(c.text());
+        installedItems[e.attribute("item").toULongLong()] = item;
+    }
+}
+
+bool WorkshopLoader::writeInstalledItems() {
+    const QString path = itemsFile();
+    if (listDamaged_) {
+        // A damaged list is kept aside, not lost, before the new one replaces it.
+        QFile::remove(path + ".damaged");
+        QFile::copy(path, path + ".damaged");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        messages::show(messages::Kind::Critical, bar(form_), "Error",
+                       QString("Can not write to %1\n%2").arg(path, file.errorString()));
+        return false;
+    }
+    QXmlStreamWriter w(&file);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(4);
+    w.writeStartDocument();
+    w.writeStartElement("WorkshopItems");
+    for (const auto& [id, item] : installedItems) {
+        if (item.isBoth == 0) {
+            w.writeStartElement("Item");
+            w.writeAttribute("time", QString::number(item.time));
+            w.writeAttribute("path", item.path);
+            w.writeAttribute("name", item.name);
+            w.writeCharacters(QString::number(id));
+            w.writeEndElement();
+        } else {
+            w.writeStartElement("Both");
+            w.writeAttribute("time", QString::number(item.time));
+            w.writeAttribute("path", item.path);
+            w.writeAttribute("name", item.name);
+            w.writeAttribute("item", QString::number(id));
+            for (const QString& child : item.children) w.writeTextElement("Child", child);
+            w.writeEndElement();
+        }
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    if (w.hasError() || !file.commit()) {
+        messages::show(messages::Kind::Critical, bar(form_), "Error",
+                       QString("Can not write to %1\n%2").arg(path, file.errorString()));
+        return false;
+    }
+    listDamaged_ = false;
+    return true;
+}
+
+QString WorkshopLoader::readName(Kind kind, const QString& filePath) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QDomDocument doc;
+    QString message;
+    int line = 0, column = 0;
+    if (!doc.setContent(&file, &message, &line, &column)) {
+        messages::show(messages::Kind::Critical, bar(form_), "Error", messages::parseErrorText(message, line, column));
+        return {};
+    }
+    QDomElement root = doc.firstChildElement(kind == Kind::Map ? "MapInfo" : "ModFile");
+    if (root.isNull()) {
+        messages::show(messages::Kind::Critical, bar(form_), "Error",
+                       kind == Kind::Map ? "MapFile is malformed." : "ModFile is malformed.");
+        return {};
+    }
+    return root.firstChildElement(kind == Kind::Map ? "MapName" : "ModName").text();
+}
+
+QString WorkshopLoader::readMapName(const QString& filePath) { return readName(Kind::Map, filePath); }
+QString WorkshopLoader::readModName(const QString& filePath) { return readName(Kind::Mod, filePath); }
+
+bool WorkshopLoader::ownedBy(const QString& relative, ItemId& owner) const {
+    for (const auto& [id, item] : installedItems)
+        if (item.path == relative || item.children.contains(relative)) {
+            owner = id;
+            return true;
+        }
+    return false;
+}
+
+void WorkshopLoader::refuse(const ItemDetails& details, const QString& why) {
+    messages::show(messages::Kind::Critical, bar(form_), "Error", details.title + " was not installed: " + why);
+}
+
+void WorkshopLoader::installMapItem(const ItemDetails& details, bool asPart) { installItem(Kind::Map, details, asPart); }
+void WorkshopLoader::installModItem(const ItemDetails& details, bool asPart) { installItem(Kind::Mod, details, asPart); }
+
+void WorkshopLoader::installItem(Kind kind, const ItemDetails& details, bool asPart) {
+    const QString what = kind == Kind::Map ? "map" : "mod";
+    if (!asPart) {
+        auto old = installedItems.find(details.id);
+        previous_ = old != installedItems.end() ? old->second : InstalledWorkshopItem{};
+    }
+    const QString name =
+        readName(kind, currentItemFolder + (kind == Kind::Map ? "/MapFileForGame.xml" : "/ModFile.xml"));
+    if (name.isEmpty()) return;
+    if (!isSafeFolderName(name) || (kind == Kind::Mod && name.compare("Default", Qt::CaseInsensitive) == 0)) {
+        refuse(details, QString("the %1 name \"%2\" cannot be used as a folder name.").arg(what, name));
+        return;
+    }
+    const QString rootRelative = kind == Kind::Map ? "media/Maps/" : "media/Mods/";
+    const QString relative = rootRelative + name + "/";
+    const QString rootFolder = folders_.root + rootRelative;
+    const QString target = folders_.root + relative;
+    QDir().mkpath(rootFolder);
+    if (!os::isInsideFolder(target.toStdString(), rootFolder.toStdString())) {
+        refuse(details, QString("the %1 name \"%2\" leads outside the game's %1s folder.").arg(what, name));
+        return;
+    }
+
+    // A folder that is there already may be replaced only by the item that put it there.
+    const bool exists = QFileInfo(target).exists() || QFileInfo(folders_.root + rootRelative + name).isSymLink();
+    const bool ownEarlier = previous_.path == relative || previous_.children.contains(relative);
+    ItemId owner = 0;
+    const bool ownedNow = ownedBy(relative, owner);
+    if (exists || ownedNow) {
+        if (!ownEarlier || (ownedNow && owner != details.id) ||
+            (asPart && installedItems[details.id].children.contains(relative))) {
+            refuse(details, QString("a %1 named \"%2\" is already installed.").arg(what, name));
+            return;
+        }
+    }
+
+    // The item is copied beside the target and swapped in whole, so an update leaves
+    // no files of the earlier version and a failed copy leaves the earlier one intact.
+    const QString staging = rootFolder + ".installing-" + QString::number(details.id);
+    QDir(staging).removeRecursively();
+    QStringList failures;
+    if (!workshop::copyFolderTree(currentItemFolder, staging, true, true, &failures)) {
+        QDir(staging).removeRecursively();
+        refuse(details, "these files could not be copied: " + failures.join(", "));
+        return;
+    }
+    if (exists && !removeFolder(relative)) {
+        QDir(staging).removeRecursively();
+        refuse(details, QString("the earlier version in \"%1\" could not be removed.").arg(relative));
+        return;
+    }
+    if (!QDir().rename(staging, folders_.root + rootRelative + name)) {
+        QDir(staging).removeRecursively();
+        refuse(details, QString("the folder \"%1\" could not be made.").arg(relative));
+        return;
+    }
+    changed_ = true;
+    waitingForQuery = false;
+    if (asPart) {
+        installedItems[details.id].children.append(relative);
+        return;
+    }
+    // An update that renamed the mod or map leaves no folder of the old name behind.
+    if (!previous_.path.isEmpty() && previous_.path != relative) removeFolder(previous_.path);
+    for (const QString& child : previous_.children)
+        if (child != relative) removeFolder(child);
+    InstalledWorkshopItem& entry = installedItems[details.id];
+    entry = InstalledWorkshopItem{};
+    entry.time = static_cast<quint32>(options_.clock());
+    entry.path = relative;
+    entry.installedThisRun = 1;
+    entry.name = details.title;
+    previous_ = InstalledWorkshopItem{};
+}
+
+void WorkshopLoader::installBothItem(const ItemDetails& details) {
+    const QString itemRoot = currentItemFolder;
+    auto old = installedItems.find(details.id);
+    previous_ = old != installedItems.end() ? old->second : InstalledWorkshopItem{};
+    InstalledWorkshopItem& entry = installedItems[details.id];
+    entry = InstalledWorkshopItem{};
+    entry.time = static_cast<quint32>(options_.clock());
+    entry.isBoth = 1;
+    entry.installedThisRun = 1;
+    entry.name = details.title;
+    const QFileInfoList parts =
+        QDir(itemRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& part : parts) {
+        if (part.isSymLink()) continue;
+        currentItemFolder = itemRoot + "/" + part.fileName();
+        if (QFileInfo(currentItemFolder + "/ModFile.xml").isFile())
+            installModItem(details, true);
+        else if (QFileInfo(currentItemFolder + "/MapFileForGame.xml").isFile())
+            installMapItem(details, true);
+    }
+    // Parts of the earlier version that this one no longer has are the item's own
+    // folders: they go, rather than staying behind unlisted.
+    for (const QString& child : previous_.children)
+        if (!entry.children.contains(child)) removeFolder(child);
+    previous_ = InstalledWorkshopItem{};
+    currentItemFolder = itemRoot;
+    waitingForQuery = false;
+}

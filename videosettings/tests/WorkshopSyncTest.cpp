@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+#include <QMainWindow>
+#include <QTest>
+
+#include "MainWindow.h"
+#include "MainWindowForm.h"
+#include "QtTestSupport.h"
+#include "SettingsFileHandler.h"
+#include "WorkshopLoader.h"
+#include "app/MapList.h"
+#include "workshop/FolderWorkshop.h"
+
+using workshop::FolderWorkshop;
+using workshop::ItemId;
+
+namespace {
+
+QByteArray modFile(const QString& name) {
+    return ("<ModFile><VLModVersion>12200</VLModVersion><ModName>" + name.toHtmlEscaped() +
+            "</ModName><Author>Ada</Author></ModFile>").toUtf8();
+}
+
+class WorkshopSyncTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(tmp.path() + "/workshop");
+        shop = std::make_unique<FolderWorkshop>(tmp.path() + "/workshop");
+        shop->setClock([this] { return stamp; });
+        ui.setupUi(&window);
+        writeText(game.folders.settings() + "VideoConfig.xml", "<Video/>");
+        writeText(game.folders.settings() + "Volume.xml", "<Sound/>");
+    }
+    // Publishes the author folder <name> as a new item with the metadata and subscribes.
+    ItemId publish(const QString& folder, const QString& metadata, const QString& title) {
+        ItemId id = shop->create().id;
+        workshop::ItemUpdate up;
+        up.title = title;
+        up.metadata = metadata;
+        up.contentFolder = author(folder);
+        EXPECT_EQ(shop->publish(id, up), workshop::kResultOk);
+        EXPECT_TRUE(shop->subscribe(id));
+        return id;
+    }
+    QString author(const QString& relative) const { return tmp.path() + "/author/" + relative; }
+    // One run of the synchroniser, at the moment now.
+    WorkshopLoader::Options options() {
+        WorkshopLoader::Options o;
+        o.sleep = [this](unsigned ms) { slept.push_back(ms); };
+        o.clock = [this] { return now; };
+        return o;
+    }
+    std::map<ItemId, InstalledWorkshopItem> run() {
+        WorkshopLoader loader(&ui, *shop, game.folders, options());
+        return loader.installedItems;
+    }
+    QStringList modFolders() const {
+        return QDir(game.folders.mods()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+    GameFolderFixture game;
+    QTemporaryDir tmp;
+    std::unique_ptr<FolderWorkshop> shop;
+    QMainWindow window;
+    Ui::MainWindow ui;
+    BoxRecorder boxes;
+    std::vector<unsigned> slept;
+    qint64 stamp = 1700000000;
+    qint64 now = 1700000100;
+};
+
+TEST_F(WorkshopSyncTest, SubscribedModIsInstalledChosenByTheGameThenUpdatedAndRemoved) {
+    writeText(author("rally/ModFile.xml"), modFile("Rally"));
+    writeText(author("rally/Scripts/Old.xml"), "<Old/>");
+    const ItemId id = publish("rally", "mod", "Rally & Co");
+    // The player chose the mod on another machine; it arrives with this run.
+    writeText(game.folders.settings() + "VideoConfig.xml", "<Video><Mod>Rally</Mod></Video>");
+
+    {
+        MainWindow editor(game.folders, shop.get(), QSize(1280, 1024));
+        editor.setWorkshopOptions(options());
+        QTRY_VERIFY(editor.form()->MainSave_Button->isEnabled());
+        EXPECT_EQ(boxes.titles(), (QStringList{"Workshop Items Update", "Item Installation Complete"}));
+        EXPECT_EQ(editor.form()->comboBox_Mod_AvaliableMods->currentText(), "Rally");
+        EXPECT_EQ(editor.form()->label_Mod_Author->text(), "Ada");
+    }
+    EXPECT_EQ(readText(game.folders.mods() + "Rally/Scripts/Old.xml"), "<Old/>");
+    ModInfo mod;
+    EXPECT_TRUE(loadModFile((game.folders.mods() + "Rally").toStdString(), mod).active);
+    EXPECT_EQ(mod.modName, "Rally");
+
+    // The list file names the item, its folder and its title, escaped.
+    QDomDocument list;
+    ASSERT_TRUE(list.setContent(readText(game.folders.settings() + "WorkshopItems.xml")));
+    QDomElement item = list.documentElement().firstChildElement("Item");
+    EXPECT_EQ(item.text(), QString::number(id));
+    EXPECT_EQ(item.attribute("path"), "media/Mods/Rally/");
+    EXPECT_EQ(item.attribute("name"), "Rally & Co");
+    EXPECT_EQ(item.attribute("time"), "1700000100");
+
+    // Up to date: a run says nothing.
+    boxes.boxes.clear();
+    run();
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // An update replaces the installed folder whole.
+    QFile::remove(author("rally/Scripts/Old.xml"));
+    writeText(author("rally/Scripts/New.xml"), "<New/>");
+    stamp = 1700000200;
+    now = 1700000300;
+    workshop::ItemUpdate up;
+    up.contentFolder = author("rally");
+    ASSERT_EQ(shop->publish(id, up), workshop::kResultOk);
+    auto items = run();
+    EXPECT_EQ(items[id].time, 1700000300u);
+    EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally/Scripts/Old.xml"));
+    EXPECT_EQ(readText(game.folders.mods() + "Rally/Scripts/New.xml"), "<New/>");
+
+    // Unsubscribed: No keeps it and asks again next time; Yes deletes it.
+    ASSERT_TRUE(shop->unsubscribe(id));
+    boxes.boxes.clear();
+    boxes.answers = {QMessageBox::No};
+    EXPECT_EQ(run().count(id), 1u);
+    EXPECT_EQ(boxes.titles(), QStringList{"Should We Delete This Item?"});
+    EXPECT_TRUE(boxes.boxes[0].text.contains("workshop Item Rally & Co."));
+    EXPECT_TRUE(QFileInfo::exists(game.folders.mods() + "Rally/ModFile.xml"));
+    // A link the player put inside is removed, never followed.
+    writeText(tmp.path() + "/private/keep.txt", "mine");
+    QFile::link(tmp.path() + "/private", game.folders.mods() + "Rally/Linked");
+    boxes.answers = {QMessageBox::Yes};
+    EXPECT_EQ(run().count(id), 0u);
+    EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally"));
+    EXPECT_EQ(readText(tmp.path() + "/private/keep.txt"), "mine");
+    EXPECT_TRUE(QFileInfo::exists(game.folders.mods()));
+}
+
+TEST_F(WorkshopSyncTest, HostileOrClashingNamesAreRefusedAndNothingLandsOutsideTheModsFolder) {
+    writeText(game.folders.mods() + "Mine/ModFile.xml", "mine");
+    const QStringList names = {"../../Veltrano/Settings", "a/b", "..", "Default", ".hidden", "CON", "bad|name",
+                               "/tmp/abs", "Mine", "Twin", "Twin"};
+    int n = 0;
+    for (const QString& name : names) {
+        const QString folder = QString("item%1").arg(n++);
+        writeText(author(folder + "/ModFile.xml"), modFile(name));
+        writeText(author(folder + "/payload.txt"), "payload");
+        publish(folder, "mod", "Item " + name);
+    }
+    auto items = run();
+    // Only the first "Twin" is installed; the player's own "Mine" is untouched.
+    EXPECT_EQ(modFolders(), (QStringList{"Mine", "Twin"}));
+    EXPECT_EQ(readText(game.folders.mods() + "Mine/ModFile.xml"), "mine");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.begin()->second.path, "media/Mods/Twin/");
+    int refused = 0;
+    for (const ShownBox& b : boxes.boxes)
+        if (b.title == "Error" && b.text.contains("was not installed")) ++refused;
+    EXPECT_EQ(refused, names.size() - 1);
+    EXPECT_FALSE(QFileInfo::exists(game.folders.settings() + "payload.txt"));
+    EXPECT_FALSE(QFileInfo::exists("/tmp/abs"));
+    EXPECT_FALSE(QFileInfo::exists(game.path("media/a")));
+}
+
+TEST_F(WorkshopSyncTest, CombinedItemInstallsEachPartUnderItsOwnName) {
+    writeText(author("both/CarsPart/ModFile.xml"), modFile("Cars"));
+    writeText(author("both/IslesPart/MapFileForGame.xml"), "<MapInfo><MapName>Isles</MapName></MapInfo>");
+    writeText(author("both/IslesPart/Sub/.hidden/skip.txt"), "x");
+    writeText(author("both/IslesPart/.dotfile"), "x");
+    writeText(author("both/Other/readme.txt"), "x");
+    writeText(author("both/loose.txt"), "x");
+    const ItemId id = publish("both", "both", "Cars and Isles");
+    // Links in a downloaded item are not copied: they could reach the player's files.
+    writeText(tmp.path() + "/private/secret.txt", "secret");
+    const QString content = shop->itemFolder(id) + "/Content/CarsPart/";
+    QFile::link(tmp.path() + "/private/secret.txt", content + "secret.txt");
+    QFile::link(tmp.path() + "/private", content + "private");
+    auto items = run();
+    EXPECT_FALSE(QFileInfo(game.folders.mods() + "Cars/secret.txt").isSymLink() ||
+                 QFileInfo::exists(game.folders.mods() + "Cars/secret.txt"));
+    EXPECT_FALSE(QFileInfo(game.folders.mods() + "Cars/private").isSymLink() ||
+                 QFileInfo::exists(game.folders.mods() + "Cars/private"));
+    ASSERT_EQ(items.count(id), 1u);
+    EXPECT_EQ(items[id].isBoth, 1);
+    EXPECT_EQ(items[id].children, (QStringList{"media/Mods/Cars/", "media/Maps/Isles/"}));
+    EXPECT_TRUE(QFileInfo::exists(game.folders.maps() + "Isles/.dotfile"));
+    EXPECT_FALSE(QFileInfo::exists(game.folders.maps() + "Isles/Sub/.hidden"));
+    EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "loose.txt"));
+
+    // Read back from the file as written.
+    WorkshopLoader reader(&ui, *shop, game.folders, options());
+    reader.readInstalledItems();
+    EXPECT_EQ(reader.installedItems[id].children, items[id].children);
+}
+
+TEST_F(WorkshopSyncTest, AnEditedOrDamagedListCannotDeleteOutsideTheItemsFolders) {
+    // An edited list names folders outside the mods and maps folders.
+    writeText(game.folders.settings() + "WorkshopItems.xml",
+              "<WorkshopItems><Item time=\"1\" path=\"media/Mods/../../Veltrano/\" name=\"a\">5</Item>"
+              "<Both time=\"1\" path=\"\" name=\"b\" item=\"6\"><Child>../</Child><Child>media/Maps/</Child></Both>"
+              "</WorkshopItems>");
+    boxes.answers = {QMessageBox::Yes, QMessageBox::Yes};
+    EXPECT_TRUE(run().empty());
+    EXPECT_TRUE(QFileInfo::exists(game.folders.settings() + "VideoConfig.xml"));
+    EXPECT_TRUE(QFileInfo::exists(game.folders.maps()));
+
+    // A damaged list is kept aside before the new one replaces it.
+    writeText(game.folders.settings() + "WorkshopItems.xml", "<WorkshopItems><Item");
+    boxes.boxes.clear();
+    run();
+    EXPECT_EQ(boxes.titles(), QStringList{"Error"});
+    EXPECT_EQ(readText(game.folders.settings() + "WorkshopItems.xml.damaged"), "<WorkshopItems><Item");
+    QDomDocument list;
+    EXPECT_TRUE(list.setContent(readText(game.folders.settings() + "WorkshopItems.xml")));
+}
+
+// A workshop whose answers never come.
+class SilentWorkshop : public FolderWorkshop {
+public:
+    using FolderWorkshop::FolderWorkshop;
+    void requestDetails(ItemId, std::function<void(const workshop::ItemDetails&)>) override {}
+};
+
+TEST_F(WorkshopSyncTest, NoWorkshopTouchesNothingAndASilentOneTimesOut) {
+    workshop::OfflineWorkshop offline;
+    { WorkshopLoader loader(&ui, offline, game.folders, options()); }
+    EXPECT_FALSE(QFileInfo::exists(game.folders.settings() + "WorkshopItems.xml"));
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    writeText(author("rally/ModFile.xml"), modFile("Rally"));
+    publish("rally", "mod", "Rally");
+    SilentWorkshop silent(shop->folder());
+    { WorkshopLoader loader(&ui, silent, game.folders, options()); }
+    EXPECT_EQ(boxes.titles(), (QStringList{"Workshop Items Update", "Error", "Item Installation Complete"}));
+    EXPECT_EQ(boxes.boxes[1].text, "Connection to the Workshop Timed Out");
+    EXPECT_EQ(slept, std::vector<unsigned>(120, 1000));
+    EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally"));
+}
+
+}  // namespace
