@@ -525,6 +525,22 @@ public:
     int getLobbyingFacilityWeight(int company);
     double getLobbyingCost(int company);
 
+    // What a dealership grant would add in a city (added to running totals), and granting it.
+    void dealershipBoostSingleBranch(int cityId, int& dealers, std::int64_t& price);
+    void applyDealershipBoost(int company, int cityId);
+    // Queues replacing a model by its new generation once that one is finished.
+    void replaceKillScrapDelayAction(const std::string& oldCarId, const std::string& newCarId, int month, int year);
+    // Ends the player's boycotts that expire at the month index (year x 12 + month).
+    void endPlayerBoycott(int monthIndex);
+    // True when this year's new branches exceed the map's limit (with the option on).
+    bool branchBuildLimitReached();
+    // The import tax rate of a city for the player (0 in the home country).
+    float getForeignCityTaxDifference(int cityId);
+    // Tells the player which factories lie in the listed cities ("-1,<id>,…") that change government.
+    void memoFactoriesInChangingCities(const std::string& cityList);
+    // Last year's profit of the player in a racing series.
+    std::int64_t getRacingSeriesYearProfit(int series);
+
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
     // True while updateComponentsLocalNames has repaired references the office should mention.

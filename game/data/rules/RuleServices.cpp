@@ -42,16 +42,6 @@ float GameData::computePlayerQualityVariance() {
 }
 
 
-void GameData::rollAdminAccuracyFactor() {
-    double skill = 0;
-    guarded("rollAdminAccuracyFactor", [&] {
-        skill = static_cast<double>(readInt64("SELECT SKILL_ADMIN FROM CompanyList WHERE ID = 0", 0));
-    });
-    double c = (1.0 - skill / 100.0) / 20.0;
-    double u1 = random_->nextRealInclusive(1.0);
-    double u2 = random_->nextRealInclusive(1.0);
-    adminAccuracyFactor = static_cast<float>(1.0 + c * (u1 - u2));
-}
 
 void GameData::setCityBuyerRateGrowth(int year) {
     // The city scripts registered for the map, the mod's taking the place of the map's.
