@@ -541,6 +541,11 @@ public:
     // Last year's profit of the player in a racing series.
     std::int64_t getRacingSeriesYearProfit(int series);
 
+    // Starts a strike of one whole staff kind (1 branch … 9 research) at a company, and ends it
+    // with the wage rise that settles it.
+    void startMajorStrike(int kind, int company);
+    void clearMajorStrike(int company, int kind, float factor);
+
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
     // True while updateComponentsLocalNames has repaired references the office should mention.
