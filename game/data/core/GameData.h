@@ -4,7 +4,9 @@
 // generator, and the values kept in memory between database reads. Every game rule is
 // an operation of this class; a database error is logged under the operation's label
 // and turned into the operation's neutral answer, never passed to the player.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -390,9 +392,6 @@ public:
     void insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
                     int achievement, const std::string& achievementText, int, int company, bool popup,
                     int priority);
-    void insertPlayerAction(bool important, const std::string& recent, const std::string& history,
-                            const std::string& picture);
-    float getEconomicRateByType(int kind);
     void getRestrictedCityGovernments(std::map<int, int>& out);
     int getHQIDFromCompanyID(int company);
     void getRnDSkills(int company, float& rnd, float& engine, float& chassis, float& transmission, float& body,
@@ -407,8 +406,159 @@ public:
     void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
                                   const std::string& vehicleText, const std::string& cityFilter);
     void factoryCleanUp();
-    void employingMoraleBoost(int employed, int company);
     void setCurrentFactoryLines(std::int64_t factoryId);
+
+    // ---- Game rules shared by the screens and the month end ----
+
+    // The player action log (important 1 = also on the history timeline), the memo count
+    // and the notepad, one note per headline.
+    void insertPlayerAction(int important, const std::string& recent, const std::string& history,
+                            const std::string& picture);
+    int getNumberofMemos();
+    // Saves (store true) or deletes the note of a headline.
+    void saveNotes(const std::string& headline, const std::string& body, bool store);
+    // Fills both texts from the note of the headline; unchanged when there is none.
+    void loadNote(std::string& headline, std::string& body);
+    std::vector<std::string> getNotepadList();
+    // The rows of a side panel list: 1 development, 2 construction, 3 recent activity.
+    std::vector<std::string> getListForSidePanel(int kind);
+
+    // The lowest morale of a factory's own vehicle lines (100 without any).
+    int getFactoryOrLineMoral(int factoryId);
+    // The player's average wage of a staff group: 1 factory, 2 branch, 3 marketing,
+    // 4 engineers, 5 administration, 6 all staff.
+    int getAverageWages(int group);
+    int getAdminMorale();
+    // The city of a company's smallest factory that is old and small for the year, or -1.
+    int getSmallestAIFactory(int company, int year);
+
+    // The funding band of a racing series of a funding level in the current year.
+    struct FundingBand {
+        std::int64_t floor = 0;
+        std::int64_t ceiling = 0;
+    };
+    FundingBand racingFundingBand(double fundingLevel) const;
+    // Mode 0 scales every racing budget of the player by factor, kept in its band; mode 1
+    // stops all the player's racing.
+    void megaMenuRacingChanges(int mode, float factor);
+
+    // Feature tutorials finished or declined, the Mega Manager's last factory and the
+    // unpopular-fuel warning flag, kept in GameInfo.
+    bool getFinishedTutorial(const std::string& key);
+    void setFinishedTutorial(const std::string& key);
+    int lastSelectedMegaMenuFactory();
+    void setLastSelectedMegaMenuFactory(int factoryId);
+    void setFuelPopWarning(int flag);
+
+    // Month-end housekeeping.
+    void purgeHistoricalData();
+    void removeSoldOutDiscontinuedCars();
+    void memoStockAvailability();
+    void logPriceStatistics();
+
+    // Single values of companies, vehicles and designs.
+    bool getPlayerIsActive();
+    bool checkIfCompIsBankrupt(int company);
+    int getOwnerID(int company);
+    int getStockIPOTimer();
+    void setNotifyPlayerOfStockAvailable(int company, bool notify);
+    int getPlayerRegionRestriction();
+    std::int64_t getCarReserveTotal(int carId);
+    int getMostRecentVehicleImageFromName(const std::string& trim, const std::string& name);
+    double getFuelPopularity(const std::string& fuel);
+    // kind 1 gearbox, 2 chassis, 3 engine.
+    std::string getComponentNameByID(int kind, std::int64_t designId);
+    // kind 1 gearbox, 2 engine, 3 chassis.
+    void renameComponent(int kind, std::int64_t designId, const std::string& name);
+
+    // Puts a company's vehicle on sale at every branch of the company, priced from its unit
+    // cost; while rivals are established it also records used vehicles of the year before.
+    void InsertIntoCarDistroAI(int company, int carId);
+    // Gives back what a set-up goal spent (half of it also to equity).
+    void reemberseEstablishedAINodes(std::int64_t amount, int company);
+    // Fills every production row's stock once the rivals are set up.
+    void establishAIFillReserves();
+    // True when so many rivals are gone that a new one should be founded.
+    bool dyingGameWorld();
+    void generateNewAICompany();
+    bool logoInUse(const std::string& logo);
+    // The month's mood, shocks, rate drift and rare wars (the RandomHistory option).
+    void generateRandomHistoryEvents();
+    float getPensionGrowthRate();
+
+    // Unlocks for the player the components its design skills now reach.
+    void setComponentUnlocks();
+    // Active vehicles take the average unit cost of their production lines.
+    void averageUnitCosts();
+    // The component tables a design may name its parts from.
+    enum class ComponentTable { Frame, Suspension, Drivetrain, Layout, Cylinder, Fuel, Valve, Induction, Gearbox,
+                                Gears, Addons };
+    bool hasSubComponent(const std::string& name, ComponentTable table);
+    // The chassis and part figures the vehicle designers start from; each output is set
+    // only when its row exists.
+    void subComponentsDataForCarDesigner(const std::string& frame, float& frameSafety,
+                                         const std::string& frontSuspension, float& frontSteering, float& frontBraking,
+                                         const std::string& rearSuspension, float& rearSteering, float& rearBraking,
+                                         const std::string& drivetrain, float& ridePerformance, float& chassisBraking,
+                                         int chassisId);
+    std::string getVehicleFuelType(int carId);
+    // False only for an existing vehicle whose production ended.
+    bool isCarActive(int carId);
+    // Puts an ended vehicle back in production under a name no vehicle of its year and trim has.
+    void restartDiscontinuedVehicle(int carId);
+    // Every city's latitude and longitude.
+    std::map<int, std::pair<float, float>> getCityCoordinateMap();
+
+    // The automatic production limits of one of the player's factories, or the limits its
+    // selected factories share (marque limit -1: none found, -2: they differ).
+    std::vector<CarInfoStruct> getFactoryModelLimitsForEditing(int factoryId, int& marqueLimit, int& regionRestriction);
+    std::vector<CarInfoStruct> getFactoryModelLimitsForEditing(std::vector<int> factoryIds, int& marqueLimit,
+                                                               int& regionRestriction);
+    // Stores a factory's limits and removes the lines they no longer allow.
+    void setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
+                                              std::string modelLimit);
+
+    // The factor of a city's wage that gives the going wage of a staff kind: 1 branch,
+    // 2 factory, 3 marketing, 4 engineers, 5 administration.
+    float getEconomicRateByType(int kind);
+    // Taking staff back from furlough cheers the company's lines and factories.
+    void employingMoraleBoost(int employed, int company);
+    // True when one holder owns more than half of the company's issued shares.
+    bool isASubsidary(int company);
+
+    // Passes 5% of each city's and each city-and-type's missed sales back to the offers that sold.
+    void computeRecycledSales();
+    // Rebuilds the market price cache the rivals trade by.
+    void updateAverageMarketPrices();
+    // Adds each of the player's designs' result of the month to its project profit.
+    void processProjectedProfits();
+
+    // Minority shareholders of companies the player holds most of may sue over dividends.
+    void initiateLawSuites();
+    // A company's size term of the lobbying cost, and the lobbying cost unit (at least 25000).
+    int getLobbyingFacilityWeight(int company);
+    double getLobbyingCost(int company);
+
+    // What a dealership grant would add in a city (added to running totals), and granting it.
+    void dealershipBoostSingleBranch(int cityId, int& dealers, std::int64_t& price);
+    void applyDealershipBoost(int company, int cityId);
+    // Queues replacing a model by its new generation once that one is finished.
+    void replaceKillScrapDelayAction(const std::string& oldCarId, const std::string& newCarId, int month, int year);
+    // Ends the player's boycotts that expire at the month index (year x 12 + month).
+    void endPlayerBoycott(int monthIndex);
+    // True when this year's new branches exceed the map's limit (with the option on).
+    bool branchBuildLimitReached();
+    // The import tax rate of a city for the player (0 in the home country).
+    float getForeignCityTaxDifference(int cityId);
+    // Tells the player which factories lie in the listed cities ("-1,<id>,…") that change government.
+    void memoFactoriesInChangingCities(const std::string& cityList);
+    // Last year's profit of the player in a racing series.
+    std::int64_t getRacingSeriesYearProfit(int series);
+
+    // Starts a strike of one whole staff kind (1 branch … 9 research) at a company, and ends it
+    // with the wage rise that settles it.
+    void startMajorStrike(int kind, int company);
+    void clearMajorStrike(int company, int kind, float factor);
 
     // The engine power formula shared by ageing and modification, as SQL over torque.
     std::string enginePowerSql() const;
@@ -418,8 +568,6 @@ public:
     bool newMemoFlag = false;
     // Year factor of base 1.007 (engine power formula).
     float yearFactor1007 = 1.0f;
-    // The production-line wage offset of the era factors, set with the game.
-    float lineWageOffset = 0.0f;
 
     // ---- Services of neighbouring subsystems (least forms until their own code lands) ----
 
@@ -746,6 +894,9 @@ public:
     void writeGameInfo(const std::string& key, const std::string& value);
     db::SQLiteStatement& statement() { return *statement_; }
 
+    // The localised text of a text id ("" without the framework's words).
+    std::string word(int id) const { return services_ ? services_->getWord(id) : std::string(); }
+
     // Folders of the user data, with a trailing "/".
     std::string saveFolder() const;
     std::string sitesFolder() const;
@@ -800,6 +951,8 @@ public:
     bool enableAllVehicleModels = false;
 
     int difficultyDivisor = 20;
+    // The factory workers' wage drift: set from the year and the difficulty when a game is
+    // created or loaded, raised every December, added to their wage factor.
     float difficultyYearFactor = 0.0f;
 
     bool playerIssuedBondsThisYear = false;
@@ -818,6 +971,20 @@ public:
     float playerQualityVariance = 1.0f;
     float adminAccuracyFactor = 1.0f;
     float maxCityResources = 0.0f;
+    // True only while establishAINodes plays the rivals' history at game start.
+    bool establishingRivals = false;
+    // The rivals' history driver (the month turn's establishment), given each rival's age.
+    std::function<void(const std::map<int, int>&)> rivalEstablishment;
+    // The office newspaper glows; a war began in or ended for one of the player's cities.
+    bool newsGlow = false;
+    // The market price cache: per vehicle type the average sell price, rebadge price and
+    // for-sale fee; for chassis, engines and gearboxes the average sell price, fee and rebadge
+    // price; and the civil type of the year with the fewest active designs.
+    std::map<std::string, std::array<int, 3>> averageVehiclePrices;
+    int averageComponentPrices[9] = {};
+    std::string leastBuiltCivilType;
+    bool warStartNotice = false;
+    bool warEndNotice = false;
 
     // The month's market results, kept until the next market (offer Index_ID / Car_ID keyed).
     std::map<int, OfferSales> playerOfferSales;
@@ -857,6 +1024,8 @@ private:
     std::string checkSaveSchema();
     void readGameOptions();
     bool applyTurnEventsOfStartMonth(int startYear);
+    void startRandomWar();
+    std::vector<CarInfoStruct> modelLimitRecords(const std::string& modelLimitText);
 
     friend class GameDataTestAccess;
 

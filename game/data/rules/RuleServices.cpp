@@ -41,32 +41,7 @@ float GameData::computePlayerQualityVariance() {
     return playerQualityVariance;
 }
 
-// Minimal form until the rule services land: the month's running costs that the save
-// already records (facilities, loan and bond payments).
-std::int64_t GameData::getEstimatedExpenses(std::string company) {
-    std::int64_t total = 0;
-    guarded("Getting Estimated Expenses...", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT (SELECT TOTAL(Monthly_Cost) FROM FactoryInfo WHERE Company_ID = ?1) + "
-                   "(SELECT TOTAL(Monthly_Cost) FROM BranchInfo WHERE Company_ID = ?1) + "
-                   "(SELECT TOTAL(LOANMTHPAYMENT) FROM Loans WHERE CompID = ?1)");
-        st.BindString(1, company);
-        if (st.FetchRow()) total = st.GetColumnInt64(0);
-        st.FreeQuery();
-    });
-    return total;
-}
 
-void GameData::rollAdminAccuracyFactor() {
-    double skill = 0;
-    guarded("rollAdminAccuracyFactor", [&] {
-        skill = static_cast<double>(readInt64("SELECT SKILL_ADMIN FROM CompanyList WHERE ID = 0", 0));
-    });
-    double c = (1.0 - skill / 100.0) / 20.0;
-    double u1 = random_->nextRealInclusive(1.0);
-    double u2 = random_->nextRealInclusive(1.0);
-    adminAccuracyFactor = static_cast<float>(1.0 + c * (u1 - u2));
-}
 
 void GameData::setCityBuyerRateGrowth(int year) {
     // The city scripts registered for the map, the mod's taking the place of the map's.
@@ -104,14 +79,3 @@ void GameData::setCityBuyerRateGrowth(int year) {
     }
 }
 
-void GameData::setMaxCityRes() {
-    guarded("creating database in setMaxCityRes()", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT MAX(City_RESOURCES) FROM CitiesInfo");
-        if (st.FetchRow()) maxCityResources = static_cast<float>(st.GetColumnDouble(0));
-        st.FreeQuery();
-    });
-}
-
-// Minimal form until the rival AI lands: the rivals start without playing their history.
-void GameData::establishAINodes() { logMessage("Rivals start without a played history"); }

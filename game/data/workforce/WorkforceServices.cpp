@@ -1,7 +1,6 @@
 // Services of neighbouring subsystems that the catalogue, workforce and memo rules call:
-// memos and player actions, world rates, city and company lookups, skills and share
-// data, union benefit demands and the morale boost of new hires. Least forms where
-// marked, until their own subsystems' code lands.
+// memos, city and company lookups, skills and share data and union benefit demands.
+// Least forms where marked, until their own subsystems' code lands.
 #include <algorithm>
 
 #include "data/core/ContentText.h"
@@ -24,42 +23,6 @@ void GameData::insertMemo(int type, const std::string& headline, const std::stri
     });
 }
 
-void GameData::insertPlayerAction(bool important, const std::string& recent, const std::string& history,
-                                  const std::string& picture) {
-    guarded("insertPlayerAction", [&] {
-        execBound("INSERT INTO PlayerActions (Turn, Important, RecentReport, HistoricalReport, PIcture) "
-                  "VALUES (?, ?, ?, ?, ?)",
-                  {intToString(getCurrentYear(true) * 12 + getCurrentTurn(true)), important ? "1" : "0", recent,
-                   history, picture});
-    });
-    if (services_) services_->notifySidePanelChanged();
-}
-
-float GameData::getEconomicRateByType(int kind) {
-    if (!dynamicWages) {
-        switch (kind) {
-            case 1: return 1.25f;
-            case 2: return lineWageOffset + 0.5211f;
-            case 3: return 1.3f;
-            case 4: return 2.0f;
-            case 5: return 2.5f;
-            default: return 1.0f;
-        }
-    }
-    const float y = static_cast<float>(getCurrentYear(true));
-    const float s = getStockRate() + 0.1f;
-    auto clamp = [](float v, float lo, float hi) { return std::min(hi, std::max(lo, v)); };
-    switch (kind) {
-        case 1:
-            return clamp((0.000065736f * fasterPow(y, 3) - 0.00000023365f * fasterPow(y, 4) - 0.0058915f * fasterPow(y, 2) +
-                          0.15144f * y + 2.5f) * s, 0.8f, 2.3f);
-        case 2: return clamp((0.026057f * y - 0.00021714f * fasterPow(y, 2) + 0.7f) * s + lineWageOffset, 0.5f, 1.5f);
-        case 3: return clamp((0.018647f * y - 0.00018495f * fasterPow(y, 2) + 1.5f) * s, 1.0f, 3.0f);
-        case 4: return clamp((0.0065f * y - 0.00005f * fasterPow(y, 2) + 3.0f) * s, 1.5f, 4.0f);
-        case 5: return clamp((3.5f - (0.000035714f * fasterPow(y, 2) + 0.0082143f * y)) * s, 1.5f, 5.0f);
-        default: return 1.0f;
-    }
-}
 
 void GameData::getRestrictedCityGovernments(std::map<int, int>& out) {
     out.clear();
@@ -160,23 +123,3 @@ void GameData::strikeBenefitsChecker(int company, int staffKind) {
     });
 }
 
-void GameData::employingMoraleBoost(int employed, int company) {
-    if (employed <= 0) return;
-    if (company == 0 && moraleBoostLimit > 1.0f) return;
-    guarded("employingMoraleBoost", [&] {
-        auto& st = *statement_;
-        const std::string c = intToString(company);
-        std::int64_t furloughed = readInt64("SELECT FurloughedEmployees FROM CompanyList WHERE ID = " + c, 0);
-        double boost = furloughed > 0 ? employed / static_cast<double>(furloughed) * 0.5 : 0.0;
-        if (boost != 0.0) {
-            const std::string b = doubleToString(boost);
-            st.SqlStatement("UPDATE CarManufactor SET Moral = Moral + " + b + " WHERE Company_ID = " + c + " AND Moral + " +
-                            b + " < 100");
-            st.SqlStatement("UPDATE FactoryInfo SET RestoreMoral = RestoreMoral + " + b + ", APMorale = APMorale + " + b +
-                            " WHERE Company_ID = " + c + " AND RestoreMoral + " + b + " < 100");
-        }
-        if (company != 0) return;
-        if (moraleBoostLimit < 1.0f) moraleBoostLimit += static_cast<float>(boost);
-        writeGameInfo("MoraleBoostLimit", floatToString(moraleBoostLimit));
-    });
-}

@@ -1,0 +1,66 @@
+// The office's estimate of the month's expenses against a month worked out by hand.
+#include <gtest/gtest.h>
+
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+using EstimatedExpenses = MarketWorld;
+
+TEST_F(EstimatedExpenses, AHandWorkedMonth) {
+    gd->currentYear = 1899;  // every year factor is 1 and the era term is 0
+    branch(1, 0, 1);                  // 10 staff at 10, running cost 100
+    line(1, 0, 1, 1, 1, 250, 20);     // 10 workers at 10, unit cost 500, 20 built, 250 in reserve
+    sql("INSERT INTO Marketing (CompanyID, Employees, Wages, NewspaperBudget, TVBudget) VALUES (0, 5, 20, 400, 600)");
+    sql("INSERT INTO Loans (CompID, LOANMTHPAYMENT) VALUES (0, 300)");
+    sql("INSERT INTO MiscExpenditures (CompanyID, Cost, Active) VALUES (0, 50, 1), (0, 999, 0)");
+    sql("INSERT INTO RacingBudget (CompID, Series, Funding, StartMonth, DeathMonth) VALUES (0, 1, 1200, 1, 13)");
+    sql("INSERT INTO EmployeeBenefitsMonthly (CompID, Turn, FactoryCosts, BranchCosts, EngineeringCosts, MarketingCosts, "
+        "AdminCosts) VALUES (0, 6, 1, 2, 3, 4, 5)");
+    sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 2, STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 200 WHERE ID = 0");
+    sql("INSERT INTO Bonds (CompID, BONDS, MATURITY, COUPONPAYOUT) VALUES (0, 9000, 1901, 70), (0, 5000, 1900, 80)");
+
+    // Wages: branches BW 100, lines LW 100, marketing MW 100; budgets MB 1000; production PR 20 x 500 = 10000;
+    // branch running BC 100; one factory counted (F = 0 + 1), one branch (B = 1), one company of its own (k = 1).
+    // Administration: staff ((1 x 3) + 3 + (1 x 8)) x 1 + 25 div 100 = 14; AD = 10 x 14 = 140.
+    // Storage: 500 x (250 div 100) = 1000. Racing: 1200 / 12 = 100. Loans 300, misc 50.
+    // Overhead: 650 + 200 - 0.5 x (750 / 10 + 250) + 0 + (100 + 140 + 100 + 0 + 100) = 1127.5, cut to 1127.
+    const std::int64_t july = 1127 + 1000 + 15 + 100 + 300 + 50 + 1000 + 10000 + 100;  // benefits of June: 15
+    struct Case {
+        int month;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {7, july},
+        {3, july - 15 + 2 * (1000 - 200)},              // dividends, no benefits row for February
+        {12, july - 15 + 1600 + 70 + 5000},            // December: coupon of the later bond, the maturing one repaid
+    };
+    for (const Case& c : cases) {
+        gd->currentTurn = c.month;
+        EXPECT_EQ(gd->getEstimatedExpenses("0"), c.expected) << "month " << c.month;
+    }
+
+    // With the cities' governments summing below zero racing is left out.
+    gd->currentTurn = 7;
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1");
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), july - 100);
+    EXPECT_EQ(gd->getEstimatedExpenses("0; DROP TABLE CompanyList"), gd->getEstimatedExpenses("-1"));
+}
+
+TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficultyDiscount) {
+    gd->currentYear = 1899;
+    line(1, 1, 1, 1, 1, 0, 10);  // the rival's line: unit cost 500, 10 built
+    sql("UPDATE EngineInfo SET RebadgeBuyFromCompID = 0, unitcost = 200");
+    // Production 10 x (500 - 200) = 3000. No branch: administration (3 + 8) x 1 = 11 staff, AD = 110;
+    // overhead 650 - 0.5 x 75 + (100 line wages + 110) = 822.5. At difficulty 0 nothing is discounted.
+    const std::int64_t full = 3000 + 822;
+    gd->writeGameInfo("Difficulty_Setting", "0");
+    EXPECT_EQ(gd->getEstimatedExpenses("1"), full);
+    // Difficulty 2: the administrative staff fall to trunc(0.75 x 11) = 8, so AD = 80.
+    gd->writeGameInfo("Difficulty_Setting", "2");
+    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30);
+    sql("UPDATE EngineInfo SET unitcost = 600");  // parts cost more than the unit: nothing produced counts
+    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30 - 3000);
+}
+
+}  // namespace

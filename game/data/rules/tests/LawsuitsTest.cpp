@@ -1,0 +1,96 @@
+// Shareholder lawsuits and the lobbying cost unit.
+#include <gtest/gtest.h>
+
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Lawsuits : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        services->words = {{5027, "Suit against {0}"}, {5029, "fees {0}, damages {1}"}, {5031, "settle {0}"}};
+        sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 5, STOCKS_ISSUED = 1000, STOCKS_PRICE = 20, "
+            "DIVIDEND_PERCENTAGE = 0.5, DIVIDEND_LOCK = 0 WHERE ID = 1");
+    }
+    void hold(int shares) {
+        sql("DELETE FROM StockOwnership");
+        sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, " +
+            std::to_string(shares) + ", 10)");
+    }
+    // A seed whose first five-way draw sues.
+    std::uint32_t suingSeed() {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator g;
+            g.seed(seed);
+            if (g.nextIntUpTo(4) == 0) return seed;
+        }
+    }
+};
+
+TEST_F(Lawsuits, AMajorityHolderPayingUnearnedDividendsIsSuedOncePerYear) {
+    hold(600);
+    std::uint32_t seed = suingSeed();
+    gd->random().seed(seed);
+    RandomGenerator same;
+    same.seed(seed);
+    same.nextIntUpTo(4);
+    // D = 10 x 2 x 1000 - 600 x 20 = 8000
+    auto settlement = static_cast<std::int64_t>((same.nextRealExclusive(0.2) + 0.15) * 8000);
+    auto fees = static_cast<std::int64_t>((same.nextRealExclusive(0.1) + 0.05) * 8000);
+    gd->initiateLawSuites();
+    EXPECT_EQ(value("SELECT Type || ' ' || DataOne || ' ' || DataTwo || ' ' || DataThree || ' ' || DataFour || ' ' || "
+                    "DataFive || ' ' || New || ' ' || TurnTicker FROM ActionChoices"),
+              "5000 8000 " + std::to_string(settlement) + " " + std::to_string(fees) + " Rival Works 1 1 3");
+    EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Suit against Rival Works");
+    EXPECT_EQ(value("SELECT ChoiceOneDesc FROM ActionChoices"), "fees " + std::to_string(fees) + ", damages 8,000");
+
+    gd->currentTurn = 12;  // within the year: no second suit
+    gd->random().seed(seed);
+    gd->initiateLawSuites();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1");
+}
+
+TEST_F(Lawsuits, NoSuitAtTheEdgesOfTheHoldingOrUnderADividendLock) {
+    struct Case {
+        int shares;
+        const char* company;  // extra settings of the sued company
+    };
+    const Case cases[] = {
+        {500, ""},                                               // exactly half
+        {950, ""},                                               // exactly 95%
+        {600, ", DIVIDEND_LOCK = 1"},                            // locked below 0.6
+        {600, ", STOCKS_PRICE = 40"},                            // damages below zero
+        {600, ", DIVIDEND_AMOUNT = 0"},                          // no dividend
+    };
+    std::uint32_t seed = suingSeed();
+    for (const Case& c : cases) {
+        sql("DELETE FROM ActionChoices");
+        sql(std::string("UPDATE CompanyList SET DIVIDEND_AMOUNT = 5, STOCKS_PRICE = 20, DIVIDEND_LOCK = 0") + c.company +
+            " WHERE ID = 1");
+        hold(c.shares);
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << c.shares << c.company;
+    }
+}
+
+TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
+    EXPECT_EQ(gd->getLobbyingFacilityWeight(1), 1);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1), (2, 1, 2)");
+    for (int b = 1; b <= 3; ++b) branch(b, 1, b);
+    EXPECT_EQ(gd->getLobbyingFacilityWeight(1), 6);  // 2 x 2 + 1 + 0.5 x 3 = 6.5, cut to 6
+
+    gd->yearFactorsFrozen = true;
+    float x = static_cast<float>(100.0 / 3);  // three cities
+    EXPECT_NEAR(gd->getLobbyingCost(0), 25000 * 205.62274 * x, 1e-3);
+    EXPECT_NEAR(gd->getLobbyingCost(1), 6 * 25000 * 205.62274 * x, 1e-3);
+    sql("DELETE FROM CitiesInfo");
+    EXPECT_NEAR(gd->getLobbyingCost(0), 25000 * 205.62274, 1e-3);
+    gd->yearFactorsFrozen = false;
+    gd->currentYear = 1899;  // factor 1, one city-less map: 25000 x 1 x 1, the floor
+    EXPECT_DOUBLE_EQ(gd->getLobbyingCost(0), 25000.0);
+}
+
+}  // namespace

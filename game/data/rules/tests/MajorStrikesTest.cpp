@@ -1,0 +1,75 @@
+// Major strikes from their start to the settled wage demands.
+#include <gtest/gtest.h>
+
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class MajorStrikes : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        services->words = {{99, "factory workers"}, {103, "administration"}, {100, "branch staff"},
+                           {14676, "{0} want {1}%"}, {14694, "{0} settled at {1}%"}};
+    }
+    // A seed whose first draw of four lands on three.
+    static std::uint32_t seedDrawing(std::uint32_t wanted) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator g;
+            g.seed(seed);
+            if (g.nextIntUpTo(3) == wanted) return seed;
+        }
+    }
+};
+
+TEST_F(MajorStrikes, FactoryStrikeHalvesMoraleAndIsQueuedToItsEnd) {
+    line(1, 0, 1, 1, 1, 0);  // morale 90, wage 10
+    line(2, 1, 2, 2, 1, 0);  // a rival's line
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 80, 60)");
+    gd->currentTurn = 10;
+    std::uint32_t seed = seedDrawing(3);
+    gd->random().seed(seed);
+    RandomGenerator same;
+    same.seed(seed);
+    same.nextIntUpTo(3);
+    // No effective lobbying: the factor spans the whole 1.1 to 1.3.
+    float factor = static_cast<float>(same.nextRealExclusive(0.2) + 1.1);
+    int rise = static_cast<int>((factor - 1.0) * 100);
+    gd->startMajorStrike(8, 0);
+
+    EXPECT_EQ(value("SELECT Type || ' ' || TypeID || ' ' || CityID || ' ' || Strike FROM Strike"), "8 -1 -1 1");
+    EXPECT_EQ(column("SELECT Moral FROM CarManufactor ORDER BY Index_ID"), (std::vector<std::string>{"45", "90"}));
+    EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "40 30");
+    // October + 3 + 3 = month 16: April of the next year.
+    EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Year || '|' || Action || '|' || MemoBody || '|' || CompanyID "
+                    "FROM DelayedActions"),
+              "MajorStrike|4|1951|8|factory workers want " + std::to_string(rise) + "%|0");
+    ASSERT_FALSE(gd->monthNews.empty());
+    EXPECT_EQ(gd->monthNews.back().image, "Striking.jpg");
+
+    gd->clearMajorStrike(0, 8, factor);
+    EXPECT_EQ(column("SELECT Type || ' ' || TypeID || ' ' || CityID || ' ' || ReqWage || ' ' || Strike FROM Strike"),
+              (std::vector<std::string>{"8 1 1 " + std::to_string(static_cast<int>(10 * factor)) + " 0"}));
+    EXPECT_EQ(column("SELECT Moral FROM CarManufactor ORDER BY Index_ID"), (std::vector<std::string>{"100", "90"}));
+    EXPECT_EQ(value("SELECT ActionDesc || '|' || ChoiceOne || '|' || TurnTicker FROM ActionChoices"),
+              "factory workers settled at " + std::to_string(rise) + "%|987988|1");
+}
+
+TEST_F(MajorStrikes, EndsOfAdministrationAndOfAKindWithoutUnits) {
+    gd->clearMajorStrike(1, 6, 1.2f);  // one unit: the company, its head office, its admin wage 10
+    EXPECT_EQ(value("SELECT Type || ' ' || TypeID || ' ' || CityID || ' ' || ReqWage FROM Strike"), "6 1 2 12");
+    EXPECT_EQ(value("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 1"), "100");
+
+    sql("DELETE FROM ActionChoices");
+    gd->clearMajorStrike(1, 1, 1.2f);  // the rival has no branches: no demand, the memo all the same
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = 1"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1");
+
+    // A company lobbying its whole unit gets exactly 1.1.
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1000000000 WHERE ID = 1");
+    gd->startMajorStrike(3, 1);
+    EXPECT_EQ(value("SELECT OtherInfo FROM DelayedActions"), "1.100000");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Recycled sales, the market price cache and the player's project profits.
+#include <gtest/gtest.h>
+
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+using MarketBookkeeping = MarketWorld;
+
+TEST_F(MarketBookkeeping, MissedSalesGoBackToTheOffersThatSold) {
+    car(1, 0, 50, 100);
+    branch(1, 0, 1);
+    struct Row {
+        int index, city;
+        const char* type;
+        int possible, sold;
+    };
+    // City 1: 40 missed of type Sedan over two rows (n = 2): city share 40 x 0.05 / 2 = 1, type share 1.
+    // City 2: 200 missed of Sedan, the Truck row sold; 100000 is never counted but still counts in n = 3:
+    // city share 200 x 0.05 / 3 = 3.333333, Sedan share 200 x 0.05 / 2 = 5.
+    const Row rows[] = {{1, 1, "Sedan", 40, 0},  {2, 1, "Sedan", 0, 5},     {3, 2, "Sedan", 200, 1},
+                        {4, 2, "Sedan", 100000, 0}, {5, 2, "Truck", 0, 2}, {6, 3, "Sedan", 0, 4}};
+    for (const Row& r : rows) {
+        offer(r.index, 0, 1, r.city, 1, 1000);
+        sql("UPDATE CarDistro SET CarType = '" + std::string(r.type) + "', Possible_Sales = " +
+            std::to_string(r.possible) + ", Sold_This_Month = " + std::to_string(r.sold) + ", RecycledSales = 9 "
+            "WHERE Index_ID = " + std::to_string(r.index));
+    }
+    gd->computeRecycledSales();
+    auto recycled = column("SELECT ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID");
+    const std::vector<std::string> expected = {
+        "0.0",       // sold nothing
+        "2.9",       // 1 + 0.45 + 1 + 0.45
+        "9.233333",  // 3.333333 + 0.45 + 5 + 0.45
+        "0.0",
+        "3.783333",  // city share only: 3.333333 + 0.45
+        "0.0",       // a city without missed sales
+    };
+    EXPECT_EQ(recycled, expected);
+}
+
+TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCivilType) {
+    sql("UPDATE CarTypes SET Civil = 1, Year = 1900, Death = 2000");
+    sql("INSERT INTO CarTypes (IndexID, CarType, Civil, Year, Death, WealthIndex) VALUES (2, 'Truck', 1, 1900, 2000, 2), "
+        "(3, 'Tank', 0, 1900, 2000, 2)");
+    for (int id = 1; id <= 5; ++id) car(id, id % 2, 50, 100);
+    sql("UPDATE CarInfo SET sellprice = 10000, ForSaleFee = 300, RebadgeSellPrice = 0 WHERE Car_ID = 1");
+    sql("UPDATE CarInfo SET sellprice = 15001, ForSaleFee = 400, RebadgeSellPrice = 800 WHERE Car_ID = 2");
+    sql("UPDATE CarInfo SET CarType = 'Truck', sellprice = 0, RebadgeSellPrice = 900 WHERE Car_ID = 3");
+    sql("UPDATE CarInfo SET CarType = 'Tank', sellprice = 5000 WHERE Car_ID IN (4, 5)");
+    sql("UPDATE CarInfo SET Completion_Time = 3 WHERE Car_ID = 5");  // still in development
+    sql("UPDATE ChassisInfo SET Unit_Sell_Price = 300, ForSaleFee = 50, RebadgeSellPrice = 70");
+    gd->updateAverageMarketPrices();
+    EXPECT_EQ(gd->averageVehiclePrices.at("Sedan"), (std::array<int, 3>{12500, 800, 350}));
+    EXPECT_EQ(gd->averageVehiclePrices.count("Truck"), 0u);  // all priced 0: no entry, no rebadge average
+    EXPECT_EQ(gd->averageVehiclePrices.at("Tank"), (std::array<int, 3>{5000, 0, 0}));
+    EXPECT_EQ(gd->leastBuiltCivilType, "Truck");  // one active design against Sedan's two; Tank is not civil
+    EXPECT_EQ(gd->averageComponentPrices[0], 300);
+    EXPECT_EQ(gd->averageComponentPrices[1], 50);
+    EXPECT_EQ(gd->averageComponentPrices[2], 70);
+    EXPECT_EQ(gd->averageComponentPrices[3], 0);  // no engine priced for sale
+
+    sql("UPDATE CarInfo SET Status = 0");
+    gd->updateAverageMarketPrices();
+    EXPECT_EQ(gd->leastBuiltCivilType, "");
+    EXPECT_TRUE(gd->averageVehiclePrices.empty());
+}
+
+TEST_F(MarketBookkeeping, ProjectProfitAddsTheMonthsResult) {
+    car(1, 0, 50, 100);
+    car(2, 0, 50, 100);
+    int month = 1950 * 12 + 6;
+    sql("INSERT INTO HistoricalReportPlayerSales (Turn, CarID, Sales, UnitPrice, Cost_Transport, Cost_Labor, "
+        "Cost_Branch, VehiclesSoldAtBranch) VALUES (" + std::to_string(month) + ", 1, 10, 2000, 500, 3000, 900, 30)");
+    sql("INSERT INTO HistoricalReportPlayerProduction (Turn, CarID, Produced, UnitCost, Cost_Labor, Cost_FactoryLines) "
+        "VALUES (" + std::to_string(month) + ", 1, 10, 1200, 2000, 1000)");
+    sql("INSERT INTO HistoricalReportPlayerSales (Turn, CarID, Sales, UnitPrice, Cost_Transport, Cost_Labor, "
+        "Cost_Branch, VehiclesSoldAtBranch) VALUES (" + std::to_string(month - 1) + ", 1, 99, 99, 0, 0, 0, 1)");
+    sql("UPDATE CarInfo SET HistoricalReportsProjectProfits = 100");
+    gd->processProjectedProfits();
+    // revenue 10 x 2000 = 20000; costs 10 x 1200 + 1000 + 2000 + 500 + 3000 / 30 + 900 / 30 = 15630
+    EXPECT_EQ(column("SELECT HistoricalReportsProjectProfits FROM CarInfo ORDER BY Car_ID"),
+              (std::vector<std::string>{std::to_string(100 + 20000 - 15630), "100"}));
+}
+
+}  // namespace

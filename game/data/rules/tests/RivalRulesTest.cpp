@@ -1,0 +1,161 @@
+// Rivals' sale entries, their establishment at game start, new rivals and random history.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+using RivalRules = MarketWorld;
+
+TEST_F(RivalRules, NewVehicleGoesOnSaleAtEveryBranchWithTheWealthMarkup) {
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (2, 'Limousine', 6)");
+    car(1, 1, 50, 1000);
+    car(2, 1, 50, 1000);
+    sql("UPDATE CarInfo SET CarType = 'Limousine' WHERE Car_ID = 2");
+    car(3, 0, 50, 1000);  // the player's car
+    branch(1, 1, 1);
+    branch(2, 1, 2);
+    struct Case {
+        int year, car;
+        double base, wealth, yearBonus;
+    };
+    const Case cases[] = {
+        {1950, 1, 1.25, 3, 0.0},
+        {1950, 2, 1.45, 6, 0.0},
+        {1910, 1, 1.25, 3, 0.075},  // (1911 - 1910) x 0.075
+        {1900, 1, 1.25, 3, 0.825},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CarDistro");
+        gd->currentYear = c.year;
+        gd->random().seed(7);
+        RandomGenerator same;
+        same.seed(7);
+        double r = same.nextRealExclusive(0.5) + c.yearBonus;
+        gd->InsertIntoCarDistroAI(1, c.car);
+        auto prices = column("SELECT SellPrice FROM CarDistro WHERE Company_ID = 1 ORDER BY Branch_ID");
+        ASSERT_EQ(prices.size(), 2u);
+        double expected = 1000 * (c.base + std::round(r * 1e6) / 1e6 + c.wealth / 12.0);
+        EXPECT_NEAR(std::stod(prices[0]), expected, 1e-6) << c.year << " car " << c.car;
+        EXPECT_EQ(value("SELECT MaxDistance || ' ' || LockDistance FROM CarDistro LIMIT 1"), "20004 0");
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UsedVehicleLists"), "0");  // only while establishing
+
+    sql("DELETE FROM CarDistro");
+    gd->InsertIntoCarDistroAI(1, 3);  // another company's vehicle: no name, type or price
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_Name IS NULL AND CarType IS NULL AND SellPrice = 0"), "2");
+}
+
+TEST_F(RivalRules, EstablishmentHandsEachActiveRivalItsAgeAndFillsTheRest) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, FOUNDED) VALUES (2, 'Old', 1, 2, 1905), "
+        "(3, 'Young', 1, 3, 1950), (4, 'Asleep', 0, 4, 1900)");
+    sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID IN (0, 1)");
+    std::map<int, int> seen;
+    bool flagDuringSetUp = false;
+    gd->rivalEstablishment = [&](const std::map<int, int>& ages) {
+        seen = ages;
+        flagDuringSetUp = gd->establishingRivals;
+        car(9, 1, 50, 500);
+        branch(9, 1, 1);
+        gd->random().seed(3);
+        gd->InsertIntoCarDistroAI(1, 9);
+    };
+    gd->establishAINodes();
+    EXPECT_EQ(seen, (std::map<int, int>{{1, 10}, {2, 30}, {3, 0}}));
+    EXPECT_TRUE(flagDuringSetUp);
+    EXPECT_FALSE(gd->establishingRivals);
+    RandomGenerator same;
+    same.seed(3);
+    same.nextRealExclusive(0.5);
+    double units = (same.nextIntUpTo(300) + 1000.0) * std::pow(1950.0 - 1899.0, 1.02);
+    EXPECT_EQ(value("SELECT Year || ' ' || CarID || ' ' || CompanyID || ' ' || UnitCosts FROM UsedVehicleLists"),
+              "1949 9 1 500");
+    EXPECT_NEAR(std::stod(value("SELECT Units FROM UsedVehicleLists")), std::round(units), 1.0);
+
+    gd->reemberseEstablishedAINodes(1000000, 1);
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND || ' ' || EQUITY FROM CompanyList WHERE ID = 1"), "1100000 500000");
+
+    line(1, 1, 1, 1, 9, 0);
+    line(2, 0, 1, 1, 1, 0);
+    gd->establishAIFillReserves();
+    double factor = std::pow(1.06, 1950 - 1899) * 1.01;  // the fast power stays within 1%
+    for (const std::string& reserve : column("SELECT Reserve FROM CarManufactor"))
+        EXPECT_LE(std::fabs(std::stod(reserve)), 499 * factor);
+}
+
+TEST_F(RivalRules, AThinnedWorldFoundsANewRival) {
+    struct Case {
+        int active, gone, dormant, retired, startingAmount;
+        bool dying;
+    };
+    // a = 0.8 gone + 0.2 dormant; founded when a > 2 active and s / 2 > 2 active, or a > 2 active / 1.25 and s = -1.
+    const Case cases[] = {
+        {10, 30, 0, 0, 100, true},    // 24 > 20 and 50 > 20
+        {10, 30, 0, 0, 40, false},    // 20 is not above 20
+        {10, 30, 0, 0, -1, true},     // 24 > 16
+        {10, 20, 0, 0, -1, false},    // 16 is not above 16
+        {10, 0, 110, 0, 100, true},   // 22 > 20
+        {10, 0, 0, 500, -1, false},   // -3 never counts
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CompanyList");
+        int id = 0;
+        auto add = [&](int count, int active) {
+            for (int i = 0; i < count; ++i)
+                sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (" + std::to_string(id) +
+                    ", 'C" + std::to_string(id) + "', " + std::to_string(active) + ", " + std::to_string(id++) + ")");
+        };
+        add(c.active, 1);
+        add(c.gone, -1);
+        add(c.dormant, 0);
+        add(c.retired, -3);
+        gd->startingAIAmount = c.startingAmount;
+        EXPECT_EQ(gd->dyingGameWorld(), c.dying) << c.active << "/" << c.gone << "/" << c.dormant << "/" << c.retired;
+    }
+    EXPECT_FALSE(gd->logoInUse("BlankLogo.dds"));
+    gd->generateNewAICompany();
+    EXPECT_TRUE(gd->logoInUse("BlankLogo.dds"));
+    int id = static_cast<int>(number("SELECT MAX(ID) FROM CompanyList"));
+    EXPECT_EQ(value("SELECT ACTIVE || ' ' || OWNER_ID FROM CompanyList WHERE ID = " + std::to_string(id)),
+              "1 " + std::to_string(id));
+    double funds = std::stod(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = " + std::to_string(id)));
+    EXPECT_NEAR(funds / 5000000.0, std::pow(1.06, 1950 - 1899), 0.01 * std::pow(1.06, 51));
+}
+
+TEST_F(RivalRules, RandomHistoryWritesOneMoodItemAndKeepsTheDriftInItsBands) {
+    services->words = {{3452, "Mood"}, {3450, "War"}, {3451, "{0}"}, {105, "Peace in {0}"}, {106, "{0} at peace"}};
+    gd->random().seed(2024);
+    for (int run = 0; run < 400; ++run) {
+        gd->monthNews.clear();
+        gd->generateRandomHistoryEvents();
+        ASSERT_FALSE(gd->monthNews.empty());
+        EXPECT_EQ(gd->monthNews.front().headline, "Mood");
+        EXPECT_EQ(gd->monthNews.front().image, "Consumers.jpg");
+        EXPECT_TRUE(gd->newsGlow);
+    }
+    // Drift clamps into the bands; only the shocks move gas outside its band.
+    double interest = std::stod(gd->readGameInfo("Current_GlobalInterestRate", true).value());
+    EXPECT_GE(interest, 0.99);
+    EXPECT_LE(interest, 1.1);
+    double stock = std::stod(gd->readGameInfo("Current_GlobalStockRate", true).value());
+    EXPECT_GE(stock, 0.99);
+    EXPECT_LE(stock, 1.025);
+    // 400 runs at 1/41 start wars: each country gets its end-of-war row in a real month.
+    ASSERT_GT(number("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'EndRandomWar'"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'EndRandomWar' AND (Turn < 1 OR Turn > 12 "
+                     "OR News <> 1 OR NewsHeader <> 'Peace in ' || Action OR CompanyID <> -1)"),
+              0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CitiesInfo WHERE City_GOVERN NOT IN (1, 0, -1, -2)"), 0);
+}
+
+TEST_F(RivalRules, NoWarsStillTakesTheWarDraw) {
+    gd->noWars = true;
+    gd->random().seed(2024);
+    for (int run = 0; run < 400; ++run) gd->generateRandomHistoryEvents();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM DelayedActions"), 0);
+}
+
+}  // namespace

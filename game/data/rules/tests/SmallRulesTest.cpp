@@ -1,0 +1,117 @@
+// Dealership grants and the small rules of single screens and month-end steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/RandomGenerator.h"
+#include "base/FastPow.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+using SmallRules = MarketWorld;
+
+TEST_F(SmallRules, DealershipGrantAddsADealerAndWaitsOutItsCoolDown) {
+    branch(1, 0, 1);  // 5 dealers
+    sql("UPDATE BranchInfo SET MAX_Dealers = 8, DealershipLastBoost = 0, DealershipBoostsAmounts = 0");
+    branch(2, 0, 2);
+    sql("UPDATE BranchInfo SET Current_Dealer = 0 WHERE Branch_ID = 2");  // no dealers: never boosted
+    branch(3, 1, 3);                                                       // a rival's branch
+    int dealers = 0;
+    std::int64_t price = 0;
+    for (int city : {1, 2, 3}) gd->dealershipBoostSingleBranch(city, dealers, price);
+    const float f = fastPow2(4.9547434e-2f * (1950 - 1899));
+    EXPECT_EQ(dealers, 1);
+    EXPECT_EQ(price, static_cast<std::int64_t>(static_cast<double>(f * 5000.0f)));
+
+    gd->applyDealershipBoost(0, 1);
+    gd->applyDealershipBoost(0, 1);  // the cool-down is running: once only
+    EXPECT_EQ(value("SELECT Current_Dealer || ' ' || MAX_Dealers || ' ' || DealershipLastBoost FROM BranchInfo WHERE "
+                    "Branch_ID = 1"),
+              "6 9 1950");
+    EXPECT_EQ(column("SELECT CostType || ' ' || Cost || ' ' || Active FROM MiscExpenditures"),
+              (std::vector<std::string>{"Dealership Grants " + std::to_string(price) + " 1"}));
+
+    // Skill 50: again once the year passes 1950 + 15 + 5, that is in 1971.
+    for (auto [year, boosted] : {std::pair{1970, 0}, std::pair{1971, 1}}) {
+        gd->currentYear = year;
+        int n = 0;
+        std::int64_t p = 0;
+        gd->dealershipBoostSingleBranch(1, n, p);
+        EXPECT_EQ(n, boosted) << year;
+    }
+}
+
+TEST_F(SmallRules, ReplacementBoycottsAndTheBranchLimit) {
+    services->words = {{13811, "Replaced"}, {13810, "{0} replaces its elder"}};
+    car(7, 0, 50, 100);
+    sql("UPDATE CarInfo SET Name = 'O''Brien' WHERE Car_ID = 7");
+    gd->replaceKillScrapDelayAction("3", "7", 9, 1951);
+    EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Year || '|' || Action || '|' || MemoBody || '|' || OtherInfo "
+                    "FROM DelayedActions"),
+              "replaceKillScrap|9|1951|3|O'Brien replaces its elder|7");
+
+    sql("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('PlayerBoycott', '23410'), "
+        "('PlayerBoycott', '23412')");
+    gd->playerBoycott = true;
+    gd->endPlayerBoycott(23410);
+    EXPECT_TRUE(gd->playerBoycott);
+    gd->endPlayerBoycott(23412);
+    EXPECT_FALSE(gd->playerBoycott);
+
+    // Three cities: the limit is trunc(3 x 0.03 + 1) = 1.
+    gd->limitNewBranches = true;
+    struct Case {
+        int built;
+        bool reached;
+    };
+    for (Case c : {Case{1, false}, Case{2, true}}) {
+        gd->writeGameInfo("BranchesBuiltThisYear", std::to_string(c.built));
+        if (gd->readGameInfo("BranchesBuiltThisYear", true) != std::to_string(c.built))
+            sql("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('BranchesBuiltThisYear', '" +
+                std::to_string(c.built) + "')");
+        EXPECT_EQ(gd->branchBuildLimitReached(), c.reached) << c.built;
+    }
+    gd->limitNewBranches = false;
+    EXPECT_FALSE(gd->branchBuildLimitReached());
+}
+
+TEST_F(SmallRules, EstimateAccuracyImportTaxFactoryMemoAndRacingProfit) {
+    // Skill 50: c = 0.5 / 20 = 0.025; two open draws.
+    gd->random().seed(11);
+    RandomGenerator same;
+    same.seed(11);
+    double u1 = same.nextRealExclusive(1.0), u2 = same.nextRealExclusive(1.0);
+    gd->rollAdminAccuracyFactor();
+    EXPECT_FLOAT_EQ(gd->adminAccuracyFactor, static_cast<float>(u1 * 0.025 + 1 - u2 * 0.025));
+    sql("UPDATE CompanyList SET SKILL_ADMIN = 100 WHERE ID = 0");
+    gd->rollAdminAccuracyFactor();
+    EXPECT_FLOAT_EQ(gd->adminAccuracyFactor, 1.0f);
+
+    // Head office in city 2 (tax 0.1); city 1 is abroad, city 3 at home.
+    sql("UPDATE CitiesInfo SET City_COUNTRY = CASE City_ID WHEN 1 THEN 'Chad' ELSE 'Westland' END");
+    struct Case {
+        double foreignTax;
+        float rate;
+    };
+    for (Case c : {Case{0.05, 0.08f}, Case{0.25, 0.08f}, Case{0.30, 0.10f}}) {
+        sql("UPDATE CitiesInfo SET City_TAX = " + std::to_string(c.foreignTax) + " WHERE City_ID = 1");
+        EXPECT_FLOAT_EQ(gd->getForeignCityTaxDifference(1), c.rate) << c.foreignTax;
+    }
+    EXPECT_FLOAT_EQ(gd->getForeignCityTaxDifference(3), 0.0f);  // same country
+
+    services->words = {{510, "Unrest"}, {509, "Factories:{0}"}};
+    gd->memoFactoriesInChangingCities("-1,3");
+    EXPECT_EQ(gd->getNumberofMemos(), 0);  // no player factory there
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 0, 3), (2, 1, 2)");
+    gd->memoFactoriesInChangingCities("-1,2,3,3 OR 1=1");
+    std::string city3 = value("SELECT City_NAME || ', ' || City_COUNTRY FROM CitiesInfo WHERE City_ID = 3");
+    EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Body FROM Memos"), "10|7|Factories:\n" + city3 + "\n");
+
+    sql("INSERT INTO HistoricalReportPlayerRacing (SeriesID, Year, Income, Funding) VALUES (1, 1949, 1200, 600), "
+        "(1, 1949, 25, 11), (1, 1950, 9999, 0)");
+    EXPECT_EQ(gd->getRacingSeriesYearProfit(1), (1200 / 12 - 600 / 12) + (25 / 12 - 11 / 12));
+    EXPECT_EQ(gd->getRacingSeriesYearProfit(2), 0);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Wage factors by era, the furlough morale boost and the subsidiary test.
+#include <gtest/gtest.h>
+
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+using WageRules = MarketWorld;
+
+TEST_F(WageRules, FixedFactorsAndTheBandsOfTheEraCurves) {
+    gd->dynamicWages = false;
+    gd->difficultyYearFactor = 0.005f;  // a game started in 1900 at difficulty 0
+    const float fixed[] = {1.0f, 1.25f, 0.5261f, 1.3f, 2.0f, 2.5f, 1.0f};
+    for (int kind = 0; kind <= 6; ++kind) EXPECT_FLOAT_EQ(gd->getEconomicRateByType(kind), fixed[kind]) << kind;
+
+    // Stock rate -0.1: S is 0, every curve is 0 and falls to its lower bound (kind 2 keeps its drift).
+    gd->dynamicWages = true;
+    gd->writeGameInfo("Current_GlobalStockRate", "-0.1");
+    gd->difficultyYearFactor = 0.7f;
+    const float flat[] = {1.0f, 0.8f, 0.7f, 1.0f, 1.5f, 1.5f, 1.0f};
+    for (int kind = 0; kind <= 6; ++kind) EXPECT_FLOAT_EQ(gd->getEconomicRateByType(kind), flat[kind]) << kind;
+
+    // 1959, stock rate 0.9 (S = 1): the factory curve peaks at 60 years,
+    // 0.026057 x 60 - 2.1714e-4 x 3600 + 0.7 = 1.481716 (the coarse power moves it slightly).
+    gd->writeGameInfo("Current_GlobalStockRate", "0.9");
+    gd->difficultyYearFactor = 0.0f;
+    gd->currentYear = 1959;
+    EXPECT_NEAR(gd->getEconomicRateByType(2), 1.481716, 0.05);
+    // Engineers in 2020 (121 years): 0.0065 x 121 - 5e-5 x 14641 + 3 = 3.054483.
+    gd->currentYear = 2020;
+    EXPECT_NEAR(gd->getEconomicRateByType(4), 3.054483, 0.05);
+}
+
+TEST_F(WageRules, TakingStaffBackFromFurloughLiftsMoraleUpToTheMonthsLimit) {
+    sql("UPDATE CompanyList SET FurloughedEmployees = 200 WHERE ID = 0");
+    line(1, 0, 1, 1, 1, 0);  // morale 90
+    line(2, 0, 1, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Moral = 99.95 WHERE Index_ID = 2");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES "
+        "(1, 0, 1, 80, 70), (2, 0, 1, 99.9, 50)");
+    gd->moraleBoostLimit = 0;
+    gd->employingMoraleBoost(50, 0);  // 50 / 200 x 0.5 = 0.125
+    EXPECT_EQ(column("SELECT Moral FROM CarManufactor ORDER BY Index_ID"), (std::vector<std::string>{"90.125", "99.95"}));
+    EXPECT_EQ(column("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo ORDER BY Factory_ID"),
+              (std::vector<std::string>{"80.125 70.125", "99.9 50"}));
+    EXPECT_FLOAT_EQ(gd->moraleBoostLimit, 0.125f);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'MoraleBoostLimit'"), "0.125000");
+
+    sql("UPDATE CompanyList SET FurloughedEmployees = 100 WHERE ID = 0");
+    gd->employingMoraleBoost(300, 0);  // 1.5 in one step, total 1.625
+    EXPECT_FLOAT_EQ(gd->moraleBoostLimit, 1.625f);
+    gd->employingMoraleBoost(300, 0);  // past 1: nothing more this month
+    EXPECT_EQ(value("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"), "91.625");
+}
+
+TEST_F(WageRules, OneHolderOfMoreThanHalfMakesASubsidiary) {
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = 1");
+    struct Case {
+        std::vector<int> holdings;
+        bool subsidiary;
+    };
+    const Case cases[] = {{{501}, true}, {{500}, false}, {{400, 400}, false}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM StockOwnership");
+        int holder = 2;
+        for (int shares : c.holdings)
+            sql("INSERT INTO StockOwnership (CompanyShares, CompanyID, Shares) VALUES (1, " + std::to_string(holder++) +
+                ", " + std::to_string(shares) + ")");
+        EXPECT_EQ(gd->isASubsidary(1), c.subsidiary) << c.holdings.size();
+    }
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
+    EXPECT_FALSE(gd->isASubsidary(1));
+}
+
+}  // namespace
