@@ -114,21 +114,6 @@ const StrikeKind* strikeKind(int kind) {
     return nullptr;
 }
 
-// Paying a demand at once: the workplace's wage becomes the demand, its morale 100.
-const char* const kPayDemand[] = {
-    nullptr,
-    "UPDATE BranchInfo SET Employee_Wage = %D, Employee_Moral = 100 WHERE Branch_ID = %I",
-    "UPDATE CarInfo SET Wages = %D, Moral = 100 WHERE Car_ID = %I",
-    "UPDATE ChassisInfo SET Wages = %D, Moral = 100 WHERE Chassis_ID = %I",
-    "UPDATE EngineInfo SET Wages = %D, Moral = 100 WHERE Engine_ID = %I",
-    "UPDATE GearboxInfo SET Wages = %D, Moral = 100 WHERE Gearbox_ID = %I",
-    "UPDATE CompanyList SET ADMIN_WAGES = %D, ADMIN_MORAL = 100 WHERE ID = %I",
-    "UPDATE Marketing SET Wages = %D, Moral = 100 WHERE CompanyID = %C AND City = %K",
-    "UPDATE CarManufactor SET Wages = %D, Moral = 100 WHERE Company_ID = %C AND City_ID = %K AND EngineContract = 0 "
-    "AND ChassisContract = 0 AND GearboxContract = 0",
-    "UPDATE Researching SET Wages = %D, Moral = 100 WHERE Type = %I AND CompanyID = %C",
-};
-
 std::string idList(const std::vector<std::string>& ids, const char* separator) {
     std::string out = "-1";
     for (const auto& id : ids) out += separator + id;
@@ -501,38 +486,5 @@ void GameData::strikeTimer() {
               "UPDATE FactoryInfo SET RestoreMoral = 0 WHERE RestoreMoral < 0",
               "UPDATE FactoryInfo SET APMorale = 0 WHERE APMorale < 0"})
             st.SqlStatement(clamp);
-    });
-}
-
-// Least form until the action memos land: the strike's action memo for the player, or
-// the demand paid at once when the player lets benefits be handled automatically.
-void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
-    if (kind != 10) return;
-    guarded("generateSecondaryAction", [&] {
-        auto& st = *statement_;
-        const std::string row = intToString(record.numbers[2]);
-        int type = 0, city = 0, company = 0;
-        std::string wage, id;
-        st.Prepare("SELECT Type, CityID, ReqWage, TypeID, CompanyID FROM Strike WHERE IndexID = " + row);
-        bool found = st.FetchRow();
-        if (found) {
-            type = st.GetColumnInt(0);
-            city = st.GetColumnInt(1);
-            wage = st.GetColumnString(2);
-            id = st.GetColumnString(3);
-            company = st.GetColumnInt(4);
-        }
-        st.FreeQuery();
-        if (!found || type < 1 || type > 9) return;
-        if (autoBenefits) {
-            st.SqlStatement(fill(kPayDemand[type], {{"%D", wage}, {"%I", id}, {"%C", intToString(company)},
-                                                   {"%K", intToString(city)}}));
-            st.SqlStatement("UPDATE Strike SET Strike = 0 WHERE IndexID = " + row);
-            return;
-        }
-        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1;
-        st.SqlStatement("INSERT INTO ActionChoices (IndexID, Year, Turn, CompID, Type, DataOne, New) VALUES (" +
-                        longLongToString(next) + ", " + intToString(getCurrentYear(true)) + ", " +
-                        intToString(getCurrentTurn(true)) + ", " + intToString(company) + ", 1009, " + row + ", 1)");
     });
 }

@@ -1,0 +1,243 @@
+// Follow-up action memos for the player: a union's benefit demand of one division, a
+// strike of the player's staff, and the notice of a major strike. With automatic benefits
+// the demands are granted at once instead of asked.
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/events/ActionMemoRow.h"
+
+namespace {
+
+struct Division {
+    int type;
+    const char* staffQuery;
+    const char* dc;
+    const char* db;
+    const char* status;
+    const char* percent;
+    const char* pension;
+    int word, text;
+    int choices[3];
+    std::vector<const char*> morale;
+};
+
+const Division kDivisions[] = {
+    {1004, "SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0 AND Current_Employees > 0", "factoryDC",
+     "factoryDB", "factoryStatus", "FactoryBenefitsPercent", "FactoryPENSIONAmount", 154, 8035, {1030, 1031, 1032},
+     {"UPDATE CarManufactor SET Moral = 100 WHERE Company_ID = 0",
+      "UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = 0"}},
+    {1005, "SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND Employees > 0", "branchDC", "branchDB",
+     "branchStatus", "BranchBenefitsPercent", "BranchPENSIONAmount", 147, 8037, {1033, 1034, 1035},
+     {"UPDATE BranchInfo SET Employee_Moral = 100 WHERE Company_ID = 0"}},
+    {1006,
+     "SELECT (SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0 AND Engineers > 0 AND Completion_Time > 0) + "
+     "(SELECT COUNT(*) FROM Researching WHERE CompanyID = 0 AND Employees > 0) + (SELECT COUNT(*) FROM ChassisInfo "
+     "WHERE Company_ID = 0 AND Engineers > 0 AND Finished_Turns > 0) + (SELECT COUNT(*) FROM EngineInfo WHERE "
+     "Company_ID = 0 AND Engineers > 0 AND finDate > 0) + (SELECT COUNT(*) FROM GearboxInfo WHERE Company_ID = 0 "
+     "AND Engineers > 0 AND Finish_Turns > 0)",
+     "researchDC", "researchDB", "researchStatus", "EngineeringBenefitsPercent", "EngineeringPENSIONAmount", 101,
+     8038, {1036, 1037, 1038},
+     {"UPDATE Researching SET Moral = 100 WHERE CompanyID = 0", "UPDATE GearboxInfo SET Moral = 100 WHERE Company_ID = 0",
+      "UPDATE ChassisInfo SET Moral = 100 WHERE Company_ID = 0", "UPDATE EngineInfo SET Moral = 100 WHERE Company_ID = 0",
+      "UPDATE CarInfo SET Moral = 100 WHERE Company_ID = 0"}},
+    {1007, "SELECT COUNT(*) FROM Marketing WHERE CompanyID = 0 AND Employees > 0", "marketingDC", "marketingDB",
+     "marketingStatus", "MarketingBenefitsPercent", "MarketingPENSIONAmount", 102, 8041, {1039, 1040, 1041},
+     {"UPDATE Marketing SET Moral = 100 WHERE CompanyID = 0"}},
+    {1008, "SELECT COUNT(*) FROM CompanyList WHERE ID = 0 AND ADMIN_EMPS > 0", "adminDC", "adminDB", "adminStatus",
+     "AdminBenefitsPercent", "AdminPENSIONAmount", 103, 8043, {1042, 1043, 1044}, {}},
+};
+
+// Per strike type 1..9: the current wage, the grant, the era rate kind and the two words.
+struct StrikeType {
+    const char* wage;   // ?1 the strike's TypeID, ?2 its city, ?3 its company
+    const char* grant;  // ?1 the demanded wage, ?2 TypeID, ?3 city
+    int rateKind, strikeWord, noticeWord;
+};
+
+const StrikeType kStrikeTypes[] = {
+    {nullptr, nullptr, 0, 0, 0},
+    {"SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = ?1",
+     "UPDATE BranchInfo SET Employee_Wage = ?1, Employee_Moral = 100 WHERE Branch_ID = ?2", 1, 442, 100},
+    {"SELECT Wages FROM CarInfo WHERE Car_ID = ?1", "UPDATE CarInfo SET Wages = ?1, Moral = 100 WHERE Car_ID = ?2", 4,
+     101, 101},
+    {"SELECT Wages FROM ChassisInfo WHERE Chassis_ID = ?1",
+     "UPDATE ChassisInfo SET Wages = ?1, Moral = 100 WHERE Chassis_ID = ?2", 4, 101, 101},
+    {"SELECT Wages FROM EngineInfo WHERE Engine_ID = ?1",
+     "UPDATE EngineInfo SET Wages = ?1, Moral = 100 WHERE Engine_ID = ?2", 4, 101, 101},
+    {"SELECT Wages FROM GearboxInfo WHERE Gearbox_ID = ?1",
+     "UPDATE GearboxInfo SET Wages = ?1, Moral = 100 WHERE Gearbox_ID = ?2", 4, 101, 101},
+    {"SELECT ADMIN_WAGES FROM CompanyList WHERE ID = ?1",
+     "UPDATE CompanyList SET ADMIN_WAGES = ?1, ADMIN_MORAL = 100 WHERE ID = ?2", 5, 14457, 103},
+    {"SELECT Wages FROM Marketing WHERE IndexID = ?1",
+     "UPDATE Marketing SET Wages = ?1, Moral = 100 WHERE CompanyID = 0 AND City = ?3", 3, 102, 102},
+    {"SELECT MIN(Wages) FROM CarManufactor WHERE Company_ID = ?3 AND City_ID = ?2",
+     "UPDATE CarManufactor SET Wages = ?1, Moral = 100 WHERE Company_ID = 0 AND City_ID = ?3", 2, 2284, 99},
+    {"SELECT Wages FROM Researching WHERE Type = ?1",
+     "UPDATE Researching SET Wages = ?1, Moral = 100 WHERE Type = ?2", 4, 101, 101},
+};
+
+std::string percentText(db::SQLiteStatement& st, int column) {
+    return fmt::format("{0:.2f}", static_cast<float>(st.GetColumnDouble(column)) * 100.0f);
+}
+
+}  // namespace
+
+namespace events {
+
+std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo) {
+    auto& st = gd.statement();
+    const std::int64_t id = gd.readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1;
+    st.Prepare("INSERT INTO ActionChoices (IndexID, Year, Turn, CompID, UnitID, Location, Type, DataOne, DataTwo, "
+               "DataThree, DataFour, DataFive, ChosenChoice, ChoiceOne, ChoiceOneHead, ChoiceOneDesc, ChoiceTwo, "
+               "ChoiceTwoHead, ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, ChoiceThreeDesc, ChoiceFour, "
+               "ChoiceFourHead, ChoiceFourDesc, ActionDesc, New, TurnTicker) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, "
+               "1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)");
+    int at = 1;
+    st.BindInt64(at++, id);
+    st.BindInt(at++, gd.getCurrentYear(true));
+    st.BindInt(at++, gd.getCurrentTurn(true));
+    st.BindString(at++, memo.unitId);
+    st.BindInt(at++, memo.location);
+    st.BindInt(at++, memo.type);
+    for (const std::string& data : memo.data) st.BindString(at++, data);
+    for (int i = 0; i < 4; ++i) {
+        st.BindInt(at++, memo.choices[i].id);
+        st.BindString(at++, memo.choices[i].head);
+        st.BindString(at++, memo.choices[i].desc);
+    }
+    st.BindString(at++, memo.actionDesc);
+    st.BindInt(at++, memo.turnTicker);
+    st.ExecuteAndFree();
+    return id;
+}
+
+}  // namespace events
+
+void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
+    auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
+    auto& st = *statement_;
+    const int unitId = record.numbers[2];
+    bool ok = guarded("generateSecondaryAction", [&] {
+        db::Savepoint savepoint(st, "secondaryAction");
+        try {
+            if (kind >= 5 && kind <= 9) {
+                const Division& d = kDivisions[kind - 5];
+                st.Prepare("SELECT COUNT(*) FROM ActionChoices WHERE Type = ? AND CompID = 0 AND New = 1");
+                st.BindInt(1, d.type);
+                const bool unread = st.FetchRow() && st.GetColumnInt64(0) > 0;
+                st.FreeQuery();
+                if (unread || readInt64(d.staffQuery) <= 0) return savepoint.Release();
+                std::string dcText = "0", dbText = "0", cpText = "0", cbText = "0";
+                double dc = 0, dbValue = 0;
+                st.Prepare(std::string("SELECT ") + d.dc + ", " + d.db + " FROM BenefitsAgreement WHERE CompanyID = 0");
+                if (st.FetchRow()) {
+                    dc = st.GetColumnDouble(0), dbValue = st.GetColumnDouble(1);
+                    dcText = percentText(st, 0), dbText = percentText(st, 1);
+                }
+                st.FreeQuery();
+                st.Prepare(std::string("SELECT ") + d.percent + ", " + d.pension + " FROM CompanyList WHERE ID = 0");
+                if (st.FetchRow()) cpText = percentText(st, 0), cbText = percentText(st, 1);
+                st.FreeQuery();
+                if (autoBenefits) {
+                    st.Prepare(std::string("UPDATE CompanyList SET ") + d.percent + " = ?, " + d.pension + " = ?" +
+                               (kind == 9 ? ", ADMIN_MORAL = 100" : "") + " WHERE ID = 0");
+                    st.BindDouble(1, dc);
+                    st.BindDouble(2, dbValue);
+                    st.ExecuteAndFree();
+                    st.SqlStatement(std::string("UPDATE BenefitsAgreement SET ") + d.status + " = 0 WHERE CompanyID = 0");
+                    for (const char* sql : d.morale) st.SqlStatement(sql);
+                    return savepoint.Release();
+                }
+                events::ActionMemoRow memo;
+                memo.type = d.type;
+                memo.choices[0] = {d.choices[0], word(8029), formatText(word(8030), dcText, dbText, word(d.word))};
+                memo.choices[1] = {d.choices[1], word(8031), word(8032)};
+                memo.choices[2] = {d.choices[2], word(8033), word(8034)};
+                memo.actionDesc = formatText(word(d.text), cpText, cbText);
+                events::insertActionMemo(*this, memo);
+            } else if (kind == 10) {
+                int type = 0, city = 0, company = 0;
+                std::int64_t strikeId = 0, typeId = 0;
+                std::string demanded;
+                st.Prepare("SELECT Type, CityID, ReqWage, IndexID, TypeID, CompanyID FROM Strike WHERE IndexID = ?");
+                st.BindInt(1, unitId);
+                if (st.FetchRow()) {
+                    type = st.GetColumnInt(0);
+                    city = st.GetColumnInt(1);
+                    demanded = st.GetColumnString(2);
+                    strikeId = st.GetColumnInt64(3);
+                    typeId = st.GetColumnInt64(4);
+                    company = st.GetColumnInt(5);
+                }
+                st.FreeQuery();
+                if (strikeId == 0) return savepoint.Release();
+                const bool known = type >= 1 && type <= 9;
+                const StrikeType& t = kStrikeTypes[known ? type : 0];
+                st.Prepare("SELECT City_WAGE FROM CitiesInfo WHERE City_ID = ?");
+                st.BindInt(1, city);
+                const double cityWage = st.FetchRow() ? st.GetColumnDouble(0) : 0.0;
+                st.FreeQuery();
+                const auto local = static_cast<std::int64_t>(
+                    known ? static_cast<float>(cityWage) * getEconomicRateByType(t.rateKind) : cityWage);
+                std::int64_t current = 0;
+                if (known) {
+                    st.Prepare(t.wage);
+                    st.BindInt64(1, typeId);
+                    if (type == 8) {
+                        st.BindInt(2, city);
+                        st.BindInt(3, company);
+                    }
+                    if (st.FetchRow() && !st.IsColumnNull(0)) current = st.GetColumnInt64(0);
+                    st.FreeQuery();
+                }
+                if (autoBenefits) {
+                    if (known) {
+                        st.Prepare(t.grant);
+                        st.BindString(1, demanded);
+                        if (type != 7 && type != 8) st.BindInt64(2, typeId);
+                        if (type == 7 || type == 8) st.BindInt(3, city);
+                        st.ExecuteAndFree();
+                        if (type == 8) {
+                            st.Prepare("UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = 0 "
+                                       "AND City_ID = ?");
+                            st.BindInt(1, city);
+                            st.ExecuteAndFree();
+                        }
+                    }
+                    st.Prepare("UPDATE Strike SET Strike = 0 WHERE IndexID = ?");
+                    st.BindInt64(1, strikeId);
+                    st.ExecuteAndFree();
+                    return savepoint.Release();
+                }
+                const std::string w = known ? word(t.strikeWord) : std::string();
+                const std::string cityName = getCityNameFromID(city);
+                events::ActionMemoRow memo;
+                memo.type = 1009;
+                memo.data[0] = std::to_string(strikeId);
+                memo.choices[0] = {1045, word(8029), formatText(word(14681), w, cityName, demanded)};
+                memo.choices[1] = {7777, word(7998), word(14674)};
+                memo.choices[2] = {1046, word(14680), word(14679)};
+                memo.actionDesc = formatText(word(14678), w, cityName, demanded, std::to_string(current),
+                                             std::to_string(local));
+                events::insertActionMemo(*this, memo);
+            } else if (kind == 12) {
+                const bool known = unitId >= 1 && unitId <= 9;
+                events::ActionMemoRow memo;
+                memo.type = 0;
+                memo.choices[0] = {987987, word(291), word(14688)};
+                memo.actionDesc = formatText(word(14687), known ? word(kStrikeTypes[unitId].noticeWord) : std::string());
+                events::insertActionMemo(*this, memo);
+            }
+        } catch (...) {
+            st.FreeQuery();
+            throw;
+        }
+        savepoint.Release();
+    });
+    if (!ok) logMessage("\n toggle:" + std::to_string(kind));
+}
