@@ -1,4 +1,5 @@
-// Follow-up action memos for the player: a union's benefit demand of one division, a
+// Follow-up action memos for the player: defect lawsuits, insolvency, hostile governments,
+// war production, facility upkeep, a union's benefit demand of one division, a
 // strike of the player's staff, and the notice of a major strike. With automatic benefits
 // the demands are granted at once instead of asked.
 #include <fmt/format.h>
@@ -6,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/FastPow.h"
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 #include "data/events/ActionMemoRow.h"
@@ -85,6 +88,171 @@ std::string percentText(db::SQLiteStatement& st, int column) {
     return fmt::format("{0:.2f}", static_cast<float>(st.GetColumnDouble(column)) * 100.0f);
 }
 
+std::string wordOf(GameData& gd, int id) { return gd.services() ? gd.services()->getWord(id) : std::string(); }
+
+std::string printfReal(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
+}
+
+// Kind 1: the buyers of a defective vehicle sue; the memo carries the amounts and odds.
+void defectLawsuitMemo(GameData& gd, int carId) {
+    auto& st = gd.statement();
+    std::string name, trim;
+    std::int32_t unitCost = 1, sold = 0, year = 0;
+    st.Prepare("SELECT Name, Trim, unitcost, sold_all_time, YearBuilt FROM CarInfo WHERE Company_ID = 0 AND Car_ID = ?");
+    st.BindInt(1, carId);
+    if (st.FetchRow()) {
+        name = st.GetColumnString(0);
+        trim = st.GetColumnString(1);
+        unitCost = st.GetColumnInt(2);
+        sold = st.GetColumnInt(3);
+        year = st.GetColumnInt(4);
+    }
+    st.FreeQuery();
+    RandomGenerator& random = gd.random();
+    const std::uint32_t g = random.nextInt(), h = random.nextInt();
+    const double r1 = random.nextRealExclusive(0.05), r2 = random.nextRealExclusive(0.25),
+                 r3 = random.nextRealExclusive(0.125), r4 = random.nextRealExclusive(0.325),
+                 r5 = random.nextRealExclusive(0.025), r6 = random.nextRealExclusive(0.025);
+    const double S = sold, C = unitCost;
+    const auto settle = static_cast<std::int64_t>((r2 + 0.125) * S * ((r1 + 0.025) * C) + 1);
+    const auto damages = static_cast<std::int64_t>((r4 + 0.175) * S * ((r3 + 0.075) * C) + 1);
+    const auto fees = static_cast<std::int64_t>((r6 + 0.025) * S * ((r5 + 0.005) * C) + 1);
+    const float image = static_cast<float>(0.8 + 0.15 * (g + 0.5) * (1.0 / 4294967296.0));
+    const float odds = static_cast<float>(0.25 + 0.5 * (h + 0.5) * (1.0 / 4294967296.0));
+    const int percent = static_cast<int>(odds * 100.0f);
+    const std::string label = std::to_string(year) + " " + trim + " " + name;
+    events::ActionMemoRow memo;
+    memo.type = 1000;
+    memo.unitId = std::to_string(carId);
+    memo.turnTicker = 6;
+    memo.data[0] = std::to_string(settle);
+    memo.data[1] = std::to_string(damages);
+    memo.data[2] = printfReal(image);
+    memo.data[3] = printfReal(odds);
+    memo.data[4] = std::to_string(fees);
+    memo.choices[0] = {1006, wordOf(gd, 5030), formatText(wordOf(gd, 8006), label, std::to_string(settle))};
+    memo.choices[1] = {1007, wordOf(gd, 5028),
+                       formatText(wordOf(gd, 8007), label, std::to_string(percent), std::to_string(fees))};
+    memo.actionDesc = formatText(wordOf(gd, 8008), label);
+    events::insertActionMemo(gd, memo);
+}
+
+// Kind 11: whether the player's factories in hostile places switch to munitions.
+void warProductionMemo(GameData& gd) {
+    auto& st = gd.statement();
+    if (gd.readInt64("SELECT COUNT(*) FROM ActionChoices WHERE Type = 3011 AND CompID = 0 AND New = 1") > 0) return;
+    const int year = gd.getCurrentYear(true);
+    const int hq = gd.getHQIDFromCompanyID(0);
+    const std::string country = gd.getCityCountryFromID(hq);
+    const int government = gd.getCityGovernment(hq);
+    st.Prepare("SELECT CAST(TOTAL(MaxCarsInProduction) AS INTEGER), CAST(TOTAL(Monthly_Cost) AS INTEGER) FROM "
+               "FactoryInfo WHERE Company_ID = 0 AND Finish_Turns <= 0 AND City_ID IN (SELECT City_ID FROM CitiesInfo "
+               "WHERE City_COUNTRY <> ? AND City_GOVERN < 0)");
+    st.BindString(1, country);
+    std::int64_t capacity = 0, foreignCost = 0;
+    if (st.FetchRow()) capacity = st.GetColumnInt64(0), foreignCost = st.GetColumnInt64(1);
+    st.FreeQuery();
+    const std::int64_t n = 3 * foreignCost + (year - 1900) / 20;
+    auto amount = [](std::int64_t v) { return addThousandsSeparators(std::to_string(v)); };
+    events::ActionMemoRow memo;
+    memo.type = 3011;
+    memo.actionDesc = wordOf(gd, 7960);
+    memo.choices[0] = {3012, wordOf(gd, 7968), wordOf(gd, 7964)};
+    if (government < 0) {
+        st.Prepare("SELECT CAST(TOTAL(Monthly_Cost) AS INTEGER) FROM FactoryInfo WHERE Company_ID = 0 AND "
+                   "Finish_Turns <= 0 AND City_ID IN (SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY = ?)");
+        st.BindString(1, country);
+        const std::int64_t homeCost = st.FetchRow() ? st.GetColumnInt64(0) : 0;
+        st.FreeQuery();
+        const std::int64_t m = 5 * homeCost + (year - 1900) / 10;
+        memo.choices[1] = {3013, wordOf(gd, 7967), formatText(wordOf(gd, 7963), amount(m))};
+        memo.choices[2] = {3014, wordOf(gd, 7966), formatText(wordOf(gd, 7962), amount(n))};
+        memo.choices[3] = {3015, wordOf(gd, 7965), formatText(wordOf(gd, 7961), amount(n + m))};
+    } else if (capacity > 0) {
+        memo.choices[1] = {3014, wordOf(gd, 7966), formatText(wordOf(gd, 7962), amount(n))};
+    } else {
+        return;
+    }
+    events::insertActionMemo(gd, memo);
+}
+
+// The restoration cost share q of one facility: how far its four values lie below their maxima.
+int shortfall(const double current[4], const double maxima[4]) {
+    float sumCurrent = 0, sumMax = 0;
+    for (int i = 0; i < 4; ++i) sumCurrent += static_cast<float>(current[i]), sumMax += static_cast<float>(maxima[i]);
+    const int q = static_cast<int>(100.0f - 100.0f * (sumCurrent + 1.0f) / (sumMax + 1.0f));
+    return q < 0 ? -q : q;
+}
+
+// Kind 4: worn factories and run-down dealer networks, one memo each.
+void facilityUpkeepMemos(GameData& gd) {
+    auto& st = gd.statement();
+    const int year = gd.getCurrentYear(true);
+    auto factoryCost = [&](const char* where) {
+        std::int64_t total = 0;
+        std::vector<int> cities;
+        st.Prepare(std::string("SELECT City_ID, OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL, Max_OverallVAL, "
+                               "Max_EfficentcyVAL, Max_QualityVAL, Max_SpeedVAL, BuildYear FROM FactoryInfo WHERE "
+                               "Company_ID = 0") + where);
+        while (st.FetchRow()) {
+            double current[4], maxima[4];
+            for (int i = 0; i < 4; ++i) current[i] = st.GetColumnDouble(1 + i), maxima[i] = st.GetColumnDouble(5 + i);
+            const int q = shortfall(current, maxima);
+            const float c = fastPow(1.05f, static_cast<float>(year - st.GetColumnInt(9) + 1)) * 5000.0f *
+                                static_cast<float>(q) + gd.yearFactor1_012 * 15000.0f;
+            total = static_cast<std::int64_t>(static_cast<float>(total) + c);
+            cities.push_back(st.GetColumnInt(0));
+        }
+        st.FreeQuery();
+        return std::make_pair(total, cities);
+    };
+    auto branchCost = [&](const char* where) {
+        std::int64_t total = 0;
+        std::vector<int> cities;
+        st.Prepare(std::string("SELECT City_ID, Dealer_Resources, Sales_Resources, Personnal, Sales_Efficiency, "
+                               "Max_Dealer_Resources, Max_Sales_Resources, Max_Personnal, Max_Sales_Efficiency, "
+                               "YearBuilt FROM BranchInfo WHERE Company_ID = 0") + where);
+        while (st.FetchRow()) {
+            double current[4], maxima[4];
+            for (int i = 0; i < 4; ++i) current[i] = st.GetColumnDouble(1 + i), maxima[i] = st.GetColumnDouble(5 + i);
+            total += static_cast<std::int32_t>(shortfall(current, maxima) * (year - st.GetColumnInt(9) + 21) * 5);
+            cities.push_back(st.GetColumnInt(0));
+        }
+        st.FreeQuery();
+        return std::make_pair(total, cities);
+    };
+    auto place = [&](const std::vector<int>& cities, events::ActionMemoRow& memo) {
+        memo.location = cities.size() == 1 ? cities[0] : -1;
+        return cities.size() == 1 ? gd.getCityNameFromID(cities[0]) : wordOf(gd, 8025);
+    };
+    auto amount = [](std::int64_t v) { return addThousandsSeparators(std::to_string(v)); };
+    const auto worn = factoryCost(" AND EquipWearVAL < .93");
+    if (!worn.second.empty()) {
+        const auto all = factoryCost("");
+        events::ActionMemoRow memo;
+        memo.type = 1003;
+        memo.actionDesc = formatText(wordOf(gd, 8024), place(worn.second, memo));
+        memo.choices[0] = {1017, wordOf(gd, 12611), wordOf(gd, 8019)};
+        memo.choices[1] = {1018, wordOf(gd, 8020), formatText(wordOf(gd, 8021), amount(worn.first))};
+        memo.choices[2] = {1019, wordOf(gd, 8022), formatText(wordOf(gd, 8023), amount(all.first))};
+        events::insertActionMemo(gd, memo);
+    }
+    const auto rundown = branchCost(" AND Dealer_Resources < Max_Dealer_Resources * 0.25");
+    if (!rundown.second.empty()) {
+        const auto all = branchCost("");
+        events::ActionMemoRow memo;
+        memo.type = 1003;
+        memo.actionDesc = formatText(wordOf(gd, 8028), place(rundown.second, memo));
+        memo.choices[0] = {1020, wordOf(gd, 12611), wordOf(gd, 8019)};
+        memo.choices[1] = {1021, wordOf(gd, 8020), formatText(wordOf(gd, 8026), amount(rundown.first))};
+        memo.choices[2] = {1022, wordOf(gd, 8022), formatText(wordOf(gd, 8027), amount(all.first))};
+        events::insertActionMemo(gd, memo);
+    }
+}
+
 }  // namespace
 
 namespace events {
@@ -125,7 +293,39 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
     bool ok = guarded("generateSecondaryAction", [&] {
         db::Savepoint savepoint(st, "secondaryAction");
         try {
-            if (kind >= 5 && kind <= 9) {
+            if (kind == 1) {
+                defectLawsuitMemo(*this, unitId);
+            } else if (kind == 2) {
+                const std::int64_t flags = readInt64("SELECT FLAGS FROM CompanyList WHERE ID = 0", 0);
+                if (flags == 1 || flags == 3 || flags == 5) {
+                    events::ActionMemoRow memo;
+                    memo.type = 1001;
+                    memo.choices[0] = {1009, word(7984), word(8009)};
+                    memo.choices[1] = {1011, word(7974), word(8011)};
+                    memo.choices[2] = {1012, word(7973), word(8012)};
+                    memo.actionDesc = formatText(word(8010), std::to_string(7 - flags));
+                    events::insertActionMemo(*this, memo);
+                }
+            } else if (kind == 3) {
+                if (readInt64("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1002 AND CompID = 0 AND New = 1") == 0) {
+                    const auto branches = readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN "
+                                                    "(SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0)");
+                    const auto factories = readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID "
+                                                     "IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0)");
+                    events::ActionMemoRow memo;
+                    memo.type = 1002;
+                    memo.choices[0] = {1014, word(7969), word(8014)};
+                    memo.choices[1] = {1015, word(7970), formatText(word(8015), std::to_string(branches))};
+                    memo.choices[2] = {1016, word(7971), formatText(word(8016), std::to_string(factories))};
+                    memo.choices[3] = {1017, word(7972), word(8017)};
+                    memo.actionDesc = word(8013);
+                    events::insertActionMemo(*this, memo);
+                }
+            } else if (kind == 4) {
+                facilityUpkeepMemos(*this);
+            } else if (kind == 11) {
+                warProductionMemo(*this);
+            } else if (kind >= 5 && kind <= 9) {
                 const Division& d = kDivisions[kind - 5];
                 st.Prepare("SELECT COUNT(*) FROM ActionChoices WHERE Type = ? AND CompID = 0 AND New = 1");
                 st.BindInt(1, d.type);
