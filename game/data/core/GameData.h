@@ -27,6 +27,7 @@
 #include "data/production/ProductionRecords.h"
 #include "data/production/ShippingRecords.h"
 #include "data/catalogue/CatalogueRecords.h"
+#include "data/events/ActionChoiceRecord.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
 #include "db/SQLiteDatabase.h"
@@ -385,6 +386,16 @@ public:
     void getstockinfo(CompanyStockInfo& info, int company, bool, bool currentMonth);
     void strikeBenefitsChecker(int company, int staffKind);
     void generateSecondaryAction(int kind, ActionResultRecord record);
+    // The player's first unanswered action memo; IndexID -1 when there is none.
+    ActionChoiceRecord getNewActionMemos();
+    // Marks a memo answered (New 0).
+    void setActionMemoRead(int indexId);
+    // Carries out the player's choice on a memo and records it as a due result (the
+    // decide-later choices 550 and 516 leave the memo pending instead). One unit.
+    void setActionMemo(ActionChoiceRecord memo, int choice);
+    // Month end: counts the results' timers down and carries out those that fell due,
+    // each booked to its own company and marked done only once its outcome applied.
+    void processActionResults();
     void endRacing(int series, int company);
     void terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                            const std::string& customerName);

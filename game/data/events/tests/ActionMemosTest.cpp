@@ -1,0 +1,132 @@
+// Answering action memos and carrying out their results: the pending memo shown, texts
+// kept as written, costs and outcomes booked to the memo's own company, data that is no
+// number refused, and a due result marked done only with its outcome.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class ActionMemos : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM ActionChoices");
+        sql("DELETE FROM ActionResults");
+        sql("DELETE FROM MiscExpenditures");
+        sql("DELETE FROM Memos");
+        sql("UPDATE CompanyList SET BOARD_MORAL = 50");
+        gd->unMarkedExpenses = 0;
+    }
+    // A lawsuit memo of a company: settle 5000, damages 9000, image factor 0.9, odds, fees 700.
+    ActionChoiceRecord lawsuit(int id, int company, const std::string& odds = "0.5") {
+        ActionChoiceRecord memo;
+        memo.IndexID = id;
+        memo.Year = 1950;
+        memo.Turn = 6;
+        memo.CompID = company;
+        memo.UnitID = 1;
+        memo.Type = 1000;
+        memo.DataOne = "5000";
+        memo.DataTwo = "9000";
+        memo.DataThree = "0.9";
+        memo.DataFour = odds;
+        memo.DataFive = "700";
+        memo.ChoiceOne = 1006;
+        memo.ChoiceOneDesc = "Settle with O'Brien | partners";
+        memo.ChoiceTwo = 1007;
+        memo.ChoiceTwoDesc = "Fight it";
+        memo.TurnTicker = 1;
+        return memo;
+    }
+};
+
+TEST_F(ActionMemos, ThePlayersFirstPendingMemoIsShownWithItsTextsAsWritten) {
+    EXPECT_EQ(gd->getNewActionMemos().IndexID, -1);
+    sql("INSERT INTO ActionChoices (IndexID, CompID, Type, ActionDesc, New, DataOne) VALUES (1, 1, 5, 'rival', 1, '3')");
+    sql("INSERT INTO ActionChoices (IndexID, CompID, Type, ActionDesc, New, DataOne) VALUES "
+        "(2, 0, 1009, 'O''Brien | strike', 1, '2.50')");
+    sql("INSERT INTO ActionChoices (IndexID, CompID, Type, ActionDesc, New, DataOne) VALUES (3, 0, 0, 'next', 1, 'x')");
+    ActionChoiceRecord memo = gd->getNewActionMemos();
+    EXPECT_EQ(memo.IndexID, 2);
+    EXPECT_EQ(memo.ActionDesc, "O'Brien | strike");
+    EXPECT_EQ(memo.DataOne, "2.5");
+    gd->setActionMemoRead(2);
+    memo = gd->getNewActionMemos();
+    EXPECT_EQ(memo.IndexID, 3);
+    EXPECT_EQ(memo.DataOne, "x");
+}
+
+TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
+    struct Case {
+        int company, choice;
+        const char* odds;
+        const char* cost;     // MiscExpenditures CompanyID|CostType|Cost, or "" for none
+        const char* result;   // ActionResults ParentType|ActionChoiceID|DataSix|ActionDesc|TurnTimer|Active
+        std::int64_t unmarked;
+    } cases[] = {
+        {0, 1006, "0.5", "0|Lawsuit Settlement|5000", "1000|1006||Settle with O'Brien | partners|1|1", 5000},
+        {1, 1006, "0.5", "1|Lawsuit Settlement|5000", "1000|1006||Settle with O'Brien | partners|1|1", 0},
+        {1, 1007, "1.0", "1|Lagal Fees|700", "1000|1007|0|Fight it|1|1", 0},  // p = 100: every draw wins
+        {0, 1007, "-0.01", "0|Lagal Fees|700", "1000|1007|1|Fight it|1|1", 700},  // p = -1: every draw loses
+        {1, 501, "0.5", "", "1000|501|||1|1", 0},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        sql("DELETE FROM MiscExpenditures");
+        gd->unMarkedExpenses = 0;
+        gd->setActionMemo(lawsuit(id, c.company, c.odds), c.choice);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CompanyID || '|' || CostType || '|' || Cost), '') FROM MiscExpenditures"),
+                  c.cost) << c.choice;
+        EXPECT_EQ(value("SELECT ParentType || '|' || ActionChoiceID || '|' || DataSix || '|' || ActionDesc || '|' || "
+                        "TurnTimer || '|' || Active FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  c.result) << c.choice;
+        EXPECT_EQ(gd->unMarkedExpenses, c.unmarked) << c.choice;
+        ++id;
+    }
+    EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 1"), "25.0");
+    EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 0"), "50.0");
+
+    // Decide later: the memo is pending again and nothing is recorded.
+    sql("INSERT INTO ActionChoices (IndexID, CompID, Type, New) VALUES (40, 0, 1020, 0)");
+    ActionChoiceRecord later = lawsuit(40, 0);
+    gd->setActionMemo(later, 550);
+    EXPECT_EQ(value("SELECT New FROM ActionChoices WHERE IndexID = 40"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults WHERE IndexID = 40"), "0");
+
+    // A settlement that is no number (a crafted save) is refused whole: no cost, no result.
+    sql("DELETE FROM MiscExpenditures");
+    ActionChoiceRecord crafted = lawsuit(41, 0);
+    crafted.DataOne = "1; DROP TABLE CompanyList";
+    gd->setActionMemo(crafted, 1006);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults WHERE IndexID = 41"), "0");
+    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_TRUE(logged("setActionMemo: the memo's data is not a number"));
+}
+
+TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutcome) {
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50, IMAGE_QUALITY = 40, IMAGE_WORK = 30, SKILL_MARKETING = 20");
+    gd->setActionMemo(lawsuit(1, 1, "-0.01"), 1007);  // the rival's suit, lost
+    ActionChoiceRecord broken = lawsuit(2, 0, "-0.01");
+    gd->setActionMemo(broken, 1007);
+    sql("UPDATE ActionResults SET DataTwo = 'lots' WHERE IndexID = 2");  // damages that are no number
+    sql("DELETE FROM MiscExpenditures");
+    gd->unMarkedExpenses = 0;
+    gd->monthNews.clear();
+
+    gd->processActionResults();
+    // The rival pays 9000 and its images and marketing skill fall by the factor 0.9.
+    EXPECT_EQ(value("SELECT CompanyID || '|' || CostType || '|' || Cost FROM MiscExpenditures"), "1|Lost Lawsuit|9000");
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || ROUND(IMAGE_QUALITY, 4) || '/' || "
+                    "ROUND(IMAGE_WORK, 4) || '/' || ROUND(SKILL_MARKETING, 4) FROM CompanyList WHERE ID = 1"),
+              "45.0/36.0/27.0/18.0");
+    EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "50.0");
+    EXPECT_EQ(gd->unMarkedExpenses, 0) << "the player's month is not charged";
+    EXPECT_EQ(value("SELECT CompanyID FROM Memos"), "1");
+    EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 1"), "0");
+    // The broken row is rolled back whole and stays due; its news is dropped too.
+    EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 2"), "1");
+    EXPECT_EQ(gd->monthNews.size(), 1u);
+    EXPECT_TRUE(logged("processActionResults: the result's data is not a number"));
+}
+
+}  // namespace
