@@ -2,6 +2,7 @@
 // columns are plain numbers: amounts are parsed and bound, never run as SQL. Texts are
 // stored unchanged. Costs and outcomes go to the company the memo belongs to; a due result
 // is marked done only together with its outcome.
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,12 @@ bool parseReal(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end && *end == '\0';
+}
+
+std::string sixDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
 }
 
 std::string wordOf(GameData& gd, int id) { return gd.services() ? gd.services()->getWord(id) : std::string(); }
@@ -132,6 +139,35 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
             case 506:
                 changeBoardMorale(*this, memo.CompID, -10);
                 break;
+            case 1001:  // recall: the first draw decides whether the defect is real
+            case 1002:  // keep quiet
+            case 1003:  // repair
+            case 1004: {  // repair and recall
+                const std::string* costText[] = {&memo.DataOne, nullptr, &memo.DataFour, &memo.DataFive};
+                const std::string* desc[] = {&memo.ChoiceOneDesc, &memo.ChoiceTwoDesc, &memo.ChoiceThreeDesc,
+                                             &memo.ChoiceFourDesc};
+                const int k = choice - 1001;
+                if (costText[k] && !parseAmount(*costText[k], amount)) throw std::invalid_argument("cost " + *costText[k]);
+                actionText = *desc[k];
+                if (choice == 1001) {
+                    if (random_->nextRealExclusive(1.0) < 0.9) {
+                        outcomeTwo = "1";
+                        outcomeOne = sixDecimals(0.75 + random_->nextRealExclusive(0.1));
+                        resultText = formatText(wordOf(*this, 7995), car);
+                    } else {
+                        outcomeTwo = "0";
+                        resultText = formatText(wordOf(*this, 7992), car);
+                    }
+                } else if (choice == 1002) {
+                    outcomeOne = sixDecimals(0.85 + random_->nextRealExclusive(0.1));
+                    resultText = formatText(wordOf(*this, 7994), car);
+                } else {
+                    outcomeOne = sixDecimals(choice == 1003 ? 0.95 : 0.7);
+                    resultText = formatText(wordOf(*this, 7993), car);
+                }
+                if (costText[k]) bookCost(*this, memo.CompID, "RecallExpenses", amount);
+                break;
+            }
             case 1006:  // settle the defect lawsuit now
                 if (!parseAmount(memo.DataOne, amount)) throw std::invalid_argument("settlement " + memo.DataOne);
                 actionText = memo.ChoiceOneDesc;
@@ -216,7 +252,47 @@ void GameData::processActionResults() {
         guarded("processActionResults", [&] {
             db::Savepoint savepoint(st, "actionResult");
             try {
-                if (r.parentType == 1000) {
+                if (r.parentType == 1) {
+                    double factor = 1;
+                    const bool cut = r.choice >= 1002 && r.choice <= 1004;
+                    const bool found = r.choice == 1001 && std::atoi(r.data[6].c_str()) == 1;
+                    if ((cut || found) && !parseReal(r.data[5], factor))
+                        throw std::invalid_argument("factor " + r.data[5]);
+                    auto scaleImages = [&](double own, double all) {
+                        st.Prepare("UPDATE CarInfo SET VehicleImg = VehicleImg * ? WHERE Car_ID = ?");
+                        st.BindDouble(1, own);
+                        st.BindInt(2, r.unit);
+                        st.ExecuteAndFree();
+                        if (all == 1.0) return;
+                        st.Prepare("UPDATE CarInfo SET VehicleImg = VehicleImg * ? WHERE Company_ID = ?");
+                        st.BindDouble(1, all);
+                        st.BindInt(2, r.company);
+                        st.ExecuteAndFree();
+                    };
+                    if (found) {
+                        reputationCut(*this, r.company, factor);
+                        scaleImages(0.25, 0.75);
+                        ActionResultRecord lawsuit;
+                        lawsuit.numbers[2] = r.unit;
+                        generateSecondaryAction(1, lawsuit);
+                        addNewsItem(month, year, 1, wordOf(*this, 7978),
+                                    formatText(wordOf(*this, 7979), getCompanyNameByID(r.company),
+                                               getCarNameFromID(r.unit, true)),
+                                    "Defects.jpg");
+                    } else if (r.choice == 1001) {
+                        insertMemo(3, wordOf(*this, 13945), formatText(wordOf(*this, 13946), getCarNameFromID(r.unit, false)),
+                                   month, year, 0, "", 0, r.company, true, 2);
+                    } else if (cut) {
+                        reputationCut(*this, r.company, factor);
+                        if (r.choice == 1002) scaleImages(0.5, 0.85);
+                        else if (r.choice == 1003) scaleImages(0.75, 0.95);
+                        else scaleImages(0.8, 1.0);
+                        if (r.choice == 1004)
+                            addNewsItem(month, year, 1, wordOf(*this, 7977),
+                                        formatText(wordOf(*this, 7980), getCompanyNameByID(r.company)), "Recall.jpg");
+                    }
+                    insertMemo(3, wordOf(*this, 7991), r.resultsDesc, month, year, 0, "", 0, r.company, true, 3);
+                } else if (r.parentType == 1000) {
                     const std::string company = getCompanyNameByID(r.company);
                     const std::string car = getCarNameFromID(r.unit, true);
                     if (r.choice == 1006) {

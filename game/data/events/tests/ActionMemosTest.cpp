@@ -129,4 +129,56 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     EXPECT_TRUE(logged("processActionResults: the result's data is not a number"));
 }
 
+TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
+    sql("DELETE FROM CarInfo");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, VehicleImg) VALUES (1, 0, 'Zephyr', 80), (2, 0, 'Gale', 40), "
+        "(3, 1, 'Other', 40)");
+    struct Case {
+        int choice;
+        const char* six;
+        const char* seven;
+        const char* images;  // vehicles 1, 2 and the rival's 3
+        const char* work;    // the player's IMAGE_WORK from 30
+        int memos, lawsuits;
+    } cases[] = {
+        {1001, "0.8", "1", "15.0/30.0/40.0", "24.0", 1, 1},  // 80 x 0.25 x 0.75; 40 x 0.75; 30 x 0.8
+        {1001, "", "0", "80.0/40.0/40.0", "30.0", 2, 0},      // no defect: two memos, nothing cut
+        {1002, "0.9", "", "34.0/34.0/40.0", "27.0", 1, 0},    // 80 x 0.5 x 0.85; 40 x 0.85
+        {1003, "0.95", "", "57.0/38.0/40.0", "28.5", 1, 0},   // 80 x 0.75 x 0.95; 40 x 0.95
+        {1004, "0.7", "", "64.0/40.0/40.0", "21.0", 1, 0},    // the vehicle alone: 80 x 0.8
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE CarInfo SET VehicleImg = 80 WHERE Car_ID = 1");
+        sql("UPDATE CarInfo SET VehicleImg = 40 WHERE Car_ID <> 1");
+        sql("UPDATE CompanyList SET IMAGE_WORK = 30");
+        sql("DELETE FROM ActionResults");
+        sql("DELETE FROM ActionChoices");
+        sql("DELETE FROM Memos");
+        gd->statement().Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, DataSix, "
+                                "DataSeven, ActionChoiceID, ResultsDesc, Active) VALUES (1, 0, 1, 1, 0, ?, ?, ?, "
+                                "'done', 1)");
+        gd->statement().BindString(1, c.six);
+        gd->statement().BindString(2, c.seven);
+        gd->statement().BindInt(3, c.choice);
+        gd->statement().ExecuteAndFree();
+        gd->processActionResults();
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(ROUND(VehicleImg, 4), '/') FROM (SELECT VehicleImg FROM CarInfo ORDER BY "
+                        "Car_ID)"),
+                  c.images) << c.choice << c.seven;
+        EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 4) FROM CompanyList WHERE ID = 0"), c.work) << c.choice;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), std::to_string(c.memos)) << c.choice;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1000"), std::to_string(c.lawsuits));
+        EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+    }
+
+    // Choosing the repair books its cost from DataFive and stores the fixed factor.
+    ActionChoiceRecord memo = lawsuit(9, 0);
+    memo.Type = 1;
+    memo.ChoiceFourDesc = "Repair and recall";
+    gd->setActionMemo(memo, 1004);
+    EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RecallExpenses|700");
+    EXPECT_EQ(value("SELECT DataSix || '|' || ActionDesc FROM ActionResults WHERE IndexID = 9"),
+              "0.7|Repair and recall");
+}
+
 }  // namespace
