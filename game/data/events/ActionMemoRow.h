@@ -23,6 +23,14 @@ struct ActionMemoRow {
     int turnTicker = 1;
 };
 
+// Grants a division's union demand (kind 5 factory .. 9 administration): the agreed levels
+// take effect, the demand closes, the division's morale is 100.
+void grantDivisionDemand(GameData& gd, int kind);
+// Closes a division's demand without granting it.
+void endDivisionTalks(GameData& gd, int kind);
+// Pays a strike's demanded wage to the striking unit, restores its morale and ends the strike.
+void grantStrikeDemand(GameData& gd, std::int64_t strikeId);
+
 // Writes the memo for company 0 as unread, dated now, with the next free id; returns the id.
 std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo);
 

@@ -12,6 +12,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "data/events/ActionMemoRow.h"
 
 namespace {
 
@@ -190,6 +191,33 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 bookCost(*this, memo.CompID, "Lagal Fees", amount);
                 break;
             }
+            case 1030: case 1033: case 1036: case 1039: case 1042:  // accept a union's demand
+                events::grantDivisionDemand(*this, 5 + (choice - 1030) / 3);
+                break;
+            case 1032: case 1035: case 1038: case 1041: case 1044:  // end the talks
+                events::endDivisionTalks(*this, 5 + (choice - 1032) / 3);
+                break;
+            case 1045: {  // meet the strikers' demand
+                std::int64_t strike = 0;
+                if (!parseAmount(memo.DataOne, strike)) throw std::invalid_argument("strike " + memo.DataOne);
+                events::grantStrikeDemand(*this, strike);
+                break;
+            }
+            case 1650:  // stop lobbying: a small gain in public image
+                st.Prepare("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 0, COST_LOBBYING = 0, IMAGE_GLOBAL_GENERAL = "
+                           "IMAGE_GLOBAL_GENERAL * 1.05 WHERE ID = 0");
+                st.ExecuteAndFree();
+                break;
+            case 1651: {  // keep lobbying: the exposure is drawn now, felt when due
+                const auto k = random_->nextIntUpTo(2);
+                if (k == 0) {
+                    outcomeOne = "1", outcomeTwo = "0";
+                } else {
+                    outcomeOne = sixDecimals(0.7 + random_->nextRealBelow(0.25));
+                    outcomeTwo = k == 2 ? "1" : "0";
+                }
+                break;
+            }
             default:
                 break;  // acknowledgements and refusals: recorded only
             }
@@ -292,6 +320,23 @@ void GameData::processActionResults() {
                                         formatText(wordOf(*this, 7980), getCompanyNameByID(r.company)), "Recall.jpg");
                     }
                     insertMemo(3, wordOf(*this, 7991), r.resultsDesc, month, year, 0, "", 0, r.company, true, 3);
+                } else if (r.parentType == 9500 && r.choice == 1651) {
+                    double factor = 1;
+                    if (!parseReal(r.data[5], factor)) throw std::invalid_argument("factor " + r.data[5]);
+                    if (r.data[6] == "1") {
+                        playerBoycott = true;
+                        const int ends = year * 12 + month + static_cast<int>(random_->nextIntUpTo(3)) + 1;
+                        st.Prepare("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('PlayerBoycott', ?)");
+                        st.BindString(1, std::to_string(ends));
+                        st.ExecuteAndFree();
+                        const std::string name = getCompanyNameByID(0);
+                        addNewsItem(month, year, 1, formatText(wordOf(*this, 13797), name),
+                                    formatText(wordOf(*this, 13796), name), "");
+                    }
+                    st.Prepare("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = IMAGE_GLOBAL_GENERAL * ? WHERE ID = ?");
+                    st.BindDouble(1, factor);
+                    st.BindInt(2, r.company);
+                    st.ExecuteAndFree();
                 } else if (r.parentType == 1000) {
                     const std::string company = getCompanyNameByID(r.company);
                     const std::string car = getCarNameFromID(r.unit, true);

@@ -257,6 +257,63 @@ void facilityUpkeepMemos(GameData& gd) {
 
 namespace events {
 
+void grantDivisionDemand(GameData& gd, int kind) {
+    if (kind < 5 || kind > 9) return;
+    const Division& d = kDivisions[kind - 5];
+    auto& st = gd.statement();
+    double dc = 0, pension = 0;
+    st.Prepare(std::string("SELECT ") + d.dc + ", " + d.db + " FROM BenefitsAgreement WHERE CompanyID = 0");
+    if (st.FetchRow()) dc = st.GetColumnDouble(0), pension = st.GetColumnDouble(1);
+    st.FreeQuery();
+    st.Prepare(std::string("UPDATE CompanyList SET ") + d.percent + " = ?, " + d.pension + " = ?" +
+               (kind == 9 ? ", ADMIN_MORAL = 100" : "") + " WHERE ID = 0");
+    st.BindDouble(1, dc);
+    st.BindDouble(2, pension);
+    st.ExecuteAndFree();
+    st.SqlStatement(std::string("UPDATE BenefitsAgreement SET ") + d.status + " = 0 WHERE CompanyID = 0");
+    for (const char* sql : d.morale) st.SqlStatement(sql);
+}
+
+void endDivisionTalks(GameData& gd, int kind) {
+    if (kind < 5 || kind > 9) return;
+    gd.statement().SqlStatement(std::string("UPDATE BenefitsAgreement SET ") + kDivisions[kind - 5].status +
+                                " = 0 WHERE CompanyID = 0");
+}
+
+void grantStrikeDemand(GameData& gd, std::int64_t strikeId) {
+    auto& st = gd.statement();
+    int type = 0, city = 0;
+    std::int64_t typeId = 0;
+    std::string demanded;
+    bool found = false;
+    st.Prepare("SELECT Type, CityID, ReqWage, TypeID FROM Strike WHERE IndexID = ?");
+    st.BindInt64(1, strikeId);
+    if (st.FetchRow()) {
+        found = true;
+        type = st.GetColumnInt(0);
+        city = st.GetColumnInt(1);
+        demanded = st.GetColumnString(2);
+        typeId = st.GetColumnInt64(3);
+    }
+    st.FreeQuery();
+    if (!found) return;
+    if (type >= 1 && type <= 9) {
+        st.Prepare(kStrikeTypes[type].grant);
+        st.BindString(1, demanded);
+        if (type != 7 && type != 8) st.BindInt64(2, typeId);
+        if (type == 7 || type == 8) st.BindInt(3, city);
+        st.ExecuteAndFree();
+        if (type == 8) {
+            st.Prepare("UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = 0 AND City_ID = ?");
+            st.BindInt(1, city);
+            st.ExecuteAndFree();
+        }
+    }
+    st.Prepare("UPDATE Strike SET Strike = 0 WHERE IndexID = ?");
+    st.BindInt64(1, strikeId);
+    st.ExecuteAndFree();
+}
+
 std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo) {
     auto& st = gd.statement();
     const std::int64_t id = gd.readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1;
@@ -333,24 +390,14 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                 st.FreeQuery();
                 if (unread || readInt64(d.staffQuery) <= 0) return savepoint.Release();
                 std::string dcText = "0", dbText = "0", cpText = "0", cbText = "0";
-                double dc = 0, dbValue = 0;
                 st.Prepare(std::string("SELECT ") + d.dc + ", " + d.db + " FROM BenefitsAgreement WHERE CompanyID = 0");
-                if (st.FetchRow()) {
-                    dc = st.GetColumnDouble(0), dbValue = st.GetColumnDouble(1);
-                    dcText = percentText(st, 0), dbText = percentText(st, 1);
-                }
+                if (st.FetchRow()) dcText = percentText(st, 0), dbText = percentText(st, 1);
                 st.FreeQuery();
                 st.Prepare(std::string("SELECT ") + d.percent + ", " + d.pension + " FROM CompanyList WHERE ID = 0");
                 if (st.FetchRow()) cpText = percentText(st, 0), cbText = percentText(st, 1);
                 st.FreeQuery();
                 if (autoBenefits) {
-                    st.Prepare(std::string("UPDATE CompanyList SET ") + d.percent + " = ?, " + d.pension + " = ?" +
-                               (kind == 9 ? ", ADMIN_MORAL = 100" : "") + " WHERE ID = 0");
-                    st.BindDouble(1, dc);
-                    st.BindDouble(2, dbValue);
-                    st.ExecuteAndFree();
-                    st.SqlStatement(std::string("UPDATE BenefitsAgreement SET ") + d.status + " = 0 WHERE CompanyID = 0");
-                    for (const char* sql : d.morale) st.SqlStatement(sql);
+                    events::grantDivisionDemand(*this, kind);
                     return savepoint.Release();
                 }
                 events::ActionMemoRow memo;
@@ -396,22 +443,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
                     st.FreeQuery();
                 }
                 if (autoBenefits) {
-                    if (known) {
-                        st.Prepare(t.grant);
-                        st.BindString(1, demanded);
-                        if (type != 7 && type != 8) st.BindInt64(2, typeId);
-                        if (type == 7 || type == 8) st.BindInt(3, city);
-                        st.ExecuteAndFree();
-                        if (type == 8) {
-                            st.Prepare("UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = 0 "
-                                       "AND City_ID = ?");
-                            st.BindInt(1, city);
-                            st.ExecuteAndFree();
-                        }
-                    }
-                    st.Prepare("UPDATE Strike SET Strike = 0 WHERE IndexID = ?");
-                    st.BindInt64(1, strikeId);
-                    st.ExecuteAndFree();
+                    events::grantStrikeDemand(*this, strikeId);
                     return savepoint.Release();
                 }
                 const std::string w = known ? word(t.strikeWord) : std::string();

@@ -181,4 +181,56 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
               "0.7|Repair and recall");
 }
 
+TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
+    auto memoOf = [&](int id, int type, const std::string& dataOne) {
+        ActionChoiceRecord memo;
+        memo.IndexID = id;
+        memo.Type = type;
+        memo.DataOne = dataOne;
+        memo.TurnTicker = 1;
+        return memo;
+    };
+    line(1, 0, 1, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Moral = 40");
+    sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus, marketingStatus) VALUES "
+        "(0, 0.05, 0.03, 1, 1)");
+    gd->setActionMemo(memoOf(1, 1004, ""), 1030);  // accept the factory workers' demand
+    EXPECT_EQ(value("SELECT FactoryBenefitsPercent || '/' || FactoryPENSIONAmount FROM CompanyList WHERE ID = 0"),
+              "0.05/0.03");
+    EXPECT_EQ(value("SELECT factoryStatus || '/' || marketingStatus FROM BenefitsAgreement"), "0/1");
+    EXPECT_EQ(value("SELECT Moral FROM CarManufactor"), "100");
+    gd->setActionMemo(memoOf(2, 1007, ""), 1041);  // end the marketing talks
+    EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
+
+    branch(1, 0, 1);
+    sql("UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, 1, 1, 0, 1, 150, 1)");
+    gd->setActionMemo(memoOf(3, 1009, "4"), 1045);  // meet the strikers' demand
+    EXPECT_EQ(value("SELECT Employee_Wage || '/' || Employee_Moral FROM BranchInfo"), "150/100");
+    EXPECT_EQ(value("SELECT Strike FROM Strike"), "0");
+
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 40, COST_LOBBYING = 900");
+    gd->setActionMemo(memoOf(4, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
+              "42.0/0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "4");
+}
+
+TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
+    gd->currentYear = 1950;
+    gd->currentTurn = 6;
+    gd->playerBoycott = false;
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50");
+    sql("INSERT INTO ActionResults (IndexID, CompID, ParentType, TurnTimer, DataSix, DataSeven, ActionChoiceID, "
+        "Active) VALUES (1, 0, 9500, 1, '0.8', '1', 1651, 1)");
+    gd->processActionResults();
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) FROM CompanyList WHERE ID = 0"), "40.0");  // 50 x 0.8
+    EXPECT_TRUE(gd->playerBoycott);
+    // The boycott ends one to four months on: month index 1950 x 12 + 6 + 1 .. + 4.
+    const int ends = std::stoi(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'PlayerBoycott'"));
+    EXPECT_GE(ends, 1950 * 12 + 6 + 1);
+    EXPECT_LE(ends, 1950 * 12 + 6 + 4);
+    EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+}
+
 }  // namespace
