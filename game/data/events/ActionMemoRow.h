@@ -31,6 +31,9 @@ void endDivisionTalks(GameData& gd, int kind);
 // Pays a strike's demanded wage to the striking unit, restores its morale and ends the strike.
 void grantStrikeDemand(GameData& gd, std::int64_t strikeId);
 
+// Dismisses a strike's striking staff; the company's staff of that kind lose morale.
+void dismissStrikers(GameData& gd, std::int64_t strikeId);
+
 // Writes the memo for company 0 as unread, dated now, with the next free id; returns the id.
 std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo);
 

@@ -203,6 +203,12 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 events::grantStrikeDemand(*this, strike);
                 break;
             }
+            case 1046: {  // dismiss the strikers
+                std::int64_t strike = 0;
+                if (!parseAmount(memo.DataOne, strike)) throw std::invalid_argument("strike " + memo.DataOne);
+                events::dismissStrikers(*this, strike);
+                break;
+            }
             case 1650:  // stop lobbying: a small gain in public image
                 st.Prepare("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 0, COST_LOBBYING = 0, IMAGE_GLOBAL_GENERAL = "
                            "IMAGE_GLOBAL_GENERAL * 1.05 WHERE ID = 0");

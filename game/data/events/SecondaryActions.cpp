@@ -314,6 +314,65 @@ void grantStrikeDemand(GameData& gd, std::int64_t strikeId) {
     st.ExecuteAndFree();
 }
 
+void dismissStrikers(GameData& gd, std::int64_t strikeId) {
+    auto& st = gd.statement();
+    int type = 0, city = 0, company = 0;
+    std::int64_t typeId = 0;
+    st.Prepare("SELECT Type, CityID, TypeID, CompanyID FROM Strike WHERE IndexID = ?");
+    st.BindInt64(1, strikeId);
+    const bool found = st.FetchRow();
+    if (found) {
+        type = st.GetColumnInt(0);
+        city = st.GetColumnInt(1);
+        typeId = st.GetColumnInt64(2);
+        company = st.GetColumnInt(3);
+    }
+    st.FreeQuery();
+    if (!found || type < 1 || type > 9) return;
+    // The staff of that kind lose a fifth of their morale; the striking unit's staff go.
+    struct Dismissal {
+        const char* morale;  // ?1 the company
+        const char* unit;    // ?1 the company, ?2 TypeID, ?3 the city
+    };
+    static const Dismissal kDismissals[] = {
+        {nullptr, nullptr},
+        {"UPDATE BranchInfo SET Employee_Moral = Employee_Moral * 0.8 WHERE Company_ID = ?1",
+         "UPDATE BranchInfo SET Employees = 0, Employee_Moral = 80 WHERE Branch_ID = ?2"},
+        {"UPDATE CarInfo SET Moral = Moral * 0.8 WHERE Company_ID = ?1",
+         "UPDATE CarInfo SET Engineers = 0, Moral = 80 WHERE Car_ID = ?2"},
+        {"UPDATE ChassisInfo SET Moral = Moral * 0.8 WHERE Company_ID = ?1",
+         "UPDATE ChassisInfo SET Engineers = 0, Moral = 80 WHERE Chassis_ID = ?2"},
+        {"UPDATE EngineInfo SET Moral = Moral * 0.8 WHERE Company_ID = ?1",
+         "UPDATE EngineInfo SET Engineers = 0, Moral = 80 WHERE Engine_ID = ?2"},
+        {"UPDATE GearboxInfo SET Moral = Moral * 0.8 WHERE Company_ID = ?1",
+         "UPDATE GearboxInfo SET Engineers = 0, Moral = 80 WHERE Gearbox_ID = ?2"},
+        {"UPDATE CompanyList SET ADMIN_MORAL = ADMIN_MORAL * 0.8 WHERE ID = ?2",
+         "UPDATE CompanyList SET ADMIN_EMPS = 0, ADMIN_MORAL = 80 WHERE ID = ?2"},
+        {"UPDATE Marketing SET Moral = Moral * 0.8 WHERE CompanyID = ?1",
+         "UPDATE Marketing SET Employees = 0, Moral = 80 WHERE CompanyID = ?1 AND City = ?3"},
+        {"UPDATE CarManufactor SET Moral = Moral * 0.8 WHERE Company_ID = ?1",
+         "UPDATE CarManufactor SET Current_Employees = 0, Moral = 80 WHERE Company_ID = ?1 AND City_ID = ?3 AND "
+         "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0"},
+        {"UPDATE Researching SET Moral = Moral * 0.8",
+         "UPDATE Researching SET Employees = 0, Moral = 80 WHERE Type = ?2"},
+    };
+    for (const char* sql : {kDismissals[type].morale, kDismissals[type].unit}) {
+        const std::string text = sql;
+        st.Prepare(text);
+        if (text.find("?1") != std::string::npos) st.BindInt(1, company);
+        if (text.find("?2") != std::string::npos) st.BindInt64(2, typeId);
+        if (text.find("?3") != std::string::npos) st.BindInt(3, city);
+        st.ExecuteAndFree();
+    }
+    if (type == 8) {
+        st.Prepare("UPDATE FactoryInfo SET RestoreMoral = 80, APMorale = 80 WHERE Company_ID = ? AND City_ID = ? AND "
+                   "RestoreMoral >= 80 AND APMorale >= 80");
+        st.BindInt(1, company);
+        st.BindInt(2, city);
+        st.ExecuteAndFree();
+    }
+}
+
 std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo) {
     auto& st = gd.statement();
     const std::int64_t id = gd.readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1;

@@ -209,11 +209,23 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT Employee_Wage || '/' || Employee_Moral FROM BranchInfo"), "150/100");
     EXPECT_EQ(value("SELECT Strike FROM Strike"), "0");
 
+    // Dismissing striking factory workers: every line loses a fifth of its morale (50 -> 40), the
+    // city's own lines lose their staff (morale 80), the factory's restore values fall to 80.
+    sql("UPDATE CarManufactor SET Moral = 50, Current_Employees = 10");
+    line(2, 0, 2, 2, 1, 0);
+    sql("UPDATE CarManufactor SET Moral = 50, Current_Employees = 10 WHERE Index_ID = 2");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 95, 90)");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (5, 8, 0, 0, 1, 99, 1)");
+    gd->setActionMemo(memoOf(5, 1009, "5"), 1046);
+    EXPECT_EQ(column("SELECT Current_Employees || '/' || Moral FROM CarManufactor ORDER BY Index_ID"),
+              (std::vector<std::string>{"0/80", "10/40"}));
+    EXPECT_EQ(value("SELECT RestoreMoral || '/' || APMorale FROM FactoryInfo"), "80/80");
+
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 40, COST_LOBBYING = 900");
-    gd->setActionMemo(memoOf(4, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
+    gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "4");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "5");
 }
 
 TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
