@@ -21,7 +21,7 @@ std::string vehicleRating(const char* column, const char* h, const char* f) {
 
 std::string GameData::enginePowerSql() const {
     // Part A falls as the year factor grows; part B depends on torque alone. Each capped at 50.
-    const std::string p = floatToString(100.0f * yearFactor1007);
+    const std::string p = floatToString(100.0f * yearFactor1_007);
     return "MIN(50, (torque / (" + p + " * CylinderNumberForCalculations / 2.2)) * 50) + MIN(50, (torque / 2000.0) * 50)";
 }
 

@@ -157,7 +157,7 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
             const MapInfo* map = services_->selectedMap();
             float b = map ? map->BranchDealerAdjust : 1.0f;
             int k = startYear - 1899;
-            float staff = 3.0f * b * adminStaffYearFactor;
+            float staff = 3.0f * b * yearFactor1_018;
             staff += static_cast<float>(employees / 20);
             staff += 13.0f;
             staff += static_cast<float>((k / 6) * 3) * b;

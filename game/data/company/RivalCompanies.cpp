@@ -208,7 +208,7 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
             double playerFunds = static_cast<double>(readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", 0));
             double a = aiStartingFunds;
             st.SqlStatement("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND +  CAST( (((FUNDS_ONHAND/4) * " +
-                            doubleToString(a) + ") * (DEATH- FOUNDED))  * " + doubleToString(rivalFundsYearFactor) +
+                            doubleToString(a) + ") * (DEATH- FOUNDED))  * " + doubleToString(yearFactor1_015) +
                             " AS INTEGER) WHERE ID > 0 ");
             std::string threshold = doubleToString(playerFunds * a);
             if (!newGameOptions.StartingMoney)

@@ -29,6 +29,7 @@
 #include "data/production/ProductionRecords.h"
 #include "data/production/ShippingRecords.h"
 #include "data/catalogue/CatalogueRecords.h"
+#include "data/events/ActionChoiceRecord.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
 #include "db/Query.h"
@@ -399,6 +400,16 @@ public:
     void getstockinfo(CompanyStockInfo& info, int company, bool, bool currentMonth);
     void strikeBenefitsChecker(int company, int staffKind);
     void generateSecondaryAction(int kind, ActionResultRecord record);
+    // The player's first unanswered action memo; IndexID -1 when there is none.
+    ActionChoiceRecord getNewActionMemos();
+    // Marks a memo answered (New 0).
+    void setActionMemoRead(int indexId);
+    // Carries out the player's choice on a memo and records it as a due result (the
+    // decide-later choices 550 and 516 leave the memo pending instead). One unit.
+    void setActionMemo(ActionChoiceRecord memo, int choice);
+    // Month end: counts the results' timers down and carries out those that fell due,
+    // each booked to its own company and marked done only once its outcome applied.
+    void processActionResults();
     void endRacing(int series, int company);
     void terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                            const std::string& customerName);
@@ -566,8 +577,6 @@ public:
     bool saveRepairNotice = false;
     // Raised by insertMemo for a popup memo of the player.
     bool newMemoFlag = false;
-    // Year factor of base 1.007 (engine power formula).
-    float yearFactor1007 = 1.0f;
 
     // ---- Services of neighbouring subsystems (least forms until their own code lands) ----
 
@@ -603,12 +612,24 @@ public:
     void fillReportsAutoGen();
     void generateInitialHTMLReports();
     void generateNewFleetContracts();
+    // Sets yearsSince1899Value and the fifty year factors from the cached current year.
     void computeYearFactors();
+    // Scripted popularity events: a component's popularity change and a vehicle type's factors.
     void componentPopChange(std::string selectedIndex, std::string popChange);
     void carTypePopChange(std::string index, std::string pop, std::string popR1, std::string popR2,
                           std::string popR3, std::string popR4, std::string popR5,
                           std::string popR6);
+    // The growth rates of the cities a city script lists (a city missing an id, rate
+    // element or attribute is skipped with a log line).
     void updateCityData(std::string cityScript);
+    // New growth rates drawn for every city at once (random history, play after the end).
+    void updateCityDataRandom();
+    // December: regional popularity follows the types' sales shares, fuels drift toward
+    // their share of last year's sales, linked fuels even out.
+    void dynamicMarket();
+    // One region's popularity nudges from its share table (type name -> share); region
+    // code 1 NApop, 2 SApop, 3 EUpop, 4 AFpop, 5 ASpop, 6 AUpop.
+    void dynamicCarTypeMarketAdjuster(std::map<std::string, float> shares, int regionCode);
 
     // ---- Rivals' predesigned slider cache ----
 
@@ -820,9 +841,10 @@ public:
     };
     void generateBond(int company, BondOffer& offer);
     void issueNewBonds(int company, const BondOffer& offer);
-    // GameData's year factor of a base: base to the years since 1899 (121 in extended play).
+    // The stored year factor of a base, exponent: years since 1899 (the member of that
+    // base); 1.0 for a base that has no member.
     float yearFactor(float base) const;
-    int yearsSince1899() const;
+    int yearsSince1899() const { return yearsSince1899Value; }
 
     // Runs one month step's writes as a unit: a database error rolls every write of the
     // step back, is logged under label, and false is returned.
@@ -963,10 +985,27 @@ public:
 
     bool memoFilters[10] = {true, true, true, true, true, true, true, true, true, true};
 
-    // Working values of neighbouring subsystems used here.
+    // Set while the player plays a few more turns after the end: the year factors stay at 2020.
     bool yearFactorsFrozen = false;
-    float rivalFundsYearFactor = 1.0f;   // 2^(0.021434307 (year - 1899))
-    float adminStaffYearFactor = 1.0f;   // 2^(0.025683165 (year - 1899))
+    // Year factors: a base to the power of the years since 1899 (From1900: since 1900;
+    // To2050: the years left to 2050), set by computeYearFactors each January and only read
+    // elsewhere. A name gives its base with the point written as an underscore.
+    float yearFactor0_9962 = 1.0f, yearFactor0_99 = 1.0f, yearFactorTo2050_0_99 = 1.0f, yearFactor0_995 = 1.0f,
+        yearFactorTo2050_0_996 = 1.0f, yearFactor1_002 = 1.0f, yearFactor1_0023 = 1.0f, yearFactor1_0024 = 1.0f,
+        yearFactor1_0025 = 1.0f, yearFactor1_003 = 1.0f, yearFactor1_0033 = 1.0f, yearFactor1_0035 = 1.0f,
+        yearFactor1_004 = 1.0f, yearFactor1_005 = 1.0f, yearFactor1_0051 = 1.0f, yearFactor1_006 = 1.0f,
+        yearFactor1_007 = 1.0f, yearFactor1_008 = 1.0f, yearFactorFrom1900_1_008 = 1.0f, yearFactor1_009 = 1.0f,
+        yearFactor1_01 = 1.0f, yearFactor1_0105 = 1.0f, yearFactor1_012 = 1.0f, yearFactor1_014 = 1.0f,
+        yearFactor1_015 = 1.0f, yearFactor1_017 = 1.0f, yearFactor1_018 = 1.0f, yearFactor1_019 = 1.0f,
+        yearFactor1_02 = 1.0f, yearFactor1_022 = 1.0f, yearFactor1_0225 = 1.0f, yearFactor1_024 = 1.0f,
+        yearFactor1_025 = 1.0f, yearFactor1_027 = 1.0f, yearFactor1_028 = 1.0f, yearFactorFrom1900_1_028 = 1.0f,
+        yearFactor1_03 = 1.0f, yearFactor1_032 = 1.0f, yearFactor1_033 = 1.0f, yearFactor1_035 = 1.0f,
+        yearFactor1_038 = 1.0f, yearFactor1_039 = 1.0f, yearFactor1_04 = 1.0f, yearFactor1_045 = 1.0f,
+        yearFactor1_048 = 1.0f, yearFactor1_05 = 1.0f, yearFactorFrom1900_1_052 = 1.0f, yearFactor1_06 = 1.0f,
+        yearFactor1_08 = 1.0f, yearFactor1_1 = 1.0f;
+    // The exponent of the factors named without From1900 or To2050 (121 while frozen).
+    int yearsSince1899Value = 1;
+    // Working values of neighbouring subsystems used here.
     std::vector<NewsItem> monthNews;
     float playerQualityVariance = 1.0f;
     float adminAccuracyFactor = 1.0f;

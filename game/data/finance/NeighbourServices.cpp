@@ -1,6 +1,6 @@
 // Services of neighbouring subsystems that production, shipping and the market call:
 // world rates, headquarters and city lookups, branch shipping settings, memos, the
-// transport booking, reserve moves, morale boosts, bonds and the year factors.
+// transport booking, reserve moves, morale boosts and bonds.
 // Least forms until the economy, facilities, finance and world-economy subsystems
 // land: each does what the month steps rely on, as those subsystems describe it.
 #include <cmath>
@@ -290,9 +290,3 @@ void GameData::issueNewBonds(int company, const BondOffer& offer) {
              " AS INTEGER) WHERE ID = " + intToString(company));
     });
 }
-
-int GameData::yearsSince1899() const { return yearFactorsFrozen ? 121 : currentYear - 1899; }
-
-// Least form until the world economy's stored year factors land: computed on demand
-// from the cached year, which the turn advance keeps.
-float GameData::yearFactor(float base) const { return fastPow(base, static_cast<float>(yearsSince1899())); }

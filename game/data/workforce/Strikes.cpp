@@ -114,21 +114,6 @@ const StrikeKind* strikeKind(int kind) {
     return nullptr;
 }
 
-// Paying a demand at once: the workplace's wage becomes the demand, its morale 100.
-const char* const kPayDemand[] = {
-    nullptr,
-    "UPDATE BranchInfo SET Employee_Wage = :D, Employee_Moral = 100 WHERE Branch_ID = :I",
-    "UPDATE CarInfo SET Wages = :D, Moral = 100 WHERE Car_ID = :I",
-    "UPDATE ChassisInfo SET Wages = :D, Moral = 100 WHERE Chassis_ID = :I",
-    "UPDATE EngineInfo SET Wages = :D, Moral = 100 WHERE Engine_ID = :I",
-    "UPDATE GearboxInfo SET Wages = :D, Moral = 100 WHERE Gearbox_ID = :I",
-    "UPDATE CompanyList SET ADMIN_WAGES = :D, ADMIN_MORAL = 100 WHERE ID = :I",
-    "UPDATE Marketing SET Wages = :D, Moral = 100 WHERE CompanyID = :C AND City = :K",
-    "UPDATE CarManufactor SET Wages = :D, Moral = 100 WHERE Company_ID = :C AND City_ID = :K AND EngineContract = 0 "
-    "AND ChassisContract = 0 AND GearboxContract = 0",
-    "UPDATE Researching SET Wages = :D, Moral = 100 WHERE Type = :I AND CompanyID = :C",
-};
-
 // An id list for "IN (...)": integers only, as read from the save.
 std::string idList(const std::vector<std::int64_t>& ids, const char* separator) {
     std::string out = "-1";
@@ -498,44 +483,5 @@ void GameData::strikeTimer() {
               "UPDATE FactoryInfo SET RestoreMoral = 0 WHERE RestoreMoral < 0",
               "UPDATE FactoryInfo SET APMorale = 0 WHERE APMorale < 0"})
             st.SqlStatement(clamp);
-    });
-}
-
-// Least form until the action memos land: the strike's action memo for the player, or
-// the demand paid at once when the player lets benefits be handled automatically.
-void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
-    if (kind != 10) return;
-    guarded("generateSecondaryAction", [&] {
-        const std::int64_t row = record.numbers[2];
-        int type = 0, city = 0, company = 0;
-        std::int64_t id = 0, wage = 0;
-        double realWage = 0;
-        bool wholeWage = true;
-        bool found = false;
-        {
-            db::Query q = query("SELECT Type, CityID, ReqWage, TypeID, CompanyID, typeof(ReqWage) = 'real' FROM Strike "
-                                "WHERE IndexID = ?", {row});
-            found = q.next();
-            if (found) {
-                type = q.integer(0);
-                city = q.integer(1);
-                // The demanded wage is paid as the save holds it: a whole number, or a real.
-                wholeWage = q.integer(5) == 0;
-                wage = q.int64(2);
-                realWage = q.real(2);
-                id = q.int64(3);
-                company = q.integer(4);
-            }
-        }
-        if (!found || type < 1 || type > 9) return;
-        if (autoBenefits) {
-            runNamed(kPayDemand[type], {{":D", wholeWage ? db::Value(wage) : db::Value(realWage)}, {":I", id},
-                                        {":C", company}, {":K", city}});
-            run("UPDATE Strike SET Strike = 0 WHERE IndexID = ?", {row});
-            return;
-        }
-        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM ActionChoices", 0) + 1;
-        run("INSERT INTO ActionChoices (IndexID, Year, Turn, CompID, Type, DataOne, New) VALUES (?, ?, ?, ?, 1009, ?, 1)",
-            {next, getCurrentYear(true), getCurrentTurn(true), company, row});
     });
 }

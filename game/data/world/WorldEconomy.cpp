@@ -1,48 +1,192 @@
-// World economy services the set-up calls: the year-dependent money factors, component
-// and vehicle-type popularity shifts, and new city growth rates from a city script.
+// The world economy's yearly movements: the year-dependent money factors, the cities'
+// growth rates (scripted or drawn), and the shifts of vehicle-type and component
+// popularity (the December market and the scripted popularity events).
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "base/FastPow.h"
 #include "base/Log.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
-#include "base/FastPow.h"
 
 namespace {
 
-const char* const kComponentTables[] = {
-    "ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents", "LayoutComponents",
-    "CylinderComponents",     "FuelComponents",       "ValveComponents",      "InductionComponents",
-    "GearboxComponents",      "GearsComponents",      "AddonsComponents"};
+// Which years a factor counts.
+enum class Since { Y1899, Y1900, To2050 };
+
+struct YearFactorDef {
+    float GameData::*member;
+    float base;
+    Since exponent;
+};
+
+const YearFactorDef kYearFactors[] = {
+    {&GameData::yearFactor0_9962, 0.9962f, Since::Y1899},
+    {&GameData::yearFactor0_99, 0.99f, Since::Y1899},
+    {&GameData::yearFactorTo2050_0_99, 0.99f, Since::To2050},
+    {&GameData::yearFactor0_995, 0.995f, Since::Y1899},
+    {&GameData::yearFactorTo2050_0_996, 0.996f, Since::To2050},
+    {&GameData::yearFactor1_002, 1.002f, Since::Y1899},
+    {&GameData::yearFactor1_0023, 1.0023f, Since::Y1899},
+    {&GameData::yearFactor1_0024, 1.0024f, Since::Y1899},
+    {&GameData::yearFactor1_0025, 1.0025f, Since::Y1899},
+    {&GameData::yearFactor1_003, 1.003f, Since::Y1899},
+    {&GameData::yearFactor1_0033, 1.0033f, Since::Y1899},
+    {&GameData::yearFactor1_0035, 1.0035f, Since::Y1899},
+    {&GameData::yearFactor1_004, 1.004f, Since::Y1899},
+    {&GameData::yearFactor1_005, 1.005f, Since::Y1899},
+    {&GameData::yearFactor1_0051, 1.0051f, Since::Y1899},
+    {&GameData::yearFactor1_006, 1.006f, Since::Y1899},
+    {&GameData::yearFactor1_007, 1.007f, Since::Y1899},
+    {&GameData::yearFactor1_008, 1.008f, Since::Y1899},
+    {&GameData::yearFactorFrom1900_1_008, 1.008f, Since::Y1900},
+    {&GameData::yearFactor1_009, 1.009f, Since::Y1899},
+    {&GameData::yearFactor1_01, 1.01f, Since::Y1899},
+    {&GameData::yearFactor1_0105, 1.0105f, Since::Y1899},
+    {&GameData::yearFactor1_012, 1.012f, Since::Y1899},
+    {&GameData::yearFactor1_014, 1.014f, Since::Y1899},
+    {&GameData::yearFactor1_015, 1.015f, Since::Y1899},
+    {&GameData::yearFactor1_017, 1.017f, Since::Y1899},
+    {&GameData::yearFactor1_018, 1.018f, Since::Y1899},
+    {&GameData::yearFactor1_019, 1.019f, Since::Y1899},
+    {&GameData::yearFactor1_02, 1.02f, Since::Y1899},
+    {&GameData::yearFactor1_022, 1.022f, Since::Y1899},
+    {&GameData::yearFactor1_0225, 1.0225f, Since::Y1899},
+    {&GameData::yearFactor1_024, 1.024f, Since::Y1899},
+    {&GameData::yearFactor1_025, 1.025f, Since::Y1899},
+    {&GameData::yearFactor1_027, 1.027f, Since::Y1899},
+    {&GameData::yearFactor1_028, 1.028f, Since::Y1899},
+    {&GameData::yearFactorFrom1900_1_028, 1.028f, Since::Y1900},
+    {&GameData::yearFactor1_03, 1.03f, Since::Y1899},
+    {&GameData::yearFactor1_032, 1.032f, Since::Y1899},
+    {&GameData::yearFactor1_033, 1.033f, Since::Y1899},
+    {&GameData::yearFactor1_035, 1.035f, Since::Y1899},
+    {&GameData::yearFactor1_038, 1.038f, Since::Y1899},
+    {&GameData::yearFactor1_039, 1.039f, Since::Y1899},
+    {&GameData::yearFactor1_04, 1.04f, Since::Y1899},
+    {&GameData::yearFactor1_045, 1.045f, Since::Y1899},
+    {&GameData::yearFactor1_048, 1.048f, Since::Y1899},
+    {&GameData::yearFactor1_05, 1.05f, Since::Y1899},
+    {&GameData::yearFactorFrom1900_1_052, 1.052f, Since::Y1900},
+    {&GameData::yearFactor1_06, 1.06f, Since::Y1899},
+    {&GameData::yearFactor1_08, 1.08f, Since::Y1899},
+    {&GameData::yearFactor1_1, 1.1f, Since::Y1899},
+};
+
+const char* const kComponentTablesBeforeFuel[] = {"ChassisFrameComponents", "SuspensionComponents",
+                                                  "DrivetrainComponents", "LayoutComponents",
+                                                  "CylinderComponents"};
+const char* const kComponentTablesAfterFuel[] = {"ValveComponents", "InductionComponents", "GearboxComponents",
+                                                 "GearsComponents", "AddonsComponents"};
+
+// Shares and drawn values enter the market conditions at six decimals.
+double sixDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", value);
+    return std::strtod(text, nullptr);
+}
+
+// A scripted number: the whole text must be a finite number.
+bool parseNumber(const char* text, double& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    while (end && (*end == ' ' || *end == '\t')) ++end;
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// Runs one prepared write with every value bound as a real.
+void execReals(db::SQLiteStatement& st, const std::string& sql, const std::vector<double>& values) {
+    st.Prepare(sql);
+    for (size_t i = 0; i < values.size(); ++i) st.BindDouble(static_cast<int>(i) + 1, values[i]);
+    st.ExecuteAndFree();
+}
+
+// Linked fuels take the largest popularity among the group's current members.
+void evenLinkedFuels(db::SQLiteStatement& st, int year) {
+    std::vector<std::pair<std::int64_t, double>> groups;
+    st.Prepare("SELECT PopLink, MAX(PopularityValues) FROM FuelComponents WHERE PopLink <> -1 AND Year <= ? "
+               "AND Death >= ? GROUP BY PopLink");
+    st.BindInt(1, year);
+    st.BindInt(2, year);
+    while (st.FetchRow()) groups.emplace_back(st.GetColumnInt64(0), st.GetColumnDouble(1));
+    st.FreeQuery();
+    for (const auto& [link, value] : groups) {
+        st.Prepare("UPDATE FuelComponents SET PopularityValues = ? WHERE PopLink = ?");
+        st.BindDouble(1, value);
+        st.BindInt64(2, link);
+        st.ExecuteAndFree();
+    }
+}
 
 }  // namespace
 
-// Minimal form until the world economy lands: the two factors the set-up uses.
 void GameData::computeYearFactors() {
-    int year = yearFactorsFrozen ? 2020 : currentYear;
-    float k = static_cast<float>(year - 1899);
-    rivalFundsYearFactor = fastPow2(0.021434307f * k);
-    adminStaffYearFactor = fastPow2(0.025683165f * k);
-    yearFactor1007 = fastPow(1.007f, k);
+    const int year = getCurrentYear(true);
+    yearsSince1899Value = yearFactorsFrozen ? 121 : year - 1899;
+    const float since1900 = static_cast<float>(yearFactorsFrozen ? 120 : year - 1900);
+    const float to2050 = static_cast<float>(yearFactorsFrozen ? 29 : 2050 - year);
+    const float since1899 = static_cast<float>(yearsSince1899Value);
+    for (const YearFactorDef& def : kYearFactors) {
+        float exponent = def.exponent == Since::Y1899 ? since1899 : def.exponent == Since::Y1900 ? since1900 : to2050;
+        this->*def.member = fastPow(def.base, exponent);
+    }
+}
+
+float GameData::yearFactor(float base) const {
+    for (const YearFactorDef& def : kYearFactors)
+        if (def.exponent == Since::Y1899 && def.base == base) return this->*def.member;
+    return 1.0f;
 }
 
 void GameData::componentPopChange(std::string selectedIndex, std::string popChange) {
+    double change = 0.0, index = 0.0;
+    if (!parseNumber(popChange.c_str(), change) || !parseNumber(selectedIndex.c_str(), index)) {
+        logMessage("componentPopChange: the event's index or change is not a number: " + selectedIndex + ", " +
+                   popChange);
+        return;
+    }
+    const auto id = static_cast<std::int64_t>(index);
     guarded("componentPopChange", [&] {
-        for (const char* table : kComponentTables)
-            execBound(std::string("UPDATE ") + table +
-                          " SET PopularityValues = MIN(1.0, MAX(0.005, PopularityValues + ?)) WHERE SelectableIndex = ?",
-                      {popChange, selectedIndex});
+        auto add = [&](const char* table, const char* extra) {
+            statement_->Prepare(std::string("UPDATE ") + table +
+                                " SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ?" + extra);
+            statement_->BindDouble(1, change);
+            statement_->BindInt64(2, id);
+            if (*extra) statement_->BindDouble(3, change);
+            statement_->ExecuteAndFree();
+        };
+        for (const char* table : kComponentTablesBeforeFuel) add(table, "");
+        add("FuelComponents", " AND PopularityValues + ?3 BETWEEN 0.005 AND 1.0");
+        for (const char* table : kComponentTablesAfterFuel) add(table, "");
+        exec("UPDATE FuelComponents SET PopularityValues = 0.005 WHERE PopularityValues < 0.005");
+        evenLinkedFuels(*statement_, getCurrentYear(true));
     }, true);
 }
 
 void GameData::carTypePopChange(std::string index, std::string pop, std::string popR1, std::string popR2,
                                 std::string popR3, std::string popR4, std::string popR5, std::string popR6) {
+    std::vector<double> values(8);
+    const std::string* texts[] = {&pop, &popR1, &popR2, &popR3, &popR4, &popR5, &popR6, &index};
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!parseNumber(texts[i]->c_str(), values[i])) {
+            logMessage("carTypePopChange: the event's value is not a number: " + *texts[i]);
+            return;
+        }
     guarded("carTypePopChange", [&] {
-        execBound("UPDATE CarTypes SET PopularityValue = PopularityValue * ?, NApop = NApop * ?, EUpop = EUpop * ?, "
+        execReals(*statement_,
+                  "UPDATE CarTypes SET PopularityValue = PopularityValue * ?, NApop = NApop * ?, EUpop = EUpop * ?, "
                   "SApop = SApop * ?, AFpop = AFpop * ?, ASpop = ASpop * ?, AUpop = AUpop * ? "
                   "WHERE SelectedableIndex = ?",
-                  {pop, popR1, popR2, popR3, popR4, popR5, popR6, index});
-    }, true);
+                  values);
+    });
 }
 
 void GameData::updateCityData(std::string cityScript) {
+    logMessage("Parsing City DB");
+    if (cityScript.empty()) return;
     ModInfo& mod = services_->mod();
     auto text = services_->readResource(mod.active && mod.chosenMapHasCityFiles ? "Mod" : "MapFiles", cityScript);
     if (!text && mod.active) text = services_->readResource("MapFiles", cityScript);
@@ -54,19 +198,142 @@ void GameData::updateCityData(std::string cityScript) {
         XmlFile doc;
         content::parse(doc, *text);
         auto* root = doc.root("CreateCityDB");
+        if (!root) {
+            logMessage("updateCityData: " + cityScript + " has no CreateCityDB root; no city changed");
+            return;
+        }
         guarded("updateCityData", [&] {
+            int position = 0;
             for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
-                const char* id = xml::attrOrNull(xml::child(city, "ID"), "id");
-                const char* pop = xml::attrOrNull(xml::child(city, "POPGROWTH"), "pg");
-                const char* eco = xml::attrOrNull(xml::child(city, "ECOGROWTH"), "ecog");
-                const char* manu = xml::attrOrNull(xml::child(city, "MANUGROWTH"), "manug");
-                if (!id || !pop || !eco || !manu) continue;
-                execBound("UPDATE CitiesInfo SET City_POPGROWTH = ?, City_ECOGROWTH = ?, City_MNFGROWTH = ? "
-                          "WHERE City_ID = ?",
-                          {pop, eco, manu, id});
+                ++position;
+                double id = 0, pop = 0, eco = 0, manu = 0;
+                if (!parseNumber(xml::attrOrNull(xml::child(city, "ID"), "id"), id) ||
+                    !parseNumber(xml::attrOrNull(xml::child(city, "POPGROWTH"), "pg"), pop) ||
+                    !parseNumber(xml::attrOrNull(xml::child(city, "ECOGROWTH"), "ecog"), eco) ||
+                    !parseNumber(xml::attrOrNull(xml::child(city, "MANUGROWTH"), "manug"), manu)) {
+                    logMessage("updateCityData: City " + std::to_string(position) + " of " + cityScript +
+                               " lacks its id or a growth rate; skipped");
+                    continue;
+                }
+                statement_->Prepare("UPDATE CitiesInfo SET City_POPGROWTH = ?, City_ECOGROWTH = ?, "
+                                    "City_MNFGROWTH = ? WHERE City_ID = ?");
+                statement_->BindDouble(1, pop);
+                statement_->BindDouble(2, eco);
+                statement_->BindDouble(3, manu);
+                statement_->BindInt64(4, static_cast<std::int64_t>(id));
+                statement_->ExecuteAndFree();
             }
-        }, true);
+        });
     } catch (const std::exception& e) {
         logXmlError("updateCityData", e.what());
     }
+}
+
+void GameData::updateCityDataRandom() {
+    const int year = getCurrentYear(true);
+    const double m = random_->nextNormal(0.015, 0.005);
+    const double e = random_->nextNormal(1.04, 0.005);
+    const double p = random_->nextNormal(1.0125, 0.0025);
+    const double d = (year - 1880) / 20.0;
+    guarded("getting updateCityDataRandom...", [&] {
+        // Every row and term draws its own whole number; the three normals are shared.
+        execReals(*statement_,
+                  "UPDATE CitiesInfo SET "
+                  "City_POPGROWTH = ABS(random() % 25) / 1000.0 + ?1 - City_POPULATION / 500000000.0, "
+                  "City_ECOGROWTH = ABS(random() % 30) / 1000.0 - 0.01 + ?2 - City_CAP / (100000.0 * ?3), "
+                  "City_MNFGROWTH = 1 + ABS(random() % 50) / 1000.0 + 0.99 * ?4",
+                  {sixDecimals(p), sixDecimals(e), sixDecimals(d), sixDecimals(m)});
+    });
+}
+
+void GameData::dynamicMarket() {
+    const int year = getCurrentYear(true);
+    guarded("getting dynamicMarket...", [&] {
+        std::vector<std::string> types;
+        statement_->Prepare("SELECT CarType FROM CarTypes WHERE WealthIndex < 6 AND Year <= ? AND Death >= ?");
+        statement_->BindInt(1, year);
+        statement_->BindInt(2, year);
+        while (statement_->FetchRow()) types.push_back(statement_->GetColumnString(0));
+        statement_->FreeQuery();
+
+        std::map<std::string, float> shares[7];
+        for (int region = 1; region <= 6; ++region) {
+            statement_->Prepare("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE City_ID IN "
+                                "(SELECT City_ID FROM CitiesInfo WHERE REGION = ?)");
+            statement_->BindInt(1, region);
+            std::int64_t total = statement_->FetchRow() ? static_cast<std::int64_t>(statement_->GetColumnDouble(0)) : 0;
+            statement_->FreeQuery();
+            for (const std::string& type : types) {
+                statement_->Prepare("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE CarType = ? AND City_ID IN "
+                                    "(SELECT City_ID FROM CitiesInfo WHERE REGION = ?)");
+                statement_->BindString(1, type);
+                statement_->BindInt(2, region);
+                double sold = statement_->FetchRow() ? statement_->GetColumnDouble(0) : 0.0;
+                statement_->FreeQuery();
+                shares[region].emplace(type, static_cast<float>(sold / static_cast<double>(total + 1)));
+            }
+        }
+        // The adjuster's region codes differ from the cities' region numbers for 2 and 3.
+        const int order[6][2] = {{1, 1}, {3, 2}, {2, 3}, {4, 4}, {5, 5}, {6, 6}};
+        for (const auto& [region, code] : order) dynamicCarTypeMarketAdjuster(std::move(shares[region]), code);
+
+        exec("UPDATE CarTypes SET PopularityValue = (AUpop + NApop + EUpop + SApop + AFpop + ASpop) / 6.0");
+
+        const auto allSold = readInt64("SELECT CAST(TOTAL(sold_last_year) AS INTEGER) FROM CarInfo");
+        std::vector<std::string> fuels;
+        statement_->Prepare("SELECT Name FROM FuelComponents");
+        while (statement_->FetchRow()) fuels.push_back(statement_->GetColumnString(0));
+        statement_->FreeQuery();
+        for (const std::string& fuel : fuels) {
+            statement_->Prepare("SELECT TOTAL(sold_last_year) FROM CarInfo WHERE Engine_ID IN "
+                                "(SELECT Engine_ID FROM EngineInfo WHERE Fueltype = ?)");
+            statement_->BindString(1, fuel);
+            double sold = statement_->FetchRow() ? statement_->GetColumnDouble(0) : 0.0;
+            statement_->FreeQuery();
+            const float share = static_cast<float>(sold / static_cast<double>(allSold + 1));
+            const double s = sixDecimals(share);
+            auto step = [&](const char* sql) {
+                statement_->Prepare(sql);
+                statement_->BindDouble(1, s);
+                statement_->BindString(2, fuel);
+                statement_->ExecuteAndFree();
+            };
+            if (share > 0.35f)
+                step("UPDATE FuelComponents SET PopularityValues = PopularityValues + 0.05 "
+                     "WHERE PopularityValues + 0.05 < ?1 AND PopularityValues < 0.35 AND Name = ?2");
+            step("UPDATE FuelComponents SET PopularityValues = PopularityValues + 0.005 "
+                 "WHERE PopularityValues + 0.005 < ?1 AND PopularityValues < 1 AND Name = ?2");
+            step("UPDATE FuelComponents SET PopularityValues = PopularityValues - 0.005 "
+                 "WHERE PopularityValues - 0.005 > ?1 AND PopularityValues > 0.099 AND Name = ?2");
+        }
+        evenLinkedFuels(*statement_, year);
+    });
+}
+
+void GameData::dynamicCarTypeMarketAdjuster(std::map<std::string, float> shares, int regionCode) {
+    // Too few current types to compare: no region moves.
+    if (shares.size() <= 7) return;
+    static const char* const kColumns[] = {"", "NApop", "SApop", "EUpop", "AFpop", "ASpop", "AUpop"};
+    if (regionCode < 1 || regionCode > 6) return;
+    const std::string column = kColumns[regionCode];
+    const std::string lower = "UPDATE CarTypes SET " + column + " = " + column + " * ?1 WHERE " + column +
+                              " < ?2 * 0.85 AND " + column + " > 0.01 AND CarType = ?3";
+    const std::string raise = "UPDATE CarTypes SET " + column + " = " + column + " * ?1 WHERE " + column +
+                              " > ?2 * 1.15 AND " + column + " < 0.10 AND CarType = ?3";
+    guarded("Processing dynamicCarTypeMarketAdjuster ", [&] {
+        for (const auto& [type, share] : shares) {
+            double down = 0.998, up = 1.002;
+            if (randomVehiclePop) {
+                down = 0.999 - sixDecimals(random_->nextRealExclusive(0.002));
+                up = 1.001 + sixDecimals(random_->nextRealExclusive(0.002));
+            }
+            for (const auto& [sql, factor] : {std::pair<const std::string&, double>{lower, down}, {raise, up}}) {
+                statement_->Prepare(sql);
+                statement_->BindDouble(1, factor);
+                statement_->BindDouble(2, sixDecimals(share));
+                statement_->BindString(3, type);
+                statement_->ExecuteAndFree();
+            }
+        }
+    });
 }

@@ -40,6 +40,7 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     EXPECT_EQ(rivals[0].maxFactoryValue, 0);
 
     gd->currentYear = 1900;  // one year since 1899: the discount quotient is build / 275
+    gd->computeYearFactors();
     struct Case {
         int build;
         const char* discount;

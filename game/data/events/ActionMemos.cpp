@@ -1,0 +1,390 @@
+// Answering action memos and carrying out their results when they fall due. A memo's data
+// columns are plain numbers: amounts are parsed and bound, never run as SQL. Texts are
+// stored unchanged. Costs and outcomes go to the company the memo belongs to; a due result
+// is marked done only together with its outcome.
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/events/ActionMemoRow.h"
+
+namespace {
+
+// A whole amount of money as the memo stores it; false for anything else.
+bool parseAmount(const std::string& text, std::int64_t& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (!end || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+bool parseReal(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+std::string sixDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
+}
+
+std::string wordOf(GameData& gd, int id) { return gd.services() ? gd.services()->getWord(id) : std::string(); }
+
+// One MiscExpenditures row of the company; the player's also count as the month's unmarked expenses.
+void bookCost(GameData& gd, int company, const char* type, std::int64_t amount) {
+    auto& st = gd.statement();
+    const std::int64_t id = gd.readInt64("SELECT IFNULL(MAX(IndexID), 0) FROM MiscExpenditures", 0) + 1;
+    st.Prepare("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, ?, ?, ?, 1)");
+    st.BindInt64(1, id);
+    st.BindInt(2, company);
+    st.BindString(3, type);
+    st.BindInt64(4, amount);
+    st.ExecuteAndFree();
+    if (company == 0) gd.unMarkedExpenses += amount;
+}
+
+void changeBoardMorale(GameData& gd, int company, int change) {
+    auto& st = gd.statement();
+    st.Prepare("UPDATE CompanyList SET BOARD_MORAL = BOARD_MORAL + ? WHERE ID = ?");
+    st.BindInt(1, change);
+    st.BindInt(2, company);
+    st.ExecuteAndFree();
+}
+
+void reputationCut(GameData& gd, int company, double factor) {
+    auto& st = gd.statement();
+    st.Prepare("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = IMAGE_GLOBAL_GENERAL * ?1, IMAGE_QUALITY = "
+               "IMAGE_QUALITY * ?1, IMAGE_WORK = IMAGE_WORK * ?1, SKILL_MARKETING = SKILL_MARKETING * ?1 WHERE ID = ?2");
+    st.BindDouble(1, factor);
+    st.BindInt(2, company);
+    st.ExecuteAndFree();
+}
+
+struct DueResult {
+    std::int64_t id = 0;
+    int company = 0, unit = 0, parentType = 0, choice = 0;
+    std::string data[7];
+    std::string resultsDesc;
+};
+
+}  // namespace
+
+ActionChoiceRecord GameData::getNewActionMemos() {
+    ActionChoiceRecord memo;
+    guarded("getNewActionMemos", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT IndexID, Year, Turn, CompID, UnitID, Location, Type, DataOne, DataTwo, DataThree, DataFour, "
+                   "DataFive, ChosenChoice, ChoiceOne, ChoiceOneHead, ChoiceOneDesc, ChoiceTwo, ChoiceTwoHead, "
+                   "ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, ChoiceThreeDesc, ChoiceFour, ChoiceFourHead, "
+                   "ChoiceFourDesc, ActionDesc, New, TurnTicker FROM ActionChoices WHERE CompID = 0 AND New = 1 "
+                   "ORDER BY IndexID LIMIT 1");
+        if (st.FetchRow()) {
+            int c = 0;
+            auto i = [&] { return st.GetColumnInt(c++); };
+            auto s = [&] { return st.IsColumnNull(c) ? (++c, std::string()) : st.GetColumnString(c++); };
+            memo.IndexID = i(), memo.Year = i(), memo.Turn = i(), memo.CompID = i(), memo.UnitID = i();
+            memo.Location = i(), memo.Type = i();
+            memo.DataOne = s(), memo.DataTwo = s(), memo.DataThree = s(), memo.DataFour = s(), memo.DataFive = s();
+            memo.ChosenChoice = i(), memo.ChoiceOne = i(), memo.ChoiceOneHead = s(), memo.ChoiceOneDesc = s();
+            memo.ChoiceTwo = i(), memo.ChoiceTwoHead = s(), memo.ChoiceTwoDesc = s();
+            memo.ChoiceThree = i(), memo.ChoiceThreeHead = s(), memo.ChoiceThreeDesc = s();
+            memo.ChoiceFour = i(), memo.ChoiceFourHead = s(), memo.ChoiceFourDesc = s();
+            memo.ActionDesc = s(), memo.New = i(), memo.TurnTicker = i();
+        }
+        st.FreeQuery();
+    });
+    return memo;
+}
+
+void GameData::setActionMemoRead(int indexId) {
+    guarded("setActionMemoRead", [&] {
+        statement_->Prepare("UPDATE ActionChoices SET New = 0 WHERE IndexID = ?");
+        statement_->BindInt(1, indexId);
+        statement_->ExecuteAndFree();
+    });
+}
+
+void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
+    auto& st = *statement_;
+    const std::int64_t expensesBefore = unMarkedExpenses;
+    bool applied = false;
+    guarded("setActionMemo", [&] {
+        db::Savepoint savepoint(st, "setActionMemo");
+        try {
+            if (choice == 550 || choice == 516) {
+                st.Prepare("UPDATE ActionChoices SET New = 1 WHERE IndexID = ?");
+                st.BindInt(1, memo.IndexID);
+                st.ExecuteAndFree();
+                savepoint.Release();
+                applied = true;
+                return;
+            }
+            std::string outcomeOne, outcomeTwo, actionText, resultText;
+            const std::string car = getCarNameFromID(memo.UnitID, true);
+            std::int64_t amount = 0;
+            switch (choice) {
+            case 501:
+                changeBoardMorale(*this, memo.CompID, -25);
+                break;
+            case 506:
+                changeBoardMorale(*this, memo.CompID, -10);
+                break;
+            case 1001:  // recall: the first draw decides whether the defect is real
+            case 1002:  // keep quiet
+            case 1003:  // repair
+            case 1004: {  // repair and recall
+                const std::string* costText[] = {&memo.DataOne, nullptr, &memo.DataFour, &memo.DataFive};
+                const std::string* desc[] = {&memo.ChoiceOneDesc, &memo.ChoiceTwoDesc, &memo.ChoiceThreeDesc,
+                                             &memo.ChoiceFourDesc};
+                const int k = choice - 1001;
+                if (costText[k] && !parseAmount(*costText[k], amount)) throw std::invalid_argument("cost " + *costText[k]);
+                actionText = *desc[k];
+                if (choice == 1001) {
+                    if (random_->nextRealExclusive(1.0) < 0.9) {
+                        outcomeTwo = "1";
+                        outcomeOne = sixDecimals(0.75 + random_->nextRealExclusive(0.1));
+                        resultText = formatText(wordOf(*this, 7995), car);
+                    } else {
+                        outcomeTwo = "0";
+                        resultText = formatText(wordOf(*this, 7992), car);
+                    }
+                } else if (choice == 1002) {
+                    outcomeOne = sixDecimals(0.85 + random_->nextRealExclusive(0.1));
+                    resultText = formatText(wordOf(*this, 7994), car);
+                } else {
+                    outcomeOne = sixDecimals(choice == 1003 ? 0.95 : 0.7);
+                    resultText = formatText(wordOf(*this, 7993), car);
+                }
+                if (costText[k]) bookCost(*this, memo.CompID, "RecallExpenses", amount);
+                break;
+            }
+            case 1006:  // settle the defect lawsuit now
+                if (!parseAmount(memo.DataOne, amount)) throw std::invalid_argument("settlement " + memo.DataOne);
+                actionText = memo.ChoiceOneDesc;
+                resultText = formatText(wordOf(*this, 7988), car, memo.DataOne);
+                bookCost(*this, memo.CompID, "Lawsuit Settlement", amount);
+                break;
+            case 1007: {  // fight it in court: the outcome is drawn now, carried out when due
+                double odds = 0;
+                if (!parseAmount(memo.DataFive, amount) || !parseReal(memo.DataFour, odds))
+                    throw std::invalid_argument("fees " + memo.DataFive + ", odds " + memo.DataFour);
+                const int p = static_cast<int>(odds * 100);
+                if (static_cast<int>(random_->nextIntUpTo(100)) <= p) {
+                    outcomeOne = "0";
+                    resultText = formatText(wordOf(*this, 7986), car);
+                } else {
+                    outcomeOne = "1";
+                    resultText = formatText(wordOf(*this, 7987), car, memo.DataTwo);
+                }
+                actionText = memo.ChoiceTwoDesc;
+                bookCost(*this, memo.CompID, "Lagal Fees", amount);
+                break;
+            }
+            case 1030: case 1033: case 1036: case 1039: case 1042:  // accept a union's demand
+                events::grantDivisionDemand(*this, 5 + (choice - 1030) / 3);
+                break;
+            case 1032: case 1035: case 1038: case 1041: case 1044:  // end the talks
+                events::endDivisionTalks(*this, 5 + (choice - 1032) / 3);
+                break;
+            case 1045: {  // meet the strikers' demand
+                std::int64_t strike = 0;
+                if (!parseAmount(memo.DataOne, strike)) throw std::invalid_argument("strike " + memo.DataOne);
+                events::grantStrikeDemand(*this, strike);
+                break;
+            }
+            case 1046: {  // dismiss the strikers
+                std::int64_t strike = 0;
+                if (!parseAmount(memo.DataOne, strike)) throw std::invalid_argument("strike " + memo.DataOne);
+                events::dismissStrikers(*this, strike);
+                break;
+            }
+            case 1650:  // stop lobbying: a small gain in public image
+                st.Prepare("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 0, COST_LOBBYING = 0, IMAGE_GLOBAL_GENERAL = "
+                           "IMAGE_GLOBAL_GENERAL * 1.05 WHERE ID = 0");
+                st.ExecuteAndFree();
+                break;
+            case 1651: {  // keep lobbying: the exposure is drawn now, felt when due
+                const auto k = random_->nextIntUpTo(2);
+                if (k == 0) {
+                    outcomeOne = "1", outcomeTwo = "0";
+                } else {
+                    outcomeOne = sixDecimals(0.7 + random_->nextRealBelow(0.25));
+                    outcomeTwo = k == 2 ? "1" : "0";
+                }
+                break;
+            }
+            default:
+                break;  // acknowledgements and refusals: recorded only
+            }
+            st.Prepare("INSERT INTO ActionResults (IndexID, Year, Turn, CompID, UnitID, Location, Type, ParentType, "
+                       "TurnTimer, DataOne, DataTwo, DataThree, DataFour, DataFive, DataSix, DataSeven, ActionChoiceID, "
+                       "ActionDesc, ResultsDesc, Active) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)");
+            int at = 1;
+            for (int v : {memo.IndexID, memo.Year, memo.Turn, memo.CompID, memo.UnitID, memo.Location, memo.Type,
+                          memo.TurnTicker})
+                st.BindInt(at++, v);
+            for (const std::string* v : {&memo.DataOne, &memo.DataTwo, &memo.DataThree, &memo.DataFour, &memo.DataFive,
+                                         &outcomeOne, &outcomeTwo})
+                st.BindString(at++, *v);
+            st.BindInt(at++, choice);
+            st.BindString(at++, actionText);
+            st.BindString(at++, resultText);
+            st.ExecuteAndFree();
+        } catch (const std::invalid_argument& e) {
+            st.FreeQuery();
+            logMessage(std::string("setActionMemo: the memo's data is not a number: ") + e.what());
+            return;  // the savepoint rolls back: nothing of the choice stays
+        } catch (...) {
+            st.FreeQuery();
+            throw;
+        }
+        savepoint.Release();
+        applied = true;
+    });
+    if (!applied) unMarkedExpenses = expensesBefore;
+}
+
+void GameData::processActionResults() {
+    auto& st = *statement_;
+    const int year = getCurrentYear(true), month = getCurrentTurn(true);
+    std::vector<DueResult> due;
+    if (!guarded("processActionResults", [&] {
+            st.SqlStatement("UPDATE ActionResults SET TurnTimer = TurnTimer - 1 WHERE TurnTimer > 0 AND Active = 1");
+            st.Prepare("SELECT IndexID, CompID, UnitID, ParentType, DataOne, DataTwo, DataThree, DataFour, DataFive, "
+                       "DataSix, DataSeven, ActionChoiceID, ResultsDesc FROM ActionResults WHERE Active = 1 AND "
+                       "TurnTimer <= 0 ORDER BY IndexID");
+            while (st.FetchRow()) {
+                DueResult r;
+                r.id = st.GetColumnInt64(0);
+                r.company = st.GetColumnInt(1);
+                r.unit = st.GetColumnInt(2);
+                r.parentType = st.GetColumnInt(3);
+                for (int i = 0; i < 7; ++i) r.data[i] = st.IsColumnNull(4 + i) ? "" : st.GetColumnString(4 + i);
+                r.choice = st.GetColumnInt(11);
+                r.resultsDesc = st.IsColumnNull(12) ? "" : st.GetColumnString(12);
+                due.push_back(std::move(r));
+            }
+            st.FreeQuery();
+        }))
+        return;
+    for (const DueResult& r : due) {
+        // Each result is one unit: its outcome and its deactivation stand or fall together.
+        const std::int64_t expensesBefore = unMarkedExpenses;
+        const std::size_t newsBefore = monthNews.size();
+        bool applied = false;
+        guarded("processActionResults", [&] {
+            db::Savepoint savepoint(st, "actionResult");
+            try {
+                if (r.parentType == 1) {
+                    double factor = 1;
+                    const bool cut = r.choice >= 1002 && r.choice <= 1004;
+                    const bool found = r.choice == 1001 && std::atoi(r.data[6].c_str()) == 1;
+                    if ((cut || found) && !parseReal(r.data[5], factor))
+                        throw std::invalid_argument("factor " + r.data[5]);
+                    auto scaleImages = [&](double own, double all) {
+                        st.Prepare("UPDATE CarInfo SET VehicleImg = VehicleImg * ? WHERE Car_ID = ?");
+                        st.BindDouble(1, own);
+                        st.BindInt(2, r.unit);
+                        st.ExecuteAndFree();
+                        if (all == 1.0) return;
+                        st.Prepare("UPDATE CarInfo SET VehicleImg = VehicleImg * ? WHERE Company_ID = ?");
+                        st.BindDouble(1, all);
+                        st.BindInt(2, r.company);
+                        st.ExecuteAndFree();
+                    };
+                    if (found) {
+                        reputationCut(*this, r.company, factor);
+                        scaleImages(0.25, 0.75);
+                        ActionResultRecord lawsuit;
+                        lawsuit.numbers[2] = r.unit;
+                        generateSecondaryAction(1, lawsuit);
+                        addNewsItem(month, year, 1, wordOf(*this, 7978),
+                                    formatText(wordOf(*this, 7979), getCompanyNameByID(r.company),
+                                               getCarNameFromID(r.unit, true)),
+                                    "Defects.jpg");
+                    } else if (r.choice == 1001) {
+                        insertMemo(3, wordOf(*this, 13945), formatText(wordOf(*this, 13946), getCarNameFromID(r.unit, false)),
+                                   month, year, 0, "", 0, r.company, true, 2);
+                    } else if (cut) {
+                        reputationCut(*this, r.company, factor);
+                        if (r.choice == 1002) scaleImages(0.5, 0.85);
+                        else if (r.choice == 1003) scaleImages(0.75, 0.95);
+                        else scaleImages(0.8, 1.0);
+                        if (r.choice == 1004)
+                            addNewsItem(month, year, 1, wordOf(*this, 7977),
+                                        formatText(wordOf(*this, 7980), getCompanyNameByID(r.company)), "Recall.jpg");
+                    }
+                    insertMemo(3, wordOf(*this, 7991), r.resultsDesc, month, year, 0, "", 0, r.company, true, 3);
+                } else if (r.parentType == 9500 && r.choice == 1651) {
+                    double factor = 1;
+                    if (!parseReal(r.data[5], factor)) throw std::invalid_argument("factor " + r.data[5]);
+                    if (r.data[6] == "1") {
+                        playerBoycott = true;
+                        const int ends = year * 12 + month + static_cast<int>(random_->nextIntUpTo(3)) + 1;
+                        st.Prepare("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('PlayerBoycott', ?)");
+                        st.BindString(1, std::to_string(ends));
+                        st.ExecuteAndFree();
+                        const std::string name = getCompanyNameByID(0);
+                        addNewsItem(month, year, 1, formatText(wordOf(*this, 13797), name),
+                                    formatText(wordOf(*this, 13796), name), "");
+                    }
+                    st.Prepare("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = IMAGE_GLOBAL_GENERAL * ? WHERE ID = ?");
+                    st.BindDouble(1, factor);
+                    st.BindInt(2, r.company);
+                    st.ExecuteAndFree();
+                } else if (r.parentType == 1000) {
+                    const std::string company = getCompanyNameByID(r.company);
+                    const std::string car = getCarNameFromID(r.unit, true);
+                    if (r.choice == 1006) {
+                        addNewsItem(month, year, 1, wordOf(*this, 7976), formatText(wordOf(*this, 7981), company,
+                                                                                    company, car),
+                                    "Office" + std::to_string(random_->nextIntUpTo(17)) + ".jpg");
+                    } else if (r.choice == 1007) {
+                        const std::string picture = "Lawsuit" + std::to_string(random_->nextIntUpTo(11) + 1) + ".jpg";
+                        if (std::atoi(r.data[5].c_str()) == 1) {
+                            std::int64_t damages = 0;
+                            double factor = 1;
+                            if (!parseAmount(r.data[1], damages) || !parseReal(r.data[2], factor))
+                                throw std::invalid_argument("damages " + r.data[1] + ", factor " + r.data[2]);
+                            addNewsItem(month, year, 1, wordOf(*this, 7975),
+                                        formatText(wordOf(*this, 7982), company, car, r.data[1]), picture);
+                            reputationCut(*this, r.company, factor);
+                            bookCost(*this, r.company, "Lost Lawsuit", damages);
+                        } else {
+                            addNewsItem(month, year, 1, wordOf(*this, 7975),
+                                        formatText(wordOf(*this, 7983), company, car), picture);
+                        }
+                    }
+                    insertMemo(3, wordOf(*this, 7985), r.resultsDesc, month, year, 0, "", 0, r.company, true, 3);
+                }
+                st.Prepare("UPDATE ActionResults SET Active = 0 WHERE IndexID = ?");
+                st.BindInt64(1, r.id);
+                st.ExecuteAndFree();
+            } catch (const std::invalid_argument& e) {
+                st.FreeQuery();
+                logMessage(std::string("processActionResults: the result's data is not a number: ") + e.what());
+                return;  // rolled back; the row stays due and is reported each month
+            } catch (...) {
+                st.FreeQuery();
+                throw;
+            }
+            savepoint.Release();
+            applied = true;
+        });
+        if (!applied) {  // a rolled-back outcome leaves no expense or news behind
+            unMarkedExpenses = expensesBefore;
+            monthNews.resize(newsBefore);
+        }
+    }
+}

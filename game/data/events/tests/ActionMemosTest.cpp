@@ -1,0 +1,248 @@
+// Answering action memos and carrying out their results: the pending memo shown, texts
+// kept as written, costs and outcomes booked to the memo's own company, data that is no
+// number refused, and a due result marked done only with its outcome.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class ActionMemos : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM ActionChoices");
+        sql("DELETE FROM ActionResults");
+        sql("DELETE FROM MiscExpenditures");
+        sql("DELETE FROM Memos");
+        sql("UPDATE CompanyList SET BOARD_MORAL = 50");
+        gd->unMarkedExpenses = 0;
+    }
+    // A lawsuit memo of a company: settle 5000, damages 9000, image factor 0.9, odds, fees 700.
+    ActionChoiceRecord lawsuit(int id, int company, const std::string& odds = "0.5") {
+        ActionChoiceRecord memo;
+        memo.IndexID = id;
+        memo.Year = 1950;
+        memo.Turn = 6;
+        memo.CompID = company;
+        memo.UnitID = 1;
+        memo.Type = 1000;
+        memo.DataOne = "5000";
+        memo.DataTwo = "9000";
+        memo.DataThree = "0.9";
+        memo.DataFour = odds;
+        memo.DataFive = "700";
+        memo.ChoiceOne = 1006;
+        memo.ChoiceOneDesc = "Settle with O'Brien | partners";
+        memo.ChoiceTwo = 1007;
+        memo.ChoiceTwoDesc = "Fight it";
+        memo.TurnTicker = 1;
+        return memo;
+    }
+};
+
+TEST_F(ActionMemos, ThePlayersFirstPendingMemoIsShownWithItsTextsAsWritten) {
+    EXPECT_EQ(gd->getNewActionMemos().IndexID, -1);
+    sql("INSERT INTO ActionChoices (IndexID, CompID, Type, ActionDesc, New, DataOne) VALUES (1, 1, 5, 'rival', 1, '3')");
+    sql("INSERT INTO ActionChoices (IndexID, CompID, Type, ActionDesc, New, DataOne) VALUES "
+        "(2, 0, 1009, 'O''Brien | strike', 1, '2.50')");
+    sql("INSERT INTO ActionChoices (IndexID, CompID, Type, ActionDesc, New, DataOne) VALUES (3, 0, 0, 'next', 1, 'x')");
+    ActionChoiceRecord memo = gd->getNewActionMemos();
+    EXPECT_EQ(memo.IndexID, 2);
+    EXPECT_EQ(memo.ActionDesc, "O'Brien | strike");
+    EXPECT_EQ(memo.DataOne, "2.5");
+    gd->setActionMemoRead(2);
+    memo = gd->getNewActionMemos();
+    EXPECT_EQ(memo.IndexID, 3);
+    EXPECT_EQ(memo.DataOne, "x");
+}
+
+TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
+    struct Case {
+        int company, choice;
+        const char* odds;
+        const char* cost;     // MiscExpenditures CompanyID|CostType|Cost, or "" for none
+        const char* result;   // ActionResults ParentType|ActionChoiceID|DataSix|ActionDesc|TurnTimer|Active
+        std::int64_t unmarked;
+    } cases[] = {
+        {0, 1006, "0.5", "0|Lawsuit Settlement|5000", "1000|1006||Settle with O'Brien | partners|1|1", 5000},
+        {1, 1006, "0.5", "1|Lawsuit Settlement|5000", "1000|1006||Settle with O'Brien | partners|1|1", 0},
+        {1, 1007, "1.0", "1|Lagal Fees|700", "1000|1007|0|Fight it|1|1", 0},  // p = 100: every draw wins
+        {0, 1007, "-0.01", "0|Lagal Fees|700", "1000|1007|1|Fight it|1|1", 700},  // p = -1: every draw loses
+        {1, 501, "0.5", "", "1000|501|||1|1", 0},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        sql("DELETE FROM MiscExpenditures");
+        gd->unMarkedExpenses = 0;
+        gd->setActionMemo(lawsuit(id, c.company, c.odds), c.choice);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CompanyID || '|' || CostType || '|' || Cost), '') FROM MiscExpenditures"),
+                  c.cost) << c.choice;
+        EXPECT_EQ(value("SELECT ParentType || '|' || ActionChoiceID || '|' || DataSix || '|' || ActionDesc || '|' || "
+                        "TurnTimer || '|' || Active FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  c.result) << c.choice;
+        EXPECT_EQ(gd->unMarkedExpenses, c.unmarked) << c.choice;
+        ++id;
+    }
+    EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 1"), "25.0");
+    EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 0"), "50.0");
+
+    // Decide later: the memo is pending again and nothing is recorded.
+    sql("INSERT INTO ActionChoices (IndexID, CompID, Type, New) VALUES (40, 0, 1020, 0)");
+    ActionChoiceRecord later = lawsuit(40, 0);
+    gd->setActionMemo(later, 550);
+    EXPECT_EQ(value("SELECT New FROM ActionChoices WHERE IndexID = 40"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults WHERE IndexID = 40"), "0");
+
+    // A settlement that is no number (a crafted save) is refused whole: no cost, no result.
+    sql("DELETE FROM MiscExpenditures");
+    ActionChoiceRecord crafted = lawsuit(41, 0);
+    crafted.DataOne = "1; DROP TABLE CompanyList";
+    gd->setActionMemo(crafted, 1006);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults WHERE IndexID = 41"), "0");
+    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_TRUE(logged("setActionMemo: the memo's data is not a number"));
+}
+
+TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutcome) {
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50, IMAGE_QUALITY = 40, IMAGE_WORK = 30, SKILL_MARKETING = 20");
+    gd->setActionMemo(lawsuit(1, 1, "-0.01"), 1007);  // the rival's suit, lost
+    ActionChoiceRecord broken = lawsuit(2, 0, "-0.01");
+    gd->setActionMemo(broken, 1007);
+    sql("UPDATE ActionResults SET DataTwo = 'lots' WHERE IndexID = 2");  // damages that are no number
+    sql("DELETE FROM MiscExpenditures");
+    gd->unMarkedExpenses = 0;
+    gd->monthNews.clear();
+
+    gd->processActionResults();
+    // The rival pays 9000 and its images and marketing skill fall by the factor 0.9.
+    EXPECT_EQ(value("SELECT CompanyID || '|' || CostType || '|' || Cost FROM MiscExpenditures"), "1|Lost Lawsuit|9000");
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || ROUND(IMAGE_QUALITY, 4) || '/' || "
+                    "ROUND(IMAGE_WORK, 4) || '/' || ROUND(SKILL_MARKETING, 4) FROM CompanyList WHERE ID = 1"),
+              "45.0/36.0/27.0/18.0");
+    EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "50.0");
+    EXPECT_EQ(gd->unMarkedExpenses, 0) << "the player's month is not charged";
+    EXPECT_EQ(value("SELECT CompanyID FROM Memos"), "1");
+    EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 1"), "0");
+    // The broken row is rolled back whole and stays due; its news is dropped too.
+    EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 2"), "1");
+    EXPECT_EQ(gd->monthNews.size(), 1u);
+    EXPECT_TRUE(logged("processActionResults: the result's data is not a number"));
+}
+
+TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
+    sql("DELETE FROM CarInfo");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, VehicleImg) VALUES (1, 0, 'Zephyr', 80), (2, 0, 'Gale', 40), "
+        "(3, 1, 'Other', 40)");
+    struct Case {
+        int choice;
+        const char* six;
+        const char* seven;
+        const char* images;  // vehicles 1, 2 and the rival's 3
+        const char* work;    // the player's IMAGE_WORK from 30
+        int memos, lawsuits;
+    } cases[] = {
+        {1001, "0.8", "1", "15.0/30.0/40.0", "24.0", 1, 1},  // 80 x 0.25 x 0.75; 40 x 0.75; 30 x 0.8
+        {1001, "", "0", "80.0/40.0/40.0", "30.0", 2, 0},      // no defect: two memos, nothing cut
+        {1002, "0.9", "", "34.0/34.0/40.0", "27.0", 1, 0},    // 80 x 0.5 x 0.85; 40 x 0.85
+        {1003, "0.95", "", "57.0/38.0/40.0", "28.5", 1, 0},   // 80 x 0.75 x 0.95; 40 x 0.95
+        {1004, "0.7", "", "64.0/40.0/40.0", "21.0", 1, 0},    // the vehicle alone: 80 x 0.8
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE CarInfo SET VehicleImg = 80 WHERE Car_ID = 1");
+        sql("UPDATE CarInfo SET VehicleImg = 40 WHERE Car_ID <> 1");
+        sql("UPDATE CompanyList SET IMAGE_WORK = 30");
+        sql("DELETE FROM ActionResults");
+        sql("DELETE FROM ActionChoices");
+        sql("DELETE FROM Memos");
+        gd->statement().Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, DataSix, "
+                                "DataSeven, ActionChoiceID, ResultsDesc, Active) VALUES (1, 0, 1, 1, 0, ?, ?, ?, "
+                                "'done', 1)");
+        gd->statement().BindString(1, c.six);
+        gd->statement().BindString(2, c.seven);
+        gd->statement().BindInt(3, c.choice);
+        gd->statement().ExecuteAndFree();
+        gd->processActionResults();
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(ROUND(VehicleImg, 4), '/') FROM (SELECT VehicleImg FROM CarInfo ORDER BY "
+                        "Car_ID)"),
+                  c.images) << c.choice << c.seven;
+        EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 4) FROM CompanyList WHERE ID = 0"), c.work) << c.choice;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), std::to_string(c.memos)) << c.choice;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1000"), std::to_string(c.lawsuits));
+        EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+    }
+
+    // Choosing the repair books its cost from DataFive and stores the fixed factor.
+    ActionChoiceRecord memo = lawsuit(9, 0);
+    memo.Type = 1;
+    memo.ChoiceFourDesc = "Repair and recall";
+    gd->setActionMemo(memo, 1004);
+    EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RecallExpenses|700");
+    EXPECT_EQ(value("SELECT DataSix || '|' || ActionDesc FROM ActionResults WHERE IndexID = 9"),
+              "0.7|Repair and recall");
+}
+
+TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
+    auto memoOf = [&](int id, int type, const std::string& dataOne) {
+        ActionChoiceRecord memo;
+        memo.IndexID = id;
+        memo.Type = type;
+        memo.DataOne = dataOne;
+        memo.TurnTicker = 1;
+        return memo;
+    };
+    line(1, 0, 1, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Moral = 40");
+    sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus, marketingStatus) VALUES "
+        "(0, 0.05, 0.03, 1, 1)");
+    gd->setActionMemo(memoOf(1, 1004, ""), 1030);  // accept the factory workers' demand
+    EXPECT_EQ(value("SELECT FactoryBenefitsPercent || '/' || FactoryPENSIONAmount FROM CompanyList WHERE ID = 0"),
+              "0.05/0.03");
+    EXPECT_EQ(value("SELECT factoryStatus || '/' || marketingStatus FROM BenefitsAgreement"), "0/1");
+    EXPECT_EQ(value("SELECT Moral FROM CarManufactor"), "100");
+    gd->setActionMemo(memoOf(2, 1007, ""), 1041);  // end the marketing talks
+    EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
+
+    branch(1, 0, 1);
+    sql("UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, 1, 1, 0, 1, 150, 1)");
+    gd->setActionMemo(memoOf(3, 1009, "4"), 1045);  // meet the strikers' demand
+    EXPECT_EQ(value("SELECT Employee_Wage || '/' || Employee_Moral FROM BranchInfo"), "150/100");
+    EXPECT_EQ(value("SELECT Strike FROM Strike"), "0");
+
+    // Dismissing striking factory workers: every line loses a fifth of its morale (50 -> 40), the
+    // city's own lines lose their staff (morale 80), the factory's restore values fall to 80.
+    sql("UPDATE CarManufactor SET Moral = 50, Current_Employees = 10");
+    line(2, 0, 2, 2, 1, 0);
+    sql("UPDATE CarManufactor SET Moral = 50, Current_Employees = 10 WHERE Index_ID = 2");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 95, 90)");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (5, 8, 0, 0, 1, 99, 1)");
+    gd->setActionMemo(memoOf(5, 1009, "5"), 1046);
+    EXPECT_EQ(column("SELECT Current_Employees || '/' || Moral FROM CarManufactor ORDER BY Index_ID"),
+              (std::vector<std::string>{"0/80", "10/40"}));
+    EXPECT_EQ(value("SELECT RestoreMoral || '/' || APMorale FROM FactoryInfo"), "80/80");
+
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 40, COST_LOBBYING = 900");
+    gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
+              "42.0/0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "5");
+}
+
+TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
+    gd->currentYear = 1950;
+    gd->currentTurn = 6;
+    gd->playerBoycott = false;
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50");
+    sql("INSERT INTO ActionResults (IndexID, CompID, ParentType, TurnTimer, DataSix, DataSeven, ActionChoiceID, "
+        "Active) VALUES (1, 0, 9500, 1, '0.8', '1', 1651, 1)");
+    gd->processActionResults();
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) FROM CompanyList WHERE ID = 0"), "40.0");  // 50 x 0.8
+    EXPECT_TRUE(gd->playerBoycott);
+    // The boycott ends one to four months on: month index 1950 x 12 + 6 + 1 .. + 4.
+    const int ends = std::stoi(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'PlayerBoycott'"));
+    EXPECT_GE(ends, 1950 * 12 + 6 + 1);
+    EXPECT_LE(ends, 1950 * 12 + 6 + 4);
+    EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+}
+
+}  // namespace

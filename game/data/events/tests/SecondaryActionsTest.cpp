@@ -1,0 +1,221 @@
+// Follow-up action memos of the workforce rules: union demands (memo, duplicate check,
+// automatic grant), strikes (memo texts with their wages, automatic grant) and the major
+// strike notice, each stored with every text as composed.
+#include <cmath>
+
+#include "app/RandomGenerator.h"
+#include "base/FastPow.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class SecondaryActions : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM ActionChoices");
+        sql("DELETE FROM BenefitsAgreement");
+        gd->autoBenefits = false;
+        for (int id : {154, 2284, 99})
+            services->words[id] = id == 154 ? "Production workers" : id == 2284 ? "Line workers" : "Factory workers";
+        services->words[8029] = "Meet it";
+        services->words[8030] = "Grant {0}% and {1}% to our {2}";
+        services->words[8035] = "In force {0}% and {1}%";
+        services->words[14678] = "{0} in {1} want {2}, paid {3}, local {4}";
+        services->words[14681] = "Pay {0} in {1} {2}";
+        services->words[14687] = "Major strike of {0}";
+    }
+    void request(int kind, int unit = 0) {
+        ActionResultRecord record;
+        record.numbers[2] = unit;
+        gd->generateSecondaryAction(kind, record);
+    }
+    std::string memos() { return value("SELECT COUNT(*) FROM ActionChoices"); }
+};
+
+TEST_F(SecondaryActions, AUnionDemandIsAskedOnceWhileUnreadAndGrantedAtOnceWhenAutomatic) {
+    line(1, 0, 1, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Current_Employees = 10, Moral = 40");
+    sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus) VALUES (0, 0.05, 0.0375, 1)");
+    sql("UPDATE CompanyList SET FactoryBenefitsPercent = 0.02, FactoryPENSIONAmount = 0.01 WHERE ID = 0");
+    request(5);
+    EXPECT_EQ(value("SELECT IndexID || '|' || CompID || '|' || Type || '|' || ChoiceOne || '|' || ChoiceOneDesc || '|' "
+                    "|| ChoiceTwo || '|' || ChoiceFour || '|' || ChoiceFourHead || '|' || ActionDesc || '|' || New || "
+                    "'|' || TurnTicker || '|' || UnitID FROM ActionChoices"),
+              "1|0|1004|1030|Grant 5.00% and 3.75% to our Production workers|1031|-1||In force 2.00% and 1.00%|1|1|");
+    request(5);
+    EXPECT_EQ(memos(), "1") << "the first is still unread";
+    sql("UPDATE ActionChoices SET New = 0");
+    request(5);
+    EXPECT_EQ(memos(), "2");
+
+    sql("UPDATE ActionChoices SET New = 0");
+    gd->autoBenefits = true;
+    request(5);
+    EXPECT_EQ(memos(), "2") << "granted, not asked";
+    EXPECT_EQ(value("SELECT FactoryBenefitsPercent || '/' || FactoryPENSIONAmount FROM CompanyList WHERE ID = 0"),
+              "0.05/0.0375");
+    EXPECT_EQ(value("SELECT factoryStatus FROM BenefitsAgreement"), "0");
+    EXPECT_EQ(value("SELECT Moral FROM CarManufactor"), "100");
+
+    // No engineers anywhere: no engineering demand; unknown kinds do nothing.
+    gd->autoBenefits = false;
+    for (int kind : {7, 0, 13, -1}) request(kind);
+    EXPECT_EQ(memos(), "2");
+}
+
+TEST_F(SecondaryActions, AFactoryStrikeShowsItsWagesAndIsSettledForEveryLineOfTheCity) {
+    line(1, 0, 1, 1, 1, 0);
+    line(2, 0, 1, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Wages = 90 WHERE Index_ID = 1");
+    sql("UPDATE CarManufactor SET Wages = 80 WHERE Index_ID = 2");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 5, 5)");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, 8, 0, 0, 1, 150, 1)");
+    request(10, 4);
+    // City 1 is N'Djamena with City_WAGE 20; the local wage is 20 x the factory era rate, truncated.
+    const auto local = static_cast<long long>(20.0f * gd->getEconomicRateByType(2));
+    EXPECT_EQ(value("SELECT Type || '|' || DataOne || '|' || ChoiceOne || '|' || ChoiceOneDesc || '|' || ChoiceTwo || "
+                    "'|' || ChoiceThree || '|' || ActionDesc FROM ActionChoices"),
+              "1009|4|1045|Pay Line workers in N'Djamena 150|7777|1046|Line workers in N'Djamena want 150, paid 80, "
+              "local " + std::to_string(local));
+    request(10, 99);
+    EXPECT_EQ(memos(), "1") << "no such strike";
+
+    gd->autoBenefits = true;
+    request(10, 4);
+    EXPECT_EQ(memos(), "1");
+    EXPECT_EQ(column("SELECT Wages || '/' || Moral FROM CarManufactor ORDER BY Index_ID"),
+              (std::vector<std::string>{"150/100", "150/100"}));
+    EXPECT_EQ(value("SELECT RestoreMoral || '/' || APMorale FROM FactoryInfo"), "100/100");
+    EXPECT_EQ(value("SELECT Strike FROM Strike"), "0");
+}
+
+TEST_F(SecondaryActions, AMajorStrikeNoticeNamesTheDivisionOrNothing) {
+    request(12, 8);
+    request(12, 0);
+    EXPECT_EQ(column("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || ActionDesc FROM ActionChoices "
+                     "ORDER BY IndexID"),
+              (std::vector<std::string>{"0|987987|-1|Major strike of Factory workers", "0|987987|-1|Major strike of "}));
+}
+
+TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
+    services->words[8006] = "Settle {0} for {1}";
+    services->words[8007] = "Fight {0} at {1}% for {2}";
+    services->words[8008] = "Sued over {0}";
+    sql("DELETE FROM CarInfo");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, unitcost, sold_all_time, YearBuilt) VALUES "
+        "(5, 0, 'Zephyr', 'O''Brien', 1000, 200, 1948)");
+    gd->random().seed(3);
+    RandomGenerator copy = gd->random();
+    request(1, 5);
+    const std::uint32_t g = copy.nextInt(), h = copy.nextInt();
+    const double r1 = copy.nextRealExclusive(0.05), r2 = copy.nextRealExclusive(0.25),
+                 r3 = copy.nextRealExclusive(0.125), r4 = copy.nextRealExclusive(0.325),
+                 r5 = copy.nextRealExclusive(0.025), r6 = copy.nextRealExclusive(0.025);
+    // A = (r2 + 0.125) x S x ((r1 + 0.025) x C) + 1, D and F alike, S = 200 sold, C = 1000.
+    const auto A = static_cast<long long>((r2 + 0.125) * 200 * ((r1 + 0.025) * 1000) + 1);
+    const auto D = static_cast<long long>((r4 + 0.175) * 200 * ((r3 + 0.075) * 1000) + 1);
+    const auto F = static_cast<long long>((r6 + 0.025) * 200 * ((r5 + 0.005) * 1000) + 1);
+    const float image = static_cast<float>(0.8 + 0.15 * (g + 0.5) / 4294967296.0);
+    const float odds = static_cast<float>(0.25 + 0.5 * (h + 0.5) / 4294967296.0);
+    EXPECT_EQ(column("SELECT Type || '|' || UnitID || '|' || TurnTicker || '|' || DataOne || '|' || DataTwo || '|' || "
+                     "DataFive || '|' || ChoiceOneDesc || '|' || ChoiceTwoDesc || '|' || ActionDesc FROM ActionChoices"),
+              (std::vector<std::string>{"1000|5|6|" + std::to_string(A) + "|" + std::to_string(D) + "|" +
+                                        std::to_string(F) + "|Settle 1948 O'Brien Zephyr for " + std::to_string(A) +
+                                        "|Fight 1948 O'Brien Zephyr at " +
+                                        std::to_string(static_cast<int>(odds * 100.0f)) + "% for " +
+                                        std::to_string(F) + "|Sued over 1948 O'Brien Zephyr"}));
+    EXPECT_NEAR(std::stod(value("SELECT DataThree FROM ActionChoices")), image, 1e-6);
+    EXPECT_NEAR(std::stod(value("SELECT DataFour FROM ActionChoices")), odds, 1e-6);
+    // A vehicle the player does not own: label "0  ", every amount 1.
+    request(1, 77);
+    EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataFive || '|' || ActionDesc FROM ActionChoices "
+                    "WHERE IndexID = 2"),
+              "1|1|1|Sued over 0  ");
+}
+
+TEST_F(SecondaryActions, InsolvencyWarnsAtTheOddMonthsInTheRed) {
+    services->words[8010] = "{0} months left";
+    const std::pair<int, const char*> cases[] = {{0, nullptr}, {1, "6 months left"}, {2, nullptr}, {3, "4 months left"},
+                                                 {4, nullptr}, {5, "2 months left"}, {6, nullptr}, {-1, nullptr}};
+    for (const auto& [flags, text] : cases) {
+        sql("DELETE FROM ActionChoices");
+        sql("UPDATE CompanyList SET FLAGS = " + std::to_string(flags) + " WHERE ID = 0");
+        request(2);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(ActionDesc || '|' || ChoiceOne || '|' || ChoiceThree || '|' || ChoiceFour), "
+                        "'none') FROM ActionChoices"),
+                  text ? std::string(text) + "|1009|1012|-1" : "none")
+            << flags;
+    }
+}
+
+TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
+    services->words[7961] = "all {0}";
+    services->words[7962] = "abroad {0}";
+    services->words[7963] = "home {0}";
+    services->words[8015] = "{0} branches";
+    services->words[8016] = "{0} factories";
+    sql("DELETE FROM FactoryInfo");
+    gd->currentYear = 1930;
+    // The player's headquarters is city 2; a peaceful home and no hostile factory: no memo.
+    request(11);
+    EXPECT_EQ(memos(), "0");
+    // Hostile home country in 1930 without finished factories: N = 30 div 20 = 1, M = 30 div 10 = 3.
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE "
+        "City_ID = 2)");
+    request(11);
+    EXPECT_EQ(value("SELECT ChoiceOne || '|' || ChoiceTwoDesc || '|' || ChoiceThreeDesc || '|' || ChoiceFourDesc "
+                    "FROM ActionChoices WHERE Type = 3011"),
+              "3012|home 3|abroad 1|all 4");
+    request(11);
+    EXPECT_EQ(memos(), "1") << "unread war production memo";
+    // A hostile foreign city with a finished factory, home at peace: two choices, N = 3 x 2000 + 1.
+    sql("DELETE FROM ActionChoices");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1");
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, MaxCarsInProduction, Monthly_Cost, Finish_Turns) "
+        "VALUES (1, 0, 1, 50, 2000, 0)");
+    request(11);
+    EXPECT_EQ(value("SELECT ChoiceTwo || '|' || ChoiceTwoDesc || '|' || ChoiceThree FROM ActionChoices"),
+              "3014|abroad 6,001|-1");
+    // Kind 3 counts the player's facilities in hostile cities.
+    branch(1, 0, 1);
+    request(3);
+    EXPECT_EQ(value("SELECT ChoiceTwoDesc || '|' || ChoiceThreeDesc || '|' || ChoiceFour FROM ActionChoices "
+                    "WHERE Type = 1002"),
+              "1 branches|1 factories|1017");
+}
+
+TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
+    services->words[8021] = "worn {0}";
+    services->words[8024] = "worn in {0}";
+    services->words[8025] = "several cities";
+    services->words[8026] = "rundown {0}";
+    services->words[8028] = "rundown in {0}";
+    gd->currentYear = 1950;
+    gd->computeYearFactors();
+    sql("DELETE FROM FactoryInfo");
+    request(4);
+    EXPECT_EQ(memos(), "0");
+    // A worn factory at its maxima (q = 0) costs the year term alone: 1.012^51 x 15000.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, EquipWearVAL, OverallVAL, Max_OverallVAL, "
+        "BuildYear) VALUES (1, 0, 1, 0.5, 50, 50, 1940)");
+    // Two run-down branches below a quarter of their dealers: q = 100 - 100 x (4 + 1) / (20 + 1) = 76
+    // (truncated), x (1950 - 1945 + 21) x 5 = 9880 each.
+    for (int city : {2, 3})
+        sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, "
+            "YearBuilt) VALUES (" + std::to_string(city) + ", 0, " + std::to_string(city) + ", 4, 20, 1945)");
+    request(4);
+    const auto worn = static_cast<long long>(gd->yearFactor1_012 * 15000.0f);
+    auto grouped = [](long long v) {
+        std::string s = std::to_string(v);
+        for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
+        return s;
+    };
+    EXPECT_EQ(column("SELECT Location || '|' || ActionDesc || '|' || ChoiceTwo || '|' || ChoiceTwoDesc FROM "
+                     "ActionChoices ORDER BY IndexID"),
+              (std::vector<std::string>{"1|worn in N'Djamena|1018|worn " + grouped(worn),
+                                        "-1|rundown in several cities|1021|rundown 19,760"}));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The year awards on a small world: regional and global category awards and vehicles of
+// the year, the two passes, the win value formulas, the image bonuses and their cap, the
+// player's memo and action log, and a second run in the same year.
+#include "data/reputation/YearAwards.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class YearAwards : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->currentYear = 1960;
+        gd->currentTurn = 11;
+        services->words[3596] = "Vehicle of the Year";
+        services->words[3611] = "{0} of the Year";
+        services->words[3613] = "Won:{0}";
+        services->words[14871] = "{0}: {1}, {2}";
+        services->words[19979] = "{0} wins with the {1}";
+        sql("DELETE FROM CarInfo");
+        sql("DELETE FROM CarDistro");
+        sql("DELETE FROM Memos");
+        sql("DELETE FROM PlayerActions");
+        sql("UPDATE CarTypes SET Year = 1900, Death = 3000");  // Sedan, WealthIndex 3
+        sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (2, 'Coupe', 2, 1900, 3000)");
+        sql("UPDATE CompanyList SET IMAGE_WORK = 50, IMAGE_QUALITY = 50, IMAGE_GLOBAL_GENERAL = 50");
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 99.5 WHERE ID = 1");
+        //  car company trim         type   built rating overall unit cost
+        vehicle(1, 0, "O'Brien", "Sedan", 1960, 60, 50, 80000);
+        vehicle(2, 1, "Rival Works", "Sedan", 1960, 55, 70, 2000);
+        vehicle(3, 0, "O'Brien", "Coupe", 1955, 60, 50, 80000);
+        vehicle(4, 1, "Rival Works", "Coupe", 1949, 90, 90, 80000);  // older than ten years: never eligible
+        // Region 1 is city 2, region 2 city 1; region 3 (city 3) offers nothing.
+        offer(1, 2, 1, "Sedan");
+        offer(2, 2, 3, "Coupe");
+        offer(3, 1, 1, "Sedan");
+        offer(4, 1, 2, "Sedan");
+        offer(5, 1, 3, "Coupe");
+        offer(6, 1, 4, "Coupe");
+    }
+    void vehicle(int id, int company, const std::string& trim, const std::string& type, int built, int rating,
+                 int overall, int unitCost) {
+        auto& st = gd->statement();
+        st.Prepare("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Name, CarType, YearBuilt, CarTypeRating, "
+                   "Rating_Overall, unitcost, Completion_Time, Status, VehicleImg) VALUES (?, ?, ?, 'Zephyr', ?, ?, ?, "
+                   "?, ?, 0, 1, 10)");
+        st.BindInt(1, id);
+        st.BindInt(2, company);
+        st.BindString(3, trim);
+        st.BindString(4, type);
+        st.BindInt(5, built);
+        st.BindInt(6, rating);
+        st.BindInt(7, overall);
+        st.BindInt(8, unitCost);
+        st.ExecuteAndFree();
+    }
+    void offer(int index, int city, int car, const std::string& type) {
+        sql("INSERT INTO CarDistro (Index_ID, City_ID, Car_ID, CarType) VALUES (" + std::to_string(index) + ", " +
+            std::to_string(city) + ", " + std::to_string(car) + ", '" + type + "')");
+    }
+};
+
+TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
+    reputation::awardYearAwards(*gd);
+    // Win values in 1960 (326 x 1960 - 61840 = 577120): unit cost 80000 gives P = 0.7, 2000 gives 288 -> 10.
+    //   category: car 1: 60 + 10 + (1.5 - 3 / 4.0) x 0.7 = 70.525; car 2: 55 + 14 + 0.75 x 10 = 76.5;
+    //   vehicle of the year: car 1: 12 + 30 + 0.7 = 42.7; car 2: 11 + 42 + 10 = 63.
+    // Car 3 (1955) wins the coupes only in the second pass; car 4 (1949) never.
+    const std::vector<std::string> expected = {
+        "1|1|3|Coupe of the Year|1955 O'Brien Zephyr",   // region 1, second pass
+        "1|2|1|Sedan of the Year|1960 O'Brien Zephyr",   // region 1, alone
+        "1|0|1|Vehicle of the Year|1960 O'Brien Zephyr",  // only car 1 was built in 1960
+        "2|1|3|Coupe of the Year|1955 O'Brien Zephyr",
+        "2|2|2|Sedan of the Year|1960 Rival Works Zephyr",  // 76.5 beats 70.525
+        "2|0|2|Vehicle of the Year|1960 Rival Works Zephyr",
+        "0|1|3|Coupe of the Year|1955 O'Brien Zephyr",  // the counter runs on from region 6 (reset, no offers)
+        "0|2|2|Sedan of the Year|1960 Rival Works Zephyr",
+        "0|0|2|Vehicle of the Year|1960 Rival Works Zephyr",
+    };
+    EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID || '|' || Catagory || '|' || CarName "
+                     "FROM YearAwards ORDER BY IndexID"),
+              expected);
+    // Car 1: 0.5 + 1.5; car 3: 0.25 + 0.25 + 3 (second pass); car 2: 0.5 + 1.5 + 3 + 5.
+    EXPECT_EQ(column("SELECT VehicleImg FROM CarInfo ORDER BY Car_ID"),
+              (std::vector<std::string>{"12", "20", "13.5", "10"}));
+    // Player: 0.1 + 0.2 + 0.05 + 0.05 + 0.4 = 0.8; rival: 0.1 + 0.2 + 0.5 + 1 = 1.8, its 99.5 capped at 100.
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 6) FROM CompanyList WHERE ID = 0"), "50.8");
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 6) || '/' || IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 1"),
+              "51.8/100.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "5");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM Memos"), "1");
+    EXPECT_NE(value("SELECT Body FROM Memos").find("1955 O'Brien Zephyr: Coupe of the Year, "), std::string::npos);
+    ASSERT_EQ(gd->monthNews.size(), 1u);
+    EXPECT_EQ(gd->monthNews[0].body, "Rival Works wins with the 1960 Rival Works Zephyr");
+
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards"), "9") << "a second run in the same year gives nothing";
+    EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 2"), "20");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "1");
+}
+
+}  // namespace

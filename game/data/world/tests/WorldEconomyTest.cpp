@@ -1,0 +1,240 @@
+// The world economy's yearly movements: year factors over the calendar, scripted and
+// drawn city growth rates, the December market shift and the scripted popularity events.
+#include <cmath>
+
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class WorldEconomy : public MarketWorld {
+protected:
+    double real(const std::string& query) { return std::stod(value(query)); }
+};
+
+// ---- Year factors ----
+
+struct YearFactorCase {
+    int year;
+    bool frozen;
+    int yearsSince1899;
+    float GameData::*member;
+    float expected;  // the coarse power, not the exact one
+};
+
+TEST_F(WorldEconomy, YearFactorsFollowTheCalendarAndFreezeAfterTheEnd) {
+    const YearFactorCase cases[] = {
+        {1900, false, 1, &GameData::yearFactor1_1, 1.0998383f},             // 1.1^1 approximated
+        {1900, false, 1, &GameData::yearFactorFrom1900_1_008, 1.0f},        // 1.008^0
+        {1900, false, 1, &GameData::yearFactorFrom1900_1_052, 1.0f},        // 1.052^0
+        {1900, false, 1, &GameData::yearFactorTo2050_0_99, 0.2207537f},     // 0.99^150
+        {1949, false, 50, &GameData::yearFactor1_015, 2.1018372f},          // 1.015^50
+        {2020, false, 121, &GameData::yearFactor1_03, 35.51318f},           // exact 35.752
+        {2020, false, 121, &GameData::yearFactor1_045, 203.82227f},         // exact 205.62274
+        {2020, false, 121, &GameData::yearFactorTo2050_0_99, 0.7392387f},   // 0.99^30
+        {2050, false, 151, &GameData::yearFactorTo2050_0_99, 1.0f},         // 0.99^0
+        {2050, false, 151, &GameData::yearFactorTo2050_0_996, 1.0f},        // 0.996^0
+        {2055, false, 156, &GameData::yearFactorTo2050_0_99, 1.0515976f},   // 0.99^-5
+        {2035, true, 121, &GameData::yearFactorTo2050_0_99, 0.7467232f},    // frozen: 0.99^29
+        {1950, true, 121, &GameData::yearFactor1_03, 35.51318f},            // frozen: 1.03^121
+    };
+    for (const YearFactorCase& c : cases) {
+        gd->currentYear = c.year;
+        gd->yearFactorsFrozen = c.frozen;
+        gd->computeYearFactors();
+        EXPECT_EQ(gd->yearsSince1899(), c.yearsSince1899) << c.year;
+        EXPECT_NEAR((*gd).*c.member, c.expected, c.expected * 2e-7) << c.year << (c.frozen ? " frozen" : "");
+    }
+}
+
+TEST_F(WorldEconomy, EveryFactorOf1900IsItsBaseAndTheBaseReaderReturnsTheStoredMember) {
+    gd->yearFactorsFrozen = false;
+    gd->currentYear = 1900;
+    gd->computeYearFactors();
+    for (float base : {0.9962f, 0.99f, 1.002f, 1.0225f, 1.035f, 1.08f, 1.1f})
+        EXPECT_NEAR(gd->yearFactor(base), base, 0.0003f) << base;
+    gd->currentYear = 2000;
+    gd->computeYearFactors();
+    EXPECT_EQ(gd->yearFactor(1.035f), gd->yearFactor1_035);
+    EXPECT_EQ(gd->yearFactor(1.004f), gd->yearFactor1_004);
+    EXPECT_EQ(gd->yearFactor(1.234f), 1.0f) << "a base without a member";
+    // Over the whole century each growing factor rises year by year.
+    float last = 0;
+    for (int year = 1900; year <= 2020; ++year) {
+        gd->currentYear = year;
+        gd->computeYearFactors();
+        EXPECT_GT(gd->yearFactor1_02, last) << year;
+        last = gd->yearFactor1_02;
+    }
+}
+
+// ---- City growth rates ----
+
+TEST_F(WorldEconomy, ScriptedRatesSkipIncompleteCitiesAndTheLaterDuplicateWins) {
+    services->addGroupFolder("MapFiles", media + "Maps/Tiny/Scripts");
+    writeFile(media + "Maps/Tiny/Scripts/Growth.xml",
+              "<CreateCityDB>"
+              "<City><ID id=\"1\"/><POPGROWTH pg=\"1.05\"/><MANUGROWTH manug=\"1.03\"/><ECOGROWTH ecog=\"1.04\"/></City>"
+              "<City><ID id=\"2\"/><POPGROWTH pg=\"1.2\"/><MANUGROWTH manug=\"1.2\"/></City>"
+              "<City><ID id=\"3\"/><POPGROWTH pg=\"1.2\"/><MANUGROWTH manug=\"1.2\"/><ECOGROWTH eco=\"1.2\"/></City>"
+              "<City><ID id=\"99\"/><POPGROWTH pg=\"1.2\"/><MANUGROWTH manug=\"1.2\"/><ECOGROWTH ecog=\"1.2\"/></City>"
+              "<City><ID id=\"1\"/><POPGROWTH pg=\"1.06\"/><MANUGROWTH manug=\"1.01\"/><ECOGROWTH ecog=\"0.99\"/></City>"
+              "</CreateCityDB>");
+    sql("UPDATE CitiesInfo SET City_POPGROWTH = 1.0, City_ECOGROWTH = 1.0, City_MNFGROWTH = 1.0");
+    gd->updateCityData("Growth.xml");
+    EXPECT_EQ(value("SELECT City_POPGROWTH || '/' || City_ECOGROWTH || '/' || City_MNFGROWTH FROM CitiesInfo "
+                    "WHERE City_ID = 1"), "1.06/0.99/1.01");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo WHERE City_ID <> 1 AND City_POPGROWTH = 1.0 AND "
+                    "City_ECOGROWTH = 1.0 AND City_MNFGROWTH = 1.0"), "2");
+    EXPECT_TRUE(logged("Parsing City DB"));
+    EXPECT_TRUE(logged("City 2 of Growth.xml lacks its id or a growth rate"));
+    EXPECT_TRUE(logged("City 3 of Growth.xml lacks its id or a growth rate"));
+
+    writeFile(media + "Maps/Tiny/Scripts/NoRoot.xml", "<Other><City><ID id=\"1\"/></City></Other>");
+    gd->updateCityData("NoRoot.xml");
+    EXPECT_EQ(value("SELECT City_POPGROWTH FROM CitiesInfo WHERE City_ID = 1"), "1.06");
+    EXPECT_TRUE(logged("NoRoot.xml has no CreateCityDB root"));
+}
+
+TEST_F(WorldEconomy, DrawnRatesShareTheNormalsAndAddEachRowsOwnWholeThousandths) {
+    sql("UPDATE CitiesInfo SET City_POPULATION = 2000000, City_CAP = 4000");
+    sql("UPDATE CitiesInfo SET City_POPULATION = 500000000 WHERE City_ID = 3");
+    gd->currentYear = 1950;
+    gd->random().seed(7);
+    RandomGenerator copy = gd->random();
+    const double m = copy.nextNormal(0.015, 0.005), e = copy.nextNormal(1.04, 0.005),
+                 p = copy.nextNormal(1.0125, 0.0025);
+    auto six = [](double v) { return std::round(v * 1e6) / 1e6; };
+    gd->updateCityDataRandom();
+    // d = (1950 - 1880) / 20 = 3.5.
+    for (int city = 1; city <= 3; ++city) {
+        const std::string where = " FROM CitiesInfo WHERE City_ID = " + std::to_string(city);
+        const double population = city == 3 ? 1.0 : 2000000.0 / 500000000.0;  // 0.004 for the small cities
+        const double terms[3][2] = {
+            {real("SELECT City_POPGROWTH" + where) - (six(p) - population), 25},
+            {real("SELECT City_ECOGROWTH" + where) - (-0.01 + six(e) - 4000.0 / (100000.0 * 3.5)), 30},
+            {real("SELECT City_MNFGROWTH" + where) - (1.0 + 0.99 * six(m)), 50},
+        };
+        for (const auto& [term, bound] : terms) {
+            const double thousandths = term * 1000.0;
+            EXPECT_NEAR(thousandths, std::round(thousandths), 1e-6) << "city " << city;
+            EXPECT_GE(std::round(thousandths), 0) << "city " << city;
+            EXPECT_LT(std::round(thousandths), bound) << "city " << city;
+        }
+    }
+}
+
+// ---- Market and popularity shifts ----
+
+class MarketShift : public WorldEconomy {
+protected:
+    void SetUp() override {
+        WorldEconomy::SetUp();
+        gd->currentYear = 1950;
+        gd->randomVehiclePop = false;
+        sql("DELETE FROM CarTypes");
+        sql("DELETE FROM CarDistro");
+        // Cities: 1 in region 2 (EUpop), 2 in region 1 (NApop), 3 in region 3 (SApop).
+        for (int i = 1; i <= 8; ++i) type(i, i == 8 ? 0.2 : 0.05, 1900, 3000);
+    }
+    void type(int id, double pop, int year, int death) {
+        gd->statement().Prepare("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death, PopularityValue, "
+                                "NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (?1, ?2, 3, ?3, ?4, 0, ?5, ?5, ?5, "
+                                "?5, ?5, ?5)");
+        gd->statement().BindInt(1, id);
+        gd->statement().BindString(2, "T" + std::to_string(id));
+        gd->statement().BindInt(3, year);
+        gd->statement().BindInt(4, death);
+        gd->statement().BindDouble(5, pop);
+        gd->statement().ExecuteAndFree();
+    }
+    std::string pops(const std::string& type) {
+        return value("SELECT ROUND(NApop, 6) || '/' || ROUND(EUpop, 6) || '/' || ROUND(SApop, 6) || '/' || "
+                     "ROUND(AFpop, 6) || '/' || ROUND(AUpop, 6) || '/' || ROUND(PopularityValue, 6) FROM CarTypes "
+                     "WHERE CarType = '" + type + "'");
+    }
+};
+
+TEST_F(MarketShift, RegionalPopularityFollowsTheShareOfSales) {
+    type(9, 0.05, 1900, 1940);  // out of production: no regional change
+    sql("INSERT INTO CarDistro (Index_ID, City_ID, CarType, Sold_This_Month) VALUES (1, 2, 'T1', 99)");
+    sql("INSERT INTO CarDistro (Index_ID, City_ID, CarType, Sold_This_Month) VALUES (2, 1, 'T1', 99)");
+    gd->dynamicMarket();
+    // T1: share 99 / (99 + 1) = 0.99 in regions 1 and 2: 0.05 < 0.99 x 0.85, so 0.05 x 0.998 = 0.0499;
+    // share 0 elsewhere: 0.05 > 0 x 1.15 and below 0.10, so 0.05 x 1.002 = 0.0501.
+    // Overall: (2 x 0.0499 + 4 x 0.0501) / 6 = 0.3002 / 6 = 0.050033.
+    EXPECT_EQ(pops("T1"), "0.0499/0.0499/0.0501/0.0501/0.0501/0.050033");
+    EXPECT_EQ(pops("T2"), "0.0501/0.0501/0.0501/0.0501/0.0501/0.0501") << "no sales anywhere";
+    EXPECT_EQ(pops("T8"), "0.2/0.2/0.2/0.2/0.2/0.2") << "0.2 is not below 0.10";
+    EXPECT_EQ(pops("T9"), "0.05/0.05/0.05/0.05/0.05/0.05") << "not current: only the overall mean";
+}
+
+TEST_F(MarketShift, SevenCurrentTypesMoveNoRegionButTheOverallIsStillTheMean) {
+    sql("UPDATE CarTypes SET Death = 1940 WHERE CarType = 'T8'");
+    sql("UPDATE CarTypes SET AUpop = 0.11 WHERE CarType = 'T2'");
+    gd->dynamicMarket();
+    // (5 x 0.05 + 0.11) / 6 = 0.36 / 6 = 0.06.
+    EXPECT_EQ(pops("T2"), "0.05/0.05/0.05/0.05/0.11/0.06");
+}
+
+TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximum) {
+    sql("DELETE FROM FuelComponents");
+    struct Fuel { int id; const char* name; double pop; int link; int death; };
+    for (const Fuel& f : {Fuel{1, "Petrol", 0.20, -1, 2100}, Fuel{2, "Diesel", 0.40, -1, 2100},
+                          Fuel{3, "Gas", 0.099, -1, 2100}, Fuel{4, "Coal", 0.5, -1, 2100},
+                          Fuel{5, "Alpha", 0.3, 5, 2100}, Fuel{6, "Beta", 0.6, 5, 1940}}) {
+        gd->statement().Prepare("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, "
+                                "SelectableIndex) VALUES (?, ?, 1900, ?, ?, ?, 0)");
+        gd->statement().BindInt(1, f.id);
+        gd->statement().BindString(2, f.name);
+        gd->statement().BindInt(3, f.death);
+        gd->statement().BindDouble(4, f.pop);
+        gd->statement().BindInt(5, f.link);
+        gd->statement().ExecuteAndFree();
+    }
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Fueltype) VALUES (2, 0, 'Oil', 'Diesel')");
+    sql("DELETE FROM CarInfo");
+    sql("INSERT INTO CarInfo (Car_ID, Engine_ID, sold_last_year) VALUES (1, 1, 50)");
+    sql("INSERT INTO CarInfo (Car_ID, Engine_ID, sold_last_year) VALUES (2, 2, 50)");
+    gd->dynamicMarket();
+    const std::pair<const char*, const char*> expected[] = {
+        {"Petrol", "0.255"},  // S = 50 / 101 = 0.495: 0.20 + 0.05 (below 0.35) + 0.005
+        {"Diesel", "0.405"},  // 0.40 is not below 0.35: + 0.005 only
+        {"Gas", "0.099"},     // S = 0, but 0.099 is never lowered
+        {"Coal", "0.495"},    // S = 0: 0.5 - 0.005
+        {"Alpha", "0.295"},   // 0.3 - 0.005, the current group's maximum
+        {"Beta", "0.295"},    // 0.6 - 0.005, then set to the current member's 0.295
+    };
+    for (const auto& [name, pop] : expected)
+        EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = '" +
+                        std::string(name) + "'"), pop) << name;
+}
+
+TEST_F(MarketShift, ComponentEventsBoundFuelsOnlyAndTypeEventsRejectNonNumbers) {
+    sql("UPDATE ChassisFrameComponents SET PopularityValues = 0.8, SelectableIndex = 3");
+    sql("DELETE FROM FuelComponents");
+    sql("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, SelectableIndex) "
+        "VALUES (1, 'High', 1900, 2100, 0.7, -1, 3)");
+    sql("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, SelectableIndex) "
+        "VALUES (2, 'Low', 1900, 2100, 0.3, -1, 3)");
+    sql("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, SelectableIndex) "
+        "VALUES (3, 'Other', 1900, 2100, 0.001, -1, 4)");
+    gd->componentPopChange("3", "0.5");
+    EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM ChassisFrameComponents LIMIT 1"), "1.3") << "no bounds";
+    EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = 'High'"), "0.7")
+        << "0.7 + 0.5 = 1.2 is out of range";
+    EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = 'Low'"), "0.8");
+    EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = 'Other'"), "0.005")
+        << "the floor lifts every fuel";
+
+    type(10, 0.1, 1900, 3000);
+    sql("UPDATE CarTypes SET SelectedableIndex = 4 WHERE CarType = 'T10'");
+    gd->carTypePopChange("4", "2", "1.5", "1", "1", "1", "1", "0.5");
+    EXPECT_EQ(value("SELECT ROUND(NApop, 6) || '/' || ROUND(AUpop, 6) FROM CarTypes WHERE CarType = 'T10'"),
+              "0.15/0.05");
+    gd->carTypePopChange("4", "2", "1; DROP TABLE CarTypes", "1", "1", "1", "1", "1");
+    EXPECT_EQ(value("SELECT ROUND(NApop, 6) FROM CarTypes WHERE CarType = 'T10'"), "0.15");
+    EXPECT_TRUE(logged("carTypePopChange: the event's value is not a number"));
+}
+
+}  // namespace
