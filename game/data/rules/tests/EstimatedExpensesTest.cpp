@@ -9,6 +9,7 @@ using EstimatedExpenses = MarketWorld;
 
 TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     gd->currentYear = 1899;  // every year factor is 1 and the era term is 0
+    gd->computeYearFactors();
     branch(1, 0, 1);                  // 10 staff at 10, running cost 100
     line(1, 0, 1, 1, 1, 250, 20);     // 10 workers at 10, unit cost 500, 20 built, 250 in reserve
     sql("INSERT INTO Marketing (CompanyID, Employees, Wages, NewspaperBudget, TVBudget) VALUES (0, 5, 20, 400, 600)");
@@ -49,6 +50,7 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
 
 TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficultyDiscount) {
     gd->currentYear = 1899;
+    gd->computeYearFactors();
     line(1, 1, 1, 1, 1, 0, 10);  // the rival's line: unit cost 500, 10 built
     sql("UPDATE EngineInfo SET RebadgeBuyFromCompID = 0, unitcost = 200");
     // Production 10 x (500 - 200) = 3000. No branch: administration (3 + 8) x 1 = 11 staff, AD = 110;

@@ -117,6 +117,7 @@ TEST_F(Rules, LineMoraleAndTheSmallOldFactoryOfARival) {
 TEST_F(Rules, RacingBudgetsScaleInsideTheSeriesBand) {
     // In 1899 both year factors are 1: floor = 1 x 15000 + 5000, ceiling = 75000 + 25000 + floor.
     gd->currentYear = 1899;
+    gd->computeYearFactors();
     auto band = gd->racingFundingBand(1.0);
     EXPECT_EQ(band.floor, 20000);
     EXPECT_EQ(band.ceiling, 120000);
@@ -180,6 +181,7 @@ TEST_F(Rules, StoredChoicesKeepOneRowEach) {
 
 TEST_F(Rules, PurgeKeepsTheRecentHistory) {
     gd->currentYear = 1950;
+    gd->computeYearFactors();
     struct Case {
         const char* table;
         const char* column;

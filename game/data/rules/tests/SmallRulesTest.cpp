@@ -35,6 +35,7 @@ TEST_F(SmallRules, DealershipGrantAddsADealerAndWaitsOutItsCoolDown) {
     // Skill 50: again once the year passes 1950 + 15 + 5, that is in 1971.
     for (auto [year, boosted] : {std::pair{1970, 0}, std::pair{1971, 1}}) {
         gd->currentYear = year;
+        gd->computeYearFactors();
         int n = 0;
         std::int64_t p = 0;
         gd->dealershipBoostSingleBranch(1, n, p);

@@ -25,9 +25,11 @@ TEST_F(WageRules, FixedFactorsAndTheBandsOfTheEraCurves) {
     gd->writeGameInfo("Current_GlobalStockRate", "0.9");
     gd->difficultyYearFactor = 0.0f;
     gd->currentYear = 1959;
+    gd->computeYearFactors();
     EXPECT_NEAR(gd->getEconomicRateByType(2), 1.481716, 0.05);
     // Engineers in 2020 (121 years): 0.0065 x 121 - 5e-5 x 14641 + 3 = 3.054483.
     gd->currentYear = 2020;
+    gd->computeYearFactors();
     EXPECT_NEAR(gd->getEconomicRateByType(4), 3.054483, 0.05);
 }
 
