@@ -1,6 +1,5 @@
 // Services of neighbouring subsystems that the catalogue, workforce and memo rules call:
-// memos and player actions, world rates, city and company lookups, skills and share
-// data, union benefit demands and the morale boost of new hires. Least forms where
+// memos and player actions, world rates, city and company lookups, skills, union benefit demands and the morale boost of new hires. Least forms where
 // marked, until their own subsystems' code lands.
 #include <algorithm>
 
@@ -89,29 +88,6 @@ void GameData::getRnDSkills(int company, float& rnd, float& engine, float& chass
         float* outs[] = {&rnd, &engine, &chassis, &transmission, &body, &lux, &safety};
         bool found = st.FetchRow();
         for (int i = 0; i < 7; ++i) *outs[i] = found ? static_cast<float>(st.GetColumnDouble(i)) : 0.0f;
-        st.FreeQuery();
-    });
-}
-
-// Least form until corporate finance lands: name, share price and the month's change ratio.
-void GameData::getstockinfo(CompanyStockInfo& info, int company, bool, bool currentMonth) {
-    int year = getCurrentYear(true), month = getCurrentTurn(true);
-    if (!currentMonth && --month < 1) month = 12, --year;
-    guarded("getstockinfo", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT COMPANY_NAME, STOCKS_PRICE FROM CompanyList WHERE ID = ?");
-        st.BindInt(1, company);
-        if (st.FetchRow()) {
-            info.name = st.GetColumnString(0);
-            info.sharePrice = static_cast<float>(st.GetColumnDouble(1));
-        }
-        st.FreeQuery();
-        info.change = 1.0f;
-        st.Prepare("SELECT Change FROM StockHistory WHERE CompanyID = ? AND Year = ? AND Turn = ?");
-        st.BindInt(1, company);
-        st.BindInt(2, year);
-        st.BindInt(3, month);
-        if (st.FetchRow()) info.change = static_cast<float>(st.GetColumnDouble(0));
         st.FreeQuery();
     });
 }
