@@ -30,6 +30,7 @@
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
 #include "data/finance/FinanceRecords.h"
+#include "data/corporate/CorporateRecords.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -525,6 +526,30 @@ public:
     float aiDividendAdjustGoal(int company);
     bool aiDividendProfitCheck(int company);
     bool aiAdjustDividendRate(int company);
+
+    // ---- Marques and corporate structure ----
+
+    // Current rows of a company's group, its own row included.
+    int getNumberOfMarques(int company);
+    // Current vehicle designs of a company; count keeps its value on error.
+    void getNumberOfDesigns(int company, int& count);
+    // The player's company name, then the player's current marques by name.
+    std::vector<std::string> getCompanyMarques();
+    // A current row of the group picked with the game's generator; "" and -1 when none.
+    std::string getRandomCompanyMarque(int company, int& marqueId);
+    // Whether any row, in any state, has exactly this name.
+    bool checkIfMarqueExists(const std::string& name);
+    // The group's ids and logos by name; stateLimit 2 lists rows in every state.
+    void getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stateLimit);
+    // A new marque of owner, booking cost as a one-time cost; false when the player cannot
+    // pay, for an unknown owner (other than a new company founding itself under the next
+    // free id) or on error.
+    bool createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost);
+    // Ends one of the player's marques: designs stop, facilities go to the company.
+    bool endMarque(int marque, bool closeFactories, bool closeBranches);
+    bool restoreMarque(int marque);
+    // Puts the player's factory or branch in a city under a marque (0: the company).
+    bool assignNewCreatorToFactoriesAndBranches(int marque, bool factory, const std::string& cityId);
 
     // ---- Rivals' predesigned slider cache ----
 
