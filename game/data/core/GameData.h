@@ -551,6 +551,9 @@ public:
     // Puts the player's factory or branch in a city under a marque (0: the company).
     bool assignNewCreatorToFactoriesAndBranches(int marque, bool factory, const std::string& cityId);
 
+    // The buyer takes over the target; empty on success, else why nothing changed.
+    std::string stockAcquisition(int buyer, int target, std::int64_t totalPrice, float pricePerShare);
+
     // ---- Rivals' predesigned slider cache ----
 
     // Replaces the cache with the contents of aiVehicleSliders.xml in the framework's
