@@ -70,11 +70,23 @@ struct ActionResultRecord {
     std::string texts[9];
 };
 
-// A company's share data; the memo makers read only the price change ratio.
+// One company's share figures for the stock market windows and the holdings memo.
 struct CompanyStockInfo {
-    std::string name;
-    float sharePrice = 0;
-    float change = 1.0f;  // 1 = unchanged
+    int companyId = 0;
+    std::string companyName, flagImage, headquarters;
+    float sharePrice = 0, priceChange = 1.0f;  // change: 1 = unchanged
+    std::int64_t playerShares = 0, publicShares = 1, totalShares = 1;
+    float earningsPerShare = 0, playerAveragePrice = 0;
+    std::int64_t quarterRevenues = 0;
+    float dividendAmount = 0;
+    std::int64_t quarterProfits = 0;
+    float dividendPercentage = 0;
+    int dividendLock = 1;
+    std::int64_t otherShares = 0;
+    std::string topHolders;
+    std::int64_t selfOwnedShares = 0;
+    int boardMorale = 100;
+    int notifyPlayerOfStockAvailable = 0;
 };
 
 // The record of one vehicle design (the columns the catalogue screens read).

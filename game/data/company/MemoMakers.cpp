@@ -51,7 +51,7 @@ void GameData::memoStocksNews() {
         for (const std::int64_t company : held) {
             CompanyStockInfo info;
             getstockinfo(info, static_cast<int>(company), true, true);
-            const float p = (info.change - 1.0f) * 100.0f;
+            const float p = (info.priceChange - 1.0f) * 100.0f;
             st.Prepare("SELECT COMPANY_NAME, STOCKS_PRICE FROM CompanyList WHERE ID = ?");
             st.BindInt64(1, company);
             if (st.FetchRow()) {

@@ -33,6 +33,8 @@
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
 #include "db/Query.h"
+#include "data/finance/FinanceRecords.h"
+#include "data/corporate/CorporateRecords.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -57,6 +59,7 @@ struct LoanRecord {
     float interest = 0.0f;
     std::int64_t monthlyPayment = 0;
     std::string bankName;
+    int indexId = 0;
 };
 
 class GameData {
@@ -397,7 +400,6 @@ public:
     int getHQIDFromCompanyID(int company);
     void getRnDSkills(int company, float& rnd, float& engine, float& chassis, float& transmission, float& body,
                       float& lux, float& safety);
-    void getstockinfo(CompanyStockInfo& info, int company, bool, bool currentMonth);
     void strikeBenefitsChecker(int company, int staffKind);
     void generateSecondaryAction(int kind, ActionResultRecord record);
     // The player's first unanswered action memo; IndexID -1 when there is none.
@@ -585,7 +587,6 @@ public:
     // The year the game started (GameInfo Starting_Year), 0 without one.
     int getStartingYear();
     float computePlayerQualityVariance();
-    void takeLoan(int company, const LoanRecord& loan);
     float getGasPrice();
     void setInterestRate(std::string value);
     void setGasRate(std::string value);
@@ -630,6 +631,112 @@ public:
     // One region's popularity nudges from its share table (type name -> share); region
     // code 1 NApop, 2 SApop, 3 EUpop, 4 AFpop, 5 ASpop, 6 AUpop.
     void dynamicCarTypeMarketAdjuster(std::map<std::string, float> shares, int regionCode);
+
+    // ---- Corporate finance: credit, loans, bonds, dividends ----
+    // Every money move is all or nothing: on a database error nothing changes and the
+    // operation answers failure.
+
+    // The company's cash; 0 without a row.
+    std::int64_t getTotalCash(int company);
+    // Month end: every active company's rating (1 worst .. 10 best) from last year's figures.
+    void processCreditRating();
+    // The player's rating and its letter grade ("D" .. "AAA"); 5 without a row.
+    int getCompanyCreditRating(std::string& grade);
+    // Fills a line-of-credit offer; false (limit -1) when refused or on error.
+    bool generateNewLineOfCredit(int company, CreditLineOffer& offer);
+    // Opens the offered line (its balance stays) and books its fee as a one-time cost.
+    bool appliedForNewCreditLine(int company, CreditLineOffer offer);
+    // Reads the company's current line; nothing changes without a row.
+    void getLineOfCreditForCompany(int company, CreditLineOffer& out);
+    // The monthly payment; a negative amount chooses the month's interest.
+    bool setLineOfCreditPayment(int company, std::int64_t amount);
+    // Draws on the line into cash, within the free credit; returns the amount drawn.
+    std::int64_t setLineOfCreditWithdraw(int company, std::int64_t amount);
+    // Books a repayment of the player's line for the next month end; returns the amount.
+    std::int64_t setLineofCreditOneTimePayment(std::int64_t amount, bool payAll);
+    // Month end entering (month, year): applies the pending one-time repayments due then.
+    bool runLineOfCreditRepayments(int month, int year);
+    // Data of the rivals' banking goal; outputs without a row keep their values.
+    void aiDebtDecisionInformation(int company, std::int64_t& income, std::int64_t& costs, double& utilisation,
+                                   std::int64_t& averageFactoryCost, std::int64_t& cashAndCredit);
+    int getNumberofFactories(int company);
+
+    // A loan offer; amount 0 means no loan is offered.
+    void generateLoanOffer(int company, LoanRecord& offer);
+    // Books a loan: the Loans row and its cash. False for an unknown company or an error.
+    bool takeLoan(int company, const LoanRecord& loan);
+    // Repays a loan early when the borrower's cash plus free credit covers it.
+    bool payOffLoan(int indexId);
+    void getCurrentLoanOverview(std::int64_t& totalOwed, float& highestInterest, float& lowestInterest,
+                                std::int64_t& totalMonthlyPayment, int& longestTerm, int& shortestTerm);
+    std::vector<LoanRecord> getListofExistingLoans();
+
+    // A bond offer; amount 0 means no bonds may be issued.
+    void generateBond(int company, BondRecord& offer);
+    // Books a bond (maturity = its term in years) and its proceeds.
+    bool issueNewBonds(int company, const BondRecord& bond);
+    std::vector<BondRecord> getListofExistingBonds();
+    void getCurrentBondOverview(std::int64_t& totalAmount, int& nearestMaturity, int& largestBondMaturity,
+                                std::int64_t& nextYearPayment, std::int64_t& largestAmount,
+                                std::int64_t& nearestBondAmount, float& highestCouponRate);
+    // Whether the player may call that bond now, and calling it from the player's cash.
+    bool canCallBond(int indexId);
+    bool bondCall(int indexId);
+
+    // ---- Shares: offering, information, trading, issues and splits ----
+
+    // Quote (apply false) or carry out (apply true) an offering of a fraction of new shares.
+    // False when the company cannot go public, the offering is too small, or on error.
+    bool STockIPo(int company, std::int64_t& shares, float fraction, float& price, int& timer, bool apply);
+    float aiStockIPOGoalData(int company);
+    // The logo row: company -1 lists the player's and every listed company; else the company and its holdings.
+    void getStockIDs(std::vector<std::pair<int, std::string>>& list, int company);
+    // One company's share figures; the history of the current month or the one before.
+    void getstockinfo(CompanyStockInfo& info, int company, bool skipHolders, bool currentMonth);
+    // One trade at the caller's price; buyer or seller = company trades its own shares.
+    bool buyStock(int buyer, int company, std::int64_t shares, float price);
+    bool sellStock(int seller, int company, std::int64_t shares, float price);
+    // The player's share issue (quote or made) and 2-for-1 or 1-for-2 split.
+    bool issueMoreShares(std::int64_t& newShares, float& price, bool quoteOnly);
+    bool stockSplit(bool reverse);
+    // Month end: book values, share prices, splits, delistings, institutions and history.
+    void valueStockPrice();
+    // True while the rivals' histories are set up at a new game (offerings are larger).
+    bool settingUpRivals = false;
+
+    // Quarter end: the locked dividends follow the earnings; every holder's dividend income.
+    bool payoutDividend();
+    bool adjustDividendRate(int company, float percentage, float amount, int lock);
+    float aiDividendAdjustGoal(int company);
+    bool aiDividendProfitCheck(int company);
+    bool aiAdjustDividendRate(int company);
+
+    // ---- Marques and corporate structure ----
+
+    // Current rows of a company's group, its own row included.
+    int getNumberOfMarques(int company);
+    // Current vehicle designs of a company; count keeps its value on error.
+    void getNumberOfDesigns(int company, int& count);
+    // The player's company name, then the player's current marques by name.
+    std::vector<std::string> getCompanyMarques();
+    // A current row of the group picked with the game's generator; "" and -1 when none.
+    std::string getRandomCompanyMarque(int company, int& marqueId);
+    // Whether any row, in any state, has exactly this name.
+    bool checkIfMarqueExists(const std::string& name);
+    // The group's ids and logos by name; stateLimit 2 lists rows in every state.
+    void getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stateLimit);
+    // A new marque of owner, booking cost as a one-time cost; false when the player cannot
+    // pay, for an unknown owner (other than a new company founding itself under the next
+    // free id) or on error.
+    bool createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost);
+    // Ends one of the player's marques: designs stop, facilities go to the company.
+    bool endMarque(int marque, bool closeFactories, bool closeBranches);
+    bool restoreMarque(int marque);
+    // Puts the player's factory or branch in a city under a marque (0: the company).
+    bool assignNewCreatorToFactoriesAndBranches(int marque, bool factory, const std::string& cityId);
+
+    // The buyer takes over the target; empty on success, else why nothing changed.
+    std::string stockAcquisition(int buyer, int target, std::int64_t totalPrice, float pricePerShare);
 
     // ---- Rivals' predesigned slider cache ----
 
@@ -832,15 +939,6 @@ public:
     void moveProductionToReserve(std::int64_t indexId);
     void getResearchLineInfo(EmploymentLineInfo& info);
     void netProfits();
-    // The bond a company could issue now (amount 0 when none).
-    struct BondOffer {
-        std::int64_t amount = 0;
-        float couponRate = 0;
-        std::int64_t couponPayout = 0;
-        std::int32_t term = 0;
-    };
-    void generateBond(int company, BondOffer& offer);
-    void issueNewBonds(int company, const BondOffer& offer);
     // The stored year factor of a base, exponent: years since 1899 (the member of that
     // base); 1.0 for a base that has no member.
     float yearFactor(float base) const;

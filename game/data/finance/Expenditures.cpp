@@ -223,7 +223,7 @@ void GameData::makeExpenditures() {
                           intToString(y + 1)) +
                     total("SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = " + c + " AND MATURITY = " + intToString(y + 1)));
                 if (!player && k.bondPayment > 0) {
-                    BondOffer offer;
+                    BondRecord offer;
                     generateBond(static_cast<int>(id), offer);
                     double funds = 0;
                     int hq = 0;
@@ -238,7 +238,7 @@ void GameData::makeExpenditures() {
                     if (offer.amount > 0 && k.bondPayment > funds * 0.9) {
                         float s = static_cast<float>(random_->nextRealExclusive(0.75) + 0.25);
                         offer.amount = (offer.amount / 10) * 5;
-                        offer.term = static_cast<int>((offer.term - 1) * s + 1);
+                        offer.maturity = static_cast<int>((offer.maturity - 1) * s + 1);
                         offer.couponRate += (s * s + 0.25f) / 40;
                         offer.couponPayout = static_cast<std::int64_t>(offer.amount * offer.couponRate);
                         issueNewBonds(static_cast<int>(id), offer);

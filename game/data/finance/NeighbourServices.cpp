@@ -1,7 +1,7 @@
 // Services of neighbouring subsystems that production, shipping and the market call:
 // world rates, headquarters and city lookups, branch shipping settings, memos, the
-// transport booking, reserve moves, morale boosts and bonds.
-// Least forms until the economy, facilities, finance and world-economy subsystems
+// transport booking, reserve moves and morale boosts.
+// Least forms until the economy, facilities and world-economy subsystems
 // land: each does what the month steps rely on, as those subsystems describe it.
 #include <cmath>
 
@@ -237,56 +237,3 @@ void GameData::netProfits() {
     });
 }
 
-void GameData::generateBond(int company, BondOffer& offer) {
-    float r = getGlobalInterestRate();
-    guarded("looking up generateBond", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT INCOME_LASTYEAR / 6, LOANS + BONDAMOUNT, CREDIT, EQUITY FROM CompanyList WHERE ID = " +
-                   intToString(company));
-        if (!st.FetchRow()) {
-            st.FreeQuery();
-            return;
-        }
-        double income = st.GetColumnDouble(0), debts = st.GetColumnDouble(1), credit = st.GetColumnDouble(2),
-               equity = st.GetColumnDouble(3);
-        st.FreeQuery();
-        if (credit <= 3) {
-            offer.amount = 0;
-            return;
-        }
-        double base = equity + income;
-        double k = credit / 10 / 1.5 + 0.1;
-        double q = r - 1 < 0 ? 0.01 : r - 1;
-        double amount, rate;
-        if (base < debts) {
-            amount = std::max(0.0, std::trunc(base - k * debts / 1.25));
-            rate = (q - 1) * 0.25 + 0.0075 + (10 - credit) * 0.003;
-        } else {
-            amount = std::trunc(base - k * debts * 0.5);
-            rate = (q - 1) * 0.25 + 0.0045 + (10 - credit) * 0.002;
-        }
-        offer.couponRate = static_cast<float>(std::max(0.01, rate));
-        offer.term = static_cast<int>(credit * 3);
-        if (amount < 1) {
-            offer.amount = 0;
-        } else {
-            double magnitude = std::pow(10.0, std::floor(std::log10(amount)));
-            offer.amount = static_cast<std::int64_t>(std::floor(amount / magnitude) * magnitude);
-        }
-    });
-}
-
-void GameData::issueNewBonds(int company, const BondOffer& offer) {
-    guarded("looking up issueNewBonds", [&] {
-        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Bonds", 0) + 1;
-        int year = getCurrentYear(true);
-        exec("INSERT INTO Bonds (IndexID, CompID, BONDS, MATURITY, COUPONRATE, COUPONPAYOUT, ISSUED) VALUES (" +
-             longLongToString(next) + ", " + intToString(company) + ", " + longLongToString(offer.amount) + ", " +
-             intToString(year + offer.term) + ", '" + floatToString(offer.couponRate) + "', " +
-             longLongToString(offer.couponPayout) + ", " + intToString(year) + ")");
-        exec("UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND + " + longLongToString(offer.amount) +
-             " AS INTEGER), BONDAMOUNT = CAST(BONDAMOUNT + " + longLongToString(offer.amount) +
-             " AS INTEGER), BONDPAYMENT = CAST(BONDPAYMENT + " + longLongToString(offer.couponPayout) +
-             " AS INTEGER) WHERE ID = " + intToString(company));
-    });
-}

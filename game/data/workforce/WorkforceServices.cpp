@@ -56,29 +56,6 @@ void GameData::getRnDSkills(int company, float& rnd, float& engine, float& chass
     });
 }
 
-// Least form until corporate finance lands: name, share price and the month's change ratio.
-void GameData::getstockinfo(CompanyStockInfo& info, int company, bool, bool currentMonth) {
-    int year = getCurrentYear(true), month = getCurrentTurn(true);
-    if (!currentMonth && --month < 1) month = 12, --year;
-    guarded("getstockinfo", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT COMPANY_NAME, STOCKS_PRICE FROM CompanyList WHERE ID = ?");
-        st.BindInt(1, company);
-        if (st.FetchRow()) {
-            info.name = st.GetColumnString(0);
-            info.sharePrice = static_cast<float>(st.GetColumnDouble(1));
-        }
-        st.FreeQuery();
-        info.change = 1.0f;
-        st.Prepare("SELECT Change FROM StockHistory WHERE CompanyID = ? AND Year = ? AND Turn = ?");
-        st.BindInt(1, company);
-        st.BindInt(2, year);
-        st.BindInt(3, month);
-        if (st.FetchRow()) info.change = static_cast<float>(st.GetColumnDouble(0));
-        st.FreeQuery();
-    });
-}
-
 // Least form until the facilities subsystem lands: the union raises a benefit demand
 // (and sometimes a pension demand) for one kind of staff, with chances growing by era.
 void GameData::strikeBenefitsChecker(int company, int staffKind) {

@@ -1,25 +1,11 @@
 // Economy services the world set-up calls: world rates, city changes, city growth,
-// loans, news items and lobbying subsidies.
+// news items and lobbying subsidies.
 // Minimal form until the economy subsystem lands: each does what the set-up relies on
 // (the value written, the city changed); memos and knock-on effects come with it.
 #include <algorithm>
 
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
-
-void GameData::takeLoan(int company, const LoanRecord& loan) {
-    guarded("takeLoan", [&] {
-        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Loans", 0) + 1;
-        execBound("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {std::to_string(next), std::to_string(company), std::to_string(loan.amount),
-                   std::to_string(loan.term), floatToString(loan.interest), std::to_string(loan.monthlyPayment),
-                   loan.bankName});
-        statement_->SqlStatement("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + " +
-                                 std::to_string(loan.amount) + ", LOANS = LOANS + " + std::to_string(loan.amount) +
-                                 " WHERE ID = " + std::to_string(company));
-    });
-}
 
 float GameData::getGasPrice() {
     float price = 1.0f;

@@ -1,0 +1,133 @@
+// The marque registry and the life of a marque: counting, listing, picking and checking
+// rows of a group; creating one with its cost and skills, ending and restoring it.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Marques : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM AIData");
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, LOGO) VALUES "
+            "(2, 'Zeta', 0, 0, 2, 'z.dds'), (3, 'Alpha', 0, 0, 2, 'a.dds'), (4, 'Ended', -1, 0, 2, 'e.dds'), "
+            "(5, 'NotYet', -3, 1, 2, 'n.dds'), (6, 'O''Hara', 0, 1, 2, 'o.dds')");
+    }
+    std::string row(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    static std::string ids(const std::vector<MarqueIdLogo>& list) {
+        std::string out;
+        for (const auto& m : list) out += std::to_string(m.id) + " ";
+        return out;
+    }
+};
+
+TEST_F(Marques, RegistryQueries) {
+    EXPECT_EQ(gd->getNumberOfMarques(0), 3) << "the company and two current marques";
+    EXPECT_EQ(gd->getNumberOfMarques(1), 2) << "the not-yet-founded row is not counted";
+    EXPECT_EQ(gd->getNumberOfMarques(99), 0);
+    EXPECT_EQ(gd->getCompanyMarques(), (std::vector<std::string>{"Player Motors", "Alpha", "Zeta"}));
+    std::vector<MarqueIdLogo> list{{9, "x"}};
+    gd->getMarqueIDs(list, 0, 0);
+    EXPECT_EQ(ids(list), "3 0 2 ");
+    gd->getMarqueIDs(list, 0, 2);
+    EXPECT_EQ(ids(list), "3 4 0 2 ") << "every row the group ever had";
+    gd->getMarqueIDs(list, 1, 0);
+    EXPECT_EQ(ids(list), "6 1 ");
+    gd->getMarqueIDs(list, 1, 2);
+    EXPECT_EQ(ids(list), "5 6 1 ");
+
+    for (const char* taken : {"Ended", "NotYet", "Player Motors", "O'Hara", "Rival Works"})
+        EXPECT_TRUE(gd->checkIfMarqueExists(taken)) << taken;
+    EXPECT_FALSE(gd->checkIfMarqueExists("ended"));
+    EXPECT_FALSE(gd->checkIfMarqueExists("x' OR '1'='1"));
+
+    int id = 0;
+    gd->random().seed(5);
+    RandomGenerator twin;
+    twin.seed(5);
+    const std::string picked = gd->getRandomCompanyMarque(1, id);
+    const int expected = twin.nextIntUpTo(1) == 0 ? 1 : 6;  // the group's current rows by id: 1, 6
+    EXPECT_EQ(id, expected);
+    EXPECT_EQ(picked, expected == 1 ? "Rival Works" : "O'Hara");
+    EXPECT_EQ(gd->getRandomCompanyMarque(99, id), "");
+    EXPECT_EQ(id, -1);
+
+    car(1, 0, 60, 1000);
+    car(2, 0, 60, 1000, 0);
+    int designs = -7;
+    gd->getNumberOfDesigns(0, designs);
+    EXPECT_EQ(designs, 1);
+}
+
+TEST_F(Marques, CreatingAMarque) {
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 150000, SKILL_ADMIN = 40, SKILL_MARKETING = 20, SKILL_DEALER = 8, "
+        "SKILL_MANUFACTORING = 0.4, SKILL_RND = 60, IMAGE_QUALITY = 30 WHERE ID = 0");
+    gd->unMarkedExpenses = 0;
+    ASSERT_TRUE(gd->createNewMarque(0, "Nova  ", "n.dds", 100000));
+    const std::string id = value("SELECT MAX(ID) FROM CompanyList");
+    EXPECT_EQ(id, "7");
+    EXPECT_EQ(row(7, "COMPANY_NAME || '|' || ACTIVE || '|' || OWNER_ID || '|' || HQ_ID || '|' || FOUNDED"),
+              "Nova|0|0|2|1950")
+        << "trailing blanks dropped, the owner's headquarters";
+    // Three quarters of the owner's skills, half its images.
+    EXPECT_EQ(row(7, "SKILL_ADMIN || '|' || SKILL_MARKETING || '|' || SKILL_DEALER || '|' || SKILL_RND || '|' || "
+                     "IMAGE_QUALITY"),
+              "30.0|15.0|6.0|45.0|15.0");
+    EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'NewMarques' AND CompanyID = 0"), "100000");
+    EXPECT_EQ(gd->unMarkedExpenses, 100000);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "1");
+    EXPECT_EQ(value("SELECT StateI || sIPosition FROM AIData WHERE CompID = 7"), "Empty-1");
+
+    // The pending cost raises the bar: 150,000 covers 50,000 + 100,000 exactly, not 50,001.
+    EXPECT_FALSE(gd->createNewMarque(0, "Dear", "d.dds", 50001));
+    EXPECT_FALSE(gd->checkIfMarqueExists("Dear"));
+    EXPECT_TRUE(gd->createNewMarque(0, "Just", "j.dds", 50000));
+    EXPECT_EQ(gd->unMarkedExpenses, 150000);
+
+    // A rival's marque books its cost but is not the player's expense; an unknown owner is refused.
+    ASSERT_TRUE(gd->createNewMarque(1, "Rival's Second", "BlankLogo.dds", 5000));
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE OWNER_ID = 1 AND ID = 9"), "Rival's Second");
+    EXPECT_EQ(gd->unMarkedExpenses, 150000);
+    EXPECT_FALSE(gd->createNewMarque(42, "Orphan", "BlankLogo.dds", 0));
+    EXPECT_FALSE(gd->checkIfMarqueExists("Orphan"));
+    // A new company founding itself under the next free id: its own owner, default skills, no cost.
+    ASSERT_TRUE(gd->createNewMarque(10, "Newcomer", "BlankLogo.dds", 0));
+    EXPECT_EQ(row(10, "OWNER_ID || '|' || SKILL_ADMIN || '|' || IMAGE_WORK"), "10|7.5|5.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CompanyID = 10"), "0");
+    EXPECT_EQ(gd->unMarkedExpenses, 150000);
+}
+
+TEST_F(Marques, EndingAndRestoringAMarque) {
+    car(1, 0, 60, 1000);
+    car(2, 0, 60, 1000);
+    sql("UPDATE CarInfo SET Creator_ID = 2 WHERE Car_ID = 1");
+    branch(1, 0, 2);
+    sql("UPDATE BranchInfo SET Creator_ID = 2");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 2, 1), (2, 0, 0, 3)");
+    EXPECT_FALSE(gd->endMarque(2, true, false)) << "closing facilities is refused for now";
+    EXPECT_EQ(row(2, "ACTIVE"), "0");
+    EXPECT_FALSE(gd->endMarque(1, false, false)) << "a rival company is no marque of the player";
+
+    ASSERT_TRUE(gd->endMarque(2, false, false));
+    EXPECT_EQ(row(2, "ACTIVE"), "-1");
+    EXPECT_EQ(value("SELECT group_concat(Status) FROM (SELECT Status FROM CarInfo ORDER BY Car_ID)"), "0,1");
+    EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 1"), "0");
+    EXPECT_EQ(value("SELECT Creator_ID FROM BranchInfo"), "0");
+    EXPECT_EQ(gd->getCompanyMarques(), (std::vector<std::string>{"Player Motors", "Alpha"}));
+
+    ASSERT_TRUE(gd->restoreMarque(2));
+    EXPECT_EQ(row(2, "ACTIVE"), "0");
+    EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 1"), "0") << "its designs stay stopped";
+    ASSERT_TRUE(gd->restoreMarque(1));
+    EXPECT_EQ(row(1, "ACTIVE"), "1") << "a company is never made a marque";
+
+    ASSERT_TRUE(gd->assignNewCreatorToFactoriesAndBranches(3, true, "3"));
+    EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "3");
+    EXPECT_FALSE(gd->assignNewCreatorToFactoriesAndBranches(6, true, "3")) << "a rival's marque";
+    EXPECT_FALSE(gd->assignNewCreatorToFactoriesAndBranches(0, true, "3 OR 1=1"));
+    EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "3");
+}
+
+}  // namespace

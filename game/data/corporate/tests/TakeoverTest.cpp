@@ -1,0 +1,95 @@
+// A takeover from the offer to the merged company, the refusals that change nothing, and
+// one that fails half-way and leaves every company as it was.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Takeover : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->markedExpenses = 0;
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = 1000, STOCKS_PRICE = 10, STOCKS_AVALIABLE = 300 WHERE ID = 1");
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FUNDS_ONHAND) VALUES "
+            "(2, 'Rival Marque', 0, 1, 2, 0), (3, 'Holder', 1, 3, 1, 500)");
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, DividendIncome) VALUES "
+            "(1, 0, 1, 600, 9, 0), (2, 3, 1, 100, 8, 0), (3, 1, 3, 50, 4, 0), (4, 0, 3, 20, 6, 0), (5, 1, 0, 30, 2, 0)");
+        sql("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANMTHPAYMENT) VALUES (1, 1, 5000, 10, 500)");
+        sql("INSERT INTO Bonds (IndexID, CompID, BONDS, ISSUED, MATURITY, COUPONPAYOUT) VALUES (1, 1, 10000, 1949, 1960, 300)");
+        car(1, 1, 60, 1000);
+        branch(1, 0, 2);
+        branch(2, 1, 2);
+        branch(3, 1, 3);
+    }
+    std::string company(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    std::string snapshot() {
+        std::string out;
+        for (const char* q : {"SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID || ':' || FUNDS_ONHAND, ' ') "
+                              "FROM CompanyList",
+                              "SELECT group_concat(CompanyID || '>' || CompanyShares || ':' || Shares, ' ') FROM StockOwnership",
+                              "SELECT group_concat(Company_ID, ' ') FROM BranchInfo", "SELECT CompID FROM Loans",
+                              "SELECT Company_ID FROM CarInfo"})
+            out += value(q) + " | ";
+        return out;
+    }
+};
+
+TEST_F(Takeover, ThePlayerTakesOverARival) {
+    ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+    // Cash: 100,000 + the target's 100,000 - 50,000.
+    EXPECT_EQ(company(0, "FUNDS_ONHAND"), "150000");
+    EXPECT_EQ(company(0, "LOANS || '|' || LOANMTHPAYMENT || '|' || BONDAMOUNT || '|' || BONDPAYMENT"), "5000|500|10000|300");
+    EXPECT_EQ(company(1, "ACTIVE || '|' || OWNER_ID || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE"), "0|0|0|0");
+    EXPECT_EQ(company(2, "ACTIVE || '|' || OWNER_ID"), "0|0") << "its marque comes along";
+    EXPECT_EQ(company(3, "FUNDS_ONHAND || '|' || INCOME_STOCKSALES"), "1700|1200") << "100 shares paid at 12";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 1"), "0");
+    // The two holdings of company 3 become one at the share-weighted mean (200 + 120) / 70.
+    EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 3"), "70");
+    EXPECT_NEAR(std::stod(value("SELECT SharePrice FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = 3")),
+                320.0 / 70, 1e-9);
+    EXPECT_EQ(company(0, "STOCKS_SELFOWNED"), "30") << "the target's holding of the player's shares";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 1"), "0");
+    // One branch per city: the target's branch in city 2 closed, the one in city 3 now the player's.
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || City_ID) FROM (SELECT * FROM BranchInfo WHERE Company_ID = 0 "
+                    "ORDER BY Branch_ID)"),
+              "1@2,3@3");
+    EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 1"), "0");
+    EXPECT_EQ(value("SELECT CompID FROM Loans"), "0");
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CompaniesBought'"), "1");
+    EXPECT_EQ(gd->markedExpenses, 100000 - 50000);
+}
+
+TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
+    const std::string before = snapshot();
+    EXPECT_EQ(gd->stockAcquisition(0, 0, 1, 1), "") << "the player's company is never taken over";
+    EXPECT_NE(gd->stockAcquisition(0, 1, 100000, 12), "") << "cash exactly the price";
+    EXPECT_NE(gd->stockAcquisition(0, 42, 10, 12), "") << "unknown target";
+    EXPECT_EQ(snapshot(), before);
+
+    // Below half the shares the other holders vote. Holding none, with an earnings yield of 2/2 = 1
+    // and income equal to costs: base = (1 + 0.6) x 1,000 = 1,600 = a; against = 1,440 + u x 160
+    // exceeds the 1,000 issued, so it is the 1,000 not held; for = 0 + 1,000 - 1,000 = 0: refused.
+    sql("DELETE FROM StockOwnership WHERE indexID = 1");
+    sql("UPDATE CompanyList SET INCOME_YTD = 10, COST_TOTAL_YTD = 10 WHERE ID = 1");
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Eps) VALUES (1, 1950, 5, 2, 2)");
+    const std::string voted = snapshot();
+    EXPECT_NE(gd->stockAcquisition(0, 1, 50000, 12), "");
+    EXPECT_EQ(snapshot(), voted);
+    // Exactly half needs no vote.
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 500, 9)");
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+    EXPECT_EQ(company(1, "OWNER_ID"), "0");
+}
+
+TEST_F(Takeover, AFailureHalfWayChangesNothing) {
+    // A failure late in the takeover rolls back everything done before it.
+    sql("DROP TABLE BenefitsAgreement");
+    const std::string beforeFailure = snapshot();
+    EXPECT_NE(gd->stockAcquisition(0, 1, 50000, 12), "");
+    EXPECT_EQ(snapshot(), beforeFailure);
+    EXPECT_EQ(gd->markedExpenses, 0);
+}
+
+}  // namespace

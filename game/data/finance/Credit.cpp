@@ -1,0 +1,250 @@
+// Credit ratings and lines of credit: the month-end rating of every company, the offer,
+// opening, payment mode, drawing and one-time repayment of a line, and the data of the
+// rivals' banking goal. The month's interest and payments are charged by the month's
+// expenditures.
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "data/core/GameData.h"
+#include "data/finance/BoundSql.h"
+#include "data/finance/Lender.h"
+
+namespace {
+
+const char* const kGrades[] = {"D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"};
+
+// The delayed-action kind of a pending one-time repayment; the amount is kept in Costs.
+const char* const kRepaymentKind = "LOCOneTime";
+
+}  // namespace
+
+std::int64_t GameData::getTotalCash(int company) {
+    std::int64_t cash = 0;
+    guarded("getTotalCash..", [&] {
+        cash = bound::int64(*statement_, 0, "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", company);
+    });
+    return cash;
+}
+
+void GameData::processCreditRating() {
+    // Debt service and costs over income; NULL without income, when each band tests its own fallback.
+    const std::string r = "(YEARLY_DEBT_AMOUNT / (INCOME_LASTYEAR * 1.0) + 1.2 * COST_TOTAL_LASTYEAR / "
+                          "(INCOME_LASTYEAR * 1.0))";
+    struct Band {
+        const char* above;
+        const char* fallback;
+        int credit;
+    };
+    const Band bands[] = {{"6.0", "0", 1},   {"5.0", "0", 2},  {"4.0", "YEARLY_DEBT_AMOUNT", 3},
+                          {"2.5", "0", 4},   {"1.5", "0", 5},  {"1.25", "0", 6},
+                          {"1.0", "1.2", 7}, {"0.5", "0", 8},  {"0.25", "0", 9}};
+    std::string cases = "CASE";
+    for (const Band& b : bands)
+        cases += std::string(" WHEN IFNULL(") + r + ", " + b.fallback + ") > " + b.above + " THEN " +
+                 std::to_string(b.credit);
+    cases += " ELSE 10 END";
+    monthStep("looking up processCreditRating", [&] {
+        exec("UPDATE CompanyList SET CREDIT = " + cases + " WHERE ACTIVE > 0 AND EQUITY != 0");
+        exec("UPDATE CompanyList SET CREDIT = 1 WHERE ACTIVE > 0 AND (CREDIT < 1 OR EQUITY <= 0)");
+        exec("UPDATE CompanyList SET CREDIT = 10 WHERE ACTIVE > 0 AND CREDIT > 10");
+    });
+}
+
+int GameData::getCompanyCreditRating(std::string& grade) {
+    int rating = 5;
+    guarded("getCompanyCreditRating", [&] {
+        rating = static_cast<int>(bound::int64(*statement_, 5, "SELECT CREDIT FROM CompanyList WHERE ID = 0"));
+    });
+    if (rating >= 1 && rating <= 10) grade = kGrades[rating - 1];
+    return rating;
+}
+
+bool GameData::generateNewLineOfCredit(int company, CreditLineOffer& offer) {
+    const double g = getGlobalInterestRate();
+    CreditLineOffer made = offer;
+    bool granted = false;
+    bool ok = guarded("generateNewLineOfCredit", [&] {
+        auto& st = *statement_;
+        double c = 10, e = 0;
+        std::int64_t currentMax = 0, balance = 0;
+        bound::query(st, "SELECT CREDIT, EQUITY, LOC_MAX, LOC_BALANCE, LOC_PAYMENT, LOC_MIN_PAYMENT FROM CompanyList "
+                         "WHERE ID = ?", company);
+        if (st.FetchRow()) {
+            c = st.GetColumnInt(0);
+            e = st.GetColumnDouble(1);
+            currentMax = st.GetColumnInt64(2);
+            balance = st.GetColumnInt64(3);
+            made.minimumPayment = st.GetColumnInt64(4) <= 0 || st.GetColumnInt(5) != 0;
+        }
+        st.FreeQuery();
+        const double limit = std::trunc(e * c * 0.125 * (0.08 + random_->nextRealExclusive(0.05)));
+        if (limit < static_cast<double>(currentMax)) {
+            offer.limit = -1;
+            offer.minimumPayment = made.minimumPayment;
+            return;
+        }
+        made.limit = static_cast<std::int64_t>(limit);
+        made.balance = balance;
+        made.payment = 0;
+        const double fee = std::trunc((11 - c) / 25 * static_cast<double>(balance) + (11 - c) / 50 * limit);
+        made.fee = fee < 0 ? 0 : static_cast<std::int64_t>(fee);
+        float rate = static_cast<float>(std::fabs((g - 1) * 2) + 1 - c / 700 + random_->nextRealExclusive(0.01));
+        if (rate < 1.005f) rate = 1.005f;
+        made.monthlyRate = (rate - 1) / 12;
+        made.lender = pickLenderCountry(st, *random_, made.lender);
+        granted = true;
+    });
+    if (!ok) {
+        offer.limit = -1;
+        return false;
+    }
+    if (granted) offer = made;
+    return granted;
+}
+
+bool GameData::appliedForNewCreditLine(int company, CreditLineOffer offer) {
+    if (offer.limit < 0) return false;
+    bool ok = monthStep("appliedForNewCreditLine", [&] {
+        auto& st = *statement_;
+        bound::requireCompany(st, company);
+        bound::exec(st, "UPDATE CompanyList SET LOC_MAX = ?, LOC_RATE = ?, LOC_MIN_PAYMENT = ? WHERE ID = ?",
+                    offer.limit, offer.monthlyRate, offer.minimumPayment ? 1 : 0, company);
+        std::int64_t next = bound::int64(st, 0, "SELECT MAX(IndexID) FROM MiscExpenditures") + 1;
+        bound::exec(st, "INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, ?, ?, ?, 1)",
+                    next, company, "LOCFee", offer.fee);
+    });
+    if (ok && company == 0) unMarkedExpenses += offer.fee;
+    return ok;
+}
+
+void GameData::getLineOfCreditForCompany(int company, CreditLineOffer& out) {
+    guarded("getLineOfCreditForCompany", [&] {
+        auto& st = *statement_;
+        bound::query(st, "SELECT LOC_BALANCE, LOC_MAX, LOC_RATE, LOC_PAYMENT, LOC_MIN_PAYMENT FROM CompanyList "
+                         "WHERE ID = ?", company);
+        if (st.FetchRow()) {
+            out.balance = st.GetColumnInt64(0);
+            out.limit = st.GetColumnInt64(1);
+            out.monthlyRate = static_cast<float>(st.GetColumnDouble(2));
+            out.payment = st.GetColumnInt64(3);
+            out.minimumPayment = st.GetColumnInt(4) != 0;
+        }
+        st.FreeQuery();
+    });
+}
+
+bool GameData::setLineOfCreditPayment(int company, std::int64_t amount) {
+    return guarded("setLineOfCreditPayment", [&] {
+        if (amount < 0)
+            bound::exec(*statement_, "UPDATE CompanyList SET LOC_PAYMENT = CAST(LOC_RATE * LOC_BALANCE AS INTEGER), "
+                                     "LOC_MIN_PAYMENT = 1 WHERE ID = ?", company);
+        else
+            bound::exec(*statement_, "UPDATE CompanyList SET LOC_PAYMENT = ?, LOC_MIN_PAYMENT = 0 WHERE ID = ?",
+                        amount, company);
+    });
+}
+
+std::int64_t GameData::setLineOfCreditWithdraw(int company, std::int64_t amount) {
+    std::int64_t drawn = 0;
+    bool ok = monthStep("setLineOfCreditWithdraw", [&] {
+        std::int64_t free = bound::int64(*statement_, 0, "SELECT LOC_MAX - LOC_BALANCE FROM CompanyList WHERE ID = ?",
+                                         company);
+        drawn = std::max<std::int64_t>(0, std::min(amount, free));
+        if (drawn == 0) return;
+        bound::exec(*statement_, "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE + ?, FUNDS_ONHAND = FUNDS_ONHAND + ? "
+                                 "WHERE ID = ?", drawn, drawn, company);
+    });
+    return ok ? drawn : 0;
+}
+
+std::int64_t GameData::setLineofCreditOneTimePayment(std::int64_t amount, bool payAll) {
+    const int m = getCurrentTurn(true), y = getCurrentYear(true);
+    std::int64_t p = std::max<std::int64_t>(0, amount);
+    bool ok = monthStep("setLineofCreditOneTimePayment", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT FUNDS_ONHAND, LOC_BALANCE FROM CompanyList WHERE ID = 0");
+        if (st.FetchRow()) {
+            const std::int64_t cash = st.GetColumnInt64(0), balance = st.GetColumnInt64(1);
+            p = payAll ? std::min(balance, cash) : std::min({p, cash, balance});
+        }
+        st.FreeQuery();
+        p = std::max<std::int64_t>(0, p);
+        std::int64_t next = bound::int64(st, 0, "SELECT MAX(IndexID) FROM MiscExpenditures") + 1;
+        bound::exec(st, "INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, 0, ?, ?, 1)",
+                    next, kRepaymentKind, p);
+        // The balance falls at the month end that charges the cost: kept as kind and amount,
+        // the statement is built when it runs.
+        const int dueMonth = m + 1 > 12 ? 1 : m + 1, dueYear = m + 1 > 12 ? y + 1 : y;
+        std::int64_t action = bound::int64(st, 0, "SELECT MAX(IndexID) FROM DelayedActions") + 1;
+        bound::exec(st, "INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
+                        "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, "
+                        "OtherInfo, Costs, MonthlyCosts) VALUES (?, ?, ?, ?, '', 0, '', '', 0, 0, 0, '', '', 0, '', 0, "
+                        "'', ?, 0)", action, kRepaymentKind, dueMonth, dueYear, p);
+    });
+    if (!ok) return 0;
+    unMarkedExpenses += p;
+    if (services_) services_->notifySidePanelChanged();
+    return p;
+}
+
+bool GameData::runLineOfCreditRepayments(int month, int year) {
+    return monthStep("runLineOfCreditRepayments", [&] {
+        auto& st = *statement_;
+        struct Due {
+            std::int64_t id, company, amount;
+            std::string action;
+        };
+        std::vector<Due> due;
+        bound::query(st, "SELECT IndexID, CompanyID, Costs, Action FROM DelayedActions WHERE Type = ? AND Turn = ? AND "
+                         "Year = ?", kRepaymentKind, month, year);
+        while (st.FetchRow()) due.push_back({st.GetColumnInt64(0), st.GetColumnInt64(1), st.GetColumnInt64(2),
+                                             st.GetColumnString(3)});
+        st.FreeQuery();
+        // Older saves kept the repayment as a statement; only its amount is taken from it,
+        // and only when it has exactly the form those saves wrote. Nothing read is run.
+        static const std::regex older(R"(\s*UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - (\d{1,15})\s+WHERE ID = 0\s*)");
+        for (Due& d : due) {
+            std::smatch match;
+            if (d.amount == 0 && std::regex_match(d.action, match, older)) {
+                d.amount = std::stoll(match[1].str());
+                d.company = 0;
+            }
+            if (d.amount > 0)
+                bound::exec(st, "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - ? WHERE ID = ?", d.amount,
+                            d.company);
+            bound::exec(st, "DELETE FROM DelayedActions WHERE IndexID = ? AND Type = ?", d.id, kRepaymentKind);
+        }
+    });
+}
+
+void GameData::aiDebtDecisionInformation(int company, std::int64_t& income, std::int64_t& costs, double& utilisation,
+                                         std::int64_t& averageFactoryCost, std::int64_t& cashAndCredit) {
+    guarded("looking up aiDebtDecisionInformation", [&] {
+        auto& st = *statement_;
+        bound::query(st, "SELECT INCOME_TURN + INCOME_LASTTURN, COST_TOTAL_TURN + COST_TOTAL_LASTTURN, FUNDS_ONHAND + "
+                         "(LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = ?", company);
+        if (st.FetchRow()) {
+            income = st.GetColumnInt64(0);
+            costs = st.GetColumnInt64(1);
+            cashAndCredit = st.GetColumnInt64(2);
+        }
+        st.FreeQuery();
+        bound::query(st, "SELECT IFNULL(TOTAL(CarsInProduction) / TOTAL(MaxCarsInProduction), 0), "
+                         "IFNULL(CAST(AVG(Built_Cost) AS INTEGER), 0) FROM FactoryInfo WHERE Company_ID = ?", company);
+        if (st.FetchRow()) {
+            utilisation = st.GetColumnDouble(0);
+            averageFactoryCost = st.GetColumnInt64(1);
+        }
+        st.FreeQuery();
+    });
+}
+
+int GameData::getNumberofFactories(int company) {
+    int count = 0;
+    guarded("getNumberofFactories", [&] {
+        count = static_cast<int>(bound::int64(*statement_, 0, "SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ?",
+                                              company));
+    });
+    return count;
+}

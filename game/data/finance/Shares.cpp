@@ -1,0 +1,432 @@
+// Shares of every company: the initial public offering, the share figures of the stock
+// market windows, trading, and the player's share issues and splits. Every change of
+// cash or holdings is one unit: on an error or a refusal nothing moves.
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/finance/BoundSql.h"
+
+namespace {
+
+void previousMonth(int& year, int& month) {
+    if (--month < 1) month = 12, --year;
+}
+
+// The free float from the register's rule: issued less self-held, institutional and company holdings.
+void restoreFreeFloat(db::SQLiteStatement& st, int company) {
+    bound::exec(st, "UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_ISSUED - STOCKS_SELFOWNED - "
+                    "STOCK_INSTITUTIONAL_SHARES - (SELECT TOTAL(Shares) FROM StockOwnership WHERE CompanyShares = ?) "
+                    "WHERE ID = ?", company, company);
+}
+
+}  // namespace
+
+bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float& price, int& timer, bool apply) {
+    int py = getCurrentYear(true), pm = getCurrentTurn(true);
+    const int y = py, m = pm;
+    previousMonth(py, pm);
+    bool possible = false;
+    bool ok = monthStep("STockIPo..", [&] {
+        auto& st = *statement_;
+        double equity = 0, listedPrice = 0;
+        std::int64_t incomeTurn = 0, costTurn = 0;
+        bound::query(st, "SELECT EQUITY, STOCKS_PRICE, INCOME_TURN, COST_TOTAL_TURN, STOCK_IPO_TIMER FROM CompanyList "
+                         "WHERE ID = ?", company);
+        bool found = st.FetchRow();
+        if (found) {
+            equity = st.GetColumnDouble(0);
+            listedPrice = st.GetColumnDouble(1);
+            incomeTurn = st.GetColumnInt64(2);
+            costTurn = st.GetColumnInt64(3);
+            timer = st.GetColumnInt(4);
+        }
+        st.FreeQuery();
+        if (!found || listedPrice > 0 || timer > 0) return;
+        const double income = bound::real(st, 0, "SELECT TOTAL(Income) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? "
+                                                 "AND Year * 12 + Month >= ?", company, py * 12 + pm - 12);
+        double r = 1.0;
+        if (auto v = readGameInfoValue("Current_GlobalStockRate", false)) r = v->real;
+        const auto q = static_cast<std::int64_t>(r * equity * 0.5 + equity * 0.5);
+        auto value = static_cast<std::int64_t>(static_cast<float>(3 * r * income) +
+                                               static_cast<double>(q) * (company == 0 ? 0.5 : 1.2));
+        value = std::max<std::int64_t>(1, value);
+        if (settingUpRivals) value *= 3;
+        if (!apply) {
+            price = 10;
+            shares = static_cast<std::int64_t>(static_cast<float>(value) / 10);
+            if (shares >= 101 && shares <= 999) {
+                price = 1;
+                shares *= 10;
+            }
+            // An offering of 1,000 shares or fewer is refused, so its quote is refused too.
+            possible = shares > 1000;
+            return;
+        }
+        const std::int64_t n = shares;
+        if (n <= 1000) return;
+        float p = price < 0 ? 0.01f : price;
+        const double earnings = bound::real(st, 0, "SELECT TOTAL(Income - Expenses) FROM MonthlyFiscalsBreakdown WHERE "
+                                                   "CompanyID = ? AND Year * 12 + Month > ?", company, y * 12 + m - 3);
+        const auto sold = static_cast<std::int64_t>(static_cast<float>(n) * fraction);
+        std::int64_t key = bound::int64(st, 0, "SELECT MAX(indexID) FROM StockHistory") + 1;
+        bound::exec(st, "INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, Change, PubliclyOwnedShares, "
+                        "TotalShares, Eps, StockEval, Profits, Revenues) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)",
+                    key, company, pm, py, static_cast<double>(price), sold, n, earnings / static_cast<double>(n), value,
+                    incomeTurn - costTurn, incomeTurn);
+        const auto proceeds = static_cast<std::int64_t>(static_cast<float>(n) * fraction * p);
+        bound::exec(st, "UPDATE CompanyList SET STOCKS_PRICE = ?, STOCKS_ISSUED = ?, STOCKS_AVALIABLE = ?, "
+                        "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = 0, STOCK_IPO_TIMER = -7, "
+                        "FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = INCOME_STOCKSALES + ? WHERE ID = ?",
+                    static_cast<double>(p), n, sold, n - sold, proceeds, proceeds, company);
+        if (company == 0) writeGameInfo("IssueStocks_LastYear", std::to_string(py));
+        possible = true;
+    });
+    return ok && possible;
+}
+
+float GameData::aiStockIPOGoalData(int company) {
+    const int y = getCurrentYear(true);
+    float score = 0;
+    guarded("aiStockIPOGoalData", [&] {
+        auto& st = *statement_;
+        bound::query(st, "SELECT INCOME_LASTYEAR FROM CompanyList WHERE ID = ? AND FOUNDED < ? AND STOCKS_PRICE <= 0",
+                     company, y + 8);
+        bool found = st.FetchRow();
+        std::int64_t income = found ? st.GetColumnInt64(0) : 0;
+        st.FreeQuery();
+        if (!found) return;
+        const double draw = random_->nextRealExclusive(1.5);
+        score = income != 0 ? static_cast<float>(draw) : 0.0f;
+    });
+    return score;
+}
+
+void GameData::getStockIDs(std::vector<std::pair<int, std::string>>& list, int company) {
+    list.clear();
+    guarded("getting getStockIDs..", [&] {
+        auto& st = *statement_;
+        if (company == -1) {
+            st.Prepare("SELECT ID, LOGO FROM CompanyList WHERE ID = 0");
+            while (st.FetchRow()) list.emplace_back(st.GetColumnInt(0), st.GetColumnString(1));
+            st.FreeQuery();
+            st.Prepare("SELECT ID, LOGO FROM CompanyList WHERE ACTIVE > 0 AND STOCKS_PRICE > 0 AND ID != 0 "
+                       "ORDER BY COMPANY_NAME");
+        } else {
+            bound::query(st, "SELECT ID, LOGO FROM CompanyList WHERE ID = ?", company);
+            while (st.FetchRow()) list.emplace_back(st.GetColumnInt(0), st.GetColumnString(1));
+            st.FreeQuery();
+            bound::query(st, "SELECT c.ID, c.LOGO FROM StockOwnership s JOIN CompanyList c ON c.ID = s.CompanyShares "
+                             "WHERE s.CompanyID = ? ORDER BY s.indexID", company);
+        }
+        while (st.FetchRow()) list.emplace_back(st.GetColumnInt(0), st.GetColumnString(1));
+        st.FreeQuery();
+    });
+}
+
+void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolders, bool currentMonth) {
+    const int notify = info.notifyPlayerOfStockAvailable;
+    info = CompanyStockInfo{};
+    info.companyId = company;
+    info.notifyPlayerOfStockAvailable = notify;
+    if (company == 0) info.playerShares = 1;
+    int year = getCurrentYear(true), month = getCurrentTurn(true);
+    if (!currentMonth) previousMonth(year, month);
+    guarded("getting getstockinfo..", [&] {
+        auto& st = *statement_;
+        int hq = 0;
+        bound::query(st, "SELECT COMPANY_NAME, HQ_ID, STOCKS_SELFOWNED, DIVIDEND_AMOUNT, DIVIDEND_LOCK, "
+                         "DIVIDEND_PERCENTAGE, BOARD_MORAL, STOCKS_PRICE, NOTIFY_PLAYER_OF_STOCK_AVALIBLE, "
+                         "STOCK_INSTITUTIONAL_SHARES FROM CompanyList WHERE ID = ? AND ACTIVE > 0", company);
+        std::int64_t institutional = 0;
+        if (st.FetchRow()) {
+            info.companyName = st.GetColumnString(0);
+            hq = st.GetColumnInt(1);
+            info.selfOwnedShares = st.GetColumnInt64(2);
+            info.dividendAmount = static_cast<float>(st.GetColumnDouble(3));
+            info.dividendLock = st.GetColumnInt(4);
+            info.dividendPercentage = static_cast<float>(st.GetColumnDouble(5));
+            info.boardMorale = static_cast<int>(st.GetColumnDouble(6));
+            info.sharePrice = static_cast<float>(st.GetColumnDouble(7));
+            info.notifyPlayerOfStockAvailable = st.GetColumnInt(8);
+            institutional = st.GetColumnInt64(9);
+        }
+        st.FreeQuery();
+        bound::query(st, "SELECT City_NAME, City_COUNTRY, City_FLAG FROM CitiesInfo WHERE City_ID = ?", hq);
+        if (st.FetchRow()) {
+            info.headquarters = st.GetColumnString(0) + ", " + st.GetColumnString(1);
+            info.flagImage = st.GetColumnString(2);
+        }
+        st.FreeQuery();
+        bound::query(st, "SELECT Change, PubliclyOwnedShares, TotalShares, Eps FROM StockHistory WHERE CompanyID = ? AND "
+                         "Year = ? AND Turn = ?", company, year, month);
+        if (st.FetchRow()) {
+            info.priceChange = static_cast<float>(st.GetColumnDouble(0));
+            info.publicShares = static_cast<std::int64_t>(st.GetColumnDouble(1));
+            info.totalShares = static_cast<std::int64_t>(st.GetColumnDouble(2));
+            info.earningsPerShare = static_cast<float>(st.GetColumnDouble(3));
+            info.otherShares = info.totalShares - info.selfOwnedShares - info.publicShares;
+        }
+        st.FreeQuery();
+        int t = year * 12 + month;
+        t -= t % 3;
+        bound::query(st, "SELECT TOTAL(Revenues), TOTAL(Profits) FROM StockHistory WHERE CompanyID = ? AND "
+                         "Year * 12 + Turn BETWEEN ? AND ?", company, t - 3, t - 1);
+        if (st.FetchRow()) {
+            info.quarterRevenues = static_cast<std::int64_t>(st.GetColumnDouble(0));
+            info.quarterProfits = static_cast<std::int64_t>(st.GetColumnDouble(1));
+        }
+        st.FreeQuery();
+        if (company == 0) {
+            info.playerShares = info.selfOwnedShares;
+            info.playerAveragePrice = info.sharePrice;
+        } else {
+            bound::query(st, "SELECT Shares, SharePrice FROM StockOwnership WHERE CompanyShares = ? AND CompanyID = 0",
+                         company);
+            if (st.FetchRow()) {
+                info.playerShares = st.GetColumnInt64(0);
+                info.playerAveragePrice = static_cast<float>(st.GetColumnDouble(1));
+            }
+            st.FreeQuery();
+        }
+        if (skipHolders || !services_) return;
+        struct Holder {
+            std::int64_t id, shares;
+        };
+        std::vector<Holder> holders;
+        bound::query(st, "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? ORDER BY Shares DESC, "
+                         "indexID LIMIT 3", company);
+        while (st.FetchRow()) holders.push_back({st.GetColumnInt64(0), st.GetColumnInt64(1)});
+        st.FreeQuery();
+        holders.push_back({-1, institutional});  // the institutional investors
+        std::stable_sort(holders.rbegin(), holders.rend(),
+                         [](const Holder& a, const Holder& b) { return a.shares < b.shares; });
+        for (size_t i = 0; i < holders.size() && i < 3; ++i) {
+            const Holder& h = holders[i];
+            std::string name = h.id < 0 ? services_->getWord(63) : getCompanyNameByID(static_cast<int>(h.id));
+            std::string line = services_->padTextToWidth(name, 28) +
+                               services_->padTextToWidth(addThousandsSeparators(std::to_string(h.shares)), 10);
+            if (info.totalShares != 0)
+                line += formatText(services_->getWord(14586),
+                                   fmt::format("{0:.2f}", static_cast<double>(h.shares) / info.totalShares * 100));
+            info.topHolders += line + "\n";
+        }
+    });
+}
+
+bool GameData::buyStock(int buyer, int company, std::int64_t shares, float price) {
+    if (shares <= 0) return false;
+    int py = getCurrentYear(true), pm = getCurrentTurn(true);
+    previousMonth(py, pm);
+    const float p = price < 0 ? 0.01f : price;
+    std::int64_t paid = 0;
+    bool bought = false;
+    bool ok = monthStep("getting buyStock..", [&] {
+        auto& st = *statement_;
+        bound::requireCompany(st, buyer);
+        std::int64_t free = 0;
+        int timer = 0;
+        double listed = 0;
+        bound::query(st, "SELECT STOCKS_AVALIABLE, STOCK_IPO_TIMER, STOCKS_PRICE FROM CompanyList WHERE ID = ?", company);
+        bool found = st.FetchRow();
+        if (found) {
+            free = std::max<std::int64_t>(0, st.GetColumnInt64(0));
+            timer = st.GetColumnInt(1);
+            listed = st.GetColumnDouble(2);
+        }
+        st.FreeQuery();
+        if (!found || listed <= 0) return;  // only listed companies' shares trade
+        const auto cost = static_cast<std::int64_t>(static_cast<float>(shares) * p);
+        if (bound::int64(st, 0, "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", buyer) < cost) return;
+        const std::int64_t got = std::min(free, shares);
+        if (buyer == company) {
+            if (timer < 0) return;  // no buy-back in the months after the offering
+            paid = free < shares ? static_cast<std::int64_t>(static_cast<float>(free) * p) : cost;
+            bound::exec(st, "UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED + ? WHERE ID = ?", got, company);
+        } else {
+            const double spent = free < shares ? static_cast<float>(cost) - static_cast<float>(shares - free) * p
+                                               : static_cast<double>(cost);
+            paid = static_cast<std::int64_t>(spent);
+            std::int64_t key = bound::int64(st, 0, "SELECT indexID FROM StockOwnership WHERE CompanyID = ? AND "
+                                                   "CompanyShares = ?", buyer, company);
+            if (key > 0) {
+                bound::exec(st, "UPDATE StockOwnership SET SharePrice = IFNULL(((Shares * SharePrice) + ?) / (Shares + ?), 0), "
+                                "Shares = Shares + ? WHERE indexID = ?", spent, got, got, key);
+            } else {
+                key = bound::int64(st, 0, "SELECT MAX(indexID) FROM StockOwnership") + 1;
+                bound::exec(st, "INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
+                                "DividendIncome) VALUES (?, ?, ?, ?, ?, 0)", key, buyer, company, got, static_cast<double>(p));
+            }
+        }
+        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, COST_PURCHASED_ASSETS = "
+                        "COST_PURCHASED_ASSETS + ? WHERE ID = ?", paid, paid, buyer);
+        bound::exec(st, "UPDATE CompanyList SET STOCKS_AVALIABLE = ?, STOCKS_PRICE = ROUND(?, 2) WHERE ID = ?",
+                    free - got, static_cast<double>(p), company);
+        bound::exec(st, "UPDATE StockHistory SET PubliclyOwnedShares = ?, SharePrice = ROUND(?, 2) WHERE CompanyID = ? "
+                        "AND Year = ? AND Turn = ?", free - got, static_cast<double>(p), company, py, pm);
+        bought = true;
+    });
+    if (!ok || !bought) return false;
+    if (buyer == 0) markedExpenses += paid;
+    return true;
+}
+
+bool GameData::sellStock(int seller, int company, std::int64_t shares, float price) {
+    if (shares <= 0) return false;
+    int py = getCurrentYear(true), pm = getCurrentTurn(true);
+    previousMonth(py, pm);
+    const float p = price < 0 ? 0.01f : price;
+    bool sold = false;
+    bool ok = monthStep("getting sellStock..", [&] {
+        auto& st = *statement_;
+        bound::requireCompany(st, seller);
+        bound::requireCompany(st, company);
+        std::int64_t n = shares;
+        if (seller == company) {
+            // Never more than the company holds: shares are neither made nor lost by a sale.
+            n = std::min(n, bound::int64(st, 0, "SELECT STOCKS_SELFOWNED FROM CompanyList WHERE ID = ?", company));
+            if (n < 1) return;
+            bound::exec(st, "UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED - ? WHERE ID = ?", n, company);
+        } else {
+            std::vector<std::pair<std::int64_t, std::int64_t>> rows;
+            bound::query(st, "SELECT indexID, Shares FROM StockOwnership WHERE CompanyID = ? AND CompanyShares = ? AND "
+                             "Shares > 0 ORDER BY indexID", seller, company);
+            while (st.FetchRow()) rows.emplace_back(st.GetColumnInt64(0), st.GetColumnInt64(1));
+            st.FreeQuery();
+            std::int64_t held = 0;
+            for (const auto& r : rows) held += r.second;
+            if (held < 1) return;
+            n = std::min(n, held);
+            std::int64_t left = n;
+            for (const auto& [key, count] : rows) {
+                const std::int64_t take = std::min(left, count);
+                if (take <= 0) break;
+                bound::exec(st, "UPDATE StockOwnership SET Shares = Shares - ? WHERE indexID = ?", take, key);
+                left -= take;
+            }
+        }
+        const auto proceeds = static_cast<std::int64_t>(static_cast<float>(n) * p);
+        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = INCOME_STOCKSALES + ? "
+                        "WHERE ID = ?", proceeds, proceeds, seller);
+        bound::exec(st, "UPDATE CompanyList SET STOCKS_AVALIABLE = MIN(STOCKS_AVALIABLE + ?, STOCKS_ISSUED), "
+                        "STOCKS_PRICE = ROUND(?, 2) WHERE ID = ?", n, static_cast<double>(p), company);
+        bound::exec(st, "UPDATE StockHistory SET PubliclyOwnedShares = MIN(PubliclyOwnedShares + ?, TotalShares) WHERE "
+                        "CompanyID = ? AND Year = ? AND Turn = ?", n, company, py, pm);
+        st.SqlStatement("DELETE FROM StockOwnership WHERE Shares <= 0");
+        sold = true;
+    });
+    return ok && sold;
+}
+
+bool GameData::issueMoreShares(std::int64_t& newShares, float& price, bool quoteOnly) {
+    newShares = 0;
+    price = 1;
+    const int y = getCurrentYear(true), m = getCurrentTurn(true);
+    bool made = false;
+    bool ok = monthStep("issueMoreShares. ", [&] {
+        auto& st = *statement_;
+        double fraction = 0;
+        std::int64_t n = 0;
+        double marketValue = 0;
+        st.Prepare("SELECT IFNULL(STOCKS_SELFOWNED / (STOCKS_ISSUED * 1.0), 0), STOCKS_ISSUED, STOCKS_ISSUED * "
+                   "STOCKS_PRICE FROM CompanyList WHERE ID = 0");
+        if (st.FetchRow()) {
+            fraction = st.GetColumnDouble(0);
+            n = st.GetColumnInt64(1);
+            marketValue = st.GetColumnDouble(2);
+        }
+        st.FreeQuery();
+        newShares = static_cast<std::int64_t>(static_cast<double>(n) * 0.15);
+        if (n + newShares != 0) price = static_cast<float>(marketValue / static_cast<double>(n + newShares));
+        if (fraction <= 0.5) return;
+        std::int64_t last = 0;
+        if (auto v = readGameInfoValue("IssueStocks_LastYear", false)) last = v->integer;
+        if (y - last < 6) {
+            newShares = last - y;
+            return;
+        }
+        const std::int64_t since = y - last;
+        const std::uint32_t d = random_->nextIntUpTo(20);
+        if (quoteOnly) {
+            made = true;
+            return;
+        }
+        if (static_cast<std::int64_t>(d) > since && random_->nextIntUpTo(1) == 0 && services_) {
+            const auto raised = static_cast<float>(newShares) * price;
+            const auto x = static_cast<std::int64_t>(
+                static_cast<float>(random_->nextIntUpTo(static_cast<std::uint32_t>((20 - since) * 0.5)) + 2) * raised);
+            const auto a = static_cast<std::int64_t>(static_cast<double>(x) / (2.5 + random_->nextRealExclusive(2)));
+            const auto b = static_cast<std::int64_t>(static_cast<double>(x) * 0.005);
+            auto word = [&](int id) { return services_->getWord(id); };
+            const std::string xText = addThousandsSeparators(std::to_string(x));
+            std::int64_t key = bound::int64(st, 0, "SELECT MAX(IndexID) FROM ActionChoices") + 1;
+            bound::exec(st, "INSERT INTO ActionChoices (IndexID, Year, Turn, CompID, UnitID, Location, Type, DataOne, "
+                            "DataTwo, DataThree, DataFour, DataFive, ChosenChoice, ChoiceOne, ChoiceOneHead, "
+                            "ChoiceOneDesc, ChoiceTwo, ChoiceTwoHead, ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, "
+                            "ChoiceThreeDesc, ChoiceFour, ChoiceFourHead, ChoiceFourDesc, ActionDesc, New, TurnTicker) "
+                            "VALUES (?, ?, ?, 0, 0, 0, 2001, ?, ?, ?, '', '', 1, 1047, ?, ?, 1048, ?, ?, -1, '', '', -1, "
+                            "'', '', ?, 1, 3)",
+                        key, y, m, x, a, b, word(8047), formatText(word(8048), xText), word(5030),
+                        formatText(word(8050), addThousandsSeparators(std::to_string(a))),
+                        formatText(word(8051), xText));
+        }
+        if (price < 0) price = 0.01f;
+        writeGameInfo("IssueStocks_LastYear", std::to_string(y));
+        // The new shares are sold to the market at once, so they join the free float now.
+        bound::exec(st, "UPDATE CompanyList SET STOCKS_ISSUED = STOCKS_ISSUED + ?, STOCKS_AVALIABLE = STOCKS_AVALIABLE + ?, "
+                        "STOCKS_PRICE = ?, FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = 0",
+                    newShares, newShares, static_cast<double>(price),
+                    static_cast<std::int64_t>(static_cast<float>(newShares) * price));
+        made = true;
+    });
+    return ok && made;
+}
+
+bool GameData::stockSplit(bool reverse) {
+    int py = getCurrentYear(true), pm = getCurrentTurn(true);
+    previousMonth(py, pm);
+    bool made = false;
+    bool ok = monthStep("stockSplit. ", [&] {
+        auto& st = *statement_;
+        double p = 0;
+        std::int64_t n = 0;
+        st.Prepare("SELECT STOCKS_PRICE, STOCKS_ISSUED FROM CompanyList WHERE ID = 0");
+        if (st.FetchRow()) {
+            p = st.GetColumnDouble(0);
+            n = st.GetColumnInt64(1);
+        }
+        st.FreeQuery();
+        if (!reverse) {
+            if (p <= 2) return;
+            st.SqlStatement("UPDATE StockOwnership SET Shares = CAST(Shares * 2 AS INTEGER), SharePrice = SharePrice / 2.0 "
+                            "WHERE CompanyShares = 0");
+            st.SqlStatement("UPDATE CompanyList SET STOCKS_PRICE = STOCKS_PRICE / 2.0, STOCKS_ISSUED = STOCKS_ISSUED * 2, "
+                            "STOCKS_AVALIABLE = STOCKS_AVALIABLE * 2, STOCKS_SELFOWNED = STOCKS_SELFOWNED * 2, "
+                            "STOCK_INSTITUTIONAL_SHARES = STOCK_INSTITUTIONAL_SHARES * 2, DIVIDEND_AMOUNT = CASE WHEN "
+                            "DIVIDEND_LOCK = 0 THEN DIVIDEND_AMOUNT / 2.0 ELSE DIVIDEND_AMOUNT END WHERE ID = 0");
+            bound::exec(st, "UPDATE StockHistory SET SharePrice = SharePrice / 2.0, PubliclyOwnedShares = "
+                            "PubliclyOwnedShares * 2.0, TotalShares = TotalShares * 2.0, Eps = Eps / 2 WHERE CompanyID = 0 "
+                            "AND Year = ? AND Turn = ?", py, pm);
+        } else {
+            if (n / 2 <= 10000) return;
+            st.SqlStatement("UPDATE StockOwnership SET Shares = CAST((Shares / 2) AS INTEGER), SharePrice = SharePrice * 2 "
+                            "WHERE CompanyShares = 0");
+            st.SqlStatement("UPDATE CompanyList SET STOCKS_PRICE = STOCKS_PRICE * 2, STOCKS_ISSUED = STOCKS_ISSUED / 2, "
+                            "STOCKS_SELFOWNED = STOCKS_SELFOWNED / 2, STOCK_INSTITUTIONAL_SHARES = "
+                            "STOCK_INSTITUTIONAL_SHARES / 2, DIVIDEND_AMOUNT = CASE WHEN DIVIDEND_LOCK = 0 THEN "
+                            "DIVIDEND_AMOUNT * 2 ELSE DIVIDEND_AMOUNT END WHERE ID = 0");
+            // Halving odd counts drops half shares; the free float takes up the difference so
+            // every share issued stays held by someone.
+            restoreFreeFloat(st, 0);
+            bound::exec(st, "UPDATE StockHistory SET SharePrice = SharePrice * 2, PubliclyOwnedShares = "
+                            "PubliclyOwnedShares / 2, TotalShares = TotalShares / 2, Eps = Eps * 2.0 WHERE CompanyID = 0 "
+                            "AND Year = ? AND Turn = ?", py, pm);
+        }
+        made = true;
+    });
+    return ok && made;
+}

@@ -1,0 +1,418 @@
+// Credit ratings, lines of credit, loans, bonds and dividends: figures worked by hand
+// from the rules, and every money move checked for cash and debt moving together.
+#include <cmath>
+
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class CreditAndDebt : public MarketWorld {
+protected:
+    // A company row with the given column settings ("COL = value, ...").
+    void company(int id, const std::string& settings, int active = 1) {
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (" + std::to_string(id) +
+            ", 'Co" + std::to_string(id) + "', " + std::to_string(active) + ", " + std::to_string(id) + ", 1)");
+        if (!settings.empty()) sql("UPDATE CompanyList SET " + settings + " WHERE ID = " + std::to_string(id));
+    }
+    void set(int id, const std::string& settings) {
+        sql("UPDATE CompanyList SET " + settings + " WHERE ID = " + std::to_string(id));
+    }
+    std::int64_t col(int id, const std::string& column) {
+        return number("SELECT CAST(" + column + " AS INTEGER) FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    // The countries of the cities in id order, as the lender pick sees them.
+    std::vector<std::string> countries() { return column("SELECT City_COUNTRY FROM CitiesInfo ORDER BY City_ID"); }
+};
+
+TEST_F(CreditAndDebt, CreditRatingBands) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        int active;
+        int expected;
+    } cases[] = {
+        {"no income, debt service 5", "INCOME_LASTYEAR = 0, YEARLY_DEBT_AMOUNT = 5", 1, 3},
+        {"no income, no debt", "INCOME_LASTYEAR = 0, YEARLY_DEBT_AMOUNT = 0", 1, 7},
+        {"R = 600/100 = 6.0 exactly", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 600", 1, 2},
+        {"R = 6.1", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 610", 1, 1},
+        {"R = 1.2 x 1000/1000 = 1.2", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 1000", 1, 7},
+        {"R = 300/1000 + 1.2 x 100/1000 = 0.42", "INCOME_LASTYEAR = 1000, YEARLY_DEBT_AMOUNT = 300, "
+                                                 "COST_TOTAL_LASTYEAR = 100", 1, 9},
+        {"R = 1.2 x 100/1000 = 0.12", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 100", 1, 10},
+        {"negative income, R < 0", "INCOME_LASTYEAR = -1000, YEARLY_DEBT_AMOUNT = 100", 1, 10},
+        {"equity 0 is skipped, then rated 1", "EQUITY = 0, INCOME_LASTYEAR = 1000", 1, 1},
+        {"negative equity", "EQUITY = -5, INCOME_LASTYEAR = 1000", 1, 1},
+        {"inactive keeps its rating", "INCOME_LASTYEAR = 1000, CREDIT = 4", 0, 4},
+    };
+    int id = 10;
+    for (const Case& c : cases) company(id++, std::string("EQUITY = 1000, CREDIT = 5, ") + c.settings, c.active);
+    gd->processCreditRating();
+    id = 10;
+    for (const Case& c : cases) EXPECT_EQ(col(id++, "CREDIT"), c.expected) << c.what;
+
+    const char* grades[] = {"D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"};
+    for (int rating = 1; rating <= 10; ++rating) {
+        set(0, "CREDIT = " + std::to_string(rating));
+        std::string grade = "?";
+        EXPECT_EQ(gd->getCompanyCreditRating(grade), rating);
+        EXPECT_EQ(grade, grades[rating - 1]);
+    }
+}
+
+TEST_F(CreditAndDebt, LineOfCreditOfferFromTheSeededDraws) {
+    struct Case {
+        int credit;
+        std::int64_t equity, balance;
+    } cases[] = {{10, 1000000, 0}, {1, 1000000, 0}, {4, 1000000, 1000}};
+    for (const Case& c : cases) {
+        set(1, "CREDIT = " + std::to_string(c.credit) + ", EQUITY = " + std::to_string(c.equity) +
+                   ", LOC_MAX = 0, LOC_BALANCE = " + std::to_string(c.balance));
+        gd->random().seed(7);
+        RandomGenerator twin;
+        twin.seed(7);
+        CreditLineOffer offer;
+        ASSERT_TRUE(gd->generateNewLineOfCredit(1, offer));
+        const double u1 = twin.nextRealExclusive(0.05);
+        const auto limit = static_cast<std::int64_t>(std::trunc(c.equity * c.credit * 0.125 * (0.08 + u1)));
+        EXPECT_EQ(offer.limit, limit);
+        // Rating 10: 10 % to 16.25 % of the equity; rating 1: a tenth of that.
+        EXPECT_GE(offer.limit, c.equity * c.credit / 100);
+        EXPECT_LE(offer.limit, c.equity * c.credit * 1625 / 100000);
+        EXPECT_EQ(offer.fee, static_cast<std::int64_t>(std::trunc((11 - c.credit) / 25.0 * c.balance +
+                                                                  (11 - c.credit) / 50.0 * limit)));
+        EXPECT_EQ(offer.balance, c.balance);
+        // Global rate 1: r = 1 - C/700 + u below 1.005 at rating 10, so the floor holds.
+        double r = 1 - c.credit / 700.0 + twin.nextRealExclusive(0.01);
+        float rate = static_cast<float>(r) < 1.005f ? 1.005f : static_cast<float>(r);
+        EXPECT_FLOAT_EQ(offer.monthlyRate, (rate - 1) / 12);
+        auto names = countries();
+        EXPECT_EQ(offer.lender, names[twin.nextIntUpTo(static_cast<std::uint32_t>(names.size() - 1))]);
+    }
+}
+
+TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
+    set(0, "CREDIT = 10, EQUITY = 1000000, LOC_MAX = 10000000");
+    CreditLineOffer offer;
+    offer.lender = "Mine";
+    offer.fee = 77;
+    EXPECT_FALSE(gd->generateNewLineOfCredit(0, offer));
+    EXPECT_EQ(offer.limit, -1);
+    EXPECT_EQ(offer.lender, "Mine");
+    EXPECT_EQ(offer.fee, 77);
+
+    set(0, "LOC_MAX = 0, LOC_BALANCE = 500");
+    ASSERT_TRUE(gd->generateNewLineOfCredit(0, offer));
+    gd->unMarkedExpenses = 0;
+    ASSERT_TRUE(gd->appliedForNewCreditLine(0, offer));
+    EXPECT_EQ(col(0, "LOC_MAX"), offer.limit);
+    EXPECT_EQ(col(0, "LOC_BALANCE"), 500) << "a replaced line keeps its balance";
+    EXPECT_EQ(value("SELECT CostType || '/' || Cost || '/' || Active FROM MiscExpenditures"),
+              "LOCFee/" + std::to_string(offer.fee) + "/1");
+    EXPECT_EQ(gd->unMarkedExpenses, offer.fee);
+    CreditLineOffer back;
+    gd->getLineOfCreditForCompany(0, back);
+    EXPECT_EQ(back.limit, offer.limit);
+    EXPECT_EQ(back.balance, 500);
+
+    ASSERT_TRUE(gd->appliedForNewCreditLine(1, offer));
+    EXPECT_EQ(gd->unMarkedExpenses, offer.fee) << "a rival's fee is not the player's expense";
+    EXPECT_FALSE(gd->appliedForNewCreditLine(42, offer)) << "unknown company";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "2");
+}
+
+TEST_F(CreditAndDebt, DrawingAndPaymentsStayWithinTheLine) {
+    struct Case {
+        std::int64_t max, balance, asked, drawn;
+    } cases[] = {{1000, 200, 500, 500}, {1000, 200, 900, 800}, {1000, 200, -50, 0}, {1000, 1200, 100, 0}};
+    for (const Case& c : cases) {
+        set(0, "FUNDS_ONHAND = 5000, LOC_MAX = " + std::to_string(c.max) + ", LOC_BALANCE = " + std::to_string(c.balance));
+        EXPECT_EQ(gd->setLineOfCreditWithdraw(0, c.asked), c.drawn) << c.asked;
+        EXPECT_EQ(col(0, "FUNDS_ONHAND"), 5000 + c.drawn);
+        EXPECT_EQ(col(0, "LOC_BALANCE"), c.balance + c.drawn);
+    }
+    set(0, "LOC_BALANCE = 1000, LOC_RATE = 0.01");
+    ASSERT_TRUE(gd->setLineOfCreditPayment(0, -1));
+    EXPECT_EQ(col(0, "LOC_PAYMENT"), 10) << "the month's interest, 1000 x 0.01";
+    EXPECT_EQ(col(0, "LOC_MIN_PAYMENT"), 1);
+    ASSERT_TRUE(gd->setLineOfCreditPayment(0, 250));
+    EXPECT_EQ(col(0, "LOC_PAYMENT"), 250);
+    EXPECT_EQ(col(0, "LOC_MIN_PAYMENT"), 0);
+}
+
+TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd) {
+    struct Case {
+        std::int64_t cash, balance, asked;
+        bool all;
+        std::int64_t paid;
+    } cases[] = {{300, 1000, 0, true, 300}, {-10, 1000, 0, true, 0}, {5000, 1000, 400, false, 400},
+                 {5000, 1000, 2000, false, 1000}, {100, 1000, 400, false, 100}};
+    for (const Case& c : cases) {
+        set(0, "FUNDS_ONHAND = " + std::to_string(c.cash) + ", LOC_BALANCE = " + std::to_string(c.balance));
+        sql("DELETE FROM DelayedActions; DELETE FROM MiscExpenditures;");
+        gd->unMarkedExpenses = 0;
+        EXPECT_EQ(gd->setLineofCreditOneTimePayment(c.asked, c.all), c.paid);
+        EXPECT_EQ(gd->unMarkedExpenses, c.paid);
+        EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'LOCOneTime'"), std::to_string(c.paid));
+    }
+    // December's repayment falls due in January; no statement text is stored.
+    gd->currentTurn = 12;
+    set(0, "FUNDS_ONHAND = 5000, LOC_BALANCE = 1000");
+    sql("DELETE FROM DelayedActions");
+    ASSERT_EQ(gd->setLineofCreditOneTimePayment(600, false), 600);
+    EXPECT_EQ(value("SELECT Turn || '/' || Year || '/' || Costs || '/' || Action FROM DelayedActions"), "1/1951/600/");
+    ASSERT_TRUE(gd->runLineOfCreditRepayments(12, 1950));
+    EXPECT_EQ(col(0, "LOC_BALANCE"), 1000) << "not yet due";
+    ASSERT_TRUE(gd->runLineOfCreditRepayments(1, 1951));
+    EXPECT_EQ(col(0, "LOC_BALANCE"), 400);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "0");
+
+    // An older save's row: its amount is taken from the statement it held, which is never run;
+    // any other text is ignored.
+    sql("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, CompanyID, Costs) VALUES "
+        "(1, 'LOCOneTime', 2, 1951, 'UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 150  WHERE ID = 0 ', 0, 0), "
+        "(2, 'LOCOneTime', 2, 1951, 'UPDATE CompanyList SET FUNDS_ONHAND = 999999999 WHERE ID = 0', 0, 0)");
+    ASSERT_TRUE(gd->runLineOfCreditRepayments(2, 1951));
+    EXPECT_EQ(col(0, "LOC_BALANCE"), 250);
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 5000);
+}
+
+TEST_F(CreditAndDebt, LoanOffers) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        std::int64_t amount;
+        float factor;
+    } cases[] = {
+        {"rating 10: base (1,000,000 + 200,000) x 0.5 + 10,000", "CREDIT = 10, EQUITY = 1000000", 610000, 1.01f},
+        {"rating 5: (1 - 6 x 0.08) x 610,000; 5 x 0.005 + 1.01 + 3 x 0.005", "CREDIT = 5, EQUITY = 1000000", 317200,
+         0.025f + 1.01f + 0.015f},
+        {"nothing at all, rating 8: 10,000", "CREDIT = 8, INCOME_TURN = 0, INCOME_LASTTURN = 0", 10000, 1.02f},
+        {"debt makes the base negative", "CREDIT = 5, INCOME_TURN = 0, INCOME_LASTTURN = 0, LOANS = 1000000", 0,
+         1.05f},
+        {"4 units of bonds count as 0", "CREDIT = 10, INCOME_TURN = 0, INCOME_LASTTURN = 0, BONDAMOUNT = 4", 10000,
+         1.01f},
+        {"bonds 5,000 count 1,000: (0 - 2/5 x 1,000) x 0.5 + 10,000",
+         "CREDIT = 8, INCOME_TURN = 0, INCOME_LASTTURN = 0, BONDAMOUNT = 5000", 9800, 1.02f},
+    };
+    int id = 20;
+    for (const Case& c : cases) {
+        company(id, std::string("INCOME_TURN = 100000, INCOME_LASTTURN = 100000, ") + c.settings);
+        LoanRecord offer;
+        gd->generateLoanOffer(id++, offer);
+        EXPECT_EQ(offer.amount, c.amount) << c.what;
+        EXPECT_FLOAT_EQ(offer.interest, c.factor) << c.what;
+        EXPECT_EQ(offer.term % 12, 0);
+        EXPECT_GE(offer.term, 36);
+        EXPECT_LE(offer.term, 84);
+        EXPECT_EQ(offer.monthlyPayment, 1);
+    }
+}
+
+TEST_F(CreditAndDebt, ALoanFromBookingToEarlyRepayment) {
+    std::int64_t owed = -1;
+    float hi = -1, lo = -1;
+    std::int64_t monthly = -1;
+    int longest = -1, shortest = -1;
+    gd->getCurrentLoanOverview(owed, hi, lo, monthly, longest, shortest);
+    EXPECT_EQ(owed, 0);
+    EXPECT_EQ(longest, 0);
+    EXPECT_TRUE(gd->getListofExistingLoans().empty());
+
+    LoanRecord loan;
+    loan.amount = 120000;
+    loan.term = 36;
+    loan.interest = 1.05f;
+    loan.monthlyPayment = 3500;
+    loan.bankName = "O'Neill & Sons";
+    ASSERT_TRUE(gd->takeLoan(0, loan));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 + 120000);
+    EXPECT_EQ(col(0, "LOANS"), 120000);
+    EXPECT_FALSE(gd->takeLoan(42, loan)) << "unknown borrower";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Loans"), "1");
+    auto loans = gd->getListofExistingLoans();
+    ASSERT_EQ(loans.size(), 1u);
+    EXPECT_EQ(loans[0].bankName, "O'Neill & Sons");
+    EXPECT_EQ(loans[0].monthlyPayment, 3500);
+    gd->getCurrentLoanOverview(owed, hi, lo, monthly, longest, shortest);
+    EXPECT_EQ(owed, 120000);
+    EXPECT_EQ(monthly, 3500);
+    EXPECT_EQ(longest, 36);
+    EXPECT_FLOAT_EQ(hi, 1.05f);
+
+    set(0, "FUNDS_ONHAND = 100000, LOC_MAX = 19999, LOC_BALANCE = 0");
+    EXPECT_FALSE(gd->payOffLoan(loans[0].indexId)) << "cash plus free credit 119,999";
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000);
+    set(0, "LOC_MAX = 20000");
+    gd->markedExpenses = 0;
+    ASSERT_TRUE(gd->payOffLoan(loans[0].indexId));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), -20000);
+    EXPECT_EQ(col(0, "LOANS"), 0);
+    EXPECT_EQ(gd->markedExpenses, 120000);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Loans"), "0");
+}
+
+TEST_F(CreditAndDebt, BondOffers) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        std::int64_t amount;
+        int maturity;
+    } cases[] = {
+        {"2,100,000 - 0.7667 x 400,000 x 0.5 = 1,946,666, cut to 1,000,000",
+         "CREDIT = 10, EQUITY = 2000000, INCOME_LASTYEAR = 600000, LOANS = 400000", 1000000, 30},
+        {"rated 3: no bonds", "CREDIT = 3, EQUITY = 9000000", 0, 99},
+        {"debts above equity: 1,000,000 - 0.3667 x 1,200,000 / 1.25 = 648,000",
+         "CREDIT = 4, EQUITY = 1000000, LOANS = 1200000", 600000, 12},
+        {"debts far above equity: negative, 0", "CREDIT = 4, EQUITY = 100000, BONDAMOUNT = 500000", 0, 12},
+        {"999 becomes 900", "CREDIT = 10, EQUITY = 999", 900, 30},
+        {"one digit stays", "CREDIT = 10, EQUITY = 7", 7, 30},
+    };
+    int id = 30;
+    for (const Case& c : cases) {
+        company(id, c.settings);
+        BondRecord offer;
+        offer.maturity = 99;
+        gd->generateBond(id++, offer);
+        EXPECT_EQ(offer.amount, c.amount) << c.what;
+        EXPECT_EQ(offer.maturity, c.maturity) << c.what;
+        if (c.maturity != 99) EXPECT_FLOAT_EQ(offer.couponRate, 0.01f) << "global rate 1: the floor";
+    }
+}
+
+TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
+    BondRecord bond;
+    bond.amount = 1000000;
+    bond.couponRate = 0.02f;
+    bond.couponPayout = 20000;
+    bond.maturity = 2;
+    ASSERT_TRUE(gd->issueNewBonds(0, bond));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 1100000);
+    EXPECT_EQ(col(0, "BONDAMOUNT"), 1000000);
+    EXPECT_EQ(col(0, "BONDPAYMENT"), 20000);
+    EXPECT_EQ(value("SELECT ISSUED || '/' || MATURITY FROM Bonds"), "1950/1952");
+    EXPECT_FALSE(gd->issueNewBonds(42, bond));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "1");
+
+    std::int64_t total = -1, nextPayment = -1, largest = -1, nearestAmount = -1;
+    int nearest = -1, largestMaturity = -1;
+    float coupon = -1;
+    gd->getCurrentBondOverview(total, nearest, largestMaturity, nextPayment, largest, nearestAmount, coupon);
+    EXPECT_EQ(total, 1000000);
+    EXPECT_EQ(nearest, 1952);
+    EXPECT_EQ(nextPayment, 20000) << "runs beyond next year: the coupon";
+
+    // November 1950: the coupon; November 1951: the principal, and the bond is gone.
+    gd->currentTurn = 11;
+    gd->makeExpenditures();
+    EXPECT_EQ(col(0, "BONDPAYMENT"), 20000);
+    gd->currentYear = 1951;
+    gd->getCurrentBondOverview(total, nearest, largestMaturity, nextPayment, largest, nearestAmount, coupon);
+    EXPECT_EQ(nextPayment, 1000000);
+    gd->makeExpenditures();
+    EXPECT_EQ(col(0, "BONDPAYMENT"), 1000000);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "0");
+
+    // A call: from three years after the issue, while cash plus free credit exceeds the amount.
+    gd->currentYear = 1950;
+    bond.maturity = 10;
+    ASSERT_TRUE(gd->issueNewBonds(0, bond));
+    const int id = gd->getListofExistingBonds().at(0).indexId;
+    set(0, "FUNDS_ONHAND = 1000000, LOC_MAX = 0, LOC_BALANCE = 0");
+    gd->currentYear = 1952;
+    EXPECT_FALSE(gd->canCallBond(id));
+    gd->currentYear = 1953;
+    EXPECT_FALSE(gd->canCallBond(id)) << "cash exactly the amount";
+    EXPECT_FALSE(gd->bondCall(id));
+    set(0, "LOC_MAX = 1");
+    EXPECT_TRUE(gd->canCallBond(id));
+    gd->markedExpenses = 0;
+    ASSERT_TRUE(gd->bondCall(id));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 0);
+    EXPECT_EQ(gd->markedExpenses, 1000000);
+    EXPECT_TRUE(gd->getListofExistingBonds().empty());
+
+    ASSERT_TRUE(gd->issueNewBonds(1, bond));
+    const std::string rivalBond = value("SELECT IndexID FROM Bonds WHERE CompID = 1");
+    set(0, "FUNDS_ONHAND = 9000000");
+    EXPECT_FALSE(gd->bondCall(std::stoi(rivalBond))) << "the player never pays a rival's bond";
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 9000000);
+}
+
+TEST_F(CreditAndDebt, DividendsFollowEarningsAndReachEveryHolder) {
+    gd->currentTurn = 5;
+    company(40, "STOCKS_ISSUED = 10000, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 0.5");  // Eps 2.00 -> 0.75
+    company(41, "STOCKS_ISSUED = 10000, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 0.5");  // negative earnings -> 0
+    company(42, "STOCKS_ISSUED = 10000, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 0.5, DIVIDEND_AMOUNT = 3");  // no rows
+    company(43, "STOCKS_ISSUED = 10000, DIVIDEND_LOCK = 0, DIVIDEND_AMOUNT = 0.25");  // fixed
+    company(44, "STOCKS_ISSUED = 1, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 0.5, DIVIDEND_AMOUNT = 9");
+    company(45, "STOCKS_ISSUED = 10000, DIVIDEND_AMOUNT = 0.25", 0);
+    // The window is months 3 to 5; February's row is outside it.
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 40, 1950, 3, 1.5), "
+        "(2, 40, 1950, 4, 2.5), (3, 40, 1950, 2, 100), (4, 41, 1950, 4, -1), (5, 44, 1950, 4, 2)");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, DividendIncome) VALUES "
+        "(1, 0, 43, 1000, 5, 0), (2, 1, 43, 40, 5, 0), (3, 0, 40, 100, 5, 0), (4, 0, 45, 1000, 5, 7)");
+    ASSERT_TRUE(gd->payoutDividend());
+    EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 40"), "0.75");
+    EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 41"), "0.0");
+    EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 42"), "0.0");
+    EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 44"), "9.0") << "one share: left alone";
+    EXPECT_EQ(value("SELECT group_concat(DividendIncome, ',') FROM (SELECT DividendIncome FROM StockOwnership "
+                    "ORDER BY indexID)"),
+              "250,10,75,7");
+    // Next quarter the same row is overwritten, not added to.
+    ASSERT_TRUE(gd->payoutDividend());
+    EXPECT_EQ(value("SELECT DividendIncome FROM StockOwnership WHERE indexID = 1"), "250");
+
+    ASSERT_TRUE(gd->adjustDividendRate(43, 0.4f, 0.5f, 0));
+    EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT || '/' || DIVIDEND_LOCK FROM CompanyList WHERE ID = 43"), "0.5/0");
+}
+
+TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
+    company(50, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 0, COST_TOTAL_YTD = 10");  // a loss
+    company(51, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 1, INCOME_YTD = 0, COST_TOTAL_YTD = 10");
+    company(52, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 10, COST_TOTAL_YTD = 0");  // small profit
+    gd->currentTurn = 5;
+    EXPECT_EQ(gd->aiDividendAdjustGoal(50), 0.0f) << "only when February closes";
+    gd->currentTurn = 2;
+    EXPECT_EQ(gd->aiDividendAdjustGoal(50), 10.0f);
+    EXPECT_EQ(gd->aiDividendAdjustGoal(51), 0.0f) << "locked";
+    EXPECT_EQ(gd->aiDividendAdjustGoal(52), 0.0f);
+
+    // Yearly average earnings per share 1.00: a = 1 x (0.02 + u) + 0.01, percentage a / 1.
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 50, 1950, 1, 0.5), "
+        "(2, 50, 1949, 3, 1.5), (3, 52, 1950, 1, 0.01)");
+    gd->random().seed(3);
+    RandomGenerator twin;
+    twin.seed(3);
+    ASSERT_TRUE(gd->aiAdjustDividendRate(50));
+    const double a = 1.0 * (0.02 + twin.nextRealExclusive(0.04)) + 0.01;
+    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 50")), a, 1e-9);
+    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_PERCENTAGE FROM CompanyList WHERE ID = 50")), a, 1e-6);
+    EXPECT_EQ(col(50, "DIVIDEND_LOCK"), 1);
+    // Earnings 0.01: capped at half, 0.005.
+    ASSERT_TRUE(gd->aiAdjustDividendRate(52));
+    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 52")), 0.005, 1e-7);
+    EXPECT_TRUE(gd->aiDividendProfitCheck(52));
+}
+
+TEST_F(CreditAndDebt, DebtDecisionDataAndCash) {
+    set(1, "INCOME_TURN = 10, INCOME_LASTTURN = 20, COST_TOTAL_TURN = 5, COST_TOTAL_LASTTURN = 6, "
+           "FUNDS_ONHAND = 1000, LOC_MAX = 300, LOC_BALANCE = 100");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, Built_Cost) "
+        "VALUES (1, 1, 1, 3, 4, 1000), (2, 1, 2, 0, 4, 2001)");
+    std::int64_t income = -1, costs = -1, average = -1, cash = -1;
+    double use = -1;
+    gd->aiDebtDecisionInformation(1, income, costs, use, average, cash);
+    EXPECT_EQ(income, 30);
+    EXPECT_EQ(costs, 11);
+    EXPECT_EQ(cash, 1200);
+    EXPECT_DOUBLE_EQ(use, 3.0 / 8);
+    EXPECT_EQ(average, 1500);
+    EXPECT_EQ(gd->getNumberofFactories(1), 2);
+    gd->aiDebtDecisionInformation(0, income, costs, use, average, cash);
+    EXPECT_EQ(use, 0.0) << "no factory";
+    EXPECT_EQ(gd->getTotalCash(1), 1000);
+    EXPECT_EQ(gd->getTotalCash(99), 0);
+}
+
+}  // namespace

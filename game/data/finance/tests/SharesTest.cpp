@@ -1,0 +1,225 @@
+// The share register through offerings, trades, issues and splits: quotes worked by hand,
+// and after every step each share issued is held by someone and cash moved exactly once.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Shares : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->writeGameInfo("Current_GlobalStockRate", "1.0");
+        sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown; DELETE FROM ActionChoices;");
+    }
+    void set(int id, const std::string& settings) {
+        sql("UPDATE CompanyList SET " + settings + " WHERE ID = " + std::to_string(id));
+    }
+    std::int64_t col(int id, const std::string& column) {
+        return number("SELECT CAST(" + column + " AS INTEGER) FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    // Every share issued is self-held, institutional, free or held by another company.
+    void expectRegisterBalances(int company, const std::string& step) {
+        EXPECT_EQ(col(company, "STOCKS_ISSUED"),
+                  col(company, "STOCKS_SELFOWNED") + col(company, "STOCK_INSTITUTIONAL_SHARES") +
+                      col(company, "STOCKS_AVALIABLE") +
+                      number("SELECT CAST(TOTAL(Shares) AS INTEGER) FROM StockOwnership WHERE CompanyShares = " +
+                             std::to_string(company)))
+            << step;
+    }
+    std::string holding(int holder, int company) {
+        return value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyID = " + std::to_string(holder) +
+                     " AND CompanyShares = " + std::to_string(company));
+    }
+};
+
+TEST_F(Shares, OfferingQuotes) {
+    struct Case {
+        const char* what;
+        int company;
+        const char* settings;
+        std::int64_t income;  // last month's income in the monthly breakdown
+        bool settingUp;
+        bool possible;
+        std::int64_t shares;
+        float price;
+    } cases[] = {
+        {"player: 19,980 x 0.5 = 9,990: 9,990 shares at 1", 0, "EQUITY = 19980", 0, false, true, 9990, 1},
+        {"rival: 8,334 x 1.2 = 10,000: 1,000 shares at 10, too few to offer", 1, "EQUITY = 8334", 0, false, false, 1000,
+         10},
+        {"set-up triples: 10,000 x 0.5 x 3 = 15,000: 1,500 at 10", 0, "EQUITY = 10000", 0, true, true, 1500, 10},
+        {"income: 3 x 10,000 = 30,000: 3,000 at 10", 1, "EQUITY = 0", 10000, false, true, 3000, 10},
+        {"value 500: 50 shares", 0, "EQUITY = 1000", 0, false, false, 50, 10},
+        {"already listed", 0, "EQUITY = 1000000, STOCKS_PRICE = 5", 0, false, false, -1, -1},
+        {"barred after going private", 0, "EQUITY = 1000000, STOCK_IPO_TIMER = 12", 0, false, false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        set(c.company, std::string("STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, ") + c.settings);
+        sql("DELETE FROM MonthlyFiscalsBreakdown");
+        if (c.income)
+            sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Year, Month) VALUES (" +
+                std::to_string(c.company) + ", " + std::to_string(c.income) + ", 0, 1950, 5)");
+        gd->settingUpRivals = c.settingUp;
+        std::int64_t shares = -1;
+        float price = -1;
+        int timer = 0;
+        EXPECT_EQ(gd->STockIPo(c.company, shares, 0.25f, price, timer, false), c.possible) << c.what;
+        EXPECT_EQ(shares, c.shares) << c.what;
+        EXPECT_FLOAT_EQ(price, c.price) << c.what;
+    }
+    gd->settingUpRivals = false;
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory"), "0") << "quotes write nothing";
+}
+
+TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
+    // A quarter of 4,001 shares at 1: 1,000 sold for 1,000, 3,001 kept.
+    gd->markedExpenses = 0;
+    std::int64_t shares = 4001;
+    float price = 1;
+    int timer = 0;
+    ASSERT_TRUE(gd->STockIPo(1, shares, 0.25f, price, timer, true));
+    EXPECT_EQ(col(1, "FUNDS_ONHAND"), 100000 + 1000);
+    EXPECT_EQ(col(1, "STOCKS_AVALIABLE"), 1000);
+    EXPECT_EQ(col(1, "STOCKS_SELFOWNED"), 3001);
+    EXPECT_EQ(col(1, "STOCK_IPO_TIMER"), -7);
+    EXPECT_EQ(value("SELECT Year || '/' || Turn || '/' || TotalShares || '/' || PubliclyOwnedShares FROM StockHistory "
+                    "WHERE CompanyID = 1"),
+              "1950/5/4001/1000")
+        << "dated the month before, where the next valuation looks";
+    expectRegisterBalances(1, "offering");
+    shares = 1000;
+    EXPECT_FALSE(gd->STockIPo(0, shares, 0.25f, price, timer, true)) << "1,000 shares are too few";
+
+    struct Step {
+        const char* what;
+        int trader;
+        bool buy;
+        std::int64_t shares;
+        float price;
+        bool result;
+        std::int64_t cashChange;
+        const char* playerHolding;
+    } steps[] = {
+        {"buy 400 at 2", 0, true, 400, 2, true, -800, "400@2"},
+        {"buy 100 at 3: average (800 + 300) / 500", 0, true, 100, 3, true, -300, "500@2.2"},
+        {"buy 1,000 with 500 free: 500 for 1,000", 0, true, 1000, 2, true, -1000, "1000@2.1"},
+        {"no cash for it", 0, true, 1, 200000, false, 0, "1000@2.1"},
+        {"buy-back during the offering months", 1, true, 10, 1, false, 0, "1000@2.1"},
+        {"sell 300 at a negative price: booked at 0.01", 0, false, 300, -5, true, 3, "700@2.1"},
+        {"sell own shares", 1, false, 100, 1, true, 100, "700@2.1"},
+        {"sell more than held: only the 700 held", 0, false, 5000, 1, true, 700, "<none>"},
+        {"sell with nothing held", 0, false, 10, 1, false, 0, "<none>"},
+    };
+    for (const Step& s : steps) {
+        const std::int64_t before = col(s.trader, "FUNDS_ONHAND");
+        bool result = s.buy ? gd->buyStock(s.trader, 1, s.shares, s.price) : gd->sellStock(s.trader, 1, s.shares, s.price);
+        EXPECT_EQ(result, s.result) << s.what;
+        EXPECT_EQ(col(s.trader, "FUNDS_ONHAND") - before, s.cashChange) << s.what;
+        EXPECT_EQ(holding(0, 1), s.playerHolding) << s.what;
+        expectRegisterBalances(1, s.what);
+    }
+    EXPECT_EQ(gd->markedExpenses, 2100) << "the player's three purchases";
+    EXPECT_FALSE(gd->buyStock(42, 1, 10, 1)) << "unknown buyer";
+    // After the offering months a buy-back takes free shares only.
+    set(1, "STOCK_IPO_TIMER = 0");
+    const std::int64_t free = col(1, "STOCKS_AVALIABLE");
+    ASSERT_TRUE(gd->buyStock(1, 1, free + 50, 1));
+    EXPECT_EQ(col(1, "STOCKS_AVALIABLE"), 0);
+    EXPECT_EQ(col(1, "STOCKS_SELFOWNED"), 4001);
+    expectRegisterBalances(1, "buy-back of everything");
+}
+
+TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
+    set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, STOCKS_AVALIABLE = 399900, "
+           "FUNDS_ONHAND = 0");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 1, 0, 100, 30)");
+    gd->writeGameInfo("IssueStocks_LastYear", "1945");
+    std::int64_t added = 0;
+    float price = 0;
+    EXPECT_FALSE(gd->issueMoreShares(added, price, false));
+    EXPECT_EQ(added, -5) << "five years since the offering";
+    gd->writeGameInfo("IssueStocks_LastYear", "1944");
+    ASSERT_TRUE(gd->issueMoreShares(added, price, true));
+    EXPECT_EQ(col(0, "STOCKS_ISSUED"), 1000000) << "a quote changes nothing";
+    ASSERT_TRUE(gd->issueMoreShares(added, price, false));
+    // 1,000,000 x 0.15 new shares; 20,000,000 spread over 1,150,000 shares.
+    EXPECT_EQ(added, 150000);
+    EXPECT_FLOAT_EQ(price, 20000000.0f / 1150000);
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 2608695);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'IssueStocks_LastYear'"), "1950");
+    expectRegisterBalances(0, "issue");
+    EXPECT_LE(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 2001"), 1);
+
+    set(0, "STOCKS_SELFOWNED = 575000");  // exactly half of 1,150,000
+    gd->writeGameInfo("IssueStocks_LastYear", "1900");
+    EXPECT_FALSE(gd->issueMoreShares(added, price, true));
+
+    set(0, "STOCKS_PRICE = 2");
+    EXPECT_FALSE(gd->stockSplit(false)) << "price exactly 2";
+    set(0, "STOCKS_PRICE = 30, STOCKS_ISSUED = 20001, STOCKS_SELFOWNED = 10001, STOCKS_AVALIABLE = 9900");
+    EXPECT_FALSE(gd->stockSplit(true)) << "20,001 shares";
+    ASSERT_TRUE(gd->stockSplit(false));
+    EXPECT_EQ(holding(1, 0), "200@15");
+    EXPECT_EQ(col(0, "STOCKS_ISSUED"), 40002);
+    EXPECT_EQ(col(0, "STOCKS_PRICE"), 15);
+    expectRegisterBalances(0, "2-for-1");
+    set(0, "STOCKS_ISSUED = 20003, STOCKS_SELFOWNED = 10001, STOCKS_AVALIABLE = 9802");
+    sql("UPDATE StockOwnership SET Shares = 201");
+    ASSERT_TRUE(gd->stockSplit(true));
+    EXPECT_EQ(col(0, "STOCKS_ISSUED"), 10001);
+    EXPECT_EQ(holding(1, 0), "100@30");
+    expectRegisterBalances(0, "1-for-2 of odd counts");
+}
+
+TEST_F(Shares, ShareInformation) {
+    gd->currentTurn = 3;
+    set(1, "STOCKS_PRICE = 4, STOCKS_ISSUED = 10000, STOCKS_SELFOWNED = 1000, STOCK_INSTITUTIONAL_SHARES = 2500, "
+           "DIVIDEND_AMOUNT = 0.5, BOARD_MORAL = 80.7");
+    set(0, "STOCKS_PRICE = 3, STOCKS_SELFOWNED = 7000");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'O''Brien Cars', 1, 2, 1), "
+        "(3, 'Third', 1, 3, 1), (4, 'Fourth', 1, 4, 1)");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
+        "(1, 0, 1, 2000, 3.5), (2, 2, 1, 3000, 4), (3, 3, 1, 100, 4), (4, 4, 1, 50, 4)");
+    // The quarter summed in month 3 is December to February.
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares, "
+        "Eps, Revenues, Profits) VALUES (1, 1, 1950, 3, 4, 1.25, 1350, 10000, 0.2, 1, 1), "
+        "(2, 1, 1950, 2, 4, 1, 1350, 10000, 0.1, 100, 10), (3, 1, 1950, 1, 4, 1, 1350, 10000, 0.1, 200, 20), "
+        "(4, 1, 1949, 12, 4, 1, 1350, 10000, 0.1, 300, 30), (5, 1, 1949, 11, 4, 1, 1350, 10000, 0.1, 4000, 40)");
+    CompanyStockInfo info;
+    gd->getstockinfo(info, 1, false, true);
+    EXPECT_EQ(info.companyName, "Rival Works");
+    EXPECT_FLOAT_EQ(info.priceChange, 1.25f);
+    EXPECT_EQ(info.otherShares, 10000 - 1000 - 1350);
+    EXPECT_EQ(info.quarterRevenues, 600);
+    EXPECT_EQ(info.quarterProfits, 60);
+    EXPECT_EQ(info.playerShares, 2000);
+    EXPECT_FLOAT_EQ(info.playerAveragePrice, 3.5f);
+    EXPECT_EQ(info.boardMorale, 80);
+    // Four holders and the institutions: the three largest, institutions among them.
+    auto lines = info.topHolders;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+    EXPECT_EQ(lines.find("O'Brien Cars"), 0u);
+    const auto second = lines.find('\n') + 1;
+    EXPECT_NE(lines.find("2,500", second), std::string::npos) << "the institutions second: " << lines;
+    EXPECT_LT(lines.find("2,500"), lines.find("2,000"));
+    EXPECT_EQ(lines.find("Third"), std::string::npos);
+
+    gd->getstockinfo(info, 1, true, false);
+    EXPECT_TRUE(info.topHolders.empty());
+    EXPECT_FLOAT_EQ(info.priceChange, 1.0f);
+    gd->getstockinfo(info, 0, true, true);
+    EXPECT_EQ(info.playerShares, 7000) << "the player's own company: its self-held shares";
+    EXPECT_EQ(info.publicShares, 1) << "no history row";
+    EXPECT_EQ(info.totalShares, 1);
+    EXPECT_EQ(info.otherShares, 0);
+
+    std::vector<std::pair<int, std::string>> ids;
+    gd->getStockIDs(ids, -1);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0].first, 0);
+    EXPECT_EQ(ids[1].first, 1);
+    gd->getStockIDs(ids, 2);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[1].first, 1);
+}
+
+}  // namespace
