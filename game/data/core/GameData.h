@@ -27,6 +27,7 @@
 #include "data/production/ProductionRecords.h"
 #include "data/production/ShippingRecords.h"
 #include "data/catalogue/CatalogueRecords.h"
+#include "data/contracts/ContractRecords.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
 #include "db/SQLiteDatabase.h"
@@ -439,13 +440,40 @@ public:
     void setReportHeaderButtons();
     void fillReportsAutoGen();
     void generateInitialHTMLReports();
-    void generateNewFleetContracts();
     void computeYearFactors();
     void componentPopChange(std::string selectedIndex, std::string popChange);
     void carTypePopChange(std::string index, std::string pop, std::string popR1, std::string popR2,
                           std::string popR3, std::string popR4, std::string popR5,
                           std::string popR6);
     void updateCityData(std::string cityScript);
+
+    // ---- Fleet contracts: requests, bids, awards and deliveries ----
+
+    // One batch of customer requests (half-yearly and at a new game) and the memo about them.
+    void generateNewFleetContracts();
+    // One request from one customer; its memo line goes to allLines (and openLines when
+    // the player may bid). The counter rises by one per request written.
+    void generateContractRequest(int customerId, std::string category, bool countryLimited, std::string place,
+                                 int government, std::int64_t population, std::string homeCountry,
+                                 std::list<std::string>& allLines, std::list<std::string>& openLines,
+                                 int& nextRequestId, bool cityRequest, std::list<std::string> branchCityIds,
+                                 std::string cityName);
+    std::list<ContractListItem> getCompanysAvialiableContractsRequests(int company, int fleetFilter, int kindFilter);
+    // Places a bid; false when it could not be stored.
+    bool submitContractBid(int company, int requestId, const std::string& projectName,
+                           const std::string& customerName, int unitBid, std::int64_t bonusBid, int designId,
+                           const std::string& designName, int unitCost);
+    void cancelContractBid(int requestId, int designId);
+    bool getContractBid(int requestId, int designId, int& unitCost, std::string& bid);
+    std::list<ContractListItem> currentContracts();
+    std::string getCarTypebyID(int typeId);
+    // True when the request supplies a racing series; limit = the series' engine size limit.
+    bool getContractRacingCCLimit(int requestId, int& limit);
+    void aiSubmitContractBids();
+    void awardFleetContracts();
+    void processContractShipping();
+    void processExtraVehiclesContractShipping();
+    void purgeUnneededComponentsManufacturing();
 
     // ---- Rivals' predesigned slider cache ----
 
