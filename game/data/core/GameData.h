@@ -387,7 +387,8 @@ public:
     void strikeBenefitsChecker(int company, int staffKind);
     void generateSecondaryAction(int kind, ActionResultRecord record);
     void endRacing(int series, int company);
-    void terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
+    // A supplier ends a supply contract early; false when nothing could be changed.
+    bool terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                            const std::string& customerName);
     void scrapAllCarStock(int carId, int company);
     void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
