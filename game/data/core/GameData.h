@@ -387,6 +387,11 @@ public:
     void strikeBenefitsChecker(int company, int staffKind);
     void generateSecondaryAction(int kind, ActionResultRecord record);
     void endRacing(int series, int company);
+    // A design deal: the seller role (buy false) writes the design's offer; the buyer role
+    // makes the buyer's copy of a component under licence or platform sharing, moves the
+    // licence fee and sets designId to the copy. False when nothing was done.
+    bool contractImplement(bool buy, std::int64_t& designId, int kind, std::int64_t fee, int price, int companyId,
+                           bool licence, bool platformShare, int units, std::string marque, std::string name);
     // A supplier ends a supply contract early; false when nothing could be changed.
     bool terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                            const std::string& customerName);
