@@ -215,14 +215,21 @@ bool GameData::getContractRacingCCLimit(int requestId, int& limit) {
     bool racing = false;
     guarded("getContractRacingCCLimit", [&] {
         auto& st = *statement_;
-        st.Prepare("SELECT IFNULL(CCLimit, 0) FROM Racing WHERE SuppliedChassisContractReqID = ?1 OR "
-                   "SuppliedGearboxContractReqID = ?1 OR IndexID IN (SELECT Series FROM RacingBudget WHERE "
-                   "NMCEngineContractRequestID = ?1 OR NMCCarContractRequestID = ?1) LIMIT 1");
+        st.Prepare("SELECT ContractsForRacing, RequestType FROM ContractRequests WHERE IndexID = ?");
         st.BindInt(1, requestId);
+        int kind = 0;
         if (st.FetchRow()) {
-            racing = true;
-            limit = st.GetColumnInt(0);
+            racing = st.GetColumnInt(0) != 0;
+            kind = st.GetColumnInt(1);
         }
+        st.FreeQuery();
+        if (!racing || kind >= 6) return;
+        // The series of the team whose car or engine the request supplies.
+        st.Prepare(std::string("SELECT CCLimit FROM Racing WHERE IndexID = IFNULL((SELECT Series FROM RacingBudget WHERE ") +
+                   (kind > 1 ? "NMCEngineContractRequestID" : "NMCCarContractRequestID") +
+                   " = ? ORDER BY IndexID LIMIT 1), 0) LIMIT 1");
+        st.BindInt(1, requestId);
+        if (st.FetchRow()) limit = st.GetColumnInt(0);
         st.FreeQuery();
     });
     return racing;

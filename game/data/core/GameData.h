@@ -392,6 +392,10 @@ public:
     // licence fee and sets designId to the copy. False when nothing was done.
     bool contractImplement(bool buy, std::int64_t& designId, int kind, std::int64_t fee, int price, int companyId,
                            bool licence, bool platformShare, int units, std::string marque, std::string name);
+    // January: waiting non-manufacturer teams get the car or engine they race; teams whose
+    // replacement year has come are removed.
+    void startNonManufacturerCompanyRacing();
+    void removeExpiredNonManufacturerRacing();
     // A supplier ends a supply contract early; false when nothing could be changed.
     bool terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                            const std::string& customerName);
@@ -473,7 +477,8 @@ public:
     bool getContractBid(int requestId, int designId, int& unitCost, std::string& bid);
     std::list<ContractListItem> currentContracts();
     std::string getCarTypebyID(int typeId);
-    // True when the request supplies a racing series; limit = the series' engine size limit.
+    // True when the request supplies racing; limit = the engine size limit of the series
+    // its team races in (left as it was when no series is found).
     bool getContractRacingCCLimit(int requestId, int& limit);
     void aiSubmitContractBids();
     void awardFleetContracts();
