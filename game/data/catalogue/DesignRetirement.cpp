@@ -125,21 +125,6 @@ void GameData::endRacing(int series, int company) {
     });
 }
 
-void GameData::terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
-                                 const std::string& customerName) {
-    guarded("terminateContract...", [&] {
-        auto& st = *statement_;
-        st.SqlStatement("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = " + intToString(contract));
-        if (company != 0) return;
-        std::int64_t last = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", 0);
-        st.SqlStatement("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (" +
-                        longLongToString(last + 1) + ", 0, 'BreachContract', " + longLongToString(penalty) + ", 1)");
-        unMarkedExpenses += penalty;
-        insertMemo(2, projectName, customerName + ": " + addThousandsSeparators(longLongToString(penalty)),
-                   getCurrentTurn(true), getCurrentYear(true), 0, "", 0, 0, false, 1);
-    });
-}
-
 void GameData::scrapAllCarStock(int carId, int company) {
     guarded("Scraping All Cars", [&] {
         auto& st = *statement_;

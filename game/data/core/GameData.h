@@ -30,6 +30,7 @@
 #include "data/production/ShippingRecords.h"
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/events/ActionChoiceRecord.h"
+#include "data/contracts/ContractRecords.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
 #include "db/Query.h"
@@ -413,7 +414,17 @@ public:
     // each booked to its own company and marked done only once its outcome applied.
     void processActionResults();
     void endRacing(int series, int company);
-    void terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
+    // A design deal: the seller role (buy false) writes the design's offer; the buyer role
+    // makes the buyer's copy of a component under licence or platform sharing, moves the
+    // licence fee and sets designId to the copy. False when nothing was done.
+    bool contractImplement(bool buy, std::int64_t& designId, int kind, std::int64_t fee, int price, int companyId,
+                           bool licence, bool platformShare, int units, std::string marque, std::string name);
+    // January: waiting non-manufacturer teams get the car or engine they race; teams whose
+    // replacement year has come are removed.
+    void startNonManufacturerCompanyRacing();
+    void removeExpiredNonManufacturerRacing();
+    // A supplier ends a supply contract early; false when nothing could be changed.
+    bool terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                            const std::string& customerName);
     void scrapAllCarStock(int carId, int company);
     void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
@@ -612,7 +623,6 @@ public:
     void setReportHeaderButtons();
     void fillReportsAutoGen();
     void generateInitialHTMLReports();
-    void generateNewFleetContracts();
     // Sets yearsSince1899Value and the fifty year factors from the cached current year.
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.
@@ -737,6 +747,35 @@ public:
 
     // The buyer takes over the target; empty on success, else why nothing changed.
     std::string stockAcquisition(int buyer, int target, std::int64_t totalPrice, float pricePerShare);
+
+    // ---- Fleet contracts: requests, bids, awards and deliveries ----
+
+    // One batch of customer requests (half-yearly and at a new game) and the memo about them.
+    void generateNewFleetContracts();
+    // One request from one customer; its memo line goes to allLines (and openLines when
+    // the player may bid). The counter rises by one per request written.
+    void generateContractRequest(int customerId, std::string category, bool countryLimited, std::string place,
+                                 int government, std::int64_t population, std::string homeCountry,
+                                 std::list<std::string>& allLines, std::list<std::string>& openLines,
+                                 int& nextRequestId, bool cityRequest, std::list<std::string> branchCityIds,
+                                 std::string cityName);
+    std::list<ContractListItem> getCompanysAvialiableContractsRequests(int company, int fleetFilter, int kindFilter);
+    // Places a bid; false when it could not be stored.
+    bool submitContractBid(int company, int requestId, const std::string& projectName,
+                           const std::string& customerName, int unitBid, std::int64_t bonusBid, int designId,
+                           const std::string& designName, int unitCost);
+    void cancelContractBid(int requestId, int designId);
+    bool getContractBid(int requestId, int designId, int& unitCost, std::string& bid);
+    std::list<ContractListItem> currentContracts();
+    std::string getCarTypebyID(int typeId);
+    // True when the request supplies racing; limit = the engine size limit of the series
+    // its team races in (left as it was when no series is found).
+    bool getContractRacingCCLimit(int requestId, int& limit);
+    void aiSubmitContractBids();
+    void awardFleetContracts();
+    void processContractShipping();
+    void processExtraVehiclesContractShipping();
+    void purgeUnneededComponentsManufacturing();
 
     // ---- Rivals' predesigned slider cache ----
 

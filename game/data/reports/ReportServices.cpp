@@ -1,6 +1,6 @@
-// Report, fleet contract and rival preference services that a new game and a loaded
-// save call. Minimal forms until the report pages, the fleet contracts and the rival
-// AI land: they keep the save consistent and write nothing the player would see.
+// Report and rival preference services that a new game and a loaded save call.
+// Minimal forms until the report pages and the rival AI land: they keep the save
+// consistent and write nothing the player would see.
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "os/Portability.h"
@@ -15,9 +15,6 @@ void GameData::fillReportsAutoGen() {}
 void GameData::generateInitialHTMLReports() {
     if (!reportFolder.empty()) os::createFolders(reportFolder);
 }
-
-// Minimal form until the fleet contracts land: no requests at the start.
-void GameData::generateNewFleetContracts() {}
 
 // Minimal form until the rival AI lands: rivals keep the components file's preferences.
 void GameData::fillAIComponentSelectionData() {}

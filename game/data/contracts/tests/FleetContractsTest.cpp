@@ -1,0 +1,339 @@
+// Fleet contracts: requests drawn from the customers, bids, awards, the month's
+// deliveries with failed months and breaches, extra deliveries and the removal of
+// contract lines no longer needed.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class FleetContracts : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("UPDATE CarTypes SET Year = 1900, Death = 2100, MilitaryFleet = 1, CivilFleet = 1, Cargo = 1");
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractCustomers; DELETE FROM Memos");
+        gd->random().seed(7);
+    }
+    // A granted contract row.
+    void granted(int id, int company, int project, int unit, int kind, int perMonth, int moved, int needed,
+                 int tolerated, int flags, std::int64_t penalty = 900, int pullCity = -1) {
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, RequestType, "
+            "UnitPrice, UnitsMovedMonth, UnitsMovedTotal, UnitsNeeded, FailureFlags, Active, Penalty, CurrentFlags, "
+            "FleetType, UnitsNeededPerMonth, ContractPullCityID) VALUES (" + std::to_string(id) + ", " +
+            std::to_string(company) + ", " + std::to_string(project) + ", 'Scout', 'Army of Chad', " +
+            std::to_string(unit) + ", " + std::to_string(kind) + ", 700, " + std::to_string(perMonth) + ", " +
+            std::to_string(moved) + ", " + std::to_string(needed) + ", " + std::to_string(tolerated) + ", 1, " +
+            std::to_string(penalty) + ", " + std::to_string(flags) + ", 1, " + std::to_string(perMonth) + ", " +
+            std::to_string(pullCity) + ")");
+    }
+    // A contract line of an engine turning out amount units a month.
+    void engineLine(int index, int company, int city, int engine, int amount) {
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, EngineContract, "
+            "ComponentContructionAmount, Lines) VALUES (" + std::to_string(index) + ", " + std::to_string(company) + ", " +
+            std::to_string(city) + ", 1, 0, " + std::to_string(engine) + ", 1, " + std::to_string(amount) + ", 1)");
+    }
+    std::string contract(int id, const char* columns) {
+        return value(std::string("SELECT ") + columns + " FROM ContractsGranted WHERE IndexID = " + std::to_string(id));
+    }
+};
+
+// ---- Requests ----
+
+TEST_F(FleetContracts, AYearOfRequestsFollowsTheCustomersAndThePlaces) {
+    // Chad (city 1) is at war: its requests are country-limited and five times larger.
+    sql("UPDATE CitiesInfo SET City_MNF = 100, City_INF = 100");
+    sql("UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 1");
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES "
+        "(1, 'Car', 'Army', 1, 1, 1, 1900, 2000, 1, 1, 1, 1, 1, 0, 1, '-2', 'Sedan/Truck', 1, 1), "
+        "(2, 'Car', 'Police', 1, 1, 0, 1900, 2000, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    // A hostile limit text is only ever a name to compare.
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, EngineSize, "
+        "UnitNumber, UnitPrice) VALUES "
+        "(3, 'Engine', 'Navy', 1, 2, 1, 1900, 2000, 0, 1, 1, 0, 0, 1, '-1', 'V-/Inline-'');DROP TABLE Memos;--', "
+        "'-1', 1, 1, 1)");
+    gd->writeGameInfo("Difficulty", "2");
+    const std::int64_t chad = number("SELECT City_POPULATION FROM CitiesInfo WHERE City_ID = 1");
+    const std::int64_t westland = number("SELECT TOTAL(City_POPULATION) FROM CitiesInfo WHERE City_COUNTRY = "
+                                         "(SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 2)");
+    int requests = 0, memos = 0;
+    for (int month : {6, 12, 6, 12}) {
+        gd->currentTurn = month;
+        gd->generateNewFleetContracts();
+        int now = std::stoi(value("SELECT COUNT(*) FROM ContractRequests"));
+        memos += now > requests;
+        requests = now;
+    }
+    ASSERT_GT(requests, 0);
+    // The seeded year draws every kind of place and customer.
+    for (const char* kind : {"CityLimit > 0", "CountryLimit = 1", "CityLimit = 0 AND CountryLimit = 0",
+                             "Catagory = 'Engine'", "UnitCosts = -1", "UnitCosts > 0"})
+        EXPECT_NE(value(std::string("SELECT COUNT(*) FROM ContractRequests WHERE ") + kind), "0") << kind;
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), std::to_string(memos)) << "one memo per batch that asked";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests WHERE Active != 1 OR WinningContractorID != -1"), "0");
+
+    // Vehicle units: trunc(trunc((|3g| x 0.0025 + 0.002) x population x P6 + 1) x UnitNumber), P6 = 0.3 here,
+    // five times that when country-limited.
+    const double p6 = 0.3;
+    auto units = [&](int g, std::int64_t population) {
+        return static_cast<std::int64_t>((std::abs(3 * g) * 0.0025 + 0.002) * double(population) * p6 + 1);
+    };
+    struct Row {
+        std::string limit, name, city, fleet, unitsCount, perMonth, period, costs, bonus;
+    };
+    int checked = 0;
+    for (const std::string& id : column("SELECT IndexID FROM ContractRequests WHERE Catagory = 'Car'")) {
+        auto get = [&](const char* c) { return value(std::string("SELECT ") + c + " FROM ContractRequests WHERE IndexID = " + id); };
+        const std::int64_t u = std::stoll(get("Units")), period = std::stoll(get("ContractPeriod"));
+        EXPECT_EQ(std::stoll(get("UnitsPerMonth")), std::max<std::int64_t>(1, u / period));
+        const std::int64_t costs = std::stoll(get("UnitCosts")), bonus = std::stoll(get("SigningBonus"));
+        EXPECT_TRUE((costs == -1 && bonus == -1) || (costs >= 450 && bonus >= 0)) << costs << " " << bonus;
+        if (get("CityLimit") != "0") {
+            EXPECT_EQ(get("CountryLimitName"), "-1");
+            EXPECT_EQ(get("FleetType"), "2");
+            EXPECT_EQ(get("CountryLimit"), "0");
+            EXPECT_EQ(u, units(1, 2000000)) << "gov 1, 2,000,000 people: trunc(0.0095 x 2e6 x 0.3 + 1) = 5701";
+            EXPECT_EQ(get("HP"), "-1") << "the police customer asks no power";
+        } else if (get("CountryLimit") == "1") {
+            EXPECT_EQ(get("FleetType"), "1");
+            // Chad's only city at -2: g3 = 6, trunc(0.017 x pop x 0.3 + 1) x 5.
+            EXPECT_EQ(u, units(-2, chad) * 5);
+            EXPECT_NE(get("FuelLimits"), "0") << "the army asks for the most popular fuel";
+        } else {
+            EXPECT_EQ(u, units(1, westland));
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    for (const std::string& id : column("SELECT IndexID FROM ContractRequests WHERE Catagory = 'Engine'")) {
+        auto get = [&](const char* c) { return value(std::string("SELECT ") + c + " FROM ContractRequests WHERE IndexID = " + id); };
+        EXPECT_EQ(get("EngineWidth"), "-1") << "no width modifier: no width limit";
+        EXPECT_EQ(get("EngineWeight"), "-1");
+        const std::string layout = get("LayoutLimit");
+        EXPECT_TRUE(layout == "0" || layout == "V-" || layout == "Inline-") << layout;
+    }
+    EXPECT_NO_THROW(value("SELECT COUNT(*) FROM Memos"));
+}
+
+// ---- Bids ----
+
+TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    auto request = [&](int id, int kind, int costs) {
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (" + std::to_string(id) + ", 'x', 'P', 'C', 0, 0, ' ', 2, " +
+            std::to_string(T) + ", " + std::to_string(T) + ", 12, -1, 100, 1, 1, -1, " + std::to_string(kind) +
+            ", 120, 10, " + std::to_string(costs) + ")");
+    };
+    car(10, 1, 40, 10001);
+    car(11, 1, 60, 30000);
+    sql("UPDATE CarInfo SET Spec_HP = 100, Spec_Fuel = 20, Spec_Torque = 100, Spec_LateralG = 0.8, Spec_Cargo = 10, "
+        "Spec_Weight = 1000");
+    request(1, 1, -1);   // open price: the best car, at 1.5 x its unit cost
+    request(2, 1, 20000);  // fixed price: only cars cheaper than it, bid at the price
+    request(3, 9, -1);     // a gearbox with no type or gear limit ("0" by default)
+    request(4, 1, -1);  // another country's
+    sql("UPDATE ContractRequests SET CountryLimit = 1, CountryLimitName = 'Nowhere' WHERE IndexID = 4");
+    request(5, 12, -1);    // no such kind
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, Gears, Weight, MaxTorqueInput, Status, "
+        "Manu_Cost) VALUES (5, 1, 'Rival Box', 'Manual', 4, 50, 300, 1, 80)");
+    gd->aiSubmitContractBids();
+    gd->aiSubmitContractBids();  // a rival bids once per request
+    struct Case {
+        int request;
+        const char* bid;
+    } cases[] = {{1, "11|45000|30000"}, {2, "10|20000|10001"}, {3, "5|120|80"}, {4, ""}, {5, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(value("SELECT group_concat(UnitID || '|' || UnitBid || '|' || UnitCost) FROM ContractBids WHERE ProjectID = " +
+                        std::to_string(c.request)),
+                  c.bid)
+            << c.request;
+
+    // The player's own bid and its withdrawal.
+    ASSERT_TRUE(gd->submitContractBid(0, 1, "P", "O'Brien & Sons", 900, 0, 1, "Model'1", 500));
+    int cost = 0;
+    std::string bid;
+    EXPECT_TRUE(gd->getContractBid(1, -1, cost, bid));
+    EXPECT_EQ(bid, "900");
+    EXPECT_EQ(cost, 500);
+    EXPECT_EQ(value("SELECT CustomerName || UnitName FROM ContractBids WHERE CompID = 0"), "O'Brien & SonsModel'1");
+    gd->cancelContractBid(1, 1);
+    EXPECT_FALSE(gd->getContractBid(1, -1, cost, bid));
+}
+
+// ---- Awards ----
+
+TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+        "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+        "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, EngineMPG, "
+        "EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
+        std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, 2, 120, 10, 300, 0, 0, 0, 500)");
+    // Four bids (none dropped at random): equal engines at different prices, one old, one out of production.
+    sql("DELETE FROM EngineInfo");
+    auto engine = [&](int id, int company, int year, int status) {
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, engineReliability, "
+            "engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" + std::to_string(id) + ", " +
+            std::to_string(company) + ", 'E" + std::to_string(id) + "', 100, 100, 20, 1, 1, 1, 1, 1, 100, " +
+            std::to_string(year) + ", " + std::to_string(status) + ")");
+    };
+    engine(1, 0, 1950, 1);
+    engine(2, 1, 1950, 1);
+    engine(3, 1, 1940, 1);  // ten years old: 7/10 of the score
+    engine(4, 1, 1950, 0);
+    int bid = 0;
+    for (auto [company, unit, price] : {std::tuple{1, 2, 310}, {0, 1, 300}, {1, 3, 250}, {1, 4, 10}})
+        gd->submitContractBid(company, 1, "Pumps", "Water Board", price, 5000, unit, "E", 100), ++bid;
+    sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0, INCOME_MILCONTRACTS = 0");
+    gd->awardFleetContracts();
+    // Merit N = 0.5x100 + (500-100)/10 + 0.5x100 + 20 + 15x2 + 10x3 = 220 for each; score = N / (p^0.81 + 1) / 1.5 x A:
+    // 300: 220 / 102.5 / 1.5 = 1.43; 310: 220 / 105.2 / 1.5 = 1.39; 250 at ten years: 220 / 88.6 / 1.5 x 0.7 = 1.16.
+    EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 1"), "0|0");
+    EXPECT_EQ(value("SELECT CompID || '|' || UnitID || '|' || UnitPrice || '|' || UnitsMovedMonth || '|' || UnitsNeeded || "
+                    "'|' || Penalty || '|' || FailureFlags || '|' || Active FROM ContractsGranted"),
+              "0|1|300|10|120|800|2|1");
+    EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE || '|' || INCOME_MILCONTRACTS FROM CompanyList "
+                    "WHERE ID = 0"),
+              "5000|5000|0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
+    gd->awardFleetContracts();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+}
+
+TEST_F(FleetContracts, AnOpenPriceRequestDropsBidsAboveItsCeiling) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    car(10, 1, 60, 100);
+    // Vehicle ceiling V = (r(trunc(Y x 250)) + Y x 500) x W x 0.75, Y = 1.03^51 = 4.515 and W = 3:
+    // from 2,257 x 2.25 = 5,079 to (1,128 + 2,257) x 2.25 = 7,617.
+    line(1, 1, 1, 1, 10, 5);
+    for (auto [id, price, winner] : {std::tuple{1, 8000, "-1"}, {2, 5000, "1"}}) {
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, UnitCosts, HP, "
+            "Torque, EngineMPG, CargoReq, vehicleWeight, vehicleTopSpeed, vehicleLatG) VALUES (" + std::to_string(id) +
+            ", 'Car', 'P', 'C', 0, 0, ' ', 1, " + std::to_string(T) + ", " + std::to_string(T) +
+            ", 12, -1, 100, 1, 1, -1, 1, 1, 120, 10, -1, -1, -1, -1, -1, 5000, -1, -1)");
+        for (int i = 0; i < 4; ++i)
+            gd->submitContractBid(1, id, "P", "C", price, -1, 10, "Model10", 100);
+    }
+    gd->awardFleetContracts();
+    EXPECT_EQ(value("SELECT group_concat(WinningContractorID) FROM ContractRequests ORDER BY IndexID"), "-1,1");
+    EXPECT_EQ(value("SELECT INCOME_MILCONTRACTS FROM CompanyList WHERE ID = 1"), "0") << "no bonus on an open price";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 1"), 1) << "the winner keeps its lines";
+}
+
+// ---- Deliveries ----
+
+TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
+    struct Case {
+        const char* name;
+        int output;
+        std::vector<std::tuple<int, int, int>> contracts;  // per month, moved, needed
+        std::vector<std::string> after;                      // sold | moved total | flags | active
+    } cases[] = {
+        {"700 for two contracts due 500", 700, {{500, 0, 5000}, {500, 0, 5000}}, {"500|500|0|1", "200|200|1|1"}},
+        {"900 for one due 500 owing 1,200", 900, {{500, 0, 1200}}, {"900|900|0|1"}},
+        {"a last month owing 300 of 500", 500, {{500, 700, 1000}}, {"300|1000|0|1"}},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
+        engineLine(1, 0, 2, 1, c.output / 2);
+        engineLine(2, 0, 3, 1, c.output - c.output / 2);
+        int id = 1;
+        for (auto [perMonth, moved, needed] : c.contracts) granted(id++, 0, 7, 1, 2, perMonth, moved, needed, 2, 0);
+        gd->processContractShipping();
+        for (std::size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(contract(int(i) + 1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || CurrentFlags || '|' || Active"),
+                      c.after[i])
+                << c.name << " #" << i + 1;
+        // Every unit counted on a contract came off the first contract line of the engine.
+        EXPECT_EQ(number("SELECT TOTAL(UnitsSoldThisMonth) FROM ContractsGranted"),
+                  number("SELECT CurrentMonth_Build FROM CarManufactor WHERE Index_ID = 1"))
+            << c.name;
+    }
+}
+
+TEST_F(FleetContracts, VehiclesComeFromThePullCityFirstAndStockIsConserved) {
+    car(10, 0, 60, 100);
+    line(1, 0, 1, 1, 10, 30);     // city 1
+    storage(1, 0, 3, 10, 40);     // city 3
+    line(2, 0, 1, 2, 10, 25);     // city 2: the pull city, found last
+    granted(1, 0, 7, 10, 1, 60, 0, 600, 2, 0, 900, 2);
+    const std::int64_t before = number("SELECT (SELECT TOTAL(Reserve) FROM CarManufactor) + (SELECT TOTAL(Amount) FROM ReserveStorage)");
+    gd->processContractShipping();
+    // 25 from the pull city, then 30 from the factory line, then 5 of the 40 stored.
+    EXPECT_EQ(value("SELECT group_concat(Reserve) FROM CarManufactor ORDER BY Index_ID"), "0,0");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 1"), "35");
+    EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || CurrentFlags"), "60|60|0");
+    EXPECT_EQ(value("SELECT sold_this_month FROM CarInfo WHERE Car_ID = 10"), "60");
+    EXPECT_EQ(before - 60, number("SELECT (SELECT TOTAL(Reserve) FROM CarManufactor) + (SELECT TOTAL(Amount) FROM ReserveStorage)"));
+}
+
+TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
+    car(10, 0, 60, 100);
+    car(11, 1, 60, 100);
+    struct Case {
+        int company, flags, tolerated;
+        const char* after;  // flags | active
+        std::int64_t cost;
+    } cases[] = {{0, 0, 2, "1|1", 0}, {0, 2, 2, "2|0", 900}, {1, 2, 2, "2|0", 0}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractsGranted; DELETE FROM MiscExpenditures; DELETE FROM Memos");
+        gd->unMarkedExpenses = 0;
+        granted(1, c.company, 7, c.company == 0 ? 10 : 11, 1, 50, 0, 500, c.tolerated, c.flags);
+        gd->currentTurn = 12;
+        gd->processContractShipping();
+        EXPECT_EQ(contract(1, "CurrentFlags || '|' || Active"), c.after) << c.company << "/" << c.flags;
+        EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract'"), c.cost);
+        EXPECT_EQ(gd->unMarkedExpenses, c.cost);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.cost ? "1" : "0")
+            << "the breach memo is dated January of the next year";
+    }
+}
+
+TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
+    car(10, 0, 60, 100);
+    line(1, 0, 1, 1, 10, 30);
+    granted(1, 0, 7, 10, 1, 50, 0, 500, 0, 0);  // 30 of 50 delivered, then the breach cannot be booked
+    sql("DROP TABLE MiscExpenditures");
+    gd->processContractShipping();
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "30");
+    EXPECT_EQ(contract(1, "UnitsMovedTotal || '|' || Active"), "0|1");
+    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_TRUE(logged("processContractShipping"));
+}
+
+TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
+    car(10, 0, 60, 100);
+    line(1, 0, 1, 1, 10, 150);
+    granted(1, 0, 7, 10, 1, 10, 0, 100, 2, 0);
+    gd->saveAllContractedVehicles = false;
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "150");
+    gd->saveAllContractedVehicles = true;
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "50");
+    EXPECT_EQ(contract(1, "UnitsMovedTotal"), "100");
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 6"), "2") << "the fulfilled contract is listed";
+
+    // Lines of a chassis stay while its contracts together still owe units.
+    sql("DELETE FROM ContractsGranted");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, ChassisContract) VALUES "
+        "(5, 0, 1, 1, 1, 1), (6, 1, 2, 2, 1, 1)");
+    granted(1, 0, 7, 1, 8, 50, 500, 500, 2, 0);
+    granted(2, 1, 8, 1, 8, 50, 100, 400, 2, 0);
+    gd->purgeUnneededComponentsManufacturing();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "2");
+    sql("UPDATE ContractsGranted SET UnitsMovedTotal = 400 WHERE IndexID = 2");
+    gd->purgeUnneededComponentsManufacturing();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "0");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Supply contracts between companies: ending one early.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class SupplyContracts : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM Memos");
+        gd->unMarkedExpenses = 0;
+    }
+    // A supply contract of engine 1 from supplier to the buyer's copy (engine 2).
+    void supply(int id, int supplier, int active = 1) {
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, RequestType, "
+            "UnitPrice, UnitsMovedMonth, UnitsMovedTotal, UnitsNeeded, FailureFlags, Active, Penalty, FleetType, "
+            "UnitsNeededPerMonth) VALUES (" + std::to_string(id) + ", " + std::to_string(supplier) +
+            ", -2, 'Six', 'Rival Works', 1, 2, 90, 100, 300, 1000, 2, " + std::to_string(active) + ", 4500, 2, 100)");
+    }
+};
+
+TEST_F(SupplyContracts, EndingAContractChargesItsPenaltyAndFreesItsLines) {
+    struct Case {
+        const char* name;
+        int supplier;
+        bool otherContract;
+        std::int64_t cost;
+        const char* lines;
+    } cases[] = {
+        {"the player ends it", 0, false, 4500, "0"},
+        {"a rival ends it", 1, false, 0, "0"},
+        {"another running contract still needs the engine", 0, true, 4500, "1"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor; DELETE FROM MiscExpenditures; DELETE FROM Memos; "
+            "DELETE FROM EngineInfo WHERE Engine_ID > 1; DELETE FROM CarInfo; DELETE FROM CarDistro");
+        gd->unMarkedExpenses = 0;
+        sql("UPDATE EngineInfo SET Company_ID = " + std::to_string(c.supplier));
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeContractGrantedID) VALUES (2, 5, 'Six', 1, 1)");
+        car(7, 5, 60, 100);
+        sql("UPDATE CarInfo SET RebadgeContractGrantedID = 1 WHERE Car_ID = 7");
+        offer(1, 5, 1, 1, 7, 900);
+        supply(1, c.supplier);
+        if (c.otherContract) supply(2, c.supplier);
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Engine_ID, EngineContract, Lines) VALUES "
+            "(1, " + std::to_string(c.supplier) + ", 1, 1, 1, 1, 1)");
+        ASSERT_TRUE(gd->terminateContract(c.supplier, 1, 4500, "Six", "Rival Works")) << c.name;
+        EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 1"), "0") << c.name;
+        EXPECT_EQ(value("SELECT Status FROM EngineInfo WHERE Engine_ID = 2"), "0") << c.name << ": the copy leaves use";
+        EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 7"), "0") << c.name;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), "0") << c.name << ": the buyer's sales of it end";
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE EngineContract = 1"), c.lines) << c.name;
+        EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract' AND CompanyID = 0"),
+                  c.cost)
+            << c.name;
+        EXPECT_EQ(gd->unMarkedExpenses, c.cost) << c.name;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Priority = 3"), c.cost ? "1" : "0") << c.name;
+    }
+}
+
+TEST_F(SupplyContracts, AContractNeverEndsWithoutItsPenalty) {
+    supply(1, 0);
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Engine_ID, EngineContract, Lines) VALUES "
+        "(1, 0, 1, 1, 1, 1, 1)");
+    sql("DROP TABLE MiscExpenditures");
+    EXPECT_FALSE(gd->terminateContract(0, 1, 4500, "Six", "Rival Works"));
+    EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 1"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "1");
+    EXPECT_EQ(gd->unMarkedExpenses, 0);
+}
+
+}  // namespace
