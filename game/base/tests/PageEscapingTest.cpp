@@ -22,3 +22,17 @@ TEST(PageEscaping, TextAndAttributeForms) {
         EXPECT_EQ(escapeHtmlAttribute(c.in), c.attribute) << c.in;
     }
 }
+
+TEST(PageEscaping, UrlEncodedFileNames) {
+    EXPECT_EQ(urlEncodePath("carReport5.html#carReportID30"), "carReport5.html#carReportID30");
+    EXPECT_EQ(urlEncodePath("My \"Save\"<x>/a b.html"), "My%20%22Save%22%3Cx%3E/a%20b.html");
+    EXPECT_EQ(urlEncodePath("javascript:alert('x')"), "javascript%3Aalert%28%27x%27%29");
+    EXPECT_EQ(urlEncodePath("\xc3\xa9"), "%C3%A9");
+}
+
+TEST(PageEscaping, DoubleQuotedScriptStrings) {
+    EXPECT_EQ(escapeJsDoubleQuoted("Plain 9"), "Plain 9");
+    EXPECT_EQ(escapeJsDoubleQuoted("a\"b\\c'd"), "a\\\"b\\\\c\\'d");
+    EXPECT_EQ(escapeJsDoubleQuoted("</script><b>&"), "\\x3C/script\\x3E\\x3Cb\\x3E\\x26");
+    EXPECT_EQ(escapeJsDoubleQuoted("a\nb"), "a\\nb");
+}
