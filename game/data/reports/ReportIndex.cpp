@@ -55,6 +55,10 @@ const IndexRow indexRows[35] = {
     {14193, "AllTimeAndLastMonthsSales.html", 6},
     {10999, "MyNetWorth.html", 6},
 };
+// The pages the month end writes so far; the header links only these, so no link opens
+// a page that is never written.
+bool pageIsWritten(int id) { return id == 0 || id == 2 || id == 9; }
+
 const int sectionTitleWords[6] = {1289, 1291, 14301, 14303, 14304, 14169};
 const int monthlySummaryLinkWord = 621;
 const int publicStockLinkWord = 70;
@@ -104,7 +108,7 @@ void GameData::setReportHeaderButtons() {
             if (id < 0 || id > 34) continue;
             int enabled = statement_->GetColumnInt(3);
             reportPageEnabled_[id] = enabled;
-            if (enabled == 0) continue;
+            if (enabled == 0 || !pageIsWritten(id)) continue;
             std::string text = escapeHtmlText(id == 0 ? services_->getWord(monthlySummaryLinkWord)
                                                       : statement_->GetColumnString(1));
             std::string file = urlEncodePath(statement_->GetColumnString(2));

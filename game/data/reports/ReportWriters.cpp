@@ -97,7 +97,7 @@ void GameData::generateHTMLSimpleReport() {
 }
 
 void GameData::generateHTMLSalesReports() {
-    if (reportPageEnabled_[1] == 0) return;
+    if (reportPageEnabled_[2] == 0) return;  // the row whose link opens this page
     const int n = getCurrentYear(true) * 12 + getCurrentTurn(true) - 1;
     auto word = [&](int id) { return escapeHtmlText(services_->getWord(id)); };
     auto money = [&](std::int64_t v) { return escapeHtmlText(formatText(services_->getWord(moneyWord), reports::formatCount(v))); };

@@ -196,9 +196,11 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     fs::remove(user + "Sites/Reports/turn.lock");
     EXPECT_FALSE(gd->checkReportsTurnLock());
 
-    // Every row on: the public-stock link closes the market section.
+    // Every row on: the header links the pages that are written, and only those.
     const std::string& header = gd->reportHeaderLinksText();
-    EXPECT_NE(header.find("<a href=\"StockHoldings.html#public\">"), std::string::npos);
+    for (const char* linked : {"simplyMonthlyReport.html\"", "salesReport.html\"", "expensesReport.html\""})
+        EXPECT_NE(header.find(linked), std::string::npos) << linked;
+    EXPECT_EQ(header.find("StockHoldings.html"), std::string::npos);
     // Switching off every row of the sales section removes the section.
     for (int id : {1, 2, 3}) gd->updateReportsGenerator(id, 0);
     EXPECT_EQ(gd->isReportEnabled(2), 0);
