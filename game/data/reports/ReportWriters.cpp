@@ -144,7 +144,7 @@ void GameData::generateHTMLSalesReports() {
     reports::keepOlderCopy(reportFolder, "salesReport", n - 1);
     writeReportPage("generateHTMLSalesReports", "salesReport.html", "baseReports.html",
                     {reportHeaderLinks_, word(salesReportWord), header, header, rows, urlEncodePath(older),
-                     word(previousMonthWord), "", frame(chartFile), "1, 2, 3, 4", ""});
+                     word(previousMonthWord), "", frame(chartFile), "1, 2, 3, 4", ", order: [[1, 'desc']]"});
 }
 
 void GameData::generateHTMLExpenseReports() {

@@ -118,7 +118,7 @@ protected:
                            {12992, "Net result"}, {14214, "Funds on hand"}, {14178, "Vehicle sales"},
                            {14183, "Expenses"}, {1289, "Sales"}, {14301, "Expenses"}, {14303, "Summaries"},
                            {14217, "Manufacturing"}, {14218, "Transport"}, {14219, "Marketing"}, {14220, "Racing"},
-                           {14221, "Research"}, {14222, "Administration"}, {14223, "Taxes"}};
+                           {14221, "Research"}, {14222, "Administration"}, {14223, "Taxes"}, {14215, "Expense"}, {14216, "Amount"}};
         ASSERT_TRUE(makeGame("Reports", 1950, 1, {}, "Hostile <b>Motors</b> & Co"));
         key = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
         gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim) VALUES (901, 0, 'Roadster', 'GT'), "
