@@ -17,3 +17,8 @@ std::string escapeHtmlAttribute(const std::string& text);
 // can end or change the script block. U+2028 and U+2029, which end a line in older
 // script engines, become escapes too.
 std::string escapeScriptString(const std::string& text);
+
+// For a file name inside an href or src: every byte outside letters, digits and
+// "-._~/#" is percent-encoded, so a name cannot end the attribute or leave the folder
+// through a scheme.
+std::string urlEncodePath(const std::string& text);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -623,6 +624,15 @@ public:
     void setReportHeaderButtons();
     void fillReportsAutoGen();
     void generateInitialHTMLReports();
+    // ---- Month-end report pages (data/reports) ----
+    void generateHTMLReport();
+    bool checkReportsTurnLock();
+    void updateReportsGenerator(int indexId, int enabled);
+    int isReportEnabled(int indexId);
+    void generateHTMLSimpleReport();
+    void generateHTMLSalesReports();
+    void generateHTMLExpenseReports();
+    const std::string& reportHeaderLinksText() const { return reportHeaderLinks_; }
     // Sets yearsSince1899Value and the fifty year factors from the cached current year.
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.
@@ -1064,6 +1074,23 @@ public:
 
     std::string savePath;
     std::string reportFolder;
+    // The report index flags (IndexID 0 to 34), the two header link texts and the page
+    // templates (read from the Sites folder on first use).
+    std::array<int, 35> reportPageEnabled_{};
+    std::string reportHeaderLinks_, sitesHeaderLinks_;
+    std::map<std::string, std::string> reportTemplates_;
+    bool reportTemplatesRead_ = false;
+    const std::string& reportTemplate(const std::string& name);
+    // Fills a page template and writes the page; on a broken template or a failed write it
+    // logs under writer, writes the error page in the page's place and answers false.
+    bool writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,
+                         const std::vector<std::string>& args);
+    void writeReportErrorPage(const std::string& page);
+    // Runs one writer: on a database or other error it logs, keeps the earlier page as
+    // its older copy (page + "-" + olderNumber) and shows the error page in its place;
+    // the run goes on with the next writer.
+    void runReportWriter(const std::string& writer, const std::string& page, int olderNumber,
+                         void (GameData::*step)());
     int currentYear = 1900;
     int currentTurn = 1;
 

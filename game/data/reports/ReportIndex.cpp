@@ -1,0 +1,261 @@
+// The report index (which pages are written and linked), the header links every page
+// carries, the error page, and the month-end driver that runs the page writers.
+#include <fstream>
+
+#include "app/ReportFolders.h"
+#include "base/Log.h"
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "data/reports/ReportPages.h"
+#include "os/Portability.h"
+
+namespace {
+
+// Index rows 0 to 34: the word of the link text (row 0 keeps a fixed name), the page,
+// and the header section (1 to 6) that links it.
+struct IndexRow {
+    int word;
+    const char* file;
+    int section;
+};
+const IndexRow indexRows[35] = {
+    {0, "simplyMonthlyReport.html", 4},
+    {14174, "citySalesReport.html", 1},
+    {14178, "salesReport.html", 1},
+    {11005, "DistrictOverView.html", 1},
+    {14176, "revenuesReport.html", 2},
+    {14179, "licensingRevenuesReport.html", 2},
+    {14180, "contractRevenuesReport.html", 2},
+    {13911, "StockHoldings.html", 2},
+    {14181, "dividendRevenuesReport.html", 2},
+    {14183, "expensesReport.html", 3},
+    {2158, "factoryExpenseReport.html", 3},
+    {442, "branchExpenseReport.html", 3},
+    {1819, "racingExpenseReport.html", 3},
+    {102, "marketingExpenseReport.html", 3},
+    {14196, "marketingEfficiency.html", 3},
+    {14201, "EmployeeBreakdownByCity.html", 3},
+    {10907, "PensionPaymentSchdule.html", 3},
+    {13924, "WarrantyAndParts.html", 3},
+    {13913, "CostOfDeliveryByModel.html", 3},
+    {12407, "OutsourcedComponents.html", 3},
+    {14199, "quarterlyReport.html", 4},
+    {14200, "annualReport.html", 4},
+    {14195, "bodyStyleDemand.html", 5},
+    {2447, "laborSkills.html", 5},
+    {14198, "PrestigeImageRatings.html", 5},
+    {14202, "vechileClassMarketShare.html", 5},
+    {14203, "companyDirectory.html", 5},
+    {14205, "AllTimeVehcileSalesForAllCompanies.html", 5},
+    {14206, "Last12AllVehicleSales.html", 5},
+    {1364, "AllTimeSalesChart.html", 6},
+    {14190, "RecentWorldMarketShare.html", 6},
+    {14191, "MonthlyRevenueExpenser.html", 6},
+    {14192, "AllYearProfitsChart.html", 6},
+    {14193, "AllTimeAndLastMonthsSales.html", 6},
+    {10999, "MyNetWorth.html", 6},
+};
+// The pages the month end writes so far; the header links only these, so no link opens
+// a page that is never written.
+bool pageIsWritten(int id) { return id == 0 || id == 2 || id == 9; }
+
+const int sectionTitleWords[6] = {1289, 1291, 14301, 14303, 14304, 14169};
+const int monthlySummaryLinkWord = 621;
+const int publicStockLinkWord = 70;
+const int errorPageWord = 214;
+
+// The page shown when even the error template cannot be filled.
+const char* plainErrorPage =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"reports.css\">"
+    "</head><body><div class=\"page\"><p class=\"error\">{0}</p></div></body></html>\n";
+
+}  // namespace
+
+void GameData::fillReportsAutoGen() {
+    reportPageEnabled_.fill(1);
+    try {
+        db::Savepoint savepoint(*statement_, "reportIndex");
+        for (int id = 0; id < 35; ++id) {
+            const IndexRow& row = indexRows[id];
+            std::string name = row.word == 0 ? std::string("AutoReport") : services_->getWord(row.word);
+            statement_->Prepare("INSERT INTO ReportsEnabler (IndexID, Name, FileName, Enabled) VALUES (?, ?, ?, 1);");
+            statement_->BindInt(1, id);
+            statement_->BindString(2, name);
+            statement_->BindString(3, row.file);
+            statement_->ExecuteAndFree();
+        }
+        savepoint.Release();
+    } catch (const db::SQLiteException& e) {
+        logDatabaseError("fillReportsAutoGen", e, false);
+    }
+}
+
+void GameData::setReportHeaderButtons() {
+    reportHeaderLinks_.clear();
+    sitesHeaderLinks_.clear();
+    std::string inside[6], sites[6], publicInside, publicSites;
+    reportPageEnabled_[16] = 0;
+    const std::string saveName = urlEncodePath(reportFolder.empty() ? std::string() : [this] {
+        std::string f = reportFolder;
+        while (!f.empty() && f.back() == '/') f.pop_back();
+        std::size_t slash = f.find_last_of('/');
+        return slash == std::string::npos ? f : f.substr(slash + 1);
+    }());
+    try {
+        statement_->Prepare("SELECT IndexID, Name, FileName, Enabled FROM ReportsEnabler ORDER BY IndexID;");
+        while (statement_->FetchRow()) {
+            int id = statement_->GetColumnInt(0);
+            if (id < 0 || id > 34) continue;
+            int enabled = statement_->GetColumnInt(3);
+            reportPageEnabled_[id] = enabled;
+            if (enabled == 0 || !pageIsWritten(id)) continue;
+            std::string text = escapeHtmlText(id == 0 ? services_->getWord(monthlySummaryLinkWord)
+                                                      : statement_->GetColumnString(1));
+            std::string file = urlEncodePath(statement_->GetColumnString(2));
+            int s = indexRows[id].section - 1;
+            inside[s] += "<a href=\"" + file + "\">" + text + "</a>\n";
+            sites[s] += "<a href=\"./" + saveName + "/" + file + "\">" + text + "</a>\n";
+            if (id == 7) {
+                std::string label = escapeHtmlText(services_->getWord(publicStockLinkWord));
+                publicInside += "<a href=\"" + file + "#public\">" + label + "</a>\n";
+                publicSites += "<a href=\"./" + saveName + "/" + file + "#public\">" + label + "</a>\n";
+            }
+        }
+        statement_->FreeQuery();
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        logDatabaseError("setReportHeaderButtons", e, false);
+        return;
+    }
+    inside[4] += publicInside;
+    sites[4] += publicSites;
+    const std::string& header = reportTemplate("headerButtons.html");
+    for (int s = 0; s < 6; ++s) {
+        if (inside[s].empty()) continue;
+        std::string title = escapeHtmlText(services_->getWord(sectionTitleWords[s]));
+        std::string error;
+        auto in = reports::fillTemplate(header, {title, inside[s]}, &error);
+        auto out = reports::fillTemplate(header, {title, sites[s]}, &error);
+        if (!in || !out || header.empty()) {
+            // A broken header template still leaves usable links.
+            in = "<div class=\"section\"><span>" + title + "</span>" + inside[s] + "</div>";
+            out = "<div class=\"section\"><span>" + title + "</span>" + sites[s] + "</div>";
+        }
+        reportHeaderLinks_ += *in + "\n";
+        sitesHeaderLinks_ += *out + "\n";
+    }
+    std::string message = escapeHtmlText(services_->getWord(errorPageWord));
+    auto page = reports::fillTemplate(reportTemplate("errorBase.html"), {sitesHeaderLinks_, message});
+    if (!page || page->empty()) page = reports::fillTemplate(plainErrorPage, {message});
+    os::createFolders(sitesFolder());
+    if (!reports::writePageFile(sitesFolder(), "error.html", *page)) logMessage("\nCould not write error.html\n");
+}
+
+void GameData::updateReportsGenerator(int indexId, int enabled) {
+    try {
+        statement_->Prepare("UPDATE ReportsEnabler SET Enabled = ? WHERE IndexID = ?;");
+        statement_->BindInt(1, enabled);
+        statement_->BindInt(2, indexId);
+        statement_->ExecuteAndFree();
+    } catch (const db::SQLiteException& e) {
+        logDatabaseError("updateReportsGenerator", e, false);
+        return;
+    }
+    setReportHeaderButtons();
+}
+
+int GameData::isReportEnabled(int indexId) {
+    int enabled = 0;
+    try {
+        statement_->Prepare("SELECT Enabled FROM ReportsEnabler WHERE IndexID = ?;");
+        statement_->BindInt(1, indexId);
+        if (statement_->FetchRow()) enabled = statement_->GetColumnInt(0);
+        statement_->FreeQuery();
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        logDatabaseError("isReportEnabled", e, false);
+    }
+    return enabled;
+}
+
+const std::string& GameData::reportTemplate(const std::string& name) {
+    if (!reportTemplatesRead_ && services_) {
+        reportTemplates_ = loadReportTemplates(sitesFolder());
+        reportTemplatesRead_ = true;
+    }
+    static const std::string none;
+    auto it = reportTemplates_.find(name);
+    return it == reportTemplates_.end() ? none : it->second;
+}
+
+bool GameData::writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,
+                               const std::vector<std::string>& args) {
+    std::string error = "the template is missing";
+    const std::string& pageTemplate = reportTemplate(templateName);
+    std::optional<std::string> text;
+    if (!pageTemplate.empty()) text = reports::fillTemplate(pageTemplate, args, &error);
+    if (!text) {
+        logMessage("\nReport page " + page + " not written by " + writer + ": " + templateName + ": " + error + "\n");
+        writeReportErrorPage(page);
+        return false;
+    }
+    if (!reports::writePageFile(reportFolder, page, *text)) {
+        logMessage("\nReport page " + page + " could not be written by " + writer + "\n");
+        return false;
+    }
+    return true;
+}
+
+void GameData::writeReportErrorPage(const std::string& page) {
+    std::string message = "<p class=\"error\">" + escapeHtmlText(services_->getWord(errorPageWord)) + "</p>";
+    auto text = reports::fillTemplate(reportTemplate("errorBase.html"), {reportHeaderLinks_, message});
+    if (!text || text->empty()) text = reports::fillTemplate(plainErrorPage, {message});
+    reports::writePageFile(reportFolder, page, *text);
+}
+
+void GameData::runReportWriter(const std::string& writer, const std::string& page, int olderNumber,
+                               void (GameData::*step)()) {
+    try {
+        (this->*step)();
+        return;
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        logDatabaseError(writer, e, false);
+    } catch (const reports::PageNotWritten&) {
+        statement_->FreeQuery();
+    } catch (const std::exception& e) {
+        statement_->FreeQuery();
+        logMessage("\nException Occured " + writer + " \n" + e.what() + "\n");
+    }
+    reports::keepOlderCopy(reportFolder, page, olderNumber);
+    writeReportErrorPage(page + ".html");
+}
+
+void GameData::generateHTMLReport() {
+    os::createFolders(reportFolder);
+    reportTemplatesRead_ = false;  // templates edited between months take effect
+    const int key = getCurrentYear(true) * 12 + getCurrentTurn(true);
+    runReportWriter("generateHTMLSalesReports", "salesReport", key - 2, &GameData::generateHTMLSalesReports);
+    runReportWriter("generateHTMLExpenseReports", "expensesReport", key - 2, &GameData::generateHTMLExpenseReports);
+    runReportWriter("generateHTMLSimpleReport", "simplyMonthlyReport", key - 2, &GameData::generateHTMLSimpleReport);
+    if (!reports::writePageFile(reportFolder, "turn.lock", std::to_string(key)))
+        logMessage("\nCould not write turn.lock\n");
+}
+
+bool GameData::checkReportsTurnLock() {
+    const long key = static_cast<long>(getCurrentYear(true)) * 12 + getCurrentTurn(true);
+    std::ifstream in(reportFolder + "turn.lock");
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        char* end = nullptr;
+        long value = std::strtol(line.c_str(), &end, 10);
+        if (end != line.c_str() && value == key) return true;
+    }
+    return false;
+}
+
+void GameData::generateInitialHTMLReports() {
+    if (reportFolder.empty()) return;
+    generateHTMLReport();
+}

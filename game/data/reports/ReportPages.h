@@ -1,0 +1,48 @@
+#pragma once
+// What every report page writer shares: filling a template without ever throwing,
+// writing a page so that a reader never sees half of it, the numbered older copy,
+// and the number, share and table-cell forms of the pages.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace reports {
+
+// Thrown by a writer whose page or chart page was not written; the reason is already
+// logged, so the driver only keeps the earlier page and shows the error page.
+struct PageNotWritten : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The template filled with its positional arguments; nothing (and the reason in
+// error) when the template has a stray brace or asks for an argument it was not given.
+std::optional<std::string> fillTemplate(const std::string& pageTemplate, const std::vector<std::string>& args,
+                                        std::string* error = nullptr);
+
+// Writes text to folder + name through a temporary file renamed over the old page, so
+// a failed write leaves the old page whole. False when the page could not be written.
+bool writePageFile(const std::string& folder, const std::string& name, const std::string& text);
+
+// Moves folder + page + ".html" to its older copy page + "-" + number + ".html" unless
+// that copy already exists (a second run in one month keeps the first copy).
+void keepOlderCopy(const std::string& folder, const std::string& page, int number);
+
+// 1234567 -> "1,234,567" (independent of the process locale).
+std::string formatCount(std::int64_t value);
+// part / whole as a percentage with `decimals` places, or "-" when whole is zero or
+// either is not a finite number.
+std::string formatShare(double part, double whole, int decimals = 1);
+
+// "<th><b>text</b></th>" per (already escaped) text.
+std::string headerCells(const std::vector<std::string>& texts);
+// A body row: the first cell left-aligned, every further cell right-aligned.
+std::string bodyRow(const std::vector<std::string>& cells);
+// Chart data: each value followed by " ," (the separator follows the last one too).
+std::string chartValues(const std::vector<std::int64_t>& values);
+// Chart labels: each label script-escaped between double quotes, followed by " ,".
+std::string chartLabels(const std::vector<std::string>& labels);
+// "height=\"5 x entries\"" above 40 entries, else empty.
+std::string chartHeight(std::size_t entries);
+}  // namespace reports
