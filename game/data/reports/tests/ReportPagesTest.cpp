@@ -23,7 +23,7 @@ TEST(ReportPages, NumbersSharesAndChartData) {
     EXPECT_EQ(reports::formatShare(0, 0), "-");
     EXPECT_EQ(reports::formatShare(1e308, 1e-308), "-");
     EXPECT_EQ(reports::chartValues({3, 0, 12}), "3 ,0 ,12 ,");
-    EXPECT_EQ(reports::chartLabels({"A \"B\"", "</script>"}), "\"A \\\"B\\\"\" ,\"\\x3C/script\\x3E\" ,");
+    EXPECT_EQ(reports::chartLabels({"A \"B\"", "</script>"}), "\"A \\\"B\\\"\" ,\"\\u003C/script\\u003E\" ,");
     EXPECT_EQ(reports::chartHeight(40), "");
     EXPECT_EQ(reports::chartHeight(41), "height=\"205\"");
     EXPECT_EQ(reports::bodyRow({"a", "1"}), "<tr><td>a</td><td align=\"right\">1</td></tr>\n");
@@ -133,7 +133,7 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_NE(sales.find("salesReport-" + std::to_string(key - 2) + ".html"), std::string::npos);
     EXPECT_NE(sales.find("<iframe src=\"vehicleSPI_chart-" + n + ".html\""), std::string::npos);
     std::string chart = page("vehicleSPI_chart-" + n + ".html");
-    EXPECT_NE(chart.find("\"Roadster GT\" ,\"\\x3Cimg src=x onerror=alert(1)\\x3E Base \\\"Q\\\"\" ,"), std::string::npos);
+    EXPECT_NE(chart.find("\"Roadster GT\" ,\"\\u003Cimg src=x onerror=alert(1)\\u003E Base \\\"Q\\\"\" ,"), std::string::npos);
     EXPECT_NE(chart.find("235567 ,3 ,"), std::string::npos);
 
     // Expenses: 300,000 manufacturing of 400,000 (75.0%), taxes 25.0%, empty lines 0.0%.
