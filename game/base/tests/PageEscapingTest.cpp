@@ -42,6 +42,8 @@ TEST(PageEscaping, ScriptStringsCannotLeaveTheStringOrTheScriptBlock) {
         {"Soci\xc3\xa9t\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1", "Soci\xc3\xa9t\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1"},
     };
     for (const Case& c : cases) EXPECT_EQ(escapeScriptString(c.in), c.out) << c.in;
+}
+
 TEST(PageEscaping, UrlEncodedFileNames) {
     EXPECT_EQ(urlEncodePath("carReport5.html#carReportID30"), "carReport5.html#carReportID30");
     EXPECT_EQ(urlEncodePath("My \"Save\"<x>/a b.html"), "My%20%22Save%22%3Cx%3E/a%20b.html");
@@ -49,5 +51,3 @@ TEST(PageEscaping, UrlEncodedFileNames) {
     EXPECT_EQ(urlEncodePath("\xc3\xa9"), "%C3%A9");
 }
 
-TEST(PageEscaping, DoubleQuotedScriptStrings) {
-}

@@ -137,6 +137,8 @@ bool changesGrowingColumns(XmlNode* worldEvents) {
     for (XmlNode* c = xml::child(worldEvents, "cityChange"); c; c = xml::next(c))
         if (xml::attrOrNull(c, "infChange")) return true;
     return false;
+}
+
 bool isNumber(const char* text) {
     char* end = nullptr;
     std::strtod(text, &end);

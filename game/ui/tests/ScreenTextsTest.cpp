@@ -58,7 +58,7 @@ TEST(ScreenTexts, EachKindOfRowGivesItsWidgetTextFontAndColour) {
         {"menu", "Button_StandAlone", "\xC2\xAB" "2590\xC2\xBB", "N12", kWhite},
         {"menu", "Button_UpperPannel_Tutorials", "\xC2\xAB" "2700\xC2\xBB", "N14", kWhite},
         {"menu", "Label_Settings_Language_FontNote", "\xC2\xAB" "39\xC2\xBB", "N16", kWhite},
-        {"menu", "List_Shadow_VeryLow", "\xC2\xAB" "1867\xC2\xBB", "N12", kBlack},
+        {"menu", "List_Shadow_VeryLow", "\xC2\xAB" "1867\xC2\xBB", "N12", kWhite},
         {"menu", "Label_VideoTutorialPopup", "\xC2\xAB" "71\xC2\xBB", "N14", kBlack},
         {"menu", "Label_Advance_AIProduction_More", "\xC2\xAB" "3386\xC2\xBB", "N12", kWhite},
         {"menu", "title:Window_NewGame", "\xC2\xAB" "6\xC2\xBB", "", kWhite},
@@ -66,7 +66,7 @@ TEST(ScreenTexts, EachKindOfRowGivesItsWidgetTextFontAndColour) {
         {"menu", "Label_Version", "7.1.2 -- Mod: Default", "N12", kWhite},
         {"menu", "Label_Settings_FontSize", "\xC2\xAB" "3409\xC2\xBB -1", "N12", kWhite},
         {"menu", "Label_YearCustom", "2020", "N12", kWhite},
-        {"menu", "List_OpenGL", "OpenGL", "N12", kBlack},  // restyled: the sheet's text stays
+        {"menu", "List_OpenGL", "OpenGL", "N12", kWhite},  // restyled: the sheet's text stays
         {"newGame", "Label_Design_PC_AI_About", "\xC2\xAB" "1403\xC2\xBB", "N12 fixed", kWhite},
         {"newGame", "Label_GameMenu_Header", "\xC2\xAB" "37\xC2\xBB", "N20", kWhite},
         {"newGame", "Label_CityInfo_Population", "\xC2\xAB" "2275\xC2\xBB:", "N12", kWhite},

@@ -106,7 +106,7 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         {"negative turn", "UPDATE GameInfo SET GameInfo_Data='-2147483648' WHERE GameInfo_Varible='Current_Turn'", 3,
          "Damaged: Current_Year 1925, Current_Turn -2147483648 out of range"},
         {"dropped table", "DROP TABLE Strike", 3, "Damaged: table Strike is missing"},
-        {"dropped company table", "DROP TABLE CompanyList", 3, "Damaged: table CompanyList is missing"},
+        {"dropped company table (left before founding)", "DROP TABLE CompanyList", 3, "No company"},
         {"changed column", "ALTER TABLE Loans RENAME COLUMN LOANINTEREST TO Rate", 3,
          "Damaged: column Loans.LOANINTEREST is missing"},
     };

@@ -112,7 +112,7 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
     const std::string nextYearsBond = "DELETE FROM Bonds; INSERT INTO Bonds (IndexID, CompID, BONDS, ISSUED, MATURITY, "
                                       "COUPONPAYOUT, COUPONRATE) VALUES (1, 1, 200000, 1940, 1951, 5000, 0.05)";
     sql(nextYearsBond);
-    GameData::BondOffer bond;
+    BondRecord bond;  // maturity holds the term in years until issued
     gd->generateBond(1, bond);
     ASSERT_GT(bond.amount, 0);
     gd->random().seed(77);
@@ -122,7 +122,7 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
 
     const float s = static_cast<float>(twin.nextRealExclusive(0.75) + 0.25);
     const std::int64_t amount = (bond.amount / 10) * 5;
-    const int term = static_cast<int>((bond.term - 1) * s + 1);
+    const int term = static_cast<int>((bond.maturity - 1) * s + 1);
     const float rate = bond.couponRate + (s * s + 0.25f) / 40;
     ASSERT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE CompID = 1 AND ISSUED = 1950"), "1");
     EXPECT_EQ(number("SELECT BONDS FROM Bonds WHERE ISSUED = 1950"), amount);

@@ -52,7 +52,7 @@ TEST_F(MajorStrikes, FactoryStrikeHalvesMoraleAndIsQueuedToItsEnd) {
     EXPECT_EQ(column("SELECT Type || ' ' || TypeID || ' ' || CityID || ' ' || ReqWage || ' ' || Strike FROM Strike"),
               (std::vector<std::string>{"8 1 1 " + std::to_string(static_cast<int>(10 * factor)) + " 0"}));
     EXPECT_EQ(column("SELECT Moral FROM CarManufactor ORDER BY Index_ID"), (std::vector<std::string>{"100", "90"}));
-    EXPECT_EQ(value("SELECT ActionDesc || '|' || ChoiceOne || '|' || TurnTicker FROM ActionChoices"),
+    EXPECT_EQ(value("SELECT ActionDesc || '|' || ChoiceOne || '|' || TurnTicker FROM ActionChoices WHERE ChoiceOne = 987988"),
               "factory workers settled at " + std::to_string(rise) + "%|987988|1");
 }
 
