@@ -18,16 +18,19 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
 #include "app/MapList.h"
 #include "data/testing/CatalogueFixture.h"
+#include "model/CityScript.h"
 #include "model/ComponentsModel.h"
 #include "model/LocalizationModel.h"
 #include "model/MapProject.h"
 #include "model/ModProject.h"
 #include "model/MaterialScript.h"
+#include "ui/CityEditor.h"
 #include "ui/ComponentsEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
@@ -431,7 +434,7 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     screenshot(&window, "map_data_tool");
     window.mapDataTool()->findChild<QPushButton*>("Button_MapTool_CityEditor")->click();
     EXPECT_EQ(window.topPage(), pages.cityEditor);
-    pages.cityEditor->findChild<QPushButton*>("button_returnToMain")->click();
+    pages.cityEditor->findChild<QPushButton*>("Button_CE_ReturnToPrevious")->click();
     EXPECT_EQ(window.topPage(), pages.mapDataTool);
 
     window.resize(1600, 900);
@@ -741,3 +744,208 @@ TEST_F(ModForge, MainWindowShowsTheModPremadeAndWorkshopPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every CitiesInfo row as the game's city script reader stored it.
+std::vector<std::string> cityRows(std::function<std::vector<std::string>(const std::string&)> column) {
+    std::string row;
+    for (const std::string& c : column("SELECT name FROM pragma_table_info('CitiesInfo')"))
+        row += (row.empty() ? "" : " || '|' || ") + std::string("quote(") + c + ")";
+    return column("SELECT " + row + " FROM CitiesInfo ORDER BY City_ID");
+}
+
+const QString kWorldScripts = QStringLiteral(VT_CONTENT_SCRIPTS "/../Maps/VeltranoWorld/scripts");
+
+}  // namespace
+
+// Our world's city scripts, opened, edited and saved by the city editor, read by the game.
+TEST_F(GameReader, CityEditorSavesWhatTheGamesCityReaderLoads) {
+    ensureApplication();
+    ScriptedDialogs dialogs;
+    Dialogs::use(&dialogs);
+    QTemporaryDir temp;
+    services->addGroupFolder("MapFiles", temp.path().toStdString());
+    MapInfo map;
+    map.CityScriptChanges[-1] = "Cities.xml";
+    services->selectMap(&map);
+    auto gameRows = [this](const QString& file) {
+        exec("DROP TABLE IF EXISTS CitiesInfo");
+        EXPECT_TRUE(gd->parseCityDB(-1, -1)) << file.toStdString();
+        return cityRows([this](const std::string& sql) { return column(sql); });
+    };
+
+    for (const char* script : {"Cities1900.xml", "Cities1950.xml"}) {
+        SCOPED_TRACE(script);
+        const QString original = kWorldScripts + "/" + script;
+        const QString saved = temp.filePath("Cities.xml");
+        QFile::remove(saved);
+        ASSERT_TRUE(QFile::copy(original, saved));
+        const std::vector<std::string> before = gameRows(saved);
+        ASSERT_GT(before.size(), 10u);
+
+        CityEditor editor(EditorPages{}, nullptr);
+        ASSERT_TRUE(editor.openCityScript(original));
+        const CityList opened = editor.getCityList();
+        ASSERT_TRUE(editor.saveCityScript(saved));
+        EXPECT_EQ(gameRows(saved), before);  // unchanged content gives the game the same rows
+
+        // Edit the second city through the form and save again.
+        auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
+        emit table->cellClicked(1, 0);
+        editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("4321987654");
+        editor.findChild<QSpinBox*>("SpinBox_CE_Government")->setValue(-2);
+        editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
+        ASSERT_TRUE(editor.saveCityScript(saved));
+        CityScriptModel reopened(saved);
+        ASSERT_TRUE(reopened.isLoaded());
+        ASSERT_EQ(reopened.getCities().size(), opened.size());
+        EXPECT_EQ(reopened.getCities().value(2).population, 4321987654LL);
+        EXPECT_EQ(reopened.getCities().value(2).government, -2);
+        EXPECT_EQ(reopened.getCities().value(2).name, opened.value(2).name);
+        const std::vector<std::string> after = gameRows(saved);
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after[0], before[0]);
+        EXPECT_NE(after[1], before[1]);
+        EXPECT_EQ(value("SELECT City_POPULATION || '|' || City_GOVERN FROM CitiesInfo WHERE City_ID = 2"),
+                  "4321987654|-2");
+    }
+    services->selectMap(nullptr);
+    Dialogs::use(nullptr);
+}
+
+// Growth from a later year's script: the yearly factor compounded over the years between.
+TEST_F(ModForge, CityInterpolationWorksOutGrowthAndRefusesWhatHasNone) {
+    CityEntry now, later;
+    now.population = 1000000, later.population = 1210000;  // 1.21 ^ (1/2) = 1.1
+    now.perCapita = 10000, later.perCapita = 10000;        // 1 ^ (1/2) = 1
+    now.manuBase = 50, later.manuBase = 200;                // 4 ^ (1/2) = 2
+    CityEntry c = now;
+    ASSERT_TRUE(interpolateCity(c, later, 2));
+    EXPECT_DOUBLE_EQ(c.popGrowth, 1.1);
+    EXPECT_DOUBLE_EQ(c.ecoGrowth, 1.0);
+    EXPECT_DOUBLE_EQ(c.manuGrowth, 2.0);
+    c = now;
+    ASSERT_TRUE(interpolateCity(c, later, -2));  // an earlier year: (1000000 / 1210000) ^ (1/2)
+    EXPECT_DOUBLE_EQ(c.popGrowth, 1.0 / 1.1);
+
+    // Refused, the city left as it was: equal years, zero or negative (merged) population.
+    struct Case { const char* what; qint64 pop; int years; };
+    for (const Case& k : {Case{"equal years", 1000000, 0}, Case{"zero population", 0, 2},
+                          Case{"merged city", -1, 2}}) {
+        SCOPED_TRACE(k.what);
+        c = now;
+        c.population = k.pop;
+        c.popGrowth = 1.5;
+        EXPECT_FALSE(interpolateCity(c, later, k.years));
+        EXPECT_EQ(c.popGrowth, 1.5);
+        EXPECT_EQ(c.ecoGrowth, 1.0);
+    }
+
+    // The editor with equal years says so and keeps every city's growth.
+    const QString first = path("Cities2000.xml"), second = path("Cities2002.xml");
+    CityList list;
+    CityEntry a = now;
+    a.id = 1, a.name = "Ostrava", a.popGrowth = 1.03;
+    list.insert(1, a);
+    CityEntry b = later;
+    b.id = 1, b.name = "Ostrava";
+    ASSERT_TRUE(writeCityScript(first, list, nullptr));
+    ASSERT_TRUE(writeCityScript(second, CityList{{1, b}}, nullptr));
+    CityEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openCityScript(first));
+    ASSERT_TRUE(editor.openInterpolationSource(second));
+    EXPECT_TRUE(dialogs.messages.last().contains("left as it was")) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(editor.getCityList().value(1).popGrowth, 1.03);
+    auto* later2 = editor.findChild<QSpinBox*>("SpinBox_CE_InterpolateYear");
+    later2->setValue(2022);
+    emit later2->editingFinished();
+    EXPECT_DOUBLE_EQ(editor.getCityList().value(1).popGrowth, 1.1);
+    EXPECT_TRUE(std::isfinite(editor.getCityList().value(1).manuGrowth));
+}
+
+// Failed opens and saves, hostile picture names, values beyond the boxes, removal.
+TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
+    CityList list;
+    for (int id = 1; id <= 3; ++id) {
+        CityEntry c;
+        c.id = id, c.name = QStringLiteral("City %1 & \"Co\"").arg(id), c.population = 5000000000LL + id;
+        c.skill = 250, c.government = 4, c.region = 9, c.longitude = -122.4194, c.popGrowth = 0.00001;
+        c.flagFile = "flag.dds";
+        list.insert(id, c);
+    }
+    const QString file = path("Cities.xml");
+    ASSERT_TRUE(writeCityScript(file, list, nullptr));
+    EXPECT_TRUE(read(file).contains("long=\"-122.419\""));
+    EXPECT_TRUE(read(file).contains("pg=\"1e-05\""));
+
+    CityEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openCityScript(file));
+    const CityList opened = editor.getCityList();
+    EXPECT_EQ(opened.value(2).name, "City 2 & \"Co\"");
+
+    // Showing and storing a city whose values lie beyond the boxes keeps them.
+    auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
+    emit table->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
+    const CityEntry kept = editor.getCityList().value(1);
+    EXPECT_EQ(kept.skill, 250);
+    EXPECT_EQ(kept.government, 4);
+    EXPECT_EQ(kept.region, 9);
+    EXPECT_EQ(kept.population, 5000000001LL);
+
+    // A file that can not be read, or is not a city script, leaves the list alone.
+    write(path("other.xml"), "<Rivals/>");
+    write(path("broken.xml"), "<CreateCityDB><City>");
+    for (const QString& bad : {path("missing.xml"), path("other.xml"), path("broken.xml")}) {
+        EXPECT_FALSE(editor.openCityScript(bad));
+        EXPECT_EQ(editor.getCityList().size(), 3);
+        EXPECT_EQ(editor.fileName(), file);
+    }
+    EXPECT_TRUE(dialogs.messages.last().contains("Line: 1")) << dialogs.messages.last().toStdString();
+
+    // A hostile flag name is refused when the city is stored and when a list is written.
+    emit table->cellClicked(1, 0);
+    editor.findChild<QLineEdit*>("LineEdit_CE_Flag")->setText("../../outside.dds");
+    editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
+    EXPECT_TRUE(dialogs.messages.last().contains("plain file name")) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(editor.getCityList().value(2).flagFile, "flag.dds");
+    CityList hostile = list;
+    hostile[1].picture = "a/b.dds";
+    QString error;
+    EXPECT_FALSE(writeCityScript(path("hostile.xml"), hostile, &error));
+    EXPECT_FALSE(QFile::exists(path("hostile.xml")));
+
+    // A save that fails is told, never reported as done; the old file stays.
+    const QByteArray before = read(file);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.saveCityScript(path("no/such/folder/Cities.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to"));
+    // Cancelling the save dialog saves nothing.
+    editor.findChild<QPushButton*>("Button_CE_SaveCityList")->click();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(read(file), before);
+
+    // Removing a city before the last one warns that later ids move; "no" keeps it.
+    emit table->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_TRUE(dialogs.messages.last().contains("Rival head offices"));
+    EXPECT_EQ(editor.getCityList().size(), 3);
+    dialogs.yes = true;
+    emit table->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    ASSERT_EQ(editor.getCityList().size(), 2);
+    EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
+    EXPECT_EQ(editor.getCityList().value(1).name, opened.value(2).name);
+}
+
+TEST_F(ModForge, CityEditorPageShowsOurWorld) {
+    MainWindow window;
+    window.show();
+    window.findChild<QPushButton*>("Button_CityEditor")->click();
+    EXPECT_EQ(window.topPage(), window.editorPages().cityEditor);
+    ASSERT_TRUE(window.cityEditor()->openCityScript(kWorldScripts + "/Cities1950.xml"));
+    emit window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList")->cellClicked(2, 0);
+    screenshot(&window, "city_editor");
+}

@@ -17,6 +17,7 @@
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
+#include "ui/CityEditor.h"
 #include "ui/PendingEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/ScenarioEditor.h"
@@ -99,7 +100,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     pages.materialMaker = new MaterialMakerWindow(this);
 
     mapTool = placeEditor<MapDataTool>(pages.mapDataTool, pages, pages.mapDataTool);
-    placeEditor<PendingEditor>(pages.cityEditor, pages, pages.cityEditor, QStringLiteral("City Editor"));
+    cities = placeEditor<CityEditor>(pages.cityEditor, pages, pages.cityEditor);
     placeEditor<PendingEditor>(pages.aiEditor, pages, pages.aiEditor, QStringLiteral("AI Editor"));
     placeEditor<PendingEditor>(pages.turnEventEditor, pages, pages.turnEventEditor,
                                QStringLiteral("Turn Events Editor"));

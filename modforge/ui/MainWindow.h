@@ -8,6 +8,7 @@
 
 #include "ui/EditorPages.h"
 
+class CityEditor;
 class ComponentsEditor;
 class MapDataTool;
 class ModEditor;
@@ -22,6 +23,7 @@ public:
 
     const EditorPages& editorPages() const { return pages; }
     MapDataTool* mapDataTool() const { return mapTool; }
+    CityEditor* cityEditor() const { return cities; }
     ComponentsEditor* componentsEditor() const { return components; }
     ModEditor* modEditor() const { return mod; }
     PreMadeVehicleEditor* premadeEditor() const { return premades; }
@@ -43,6 +45,7 @@ private:
 
     EditorPages pages;
     MapDataTool* mapTool = nullptr;
+    CityEditor* cities = nullptr;
     ComponentsEditor* components = nullptr;
     ModEditor* mod = nullptr;
     PreMadeVehicleEditor* premades = nullptr;
