@@ -24,6 +24,7 @@
 
 #include "app/MapList.h"
 #include "data/testing/CatalogueFixture.h"
+#include "model/AIScript.h"
 #include "model/CityScript.h"
 #include "model/ComponentsModel.h"
 #include "model/LocalizationModel.h"
@@ -948,4 +949,60 @@ TEST_F(ModForge, CityEditorPageShowsOurWorld) {
     ASSERT_TRUE(window.cityEditor()->openCityScript(kWorldScripts + "/Cities1950.xml"));
     emit window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList")->cellClicked(2, 0);
     screenshot(&window, "city_editor");
+}
+
+namespace {
+QByteArray fileBytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+// Our rivals, read and written by the tool, then given to the game's rival reader.
+TEST_F(GameReader, AIScriptSavesWhatTheGamesRivalReaderLoads) {
+    ensureApplication();
+    for (int id = 1; id <= 60; ++id) city(id, "City " + std::to_string(id), 100);
+    MapInfo map;
+    map.AIStartingOptions["Rivals"].file = "Rivals.xml";
+    map.AIStartingOptions["Rivals"].number = 99;
+    services->selectMap(&map);
+    const std::string columns =
+        "ID || '|' || COMPANY_NAME || '|' || OWNER_ID || '|' || HQ_ID || '|' || FOUNDED || '|' || DEATH || '|' || "
+        "LOGO || '|' || LOANS || '|' || CREDIT || '|' || SKILL_MANUFACTORING || '|' || SKILL_DEALER || '|' || "
+        "DESIGN_ENGINE || '|' || DESIGN_SAFETY || '|' || IMAGE_GLOBAL_GENERAL || '|' || IMAGE_WORK";
+    auto gameRows = [&](const QByteArray& text) {
+        exec("DELETE FROM CompanyList WHERE ID != 0");
+        exec("DELETE FROM AIData");
+        exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'StartingAIAmount'");
+        content("Rivals.xml", text.toStdString());
+        EXPECT_TRUE(gd->parseAIDb("Rivals", "")) << (log.empty() ? "" : log.back());
+        std::vector<std::string> rows = column("SELECT " + columns + " FROM CompanyList WHERE ID != 0 ORDER BY ID");
+        for (const std::string& r : column("SELECT quote(GenericDesigner) || '|' || quote(Rating_Performance) || '|' || "
+                                           "quote(ImportDesigns) FROM AIData ORDER BY CompID"))
+            rows.push_back(r);
+        return rows;
+    };
+    const QString original = kScripts + "/VeltranoWorldRivals.xml";
+    const std::vector<std::string> before = gameRows(fileBytes(original));
+    ASSERT_GT(before.size(), 10u);
+
+    AIScriptModel model(original);
+    ASSERT_TRUE(model.isLoaded()) << model.error().toStdString();
+    QTemporaryDir temp;
+    const QString saved = temp.filePath("Rivals.xml");
+    ASSERT_TRUE(writeAIScript(saved, model.getCompanies(), nullptr));
+    EXPECT_EQ(gameRows(fileBytes(saved)), before);
+
+    AICompanyList edited = model.getCompanies();
+    edited[2].Loans = 5000000000LL;
+    edited[2].skills[4] = 77;
+    edited[2].behaviour[18] = 2.0 / 3;
+    ASSERT_TRUE(writeAIScript(saved, edited, nullptr));
+    EXPECT_TRUE(fileBytes(saved).contains("ImportDesigns=\"0.666667\""));
+    const AICompanyList again = AIScriptModel(saved).getCompanies();
+    EXPECT_EQ(again.value(2).Loans, 5000000000LL);
+    gameRows(fileBytes(saved));
+    EXPECT_EQ(value("SELECT LOANS || '|' || CAST(SKILL_DEALER AS INTEGER) FROM CompanyList WHERE ID = 2"), "5000000000|77");
+    EXPECT_EQ(number("SELECT ImportDesigns FROM AIData WHERE CompID = 2"), 0.666667);
+    services->selectMap(nullptr);
 }
