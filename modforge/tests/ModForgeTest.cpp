@@ -31,6 +31,7 @@
 #include "model/MapProject.h"
 #include "model/ModProject.h"
 #include "model/MaterialScript.h"
+#include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
 #include "ui/ComponentsEditor.h"
 #include "ui/Dialogs.h"
@@ -1005,4 +1006,81 @@ TEST_F(GameReader, AIScriptSavesWhatTheGamesRivalReaderLoads) {
     EXPECT_EQ(value("SELECT LOANS || '|' || CAST(SKILL_DEALER AS INTEGER) FROM CompanyList WHERE ID = 2"), "5000000000|77");
     EXPECT_EQ(number("SELECT ImportDesigns FROM AIData WHERE CompID = 2"), 0.666667);
     services->selectMap(nullptr);
+}
+
+// The AI editor keeps every value of our rivals through show and store, edits through the
+// form, and keeps its list when an open or a save fails.
+TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
+    const QString original = kScripts + "/VeltranoWorldRivals.xml";
+    AIEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openAIScript(original));
+    const AICompanyList opened = editor.getCompanyList();
+    ASSERT_GT(opened.size(), 5);
+    auto* table = editor.findChild<QTableWidget*>("Table_AI_Companies");
+    auto click = [&](const char* name) { editor.findChild<QPushButton*>(name)->click(); };
+
+    // Every company shown and stored again is unchanged: the saved file is the model's own.
+    for (int row = 0; row < table->rowCount(); ++row) {
+        emit table->cellClicked(row, 0);
+        click("Button_AI_SaveCompany");
+    }
+    const QString saved = path("Rivals.xml"), direct = path("Direct.xml");
+    ASSERT_TRUE(editor.saveAIScript(saved));
+    ASSERT_TRUE(writeAIScript(direct, opened, nullptr));
+    EXPECT_EQ(read(saved), read(direct));
+
+    // Values beyond the boxes' ranges are kept, not clamped.
+    AICompanyList wide = opened;
+    wide[1].skills[0] = 150;
+    wide[1].behaviour[0] = 12.5;
+    wide[1].Founded = 1750;
+    ASSERT_TRUE(writeAIScript(direct, wide, nullptr));
+    ASSERT_TRUE(editor.openAIScript(direct));
+    emit table->cellClicked(0, 0);
+    click("Button_AI_SaveCompany");
+    EXPECT_EQ(editor.getCompanyList().value(1).skills[0], 150);
+    EXPECT_EQ(editor.getCompanyList().value(1).behaviour[0], 12.5);
+    EXPECT_EQ(editor.getCompanyList().value(1).Founded, 1750);
+
+    // An edit through the form reaches the file.
+    emit table->cellClicked(1, 0);
+    editor.findChild<QSpinBox*>("SpinBox_AI_HQ")->setValue(12);
+    editor.findChild<QLineEdit*>("LineEdit_AI_Loans")->setText("7000000000");
+    click("Button_AI_SaveCompany");
+    ASSERT_TRUE(editor.saveAIScript(saved));
+    const AICompanyList reread = AIScriptModel(saved).getCompanies();
+    EXPECT_EQ(reread.value(2).HQ, 12);
+    EXPECT_EQ(reread.value(2).Loans, 7000000000LL);
+    EXPECT_EQ(reread.value(2).Name, opened.value(2).Name);
+
+    // A new company takes the next free id, never one in use.
+    click("Button_AI_NewCompany");
+    EXPECT_EQ(editor.findChild<QSpinBox*>("SpinBox_AI_ID")->value(), opened.lastKey() + 1);
+
+    // Failures: unreadable files, a hostile logo, a save that can not be written.
+    write(path("other.xml"), "<CreateCityDB/>");
+    for (const QString& bad : {path("missing.xml"), path("other.xml")}) {
+        EXPECT_FALSE(editor.openAIScript(bad));
+        EXPECT_EQ(editor.getCompanyList().size(), opened.size());
+    }
+    EXPECT_TRUE(dialogs.messages.last().contains("AI Script is malformed."));
+    emit table->cellClicked(0, 0);
+    editor.findChild<QLineEdit*>("LineEdit_AI_Logo")->setText("../logo.dds");
+    click("Button_AI_SaveCompany");
+    EXPECT_TRUE(dialogs.messages.last().contains("plain file name"));
+    EXPECT_EQ(editor.getCompanyList().value(1).Logo, opened.value(1).Logo);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.saveAIScript(path("no/folder/Rivals.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to"));
+}
+
+TEST_F(ModForge, AIEditorPageShowsOurRivals) {
+    MainWindow window;
+    window.show();
+    window.findChild<QPushButton*>("Button_AIEditor")->click();
+    EXPECT_EQ(window.topPage(), window.editorPages().aiEditor);
+    ASSERT_TRUE(window.aiEditor()->openAIScript(kScripts + "/VeltranoWorldRivals.xml"));
+    emit window.aiEditor()->findChild<QTableWidget*>("Table_AI_Companies")->cellClicked(2, 0);
+    screenshot(&window, "ai_editor");
 }

@@ -17,6 +17,7 @@
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
+#include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
 #include "ui/PendingEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
@@ -101,7 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     mapTool = placeEditor<MapDataTool>(pages.mapDataTool, pages, pages.mapDataTool);
     cities = placeEditor<CityEditor>(pages.cityEditor, pages, pages.cityEditor);
-    placeEditor<PendingEditor>(pages.aiEditor, pages, pages.aiEditor, QStringLiteral("AI Editor"));
+    rivals = placeEditor<AIEditor>(pages.aiEditor, pages, pages.aiEditor);
     placeEditor<PendingEditor>(pages.turnEventEditor, pages, pages.turnEventEditor,
                                QStringLiteral("Turn Events Editor"));
     mod = placeEditor<ModEditor>(pages.modDataTool, pages, pages.modDataTool);

@@ -8,6 +8,7 @@
 
 #include "ui/EditorPages.h"
 
+class AIEditor;
 class CityEditor;
 class ComponentsEditor;
 class MapDataTool;
@@ -24,6 +25,7 @@ public:
     const EditorPages& editorPages() const { return pages; }
     MapDataTool* mapDataTool() const { return mapTool; }
     CityEditor* cityEditor() const { return cities; }
+    AIEditor* aiEditor() const { return rivals; }
     ComponentsEditor* componentsEditor() const { return components; }
     ModEditor* modEditor() const { return mod; }
     PreMadeVehicleEditor* premadeEditor() const { return premades; }
@@ -46,6 +48,7 @@ private:
     EditorPages pages;
     MapDataTool* mapTool = nullptr;
     CityEditor* cities = nullptr;
+    AIEditor* rivals = nullptr;
     ComponentsEditor* components = nullptr;
     ModEditor* mod = nullptr;
     PreMadeVehicleEditor* premades = nullptr;
