@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "model/MapProject.h"
 #include "model/ModProject.h"
 #include "model/MaterialScript.h"
+#include "model/TurnEvents.h"
 #include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
 #include "ui/ComponentsEditor.h"
@@ -1083,4 +1085,71 @@ TEST_F(ModForge, AIEditorPageShowsOurRivals) {
     ASSERT_TRUE(window.aiEditor()->openAIScript(kScripts + "/VeltranoWorldRivals.xml"));
     emit window.aiEditor()->findChild<QTableWidget*>("Table_AI_Companies")->cellClicked(2, 0);
     screenshot(&window, "ai_editor");
+}
+
+namespace {
+
+// A turn events file as the game sees it: every element with its attributes, numbers
+// compared by value, in document order.
+QStringList turnEventLines(const QByteArray& text) {
+    QDomDocument doc;
+    EXPECT_TRUE(doc.setContent(text));
+    QStringList out;
+    std::function<void(const QDomElement&, const QString&)> walk = [&](const QDomElement& e, const QString& path) {
+        QString line = path + "/" + e.tagName();
+        const QDomNamedNodeMap attributes = e.attributes();
+        QStringList pairs;
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr a = attributes.item(i).toAttr();
+            bool number = false;
+            const double v = a.value().toDouble(&number);
+            pairs << a.name() + "=" + (number ? QString::number(v, 'g', 6) : a.value());
+        }
+        pairs.sort();
+        out << line + " " + pairs.join(' ');
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) walk(c, line);
+    };
+    walk(doc.documentElement(), QString());
+    return out;
+}
+
+}  // namespace
+
+// Our turn events, read and written again, give the game the same elements and values;
+// every turn is written, however far apart the years.
+TEST_F(ModForge, TurnEventsFileRoundTripsEveryTurn) {
+    const QString original = kScripts + "/TurnEvents.xml";
+    TurnEventsModel model(original);
+    ASSERT_TRUE(model.isLoaded()) << model.error().toStdString();
+    TurnMap turns = model.getTurns();
+    ASSERT_GT(turns.size(), 500);
+    const QString saved = path("TurnEvents.xml");
+    ASSERT_TRUE(writeTurnEvents(saved, turns, nullptr));
+    EXPECT_EQ(turnEventLines(read(saved)), turnEventLines(read(original)));
+
+    // Far-apart years and a new event survive; the year 1899 turn 1 keeps its rates.
+    turns[turnKey(1850, 12)].gas = 1.5;
+    turns[turnKey(2450, 1)].newsEvents << NewsEvent{1, false, "Headline & more", "Body", "news.png", true};
+    ASSERT_TRUE(writeTurnEvents(saved, turns, nullptr));
+    const TurnMap again = TurnEventsModel(saved).getTurns();
+    EXPECT_EQ(again.size(), turns.size());
+    EXPECT_EQ(again.value(turnKey(1850, 12)).gas, 1.5);
+    ASSERT_EQ(again.value(turnKey(2450, 1)).newsEvents.size(), 1);
+    EXPECT_EQ(again.value(turnKey(2450, 1)).newsEvents[0].headline, "Headline & more");
+    EXPECT_TRUE(again.value(turnKey(2450, 1)).newsEvents[0].glow);
+    EXPECT_EQ(again.value(turnKey(1899, 1)).buyRate, 0.95);
+    EXPECT_EQ(again.value(turnKey(1899, 1)).officeFile, "Office1900Winter.scene");
+
+    // Refused: hostile picture names; a failed read leaves the caller's map alone.
+    TurnMap hostile = turns;
+    hostile[turnKey(1900, 2)].officeFile = "../../x.scene";
+    EXPECT_FALSE(writeTurnEvents(path("hostile.xml"), hostile, nullptr));
+    EXPECT_FALSE(QFile::exists(path("hostile.xml")));
+    write(path("other.xml"), "<AINode/>");
+    TurnMap kept = turns;
+    QString error;
+    EXPECT_FALSE(readTurnEvents(path("other.xml"), kept, &error));
+    EXPECT_EQ(kept.size(), turns.size());
+    EXPECT_FALSE(writeTurnEvents(path("no/folder/TurnEvents.xml"), turns, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
