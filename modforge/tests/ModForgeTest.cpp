@@ -1153,3 +1153,41 @@ TEST_F(ModForge, TurnEventsFileRoundTripsEveryTurn) {
     EXPECT_FALSE(writeTurnEvents(path("no/folder/TurnEvents.xml"), turns, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// The game's turn events reader replays the same years from our file and from the tool's
+// saved copy of it: rates, city nations, governments and ratings end the same.
+TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
+    ensureApplication();
+    QTemporaryDir temp;
+    const QString saved = temp.filePath("TurnEvents.xml");
+    ASSERT_TRUE(writeTurnEvents(saved, TurnEventsModel(kScripts + "/TurnEvents.xml").getTurns(), nullptr));
+    auto replayed = [this](const QString& file, int from, int to) {
+        exec("DELETE FROM CitiesInfo");
+        for (int id = 1; id <= 60; ++id) city(id, "City " + std::to_string(id), 100);
+        content("TurnEvents.xml", fileBytes(file).toStdString());
+        exec("DELETE FROM GameInfo WHERE GameInfo_Varible LIKE 'Current_%'");
+        for (const char* rate : {"GlobalInterestRate", "GlobalGasRate", "GlobalCarPriceRate", "PensionGrowthRate",
+                                 "GlobalBuyRate", "GlobalStockRate"})
+            exec(std::string("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_") + rate +
+                 "', '0')");
+        gd->customeryearinterpolator(from, to);
+        std::vector<std::string> out =
+            column("SELECT GameInfo_Varible || '=' || GameInfo_Data FROM GameInfo ORDER BY GameInfo_Varible");
+        for (const std::string& r : column("SELECT quote(City_GOVERN) || quote(City_COUNTRY) || quote(City_FLAG) || "
+                                           "quote(City_INF) || quote(City_MNF) FROM CitiesInfo ORDER BY City_ID"))
+            out.push_back(r);
+        return out;
+    };
+    for (auto [from, to] : {std::pair{1899, 1905}, std::pair{1910, 1950}}) {
+        SCOPED_TRACE(to);
+        const std::vector<std::string> ours = replayed(kScripts + "/TurnEvents.xml", from, to);
+        ASSERT_GT(ours.size(), 60u);
+        // The events do change the world: an empty file replays to other values.
+        QFile empty(temp.filePath("Empty.xml"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.write("<Evts/>");
+        empty.close();
+        EXPECT_NE(replayed(empty.fileName(), from, to), ours);
+        EXPECT_EQ(replayed(saved, from, to), ours);
+    }
+}
