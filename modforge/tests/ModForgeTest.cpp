@@ -42,6 +42,7 @@
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
+#include "ui/TurnEventsEditor.h"
 #include "ui/WorkshopUploader.h"
 
 namespace {
@@ -1190,4 +1191,45 @@ TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
         EXPECT_NE(replayed(empty.fileName(), from, to), ours);
         EXPECT_EQ(replayed(saved, from, to), ours);
     }
+}
+
+// The turn events page edits a month's rates and office and keeps its other events.
+TEST_F(ModForge, TurnEventsEditorChangesAMonthAndKeepsTheRest) {
+    MainWindow window;
+    window.show();
+    window.findChild<QPushButton*>("Button_TurnEventsEditor")->click();
+    EXPECT_EQ(window.topPage(), window.editorPages().turnEventEditor);
+    TurnEventsEditor* editor = window.turnEventsEditor();
+    ASSERT_TRUE(editor->openTurnEvents(kScripts + "/TurnEvents.xml"));
+    const TurnMap opened = editor->getTurns();
+    auto* table = editor->findChild<QTableWidget*>("Table_TE_Turns");
+    // The first month with news.
+    int row = 0;
+    while (row < table->rowCount() && table->item(row, 5)->data(Qt::DisplayRole).toInt() == 0) ++row;
+    ASSERT_LT(row, table->rowCount());
+    emit table->cellClicked(row, 0);
+    screenshot(&window, "turn_events_editor");
+    const int key = table->item(row, 0)->data(Qt::UserRole).toInt();
+    editor->findChild<QDoubleSpinBox*>("SpinBox_TE_Rate2")->setValue(1.75);  // gas
+    editor->findChild<QPushButton*>("Button_TE_StoreTurn")->click();
+    const QString saved = path("TurnEvents.xml");
+    ASSERT_TRUE(editor->saveTurnEvents(saved));
+    const TurnMap again = TurnEventsModel(saved).getTurns();
+    EXPECT_EQ(again.size(), opened.size());
+    EXPECT_EQ(again.value(key).gas, 1.75);
+    EXPECT_EQ(again.value(key).newsEvents.size(), opened.value(key).newsEvents.size());
+    EXPECT_EQ(again.value(key).componentPops.size(), opened.value(key).componentPops.size());
+    EXPECT_EQ(again.value(key).interest, opened.value(key).interest);
+
+    // Refused: a failed open, a hostile office name, a save that can not be written.
+    EXPECT_FALSE(editor->openTurnEvents(path("missing.xml")));
+    EXPECT_EQ(editor->getTurns().size(), opened.size());
+    editor->findChild<QLineEdit*>("LineEdit_TE_Office")->setText("../office.scene");
+    editor->findChild<QPushButton*>("Button_TE_StoreTurn")->click();
+    EXPECT_TRUE(dialogs.messages.last().contains("plain file name"));
+    EXPECT_EQ(editor->getTurns().value(key).officeFile, opened.value(key).officeFile);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor->saveTurnEvents(path("no/folder/TurnEvents.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to"));
 }

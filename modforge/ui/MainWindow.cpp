@@ -20,6 +20,7 @@
 #include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
 #include "ui/PendingEditor.h"
+#include "ui/TurnEventsEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/ScenarioEditor.h"
 #include "ui/WorkshopUploader.h"
@@ -103,8 +104,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     mapTool = placeEditor<MapDataTool>(pages.mapDataTool, pages, pages.mapDataTool);
     cities = placeEditor<CityEditor>(pages.cityEditor, pages, pages.cityEditor);
     rivals = placeEditor<AIEditor>(pages.aiEditor, pages, pages.aiEditor);
-    placeEditor<PendingEditor>(pages.turnEventEditor, pages, pages.turnEventEditor,
-                               QStringLiteral("Turn Events Editor"));
+    turnEvents = placeEditor<TurnEventsEditor>(pages.turnEventEditor, pages, pages.turnEventEditor);
     mod = placeEditor<ModEditor>(pages.modDataTool, pages, pages.modDataTool);
     placeEditor<PendingEditor>(pages.contractsInfo, pages, pages.contractsInfo,
                                QStringLiteral("Contract Information Editor"));

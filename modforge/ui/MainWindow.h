@@ -10,6 +10,7 @@
 
 class AIEditor;
 class CityEditor;
+class TurnEventsEditor;
 class ComponentsEditor;
 class MapDataTool;
 class ModEditor;
@@ -26,6 +27,7 @@ public:
     MapDataTool* mapDataTool() const { return mapTool; }
     CityEditor* cityEditor() const { return cities; }
     AIEditor* aiEditor() const { return rivals; }
+    TurnEventsEditor* turnEventsEditor() const { return turnEvents; }
     ComponentsEditor* componentsEditor() const { return components; }
     ModEditor* modEditor() const { return mod; }
     PreMadeVehicleEditor* premadeEditor() const { return premades; }
@@ -49,6 +51,7 @@ private:
     MapDataTool* mapTool = nullptr;
     CityEditor* cities = nullptr;
     AIEditor* rivals = nullptr;
+    TurnEventsEditor* turnEvents = nullptr;
     ComponentsEditor* components = nullptr;
     ModEditor* mod = nullptr;
     PreMadeVehicleEditor* premades = nullptr;
