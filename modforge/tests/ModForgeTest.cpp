@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -18,16 +19,22 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
 #include "app/MapList.h"
 #include "data/testing/CatalogueFixture.h"
+#include "model/AIScript.h"
+#include "model/CityScript.h"
 #include "model/ComponentsModel.h"
 #include "model/LocalizationModel.h"
 #include "model/MapProject.h"
 #include "model/ModProject.h"
 #include "model/MaterialScript.h"
+#include "model/TurnEvents.h"
+#include "ui/AIEditor.h"
+#include "ui/CityEditor.h"
 #include "ui/ComponentsEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
@@ -35,6 +42,7 @@
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
+#include "ui/TurnEventsEditor.h"
 #include "ui/WorkshopUploader.h"
 
 namespace {
@@ -431,7 +439,7 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     screenshot(&window, "map_data_tool");
     window.mapDataTool()->findChild<QPushButton*>("Button_MapTool_CityEditor")->click();
     EXPECT_EQ(window.topPage(), pages.cityEditor);
-    pages.cityEditor->findChild<QPushButton*>("button_returnToMain")->click();
+    pages.cityEditor->findChild<QPushButton*>("Button_CE_ReturnToPrevious")->click();
     EXPECT_EQ(window.topPage(), pages.mapDataTool);
 
     window.resize(1600, 900);
@@ -741,3 +749,487 @@ TEST_F(ModForge, MainWindowShowsTheModPremadeAndWorkshopPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every CitiesInfo row as the game's city script reader stored it.
+std::vector<std::string> cityRows(std::function<std::vector<std::string>(const std::string&)> column) {
+    std::string row;
+    for (const std::string& c : column("SELECT name FROM pragma_table_info('CitiesInfo')"))
+        row += (row.empty() ? "" : " || '|' || ") + std::string("quote(") + c + ")";
+    return column("SELECT " + row + " FROM CitiesInfo ORDER BY City_ID");
+}
+
+const QString kWorldScripts = QStringLiteral(VT_CONTENT_SCRIPTS "/../Maps/VeltranoWorld/scripts");
+
+}  // namespace
+
+// Our world's city scripts, opened, edited and saved by the city editor, read by the game.
+TEST_F(GameReader, CityEditorSavesWhatTheGamesCityReaderLoads) {
+    ensureApplication();
+    ScriptedDialogs dialogs;
+    Dialogs::use(&dialogs);
+    QTemporaryDir temp;
+    services->addGroupFolder("MapFiles", temp.path().toStdString());
+    MapInfo map;
+    map.CityScriptChanges[-1] = "Cities.xml";
+    services->selectMap(&map);
+    auto gameRows = [this](const QString& file) {
+        exec("DROP TABLE IF EXISTS CitiesInfo");
+        EXPECT_TRUE(gd->parseCityDB(-1, -1)) << file.toStdString();
+        return cityRows([this](const std::string& sql) { return column(sql); });
+    };
+
+    for (const char* script : {"Cities1900.xml", "Cities1950.xml"}) {
+        SCOPED_TRACE(script);
+        const QString original = kWorldScripts + "/" + script;
+        const QString saved = temp.filePath("Cities.xml");
+        QFile::remove(saved);
+        ASSERT_TRUE(QFile::copy(original, saved));
+        const std::vector<std::string> before = gameRows(saved);
+        ASSERT_GT(before.size(), 10u);
+
+        CityEditor editor(EditorPages{}, nullptr);
+        ASSERT_TRUE(editor.openCityScript(original));
+        const CityList opened = editor.getCityList();
+        ASSERT_TRUE(editor.saveCityScript(saved));
+        EXPECT_EQ(gameRows(saved), before);  // unchanged content gives the game the same rows
+
+        // Edit the second city through the form and save again.
+        auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
+        emit table->cellClicked(1, 0);
+        editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("4321987654");
+        editor.findChild<QSpinBox*>("SpinBox_CE_Government")->setValue(-2);
+        editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
+        ASSERT_TRUE(editor.saveCityScript(saved));
+        CityScriptModel reopened(saved);
+        ASSERT_TRUE(reopened.isLoaded());
+        ASSERT_EQ(reopened.getCities().size(), opened.size());
+        EXPECT_EQ(reopened.getCities().value(2).population, 4321987654LL);
+        EXPECT_EQ(reopened.getCities().value(2).government, -2);
+        EXPECT_EQ(reopened.getCities().value(2).name, opened.value(2).name);
+        const std::vector<std::string> after = gameRows(saved);
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after[0], before[0]);
+        EXPECT_NE(after[1], before[1]);
+        EXPECT_EQ(value("SELECT City_POPULATION || '|' || City_GOVERN FROM CitiesInfo WHERE City_ID = 2"),
+                  "4321987654|-2");
+    }
+    services->selectMap(nullptr);
+    Dialogs::use(nullptr);
+}
+
+// Growth from a later year's script: the yearly factor compounded over the years between.
+TEST_F(ModForge, CityInterpolationWorksOutGrowthAndRefusesWhatHasNone) {
+    CityEntry now, later;
+    now.population = 1000000, later.population = 1210000;  // 1.21 ^ (1/2) = 1.1
+    now.perCapita = 10000, later.perCapita = 10000;        // 1 ^ (1/2) = 1
+    now.manuBase = 50, later.manuBase = 200;                // 4 ^ (1/2) = 2
+    CityEntry c = now;
+    ASSERT_TRUE(interpolateCity(c, later, 2));
+    EXPECT_DOUBLE_EQ(c.popGrowth, 1.1);
+    EXPECT_DOUBLE_EQ(c.ecoGrowth, 1.0);
+    EXPECT_DOUBLE_EQ(c.manuGrowth, 2.0);
+    c = now;
+    ASSERT_TRUE(interpolateCity(c, later, -2));  // an earlier year: (1000000 / 1210000) ^ (1/2)
+    EXPECT_DOUBLE_EQ(c.popGrowth, 1.0 / 1.1);
+
+    // Refused, the city left as it was: equal years, zero or negative (merged) population.
+    struct Case { const char* what; qint64 pop; int years; };
+    for (const Case& k : {Case{"equal years", 1000000, 0}, Case{"zero population", 0, 2},
+                          Case{"merged city", -1, 2}}) {
+        SCOPED_TRACE(k.what);
+        c = now;
+        c.population = k.pop;
+        c.popGrowth = 1.5;
+        EXPECT_FALSE(interpolateCity(c, later, k.years));
+        EXPECT_EQ(c.popGrowth, 1.5);
+        EXPECT_EQ(c.ecoGrowth, 1.0);
+    }
+
+    // The editor with equal years says so and keeps every city's growth.
+    const QString first = path("Cities2000.xml"), second = path("Cities2002.xml");
+    CityList list;
+    CityEntry a = now;
+    a.id = 1, a.name = "Ostrava", a.popGrowth = 1.03;
+    list.insert(1, a);
+    CityEntry b = later;
+    b.id = 1, b.name = "Ostrava";
+    ASSERT_TRUE(writeCityScript(first, list, nullptr));
+    ASSERT_TRUE(writeCityScript(second, CityList{{1, b}}, nullptr));
+    CityEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openCityScript(first));
+    ASSERT_TRUE(editor.openInterpolationSource(second));
+    EXPECT_TRUE(dialogs.messages.last().contains("left as it was")) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(editor.getCityList().value(1).popGrowth, 1.03);
+    auto* later2 = editor.findChild<QSpinBox*>("SpinBox_CE_InterpolateYear");
+    later2->setValue(2022);
+    emit later2->editingFinished();
+    EXPECT_DOUBLE_EQ(editor.getCityList().value(1).popGrowth, 1.1);
+    EXPECT_TRUE(std::isfinite(editor.getCityList().value(1).manuGrowth));
+}
+
+// Failed opens and saves, hostile picture names, values beyond the boxes, removal.
+TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
+    CityList list;
+    for (int id = 1; id <= 3; ++id) {
+        CityEntry c;
+        c.id = id, c.name = QStringLiteral("City %1 & \"Co\"").arg(id), c.population = 5000000000LL + id;
+        c.skill = 250, c.government = 4, c.region = 9, c.longitude = -122.4194, c.popGrowth = 0.00001;
+        c.flagFile = "flag.dds";
+        list.insert(id, c);
+    }
+    const QString file = path("Cities.xml");
+    ASSERT_TRUE(writeCityScript(file, list, nullptr));
+    EXPECT_TRUE(read(file).contains("long=\"-122.419\""));
+    EXPECT_TRUE(read(file).contains("pg=\"1e-05\""));
+
+    CityEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openCityScript(file));
+    const CityList opened = editor.getCityList();
+    EXPECT_EQ(opened.value(2).name, "City 2 & \"Co\"");
+
+    // Showing and storing a city whose values lie beyond the boxes keeps them.
+    auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
+    emit table->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
+    const CityEntry kept = editor.getCityList().value(1);
+    EXPECT_EQ(kept.skill, 250);
+    EXPECT_EQ(kept.government, 4);
+    EXPECT_EQ(kept.region, 9);
+    EXPECT_EQ(kept.population, 5000000001LL);
+
+    // A file that can not be read, or is not a city script, leaves the list alone.
+    write(path("other.xml"), "<Rivals/>");
+    write(path("broken.xml"), "<CreateCityDB><City>");
+    for (const QString& bad : {path("missing.xml"), path("other.xml"), path("broken.xml")}) {
+        EXPECT_FALSE(editor.openCityScript(bad));
+        EXPECT_EQ(editor.getCityList().size(), 3);
+        EXPECT_EQ(editor.fileName(), file);
+    }
+    EXPECT_TRUE(dialogs.messages.last().contains("Line: 1")) << dialogs.messages.last().toStdString();
+
+    // A hostile flag name is refused when the city is stored and when a list is written.
+    emit table->cellClicked(1, 0);
+    editor.findChild<QLineEdit*>("LineEdit_CE_Flag")->setText("../../outside.dds");
+    editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
+    EXPECT_TRUE(dialogs.messages.last().contains("plain file name")) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(editor.getCityList().value(2).flagFile, "flag.dds");
+    CityList hostile = list;
+    hostile[1].picture = "a/b.dds";
+    QString error;
+    EXPECT_FALSE(writeCityScript(path("hostile.xml"), hostile, &error));
+    EXPECT_FALSE(QFile::exists(path("hostile.xml")));
+
+    // A save that fails is told, never reported as done; the old file stays.
+    const QByteArray before = read(file);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.saveCityScript(path("no/such/folder/Cities.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to"));
+    // Cancelling the save dialog saves nothing.
+    editor.findChild<QPushButton*>("Button_CE_SaveCityList")->click();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(read(file), before);
+
+    // Removing a city before the last one warns that later ids move; "no" keeps it.
+    emit table->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_TRUE(dialogs.messages.last().contains("Rival head offices"));
+    EXPECT_EQ(editor.getCityList().size(), 3);
+    dialogs.yes = true;
+    emit table->cellClicked(0, 0);
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    ASSERT_EQ(editor.getCityList().size(), 2);
+    EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
+    EXPECT_EQ(editor.getCityList().value(1).name, opened.value(2).name);
+}
+
+TEST_F(ModForge, CityEditorPageShowsOurWorld) {
+    MainWindow window;
+    window.show();
+    window.findChild<QPushButton*>("Button_CityEditor")->click();
+    EXPECT_EQ(window.topPage(), window.editorPages().cityEditor);
+    ASSERT_TRUE(window.cityEditor()->openCityScript(kWorldScripts + "/Cities1950.xml"));
+    emit window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList")->cellClicked(2, 0);
+    screenshot(&window, "city_editor");
+}
+
+namespace {
+QByteArray fileBytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+// Our rivals, read and written by the tool, then given to the game's rival reader.
+TEST_F(GameReader, AIScriptSavesWhatTheGamesRivalReaderLoads) {
+    ensureApplication();
+    for (int id = 1; id <= 60; ++id) city(id, "City " + std::to_string(id), 100);
+    MapInfo map;
+    map.AIStartingOptions["Rivals"].file = "Rivals.xml";
+    map.AIStartingOptions["Rivals"].number = 99;
+    services->selectMap(&map);
+    const std::string columns =
+        "ID || '|' || COMPANY_NAME || '|' || OWNER_ID || '|' || HQ_ID || '|' || FOUNDED || '|' || DEATH || '|' || "
+        "LOGO || '|' || LOANS || '|' || CREDIT || '|' || SKILL_MANUFACTORING || '|' || SKILL_DEALER || '|' || "
+        "DESIGN_ENGINE || '|' || DESIGN_SAFETY || '|' || IMAGE_GLOBAL_GENERAL || '|' || IMAGE_WORK";
+    auto gameRows = [&](const QByteArray& text) {
+        exec("DELETE FROM CompanyList WHERE ID != 0");
+        exec("DELETE FROM AIData");
+        exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'StartingAIAmount'");
+        content("Rivals.xml", text.toStdString());
+        EXPECT_TRUE(gd->parseAIDb("Rivals", "")) << (log.empty() ? "" : log.back());
+        std::vector<std::string> rows = column("SELECT " + columns + " FROM CompanyList WHERE ID != 0 ORDER BY ID");
+        for (const std::string& r : column("SELECT quote(GenericDesigner) || '|' || quote(Rating_Performance) || '|' || "
+                                           "quote(ImportDesigns) FROM AIData ORDER BY CompID"))
+            rows.push_back(r);
+        return rows;
+    };
+    const QString original = kScripts + "/VeltranoWorldRivals.xml";
+    const std::vector<std::string> before = gameRows(fileBytes(original));
+    ASSERT_GT(before.size(), 10u);
+
+    AIScriptModel model(original);
+    ASSERT_TRUE(model.isLoaded()) << model.error().toStdString();
+    QTemporaryDir temp;
+    const QString saved = temp.filePath("Rivals.xml");
+    ASSERT_TRUE(writeAIScript(saved, model.getCompanies(), nullptr));
+    EXPECT_EQ(gameRows(fileBytes(saved)), before);
+
+    AICompanyList edited = model.getCompanies();
+    edited[2].Loans = 5000000000LL;
+    edited[2].skills[4] = 77;
+    edited[2].behaviour[18] = 2.0 / 3;
+    ASSERT_TRUE(writeAIScript(saved, edited, nullptr));
+    EXPECT_TRUE(fileBytes(saved).contains("ImportDesigns=\"0.666667\""));
+    const AICompanyList again = AIScriptModel(saved).getCompanies();
+    EXPECT_EQ(again.value(2).Loans, 5000000000LL);
+    gameRows(fileBytes(saved));
+    EXPECT_EQ(value("SELECT LOANS || '|' || CAST(SKILL_DEALER AS INTEGER) FROM CompanyList WHERE ID = 2"), "5000000000|77");
+    EXPECT_EQ(number("SELECT ImportDesigns FROM AIData WHERE CompID = 2"), 0.666667);
+    services->selectMap(nullptr);
+}
+
+// The AI editor keeps every value of our rivals through show and store, edits through the
+// form, and keeps its list when an open or a save fails.
+TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
+    const QString original = kScripts + "/VeltranoWorldRivals.xml";
+    AIEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openAIScript(original));
+    const AICompanyList opened = editor.getCompanyList();
+    ASSERT_GT(opened.size(), 5);
+    auto* table = editor.findChild<QTableWidget*>("Table_AI_Companies");
+    auto click = [&](const char* name) { editor.findChild<QPushButton*>(name)->click(); };
+
+    // Every company shown and stored again is unchanged: the saved file is the model's own.
+    for (int row = 0; row < table->rowCount(); ++row) {
+        emit table->cellClicked(row, 0);
+        click("Button_AI_SaveCompany");
+    }
+    const QString saved = path("Rivals.xml"), direct = path("Direct.xml");
+    ASSERT_TRUE(editor.saveAIScript(saved));
+    ASSERT_TRUE(writeAIScript(direct, opened, nullptr));
+    EXPECT_EQ(read(saved), read(direct));
+
+    // Values beyond the boxes' ranges are kept, not clamped.
+    AICompanyList wide = opened;
+    wide[1].skills[0] = 150;
+    wide[1].behaviour[0] = 12.5;
+    wide[1].Founded = 1750;
+    ASSERT_TRUE(writeAIScript(direct, wide, nullptr));
+    ASSERT_TRUE(editor.openAIScript(direct));
+    emit table->cellClicked(0, 0);
+    click("Button_AI_SaveCompany");
+    EXPECT_EQ(editor.getCompanyList().value(1).skills[0], 150);
+    EXPECT_EQ(editor.getCompanyList().value(1).behaviour[0], 12.5);
+    EXPECT_EQ(editor.getCompanyList().value(1).Founded, 1750);
+
+    // An edit through the form reaches the file.
+    emit table->cellClicked(1, 0);
+    editor.findChild<QSpinBox*>("SpinBox_AI_HQ")->setValue(12);
+    editor.findChild<QLineEdit*>("LineEdit_AI_Loans")->setText("7000000000");
+    click("Button_AI_SaveCompany");
+    ASSERT_TRUE(editor.saveAIScript(saved));
+    const AICompanyList reread = AIScriptModel(saved).getCompanies();
+    EXPECT_EQ(reread.value(2).HQ, 12);
+    EXPECT_EQ(reread.value(2).Loans, 7000000000LL);
+    EXPECT_EQ(reread.value(2).Name, opened.value(2).Name);
+
+    // A new company takes the next free id, never one in use.
+    click("Button_AI_NewCompany");
+    EXPECT_EQ(editor.findChild<QSpinBox*>("SpinBox_AI_ID")->value(), opened.lastKey() + 1);
+
+    // Failures: unreadable files, a hostile logo, a save that can not be written.
+    write(path("other.xml"), "<CreateCityDB/>");
+    for (const QString& bad : {path("missing.xml"), path("other.xml")}) {
+        EXPECT_FALSE(editor.openAIScript(bad));
+        EXPECT_EQ(editor.getCompanyList().size(), opened.size());
+    }
+    EXPECT_TRUE(dialogs.messages.last().contains("AI Script is malformed."));
+    emit table->cellClicked(0, 0);
+    editor.findChild<QLineEdit*>("LineEdit_AI_Logo")->setText("../logo.dds");
+    click("Button_AI_SaveCompany");
+    EXPECT_TRUE(dialogs.messages.last().contains("plain file name"));
+    EXPECT_EQ(editor.getCompanyList().value(1).Logo, opened.value(1).Logo);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.saveAIScript(path("no/folder/Rivals.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to"));
+}
+
+TEST_F(ModForge, AIEditorPageShowsOurRivals) {
+    MainWindow window;
+    window.show();
+    window.findChild<QPushButton*>("Button_AIEditor")->click();
+    EXPECT_EQ(window.topPage(), window.editorPages().aiEditor);
+    ASSERT_TRUE(window.aiEditor()->openAIScript(kScripts + "/VeltranoWorldRivals.xml"));
+    emit window.aiEditor()->findChild<QTableWidget*>("Table_AI_Companies")->cellClicked(2, 0);
+    screenshot(&window, "ai_editor");
+}
+
+namespace {
+
+// A turn events file as the game sees it: every element with its attributes, numbers
+// compared by value, in document order.
+QStringList turnEventLines(const QByteArray& text) {
+    QDomDocument doc;
+    EXPECT_TRUE(doc.setContent(text));
+    QStringList out;
+    std::function<void(const QDomElement&, const QString&)> walk = [&](const QDomElement& e, const QString& path) {
+        QString line = path + "/" + e.tagName();
+        const QDomNamedNodeMap attributes = e.attributes();
+        QStringList pairs;
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr a = attributes.item(i).toAttr();
+            bool number = false;
+            const double v = a.value().toDouble(&number);
+            pairs << a.name() + "=" + (number ? QString::number(v, 'g', 6) : a.value());
+        }
+        pairs.sort();
+        out << line + " " + pairs.join(' ');
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) walk(c, line);
+    };
+    walk(doc.documentElement(), QString());
+    return out;
+}
+
+}  // namespace
+
+// Our turn events, read and written again, give the game the same elements and values;
+// every turn is written, however far apart the years.
+TEST_F(ModForge, TurnEventsFileRoundTripsEveryTurn) {
+    const QString original = kScripts + "/TurnEvents.xml";
+    TurnEventsModel model(original);
+    ASSERT_TRUE(model.isLoaded()) << model.error().toStdString();
+    TurnMap turns = model.getTurns();
+    ASSERT_GT(turns.size(), 500);
+    const QString saved = path("TurnEvents.xml");
+    ASSERT_TRUE(writeTurnEvents(saved, turns, nullptr));
+    EXPECT_EQ(turnEventLines(read(saved)), turnEventLines(read(original)));
+
+    // Far-apart years and a new event survive; the year 1899 turn 1 keeps its rates.
+    turns[turnKey(1850, 12)].gas = 1.5;
+    turns[turnKey(2450, 1)].newsEvents << NewsEvent{1, false, "Headline & more", "Body", "news.png", true};
+    ASSERT_TRUE(writeTurnEvents(saved, turns, nullptr));
+    const TurnMap again = TurnEventsModel(saved).getTurns();
+    EXPECT_EQ(again.size(), turns.size());
+    EXPECT_EQ(again.value(turnKey(1850, 12)).gas, 1.5);
+    ASSERT_EQ(again.value(turnKey(2450, 1)).newsEvents.size(), 1);
+    EXPECT_EQ(again.value(turnKey(2450, 1)).newsEvents[0].headline, "Headline & more");
+    EXPECT_TRUE(again.value(turnKey(2450, 1)).newsEvents[0].glow);
+    EXPECT_EQ(again.value(turnKey(1899, 1)).buyRate, 0.95);
+    EXPECT_EQ(again.value(turnKey(1899, 1)).officeFile, "Office1900Winter.scene");
+
+    // Refused: hostile picture names; a failed read leaves the caller's map alone.
+    TurnMap hostile = turns;
+    hostile[turnKey(1900, 2)].officeFile = "../../x.scene";
+    EXPECT_FALSE(writeTurnEvents(path("hostile.xml"), hostile, nullptr));
+    EXPECT_FALSE(QFile::exists(path("hostile.xml")));
+    write(path("other.xml"), "<AINode/>");
+    TurnMap kept = turns;
+    QString error;
+    EXPECT_FALSE(readTurnEvents(path("other.xml"), kept, &error));
+    EXPECT_EQ(kept.size(), turns.size());
+    EXPECT_FALSE(writeTurnEvents(path("no/folder/TurnEvents.xml"), turns, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// The game's turn events reader replays the same years from our file and from the tool's
+// saved copy of it: rates, city nations, governments and ratings end the same.
+TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
+    ensureApplication();
+    QTemporaryDir temp;
+    const QString saved = temp.filePath("TurnEvents.xml");
+    ASSERT_TRUE(writeTurnEvents(saved, TurnEventsModel(kScripts + "/TurnEvents.xml").getTurns(), nullptr));
+    auto replayed = [this](const QString& file, int from, int to) {
+        exec("DELETE FROM CitiesInfo");
+        for (int id = 1; id <= 60; ++id) city(id, "City " + std::to_string(id), 100);
+        content("TurnEvents.xml", fileBytes(file).toStdString());
+        exec("DELETE FROM GameInfo WHERE GameInfo_Varible LIKE 'Current_%'");
+        for (const char* rate : {"GlobalInterestRate", "GlobalGasRate", "GlobalCarPriceRate", "PensionGrowthRate",
+                                 "GlobalBuyRate", "GlobalStockRate"})
+            exec(std::string("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_") + rate +
+                 "', '0')");
+        gd->customeryearinterpolator(from, to);
+        std::vector<std::string> out =
+            column("SELECT GameInfo_Varible || '=' || GameInfo_Data FROM GameInfo ORDER BY GameInfo_Varible");
+        for (const std::string& r : column("SELECT quote(City_GOVERN) || quote(City_COUNTRY) || quote(City_FLAG) || "
+                                           "quote(City_INF) || quote(City_MNF) FROM CitiesInfo ORDER BY City_ID"))
+            out.push_back(r);
+        return out;
+    };
+    for (auto [from, to] : {std::pair{1899, 1905}, std::pair{1910, 1950}}) {
+        SCOPED_TRACE(to);
+        const std::vector<std::string> ours = replayed(kScripts + "/TurnEvents.xml", from, to);
+        ASSERT_GT(ours.size(), 60u);
+        // The events do change the world: an empty file replays to other values.
+        QFile empty(temp.filePath("Empty.xml"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.write("<Evts/>");
+        empty.close();
+        EXPECT_NE(replayed(empty.fileName(), from, to), ours);
+        EXPECT_EQ(replayed(saved, from, to), ours);
+    }
+}
+
+// The turn events page edits a month's rates and office and keeps its other events.
+TEST_F(ModForge, TurnEventsEditorChangesAMonthAndKeepsTheRest) {
+    MainWindow window;
+    window.show();
+    window.findChild<QPushButton*>("Button_TurnEventsEditor")->click();
+    EXPECT_EQ(window.topPage(), window.editorPages().turnEventEditor);
+    TurnEventsEditor* editor = window.turnEventsEditor();
+    ASSERT_TRUE(editor->openTurnEvents(kScripts + "/TurnEvents.xml"));
+    const TurnMap opened = editor->getTurns();
+    auto* table = editor->findChild<QTableWidget*>("Table_TE_Turns");
+    // The first month with news.
+    int row = 0;
+    while (row < table->rowCount() && table->item(row, 5)->data(Qt::DisplayRole).toInt() == 0) ++row;
+    ASSERT_LT(row, table->rowCount());
+    emit table->cellClicked(row, 0);
+    screenshot(&window, "turn_events_editor");
+    const int key = table->item(row, 0)->data(Qt::UserRole).toInt();
+    editor->findChild<QDoubleSpinBox*>("SpinBox_TE_Rate2")->setValue(1.75);  // gas
+    editor->findChild<QPushButton*>("Button_TE_StoreTurn")->click();
+    const QString saved = path("TurnEvents.xml");
+    ASSERT_TRUE(editor->saveTurnEvents(saved));
+    const TurnMap again = TurnEventsModel(saved).getTurns();
+    EXPECT_EQ(again.size(), opened.size());
+    EXPECT_EQ(again.value(key).gas, 1.75);
+    EXPECT_EQ(again.value(key).newsEvents.size(), opened.value(key).newsEvents.size());
+    EXPECT_EQ(again.value(key).componentPops.size(), opened.value(key).componentPops.size());
+    EXPECT_EQ(again.value(key).interest, opened.value(key).interest);
+
+    // Refused: a failed open, a hostile office name, a save that can not be written.
+    EXPECT_FALSE(editor->openTurnEvents(path("missing.xml")));
+    EXPECT_EQ(editor->getTurns().size(), opened.size());
+    editor->findChild<QLineEdit*>("LineEdit_TE_Office")->setText("../office.scene");
+    editor->findChild<QPushButton*>("Button_TE_StoreTurn")->click();
+    EXPECT_TRUE(dialogs.messages.last().contains("plain file name"));
+    EXPECT_EQ(editor->getTurns().value(key).officeFile, opened.value(key).officeFile);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor->saveTurnEvents(path("no/folder/TurnEvents.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to"));
+}

@@ -17,7 +17,10 @@
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
+#include "ui/AIEditor.h"
+#include "ui/CityEditor.h"
 #include "ui/PendingEditor.h"
+#include "ui/TurnEventsEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/ScenarioEditor.h"
 #include "ui/WorkshopUploader.h"
@@ -99,10 +102,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     pages.materialMaker = new MaterialMakerWindow(this);
 
     mapTool = placeEditor<MapDataTool>(pages.mapDataTool, pages, pages.mapDataTool);
-    placeEditor<PendingEditor>(pages.cityEditor, pages, pages.cityEditor, QStringLiteral("City Editor"));
-    placeEditor<PendingEditor>(pages.aiEditor, pages, pages.aiEditor, QStringLiteral("AI Editor"));
-    placeEditor<PendingEditor>(pages.turnEventEditor, pages, pages.turnEventEditor,
-                               QStringLiteral("Turn Events Editor"));
+    cities = placeEditor<CityEditor>(pages.cityEditor, pages, pages.cityEditor);
+    rivals = placeEditor<AIEditor>(pages.aiEditor, pages, pages.aiEditor);
+    turnEvents = placeEditor<TurnEventsEditor>(pages.turnEventEditor, pages, pages.turnEventEditor);
     mod = placeEditor<ModEditor>(pages.modDataTool, pages, pages.modDataTool);
     placeEditor<PendingEditor>(pages.contractsInfo, pages, pages.contractsInfo,
                                QStringLiteral("Contract Information Editor"));

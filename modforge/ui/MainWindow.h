@@ -8,6 +8,9 @@
 
 #include "ui/EditorPages.h"
 
+class AIEditor;
+class CityEditor;
+class TurnEventsEditor;
 class ComponentsEditor;
 class MapDataTool;
 class ModEditor;
@@ -22,6 +25,9 @@ public:
 
     const EditorPages& editorPages() const { return pages; }
     MapDataTool* mapDataTool() const { return mapTool; }
+    CityEditor* cityEditor() const { return cities; }
+    AIEditor* aiEditor() const { return rivals; }
+    TurnEventsEditor* turnEventsEditor() const { return turnEvents; }
     ComponentsEditor* componentsEditor() const { return components; }
     ModEditor* modEditor() const { return mod; }
     PreMadeVehicleEditor* premadeEditor() const { return premades; }
@@ -43,6 +49,9 @@ private:
 
     EditorPages pages;
     MapDataTool* mapTool = nullptr;
+    CityEditor* cities = nullptr;
+    AIEditor* rivals = nullptr;
+    TurnEventsEditor* turnEvents = nullptr;
     ComponentsEditor* components = nullptr;
     ModEditor* mod = nullptr;
     PreMadeVehicleEditor* premades = nullptr;

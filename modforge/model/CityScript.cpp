@@ -1,0 +1,154 @@
+#include "model/CityScript.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QXmlStreamWriter>
+#include <cmath>
+
+#include "model/ComponentsModel.h"
+#include "model/MapProject.h"
+
+namespace {
+
+QString attr(const QDomElement& city, const char* element, const char* attribute) {
+    return city.firstChildElement(QLatin1String(element)).attribute(QLatin1String(attribute));
+}
+
+QString real(double v) { return QString::number(v, 'g', 6); }
+
+}  // namespace
+
+bool readCityScript(const QString& fileName, CityList& cities, QString* error) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("Whopse, opening %1 failed.").arg(fileName);
+        return false;
+    }
+    QDomDocument doc;
+    QString message;
+    int line = 0, column = 0;
+    if (!doc.setContent(&file, &message, &line, &column)) {
+        if (error) *error = QStringLiteral("Error Message: %1\nLine: %2\nColumn: %3").arg(message).arg(line).arg(column);
+        return false;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("CreateCityDB")) {
+        if (error) *error = QStringLiteral("City Script is malformed.");
+        return false;
+    }
+    CityList read;
+    for (QDomElement e = root.firstChildElement(QStringLiteral("City")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("City"))) {
+        CityEntry c;
+        c.id = attr(e, "ID", "id").toInt();
+        c.name = attr(e, "NAME", "name");
+        c.nation = attr(e, "COUNTRY", "nation");
+        c.population = attr(e, "POPULATION", "pop").toLongLong();
+        c.popGrowth = attr(e, "POPGROWTH", "pg").toDouble();
+        c.perCapita = attr(e, "CAPITA", "cap").toInt();
+        c.ecoGrowth = attr(e, "ECOGROWTH", "ecog").toDouble();
+        c.resources = attr(e, "RESOURCES", "res").toDouble();
+        c.gasTax = attr(e, "GAS", "gastax").toDouble();
+        c.infrastructure = attr(e, "INF", "infit").toInt();
+        c.skill = attr(e, "SKILL", "ski").toInt();
+        c.wage = attr(e, "WAGE", "empwage").toInt();
+        c.manuBase = attr(e, "MNFBASE", "manub").toInt();
+        c.manuGrowth = attr(e, "MANUGROWTH", "manug").toDouble();
+        c.government = attr(e, "GOVERN", "gov").toInt();
+        c.taxRate = attr(e, "TAX", "taxrate").toDouble();
+        c.flagFile = attr(e, "FLAG", "flagfile");
+        c.picture = attr(e, "PIC", "picture");
+        c.latitude = attr(e, "CORDS", "lat").toDouble();
+        c.longitude = attr(e, "CORDS", "long").toDouble();
+        c.region = e.firstChildElement(QStringLiteral("REGION")).text().toInt();
+        c.buyRate = e.firstChildElement(QStringLiteral("BUYRATE")).text().toDouble();
+        read.insert(c.id, c);
+    }
+    cities = read;
+    return true;
+}
+
+QString cityProblem(const CityEntry& c) {
+    if (c.name.trimmed().isEmpty()) return QStringLiteral("City %1 has no name.").arg(c.id);
+    if (c.population <= 0)
+        return QStringLiteral("City %1 (%2) needs a population above 0.").arg(c.id).arg(c.name);
+    for (const QString& f : {c.flagFile, c.picture})
+        if (!f.isEmpty() && !isPlainFileName(f))
+            return QStringLiteral("City %1 (%2): \"%3\" must be a plain file name.").arg(c.id).arg(c.name, f);
+    for (double v : {c.popGrowth, c.ecoGrowth, c.manuGrowth, c.resources, c.gasTax, c.taxRate, c.buyRate,
+                     c.longitude, c.latitude})
+        if (!std::isfinite(v)) return QStringLiteral("City %1 (%2) holds a value that is not a number.").arg(c.id).arg(c.name);
+    return QString();
+}
+
+bool writeCityScript(const QString& fileName, const CityList& cities, QString* error) {
+    for (const CityEntry& c : cities) {
+        const QString problem = cityProblem(c);
+        if (!problem.isEmpty()) {
+            if (error) *error = problem;
+            return false;
+        }
+    }
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("CreateCityDB"));
+    auto one = [&w](const char* element, const char* attribute, const QString& value) {
+        w.writeEmptyElement(QLatin1String(element));
+        w.writeAttribute(QLatin1String(attribute), value);
+    };
+    for (auto it = cities.constBegin(); it != cities.constEnd(); ++it) {
+        const CityEntry& c = it.value();
+        w.writeStartElement(QStringLiteral("City"));
+        one("ID", "id", QString::number(it.key()));
+        one("NAME", "name", c.name);
+        one("COUNTRY", "nation", c.nation);
+        one("POPULATION", "pop", QString::number(c.population));
+        one("POPGROWTH", "pg", real(c.popGrowth));
+        one("CAPITA", "cap", QString::number(c.perCapita));
+        one("ECOGROWTH", "ecog", real(c.ecoGrowth));
+        one("RESOURCES", "res", real(c.resources));
+        one("GAS", "gastax", real(c.gasTax));
+        one("INF", "infit", real(c.infrastructure));
+        one("SKILL", "ski", real(c.skill));
+        one("WAGE", "empwage", QString::number(c.wage));
+        one("MNFBASE", "manub", real(c.manuBase));
+        one("MANUGROWTH", "manug", real(c.manuGrowth));
+        one("ALIGNMENT", "align", QString());
+        one("GOVERN", "gov", QString::number(c.government));
+        one("TAX", "taxrate", real(c.taxRate));
+        one("FLAG", "flagfile", c.flagFile);
+        one("PIC", "picture", c.picture);
+        w.writeEmptyElement(QStringLiteral("CORDS"));
+        w.writeAttribute(QStringLiteral("long"), real(c.longitude));
+        w.writeAttribute(QStringLiteral("lat"), real(c.latitude));
+        w.writeTextElement(QStringLiteral("REGION"), QString::number(c.region));
+        w.writeTextElement(QStringLiteral("BUYRATE"), real(c.buyRate));
+        w.writeEndElement();
+    }
+    w.writeEndDocument();
+    return saveWholeFile(fileName, bytes, error);
+}
+
+bool growthFactor(double now, double later, int years, double& factor) {
+    if (years == 0 || !(now > 0) || !(later > 0)) return false;
+    const double f = std::pow(later / now, 1.0 / years);
+    if (!std::isfinite(f)) return false;
+    factor = f;
+    return true;
+}
+
+bool interpolateCity(CityEntry& city, const CityEntry& later, int years) {
+    double pop = 0, eco = 0, manu = 0;
+    if (!growthFactor(double(city.population), double(later.population), years, pop) ||
+        !growthFactor(city.perCapita, later.perCapita, years, eco) ||
+        !growthFactor(city.manuBase, later.manuBase, years, manu))
+        return false;
+    city.popGrowth = pop;
+    city.ecoGrowth = eco;
+    city.manuGrowth = manu;
+    return true;
+}
+
+CityScriptModel::CityScriptModel(const QString& fileName) { loaded_ = readCityScript(fileName, cities_, &error_); }

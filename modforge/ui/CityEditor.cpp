@@ -1,0 +1,427 @@
+#include "ui/CityEditor.h"
+
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "ui/Dialogs.h"
+
+namespace {
+
+const char* const kSourcePrompt = "Select a later year City Script to interpolate data with.";
+
+QPushButton* button(QWidget* parent, const char* object, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(object));
+    return b;
+}
+
+template <class Box>
+Box* box(QWidget* parent, const char* object, double min, double max) {
+    auto* b = new Box(parent);
+    b->setObjectName(QLatin1String(object));
+    b->setRange(min, max);
+    return b;
+}
+
+// A value read from a file beyond a box's range widens the box, so that showing and
+// storing a city never changes what the file said.
+void setInt(QSpinBox* b, double v) {
+    const int i = int(v);
+    if (i < b->minimum()) b->setMinimum(i);
+    if (i > b->maximum()) b->setMaximum(i);
+    b->setValue(i);
+}
+
+void setReal(QDoubleSpinBox* b, double v) {
+    if (v < b->minimum()) b->setMinimum(v);
+    if (v > b->maximum()) b->setMaximum(v);
+    b->setValue(v);
+}
+
+QDoubleSpinBox* realBox(QWidget* parent, const char* object, double min, double max) {
+    auto* b = box<QDoubleSpinBox>(parent, object, min, max);
+    b->setDecimals(6);  // the file keeps six significant digits
+    b->setSingleStep(0.01);
+    return b;
+}
+
+QLineEdit* line(QWidget* parent, const char* object, const QString& pattern = QString()) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(object));
+    if (!pattern.isEmpty()) e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
+    return e;
+}
+
+}  // namespace
+
+CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), pages(pages_), page(page_) {
+    auto* layout = new QHBoxLayout(this);
+
+    auto* left = new QVBoxLayout;
+    fileLabel = new QLabel(QStringLiteral("New city list"), this);
+    fileLabel->setObjectName(QStringLiteral("Label_CE_CurrentFile"));
+    left->addWidget(fileLabel);
+    table = new QTableWidget(0, 5, this);
+    table->setObjectName(QStringLiteral("Table_CE_CitiesInList"));
+    table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("City Name"), QStringLiteral("Country"),
+                                      QStringLiteral("Population"), QStringLiteral("Region")});
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    connect(table, &QTableWidget::cellClicked, this, [this](int row, int) { showCity(row); });
+    left->addWidget(table);
+    auto* files = new QHBoxLayout;
+    files->addWidget(button(this, "Button_CE_NewCityList", QStringLiteral("New City List")));
+    files->addWidget(button(this, "Button_CE_LoadCityList", QStringLiteral("Load City List")));
+    files->addWidget(button(this, "Button_CE_SaveCityList", QStringLiteral("Save City List")));
+    left->addLayout(files);
+    auto* nav = new QHBoxLayout;
+    auto* back = button(this, "Button_CE_ReturnToPrevious", QStringLiteral("Return to Previous Editor/Menu"));
+    if (page) connect(back, &QPushButton::clicked, page, &QWidget::lower);
+    nav->addWidget(back);
+    auto* map = button(this, "Button_CE_MapEditor", QStringLiteral("Map Editor"));
+    connect(map, &QPushButton::clicked, this, [this] { pages.mapDataTool->raise(); });
+    nav->addWidget(map);
+    auto* ai = button(this, "Button_CE_AIEditor", QStringLiteral("AI Editor"));
+    connect(ai, &QPushButton::clicked, this, [this] { pages.aiEditor->raise(); });
+    nav->addWidget(ai);
+    auto* events = button(this, "Button_CE_TurnEventsEditor", QStringLiteral("Turn Events Editor"));
+    connect(events, &QPushButton::clicked, this, [this] { pages.turnEventEditor->raise(); });
+    nav->addWidget(events);
+    left->addLayout(nav);
+    layout->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    auto* cityBox = new QGroupBox(QStringLiteral("City"), this);
+    auto* form = new QGridLayout(cityBox);
+    cityId = box<QSpinBox>(cityBox, "SpinBox_CE_CityID", 1, 99999);
+    name = line(cityBox, "LineEdit_CE_CityName");
+    nation = line(cityBox, "LineEdit_CE_CityCountry");
+    population = line(cityBox, "LineEdit_CE_Population", QStringLiteral("\\d{0,18}"));
+    popGrowth = realBox(cityBox, "SpinBox_CE_PopulationGrowth", 0.01, 99.99);
+    perCapita = line(cityBox, "LineEdit_CE_PerCapita", QStringLiteral("-?\\d{0,9}"));
+    ecoGrowth = realBox(cityBox, "SpinBox_CE_EcoGrowth", 0.01, 99.99);
+    wage = line(cityBox, "LineEdit_CE_AvgWages", QStringLiteral("-?\\d{0,9}"));
+    resources = realBox(cityBox, "SpinBox_CE_ResourceRate", 0, 99.99);
+    gasTax = realBox(cityBox, "SpinBox_CE_FuelCosts", 0, 99.99);
+    infrastructure = box<QSpinBox>(cityBox, "SpinBox_CE_InfrastructureRate", 0, 100);
+    skill = box<QSpinBox>(cityBox, "SpinBox_CE_SkillRate", 0, 100);
+    manuBase = box<QSpinBox>(cityBox, "SpinBox_CE_ManufacturingSkills", 0, 100);
+    manuGrowth = realBox(cityBox, "SpinBox_CE_ManuGrowth", 0.01, 99.99);
+    government = box<QSpinBox>(cityBox, "SpinBox_CE_Government", -2, 1);
+    taxRate = realBox(cityBox, "SpinBox_CE_TaxRate", 0, 99.99);
+    buyRate = realBox(cityBox, "SpinBox_CE_BuyerRate", 0, 99.99);
+    flag = line(cityBox, "LineEdit_CE_Flag");
+    picture = line(cityBox, "LineEdit_CE_Heading");
+    longitude = realBox(cityBox, "SpinBox_CE_Long", -180, 180);
+    latitude = realBox(cityBox, "SpinBox_CE_Lat", -90, 90);
+    region = box<QSpinBox>(cityBox, "SpinBox_CE_Region", 1, 6);
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"City ID:", cityId},           {"City Name", name},
+        {"City Country:", nation},      {"Population:", population},
+        {"Population Growth:", popGrowth}, {"Per Capita:", perCapita},
+        {"Economic Growth:", ecoGrowth},   {"Average Wages:", wage},
+        {"Resource Rate:", resources},     {"Fuel Costs:", gasTax},
+        {"Infrastructure Rate:", infrastructure}, {"Skill Rate:", skill},
+        {"Manufacturing Skill:", manuBase},       {"Manufacturing Growth:", manuGrowth},
+        {"Government/Conflict:", government},     {"Tax Rate:", taxRate},
+        {"Buyer Rate:", buyRate},                 {"Flag:", flag},
+        {"Heading Pictures:", picture},           {"Long:", longitude},
+        {"Lat:", latitude},                       {"Region", region}};
+    // Two columns of fields, so that all of them fit beside the table.
+    int n = 0;
+    for (const auto& r : rows) {
+        const int row = n % 11, column = (n / 11) * 2;
+        form->addWidget(new QLabel(QString::fromLatin1(r.first), cityBox), row, column);
+        form->addWidget(r.second, row, column + 1);
+        r.second->setMinimumWidth(110);
+        ++n;
+    }
+    right->addWidget(cityBox);
+    auto* cityButtons = new QGridLayout;
+    cityButtons->addWidget(button(this, "Button_CE_MakeNewCity", QStringLiteral("Make New City")), 0, 0);
+    cityButtons->addWidget(button(this, "Button_CE_NewCloneCity", QStringLiteral("Clone City")), 0, 1);
+    cityButtons->addWidget(button(this, "Button_CE_SaveCityChange", QStringLiteral("Save City")), 1, 0);
+    cityButtons->addWidget(button(this, "Button_CE_RemoveSelectedCity", QStringLiteral("Remove Selected City")), 1, 1);
+    right->addLayout(cityButtons);
+
+    auto* interpolation = new QGroupBox(QStringLiteral("Interpolation"), this);
+    auto* iform = new QFormLayout(interpolation);
+    listYear = box<QSpinBox>(interpolation, "SpinBox_CE_CityListYear", 1900, 9999);
+    laterYear = box<QSpinBox>(interpolation, "SpinBox_CE_InterpolateYear", 1900, 9999);
+    auto* years = new QHBoxLayout;
+    years->addWidget(new QLabel(QStringLiteral("City list year:"), interpolation));
+    years->addWidget(listYear);
+    years->addWidget(new QLabel(QStringLiteral("Later year:"), interpolation));
+    years->addWidget(laterYear);
+    iform->addRow(years);
+    sourceLabel = new QLabel(QString::fromLatin1(kSourcePrompt), interpolation);
+    sourceLabel->setObjectName(QStringLiteral("Label_CE_InterpolationSource"));
+    sourceLabel->setWordWrap(true);
+    iform->addRow(sourceLabel);
+    auto* ibuttons = new QHBoxLayout;
+    ibuttons->addWidget(button(interpolation, "Button_CE_InterpolationSourceFinder", QStringLiteral("Find")));
+    ibuttons->addWidget(button(interpolation, "Button_CityEditor_CancelInterpolater", QStringLiteral("Clear")));
+    iform->addRow(ibuttons);
+    for (QSpinBox* year : {listYear, laterYear})
+        connect(year, &QSpinBox::editingFinished, this, [this] { interpolateAll(); });
+    right->addWidget(interpolation);
+    right->addStretch();
+    layout->addLayout(right, 1);
+
+    QMetaObject::connectSlotsByName(this);
+    on_Button_CE_NewCityList_clicked();
+}
+
+void CityEditor::on_Button_CE_NewCityList_clicked() {
+    cityList.clear();
+    interpolationSource.clear();
+    currentFileName.clear();
+    fileLabel->setText(QStringLiteral("New city list"));
+    fileLabel->setToolTip(QString());
+    sourceLabel->setText(QString::fromLatin1(kSourcePrompt));
+    listYear->setValue(2020);
+    laterYear->setValue(2020);
+    refreshCityTable();
+    on_Button_CE_MakeNewCity_clicked();
+}
+
+bool CityEditor::openCityScript(const QString& fileName) {
+    CityList read;
+    QString error;
+    if (!readCityScript(fileName, read, &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error City Script"), error);
+        return false;
+    }
+    cityList = read;
+    showFileName(fileName);
+    interpolateAll();
+    refreshCityTable();
+    if (!cityList.isEmpty()) showCity(0);
+    return true;
+}
+
+bool CityEditor::saveCityScript(const QString& fileName) {
+    QString error;
+    if (!writeCityScript(fileName, cityList, &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error"),
+                                    QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
+        return false;
+    }
+    showFileName(fileName);
+    Dialogs::current().information(this, QStringLiteral("Save Complete"),
+                                   QStringLiteral("Your Settings Have Been Saved!"));
+    return true;
+}
+
+void CityEditor::showFileName(const QString& fileName) {
+    currentFileName = fileName;
+    fileLabel->setText(QFileInfo(fileName).fileName());
+    fileLabel->setToolTip(fileName);
+}
+
+void CityEditor::on_Button_CE_LoadCityList_clicked() {
+    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) openCityScript(file);
+}
+
+void CityEditor::on_Button_CE_SaveCityList_clicked() {
+    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) saveCityScript(file);
+}
+
+void CityEditor::refreshCityTable() {
+    table->setSortingEnabled(false);
+    table->setRowCount(cityList.size());
+    int row = 0;
+    for (const CityEntry& c : cityList) {
+        auto* id = new QTableWidgetItem;
+        id->setData(Qt::DisplayRole, c.id);
+        table->setItem(row, 0, id);
+        table->setItem(row, 1, new QTableWidgetItem(c.name));
+        table->setItem(row, 2, new QTableWidgetItem(c.nation));
+        auto* pop = new QTableWidgetItem;
+        pop->setData(Qt::DisplayRole, c.population);
+        table->setItem(row, 3, pop);
+        table->setItem(row, 4, new QTableWidgetItem(QString::number(c.region)));
+        ++row;
+    }
+    table->resizeColumnsToContents();
+}
+
+void CityEditor::showCity(int row) {
+    QTableWidgetItem* item = table->item(row, 0);
+    if (!item) return;
+    const auto it = cityList.constFind(item->data(Qt::DisplayRole).toInt());
+    if (it == cityList.constEnd()) return;
+    table->selectRow(row);
+    loadForm(it.value());
+}
+
+void CityEditor::loadForm(const CityEntry& c) {
+    setInt(cityId, c.id);
+    name->setText(c.name);
+    nation->setText(c.nation);
+    population->setText(QString::number(c.population));
+    setReal(popGrowth, c.popGrowth);
+    perCapita->setText(QString::number(c.perCapita));
+    setReal(ecoGrowth, c.ecoGrowth);
+    wage->setText(QString::number(c.wage));
+    setReal(resources, c.resources);
+    setReal(gasTax, c.gasTax);
+    setInt(infrastructure, c.infrastructure);
+    setInt(skill, c.skill);
+    setInt(manuBase, c.manuBase);
+    setReal(manuGrowth, c.manuGrowth);
+    setInt(government, c.government);
+    setReal(taxRate, c.taxRate);
+    setReal(buyRate, c.buyRate);
+    flag->setText(c.flagFile);
+    picture->setText(c.picture);
+    setReal(longitude, c.longitude);
+    setReal(latitude, c.latitude);
+    setInt(region, c.region);
+}
+
+CityEntry CityEditor::readForm() const {
+    CityEntry c;
+    c.id = cityId->value();
+    c.name = name->text();
+    c.nation = nation->text();
+    c.population = population->text().toLongLong();
+    c.popGrowth = popGrowth->value();
+    c.perCapita = perCapita->text().toInt();
+    c.ecoGrowth = ecoGrowth->value();
+    c.wage = wage->text().toInt();
+    c.resources = resources->value();
+    c.gasTax = gasTax->value();
+    c.infrastructure = infrastructure->value();
+    c.skill = skill->value();
+    c.manuBase = manuBase->value();
+    c.manuGrowth = manuGrowth->value();
+    c.government = government->value();
+    c.taxRate = taxRate->value();
+    c.buyRate = buyRate->value();
+    c.flagFile = flag->text();
+    c.picture = picture->text();
+    c.longitude = longitude->value();
+    c.latitude = latitude->value();
+    c.region = region->value();
+    return c;
+}
+
+void CityEditor::on_Button_CE_MakeNewCity_clicked() {
+    CityEntry c;
+    c.id = cityList.isEmpty() ? 1 : cityList.lastKey() + 1;
+    c.region = 1;
+    loadForm(c);
+    table->clearSelection();
+}
+
+void CityEditor::on_Button_CE_NewCloneCity_clicked() {
+    setInt(cityId, cityList.isEmpty() ? 1 : cityList.lastKey() + 1);
+    table->clearSelection();
+}
+
+void CityEditor::on_Button_CE_SaveCityChange_clicked() {
+    const CityEntry c = readForm();
+    const QString problem = cityProblem(c);
+    if (!problem.isEmpty()) {
+        Dialogs::current().critical(this, QStringLiteral("Error"), problem);
+        return;
+    }
+    const QList<QTableWidgetItem*> selected = table->selectedItems();
+    const int shown = selected.isEmpty() ? -1 : table->item(selected.first()->row(), 0)->data(Qt::DisplayRole).toInt();
+    if (c.id != shown && cityList.contains(c.id) &&
+        !Dialogs::current().ask(this, QStringLiteral("Overwrite"),
+                                QStringLiteral("City %1 (%2) already has this id. Overwrite it?")
+                                    .arg(c.id)
+                                    .arg(cityList.value(c.id).name)))
+        return;
+    cityList.insert(c.id, c);
+    refreshCityTable();
+    const QList<QTableWidgetItem*> found = table->findItems(c.name, Qt::MatchExactly);
+    for (QTableWidgetItem* i : found)
+        if (table->item(i->row(), 0)->data(Qt::DisplayRole).toInt() == c.id) table->selectRow(i->row());
+}
+
+void CityEditor::on_Button_CE_RemoveSelectedCity_clicked() {
+    const QList<QTableWidgetItem*> selected = table->selectedItems();
+    if (selected.isEmpty()) return;
+    const int id = table->item(selected.first()->row(), 0)->data(Qt::DisplayRole).toInt();
+    // Ids stay 1..n, so every later city moves down one: rival head offices and turn
+    // events that name those ids would then point at other cities.
+    if (id != cityList.lastKey() &&
+        !Dialogs::current().ask(this, QStringLiteral("Remove City"),
+                                QStringLiteral("Removing %1 moves every later city down one id. Rival head offices "
+                                               "and turn events that name those cities must be changed to match. "
+                                               "Remove it?")
+                                    .arg(cityList.value(id).name)))
+        return;
+    CityList renumbered;
+    for (CityEntry c : cityList) {
+        if (c.id == id) continue;
+        if (c.id > id) --c.id;
+        renumbered.insert(c.id, c);
+    }
+    cityList = renumbered;
+    refreshCityTable();
+    on_Button_CE_MakeNewCity_clicked();
+}
+
+bool CityEditor::openInterpolationSource(const QString& fileName) {
+    CityList read;
+    QString error;
+    if (!readCityScript(fileName, read, &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error City Script"), error);
+        return false;
+    }
+    interpolationSource = read;
+    sourceLabel->setText(fileName);
+    const int refused = interpolateAll();
+    refreshCityTable();
+    if (refused > 0)
+        Dialogs::current().information(
+            this, QStringLiteral("Interpolation"),
+            QStringLiteral("The growth of %1 cities was left as it was: the years are equal or a population, per "
+                           "capita or manufacturing value is not above 0.")
+                .arg(refused));
+    return true;
+}
+
+int CityEditor::interpolateAll() {
+    if (interpolationSource.isEmpty()) return 0;
+    const int years = laterYear->value() - listYear->value();
+    int refused = 0;
+    for (auto it = cityList.begin(); it != cityList.end(); ++it) {
+        const auto later = interpolationSource.constFind(it.key());
+        if (later == interpolationSource.constEnd()) continue;
+        if (!interpolateCity(it.value(), later.value(), years)) ++refused;
+    }
+    const QList<QTableWidgetItem*> selected = table->selectedItems();
+    if (!selected.isEmpty()) showCity(selected.first()->row());
+    return refused;
+}
+
+void CityEditor::on_Button_CE_InterpolationSourceFinder_clicked() {
+    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) openInterpolationSource(file);
+}
+
+void CityEditor::on_Button_CityEditor_CancelInterpolater_clicked() {
+    interpolationSource.clear();
+    sourceLabel->setText(QString::fromLatin1(kSourcePrompt));
+}
