@@ -515,6 +515,23 @@ public:
                                  int morale, int lines, float speed, bool batch);
     // Applies and empties the pending furlough ledger.
     void flushPendingFurloughs();
+    // The month's delayed actions: every entry dated (turn, year) is carried out by its kind,
+    // each in its own savepoint, then its memo and news are posted. A failing entry is rolled
+    // back and logged; the others still run.
+    void delayedActions(int turn, int year);
+    // Queues the rebuild of the player's factory in a city, done in (buildTurn, buildYear).
+    void resizeFactory(const std::string& cityId, std::uint64_t value, std::uint64_t sellPrice, float sliderQuality,
+                       float sliderCapacity, float sliderEfficiency, float sliderOptimisation, float sliderTech,
+                       float overall, float efficiency, float quality, float speed, float equipWear,
+                       std::uint64_t builtCost, std::uint64_t monthlyCost, int buildTurn, int buildYear,
+                       int maxCarsInProduction, const std::string& factoryName, float months);
+    // Queues a capacity upgrade of the player's factory in a city, done in (turn, year).
+    void upgradeFactory(const std::string& cityId, int turn, int year, int capacityIncrease,
+                        std::int64_t costIncrease, std::int64_t newMonthlyCost);
+    // Cancels pending work in a city: modes 0 and 1 also remove a factory still being built.
+    void cancelFactoryBuilding(const std::string& cityId, int mode);
+    // Whether an upgrade of the player's factory in the city is pending, with its count and months left.
+    bool getUpgradeFactory(const std::string& cityId, int& upgradeCount, int& monthsLeft);
     // The player's factory in a city, 0 when none.
     int getPlayerFactoryIDInCity(int cityId);
     // Removes a production row: its stock to reserve, its staff to the furlough pool.

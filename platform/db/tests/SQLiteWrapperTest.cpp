@@ -282,6 +282,8 @@ TEST(SQLiteWrapper, OneStatementWithItsSemicolonCommentsAndTheGamesPragmasStillR
     EXPECT_EQ(st.GetColumnInt(0), 3);
     st.FreeQuery();
     EXPECT_EQ(database.pendingTransactions(), "no open transaction\n");
+}
+
 TEST(SQLiteQuery, BoundValuesAreDataNeverSql) {
     SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
     SQLiteStatement st(&database);
