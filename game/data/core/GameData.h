@@ -652,10 +652,26 @@ public:
     void getInterestRates(float& interestRate, float& hqGrowth);
     float getGlobalInterestRate();
     int getCityGovernment(int cityId);
+    // Shipping ranges and districts (city lists are parsed into ids; a list that is not city
+    // ids is refused and false returned, as is a database error).
     int getBranchShippingDistance(std::int64_t branchId);
+    bool setBranchShippingDistance(std::int64_t branchId, int distance);
+    bool setBranchShippingDistricts(std::int64_t branchId, int districtLock, const std::string& districtName,
+                                    const std::string& districtCityList);
     bool getBranchInheritShipping(std::int64_t branchId);
-    void setDistrictShipping(int carId, int cityId, int districtLock, std::string districtName,
+    bool getBranchInheritShippingDistrict(std::vector<int> branchIds, std::string& districtName);
+    bool setBranchInheritShipping(std::int64_t branchId, int inherit, const std::string& districtName,
+                                  const std::string& districtCityList);
+    bool setDistrictShipping(int carId, int cityId, int districtLock, std::string districtName,
                              std::string districtCityList);
+    // The player's named districts; saving refuses a name already taken by a district, a
+    // country or the all-cities entry.
+    bool saveCustomDistrict(const std::string& name, const std::string& cityList);
+    bool deleteCustomDistrict(const std::string& name);
+    std::vector<std::string> getCustomDistrictCities(const std::string& name);
+    // The placeholder entry first, then (name, city list) by name.
+    std::vector<std::pair<std::string, std::string>> getCustomDistrict();
+    bool editCustomDistrict(const std::string& name, const std::string& cityList);
     void autoSet(int mode);
     void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                        int fromCity);
