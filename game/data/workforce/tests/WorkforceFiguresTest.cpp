@@ -42,7 +42,8 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
              "' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
         for (std::uint32_t seed = 1; seed <= 16; ++seed) {
             SCOPED_TRACE(std::string(row.stockRate) + " seed " + std::to_string(seed));
-            exec("DELETE FROM Strike; DELETE FROM ActionChoices");
+            exec("DELETE FROM Strike");
+            exec("DELETE FROM ActionChoices");
             gd->random().seed(seed);
             gd->strikeChecker();
             RandomGenerator twin;
@@ -108,8 +109,9 @@ TEST_F(WorkforceFigures, MoraleAgainstTheEraFactorsAndTheEngineersRandomTerm) {
         for (std::uint32_t seed : {3u, 8u}) {
             SCOPED_TRACE(std::to_string(row.dynamicWages) + " seed " + std::to_string(seed));
             gd->dynamicWages = row.dynamicWages;
-            exec("UPDATE CarInfo SET Moral = 50; UPDATE Marketing SET Moral = 50; "
-                 "UPDATE CompanyList SET ADMIN_MORAL = 50, ADMIN_WAGES = 2000");
+            exec("UPDATE CarInfo SET Moral = 50");
+            exec("UPDATE Marketing SET Moral = 50");
+            exec("UPDATE CompanyList SET ADMIN_MORAL = 50, ADMIN_WAGES = 2000");
             gd->random().seed(seed);
             gd->MoralProcessor();
             RandomGenerator twin;
