@@ -421,6 +421,9 @@ public:
     void setCarPriceRates(std::string value);
     void setPensionGrowthRate(std::string value);
     void setBuyRate(std::string value);
+    void setGasPrice(std::string value);
+    // The pension growth factor, 1.02 when the save has none.
+    float getPensionGrowthRate();
     void setStockRate(std::string value);
     void insertCityFlagChange(std::string flag, std::string nation, std::string cityId);
     void insertCityManuInfChange(std::string infChange, std::string manuChange, std::string cityId);

@@ -66,6 +66,14 @@ void GameData::setInterestRate(std::string value) { setRate(*this, "Current_Glob
 void GameData::setGasRate(std::string value) { setRate(*this, "Current_GlobalGasRate", value); }
 void GameData::setCarPriceRates(std::string value) { setRate(*this, "Current_GlobalCarPriceRate", value); }
 void GameData::setPensionGrowthRate(std::string value) { setRate(*this, "Current_PensionGrowthRate", value); }
+void GameData::setGasPrice(std::string value) { setRate(*this, "Current_GlobalGasPrice", value); }
+float GameData::getPensionGrowthRate() {
+    float rate = 1.02f;
+    guarded("getting getPensionGrowthRate", [&] {
+        if (auto v = readGameInfoValue("Current_PensionGrowthRate", false)) rate = static_cast<float>(v->real);
+    });
+    return rate;
+}
 void GameData::setBuyRate(std::string value) {
     float before = getBuyRate();
     if (!setRate(*this, "Current_GlobalBuyRate", value)) return;

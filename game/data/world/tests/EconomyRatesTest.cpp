@@ -64,4 +64,16 @@ TEST_F(EconomyRates, RatesThatAreNotNumbersAreRefusedAndChangeNothing) {
     EXPECT_TRUE(logged("not a decimal number"));
 }
 
+TEST_F(EconomyRates, MissingKeysReadAsTheirDefaults) {
+    gd->setPensionGrowthRate("1.05");
+    gd->setGasPrice("0.2");
+    EXPECT_FLOAT_EQ(gd->getPensionGrowthRate(), 1.05f);
+    EXPECT_FLOAT_EQ(gd->getGasPrice(), 0.2f);
+    gd->exec("DELETE FROM GameInfo WHERE GameInfo_Varible IN ('Current_PensionGrowthRate', 'Current_GlobalGasPrice')");
+    EXPECT_FLOAT_EQ(gd->getPensionGrowthRate(), 1.02f);
+    EXPECT_FLOAT_EQ(gd->getGasPrice(), 1.0f);
+    gd->setGasPrice("0.3");  // no row is made for a missing key
+    EXPECT_FLOAT_EQ(gd->getGasPrice(), 1.0f);
+}
+
 }  // namespace
