@@ -605,6 +605,9 @@ public:
     void setCarPriceRates(std::string value);
     void setPensionGrowthRate(std::string value);
     void setBuyRate(std::string value);
+    void setGasPrice(std::string value);
+    // The pension growth factor, 1.02 when the save has none.
+    float getPensionGrowthRate();
     void setStockRate(std::string value);
     void insertCityFlagChange(std::string flag, std::string nation, std::string cityId);
     void insertCityManuInfChange(std::string infChange, std::string manuChange, std::string cityId);
@@ -854,6 +857,23 @@ public:
                                  int morale, int lines, float speed, bool batch);
     // Applies and empties the pending furlough ledger.
     void flushPendingFurloughs();
+    // The month's delayed actions: every entry dated (turn, year) is carried out by its kind,
+    // each in its own savepoint, then its memo and news are posted. A failing entry is rolled
+    // back and logged; the others still run.
+    void delayedActions(int turn, int year);
+    // Queues the rebuild of the player's factory in a city, done in (buildTurn, buildYear).
+    void resizeFactory(const std::string& cityId, std::uint64_t value, std::uint64_t sellPrice, float sliderQuality,
+                       float sliderCapacity, float sliderEfficiency, float sliderOptimisation, float sliderTech,
+                       float overall, float efficiency, float quality, float speed, float equipWear,
+                       std::uint64_t builtCost, std::uint64_t monthlyCost, int buildTurn, int buildYear,
+                       int maxCarsInProduction, const std::string& factoryName, float months);
+    // Queues a capacity upgrade of the player's factory in a city, done in (turn, year).
+    void upgradeFactory(const std::string& cityId, int turn, int year, int capacityIncrease,
+                        std::int64_t costIncrease, std::int64_t newMonthlyCost);
+    // Cancels pending work in a city: modes 0 and 1 also remove a factory still being built.
+    void cancelFactoryBuilding(const std::string& cityId, int mode);
+    // Whether an upgrade of the player's factory in the city is pending, with its count and months left.
+    bool getUpgradeFactory(const std::string& cityId, int& upgradeCount, int& monthsLeft);
     // The player's factory in a city, 0 when none.
     int getPlayerFactoryIDInCity(int cityId);
     // Removes a production row: its stock to reserve, its staff to the furlough pool.
@@ -974,10 +994,26 @@ public:
     void getInterestRates(float& interestRate, float& hqGrowth);
     float getGlobalInterestRate();
     int getCityGovernment(int cityId);
+    // Shipping ranges and districts (city lists are parsed into ids; a list that is not city
+    // ids is refused and false returned, as is a database error).
     int getBranchShippingDistance(std::int64_t branchId);
+    bool setBranchShippingDistance(std::int64_t branchId, int distance);
+    bool setBranchShippingDistricts(std::int64_t branchId, int districtLock, const std::string& districtName,
+                                    const std::string& districtCityList);
     bool getBranchInheritShipping(std::int64_t branchId);
-    void setDistrictShipping(int carId, int cityId, int districtLock, std::string districtName,
+    bool getBranchInheritShippingDistrict(std::vector<int> branchIds, std::string& districtName);
+    bool setBranchInheritShipping(std::int64_t branchId, int inherit, const std::string& districtName,
+                                  const std::string& districtCityList);
+    bool setDistrictShipping(int carId, int cityId, int districtLock, std::string districtName,
                              std::string districtCityList);
+    // The player's named districts; saving refuses a name already taken by a district, a
+    // country or the all-cities entry.
+    bool saveCustomDistrict(const std::string& name, const std::string& cityList);
+    bool deleteCustomDistrict(const std::string& name);
+    std::vector<std::string> getCustomDistrictCities(const std::string& name);
+    // The placeholder entry first, then (name, city list) by name.
+    std::vector<std::pair<std::string, std::string>> getCustomDistrict();
+    bool editCustomDistrict(const std::string& name, const std::string& cityList);
     void autoSet(int mode);
     void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                        int fromCity);

@@ -1,6 +1,6 @@
 // Services of neighbouring subsystems that production, shipping and the market call:
-// world rates, headquarters and city lookups, branch shipping settings, memos, the
-// transport booking, reserve moves and morale boosts.
+// world rates, headquarters and city lookups, memos, the transport booking, reserve moves
+// and morale boosts.
 // Least forms until the economy, facilities and world-economy subsystems
 // land: each does what the month steps rely on, as those subsystems describe it.
 #include <cmath>
@@ -62,32 +62,6 @@ int GameData::getCityGovernment(int cityId) {
         government = static_cast<int>(readInt64("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = " + intToString(cityId), 1));
     });
     return government;
-}
-
-int GameData::getBranchShippingDistance(std::int64_t branchId) {
-    int distance = 0;
-    guarded("getBranchShippingDistance", [&] {
-        distance = static_cast<int>(readInt64("SELECT MaxDistance FROM BranchInfo WHERE Branch_ID = " + longLongToString(branchId), 0));
-    });
-    return distance;
-}
-
-bool GameData::getBranchInheritShipping(std::int64_t branchId) {
-    bool inherit = false;
-    guarded("getBranchInheritShipping ", [&] {
-        inherit = readInt64("SELECT InheritShipping FROM BranchInfo WHERE Branch_ID = " + longLongToString(branchId), 0) != 0;
-    });
-    return inherit;
-}
-
-void GameData::setDistrictShipping(int carId, int cityId, int districtLock, std::string districtName,
-                                   std::string districtCityList) {
-    guarded("setDistrictShipping", [&] {
-        execBound("UPDATE CarDistro SET DistrictLock = " + intToString(districtLock) +
-                      ", DistrictName = ?, DistrictCityList = ? WHERE Company_ID = 0 AND Car_ID = " + intToString(carId) +
-                      " AND City_ID = " + intToString(cityId),
-                  {districtName, districtCityList});
-    });
 }
 
 // Least form until the facilities subsystem lands: automatic hiring staffs the

@@ -3,6 +3,10 @@
 // Minimal form until the economy subsystem lands: each does what the set-up relies on
 // (the value written, the city changed); memos and knock-on effects come with it.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Log.h"
 
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
@@ -17,8 +21,29 @@ float GameData::getGasPrice() {
 
 namespace {
 
-void setRate(GameData& gd, const char* key, const std::string& value) {
-    gd.guarded(std::string("setting ") + key, [&] { gd.writeGameInfo(key, value); });
+// A rate from the turn events file or the history events: a decimal number, or refused.
+bool isDecimal(const std::string& text) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(v);
+}
+
+bool setRate(GameData& gd, const char* key, const std::string& value) {
+    if (!isDecimal(value)) {
+        logMessage(std::string("Refused ") + key + ": not a decimal number: " + value);
+        return false;
+    }
+    return gd.guarded(std::string("setting ") + key, [&] { gd.writeGameInfo(key, value); });
+}
+
+// A steep fall of a rate (more than 0.22 in one step) is news for the player next month.
+void memoOnSteepFall(GameData& gd, float before, float after, int headline, int body, int priority) {
+    if (static_cast<double>(before) - static_cast<double>(after) <= 0.22) return;
+    int month = gd.getCurrentTurn(true) + 1, year = gd.getCurrentYear(true);
+    if (month > 12) month = 1, ++year;
+    gd.insertMemo(8, gd.services()->getWord(headline), gd.services()->getWord(body), month, year, 0, "", 0, 0, true,
+                  priority);
 }
 
 }  // namespace
@@ -27,8 +52,24 @@ void GameData::setInterestRate(std::string value) { setRate(*this, "Current_Glob
 void GameData::setGasRate(std::string value) { setRate(*this, "Current_GlobalGasRate", value); }
 void GameData::setCarPriceRates(std::string value) { setRate(*this, "Current_GlobalCarPriceRate", value); }
 void GameData::setPensionGrowthRate(std::string value) { setRate(*this, "Current_PensionGrowthRate", value); }
-void GameData::setBuyRate(std::string value) { setRate(*this, "Current_GlobalBuyRate", value); }
-void GameData::setStockRate(std::string value) { setRate(*this, "Current_GlobalStockRate", value); }
+void GameData::setGasPrice(std::string value) { setRate(*this, "Current_GlobalGasPrice", value); }
+float GameData::getPensionGrowthRate() {
+    float rate = 1.02f;
+    guarded("getting getPensionGrowthRate", [&] {
+        if (auto v = readGameInfoValue("Current_PensionGrowthRate", false)) rate = static_cast<float>(v->real);
+    });
+    return rate;
+}
+void GameData::setBuyRate(std::string value) {
+    float before = getBuyRate();
+    if (!setRate(*this, "Current_GlobalBuyRate", value)) return;
+    if (!newGameBeingCreated) memoOnSteepFall(*this, before, getBuyRate(), 49, 50, 3);
+}
+void GameData::setStockRate(std::string value) {
+    float before = getStockRate();
+    if (!setRate(*this, "Current_GlobalStockRate", value)) return;
+    memoOnSteepFall(*this, before, getStockRate(), 79, 80, 2);
+}
 
 void GameData::insertCityFlagChange(std::string flag, std::string nation, std::string cityId) {
     guarded("insertCityFlagChange", [&] {

@@ -1,0 +1,127 @@
+// Delayed actions: factory rebuilds and upgrades queued and carried out in their month, and
+// entries from a save that are malformed or hostile refused one by one.
+#include "data/testing/DataFixture.h"
+
+namespace {
+
+class DelayedActions : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        ASSERT_TRUE(makeGame("Delays", 1900, 0));
+        gd->currentTurn = 1;
+        gd->currentYear = 1900;
+        // The player's headquarters factory stands in city 2.
+        ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 2"), "1");
+        gd->exec("UPDATE FactoryInfo SET CarsInProduction = 0, MaxCarsInProduction = 10, Built_Cost = 1000, "
+                 "Monthly_Cost = 50, Upgrading = 0, UpgradingAmount = 2 WHERE Company_ID = 0 AND City_ID = 2");
+    }
+    std::string factory(const std::string& column) {
+        return value("SELECT " + column + " FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 2");
+    }
+    std::string memos(const std::string& headline) {
+        return value("SELECT COUNT(*) FROM Memos WHERE Headline = '" + headline + "'");
+    }
+};
+
+TEST_F(DelayedActions, ResizeWaitsForItsMonthThenTakesTheNewFiguresAndNameExactly) {
+    const std::string name = "O'Neil Works'; DROP TABLE FactoryInfo; --";
+    gd->resizeFactory("2", 90000, 45000, 0.5f, 0.25f, 0.75f, 0.125f, 0.5f, 61, 62, 63, 64, 1.0f, 120000, 700, 4,
+                      1900, 40, name, 0.5f);
+    EXPECT_EQ(value("SELECT IndexID || ' ' || Turn || ' ' || Year || ' ' || OtherInfo || ' ' || Costs || ' ' || "
+                    "MonthlyCosts FROM DelayedActions WHERE Type = 'FactoryResize'"),
+              "1 4 1900 2 120000 120000");  // under a month counts as one: the whole cost that month
+
+    gd->delayedActions(3, 1900);
+    EXPECT_EQ(factory("MaxCarsInProduction"), "10");
+
+    gd->delayedActions(4, 1900);
+    EXPECT_EQ(factory("FactoryName"), name);
+    EXPECT_EQ(factory("Value || ' ' || SellPrice || ' ' || Built_Cost || ' ' || Monthly_Cost || ' ' || "
+                      "MaxCarsInProduction || ' ' || BuildTurn || ' ' || BuildYear || ' ' || ToolYears"),
+              "90000 45000 120000 700 40 4 1900 1900");
+    EXPECT_EQ(factory("SliderQuality || ' ' || SliderOptimization || ' ' || OverallVAL || ' ' || Max_SpeedVAL"),
+              "0.5 0.125 61.0 64.0");
+    EXPECT_EQ(factory("Finish_Turns || ' ' || UpgradingAmount || ' ' || Lease_Amount"), "0.0 0 0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 7 AND Turn = 4"), "1");  // the not-overloaded notice
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 1 AND Turn = 4 AND Priority = 1"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "1");  // a run entry stays
+}
+
+TEST_F(DelayedActions, UpgradeIsMarkedAtOnceAndRaisesCapacityInItsMonth) {
+    gd->upgradeFactory("2", 4, 1900, 15, 9001, 80);
+    EXPECT_EQ(factory("Upgrading || ' ' || UpgradingAmount"), "1 3");
+    // Three months away: 9001 / 3 = 3000 a month, truncated.
+    EXPECT_EQ(value("SELECT MonthlyCosts FROM DelayedActions WHERE Type = 'UpgradeFactory'"), "3000");
+    int count = -1, left = -1;
+    EXPECT_TRUE(gd->getUpgradeFactory("2", count, left));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(left, 3);
+
+    gd->delayedActions(4, 1900);
+    EXPECT_EQ(factory("Upgrading || ' ' || MaxCarsInProduction || ' ' || Built_Cost || ' ' || Monthly_Cost"),
+              "0 25 10001 80");
+    EXPECT_FALSE(gd->getUpgradeFactory("2", count, left));
+
+    // Cancelling a pending upgrade leaves the mark; months left reads 0 once nothing is pending.
+    gd->upgradeFactory("2", 1, 1900, 5, 10, 10);  // the current month counts as one
+    EXPECT_EQ(value("SELECT MonthlyCosts FROM DelayedActions WHERE Turn = 1"), "10");
+    gd->cancelFactoryBuilding("2", 2);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "0");
+    EXPECT_TRUE(gd->getUpgradeFactory("2", count, left));
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(factory("COUNT(*)"), "1");
+}
+
+TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
+    gd->exec("UPDATE CompanyList SET LOC_BALANCE = 1000 WHERE ID = 0");
+    struct Case {
+        const char* type;
+        const char* action;
+        const char* otherInfo;
+        bool runs;
+        int balanceDrop;
+    } cases[] = {
+        // Statements stored by a save are never run, whatever they say.
+        {"FactoryResize", "UPDATE FactoryInfo SET MaxCarsInProduction = 999", "2", false, 0},
+        {"LOCOneTime", "DELETE FROM CompanyList", "", false, 0},
+        {"LOCOneTime", "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 1; DROP TABLE Memos", "", false, 0},
+        {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1 OR 1=1;Monthly_Cost=3", "2", false, 0},
+        {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3", "2 OR 1=1", false, 0},
+        {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1", "2", false, 0},
+        {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3;Lease_Amount=9", "2", false, 0},
+        {"UpgradeFactory", "", "2", false, 0},
+        // Good entries after the refused ones still run.
+        {"LOCOneTime", "250", "", true, 250},
+        {"LOCOneTime", "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 100  WHERE ID = 0 ", "", true, 100},
+        {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3", "2", true, 0},
+        {"SomethingElse", "x", "y", true, 0},  // an unknown kind only posts its memo
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        ++id;
+        gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
+                "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, "
+                "OtherInfo) VALUES (?, ?, 6, 1901, ?, 1, ?, 'body', 1, 0, 1, ?, 'news', 0, '', 0, ?)",
+                {id, c.type, c.action, "entry " + std::to_string(id), "news " + std::to_string(id), c.otherInfo});
+    }
+    gd->monthNews.clear();
+    gd->delayedActions(6, 1901);
+
+    int balance = 1000;
+    id = 0;
+    for (const auto& c : cases) {
+        ++id;
+        EXPECT_EQ(memos("entry " + std::to_string(id)), c.runs ? "1" : "0") << c.type << " " << c.action;
+        bool news = false;
+        for (const auto& n : gd->monthNews) news |= n.headline == "news " + std::to_string(id);
+        EXPECT_EQ(news, c.runs) << c.type << " " << c.action;
+        balance -= c.balanceDrop;
+    }
+    EXPECT_EQ(value("SELECT LOC_BALANCE FROM CompanyList WHERE ID = 0"), std::to_string(balance));  // 1000 - 250 - 100
+    EXPECT_EQ(factory("MaxCarsInProduction || ' ' || Built_Cost || ' ' || Monthly_Cost"), "15 1001 3");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID = 0"), "1");
+    EXPECT_TRUE(logged("refused"));
+}
+
+}  // namespace
