@@ -509,7 +509,6 @@ public:
     bool logoInUse(const std::string& logo);
     // The month's mood, shocks, rate drift and rare wars (the RandomHistory option).
     void generateRandomHistoryEvents();
-    float getPensionGrowthRate();
 
     // Unlocks for the player the components its design skills now reach.
     void setComponentUnlocks();

@@ -17,14 +17,6 @@ enum class Mood { Slump, Boom, Normal };
 
 }  // namespace
 
-float GameData::getPensionGrowthRate() {
-    float rate = 1.0f;
-    guarded("getPensionGrowthRate", [&] {
-        if (auto v = readGameInfoValue("Current_PensionGrowthRate", false)) rate = static_cast<float>(v->real);
-    });
-    return rate;
-}
-
 void GameData::generateRandomHistoryEvents() {
     RandomGenerator& rng = *random_;
     auto u = [&] { return rng.nextRealExclusive(1.0); };
