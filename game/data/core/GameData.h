@@ -296,13 +296,22 @@ public:
     // Brings an older save's catalogue names up to the current components file, keeping
     // every design pointing at the same components; repairs references that lost theirs.
     void updateComponentsLocalNames();
-    // A component name of a kind (1 frame .. 12 valve) alive now, weighted by the type's
-    // ratings and the components' popularity (least form until the design catalogue lands).
-    std::string returnRandomComponent(int kind, CarTypeRecord type, const std::string& skillBound,
-                                      const std::string& extraCondition, int, const std::string&, int,
-                                      const std::vector<std::string>* allowed = nullptr);
-    // A random popular vehicle type alive now; "none" when there is none.
-    std::string generateRandomCarType(const std::string& name, CarTypeRecord& out, bool popular);
+    // Which components a design skill admits: those within it, or also those the player unlocked.
+    enum class ComponentSkillRule { SkillOnly, OrPlayerUnlocked };
+    // A component name of a kind (1 frame .. 9 gears, 12 valve) on sale now and within the
+    // skill (a number in text; raised by 10 when asked), chosen by SQL scores weighting the
+    // component's ratings by the vehicle type's and its market preferences, with per-row
+    // noise. Kinds 5, 6, 7 and 12 keep to allowedNames when it names any; kind 9 to the
+    // gear sets of the gearbox type. Empty text when nothing suits or on an error.
+    std::string returnRandomComponent(int kind, CarTypeRecord type, const std::string& skillText,
+                                      ComponentSkillRule skillRule, bool addTenToSkill,
+                                      const std::string& gearboxTypeName, bool ignorePreferences,
+                                      const std::vector<std::string>* allowedNames = nullptr);
+    // Fills out with a random vehicle type alive now (pickRandom) or the named one; its name,
+    // "none" without a row, the given name on a database error.
+    std::string generateRandomCarType(const std::string& name, CarTypeRecord& out, bool pickRandom);
+    // A random performance vehicle type alive now; "none" when there is none.
+    std::string getRandomPerformanceCarType();
 
     // Quarterly ageing of designs, branches and the player's factories (yearly learning curve in November).
     void degradeValues();
@@ -999,6 +1008,10 @@ private:
     void applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();
     std::vector<CarInfoStruct> modelLimitRecords(const std::string& modelLimitText);
+
+    // The gear set step of returnRandomComponent (kind 9), over its base filter.
+    std::string chooseGearSet(const CarTypeRecord& type, const std::string& gearboxTypeName, bool ignorePreferences,
+                              const std::string& base, int year, double skill);
 
     friend class GameDataTestAccess;
 
