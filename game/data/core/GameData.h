@@ -312,6 +312,14 @@ public:
     std::string generateRandomCarType(const std::string& name, CarTypeRecord& out, bool pickRandom);
     // A random performance vehicle type alive now; "none" when there is none.
     std::string getRandomPerformanceCarType();
+    // One of the company's finished chassis, at random, that suits the type: sound enough for
+    // its wishes, built in the last five years, of a length in range and cheap enough for
+    // its buyers. True when one was found.
+    bool selectAIChassisCarDesign(ChassisRecord& out, int maxLength, int minLength, CarTypeRecord type, int company);
+    // Appends the company's finished chassis, best for the type first (ratings, age, value
+    // for cost, a little noise), optionally only the recent ones. False on a database error.
+    bool retrieveChassisForCompanies(std::vector<ChassisRecord>& list, int company, CarTypeRecord type,
+                                     bool recentOnly);
 
     // Quarterly ageing of designs, branches and the player's factories (yearly learning curve in November).
     void degradeValues();

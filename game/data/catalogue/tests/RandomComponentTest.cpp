@@ -172,3 +172,106 @@ TEST_F(RandomComponent, VehicleTypePicks) {
     gd->currentYear = 1995;
     EXPECT_EQ(gd->getRandomPerformanceCarType(), "none");
 }
+
+namespace {
+
+class ChassisPicks : public CatalogueFixture {
+protected:
+    struct Chassis {
+        int id = 1, company = 2, finished = 0, status = 1;
+        double overall = 50;
+        int built = 1948;
+        double perf = 21, comfort = 21, dep = 21, strength = 29;
+        int length = 400;
+        long long cost = 100;
+    };
+    void add(const Chassis& c) {
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Name, Company_ID, Finished_Turns, Status, Overall, YearBuilt, "
+             "Overall_Performance, Overall_Comfort, Overall_Dependabilty, Overall_Strength, ChassisLengthCM, "
+             "Unit_Manu_Cost) VALUES (" + std::to_string(c.id) + ", 'C" + std::to_string(c.id) + "', " +
+             std::to_string(c.company) + ", " + std::to_string(c.finished) + ", " + std::to_string(c.status) + ", " +
+             std::to_string(c.overall) + ", " + std::to_string(c.built) + ", " + std::to_string(c.perf) + ", " +
+             std::to_string(c.comfort) + ", " + std::to_string(c.dep) + ", " + std::to_string(c.strength) + ", " +
+             std::to_string(c.length) + ", " + std::to_string(c.cost) + ")");
+    }
+};
+
+}  // namespace
+
+TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
+    CarTypeRecord type;
+    type.Rating_Performance = type.Rating_Luxury = type.Rating_Dependability = type.Rating_Power = 0.5f;
+    type.Rating_Safety = 0.7f;  // strength floors 40 * 0.5 = 20 and 40 * 0.7 = 28
+    type.WealthIndex = 3;
+    const long long limit3 = static_cast<long long>(gd->yearFactor(1.0225f) * 400.0f * 3.0f);
+    const long long limit6 = static_cast<long long>(gd->yearFactor(1.035f) * 2500.0f);
+    struct Case {
+        const char* what;
+        void (*change)(Chassis&);
+        int wealth;
+        bool found;
+    } cases[] = {
+        {"sound, recent, in range", [](Chassis&) {}, 3, true},
+        {"strength 28 fails the safety floor", [](Chassis& c) { c.strength = 28; }, 3, false},
+        {"performance 20 is not above 20", [](Chassis& c) { c.perf = 20; }, 3, false},
+        {"shortest length qualifies", [](Chassis& c) { c.length = 350; }, 3, true},
+        {"longer than the range", [](Chassis& c) { c.length = 401; }, 3, false},
+        {"built y - 6", [](Chassis& c) { c.built = 1944; }, 3, false},
+        {"built y - 5", [](Chassis& c) { c.built = 1945; }, 3, true},
+        {"overall 40", [](Chassis& c) { c.overall = 40; }, 3, false},
+        {"another company's", [](Chassis& c) { c.company = 3; }, 3, false},
+        {"still in design", [](Chassis& c) { c.finished = 1; }, 3, false},
+        {"retired", [](Chassis& c) { c.status = 0; }, 3, false},
+        {"cost at the limit", [](Chassis&) {}, -3, false},
+        {"cost below the rich limit", [](Chassis&) {}, 6, true},
+        {"cost at the rich limit", [](Chassis&) {}, -6, false},
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM ChassisInfo");
+        Chassis chassis;
+        c.change(chassis);
+        const int wealth = c.wealth < 0 ? -c.wealth : c.wealth;
+        const long long limit = wealth == 6 ? limit6 : limit3;
+        chassis.cost = c.wealth < 0 ? limit : limit - 1;
+        add(chassis);
+        type.WealthIndex = wealth;
+        ChassisRecord record;
+        EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), c.found) << c.what;
+        EXPECT_EQ(record.chassisId, c.found ? 1 : -1) << c.what;
+    }
+}
+
+TEST_F(ChassisPicks, CompanyChassisAreListedBestFirst) {
+    CarTypeRecord type;  // no rating weights: age, a tenth of Overall, value for cost and noise decide
+    type.WealthIndex = 3;
+    auto chassis = [](int id, int built, long long cost) {
+        Chassis c;
+        c.id = id;
+        c.built = built;
+        c.cost = cost;
+        c.overall = 5;
+        return c;
+    };
+    add(chassis(1, 1930, 0));  // free: no value term, not an error
+    add(chassis(2, 1945, 0));
+    add(chassis(3, 1850, 1));  // so cheap the value term is capped at 100: 1950 + noise
+    Chassis other = chassis(4, 1949, 0);
+    other.company = 3;
+    add(other);
+    for (bool recent : {false, true}) {
+        gd->random().seed(9);
+        std::vector<ChassisRecord> list;
+        ASSERT_TRUE(gd->retrieveChassisForCompanies(list, 2, type, recent));
+        std::vector<long long> ids;
+        for (const auto& r : list) ids.push_back(r.chassisId);
+        // Recent means built after y - 8 - (0..5): 1945 always is, 1930 and 1850 never are.
+        const std::vector<long long> expected = recent ? std::vector<long long>{2} : std::vector<long long>{3, 2, 1};
+        EXPECT_EQ(ids, expected) << recent;
+        EXPECT_EQ(list.front().listIndex, 1);
+        EXPECT_EQ(list.back().listIndex, static_cast<int>(list.size()));
+        const auto after = gd->random().nextInt();
+        gd->random().seed(9);
+        gd->random().nextIntUpTo(5);
+        EXPECT_EQ(after, gd->random().nextInt()) << "one draw whatever the flag";
+    }
+}
