@@ -320,6 +320,18 @@ public:
     // for cost, a little noise), optionally only the recent ones. False on a database error.
     bool retrieveChassisForCompanies(std::vector<ChassisRecord>& list, int company, CarTypeRecord type,
                                      bool recentOnly);
+    // A company's manufacturing skill; 0.01 without its row.
+    float getManuSkill(int company);
+    // A company's image ratings; the outs keep their values without its row.
+    void getImageRatings(int company, float& general, float& quality, float& racing, float& work);
+    // The vehicle types alive in a year, by name.
+    std::list<std::string> getCarTypes(int year);
+    // Appends the best popular type, born before the year, that a rating (one of the
+    // CarTypes rating columns) suits strongly and the list lacks; nothing when none is left.
+    void vehicleRecommendation(const std::string& ratingColumn, int year, std::list<std::string>& types);
+    // The engine bay an assisted chassis must fit: the player's average active engine, or
+    // with seven or more, the smallest length and width plus 2.
+    void getAverageEngineSizeForCompany(int company, int& length, int& width);
 
     // Quarterly ageing of designs, branches and the player's factories (yearly learning curve in November).
     void degradeValues();
