@@ -332,6 +332,12 @@ public:
     // The engine bay an assisted chassis must fit: the player's average active engine, or
     // with seven or more, the smallest length and width plus 2.
     void getAverageEngineSizeForCompany(int company, int& length, int& width);
+    // The next generation of a vehicle model (its Car_ID; 0 when none), and marking it.
+    int hasNewGen(const std::string& carId);
+    void setNewGenerationModelID(const std::string& carId, const std::string& nextCarId);
+    // A vehicle project's profit less its design cost and its even share of each
+    // component's design cost.
+    std::int64_t getSelectedProjectProfits(int carId);
 
     // Quarterly ageing of designs, branches and the player's factories (yearly learning curve in November).
     void degradeValues();
@@ -391,7 +397,8 @@ public:
     std::string generateRandomName(int mode);
     std::string generateUniqueRandomName();
     std::string generateComponentDesignName(int kind, int company, const std::string& text);
-    // True when a design name of the kind (0 vehicle, 1 chassis, 2 engine, 3 gearbox) is taken.
+    // True when a design name of the kind (0 vehicle, 1 chassis, 2 engine, 3 gearbox, 4 base
+    // name) is taken; a vehicle's model year, trim and sub-name narrow the clash when given.
     bool duplicateNameChecker(std::string name, int kind, int company, const std::string& year,
                               const std::string& trim, const std::string& subName);
 

@@ -1,0 +1,73 @@
+// Design names taken, next generations and project profits after shared design costs.
+#include "data/testing/CatalogueFixture.h"
+
+namespace {
+
+class DesignUsage : public CatalogueFixture {
+protected:
+    void car(int id, int company, const std::string& name, const std::string& sub, const std::string& base,
+             int year = 1950, const std::string& trim = "Std", int royalty = -1) {
+        exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, SubName, BaseName, YearBuilt, Trim, RoyalityModel, "
+             "RebadgeBuyFromCompID, ShareSource) VALUES (" + std::to_string(id) + ", " + std::to_string(company) +
+             ", '" + name + "', '" + sub + "', '" + base + "', " + std::to_string(year) + ", '" + trim + "', " +
+             std::to_string(royalty) + ", -1, -1)");
+    }
+};
+
+}  // namespace
+
+TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
+    car(1, 0, "Arrow", "", "Arrow");
+    car(2, 0, "Bolt GT", "GT", "Bolt");
+    car(3, 2, "Comet", "", "Comet");             // a rival's own design
+    car(4, 2, "Dart", "", "Dart", 1950, "Std", 7);  // a rival's licensed design
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (1, 3, 'Flathead')");
+    struct Case {
+        const char* name;
+        int kind, company;
+        const char *year, *trim, *sub;
+        bool taken;
+    } cases[] = {
+        {"Arrow", 0, 0, "", "", "", true},
+        {"Arrow ", 0, 0, "", "", "", true},    // one trailing blank is dropped
+        {"Arrow  ", 0, 0, "", "", "", false},  // the second stays
+        {"Arrow", 0, 0, "1951", "", "", false},
+        {"Arrow", 0, 0, "1950", "Std", "", true},
+        {"Arrow", 0, 0, "", "Lux", "", false},
+        {"Bolt", 0, 0, "", "", "GT", true},    // "Bolt" + " " + "GT" with the same sub-name
+        {"Bolt", 0, 0, "", "", "RS", false},
+        {"Comet", 0, 0, "", "", "", true},     // by name alone
+        {"Dart", 4, 0, "", "", "", true},      // base names of any company
+        {"Flathead", 2, 0, "", "", "", true},  // a rival's engine name is taken too
+        {"Flathead", 1, 0, "", "", "", false},
+        {"Arrow' OR '1'='1", 0, 0, "", "", "", false},
+        {"Arrow", 7, 0, "", "", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gd->duplicateNameChecker(c.name, c.kind, c.company, c.year, c.trim, c.sub), c.taken)
+            << c.name << " kind " << c.kind;
+    // Base names: another company's own design counts, a licensed one or our own does not.
+    exec("UPDATE CarInfo SET Name = 'Renamed' WHERE Car_ID IN (3, 4)");
+    EXPECT_TRUE(gd->duplicateNameChecker("Comet", 0, 0, "", "", ""));
+    EXPECT_FALSE(gd->duplicateNameChecker("Comet", 0, 2, "", "", ""));
+    EXPECT_FALSE(gd->duplicateNameChecker("Dart", 0, 0, "", "", ""));
+    EXPECT_TRUE(gd->duplicateNameChecker("Comet", 0, -1, "", "", ""));
+}
+
+TEST_F(DesignUsage, NextGenerationAndProjectProfit) {
+    exec("INSERT INTO CarInfo (Car_ID, designcost, Chassis_ID, Engine_ID, Gearbox_ID, HistoricalReportsProjectProfits) "
+         "VALUES (1, 500, 10, 20, 30, 2000), (2, 100, 10, 21, 31, 0), (3, 100, 10, 21, 31, 0)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Design_Cost) VALUES (10, 1000)");
+    exec("INSERT INTO EngineInfo (Engine_ID, designcost) VALUES (20, 90)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Design_Cost) VALUES (30, 7), (31, 5000)");
+    // 2000 - (500 + 1000 / 3 + 90 / 1 + 7 / 1)
+    EXPECT_EQ(gd->getSelectedProjectProfits(1), 2000 - (500 + 333 + 90 + 7));
+    // Engine 21 has no row: nothing added. 0 - (100 + 333 + 5000 / 2)
+    EXPECT_EQ(gd->getSelectedProjectProfits(2), 0 - (100 + 333 + 2500));
+    EXPECT_EQ(gd->getSelectedProjectProfits(99), 0);
+
+    EXPECT_EQ(gd->hasNewGen("1"), 0);
+    gd->setNewGenerationModelID("1", "3");
+    EXPECT_EQ(gd->hasNewGen("1"), 3);
+    EXPECT_EQ(gd->hasNewGen("99"), 0);
+}
