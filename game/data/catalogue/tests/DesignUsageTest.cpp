@@ -71,3 +71,32 @@ TEST_F(DesignUsage, NextGenerationAndProjectProfit) {
     EXPECT_EQ(gd->hasNewGen("1"), 3);
     EXPECT_EQ(gd->hasNewGen("99"), 0);
 }
+
+// A sort order is a list of the table's columns: anything else lists nothing and runs no SQL.
+TEST_F(DesignUsage, DesignListsTakeOnlyColumnsAsSortOrder) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Finished_Turns) VALUES "
+         "(1, 0, 'B', 1, 0), (2, 0, 'A', 1, 0)");
+    struct Case {
+        const char* order;
+        bool listed;
+        long long first;
+    } cases[] = {
+        {"Name", true, 2},
+        {" name desc , Chassis_ID ", true, 1},
+        {"Chassis_ID DESC", true, 2},
+        {"Name; DELETE FROM ChassisInfo", false, 0},
+        {"(SELECT 1)", false, 0},
+        {"NoSuchColumn", false, 0},
+        {"Name SIDEWAYS", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<ChassisRecord> list;
+        log.clear();
+        gd->retrieveChassisForMod(list, c.order);
+        EXPECT_EQ(list.size(), c.listed ? 2u : 0u) << c.order;
+        EXPECT_EQ(list.empty() ? 0 : list.front().chassisId, c.first) << c.order;
+        EXPECT_EQ(logged("is not a list of ChassisInfo columns"), !c.listed) << c.order;
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo"), "2");
+}
