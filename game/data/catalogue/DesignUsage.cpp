@@ -58,3 +58,28 @@ std::int64_t GameData::getSelectedProjectProfits(int carId) {
     // After an error the profit is given as read, without deductions.
     return ok ? profit - designCost : profit;
 }
+
+std::list<SalesHistoryEntry> GameData::getHistoricSalesList(int carId, bool yearly) {
+    std::list<SalesHistoryEntry> entries;
+    guarded("getHistoricSalesList..", [&] {
+        std::int64_t rank = 0, count = 0;
+        for (db::Query q = query("SELECT CarID, SUM(Sales) AS Total FROM YearlyAutoBreakdown GROUP BY CarID "
+                                 "ORDER BY Total DESC");
+             q.next();) {
+            ++count;
+            if (rank == 0 && q.int64(0) == carId) rank = count;
+        }
+        db::Query q = yearly ? query("SELECT Sales, Year, 1 FROM YearlyAutoBreakdown WHERE CarID = ?", {carId})
+                             : query("SELECT Sales, Year, Month FROM MonthlyAutoBreakdown WHERE CarID = ?", {carId});
+        while (q.next()) {
+            SalesHistoryEntry e;
+            e.sales = q.int64(0);
+            e.year = q.integer(1);
+            e.month = q.integer(2);
+            e.salesRank = rank;
+            e.rankedCount = count;
+            entries.push_back(e);
+        }
+    });
+    return entries;
+}

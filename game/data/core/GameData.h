@@ -338,6 +338,8 @@ public:
     // A vehicle project's profit less its design cost and its even share of each
     // component's design cost.
     std::int64_t getSelectedProjectProfits(int carId);
+    // A vehicle's sales by year or by month, each entry with its rank among all vehicles.
+    std::list<SalesHistoryEntry> getHistoricSalesList(int carId, bool yearly);
 
     // Quarterly ageing of designs, branches and the player's factories (yearly learning curve in November).
     void degradeValues();

@@ -100,3 +100,35 @@ TEST_F(DesignUsage, DesignListsTakeOnlyColumnsAsSortOrder) {
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo"), "2");
 }
+
+TEST_F(DesignUsage, SalesHistoryCarriesTheRank) {
+    exec("INSERT INTO YearlyAutoBreakdown (CarID, Sales, Year) VALUES (1, 50, 1948), (1, 70, 1949), (2, 200, 1949), "
+         "(3, 10, 1949)");
+    exec("INSERT INTO MonthlyAutoBreakdown (CarID, Sales, Year, Month) VALUES (1, 6, 1949, 11), (4, 9, 1949, 12)");
+    struct Case {
+        int car;
+        bool yearly;
+        std::size_t entries;
+        std::int64_t rank;
+    } cases[] = {
+        {2, true, 1, 1}, {1, true, 2, 2}, {3, true, 1, 3},
+        {1, false, 1, 2},
+        {4, false, 1, 0},  // monthly sales only: unranked
+        {9, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto list = gd->getHistoricSalesList(c.car, c.yearly);
+        ASSERT_EQ(list.size(), c.entries) << c.car;
+        for (const auto& e : list) {
+            EXPECT_EQ(e.salesRank, c.rank) << c.car;
+            EXPECT_EQ(e.rankedCount, 3) << c.car;
+            if (c.yearly) {
+                EXPECT_EQ(e.month, 1);
+            }
+        }
+    }
+    auto months = gd->getHistoricSalesList(1, false);
+    EXPECT_EQ(months.front().sales, 6);
+    EXPECT_EQ(months.front().month, 11);
+    EXPECT_EQ(months.front().year, 1949);
+}
