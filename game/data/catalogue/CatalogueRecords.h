@@ -17,6 +17,12 @@ struct CarTypeRecord {
     bool Available = false;
 };
 
+// One month (or year, month 1) of a vehicle's sales, with its rank by total yearly sales.
+struct SalesHistoryEntry {
+    std::int32_t month = 0, year = 0;
+    std::int64_t sales = 0, salesRank = 0, rankedCount = 0;
+};
+
 // An engine contract customer of the contract customer script.
 struct EngineContractScript {
     int IndexID = 0, Type = 0, Birth = 0, Death = 0;

@@ -74,22 +74,6 @@ const std::vector<Rename>& renames() {
     return rows;
 }
 
-const char* tableOfKind(int kind) {
-    switch (kind) {
-        case 1: return "ChassisFrameComponents";
-        case 2: return "SuspensionComponents";
-        case 3: return "DrivetrainComponents";
-        case 4: return "LayoutComponents";
-        case 5: return "CylinderComponents";
-        case 6: return "FuelComponents";
-        case 7: return "InductionComponents";
-        case 8: return "GearboxComponents";
-        case 9: return "GearsComponents";
-        case 12: return "ValveComponents";
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 void GameData::refreshCatalogueNames(XmlFile& doc) {
@@ -165,7 +149,7 @@ void GameData::repairDesignReferences() {
         if (r.kind == 0) continue;
         if (readInt64(std::string("SELECT COUNT(*) FROM ") + r.table + " WHERE " + r.column + " IS NULL", 0) == 0)
             continue;
-        std::string name = returnRandomComponent(r.kind, neutral, "20", "", 0, "", 0);
+        std::string name = returnRandomComponent(r.kind, neutral, "20", ComponentSkillRule::SkillOnly, false, "", false);
         logMessage(std::string("Repairing lost ") + r.table + "." + r.column + " references with \"" + name + "\"");
         execBound(std::string("UPDATE ") + r.table + " SET " + r.column + " = ? WHERE " + r.column + " IS NULL", {name});
     }
@@ -206,54 +190,4 @@ void GameData::updateComponentsLocalNames() {
         repairDesignReferences();
         unit.Release();
     });
-}
-
-// Least form until the design catalogue lands: a component of the kind on sale now and
-// within the skill bound, drawn with the game's generator weighted by its popularity.
-std::string GameData::returnRandomComponent(int kind, CarTypeRecord, const std::string& skillBound,
-                                            const std::string&, int, const std::string&, int,
-                                            const std::vector<std::string>* allowed) {
-    const char* table = tableOfKind(kind);
-    if (!table) return "";
-    std::vector<std::pair<std::string, double>> rows;
-    double total = 0;
-    guarded("returnRandomComponent", [&] {
-        auto& st = *statement_;
-        st.Prepare(std::string("SELECT Name, PopularityValues FROM ") + table +
-                   " WHERE Year <= ?1 AND Death >= ?1 AND SkillReq <= ?2 ORDER BY IndexID");
-        st.BindInt(1, getCurrentYear(true));
-        st.BindDouble(2, content::realOf(skillBound));
-        while (st.FetchRow()) {
-            std::string name = st.GetColumnString(0);
-            if (allowed && std::find(allowed->begin(), allowed->end(), name) == allowed->end()) continue;
-            double weight = std::max(0.001, st.GetColumnDouble(1));
-            rows.emplace_back(name, weight);
-            total += weight;
-        }
-        st.FreeQuery();
-    });
-    if (rows.empty()) return "";
-    double pick = random_->nextRealBelow(total);
-    for (const auto& [name, weight] : rows) {
-        if (pick < weight) return name;
-        pick -= weight;
-    }
-    return rows.back().first;
-}
-
-// Least form until the design catalogue lands: a popular vehicle type alive now.
-std::string GameData::generateRandomCarType(const std::string&, CarTypeRecord& out, bool) {
-    std::vector<std::string> types;
-    guarded("generateRandomCarType", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT CarType FROM CarTypes WHERE PopularityValue > 0.007 AND Year <= ?1 AND Death > ?1 "
-                   "ORDER BY IndexID");
-        st.BindInt(1, getCurrentYear(true));
-        while (st.FetchRow()) types.push_back(st.GetColumnString(0));
-        st.FreeQuery();
-    });
-    if (types.empty()) return "none";
-    const std::string& type = types[random_->nextIntUpTo(static_cast<std::uint32_t>(types.size() - 1))];
-    out = getCarTypeData(type);
-    return type;
 }

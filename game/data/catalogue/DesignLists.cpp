@@ -1,6 +1,9 @@
 // The player's active component designs for the vehicle designer's selectors and the
-// modification screen, and a company's design skills. The sort clauses are the
-// screens' fixed ORDER BY texts, never text a player typed.
+// modification screen, and a company's design skills. A sort clause is taken only as a
+// list of the table's columns with their directions.
+#include <cctype>
+
+#include "base/Log.h"
 #include "data/catalogue/DesignColumns.h"
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
@@ -9,13 +12,59 @@ namespace {
 
 // Lists the player's designs of one table with a set, conditions and sort clause,
 // appending one record per row with indexes from firstIndex. False after an error.
+// The sort clause rebuilt from its parts: each a column of the table, optionally ASC or
+// DESC. Empty when any part is something else, so no caller text reaches the SQL as is.
+std::string checkedOrder(GameData& gd, const char* table, const std::string& sortClause) {
+    std::string order, part;
+    auto accept = [&](std::string item) -> bool {
+        std::vector<std::string> words;
+        std::string word;
+        for (char c : item + " ") {
+            if (c == ' ' || c == '\t' || c == '\n') {
+                if (!word.empty()) words.push_back(word);
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        if (words.empty() || words.size() > 2) return false;
+        for (char c : words[0])
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+        std::string direction;
+        if (words.size() == 2) {
+            for (char c : words[1]) direction += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (direction != "ASC" && direction != "DESC") return false;
+        }
+        if (gd.readInt64("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+                         {table, words[0]}, 0) == 0)
+            return false;
+        order += (order.empty() ? "" : ", ") + words[0] + (direction.empty() ? "" : " " + direction);
+        return true;
+    };
+    for (char c : sortClause + ",") {
+        if (c != ',') {
+            part += c;
+            continue;
+        }
+        if (!accept(part)) return "";
+        part.clear();
+    }
+    return order;
+}
+
 template <class Record>
 bool listDesigns(GameData& gd, const char* label, const ColumnSet<Record>& set, const char* table,
                  const std::string& conditions, const std::string& sortClause, int firstIndex,
                  std::vector<Record>& list) {
+    const std::string order = checkedOrder(gd, table, sortClause);
+    if (order.empty()) {
+        logMessage(std::string(label) + ": the sort order \"" + sortClause + "\" is not a list of " + table +
+                   " columns; nothing listed");
+        return false;
+    }
     return gd.guarded(label, [&] {
         gd.statement().Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE Company_ID = 0 AND " +
-                               conditions + " ORDER BY " + sortClause + " ;");
+                               conditions + " ORDER BY " + order + " ;");
         appendRecords(gd, set, list, firstIndex);
     });
 }

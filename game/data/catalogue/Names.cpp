@@ -1,6 +1,8 @@
 // Invented names: random company and model names, model names no design uses yet, and
 // default names for new chassis, engine and gearbox designs. Every search for a free
 // name is bounded and ends with a form that cannot clash.
+#include <cstdlib>
+
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
@@ -123,28 +125,37 @@ std::string GameData::generateComponentDesignName(int kind, int company, const s
     return name;
 }
 
-bool GameData::duplicateNameChecker(std::string name, int kind, int company, const std::string&, const std::string&,
-                                    const std::string&) {
+bool GameData::duplicateNameChecker(std::string name, int kind, int company, const std::string& modelYear,
+                                    const std::string& trim, const std::string& subName) {
     if (!name.empty() && name.back() == ' ') name.pop_back();
     bool taken = false;
+    // The model year is a number; an empty one (or none) asks about every year.
+    const bool anyYear = modelYear.empty();
+    const int year = anyYear ? 0 : std::atoi(modelYear.c_str());
     guarded("duplicateNameChecker", [&] {
-        auto& st = *statement_;
         if (kind == 0) {
-            st.Prepare("SELECT COUNT(*) FROM CarInfo WHERE Name = ?1 OR Name = ?1 || ' ' OR (BaseName = ?1 AND "
-                       "RoyalityModel = -1 AND RebadgeBuyFromCompID = -1 AND ShareSource = -1 AND (?2 = -1 OR "
-                       "Company_ID != ?2))");
-            st.BindString(1, name);
-            st.BindInt(2, company);
+            const char* sameModel =
+                "SELECT COUNT(*) FROM CarInfo WHERE Name = ? AND (? = 1 OR YearBuilt = ?) AND (? = '' OR Trim = ?) "
+                "AND (? = '' OR SubName = ?)";
+            taken = readInt64(sameModel, {name, anyYear ? 1 : 0, year, trim, trim, subName, subName}, 0) > 0;
+            if (taken) return;
+            const std::string fullName = name + " " + subName;
+            taken = readInt64(sameModel, {fullName, anyYear ? 1 : 0, year, trim, trim, subName, subName}, 0) > 0;
+            if (taken) return;
+            // Another company's own design under this base name (-1: any company's).
+            taken = readInt64("SELECT COUNT(*) FROM CarInfo WHERE BaseName = ? AND Company_ID != ? AND "
+                              "RoyalityModel = -1 AND RebadgeBuyFromCompID = -1 AND ShareSource = -1",
+                              {name, company}, 0) > 0;
         } else if (kind >= 1 && kind <= 3) {
             static const char* const kTables[] = {"ChassisInfo", "EngineInfo", "GearboxInfo"};
             // A stored name may end in a blank (the checked one never does): both count as taken.
-            st.Prepare(std::string("SELECT COUNT(*) FROM ") + kTables[kind - 1] + " WHERE Name = ?1 OR Name = ?1 || ' '");
-            st.BindString(1, name);
-        } else {
-            return;
+            taken = readInt64(std::string("SELECT COUNT(*) FROM ") + kTables[kind - 1] +
+                                  " WHERE Name = ?1 OR Name = ?1 || ' '",
+                              {name}, 0) > 0;
+        } else if (kind == 4) {
+            logMessage("duplicateNameChecker: base name \"" + name + "\" in CarInfo.BaseName");
+            taken = readInt64("SELECT COUNT(*) FROM CarInfo WHERE BaseName = ?", {name}, 0) > 0;
         }
-        taken = st.FetchRow() && st.GetColumnInt64(0) > 0;
-        st.FreeQuery();
     });
     return taken;
 }

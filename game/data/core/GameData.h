@@ -316,13 +316,50 @@ public:
     // Brings an older save's catalogue names up to the current components file, keeping
     // every design pointing at the same components; repairs references that lost theirs.
     void updateComponentsLocalNames();
-    // A component name of a kind (1 frame .. 12 valve) alive now, weighted by the type's
-    // ratings and the components' popularity (least form until the design catalogue lands).
-    std::string returnRandomComponent(int kind, CarTypeRecord type, const std::string& skillBound,
-                                      const std::string& extraCondition, int, const std::string&, int,
-                                      const std::vector<std::string>* allowed = nullptr);
-    // A random popular vehicle type alive now; "none" when there is none.
-    std::string generateRandomCarType(const std::string& name, CarTypeRecord& out, bool popular);
+    // Which components a design skill admits: those within it, or also those the player unlocked.
+    enum class ComponentSkillRule { SkillOnly, OrPlayerUnlocked };
+    // A component name of a kind (1 frame .. 9 gears, 12 valve) on sale now and within the
+    // skill (a number in text; raised by 10 when asked), chosen by SQL scores weighting the
+    // component's ratings by the vehicle type's and its market preferences, with per-row
+    // noise. Kinds 5, 6, 7 and 12 keep to allowedNames when it names any; kind 9 to the
+    // gear sets of the gearbox type. Empty text when nothing suits or on an error.
+    std::string returnRandomComponent(int kind, CarTypeRecord type, const std::string& skillText,
+                                      ComponentSkillRule skillRule, bool addTenToSkill,
+                                      const std::string& gearboxTypeName, bool ignorePreferences,
+                                      const std::vector<std::string>* allowedNames = nullptr);
+    // Fills out with a random vehicle type alive now (pickRandom) or the named one; its name,
+    // "none" without a row, the given name on a database error.
+    std::string generateRandomCarType(const std::string& name, CarTypeRecord& out, bool pickRandom);
+    // A random performance vehicle type alive now; "none" when there is none.
+    std::string getRandomPerformanceCarType();
+    // One of the company's finished chassis, at random, that suits the type: sound enough for
+    // its wishes, built in the last five years, of a length in range and cheap enough for
+    // its buyers. True when one was found.
+    bool selectAIChassisCarDesign(ChassisRecord& out, int maxLength, int minLength, CarTypeRecord type, int company);
+    // Appends the company's finished chassis, best for the type first (ratings, age, value
+    // for cost, a little noise), optionally only the recent ones. False on a database error.
+    bool retrieveChassisForCompanies(std::vector<ChassisRecord>& list, int company, CarTypeRecord type,
+                                     bool recentOnly);
+    // A company's manufacturing skill; 0.01 without its row.
+    float getManuSkill(int company);
+    // A company's image ratings; the outs keep their values without its row.
+    void getImageRatings(int company, float& general, float& quality, float& racing, float& work);
+    // The vehicle types alive in a year, by name.
+    std::list<std::string> getCarTypes(int year);
+    // Appends the best popular type, born before the year, that a rating (one of the
+    // CarTypes rating columns) suits strongly and the list lacks; nothing when none is left.
+    void vehicleRecommendation(const std::string& ratingColumn, int year, std::list<std::string>& types);
+    // The engine bay an assisted chassis must fit: the player's average active engine, or
+    // with seven or more, the smallest length and width plus 2.
+    void getAverageEngineSizeForCompany(int company, int& length, int& width);
+    // The next generation of a vehicle model (its Car_ID; 0 when none), and marking it.
+    int hasNewGen(const std::string& carId);
+    void setNewGenerationModelID(const std::string& carId, const std::string& nextCarId);
+    // A vehicle project's profit less its design cost and its even share of each
+    // component's design cost.
+    std::int64_t getSelectedProjectProfits(int carId);
+    // A vehicle's sales by year or by month, each entry with its rank among all vehicles.
+    std::list<SalesHistoryEntry> getHistoricSalesList(int carId, bool yearly);
 
     // Quarterly ageing of designs, branches and the player's factories (yearly learning curve in November).
     void degradeValues();
@@ -382,7 +419,8 @@ public:
     std::string generateRandomName(int mode);
     std::string generateUniqueRandomName();
     std::string generateComponentDesignName(int kind, int company, const std::string& text);
-    // True when a design name of the kind (0 vehicle, 1 chassis, 2 engine, 3 gearbox) is taken.
+    // True when a design name of the kind (0 vehicle, 1 chassis, 2 engine, 3 gearbox, 4 base
+    // name) is taken; a vehicle's model year, trim and sub-name narrow the clash when given.
     bool duplicateNameChecker(std::string name, int kind, int company, const std::string& year,
                               const std::string& trim, const std::string& subName);
 
@@ -1264,6 +1302,10 @@ private:
     bool applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();
     std::vector<CarInfoStruct> modelLimitRecords(const std::string& modelLimitText);
+
+    // The gear set step of returnRandomComponent (kind 9), over its base filter.
+    std::string chooseGearSet(const CarTypeRecord& type, const std::string& gearboxTypeName, bool ignorePreferences,
+                              const std::string& base, int year, double skill);
 
     friend class GameDataTestAccess;
 

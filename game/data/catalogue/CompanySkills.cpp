@@ -1,0 +1,85 @@
+// A company's manufacturing skill and image ratings, the vehicle types of a year, the types
+// a strong rating suits, and the engine bay an assisted chassis must fit.
+#include <algorithm>
+#include <iterator>
+
+#include "base/Log.h"
+#include "data/core/GameData.h"
+
+float GameData::getManuSkill(int company) {
+    float skill = 0.01f;
+    guarded("getManuSkill", [&] {
+        db::Query q = query("SELECT SKILL_MANUFACTORING FROM CompanyList WHERE ID = ?", {company});
+        if (q.next()) skill = static_cast<float>(q.real(0));
+    });
+    return skill;
+}
+
+void GameData::getImageRatings(int company, float& general, float& quality, float& racing, float& work) {
+    guarded("Processing getImageRatings ", [&] {
+        db::Query q = query("SELECT IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK FROM CompanyList "
+                            "WHERE ID = ?", {company});
+        if (!q.next()) return;
+        general = static_cast<float>(q.real(0));
+        quality = static_cast<float>(q.real(1));
+        racing = static_cast<float>(q.real(2));
+        work = static_cast<float>(q.real(3));
+    });
+}
+
+std::list<std::string> GameData::getCarTypes(int year) {
+    std::list<std::string> names;
+    guarded("getCarTypes", [&] {
+        for (db::Query q = query("SELECT CarType FROM CarTypes WHERE Year <= ? AND Death >= ? ORDER BY CarType",
+                                 {year, year});
+             q.next();)
+            names.push_back(q.text(0));
+    });
+    return names;
+}
+
+void GameData::vehicleRecommendation(const std::string& ratingColumn, int year, std::list<std::string>& types) {
+    // The column is chosen from the known ratings, never written from the caller's text.
+    static const char* const kRatings[] = {"Rating_Performance", "Rating_Drivability", "Rating_Luxury",
+                                           "Rating_Safety",      "Rating_Fuel",        "Rating_Power",
+                                           "Rating_Dependability"};
+    const char* column = nullptr;
+    for (const char* r : kRatings)
+        if (ratingColumn == r) column = r;
+    if (!column) {
+        logMessage("vehicleRecommendation: \"" + ratingColumn + "\" is not a vehicle type rating; nothing added");
+        return;
+    }
+    guarded("vehicleRecommendation", [&] {
+        for (db::Query q = query(std::string("SELECT CarType FROM CarTypes WHERE PopularityValue >= 0.01 AND Year < ? "
+                                             "AND ") + column + " > 0.6 ORDER BY " + column +
+                                     " DESC, PopularityValue DESC",
+                                 {year});
+             q.next();) {
+            std::string name = q.text(0);
+            if (std::find(types.begin(), types.end(), name) != types.end()) continue;
+            types.push_back(name);
+            return;
+        }
+    });
+}
+
+void GameData::getAverageEngineSizeForCompany(int /*company*/, int& length, int& width) {
+    // Always the player's engines: the assisted chassis designer is the only caller.
+    guarded("getAverageEngineSizeForCompany ", [&] {
+        std::int64_t count = 0;
+        {
+            db::Query q = query("SELECT AVG(length), AVG(width), COUNT(*) FROM EngineInfo WHERE Status = 1 AND "
+                                "Company_ID = 0");
+            if (!q.next()) return;
+            length = q.isNull(0) ? 0 : static_cast<int>(q.real(0));
+            width = q.isNull(1) ? 0 : static_cast<int>(q.real(1));
+            count = q.int64(2);
+        }
+        if (count < 7) return;
+        db::Query q = query("SELECT MIN(length), MIN(width) FROM EngineInfo WHERE Status = 1 AND Company_ID = 0");
+        if (!q.next()) return;
+        length = static_cast<int>(q.real(0)) + 2;
+        width = static_cast<int>(q.real(1)) + 2;
+    });
+}

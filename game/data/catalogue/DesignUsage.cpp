@@ -1,0 +1,85 @@
+// A vehicle model's next generation and a vehicle project's profit after its share of the
+// design costs.
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "data/core/GameData.h"
+
+int GameData::hasNewGen(const std::string& carId) {
+    int next = 0;
+    guarded("hasNewGen", [&] {
+        next = static_cast<int>(readInt64("SELECT NewGenerationCreated FROM CarInfo WHERE Car_ID = ?",
+                                          {std::atoll(carId.c_str())}, 0));
+    });
+    return next;
+}
+
+void GameData::setNewGenerationModelID(const std::string& carId, const std::string& nextCarId) {
+    guarded("setNewGenerationModelID", [&] {
+        run("UPDATE CarInfo SET NewGenerationCreated = ? WHERE Car_ID = ?",
+            {std::atoll(nextCarId.c_str()), std::atoll(carId.c_str())});
+    });
+}
+
+std::int64_t GameData::getSelectedProjectProfits(int carId) {
+    std::int64_t designCost = 0, profit = 0;
+    const bool ok = guarded("getSelectedProjectProfits", [&] {
+        std::int64_t chassis = 0, engine = 0, gearbox = 0;
+        {
+            db::Query q = query("SELECT designcost, Chassis_ID, Engine_ID, Gearbox_ID, "
+                                "HistoricalReportsProjectProfits FROM CarInfo WHERE Car_ID = ?", {carId});
+            if (q.next()) {
+                designCost = q.int64(0);
+                chassis = q.int64(1);
+                engine = q.int64(2);
+                gearbox = q.int64(3);
+                profit = q.int64(4);
+            }
+        }
+        // Each component's design cost is shared evenly by every vehicle built on it.
+        struct Share {
+            const char* count;
+            const char* cost;
+            std::int64_t id;
+        } shares[] = {
+            {"SELECT COUNT(*) FROM CarInfo WHERE Chassis_ID = ? AND designcost IS NOT NULL AND designcost != ''",
+             "SELECT Design_Cost FROM ChassisInfo WHERE Chassis_ID = ?", chassis},
+            {"SELECT COUNT(*) FROM CarInfo WHERE Engine_ID = ? AND designcost IS NOT NULL AND designcost != ''",
+             "SELECT designcost FROM EngineInfo WHERE Engine_ID = ?", engine},
+            {"SELECT COUNT(*) FROM CarInfo WHERE Gearbox_ID = ? AND designcost IS NOT NULL AND designcost != ''",
+             "SELECT Design_Cost FROM GearboxInfo WHERE Gearbox_ID = ?", gearbox},
+        };
+        for (const auto& s : shares) {
+            const std::int64_t users = readInt64(s.count, {static_cast<long long>(s.id)}, 0);
+            if (users <= 0) continue;
+            for (db::Query q = query(s.cost, {static_cast<long long>(s.id)}); q.next();) designCost += q.int64(0) / users;
+        }
+    });
+    // After an error the profit is given as read, without deductions.
+    return ok ? profit - designCost : profit;
+}
+
+std::list<SalesHistoryEntry> GameData::getHistoricSalesList(int carId, bool yearly) {
+    std::list<SalesHistoryEntry> entries;
+    guarded("getHistoricSalesList..", [&] {
+        std::int64_t rank = 0, count = 0;
+        for (db::Query q = query("SELECT CarID, SUM(Sales) AS Total FROM YearlyAutoBreakdown GROUP BY CarID "
+                                 "ORDER BY Total DESC");
+             q.next();) {
+            ++count;
+            if (rank == 0 && q.int64(0) == carId) rank = count;
+        }
+        db::Query q = yearly ? query("SELECT Sales, Year, 1 FROM YearlyAutoBreakdown WHERE CarID = ?", {carId})
+                             : query("SELECT Sales, Year, Month FROM MonthlyAutoBreakdown WHERE CarID = ?", {carId});
+        while (q.next()) {
+            SalesHistoryEntry e;
+            e.sales = q.int64(0);
+            e.year = q.integer(1);
+            e.month = q.integer(2);
+            e.salesRank = rank;
+            e.rankedCount = count;
+            entries.push_back(e);
+        }
+    });
+    return entries;
+}
