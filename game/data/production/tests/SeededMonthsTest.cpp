@@ -90,10 +90,12 @@ TEST_F(SeededMonths, ThreeMonthsGiveTheRecordedWorld) {
     now.push_back(value("SELECT COUNT(*) || ' ' || TOTAL(ReqWage) || ' ' || TOTAL(Strike) FROM Strike"));
     now.push_back(value("SELECT TOTAL(RebadgeBuyInventory) FROM CarInfo"));
     now.push_back(value("SELECT TOTAL(Units) FROM UsedVehicleSoldThisMonth"));
+    // Recorded before the month's rework; the line morale of companies 0 and 2 since moved
+    // from 174.2308 when the factory workers' going wage began to carry its wage drift.
     const std::vector<std::string> recorded = {
-        "428.00 428.00 66.0 2.0 9924.00 262.0 174.2308 0.0 55.3097 0.0000",
+        "428.00 428.00 66.0 2.0 9924.00 262.0 166.0377 0.0 55.3097 0.0000",
         "71005.43 71005.43 560.0 113.0 0.00 0.0 300.0000 10.0 137.1949 0.0000",
-        "64158.48 64158.48 506.0 146.0 0.00 0.0 174.2308 28.0 135.0199 30.6000",
+        "64158.48 64158.48 506.0 146.0 0.00 0.0 166.0377 28.0 135.0199 30.6000",
         "71132.23 71132.23 561.0 191.0 0.00 0.0 300.0000 0.0 221.6216 74.0000",
         "2 97.0 2.0",
         "-6.0",
