@@ -106,15 +106,12 @@ void GameData::generateNewAICompany() {
     guarded("generateNewAICompany", [&] {
         int id = static_cast<int>(readInt64("SELECT MAX(ID) FROM CompanyList", 0)) + 1;
         std::string name = generateRandomName(1);
-        // Least form until marques land: the new independent rival is its company row, owning
-        // itself, with a random head office.
+        // Owned by its own new id, the marque is an independent rival with a random head office.
+        if (!createNewMarque(id, name, "BlankLogo.dds", 0)) {
+            logMessage("generateNewAICompany: the new company could not be created");
+            return;
+        }
         auto& st = *statement_;
-        st.Prepare("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED, LOGO) VALUES "
-                   "(?1, ?2, 0, ?1, (SELECT City_ID FROM CitiesInfo ORDER BY RANDOM() LIMIT 1), ?3, 'BlankLogo.dds')");
-        st.BindInt(1, id);
-        st.BindString(2, name);
-        st.BindInt(3, getCurrentYear(true));
-        st.ExecuteAndFree();
         st.Prepare("UPDATE CompanyList SET ACTIVE = 1, FUNDS_ONHAND = ? WHERE ID = ?");
         st.BindDouble(1, std::round(5000000.0 * static_cast<double>(yearFactor(1.06f)) * 1e6) / 1e6);
         st.BindInt(2, id);
