@@ -1,4 +1,5 @@
 #include "model/AIScript.h"
+#include "model/ScriptDocument.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -32,23 +33,9 @@ void writeInts(QXmlStreamWriter& w, const char* element, const char* const (&nam
 }  // namespace
 
 bool readAIScript(const QString& fileName, AICompanyList& companies, QString* error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("Whopse, opening %1 failed.").arg(fileName);
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(&file, &message, &line, &column)) {
-        if (error) *error = QStringLiteral("Error Message: %1\nLine: %2\nColumn: %3").arg(message).arg(line).arg(column);
-        return false;
-    }
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("AINode")) {
-        if (error) *error = QStringLiteral("AI Script is malformed.");
-        return false;
-    }
+    const QDomElement root = openScriptRoot(fileName, doc, "AINode", QStringLiteral("AI Script is malformed."), error);
+    if (root.isNull()) return false;
     AICompanyList read;
     for (QDomElement e = root.firstChildElement(QStringLiteral("Company")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("Company"))) {

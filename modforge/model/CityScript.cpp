@@ -1,4 +1,5 @@
 #include "model/CityScript.h"
+#include "model/ScriptDocument.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -19,23 +20,9 @@ QString real(double v) { return QString::number(v, 'g', 6); }
 }  // namespace
 
 bool readCityScript(const QString& fileName, CityList& cities, QString* error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("Whopse, opening %1 failed.").arg(fileName);
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(&file, &message, &line, &column)) {
-        if (error) *error = QStringLiteral("Error Message: %1\nLine: %2\nColumn: %3").arg(message).arg(line).arg(column);
-        return false;
-    }
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("CreateCityDB")) {
-        if (error) *error = QStringLiteral("City Script is malformed.");
-        return false;
-    }
+    const QDomElement root = openScriptRoot(fileName, doc, "CreateCityDB", QStringLiteral("City Script is malformed."), error);
+    if (root.isNull()) return false;
     CityList read;
     for (QDomElement e = root.firstChildElement(QStringLiteral("City")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("City"))) {

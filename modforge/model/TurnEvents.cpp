@@ -1,4 +1,5 @@
 #include "model/TurnEvents.h"
+#include "model/ScriptDocument.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -29,23 +30,9 @@ void each(const QDomElement& parent, const char* name, F f) {
 }  // namespace
 
 bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("Whopse, opening %1 failed.").arg(fileName);
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(&file, &message, &line, &column)) {
-        if (error) *error = QStringLiteral("Error Message: %1\nLine: %2\nColumn: %3").arg(message).arg(line).arg(column);
-        return false;
-    }
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("Evts")) {
-        if (error) *error = QStringLiteral("Turn Events file is malformed.");
-        return false;
-    }
+    const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Turn Events file is malformed."), error);
+    if (root.isNull()) return false;
     TurnMap read;
     each(root, "year", [&](const QDomElement& year) {
         const int y = year.attribute(QStringLiteral("y")).toInt();
