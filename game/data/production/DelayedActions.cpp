@@ -239,7 +239,12 @@ void GameData::delayedActions(int turn, int year) {
                     "(SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY = ?)",
                     {e.action});
                 newspaperHighlight = true;
-            } else if (e.type == "RefitModel" || e.type == "replaceKillScrap" || e.type == "MajorStrike") {
+            } else if (e.type == "MajorStrike") {
+                double factor = 0;
+                if (!parseReal(e.otherInfo, factor)) throw RefusedEntry("wage rise is not a number: " + e.otherInfo);
+                clearMajorStrike(static_cast<int>(e.company), static_cast<int>(integerOrRefuse(e.action, "staff kind")),
+                                 static_cast<float>(factor));
+            } else if (e.type == "RefitModel" || e.type == "replaceKillScrap") {
                 // Carried out by services not in this build; left pending-as-run rather than half done.
                 throw RefusedEntry("kind not handled yet");
             }

@@ -91,10 +91,12 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1", "2", false, 0},
         {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3;Lease_Amount=9", "2", false, 0},
         {"UpgradeFactory", "", "2", false, 0},
+        {"MajorStrike", "6 OR 1=1", "1.2", false, 0},
         // Good entries after the refused ones still run.
         {"LOCOneTime", "250", "", true, 250},
         {"LOCOneTime", "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 100  WHERE ID = 0 ", "", true, 100},
         {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3", "2", true, 0},
+        {"MajorStrike", "6", "1.200000", true, 0},  // the administration's strike ends
         {"SomethingElse", "x", "y", true, 0},  // an unknown kind only posts its memo
     };
     int id = 0;
@@ -121,6 +123,8 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
     EXPECT_EQ(value("SELECT LOC_BALANCE FROM CompanyList WHERE ID = 0"), std::to_string(balance));  // 1000 - 250 - 100
     EXPECT_EQ(factory("MaxCarsInProduction || ' ' || Built_Cost || ' ' || Monthly_Cost"), "15 1001 3");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID = 0"), "1");
+    EXPECT_EQ(value("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"), "100");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = 6 AND CompanyID = 0 AND Strike = 0"), "1");
     EXPECT_TRUE(logged("refused"));
 }
 
