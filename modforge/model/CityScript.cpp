@@ -1,5 +1,5 @@
 #include "model/CityScript.h"
-#include "model/ScriptDocument.h"
+#include "model/OpenXml.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "model/MapProject.h"
+#include "model/OpenXml.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -176,24 +177,10 @@ QByteArray writeMapFileForGame(const MapProject& p) {
 }
 
 bool readMapProjectFile(const QString& fileName, MapProject& out, FileProblem& problem) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        problem = {QStringLiteral("File Error"), QStringLiteral("Whopse, opening %1 failed.").arg(fileName)};
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        problem = {QStringLiteral("Error"),
-                   QStringLiteral("Error Message: %1\nLine: %2\nColumn: %3").arg(message).arg(line).arg(column)};
-        return false;
-    }
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("MapInformationLoader")) {
-        problem = {QStringLiteral("Error"), QStringLiteral("Map Loader Data is malformed.")};
-        return false;
-    }
+    const QDomElement root = openXmlRoot(fileName, doc, "MapInformationLoader", QStringLiteral("Error"),
+                                         QStringLiteral("Map Loader Data is malformed."), problem);
+    if (root.isNull()) return false;
     auto t = [&](const char* name) { return root.firstChildElement(QLatin1String(name)).text(); };
     MapProject p;
     p.mapName = t("MapName");

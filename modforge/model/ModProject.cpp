@@ -1,4 +1,5 @@
 #include "model/ModProject.h"
+#include "model/OpenXml.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -120,24 +121,10 @@ QByteArray writeModFile(const ModProject& p) {
 }
 
 bool readModFile(const QString& fileName, ModProject& out, FileProblem& problem) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        problem = {QStringLiteral("File Error"), QStringLiteral("Whopse, opening %1 failed.").arg(fileName)};
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        problem = {QStringLiteral("Error Processing Mod File"),
-                   QStringLiteral("Error Message: %1\nLine: %2\nColumn: %3").arg(message).arg(line).arg(column)};
-        return false;
-    }
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("ModFile")) {
-        problem = {QStringLiteral("Error"), QStringLiteral("ModFile is malformed.")};
-        return false;
-    }
+    const QDomElement root = openXmlRoot(fileName, doc, "ModFile", QStringLiteral("Error Processing Mod File"),
+                                         QStringLiteral("ModFile is malformed."), problem);
+    if (root.isNull()) return false;
     auto child = [&](const char* name) { return root.firstChildElement(QLatin1String(name)); };
     ModProject p;
     p.modName = child("ModName").text();

@@ -1,5 +1,5 @@
 #include "model/TurnEvents.h"
-#include "model/ScriptDocument.h"
+#include "model/OpenXml.h"
 
 #include <QDomDocument>
 #include <QFile>

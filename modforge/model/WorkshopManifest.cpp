@@ -1,4 +1,5 @@
 #include "model/WorkshopManifest.h"
+#include "model/OpenXml.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -41,24 +42,10 @@ QByteArray writeWorkshopManifest(const WorkshopManifest& m) {
 
 bool readWorkshopManifest(const QString& fileName, WorkshopManifest& out, ManifestPresence& present,
                           FileProblem& problem) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        problem = {QStringLiteral("File Error"), QStringLiteral("Whopse, opening %1 failed.").arg(fileName)};
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        problem = {QStringLiteral("Error Base Video"),
-                   QStringLiteral("Error Message: %1\nLine: %2\nColumn: %3").arg(message).arg(line).arg(column)};
-        return false;
-    }
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("WorkshopManifest")) {
-        problem = {QStringLiteral("Error"), QStringLiteral("Workshop Manifest is malformed.")};
-        return false;
-    }
+    const QDomElement root = openXmlRoot(fileName, doc, "WorkshopManifest", QStringLiteral("Error Base Video"),
+                                         QStringLiteral("Workshop Manifest is malformed."), problem);
+    if (root.isNull()) return false;
     auto take = [&](const char* name, bool& found, QString& value) {
         const QDomElement e = root.firstChildElement(QLatin1String(name));
         found = !e.isNull();
