@@ -117,16 +117,6 @@ void GameData::awardFleetContracts() {
         }))
         return;
 
-    // The lobbying cost unit of a company: never below 25000.
-    auto lobbyingUnit = [&](int company) {
-        double factories = double(readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = " + intToString(company)));
-        double branches = double(readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = " + intToString(company)));
-        double u = std::trunc(2 * factories + 1 + 0.5 * branches);
-        int cities = getTotalCities();
-        double x = cities > 0 ? 100.0 / cities : 1.0;
-        return std::max(25000.0, u * 25000 * x * yearFactor(1.045f));
-    };
-
     for (int requestId : requests) {
         bool ok = guarded("awardFleetContracts", [&] {
             db::Savepoint unit(st, "awardFleetContract");
@@ -229,7 +219,7 @@ void GameData::awardFleetContracts() {
                         morale = st.GetColumnDouble(1);
                     }
                     st.FreeQuery();
-                    if (morale > 60) d = std::min(1.0, double(lobbying) / lobbyingUnit(b.CompID));
+                    if (morale > 60) d = std::min(1.0, double(lobbying) / getLobbyingCost(b.CompID));
                 }
                 Merit m = designMerit(st, rq, b.UnitID, racing);
                 if (!m.found) continue;

@@ -205,6 +205,43 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
 }
 
+TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration) {
+    // The engine request above, military: the player bids 310 against a rival's 300. The rival, with no
+    // lobbying, scores 220 / 102.5 / 1.5 = 1.43; the player 220 / 105.2 / (1.5 - d), d = spending / lobbying cost
+    // (at most 1) when administration morale is above 60.
+    struct Case {
+        int morale;
+        double share;  // lobbying spending as a share of the player's lobbying cost
+        int winner;
+    };
+    for (auto c : {Case{61, 2.0, 0},      // d = 1: 220 / 105.2 / 0.5 = 4.18
+                   Case{60, 2.0, 1},      // morale not above 60: d = 0, 1.39
+                   Case{61, 0.10, 0},     // 220 / 105.2 / 1.40 = 1.494
+                   Case{61, 0.02, 1}}) {  // 220 / 105.2 / 1.48 = 1.413
+        SCOPED_TRACE(std::to_string(c.morale) + " " + std::to_string(c.share));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM EngineInfo");
+        gd->currentTurn = 6;
+        const int T = 1950 * 12 + 6;
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, EngineMPG, "
+            "EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Army', 0, 0, ' ', 1, " + std::to_string(T) + ", " +
+            std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, 2, 120, 10, 300, 0, 0, 0, 500)");
+        for (int id : {1, 2})
+            sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+                "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+                std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
+        const auto spending = static_cast<std::int64_t>(c.share * gd->getLobbyingCost(0));
+        sql("UPDATE CompanyList SET ADMIN_MORAL = 100, EFFECT_COST_LOBBYING = 0");
+        sql("UPDATE CompanyList SET ADMIN_MORAL = " + std::to_string(c.morale) + ", EFFECT_COST_LOBBYING = " +
+            std::to_string(spending) + " WHERE ID = 0");
+        gd->submitContractBid(0, 1, "Pumps", "Army", 310, 5000, 1, "E", 100);
+        gd->submitContractBid(1, 1, "Pumps", "Army", 300, 5000, 2, "E", 100);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(c.winner));
+    }
+}
+
 TEST_F(FleetContracts, AnOpenPriceRequestDropsBidsAboveItsCeiling) {
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
