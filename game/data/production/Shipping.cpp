@@ -277,26 +277,44 @@ void GameData::aiProcessShipping() {
             }
             it->second = it->second + cost;
         };
-        db::Query unserved = query("UPDATE CarDistro SET Possible_Sales = ?1 WHERE Index_ID = ?2", {0, 0});
-        db::Query served = query("UPDATE CarDistro SET Sold_This_Month = (IFNULL(Sold_This_Month, 0) + ?1), "
-                                 "Possible_Sales = ?2, Transport_Cost = (Transport_Cost + ?3) WHERE Index_ID = ?4",
-                                 {0, 0, 0, 0});
+        // The pools are drawn in offer order; the results are written afterwards in row order,
+        // which keeps the table's pages in cache instead of jumping across it per offer.
+        struct OfferResult {
+            std::int64_t offer;
+            bool served;
+            std::int64_t delivered, left;
+            double cost;
+        };
+        std::vector<OfferResult> results;
+        results.reserve(rivalOfferSales.size());
         for (const auto& [offer, sales] : rivalOfferSales) {
             auto pool = pools.find(sales.carId);
             std::int64_t wanted = sales.units;
             if (pool == pools.end() || pool->second.units <= 0) {
-                unserved.rebind({wanted, offer});
-                unserved.run();
+                results.push_back({offer, false, 0, wanted, 0.0});
                 continue;
             }
             if (wanted <= 0) continue;
             std::int64_t delivered = std::min<std::int64_t>(wanted, pool->second.units);
-            std::int64_t left = wanted - delivered;
             double cost = costFor(delivered);
-            served.rebind({delivered, left, cost, offer});
-            served.run();
+            results.push_back({offer, true, delivered, wanted - delivered, cost});
             addCompanyCost(pool->second.companyId, cost);
             pool->second.units -= static_cast<std::int32_t>(delivered);
+        }
+        std::sort(results.begin(), results.end(),
+                  [](const OfferResult& a, const OfferResult& b) { return a.offer < b.offer; });
+        db::Query unserved = query("UPDATE CarDistro SET Possible_Sales = ?1 WHERE Index_ID = ?2", {0, 0});
+        db::Query served = query("UPDATE CarDistro SET Sold_This_Month = (IFNULL(Sold_This_Month, 0) + ?1), "
+                                 "Possible_Sales = ?2, Transport_Cost = (Transport_Cost + ?3) WHERE Index_ID = ?4",
+                                 {0, 0, 0, 0});
+        for (const auto& r : results) {
+            if (r.served) {
+                served.rebind({r.delivered, r.left, r.cost, r.offer});
+                served.run();
+            } else {
+                unserved.rebind({r.left, r.offer});
+                unserved.run();
+            }
         }
         for (const auto& [company, cost] : companyCost)
             run("UPDATE CompanyList SET COST_TURN_TRANSPORT = ? WHERE ID = ?", {cost, company});
