@@ -25,11 +25,9 @@ std::string numberText(double v) {
 }  // namespace
 
 GameDataMonthEndServices::~GameDataMonthEndServices() {
+    // A month left open (the program is closing mid-turn) keeps nothing half done.
+    if (month_) rollbackMonth();
     stopWatchingLog();
-    if (month_) {
-        // A month left open (the program is closing mid-turn) keeps nothing half done.
-        month_.reset();
-    }
 }
 
 // ---- the month as one unit ----
@@ -72,6 +70,8 @@ void GameDataMonthEndServices::commitMonth() {
 
 void GameDataMonthEndServices::rollbackMonth() {
     stopWatchingLog();
+    // Nothing was begun: the values kept are those of an earlier month.
+    if (!month_) return;
     gd_.statement().FreeQuery();
     month_.reset();  // rolls back to the savepoint and releases it
     gd_.currentYear = memory_.year;
