@@ -42,7 +42,7 @@ void WholeMonthEnd(benchmark::State& state) {
     if (!w->errors.empty()) state.SkipWithError(w->errors.front().c_str());
     state.counters["companies"] = static_cast<double>(w->gd().readInt64("SELECT COUNT(*) FROM CompanyList", 0));
 }
-BENCHMARK(WholeMonthEnd)->Arg(0)->Arg(5)->ArgName("yearsPlayed")->Iterations(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeMonthEnd)->Arg(0)->Arg(5)->Arg(20)->ArgName("yearsPlayed")->Iterations(24)->Unit(benchmark::kMillisecond);
 
 void RivalsQuarter(benchmark::State& state) {
     std::string failure;
