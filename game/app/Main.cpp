@@ -15,6 +15,8 @@
 #include "os/Portability.h"
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameState.h"
+#include "screens/endturn/BankruptState.h"
+#include "screens/endturn/EndTurnState.h"
 
 namespace {
 
@@ -37,7 +39,10 @@ void runApplication(Application& app) {
     logMessage("Veltrano initialized!");
     app.host = std::make_unique<EngineFrameHost>(*of);
     app.manager = std::make_unique<AppStateManager>(app.host.get());
-    createScreens(*app.manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
+    createScreens(*app.manager, {{"MenuState", makeMenuState},
+                                  {"NewGameState", makeNewGameState},
+                                  {"EndTurnState", makeEndTurnState},
+                                  {"BankruptState", makeBankruptState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
 

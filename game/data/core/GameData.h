@@ -852,6 +852,10 @@ public:
     // Stores the new calendar position and office scene, autosaves on the chosen months
     // and recomputes the year factors in January. False (and logged) when a step failed.
     bool advanceTurnAndAutosave(int year, int month, std::string officeScene);
+    // Its two halves, for a month end that commits the month between them: the calendar,
+    // scene and year factors; then the autosave when the setting asks for one this month.
+    bool advanceTurn(int year, int month, std::string officeScene);
+    bool autosaveIfDue(int month);
     // The office's year jumper: sets year and month from the typed texts when both are
     // whole numbers in range; false (nothing changed) otherwise.
     bool officeTurnJumper(std::string month, std::string year);
@@ -1261,6 +1265,10 @@ public:
     std::string leastBuiltCivilType;
     bool warStartNotice = false;
     bool warEndNotice = false;
+    // Month turn: months still to run in a multi-month end turn (the office counts it down,
+    // holding Space on the month-end screen sets 0, the bankruptcy screen 1); the board fired the player.
+    int monthsToRun = 1;
+    bool playerFired = false;
 
     // The month's market results, kept until the next market (offer Index_ID / Car_ID keyed).
     std::map<int, OfferSales> playerOfferSales;

@@ -39,29 +39,42 @@ bool parseWhole(const std::string& text, int low, int high, int& out) {
 }  // namespace
 
 bool GameData::advanceTurnAndAutosave(int year, int month, std::string officeScene) {
+    if (!advanceTurn(year, month, officeScene)) {
+        logMessage("The month was closed without its autosave or new year factors.");
+        return false;
+    }
+    return autosaveIfDue(month);
+}
+
+bool GameData::advanceTurn(int year, int month, std::string officeScene) {
     if (!isOpen()) return false;
-    bool autosaved = true;
-    lastSaveFailure.clear();
-    bool ok = guarded("End Turn: " + savePath, [&] {
+    return guarded("End Turn: " + savePath, [&] {
         writeGameInfo("Current_Year", intToString(year));
         writeGameInfo("Current_Turn", intToString(month));
         currentYear = year;
         currentTurn = month;
         bool lock = services_ && services_->lockSeasons();
         if (!lock || containsSpring(officeScene)) writeGameInfo("Office_Scene", officeScene);
-        int setting = services_ ? services_->autoSaveSetting() : 3;
-        if (autosaveMonth(setting, month)) {
-            exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
-            int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
-            exec("INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " + intToString(step) + ")");
-            writeGameInfo("UnMarkedExpenses", longLongToString(unMarkedExpenses));
-            writeGameInfo("MarkedExpenses", longLongToString(markedExpenses));
-            if (acquisitionCoolDown) writeGameInfo("AcquisitionCoolDownTime", intToString(acquisitionCoolDownTime));
-            autosaved = saveGame(true, &lastSaveFailure);
-        }
         if (month == 1) computeYearFactors();
     });
-    if (!ok) logMessage("The month was closed without its autosave or new year factors.");
+}
+
+bool GameData::autosaveIfDue(int month) {
+    if (!isOpen()) return false;
+    lastSaveFailure.clear();
+    int setting = services_ ? services_->autoSaveSetting() : 3;
+    if (!autosaveMonth(setting, month)) return true;
+    bool autosaved = true;
+    bool ok = guarded("End Turn: " + savePath, [&] {
+        exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
+        int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
+        exec("INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " + intToString(step) + ")");
+        writeGameInfo("UnMarkedExpenses", longLongToString(unMarkedExpenses));
+        writeGameInfo("MarkedExpenses", longLongToString(markedExpenses));
+        if (acquisitionCoolDown) writeGameInfo("AcquisitionCoolDownTime", intToString(acquisitionCoolDownTime));
+        autosaved = saveGame(true, &lastSaveFailure);
+    });
+    if (!ok) logMessage("The month was closed without its autosave.");
     if (!autosaved) logMessage("The month was closed without its autosave: " + lastSaveFailure);
     return ok && autosaved;
 }

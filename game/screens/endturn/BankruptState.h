@@ -1,0 +1,39 @@
+#pragma once
+// The game-over screen as a screen of the program: the bankruptcy scene ("Bankrupt.scene",
+// not shown to a dismissed player), the game-over music, and its sheet (BankruptScreen).
+#include <memory>
+
+#include "app/AppState.h"
+
+namespace endturn {
+class BankruptScreen;
+}  // namespace endturn
+class FrameworkMonthScreenServices;
+class ScreenGUI;
+
+class BankruptState : public AppState {
+public:
+    BankruptState();
+    ~BankruptState() override;
+
+    void enter() override;
+    void exit() override;
+    bool pause() override;
+    void resume() override;
+    void update(double timeSinceLastFrame) override;
+    bool keyPressed(const OIS::KeyEvent& e) override;
+    bool keyReleased(const OIS::KeyEvent& e) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+
+    endturn::BankruptScreen* screen() const { return screen_.get(); }
+
+private:
+    std::unique_ptr<FrameworkMonthScreenServices> services_;
+    std::unique_ptr<endturn::BankruptScreen> screen_;
+    std::unique_ptr<ScreenGUI> gui_;
+    bool resumed_ = false;
+};
+
+AppState* makeBankruptState();

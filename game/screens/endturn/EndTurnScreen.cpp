@@ -1,0 +1,126 @@
+#include "screens/endturn/EndTurnScreen.h"
+
+#include <cstdio>
+
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "gui/Exception.h"
+#include "gui/TextUser.h"
+
+namespace endturn {
+
+namespace {
+
+const gui::ColourValue kWhite(1, 1, 1, 1);
+const gui::ColourValue kGreen(0.4f, 1, 0.4f, 1);
+const gui::ColourValue kStopped(1.0f, 0.7f, 0.7f, 1.0f);
+
+}  // namespace
+
+EndTurnScreen::EndTurnScreen(MonthScreenServices& services, GameData& gd) : s_(services), gd_(gd) {}
+
+EndTurnScreen::~EndTurnScreen() { exit(); }
+
+void EndTurnScreen::setText(const std::string& widget, const std::string& text, int size,
+                            const gui::ColourValue& colour, bool withoutOffset) {
+    auto* label = dynamic_cast<gui::TextUser*>(sheet_ ? sheet_->findWidget(widget) : nullptr);
+    if (!label) throw gui::Exception("no text widget '" + widget + "' in the month-end sheet");
+    label->setText(text, s_.getFontName(1, size, withoutOffset), colour);
+}
+
+std::string EndTurnScreen::enter() {
+    logMessage("Entering EndTurnState...");
+    s_.setMonthEndRunning(true);
+    monthServices_ = std::make_unique<turn::GameDataMonthEndServices>(gd_);
+    monthServices_->onReleaseUnreferencedResources = [this] { s_.releaseUnreferencedResources(); };
+    monthServices_->onDeleteOldReportPages = [this](int year, int month) { s_.deleteOldReportPages(year, month); };
+    monthServices_->deleteOldReportPagesSetting = s_.deleteOldReportPagesSetting();
+    month_ = std::make_unique<turn::MonthEnd>(*monthServices_);
+    try {
+        const std::string folder = s_.sheetFolder();
+        try {
+            sheet_ = gui::Sheet::loadFromFile(folder + (s_.endTurnCustomLayout() ? "Custom_EndTurn.sheet" : "EndTurn.sheet"));
+        } catch (const gui::Exception&) {
+            // A broken custom layout falls back on the standard sheet.
+            if (!s_.endTurnCustomLayout()) throw;
+            sheet_ = gui::Sheet::loadFromFile(folder + "EndTurn.sheet");
+        }
+        sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+        fillLabels();
+    } catch (const gui::Exception& e) {
+        // The month end still runs; the labels it updates are looked up each frame.
+        logMessage(e.getFullDescription());
+        if (!sheet_) sheet_ = std::make_unique<gui::Sheet>("EndTurn", gui::Size(s_.viewportWidth(), s_.viewportHeight()));
+    }
+    // Clear the finance screen's once-a-month markers.
+    // least form: the finance screen's monthly markers are not built on GameData yet
+    month_->start();
+    if (!gd_.getPlayerIsActive()) return "BankruptState";
+    return "";
+}
+
+void EndTurnScreen::fillLabels() {
+    setText("Label_EndTurnHeader", s_.getWord(14835), 14, kWhite);
+    setText("Label_EndTurnLoadingCouldTakeAWhile", s_.getWord(14834), 10, kWhite);
+    setText("Label_EndTurnDidYouKnow", s_.getWord(14833), 14, kWhite);
+    std::string date, company, funds, finance, stock, debt, expenses;
+    gd_.officeBottomPanelInfo(date, company, funds, finance, stock, debt, expenses);
+    setText("Label_Date", formatText(s_.getWord(14832), date, gd_.monthsToRun), 12, kWhite);
+    // The funds text shrinks to fit its widget: 8 and 10 pixels a character are the limits.
+    if (gui::Widget* w = sheet_->findWidget("Label_Funding")) {
+        const float n = static_cast<float>(funds.size());
+        if (w->getWidth() < 8 * n)
+            setText("Label_Funding", funds, 10, kWhite, true);
+        else if (w->getWidth() < 10 * n)
+            setText("Label_Funding", funds, 12, kWhite, true);
+        else
+            setText("Label_Funding", funds, 12, kWhite);
+    }
+    const std::vector<std::string>& tips = s_.tips();
+    std::string tip;
+    if (!tips.empty()) {
+        const int count = static_cast<int>(tips.size());
+        if (tipIndex_ < 0 || tipIndex_ >= count)
+            tipIndex_ = static_cast<int>(gd_.random().nextIntUpTo(static_cast<std::uint32_t>(count - 1)));
+        tip = tips[static_cast<std::size_t>(tipIndex_)];
+        if (++tipIndex_ >= count) tipIndex_ = 0;
+    }
+    setText("Label_DidYouKnowInfo", tip, 12, kWhite, true);
+    setText("Label_EndTurnStopSimulations", s_.getWord(14814), 16, kGreen);
+}
+
+std::string EndTurnScreen::update(bool spaceHeld) {
+    if (!month_) return "";
+    try {
+        const float progress = static_cast<float>(month_->stepCounter * 7.142);
+        char value[32];
+        std::snprintf(value, sizeof value, "%.1f", static_cast<double>(progress));
+        setText("Label_EndTurnLoadingWhat", formatText(s_.getWord(14836), std::string(value)), 14, kWhite);
+        if (spaceHeld) {
+            gd_.monthsToRun = 0;
+            setText("Label_EndTurnStopSimulations", s_.getWord(14813), 16, kStopped);
+        }
+    } catch (const gui::Exception& e) {
+        logMessage(e.getFullDescription());
+    }
+    switch (month_->runNextStep()) {
+        case turn::MonthEnd::Outcome::Continue: return "";
+        case turn::MonthEnd::Outcome::ToBankrupt: return "BankruptState";
+        case turn::MonthEnd::Outcome::ToOffice:
+        case turn::MonthEnd::Outcome::Failed: return "OfficeState";
+    }
+    return "";
+}
+
+void EndTurnScreen::exit() {
+    if (!month_ && !sheet_) return;
+    s_.setMonthEndRunning(false);
+    logMessage("Leaving EndTurnState...");
+    month_.reset();  // rolls back a month left open
+    monthServices_.reset();
+    sheet_.reset();
+    logMessage("Really Leaving EndTurnState...");
+}
+
+}  // namespace endturn

@@ -1,0 +1,49 @@
+#pragma once
+// The month-end screen's logic over its sheet ("EndTurn.sheet"): the header, the date and
+// funds, a tip and the progress label, one month-end step per frame, and Space to stop a run
+// of several months after this one. No engine: EndTurnState adds the scene and the input.
+#include <memory>
+#include <string>
+
+#include "gui/Colour.h"
+#include "gui/Sheet.h"
+#include "screens/endturn/MonthScreenServices.h"
+#include "turn/GameDataMonthEndServices.h"
+#include "turn/MonthEnd.h"
+
+class GameData;
+
+namespace endturn {
+
+class EndTurnScreen {
+public:
+    EndTurnScreen(MonthScreenServices& services, GameData& gd);
+    ~EndTurnScreen();
+
+    // Loads the sheet, fills the labels and starts the month at step 0. Returns the screen to
+    // change to at once ("BankruptState" when the player's company is no longer active), or "".
+    std::string enter();
+    // One frame: the progress label, the stop key, the next step. Returns the screen to change
+    // to when the month end is over ("OfficeState" or "BankruptState"), or "".
+    std::string update(bool spaceHeld);
+    // Releases the sheet; a month still open is rolled back.
+    void exit();
+
+    gui::Sheet* sheet() { return sheet_.get(); }
+    turn::MonthEnd* month() { return month_.get(); }
+
+private:
+    void setText(const std::string& widget, const std::string& text, int size, const gui::ColourValue& colour,
+                 bool withoutOffset = false);
+    void fillLabels();
+
+    MonthScreenServices& s_;
+    GameData& gd_;
+    std::unique_ptr<gui::Sheet> sheet_;
+    std::unique_ptr<turn::GameDataMonthEndServices> monthServices_;
+    std::unique_ptr<turn::MonthEnd> month_;
+    // The next tip to show; -1 until the first month end draws one. Kept for the whole run.
+    int tipIndex_ = -1;
+};
+
+}  // namespace endturn

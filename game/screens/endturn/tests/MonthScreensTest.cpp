@@ -1,0 +1,161 @@
+// The month-end and bankruptcy screens over their sheets, on the tiny world of the data
+// tests, with no renderer: the labels, one step per frame, the stop key, the way out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "data/testing/DataFixture.h"
+#include "gui/Root.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "gui/testing/SheetLookupGuard.h"
+#include "screens/endturn/BankruptScreen.h"
+#include "screens/endturn/EndTurnScreen.h"
+
+namespace {
+
+// The framework stand-in: words from the shipped English catalogue, so a word the screens
+// use without text fails here.
+class FakeMonthScreenServices : public MonthScreenServices {
+public:
+    FakeMonthScreenServices() {
+        std::ifstream in(std::string(VT_CONTENT_DIR) + "/localization/words.tsv");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+            auto tab = line.find('\t');
+            std::string text = line.substr(tab + 1);
+            for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+            words[std::stoi(line.substr(0, tab))] = text;
+        }
+    }
+    std::string getWord(int id) override {
+        auto it = words.find(id);
+        if (it == words.end()) missing.push_back(id);
+        return it == words.end() ? std::string() : it->second;
+    }
+    std::string getFontName(int type, int size, bool) override {
+        return (type == 2 ? "Mono." : "Sans.") + std::to_string(size);
+    }
+    std::string sheetFolder() override { return std::string(VT_CONTENT_DIR) + "/media/GuiSheets/"; }
+    bool endTurnCustomLayout() override { return false; }
+    bool bankruptCustomLayout() override { return false; }
+    float viewportWidth() override { return 1024; }
+    float viewportHeight() override { return 768; }
+    const std::vector<std::string>& tips() override { return tipList; }
+    void setMonthEndRunning(bool r) override { running = r; }
+    void releaseUnreferencedResources() override {}
+    bool deleteOldReportPagesSetting() override { return false; }
+    void deleteOldReportPages(int, int) override {}
+    void playGameOverMusic() override { ++gameOverMusic; }
+    void stopMusic() override {}
+
+    std::map<int, std::string> words;
+    std::vector<int> missing;
+    std::vector<std::string> tipList{"Tip one", "Tip two", "Tip three"};
+    bool running = false;
+    int gameOverMusic = 0;
+};
+
+class MonthScreens : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        gui::Root::getSingleton().getFonts().loadCatalogue(std::string(VT_CONTENT_DIR) + "/media/fonts/Fonts.xml",
+                                                           gui::Fonts::systemFontFolders());
+        guard = std::make_unique<gui::testing::SheetLookupGuard>();
+    }
+    void TearDown() override {
+        guard.reset();
+        EXPECT_TRUE(fake.missing.empty()) << "word " << fake.missing.front() << " has no English text";
+        DataFixture::TearDown();
+    }
+    std::string text(gui::Sheet* sheet, const std::string& name) {
+        auto* w = dynamic_cast<gui::TextUser*>(sheet->findWidget(name));
+        return w ? w->getText() : std::string("<missing>");
+    }
+
+    FakeMonthScreenServices fake;
+    std::unique_ptr<gui::testing::SheetLookupGuard> guard;
+};
+
+TEST_F(MonthScreens, TheMonthEndShowsItsProgressAndReturnsToTheOffice) {
+    services->words[76] = "${0} (${1})";
+    ASSERT_TRUE(makeGame("Screens", 1950, 1));
+    gd->monthsToRun = 3;
+    const int turn = gd->getCurrentTurn(true);
+    endturn::EndTurnScreen screen(fake, *gd);
+    ASSERT_EQ(screen.enter(), "");
+    gui::Sheet* sheet = screen.sheet();
+    EXPECT_EQ(text(sheet, "Label_EndTurnHeader"), fake.words[14835]);
+    EXPECT_NE(text(sheet, "Label_Date").find("Months left to run: 3"), std::string::npos);
+    EXPECT_FALSE(text(sheet, "Label_Funding").empty());
+    const std::string firstTip = text(sheet, "Label_DidYouKnowInfo");
+    EXPECT_TRUE(fake.running);
+
+    std::vector<std::string> progress;
+    std::string next;
+    int frames = 0;
+    while (next.empty() && frames < 20) {
+        next = screen.update(frames == 3);  // Space held in one frame
+        progress.push_back(text(sheet, "Label_EndTurnLoadingWhat"));
+        ++frames;
+    }
+    EXPECT_EQ(next, "OfficeState");
+    EXPECT_EQ(frames, 15);
+    EXPECT_EQ(progress[0], "Progress: 0.0 %");
+    EXPECT_EQ(progress[1], "Progress: 7.1 %");
+    EXPECT_EQ(progress[14], "Progress: 100.0 %");  // 14 x 7.142 = 99.988
+    // Space ends the run after this month; the month itself is completed.
+    EXPECT_EQ(gd->monthsToRun, 0);
+    EXPECT_EQ(text(sheet, "Label_EndTurnStopSimulations"), fake.words[14813]);
+    EXPECT_EQ(gd->getCurrentTurn(true), turn % 12 + 1);
+    screen.exit();
+    EXPECT_FALSE(fake.running);
+
+    // The next month end shows the following tip.
+    ASSERT_EQ(screen.enter(), "");
+    const std::string secondTip = text(screen.sheet(), "Label_DidYouKnowInfo");
+    auto at = [&](const std::string& t) { return std::find(fake.tipList.begin(), fake.tipList.end(), t); };
+    ASSERT_NE(at(firstTip), fake.tipList.end());
+    EXPECT_EQ(static_cast<std::size_t>((at(firstTip) - fake.tipList.begin() + 1) % 3),
+              static_cast<std::size_t>(at(secondTip) - fake.tipList.begin()));
+    screen.exit();
+}
+
+TEST_F(MonthScreens, AnInactivePlayerGoesStraightToTheBankruptcyScreen) {
+    ASSERT_TRUE(makeGame("Screens", 1950, 1));
+    gd->exec("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 0");
+    const int turn = gd->getCurrentTurn(true);
+    endturn::EndTurnScreen screen(fake, *gd);
+    EXPECT_EQ(screen.enter(), "BankruptState");
+    screen.exit();
+    EXPECT_EQ(gd->getCurrentTurn(true), turn);
+}
+
+TEST_F(MonthScreens, TheBankruptcyScreenTellsAndEscapeEndsTheGame) {
+    ASSERT_TRUE(makeGame("Screens", 1950, 1));
+    gd->monthsToRun = 6;
+    endturn::BankruptScreen screen(fake, *gd);
+    screen.enter();
+    EXPECT_EQ(gd->monthsToRun, 1);
+    EXPECT_EQ(text(screen.sheet(), "Label_Bankrupt"), fake.words[2628]);
+    EXPECT_FALSE(screen.sheet()->findWidget("Window_Fired")->getVisible());
+    EXPECT_EQ(screen.keyReleased(15), "");  // Tab stays
+    EXPECT_TRUE(gd->isOpen());
+    screen.exit();
+
+    gd->playerFired = true;
+    screen.enter();
+    auto* fired = dynamic_cast<gui::Window*>(screen.sheet()->findWidget("Window_Fired"));
+    ASSERT_TRUE(fired);
+    EXPECT_TRUE(fired->getVisible());
+    const std::string letter = text(screen.sheet(), "Label_Fired");
+    EXPECT_EQ(letter.rfind("Pat,", 0), 0u) << letter;
+    EXPECT_NE(letter.find("Acme Motors"), std::string::npos) << letter;
+    EXPECT_EQ(screen.keyReleased(1), "MenuState");
+    EXPECT_FALSE(gd->isOpen());
+    screen.exit();
+}
+
+}  // namespace

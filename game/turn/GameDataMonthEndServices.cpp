@@ -1,0 +1,377 @@
+// The month end's services over GameData. Every operation the month end calls is wired here
+// and only here; those whose GameData operation is not built yet do nothing (each marked
+// "least form") so the month's order stands and each is wired when its owner lands.
+#include "turn/GameDataMonthEndServices.h"
+
+#include <cstdio>
+
+#include "base/TextConversion.h"
+#include "data/reputation/ImageMaker.h"
+#include "data/reputation/YearAwards.h"
+#include "turn/rivals/RivalsTurn.h"
+
+namespace turn {
+
+namespace {
+
+// A number for the GameData setters that take the file's values as text: written in full
+// so nothing is lost, and never anything but a number.
+std::string numberText(double v) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.9g", v);
+    return buffer;
+}
+
+}  // namespace
+
+GameDataMonthEndServices::~GameDataMonthEndServices() {
+    // A month left open (the program is closing mid-turn) keeps nothing half done.
+    if (month_) rollbackMonth();
+    stopWatchingLog();
+}
+
+// ---- the month as one unit ----
+
+void GameDataMonthEndServices::beginMonth() {
+    month_.reset();
+    memory_ = Memory{gd_.currentYear,
+                     gd_.currentTurn,
+                     gd_.acquisitionCoolDownTime,
+                     gd_.monthsToRun,
+                     gd_.takeOverBid,
+                     gd_.magazineWrittenThisMonth,
+                     gd_.playerIssuedBondsThisYear,
+                     gd_.newsGlow,
+                     gd_.warStartNotice,
+                     gd_.warEndNotice,
+                     gd_.newspaperHighlight,
+                     gd_.difficultyYearFactor,
+                     gd_.markedExpenses,
+                     gd_.unMarkedExpenses,
+                     gd_.monthNews.size()};
+    error_.reset();
+    if (!watching_) {
+        // Database errors are caught and logged inside the GameData operations; the month
+        // learns of them from the log.
+        previousSink_ = setLogSink([this](const std::string& line) {
+            if (!error_ && line.find("Exception Occured") != std::string::npos) error_ = line;
+            if (previousSink_) previousSink_(line);
+        });
+        watching_ = true;
+    }
+    month_ = std::make_unique<db::Savepoint>(gd_.statement(), "monthEnd");
+}
+
+void GameDataMonthEndServices::commitMonth() {
+    stopWatchingLog();
+    if (month_) month_->Release();
+    month_.reset();
+}
+
+void GameDataMonthEndServices::rollbackMonth() {
+    stopWatchingLog();
+    // Nothing was begun: the values kept are those of an earlier month.
+    if (!month_) return;
+    gd_.statement().FreeQuery();
+    month_.reset();  // rolls back to the savepoint and releases it
+    gd_.currentYear = memory_.year;
+    gd_.currentTurn = memory_.turn;
+    gd_.acquisitionCoolDownTime = memory_.coolDown;
+    gd_.takeOverBid = memory_.takeOverBid;
+    gd_.magazineWrittenThisMonth = memory_.magazine;
+    gd_.playerIssuedBondsThisYear = memory_.bondsIssued;
+    gd_.newsGlow = memory_.newsGlow;
+    gd_.warStartNotice = memory_.warStart;
+    gd_.warEndNotice = memory_.warEnd;
+    gd_.newspaperHighlight = memory_.highlight;
+    gd_.difficultyYearFactor = memory_.wageDrift;
+    gd_.markedExpenses = memory_.marked;
+    gd_.unMarkedExpenses = memory_.unmarked;
+    if (gd_.monthNews.size() > memory_.news) gd_.monthNews.resize(memory_.news);
+    gd_.computeYearFactors();
+}
+
+std::optional<std::string> GameDataMonthEndServices::takeDatabaseError() {
+    std::optional<std::string> e = std::move(error_);
+    error_.reset();
+    return e;
+}
+
+void GameDataMonthEndServices::stopWatchingLog() {
+    if (!watching_) return;
+    setLogSink(previousSink_);
+    previousSink_ = nullptr;
+    watching_ = false;
+}
+
+MonthEndOptions GameDataMonthEndServices::options() {
+    MonthEndOptions o;
+    o.autoHire = gd_.autoHire;
+    o.autoWage = gd_.autoWage;
+    o.autoRetool = gd_.autoRetool;
+    o.autoProduce = gd_.autoProduce;
+    o.autoMarket = gd_.autoMarket;
+    o.benefits = gd_.benefits;
+    o.noMarketing = gd_.noMarketing;
+    o.componentInflation = gd_.componentInflation;
+    o.playerBoycott = gd_.playerBoycott;
+    o.continuePastEnd = gd_.yearFactorsFrozen;
+    o.noEcon = gd_.noEcon;
+    o.noWars = gd_.noWars;
+    o.randomVehiclePop = gd_.randomVehiclePop;
+    o.disableStaticVehiclePop = gd_.disableStaticVehiclePop;
+    o.randomHistory = gd_.randomHistory;
+    o.deleteOldReportPages = deleteOldReportPagesSetting;
+    return o;
+}
+
+// ---- in-memory month flags ----
+
+// least form: GameData::moraleBoostUsed is not built yet
+void GameDataMonthEndServices::resetMoraleBoostUsed() {}
+
+void GameDataMonthEndServices::clearMonthOneShots() {
+    gd_.takeOverBid = false;
+    gd_.magazineWrittenThisMonth = false;
+    if (gd_.acquisitionCoolDownTime > 0) --gd_.acquisitionCoolDownTime;
+}
+
+// least form: GameData::financeQuarterNotice is not built yet
+void GameDataMonthEndServices::clearFinanceQuarterNotice() {}
+// least form: GameData::productionVarianceFlag is not built yet
+void GameDataMonthEndServices::clearProductionVarianceFlag() {}
+// least form: GameData::monthReportPending is not built yet
+void GameDataMonthEndServices::setMonthReportPending() {}
+
+void GameDataMonthEndServices::raiseFactoryWageDrift(double by) {
+    gd_.difficultyYearFactor = static_cast<float>(gd_.difficultyYearFactor + by);
+}
+
+void GameDataMonthEndServices::clearExpenseTotals() {
+    gd_.markedExpenses = 0;
+    gd_.unMarkedExpenses = 0;
+}
+
+void GameDataMonthEndServices::clearBondsIssuedThisYear() { gd_.playerIssuedBondsThisYear = false; }
+
+bool GameDataMonthEndServices::takeWarStartNotice() {
+    bool set = gd_.warStartNotice;
+    gd_.warStartNotice = false;
+    return set;
+}
+
+bool GameDataMonthEndServices::takeWarEndNotice() {
+    bool set = gd_.warEndNotice;
+    gd_.warEndNotice = false;
+    return set;
+}
+
+// least form: GameData::rivalBranchNotices is not built yet
+std::vector<std::string> GameDataMonthEndServices::takeRivalBranchNotices() { return {}; }
+
+// ---- memos ----
+
+void GameDataMonthEndServices::insertMemo(int type, const std::string& headline, const std::string& body, int month,
+                                          int year, bool popup, int priority) {
+    gd_.insertMemo(type, headline, body, month, year, 0, "", 0, 0, popup, priority);
+}
+
+void GameDataMonthEndServices::generateSecondaryAction(int kind) {
+    ActionResultRecord blank;
+    for (int& id : blank.numbers) id = -1;
+    gd_.generateSecondaryAction(kind, blank);
+}
+
+// ---- turn events ----
+
+std::optional<std::string> GameDataMonthEndServices::readTurnEventsFile() {
+    GameServices* services = gd_.services();
+    if (!services) return std::nullopt;
+    ModInfo& mod = services->mod();
+    if (mod.active && mod.chosenMapHasTurnEvents && !mod.chosenMapTurnEventsFile.empty())
+        return services->readResource("Mod", mod.chosenMapTurnEventsFile);
+    return services->readResource("General", "TurnEvents.xml");
+}
+
+void GameDataMonthEndServices::setInterestRate(double rate) { gd_.setInterestRate(numberText(rate)); }
+void GameDataMonthEndServices::setGasRate(double rate) { gd_.setGasRate(numberText(rate)); }
+void GameDataMonthEndServices::setCarPriceRates(double rate) { gd_.setCarPriceRates(numberText(rate)); }
+void GameDataMonthEndServices::setBuyRate(double rate) { gd_.setBuyRate(numberText(rate)); }
+void GameDataMonthEndServices::setPensionGrowthRate(double rate) { gd_.setPensionGrowthRate(numberText(rate)); }
+void GameDataMonthEndServices::setStockRate(double rate) { gd_.setStockRate(numberText(rate)); }
+
+void GameDataMonthEndServices::componentPopChange(int selectedIndex, double change) {
+    gd_.componentPopChange(std::to_string(selectedIndex), numberText(change));
+}
+
+void GameDataMonthEndServices::carTypePopChange(int selectedIndex, const std::array<double, 7>& p) {
+    gd_.carTypePopChange(std::to_string(selectedIndex), numberText(p[0]), numberText(p[1]), numberText(p[2]),
+                         numberText(p[3]), numberText(p[4]), numberText(p[5]), numberText(p[6]));
+}
+
+void GameDataMonthEndServices::insertCityFlagChange(const std::string& flag, const std::string& nation, int cityId) {
+    gd_.insertCityFlagChange(flag, nation, std::to_string(cityId));
+}
+
+void GameDataMonthEndServices::insertCityManuInfChange(double infChange, double manuChange, int cityId) {
+    gd_.insertCityManuInfChange(numberText(infChange), numberText(manuChange), std::to_string(cityId));
+}
+
+void GameDataMonthEndServices::insertCityGovChange(int government, int cityId) {
+    gd_.insertCityGovChange(std::to_string(government), std::to_string(cityId));
+}
+
+bool GameDataMonthEndServices::playerHasBranchOrFactoryIn(int cityId) {
+    const std::string id = std::to_string(cityId);
+    return gd_.getBranch(0, id) != 0 || gd_.getFactory(id) != 0;
+}
+
+void GameDataMonthEndServices::addNewsItem(int month, int year, int type, const std::string& headline,
+                                           const std::string& body, const std::string& image) {
+    gd_.addNewsItem(month, year, type, headline, body, image);
+}
+
+void GameDataMonthEndServices::memoFactoriesInChangingCities(const std::vector<int>& cityIds) {
+    std::string list = "-1";
+    for (int id : cityIds) list += "," + std::to_string(id);
+    gd_.memoFactoriesInChangingCities(list);
+}
+
+// ---- operations not built on GameData yet ----
+
+// least form: GameData::processBankruptcyBuyoutChoices is not built yet
+void GameDataMonthEndServices::processBankruptcyBuyoutChoices() {}
+// least form: GameData::autoMarketing is not built yet
+void GameDataMonthEndServices::autoMarketing() {}
+// least form: GameData::generateNewAction is not built yet
+void GameDataMonthEndServices::generateNewAction() {}
+// least form: GameData::generateRandomEvent is not built yet
+void GameDataMonthEndServices::generateRandomEvent(int) {}
+// least form: GameData::totalWar is not built yet
+void GameDataMonthEndServices::totalWar() {}
+// least form: GameData::munitionsFactoryAccident is not built yet
+void GameDataMonthEndServices::munitionsFactoryAccident() {}
+// least form: GameData::munitionsFactoryOffer is not built yet
+void GameDataMonthEndServices::munitionsFactoryOffer() {}
+// least form: GameData::munitionsFactoryDestroyed is not built yet
+void GameDataMonthEndServices::munitionsFactoryDestroyed() {}
+// least form: GameData::processResearchingEffects is not built yet
+void GameDataMonthEndServices::processResearchingEffects() {}
+// least form: GameData::aiStuffChecker is not built yet
+void GameDataMonthEndServices::aiStuffChecker() {}
+// least form: GameData::etAIDrasticMessures is not built yet
+void GameDataMonthEndServices::rivalsDrasticMeasures() {}
+// least form: GameData::unionBenefitsMoral is not built yet
+void GameDataMonthEndServices::unionBenefitsMoral() {}
+// least form: GameData::getMarketCityInfo is not built yet
+std::vector<MarketCity> GameDataMonthEndServices::getMarketCityInfo() { return {}; }
+// least form: GameData::setMarketingEfficency is not built yet
+void GameDataMonthEndServices::setMarketingEfficency(int, const std::array<std::int64_t, 9>&) {}
+// least form: GameData::aiProductionManager is not built yet
+void GameDataMonthEndServices::aiProductionManager() {}
+// least form: GameData::getPlayerMunitionsFactories is not built yet
+void GameDataMonthEndServices::getPlayerMunitionsFactories(std::map<int, int>&) {}
+// least form: GameData::generateNonManufacturerCompanyRacingContracts is not built yet
+void GameDataMonthEndServices::generateNonManufacturerCompanyRacingContracts() {}
+// least form: GameData::racingSeriesChassisAndGearboxContracts is not built yet
+void GameDataMonthEndServices::racingSeriesChassisAndGearboxContracts() {}
+// least form: GameData::etRacingResultGenerator is not built yet
+void GameDataMonthEndServices::etRacingResultGenerator() {}
+// least form: GameData::calculateRacingIncome is not built yet
+void GameDataMonthEndServices::calculateRacingIncome() {}
+// least form: GameData::historicalPlayerReportInfo is not built yet
+void GameDataMonthEndServices::historicalPlayerReportInfo() {}
+// least form: GameData::etDBPensionCalculation is not built yet
+void GameDataMonthEndServices::etDBPensionCalculation() {}
+// least form: GameData::etGeneratePartsRevenues is not built yet
+void GameDataMonthEndServices::etGeneratePartsRevenues() {}
+// least form: GameData::processTaxes is not built yet
+void GameDataMonthEndServices::processTaxes(int) {}
+// least form: GameData::renewContractRequests is not built yet
+void GameDataMonthEndServices::renewContractRequests() {}
+// least form: GameData::cleanUpContractsActives is not built yet
+void GameDataMonthEndServices::cleanUpContractsActives() {}
+// least form: GameData::checkBankrupts is not built yet
+void GameDataMonthEndServices::checkBankrupts() {}
+// least form: GameData::checkPlayerBankrupt is not built yet (the player never goes bankrupt)
+bool GameDataMonthEndServices::checkPlayerBankrupt() { return false; }
+// least form: GameData::bankruptAI is not built yet
+void GameDataMonthEndServices::bankruptAI() {}
+// least form: GameData::rndResearch is not built yet
+void GameDataMonthEndServices::rndResearch() {}
+// least form: GameData::processConstruction is not built yet
+void GameDataMonthEndServices::processConstruction() {}
+// least form: GameData::etMonthlyBreakdown is not built yet
+void GameDataMonthEndServices::etMonthlyBreakdown(int, int) {}
+// least form: GameData::processVehicleManufacturingQualityChanges is not built yet
+void GameDataMonthEndServices::processVehicleManufacturingQualityChanges() {}
+// least form: GameData::racingTeamsMarqueSigning is not built yet
+void GameDataMonthEndServices::racingTeamsMarqueSigning() {}
+// least form: GameData::processPlayerBoardMoral is not built yet
+void GameDataMonthEndServices::processPlayerBoardMoral() {}
+// least form: GameData::adjustCompanyWide is not built yet
+void GameDataMonthEndServices::adjustCompanyWide(float, int) {}
+// least form: GameData::processRaceChamps is not built yet
+void GameDataMonthEndServices::processRaceChamps() {}
+// least form: GameData::processEndOfYearStats is not built yet
+void GameDataMonthEndServices::processEndOfYearStats(int) {}
+// least form: GameData::citySkillUpdate is not built yet
+void GameDataMonthEndServices::citySkillUpdate() {}
+// least form: GameData::aiWageChanger is not built yet
+void GameDataMonthEndServices::aiWageChanger() {}
+// least form: GameData::unionBenefitsChecker is not built yet
+void GameDataMonthEndServices::unionBenefitsChecker() {}
+// least form: GameData::aiUnionBenefits is not built yet
+void GameDataMonthEndServices::aiUnionBenefits() {}
+// least form: GameData::foundCompany is not built yet
+void GameDataMonthEndServices::foundCompany(int) {}
+
+// ---- operations of other areas ----
+
+void GameDataMonthEndServices::runRivalsTurn() { rivals::runRivalsTurn(gd_); }
+void GameDataMonthEndServices::imageMaker() { reputation::imageMaker(gd_); }
+void GameDataMonthEndServices::awardYearAwards() { reputation::awardYearAwards(gd_); }
+
+void GameDataMonthEndServices::clearMonthDesignIncome() {
+    gd_.guarded("clearing the month's design income", [&] {
+        gd_.run("UPDATE CompanyList SET INCOME_DESIGN = 0, INCOME_CHASSIS = 0, INCOME_ENGINE = 0, INCOME_GEARBOX = 0, "
+                "INCOME_CIVCONTRACTS = 0, INCOME_MILCONTRACTS = 0 WHERE ACTIVE > -1",
+                {});
+    });
+}
+
+void GameDataMonthEndServices::clearNegativeTransportCosts() {
+    gd_.guarded("monthEndBranchShipping", [&] {
+        gd_.run("UPDATE CarDistro SET Transport_Cost = 0 WHERE Transport_Cost < 0", {});
+    });
+}
+
+void GameDataMonthEndServices::setGasPrice(float price) { gd_.setGasPrice(floatToString(price)); }
+
+void GameDataMonthEndServices::releaseUnreferencedResources() {
+    if (onReleaseUnreferencedResources) onReleaseUnreferencedResources();
+}
+
+std::map<int, std::string> GameDataMonthEndServices::cityScriptSchedule(bool mod) {
+    GameServices* services = gd_.services();
+    if (!services) return {};
+    if (mod) {
+        ModInfo& m = services->mod();
+        return m.active && m.chosenMapHasCityFiles ? m.chosenMapCityFiles : std::map<int, std::string>{};
+    }
+    const MapInfo* map = services->selectedMap();
+    return map ? map->CityScriptChanges : std::map<int, std::string>{};
+}
+
+void GameDataMonthEndServices::rollPurchasedAssets() {
+    gd_.guarded("closing the month's purchased assets", [&] {
+        gd_.run("UPDATE CompanyList SET COST_LT_PURCHASED_ASSETS = COST_PURCHASED_ASSETS", {});
+        gd_.run("UPDATE CompanyList SET COST_PURCHASED_ASSETS = 0", {});
+    });
+}
+
+void GameDataMonthEndServices::deleteOldReportPages(int year, int month) {
+    if (onDeleteOldReportPages) onDeleteOldReportPages(year, month);
+}
+
+}  // namespace turn

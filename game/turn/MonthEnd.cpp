@@ -1,0 +1,379 @@
+// The fourteen steps of the month end and the frame that runs one of them.
+#include "turn/MonthEnd.h"
+
+#include <exception>
+
+#include "base/Log.h"
+#include "data/core/LocalText.h"
+
+namespace turn {
+
+namespace {
+
+// The rivals' emergency cost cutting runs once a quarter right after their planning:
+// a rival still short of money once its quarter's goals have spent cuts costs before
+// the dividends are paid.
+constexpr bool kDrasticMeasuresAfterRivalsTurn = true;
+
+}  // namespace
+
+MonthEnd::~MonthEnd() {
+    if (!open_) return;
+    try {
+        s_.rollbackMonth();
+        logMessage("The month end was left before it finished; the month was rolled back.");
+    } catch (...) {
+    }
+}
+
+double MonthEnd::elapsedMs() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+}
+
+void MonthEnd::start() {
+    if (open_) s_.rollbackMonth();
+    open_ = false;
+    playerBankrupt = false;
+    failure.clear();
+    year = s_.currentYear();
+    month = s_.currentTurn();
+    stepCounter = 0;
+    playerProductionLines.clear();
+    rivalProductionLines.clear();
+    warCityIds.clear();
+    officeScene.clear();
+}
+
+MonthEnd::Outcome MonthEnd::fail(int step, const std::string& why) {
+    failure = "step " + std::to_string(step) + ": " + why;
+    logMessage("\nThe month end failed in " + failure + "\nThe month was rolled back; the calendar stays at " +
+               std::to_string(s_.currentTurn()) + "/" + std::to_string(s_.currentYear()) + ".");
+    if (open_) {
+        open_ = false;
+        try {
+            s_.rollbackMonth();
+        } catch (const std::exception& e) {
+            logMessage(std::string("Rolling the month back failed: ") + e.what());
+        }
+    }
+    playerProductionLines.clear();
+    rivalProductionLines.clear();
+    s_.setMonthsToRun(0);
+    return Outcome::Failed;
+}
+
+MonthEnd::Outcome MonthEnd::runStep(int n) {
+    o_ = s_.options();
+    Outcome outcome = Outcome::Continue;
+    try {
+        switch (n) {
+            case 0:
+                s_.beginMonth();
+                open_ = true;
+                (void)s_.takeDatabaseError();
+                break;
+            case 1: step1(); break;
+            case 2: step2(); break;
+            case 3: step3(); break;
+            case 4: step4(); break;
+            case 5: step5(); break;
+            case 6: step6(); break;
+            case 7: step7(); break;
+            case 8: step8(); break;
+            case 9: step9(); break;
+            case 10: step10(); break;
+            case 11: step11(); break;
+            case 12: step12(); break;
+            case 13: outcome = step13(); break;
+            case 14: outcome = step14(); break;
+            default: return fail(n, "no such step");
+        }
+    } catch (const std::exception& e) {
+        return fail(n, std::string("Exception Occured ") + e.what());
+    } catch (...) {
+        return fail(n, "Exception Occured (unknown)");
+    }
+    if (outcome == Outcome::Failed) return outcome;
+    if (n != 0 && n < 14 && open_)
+        if (auto error = s_.takeDatabaseError()) return fail(n, *error);
+    return outcome;
+}
+
+MonthEnd::Outcome MonthEnd::runNextStep() {
+    if (stepCounter == 0 && !open_) started_ = std::chrono::steady_clock::now();
+    Outcome outcome = runStep(stepCounter);
+    if (outcome != Outcome::Continue) return outcome;
+    // The slider cache of the month that closes September of a sixth year is refreshed after
+    // every step, as the month's frames always did.
+    if (year % 6 == 0 && month == 10) {
+        try {
+            s_.generatePreDesignedCarSliders();
+        } catch (const std::exception& e) {
+            return fail(stepCounter, std::string("Exception Occured generatePreDesignedCarSliders ") + e.what());
+        }
+        if (auto error = s_.takeDatabaseError()) return fail(stepCounter, *error);
+    }
+    ++stepCounter;
+    return Outcome::Continue;
+}
+
+MonthEnd::Outcome MonthEnd::runAll() {
+    start();
+    Outcome outcome;
+    while ((outcome = runNextStep()) == Outcome::Continue) {
+    }
+    return outcome;
+}
+
+// Step 1: calendar, turn events, automatic management.
+void MonthEnd::step1() {
+    s_.resetMoraleBoostUsed();
+    turnEventsXMLProcess();
+    if (!warCityIds.empty()) {
+        std::string cities = "\n\n";
+        for (int id : warCityIds) cities += "\n" + s_.getCityNameFromID(id) + ", " + s_.getCityCountryFromID(id);
+        cities += "\n\n";
+        s_.insertMemo(1, s_.word(2918), formatText(s_.word(2919), cities), month, year, true, 3);
+        s_.generateSecondaryAction(11);
+    }
+    s_.processBankruptcyBuyoutChoices();
+    s_.rollAdminAccuracyFactor();
+    if (o_.autoMarket && !o_.noMarketing) s_.autoMarketing();
+    if (o_.autoWage) s_.autoSet(1);
+    if (o_.autoHire) s_.autoSet(0);
+    if (o_.autoWage) s_.autoSet(1);
+    s_.clearMonthOneShots();
+}
+
+// Step 2: actions, lawsuits, random events, wars, research; the quarter.
+void MonthEnd::step2() {
+    s_.generateNewAction();
+    s_.initiateLawSuites();
+    s_.processActionResults();
+    s_.clearMonthDesignIncome();
+    const std::uint32_t r = s_.nextIntUpTo(75);
+    if (r == 0 || r == 1 || r == 19)
+        s_.generateRandomEvent(1);
+    else if (r == 2 || r == 20 || r == 21)
+        s_.generateRandomEvent(2);
+    else if (r >= 3 && r <= 6)
+        s_.generateRandomEvent(static_cast<int>(r));
+    const std::uint32_t w = s_.nextIntUpTo(100);
+    if (w > 80)
+        s_.totalWar();
+    else if (w < 5)
+        s_.munitionsFactoryAccident();
+    else if (w < 15 && s_.nextIntUpTo(1) == 1)
+        s_.munitionsFactoryOffer();
+    else if (w < 25)
+        s_.munitionsFactoryDestroyed();
+    s_.processResearchingEffects();
+    if (month % 3 == 0) {
+        if (s_.dyingGameWorld()) s_.generateNewAICompany();
+        s_.clearFinanceQuarterNotice();
+        s_.aiStuffChecker();
+        s_.runRivalsTurn();
+        if (kDrasticMeasuresAfterRivalsTurn) s_.rivalsDrasticMeasures();
+        s_.payoutDividend();
+    }
+    s_.moveAndClearSalesInfo();
+}
+
+// Step 3: unions and strikes.
+void MonthEnd::step3() {
+    if (o_.benefits) s_.unionBenefitsMoral();
+    s_.strikeTimer();
+    s_.strikeChecker();
+}
+
+// Step 4: marketing.
+void MonthEnd::step4() { monthEndMarketingEfficiency(); }
+
+// Step 5: market and production.
+void MonthEnd::step5() {
+    s_.etVehicleSales();
+    s_.aiProductionManager();
+    rivalProductionLines.clear();
+    playerProductionLines.clear();
+    s_.getFactoryProductionLines(-1, rivalProductionLines);
+    s_.getFactoryProductionLines(0, playerProductionLines);
+    producePlayerVehicles();
+    produceRivalVehicles();
+    s_.averageUnitCosts();
+}
+
+// Step 6: costs and shipping.
+void MonthEnd::step6() {
+    s_.updateEffectiveLobbying();
+    s_.etFactoryComponentsUsedCostCalculator();
+    s_.moveBuildToReserve();
+    if (o_.autoProduce && s_.getPlayerRegionRestriction() == 1) {
+        monthEndBranchShipping();
+        s_.processContractShipping();
+    } else {
+        s_.processContractShipping();
+        monthEndBranchShipping();
+    }
+    s_.aiProcessShipping();
+    s_.etUpdateComponentsManuValues();
+    s_.processExtraVehiclesContractShipping();
+    s_.computeRecycledSales();
+}
+
+// Step 7: contracts, racing, accounts, bankruptcy, prices, research, morale.
+void MonthEnd::step7() {
+    s_.awardFleetContracts();
+    if (month == 1) {
+        s_.startNonManufacturerCompanyRacing();
+        s_.removeExpiredNonManufacturerRacing();
+        s_.generateNonManufacturerCompanyRacingContracts();
+        s_.racingSeriesChassisAndGearboxContracts();
+    }
+    s_.etRacingResultGenerator();
+    s_.calculateRacingIncome();
+    s_.historicalPlayerReportInfo();
+    s_.processProjectedProfits();
+    monthEndAccounts();
+    s_.renewContractRequests();
+    s_.cleanUpContractsActives();
+    s_.checkBankrupts();
+    if (s_.checkPlayerBankrupt())
+        playerBankrupt = true;
+    else
+        s_.bankruptAI();
+    monthEndGasAndSharePrices();
+    s_.processCityGrowth();
+    s_.rndResearch();
+    s_.moralProcessor();
+}
+
+// Step 8: construction, monthly breakdown, delayed actions, quality.
+void MonthEnd::step8() {
+    s_.processConstruction();
+    s_.etMonthlyBreakdown(year, month - 1);
+    s_.delayedActions(month, year);
+    s_.processVehicleManufacturingQualityChanges();
+}
+
+// Step 9: quarter taxes, ageing, image.
+void MonthEnd::step9() {
+    if (month % 3 == 0) {
+        s_.processTaxes(1);
+        if (month == 12) s_.processTaxes(2);
+        s_.degradeValues();
+        s_.dearshipMaxChanger();
+        s_.imageMaker();
+        s_.racingTeamsMarqueSigning();
+    }
+    s_.setComponentUnlocks();
+}
+
+// Step 10: board and fleet contracts.
+void MonthEnd::step10() {
+    if (month % 3 == 0) s_.processPlayerBoardMoral();
+    if (month % 6 == 0) {
+        s_.generateNewFleetContracts();
+        s_.aiSubmitContractBids();
+        s_.computePlayerQualityVariance();
+        s_.setMaxCityRes();
+    }
+}
+
+// Step 11: the year end, in the month end that closes November.
+void MonthEnd::step11() {
+    if (month != 12) return;
+    if (o_.autoRetool && year % 2 == 0) {
+        s_.adjustCompanyWide(2.0f, 9);
+        s_.adjustCompanyWide(2.0f, 10);
+    }
+    s_.dynamicMarket();
+    if (!o_.continuePastEnd) {
+        s_.interpolateAIComponentSelectionData(year);
+        s_.updateAIComponentSelectionValues();
+    }
+    if (!o_.autoRetool) s_.generateSecondaryAction(4);
+    s_.awardYearAwards();
+    s_.processRaceChamps();
+    s_.processEndOfYearStats(year);
+    s_.citySkillUpdate();
+    s_.raiseFactoryWageDrift(0.005);
+    s_.aiWageChanger();
+    if (o_.benefits && (12 * year + month) % 7 == 0) {
+        s_.unionBenefitsChecker();
+        s_.aiUnionBenefits();
+    }
+    if (year % 5 == 0) {
+        s_.releaseUnreferencedResources();
+        s_.logPriceStatistics();
+    }
+    // The coming year's scripted city changes: the mod's schedule first; the map's only
+    // when the mod has none for that year.
+    bool applied = false;
+    for (bool mod : {true, false}) {
+        if (applied) break;
+        for (const auto& [scheduled, file] : s_.cityScriptSchedule(mod)) {
+            if (scheduled != year + 1) continue;
+            s_.updateCityData(file);
+            s_.setCityBuyerRateGrowth(scheduled);
+            applied = true;
+        }
+    }
+    s_.foundCompany(year);
+}
+
+// Step 12: memos and credit.
+void MonthEnd::step12() {
+    s_.memoStocksNews();
+    s_.memoMakerDiscrepancies();
+    s_.memoMakerAchievements();
+    s_.memoMakerAdvice();
+    s_.memoStockAvailability();
+    if (month % 4 == 0) s_.carsShippedBranchEmployees(month, year);
+    s_.processCreditRating();
+}
+
+// Step 13: the new calendar and the reports.
+MonthEnd::Outcome MonthEnd::step13() {
+    s_.clearProductionVarianceFlag();
+    s_.factoryCleanUp();
+    s_.setMonthReportPending();
+    if (auto error = s_.takeDatabaseError()) return fail(13, *error);
+    if (!s_.advanceTurn(year, month, officeScene)) return fail(13, "the new calendar could not be written");
+    if (auto error = s_.takeDatabaseError()) return fail(13, *error);
+    playerProductionLines.clear();
+    rivalProductionLines.clear();
+    s_.generateHTMLReport();
+    // The pages are files: their own error pages tell what went wrong; the month stands.
+    if (auto error = s_.takeDatabaseError()) logMessage("The month's report pages are incomplete: " + *error);
+    logMessage("Fin: " + std::to_string(static_cast<long long>(elapsedMs())));
+    return Outcome::Continue;
+}
+
+// Step 14: closing the month and leaving.
+MonthEnd::Outcome MonthEnd::step14() {
+    s_.rollPurchasedAssets();
+    if (o_.playerBoycott) s_.endPlayerBoycott(month + 12 * year);
+    std::vector<std::string> notices = s_.takeRivalBranchNotices();
+    if (!notices.empty()) {
+        std::string lines = "\n";
+        for (const std::string& line : notices) lines += line + "\n";
+        s_.insertMemo(9, s_.word(17129), formatText(s_.word(17130), lines), month, year, false, 0);
+    }
+    s_.removeSoldOutDiscontinuedCars();
+    s_.autoSet(2);
+    if (month == 1) {
+        s_.autoSet(3);
+        if (o_.componentInflation) s_.inflateAIUnitCosts();
+    }
+    if (auto error = s_.takeDatabaseError()) return fail(14, *error);
+    open_ = false;
+    s_.commitMonth();
+    s_.autosaveIfDue(month);
+    if (o_.deleteOldReportPages && month == 11) s_.deleteOldReportPages(year, month);
+    playerProductionLines.clear();
+    rivalProductionLines.clear();
+    if (playerBankrupt || s_.playerFired()) return Outcome::ToBankrupt;
+    return Outcome::ToOffice;
+}
+
+}  // namespace turn

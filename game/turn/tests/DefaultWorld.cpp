@@ -1,0 +1,100 @@
+#include "turn/tests/DefaultWorld.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/MapList.h"
+#include "os/Portability.h"
+
+namespace turn {
+
+DefaultWorld::DefaultWorld(int startYear, unsigned seed, const std::string& saveName) {
+    previous_ = setLogSink([this](const std::string& line) {
+        if (line.find("Exception Occured") != std::string::npos) errors.push_back(line);
+    });
+    char pattern[] = "/tmp/vt_turn_XXXXXX";
+    root_ = std::string(mkdtemp(pattern)) + "/";
+    user_ = root_ + "Veltrano/";
+    os::createFolders(user_ + "SaveGames");
+    os::createFolders(user_ + "Sites");
+    const std::string shipped = std::string(VT_CONTENT_SCRIPTS) + "/../";
+    services_ = std::make_unique<FolderServices>(shipped, user_);
+    services_->addGroupFolder("General", shipped + "Scripts");
+    services_->addGroupFolder("General", shipped + "Text");
+    loadMapList(shipped + "Maps", [](int) { return std::string("Region"); }, maps_);
+    services_->selectMap(&services_->addMap(maps_["VeltranoWorld"]));
+    gd_ = std::make_unique<GameData>(services_.get());
+    gd_->random().seed(seed);
+    NewGameOptions options;
+    created_ = gd_->createDB(saveName, startYear, 1, options, true) &&
+               gd_->playercreation("Pat", "Soak Motors", "l", 1, "A-1 VeltranoWorldRivals.xml");
+}
+
+bool DefaultWorld::load(const std::string& fileName) {
+    gd_->saveOnExit = false;
+    gd_->closeDBConnection(false);
+    std::string message;
+    return gd_->loadDB(fileName, message) == 0;
+}
+
+void DefaultWorld::stockTheMarket(int designs) {
+    auto& st = gd_->statement();
+    auto sql = [&](const std::string& s) { st.SqlStatement(s); };
+    for (const char* s : {"DELETE FROM CarTypes", "DELETE FROM BranchInfo", "DELETE FROM FactoryInfo",
+                          "DELETE FROM CarInfo", "DELETE FROM CarDistro", "DELETE FROM CarManufactor",
+                          "DELETE FROM ReserveStorage", "DELETE FROM ChassisInfo", "DELETE FROM EngineInfo",
+                          "DELETE FROM GearboxInfo", "DELETE FROM Strike"})
+        sql(s);
+    sql("INSERT INTO CarTypes (IndexID, CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, "
+        "Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Dependability, WealthIndex, NApop, EUpop, "
+        "SApop, AFpop, ASpop, AUpop) VALUES (1, 'Sedan', 0.5, 0.5, 0.3, 0.5, 0.5, 0.5, 0.2, 0.5, 3, 0.3, 0.3, 0.3, "
+        "0.3, 0.3, 0.3), (2, 'Truck', 0.3, 0.5, 0.1, 0.3, 0.5, 0.7, 0.9, 0.7, 5, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2)");
+    sql("INSERT OR IGNORE INTO FuelComponents (Name, PopularityValues) VALUES ('Petrol', 1)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, YearBuilt, Status) VALUES (1, 0, 'F', 1948, 1)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Rating_Smooth, yearbuilt, Fueltype, Status) VALUES "
+        "(1, 0, 'E', 50, 1948, 'Petrol', 1)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, YearBuilt, Status) VALUES "
+        "(1, 0, 'G', 'Manual', 1948, 1)");
+    const int cities = static_cast<int>(gd_->readInt64("SELECT MAX(City_ID) FROM CitiesInfo", 0));
+    std::vector<int> companies;
+    for (db::Query q = gd_->query("SELECT ID FROM CompanyList WHERE ACTIVE = 1 ORDER BY ID"); q.next();)
+        companies.push_back(q.integer(0));
+    sql("BEGIN");
+    int carId = 0, branchId = 0;
+    for (int company : companies) {
+        const std::string c = std::to_string(company);
+        for (int city = 1 + company % 2; city <= cities; city += 2)
+            sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Current_Max_Employees, "
+                "Employee_Moral, Current_Dealer, Sales_Resources, Focus, MaxDistance) VALUES (" +
+                std::to_string(++branchId) + ", " + c + ", " + std::to_string(city) + ", 10, 10, 90, 5, 0.5, 0.2, 5001)");
+        for (int d = 0; d < designs; ++d) {
+            const std::string car = std::to_string(++carId), rating = std::to_string(40 + (carId * 7) % 50);
+            const char* type = d % 2 ? "Truck" : "Sedan";
+            sql("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Chassis_ID, Engine_ID, Gearbox_ID, "
+                "CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Fuel, "
+                "Rating_Power, Rating_Cargo, Rating_Quality, Rating_Dependability, Rating_Overall, Spec_TopSpeed, "
+                "unitcost, VehicleImg, YearBuilt, Status, Completion_Time) VALUES (" + car + ", " + c + ", " + c +
+                ", 'M" + car + "', 1, 1, 1, '" + type + "', " + rating + ", " + rating + ", " + rating + ", " + rating +
+                ", " + rating + ", " + rating + ", " + rating + ", " + rating + ", " + rating + ", " + rating +
+                ", 150, 1000, 1, 1949, 1, 0)");
+            sql("INSERT INTO CarManufactor (Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "
+                "Gearbox_ID, Lines, Current_Employees, Max_Employees, CurrentMonth_Build, MaxMonth_Build, Unit_Cost, "
+                "Wages, Moral, Reserve) VALUES (" + c + ", " + std::to_string(company % cities + 1) + ", " +
+                std::to_string(company + 1) + ", " + car + ", 1, 1, 1, 1, 10, 10, 0, 100, 1000, 10, 90, 500)");
+            sql("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, CarType, SellPrice, "
+                "MaxDistance, RecycledSales) SELECT NULL, " + c + ", City_ID, Branch_ID, " + car + ", '" + type +
+                "', " + std::to_string(2500 + 100 * d) + ", 5001, 0 FROM BranchInfo WHERE Company_ID = " + c);
+        }
+    }
+    sql("COMMIT");
+}
+
+DefaultWorld::~DefaultWorld() {
+    if (gd_) gd_->saveOnExit = false;
+    gd_.reset();
+    services_.reset();
+    os::removeFolderTree(root_, true);
+    setLogSink(previous_);
+}
+
+}  // namespace turn

@@ -1,0 +1,228 @@
+// Which operations the month end runs in which months, and in which order, checked on a
+// recording fake of the data services.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "turn/MonthEnd.h"
+#include "turn/tests/RecordingMonthServices.h"
+
+namespace turn {
+namespace {
+
+// One month end closing (year, month) with the fake as set up by prepare.
+struct MonthCase {
+    const char* name;
+    int year, month;
+    std::function<void(RecordingMonthServices&)> prepare;
+    std::vector<std::pair<std::string, int>> counts;  // call prefix -> times run
+    MonthEnd::Outcome outcome = MonthEnd::Outcome::ToOffice;
+};
+
+const MonthCase kCases[] = {
+    {"ordinary April",
+     1950, 3, nullptr,
+     {{"runRivalsTurn", 0}, {"aiStuffChecker", 0}, {"payoutDividend", 0}, {"processTaxes(1)", 0},
+      {"processTaxes(0)", 1}, {"degradeValues", 0}, {"processPlayerBoardMoral", 0}, {"generateNewFleetContracts", 0},
+      {"dynamicMarket", 0}, {"startNonManufacturerCompanyRacing", 0}, {"autoSet(3)", 0}, {"autoSet(2)", 1},
+      {"carsShippedBranchEmployees(4,1950)", 1}, {"etMonthlyBreakdown(1950,3)", 1}, {"delayedActions(4,1950)", 1},
+      {"advanceTurn(1950,4,", 1}, {"bankruptAI", 1}, {"setComponentUnlocks", 1}, {"generateHTMLReport", 1},
+      {"generatePreDesignedCarSliders", 0}, {"commitMonth", 1}, {"autosaveIfDue(4)", 1}}},
+    {"quarter June",
+     1950, 5, nullptr,
+     {{"dyingGameWorld", 1}, {"aiStuffChecker", 1}, {"runRivalsTurn", 1}, {"rivalsDrasticMeasures", 1},
+      {"payoutDividend", 1}, {"processTaxes(1)", 1}, {"processTaxes(2)", 0}, {"degradeValues", 1},
+      {"imageMaker", 1}, {"processPlayerBoardMoral", 1}, {"generateNewFleetContracts", 1}, {"setMaxCityRes", 1},
+      {"dynamicMarket", 0}, {"carsShippedBranchEmployees", 0}}},
+    {"November closes the year",
+     1950, 11,
+     [](RecordingMonthServices& s) { s.mapSchedule = {{1950, "Cities1950.xml"}, {1951, "Cities1951.xml"}}; },
+     {{"runRivalsTurn", 1}, {"processTaxes(1)", 1}, {"processTaxes(2)", 1}, {"processPlayerBoardMoral", 1},
+      {"generateNewFleetContracts", 1}, {"dynamicMarket", 1}, {"interpolateAIComponentSelectionData(1950)", 1},
+      {"updateAIComponentSelectionValues", 1}, {"generateSecondaryAction(4)", 1}, {"awardYearAwards", 1},
+      {"processEndOfYearStats(1950)", 1}, {"raiseFactoryWageDrift(0.005)", 1}, {"aiWageChanger", 1},
+      {"releaseUnreferencedResources", 1}, {"logPriceStatistics", 1}, {"updateCityData(Cities1951.xml)", 1},
+      {"updateCityData(Cities1950.xml)", 0}, {"setCityBuyerRateGrowth(1951)", 1}, {"foundCompany(1950)", 1},
+      {"advanceTurn(1950,12,", 1}}},
+    {"a mod's city scripts replace the map's",
+     1952, 11,
+     [](RecordingMonthServices& s) {
+         s.modSchedule = {{1953, "Mod1953.xml"}};
+         s.mapSchedule = {{1953, "Map1953.xml"}};
+         s.opts.autoRetool = true;
+         s.opts.continuePastEnd = true;
+     },
+     {{"updateCityData(Mod1953.xml)", 1}, {"updateCityData(Map1953.xml)", 0}, {"releaseUnreferencedResources", 0},
+      {"generateSecondaryAction(4)", 0}, {"adjustCompanyWide(2,9)", 1}, {"adjustCompanyWide(2,10)", 1},
+      {"interpolateAIComponentSelectionData", 0}, {"readTurnEventsFile", 0}}},
+    {"December opens a new year",
+     1950, 12, [](RecordingMonthServices& s) { s.opts.componentInflation = true; },
+     {{"startNonManufacturerCompanyRacing", 1}, {"removeExpiredNonManufacturerRacing", 1},
+      {"generateNonManufacturerCompanyRacingContracts", 1}, {"racingSeriesChassisAndGearboxContracts", 1},
+      {"etMonthlyBreakdown(1951,0)", 1}, {"delayedActions(1,1951)", 1}, {"processTaxes(1)", 0},
+      {"dynamicMarket", 0}, {"autoSet(3)", 1}, {"inflateAIUnitCosts", 1}, {"advanceTurn(1951,1,", 1},
+      {"runRivalsTurn", 0}}},
+    {"wages twice without hiring",
+     1950, 3, [](RecordingMonthServices& s) { s.opts.autoWage = true; },
+     {{"autoSet(1)", 2}, {"autoSet(0)", 0}}},
+    {"hiring between the wage passes",
+     1950, 3,
+     [](RecordingMonthServices& s) {
+         s.opts.autoWage = s.opts.autoHire = true;
+         s.opts.autoMarket = true;
+         s.opts.benefits = true;
+         s.opts.playerBoycott = true;
+     },
+     {{"autoSet(1)", 2}, {"autoSet(0)", 1}, {"autoMarketing", 1}, {"unionBenefitsMoral", 1},
+      {"etDBPensionCalculation", 1}, {"endPlayerBoycott(23404)", 1}}},
+    {"the bankrupt player skips the rivals' bankruptcies",
+     1950, 3, [](RecordingMonthServices& s) { s.bankrupt = true; },
+     {{"bankruptAI", 0}, {"processConstruction", 1}, {"advanceTurn(1950,4,", 1}, {"generateHTMLReport", 1},
+      {"commitMonth", 1}},
+     MonthEnd::Outcome::ToBankrupt},
+    {"a fired player leaves for the bankruptcy screen",
+     1950, 3, [](RecordingMonthServices& s) { s.fired = true; }, {{"bankruptAI", 1}},
+     MonthEnd::Outcome::ToBankrupt},
+    {"rivals' new branches make one memo",
+     1950, 3,
+     [](RecordingMonthServices& s) {
+         s.branchNotices = {"R1 in Paris", "R2 in Rome"};
+         s.words[17130] = "New branches:{0}";
+     },
+     {{"insertMemo(9,#17129,New branches:\nR1 in Paris\nR2 in Rome\n,4,1950,0,0)", 1}, {"insertMemo(9,", 1}}},
+};
+
+class MonthEndStepOrder : public ::testing::TestWithParam<MonthCase> {};
+
+TEST_P(MonthEndStepOrder, RunsTheMonthsOperations) {
+    const MonthCase& c = GetParam();
+    RecordingMonthServices s;
+    s.year = c.year;
+    s.turn = c.month;
+    if (c.prepare) c.prepare(s);
+    MonthEnd m(s);
+    EXPECT_EQ(m.runAll(), c.outcome);
+    for (const auto& [call, times] : c.counts) EXPECT_EQ(s.count(call), times) << call;
+    EXPECT_EQ(s.rollbacks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, MonthEndStepOrder, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+// Later operations read what earlier ones wrote: the order is a contract.
+TEST(MonthEndOrder, SalesProductionShippingAccountsBankruptcyCalendarReports) {
+    RecordingMonthServices s;
+    s.turn = 3;
+    MonthEnd(s).runAll();
+    const char* chain[] = {"beginMonth", "readTurnEventsFile", "moveAndClearSalesInfo", "strikeChecker",
+                           "getMarketCityInfo", "etVehicleSales", "aiProductionManager",
+                           "getFactoryProductionLines(-1)", "getFactoryProductionLines(0)",
+                           "getComponentInventoriesForProduction(1)", "renewPlayerComponentContract",
+                           "getComponentInventoriesForProduction(0)", "etAIrenewContract", "averageUnitCosts",
+                           "moveBuildToReserve", "processContractShipping", "getCarsToBeShipped",
+                           "clearNegativeTransportCosts", "aiProcessShipping", "computeRecycledSales",
+                           "awardFleetContracts", "processProjectedProfits", "makeExpenditures", "netProfits",
+                           "processTaxes(0)", "checkBankrupts", "checkPlayerBankrupt", "bankruptAI", "setGasPrice",
+                           "valueStockPrice", "moralProcessor", "processConstruction", "etMonthlyBreakdown",
+                           "setComponentUnlocks", "memoStocksNews", "memoStockAvailability", "processCreditRating",
+                           "factoryCleanUp", "advanceTurn", "generateHTMLReport", "rollPurchasedAssets",
+                           "removeSoldOutDiscontinuedCars", "autoSet(2)", "commitMonth", "autosaveIfDue"};
+    int last = -1;
+    for (const char* call : chain) {
+        int at = s.indexOf(call);
+        EXPECT_GT(at, last) << call << " out of order";
+        last = at;
+    }
+}
+
+TEST(MonthEndOrder, RegionRestrictedAutoProductionShipsToBranchesFirst) {
+    RecordingMonthServices s;
+    s.opts.autoProduce = true;
+    s.regionRestriction = 1;
+    MonthEnd(s).runAll();
+    EXPECT_LT(s.indexOf("getCarsToBeShipped"), s.indexOf("processContractShipping"));
+    RecordingMonthServices plain;
+    plain.opts.autoProduce = true;
+    MonthEnd(plain).runAll();
+    EXPECT_GT(plain.indexOf("getCarsToBeShipped"), plain.indexOf("processContractShipping"));
+}
+
+// The sixth year's slider cache: after steps 1 to 13 of the month end that closes September
+// and after step 0 of the one that closes October, fourteen runs in all.
+TEST(MonthEndOrder, SixthYearSliderRefreshRunsFourteenTimes) {
+    RecordingMonthServices s;
+    s.year = 1950;  // divisible by 6
+    s.turn = 9;
+    MonthEnd m(s);
+    m.runAll();
+    EXPECT_EQ(s.count("generatePreDesignedCarSliders"), 13);
+    m.runAll();
+    EXPECT_EQ(s.count("generatePreDesignedCarSliders"), 14);
+    m.runAll();
+    EXPECT_EQ(s.count("generatePreDesignedCarSliders"), 14);
+    // Not in other years.
+    RecordingMonthServices other;
+    other.year = 1951;
+    other.turn = 9;
+    MonthEnd(other).runAll();
+    EXPECT_EQ(other.count("generatePreDesignedCarSliders"), 0);
+}
+
+// The month's random event (draw 0..75) and war event (draw 0..100, a coin for 5..14).
+TEST(MonthEndOrder, RandomAndWarEventsFollowTheDraws) {
+    struct Draw {
+        std::vector<std::uint32_t> draws;
+        const char* expected;  // nullptr: no event of either kind
+    };
+    const Draw table[] = {
+        {{0, 50}, "generateRandomEvent(1)"},  {{1, 50}, "generateRandomEvent(1)"},
+        {{19, 50}, "generateRandomEvent(1)"}, {{2, 50}, "generateRandomEvent(2)"},
+        {{21, 50}, "generateRandomEvent(2)"}, {{3, 50}, "generateRandomEvent(3)"},
+        {{6, 50}, "generateRandomEvent(6)"},  {{7, 50}, nullptr},
+        {{75, 81}, "totalWar"},               {{75, 80}, nullptr},
+        {{75, 4}, "munitionsFactoryAccident"}, {{75, 10, 1}, "munitionsFactoryOffer"},
+        {{75, 10, 0}, "munitionsFactoryDestroyed"}, {{75, 20}, "munitionsFactoryDestroyed"},
+        {{75, 25}, nullptr},
+    };
+    const char* events[] = {"generateRandomEvent", "totalWar", "munitionsFactory"};
+    for (const Draw& d : table) {
+        RecordingMonthServices s;
+        s.draws.assign(d.draws.begin(), d.draws.end());
+        MonthEnd m(s);
+        m.start();
+        for (int step = 0; step <= 2; ++step) m.runStep(step);
+        int total = 0;
+        for (const char* e : events) total += s.count(e);
+        std::string first = d.draws.size() > 1 ? std::to_string(d.draws[0]) + "/" + std::to_string(d.draws[1]) : "";
+        if (d.expected) {
+            EXPECT_EQ(s.count(d.expected), 1) << first;
+            EXPECT_EQ(total, 1) << first;
+        } else {
+            EXPECT_EQ(total, 0) << first;
+        }
+    }
+}
+
+TEST(MonthEndOrder, WarCitiesAreToldInOneMemoWithAFollowUp) {
+    RecordingMonthServices s;
+    s.words[2919] = "At war: {0}";
+    s.playerCities = {4};
+    s.turnEvents = "<Evts><year y=\"1950\"><turn t=\"4\"><WorldEvts><cityChange id=\"4\" gov=\"-1\"/>"
+                   "<cityChange id=\"5\" gov=\"-2\"/></WorldEvts></turn></year></Evts>";
+    s.turn = 3;
+    MonthEnd m(s);
+    m.start();
+    m.runStep(0);
+    m.runStep(1);
+    EXPECT_EQ(m.warCityIds, std::vector<int>{4});
+    EXPECT_EQ(s.count("insertMemo(1,#2918,At war: \n\n\nCity4, Land4\n\n,4,1950,1,3)"), 1);
+    EXPECT_EQ(s.count("generateSecondaryAction(11)"), 1);
+}
+
+}  // namespace
+}  // namespace turn

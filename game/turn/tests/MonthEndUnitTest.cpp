@@ -1,0 +1,129 @@
+// A month end is one unit: a failing step rolls the whole month back (money, stock and
+// calendar as they were, no autosave) and the program goes on.
+#include <gtest/gtest.h>
+
+#include "data/testing/DataFixture.h"
+#include "os/Portability.h"
+#include "turn/GameDataMonthEndServices.h"
+#include "turn/MonthEnd.h"
+#include "turn/tests/RecordingMonthServices.h"
+
+namespace turn {
+namespace {
+
+TEST(MonthEndUnit, AFailingStepRollsTheMonthBackAndStopsTheRun) {
+    struct Case {
+        const char* failOn;
+        const char* throwOn;
+        int failingStep;
+    };
+    const Case cases[] = {
+        {"makeExpenditures", "", 7},
+        {"", "etVehicleSales", 5},
+        {"processCreditRating", "", 12},
+        {"advanceTurn", "", 13},
+        {"autoSet(2)", "", 14},
+        {"", "generatePreDesignedCarSliders", 1},
+    };
+    for (const Case& c : cases) {
+        RecordingMonthServices s;
+        s.year = 1950;
+        s.turn = 9;  // closes September of a sixth year: the slider refresh runs after step 1
+        s.failOn = c.failOn;
+        s.throwOn = c.throwOn;
+        s.monthsToRun = 5;
+        MonthEnd m(s);
+        EXPECT_EQ(m.runAll(), MonthEnd::Outcome::Failed) << c.failOn << c.throwOn;
+        EXPECT_EQ(m.failure.rfind("step " + std::to_string(c.failingStep) + ":", 0), 0u) << m.failure;
+        EXPECT_EQ(s.rollbacks, 1);
+        EXPECT_EQ(s.commits, 0);
+        EXPECT_EQ(s.count("autosaveIfDue"), 0);
+        if (c.failingStep < 13) EXPECT_EQ(s.count("generateHTMLReport"), 0);
+        EXPECT_EQ(s.turn, 9);
+        EXPECT_EQ(s.monthsToRun, 0);
+        EXPECT_FALSE(m.monthOpen());
+    }
+}
+
+// The report pages are files with their own error pages; a database error while they are
+// written does not undo the month.
+TEST(MonthEndUnit, AReportErrorKeepsTheMonth) {
+    RecordingMonthServices s;
+    s.failOn = "generateHTMLReport";
+    MonthEnd m(s);
+    EXPECT_EQ(m.runAll(), MonthEnd::Outcome::ToOffice);
+    EXPECT_EQ(s.commits, 1);
+    EXPECT_EQ(s.rollbacks, 0);
+}
+
+// A month end left half way (the screen closed mid-turn) keeps nothing.
+TEST(MonthEndUnit, LeavingMidMonthRollsBack) {
+    RecordingMonthServices s;
+    {
+        MonthEnd m(s);
+        m.start();
+        for (int i = 0; i < 8; ++i) m.runNextStep();
+    }
+    EXPECT_EQ(s.rollbacks, 1);
+    EXPECT_EQ(s.commits, 0);
+}
+
+// On the real save database: a step that logs a database error late in the month.
+class FailingCreditRating : public GameDataMonthEndServices {
+public:
+    using GameDataMonthEndServices::GameDataMonthEndServices;
+    bool fail = true;
+    void processCreditRating() override {
+        if (!fail) return GameDataMonthEndServices::processCreditRating();
+        gd_.guarded("processCreditRating", [&] { gd_.run("UPDATE NoSuchTable SET Rating = 1", {}); });
+    }
+};
+
+class MonthEndOnSave : public DataFixture {
+protected:
+    // Every money and stock column that the month moves, as one text.
+    std::string digest() {
+        std::string d;
+        for (const char* sql :
+             {"SELECT group_concat(ID || ':' || FUNDS_ONHAND || ':' || INCOME_TURN || ':' || COST_TOTAL_TURN, ';') "
+              "FROM (SELECT * FROM CompanyList ORDER BY ID)",
+              "SELECT group_concat(Index_ID || ':' || Reserve || ':' || CurrentMonth_Build, ';') FROM "
+              "(SELECT * FROM CarManufactor ORDER BY Index_ID)",
+              "SELECT group_concat(Index_ID || ':' || Sold_This_Month, ';') FROM (SELECT * FROM CarDistro ORDER BY "
+              "Index_ID)",
+              "SELECT group_concat(GameInfo_Data, ';') FROM GameInfo WHERE GameInfo_Varible IN ('Current_Year', "
+              "'Current_Turn')"})
+            d += value(sql) + "|";
+        return d;
+    }
+};
+
+TEST_F(MonthEndOnSave, AFailedMonthLeavesMoneyStockAndCalendarAndMakesNoAutosave) {
+    ASSERT_TRUE(makeGame("Unit", 1950, 1));
+    ASSERT_TRUE(gd->officeTurnJumper("11", "1950"));  // the month end into December autosaves
+    const std::string before = digest();
+    const std::string autosave = user + "SaveGames/Autosave_Unit.db";
+    std::remove(autosave.c_str());
+    FailingCreditRating services(*gd);
+    MonthEnd month(services);
+    EXPECT_EQ(month.runAll(), MonthEnd::Outcome::Failed);
+    EXPECT_EQ(digest(), before);
+    EXPECT_EQ(gd->getCurrentTurn(true), 11);
+    EXPECT_EQ(gd->getCurrentYear(true), 1950);
+    EXPECT_FALSE(os::fileExists(autosave));
+    EXPECT_TRUE(logged("The month end failed in step 12"));
+    EXPECT_EQ(gd->monthsToRun, 0);
+
+    // The same month without the fault goes through, moves the world and autosaves.
+    services.fail = false;
+    log.clear();
+    EXPECT_EQ(month.runAll(), MonthEnd::Outcome::ToOffice) << month.failure;
+    EXPECT_NE(digest(), before);
+    EXPECT_EQ(gd->getCurrentTurn(true), 12);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'Current_Turn'"), "12");
+    EXPECT_TRUE(os::fileExists(autosave));
+    EXPECT_FALSE(logged("Exception Occured"));
+}
+
+}  // namespace
+}  // namespace turn

@@ -1,0 +1,114 @@
+// Years of play on the default world with every rival, headless and seeded: no database
+// error, no broken money, no vehicle sold that was not built, an autosave that resumes,
+// and the same world from the same seed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "turn/GameDataMonthEndServices.h"
+#include "turn/WholeMonth.h"
+#include "turn/tests/DefaultWorld.h"
+
+namespace turn {
+namespace {
+
+// Years the soak plays (about a second a year on the build machine).
+constexpr int kSoakYears = 10;
+
+std::map<int, std::int64_t> perCar(GameData& gd, const std::string& sql) {
+    std::map<int, std::int64_t> out;
+    for (db::Query q = gd.query(sql); q.next();) out[q.integer(0)] = q.int64(1);
+    return out;
+}
+
+// The stock a vehicle has to sell from: its factories' reserves and its storage.
+std::map<int, std::int64_t> stock(GameData& gd) {
+    auto reserve = perCar(gd, "SELECT Car_ID, TOTAL(Reserve) FROM CarManufactor GROUP BY Car_ID");
+    for (auto& [car, amount] : perCar(gd, "SELECT CarID, TOTAL(Amount) FROM ReserveStorage GROUP BY CarID"))
+        reserve[car] += amount;
+    return reserve;
+}
+
+// The money and sales tables as one text.
+std::string digest(GameData& gd) {
+    std::string d;
+    for (db::Query q = gd.query("SELECT ID, FUNDS_ONHAND, INCOME_TURN, COST_TOTAL_TURN, LOC_BALANCE FROM CompanyList "
+                                "ORDER BY ID");
+         q.next();)
+        d += q.text(0) + ":" + q.text(1) + ":" + q.text(2) + ":" + q.text(3) + ":" + q.text(4) + ";";
+    for (db::Query q = gd.query("SELECT Index_ID, Company_ID, Car_ID, Sold_This_Month, SellPrice FROM CarDistro "
+                                "ORDER BY Index_ID");
+         q.next();)
+        d += q.text(0) + ":" + q.text(1) + ":" + q.text(2) + ":" + q.text(3) + ":" + q.text(4) + ";";
+    return d;
+}
+
+// Plays months one after the other, checking each; false (with the failure recorded) at the
+// first broken month.
+void playMonths(DefaultWorld& world, int months) {
+    GameData& gd = world.gd();
+    for (int i = 0; i < months; ++i) {
+        const int year = gd.getCurrentYear(true), month = gd.getCurrentTurn(true);
+        const std::string when = std::to_string(month) + "/" + std::to_string(year);
+        auto before = stock(gd);
+        ASSERT_EQ(runWholeMonth(gd), MonthEnd::Outcome::ToOffice) << "the month end closing " << when;
+        ASSERT_TRUE(world.errors.empty()) << when << ": " << world.errors.front();
+        ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM CompanyList WHERE typeof(FUNDS_ONHAND) NOT IN ('integer', "
+                               "'real') OR abs(FUNDS_ONHAND) > 1e15 OR typeof(INCOME_TURN) NOT IN ('integer', "
+                               "'real') OR typeof(COST_TOTAL_TURN) NOT IN ('integer', 'real')",
+                               0),
+                  0)
+            << "money that is not a number after " << when;
+        for (db::Query q = gd.query("SELECT FUNDS_ONHAND FROM CompanyList"); q.next();)
+            ASSERT_TRUE(std::isfinite(q.real(0))) << when;
+        // Sold this month <= the stock before it + built this month; never a negative stock.
+        auto built = perCar(gd, "SELECT Car_ID, TOTAL(CurrentMonth_Build) FROM CarManufactor GROUP BY Car_ID");
+        for (auto& [car, sold] : perCar(gd, "SELECT Car_ID, TOTAL(Sold_This_Month) FROM CarDistro GROUP BY Car_ID"))
+            ASSERT_LE(sold, before[car] + built[car]) << "vehicle " << car << " oversold closing " << when;
+        ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Reserve < 0", 0), 0) << when;
+        ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM ReserveStorage WHERE Amount < 0", 0), 0) << when;
+        const int next = month == 12 ? 1 : month + 1;
+        ASSERT_EQ(gd.getCurrentTurn(true), next);
+    }
+}
+
+TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
+    DefaultWorld world(1950, 7);
+    ASSERT_TRUE(world.created());
+    world.stockTheMarket(3);
+    ASSERT_TRUE(world.errors.empty()) << world.errors.front();
+    world.gd().saveOnExit = false;
+    // Up to the month end into the last December, which is always autosaved.
+    playMonths(world, 12 * kSoakYears - 1);
+    if (HasFatalFailure()) return;
+    const int lastYear = 1950 + kSoakYears - 1;
+    EXPECT_EQ(world.gd().getCurrentYear(true), lastYear);
+    EXPECT_GT(world.gd().readInt64("SELECT TOTAL(Sold_This_Month) FROM CarDistro", 0), 0);
+    const std::string last = digest(world.gd());
+    // The autosave of that month resumes as it was left and plays on.
+    ASSERT_TRUE(world.load("Autosave_Soak.db"));
+    EXPECT_EQ(world.gd().getCurrentYear(true), lastYear);
+    EXPECT_EQ(world.gd().getCurrentTurn(true), 12);
+    EXPECT_EQ(digest(world.gd()), last);
+    world.gd().saveOnExit = false;
+    playMonths(world, 1);
+}
+
+TEST(MonthSoak, TheSameSeedPlaysTheSameTwoYears) {
+    std::string digests[2];
+    for (std::string& d : digests) {
+        DefaultWorld world(1950, 11);
+        ASSERT_TRUE(world.created());
+        world.stockTheMarket(3);
+        world.gd().saveOnExit = false;
+        playMonths(world, 24);
+        if (HasFatalFailure()) return;
+        d = digest(world.gd());
+    }
+    EXPECT_FALSE(digests[0].empty());
+    EXPECT_EQ(digests[0], digests[1]);
+}
+
+}  // namespace
+}  // namespace turn
