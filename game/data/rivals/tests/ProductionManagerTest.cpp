@@ -147,3 +147,26 @@ TEST_F(ProductionManager, TheRunIsOneUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductionManager, ThePlayersProductionIsLeftAloneWithoutAutoProduce) {
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('ClearAutoProduction', '1')");
+    addCar(2, 0, 1948);
+    addFactory(3, 0, 1, 0, 10);
+    exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, Moral) "
+         "VALUES (1, 0, 1, 3, 2, 1, 70, 100)");
+    gd->carSalesTotals[2].units = 500;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT CurrentMonth_Build FROM CarManufactor WHERE Car_ID = 2"), "70");
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "1");
+    // With it on, the pending request is consumed and the player's vehicle follows its demand.
+    gd->autoProduce = true;
+    gd->autoHire = gd->autoWage = false;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "0");
+    EXPECT_EQ(value("SELECT CAST(TOTAL(CurrentMonth_Build) AS INTEGER) FROM CarManufactor WHERE Car_ID = 2"), "500");
+}
+
+}  // namespace
