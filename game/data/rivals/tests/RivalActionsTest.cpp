@@ -196,3 +196,24 @@ TEST_F(DrasticMeasures, NobodyIsListedBefore1903OrWhenCashCoversTheLosses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RivalActions, ALowRatedDesignIsOfferedForSaleAtAPriceFromItsCosts) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Manu_Cost, Design_Cost, "
+         "Unit_Sell_Price) VALUES (1, 1, 1, 1945, 0, 1000, 200000, 0), (2, 1, 1, 1950, 0, 1000, 200000, 0), "
+         "(3, 1, 1, 1945, 0, 1000, 200000, 50)");  // built this year, already offered: no candidates
+    gd->random().seed(21);
+    RandomGenerator same;
+    same.seed(21);
+    same.nextRealExclusive(1.0);  // the candidate's draw: 100u < |100 - 0| always
+    const double s = 0.075 + 0.15 * same.nextRealExclusive(1.0);
+    const double t = same.nextNormal(0.125, 0.02) + 0.025;
+    gd->aiSellDesign(1);
+    EXPECT_EQ(column("SELECT Unit_Sell_Price || ' ' || ForSaleFee FROM ChassisInfo ORDER BY Chassis_ID"),
+              (std::vector<std::string>{std::to_string(1 + static_cast<long long>(1000 * t)) + " " +
+                                            std::to_string(static_cast<long long>(200000 * s)),
+                                        "0 0", "50 0"}));
+}
+
+}  // namespace
