@@ -83,6 +83,25 @@ TEST_F(Planner, FixedValuesByRule) {
     EXPECT_EQ(valueOf(score(5, 1950), "DesignCar"), 0.0f);
 }
 
+TEST_F(Planner, ZeroAggressionClosesEveryGate) {
+    // Data that would score: demand for higher prices, a profitable racing entrant, old designs.
+    setCompany(1, "FUNDS_ONHAND = 1000, INCOME_LASTYEAR = 2000, COST_TOTAL_LASTYEAR = 1000, INCOME_LASTTURN = 200, "
+                  "COST_TOTAL_LASTTURN = 100");
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Possible_Sales, Sold_This_Month) VALUES "
+         "(1, 1, 1, 1, 10, 1)");
+    exec("UPDATE AIData SET SellAggression = 0, MarketingAggression = 0, PriceAggression = 0, ExpansionAggression = 0, "
+         "ExportDesigns = 0");
+    struct Case {
+        int month;
+        const char* name;
+    } cases[] = {{2, "IncreaseCarPrice"}, {2, "Racing"},    {2, "StockIPO"},      {2, "StockSell"},
+                 {5, "SellDesign"},       {8, "ReduceCarPrice"}, {2, "StockTakeOver"}, {2, "StockBuy"}};
+    for (const Case& c : cases) EXPECT_EQ(valueOf(score(c.month, 1950), c.name), 0.0f) << c.name;
+    // With full aggression the racing gate opens: 3.5 for an entrant whose income beats its costs by 15%.
+    exec("UPDATE AIData SET MarketingAggression = 1");
+    EXPECT_EQ(valueOf(score(2, 1950), "Racing"), 3.5f);
+}
+
 TEST_F(Planner, AnAgeingRangeGetsANewDesignWhenTheDrawBeatsNinetyLessAggressionAndAge) {
     addFactory(1, 1, 1, 8, 10);  // 80% used: spare, not idle
     addCar(1, 1, 1945);          // AVG(1950 - (1945 - 1)) = 6
