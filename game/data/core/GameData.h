@@ -1138,9 +1138,8 @@ public:
     void aiProductionManager();
     // 0 nothing pending, 1 asked by an event, 2 the player's production is cleared this run.
     int productionClearCountdown = 0;
-    // Rival building also used by the goals: the company's cash and a construction cost booked.
+    // The company's cash (FUNDS_ONHAND); 0 without a row.
     std::int64_t getCompanyCash(int company);
-    void addConstructionCost(std::int64_t amount, int company);
 
     // ---- The statement pattern ----
 

@@ -60,13 +60,6 @@ std::int64_t GameData::getCompanyCash(int company) {
     return cash;
 }
 
-void GameData::addConstructionCost(std::int64_t amount, int company) {
-    guarded("addConstructionCost", [&] {
-        run("UPDATE CompanyList SET COST_CONSTRUCTION = COST_CONSTRUCTION + ? WHERE ID = ?",
-            {static_cast<long long>(amount), company});
-    });
-}
-
 void GameData::aiCloseBranch(int company) {
     monthStep("looking up aiCloseBranch", [&] {
         std::vector<int> cities;

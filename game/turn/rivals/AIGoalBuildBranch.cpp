@@ -5,7 +5,7 @@
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
-#include "turn/rivals/Pump.h"
+#include "os/Portability.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void AIGoalBuildBranch::enter() {
     const int difficulty = gd_.getDifficulty();
     const int owner = gd_.getOwnerID(companyId);
     for (int branch = 0; branch < kMaxBranchesPerRun; ++branch) {
-        rivals::pumpWindowMessage();
+        os::pumpWindowMessage();
         const std::int64_t cash = gd_.getCompanyCash(companyId);
         float populationRatio = 0, capitaRatio = 0;
         std::int64_t profit = 0;

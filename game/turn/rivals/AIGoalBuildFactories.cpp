@@ -6,7 +6,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
-#include "turn/rivals/Pump.h"
+#include "os/Portability.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void AIGoalBuildFactories::enter() {
     std::int64_t turnProfit = 0;
     const int city = gd_.aiWhereToBuildAt(companyId, false, populationRatio, capitaRatio, turnProfit);
     if (city == -1) return;
-    rivals::pumpWindowMessage();
+    os::pumpWindowMessage();
 
     std::int64_t incomeYtd = 0, incomeLastYear = 0, costsYtd = 0, costsLastYear = 0, funds = 0, effective = 0;
     std::int64_t capita = 0;
@@ -69,10 +69,10 @@ void AIGoalBuildFactories::enter() {
         else
             return;
     }
-    rivals::pumpWindowMessage();
+    os::pumpWindowMessage();
     const double lob = gd_.getLobbyingCost(companyId);
     double h = frozen ? 1.0 : (y - 1899) * 0.0065 + 0.22;
-    rivals::pumpWindowMessage();
+    os::pumpWindowMessage();
     if (gd_.establishingRivals) {
         factories = 0;
         funds *= 5;
@@ -89,7 +89,7 @@ void AIGoalBuildFactories::enter() {
     std::int64_t cost = 0, monthly = 0;
     bool build = false;
     for (int i = 1; i <= 10 && !build; ++i) {
-        rivals::pumpWindowMessage();
+        os::pumpWindowMessage();
         e = target * 0.95 + 0.005;
         d = std::min(100.0, ((resources / maxRes) * manufacturing + infrastructure * 5 + e * 1900) / 2500 * 100);
         overall = (d * 3 + e * 200) / 5 + 1;
@@ -171,5 +171,5 @@ void AIGoalBuildFactories::enter() {
     spent_ += cost;
     gd_.addNewsItem(mo, y, 1, formatText(gd_.word(19984), company),
                     formatText(gd_.word(19983), company, capacity, cityName), picture);
-    rivals::pumpWindowMessage();
+    os::pumpWindowMessage();
 }

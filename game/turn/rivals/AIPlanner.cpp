@@ -10,7 +10,7 @@
 #include "turn/rivals/AIGoalDesignCar.h"
 #include "turn/rivals/AIGoalRacing.h"
 #include "turn/rivals/AIGoals.h"
-#include "turn/rivals/Pump.h"
+#include "os/Portability.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ std::vector<std::string> AIPlanner::chooseGoals(const std::vector<AIGoalCandidat
                     runList_.push_back(candidate.name);
             }
         }
-        rivals::pumpWindowMessage();
+        os::pumpWindowMessage();
     }
     return runList_;
 }
@@ -127,7 +127,7 @@ void AIPlanner::runGoals(const std::vector<std::string>& runList) {
         } catch (const std::exception& e) {
             logMessage("\nException Occured running the rival goal " + name + ": " + e.what() + "\n");
         }
-        rivals::pumpWindowMessage();
+        os::pumpWindowMessage();
     }
 }
 

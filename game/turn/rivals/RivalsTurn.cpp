@@ -11,7 +11,7 @@
 #include "turn/rivals/AIGoalRacing.h"
 #include "turn/rivals/AIGoals.h"
 #include "turn/rivals/AIPlanner.h"
-#include "turn/rivals/Pump.h"
+#include "os/Portability.h"
 
 namespace rivals {
 
@@ -26,7 +26,6 @@ void runRivalsTurn(GameData& gd) {
         planner->runCompanyTurn();
         planner.reset();  // its manager first, then its goals
     }
-    gd.etAIDrasticMessures();
 }
 
 void installEstablishment(GameData& gd) {
@@ -44,40 +43,40 @@ void establishAICompanies(GameData& gd, std::map<int, int> ages) {
         for (int i = 0; i < runs.buildFactories; ++i) {
             factories->enter();
             gd.reemberseEstablishedAINodes(factories->spentTotal(), id);
-            pumpWindowMessage();
+            os::pumpWindowMessage();
         }
         auto branches = std::make_unique<AIGoalBuildBranch>(gd, id);
         for (int i = 0; i < runs.buildBranch; ++i) {
             branches->enter();
             gd.reemberseEstablishedAINodes(branches->spentTotal(), id);
-            pumpWindowMessage();
+            os::pumpWindowMessage();
         }
         auto design = std::make_unique<AIGoalDesignCar>(gd, id);
         for (int i = 0; i < runs.designCar; ++i) {
             design->enter();
             gd.reemberseEstablishedAINodes(design->spentTotal(), id);
-            pumpWindowMessage();
+            os::pumpWindowMessage();
         }
-        pumpWindowMessage();
+        os::pumpWindowMessage();
         auto sell = std::make_unique<AIGoalSellDesign>(gd, id);
         sell->enter();
-        pumpWindowMessage();
+        os::pumpWindowMessage();
         auto racing = std::make_unique<AIGoalRacing>(gd, id);
         racing->enter();
-        pumpWindowMessage();
+        os::pumpWindowMessage();
         racing.reset();
         sell.reset();
         design.reset();
         factories.reset();
         branches.reset();
-        pumpWindowMessage();
+        os::pumpWindowMessage();
     }
     gd.valueStockPrice();
     gd.establishAIFillReserves();
     for (const auto& [id, age] : ages) {
         if (!establishmentRuns(age).shareIssue) continue;
         AIGoalStockIPO(gd, id).enter();
-        pumpWindowMessage();
+        os::pumpWindowMessage();
     }
     ages.clear();
 }

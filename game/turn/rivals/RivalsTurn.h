@@ -8,9 +8,9 @@ class GameData;
 
 namespace rivals {
 
-// Every active rival plans and runs its goals once; then the rivals eating their cash
-// take their drastic measures (after the plans, so a marketing cut is not undone by a
-// marketing goal of the same quarter).
+// Every active rival plans and runs its goals once. The month end then runs the drastic
+// measures of rivals eating their cash (GameData::etAIDrasticMessures) right after this
+// turn, so a marketing cut is not undone by a marketing goal of the same quarter.
 void runRivalsTurn(GameData& gd);
 
 // Runs building and design goals in proportion to each rival's age (id -> years) and

@@ -26,6 +26,7 @@ TEST_F(RivalYears, EstablishedRivalsPlayTwoYearsWithoutErrors) {
         for (int month : {2, 5, 8, 11}) {
             g.currentTurn = month;
             rivals::runRivalsTurn(g);
+            g.etAIDrasticMessures();
             g.aiProductionManager();
         }
     }
