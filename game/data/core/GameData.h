@@ -1086,6 +1086,65 @@ public:
         });
     }
 
+    // ---- Rivals: goal data, siting, corrective actions and production (data/rivals) ----
+
+    // Values of candidate goals for one rival (above 1 means the planner chooses it).
+    float aiBuildFactoryGoalData(int company);
+    float aiCloseFactoryGoalData(int company);
+    float aiCloseBranchGoalData(int company);
+    float aiReducePriceGoalData(int company);
+    float aiIncreasePriceGoalData(int company);
+    float aiMarketingGoalData(int company);
+    float aiLobbyGoalData(int company);
+    float aiSellDesignGoalData(int company);
+    float aiKillCarGoalData(int company);
+    // True when the company is active and its own owner.
+    bool companyOwnsSelf(int company);
+    // The government value of the company's home city; 1 without one.
+    int aiCompanyWar(int company);
+    // Last year's income and costs + 1; both left as given without a row.
+    void getCompanyCarsInCity(int company, std::int64_t& income, std::int64_t& costs);
+    // The worth of opening a branch: 0, or a draw from 0 to 6 when money allows.
+    float aiBuildBranch(int company);
+    // Mean capita of the company's branch cities against 1.5 times the world's mean.
+    float getAIBranchCapitaMod(int company);
+    std::vector<std::string> getDebugAI();
+    // Quarterly housekeeping of the rivals: empties their news lines.
+    void aiStuffChecker();
+    // The city for a rival's next branch (forBranch) or factory, or -1; the figures are
+    // the city's population and capita against the means, profit the month's result.
+    int aiWhereToBuildAt(int company, bool forBranch, float& populationFigure, float& capitaFigure,
+                         std::int64_t& profit);
+    // Opens a rival branch stocked with the company's vehicles; false when nothing was written.
+    bool aiInsertNewBranch(int company, const std::string& cityId, float focus, float dealerResources,
+                           float salesResources, float personnel, float dealerAssociation, float salesEfficiency,
+                           std::int64_t constructionCost, std::int64_t monthlyCost, int maxDealers,
+                           int currentMaxEmployees, int maxEmployees, int employees, std::int64_t wage);
+    // Texts for the player about rivals opening where the player sells; the month end empties it.
+    std::vector<std::string> rivalBranchNotices;
+    // The civil vehicle types a rival should design next, scored (ascending).
+    void fillAIPreferedCarTypeList(std::multimap<int, std::string>& out, const float weights[8], int generic,
+                                   int company);
+    // Corrective actions of one rival (each all or nothing).
+    void aiCloseBranch(int company);
+    void aiSellDesign(int company);
+    void aiAdjustLobby(int company);
+    void aiCloseFactory(int company);
+    void aiKillCar(int company);
+    void aiGetFindAndKillComponent(int company);
+    void aiReducePrice(int company);
+    // Yearly: unhappy rival staff get 30% more pay and full morale.
+    void aiWageChanger();
+    // Rivals eating their cash cut marketing and racing or sell off marques.
+    void etAIDrasticMessures();
+    // Monthly production planning of the rivals (and of the player with AutoProduce): meets
+    // each vehicle's month demand (carSalesTotals) plus its fleet deliveries.
+    void aiProductionManager();
+    // 0 nothing pending, 1 asked by an event, 2 the player's production is cleared this run.
+    int productionClearCountdown = 0;
+    // The company's cash (FUNDS_ONHAND); 0 without a row.
+    std::int64_t getCompanyCash(int company);
+
     // ---- The statement pattern ----
 
     // Runs body, which uses the one statement; a database error is logged as

@@ -1,0 +1,101 @@
+// The rivals' quarter alone (every active rival plans and runs its goals) and the month's
+// automatic production, on the shipped default world with all its rivals, established as
+// at game start. A world that was not created or a run that logged a database error
+// stops the benchmark with the reason instead of a figure.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/MapList.h"
+#include "base/Log.h"
+#include "data/core/FolderServices.h"
+#include "data/core/GameData.h"
+#include "os/Portability.h"
+#include "turn/rivals/RivalsTurn.h"
+
+namespace {
+
+struct BenchFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct RivalWorld {
+    std::string root, user;
+    std::unique_ptr<FolderServices> services;
+    std::unique_ptr<GameData> gd;
+    std::map<std::string, MapInfo> maps;
+    std::vector<std::string> errors;
+
+    RivalWorld() {
+        setLogSink([this](const std::string& line) {
+            if (line.find("Exception") != std::string::npos) errors.push_back(line);
+        });
+        char pattern[] = "/tmp/vt_rivals_XXXXXX";
+        root = std::string(mkdtemp(pattern)) + "/";
+        user = root + "Veltrano/";
+        os::createFolders(user + "SaveGames");
+        os::createFolders(user + "Sites");
+        const std::string shipped = std::string(VT_CONTENT_SCRIPTS) + "/../";
+        services = std::make_unique<FolderServices>(shipped, user);
+        services->addGroupFolder("General", shipped + "Scripts");
+        services->addGroupFolder("General", shipped + "Text");
+        loadMapList(shipped + "Maps", [](int) { return std::string("Region"); }, maps);
+        services->selectMap(&services->addMap(maps["VeltranoWorld"]));
+        gd = std::make_unique<GameData>(services.get());
+        gd->random().seed(1);
+        rivals::installEstablishment(*gd);
+        NewGameOptions options;
+        options.EstablishAI = 1;
+        if (!gd->createDB("Bench", 1950, 1, options, true)) fail("the new game was not created");
+        if (!gd->playercreation("Pat", "Bench Motors", "l", 1, "B10 VeltranoWorldRivals.xml"))
+            fail("the player was not created");
+        gd->saveOnExit = false;
+        gd->currentYear = 1950;
+        gd->currentTurn = 5;
+        if (!errors.empty()) fail("set-up: " + errors.front());
+    }
+    ~RivalWorld() {
+        setLogSink(nullptr);
+        gd.reset();
+        services.reset();
+        os::removeFolderTree(root, true);
+    }
+    [[noreturn]] void fail(const std::string& what) { throw BenchFailure(what); }
+    std::int64_t count(const std::string& sql) { return gd->readInt64(sql, 0); }
+};
+
+void RivalsQuarter(benchmark::State& state) {
+    try {
+        RivalWorld world;
+        const std::int64_t factories = world.count("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID > 0");
+        for (auto _ : state) {
+            rivals::runRivalsTurn(*world.gd);
+            if (!world.errors.empty()) world.fail("quarter: " + world.errors.front());
+        }
+        state.counters["rivals"] = static_cast<double>(world.count("SELECT COUNT(*) FROM CompanyList WHERE ID > 0 AND ACTIVE = 1"));
+        state.counters["factories"] = static_cast<double>(factories);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(RivalsQuarter)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+void RivalsProduction(benchmark::State& state) {
+    try {
+        RivalWorld world;
+        for (auto _ : state) {
+            world.gd->aiProductionManager();
+            if (!world.errors.empty()) world.fail("production: " + world.errors.front());
+        }
+        state.counters["lines"] = static_cast<double>(world.count("SELECT COUNT(*) FROM CarManufactor"));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(RivalsProduction)->Unit(benchmark::kMillisecond);
+
+}  // namespace

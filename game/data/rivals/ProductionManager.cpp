@@ -1,0 +1,390 @@
+// The month's automatic production: every rival's vehicles (and the player's with
+// AutoProduce) get lines in their factories until each vehicle's production meets its
+// demand plus its fleet deliveries; component supply contracts get their lines; staff
+// settle. One run is one unit: a database error rolls the whole run back.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/rivals/LineSizing.h"
+
+namespace {
+
+// Factories outside cities at war.
+const char* const kNotAtWar = " AND City_ID NOT IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0)";
+// A balancing loop that has not met its target in this many steps gives up for the month.
+constexpr int kMaxBalanceSteps = 64;
+
+struct Vehicle {
+    int id = 0, production = 0, chassis = 0, engine = 0, gearbox = 0, manuReq = 0, unitCost = 0, status = 0;
+    std::string marque;
+    int fleetDemand = 0, company = 0;
+};
+
+struct Factory {
+    int id = -1, city = 0, efficiency = 0, speed = 0, used = 0, capacity = 0, toolYear = 0, quality = 0;
+    double morale = 100;
+};
+
+const char* const kFactoryColumns =
+    "SELECT Factory_ID, City_ID, EfficentcyVAL, SpeedVAL, CarsInProduction, MaxCarsInProduction, ToolYears, QualityVAL, "
+    "APMorale FROM FactoryInfo ";
+
+Factory readFactory(db::Query& q) {
+    Factory f;
+    f.id = q.integer(0);
+    f.city = q.integer(1);
+    f.efficiency = static_cast<int>(q.real(2));
+    f.speed = static_cast<int>(q.real(3));
+    f.used = q.integer(4);
+    f.capacity = q.integer(5);
+    f.toolYear = q.integer(6);
+    f.quality = q.integer(7);
+    f.morale = q.real(8);
+    return f;
+}
+
+Factory firstFactory(GameData& gd, const std::string& where, db::Values values) {
+    for (db::Query q = gd.query(kFactoryColumns + where, values); q.next();) return readFactory(q);
+    return {};
+}
+
+
+// least form: idling the player's tools removes the player's own vehicle lines; the
+// wider idling of tools is not handled.
+void idlePlayerVehicleLines(GameData& gd) {
+    std::vector<std::pair<int, std::int64_t>> rows;
+    for (db::Query q = gd.query("SELECT Factory_ID, Index_ID FROM CarManufactor WHERE Company_ID = 0 AND EngineContract = 0 "
+                                "AND ChassisContract = 0 AND GearboxContract = 0");
+         q.next();)
+        rows.emplace_back(q.integer(0), q.int64(1));
+    for (const auto& [factory, index] : rows) gd.removeCarFactoryManufactor(0, factory, index);
+}
+
+// A factory of the player for a vehicle: marque factories, model lists, factories already
+// building it below full speed, contented ones, then any with a free line.
+Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, const std::string& hqCountry) {
+    const std::string own = std::string("WHERE Company_ID = 0 AND Finish_Turns <= 0") + kNotAtWar;
+    const std::string freeLine = " AND CarsInProduction < MaxCarsInProduction";
+    const std::string slow = " AND Factory_ID = (SELECT Factory_ID FROM CarManufactor WHERE Car_ID = ? AND Speed < 1.0 AND "
+                             "Company_ID = 0 ORDER BY RANDOM() LIMIT 1)";
+    const bool military =
+        hqAtWar && gd.readInt64("SELECT COUNT(*) FROM ContractsGranted WHERE UnitID = ? AND RequestType <= 1 AND Active > 0 "
+                                "AND FleetType = 1", {car}, 0) > 0;
+    if (military) {
+        bool home = false, foreign = false;
+        for (db::Query q = gd.query("SELECT r.CountryLimitName FROM ContractsGranted g JOIN ContractRequests r ON r.IndexID = "
+                                    "g.ProjectID WHERE g.UnitID = ? AND g.RequestType <= 1 AND g.Active > 0 AND "
+                                    "g.FleetType = 1", {car});
+             q.next();) {
+            (q.text(0) == hqCountry ? home : foreign) = true;
+        }
+        const std::string base = "WHERE Company_ID = 0 AND Finish_Turns <= 0 AND MunitionsProduction = 0" + freeLine;
+        const std::string homeOrPeace = base + " AND (City_ID IN (SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY = ?) OR "
+                                               "City_ID NOT IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0)) "
+                                               "ORDER BY APMarqueLimit DESC LIMIT 1";
+        if (home && !foreign) {
+            Factory f = firstFactory(gd, homeOrPeace, {hqCountry});
+            if (f.id >= 0) return f;
+        }
+        Factory f = firstFactory(gd, base + kNotAtWar + " ORDER BY APMarqueLimit DESC LIMIT 1", {});
+        if (f.id >= 0 || !home) return f;
+        return firstFactory(gd, homeOrPeace, {hqCountry});
+    }
+    Factory f = firstFactory(gd, own + freeLine + " AND MunitionsProduction = 0 AND Creator_ID = ? AND APMarqueLimit = 1 "
+                                              "ORDER BY RANDOM() LIMIT 1", {marque});
+    if (f.id >= 0) return f;
+    std::vector<std::pair<int, std::string>> listed;
+    for (db::Query q = gd.query("SELECT Factory_ID, APModelLimit FROM FactoryInfo " + own + freeLine +
+                                " AND MunitionsProduction = 0 AND APModelLimit != '0' ORDER BY RANDOM()");
+         q.next();)
+        listed.emplace_back(q.integer(0), q.text(1));
+    for (const auto& [factory, models] : listed) {
+        std::string item;
+        for (size_t at = 0; at <= models.size(); ++at) {
+            if (at == models.size() || models[at] == ',') {
+                if (item == std::to_string(car)) return firstFactory(gd, "WHERE Factory_ID = ?", {factory});
+                item.clear();
+            } else if (models[at] != ' ') {
+                item += models[at];
+            }
+        }
+    }
+    f = firstFactory(gd, own + " AND APMarqueLimit = 0 AND APModelLimit = '0'" + slow, {car});
+    if (f.id >= 0) return f;
+    f = firstFactory(gd, own + freeLine + " AND APMarqueLimit = 0 AND APModelLimit = '0' AND APMorale > 70 ORDER BY "
+                                          "RANDOM() LIMIT 1", {});
+    if (f.id >= 0) return f;
+    // Still the player's own factories only: a row of another company could be neither
+    // sized nor removed.
+    f = firstFactory(gd, "WHERE Company_ID = 0" + slow, {car});
+    if (f.id >= 0) return f;
+    return firstFactory(gd, own + freeLine + " AND APMarqueLimit = 0 AND APModelLimit = '0' ORDER BY APMorale DESC LIMIT 1",
+                        {});
+}
+
+// Sizes a vehicle's production in a factory for a shortfall and writes it.
+void sizeVehicleLines(GameData& gd, int company, const Factory& f, int car, int chassis, int engine, int gearbox,
+                      int manuReq, int unitCost, std::int64_t shortfall, int bought) {
+    const double morale = company == 0 ? f.morale / 100.0 : 1.0;
+    const float d = linesizing::qualityRatio(f.quality, manuReq);
+    int present = 0;
+    std::int64_t target = shortfall;
+    for (db::Query q = gd.query("SELECT Lines, CurrentMonth_Build FROM CarManufactor WHERE Car_ID = ? AND Factory_ID = ?",
+                                {car, f.id});
+         q.next();) {
+        present = q.integer(0);
+        target = shortfall + q.int64(1);
+    }
+    const int available = f.capacity - f.used + present;
+    // With no line to give the vehicle gets nothing here.
+    if (available < 1) return;
+    const float c = 1.0f + 0.1f * static_cast<float>(bought);
+    const float rate = linesizing::lineRate(f.toolYear, f.speed, f.efficiency, d, c, gd.yearFactorsFrozen);
+    const int lines = linesizing::chooseLines(rate, available, target, morale);
+    const int capacity = linesizing::lineCapacity(rate, lines, morale);
+    const int staff = linesizing::lineEmployees(capacity, lines, f.toolYear, gd.difficultyDivisor, c, gd.yearFactorsFrozen);
+    std::int64_t wage = gd.readInt64("SELECT MAX(ReqWage) FROM Strike WHERE Strike = 0 AND Type = 8 AND TypeID = ?", {f.id}, -1);
+    if (wage >= 0)
+        wage += 1;
+    else
+        wage = static_cast<std::int64_t>(gd.readReal("SELECT City_WAGE FROM CitiesInfo WHERE City_ID = ?", {f.city}, 0) *
+                                         gd.getEconomicRateByType(2)) + 1;
+    double speed = 1.0;
+    std::int64_t build = capacity;
+    if (capacity > target) {
+        build = target;
+        speed = linesizing::lineSpeed(rate, lines, target, morale);
+    }
+    gd.setFactoryCarProduction(company, f.city, f.id, car, chassis, engine, gearbox, manuReq, staff, staff,
+                               static_cast<int>(build), static_cast<int>(build), unitCost, static_cast<int>(wage), 100,
+                               lines, static_cast<float>(speed), true);
+}
+
+}  // namespace
+
+void GameData::aiProductionManager() {
+    pendingFurloughChanges.clear();
+    const bool ok = monthStep("aiProductionManager", [&] {
+        // A. The player's switches.
+        const char* filter = autoProduce ? " >= 0" : " > 0";
+        bool regionRestricted = false;
+        if (autoProduce) {
+            regionRestricted = readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", {}, 0) != 0;
+            if (productionClearCountdown == 2) idlePlayerVehicleLines(*this);
+        }
+        const std::int64_t clearRequest =
+            readInt64("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'",
+                      {}, 0);
+        if ((clearRequest != 0 || regionRestricted) && autoProduce) {
+            idlePlayerVehicleLines(*this);
+            writeGameInfo("ClearAutoProduction", "0");
+        }
+
+        // B. Shared lists.
+        std::int64_t nextIndex = readInt64("SELECT MAX(Index_ID) FROM CarManufactor", {}, 0) + 1;
+        std::set<int> boughtChassis, boughtEngines, boughtGearboxes;
+        std::map<int, std::int64_t> inventory[3];
+        static const char* const parts[3][2] = {
+            {"ChassisInfo", "Chassis_ID"}, {"EngineInfo", "Engine_ID"}, {"GearboxInfo", "Gearbox_ID"}};
+        std::set<int>* bought[3] = {&boughtChassis, &boughtEngines, &boughtGearboxes};
+        for (int i = 0; i < 3; ++i) {
+            for (db::Query q = query(std::string("SELECT ") + parts[i][1] + ", RebadgeBuyFromCompID, RebadgeBuyInventory, "
+                                         "Status FROM " + parts[i][0] + " WHERE RebadgeBuyFromCompID != -1");
+                 q.next();) {
+                if (q.integer(1) > -1 && q.integer(3) == 1) bought[i]->insert(q.integer(0));
+                inventory[i][q.integer(0)] = q.int64(2);
+            }
+        }
+        const int hq = getHQIDFromCompanyID(0);
+        const bool hqAtWar = getCityGovernment(hq) < 0;
+        const std::string hqCountry = hqAtWar ? getCityCountryFromID(hq) : std::string();
+
+        // C. Component supply contracts.
+        struct Need {
+            int type, company, unit;
+            std::int64_t units;
+        };
+        std::vector<Need> needs;
+        for (db::Query q = query(std::string("SELECT RequestType, CompID, UnitID, CAST(TOTAL(UnitsNeededPerMonth) AS INTEGER) "
+                                             "FROM ContractsGranted WHERE Active > 0 AND RequestType >= 2 AND "
+                                             "RequestType <= 9 AND CompID") + filter +
+                                 " GROUP BY UnitID, CompID, RequestType");
+             q.next();)
+            needs.push_back({q.integer(0), q.integer(1), q.integer(2), q.int64(3)});
+        for (const Need& need : needs) {
+            const int kind = need.type <= 5 ? 1 : (need.type == 6 || need.type == 8) ? 0 : 2;
+            static const char* const contractColumn[3] = {"ChassisContract", "EngineContract", "GearboxContract"};
+            static const char* const manuColumns[3][2] = {
+                {"Req_Manu", "Unit_Manu_Cost"}, {"manureq", "unitcost"}, {"Manu_Req", "Manu_Cost"}};
+            const std::string idColumn = parts[kind][1];
+            std::int64_t remaining =
+                need.units - readInt64("SELECT CAST(TOTAL(ComponentContructionAmount) AS INTEGER) FROM CarManufactor WHERE " +
+                                           idColumn + " = ? AND " + contractColumn[kind] + " = 1",
+                                       {need.unit}, 0);
+            if (remaining < 1) continue;
+            int manuReq = 0, unitCost = 0;
+            for (db::Query q = query(std::string("SELECT ") + manuColumns[kind][0] + ", " + manuColumns[kind][1] + " FROM " +
+                                         parts[kind][0] + " WHERE " + idColumn + " = ?",
+                                     {need.unit});
+                 q.next();) {
+                manuReq = q.integer(0);
+                unitCost = q.integer(1);
+            }
+            for (int step = 0; remaining > 0 && step < kMaxBalanceSteps; ++step) {
+                const std::string free = "WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction AND APMorale > 30";
+                Factory f = firstFactory(*this, free + kNotAtWar + " ORDER BY MaxCarsInProduction - CarsInProduction DESC LIMIT 1",
+                                         {need.company});
+                if (f.id < 0 && hqAtWar)
+                    f = firstFactory(*this, free + " AND (City_ID NOT IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN < 0)"
+                                                   " OR City_ID IN (SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY = ?))"
+                                                   " ORDER BY MaxCarsInProduction - CarsInProduction DESC LIMIT 1",
+                                     {need.company, hqCountry});
+                if (f.id < 0) break;
+                const int output = linesizing::componentLineOutput(f.quality, manuReq, f.toolYear, f.speed, f.efficiency);
+                const int lines = linesizing::componentLines(remaining, output, f.capacity - f.used);
+                remaining -= static_cast<std::int64_t>(lines) * output;
+                run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, " + idColumn + ", Lines, " +
+                        contractColumn[kind] + ", Unit_Cost, CurrentMonth_Build, ComponentContructionAmount) VALUES (?, ?, ?, "
+                        "?, ?, ?, 1, ?, ?, ?)",
+                    {static_cast<long long>(nextIndex), need.company, f.city, f.id, need.unit, lines, unitCost,
+                     static_cast<long long>(need.units), static_cast<long long>(lines) * output});
+                ++nextIndex;
+                setCurrentFactoryLines(f.id);
+            }
+        }
+
+        // D. The vehicles to manage.
+        std::vector<int> order;
+        std::map<int, Vehicle> vehicles;
+        auto readVehicles = [&](const std::string& where, db::Values values) {
+            for (db::Query q = query("SELECT Car_ID, Chassis_ID, Engine_ID, Gearbox_ID, manureq, unitcost, Status, Trim, "
+                                     "Company_ID FROM CarInfo WHERE " + where, values);
+                 q.next();) {
+                Vehicle v;
+                v.id = q.integer(0);
+                if (vehicles.count(v.id)) continue;
+                v.chassis = q.integer(1);
+                v.engine = q.integer(2);
+                v.gearbox = q.integer(3);
+                v.manuReq = q.integer(4);
+                v.unitCost = q.integer(5);
+                v.status = q.integer(6);
+                v.marque = q.text(7);
+                v.company = q.integer(8);
+                vehicles[v.id] = v;
+                order.push_back(v.id);
+            }
+        };
+        readVehicles(std::string("RebadgeBuyFromCompID = -1 AND Car_ID IN (SELECT UnitID FROM ContractsGranted WHERE "
+                                 "RequestType <= 1 AND Active > 0 AND CompID") + filter + ")", {});
+        readVehicles(std::string("Status = 1 AND Completion_Time = 0 AND RebadgeBuyFromCompID = -1 AND Company_ID") + filter,
+                     {});
+        const std::string productionSql =
+            "SELECT CAST(TOTAL(CASE WHEN City_ID IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN = 0) THEN "
+            "MaxMonth_Build * 0.5 ELSE 0 END) AS INTEGER) + CAST(TOTAL(CASE WHEN City_ID IN (SELECT City_ID FROM CitiesInfo "
+            "WHERE City_GOVERN = 0) THEN 0 ELSE CurrentMonth_Build END) AS INTEGER) FROM CarManufactor WHERE Car_ID = ?";
+        auto presentProduction = [&](int car) { return static_cast<int>(readInt64(productionSql, {car}, 0)); };
+        for (auto& [id, v] : vehicles) v.production = presentProduction(id);
+        for (db::Query q = query("SELECT UnitID, CAST(TOTAL(UnitsNeededPerMonth) AS INTEGER), CAST(TOTAL(UnitsNeeded - "
+                                 "UnitsMovedTotal) AS INTEGER) FROM ContractsGranted WHERE RequestType <= 1 AND Active > 0 "
+                                 "GROUP BY UnitID");
+             q.next();) {
+            auto it = vehicles.find(q.integer(0));
+            if (it == vehicles.end()) continue;
+            const std::int64_t perMonth = q.int64(1), left = q.int64(2);
+            it->second.fleetDemand += static_cast<int>(left < perMonth ? left : perMonth);
+        }
+
+        // E. Balancing each vehicle.
+        bool playerSeen = false;
+        for (int id : order) {
+            Vehicle& v = vehicles[id];
+            if (v.status == 0) {
+                run("DELETE FROM CarManufactor WHERE Car_ID = ?", {id});
+                continue;
+            }
+            // least form: the player's district-by-district production under a region
+            // restriction is not built; the player's vehicles are balanced like the others.
+            if (v.company == -1) continue;
+            std::int64_t demand = 0;
+            auto sales = carSalesTotals.find(id);
+            if (sales != carSalesTotals.end() && !sales->second.dumping) demand = static_cast<int>(sales->second.units);
+            std::int64_t target = demand + v.fleetDemand;
+            std::int64_t limit = 1000000000;
+            const int partIds[3] = {v.chassis, v.engine, v.gearbox};
+            for (int i = 0; i < 3; ++i) {
+                auto it = inventory[i].find(partIds[i]);
+                if (it != inventory[i].end()) limit = std::min(limit, it->second);
+            }
+            if (limit <= 0) {
+                run("DELETE FROM CarManufactor WHERE Car_ID = ?", {id});
+                continue;
+            }
+            if (target > limit && limit < 1000000000) target = limit;
+            if (target == v.production) continue;
+            int marqueId = -1;
+            if (v.company == 0) {
+                if (!playerSeen && !regionRestricted)
+                    run("UPDATE CarDistro SET DistrictCityList = '', DistrictName = '', LockDistance = 0, DistrictLock = 0, "
+                        "MaxDistance = 20002 WHERE Company_ID = 0 AND MaxDistance < 20001", {});
+                playerSeen = true;
+                marqueId = static_cast<int>(readInt64("SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?", {v.marque}, -1));
+            }
+            for (int step = 0; step < kMaxBalanceSteps; ++step) {
+                const std::int64_t shortfall = target - v.production;
+                if (shortfall == 0) break;
+                const int before = v.production;
+                if (shortfall > 0) {
+                    const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry)
+                                                     : firstFactory(*this, std::string("WHERE Company_ID = ? AND "
+                                                                                       "CarsInProduction < "
+                                                                                       "MaxCarsInProduction") +
+                                                                               kNotAtWar +
+                                                                               " ORDER BY MaxCarsInProduction - "
+                                                                               "CarsInProduction DESC LIMIT 1",
+                                                                    {v.company});
+                    if (f.id < 0) break;
+                    sizeVehicleLines(*this, v.company, f, id, v.chassis, v.engine, v.gearbox, v.manuReq, v.unitCost,
+                                     shortfall,
+                                     static_cast<int>(boughtChassis.count(v.chassis) + boughtEngines.count(v.engine) +
+                                                      boughtGearboxes.count(v.gearbox)));
+                } else {
+                    // Only the vehicle's own company's rows: another company's row could not
+                    // be removed, and the loop would never end.
+                    std::int64_t index = -1;
+                    int factory = -1;
+                    for (db::Query q = query("SELECT Index_ID, Factory_ID FROM CarManufactor WHERE Car_ID = ? AND "
+                                             "Company_ID = ? ORDER BY Lines DESC LIMIT 1", {id, v.company});
+                         q.next();) {
+                        index = q.int64(0);
+                        factory = q.integer(1);
+                    }
+                    if (index < 0) break;
+                    removeCarFactoryManufactor(v.company, factory, index);
+                }
+                v.production = presentProduction(id);
+                if (v.production == before) break;
+            }
+        }
+
+        // H. End of run.
+        run(std::string("UPDATE CarManufactor SET Current_Employees = Max_Employees WHERE EngineContract = 0 AND "
+                        "ChassisContract = 0 AND GearboxContract = 0 AND Current_Employees != Max_Employees AND Company_ID") +
+                filter, {});
+    });
+    if (!ok) {
+        pendingFurloughChanges.clear();
+        return;
+    }
+    if (productionClearCountdown == 2)
+        productionClearCountdown = 0;
+    else if (productionClearCountdown == 1)
+        productionClearCountdown = 2;
+    flushPendingFurloughs();
+}

@@ -1,0 +1,254 @@
+// What a rival does once a goal is chosen: close a branch or an idle factory, offer old
+// designs for sale, set its lobbying, retire old vehicles and components, cut prices that
+// do not sell; once a year the rivals pay unhappy staff more, and rivals eating their cash
+// take drastic measures. Each operation changes money and stock as one unit: a database
+// error rolls the whole operation back.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+
+namespace {
+
+// least form: closing a company's branch in a city removes its marketing, offers, branch
+// row and branch strikes; staff and any sale value are not handled.
+void closeBranchIn(GameData& gd, int company, int city) {
+    const std::int64_t branch =
+        gd.readInt64("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {company, city}, -1);
+    gd.run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", {company, city});
+    gd.run("DELETE FROM CarDistro WHERE Company_ID = ? AND City_ID = ?", {company, city});
+    gd.run("DELETE FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {company, city});
+    if (branch >= 0) gd.run("DELETE FROM Strike WHERE Type = 1 AND TypeID = ?", {static_cast<long long>(branch)});
+}
+
+// least form: selling a company's factory in a city moves its lines' stock to reserve
+// storage, credits a tenth of its building cost to sold assets and removes the factory,
+// its lines and its strikes; pending resizes and scrapping of the reserve are not handled.
+void sellFactoryIn(GameData& gd, int company, int city) {
+    const std::int64_t factory =
+        gd.readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?", {company, city}, -1);
+    if (factory < 0) return;
+    std::vector<std::int64_t> lines;
+    for (db::Query q = gd.query("SELECT Index_ID FROM CarManufactor WHERE Factory_ID = ?", {static_cast<long long>(factory)});
+         q.next();)
+        lines.push_back(q.int64(0));
+    for (std::int64_t index : lines) gd.moveProductionToReserve(index);
+    gd.run("UPDATE CompanyList SET INCOME_SOLDASS = INCOME_SOLDASS + (SELECT Built_Cost / 10 FROM FactoryInfo WHERE "
+           "Factory_ID = ?1), FUNDS_ONHAND = FUNDS_ONHAND + (SELECT Built_Cost / 10 FROM FactoryInfo WHERE Factory_ID = ?1) "
+           "WHERE ID = ?2",
+           {static_cast<long long>(factory), company});
+    gd.run("DELETE FROM CarManufactor WHERE Factory_ID = ?", {static_cast<long long>(factory)});
+    gd.run("DELETE FROM Strike WHERE Type = 8 AND TypeID = ?", {static_cast<long long>(factory)});
+    gd.run("DELETE FROM FactoryInfo WHERE Factory_ID = ?", {static_cast<long long>(factory)});
+}
+
+// least form: a marque sold to itself becomes its own active owner; the price and the
+// move of holdings between companies are not handled.
+void sellOffMarqueToItself(GameData& gd, int marque) {
+    gd.run("UPDATE CompanyList SET OWNER_ID = ID, ACTIVE = 1 WHERE ID = ?", {marque});
+}
+
+}  // namespace
+
+std::int64_t GameData::getCompanyCash(int company) {
+    std::int64_t cash = 0;
+    guarded("getCompanyCash", [&] { cash = readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", {company}, 0); });
+    return cash;
+}
+
+void GameData::aiCloseBranch(int company) {
+    monthStep("looking up aiCloseBranch", [&] {
+        std::vector<int> cities;
+        for (db::Query q = query("SELECT City_ID, CAST(TOTAL(Sold_This_Month + Possible_Sales) AS INTEGER) FROM CarDistro "
+                                 "WHERE Company_ID = ?1 AND City_ID IN (SELECT City_ID FROM BranchInfo WHERE Company_ID = ?1 "
+                                 "AND YearBuilt < ?2) GROUP BY City_ID",
+                                 {company, getCurrentYear(true) - 5});
+             q.next();)
+            if (q.int64(1) <= 0) cities.push_back(q.integer(0));
+        for (int city : cities) closeBranchIn(*this, company, city);
+    });
+}
+
+void GameData::aiSellDesign(int company) {
+    monthStep("looking up aiSellDesign", [&] {
+        struct Table {
+            const char *table, *rating, *id, *unitCost, *designCost, *price, *extra;
+        };
+        static const Table tables[] = {
+            {"ChassisInfo", "Overall", "Chassis_ID", "Unit_Manu_Cost", "Design_Cost", "Unit_Sell_Price", ""},
+            {"GearboxInfo", "OverallRating", "Gearbox_ID", "Manu_Cost", "Design_Cost", "Sell_Price", ""},
+            {"EngineInfo", "overallRating", "Engine_ID", "unitcost", "designcost", "sellcost", ""},
+            {"CarInfo", "Rating_Overall", "Car_ID", "unitcost", "designcost", "sellprice",
+             " AND Chassis_ID NOT IN (SELECT Chassis_ID FROM ChassisInfo WHERE RebadgeBuyFromCompID > -1) AND Engine_ID "
+             "NOT IN (SELECT Engine_ID FROM EngineInfo WHERE RebadgeBuyFromCompID > -1) AND Gearbox_ID NOT IN (SELECT "
+             "Gearbox_ID FROM GearboxInfo WHERE RebadgeBuyFromCompID > -1)"},
+        };
+        const int year = getCurrentYear(true) + (establishingRivals ? 3 : 0);
+        for (const Table& t : tables) {
+            const std::string yearColumn = std::string(t.table) == "EngineInfo" ? "yearbuilt" : "YearBuilt";
+            std::int64_t chosen = -1;
+            for (db::Query q = query(std::string("SELECT ") + t.id + ", " + t.rating + " FROM " + t.table +
+                                         " WHERE Company_ID = ? AND Status > 0 AND " + yearColumn +
+                                         " < ? AND RoyalityComp = -1 AND RebadgeBuyFromCompID = -1 AND " + t.price +
+                                         " = 0" + t.extra,
+                                     {company, year});
+                 q.next();)
+                if (100.0 * random_->nextRealExclusive(1.0) < std::fabs(100.0 - q.real(1))) chosen = q.int64(0);
+            if (chosen < 0) continue;
+            const double s = 0.075 + 0.15 * random_->nextRealExclusive(1.0);
+            const double price = random_->nextNormal(0.125, 0.02) + 0.025;
+            run(std::string("UPDATE ") + t.table + " SET " + t.price + " = 1 + CAST(" + t.unitCost +
+                    " * ?1 AS INTEGER), ForSaleFee = CAST(" + t.designCost + " * ?2 AS INTEGER) WHERE " + t.id + " = ?3",
+                {price, s, static_cast<long long>(chosen)});
+        }
+    });
+}
+
+void GameData::aiAdjustLobby(int company) {
+    monthStep("building aiAdjustLobby", [&] {
+        for (db::Query q = query("SELECT COST_LASTTURN_LOBBYING, LAST_TAX_PAYMENT FROM CompanyList WHERE ID = ?", {company});
+             q.next();) {
+            const std::int64_t spend = q.int64(0), tax = q.int64(1);
+            if (!(spend > tax || static_cast<double>(tax) * 0.1 > static_cast<double>(spend))) return;
+            const std::int64_t next = std::min(static_cast<std::int64_t>(static_cast<double>(tax) * 0.1),
+                                               static_cast<std::int64_t>(getLobbyingCost(company)));
+            run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ? WHERE ID = ?", {static_cast<long long>(next), company});
+        }
+    });
+}
+
+void GameData::aiWageChanger() {
+    monthStep("looking up aiWageChanger", [&] {
+        run("UPDATE CarManufactor SET Wages = Wages * 1.3 + 1, Moral = 100 WHERE Moral < 90 AND Company_ID != 0 AND "
+            "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0", {});
+        run("UPDATE BranchInfo SET Employee_Wage = Employee_Wage * 1.3 + 1, Employee_Moral = 100 WHERE Employee_Moral < 90 "
+            "AND Company_ID != 0", {});
+        run("UPDATE CompanyList SET ADMIN_WAGES = ADMIN_WAGES * 1.3 + 1, ADMIN_MORAL = 100 WHERE ADMIN_MORAL < 90 AND ID != 0",
+            {});
+        run("UPDATE Marketing SET Wages = Wages * 1.3 + 1, Moral = 100 WHERE Moral < 90 AND CompanyID != 0", {});
+    });
+}
+
+void GameData::aiCloseFactory(int company) {
+    monthStep("looking up aiCloseFactory", [&] {
+        const int city = static_cast<int>(readInt64("SELECT City_ID FROM FactoryInfo WHERE Company_ID = ? AND "
+                                                    "CarsInProduction = 0 AND BuildYear < ? ORDER BY Monthly_Cost DESC LIMIT 1",
+                                                    {company, getCurrentYear(true) - 10}, -1));
+        if (city != -1) sellFactoryIn(*this, company, city);
+    });
+}
+
+void GameData::aiKillCar(int company) {
+    monthStep("doing aiKillCar", [&] {
+        const int y = getCurrentYear(true);
+        std::vector<int> candidates;
+        for (db::Query q = query("SELECT Car_ID, IFNULL(sold_last_year, 0) + IFNULL(year_to_date, 0), YearBuilt FROM CarInfo WHERE Company_ID = ? "
+                                 "AND Status = 1 AND ? - YearBuilt >= 5",
+                                 {company, y});
+             q.next();)
+            if (q.int64(1) == 0 || y - q.integer(2) > 5) candidates.push_back(q.integer(0));
+        const std::string rebadges = "SELECT RebadgeContractGrantedID FROM CarInfo WHERE RebadgeContractGrantedID > 0 AND "
+                                     "(Car_ID = ?1 OR RebadgeBuyerPartID = ?1)";
+        for (int car : candidates) {
+            if (readInt64("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1 AND IndexID IN (" + rebadges +
+                              " AND Company_ID = 0)", {car}, 0) > 0)
+                continue;
+            std::int64_t unitCost = 0, stock = 0;
+            for (db::Query q = query("SELECT ci.unitcost, CAST(TOTAL(IFNULL(cm.Reserve, 0) + IFNULL(rs.Amount, 0)) AS INTEGER) "
+                                     "FROM CarInfo ci LEFT JOIN CarManufactor cm ON cm.Car_ID = ci.Car_ID LEFT JOIN "
+                                     "ReserveStorage rs ON rs.CarID = ci.Car_ID WHERE ci.Car_ID = ?", {car});
+                 q.next();) {
+                unitCost = q.int64(0);
+                stock = q.int64(1);
+            }
+            const long long refund = static_cast<long long>(static_cast<double>(unitCost) * 0.5 * static_cast<double>(stock));
+            run("UPDATE CompanyList SET INCOME_TURN = INCOME_TURN + ?1, FUNDS_ONHAND = FUNDS_ONHAND + ?1 WHERE ID = ?2",
+                {refund, company});
+            run("UPDATE CarInfo SET Status = 0 WHERE Car_ID = ?", {car});
+            run("DELETE FROM CarManufactor WHERE Car_ID = ?", {car});
+            run("DELETE FROM CarDistro WHERE Car_ID = ?", {car});
+            run("DELETE FROM ReserveStorage WHERE CarID = ?", {car});
+            run("UPDATE ContractsGranted SET Active = 0 WHERE IndexID IN (" + rebadges + ") AND CompID != 0", {car});
+            factoryCleanUp();
+        }
+    });
+}
+
+void GameData::aiGetFindAndKillComponent(int company) {
+    monthStep("doing aiGetFindAndKillComponent", [&] {
+        const int limit = getCurrentYear(true) - 7;
+        run("UPDATE ChassisInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
+            {limit, company});
+        run("UPDATE EngineInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
+            {limit, company});
+        run("UPDATE GearboxInfo SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND RebadgeBuyerPartID = -1",
+            {limit, company});
+        for (const char* part : {"Chassis", "Engine", "Gearbox"}) {
+            const std::string p = part;
+            run("UPDATE " + p + "Info SET Status = 0 WHERE Status = 1 AND YearBuilt < ?1 AND Company_ID = ?2 AND "
+                    "RebadgeBuyerPartID > -1 AND " + p + "_ID NOT IN (SELECT " + p + "_ID FROM CarInfo WHERE Status = 1 AND "
+                    "Company_ID = ?2)",
+                {limit, company});
+        }
+    });
+}
+
+void GameData::aiReducePrice(int company) {
+    monthStep("doing aiReducePrice", [&] {
+        const long long largest =
+            static_cast<long long>(readReal("SELECT MAX(City_POPULATION) FROM CitiesInfo", {}, 0) * 0.75);
+        run("DELETE FROM CarDistro WHERE Company_ID = ?1 AND Possible_Sales = 0 AND Sold_This_Month = 0 AND "
+            "sold_location_lastmonth = 0 AND SellPrice > 7.5 * (SELECT City_CAP FROM CitiesInfo WHERE CitiesInfo.City_ID = "
+            "CarDistro.City_ID AND City_POPULATION < ?2)",
+            {company, largest});
+        if (readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction",
+                      {company}, 0) == 0)
+            return;
+        run("UPDATE CarDistro SET SellPrice = SellPrice * 0.98 WHERE Company_ID = ? AND Possible_Sales = 0 AND "
+            "sold_location_lastmonth = 0 AND Sold_This_Month = 0",
+            {company});
+    });
+}
+
+void GameData::etAIDrasticMessures() {
+    monthStep("etAIDrasticMessures", [&] {
+        const int y = getCurrentYear(true), m = getCurrentTurn(true);
+        if (y - 3 <= 1899) return;
+        // The result of the last three years is their sum: one year's row alone would let a
+        // single good or bad year decide.
+        std::vector<int> failing;
+        for (db::Query q = query("SELECT ID FROM (SELECT ID, FUNDS_ONHAND, ACTIVE, COST_TOTAL_YTD, INCOME_YTD, (SELECT "
+                                 "SUM(Income - Expenses) FROM YearlyFiscalsBreakdown WHERE CompanyID = CompanyList.ID AND "
+                                 "Year > ?) AS PastProfits FROM CompanyList) WHERE ACTIVE > 0 AND ID != 0 AND PastProfits < 0 "
+                                 "AND PastProfits + FUNDS_ONHAND < FUNDS_ONHAND * 0.5 AND COST_TOTAL_YTD >= INCOME_YTD "
+                                 "ORDER BY PastProfits ASC",
+                                 {y - 4});
+             q.next();)
+            failing.push_back(q.integer(0));
+        for (int company : failing) {
+            if (random_->nextIntUpTo(10) < 3) {
+                run("DELETE FROM Marketing WHERE CompanyID = ?", {company});
+                run("DELETE FROM RacingBudget WHERE CompID = ?", {company});
+                logMessage("AI DRASTIC Hit");
+                continue;
+            }
+            if (random_->nextIntUpTo(10) >= 3) continue;
+            const std::string name = getCompanyNameByID(company);
+            std::vector<std::pair<int, std::string>> marques;
+            for (db::Query q = query("SELECT ID, COMPANY_NAME FROM CompanyList WHERE ID != ?1 AND OWNER_ID = ?1", {company});
+                 q.next();)
+                marques.emplace_back(q.integer(0), q.text(1));
+            for (const auto& [marque, marqueName] : marques) {
+                if (random_->nextIntUpTo(100) >= 50) continue;
+                const std::string picture = "Office" + unsignedToString(random_->nextIntUpTo(17)) + ".jpg";
+                addNewsItem(m, y, 1, word(2596), formatText(word(2600), name, marqueName), picture);
+                sellOffMarqueToItself(*this, marque);
+                logMessage("AI DRASTIC Hit");
+            }
+        }
+    });
+}

@@ -1,0 +1,172 @@
+// Line sizing by hand-worked figures, and the monthly production manager on small worlds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/FastPow.h"
+#include "data/rivals/LineSizing.h"
+#include "data/rivals/tests/RivalWorld.h"
+
+namespace {
+
+using namespace linesizing;
+
+TEST(LineSizing, ComponentLines) {
+    // q' / (m + 1) x 10 x ((T - 1899) + S + E), then + 50.
+    EXPECT_EQ(componentLineOutput(60, 29, 1950, 20, 30), static_cast<int>(60.0f / 30.0f * 1010.0f) + 50);
+    EXPECT_EQ(componentLineOutput(0, 0, 1950, 20, 30), static_cast<int>(1.0f / 1.0f * 1010.0f) + 50);  // quality 0 as 1
+    EXPECT_EQ(componentLineOutput(10, 9, 1800, 0, 0), 50);  // negative output counts 0
+    EXPECT_EQ(componentLines(250, 100, 5), 3);
+    EXPECT_EQ(componentLines(250, 100, 2), 2);  // no more free lines
+    EXPECT_EQ(componentLines(50, 100, 5), 1);
+}
+
+TEST(LineSizing, TheFactorsOfOneLine) {
+    EXPECT_FLOAT_EQ(toolingFactor(1949), 5.0f);
+    EXPECT_FLOAT_EQ(toolingFactor(1990), 5.0f);
+    EXPECT_FLOAT_EQ(toolingFactor(1929), 5.0f - 0.0016f * 400);
+    EXPECT_FLOAT_EQ(qualityRatio(50, 0), 0.33f);
+    EXPECT_FLOAT_EQ(qualityRatio(50, 100), 0.5f);
+    EXPECT_FLOAT_EQ(qualityRatio(500, 100), 1.67f);
+    // Unfrozen: 1.01^(T - 1899) x Z + P / (2026 - T) + 2 (T - 1899), Z = d x 25 x c x F.
+    const float z = 0.5f * 25.0f * 1.1f * 5.0f;
+    EXPECT_FLOAT_EQ(lineRate(1950, 20, 30, 0.5f, 1.1f, false), fastPow(1.01f, 51.0f) * z + 600 / 76 + 102);
+    // Frozen: 1.01^121 x Z + (P / 6) x d + 242.
+    EXPECT_FLOAT_EQ(lineRate(1950, 20, 30, 0.5f, 1.1f, true), fastPow(1.01f, 121.0f) * z + 100 * 0.5f + 242);
+    // Tooling from 2026 on never divides by zero or goes negative.
+    for (int year : {2025, 2026, 2040}) {
+        const float rate = lineRate(year, 20, 30, 1.0f, 1.0f, false);
+        EXPECT_TRUE(std::isfinite(rate) && rate > 0) << year;
+        EXPECT_FLOAT_EQ(rate, lineRate(2025, 20, 30, 1.0f, 1.0f, false));
+    }
+}
+
+TEST(LineSizing, LinesCapacityStaffAndSpeed) {
+    EXPECT_EQ(lineCapacity(99.0f, 3, 1.0), 300);
+    EXPECT_EQ(lineCapacity(99.0f, 3, 0.85), 300);
+    EXPECT_EQ(lineCapacity(99.0f, 3, 0.5), 150);  // morale below 0.8 scales
+    struct Case {
+        int available;
+        long long target;
+        int lines;
+    } cases[] = {{5, 250, 3}, {5, 200, 2}, {5, 199, 2}, {5, 1000, 5}, {5, 10, 1}};
+    for (const Case& c : cases) EXPECT_EQ(chooseLines(99.0f, c.available, c.target, 1.0), c.lines) << c.target;
+    // Speed: the first of 0.4 .. 1.0 whose (R s + 1) k exceeds the target.
+    EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 250, 1.0), 0.9);  // (89.1 + 1) x 3 = 270
+    EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 10, 1.0), 0.4);
+    EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 400, 1.0), 1.0);
+    // Frozen staff: C / G x 15 x 121.5^-0.8 + 1.1 k x 21.3250787, times the bought-part factor.
+    const int n0 = static_cast<int>(static_cast<double>(static_cast<float>(300 / 20) * 15.0f * fasterPow(121.5f, -0.8f)) +
+                                    1.1 * 3 * 21.3250787);
+    EXPECT_EQ(lineEmployees(300, 3, 1950, 20, 1.2f, true), static_cast<int>(static_cast<float>(n0) * 1.2f));
+    const int u = 2021 - 1950;
+    const int n1 = static_cast<int>(
+        static_cast<double>(15.0f * fasterPow(1950 - 1898.5f, -0.8f) * static_cast<float>(300 / 20)) +
+        (1.339 * u + 20 - 0.014 * u * u + 0.0000787 * u * u * u) * (1.1 * 3));
+    EXPECT_EQ(lineEmployees(300, 3, 1950, 20, 1.0f, false), n1);
+}
+
+class ProductionManager : public RivalWorld {
+protected:
+    void SetUp() override {
+        RivalWorld::SetUp();
+        gd->computeYearFactors();
+        company(0, "Player", 1);
+        company(1, "Rival", 1);
+        addCity(1, "Land", 1000000, 4000, 0, 0);
+        addCity(2, "Land", 1000000, 4000, 0, 0);
+        addCar(1, 1, 1948);
+        addFactory(1, 1, 1, 0, 10);
+        addFactory(2, 1, 2, 0, 10);
+        exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    }
+    void row(int index, int factory, int city, int lines, int build) {
+        exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
+             "MaxMonth_Build, Max_Employees, Current_Employees) VALUES (" + std::to_string(index) + ", 1, " +
+             std::to_string(city) + ", " + std::to_string(factory) + ", 1, " + std::to_string(lines) + ", " +
+             std::to_string(build) + ", " + std::to_string(build) + ", 10, 10)");
+        exec("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = "
+             "FactoryInfo.Factory_ID)");
+    }
+    long long built() { return std::stoll(value("SELECT CAST(TOTAL(CurrentMonth_Build) AS INTEGER) FROM CarManufactor WHERE Car_ID = 1")); }
+};
+
+TEST_F(ProductionManager, NoDemandRemovesEveryLine) {
+    row(1, 1, 1, 2, 80);
+    row(2, 2, 2, 1, 40);
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+    EXPECT_EQ(value("SELECT TOTAL(CarsInProduction) FROM FactoryInfo"), "0.0");
+}
+
+TEST_F(ProductionManager, DemandIsMetByLinesSizedInTheFreestFactory) {
+    gd->carSalesTotals[1].units = 150;
+    gd->aiProductionManager();
+    EXPECT_EQ(built(), 150);
+    EXPECT_EQ(value("SELECT Current_Employees = Max_Employees AND Max_Employees > 0 FROM CarManufactor"), "1");
+    // An unlimited market counts no demand; fleet deliveries still do.
+    gd->carSalesTotals[1].dumping = true;
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth, UnitsNeeded, "
+         "UnitsMovedTotal) VALUES (1, 1, 1, 0, 1, 30, 100, 90)");  // 10 left is below 30 a month
+    gd->aiProductionManager();
+    EXPECT_EQ(built(), 10);
+}
+
+TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
+    row(1, 1, 1, 1, 40);
+    gd->carSalesTotals[1].units = 150;
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
+         "(1, 1, 1, 3, 0)");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+    exec("UPDATE EngineInfo SET RebadgeBuyInventory = 90");
+    gd->aiProductionManager();
+    EXPECT_EQ(built(), 90);
+}
+
+TEST_F(ProductionManager, ComponentContractsGetLinesFromTheNextIndex) {
+    row(7, 1, 1, 1, 40);
+    gd->carSalesTotals[1].units = 40;
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
+         "(1, 1, 4, 6, 1, 5000)");
+    gd->aiProductionManager();
+    const int output = linesizing::componentLineOutput(50, 49, 1950, 20, 30);
+    EXPECT_EQ(value("SELECT Index_ID || ' ' || Lines || ' ' || ComponentContructionAmount FROM CarManufactor WHERE "
+                    "ChassisContract = 1 ORDER BY Index_ID LIMIT 1"),
+              "8 " + std::to_string(std::min(10, (5000 + output - 1) / output)) + " " +
+                  std::to_string(std::min(10, (5000 + output - 1) / output) * output));
+}
+
+TEST_F(ProductionManager, TheRunIsOneUnit) {
+    row(1, 1, 1, 2, 80);
+    exec("DROP TABLE Strike");  // the wage lookup of a new line fails
+    gd->carSalesTotals[1].units = 500;
+    gd->aiProductionManager();
+    EXPECT_EQ(built(), 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductionManager, ThePlayersProductionIsLeftAloneWithoutAutoProduce) {
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('ClearAutoProduction', '1')");
+    addCar(2, 0, 1948);
+    addFactory(3, 0, 1, 0, 10);
+    exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, Moral) "
+         "VALUES (1, 0, 1, 3, 2, 1, 70, 100)");
+    gd->carSalesTotals[2].units = 500;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT CurrentMonth_Build FROM CarManufactor WHERE Car_ID = 2"), "70");
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "1");
+    // With it on, the pending request is consumed and the player's vehicle follows its demand.
+    gd->autoProduce = true;
+    gd->autoHire = gd->autoWage = false;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "0");
+    EXPECT_EQ(value("SELECT CAST(TOTAL(CurrentMonth_Build) AS INTEGER) FROM CarManufactor WHERE Car_ID = 2"), "500");
+}
+
+}  // namespace

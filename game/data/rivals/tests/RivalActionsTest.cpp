@@ -1,0 +1,219 @@
+// A rival's corrective actions, the yearly wage changer and the drastic measures: exact
+// figures, and each operation all or nothing.
+#include <gtest/gtest.h>
+
+#include "app/RandomGenerator.h"
+#include "data/rivals/tests/RivalWorld.h"
+
+namespace {
+
+class RivalActions : public RivalWorld {
+protected:
+    void SetUp() override {
+        RivalWorld::SetUp();
+        gd->computeYearFactors();
+        company(0, "Player", 1);
+        company(1, "Rival", 1);
+        addCity(1, "Land", 1000000, 4000, 0, 0);
+    }
+};
+
+TEST_F(RivalActions, LobbyingFollowsTheLastTaxPayment) {
+    const long long unit = static_cast<long long>(gd->getLobbyingCost(1));
+    ASSERT_GT(unit, 100);
+    struct Case {
+        int spend, tax;
+        long long effect;  // -1: unchanged
+    } cases[] = {{50, 1000, 100}, {100, 1000, -1}, {1500, 1000, 100}, {0, 0, -1}, {10, 0, 0}};
+    for (const Case& c : cases) {
+        setCompany(1, "EFFECT_COST_LOBBYING = -1, COST_LASTTURN_LOBBYING = " + std::to_string(c.spend) +
+                          ", LAST_TAX_PAYMENT = " + std::to_string(c.tax));
+        gd->aiAdjustLobby(1);
+        EXPECT_EQ(value("SELECT EFFECT_COST_LOBBYING FROM CompanyList WHERE ID = 1"), std::to_string(c.effect))
+            << c.spend << " " << c.tax;
+    }
+}
+
+TEST_F(RivalActions, WageChangerRaisesUnhappyRivalStaffOnly) {
+    addBranch(1, 1, 1);
+    addBranch(2, 1, 1);
+    addBranch(3, 0, 1);
+    exec("UPDATE BranchInfo SET Employee_Moral = 89, Employee_Wage = 1000");
+    exec("UPDATE BranchInfo SET Employee_Moral = 90 WHERE Branch_ID = 2");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Wages, Moral, EngineContract) VALUES (1, 1, 100, 50, 0), "
+         "(2, 1, 100, 50, 1)");
+    setCompany(1, "ADMIN_MORAL = 10, ADMIN_WAGES = 10");
+    setCompany(0, "ADMIN_MORAL = 10, ADMIN_WAGES = 10");
+    gd->aiWageChanger();
+    EXPECT_EQ(column("SELECT Employee_Wage || '/' || Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
+              (std::vector<std::string>{"1301/100", "1000/90", "1000/89"}));  // 1000 x 1.3 + 1
+    EXPECT_EQ(column("SELECT Wages || '/' || Moral FROM CarManufactor ORDER BY Index_ID"),
+              (std::vector<std::string>{"131/100", "100/50"}));  // supply-contract lines untouched
+    EXPECT_EQ(column("SELECT ADMIN_WAGES || '/' || ADMIN_MORAL FROM CompanyList ORDER BY ID"),
+              (std::vector<std::string>{"10/10", "14/100"}));
+
+    // All or nothing: a failing last statement leaves the first three undone.
+    exec("UPDATE BranchInfo SET Employee_Moral = 89, Employee_Wage = 1000");
+    exec("DROP TABLE Marketing");
+    gd->aiWageChanger();
+    EXPECT_EQ(value("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 1"), "1000");
+    EXPECT_TRUE(logged("aiWageChanger"));
+}
+
+TEST_F(RivalActions, IdleFactoryClosedIsTheDearestOlderThanTenYears) {
+    addFactory(1, 1, 1, 0, 10, 1940, 900);  // exactly ten years: kept
+    addCity(2, "Land", 1000, 100, 0, 0);
+    addCity(3, "Land", 1000, 100, 0, 0);
+    addFactory(2, 1, 2, 0, 10, 1939, 300);
+    addFactory(3, 1, 3, 0, 10, 1930, 500);
+    gd->aiCloseFactory(1);
+    EXPECT_EQ(column("SELECT Factory_ID FROM FactoryInfo ORDER BY Factory_ID"), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
+    addCar(1, 1, 1945);  // 5 years, sold nothing: retired
+    addCar(2, 1, 1945);  // 5 years, sold one: kept
+    exec("UPDATE CarInfo SET year_to_date = 1 WHERE Car_ID = 2");
+    addCar(3, 1, 1944, 3000);  // 6 years: retired whatever it sold
+    exec("UPDATE CarInfo SET sold_last_year = 500 WHERE Car_ID = 3");
+    addCar(4, 1, 1946);  // 4 years: never a candidate
+    addCar(5, 1, 1940);  // the player rebadges it under a live contract
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Reserve) VALUES (1, 1, 3, 4)");
+    exec("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 1, 3, 1, 6)");
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice) VALUES (1, 1, 1, 3, 5000)");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, Active) VALUES (7, 0, 1)");
+    addCar(6, 0, 1940);
+    exec("UPDATE CarInfo SET RebadgeContractGrantedID = 7, RebadgeBuyerPartID = 5 WHERE Car_ID = 6");
+    setCompany(1, "INCOME_TURN = 0, FUNDS_ONHAND = 1000");
+    gd->aiKillCar(1);
+    EXPECT_EQ(column("SELECT Car_ID FROM CarInfo WHERE Company_ID = 1 AND Status = 1 ORDER BY Car_ID"),
+              (std::vector<std::string>{"2", "4", "5"}));
+    // 10 units of unit cost 3000 at half value.
+    EXPECT_EQ(value("SELECT INCOME_TURN || ' ' || FUNDS_ONHAND FROM CompanyList WHERE ID = 1"), "15000 16000");
+    EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM CarManufactor) + (SELECT COUNT(*) FROM ReserveStorage) + "
+                    "(SELECT COUNT(*) FROM CarDistro)"),
+              "0");
+}
+
+TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
+    gd->currentYear = 1960;  // limit 1953
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8), (5, 2, 1, 1950, -1)");
+    addCar(1, 1, 1955);
+    exec("UPDATE CarInfo SET Chassis_ID = 3");
+    gd->aiGetFindAndKillComponent(1);
+    EXPECT_EQ(column("SELECT Chassis_ID FROM ChassisInfo WHERE Status = 1 ORDER BY Chassis_ID"),
+              (std::vector<std::string>{"1", "3", "5"}));
+}
+
+TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
+    addCity(2, "Land", 10000000, 1000, 0, 0);  // the largest city
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice, Possible_Sales, Sold_This_Month, "
+         "sold_location_lastmonth) VALUES (1, 1, 1, 1, 10000, 0, 0, 0), (2, 1, 1, 2, 40000, 0, 0, 0), "
+         "(3, 1, 2, 2, 40000, 0, 0, 0), (4, 1, 1, 3, 10000, 5, 0, 0)");
+    addFactory(1, 1, 1, 10, 10);
+    gd->aiReducePrice(1);  // factories full: withdraws only (40000 > 7.5 x 4000 in the smaller city)
+    EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
+              (std::vector<std::string>{"1:10000", "3:40000", "4:10000"}));
+    exec("UPDATE FactoryInfo SET CarsInProduction = 9");
+    gd->aiReducePrice(1);
+    EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
+              (std::vector<std::string>{"1:9800", "3:39200", "4:10000"}));
+}
+
+TEST_F(RivalActions, OldUnsoldBranchesClose) {
+    addCity(2, "Land", 1000, 100, 0, 0);
+    addCity(3, "Land", 1000, 100, 0, 0);
+    addBranch(1, 1, 1, 1944);  // old, sells nothing: closes
+    addBranch(2, 1, 2, 1945);  // five years: kept
+    addBranch(3, 1, 3, 1940);  // old but sells
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Sold_This_Month, Possible_Sales) VALUES "
+         "(1, 1, 1, 1, 0, 0), (2, 1, 2, 1, 0, 0), (3, 1, 3, 1, 0, 2)");
+    gd->aiCloseBranch(1);
+    EXPECT_EQ(column("SELECT Branch_ID FROM BranchInfo ORDER BY Branch_ID"), (std::vector<std::string>{"2", "3"}));
+}
+
+class DrasticMeasures : public RivalActions {
+protected:
+    void SetUp() override {
+        RivalActions::SetUp();
+        gd->currentYear = 1950;
+        gd->currentTurn = 5;
+        setCompany(1, "FUNDS_ONHAND = 1000, COST_TOTAL_YTD = 500, INCOME_YTD = 400");
+        exec("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1948, 100, 400), "
+             "(1, 1949, 100, 400)");  // -600 over the last years
+        exec("INSERT INTO Marketing (CompanyID, City) VALUES (1, 1)");
+        exec("INSERT INTO RacingBudget (CompID) VALUES (1)");
+        company(5, "Marque", 1);
+        setCompany(5, "OWNER_ID = 1");
+    }
+    // The first seed whose draws take the given path for one failing company.
+    std::uint32_t seedFor(bool cut) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator r;
+            r.seed(seed);
+            const bool first = r.nextIntUpTo(10) < 3;
+            if (cut && first) return seed;
+            if (!cut && !first && r.nextIntUpTo(10) < 3 && r.nextIntUpTo(100) < 50) return seed;
+        }
+    }
+};
+
+TEST_F(DrasticMeasures, AFailingRivalCutsMarketingAndRacing) {
+    gd->random().seed(seedFor(true));
+    gd->etAIDrasticMessures();
+    EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM Marketing) + (SELECT COUNT(*) FROM RacingBudget)"), "0");
+    EXPECT_EQ(value("SELECT OWNER_ID FROM CompanyList WHERE ID = 5"), "1");
+    EXPECT_TRUE(logged("AI DRASTIC Hit"));
+}
+
+TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {
+    gd->random().seed(seedFor(false));
+    gd->etAIDrasticMessures();
+    EXPECT_EQ(value("SELECT OWNER_ID || ' ' || ACTIVE FROM CompanyList WHERE ID = 5"), "5 1");
+    ASSERT_EQ(gd->monthNews.size(), 1u);
+    const std::string& picture = gd->monthNews[0].image;
+    EXPECT_EQ(picture.rfind("Office", 0), 0u);
+    const int n = std::stoi(picture.substr(6));
+    EXPECT_TRUE(n >= 0 && n <= 17);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing"), "1");
+}
+
+TEST_F(DrasticMeasures, NobodyIsListedBefore1903OrWhenCashCoversTheLosses) {
+    for (std::uint32_t seed : {seedFor(true), seedFor(false)}) {
+        gd->random().seed(seed);
+        gd->currentYear = 1902;
+        gd->etAIDrasticMessures();
+        gd->currentYear = 1950;
+        setCompany(1, "FUNDS_ONHAND = 1200");  // -600 + 1200 is not below 600
+        gd->etAIDrasticMessures();
+        setCompany(1, "FUNDS_ONHAND = 1000, INCOME_YTD = 600");  // this year's income above its costs
+        gd->etAIDrasticMessures();
+        setCompany(1, "INCOME_YTD = 400");
+    }
+    EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM Marketing) + (SELECT COUNT(*) FROM RacingBudget)"), "2");
+    EXPECT_EQ(value("SELECT OWNER_ID FROM CompanyList WHERE ID = 5"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RivalActions, ALowRatedDesignIsOfferedForSaleAtAPriceFromItsCosts) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Manu_Cost, Design_Cost, "
+         "Unit_Sell_Price) VALUES (1, 1, 1, 1945, 0, 1000, 200000, 0), (2, 1, 1, 1950, 0, 1000, 200000, 0), "
+         "(3, 1, 1, 1945, 0, 1000, 200000, 50)");  // built this year, already offered: no candidates
+    gd->random().seed(21);
+    RandomGenerator same;
+    same.seed(21);
+    same.nextRealExclusive(1.0);  // the candidate's draw: 100u < |100 - 0| always
+    const double s = 0.075 + 0.15 * same.nextRealExclusive(1.0);
+    const double t = same.nextNormal(0.125, 0.02) + 0.025;
+    gd->aiSellDesign(1);
+    EXPECT_EQ(column("SELECT Unit_Sell_Price || ' ' || ForSaleFee FROM ChassisInfo ORDER BY Chassis_ID"),
+              (std::vector<std::string>{std::to_string(1 + static_cast<long long>(1000 * t)) + " " +
+                                            std::to_string(static_cast<long long>(200000 * s)),
+                                        "0 0", "50 0"}));
+}
+
+}  // namespace

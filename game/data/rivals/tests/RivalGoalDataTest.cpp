@@ -1,0 +1,229 @@
+// The values of a rival's candidate goals, the facts the planner reads, and where a
+// rival builds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "app/RandomGenerator.h"
+#include "data/rivals/tests/RivalWorld.h"
+
+namespace {
+
+class RivalGoalData : public RivalWorld {
+protected:
+    void SetUp() override {
+        RivalWorld::SetUp();
+        gd->computeYearFactors();
+        company(0, "Player", 1);
+        company(1, "Rival", 1);
+        addCity(1, "Land", 1000000, 4000, 0, 0);
+    }
+    // The draw the rule makes next, replayed on a copy of the seeded generator.
+    std::uint32_t nextDraw(std::uint32_t seed, std::uint32_t bound, int skip = 0) {
+        RandomGenerator same;
+        same.seed(seed);
+        for (int i = 0; i < skip; ++i) same.nextInt();
+        return same.nextIntUpTo(bound);
+    }
+};
+
+TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfitable) {
+    EXPECT_EQ(gd->aiBuildFactoryGoalData(1), 8.0f);  // no factory at all
+    addFactory(1, 1, 1, 19, 20);                     // 0.95 used
+    const double bar = 35000.0 * gd->yearFactor(1.04f);
+    struct Case {
+        double profit;
+        float value;
+    } cases[] = {{bar + 1, 8.0f}, {bar - 1, 0.0f}};
+    for (const Case& c : cases) {
+        exec("DELETE FROM MonthlyFiscalsBreakdown");
+        exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1950, " +
+             std::to_string(static_cast<long long>(std::ceil(c.profit))) + ", 0)");
+        EXPECT_EQ(gd->aiBuildFactoryGoalData(1), c.value) << c.profit;
+    }
+    exec("UPDATE FactoryInfo SET CarsInProduction = 18");  // 0.9 is not above 0.9
+    EXPECT_EQ(gd->aiBuildFactoryGoalData(1), 0.0f);
+}
+
+TEST_F(RivalGoalData, ClosingAFactoryNeedsTwoMostlyIdleFactoriesOneOldAndAPeacefulHome) {
+    addFactory(1, 1, 1, 0, 20, 1939);
+    EXPECT_EQ(gd->aiCloseFactoryGoalData(1), 0.0f);  // one factory
+    addFactory(2, 1, 1, 4, 20, 1945);                // 4 / 40 = 0.1
+    EXPECT_EQ(gd->aiCloseFactoryGoalData(1), 3.0f);
+    exec("UPDATE FactoryInfo SET BuildYear = 1940 WHERE Factory_ID = 1");  // not below 1950 - 10
+    EXPECT_EQ(gd->aiCloseFactoryGoalData(1), 0.0f);
+    exec("UPDATE FactoryInfo SET BuildYear = 1939 WHERE Factory_ID = 1");
+    exec("UPDATE CitiesInfo SET City_GOVERN = 0");
+    EXPECT_EQ(gd->aiCloseFactoryGoalData(1), 0.0f);
+}
+
+TEST_F(RivalGoalData, FixedValuedGoals) {
+    setCompany(1, "COST_MANAGEMENT = 101, INCOME_TURN = 100");
+    EXPECT_EQ(gd->aiCloseBranchGoalData(1), 4.0f);
+    setCompany(1, "COST_MANAGEMENT = 100");
+    EXPECT_EQ(gd->aiCloseBranchGoalData(1), 0.0f);
+    struct Lobby {
+        int spend, tax;
+        float value;
+    } lobbies[] = {{0, 1000, 5.0f}, {100, 1000, 0.0f}, {1500, 1000, 5.0f}, {0, 0, 0.0f}};
+    for (const Lobby& l : lobbies) {
+        setCompany(1, "COST_LASTTURN_LOBBYING = " + std::to_string(l.spend) + ", LAST_TAX_PAYMENT = " + std::to_string(l.tax));
+        EXPECT_EQ(gd->aiLobbyGoalData(1), l.value) << l.spend << " " << l.tax;
+    }
+    addCar(1, 1, 1944);  // 6 years: not above 6
+    EXPECT_EQ(gd->aiKillCarGoalData(1), 0.0f);
+    addCar(2, 1, 1943);
+    gd->random().seed(5);
+    EXPECT_EQ(gd->aiKillCarGoalData(1), static_cast<float>(nextDraw(5, 4)));
+}
+
+TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
+    addFactory(1, 1, 1, 20, 20);
+    setCompany(1, "FUNDS_ONHAND = 100000000");
+    EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);  // full factories
+    exec("UPDATE FactoryInfo SET CarsInProduction = 10");
+    setCompany(1, "FUNDS_ONHAND = 100000, INCOME_TURN = 0, COST_TOTAL_TURN = 0");
+    EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);  // exactly 100000
+    setCompany(1, "FUNDS_ONHAND = 100001");
+    gd->random().seed(9);
+    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    // A large loss: money counts only while branches are under 7% of the cities.
+    for (int id = 2; id <= 100; ++id) addCity(id, "Land", 1000, 100, 0, 0);
+    const long long loss = static_cast<long long>(200000.0 * gd->yearFactor(1.02f));
+    const long long reach = static_cast<long long>(2000000.0 * gd->yearFactor(1.05f)) + 100 * loss;
+    setCompany(1, "FUNDS_ONHAND = " + std::to_string(reach) + ", COST_TOTAL_TURN = " + std::to_string(loss));
+    for (int id = 1; id <= 4; ++id) addBranch(id, 1, id);  // 0.04
+    gd->random().seed(9);
+    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    for (int id = 5; id <= 7; ++id) addBranch(id, 1, id);  // 0.07 fails
+    EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
+}
+
+TEST_F(RivalGoalData, CompanyFacts) {
+    company(2, "Marque", 1);
+    setCompany(2, "OWNER_ID = 1");
+    company(3, "Asleep", 1);
+    setCompany(3, "ACTIVE = 0");
+    EXPECT_TRUE(gd->companyOwnsSelf(1));
+    EXPECT_FALSE(gd->companyOwnsSelf(2));
+    EXPECT_FALSE(gd->companyOwnsSelf(3));
+    EXPECT_FALSE(gd->companyOwnsSelf(9));
+
+    exec("UPDATE CitiesInfo SET City_GOVERN = -2");
+    EXPECT_EQ(gd->aiCompanyWar(1), -2);
+    setCompany(1, "HQ_ID = 77");
+    EXPECT_EQ(gd->aiCompanyWar(1), 1);
+
+    std::int64_t income = 5, costs = 6;
+    gd->getCompanyCarsInCity(9, income, costs);
+    EXPECT_EQ(income, 5);
+    EXPECT_EQ(costs, 6);
+    setCompany(1, "INCOME_LASTYEAR = 700, COST_TOTAL_LASTYEAR = 300");
+    gd->getCompanyCarsInCity(1, income, costs);
+    EXPECT_EQ(income, 700);
+    EXPECT_EQ(costs, 301);
+
+    addCity(2, "Land", 1000, 2000, 0, 0);  // world mean capita 3000
+    EXPECT_EQ(gd->getAIBranchCapitaMod(1), 0.0f);  // no branch
+    addCity(3, "Land", 1000, 3000, 0, 0);
+    exec("UPDATE CitiesInfo SET City_CAP = 6000 WHERE City_ID = 1");  // mean (6000+2000+3000)/3
+    addBranch(1, 1, 1);
+    addBranch(2, 1, 1);  // the same city counts once
+    EXPECT_FLOAT_EQ(gd->getAIBranchCapitaMod(1), 6000.0f / (11000.0f / 3.0f * 1.5f));
+
+    exec("INSERT INTO AINews (Company, News) VALUES ('Rival', 'Opened')");
+    gd->aiStuffChecker();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AINews"), "0");
+}
+
+TEST_F(RivalGoalData, BranchSitesSkipCitiesWithABranchOrNotAtPeaceAndReportRelativeFigures) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Land", 500000, 4000, 0, 0);
+    addCity(2, "Land", 1500000, 4000, 1, 1);
+    addCity(3, "Land", 900000, 4000, 2, 2, 0);  // restricted: never a branch site
+    addBranch(1, 1, 1);
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    setCompany(1, "INCOME_TURN = 900, COST_TOTAL_TURN = 100");
+    gd->currentYear = 1950;
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 2);
+    EXPECT_FLOAT_EQ(population, 1500000.0f / (2900000.0f / 3.0f));
+    EXPECT_FLOAT_EQ(capita, 1.0f);
+    EXPECT_EQ(profit, 800);
+    addBranch(2, 1, 2);
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), -1);
+    EXPECT_FLOAT_EQ(population, 2900000.0f / 3.0f);  // no site: the means
+
+    // Factories: a branch city with manufacturing first, never a city with a factory.
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), 1);
+    addFactory(1, 1, 1, 0, 10);
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), 2);
+}
+
+TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Home", 100, 100, 0, 0);
+    setCompany(1, "HQ_ID = 1");
+    addBranch(1, 1, 1);
+    addCity(2, "Far", 100, 100, 45, 0);  // east
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), -1);
+    addCity(3, "Far", 100, 100, -45, 0);  // west
+    EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 3);
+}
+
+TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
+    exec("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (1, 'Sedan', 3), (2, 'Limousine', 6)");
+    addCar(1, 1, 1899, 12000, 1, "Sedan");
+    addCar(2, 1, 1899, 12000, 1, "Limousine");
+    addCar(3, 1, 1899, 12000, 0, "Sedan");  // not in production
+    addCar(4, 1, 1899, 12000, 1, "Sedan");
+    exec("UPDATE CarInfo SET isRaceCar = 1 WHERE Car_ID = 4");
+    gd->currentYear = 1900;  // y = 5
+    struct Case {
+        float association;
+        int dealers;
+    } cases[] = {{0.05f, 6}, {0.1f, 7}, {0.2f, 7}, {0.35f, 7}, {0.5f, 1}, {0.6f, 1}, {1.0f, 1}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, c.association, 0.3f, 1000, 100, 9, 5, 5, 5, 26));
+        EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(c.dealers))
+            << c.association;
+    }
+    EXPECT_EQ(value("SELECT MIN(Branch_ID) FROM BranchInfo"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Branch_ID = 1"), "2");  // no retired or race car
+    EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 1"), 12000 * (1.9 + 3 / 12.0));
+    EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 2"), 12000 * (2.35 + 6 / 12.0));
+    EXPECT_TRUE(gd->rivalBranchNotices.empty());
+    addBranch(50, 0, 1);
+    gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.3f, 1000, 100, 9, 5, 5, 5, 26);
+    EXPECT_EQ(gd->rivalBranchNotices.size(), 1u);
+}
+
+TEST_F(RivalGoalData, PreferredTypesFollowTheYearRulesAndSkipRecentModels) {
+    exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, Civil, PopularityValue, NApop, EUpop, SApop, AFpop, ASpop, "
+         "AUpop) VALUES (1, 'New', 1950, 1990, 1, 1, 1, 1, 1, 1, 1, 1), (2, 'Old', 1920, 1990, 1, 1, 1, 1, 1, 1, 1, 1), "
+         "(3, 'Dying', 1920, 1950, 1, 1, 1, 1, 1, 1, 1, 1), (4, 'Army', 1920, 1990, 0, 1, 1, 1, 1, 1, 1, 1), "
+         "(5, 'Built', 1920, 1990, 1, 1, 1, 1, 1, 1, 1, 1)");
+    addCar(1, 1, 1949, 1000, 1, "Built");  // a model one year old
+    const float weights[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    std::multimap<int, std::string> generic, preferring;
+    gd->fillAIPreferedCarTypeList(generic, weights, 1, 1);
+    gd->fillAIPreferedCarTypeList(preferring, weights, 0, 1);
+    auto types = [](const std::multimap<int, std::string>& m) {
+        std::set<std::string> s;
+        for (const auto& [score, type] : m) s.insert(type);
+        return s;
+    };
+    EXPECT_EQ(types(generic), (std::set<std::string>{"New", "Old"}));
+    EXPECT_EQ(types(preferring), (std::set<std::string>{"Old"}));
+    // With every weight 0 the score is the popularity terms plus a draw.
+    const int score = preferring.begin()->first;
+    const int usual = static_cast<int>(1 * 250 + ((1 + 1) * 1.5 + (1 + 1) * 0.2 + 1 + 1) * 400);
+    const int rare = static_cast<int>(1 * 150 + ((1 + 1) * 1.5 + (1 + 1) * 0.2 + 1 + 1) * 200);
+    EXPECT_TRUE((score >= usual && score <= usual + 300) || (score >= rare && score <= rare + 120)) << score;
+}
+
+}  // namespace

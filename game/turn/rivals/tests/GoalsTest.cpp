@@ -1,0 +1,162 @@
+// Each rival goal's effect on a small world, and how often the establishment runs them.
+#include <gtest/gtest.h>
+
+#include "base/FastPow.h"
+#include "data/rivals/tests/RivalWorld.h"
+#include "turn/rivals/AIGoalBuildBranch.h"
+#include "turn/rivals/AIGoalBuildFactories.h"
+#include "turn/rivals/AIGoals.h"
+#include "turn/rivals/RivalsTurn.h"
+
+namespace {
+
+class Goals : public RivalWorld {
+protected:
+    void SetUp() override {
+        RivalWorld::SetUp();
+        gd->computeYearFactors();
+        company(0, "Player", 1);
+        company(1, "Rival", 1);
+        setCompany(1, "FUNDS_ONHAND = 100000000, INCOME_TURN = 10000000");
+        addCity(1, "Land", 1000000, 4000, 0, 0);
+    }
+};
+
+TEST(Establishment, RunCountsGrowWithAgeWithinTheirCaps) {
+    struct Case {
+        int age, factories, branches, designs;
+        bool shares;
+    } cases[] = {{0, 2, 1, 1, false}, {5, 3, 1, 1, false}, {6, 3, 1, 1, true}, {30, 8, 4, 3, true}};
+    for (const Case& c : cases) {
+        const auto runs = rivals::establishmentRuns(c.age);
+        EXPECT_EQ(runs.buildFactories, c.factories) << c.age;
+        EXPECT_EQ(runs.buildBranch, c.branches) << c.age;
+        EXPECT_EQ(runs.designCar, c.designs) << c.age;
+        EXPECT_EQ(runs.shareIssue, c.shares) << c.age;
+    }
+}
+
+TEST_F(Goals, BranchSizingByHand) {
+    AIGoalBuildBranch goal(*gd, 1);
+    const int y = 1950 - 1899;
+    // From 1951 on the ratios are capped at 5: here 1950, capped at 10.
+    const auto s = goal.size(2.0f, 3.0f, 1000000, 4000, 0, 50, 10000000, 100000000, 1.0f);
+    const float m = (3.0f / 5) * 0.15f + 0.1f + (2.0f / 5) * 0.15f;
+    EXPECT_FLOAT_EQ(s.levels[0], m);
+    EXPECT_FLOAT_EQ(s.levels[3], m);
+    const double inf = 1;  // 0 infrastructure counts as 1
+    const long long cost = static_cast<long long>((gd->yearFactor(1.05f) * 1000 * (50 / inf) + y * 50.0 * 4000) / 12);
+    EXPECT_EQ(s.cost, cost);
+    const double t = (m * 30000.0 + 50 * inf) / 40000.0, u = (m * 100.0 + m * 200.0 + 50) / 400.0;
+    EXPECT_FLOAT_EQ(s.dealerAssociation, static_cast<float>(t));
+    const long long monthly = static_cast<long long>(
+        gd->yearFactor(1.03f) * 2500 * static_cast<float>(u) + gd->yearFactor(1.04f) * 3000 * static_cast<float>(t) +
+        gd->yearFactor(1.035f) * 10000 * m + gd->yearFactor(1.025f) * 5000 * ((100 - inf) / 100));
+    EXPECT_EQ(s.monthly, monthly);
+    EXPECT_EQ(s.passes, 1);
+
+    // Too dear for the month's profit and the cash: ten reductions, then no branch.
+    const auto poor = goal.size(2.0f, 3.0f, 1000000, 4000, 50, 50, 0, 0, 1.0f);
+    EXPECT_EQ(poor.passes, 10);
+    EXPECT_FALSE(poor.affordable);
+    // While establishing: levels 0.15, lowered once.
+    gd->establishingRivals = true;
+    const auto young = goal.size(2.0f, 3.0f, 1000000, 4000, 50, 50, 0, 0, 1.0f);
+    EXPECT_FLOAT_EQ(young.levels[0], 0.15f * 0.9f);
+    EXPECT_TRUE(young.affordable);
+}
+
+TEST_F(Goals, BranchGoalOpensABranchAndBooksItsCost) {
+    addCity(2, "Land", 2000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_BuyerRate = 1");
+    gd->random().seed(2);
+    AIGoalBuildBranch goal(*gd, 1);
+    goal.enter();
+    const long long branches = std::stoll(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 1"));
+    ASSERT_GE(branches, 1);
+    EXPECT_EQ(std::to_string(goal.spentTotal()), value("SELECT SUM(Construction_Cost) FROM BranchInfo"));
+    EXPECT_EQ(std::to_string(goal.spentTotal()), value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"));
+
+    // While the rivals are established nothing is booked, but the spending still counts.
+    exec("DELETE FROM BranchInfo");
+    setCompany(1, "COST_CONSTRUCTION = 0");
+    gd->establishingRivals = true;
+    goal.enter();
+    EXPECT_GT(goal.spentTotal(), 0);
+    EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"), "0");
+    EXPECT_NEAR(number("SELECT MAX(Focus) FROM BranchInfo"), 0.15, 1e-6);
+}
+
+TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->maxCityResources = 10;
+    setCompany(1, "FUNDS_ONHAND = 0");  // even too dear: the first factory is built after ten passes
+    AIGoalBuildFactories goal(*gd, 1);
+    goal.enter();
+    ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+    EXPECT_EQ(value("SELECT FactoryName FROM FactoryInfo"), "City1 Factory");
+    EXPECT_EQ(std::to_string(goal.spentTotal()), value("SELECT Built_Cost FROM FactoryInfo"));
+    ASSERT_FALSE(gd->monthNews.empty());
+    EXPECT_EQ(gd->monthNews.back().image.rfind("Factory", 0), 0u);
+    // A second factory needs money: with none, nothing more is built.
+    setCompany(1, "FUNDS_ONHAND = 0");
+    addCity(2, "Land", 1000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_MNF = 60");
+    goal.enter();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+    EXPECT_EQ(goal.spentTotal(), 0);
+}
+
+TEST_F(Goals, SimpleGoals) {
+    AIGoalIncreasePrice increase(*gd, 1);
+    increase.enter();
+    EXPECT_TRUE(increase.pause());
+    increase.resume();
+    EXPECT_TRUE(logged("Pausing AIGoalIncreasePrice..."));
+    EXPECT_TRUE(logged("Resuming AIGoalIncreasePrice..."));
+
+    // Marketing budgets: C x f x (P div d) + 10, one tenth saved.
+    struct Case {
+        int kind;
+        long long budget;
+    } cases[] = {{0, static_cast<long long>(4000 * 0.00001 * (1000003 / 4) + 10)},
+                 {6, static_cast<long long>(4000 * 0.002 * (1000003 / 4) + 10)},
+                 {7, static_cast<long long>(4000 * 0.00002 * (1000003 / 8) + 10)}};
+    for (const Case& c : cases) EXPECT_EQ(AIGoalAdjustMarketing::cityBudget(c.kind, 1000003, 4000), c.budget) << c.kind;
+    AIGoalAdjustMarketing marketing(*gd, 1);
+    marketing.enter();  // no branch: nothing
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing"), "0");
+    addBranch(1, 1, 1);
+    gd->currentYear = 1920;
+    for (std::uint32_t seed = 1; value("SELECT COUNT(*) FROM Marketing") == "0" && seed < 50; ++seed) {
+        gd->random().seed(seed);
+        marketing.enter();
+    }
+    EXPECT_LE(marketing.kind, 4);  // before 1921: up to Events
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing WHERE Employees = 3 AND Moral = 100"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Goals, EstablishmentBuildsForEachRivalAndRefundsTheSpending) {
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    addCity(2, "Land", 2000000, 4000, 1, 1);
+    addCity(3, "Land", 2000000, 4000, 2, 2);
+    exec("UPDATE CitiesInfo SET City_MNF = 60");
+    gd->maxCityResources = 10;
+    setCompany(1, "FUNDS_ONHAND = 1000000000, FOUNDED = 1950");
+    rivals::installEstablishment(*gd);
+    gd->establishAINodes();  // the rival is 0 years old: two factory runs, one branch run
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "2");
+    EXPECT_GE(std::stoll(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 1")), 1);
+    // Nothing booked while establishing; every run's spending is refunded into the cash.
+    EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"), "0");
+    const long long spent = std::stoll(value("SELECT (SELECT SUM(Built_Cost) FROM FactoryInfo) + "
+                                             "(SELECT SUM(Construction_Cost) FROM BranchInfo)"));
+    EXPECT_EQ(std::stoll(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1")), 1000000000 + spent);
+    EXPECT_FALSE(gd->establishingRivals);
+}
+
+}  // namespace
