@@ -17,6 +17,7 @@
 #include "screens/menu/NewGameState.h"
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnState.h"
+#include "turn/rivals/RivalsTurn.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void runApplication(Application& app) {
     OF* of = new OF();
     app.services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(app.services.get());
+    // A new game's rivals are given their years of trading by the rivals' own goals.
+    rivals::installEstablishment(*data);
     // Music draws from the game's one generator.
     of->setGameRandom(&data->random());
     of->startUp("Veltrano");

@@ -166,8 +166,11 @@ bool GameDataMonthEndServices::takeWarEndNotice() {
     return set;
 }
 
-// least form: GameData::rivalBranchNotices is not built yet
-std::vector<std::string> GameDataMonthEndServices::takeRivalBranchNotices() { return {}; }
+std::vector<std::string> GameDataMonthEndServices::takeRivalBranchNotices() {
+    std::vector<std::string> notices;
+    notices.swap(gd_.rivalBranchNotices);
+    return notices;
+}
 
 // ---- memos ----
 
@@ -257,18 +260,15 @@ void GameDataMonthEndServices::munitionsFactoryOffer() {}
 void GameDataMonthEndServices::munitionsFactoryDestroyed() {}
 // least form: GameData::processResearchingEffects is not built yet
 void GameDataMonthEndServices::processResearchingEffects() {}
-// least form: GameData::aiStuffChecker is not built yet
-void GameDataMonthEndServices::aiStuffChecker() {}
-// least form: GameData::etAIDrasticMessures is not built yet
-void GameDataMonthEndServices::rivalsDrasticMeasures() {}
+void GameDataMonthEndServices::aiStuffChecker() { gd_.aiStuffChecker(); }
+void GameDataMonthEndServices::rivalsDrasticMeasures() { gd_.etAIDrasticMessures(); }
 // least form: GameData::unionBenefitsMoral is not built yet
 void GameDataMonthEndServices::unionBenefitsMoral() {}
 // least form: GameData::getMarketCityInfo is not built yet
 std::vector<MarketCity> GameDataMonthEndServices::getMarketCityInfo() { return {}; }
 // least form: GameData::setMarketingEfficency is not built yet
 void GameDataMonthEndServices::setMarketingEfficency(int, const std::array<std::int64_t, 9>&) {}
-// least form: GameData::aiProductionManager is not built yet
-void GameDataMonthEndServices::aiProductionManager() {}
+void GameDataMonthEndServices::aiProductionManager() { gd_.aiProductionManager(); }
 // least form: GameData::getPlayerMunitionsFactories is not built yet
 void GameDataMonthEndServices::getPlayerMunitionsFactories(std::map<int, int>&) {}
 // least form: GameData::generateNonManufacturerCompanyRacingContracts is not built yet
@@ -317,8 +317,7 @@ void GameDataMonthEndServices::processRaceChamps() {}
 void GameDataMonthEndServices::processEndOfYearStats(int) {}
 // least form: GameData::citySkillUpdate is not built yet
 void GameDataMonthEndServices::citySkillUpdate() {}
-// least form: GameData::aiWageChanger is not built yet
-void GameDataMonthEndServices::aiWageChanger() {}
+void GameDataMonthEndServices::aiWageChanger() { gd_.aiWageChanger(); }
 // least form: GameData::unionBenefitsChecker is not built yet
 void GameDataMonthEndServices::unionBenefitsChecker() {}
 // least form: GameData::aiUnionBenefits is not built yet
