@@ -33,7 +33,8 @@ float offset(Rating r, int age, int gender) {
 VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChassis& vc, const EngineRecord& en,
                                 const GearboxRecord& gb, const CarTypeRecord& type, const VehicleBodyFigures& body,
                                 const DesignSkills& sk, const DesignWorld& w, int difficulty,
-                                const VehicleModification& mod) {
+                                const VehicleModification& mod, DesignStage stage, float researchFundingRatio) {
+    const bool build = stage == DesignStage::Build;
     const ChassisRecord& ch = vc.record;
     VehicleEstimate r;
     const double IStyle = in.Scroll_InteriorStyle, IInno = in.Scroll_InteriorInno, ILux = in.Scroll_InteriorLux,
@@ -78,7 +79,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     const double Q = sq(DCargo) + sq(DDepend) + sq(DLux) + sq(DSafety) + sq(DStyle) + sq(IInno) + sq(ISafe) +
                      sq(IStyle) + 2 * (sq(TComf) + sq(TDemo) + sq(TFuel) + sq(TPerf) + sq(TReli) + sq(TUtil));
     const std::int64_t base =
-        t64(Q * Y105 * 20000 + double(parts * 400) * Y103 + Y105 * 400.0 * finish + Y103 * 40000 * (income / 10) * TDemo);
+        t64(Q * Y105 * 20000 + double(parts * 400) * Y103 + (build ? Y103 : Y105) * 400.0 * finish + Y103 * 40000 * (income / 10) * TDemo);
     const int M = ti((2 * DDepend + 2 * DCargo + DLux + DSafety + DStyle) * 0.9 + (IStyle + IInno + ISafe) * 0.7 +
                      (TDemo + TComf + TFuel + TPerf + TReli + TUtil) * 1.5 + Y1005 * 2.0 -
                      Y1005 * 3.0 * sk.SKILL_RND / 100 - w.overallVAL / 100.0 * 2 + Y10035 * 1.25 * avg) +
@@ -110,8 +111,8 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         cost = t64(base * share);
         months = std::max(L, ti(M * share + 1));
     }
-    r.pace = r.paceOffered ? in.SlidersDesignPace : 0.5f;
-    std::int64_t designCost = t64(sq(r.pace) * 4.5 * (cost / 1.2) + cost / 5);
+    r.pace = r.paceOffered || build ? in.SlidersDesignPace : 0.5f;
+    std::int64_t designCost = t64(sq(r.pace) * 4.5 * (cost / (build ? 1.25 : 1.2)) + cost / 5);
     if (difficulty == 0 || difficulty == 2) {
         const double k = difficulty == 0 ? 0.9 : 1.1;
         unitCost = static_cast<std::uint32_t>(unitCost * k);
@@ -211,11 +212,17 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         const float t = fpow(en.torque * 1.35581795f, 0.5f) * fpow(Pw, 0.5f);
         const float b = fpow(wk * 2.2046f, 0.5f);
         const double G = (1.1 - gb.staticPerformanceRating / 100.0) * 0.2 + (gb.loRatio + 1.5 - g / 10.0);
-        if (Pw == 0 || t == 0 ||
-            b * 719.44114176 / t * 0.4 * G + (wk * 2.2046 * 719.44114176 / Pw * 0.35 + body.dragCoefficient * 6) < 0.5)
+        const double accel60 =
+            Pw == 0 || t == 0
+                ? 0.0
+                : b * 719.44114176 / t * 0.4 * G + (wk * 2.2046 * 719.44114176 / Pw * 0.35 + body.dragCoefficient * 6);
+        if (Pw == 0 || t == 0 || accel60 < 0.5) {
             accel = 0.5;
-        else
+            r.acceleration60 = 0.5f;
+        } else {
             accel = b * 771.60617284 / t * 0.4 * G + (wk * 2.2046 * 771.60617284 / Pw * 0.35 + body.dragCoefficient * 6);
+            r.acceleration60 = static_cast<float>(accel60);
+        }
         r.braking = ti((Y0990 * 100 * (1.01 - DSafety) + 130.16667 + (1.0 - body.dragCoefficient) * (wk / 100.0) +
                         (1.0 - vc.frontBraking) * 30 + (1.0 - vc.rearBraking) * 30 + (1.0 - vc.susBraking) * 50 +
                         (50 - ch.staticPerformance * 0.5)) *
@@ -226,13 +233,19 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     if (speed < ti((type.Rating_Performance - 0.3) * T + T)) r.warnings.push_back(kWarnTooSlow);
 
     // Derived figures.
-    r.towing = ti(((1.0 - gb.hiRatio) * 0.5 + (1.0 - gb.loRatio) * 1.25) * en.torque * 14 / 2.583 +
-                  ch.staticDependability);
+    if (build)
+        r.towing = std::max(10, ti(ti((((1.0 - gb.hiRatio) * 0.5 + (1.0 - gb.loRatio)) * 4 + 1.25) * en.torque * 7.5 +
+                                      ch.staticDependability) *
+                                       0.454 -
+                                   wk));
+    else
+        r.towing = ti(((1.0 - gb.hiRatio) * 0.5 + (1.0 - gb.loRatio) * 1.25) * en.torque * 14 / 2.583 +
+                      ch.staticDependability);
     const double vol = double(body.width) * body.length * body.height;
     r.handling = static_cast<float>((42475269.9 - vol) * 0.5 / 42475269.9 + 0.4 + ch.staticPerformance / 100.0 * 0.5 +
                                     (1300.0 - wk) / 1300 * 0.2);
     const double room = vol - double(en.width) * en.length;
-    r.cargoSpace = t64(((DCargo * 0.25 + type.Cargo) * room / 5 + room / 1.25) / 800);
+    r.cargoSpace = t64(((DCargo * 0.25 + type.Cargo + (build ? TUtil * 0.1 : 0.0)) * room / 5 + room / 1.25) / 800);
     const double pw = std::clamp((wk != 0 ? en.hp / (lbs / 2000) : en.hp / 0.0005) * 0.003 - 0.024, 0.01, 1.0);
     double brk = r.braking > 0 ? r.braking : 1;
     if (accel == 0) {
@@ -284,10 +297,9 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     }
     if (en.ratingSmooth <= 4) r.warnings.push_back(kWarnRough);
 
-    r.Overall = std::min(100, ti((double(gb.overallRating) + en.overallRating + ch.overall + r.Dependability +
-                                  r.Performance + r.Safety + r.Cargo + r.Fuel + r.Luxury + r.Drivability + r.Power +
-                                  r.Quality + sk.DESIGN_BODY) /
-                                 13));
+    const double S13 = double(gb.overallRating) + en.overallRating + ch.overall + r.Dependability + r.Performance +
+                       r.Safety + r.Cargo + r.Fuel + r.Luxury + r.Drivability + r.Power + r.Quality + sk.DESIGN_BODY;
+    r.Overall = build ? std::min(100, ti(ti(S13 / 13) + 5.0 * researchFundingRatio)) : std::min(100, ti(S13 / 13));
     const int W = std::max(1, ti(300.0 * (double(type.Rating_Performance) + type.Rating_Drivability +
                                            type.Rating_Luxury + type.Rating_Safety + type.Rating_Fuel +
                                            type.Rating_Power + type.Rating_Cargo + type.Rating_Dependability)));
@@ -298,5 +310,17 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
                       double(W) * 100);
     if (en.yearBuilt < w.year - 15 || ch.yearBuilt < w.year - 15 || gb.yearBuilt < w.year - 15)
         r.warnings.push_back(kWarnOldComponents);
+    const int E = w.frozen ? ti(r.DesignReq * 9.77293) : ti(((w.year - 1899) * 0.07833 + 0.295) * r.DesignReq);
+    r.maxEngineers = ti(E / 1.2 * r.pace + (E / 5) + 3);
     return r;
+}
+
+float newVehicleImage(float general, float quality, float racing, float work, int typeRating, float baseCarImage,
+                      float recentImage) {
+    double image = (2.0 * general + quality + work + 0.5 * racing) / 4.5 * (typeRating / 75.0);
+    if (baseCarImage > 0)
+        image = (typeRating - baseCarImage) / 20.0 + baseCarImage;
+    else if (recentImage > 0)
+        image = (typeRating - recentImage) / 20.0 + recentImage;
+    return static_cast<float>(std::clamp(image, 0.0, 100.0));
 }

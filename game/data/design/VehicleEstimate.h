@@ -69,9 +69,17 @@ struct VehicleEstimate {
     std::vector<int> warnings;
     // The lost percents of the gearbox torque warning: dependability, then quality.
     int torqueLossDependability = 0, torqueLossQuality = 0;
+    float acceleration60 = 0;  // the build's 0-60 time
+    int maxEngineers = 0;
 };
 
 VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChassis& chassis, const EngineRecord& engine,
                                 const GearboxRecord& gearbox, const CarTypeRecord& type, const VehicleBodyFigures& body,
                                 const DesignSkills& skills, const DesignWorld& w, int difficulty = 1,
-                                const VehicleModification& mod = {});
+                                const VehicleModification& mod = {}, DesignStage stage = DesignStage::Estimate,
+                                float researchFundingRatio = 0);
+
+// The image a new vehicle starts with, from the company's four image ratings, its type
+// rating and the image of the vehicle it follows (0: none), limited to 0..100.
+float newVehicleImage(float general, float quality, float racing, float work, int typeRating, float baseCarImage,
+                      float recentImage);
