@@ -231,6 +231,25 @@ EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, co
     return r;
 }
 
+ChassisSize chassisSize(const ChassisSliders& c, const DesignWorld& w) {
+    ChassisSize r;
+    const int GL = w.globalLengths, GW = w.globalWidth, H = w.globalWeight;
+    r.length = ti(2.3 * c.FD_Length * GL + 145 - GL * 0.5 / 5);
+    r.width = ti(double(GW) * c.FD_Width + 100 + 20.0 * c.FD_Length);
+    const int raw = ti((6.0 * c.FD_Length + 0.1) * (H * 0.5) + (1.25 * c.FD_Weight + 0.1) * H +
+                       (3.3 * c.FD_Width + 0.1) * (H / 15) + (2.0 * c.FD_Height + 0.1) * (H / 20) +
+                       (5.0 * c.fr.Weight + 0.1) * (H / 5) + (3.0 * c.dt.Weight + 0.1) * (H / 10) -
+                       double(H / 5) * c.TECH_Materials - double(H / 8) * c.DE_Performance -
+                       double(H / 11) * c.TECH_Techniques + 40);
+    r.weight = w.year < 1981 ? ti(raw / (2 * w.F(0.9962f))) : ti(raw / 1.4692629416077605);
+    const double Xl = GL * 2.25 / 24;
+    r.maxEngineLength =
+        ti(((c.FD_Length + 0.1) * 2.5 * Xl + (c.FD_ENG_Length + 0.1) * Xl + 8) * c.dt.EngineLengthMod);
+    r.maxEngineWidth =
+        ti(((c.FD_Width + 0.1) * 12 * 2.5 + (1.25 * c.FD_ENG_Width + 0.1) * 13 + 8) * c.dt.EngineWidthMod);
+    return r;
+}
+
 ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk, const DesignWorld& w,
                                 DesignStage stage) {
     const bool build = stage == DesignStage::Build;
@@ -351,21 +370,12 @@ ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk,
                        5.0 * w.chassisResearch);
     }
 
-    // Size and weight.
-    const int GL = w.globalLengths, GW = w.globalWidth, H = w.globalWeight;
-    r.length = ti(2.3 * c.FD_Length * GL + 145 - GL * 0.5 / 5);
-    r.width = ti(double(GW) * c.FD_Width + 100 + 20.0 * c.FD_Length);
-    const int raw = ti((6.0 * c.FD_Length + 0.1) * (H * 0.5) + (1.25 * c.FD_Weight + 0.1) * H +
-                       (3.3 * c.FD_Width + 0.1) * (H / 15) + (2.0 * c.FD_Height + 0.1) * (H / 20) +
-                       (5.0 * fr.Weight + 0.1) * (H / 5) + (3.0 * dt.Weight + 0.1) * (H / 10) -
-                       double(H / 5) * c.TECH_Materials - double(H / 8) * c.DE_Performance -
-                       double(H / 11) * c.TECH_Techniques + 40);
-    r.weight = w.year < 1981 ? ti(raw / (2 * w.F(0.9962f))) : ti(raw / 1.4692629416077605);
-    const double Xl = GL * 2.25 / 24;
-    r.maxEngineLength =
-        ti(((c.FD_Length + 0.1) * 2.5 * Xl + (c.FD_ENG_Length + 0.1) * Xl + 8) * dt.EngineLengthMod);
-    r.maxEngineWidth =
-        ti(((c.FD_Width + 0.1) * 12 * 2.5 + (1.25 * c.FD_ENG_Width + 0.1) * 13 + 8) * dt.EngineWidthMod);
+    const ChassisSize size = chassisSize(c, w);
+    r.length = size.length;
+    r.width = size.width;
+    r.weight = size.weight;
+    r.maxEngineLength = size.maxEngineLength;
+    r.maxEngineWidth = size.maxEngineWidth;
 
     const int rq = w.frozen ? ti(X * 10 * 10.96293) : ti(X * 10 * ((w.year - 1899) * 0.08833 + 0.275));
     r.maxEngineers = ti(rq / 1.2 * c.DesignPace + (rq / 5) + 2);

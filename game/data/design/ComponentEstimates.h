@@ -31,6 +31,13 @@ struct EngineEstimate {
 EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& skills, const DesignWorld& w,
                               DesignStage stage = DesignStage::Estimate);
 
+// A chassis's length and width (cm), weight (kg) and the largest engine it takes
+// (inches): the rivals' chassis are measured with the same rule.
+struct ChassisSize {
+    int length = 0, width = 0, weight = 0, maxEngineLength = 0, maxEngineWidth = 0;
+};
+ChassisSize chassisSize(const ChassisSliders& c, const DesignWorld& w);
+
 struct ChassisEstimate {
     // The requirements as the designer shows them (10 - X etc.) and as the build stores them.
     int designReqShown = 0, manuReqShown = 0, designReqStored = 0, manuReqStored = 0;

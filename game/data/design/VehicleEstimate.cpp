@@ -285,7 +285,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
                                 off(kDepend) * 75 * TDemo));
 
     // A gearbox that takes less torque than the engine gives costs quality and dependability.
-    if (gb.maxTorqueInput < en.torque) {
+    if (en.torque > 0 && gb.maxTorqueInput < en.torque) {
         const double f = double(gb.maxTorqueInput) / en.torque;
         const int newQuality = ti(r.Quality * 0.25 * f + r.Quality * 0.7);
         const int newDependability = ti(ti(f * r.Dependability) * 0.95);

@@ -143,3 +143,28 @@ TEST_F(ComponentBuilds, ChassisAndGearboxStoreTheirBuildFigures) {
     EXPECT_EQ(gearbox("Manu_Cost"), gx.unitCost);
     EXPECT_EQ(gearbox("Design_Cost"), gx.designCost);
 }
+
+TEST_F(ComponentBuilds, RecordsTakeTheFiguresOfTheirCatalogueRows) {
+    exec("INSERT INTO LayoutComponents (Name, Engine_Length, Engine_Width, DisplacementUseage, "
+         "CylinderLengthArrangment, Turbine) VALUES ('Rotor', 0.4, 0.3, 0, 1, 0)");
+    exec("INSERT INTO LayoutComponents (Name, Engine_Length, Engine_Width, DisplacementUseage, "
+         "CylinderLengthArrangment, Turbine) VALUES ('Turbine', 0.6, 0.5, 1, 2, 1)");
+    struct Case {
+        const char* layout;
+        float length, displace, bore, stroke;
+        int arrangement;
+    } cases[] = {{"Rotor", 0.4f, 0.65f, 0.65f, 0.65f, 1}, {"Turbine", 0.6f, 0.2f, 0.1f, 0.65f, 2}, {"None", 0, 0.2f, 0.1f, 0.3f, 1}};
+    for (const auto& c : cases) {
+        EngineSliders e;
+        e.Layout = c.layout;
+        e.bore = 0.1f;
+        e.stroke = 0.3f;
+        e.slider_displace = 0.2f;
+        fillEngineFigures(*gd, e);
+        EXPECT_FLOAT_EQ(e.Engine_Length, c.length) << c.layout;
+        EXPECT_FLOAT_EQ(e.slider_displace, c.displace) << c.layout;
+        EXPECT_FLOAT_EQ(e.bore, c.bore) << c.layout;
+        EXPECT_FLOAT_EQ(e.stroke, c.stroke) << c.layout;
+        EXPECT_EQ(e.CylinderLengthArrangment, c.arrangement) << c.layout;
+    }
+}
