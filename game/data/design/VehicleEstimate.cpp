@@ -185,6 +185,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     const int g = gb.gears;
     double speed = (((g > 3 ? 1 : g * 0.125) + g * 0.02) * 0.45 + 2.3 + gb.hiRatio) * v;
     // A vehicle without power counts as the heaviest for its weight per power.
+    r.hasPower = en.hp > 0;
     const int wp = en.hp > 0 ? wk / en.hp : 39;
     double loss = 0;
     if (wp > 15) {

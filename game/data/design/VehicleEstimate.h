@@ -70,6 +70,9 @@ struct VehicleEstimate {
     // The lost percents of the gearbox torque warning: dependability, then quality.
     int torqueLossDependability = 0, torqueLossQuality = 0;
     float acceleration60 = 0;  // the build's 0-60 time
+    // False for an engine without power: the figures that divide by it are not meaningful
+    // and the designer keeps what it showed.
+    bool hasPower = true;
     int maxEngineers = 0;
 };
 

@@ -192,6 +192,12 @@ TEST(EngineEstimate, RequirementsAndRatingLimits) {
     EXPECT_EQ(r.torque, 0);
     EXPECT_GE(r.months, 1);
     EXPECT_EQ(r.rpm, 25);
+    // Unit cost in the first year (every factor 1): S collects the constant terms.
+    const double S = (0.25 * 0.5 - 0.5) * 220 + 2 * 0.5 * 70 + 0.1 * 220 + (0.75 - 50);
+    const auto B = static_cast<std::uint32_t>(static_cast<std::int64_t>((S * 0.125) * 0.5 + 50));
+    const float A = static_cast<float>(3 * 0.077);
+    const auto Z = static_cast<std::int64_t>(A * A * A * A * 475);
+    EXPECT_EQ(estimateEngine(e, {}, world(1899)).unitCost, static_cast<std::uint32_t>(Z + B));
 }
 
 TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
@@ -243,6 +249,14 @@ TEST(ChassisEstimate, AllSlidersAtZero) {
     EXPECT_EQ(r.designReqStored, ti(0.25 * 10));
     EXPECT_EQ(r.manuReqStored, ti(0.01));
     EXPECT_GE(r.months, 1);
+    // In the first year every factor is 1: each cost part is its constant (15 + 1) and the
+    // weight slider's complement enters the mean; the design cost is the technology part / 5.
+    DesignSkills s;
+    s.DESIGN_CHASSIS = 50;
+    const ChassisEstimate first = estimateChassis(c, s, world(1899));
+    const std::int64_t base = 48;
+    EXPECT_EQ(first.unitCost, static_cast<std::int64_t>((0 + base) - base / 10.0 * 50 / 100));
+    EXPECT_EQ(first.designCost, 15000 / 5);
 }
 
 TEST(ChassisEstimate, SizeWeightAndEngineBay) {
@@ -333,6 +347,10 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     const double avg = 0.25 / 9;
     EXPECT_GE(r.months, 1);
     EXPECT_EQ(r.months, std::max(1, ti(0.35 * 4 + 3 + 0.35 + 1.15 * avg) + paceAdjustment(0, w)));
+    // Costs: x = 5 × 40 + 20 + 15 (overdrive) + 30 × 0.25, y = x + 40 × 0.5.
+    const auto base = static_cast<std::uint32_t>(static_cast<std::int64_t>(262.5 * 1 / 2.1 * 1 * 1));
+    EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(static_cast<float>(double(base) - 30 / 100.0 * (base / 10))));
+    EXPECT_EQ(r.designCost, static_cast<std::int64_t>((250.0 * 5 + 6000 + 2000 * 0.25 + 2000 + 2500 * 0.5) * 4) / 5);
     const GearboxEstimate b = estimateGearbox(g, s, w, DesignStage::Build);
     EXPECT_EQ(b.maxTorque, ti(T + 6.0));
     EXPECT_EQ(b.fuel, std::min(100, ti(r.fuel + 3.0)));

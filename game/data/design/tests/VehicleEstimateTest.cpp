@@ -155,6 +155,7 @@ TEST(VehicleEstimate, NoWeightNoPowerAndNoTypeWeightsStayFinite) {
     p.engine.ratingSmooth = 4;
     p.engine.yearBuilt = 1930;
     const VehicleEstimate r = p.run(zeroSliders());
+    EXPECT_FALSE(r.hasPower);
     EXPECT_TRUE(std::isfinite(r.topSpeed));
     EXPECT_TRUE(std::isfinite(r.mpg));
     EXPECT_EQ(r.acceleration, 0.0f);
