@@ -1,0 +1,47 @@
+#pragma once
+// Filling a component design record from the catalogue, and storing a finished design of
+// the player's company with the figures of its build estimate: the row is written whole
+// or not at all, and whatever the caller records with it (news, action log) joins the same
+// unit, so a failing build leaves nothing behind.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/design/ComponentEstimates.h"
+
+class GameData;
+
+// The sub-component figures of the rows the record's names choose; a name without a row
+// leaves its figures as they were.
+void fillEngineFigures(GameData& gd, EngineSliders& e);
+void fillChassisFigures(GameData& gd, ChassisSliders& c);
+void fillGearboxFigures(GameData& gd, GearboxSliders& g);
+
+// A company's seven design skills (the player is company 0).
+DesignSkills companyDesignSkills(GameData& gd, int company);
+
+// An engine fuel whose popularity is below 0.1: its build asks the player first.
+bool isUnpopularFuel(const EngineSliders& e);
+
+enum class BuildOutcome { Built, NameTaken, NoPower, NotStored };
+struct ComponentBuildResult {
+    BuildOutcome outcome = BuildOutcome::NotStored;
+    std::int64_t id = 0;
+};
+
+// What a build needs beyond the record: the design's name, the company credited as its
+// creator (-1: the player's own company) with that company's skills, and a step run with
+// the new id inside the same unit (news, action log); a database error there undoes all.
+struct ComponentBuildRequest {
+    std::string name;
+    int creditedCompany = -1;
+    DesignSkills creditedSkills;
+    std::function<void(std::int64_t)> alsoRecord;
+};
+
+ComponentBuildResult buildEngine(GameData& gd, const ComponentBuildRequest& request, const EngineSliders& e,
+                                 const DesignWorld& w);
+ComponentBuildResult buildChassis(GameData& gd, const ComponentBuildRequest& request, const ChassisSliders& c,
+                                  const DesignWorld& w);
+ComponentBuildResult buildGearbox(GameData& gd, const ComponentBuildRequest& request, const GearboxSliders& g,
+                                  const DesignWorld& w);

@@ -1,0 +1,476 @@
+// The engine, chassis and gearbox figures. Products of slider positions and figures are
+// formed in single precision and sums in double precision; whole figures are truncated
+// toward zero; every power is the fast approximate one, as the stored designs were rated.
+#include "data/design/ComponentEstimates.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int ti(double x) { return static_cast<int>(x); }
+std::int64_t t64(double x) { return static_cast<std::int64_t>(x); }
+float sq(float x) { return x * x; }
+// A fast power of a base that may be zero (a missing component's cost): 0, not the
+// approximation's value far below any coin.
+float fpow(float x, float p) { return x > 0 ? fastPow(x, p) : 0.0f; }
+
+void finishDate(const DesignWorld& w, int months, int& month, int& year) {
+    year = w.year + months / 12;
+    month = w.month + months % 12;
+    if (month > 12) {
+        month -= 12;
+        ++year;
+    }
+}
+
+}  // namespace
+
+float boreMillimetres(const EngineSliders& e, const DesignWorld& w) {
+    const double x = e.bore;
+    const double f = ((2 * x / 2.2) * 109 + 80) * x + 54;
+    const float n = e.CylinderLengthArrangment > 1 ? static_cast<float>(e.CylinderLengthArrangment) : 2.0f;
+    const float h = (e.Engine_Length + e.Engine_Width) / n;
+    return static_cast<float>(f * h) / w.F(1.0033f);
+}
+
+float strokeMillimetres(const EngineSliders& e, const DesignWorld& w) {
+    const double x = e.stroke;
+    const double f = ((2 * x / 2.2) * 109 + 80) * x + 54;
+    return static_cast<float>(f * (e.Engine_Length + e.Engine_Width) * 0.5) / w.F(1.0035f);
+}
+
+int paceAdjustment(float designPace, const DesignWorld& w) {
+    const double q = designPace + 0.05;
+    const double r = q > 0 ? 0.5 / q - 0.45 : 9.55;
+    int adj = w.frozen ? (q > 0 ? ti(r * 12) : 114) : ti((w.year - 1840) / 15.0 * r);
+    if (designPace >= 0.5f) adj -= ti((designPace - 0.5) / 0.2);
+    return adj;
+}
+
+EngineEstimate estimateEngine(const EngineSliders& e, const DesignSkills& sk, const DesignWorld& w,
+                              DesignStage stage) {
+    const bool build = stage == DesignStage::Build;
+    const float De = sk.DESIGN_ENGINE;
+    const int cyl = e.Cyl_NumberOf;
+    const int y = w.year;
+    EngineEstimate r;
+    r.bore = boreMillimetres(e, w);
+    r.stroke = strokeMillimetres(e, w);
+    const float bore = r.bore, stroke = r.stroke;
+
+    // Unit cost.
+    const float sd = e.slider_displace, sl = e.slider_length, sw = e.slider_width, swt = e.slider_weight;
+    const float rpm = e.slider_rpm, tq = e.slider_torq, eco = e.slider_eco;
+    const float dp = e.slider_designperformance, dfe = e.slider_designfueleco, dd = e.slider_designdependability;
+    const float mat = e.slider_materials, comp = e.slider_compoenents, techn = e.slider_techniques,
+                tech = e.slider_tech;
+    const float P = fpow(sd, 1.5f);
+    const float P4 = fpow(P, 4.0f);
+    const double sliderSum = 2.0 * sd + (1.0 - sl) + (1.0 - sw) + (1.0 - swt) + (double(tq) + rpm + eco) +
+                             (double(dfe) + dp + dd) + (double(comp) + mat + techn + tech);
+    const float A = static_cast<float>(build ? sliderSum / 13 : sliderSum * 0.077);
+    const std::int64_t Z = t64(A * A * A * A * w.F(1.04f) * 475);
+    const float Ccyl = fpow(e.Cyl_Cost * 160, w.F(1.003f)), Clay = fpow(e.Cost * 120, w.F(1.004f)),
+                Cval = fpow(e.Valve_Cost * 140, w.F(1.004f)), Cind = fpow(e.Indu_Cost * 435, w.F(1.004f)),
+                Cfuel = fpow(e.Fuel_Cost * 120, w.F(1.004f));
+    const double cylTerm = build ? cyl / 6.0 : cyl * 0.167;
+    const double S = ((double(sq(rpm)) + 0.25 + sq(tq)) * 0.5 - (0.5 - sq(eco))) * (w.F(1.004f) * 220) +
+                     ((1.0 - sl) + (1.0 - sw)) * 0.5 * (w.F(1.01f) * 70) +
+                     (double(sq(tq)) + sq(rpm)) * (w.F(1.01f) * 60) +
+                     (double(sq(techn)) + sq(mat) + sq(comp) + 0.1) * (w.F(1.008f) * 220) +
+                     sq(tech) * (w.F(1.008f) * 170) + sq(dd) * (w.F(1.0035f) * 50) +
+                     sq(dp) * (w.F(1.0035f) * 180) +
+                     (2.168 * P - 4.44 * P * P + 2.646 * P * P * P + 3.126 * P4) * (w.F(1.006f) * 260) +
+                     (P + 0.75 - sq(swt) + cylTerm * (w.F(1.005f) * 70) + sq(dfe) * 10.0 - 50) * w.F(1.003f) +
+                     Ccyl + Clay + Cval + Cind + Cfuel;
+    const auto B = static_cast<std::uint32_t>(
+        t64(((S * (cyl * 0.12 + 0.125)) * (w.interestRate * 0.5) + 50) * w.carPriceRate * w.qualityFactor));
+    r.unitCost = static_cast<std::uint32_t>(t64(Z - (De * 0.01) * (B * 0.1) + B));
+
+    // Design cost.
+    const float Pd = fpow(sd, 1.5f);
+    const float E = fpow(static_cast<float>(double(sq(mat)) + 0.15 + sq(techn) + sq(comp)),
+                         static_cast<float>(double(sq(dp)) + 0.1 + sq(dd) + sq(dfe)));
+    const float f101 = w.F(1.01f);
+    const double D = fpow(e.Cyl_DesignCost * 95, f101) + fpow(e.Engine_DesignCost * 115, f101) +
+                     fpow(e.Indu_DesignCost * 195, f101) + fpow(e.Valve_Cost * 90, f101);
+    const float Dfuel = fpow(e.Fuel_DesignCost * 90, f101);
+    const float f1033 = w.F(1.033f);
+    const double S1 = ((1.0 - sq(swt)) * 4000 * f1033 + (Pd + 0.05) * 18000 * w.F(1.025f) + E * 5000.0 * f1033 +
+                       sq(1.01f - swt) * 2500.0 * f1033 - ((1.0 - sw) + (1.0 - sl)) * (f1033 * 2500) +
+                       (double(sq(dp)) + 0.2 + sq(dfe)) * 12000 * w.F(1.05f) +
+                       (double(sq(dd)) + 3.5) * 1500 * w.F(1.039f)) *
+                      w.F(1.03f);
+    std::int64_t K = t64((S1 + (double(sq(eco)) + sq(rpm) + sq(tq)) * 4000 * w.F(1.038f) +
+                          sq(tech) * 3000.0 * w.F(1.035f) + w.F(1.035f) * 500.0 * Z + D +
+                          Dfuel * w.interestRate) *
+                         w.F(1.003f));
+    if (y >= 1911 && y <= 1930)
+        K = t64((1 - (y - 1910) * 0.0375) * cyl * K);
+    else if (y >= 1931 && y <= 1950)
+        K = t64((0.25 - (y - 1930) * 0.005) * cyl * K);
+    else if (y >= 1951)
+        K = t64(cyl * 0.15 * K);
+    const std::int64_t K2 = t64(K * 0.15 * e.Cyl_DesignCost + K * 0.85);
+    r.designCost = t64(sq(e.DesignPace) * 4.5 * K2 + K2 / 5);
+
+    // Months of design work.
+    int M = ti(((1.0 - swt) + sd * 0.55 + (double(tq) + rpm + eco) * 0.45 + (double(dfe) + dd + dp) * 0.45) *
+                   w.F(1.004f) +
+               e.Cyl_Finish + e.Engine_Finish + e.Indu_Finish * 0.75 + e.Fuel_Finish * 0.55 + e.Valve_Finish + 1 -
+               w.overallVAL * 0.01 * 2 + w.F(1.003f) * 1.15 * A) +
+            (y - 1850) / 50;
+    r.months = std::max(1, M + paceAdjustment(e.DesignPace, w));
+    finishDate(w, r.months, r.finishMonth, r.finishYear);
+
+    // Displacement, torque, speed and power.
+    r.displacement = ti(sq(bore * 0.1f) * 0.7854 * (stroke * 0.1) * cyl);
+    const int B1 = ti((e.Cyl_Power * 13.0 + e.Engine_LayoutPower * 5.0 + e.Fuel_Power * 24.0 + e.Indu_Power * 100.0 +
+                       w.F(1.004f) * 5 * dp + (double(comp) + mat + tech + techn) * 8) *
+                          w.F(1.0024f) +
+                      (tq - 0.4) * 1.5 * 25 * w.F(1.01f) + (double(e.Engine_Width) + e.Engine_Length) * 4 * w.F(1.005f) -
+                      (double(dfe) + eco) * 14 * w.F(1.004f) + (build ? De / 20.0 : 0.0) + 10);
+    int T0 = ti(B1 * (double(cyl) * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+    if (y < 2050) T0 = ti(T0 * w.lateYear());
+    r.torque = ti(T0 * e.Valve_Power);
+
+    std::int64_t J = w.yearIndex();
+    if (J > 80) J = (J - 80) / 5 + 80;
+    const double R0 = (J * J * J * J) * 0.00000420875 - (19 * J * J * J) * 0.00016835 + (427 * J * J) * 0.00126 +
+                      (1315 * J) * 0.01515 + 620 + f101 * 265 * dp + (w.F(1.0105f) * 465) * (rpm * 5.5) -
+                      f101 * 10 * e.Indu_Power + (1.0 - swt) * (w.F(1.005f) * 55) -
+                      w.F(1.005f) * 30 * (double(dfe) + eco) + f101 * 25 * comp + f101 * 25 * mat + f101 * 25 * tech;
+    const int R1 = ti(R0 * e.Fuel_RPM);
+    const int R2 = ti(R1 * e.Valve_RPM);
+    const float c = build ? static_cast<float>(fastPow(1.0f, 3.0f) * 100 + 215.9090909090909)
+                          : fastPow(1.0f, 3.0f) * 100 + 215.9f;
+    r.rpm = std::max(25, ti(R2 - stroke / (c * 0.7) * (R2 / 1.5)));
+    r.hp = static_cast<int>((static_cast<std::int64_t>(r.torque) * r.rpm) / 5252);
+
+    // Length and width (inches).
+    const double a = bore / 130.0;
+    const int n = e.CylinderLengthArrangment;
+    const double vs = e.Valve_Size;
+    const int Dcc = r.displacement;
+    if (n == 1) {
+        const int L0 = ti((Dcc / 324.3 + 3) * e.Engine_Length + cyl * a + (a * 5 + cyl + vs * 2));
+        r.length = ti(L0 * 0.16 * sl + L0);
+    } else if (n < 0) {
+        r.length = ti(ti(bore * 2 * 0.039 + 3 + sl * 5) * double(-n));
+    } else {
+        const double k = n > 0 ? 1.0 / n : 0.5;
+        const int L0 = ti((Dcc * (k * 2) / 324.3 + 4) * e.Engine_Length + cyl * k * a + ((k * 2) * cyl + a * 5 + vs * 2));
+        r.length = ti(L0 * 0.16 * sl + L0);
+    }
+    const int W0 = ti(bore / 115.0 * 6 + vs * 5 + (Dcc / 359.3 + 6) * e.Engine_Width);
+    r.width = ti(W0 * 0.16 * sw + W0);
+    if (n <= -2) r.width = ti(r.width * (1.0 / -n));
+    if (e.transverse) std::swap(r.length, r.width);
+
+    // Weight (pounds).
+    const double W5 = double(e.Weight) + e.Valve_Weight + e.Fuel_Weight + e.Indu_Weight + e.Cyl_Weight;
+    const double s2 = double(sw) + sl;
+    double X = (W5 * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - mat * 15.0 +
+               e.Indu_Weight * 5.0 + s2 * 8;
+    const double footprint = build ? static_cast<float>(r.length * 1.95 * r.width) / 80.0
+                                   : static_cast<float>(r.length * 2.0 * r.width) * 0.0125;
+    X = X * (static_cast<float>(r.length * 1.78 * r.width) * 0.00125) + footprint +
+        (W5 / 5 * 55 + 30 + stroke / 80.0 * 100) + (e.Cyl_Weight * 5.0 + 5) * cyl;
+    r.weight = ti(X);
+    if (n > 2) r.weight = ti(n / 2.9 * r.weight);
+
+    // Fuel economy (mpg).
+    const float f10023 = w.F(1.0023f);
+    double x = static_cast<float>((f10023 * 55) * (eco + 0.1) + 95 + f10023 * 40 * dfe);
+    x = x + f10023 * 12 * e.Fuel_Fuel + f10023 * 7 * tech - (double(tq) + rpm + dp) * (w.F(1.0051f) * 15) - sd * 20.0 +
+        e.Valve_Fuel * 10.0 + e.CylFuel * 6.0 + e.Engine_LayoutFuel * 6.0;
+    x = x * e.Indu_Fuel;
+    if (build) x += De / 50.0;
+    x = std::max(1.0, x / (Dcc / 350.0 + 1.5) + 5);
+    if (e.Fuel_Fuel < 5 && x > 30) {
+        const double cut = x - fastPow(static_cast<float>(x), 0.85f) + 18;
+        x = (e.Fuel_Fuel > 1.5 && x > e.Fuel_Fuel * 2.0 + 30) ? cut + e.Fuel_Fuel * 2.0 : cut;
+    }
+    r.mpg = static_cast<float>(x);
+
+    // Requirements and ratings.
+    const double Xd = 5 * (double(dfe) + dd + dp) + 3.0 * rpm + 2 * (double(eco) + tq + tech) + (1.0 - swt) +
+                      (1.0 - sw) + (1.0 - sl) + sd - 2.0 * techn + e.FuelDesign + e.CylDesign + e.ValveDesign +
+                      5.0 * e.InduDesign + 3.0 * e.LayoutDesign;
+    r.designReq = ti(Xd / 3.7 * 10);
+    const double Xm = 2 * (1.0 - sl) + sd + 2 * (1.0 - sw) + eco + 2.0 * rpm + 2.0 * tq + comp + mat + tech +
+                      3.0 * techn + 3.0 * e.LayoutManu + 3.0 * e.CylManu + 2.0 * e.InduManu + e.FuelManu +
+                      2.0 * e.ValveManu;
+    r.manuReq = ti(Xm / 2.7 * 10);
+    const double p1 = cyl != 0 ? std::min(50.0, 50.0 * r.torque / (w.F(1.007f) * 100.0 * cyl / 2.2)) : 0.0;
+    r.power = static_cast<float>(std::min(100.0, r.torque / 2000.0 * 50 + p1));
+    r.fuel = static_cast<float>(std::min(100.0, x / 120 * 100));
+    double d = (3 * (1.0 - dp) + 6.0 * dd + 5 * (1 - r.rpm / 10000.0) + (2.0 - tq) + (3.0 - rpm) + 3.0 * comp +
+                2.0 * mat + (1.0 - tech) + techn + (1.0 - e.Indu_Reliability) + e.Fuel_Reliability +
+                e.CylReliability + e.Engine_Reliability + 2.0 * e.Valve_Reliability + 8 * (1 - stroke / 150.0)) /
+               4.5 * 10;
+    if (build) d += De / 10.0;
+    r.dependability = static_cast<float>(std::clamp(d, 0.0, 100.0));
+    const double m = (2 * (double(e.Fuel_Smooth) + e.Cyl_Smooth + e.Engine_LayoutSmooth + e.Valve_Smooth + tech) +
+                      3 * (double(comp) + techn) + De / 25.0 + (5 - (cyl - 8) * (cyl - 8) * 0.1)) /
+                     2.5 * 10;
+    r.smoothness = static_cast<float>(std::clamp(m, 1.0, 100.0));
+    r.smoothnessWarning = r.smoothness < 5;
+    const double research = w.engineResearch * (build ? 5.0 : 0.5);
+    r.overall = static_cast<float>(std::min(
+        100.0, (double(r.dependability) + r.fuel + r.power + r.smoothness + De) / 5 + research));
+    r.powerRating = ti(r.power);
+    r.fuelRating = ti(r.fuel);
+    r.dependabilityRating = ti(r.dependability);
+    r.smoothnessRating = ti(r.smoothness);
+    r.overallRating = ti(r.overall);
+
+    const int rq = w.frozen ? ti(r.designReq * 14.59293) : ti(r.designReq * ((y - 1899) * 0.11833 + 0.275));
+    r.maxEngineers = ti(rq / 1.2 * e.DesignPace + (rq / 5) + 3);
+    return r;
+}
+
+ChassisSize chassisSize(const ChassisSliders& c, const DesignWorld& w) {
+    ChassisSize r;
+    const int GL = w.globalLengths, GW = w.globalWidth, H = w.globalWeight;
+    r.length = ti(2.3 * c.FD_Length * GL + 145 - GL * 0.5 / 5);
+    r.width = ti(double(GW) * c.FD_Width + 100 + 20.0 * c.FD_Length);
+    const int raw = ti((6.0 * c.FD_Length + 0.1) * (H * 0.5) + (1.25 * c.FD_Weight + 0.1) * H +
+                       (3.3 * c.FD_Width + 0.1) * (H / 15) + (2.0 * c.FD_Height + 0.1) * (H / 20) +
+                       (5.0 * c.fr.Weight + 0.1) * (H / 5) + (3.0 * c.dt.Weight + 0.1) * (H / 10) -
+                       double(H / 5) * c.TECH_Materials - double(H / 8) * c.DE_Performance -
+                       double(H / 11) * c.TECH_Techniques + 40);
+    r.weight = w.year < 1981 ? ti(raw / (2 * w.F(0.9962f))) : ti(raw / 1.4692629416077605);
+    const double Xl = GL * 2.25 / 24;
+    r.maxEngineLength =
+        ti(((c.FD_Length + 0.1) * 2.5 * Xl + (c.FD_ENG_Length + 0.1) * Xl + 8) * c.dt.EngineLengthMod);
+    r.maxEngineWidth =
+        ti(((c.FD_Width + 0.1) * 12 * 2.5 + (1.25 * c.FD_ENG_Width + 0.1) * 13 + 8) * c.dt.EngineWidthMod);
+    return r;
+}
+
+ChassisEstimate estimateChassis(const ChassisSliders& c, const DesignSkills& sk, const DesignWorld& w,
+                                DesignStage stage) {
+    const bool build = stage == DesignStage::Build;
+    const float Dc = sk.DESIGN_CHASSIS;
+    const auto& fr = c.fr;
+    const auto& fs = c.fs;
+    const auto& rs = c.rs;
+    const auto& dt = c.dt;
+    ChassisEstimate r;
+
+    // Requirements.
+    const double X = 0.25 * (double(c.FD_ENG_Width) + c.FD_ENG_Length + (1.0 - c.FD_Weight) + c.SUS_Braking +
+                             c.SUS_Comfort + c.SUS_Durability + c.SUS_Performance + c.TECH_Tech) +
+                     (double(c.DE_Depend) + c.DE_Control + c.DE_Performance + c.DE_Str + dt.Design + fr.Design +
+                      fs.Design + rs.Design) -
+                     c.TECH_Techniques;
+    r.designReqShown = ti((10 - X) * 10);
+    r.designReqStored = ti(X * 10);
+    const double d = (0.5 * fr.Weight + c.SUS_Durability + c.DE_Depend + c.TECH_Compoenents + c.TECH_Materials +
+                      c.TECH_Tech) +
+                     1.5 * c.TECH_Techniques + fr.Manu + dt.Manu + fs.Manu + rs.Manu;
+    r.manuFree = static_cast<float>(10 - d);
+    r.manuReqShown = ti((10 - d) * 10);
+    r.manuReqStored = ti(d * 10 + 0.01);
+
+    // Unit cost.
+    const double P = w.carPriceRate, Fc = w.F(1.015f), F2 = w.F(1.02f);
+    const float wt = 1 - c.FD_Weight;
+    const double A = 1.2 * sq(c.FD_Length) + sq(c.FD_Height) + sq(c.FD_Width) + sq(wt) + 0.8 * sq(c.FD_ENG_Length) +
+                     0.8 * sq(c.FD_ENG_Width);
+    const double B = Fc * 25 * A * dt.Cost * fr.Cost * Fc * P;
+    const double framePart = (F2 * 15 + B + 1) + 0.04 * B + Fc * 15 * dt.Cost + Fc * 15 * fr.Cost;
+    const double C = 1.25 * sq(c.SUS_Comfort) + 0.75 * sq(c.SUS_Braking) + 1.2 * sq(c.SUS_Performance) +
+                     1.35 * sq(c.SUS_Durability) + sq(c.SUS_Stability);
+    const double Dm = F2 * 20 * C * fs.Cost * rs.Cost * Fc * P;
+    const double suspensionPart = (F2 * 15 + Dm + 1) + 0.04 * Dm + Fc * 15 * fs.Cost + Fc * 15 * rs.Cost;
+    const double Et = 1.25 * sq(c.TECH_Materials) + 1.15 * sq(c.TECH_Compoenents) + 1.25 * sq(c.TECH_Tech) +
+                      0.75 * sq(c.TECH_Techniques);
+    const double G = Fc * 30 * Et * P;
+    const double techPart = (Fc * 15 + G + 1) + 0.04 * G;
+    const std::int64_t base = t64((suspensionPart + framePart + techPart) * P * w.qualityFactor);
+    const double avg = (double(c.FD_Width) + c.FD_Length + c.FD_Height + wt + c.FD_ENG_Width + c.FD_ENG_Length +
+                        c.DE_Depend + c.DE_Control + c.DE_Performance + c.DE_Str + c.SUS_Stability + c.SUS_Comfort +
+                        c.SUS_Performance + c.SUS_Braking + c.SUS_Durability + c.TECH_Materials +
+                        c.TECH_Compoenents + c.TECH_Techniques + c.TECH_Tech) /
+                       19;
+    const std::int64_t Z = t64(avg * avg * avg * avg * w.F(1.045f) * 450);
+    // The unit cost reads the player's own chassis skill even in a build.
+    r.unitCost = t64((Z + base) - base / 10.0 * sk.DESIGN_CHASSIS / 100);
+
+    // Design cost.
+    const double K = w.F(1.024f);
+    const std::int64_t frame =
+        t64((t64(K * 7000 * (double(sq(c.FD_ENG_Width)) + sq(c.FD_ENG_Length) + sq(c.FD_Height) +
+                             1.2 * sq(c.FD_Length) + 0.8 * sq(c.FD_Width) + (1 - 0.8 * sq(c.FD_Weight)))) +
+             5000) *
+            double(fr.Design) * dt.Design);
+    const std::int64_t suspension =
+        t64((t64(K * 9000 * (1.2 * sq(c.SUS_Comfort) + 0.8 * sq(c.SUS_Braking) + 1.25 * sq(c.SUS_Durability) +
+                             1.15 * sq(c.SUS_Performance) + 1.05 * sq(c.SUS_Stability))) +
+             2500) *
+            double(fs.Design) * rs.Design);
+    const std::int64_t design =
+        t64((t64(K * 14000 * 10 * (double(sq(c.DE_Depend)) + sq(c.DE_Control) + sq(c.DE_Performance) + sq(c.DE_Str))) +
+             12000) *
+            double(fr.Design) * dt.Design * fs.Design * rs.Design);
+    const std::int64_t technology =
+        t64(K * 9500 * (double(sq(c.TECH_Materials)) + sq(c.TECH_Compoenents) + sq(c.TECH_Tech) +
+                        sq(c.TECH_Techniques))) +
+        15000;
+    const std::int64_t total = technology + t64(w.F(1.025f) * 100.0 * Z) + design + suspension + frame;
+    const std::int64_t total2 = t64(total * w.F(1.032f));
+    r.designCost = t64(4.5 * sq(c.DesignPace) * total2 + (total2 / 5));
+
+    // Months of design work.
+    const double a = c.FD_Weight + 0.25;
+    double b = (double(c.FD_ENG_Width) + c.FD_ENG_Length) / 1.5 + (double(c.FD_Length) + c.FD_Height + c.FD_Width);
+    b = a > 0 ? b / a : b * 4;
+    const double cc = (0.5 * c.SUS_Braking + c.SUS_Comfort + c.SUS_Durability + c.SUS_Performance + c.SUS_Stability) * 0.5;
+    const double g = (double(c.DE_Depend) + c.DE_Control + c.DE_Performance + c.DE_Str) * 6;
+    const double h = (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech) / 1.25;
+    const double t = (cc + b + g + h) / 4.95 * w.F(1.005f) + 4 + w.F(1.003f) * 1.15 * avg;
+    r.months = std::max(1, ti(t) + paceAdjustment(c.DesignPace, w));
+    finishDate(w, r.months, r.finishMonth, r.finishYear);
+
+    // Ratings.
+    const double bonus = build ? Dc / 10.0 : 0.0;
+    double x = 0.25 * (double(fr.Weight) + dt.Weight) + 2.0 * c.FD_Weight +
+               (double(fr.Durability) + dt.Durability + rs.Durability + fs.Durability) / 6 + 5.0 * c.FD_Height +
+               8.0 * fr.Frame_STR + c.DE_Str +
+               0.5 * (2.0 * c.TECH_Materials + 2.0 * c.TECH_Compoenents + 2.0 * c.TECH_Tech + 2.0 * c.TECH_Techniques) -
+               2.0 * c.FD_Length;
+    r.strength = static_cast<float>(std::min(100.0, x / 2.3 * 10 + bonus));
+    x = (double(rs.Suspension_Braking) + fs.Suspension_Braking) + 4.5 * c.SUS_Braking +
+        (double(dt.Drivetrain_RideSteering) + c.DE_Control + c.FD_Weight) +
+        (double(rs.Suspension_Comfort) + fs.Suspension_Comfort + 6.0 * c.SUS_Comfort) +
+        (double(rs.Suspension_Steering) + fs.Suspension_Steering + 4.5 * c.SUS_Stability) +
+        0.5 * (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques);
+    r.comfort = static_cast<float>(std::min(100.0, x / 2.6 * 10 + bonus));
+    x = (2.0 * c.SUS_Braking + c.DE_Performance - 2.0 * c.FD_Weight + 4.0 * c.SUS_Performance +
+         fs.Suspension_Steering + rs.Suspension_Steering) +
+        0.5 * (2.0 * c.TECH_Materials + c.TECH_Compoenents + c.TECH_Tech + c.TECH_Techniques) +
+        fs.Suspension_Performance + rs.Suspension_Performance + fr.Frame_Performance +
+        2.0 * dt.Drivetrain_CarPerformance - (double(c.FD_Width) + c.FD_Length) + (1.0 - c.SUS_Stability);
+    r.performance = static_cast<float>(std::min(100.0, x * 0.5 * 10 + bonus));
+    x = 1.5 * dt.Durability + 0.5 * c.DE_Depend + 1.5 * fr.Durability + 0.5 * (double(fs.Durability) + rs.Durability) +
+        2.5 * c.SUS_Durability + (double(c.TECH_Materials) + c.TECH_Compoenents + c.TECH_Techniques - c.TECH_Tech);
+    r.dependability = static_cast<float>(build ? std::min(100.0, x * 10 + bonus) : x * 10);
+    r.strengthRating = ti(r.strength);
+    r.comfortRating = ti(r.comfort);
+    r.performanceRating = ti(r.performance);
+    r.dependabilityRating = ti(r.dependability);
+    if (build) {
+        const double four = double(r.performanceRating) + r.comfortRating + r.strengthRating + r.dependabilityRating;
+        r.overall = std::min(100, ti(ti((four + Dc) / 5) + 5.0 * w.chassisResearch));
+    } else {
+        r.overall = ti((double(r.performance) + r.comfort + r.strength + r.dependability + Dc) / 5 +
+                       5.0 * w.chassisResearch);
+    }
+
+    const ChassisSize size = chassisSize(c, w);
+    r.length = size.length;
+    r.width = size.width;
+    r.weight = size.weight;
+    r.maxEngineLength = size.maxEngineLength;
+    r.maxEngineWidth = size.maxEngineWidth;
+
+    const int rq = w.frozen ? ti(X * 10 * 10.96293) : ti(X * 10 * ((w.year - 1899) * 0.08833 + 0.275));
+    r.maxEngineers = ti(rq / 1.2 * c.DesignPace + (rq / 5) + 2);
+    return r;
+}
+
+GearboxEstimate estimateGearbox(const GearboxSliders& g, const DesignSkills& sk, const DesignWorld& w,
+                                DesignStage stage) {
+    const bool build = stage == DesignStage::Build;
+    const float Dt = sk.DESIGN_TRANSMISSION;
+    const double GR = double(g.Gears) + g.Reverse;
+    GearboxEstimate r;
+
+    // Unit cost.
+    const double P = w.carPriceRate, F2 = w.F(1.02f), Fc = w.F(1.015f), A = w.F(1.01f), Bf = w.F(1.008f);
+    double x = GR * F2 * 40 + A * 20 + Bf * 60 * g.GB_Complexity + Bf * 15 * g.Overdrive + Bf * 65 * g.Transaxle +
+               Bf * 55 * g.Limited + F2 * 20 * sq(g.de_performance) + F2 * 25 * sq(g.de_fuel) +
+               F2 * 20 * sq(g.de_comfort) + F2 * 45 * sq(g.de_depend) + F2 * 80 * g.GB_Costs +
+               Fc * 30 * sq(g.TorqueInputRatio);
+    double y = x + F2 * 40 * (sq(g.Tech_Tech) + 0.5) +
+               (double(sq(g.Tech_Parts)) + sq(g.Tech_Material) + sq(g.Tech_Techniques)) * Fc * 55 * A;
+    const auto base = static_cast<std::uint32_t>(t64(y * w.interestRate / 2.1 * P * w.qualityFactor));
+    const double avgG = ((double(g.de_fuel) + g.de_performance + g.de_depend + g.de_comfort) +
+                         (double(g.Tech_Parts) + g.Tech_Material + g.Tech_Techniques + g.Tech_Tech +
+                          sq(g.TorqueInputRatio))) /
+                        9;
+    const std::int64_t Z = t64(avgG * avgG * avgG * avgG * w.F(1.04f) * 500);
+    r.unitCost = static_cast<std::uint32_t>(
+        t64(static_cast<float>((double(base) + Z) - Dt / 100.0 * double(base / 10))));
+
+    // Design cost.
+    const double E = w.F(1.014f), Hf = w.F(1.017f), I = w.F(1.019f), J = w.F(1.027f);
+    x = Hf * 250 * GR + Hf * 6000 + Hf * 5000 * g.GB_Complexity + J * 100 * Z + E * 2000 * sq(g.TorqueInputRatio) +
+        E * 2000 * g.Transaxle + Hf * 2000 * g.Overdrive + I * 2500 * g.Limited;
+    y = x + E * 2500 * (sq(g.Tech_Tech) + 0.5) + E * 2500 * sq(g.de_performance) + E * 3500 * sq(g.de_fuel) +
+        E * 4000 * sq(g.de_comfort) + E * 8000 * sq(g.de_depend) + E * 2200 * sq(g.Tech_Techniques) +
+        E * 2200 * sq(g.Tech_Material);
+    const std::int64_t total = t64(y * E * g.Gears);
+    r.designCost = t64(4.5 * sq(g.DesignPace) * total + (total / 5));
+
+    // Torque input and power rating.
+    const double K = w.F(1.0225f);
+    r.maxTorque = ti(K * 75 * g.TorqueInputRatio + 10.0 * g.Gears + K * 35 * (1.0 - g.LoRatio) +
+                     K * 15 * (1.0 - g.HiRatio) + K * 5 * g.de_depend + 2 * K * 5 * g.Tech_Parts);
+    if (build) r.maxTorque = ti(r.maxTorque + Dt / 5.0);
+    r.power = std::min(100, ti(r.maxTorque / (K * 150 + 80 + K * 90) * 100));
+
+    // Requirements.
+    const int manu = ti(20.0 * g.GB_Complexity + 10 * GR / 6 + 15.0 * g.TorqueInputRatio + 5.0 * g.Overdrive +
+                        5.0 * g.Transaxle + 5.0 * g.Limited + 7.0 * g.Tech_Techniques + 13.0 * g.de_depend +
+                        5 * (double(g.de_comfort) + g.de_fuel + g.de_performance) / 3 +
+                        5 * 0.25 * (double(g.GB_Fuel) + g.GB_Comfort + g.GB_Performance + g.GB_Smoothness) +
+                        10 * (double(g.Tech_Parts) + g.Tech_Material + g.Tech_Tech) / 3);
+    r.manuReqShown = 100 - manu;
+    r.manuReqStored = manu;
+    const int des = ti(7.0 * g.GB_Complexity + 9 * GR / 6 + 3.0 * g.Overdrive + 3.0 * g.Limited + 3.0 * g.Tech_Tech +
+                       3.0 * g.GB_Performance + 3.0 * g.GB_Fuel + 3.0 * g.GB_Comfort + 3.0 * g.GB_Smoothness +
+                       3.0 * g.Tech_Material + 2.0 * g.Tech_Parts + 3.0 * g.TorqueInputRatio + 11.0 * g.de_comfort +
+                       14.0 * g.de_depend + 15.0 * g.de_fuel + 15.0 * g.de_performance);
+    r.designReqShown = 100 - des;
+    r.designReqStored = des;
+
+    // Ratings.
+    const double bonus = build ? Dt / 10.0 : 0.0;
+    auto rating = [&](double sum) { return std::min(100, ti(ti(sum) + bonus)); };
+    r.fuel = rating(15.0 * g.GB_Fuel + 15.0 * g.de_fuel + 13.0 * g.LoRatio + 10.0 * g.HiRatio +
+                    5 * (1.0 - g.de_performance) + 6.0 * g.Overdrive + 2.0 * g.Gears + 5.0 * g.Tech_Parts +
+                    6.0 * g.Tech_Material + 6.0 * g.Tech_Tech);
+    r.performance = rating(13.0 * g.GB_Performance + 10.0 * g.de_performance + 2.0 * g.Gears + 7.0 * g.Tech_Tech +
+                           6.0 * g.Tech_Material + 7.0 * g.Tech_Parts + 6.0 * g.Tech_Techniques +
+                           15 * (1.0 - g.LoRatio) + 10.0 * g.HiRatio + 4.0 * g.Limited + 2.0 * g.Transaxle);
+    r.comfort = rating(10.0 * (g.Limited + g.Reverse) + 40.0 * g.de_comfort + 20.0 * g.GB_Comfort +
+                       20.0 * g.GB_Smoothness);
+    r.reliability = rating(5.0 * (1 - g.Limited) + 20 * std::fabs(1.0 - g.GB_Complexity) +
+                           15.0 * g.TorqueInputRatio - GR + 10.0 * g.Tech_Material + 10.0 * g.Tech_Parts +
+                           10.0 * g.de_depend + 5 * (1.0 - g.GB_Complexity) + 5 * (1.0 - g.de_comfort) +
+                           5.0 * (1 - g.Overdrive) + 5.0 * (1 - g.Transaxle) + 10 * (1.0 - g.Tech_Tech));
+    r.overall = ti(ti((double(r.reliability) + r.comfort + r.performance + r.fuel + r.power + Dt) / 6) +
+                   2.5 * w.gearboxResearch);
+    if (build) r.overall = std::min(100, r.overall);
+
+    // Months and weight.
+    const double t = 0.35 * g.Gears + 3 + 1.5 * g.GB_Complexity + g.Transaxle + 0.35 * g.Overdrive +
+                     0.35 * g.Limited + 0.35 * (double(g.de_depend) + g.de_comfort + g.de_fuel + g.de_performance) +
+                     0.35 * (double(g.GB_Fuel) + g.GB_Comfort + g.GB_Performance + g.GB_Smoothness) +
+                     0.55 * (double(g.Tech_Parts) + g.Tech_Material + g.Tech_Tech + g.Tech_Techniques) -
+                     2 * w.overallVAL / 100.0 + w.F(1.003f) * 1.15 * avgG;
+    r.months = std::max(1, ti(t) + paceAdjustment(g.DesignPace, w));
+    finishDate(w, r.months, r.finishMonth, r.finishYear);
+    r.weight = ti(15 * GR + 20 + 25.0 * g.GB_Complexity + 15.0 * g.Overdrive + 15.0 * g.Limited +
+                  50.0 * g.TorqueInputRatio - 50.0 * g.de_performance + 140.0 * g.GB_Weight +
+                  30 * (1.0 - g.Tech_Material) - 20.0 * g.Transaxle);
+
+    const int s = r.designReqStored;
+    const int rq = w.frozen ? ti(s * 9.75293) : ti(s * ((w.year - 1899) * 0.07833 + 0.275));
+    r.maxEngineers = ti(rq / 1.2 * g.DesignPace + (rq / 5) + 2);
+    return r;
+}

@@ -1,0 +1,358 @@
+// Engine, chassis and gearbox figures against hand-worked values of their formulas on small
+// designs: one row per branch of a formula.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/design/ComponentEstimates.h"
+
+namespace {
+
+float F(const DesignWorld& w, float b) { return fastPow(b, static_cast<float>(w.yearIndex())); }
+int ti(double x) { return static_cast<int>(x); }
+
+DesignWorld world(int year, bool frozen = false) {
+    DesignWorld w;
+    w.year = year;
+    w.month = 6;
+    w.frozen = frozen;
+    return w;
+}
+
+// Four cylinders in line, every sub-component figure 1 unless a test changes it.
+EngineSliders engine() {
+    EngineSliders e;
+    for (float* s : {&e.slider_displace, &e.slider_length, &e.slider_width, &e.slider_weight, &e.slider_rpm,
+                     &e.slider_torq, &e.slider_eco, &e.slider_designperformance, &e.slider_designfueleco,
+                     &e.slider_designdependability, &e.slider_materials, &e.slider_compoenents,
+                     &e.slider_techniques, &e.slider_tech, &e.bore, &e.stroke, &e.DesignPace})
+        *s = 0.5f;
+    e.Engine_Length = 0.5f;
+    e.Engine_Width = 0.5f;
+    e.Cyl_NumberOf = 4;
+    e.Cyl_Power = e.Engine_LayoutPower = e.Fuel_Power = 1;
+    e.Indu_Power = 0.5f;
+    e.Fuel_RPM = e.Valve_RPM = e.Valve_Power = e.Indu_Fuel = 1;
+    e.Valve_Size = 1;
+    e.Fuel_Fuel = 6;
+    return e;
+}
+
+}  // namespace
+
+TEST(EngineEstimate, BoreAndStrokeInMillimetresFollowTheLayoutSize) {
+    const DesignWorld w = world(1950);
+    struct Case {
+        int arrangement;
+        float slider;
+        double f;  // ((2x / 2.2) × 109 + 80) × x + 54
+        double boreDivisor;
+    } cases[] = {{1, 0.0f, 54.0, 2.0}, {1, 1.0f, 233.0909090909091, 2.0}, {3, 0.5f, (0.5 / 1.1 * 109 + 80) * 0.5 + 54, 3.0}};
+    for (const auto& c : cases) {
+        EngineSliders e = engine();
+        e.CylinderLengthArrangment = c.arrangement;
+        e.bore = e.stroke = c.slider;
+        EXPECT_NEAR(boreMillimetres(e, w), c.f * (1 / c.boreDivisor) / F(w, 1.0033f), 1e-3) << c.arrangement;
+        EXPECT_NEAR(strokeMillimetres(e, w), c.f * 1 * 0.5 / F(w, 1.0035f), 1e-3) << c.arrangement;
+    }
+}
+
+TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
+    const DesignWorld w = world(1950);
+    const EngineSliders e = engine();
+    const EngineEstimate r = estimateEngine(e, {}, w);
+    const double bore = r.bore, stroke = r.stroke;
+    const int D = ti((bore * 0.1) * (bore * 0.1) * 0.7854 * (stroke * 0.1) * 4);
+    const int B1 = ti((13 + 5 + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
+                      0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
+    int T0 = ti(B1 * (4 * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+    T0 = ti(T0 * fastPow(0.996f, 100));
+    const double J = 51;
+    const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
+                      1315 * J * 0.01515 + 620 + F(w, 1.01f) * 265 * 0.5 + F(w, 1.0105f) * 465 * 2.75 -
+                      F(w, 1.01f) * 10 * 0.5 + 0.5 * F(w, 1.005f) * 55 - F(w, 1.005f) * 30 * 1.0 +
+                      3 * F(w, 1.01f) * 25 * 0.5;
+    const int R2 = ti(R0);
+    const int rpm = std::max(25, ti(R2 - stroke / (315.90076 * 0.7) * (R2 / 1.5)));
+    EXPECT_EQ(r.displacement, D);
+    EXPECT_EQ(r.torque, T0);
+    EXPECT_EQ(r.rpm, rpm);
+    EXPECT_EQ(r.hp, T0 * rpm / 5252);
+    // From 2050 on the late-year factor no longer lowers the torque.
+    const EngineEstimate late = estimateEngine(e, {}, world(2050));
+    EXPECT_GT(late.torque, 0);
+}
+
+TEST(EngineEstimate, LengthAndWidthByCylinderArrangement) {
+    const DesignWorld w = world(1950);
+    struct Case {
+        int n;
+        bool transverse;
+    } cases[] = {{1, false}, {2, false}, {-1, false}, {-2, false}, {1, true}};
+    for (const auto& c : cases) {
+        EngineSliders e = engine();
+        e.CylinderLengthArrangment = c.n;
+        e.transverse = c.transverse;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        const double bore = r.bore, a = bore / 130, D = r.displacement;
+        int length = 0;
+        if (c.n == 1) {
+            const int L0 = ti((D / 324.3 + 3) * 0.5 + 4 * a + (a * 5 + 4 + 2));
+            length = ti(L0 * 0.16 * 0.5 + L0);
+        } else if (c.n < 0) {
+            length = ti(ti(bore * 2 * 0.039 + 3 + 2.5) * double(-c.n));
+        } else {
+            const double k = 1.0 / c.n;
+            const int L0 = ti((D * (k * 2) / 324.3 + 4) * 0.5 + 4 * k * a + ((k * 2) * 4 + a * 5 + 2));
+            length = ti(L0 * 0.16 * 0.5 + L0);
+        }
+        const int W0 = ti(bore / 115 * 6 + 5 + (D / 359.3 + 6) * 0.5);
+        int width = ti(W0 * 0.16 * 0.5 + W0);
+        if (c.n <= -2) width = ti(width * (1.0 / -c.n));
+        if (c.transverse) std::swap(length, width);
+        EXPECT_EQ(r.length, length) << c.n;
+        EXPECT_EQ(r.width, width) << c.n;
+        EngineSliders t = e;
+        t.transverse = !c.transverse;
+        EXPECT_EQ(estimateEngine(t, {}, w).width, length) << "exchanged " << c.n;
+    }
+}
+
+TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
+    const DesignWorld w = world(1950);
+    struct Case {
+        float fuel;  // Fuel_Fuel
+        int n;       // cylinder arrangement
+    } cases[] = {{6, 1}, {1, 1}, {3, 3}};
+    for (const auto& c : cases) {
+        EngineSliders e = engine();
+        e.Fuel_Fuel = c.fuel;
+        e.CylinderLengthArrangment = c.n;
+        e.slider_displace = 0.0f;  // a small engine, so that the economy rises above 30
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        const double stroke = r.stroke, L = r.length, W = r.width;
+        // Weight: W5 = 0, s2 = 1.
+        double X = 15 * 0.6 + ((0.55) * 42 + 40) - 7.5 + 8;
+        X = X * (static_cast<float>(L * 1.78 * W) * 0.00125) + static_cast<float>(L * 2 * W) * 0.0125 +
+            (30 + stroke / 80 * 100) + 5.0 * 4;
+        int weight = ti(X);
+        if (c.n > 2) weight = ti(c.n / 2.9 * weight);
+        EXPECT_EQ(r.weight, weight) << c.fuel;
+        // Economy.
+        const float f = F(w, 1.0023f);
+        double x = static_cast<float>(f * 55 * 0.6 + 95 + f * 40 * 0.5);
+        x = (x + f * 12 * c.fuel + f * 7 * 0.5 - 1.5 * (F(w, 1.0051f) * 15)) * 1;
+        x = std::max(1.0, x / (r.displacement / 350.0 + 1.5) + 5);
+        ASSERT_GT(x, 30) << c.fuel;
+        if (c.fuel < 5) {
+            const double cut = x - fastPow(static_cast<float>(x), 0.85f) + 18;
+            x = (c.fuel > 1.5 && x > c.fuel * 2 + 30) ? cut + c.fuel * 2 : cut;
+        }
+        EXPECT_NEAR(r.mpg, x, 1e-3) << c.fuel;
+        EXPECT_EQ(r.fuelRating, ti(std::min(100.0, x / 120 * 100))) << c.fuel;
+    }
+}
+
+TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
+    // Every slider at 0, no component costs, frozen year factors: the cost before the
+    // cylinder factor is the same in every year.
+    EngineSliders e;
+    e.Cyl_NumberOf = 6;
+    struct Case {
+        int year;
+        double factor;  // applied to K; 1 means none
+    } cases[] = {{1910, 1}, {1911, 0.9625 * 6}, {1930, 0.25 * 6}, {1950, 0.15 * 6}, {1951, 0.15 * 6}};
+    for (const auto& c : cases) {
+        const DesignWorld w = world(c.year, true);
+        const float A = static_cast<float>(3 * 0.077);
+        const auto Z = static_cast<std::int64_t>(A * A * A * A * F(w, 1.04f) * 475);
+        const float E = fastPow(0.15f, 0.1f);
+        const double S1 = (4000 * F(w, 1.033f) + 0.05 * 18000 * F(w, 1.025f) + E * 5000.0 * F(w, 1.033f) +
+                           1.01f * 1.01f * 2500.0 * F(w, 1.033f) - 2 * (F(w, 1.033f) * 2500) +
+                           0.2 * 12000 * F(w, 1.05f) + 3.5 * 1500 * F(w, 1.039f)) *
+                          F(w, 1.03f);
+        std::int64_t K = static_cast<std::int64_t>((S1 + F(w, 1.035f) * 500.0 * Z) * F(w, 1.003f));
+        if (c.factor != 1) K = static_cast<std::int64_t>(c.factor * K);
+        const std::int64_t K2 = static_cast<std::int64_t>(K * 0.85);
+        EXPECT_EQ(estimateEngine(e, {}, w).designCost, K2 / 5) << c.year;
+    }
+}
+
+TEST(EngineEstimate, RequirementsAndRatingLimits) {
+    const DesignWorld w = world(1950);
+    EngineSliders e;  // every slider 0, no figures, no cylinders
+    const EngineEstimate r = estimateEngine(e, {}, w);
+    EXPECT_EQ(r.designReq, ti(3 / 3.7 * 10));
+    EXPECT_EQ(r.manuReq, ti(4 / 2.7 * 10));
+    // Smoothness (2 × 0 + 3 × 0 + 0 + (5 - 64 × 0.1)) / 2.5 × 10 is below 1: shown as 1, warned.
+    EXPECT_EQ(r.smoothnessRating, 1);
+    EXPECT_TRUE(r.smoothnessWarning);
+    // No cylinders: the power rating comes from the torque alone.
+    EXPECT_EQ(r.powerRating, ti(r.torque / 2000.0 * 50));
+    EXPECT_EQ(r.torque, 0);
+    EXPECT_GE(r.months, 1);
+    EXPECT_EQ(r.rpm, 25);
+    // Unit cost in the first year (every factor 1): S collects the constant terms.
+    const double S = (0.25 * 0.5 - 0.5) * 220 + 2 * 0.5 * 70 + 0.1 * 220 + (0.75 - 50);
+    const auto B = static_cast<std::uint32_t>(static_cast<std::int64_t>((S * 0.125) * 0.5 + 50));
+    const float A = static_cast<float>(3 * 0.077);
+    const auto Z = static_cast<std::int64_t>(A * A * A * A * 475);
+    EXPECT_EQ(estimateEngine(e, {}, world(1899)).unitCost, static_cast<std::uint32_t>(Z + B));
+}
+
+TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
+    const DesignWorld w = world(1950);
+    const EngineSliders e = engine();
+    DesignSkills s;
+    s.DESIGN_ENGINE = 40;
+    const EngineEstimate shown = estimateEngine(e, s, w);
+    const EngineEstimate built = estimateEngine(e, s, w, DesignStage::Build);
+    // The build's dependability gains 40 / 10 before the limit; its overall uses research × 5.
+    EXPECT_NEAR(built.dependability, std::min(100.0, shown.dependability + 4.0), 1e-3);
+    // Fuel economy: + 40 / 50 before the division by the displacement.
+    EXPECT_GT(built.mpg, shown.mpg);
+    // With no skill the torque is the estimate's; the weight still differs by its constant.
+    const EngineEstimate plain = estimateEngine(e, {}, w, DesignStage::Build);
+    EXPECT_EQ(plain.torque, estimateEngine(e, {}, w).torque);
+    DesignWorld researched = w;
+    researched.engineResearch = 2;
+    const EngineEstimate b = estimateEngine(e, s, researched, DesignStage::Build);
+    EXPECT_EQ(b.overallRating,
+              ti(std::min(100.0, (double(b.dependability) + b.fuel + b.power + b.smoothness + 40) / 5 + 2 * 5)));
+    const EngineEstimate o = estimateEngine(e, s, researched);
+    EXPECT_EQ(o.overallRating,
+              ti(std::min(100.0, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5)));
+}
+
+TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
+    struct Case {
+        float pace;
+        int year;
+        bool frozen;
+        int adjustment;
+    } cases[] = {
+        {0.0f, 1950, false, ti(110 / 15.0 * 9.55)},               // 70
+        {0.5f, 1950, false, ti(110 / 15.0 * (0.5 / 0.55 - 0.45))},  // no lowering at exactly 0.5
+        {1.0f, 1950, false, ti(110 / 15.0 * (0.5 / 1.05 - 0.45)) - 2},
+        {0.9f, 1950, false, ti(110 / 15.0 * (0.5 / static_cast<double>(0.9f + 0.05) - 0.45)) - 1},
+        {0.0f, 1950, true, ti(9.55 * 12)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(paceAdjustment(c.pace, world(c.year, c.frozen)), c.adjustment) << c.pace;
+}
+
+TEST(ChassisEstimate, AllSlidersAtZero) {
+    ChassisSliders c;
+    DesignWorld w = world(1950);
+    const ChassisEstimate r = estimateChassis(c, {}, w);
+    EXPECT_EQ(r.designReqShown, ti((10 - 0.25) * 10));  // 97
+    EXPECT_EQ(r.manuReqShown, 100);
+    EXPECT_EQ(r.designReqStored, ti(0.25 * 10));
+    EXPECT_EQ(r.manuReqStored, ti(0.01));
+    EXPECT_GE(r.months, 1);
+    // In the first year every factor is 1: each cost part is its constant (15 + 1) and the
+    // weight slider's complement enters the mean; the design cost is the technology part / 5.
+    DesignSkills s;
+    s.DESIGN_CHASSIS = 50;
+    const ChassisEstimate first = estimateChassis(c, s, world(1899));
+    const std::int64_t base = 48;
+    EXPECT_EQ(first.unitCost, static_cast<std::int64_t>((0 + base) - base / 10.0 * 50 / 100));
+    EXPECT_EQ(first.designCost, 15000 / 5);
+}
+
+TEST(ChassisEstimate, SizeWeightAndEngineBay) {
+    ChassisSliders c;
+    c.FD_Length = c.FD_Width = c.FD_Height = c.FD_Weight = c.FD_ENG_Width = c.FD_ENG_Length = 0.5f;
+    c.fr.Weight = 1;
+    c.dt.Weight = 1;
+    c.dt.EngineLengthMod = c.dt.EngineWidthMod = 1;
+    struct Case {
+        int year;
+    } cases[] = {{1980}, {1981}};
+    for (const auto& k : cases) {
+        DesignWorld w = world(k.year);
+        w.globalLengths = 200;
+        w.globalWidth = 80;
+        w.globalWeight = 1000;
+        const ChassisEstimate r = estimateChassis(c, {}, w);
+        EXPECT_EQ(r.length, ti(2.3 * 0.5 * 200 + 145 - 200 * 0.5 / 5));
+        EXPECT_EQ(r.width, ti(80 * 0.5 + 100 + 10));
+        const int raw = ti(3.1 * 500 + 0.725 * 1000 + 1.75 * 66 + 1.1 * 50 + 5.1 * 200 + 3.1 * 100 + 40);
+        const int weight = k.year < 1981 ? ti(raw / (2 * F(w, 0.9962f))) : ti(raw / 1.4692629416077605);
+        EXPECT_EQ(r.weight, weight) << k.year;
+        const double X = 200 * 2.25 / 24;
+        EXPECT_EQ(r.maxEngineLength, ti(0.6 * 2.5 * X + 0.6 * X + 8));
+        EXPECT_EQ(r.maxEngineWidth, ti(0.6 * 12 * 2.5 + 0.725 * 13 + 8));
+    }
+}
+
+TEST(ChassisEstimate, RatingsAndTheBuildsSkill) {
+    ChassisSliders c;
+    c.FD_Height = 1;
+    c.fr.Frame_STR = 1;
+    c.dt.Durability = 2;
+    c.SUS_Durability = 1;
+    DesignSkills s;
+    s.DESIGN_CHASSIS = 50;
+    DesignWorld w = world(1950);
+    w.chassisResearch = 0.4f;
+    const ChassisEstimate shown = estimateChassis(c, s, w);
+    const double strength = (2.0 / 6 + 5 + 8) / 2.3 * 10;  // durability 2 / 6, height, frame
+    const double comfort = 0.0;
+    const double performance = 1 * 0.5 * 10;  // 1 − stability
+    const double dependability = (1.5 * 2 + 2.5) * 10;
+    EXPECT_EQ(shown.strengthRating, ti(strength));
+    EXPECT_EQ(shown.performanceRating, ti(performance));
+    EXPECT_EQ(shown.dependabilityRating, ti(dependability));
+    EXPECT_EQ(shown.overall, ti((performance + comfort + strength + dependability + 50) / 5 + 5 * 0.4f));
+    const ChassisEstimate built = estimateChassis(c, s, w, DesignStage::Build);
+    EXPECT_EQ(built.strengthRating, ti(strength + 5));
+    EXPECT_EQ(built.dependabilityRating, ti(std::min(100.0, dependability + 5)));
+    const double four = ti(strength + 5) + ti(comfort + 5) + ti(performance + 5) + ti(std::min(100.0, dependability + 5));
+    EXPECT_EQ(built.overall, std::min(100, ti(ti((four + 50) / 5) + 5 * 0.4f)));
+}
+
+TEST(GearboxEstimate, AllAtZeroInTheFirstYear) {
+    GearboxSliders g;
+    const DesignWorld w = world(1899);  // every year factor 1
+    const GearboxEstimate r = estimateGearbox(g, {}, w);
+    EXPECT_EQ(r.maxTorque, 50);
+    EXPECT_EQ(r.power, ti(50.0 / 320 * 100));
+    EXPECT_EQ(r.reliability, 5 + 20 + 5 + 5 + 5 + 5 + 10);
+    EXPECT_EQ(r.designReqShown, 100);
+    EXPECT_EQ(r.manuReqShown, 100);
+    EXPECT_EQ(r.designCost, 0);
+    EXPECT_EQ(r.weight, ti(20 + 30.0));
+}
+
+TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
+    GearboxSliders g;
+    g.Gears = 4;
+    g.Reverse = 1;
+    g.Overdrive = 1;
+    g.TorqueInputRatio = 0.5f;
+    g.LoRatio = g.HiRatio = 0.5f;
+    const DesignWorld w = world(1899);
+    DesignSkills s;
+    s.DESIGN_TRANSMISSION = 30;
+    const GearboxEstimate r = estimateGearbox(g, s, w);
+    const int T = ti(75 * 0.5 + 40 + 35 * 0.5 + 15 * 0.5);
+    EXPECT_EQ(r.maxTorque, T);
+    EXPECT_EQ(r.power, std::min(100, ti(T / 320.0 * 100)));
+    EXPECT_EQ(r.reliability, ti(5 + 20 + 7.5 - 5 + 5 + 5 + 0 + 5 + 10));
+    EXPECT_EQ(r.fuel, ti(13 * 0.5 + 10 * 0.5 + 5 + 6 + 8));
+    EXPECT_EQ(r.comfort, 10);
+    EXPECT_EQ(r.manuReqShown, 100 - ti(10 * 5 / 6.0 + 7.5 + 5));
+    EXPECT_EQ(r.weight, ti(15 * 5 + 20 + 15 + 25 + 30));
+    // The torque slider enters the unit-cost mean squared: 0.25 / 9.
+    const double avg = 0.25 / 9;
+    EXPECT_GE(r.months, 1);
+    EXPECT_EQ(r.months, std::max(1, ti(0.35 * 4 + 3 + 0.35 + 1.15 * avg) + paceAdjustment(0, w)));
+    // Costs: x = 5 × 40 + 20 + 15 (overdrive) + 30 × 0.25, y = x + 40 × 0.5.
+    const auto base = static_cast<std::uint32_t>(static_cast<std::int64_t>(262.5 * 1 / 2.1 * 1 * 1));
+    EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(static_cast<float>(double(base) - 30 / 100.0 * (base / 10))));
+    EXPECT_EQ(r.designCost, static_cast<std::int64_t>((250.0 * 5 + 6000 + 2000 * 0.25 + 2000 + 2500 * 0.5) * 4) / 5);
+    const GearboxEstimate b = estimateGearbox(g, s, w, DesignStage::Build);
+    EXPECT_EQ(b.maxTorque, ti(T + 6.0));
+    EXPECT_EQ(b.fuel, std::min(100, ti(r.fuel + 3.0)));
+    EXPECT_EQ(b.manuReqStored, 100 - r.manuReqShown);
+}
