@@ -1259,6 +1259,11 @@ public:
     std::map<std::string, std::array<int, 3>> averageVehiclePrices;
     int averageComponentPrices[9] = {};
     std::string leastBuiltCivilType;
+    // Office (screens/office): the months of an end-turn run still to play (counting the one
+    // about to run), the player's choice to play on past the timeline, and the tip due in the office.
+    int monthsToRun = 0;
+    bool continueAfterTimeline = false;
+    std::string didYouKnowText;
     bool warStartNotice = false;
     bool warEndNotice = false;
 
