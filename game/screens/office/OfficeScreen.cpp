@@ -112,6 +112,9 @@ void OfficeScreen::enter() {
     calcVehicles_.clear();
     officeYear_ = data_.isOpen() ? data_.getCurrentYear(true) : 0;
     createGUI();
+    s_.pumpWindowMessage();
+    help_ = std::make_unique<ui::OfficeHelp>(menu::screenHelpServices(s_));
+    help_->setupHelpButtons(*sheet_);
     guiGuarded([&] {
         if (officeYear_ >= 2020 && !data_.continueAfterTimeline) {
             auto& window = need<gui::Window>(*sheet_, "Window_ETInfo");
@@ -135,6 +138,7 @@ void OfficeScreen::exit() {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
+    help_.reset();
     sheet_.reset();
     officeReady_ = false;
     logMessage("Leaving OfficeState...");
@@ -370,6 +374,10 @@ void OfficeScreen::createGUI() {
             for (const OfficeServices::Track& t : os->musicTracks())
                 if (auto* item = songs.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + " - " + t.name)}))
                     menu::forwardListItemWheel(*item);
+        // The tutorial window shows help texts; its button closes it while no tutorial runs.
+        click("Button_TutorialStuff_TutorialNormalGo", [this](const std::string&) {
+            if (s_.tutorialStep() == -1) need(*sheet_, "Window_TutorialNormal").hide();
+        });
         // Memo window (its filters and actions come with the memo window's own handlers).
         changed("List_Memo_Headlines", [this](const std::string&) { selectMemo(); });
         // Step 22: upper panel.

@@ -19,6 +19,9 @@ namespace gui {
 class Widget;
 class Window;
 }  // namespace gui
+namespace ui {
+class OfficeHelp;
+}  // namespace ui
 
 namespace office {
 
@@ -126,6 +129,8 @@ private:
     GameData& data_;
     OfficeData& officeData_;
     std::unique_ptr<gui::Sheet> sheet_;
+    // One per visit, made after the sheet and dropped before it.
+    std::unique_ptr<ui::OfficeHelp> help_;
 
     bool officeReady_ = false;
     bool leaveRequested_ = false;

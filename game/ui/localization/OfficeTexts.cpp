@@ -139,8 +139,8 @@ const TextRow kOfficeTexts[] = {
     // Calculator page.
     title("Window_MegaManager", 2294),
     text("Button_MM_Quick", 17310),
-    text("Button_MM_MODFactory", 99),
-    text("Button_MM_MODBranches", 100),
+    text("Button_MM_MODFactory", 17322),
+    text("Button_MM_MODBranches", 17323),
     text("Button_MM_MODMarketing", 102),
     text("Label_MM_CarSelection_ShippingDistance", 2835),
     text("Labelr_MM_ShipDist_Local", 2836),

@@ -8,6 +8,7 @@
 
 #include "OfficeFixture.h"
 #include "data/core/GameData.h"
+#include "help/HelpButtons.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
 #include "screens/menu/UiServices.h"
@@ -41,6 +42,15 @@ TEST_F(OfficeFixture, EveryWindowOpensWithItsWordsAndEveryRowHasEnglishText) {
     EXPECT_TRUE(shown("Win_DYK"));
     EXPECT_TRUE(shown("Window_HotKeys"));
     EXPECT_NE(textOf("Label_HotKeys").find(fake->getWord(14050)), std::string::npos);
+}
+
+TEST_F(OfficeFixture, EveryHelpButtonShowsItsWordInTheTutorialWindow) {
+    enterOffice();
+    for (const ui::HelpButtonEntry& row : ui::officeHelpTable()) {
+        press(row.buttonName);
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->getWord(row.textId)) << row.buttonName;
+        EXPECT_TRUE(shown("Window_TutorialNormal"));
+    }
 }
 
 TEST_F(OfficeFixture, HoverNamesTheObjectTheRoomClearsItAndClicksOpenTheirWindows) {

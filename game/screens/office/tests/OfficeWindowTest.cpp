@@ -246,6 +246,10 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              closeWindows();
              click(officeSheet(), "Button_UpperPanel_MegaMenu");
              screenshot("Office_Calculator.png");
+             click(officeSheet(), "Button_Calc_Branch_ModCarPrice");
+             screenshot("Office_CalculatorPrices.png");
+             click(officeSheet(), "Button_MM_Calc_Autos_Help");
+             screenshot("Office_Help.png");
              closeWindows();
              return true;
          }},
