@@ -560,7 +560,7 @@ def office_scene(decade, season):
             s.part("Computer_Mouse", BOX, m("Dark"), (x + 0.32, top + 0.012, z + 0.28), (0.06, 0.02, 0.1))
 
     def radio():
-        x, z = 2.45, -2.9
+        x, z = 2.6, -3.45
         s.part("Radio_Table", BOX, m("Wood"), (x, 0.35, z), (0.6, 0.7, 0.6))
         if era == "1900":
             # A gramophone with its horn.
