@@ -262,3 +262,27 @@ TEST(OfficeArt, CommittedFilesMatchTheirGenerator) {
     const std::string command = std::string("python3 -B \"") + VT_SOURCE_DIR_PATH + "/tools/gen_office_art.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
+
+TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindowFallsBackToTheShippedSheet) {
+    fake->layouts.office = true;
+    const std::string custom = user + "Settings/Custom_Office.sheet";
+    // A layout saved by the player with the end-turn window moved.
+    std::string sheet = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Office.sheet");
+    const std::string endTurn = "<Window name=\"Window_EndTurnMenu\" x=\"337\" y=\"259\"";
+    ASSERT_NE(sheet.find(endTurn), std::string::npos);
+    std::string moved = sheet;
+    moved.replace(moved.find(endTurn), endTurn.size(), "<Window name=\"Window_EndTurnMenu\" x=\"10\" y=\"60\"");
+    DataFixture::writeFile(custom, moved);
+    enterOffice();
+    EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 10);
+
+    // An older layout without the end-turn window: the shipped sheet serves, every lookup answered.
+    screen->exit();
+    const std::size_t start = moved.find("<Window name=\"Window_EndTurnMenu\"");
+    const std::size_t end = moved.find("</Window>", start) + 9;
+    DataFixture::writeFile(custom, moved.substr(0, start) + moved.substr(end));
+    screen->enter();
+    EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 337);
+    press("Button_UpperPanel_EndTurn");
+    EXPECT_TRUE(shown("Window_EndTurnMenu"));
+}
