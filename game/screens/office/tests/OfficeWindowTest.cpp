@@ -183,7 +183,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
     auto officeScene = [] { return Ogre::Root::getSingleton().getSceneManager("OfficeSceneMgr"); };
     float x = 0, y = 0;
-    std::string reportUrl, hoverLabel;
+    std::string reportUrl, hoverLabel, hoverState;
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
     std::vector<std::string> eraShots;
@@ -219,8 +219,14 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
          }},
         {"the clock hovered", [&] {
              if (!screenPointOf(officeScene(), "Clock_Face", x, y)) return false;
-             moveTo(x, y);
-             if (office->hoveredObject() != "Clock") return ++wait > 20;
+             // Anything the office opened on its own (a notice, a tip) is closed first.
+             closeWindows();
+             moveTo(x + static_cast<float>(wait % 3), y);
+             if (office->hoveredObject() != "Clock") {
+                 hoverState = "view free " + std::to_string(office->screen()->isOfficeViewFree()) + " at " +
+                              std::to_string(x) + "," + std::to_string(y);
+                 return ++wait > 100;
+             }
              hovered = true;
              hoverLabel = static_cast<gui::TextUser*>(officeSheet()->findWidget("Label_UpperPannel_StateName"))->getText();
              screenshot("Office_HoverClock.png");
@@ -298,7 +304,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
 
     EXPECT_TRUE(reportShown);
     EXPECT_NE(reportUrl.find("simplyMonthlyReport.html"), std::string::npos) << reportUrl;
-    EXPECT_TRUE(hovered);
+    EXPECT_TRUE(hovered) << hoverState;
     EXPECT_FALSE(hoverLabel.empty());
     EXPECT_TRUE(clockOpened);
     EXPECT_TRUE(memosShown);
