@@ -17,6 +17,7 @@
 #include "screens/menu/NewGameState.h"
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnState.h"
+#include "screens/office/OfficeState.h"
 #include "turn/rivals/RivalsTurn.h"
 
 namespace {
@@ -44,6 +45,7 @@ void runApplication(Application& app) {
     app.manager = std::make_unique<AppStateManager>(app.host.get());
     createScreens(*app.manager, {{"MenuState", makeMenuState},
                                   {"NewGameState", makeNewGameState},
+                                  {"OfficeState", makeOfficeState},
                                   {"EndTurnState", makeEndTurnState},
                                   {"BankruptState", makeBankruptState}});
     app.manager->start(app.manager->findByName("MenuState"));

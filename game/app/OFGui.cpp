@@ -49,8 +49,10 @@ void OF::saveCustomGUILayout(int screen, gui::Sheet* liveSheet, bool reset) {
             customLayouts.*(s->flag) = false;
         } else if (liveSheet) {
             const std::string folder = kGuiSheetFolder;
+            // The player's layout goes to the player's folder; the program's folder may be
+            // read-only and is shared by every player.
             // A flag set for a sheet that was not written would send the screen to a missing file.
-            if (saveCustomLayoutSheet(folder + s->sheet, folder + "Custom_" + s->sheet, *liveSheet))
+            if (saveCustomLayoutSheet(folder + s->sheet, userFolder + "Settings/Custom_" + s->sheet, *liveSheet))
                 customLayouts.*(s->flag) = true;
         }
     }

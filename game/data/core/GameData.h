@@ -1322,10 +1322,15 @@ public:
     std::map<std::string, std::array<int, 3>> averageVehiclePrices;
     int averageComponentPrices[9] = {};
     std::string leastBuiltCivilType;
+    // Office (screens/office): the player's choice to play on past the timeline, and the tip
+    // due in the office.
+    bool continueAfterTimeline = false;
+    std::string didYouKnowText;
     bool warStartNotice = false;
     bool warEndNotice = false;
-    // Month turn: months still to run in a multi-month end turn (the office counts it down,
-    // holding Space on the month-end screen sets 0, the bankruptcy screen 1); the board fired the player.
+    // Months still to run in a multi-month end turn, counting the one about to run (the
+    // end-turn window sets it, the office counts it down, holding Space on the month-end screen
+    // sets 0, the bankruptcy screen 1); the board fired the player.
     int monthsToRun = 1;
     bool playerFired = false;
 

@@ -77,7 +77,8 @@ void MenuScreen::exit() {
 void MenuScreen::createGUI() {
     std::string file = customLayout() ? "Custom_MainMenu.sheet" : "MainMenu.sheet";
     try {
-        sheet_ = gui::Sheet::loadFromFile(s_.sheetFolder() + file);
+        // The player's own layout lives in the player's folder.
+        sheet_ = gui::Sheet::loadFromFile(customLayout() ? s_.userFolder() + "Settings/" + file : s_.sheetFolder() + file);
     } catch (const gui::Exception& e) {
         // A broken custom layout falls back on the standard sheet rather than a blank menu.
         logGuiException(e);

@@ -37,7 +37,8 @@ void NewGameScreen::enter() {
     switchTarget_.clear();
     std::string file = customLayout() ? "Custom_NGWorldMap.sheet" : "NGWorldMap.sheet";
     try {
-        sheet_ = gui::Sheet::loadFromFile(s_.sheetFolder() + file);
+        // The player's own layout lives in the player's folder.
+        sheet_ = gui::Sheet::loadFromFile(customLayout() ? s_.userFolder() + "Settings/" + file : s_.sheetFolder() + file);
     } catch (const gui::Exception& e) {
         logGuiException(e);
         sheet_ = gui::Sheet::loadFromFile(s_.sheetFolder() + "NGWorldMap.sheet");

@@ -20,6 +20,10 @@ struct HelpButtonEntry {
 };
 
 // What a help click reads of the framework, at the moment of the click.
+// The main menu's and the office's tables, in the order of their set-ups.
+const std::vector<HelpButtonEntry>& mainMenuHelpTable();
+const std::vector<HelpButtonEntry>& officeHelpTable();
+
 struct HelpServices {
     std::function<std::string(int id)> word;
     std::function<std::string(int type, int size, bool withoutOffset)> fontName;
@@ -30,7 +34,10 @@ struct HelpServices {
 // settings window.
 class MainMenuHelp {
 public:
-    explicit MainMenuHelp(HelpServices services) : services_(std::move(services)) {}
+    explicit MainMenuHelp(HelpServices services) : MainMenuHelp(std::move(services), mainMenuHelpTable()) {}
+    // The same help over another screen's table (the office's).
+    MainMenuHelp(HelpServices services, const std::vector<HelpButtonEntry>& table)
+        : services_(std::move(services)), table_(&table) {}
     virtual ~MainMenuHelp() = default;
     MainMenuHelp(const MainMenuHelp&) = delete;
     MainMenuHelp& operator=(const MainMenuHelp&) = delete;
@@ -48,10 +55,15 @@ public:
 private:
     HelpServices services_;
     gui::Sheet* sheet_ = nullptr;
+    const std::vector<HelpButtonEntry>* table_;
     std::vector<HelpButtonEntry> helpButtons_;
 };
 
-// The main menu's table, in the order of the set-up.
-const std::vector<HelpButtonEntry>& mainMenuHelpTable();
+// The office's help: the door, phone and end-turn windows, the memos, the calculator
+// page and the game menu. Clicks show in the office's tutorial window.
+class OfficeHelp : public MainMenuHelp {
+public:
+    explicit OfficeHelp(HelpServices services) : MainMenuHelp(std::move(services), officeHelpTable()) {}
+};
 
 }  // namespace ui

@@ -102,5 +102,8 @@ TextRows menuTextRows();
 TextRows newGameTextRows();
 void localizeMenuState(const TextContext& context, gui::Sheet& sheet);
 void localizeNewGameState(const TextContext& context, gui::Sheet& sheet);
+// The office's table and its walk.
+TextRows officeTextRows();
+void localizeOfficeState(const TextContext& context, gui::Sheet& sheet);
 
 }  // namespace ui

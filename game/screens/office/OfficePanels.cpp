@@ -1,0 +1,358 @@
+// The office's side and bottom panels, notepad, did-you-know tip, and the game menu's
+// saves and settings.
+#include <filesystem>
+
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/TextUser.h"
+#include "os/Portability.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeServices.h"
+
+namespace office {
+
+using menu::guiGuarded;
+using menu::need;
+
+OfficeServices* officeServicesOf(ScreenServices& s);
+
+bool acceptSaveNameChar(char32_t c) {
+    if (c <= 31) return false;
+    if ((c >= 33 && c <= 44) || c == 46 || c == 47 || (c >= 58 && c <= 64) || (c >= 91 && c <= 96)) return false;
+    return c < 123 || c > 192;
+}
+
+// ---- side panel ----
+
+void OfficeScreen::openSidePanel() {
+    if (sidePanelOpen_) return;
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        struct Kind {
+            const char* list;
+            int kind;
+        };
+        for (const Kind& k : {Kind{"List_SidePanel_Research", 1}, Kind{"List_SidePanel_Construction", 2},
+                              Kind{"List_SidePanel_RecentActivity", 3}}) {
+            auto& list = need<gui::List>(sh, k.list);
+            list.clearItems();
+            if (!data_.isOpen()) continue;
+            for (const std::string& row : data_.getListForSidePanel(k.kind))
+                if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, row)}))
+                    menu::forwardListItemWheel(*item);
+        }
+        auto& side = need(sh, "SidePanel");
+        side.setPosition(sh.getWidth() - 15 - 400 * s_.guiScale(), side.getPosition().y);
+        menu::setText(s_, need(sh, "Button_SidePanel_Open"), ">");
+        sidePanelOpen_ = true;
+    });
+}
+
+void OfficeScreen::closeSidePanel() {
+    guiGuarded([&] {
+        auto& side = need(*sheet_, "SidePanel");
+        side.setPosition(sheet_->getWidth() - 15, side.getPosition().y);
+        menu::setText(s_, need(*sheet_, "Button_SidePanel_Open"), "<");
+        sidePanelOpen_ = false;
+    });
+}
+
+void OfficeScreen::sidePanelClicked(const std::string& button) {
+    guiGuarded([&] {
+        if (button == "Button_SidePanel_Memos") openMemos();
+        else if (button == "Button_SidePanel_Chat") tutorialMenuClicked("Button_MenuTutorials_Chat");
+    });
+}
+
+void OfficeScreen::toggleSidePanelPin() {
+    OfficeServices* os = officeServicesOf(s_);
+    if (!os) return;
+    const bool pinned = !os->sidePanelPinned();
+    os->setSidePanelPinned(pinned);
+    guiGuarded([&] { menu::setText(s_, need(*sheet_, "Button_SidePanel_Pin"), pinned ? "U" : "P"); });
+}
+
+// ---- bottom panel ----
+
+void OfficeScreen::updateBottomPanel() {
+    if (!data_.isOpen()) return;
+    std::string date, company, funds, finance, stock, debt, expenses;
+    const bool warning = data_.officeBottomPanelInfo(date, company, funds, finance, stock, debt, expenses);
+    gui::Sheet& sh = *sheet_;
+    setLabel("Label_BottomPanel_Date", date);
+    setLabel("Label_BottomPanel_Company", company);
+    setLabel("Button_BottomPanel_Cash", funds);
+    setLabel("Label_BottomPanel_Cash_Info", finance, 12, false);
+    setLabel("Label_BottomPanel_Stock_Info", stock, 12, false);
+    setLabel("Label_BottomPanel_Debt_Info", debt, 12, false);
+    setLabel("Label_BottomPanel_Expenses_Info", expenses, 12, false);
+    need(sh, "Button_BottomPanel_Money_Warning").setVisible(warning);
+}
+
+void OfficeScreen::bottomPanelClicked(const std::string& b) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const std::pair<const char*, const char*> opens[] = {{"Button_BottomPanel_Cash", "BottomPanel_Cash"},
+                                                             {"Button_BottomPanel_Stocks", "BottomPanel_Stock"},
+                                                             {"Button_BottomPanel_Debt", "BottomPanel_Debt"},
+                                                             {"Button_BottomPanel_Bill", "BottomPanel_Expenses"},
+                                                             {"Button_BottomPanel_Money_Warning", "BottomPanel_Expenses"}};
+        for (const char* p : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
+            need(sh, p).hide();
+        for (const auto& [button, panel] : opens)
+            if (b == button) need(sh, panel).show();
+    });
+}
+
+// ---- notepad ----
+
+void OfficeScreen::fillNotepadList() {
+    auto& list = need<gui::List>(*sheet_, "List_SidePanel_Notepad");
+    list.clearItems();
+    auto add = [&](const std::string& text) {
+        if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, text)}))
+            menu::forwardListItemWheel(*item);
+    };
+    add(s_.getWord(354));
+    s_.pumpWindowMessage();
+    if (data_.isOpen())
+        for (const std::string& headline : data_.getNotepadList()) add(headline);
+    s_.pumpWindowMessage();
+}
+
+void OfficeScreen::notepadClicked(const std::string& w) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& head = need<gui::TextBox>(sh, "TextBox_SidePanel_NotepadHead");
+        auto& body = need<gui::TextBox>(sh, "TextArea_SidePanel_NotepadBody");
+        if (w == "Button_SidePanel_Notepad") {
+            place(need<gui::Window>(sh, "SidePanelNotes"));
+            fillNotepadList();
+            need<gui::List>(sh, "List_SidePanel_Notepad").selectItem(0);
+        } else if (w == "Button_SidePanel_Notepad_Close") {
+            need(sh, "SidePanelNotes").hide();
+        } else if (w == "Button_SidePanel_Notepad_Delete" || w == "Button_SidePanel_Notepad_Add") {
+            if (data_.isOpen()) data_.saveNotes(head.getText(), body.getText(), w == "Button_SidePanel_Notepad_Add");
+            s_.playSound("Success");
+            fillNotepadList();
+        } else if (w == "List_SidePanel_Notepad") {
+            auto sel = need<gui::List>(sh, "List_SidePanel_Notepad").getSelection();
+            if (sel.empty()) return;
+            if (sel.front()->getIndex() == 0) {
+                head.setText(s_.getWord(355));
+                body.setText(s_.getWord(356));
+                return;
+            }
+            std::string headline = need<gui::TextUser>(*sel.front(), sel.front()->getName()).getText(), text;
+            if (data_.isOpen()) data_.loadNote(headline, text);
+            head.setText(headline);
+            body.setText(text);
+        }
+    });
+}
+
+// ---- did-you-know ----
+
+void OfficeScreen::showDidYouKnow() {
+    guiGuarded([&] {
+        auto& label = need(*sheet_, "Label_DidYouKnowInfo");
+        menu::setText(s_, label, data_.didYouKnowText, 14);
+        label.setHeight((static_cast<float>(data_.didYouKnowText.size()) + 100) * s_.guiScale());
+        s_.fitTextToWidget(&label);
+        place(need<gui::Window>(*sheet_, "Win_DYK"));
+    });
+}
+
+void OfficeScreen::viewDidYouKnowChanged() {
+    guiGuarded([&] {
+        const bool on = need<gui::CheckBox>(*sheet_, "CheckBox_EndTurn_ViewDYK").getChecked();
+        data_.officeDYK = on;
+        if (data_.isOpen())
+            data_.guarded("OfficeDYK", [&] {
+                if (data_.readGameInfo("OfficeDYK", false)) data_.writeGameInfo("OfficeDYK", on ? "1" : "0");
+                else data_.run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('OfficeDYK', ?)",
+                               {std::string(on ? "1" : "0")});
+            });
+    });
+}
+
+// ---- game menu: saves and settings ----
+
+std::string OfficeScreen::saveName() const {
+    return GameData::saveStemOf(std::filesystem::path(data_.savePath).filename().string());
+}
+
+void OfficeScreen::gameMenuClicked(const std::string& b) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (b == "Button_GameMenu_Save") {
+            showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+            pendingSave_ = true;
+            if (gameMenuOpen_) toggleGameMenu();
+        } else if (b == "Button_GameMenu_SaveAs") {
+            auto& label = need(sh, "Label_SaveGameAs_Current");
+            menu::setText(s_, label, s_.formatWord(3687, saveName()));
+            s_.fitTextToWidget(&label);
+            place(need<gui::Window>(sh, "Window_SaveGameAs"));
+            need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
+            need(sh, "Label_SaveGameAs_NameExists").hide();
+            overwriteAsked_.clear();
+        } else if (b == "Button_SaveGameAs_Save") {
+            std::string name = need<gui::TextBox>(sh, "TextBox_SaveGameAs").getText();
+            if (name.empty()) name = "blank";
+            // A name that cannot be a file in the save folder is refused; the typing filter
+            // keeps most out, a pasted or over-long name is caught here.
+            bool typable = true;
+            for (char32_t c : std::u32string(name.begin(), name.end()))
+                if (c < 128 && !acceptSaveNameChar(c)) typable = false;
+            if (!typable || !GameData::isUsableSaveName(name)) {
+                showWarning(17302);
+                return;
+            }
+            // An existing save is overwritten only when the player presses Save again for it.
+            const bool exists = os::fileExists(data_.saveFolder() + name + ".db") && name != saveName();
+            if (exists && overwriteAsked_ != name) {
+                overwriteAsked_ = name;
+                auto& notice = need(sh, "Label_SaveGameAs_NameExists");
+                menu::setText(s_, notice, s_.getWord(17134), 12, gui::ColourValue(1, 1, 0, 1));
+                notice.show();
+                s_.playSound("Error");
+                return;
+            }
+            pendingSaveAs_ = true;
+            showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+        } else if (b == "Button_GameMenu_Return_Menu") {
+            pendingReturnToMenu_ = true;
+            showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+        } else if (b == "Button_GameMenu_SaveGUI") {
+            s_.saveCustomGUILayout(3, sheet_.get(), customLayout());
+            if (gameMenuOpen_) toggleGameMenu();
+            logAction(s_.getWord(17000));
+            s_.playSound("Success");
+        }
+    });
+}
+
+void OfficeScreen::runPendingSaves() {
+    const bool any = pendingSave_ || pendingSaveAs_ || pendingReturnToMenu_;
+    if (!any) return;
+    if (!pendingArmed_) {
+        pendingArmed_ = true;
+        return;
+    }
+    const bool save = pendingSave_, saveAs = pendingSaveAs_, toMenu = pendingReturnToMenu_;
+    pendingSave_ = pendingSaveAs_ = pendingReturnToMenu_ = pendingArmed_ = false;
+    guiGuarded([&] {
+        std::string failure;
+        if (toMenu) {
+            s_.pumpWindowMessage();
+            const bool ok = data_.saveGame(false, &failure);
+            s_.pumpWindowMessage();
+            if (!ok) {
+                // The game stays open: the player can save under another name first.
+                showMessage(s_.getWord(17315), failure);
+                s_.playSound("Error");
+                return;
+            }
+            data_.closeDBConnection(false);
+            s_.changeState("MenuState");
+        } else if (save) {
+            s_.pumpWindowMessage();
+            const bool ok = data_.saveGame(false, &failure);
+            s_.pumpWindowMessage();
+            if (!ok) {
+                showMessage(s_.getWord(17315), failure);
+                s_.playSound("Error");
+                return;
+            }
+            showMessage(s_.getWord(17315), s_.formatWord(3686, saveName()));
+            logAction(s_.formatWord(17001, saveName()));
+            s_.playSound("Success");
+        } else if (saveAs) {
+            saveAsNow();
+        }
+    });
+}
+
+// least form of the game data's save-as: the report folder is copied to the new name,
+// the save is written under it and the game goes on as that save; a failed write goes
+// back to the old name and says so.
+void OfficeScreen::saveAsNow() {
+    gui::Sheet& sh = *sheet_;
+    const std::string typed = need<gui::TextBox>(sh, "TextBox_SaveGameAs").getText();
+    const std::string name = typed.empty() ? "blank" : typed;
+    const std::string oldPath = data_.savePath, oldReports = data_.reportFolder;
+    const std::string newReports = data_.sitesFolder() + name + "/";
+    std::error_code ec;
+    if (!oldReports.empty() && newReports != oldReports) {
+        std::filesystem::create_directories(newReports, ec);
+        std::filesystem::copy(oldReports, newReports,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) logMessage("Copying the report pages to " + newReports + " failed: " + ec.message());
+    }
+    data_.savePath = data_.saveFolder() + name + ".db";
+    data_.reportFolder = newReports;
+    std::string failure;
+    if (!data_.saveGame(false, &failure)) {
+        data_.savePath = oldPath;
+        data_.reportFolder = oldReports;
+        showMessage(s_.getWord(17315), failure);
+        s_.playSound("Error");
+        return;
+    }
+    if (data_.services()) data_.services()->setCurrentSaveName(name);
+    need(sh, "Window_SaveGameAs").hide();
+    need(sh, "Game_MenuPanel").hide();
+    gameMenuOpen_ = false;
+    showMessage(s_.getWord(17315), s_.formatWord(3686, name));
+    logAction(s_.formatWord(17001, typed));
+    s_.playSound("Success");
+}
+
+void OfficeScreen::applyGameMenuSettings(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (widget == "HScrollBar_GameMenu_MusicPlayer_Volume" || widget == "HScrollBar_GameMenu_MusicPlayer_SFXVolume") {
+            auto& music = need<gui::ScrollBar>(sh, "HScrollBar_GameMenu_MusicPlayer_Volume");
+            if (!music.getEnabled()) return;
+            const bool isMusic = widget == "HScrollBar_GameMenu_MusicPlayer_Volume";
+            need<gui::ScrollBar>(sh, isMusic ? "HScrollBar_MusicPlayer_Volume" : "HScrollBar_MusicPlayer_SFXVolume")
+                .setPercentage(need<gui::ScrollBar>(sh, widget).getPercentage());
+            return;
+        }
+        auto flag = [&](const char* box) { return need<gui::CheckBox>(sh, box).getChecked(); };
+        gui::ListItem* item = need<gui::ComboBox>(sh, "Combo_GameMenu_AutoSave").getSelectedItem();
+        VideoSettings& v = s_.settings();
+        v.autoSave = item ? item->getIndex() : 0;
+        v.deleteOldReports = flag("CheckBox_GameMenu_PurgeFiveYearOldReports");
+        v.lockSeasons = flag("CheckBox_GameMenu_LockOfficeToSpring");
+        v.saveOnExit = flag("CheckBox_GameMenu_ExitSave");
+        v.disableHotkeys = flag("CheckBox_GameMenu_DisableHotkeys");
+        v.autoSaveGUI = flag("CheckBox_GameMenu_AutoSaveGUI");
+        auto text = [](bool b) { return std::string(b ? "true" : "false"); };
+        if (OfficeServices* os = officeServicesOf(s_))
+            os->writeGameOptions({std::to_string(v.autoSave), text(v.deleteOldReports), text(v.lockSeasons),
+                                  text(v.saveOnExit), text(v.disableHotkeys), text(v.autoSaveGUI)});
+        data_.saveOnExit = v.saveOnExit;
+        if (!v.autoSaveGUI) s_.writeCustomGUISettings();
+        if (gameMenuOpen_) toggleGameMenu();
+        s_.playSound("Success");
+    });
+}
+
+void OfficeScreen::purgeDataClicked() {
+    guiGuarded([&] {
+        if (purgeArmed_) {
+            if (data_.isOpen()) data_.purgeHistoricalData();
+            purgeArmed_ = false;
+            return;
+        }
+        showMessage(s_.getWord(373), s_.getWord(2006));
+        s_.playSound("Error");
+        purgeArmed_ = true;
+    });
+}
+
+}  // namespace office

@@ -1,0 +1,249 @@
+#include "screens/office/OfficeScene.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreException.h>
+#include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
+#include <OgreMath.h>
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
+#include <OgrePass.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSceneQuery.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
+
+#include "base/Log.h"
+#include "render/DotSceneLoader.h"
+#include "render/MeshData.h"
+
+namespace {
+
+const char* const kBoxMesh = "OfficeBox.mesh";
+const char* const kCylinderMesh = "OfficeCylinder.mesh";
+const int kRim = 24;
+
+bool provided(const char* mesh) {
+    return Ogre::MeshManager::getSingleton().resourceExists(mesh) ||
+           Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(mesh);
+}
+
+void quad(Ogre::ManualObject& m, Ogre::uint32& base, const Ogre::Vector3& o, const Ogre::Vector3& u,
+          const Ogre::Vector3& v, const Ogre::Vector3& normal) {
+    const Ogre::Vector3 corners[4] = {o, o + u, o + u + v, o + v};
+    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        m.position(corners[i]);
+        m.normal(normal);
+        m.textureCoord(uv[i][0], uv[i][1]);
+    }
+    m.triangle(base, base + 1, base + 2);
+    m.triangle(base, base + 2, base + 3);
+    base += 4;
+}
+
+// A unit cube centred on the origin, each face with the whole picture, faces outwards.
+void buildBox(Ogre::ManualObject& m) {
+    m.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    Ogre::uint32 base = 0;
+    const float h = 0.5f;
+    using V = Ogre::Vector3;
+    quad(m, base, V(-h, -h, h), V(1, 0, 0), V(0, 1, 0), V::UNIT_Z);
+    quad(m, base, V(h, -h, -h), V(-1, 0, 0), V(0, 1, 0), V::NEGATIVE_UNIT_Z);
+    quad(m, base, V(h, -h, h), V(0, 0, -1), V(0, 1, 0), V::UNIT_X);
+    quad(m, base, V(-h, -h, -h), V(0, 0, 1), V(0, 1, 0), V::NEGATIVE_UNIT_X);
+    quad(m, base, V(-h, h, h), V(1, 0, 0), V(0, 0, -1), V::UNIT_Y);
+    quad(m, base, V(-h, -h, -h), V(1, 0, 0), V(0, 0, 1), V::NEGATIVE_UNIT_Y);
+    m.end();
+}
+
+// An upright cylinder of unit height and diameter; the caps show the picture whole (a
+// clock face), the side wraps it once.
+void buildCylinder(Ogre::ManualObject& m) {
+    m.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    Ogre::uint32 n = 0;
+    for (int i = 0; i <= kRim; ++i) {
+        const float a = Ogre::Math::TWO_PI * static_cast<float>(i) / kRim;
+        const float x = 0.5f * std::cos(a), z = 0.5f * std::sin(a);
+        for (float y : {-0.5f, 0.5f}) {
+            m.position(x, y, z);
+            m.normal(Ogre::Vector3(x, 0, z).normalisedCopy());
+            m.textureCoord(static_cast<float>(i) / kRim, y < 0 ? 1.0f : 0.0f);
+        }
+    }
+    for (int i = 0; i < kRim; ++i) {
+        const Ogre::uint32 a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        m.triangle(a, b, d);
+        m.triangle(a, d, c);
+    }
+    n = 2 * (kRim + 1);
+    for (float y : {-0.5f, 0.5f}) {
+        const Ogre::uint32 centre = n;
+        m.position(0, y, 0);
+        m.normal(0, y < 0 ? -1.0f : 1.0f, 0);
+        m.textureCoord(0.5f, 0.5f);
+        ++n;
+        for (int i = 0; i <= kRim; ++i) {
+            const float a = Ogre::Math::TWO_PI * static_cast<float>(i) / kRim;
+            m.position(0.5f * std::cos(a), y, 0.5f * std::sin(a));
+            m.normal(0, y < 0 ? -1.0f : 1.0f, 0);
+            // The picture's top faces the cylinder's -z, so a face turned to the room stands upright.
+            m.textureCoord(0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
+            ++n;
+        }
+        for (int i = 0; i < kRim; ++i) {
+            if (y > 0) m.triangle(centre, centre + 2 + i, centre + 1 + i);
+            else m.triangle(centre, centre + 1 + i, centre + 2 + i);
+        }
+    }
+    m.end();
+}
+
+void make(const char* mesh, void (*build)(Ogre::ManualObject&)) {
+    if (provided(mesh)) return;
+    Ogre::ManualObject object(mesh);
+    build(object);
+    object.convertToMesh(mesh, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+}
+
+// The top-level node (a child of the root) a piece belongs to.
+Ogre::SceneNode* objectNodeOf(Ogre::Node* node, Ogre::SceneNode* root) {
+    while (node && node->getParent() && node->getParent() != root) node = node->getParent();
+    return dynamic_cast<Ogre::SceneNode*>(node);
+}
+
+void collectEntities(Ogre::SceneNode* node, std::vector<Ogre::Entity*>& out) {
+    for (auto* object : node->getAttachedObjects())
+        if (auto* e = dynamic_cast<Ogre::Entity*>(object)) out.push_back(e);
+    for (auto* child : node->getChildren())
+        if (auto* sn = dynamic_cast<Ogre::SceneNode*>(child)) collectEntities(sn, out);
+}
+
+}  // namespace
+
+void ensureOfficeMeshes() {
+    make(kBoxMesh, buildBox);
+    make(kCylinderMesh, buildCylinder);
+}
+
+OfficeScene::~OfficeScene() { clear(); }
+
+Ogre::Camera* OfficeScene::build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect) {
+    clear();
+    scene_ = sceneManager;
+    file_ = sceneFile;
+    ensureOfficeMeshes();
+    scene_->setAmbientLight(Ogre::ColourValue(0.4f, 0.4f, 0.4f));
+    try {
+        DotSceneLoader loader;
+        loader.loadSceneFile(sceneFile, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, scene_, "");
+    } catch (const Ogre::Exception& e) {
+        logMessage("The office scene " + sceneFile + " could not be loaded: " + e.getDescription());
+    }
+    Ogre::Camera* camera = scene_->hasCamera("OfficeCamera") ? scene_->getCamera("OfficeCamera")
+                                                               : scene_->createCamera("OfficeCamera");
+    if (camera->getParentSceneNode()) camera->detachFromParent();
+    // The scene file's own camera place would add to the eye node's: the node alone places it.
+    camera->setPosition(Ogre::Vector3::ZERO);
+    camera->setOrientation(Ogre::Quaternion::IDENTITY);
+    Ogre::SceneNode* eye = scene_->hasSceneNode("OfficeEye") ? scene_->getSceneNode("OfficeEye")
+                                                              : scene_->getRootSceneNode()->createChildSceneNode("OfficeEye");
+    eye->setPosition(0, 1.62f, 1.75f);
+    eye->lookAt(Ogre::Vector3(0, 1.15f, -3), Ogre::Node::TS_WORLD);
+    eye->attachObject(camera);
+    camera->setNearClipDistance(0.05f);
+    camera->setFarClipDistance(60);
+    camera->setFOVy(Ogre::Radian(0.95f));
+    camera->setAspectRatio(aspect);
+    return camera;
+}
+
+void OfficeScene::clear() {
+    for (auto& [object, pieces] : lit_)
+        for (auto& [entity, material] : pieces) entity->setMaterialName(material);
+    lit_.clear();
+    if (scene_ && query_) scene_->destroyQuery(query_);
+    query_ = nullptr;
+    scene_ = nullptr;
+}
+
+std::string OfficeScene::pick(const Ogre::Ray& ray) {
+    if (!scene_) return std::string();
+    if (!query_) {
+        query_ = scene_->createRayQuery(ray, Ogre::SceneManager::WORLD_GEOMETRY_TYPE_MASK);
+        query_->setSortByDistance(true);
+    }
+    query_->setRay(ray);
+    Ogre::RaySceneQueryResult& results = query_->execute();
+    float best = std::numeric_limits<float>::max();
+    Ogre::Entity* hitEntity = nullptr;
+    for (const Ogre::RaySceneQueryResultEntry& r : results) {
+        if (!r.movable || r.movable->getMovableType() != "Entity") continue;
+        if (r.distance > best) break;
+        auto* entity = static_cast<Ogre::Entity*>(r.movable);
+        Ogre::Node* node = entity->getParentNode();
+        if (!node) continue;
+        std::size_t vertexCount = 0, indexCount = 0;
+        Ogre::Vector3* vertices = nullptr;
+        std::uint32_t* indices = nullptr;
+        getMeshData(entity->getMesh(), vertexCount, vertices, indexCount, indices, node->_getDerivedPosition(),
+                    node->_getDerivedOrientation(), node->_getDerivedScale());
+        for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+            auto hit = Ogre::Math::intersects(ray, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                                              true, false);
+            if (hit.first && hit.second < best) {
+                best = hit.second;
+                hitEntity = entity;
+            }
+        }
+        delete[] vertices;
+        delete[] indices;
+    }
+    if (!hitEntity) return std::string();
+    Ogre::SceneNode* object = objectNodeOf(hitEntity->getParentNode(), scene_->getRootSceneNode());
+    return object ? object->getName() : std::string();
+}
+
+bool OfficeScene::glowing(const std::string& object) const { return lit_.count(object) > 0; }
+
+void OfficeScene::setGlow(const std::string& object, bool on) {
+    if (!scene_ || object.empty()) return;
+    if (!on) {
+        auto it = lit_.find(object);
+        if (it == lit_.end()) return;
+        for (auto& [entity, material] : it->second) entity->setMaterialName(material);
+        lit_.erase(it);
+        return;
+    }
+    if (glowing(object) || !scene_->hasSceneNode(object)) return;
+    std::vector<Ogre::Entity*> entities;
+    collectEntities(scene_->getSceneNode(object), entities);
+    auto& pieces = lit_[object];
+    auto& materials = Ogre::MaterialManager::getSingleton();
+    for (Ogre::Entity* e : entities) {
+        if (e->getNumSubEntities() == 0) continue;
+        const std::string original = e->getSubEntity(0)->getMaterialName();
+        const std::string litName = original + "/Glow";
+        Ogre::MaterialPtr lit = materials.getByName(litName);
+        if (!lit) {
+            Ogre::MaterialPtr base = materials.getByName(original);
+            if (!base) continue;
+            lit = base->clone(litName);
+            for (auto* technique : lit->getTechniques())
+                for (auto* pass : technique->getPasses()) {
+                    // A warm light of its own, so the object stands out from the room.
+                    pass->setSelfIllumination(0.32f, 0.27f, 0.12f);
+                    pass->setAmbient(1, 1, 1);
+                }
+        }
+        pieces[e] = original;
+        e->setMaterialName(litName);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The office's 3D room: the scene file of the month and season (as the turn events name
+// it) built from the two meshes the program makes ("OfficeBox.mesh", a unit cube, and
+// "OfficeCylinder.mesh", an upright cylinder of unit height and diameter), its camera,
+// the polygon-accurate pick of the object under the pointer and the object's glow.
+#include <map>
+#include <string>
+
+namespace Ogre {
+class Camera;
+class Entity;
+class Ray;
+class RaySceneQuery;
+class SceneManager;
+class SceneNode;
+}  // namespace Ogre
+
+// Makes the two meshes unless a resource provides them already.
+void ensureOfficeMeshes();
+
+class OfficeScene {
+public:
+    ~OfficeScene();
+    // Builds the scene file in the scene manager (group "General"); a missing or broken
+    // file leaves an empty, lit room view. Returns the office camera.
+    Ogre::Camera* build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect);
+    // Drops the engine objects this class made (query, glow materials); the scene
+    // manager's own objects go with it.
+    void clear();
+    // The office object under the ray: the name of the top-level node whose piece the ray
+    // hits first; empty when it hits nothing.
+    std::string pick(const Ogre::Ray& ray);
+    // Lights an object (all its pieces) or puts it back.
+    void setGlow(const std::string& object, bool on);
+    bool glowing(const std::string& object) const;
+    const std::string& sceneFile() const { return file_; }
+
+private:
+    Ogre::SceneManager* scene_ = nullptr;
+    Ogre::RaySceneQuery* query_ = nullptr;
+    std::string file_;
+    // The lit objects, with each piece's own material.
+    std::map<std::string, std::map<Ogre::Entity*, std::string>> lit_;
+};

@@ -1,0 +1,975 @@
+// The office's life cycle, window construction, frame update, keys, message windows,
+// the office objects and the upper panel, and the door, phone and end-turn windows.
+#include "screens/office/OfficeScreen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Label.h"
+#include "gui/TextUser.h"
+#include "localization/ScreenTexts.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/menu/UiServices.h"
+#include "screens/office/OfficeServices.h"
+
+namespace office {
+
+using menu::need;
+using menu::guiGuarded;
+
+const char* const kOfficeObjects[12] = {"Door",  "Window", "Paperwork", "Paperwork_Bulk", "Newspaper", "Book",
+                                        "Phone", "File",   "Safe",      "Clock",          "Computer",  "Radio"};
+
+namespace {
+
+// OIS key codes the office answers.
+enum Key {
+    kEscape = 0x01, kReturn = 0x1C, kF2 = 0x3C, kF3 = 0x3D, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44,
+    kEnd = 0xCF, kNumpadEnter = 0x9C
+};
+
+struct ObjectWord {
+    const char* object;
+    int word;
+};
+// The hover names of the objects.
+const ObjectWord kObjectWords[] = {{"Safe", 2883},     {"Door", 2882},  {"File", 2881},    {"Window", 2880},
+                                   {"Paperwork_Bulk", 2884}, {"Computer", 2879}, {"Radio", 2878}, {"Clock", 2877},
+                                   {"Phone", 2876},    {"Book", 2875},  {"Newspaper", 2874}, {"Paperwork", 2873}};
+
+struct UpperButton {
+    const char* button;
+    int word;
+};
+const UpperButton kUpperButtons[] = {
+    {"Button_UpperPanel_EndTurn", 325},   {"Button_UpperPanel_Magazine", 11044}, {"Button_UpperPanel_MegaMenu", 2295},
+    {"Button_UpperPanel_Menu", 11046},    {"Button_UpperPanel_Memos", 162},      {"Button_UpperPanel_Music", 11048},
+    {"Button_UpperPanel_Newspaper", 11049}, {"Button_UpperPanel_Phone", 11050},  {"Button_UpperPanel_Reports", 1294},
+    {"Button_UpperPanel_Door", 84},       {"Button_UpperPanel_Safe", 11053},     {"Button_UpperPanel_WorldMap", 73}};
+
+// The office's hot keys: key word, description word.
+const std::pair<int, int> kHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054},
+                                        {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059}};
+
+// Windows that leave the room free for clicks when open.
+bool letsRoomThrough(const std::string& window) { return window == "SidePanel" || window == "transparentTutorial"; }
+
+}  // namespace
+
+std::string officeSceneFor(const std::string& saved, int year, int month, bool lockSpring) {
+    static const char* const seasons[] = {"Winter", "Spring", "Summer", "Fall"};
+    std::string scene = saved;
+    if (scene.empty()) {
+        const int decade = std::max(1900, std::min(2020, year / 10 * 10));
+        const int season = month == 12 || month <= 2 ? 0 : month <= 5 ? 1 : month <= 8 ? 2 : 3;
+        scene = "Office" + std::to_string(decade) + seasons[season] + ".scene";
+    }
+    if (lockSpring)
+        for (const char* season : seasons) {
+            const std::string tail = std::string(season) + ".scene";
+            if (scene.size() > tail.size() && scene.compare(scene.size() - tail.size(), tail.size(), tail) == 0) {
+                scene = scene.substr(0, scene.size() - tail.size()) + "Spring.scene";
+                break;
+            }
+        }
+    return scene;
+}
+
+OfficeScreen::OfficeScreen(ScreenServices& services, GameData& data, OfficeData& officeData)
+    : s_(services), data_(data), officeData_(officeData) {}
+OfficeScreen::~OfficeScreen() = default;
+
+OfficeServices* officeServicesOf(ScreenServices& s) { return dynamic_cast<OfficeServices*>(&s); }
+
+bool OfficeScreen::customLayout() const { return s_.customLayouts().office; }
+
+void OfficeScreen::place(gui::Window& w, bool alwaysCentre) {
+    w.show();
+    if (alwaysCentre || !customLayout()) w.center();
+    w.bringToFront();
+}
+
+void OfficeScreen::setLabel(const std::string& name, const std::string& text, int size, bool fit) {
+    gui::Widget& w = need(*sheet_, name);
+    menu::setText(s_, w, text, size);
+    if (fit) s_.fitTextToWidget(&w);
+}
+
+void OfficeScreen::enter() {
+    logMessage("Entering OfficeState...");
+    officeReady_ = leaveRequested_ = gameMenuOpen_ = false;
+    pendingState_.clear();
+    pendingFrames_ = 0;
+    pendingSave_ = pendingSaveAs_ = pendingReturnToMenu_ = pendingArmed_ = purgeArmed_ = false;
+    overwriteAsked_.clear();
+    sidePanelOpen_ = musicAdvanced_ = false;
+    researchRequested_ = 0;
+    researchSwitchArmed_ = researchNoticeShown_ = false;
+    calcVehicles_.clear();
+    officeYear_ = data_.isOpen() ? data_.getCurrentYear(true) : 0;
+    createGUI();
+    s_.pumpWindowMessage();
+    help_ = std::make_unique<ui::OfficeHelp>(menu::screenHelpServices(s_));
+    help_->setupHelpButtons(*sheet_);
+    guiGuarded([&] {
+        if (officeYear_ >= 2020 && !data_.continueAfterTimeline) {
+            auto& window = need<gui::Window>(*sheet_, "Window_ETInfo");
+            menu::setTitle(s_, window, s_.getWord(2842));
+            setLabel("Label_ETInfo", s_.getWord(2843));
+            place(window, true);
+            data_.monthsToRun = 0;
+        }
+        if (data_.saveRepairNotice) {
+            data_.saveRepairNotice = false;
+            showMessage(s_.getWord(17315), s_.getWord(17317));
+        }
+    });
+    // After the last month of a run the month's summary waits on the desk.
+    reportDue_ = data_.monthsToRun <= 1 && data_.isOpen() && data_.checkReportsTurnLock();
+    officeReady_ = true;
+}
+
+void OfficeScreen::exit() {
+    for (int b = 0; b < 4; ++b) {
+        s_.pumpWindowMessage();
+        s_.detachBrowser(b);
+    }
+    help_.reset();
+    sheet_.reset();
+    officeReady_ = false;
+    logMessage("Leaving OfficeState...");
+}
+
+void OfficeScreen::createGUI() {
+    logMessage("Creating GUI in OFfice State");
+    const std::string standard = s_.sheetFolder() + "Office.sheet";
+    const std::string custom = s_.userFolder() + "Settings/Custom_Office.sheet";
+    try {
+        sheet_ = gui::Sheet::loadFromFile(customLayout() ? custom : standard);
+    } catch (const gui::Exception& e) {
+        // A broken or missing custom layout falls back on the shipped sheet.
+        menu::logGuiException(e);
+        if (!customLayout()) throw;
+        sheet_ = gui::Sheet::loadFromFile(standard);
+    }
+    if (customLayout()) {
+        // A custom layout written before a window was added lacks it: the shipped sheet then serves.
+        for (const char* w : {"Window_EndTurnMenu", "Game_MenuPanel", "Window_SaveGameAs", "SidePanel", "BottomPanel",
+                              "UpperPanel", "Window_MegaManager", "Window_Memos", "Win_Design_Error"})
+            if (!sheet_->findWidget(w, false)) {
+                logMessage(std::string("The custom office layout lacks ") + w + "; the standard layout is used");
+                sheet_ = gui::Sheet::loadFromFile(standard);
+                break;
+            }
+    }
+    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    gui::Sheet& sh = *sheet_;
+    s_.pumpWindowMessage();
+    guiGuarded([&] {
+        auto click = [&](const std::string& name, std::function<void(const std::string&)> f) {
+            need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                                 [f](const gui::EventArgs& a) { f(a.widget ? a.widget->getName() : ""); });
+        };
+        auto changed = [&](const std::string& name, std::function<void(const std::string&)> f) {
+            need(sh, name).addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                               [f](const gui::EventArgs& a) { f(a.widget ? a.widget->getName() : ""); });
+        };
+        auto typed = [&](const std::string& name, std::function<void(const std::string&)> f) {
+            need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED,
+                                                 [f](const gui::EventArgs& a) { f(a.widget ? a.widget->getName() : ""); });
+        };
+        // Step 7: fonts and validators of the text boxes, then the words.
+        for (const char* box : {"TextBox_EndTurnQuestion_Skip", "TextBox_Calc_CarPrice_FlatIncrease",
+                                "TextBox_Calc_CarPrice_FlatDecrease", "TextBox_Contract_Manage_OrderMore"}) {
+            auto& tb = need<gui::TextBox>(sh, box);
+            tb.setDefaultFont(s_.getFontName(1, 12));
+            tb.setTextInputValidator(menu::acceptDigit);
+        }
+        need<gui::TextBox>(sh, "TextBox_SidePanel_NotepadHead").setDefaultFont(s_.getFontName(1, 12));
+        need<gui::TextBox>(sh, "TextArea_SidePanel_NotepadBody").setDefaultFont(s_.getFontName(1, 12));
+        auto& saveAs = need<gui::TextBox>(sh, "TextBox_SaveGameAs");
+        saveAs.setDefaultFont(s_.getFontName(1, 14));
+        ui::localizeOfficeState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
+        saveAs.setTextInputValidator(acceptSaveNameChar);
+        // The hot-key list: each key padded to a field of eight blanks, then what it does.
+        {
+            const std::string mono = s_.getFontName(2, 12);
+            std::string lines;
+            for (const auto& [key, what] : kHotKeys) lines += s_.padTextToWidth(s_.getWord(key), 8, mono) + s_.getWord(what) + "\n";
+            need<gui::TextUser>(sh, "Label_HotKeys").setText({gui::TextSegment(mono, gui::ColourValue::White, lines)});
+        }
+        s_.pumpWindowMessage();
+
+        // Step 8: side panel.
+        need(sh, "SidePanel").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
+                                                    [this](const gui::EventArgs&) { openSidePanel(); });
+        for (const char* b : {"Button_SidePanel_Memos", "Button_SidePanel_Chat"})
+            click(b, [this](const std::string& n) { sidePanelClicked(n); });
+        OfficeServices* os = officeServicesOf(s_);
+        const int width = os ? os->renderWindowWidth() : static_cast<int>(s_.viewportWidth());
+        auto& chat = need(sh, "Button_SidePanel_Chat");
+        if (width < 2000) {
+            chat.setPosition(10 + 12, 565);
+            chat.setWidth(350);
+            need(sh, "Button_SidePanel_Pin").hide();
+        } else {
+            chat.setPosition(55 + 12, 565);
+            chat.setWidth(305);
+            need(sh, "Button_SidePanel_Pin").show();
+            click("Button_SidePanel_Pin", [this](const std::string&) { toggleSidePanelPin(); });
+        }
+        // Steps 9, 12, 15: game menu, door, end turn, phone.
+        click("Button_GameMenu_Return", [this](const std::string&) { toggleGameMenu(); });
+        for (const char* b : {"Button_GameMenu_Return_Menu", "Button_GameMenu_Save", "Button_GameMenu_SaveAs",
+                              "Button_SaveGameAs_Save", "Button_GameMenu_SaveGUI"})
+            click(b, [this](const std::string& n) { gameMenuClicked(n); });
+        click("Button_GameMenu_Exit", [this](const std::string&) { exitGameClicked(); });
+        click("Button_GameMenu_Apply", [this](const std::string& n) { applyGameMenuSettings(n); });
+        click("Button_GameMenu_PurgeData", [this](const std::string&) { purgeDataClicked(); });
+        // Step 10: tutorials menu.
+        for (const char* b : {"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
+                              "Button_Tutorial_Video", "Button_Tutorial_Manual", "Button_MenuTutorials_Chat",
+                              "Button_MenuTutorials_Localization", "Button_MenuTutorials_StartTutorial",
+                              "Button_MenuTutorials_StopTutorial"})
+            click(b, [this](const std::string& n) { tutorialMenuClicked(n); });
+        need(sh, "Button_MenuTutorials_Chat").show();
+        need(sh, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
+        need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
+        // Step 11: the browser windows.
+        s_.createBrowserWindows(&sh);
+        for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_OpenNewWindow",
+                              "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Back",
+                              "Button_WebBrowser_ReportsB_OpenNewWindow", "Button_WebBrowser_ReportsB_Forward"})
+            if (gui::Widget* button = sh.findWidget(b, false)) {
+                click(b, [this](const std::string& n) { reportBrowserClicked(n); });
+                const std::string name = b;
+                const int word = name.find("_Back") != std::string::npos      ? 38
+                                 : name.find("_Forward") != std::string::npos ? 66
+                                                                             : 65;
+                menu::setText(s_, *button, s_.getWord(word));
+            }
+        s_.pumpWindowMessage();
+        for (const char* b : {"Button_DoorMenu_Research", "Button_DoorMenu_RaceTrack", "Button_DoorMenu_Showroom"})
+            click(b, [this](const std::string& n) { doorMenuClicked(n); });
+        for (const char* b : {"Button_EndTurn_Yes", "Button_EndTurn_No", "Button_EndTurn_MoreTurns",
+                              "Button_EndTurn_LessTurns"})
+            click(b, [this](const std::string& n) { endTurnClicked(n); });
+        for (const char* b : {"Button_PhoneMenu_HR", "Button_PhoneMenu_Government", "Button_PhoneMenu_Contracts"})
+            click(b, [this](const std::string& n) { phoneMenuClicked(n); });
+        click("Button_ETInfo_FewMoreTurns", [this](const std::string&) { fewMoreTurnsClicked(); });
+        click("Button_ETInfo_Continue", [this](const std::string&) { exitGameClicked(); });
+        // Step 13: bottom panel.
+        need(sh, "BottomPanel").show();
+        for (const char* p : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
+            need(sh, p).hide();
+        for (const char* b : {"Button_BottomPanel_Cash", "Button_BottomPanel_Stocks", "Button_BottomPanel_Debt",
+                              "Button_BottomPanel_Bill", "Button_BottomPannel_Back_Cash", "Button_BottomPannel_Back_Stock",
+                              "Button_BottomPannel_Back_Debt", "Button_BottomPannel_Back_Expense",
+                              "Button_BottomPanel_Money_Warning"})
+            click(b, [this](const std::string& n) { bottomPanelClicked(n); });
+        // Step 15: game menu settings from the framework.
+        const VideoSettings& v = s_.settings();
+        auto& autoSave = need<gui::ComboBox>(sh, "Combo_GameMenu_AutoSave");
+        if (v.autoSave >= 0 && v.autoSave < static_cast<int>(autoSave.getNumberOfItems())) autoSave.selectItem(v.autoSave);
+        need<gui::CheckBox>(sh, "CheckBox_GameMenu_PurgeFiveYearOldReports").setChecked(v.deleteOldReports);
+        need<gui::CheckBox>(sh, "CheckBox_GameMenu_LockOfficeToSpring").setChecked(v.lockSeasons);
+        need<gui::CheckBox>(sh, "CheckBox_GameMenu_ExitSave").setChecked(v.saveOnExit);
+        need<gui::CheckBox>(sh, "CheckBox_GameMenu_DisableHotkeys").setChecked(v.disableHotkeys);
+        need<gui::CheckBox>(sh, "CheckBox_GameMenu_AutoSaveGUI").setChecked(v.autoSaveGUI);
+        s_.pumpWindowMessage();
+        // Steps 16 to 18, 23, 26, 28, 30: the calculator page (its switches first, then the bindings).
+        const std::pair<const char*, bool> switches[] = {
+            {"CheckBox_Calc_AutoHire", data_.autoHire},       {"CheckBox_Calc_AutoWage", data_.autoWage},
+            {"CheckBox_Calc_AutoSell", data_.autoSell},       {"CheckBox_Calc_DisablePlatformSharing", data_.disablePlatformSharing},
+            {"CheckBox_LobbyLock", data_.lobbyLock},          {"CheckBox_Calc_AutoProduce", data_.autoProduce},
+            {"CheckBox_Calc_AutoMarket", data_.autoMarket},   {"CheckBox_Calc_AutoRetool", data_.autoRetool},
+            {"CheckBox_Calc_AutoBenefits", data_.autoBenefits}, {"CheckBox_Calc_ShowBankruptOffers", data_.bankruptBid},
+            {"CheckBox_Calc_ShipAllEnable", data_.saveAllContractedVehicles}};
+        for (const auto& [box, on] : switches) need<gui::CheckBox>(sh, box).setChecked(on);
+        for (const char* w : {"CheckBox_Calc_AutoHire", "CheckBox_Calc_AutoWage", "Label_Calc_AutoHire", "Label_Calc_AutoWage"})
+            need(sh, w).setVisible(!data_.autoProduce);
+        if (data_.noMarketing)
+            for (const char* w : {"CheckBox_Calc_AutoMarket", "Label_Calc_AutoMarket"}) need(sh, w).hide();
+        if (data_.autoProduce)
+            for (const char* w : {"Label_MM_CarSelection_ShippingDistance", "Labelr_MM_ShipDist_Local",
+                                  "Labelr_MM_ShipDist_Global", "HScrollBar_MM_CarSelection_ShippingDistance",
+                                  "CheckBox_MM_CarSelection_ShippingDistanceLock", "Button_MM_ShippingDistance_Help"})
+                need(sh, w).hide();
+        // Bound after the boxes are set, so setting them stores nothing.
+        for (const char* box : {"CheckBox_Calc_AutoSell", "CheckBox_Calc_DisablePlatformSharing", "CheckBox_Calc_AutoHire",
+                                "CheckBox_Calc_AutoWage", "CheckBox_Calc_AutoRetool", "CheckBox_Calc_AutoProduce",
+                                "CheckBox_Calc_AutoMarket", "CheckBox_Calc_ShowBankruptOffers", "CheckBox_Calc_AutoBenefits",
+                                "CheckBox_Calc_ShipAllEnable", "CheckBox_LobbyLock"})
+            changed(box, [this](const std::string& n) { calculatorButtonClicked(n); });
+        for (const char* b : {"Button_Calc_Fill_Factory", "Button_Calc_Fill_Branch", "Button_Calc_Fill_Research",
+                              "Button_Calc_Fill_Marketing", "Button_Calc_Fill_Admin", "Button_Calc_Fill_All",
+                              "Button_Calc_Wage_Factory", "Button_Calc_Wage_Branch", "Button_Calc_Wage_Research",
+                              "Button_Calc_Wage_Marketing", "Button_Calc_Wage_Admin", "Button_Calc_Wage_All",
+                              "Button_Calc_Branch_StopSelling", "Button_Calc_Branch_ModCarPrice",
+                              "Button_Calc_Branch_ReplaceModel", "Button_Calc_Branch_AdjustRacingBudget",
+                              "Button_Calc_Branch_IdleRacing", "Button_Misc_ManageOutsourced", "Button_Misc_FactRetool",
+                              "Button_Misc_IdleFactories", "Button_Misc_IdleBranches", "Button_Misc_EndProduction",
+                              "Button_AutoWage_Adjustment"})
+            click(b, [this](const std::string& n) { calculatorButtonClicked(n); });
+        for (const char* b : {"Button_Contract_Manage_Status_Info", "Button_Calc_AutoWageMargin_MassAdjustWage",
+                              "Button_Calc_EndProduction_End", "Button_Contract_Manage_TerminateContract",
+                              "Button_Contract_Manage_OrderMore", "Button_Calc_ReconditionEverything_Recondition",
+                              "Button_Calc_IdleFactories_Recondition", "Button_Calc_IdleBranches_Recondition",
+                              "Button_Calc_StopSelling", "Button_Calc_ScrapEm", "Button_Calc_CarPrice",
+                              "Button_Calc_CarPrice_Flat", "Button_ReplaceModel_DoIt", "Button_Calc_AdjustRacing_Adjust",
+                              "Button_Calc_IdleRacing_Idle"})
+            click(b, [this](const std::string& n) { calculatorPanelEvent(n); });
+        for (const char* bar : {"HScrollBar_Calc_CarPrice_MassAdjust", "HScrollBar_Calc_AdjustRacing_Adjust",
+                                "HScrollBar_Calc_AutoWageMargin_MassAdjust"})
+            changed(bar, [this](const std::string& n) { calculatorPanelEvent(n); });
+        for (const char* box : {"TextBox_Calc_CarPrice_FlatIncrease", "TextBox_Calc_CarPrice_FlatDecrease",
+                                "TextBox_Contract_Manage_OrderMore"})
+            typed(box, [this](const std::string& n) { calculatorPanelEvent(n); });
+        for (const char* list : {"Combo_Contract_Manage_Type", "List_Contract_Manage_Models", "List_CarPrice_ActiveVehicles",
+                                 "List_ReplaceModel_What", "List_ReplaceModel_Where", "List_StopSelling_ActiveVehicles"})
+            changed(list, [this](const std::string& n) { calculatorPanelEvent(n); });
+        click("Button_Calc_WageAll_MassAdjustWage", [this](const std::string& n) { massWageAdjust(n); });
+        click("Button_HR_MassAdjustWage", [this](const std::string& n) { massWageAdjust(n); });
+        click("Button_HR_CancelWageAdjust", [this](const std::string& n) { massWageAdjust(n); });
+        for (const char* b : {"Button_EndProduction_PageLeft", "Button_EndProduction_PageRight", "Button_StopSelling_PageLeft",
+                              "Button_StopSelling_PageRight", "Button_CarPrice_PageLeft", "Button_CarPrice_PageRight",
+                              "Button_ReplaceWhat_PageLeft", "Button_ReplaceWhat_PageRight", "Button_ReplaceWhere_PageLeft",
+                              "Button_ReplaceWhere_PageRight"})
+            click(b, [this](const std::string& n) { pageList(n); });
+        auto& contractType = need<gui::ComboBox>(sh, "Combo_Contract_Manage_Type");
+        contractType.clearItems();
+        for (int word : {660, 661, 662, 761}) {
+            auto* item = contractType.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(), s_.getWord(word))});
+            if (item) menu::forwardListItemWheel(*item);
+        }
+        for (const char* list : {"List_Contract_Manage_Models", "List_CarPrice_ActiveVehicles", "List_ReplaceModel_What",
+                                 "List_ReplaceModel_Where", "List_StopSelling_ActiveVehicles"})
+            need<gui::List>(sh, list).setUnselectable(false);
+        for (const char* b : {"Button_MM_Quick", "Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing"})
+            click(b, [this](const std::string& n) { megaManagerTab(n); });
+        s_.pumpWindowMessage();
+        // Step 19: notepad.
+        for (const char* b : {"Button_SidePanel_Notepad", "Button_SidePanel_Notepad_Close", "Button_SidePanel_Notepad_Delete",
+                              "Button_SidePanel_Notepad_Add"})
+            click(b, [this](const std::string& n) { notepadClicked(n); });
+        changed("List_SidePanel_Notepad", [this](const std::string& n) { notepadClicked(n); });
+        // Step 20: music player and the game menu's volume bars.
+        for (const char* b : {"Button_Car_MusicPlayer_Play", "Button_Car_MusicPlayer_Mute"})
+            click(b, [this](const std::string& n) { musicPlayerEvent(n); });
+        for (const char* w : {"HScrollBar_MusicPlayer_Volume", "HScrollBar_MusicPlayer_SFXVolume", "List_MusicPlayerListOfSong"})
+            changed(w, [this](const std::string& n) { musicPlayerEvent(n); });
+        need<gui::ScrollBar>(sh, "HScrollBar_MusicPlayer_Volume").setPercentage(s_.musicVolume());
+        need<gui::ScrollBar>(sh, "HScrollBar_MusicPlayer_SFXVolume").setPercentage(s_.effectsVolume());
+        need<gui::ScrollBar>(sh, "HScrollBar_GameMenu_MusicPlayer_Volume").setPercentage(s_.musicVolume());
+        need<gui::ScrollBar>(sh, "HScrollBar_GameMenu_MusicPlayer_SFXVolume").setPercentage(s_.effectsVolume());
+        for (const char* bar : {"HScrollBar_GameMenu_MusicPlayer_Volume", "HScrollBar_GameMenu_MusicPlayer_SFXVolume"})
+            changed(bar, [this](const std::string& n) { applyGameMenuSettings(n); });
+        auto& songs = need<gui::List>(sh, "List_MusicPlayerListOfSong");
+        songs.clearItems();
+        if (os)
+            for (const OfficeServices::Track& t : os->musicTracks())
+                if (auto* item = songs.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + " - " + t.name)}))
+                    menu::forwardListItemWheel(*item);
+        // The tutorial window shows help texts; its button closes it while no tutorial runs.
+        click("Button_TutorialStuff_TutorialNormalGo", [this](const std::string&) {
+            if (s_.tutorialStep() == -1) need(*sheet_, "Window_TutorialNormal").hide();
+        });
+        // Memo window (its filters and actions come with the memo window's own handlers).
+        changed("List_Memo_Headlines", [this](const std::string&) { selectMemo(); });
+        // Step 22: upper panel.
+        for (const UpperButton& b : kUpperButtons)
+            need(sh, b.button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER, [this](const gui::EventArgs& a) {
+                showUpperPanelHint(a.widget ? a.widget->getName() : "");
+            });
+        for (const UpperButton& b : kUpperButtons)
+            need(sh, b.button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_LEAVE,
+                                                     [this](const gui::EventArgs&) { clearUpperPanelHint(); });
+        for (const UpperButton& b : kUpperButtons) {
+            click(b.button, [this](const std::string& n) { upperPanelClicked(n); });
+            s_.fitTextToWidget(&need(sh, b.button));
+        }
+        if (width < 1270) {
+            auto& label = need(sh, "Label_UpperPannel_StateName");
+            label.setPosition(label.getPosition().x, 40 * s_.guiScale());
+        }
+        // Step 33: did-you-know.
+        need<gui::CheckBox>(sh, "CheckBox_EndTurn_ViewDYK").setChecked(data_.officeDYK);
+        changed("CheckBox_EndTurn_ViewDYK", [this](const std::string&) { viewDidYouKnowChanged(); });
+        // Step 34: final visibility and placement.
+        for (const char* w : {"Window_EndTurnMenu", "Window_DoorMenu", "Window_PhoneMenu", "Window_HR", "Window_Memos",
+                              "Window_MegaManager", "Window_MusicPlayer", "Game_MenuPanel"})
+            need(sh, w).hide();
+        auto& side = need(sh, "SidePanel");
+        side.setPosition(sh.getWidth() - 15, 50 * s_.guiScale());
+        if (os && os->sidePanelPinned() && width >= 2000) {
+            menu::setText(s_, need(sh, "Button_SidePanel_Pin"), "U");
+            openSidePanel();
+        }
+        updateBottomPanel();
+        if (data_.officeDYK && !data_.didYouKnowText.empty()) showDidYouKnow();
+    });
+    logMessage("Finished Creating GUI in OFfice State");
+    s_.fitSheetTexts(&sh);
+}
+
+// ---- frames and keys ----
+
+void OfficeScreen::requestSwitch(const std::string& screen) {
+    pendingState_ = screen;
+    pendingFrames_ = 3;
+}
+
+void OfficeScreen::update() {
+    if (!sheet_) return;
+    if (reportDue_) {
+        reportDue_ = false;
+        guiGuarded([&] { openReportPage("/simplyMonthlyReport.html", 1294, true); });
+    }
+    if (pendingFrames_ > 0) {
+        if (pendingFrames_ == 1) {
+            pendingFrames_ = 0;
+            std::string target;
+            target.swap(pendingState_);
+            s_.changeState(target);
+            return;
+        }
+        --pendingFrames_;
+    } else if (leaveRequested_) {
+        s_.popState();
+        return;
+    } else if (officeReady_ && data_.monthsToRun >= 2 && !(officeYear_ >= 2020 && !data_.continueAfterTimeline)) {
+        --data_.monthsToRun;
+        officeReady_ = false;
+        s_.changeState("EndTurnState");
+        return;
+    }
+    if (researchSwitchArmed_) {
+        if (researchNoticeShown_) {
+            researchSwitchArmed_ = researchNoticeShown_ = false;
+            if (researchRequested_ == 1) requestSwitch("RnDState");
+            else researchRequested_ = 0;
+        } else {
+            researchNoticeShown_ = true;
+            if (researchRequested_ == 1)
+                guiGuarded([&] {
+                    auto& w = need<gui::Window>(*sheet_, "Window_Warning");
+                    menu::setTitle(s_, w, s_.getWord(1809));
+                    place(w, true);
+                    setLabel("Label_WarningInfo", s_.getWord(10858));
+                });
+        }
+    }
+    runPendingSaves();
+    if (OfficeServices* os = officeServicesOf(s_)) {
+        if (os->musicPlaying()) {
+            musicAdvanced_ = false;
+        } else if (!musicAdvanced_) {
+            s_.playNextMusicTrack(officeYear_);
+            musicAdvanced_ = true;
+            guiGuarded([&] { need<gui::List>(*sheet_, "List_MusicPlayerListOfSong").selectItem(os->currentTrack()); });
+        }
+    }
+    if (sidePanelOpen_ && !(officeServicesOf(s_) && officeServicesOf(s_)->sidePanelPinned())) {
+        gui::Widget* side = sheet_->findWidget("SidePanel", false);
+        if (side) {
+            const gui::Point p = side->getPosition();
+            if (pointerX_ < p.x || pointerY_ < p.y || pointerY_ > p.y + side->getHeight()) closeSidePanel();
+        }
+    }
+}
+
+void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
+    if (!sheet_) return;
+    (void)ctrl;
+    (void)alt;
+    guiGuarded([&] {
+        const bool hotkeys = !s_.settings().disableHotkeys;
+        switch (key) {
+            case kEscape:
+                // Escape closes the window in front, else opens the game menu.
+                for (auto it = sheet_->getWindowsInZOrder().rbegin(); it != sheet_->getWindowsInZOrder().rend(); ++it)
+                    if ((*it)->getVisible() && !letsRoomThrough((*it)->getName())) {
+                        if ((*it)->getName() == "Game_MenuPanel") toggleGameMenu();
+                        else (*it)->hide();
+                        return;
+                    }
+                toggleGameMenu();
+                break;
+            case kF10: if (hotkeys) toggleGameMenu(); break;
+            case kF2:
+                if (hotkeys) {
+                    researchRequested_ = 1;
+                    researchSwitchArmed_ = true;
+                }
+                break;
+            case kF3: if (hotkeys) upperPanelClicked("Button_UpperPanel_WorldMap"); break;
+            case kF7:
+                if (hotkeys) {
+                    showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+                    pendingSave_ = true;
+                }
+                break;
+            case kF8: if (hotkeys) gameMenuClicked("Button_GameMenu_SaveAs"); break;
+            case kF9: if (hotkeys) tutorialMenuClicked("Button_Tutorial_HotKeys"); break;
+            case kReturn:
+            case kNumpadEnter: pressFocusedWindowDefaultButton(); break;
+            case kEnd:
+                if (!hotkeys) break;
+                if (data_.getCurrentYear(true) >= 2020 && !data_.continueAfterTimeline) {
+                    showEndOfTimeline();
+                } else {
+                    showMessage(s_.getWord(1809), s_.getWord(1812));
+                    officeReady_ = false;
+                    requestSwitch("EndTurnState");
+                }
+                break;
+            default: break;
+        }
+    });
+}
+
+bool OfficeScreen::pressFocusedWindowDefaultButton() {
+    gui::Window* w = sheet_ ? sheet_->getWindowInFocus() : nullptr;
+    if (!w || !w->getVisible()) return false;
+    const std::string& n = w->getName();
+    if (n == "Window_WebBrowser_ReportsA" || n == "Window_WebBrowser_ReportsB" || n == "Window_WebBrowser_Chat")
+        return false;
+    const std::pair<const char*, const char*> defaults[] = {
+        {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
+        {"Window_SaveGameAs", "Button_SaveGameAs_Save"},
+        {"Window_Lobbying", "Button_Lobbyist_Confirm"},
+        {"Window_EndTurnMenu", "Button_EndTurn_Yes"}};
+    for (const auto& [window, button] : defaults)
+        if (n == window) {
+            gui::EventArgs args;
+            gui::Widget& b = need(*w, button);
+            args.widget = &b;
+            b.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+        }
+    return true;
+}
+
+// ---- message windows ----
+
+void OfficeScreen::showWarning(int word) {
+    auto& w = need<gui::Window>(*sheet_, "Window_Warning");
+    place(w, true);
+    setLabel("Label_WarningInfo", s_.getWord(word));
+    s_.playSound("Error");
+}
+
+void OfficeScreen::showMessage(const std::string& title, const std::string& body, int size, bool fit) {
+    auto& w = need<gui::Window>(*sheet_, "Win_Design_Error");
+    menu::setTitle(s_, w, title);
+    setLabel("Label_Win_Design_Error", body, size, fit);
+    place(w, true);
+}
+
+// ---- the office objects and the upper panel ----
+
+bool OfficeScreen::isOfficeViewFree() const {
+    if (!sheet_) return false;
+    for (gui::Window* w : sheet_->getWindows())
+        if (w->getVisible() && !letsRoomThrough(w->getName())) return false;
+    gui::Widget* side = sheet_->findWidget("SidePanel", false);
+    OfficeServices* os = officeServicesOf(s_);
+    if (side && side->getPosition().x < sheet_->getWidth() - 300 && !(os && os->sidePanelPinned())) return false;
+    return true;
+}
+
+bool OfficeScreen::showObjectHover(const std::string& node) {
+    if (!officeReady_ || node.empty() || !sheet_) return false;
+    bool lit = false;
+    guiGuarded([&] {
+        if (node.find("Office") != std::string::npos) {
+            setLabel("Label_UpperPannel_StateName", "");
+            return;
+        }
+        if (node == "Stapler") return;
+        lit = true;
+        for (const ObjectWord& o : kObjectWords)
+            if (node == o.object) setLabel("Label_UpperPannel_StateName", s_.getWord(o.word), 12, false);
+    });
+    return lit;
+}
+
+void OfficeScreen::clickOfficeObject(const std::string& name) {
+    if (!sheet_ || !isOfficeViewFree()) return;
+    guiGuarded([&] {
+        if (name == "Safe") {
+            s_.playSound("Safe");
+            requestSwitch("FinancialState");
+        } else if (name == "Door" || name == "DoorKnob") {
+            s_.playSound("Door");
+            openDoorMenu(true);
+        } else if (name == "File" || name == "filecab_knobs") {
+            s_.playSound("FileCab");
+            toggleGameMenu();
+        } else if (name == "Window") {
+            s_.playSound("Globe");
+            showMessage(s_.getWord(1809), s_.getWord(1810));
+            requestSwitch("WorldMapState");
+        } else if (name == "Paperwork_Bulk") {
+            s_.playSound("Paper");
+            openReportPage("/magazine.html", 1294, false);
+        } else if (name == "Paperwork") {
+            s_.playSound("Paper");
+            openMemos();
+        } else if (name == "Newspaper") {
+            data_.newspaperHighlight = false;
+            openReportPage("/newspaper.html", 10920, true);
+            s_.playSound("Paper");
+        } else if (name == "Book") {
+            openReportPage("/simplyMonthlyReport.html", 1294, true);
+            s_.playSound("Paper");
+        } else if (name == "Phone") {
+            s_.playSound("Phone");
+            openPhoneMenu(true);
+        } else if (name == "Clock") {
+            s_.playSound("Clock");
+            openEndTurnWindow();
+        } else if (name == "Computer") {
+            s_.playSound("Computer");
+            megaMenu();
+        } else if (name == "Radio") {
+            s_.playSound("Radio");
+            openMusicPlayer();
+        }
+    });
+}
+
+void OfficeScreen::showUpperPanelHint(const std::string& button) {
+    guiGuarded([&] {
+        std::string text;
+        for (const UpperButton& b : kUpperButtons)
+            if (button == b.button) text = s_.getWord(b.word);
+        setLabel("Label_UpperPannel_StateName", text);
+    });
+}
+
+void OfficeScreen::clearUpperPanelHint() {
+    guiGuarded([&] { setLabel("Label_UpperPannel_StateName", "", 12, false); });
+}
+
+void OfficeScreen::upperPanelClicked(const std::string& b) {
+    guiGuarded([&] {
+        if (b == "Button_UpperPanel_EndTurn") {
+            s_.playSound("Clock");
+            openEndTurnWindow();
+        } else if (b == "Button_UpperPanel_Magazine") {
+            s_.playSound("Paper");
+            openReportPage("/magazine.html", 1294, false);
+        } else if (b == "Button_UpperPanel_MegaMenu") {
+            s_.playSound("Computer");
+            megaMenu();
+        } else if (b == "Button_UpperPanel_Menu") {
+            s_.playSound("FileCab");
+            toggleGameMenu();
+        } else if (b == "Button_UpperPanel_Memos") {
+            s_.playSound("Paper");
+            openMemos();
+        } else if (b == "Button_UpperPanel_Music") {
+            s_.playSound("Radio");
+            openMusicPlayer();
+        } else if (b == "Button_UpperPanel_Newspaper") {
+            data_.newspaperHighlight = false;
+            openReportPage("/newspaper.html", 1294, true);
+            s_.playSound("Paper");
+        } else if (b == "Button_UpperPanel_Phone") {
+            s_.playSound("Phone");
+            openPhoneMenu(false);
+        } else if (b == "Button_UpperPanel_Reports") {
+            const bool open = !data_.isOpen() || data_.checkReportsTurnLock();
+            openReportPage("/simplyMonthlyReport.html", 1294, true);
+            if (open) s_.playSound("Paper");
+        } else if (b == "Button_UpperPanel_Door") {
+            s_.playSound("Door");
+            openDoorMenu(false);
+        } else if (b == "Button_UpperPanel_Safe") {
+            s_.playSound("Safe");
+            requestSwitch("FinancialState");
+        } else if (b == "Button_UpperPanel_WorldMap") {
+            s_.playSound("Globe");
+            requestSwitch("WorldMapState");
+        }
+    });
+}
+
+// ---- report pages, memos, music, the Mega Manager ----
+
+void OfficeScreen::openReportPage(const std::string& page, int titleWord, bool monthReportsRequired) {
+    s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
+    if (monthReportsRequired && data_.isOpen() && !data_.checkReportsTurnLock()) {
+        showWarning(48);
+        return;
+    }
+    // The save's report folder: the last part of its path.
+    std::string folder = data_.reportFolder;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    const std::string stem = folder.substr(folder.find_last_of('/') + 1);
+    s_.loadURL(2, s_.sitesPath() + stem + page);
+    auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsA");
+    w.show();
+    if (!customLayout()) {
+        w.center();
+        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+    }
+    w.bringToFront();
+    menu::setTitle(s_, w, s_.getWord(titleWord));
+}
+
+void OfficeScreen::reportBrowserClicked(const std::string& button) {
+    if (button.find("OpenNewWindow") != std::string::npos) {
+        // The page opens in the second report window beside the first.
+        const int from = button.find("ReportsA") != std::string::npos ? 2 : 3;
+        const int to = 5 - from;
+        const std::string window = to == 2 ? "Window_WebBrowser_ReportsA" : "Window_WebBrowser_ReportsB";
+        const std::string image = to == 2 ? "Image_WebBrowser_ReportsA" : "Image_WebBrowser_ReportsB";
+        s_.attachBrowser(to, sheet_.get(), window, image, s_.sitesPath());
+        s_.loadURL(to, s_.getURL(from));
+        guiGuarded([&] { place(need<gui::Window>(*sheet_, window)); });
+        return;
+    }
+    s_.navigateReportBrowser(button);
+}
+
+void OfficeScreen::openMemos() {
+    data_.newMemoFlag = false;
+    auto& list = need<gui::List>(*sheet_, "List_Memo_Headlines");
+    list.clearItems();
+    memoIds_.clear();
+    // least form: the memo window's filters, priorities and actions come with its own handlers;
+    // here the player's memos are listed newest first and read on selection.
+    if (data_.isOpen())
+        data_.guarded("office memo list", [&] {
+            for (db::Query q = data_.query("SELECT indexID, Headline, Turn, Year FROM Memos WHERE CompanyID = 0 "
+                                           "ORDER BY Year DESC, Turn DESC, indexID DESC");
+                 q.next();) {
+                memoIds_.push_back(q.int64(0));
+                const std::string line = std::to_string(q.integer(3)) + "-" + (q.integer(2) < 10 ? "0" : "") +
+                                         std::to_string(q.integer(2)) + "  " + q.text(1);
+                if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, line)}))
+                    menu::forwardListItemWheel(*item);
+            }
+        });
+    setLabel("Label_Memo_Body", memoIds_.empty() ? s_.getWord(17301) : "", 12, false);
+    place(need<gui::Window>(*sheet_, "Window_Memos"));
+    if (!memoIds_.empty()) list.selectItem(0);
+}
+
+void OfficeScreen::selectMemo() {
+    guiGuarded([&] {
+        auto sel = need<gui::List>(*sheet_, "List_Memo_Headlines").getSelection();
+        if (sel.empty() || static_cast<size_t>(sel.front()->getIndex()) >= memoIds_.size()) return;
+        std::string body;
+        data_.guarded("office memo body", [&] {
+            db::Query q = data_.query("SELECT Headline, Body FROM Memos WHERE indexID = ?",
+                                      {static_cast<std::int64_t>(memoIds_[static_cast<size_t>(sel.front()->getIndex())])});
+            if (q.next()) body = q.text(0) + "\n\n" + q.text(1);
+        });
+        setLabel("Label_Memo_Body", body, 12, false);
+    });
+}
+
+void OfficeScreen::openMusicPlayer() {
+    auto& w = need<gui::Window>(*sheet_, "Window_MusicPlayer");
+    place(w);
+    OfficeServices* os = officeServicesOf(s_);
+    if (!os) return;
+    auto& songs = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong");
+    if (os->currentTrack() >= 0 && os->currentTrack() < static_cast<int>(songs.getNumberOfItems()))
+        songs.selectItem(os->currentTrack());
+    setLabel("Label_MusicPlayerCurrent", s_.getWord(17316) + " " + os->currentMusicName());
+}
+
+void OfficeScreen::musicPlayerEvent(const std::string& w) {
+    guiGuarded([&] {
+        if (w == "HScrollBar_MusicPlayer_Volume" || w == "HScrollBar_MusicPlayer_SFXVolume") {
+            s_.saveVolume(need<gui::ScrollBar>(*sheet_, "HScrollBar_MusicPlayer_Volume").getPercentage(),
+                          need<gui::ScrollBar>(*sheet_, "HScrollBar_MusicPlayer_SFXVolume").getPercentage());
+        } else if (w == "Button_Car_MusicPlayer_Mute") {
+            if (s_.musicPaused()) s_.playMusic();
+            else s_.pauseMusic();
+        } else if (w == "Button_Car_MusicPlayer_Play" || w == "List_MusicPlayerListOfSong") {
+            auto sel = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong").getSelection();
+            OfficeServices* os = officeServicesOf(s_);
+            if (os && !sel.empty() && sel.front()->getIndex() != os->currentTrack()) {
+                os->playTrack(sel.front()->getIndex());
+                setLabel("Label_MusicPlayerCurrent", s_.getWord(17316) + " " + os->currentMusicName());
+            }
+        }
+    });
+}
+
+// The Mega Manager's own pages come with the office windows' handlers; the office opens it
+// on its calculator page.
+void OfficeScreen::megaMenu() {
+    place(need<gui::Window>(*sheet_, "Window_MegaManager"));
+    megaManagerTab("Button_MM_Quick");
+}
+
+void OfficeScreen::megaManagerTab(const std::string& button) {
+    guiGuarded([&] {
+        need(*sheet_, "Panel_MM_Quick").setVisible(button == "Button_MM_Quick");
+        need(*sheet_, "Panel_MM_Branches").setVisible(button == "Button_MM_MODBranches");
+    });
+}
+
+// ---- menus ----
+
+void OfficeScreen::toggleGameMenu() {
+    guiGuarded([&] {
+        auto& panel = need<gui::Window>(*sheet_, "Game_MenuPanel");
+        if (gameMenuOpen_) {
+            panel.hide();
+            gameMenuOpen_ = false;
+            return;
+        }
+        place(panel, true);
+        gameMenuOpen_ = true;
+        setLabel("Button_GameMenu_SaveGUI", s_.getWord(customLayout() ? 13951 : 13950));
+        auto& music = need<gui::ScrollBar>(*sheet_, "HScrollBar_GameMenu_MusicPlayer_Volume");
+        music.setEnabled(false);
+        music.setPercentage(need<gui::ScrollBar>(*sheet_, "HScrollBar_MusicPlayer_Volume").getPercentage());
+        need<gui::ScrollBar>(*sheet_, "HScrollBar_GameMenu_MusicPlayer_SFXVolume")
+            .setPercentage(need<gui::ScrollBar>(*sheet_, "HScrollBar_MusicPlayer_SFXVolume").getPercentage());
+        music.setEnabled(true);
+    });
+}
+
+void OfficeScreen::openDoorMenu(bool fromObject) {
+    auto& w = need<gui::Window>(*sheet_, "Window_DoorMenu");
+    w.show();
+    if (fromObject || !customLayout()) w.center();
+    if (!fromObject) w.bringToFront();
+}
+
+void OfficeScreen::openPhoneMenu(bool fromObject) {
+    auto& w = need<gui::Window>(*sheet_, "Window_PhoneMenu");
+    w.show();
+    if (fromObject || !customLayout()) w.center();
+    if (!fromObject) w.bringToFront();
+}
+
+void OfficeScreen::doorMenuClicked(const std::string& b) {
+    s_.playSound("DoorShut");
+    if (b == "Button_DoorMenu_Research") {
+        researchRequested_ = 1;
+        researchSwitchArmed_ = true;
+    } else if (b == "Button_DoorMenu_RaceTrack") {
+        requestSwitch("RacingState");
+    } else if (b == "Button_DoorMenu_Showroom") {
+        requestSwitch("ShowroomState");
+    }
+}
+
+// The HR, lobbying and contract request windows' insides come with the office windows'
+// handlers; the phone opens them.
+void OfficeScreen::phoneMenuClicked(const std::string& b) {
+    guiGuarded([&] {
+        if (b == "Button_PhoneMenu_HR") {
+            need(*sheet_, "Window_PhoneMenu").hide();
+            place(need<gui::Window>(*sheet_, "Window_HR"));
+            need<gui::ComboBox>(*sheet_, "Combo_HR_Select_Job_Type").selectItem(0);
+        } else if (b == "Button_PhoneMenu_Government") {
+            place(need<gui::Window>(*sheet_, "Window_Lobbying"));
+        } else if (b == "Button_PhoneMenu_Contracts") {
+            need<gui::List>(*sheet_, "List_ContractRequest_Requests").clearItems();
+            showMessage(s_.getWord(3543), s_.getWord(3544));
+        }
+    });
+}
+
+void OfficeScreen::exitGameClicked() {
+    leaveRequested_ = true;
+    s_.popState();
+}
+
+// ---- end turn and the end of the timeline ----
+
+void OfficeScreen::openEndTurnWindow() {
+    auto& w = need<gui::Window>(*sheet_, "Window_EndTurnMenu");
+    w.center();
+    w.show();
+    need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), gui::ColourValue::Black);
+    w.bringToFront();
+}
+
+void OfficeScreen::endTurnClicked(const std::string& b) {
+    guiGuarded([&] {
+        if (data_.getCurrentYear(true) >= 2020 && !data_.continueAfterTimeline) {
+            showEndOfTimeline();
+            return;
+        }
+        auto& box = need<gui::TextBox>(*sheet_, "TextBox_EndTurnQuestion_Skip");
+        const int months = std::atoi(box.getText().c_str());
+        if (b == "Button_EndTurn_No") {
+            need(*sheet_, "Window_EndTurnMenu").hide();
+        } else if (b == "Button_EndTurn_MoreTurns") {
+            box.setText(std::to_string(months + 1));
+        } else if (b == "Button_EndTurn_LessTurns") {
+            box.setText(std::to_string(months > 1 ? months - 1 : months));
+        } else if (b == "Button_EndTurn_Yes") {
+            officeReady_ = false;
+            data_.monthsToRun = months;
+            requestSwitch("EndTurnState");
+        }
+    });
+}
+
+void OfficeScreen::showEndOfTimeline() {
+    auto& w = need<gui::Window>(*sheet_, "Window_ETInfo");
+    w.show();
+    menu::setTitle(s_, w, s_.getWord(2844));
+    setLabel("Label_ETInfo", s_.getWord(2845));
+    w.bringToFront();
+    w.center();
+}
+
+void OfficeScreen::fewMoreTurnsClicked() {
+    data_.continueAfterTimeline = true;
+    guiGuarded([&] { need(*sheet_, "Window_ETInfo").hide(); });
+    data_.randomHistory = 1;
+}
+
+// ---- tutorials menu and help ----
+
+void OfficeScreen::tutorialMenuClicked(const std::string& b) {
+    guiGuarded([&] {
+        auto& panel = need<gui::Window>(*sheet_, "TutorialPanel");
+        if (b == "Button_UpperPannel_Tutorials") {
+            if (panel.getVisible()) panel.hide();
+            else place(panel, false);
+        } else if (b == "Button_Tutorial_Exit") {
+            panel.hide();
+        } else if (b == "Button_Tutorial_HotKeys") {
+            panel.hide();
+            place(need<gui::Window>(*sheet_, "Window_HotKeys"));
+        } else if (b == "Button_Tutorial_Video" || b == "Button_Tutorial_Manual" || b == "Button_MenuTutorials_Chat" ||
+                   b == "Button_MenuTutorials_Localization") {
+            panel.hide();
+            const int browser = b == "Button_MenuTutorials_Chat" ? 1 : 3;
+            const std::string window = browser == 1 ? "Window_WebBrowser_Chat" : "Window_WebBrowser_ReportsB";
+            const std::string image = browser == 1 ? "Image_WebBrowser_Chat" : "Image_WebBrowser_ReportsB";
+            s_.attachBrowser(browser, sheet_.get(), window, image, s_.sitesPath());
+            const std::string page = b == "Button_Tutorial_Video"       ? s_.sitesPath() + "VideoTutorials.html"
+                                     : b == "Button_Tutorial_Manual"    ? s_.pageAddress("manual")
+                                     : b == "Button_MenuTutorials_Chat" ? s_.pageAddress("chat")
+                                                                        : s_.pageAddress("translation");
+            s_.loadURL(browser, page);
+            place(need<gui::Window>(*sheet_, window));
+        } else if (b == "Button_MenuTutorials_StartTutorial" || b == "Button_MenuTutorials_StopTutorial") {
+            const bool on = b == "Button_MenuTutorials_StartTutorial";
+            s_.setTutorialsEnabled(on);
+            need(*sheet_, "Button_MenuTutorials_StartTutorial").setVisible(!on);
+            need(*sheet_, "Button_MenuTutorials_StopTutorial").setVisible(on);
+            if (!on) s_.setTutorialStep(-1);
+        }
+    });
+}
+
+}  // namespace office

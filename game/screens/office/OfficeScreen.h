@@ -1,0 +1,180 @@
+#pragma once
+// The office: the player's hub between months. Its sheet and every handler of its
+// windows (upper, side and bottom panels, door, phone and game menus, save and save
+// as, end turn and the end of the timeline, report pages, memos, music player, the
+// calculator page with the automation switches, notepad, did-you-know, hot keys and
+// help), the pending saves and screen switches run over later frames, and the keys.
+// It needs no engine: OfficeState gives it the scene's picks, input and frames, and
+// tests drive it through the sheet's widget tree.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/Sheet.h"
+#include "screens/office/OfficeData.h"
+
+class GameData;
+class ScreenServices;
+namespace gui {
+class Widget;
+class Window;
+}  // namespace gui
+namespace ui {
+class OfficeHelp;
+}  // namespace ui
+
+namespace office {
+
+// The names of the office objects that answer a click, as the office scenes name them.
+extern const char* const kOfficeObjects[12];
+
+class OfficeScreen {
+public:
+    OfficeScreen(ScreenServices& services, GameData& data, OfficeData& officeData);
+    ~OfficeScreen();
+
+    // Enter steps that need no engine: resets, the sheet and its bindings, the entry
+    // notices and the month's report page.
+    void enter();
+    // Destroys the sheet; the browsers are detached first.
+    void exit();
+    // One frame: the screen switch countdown, the month run, the pending saves, music
+    // and the side panel slide.
+    void update();
+    // Input the state passes on (OIS key codes).
+    void keyPressed(int key, char32_t character, bool ctrl, bool alt);
+    // The pointer's place in the sheet, for the side panel's slide.
+    void pointerAt(float x, float y) { pointerX_ = x, pointerY_ = y; }
+
+    gui::Sheet* sheet() const { return sheet_.get(); }
+    // A switch to another screen asked for and not yet made, and the frames it still waits.
+    const std::string& pendingStateName() const { return pendingState_; }
+    int pendingSwitchFrames() const { return pendingFrames_; }
+    bool leaveRequested() const { return leaveRequested_; }
+    bool officeReady() const { return officeReady_; }
+    bool sidePanelOpen() const { return sidePanelOpen_; }
+
+    // ---- the 3D objects (OfficeState picks them) ----
+    // Whether a click or hover may reach the room: no office window is in the way.
+    bool isOfficeViewFree() const;
+    // The hovered object's name for the upper panel's label; false when it gets no glow.
+    bool showObjectHover(const std::string& nodeName);
+    // A click on the named object.
+    void clickOfficeObject(const std::string& name);
+
+    // ---- handlers (bound by createGUI; public so the state and tests can run them) ----
+    void createGUI();
+    void upperPanelClicked(const std::string& button);
+    void showUpperPanelHint(const std::string& button);
+    void clearUpperPanelHint();
+    void toggleGameMenu();
+    void openDoorMenu(bool fromObject);
+    void openPhoneMenu(bool fromObject);
+    void doorMenuClicked(const std::string& button);
+    void phoneMenuClicked(const std::string& button);
+    void openEndTurnWindow();
+    void endTurnClicked(const std::string& button);
+    void showEndOfTimeline();
+    void fewMoreTurnsClicked();
+    void exitGameClicked();
+    void openReportPage(const std::string& page, int titleWord, bool monthReportsRequired);
+    void reportBrowserClicked(const std::string& button);
+    void openMemos();
+    void selectMemo();
+    void openMusicPlayer();
+    void musicPlayerEvent(const std::string& widget);
+    void megaMenu();
+    void megaManagerTab(const std::string& button);
+    // Game menu and saves.
+    void gameMenuClicked(const std::string& button);
+    void applyGameMenuSettings(const std::string& widget);
+    void purgeDataClicked();
+    // Calculator.
+    void calculatorButtonClicked(const std::string& widget);
+    void calculatorPanelEvent(const std::string& widget);
+    void pageList(const std::string& button);
+    void massWageAdjust(const std::string& widget);
+    // Panels.
+    void openSidePanel();
+    void closeSidePanel();
+    void sidePanelClicked(const std::string& button);
+    void toggleSidePanelPin();
+    void bottomPanelClicked(const std::string& button);
+    void updateBottomPanel();
+    void notepadClicked(const std::string& widget);
+    void showDidYouKnow();
+    void viewDidYouKnowChanged();
+    void tutorialMenuClicked(const std::string& button);
+    bool pressFocusedWindowDefaultButton();
+    void showWarning(int word);
+    void showMessage(const std::string& title, const std::string& body, int size = 12, bool fit = true);
+    // A switch to another screen on the third frame from now.
+    void requestSwitch(const std::string& screen);
+
+private:
+    bool customLayout() const;
+    void place(gui::Window& w, bool alwaysCentre = false);
+    void setLabel(const std::string& name, const std::string& text, int size = 12, bool fit = true);
+    void fillNotepadList();
+    void fillVehicleList(const std::string& list, int page, bool reversed);
+    void showCalcPanel(const char* panel);
+    int carIdOf(const std::string& text, bool fromBack, bool& found) const;
+    std::string cityFilter() const;
+    void logAction(const std::string& text);
+    void runPendingSaves();
+    void saveAsNow();
+    std::string saveName() const;
+
+    ScreenServices& s_;
+    GameData& data_;
+    OfficeData& officeData_;
+    std::unique_ptr<gui::Sheet> sheet_;
+    // One per visit, made after the sheet and dropped before it.
+    std::unique_ptr<ui::OfficeHelp> help_;
+
+    bool officeReady_ = false;
+    bool leaveRequested_ = false;
+    bool gameMenuOpen_ = false;
+    std::string pendingState_;
+    int pendingFrames_ = 0;
+    int officeYear_ = 0;
+    bool pendingSave_ = false, pendingSaveAs_ = false, pendingReturnToMenu_ = false, pendingArmed_ = false;
+    bool purgeArmed_ = false;
+    // The save-as name whose overwrite the player was asked about; a second Save with it overwrites.
+    std::string overwriteAsked_;
+    // The month's report opens on the first frame, once the browsers can reach the sheet.
+    bool reportDue_ = false;
+    bool sidePanelOpen_ = false;
+    bool musicAdvanced_ = false;
+    int researchRequested_ = 0;
+    bool researchSwitchArmed_ = false, researchNoticeShown_ = false;
+    float pointerX_ = 0, pointerY_ = 0;
+    // Calculator.
+    std::vector<VehicleListEntry> calcVehicles_;
+    int wageAdjustDivision_ = 0;
+    struct Paging {
+        const char* list;
+        const char* label;
+        int page = 1;
+        int count = 1;
+    };
+    Paging endProduction_{"List_EndProduction_ActiveVehicles", "Label_EndProduction_Page"};
+    Paging stopSelling_{"List_StopSelling_ActiveVehicles", "Label_StopSelling_Page"};
+    Paging carPrice_{"List_CarPrice_ActiveVehicles", "Label_CarPrice_Page"};
+    Paging replaceWhat_{"List_ReplaceModel_What", "Label_ReplaceWhat_Page"};
+    Paging replaceWhere_{"List_ReplaceModel_Where", "Label_ReplaceWhere_Page"};
+    Paging* pagingOf(const std::string& button);
+    void showPage(Paging& p, bool reversed = false);
+    // Memo rows' ids in list order.
+    std::vector<long long> memoIds_;
+};
+
+// The office scene to show: the save's own (as the turn events name it), else the one
+// of the year's decade and the month's season; with the seasons locked, always spring.
+std::string officeSceneFor(const std::string& saved, int year, int month, bool lockSpring);
+
+// Save names typed in the office: space, hyphen, digits, letters and every code point
+// from 193 up; no control characters, ASCII punctuation or 123..192.
+bool acceptSaveNameChar(char32_t c);
+
+}  // namespace office

@@ -1,0 +1,34 @@
+#pragma once
+// What the office needs of the framework beyond what every screen needs
+// (ScreenServices): the music playlist, the side panel's pin that outlives a visit and
+// the game menu's options file. Tests implement it over plain members.
+#include <string>
+#include <vector>
+
+#include "app/VideoConfig.h"
+
+namespace office {
+
+class OfficeServices {
+public:
+    virtual ~OfficeServices() = default;
+    struct Track {
+        std::string artist, name;
+    };
+    // The playlist (tracks for playing in the game), in the order read.
+    virtual std::vector<Track> musicTracks() = 0;
+    // The playlist index of the track playing now, and its shown name.
+    virtual int currentTrack() = 0;
+    virtual std::string currentMusicName() = 0;
+    // Whether the current track still plays.
+    virtual bool musicPlaying() = 0;
+    virtual void playTrack(int index) = 0;
+    virtual bool sidePanelPinned() = 0;
+    virtual void setSidePanelPinned(bool pinned) = 0;
+    // Writes the six game-menu options into VideoConfig.xml.
+    virtual void writeGameOptions(const GameMenuOptions& options) = 0;
+    // The render window's width, by which the side and upper panels lay out.
+    virtual int renderWindowWidth() = 0;
+};
+
+}  // namespace office

@@ -1,0 +1,55 @@
+#pragma once
+// The office as a screen of the program: the room of the month and season under its
+// camera, the office objects hovered (named and lit) and clicked, the GUI manager and
+// the frames. The windows and handlers are OfficeScreen's; this class lives as long as
+// the program.
+#include <memory>
+#include <string>
+
+#include "app/AppState.h"
+
+namespace office {
+class OfficeScreen;
+class GameOfficeData;
+}  // namespace office
+class FrameworkOfficeServices;
+class OfficeScene;
+class ScreenGUI;
+
+class OfficeState : public AppState {
+public:
+    OfficeState();
+    ~OfficeState() override;
+
+    void enter() override;
+    void exit() override;
+    bool pause() override;
+    void resume() override;
+    void update(double timeSinceLastFrame) override;
+    bool keyPressed(const OIS::KeyEvent& e) override;
+    bool keyReleased(const OIS::KeyEvent& e) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+
+    // The screen's logic and its room, for the program's tests; null before the first enter.
+    office::OfficeScreen* screen() const { return screen_.get(); }
+    OfficeScene* room() const { return room_.get(); }
+    // The object lit under the pointer, empty when none.
+    const std::string& hoveredObject() const { return hovered_; }
+
+private:
+    std::string objectUnderPointer();
+    void refreshGlow(const std::string& hovered);
+
+    std::unique_ptr<FrameworkOfficeServices> services_;
+    std::unique_ptr<office::GameOfficeData> officeData_;
+    std::unique_ptr<office::OfficeScreen> screen_;
+    std::unique_ptr<OfficeScene> room_;
+    std::unique_ptr<ScreenGUI> gui_;
+    std::string hovered_;
+    bool keyReleaseGuard_ = false;
+};
+
+// Makes the office for the screen table.
+AppState* makeOfficeState();

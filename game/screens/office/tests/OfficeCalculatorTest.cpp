@@ -1,0 +1,151 @@
+// Each calculator action reaches its data operation with the right arguments: a table
+// of the panel opened, what the player does in it, and the calls recorded.
+#include <functional>
+
+#include "OfficeFixture.h"
+
+namespace {
+
+const std::vector<office::VehicleListEntry> kVehicles = {{7, "1901 Base Runabout"}, {9, "1902 Deluxe Tourer"}};
+
+}  // namespace
+
+TEST_F(OfficeFixture, EveryCalculatorActionReachesItsDataOperation) {
+    recording.vehicles = kVehicles;
+    enterOffice();
+    struct Row {
+        const char* opener;                 // the panel's button on the calculator page, or ""
+        std::function<void()> act;          // what the player does in the panel
+        std::vector<std::string> expected;  // the data calls, in order
+    };
+    auto bar = [&](const char* name, float p) { return [=] { w<gui::ScrollBar>(name).setPercentage(p); }; };
+    const std::vector<Row> rows = {
+        {"", [&] { press("Button_Calc_Fill_Factory"); }, {"quickFill(0,0)"}},
+        {"", [&] { press("Button_Calc_Fill_Admin"); }, {"quickFill(0,4)"}},
+        {"", [&] { press("Button_Calc_Fill_All"); }, {"quickFill(0,5)"}},
+        // Research shows the average of the research and design teams (code 4), marketing of code 3.
+        {"", [&] { press("Button_Calc_Wage_Research"); }, {"averageWages(4)"}},
+        {"", [&] { press("Button_Calc_Wage_Marketing"); }, {"averageWages(3)"}},
+        {"", [&] { press("Button_Calc_Wage_All"); }, {"averageWages(6)"}},
+        // Margin bar at 0.25: factor 2 x 0.25 = 0.5, stored as 0.5 / 2 x 0.3 + 0.9 = 0.975.
+        {"Button_AutoWage_Adjustment",
+         [&] {
+             bar("HScrollBar_Calc_AutoWageMargin_MassAdjust", 0.25f)();
+             press("Button_Calc_AutoWageMargin_MassAdjustWage");
+         },
+         {"adjustCompanyWide(11,0.5)"}},
+        {"Button_Misc_FactRetool", [&] { press("Button_Calc_ReconditionEverything_Recondition"); },
+         {"adjustCompanyWide(9,2)", "adjustCompanyWide(10,2)"}},
+        {"Button_Misc_IdleFactories", [&] { press("Button_Calc_IdleFactories_Recondition"); }, {"idleTool(0,0)"}},
+        {"Button_Misc_IdleBranches", [&] { press("Button_Calc_IdleBranches_Recondition"); }, {"idleTool(0,1)"}},
+        {"Button_Misc_EndProduction",
+         [&] {
+             select("List_EndProduction_ActiveVehicles", 1);
+             press("Button_Calc_EndProduction_End");
+         },
+         {"checkComponentAndRemove(1,9,0,0)"}},
+        {"Button_Misc_EndProduction",
+         [&] {
+             select("List_EndProduction_ActiveVehicles", 0);
+             w<gui::CheckBox>("CheckBox_Calc_EndProduction_StopSelling").setChecked(true);
+             press("Button_Calc_EndProduction_End");
+         },
+         {"checkComponentAndRemove(1,7,0,0)", "changeCarPriceEverywhere(0,0,0,2,7,1901 Base Runabout,)"}},
+        {"Button_Calc_Branch_StopSelling",
+         [&] {
+             select("List_StopSelling_ActiveVehicles", 1);
+             press("Button_Calc_StopSelling");
+         },
+         {"changeCarPriceEverywhere(0,0,0,2,9,1902 Deluxe Tourer,)"}},
+        {"Button_Calc_Branch_StopSelling",
+         [&] {
+             select("List_StopSelling_ActiveVehicles", 0);
+             press("Button_Calc_ScrapEm");
+         },
+         {"scrapAllCarStock(7,0)"}},
+        // Price bar at 0.75: factor 2 x 0.75 = 1.5 for the one vehicle (row 1; row 0 is every vehicle).
+        {"Button_Calc_Branch_ModCarPrice",
+         [&] {
+             select("List_CarPrice_ActiveVehicles", 1);
+             bar("HScrollBar_Calc_CarPrice_MassAdjust", 0.75f)();
+             press("Button_Calc_CarPrice");
+         },
+         {"changeCarPriceEverywhere(0,0,1.5,4,7,1901 Base Runabout,)"}},
+        // Every vehicle: one call per entry, the every-vehicle entry (-1) included.
+        {"Button_Calc_Branch_ModCarPrice",
+         [&] {
+             select("List_CarPrice_ActiveVehicles", 0);
+             bar("HScrollBar_Calc_CarPrice_MassAdjust", 0.5f)();
+             press("Button_Calc_CarPrice");
+         },
+         {"changeCarPriceEverywhere(0,0,1,4,-1," + fake->getWord(3590) + ",)",
+          "changeCarPriceEverywhere(0,0,1,4,7," + fake->getWord(3590) + ",)",
+          "changeCarPriceEverywhere(0,0,1,4,9," + fake->getWord(3590) + ",)"}},
+        // Flat: typing into one box empties the other; a decrease is negative.
+        {"Button_Calc_Branch_ModCarPrice",
+         [&] {
+             select("List_CarPrice_ActiveVehicles", 2);
+             type("TextBox_Calc_CarPrice_FlatIncrease", "250");
+             press("Button_Calc_CarPrice_Flat");
+             type("TextBox_Calc_CarPrice_FlatDecrease", "40");
+             w<gui::TextBox>("TextBox_Calc_CarPrice_FlatIncrease").fireWidgetEvent(gui::WIDGET_EVENT_TEXT_TYPED);
+             type("TextBox_Calc_CarPrice_FlatDecrease", "40");
+             press("Button_Calc_CarPrice_Flat");
+         },
+         {"changeCarPriceEverywhere(0,250,250,3,9,1902 Deluxe Tourer,)",
+          "changeCarPriceEverywhere(0,-40,-40,3,9,1902 Deluxe Tourer,)"}},
+        // The "where" list shows the vehicles from the back: its row 0 is vehicle 9.
+        {"Button_Calc_Branch_ReplaceModel",
+         [&] {
+             select("List_ReplaceModel_What", 0);
+             select("List_ReplaceModel_Where", 0);
+             press("Button_ReplaceModel_DoIt");
+         },
+         {"checkRefitDelay(7)", "distributeCarToAllBranches(0,7,1901 Base Runabout,9)"}},
+        {"Button_Calc_Branch_AdjustRacingBudget",
+         [&] {
+             bar("HScrollBar_Calc_AdjustRacing_Adjust", 0.25f)();
+             press("Button_Calc_AdjustRacing_Adjust");
+         },
+         {"megaMenuRacingChanges(0,0.5)"}},
+        {"Button_Calc_Branch_IdleRacing", [&] { press("Button_Calc_IdleRacing_Idle"); }, {"megaMenuRacingChanges(1,0)"}},
+        // Outsourced supply: the four kinds are tried in turn until one has contracts.
+        {"", [&] { press("Button_Misc_ManageOutsourced"); },
+         {"outsourcedContracts(0)", "outsourcedContracts(1)", "outsourcedContracts(2)", "outsourcedContracts(3)"}},
+        {"", [&] { w<gui::CheckBox>("CheckBox_Calc_AutoSell").setChecked(true); }, {"saveAutos(9,1)"}},
+        {"", [&] { w<gui::CheckBox>("CheckBox_Calc_AutoRetool").setChecked(true); }, {"saveAutos(3,1)"}},
+        {"",
+         [&] {
+             w<gui::ScrollBar>("HScrollBar_Lobbyist_Budget").setPercentage(0.5f);
+             w<gui::CheckBox>("CheckBox_LobbyLock").setChecked(true);
+         },
+         {"saveAutos(2,1)", "lobbyLockPercent(0.5)"}},
+    };
+    for (const Row& r : rows) {
+        if (*r.opener) press(r.opener);
+        recording.calls.clear();
+        r.act();
+        EXPECT_EQ(recording.calls, r.expected) << r.expected.front();
+    }
+}
+
+TEST_F(OfficeFixture, AnEmptySelectionChangesNothingAndListsPageByForty) {
+    for (int i = 0; i < 41; ++i) recording.vehicles.push_back({100 + i, "1901 Model " + std::to_string(i)});
+    enterOffice();
+    press("Button_Calc_Branch_StopSelling");
+    recording.calls.clear();
+    fake->sounds.clear();
+    press("Button_Calc_StopSelling");
+    EXPECT_TRUE(recording.calls.empty());
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    // 41 vehicles: 41 / 40 + 1 = 2 pages, 40 rows then 1.
+    EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 40u);
+    press("Button_StopSelling_PageRight");
+    EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 1u);
+    press("Button_StopSelling_PageRight");
+    EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 1u);
+    // Any other calculator widget empties the list the pages show.
+    press("Button_Calc_Fill_Factory");
+    press("Button_StopSelling_PageLeft");
+    EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 0u);
+}

@@ -1,0 +1,288 @@
+// The office through its widget tree: every lookup under the sheet guard and every word
+// with English text, the end-turn window and the month run, saves (save, save as with
+// refused and existing names, and loading the result), the notepad, the automation
+// switches on the game data, and the office's objects and upper panel.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "OfficeFixture.h"
+#include "data/core/GameData.h"
+#include "help/HelpButtons.h"
+#include "localization/ScreenTexts.h"
+#include "os/Portability.h"
+#include "screens/menu/UiServices.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(OfficeFixture, EveryWindowOpensWithItsWordsAndEveryRowHasEnglishText) {
+    enterOffice();
+    for (const ui::TextRow& row : ui::officeTextRows())
+        EXPECT_FALSE(ui::rowText(menu::screenTextContext(*fake, [] { return false; }), row).empty()) << row.target;
+    // Every upper panel button, the objects, menus and calculator openers, under the guard.
+    for (const char* b : {"Button_UpperPanel_EndTurn", "Button_UpperPanel_Memos", "Button_UpperPanel_MegaMenu",
+                          "Button_UpperPanel_Music", "Button_UpperPanel_Phone", "Button_UpperPanel_Door",
+                          "Button_UpperPanel_Menu", "Button_UpperPanel_Reports", "Button_UpperPanel_Newspaper",
+                          "Button_UpperPanel_Magazine", "Button_UpperPannel_Tutorials", "Button_Tutorial_HotKeys"}) {
+        press(b);
+        screen->showUpperPanelHint(b);
+    }
+    for (const char* object : office::kOfficeObjects) screen->showObjectHover(object);
+    for (const char* b : {"Button_PhoneMenu_HR", "Button_PhoneMenu_Government", "Button_PhoneMenu_Contracts",
+                          "Button_Calc_Wage_All", "Button_Calc_Branch_StopSelling", "Button_Calc_Branch_ModCarPrice",
+                          "Button_Calc_Branch_ReplaceModel", "Button_Calc_Branch_AdjustRacingBudget",
+                          "Button_Calc_Branch_IdleRacing", "Button_Misc_ManageOutsourced", "Button_Misc_FactRetool",
+                          "Button_Misc_IdleFactories", "Button_Misc_IdleBranches", "Button_Misc_EndProduction",
+                          "Button_AutoWage_Adjustment", "Button_Calc_Wage_Research", "Button_SidePanel_Notepad",
+                          "Button_BottomPanel_Cash", "Button_GameMenu_SaveAs"})
+        press(b);
+    screen->showEndOfTimeline();
+    gd->didYouKnowText = "Branches sell what the factories make.";
+    screen->showDidYouKnow();
+    EXPECT_TRUE(shown("Win_DYK"));
+    EXPECT_TRUE(shown("Window_HotKeys"));
+    EXPECT_NE(textOf("Label_HotKeys").find(fake->getWord(14050)), std::string::npos);
+}
+
+TEST_F(OfficeFixture, EveryHelpButtonShowsItsWordInTheTutorialWindow) {
+    enterOffice();
+    for (const ui::HelpButtonEntry& row : ui::officeHelpTable()) {
+        press(row.buttonName);
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->getWord(row.textId)) << row.buttonName;
+        EXPECT_TRUE(shown("Window_TutorialNormal"));
+    }
+}
+
+TEST_F(OfficeFixture, HoverNamesTheObjectTheRoomClearsItAndClicksOpenTheirWindows) {
+    enterOffice();
+    EXPECT_TRUE(screen->showObjectHover("Clock"));
+    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), fake->getWord(2877));
+    EXPECT_FALSE(screen->showObjectHover("OfficeWallBack"));
+    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), "");
+    EXPECT_FALSE(screen->showObjectHover("Stapler"));
+    EXPECT_TRUE(screen->showObjectHover("DoorKnob"));  // lit, the label unchanged
+
+    screen->clickOfficeObject("Clock");
+    EXPECT_TRUE(shown("Window_EndTurnMenu"));
+    EXPECT_EQ(textOf("TextBox_EndTurnQuestion_Skip"), "1");
+    // With a window open the room takes no clicks.
+    EXPECT_FALSE(screen->isOfficeViewFree());
+    screen->clickOfficeObject("Radio");
+    EXPECT_FALSE(shown("Window_MusicPlayer"));
+    press("Button_EndTurn_No");
+    EXPECT_TRUE(screen->isOfficeViewFree());
+    screen->clickOfficeObject("Paperwork");
+    EXPECT_TRUE(shown("Window_Memos"));
+}
+
+TEST_F(OfficeFixture, EndTurnRequestsTheMonthEndOnTheThirdFrameAndAReturnContinuesTheRun) {
+    enterOffice();
+    press("Button_UpperPanel_EndTurn");
+    // More and less: no upper limit, never below 1.
+    press("Button_EndTurn_LessTurns");
+    EXPECT_EQ(textOf("TextBox_EndTurnQuestion_Skip"), "1");
+    press("Button_EndTurn_MoreTurns");
+    press("Button_EndTurn_MoreTurns");
+    EXPECT_EQ(textOf("TextBox_EndTurnQuestion_Skip"), "3");
+    press("Button_EndTurn_Yes");
+    EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
+    EXPECT_EQ(gd->monthsToRun, 3);
+    screen->update();
+    screen->update();
+    EXPECT_TRUE(fake->states.empty());
+    screen->update();
+    ASSERT_EQ(fake->states, std::vector<std::string>{"EndTurnState"});
+
+    // Back in the office with two months still to run: the next month starts at once.
+    screen->exit();
+    gd->monthsToRun = 2;
+    screen->enter();
+    screen->update();
+    EXPECT_EQ(fake->states.back(), "EndTurnState");
+    EXPECT_EQ(gd->monthsToRun, 1);
+    fake->states.clear();
+    screen->exit();
+    screen->enter();
+    screen->update();
+    EXPECT_TRUE(fake->states.empty());
+}
+
+TEST_F(OfficeFixture, PastTheTimelineEndTurnOnlyShowsTheEndOfTimelineUntilThePlayerPlaysOn) {
+    enterOffice();
+    gd->currentYear = 2020;
+    press("Button_UpperPanel_EndTurn");
+    press("Button_EndTurn_Yes");
+    EXPECT_TRUE(shown("Window_ETInfo"));
+    EXPECT_EQ(screen->pendingStateName(), "");
+    press("Button_ETInfo_FewMoreTurns");
+    EXPECT_TRUE(gd->continueAfterTimeline);
+    press("Button_EndTurn_Yes");
+    EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
+}
+
+TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {
+    enterOffice();
+    const std::string file = gd->saveFolder() + "Office.db";
+    fs::remove(file);
+    press("Button_GameMenu_Save");
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    screen->update();
+    EXPECT_FALSE(fs::exists(file));
+    screen->update();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Office"));
+
+    // A save that cannot be written says so, with no success sound.
+    fs::remove(file);
+    fs::create_directories(file + "/blocked");
+    fake->sounds.clear();
+    press("Button_GameMenu_Save");
+    screen->update();
+    screen->update();
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Office"));
+}
+
+TEST_F(OfficeFixture, SaveAsRefusesUnusableNamesAsksBeforeOverwritingAndTheNewSaveLoads) {
+    enterOffice();
+    auto saveAs = [&](const std::string& name) {
+        press("Button_GameMenu_SaveAs");
+        w<gui::TextBox>("TextBox_SaveGameAs").setText(name);
+        press("Button_SaveGameAs_Save");
+        screen->update();
+        screen->update();
+    };
+    // Refused: each leaves no file and shows the warning.
+    for (const std::string& bad : {std::string("a/b"), std::string(".."), std::string("x\\y"), std::string(300, 'n')}) {
+        saveAs(bad);
+        EXPECT_TRUE(shown("Window_Warning")) << bad;
+        w("Window_Warning").hide();
+    }
+    // Typing keeps punctuation out of the box.
+    type("TextBox_SaveGameAs", "Ok_Name.1");
+    EXPECT_EQ(textOf("TextBox_SaveGameAs"), "OkName1");
+
+    // An existing save is overwritten only at the second press.
+    const std::string other = gd->saveFolder() + "Other.db";
+    { std::ofstream(other) << "keep"; }
+    saveAs("Other");
+    EXPECT_TRUE(shown("Label_SaveGameAs_NameExists"));
+    EXPECT_EQ(DataFixture::readFile(other), "keep");
+    press("Button_SaveGameAs_Save");
+    screen->update();
+    screen->update();
+    EXPECT_NE(DataFixture::readFile(other), "keep");
+    EXPECT_EQ(gd->savePath, other);
+    EXPECT_TRUE(fs::exists(gd->sitesFolder() + "Other/simplyMonthlyReport.html"));
+
+    // The new save loads as a game of its own.
+    GameData& loaded = newGameData();
+    std::string message;
+    EXPECT_EQ(loaded.loadDB("Other.db", message), 0) << message;
+}
+
+TEST_F(OfficeFixture, NotepadStoresReadsAndDeletesNotes) {
+    enterOffice();
+    press("Button_SidePanel_Notepad");
+    EXPECT_TRUE(shown("SidePanelNotes"));
+    EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), fake->getWord(355));
+    w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("Rivals");
+    w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Watch the Detroit works.");
+    press("Button_SidePanel_Notepad_Add");
+    auto& list = w<gui::List>("List_SidePanel_Notepad");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("");
+    select("List_SidePanel_Notepad", 1);
+    EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), "Rivals");
+    EXPECT_EQ(textOf("TextArea_SidePanel_NotepadBody"), "Watch the Detroit works.");
+    press("Button_SidePanel_Notepad_Delete");
+    EXPECT_EQ(list.getNumberOfItems(), 1u);
+    EXPECT_TRUE(gd->getNotepadList().empty());
+}
+
+TEST_F(OfficeFixture, AutomationSwitchesWriteTheirGameOptions) {
+    enterOffice(false);
+    struct Row {
+        const char* box;
+        const char* key;
+        bool GameData::*flag;
+    };
+    const Row rows[] = {{"CheckBox_Calc_AutoHire", "AutoHire", &GameData::autoHire},
+                        {"CheckBox_Calc_AutoWage", "AutoWage", &GameData::autoWage},
+                        {"CheckBox_LobbyLock", "LobbyLock", &GameData::lobbyLock},
+                        {"CheckBox_Calc_AutoRetool", "AutoRetool", &GameData::autoRetool},
+                        {"CheckBox_Calc_AutoMarket", "AutoMarket", &GameData::autoMarket},
+                        {"CheckBox_Calc_ShowBankruptOffers", "BankruptBid", &GameData::bankruptBid},
+                        {"CheckBox_Calc_AutoBenefits", "AutoBenefits", &GameData::autoBenefits},
+                        {"CheckBox_Calc_ShipAllEnable", "SaveAllContractedVehicles", &GameData::saveAllContractedVehicles},
+                        {"CheckBox_Calc_AutoSell", "AutoSell", &GameData::autoSell},
+                        {"CheckBox_Calc_DisablePlatformSharing", "DisablePlatformSharing", &GameData::disablePlatformSharing},
+                        {"CheckBox_Calc_AutoProduce", "AutoProduce", &GameData::autoProduce}};
+    for (const Row& r : rows) {
+        auto& box = w<gui::CheckBox>(r.box);
+        const bool before = box.getChecked();
+        box.setChecked(!before);
+        EXPECT_EQ(value(std::string("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = '") + r.key + "'"),
+                  before ? "0" : "1")
+            << r.box;
+        EXPECT_EQ((*gd).*(r.flag), !before) << r.box;
+    }
+    // Automatic production on (the last row): hiring and wages are checked and out of reach.
+    EXPECT_TRUE(gd->autoProduce);
+    EXPECT_FALSE(w("CheckBox_Calc_AutoHire").getVisible());
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Calc_AutoWage").getChecked());
+    EXPECT_FALSE(w("HScrollBar_MM_CarSelection_ShippingDistance").getVisible());
+}
+
+TEST_F(OfficeFixture, OfficeScenesFollowTheTurnEventsNamesDecadesSeasonsAndTheSpringLock) {
+    struct Row {
+        std::string saved;
+        int year, month;
+        bool lock;
+        std::string scene;
+    };
+    const Row rows[] = {{"Office1950Fall.scene", 1953, 10, false, "Office1950Fall.scene"},
+                        {"Office1950Fall.scene", 1953, 10, true, "Office1950Spring.scene"},
+                        {"", 1899, 1, false, "Office1900Winter.scene"},
+                        {"", 1987, 7, false, "Office1980Summer.scene"},
+                        {"", 2031, 12, false, "Office2020Winter.scene"}};
+    for (const Row& r : rows) EXPECT_EQ(office::officeSceneFor(r.saved, r.year, r.month, r.lock), r.scene);
+    // Every scene the turn events name is shipped.
+    const std::string events = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/Scripts/TurnEvents.xml");
+    for (std::size_t at = events.find("office file=\""); at != std::string::npos; at = events.find("office file=\"", at + 1)) {
+        const std::size_t start = at + 13;
+        const std::string scene = events.substr(start, events.find('"', start) - start);
+        EXPECT_TRUE(fs::exists(std::string(VT_CONTENT_DIR) + "/media/Scenes/" + scene)) << scene;
+    }
+}
+
+TEST(OfficeArt, CommittedFilesMatchTheirGenerator) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+    const std::string command = std::string("python3 -B \"") + VT_SOURCE_DIR_PATH + "/tools/gen_office_art.py\" --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindowFallsBackToTheShippedSheet) {
+    fake->layouts.office = true;
+    const std::string custom = user + "Settings/Custom_Office.sheet";
+    // A layout saved by the player with the end-turn window moved.
+    std::string sheet = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Office.sheet");
+    const std::string endTurn = "<Window name=\"Window_EndTurnMenu\" x=\"337\" y=\"259\"";
+    ASSERT_NE(sheet.find(endTurn), std::string::npos);
+    std::string moved = sheet;
+    moved.replace(moved.find(endTurn), endTurn.size(), "<Window name=\"Window_EndTurnMenu\" x=\"10\" y=\"60\"");
+    DataFixture::writeFile(custom, moved);
+    enterOffice();
+    EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 10);
+
+    // An older layout without the end-turn window: the shipped sheet serves, every lookup answered.
+    screen->exit();
+    const std::size_t start = moved.find("<Window name=\"Window_EndTurnMenu\"");
+    const std::size_t end = moved.find("</Window>", start) + 9;
+    DataFixture::writeFile(custom, moved.substr(0, start) + moved.substr(end));
+    screen->enter();
+    EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 337);
+    press("Button_UpperPanel_EndTurn");
+    EXPECT_TRUE(shown("Window_EndTurnMenu"));
+}

@@ -1,0 +1,313 @@
+// The office under a real window: the program's framework, screens and frame loop run
+// from the programs' folder and a script plays input into the screen on top, as the
+// devices would: a company is founded as the company creator founds it, the office
+// comes up with the month's report, an office object is hovered (named and
+// lit) and clicked, the memo window opens, the room of 1900, 1950 and 2000 is shown, and
+// ending the month switches to the month-end screen. Screenshots go to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Sheet.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "render/BrowserWindow.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameScreen.h"
+#include "screens/menu/NewGameState.h"
+#include "screens/office/OfficeScene.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeState.h"
+
+// Last: its macros (None, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedHost : public EngineFrameHost {
+public:
+    using Step = std::function<bool()>;
+    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
+    void setInputListener(AppState* state) override {
+        listener = state;
+        EngineFrameHost::setInputListener(state);
+    }
+    void captureInput() override {
+        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
+        if (steps_[next_].second()) {
+            logMessage("Script step done: " + steps_[next_].first + " at frame " + std::to_string(frames));
+            ++next_;
+        }
+    }
+    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
+    bool windowActive() override { return true; }
+    void sleep(unsigned) override {}
+    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
+
+    AppState* listener = nullptr;
+    int frames = 0;
+
+private:
+    static constexpr int kFrameLimit = 5000;
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+class OfficeWindow : public ::testing::Test {
+protected:
+    OIS::MouseState pointer(float x, float y) {
+        OF& of = *OF::getSingletonPtr();
+        const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
+        OIS::MouseState ms;
+        ms.width = static_cast<int>(of.viewport->getActualWidth());
+        ms.height = static_cast<int>(of.viewport->getActualHeight());
+        ms.X.abs = static_cast<int>(std::ceil(x / f));
+        ms.Y.abs = static_cast<int>(std::ceil(y / f));
+        if (of.settings.hardMouse) {
+            Display* display = nullptr;
+            ::Window window = 0;
+            of.renderWindow->getCustomAttribute("XDISPLAY", &display);
+            of.renderWindow->getCustomAttribute("WINDOW", &window);
+            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
+            XSync(display, False);
+            ms.X.abs -= 6;
+            ms.Y.abs -= 6;
+        }
+        return ms;
+    }
+    void moveTo(float x, float y) {
+        OIS::MouseEvent e(nullptr, pointer(x, y));
+        host->listener->mouseMoved(e);
+    }
+    void clickAt(float x, float y) {
+        OIS::MouseEvent e(nullptr, pointer(x, y));
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    bool click(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        gui::Point p = w->getScreenPosition();
+        clickAt(p.x + w->getWidth() / 2, p.y + w->getHeight() / 2);
+        return true;
+    }
+    void type(const std::string& text) {
+        for (char c : text) {
+            OIS::KeyEvent e(nullptr, OIS::KC_UNASSIGNED, static_cast<unsigned>(c));
+            host->listener->keyPressed(e);
+            host->listener->keyReleased(e);
+        }
+    }
+    bool visible(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
+        return w && w->getVisible();
+    }
+    void screenshot(const std::string& file) {
+        OF& of = *OF::getSingletonPtr();
+        of.root->renderOneFrame();
+        of.renderWindow->writeContentsToFile((testFolder / file).string());
+    }
+    // The screen point of a scene node's centre seen by the scene's camera.
+    static bool screenPointOf(Ogre::SceneManager* scene, const std::string& node, float& x, float& y) {
+        if (!scene->hasSceneNode(node)) return false;
+        Ogre::Camera* camera = scene->getCamera("OfficeCamera");
+        const float w = static_cast<float>(OF::getSingletonPtr()->viewport->getActualWidth());
+        const float h = static_cast<float>(OF::getSingletonPtr()->viewport->getActualHeight());
+        Ogre::Vector3 p = camera->getProjectionMatrix() *
+                          (camera->getViewMatrix(true) * scene->getSceneNode(node)->_getDerivedPosition());
+        x = (p.x + 1) / 2 * w;
+        y = (1 - p.y) / 2 * h;
+        return true;
+    }
+    bool enterRunFolder(const std::string& name) {
+        const fs::path run = testFolder / name;
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* shared : {"configure", "localization", "media"})
+            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+        fs::create_directories(run / "Veltrano" / "Sites");
+        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
+            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
+        if (chdir(run.c_str()) != 0) return false;
+        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        return true;
+    }
+
+    fs::path testFolder = fs::current_path();
+    std::unique_ptr<ScriptedHost> host;
+};
+
+TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndEndTurnWork) {
+    ASSERT_TRUE(enterRunFolder("OfficeWindow"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano office");
+
+    MenuState* menu = nullptr;
+    NewGameState* newGame = nullptr;
+    OfficeState* office = nullptr;
+    AppState* endTurn = nullptr;
+    auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
+    auto officeScene = [] { return Ogre::Root::getSingleton().getSceneManager("OfficeSceneMgr"); };
+    float x = 0, y = 0;
+    std::string reportUrl, hoverLabel, hoverState;
+    int wait = 0;
+    bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
+    std::vector<std::string> eraShots;
+
+    auto closeWindows = [&] {
+        for (gui::Window* w : officeSheet()->getWindows())
+            if (w->getName() != "SidePanel") w->hide();
+    };
+    AppStateManager* stateManager = nullptr;
+    // Enters the office again with another room of the turn events, for its screenshot.
+    auto showRoom = [&](const std::string& scene, const std::string& shot) {
+        data->writeGameInfo("Office_Scene", scene);
+        stateManager->changeAppState(office);
+        closeWindows();
+        screenshot(shot);
+        eraShots.push_back(shot);
+        return office->room()->sceneFile() == scene;
+    };
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office", [&] {
+             return host->listener == office && office->screen()->officeReady();
+         }},
+        {"the month's report in its window", [&] {
+             // The browser draws its page over a few frames.
+             if (++wait < 60) return false;
+             reportShown = visible(officeSheet(), "Window_WebBrowser_ReportsA");
+             if (BrowserWindow* b = OF::getSingletonPtr()->browser("WebBrowserReportsA")) reportUrl = b->getURL();
+             screenshot("Office_ReportWindow.png");
+             closeWindows();
+             wait = 0;
+             return true;
+         }},
+        {"the clock hovered", [&] {
+             if (!screenPointOf(officeScene(), "Clock_Face", x, y)) return false;
+             // Anything the office opened on its own (a notice, a tip) is closed first.
+             closeWindows();
+             moveTo(x + static_cast<float>(wait % 3), y);
+             if (office->hoveredObject() != "Clock") {
+                 hoverState = "view free " + std::to_string(office->screen()->isOfficeViewFree()) + " at " +
+                              std::to_string(x) + "," + std::to_string(y);
+                 return ++wait > 100;
+             }
+             hovered = true;
+             hoverLabel = static_cast<gui::TextUser*>(officeSheet()->findWidget("Label_UpperPannel_StateName"))->getText();
+             screenshot("Office_HoverClock.png");
+             return true;
+         }},
+        {"the clock clicked", [&] {
+             clickAt(x, y);
+             clockOpened = visible(officeSheet(), "Window_EndTurnMenu");
+             screenshot("Office_EndTurnWindow.png");
+             click(officeSheet(), "Button_EndTurn_No");
+             return true;
+         }},
+        {"the memo window", [&] {
+             click(officeSheet(), "Button_UpperPanel_Memos");
+             memosShown = visible(officeSheet(), "Window_Memos");
+             screenshot("Office_Memos.png");
+             closeWindows();
+             return true;
+         }},
+        {"the game menu", [&] {
+             click(officeSheet(), "Button_UpperPanel_Menu");
+             screenshot("Office_GameMenu.png");
+             closeWindows();
+             click(officeSheet(), "Button_UpperPanel_MegaMenu");
+             screenshot("Office_Calculator.png");
+             click(officeSheet(), "Button_Calc_Branch_ModCarPrice");
+             screenshot("Office_CalculatorPrices.png");
+             click(officeSheet(), "Button_MM_Calc_Autos_Help");
+             screenshot("Office_Help.png");
+             closeWindows();
+             return true;
+         }},
+        {"the room of 1900", [&] { return showRoom("Office1900Winter.scene", "Office_1900.png"); }},
+        {"the room of 1950", [&] { return showRoom("Office1950Summer.scene", "Office_1950.png"); }},
+        {"the room of 2000", [&] { return showRoom("Office2000Fall.scene", "Office_2000.png"); }},
+        {"the month ended", [&] {
+             if (host->listener == endTurn) return true;
+             if (!visible(officeSheet(), "Window_EndTurnMenu")) click(officeSheet(), "Button_UpperPanel_EndTurn");
+             else if (!endTurnPressed) endTurnPressed = click(officeSheet(), "Button_EndTurn_Yes");
+             return false;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
+                                {"OfficeState", makeOfficeState}});
+        menu = dynamic_cast<MenuState*>(manager.findByName("MenuState"));
+        newGame = dynamic_cast<NewGameState*>(manager.findByName("NewGameState"));
+        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
+        endTurn = manager.findByName("EndTurnState");
+        ASSERT_TRUE(menu && newGame && office && endTurn);
+        // A company founded as the company creator founds it, in the default world.
+        const MapInfo* map = services->findMap("VeltranoWorld");
+        ASSERT_TRUE(map);
+        services->selectMap(map);
+        services->mod().chooseMap("VeltranoWorld");
+        NewGameOptions options;
+        ASSERT_TRUE(data->createDB("OfficeRun", 1900, 1, options, true));
+        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
+        ASSERT_TRUE(data->playercreation("Ada Test", "Office Motors", "", hq,
+                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
+        data->newGameBeingCreated = false;
+        stateManager = &manager;
+        manager.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+        EXPECT_EQ(host->listener, endTurn);
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    EXPECT_TRUE(reportShown);
+    EXPECT_NE(reportUrl.find("simplyMonthlyReport.html"), std::string::npos) << reportUrl;
+    EXPECT_TRUE(hovered) << hoverState;
+    EXPECT_FALSE(hoverLabel.empty());
+    EXPECT_TRUE(clockOpened);
+    EXPECT_TRUE(memosShown);
+    for (const std::string& shot : eraShots)
+        EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+}
