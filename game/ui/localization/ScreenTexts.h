@@ -102,5 +102,8 @@ TextRows menuTextRows();
 TextRows newGameTextRows();
 void localizeMenuState(const TextContext& context, gui::Sheet& sheet);
 void localizeNewGameState(const TextContext& context, gui::Sheet& sheet);
+// The world map's table and walk.
+TextRows worldMapTextRows();
+void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
 
 }  // namespace ui
