@@ -406,7 +406,9 @@ void WorldMapScreen::fillProductionList() {
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (!id || *id <= 0) return;
         std::vector<FactoryModCarItem> rows;
-        data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, "", "", "", false, District{}, cityId());
+        // Every type, model and marque: the lists' "all" entries, in the words the data compares with.
+        data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, data_.word(2916), data_.word(2917),
+                                     data_.word(14497), false, District{}, cityId());
         for (const FactoryModCarItem& row : rows) {
             if (row.carId <= 0) continue;  // supply-contract lines are set from the contract window
             productionRows_.push_back(row);
