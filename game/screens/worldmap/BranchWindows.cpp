@@ -34,12 +34,12 @@ const Medium kMedia[9] = {
     {"Button_Newspapers", "Label_Panel_Marketing_Newspaper_Val", 14417, true, 0.00001, 4, 0, 0},
     {"Button_Billboards", "Label_Panel_Marketing_Billboard_Val", 2438, true, 0.0001, 10, 0, 0},
     {"Button_Mags", "Label_Panel_Marketing_Magazines_Val", 2439, true, 0.000021, 4, 0, 0},
-    {"Button_Sports", "Label_Panel_Marketing_Sports_Val", 576, false, 0.00021, 5, 0, 0},
+    {"Button_Sports", "Label_Panel_Marketing_Sports_Val", 576, true, 0.00021, 5, 0, 0},
     {"Button_Events", "Label_Panel_Marketing_Events_Val", 2441, true, 0.00012, 6, 0, 0},
     {"Button_Radio", "Label_Panel_Marketing_Radio_Val", 2442, true, 0.0005, 3, 1920, 1758},
     {"Button_TV", "Label_Panel_Marketing_TV_Val", 2443, true, 0.002, 4, 1950, 1759},
     {"Button_Internet", "Label_Panel_Marketing_Internet_Val", 2444, true, 0.00002, 8, 1990, 1760},
-    {"Button_Misc", "Label_Panel_Marketing_Misc_Val", 581, false, 0.0005, 3, 0, 0},
+    {"Button_Misc", "Label_Panel_Marketing_Misc_Val", 581, true, 0.0005, 3, 0, 0},
 };
 
 // A typed amount of money: digits with at most one decimal point, at least one digit and
@@ -81,7 +81,7 @@ void WorldMapScreen::openBranchWindow() {
             need(sh, other).hide();
         hidePanelGroup(1);
         menu::setTitle(s_, w, s_.getWord(27060) + ": " + city_.name);
-        menu::showWindow(w, !customLayout());
+        menu::showWindow(w, false);
         const bool has = data_.getBranch(0, selectedCity_) != 0;
         need(sh, "Button_Branch_Resize").setVisible(has);
         need(sh, "Button_Branch_Build").setVisible(!has);
@@ -363,7 +363,7 @@ void WorldMapScreen::openBranchCarSelector() {
                                   "Label_BS_BranchSelected_SaleVal", "Label_BS_BranchSelected_ShippingDistancetVal"})
             setText(s_, need(w, label), "");
         need<gui::TextBox>(w, "TextBox_ModBranch_SellFor_SellPrice").setText("");
-        menu::showWindow(w, !customLayout());
+        menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
     });
 }
@@ -496,7 +496,7 @@ void WorldMapScreen::openMarketingWindow() {
             need(sh, other).hide();
         menu::setTitle(s_, w, s_.getWord(102) + ": " + city_.name);
         fillMarketingInfo();
-        menu::showWindow(w, !customLayout());
+        menu::showWindow(w, false);
         chooseMarketingMedium("Button_Newspapers");
     });
 }

@@ -77,7 +77,7 @@ void WorldMapScreen::openFactoryWindow() {
             need(*sheet_, other).hide();
         hidePanelGroup(0);
         menu::setTitle(s_, w, s_.getWord(27002) + ": " + city_.name);
-        menu::showWindow(w, !customLayout());
+        menu::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (id && *id != 0) showFactoryView();
         else showFactoryBuildPanel();
@@ -385,7 +385,7 @@ void WorldMapScreen::openProductionWindow() {
             settingBars_ = true;
             need<gui::CheckBox>(w, "CheckBox_AutoProduction_OwnMarque").setChecked(marqueLimit == 1);
             settingBars_ = false;
-            menu::showWindow(w, !customLayout());
+            menu::showWindow(w, false);
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_FactoryMod_CarSelector");
@@ -393,7 +393,7 @@ void WorldMapScreen::openProductionWindow() {
         menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
         fillProductionList();
         setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
-        menu::showWindow(w, !customLayout());
+        menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
     });
 }

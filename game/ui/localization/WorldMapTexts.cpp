@@ -51,7 +51,7 @@ const TextRow kWorldMapTexts[] = {
     text("Label_CityInfo_Government", 439),
     text("Label_CityInfo_Tax", 440),
     text("Button_CityInfo_Factories", 27001),
-    text("Button_CityInfo_Branch", 442),
+    text("Button_CityInfo_Branch", 27007),
     text("Button_CityInfo_Marketing", 102),
     // Factory window.
     title("Window_Factory", 27002),
@@ -159,12 +159,12 @@ const TextRow kWorldMapTexts[] = {
     composed("Label_Panel_Marketing_Newspaper", {W(14417), Lit(": ")}),
     composed("Label_Panel_Marketing_Billboard", {W(2438), Lit(": ")}),
     composed("Label_Panel_Marketing_Magazines", {W(2439), Lit(": ")}),
-    text("Label_Panel_Marketing_Sports", 576),
+    composed("Label_Panel_Marketing_Sports", {W(576), Lit(": ")}),
     composed("Label_Panel_Marketing_Events", {W(2441), Lit(": ")}),
     composed("Label_Panel_Marketing_Radio", {W(2442), Lit(": ")}),
     composed("Label_Panel_Marketing_TV", {W(2443), Lit(": ")}),
     composed("Label_Panel_Marketing_Internet", {W(2444), Lit(": ")}),
-    text("Label_Panel_Marketing_Misc", 581),
+    composed("Label_Panel_Marketing_Misc", {W(581), Lit(": ")}),
     text("Label_Panel_Marketing_Total", 27102),
 };
 
