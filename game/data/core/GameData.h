@@ -693,6 +693,8 @@ public:
     std::array<std::int64_t, 9> getMarketEstimates(int cityId);
     // The company's effective lobbying funds (EFFECT_COST_LOBBYING).
     double getLobbyFunds(int company);
+    // The premade districts: every country with its city ids, by country name.
+    std::vector<std::pair<std::string, std::vector<int>>> getCountryDistricts();
 
     // ---- Month-end report pages (data/reports) ----
     void generateHTMLReport();

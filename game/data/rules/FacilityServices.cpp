@@ -151,3 +151,15 @@ double GameData::getLobbyFunds(int company) {
     });
     return funds;
 }
+
+std::vector<std::pair<std::string, std::vector<int>>> GameData::getCountryDistricts() {
+    std::vector<std::pair<std::string, std::vector<int>>> out;
+    guarded("looking up getCountryDistricts", [&] {
+        for (db::Query q = query("SELECT City_COUNTRY, City_ID FROM CitiesInfo ORDER BY City_COUNTRY, City_ID"); q.next();) {
+            const std::string country = q.text(0);
+            if (out.empty() || out.back().first != country) out.emplace_back(country, std::vector<int>());
+            out.back().second.push_back(static_cast<int>(q.int64(1)));
+        }
+    });
+    return out;
+}

@@ -33,6 +33,8 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
 
 // The windows Escape closes, topmost first.
 const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
+                                        "Window_Create_Custom_Districts", "Window_District_Factory",
+                                        "Window_District_Branch", "Window_DistrictSelection",
                                         "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
                                         "Win_FactoryAutoProduction", "Window_Marketing", "Window_Branch",
                                         "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
@@ -68,6 +70,9 @@ void WorldMapScreen::enter() {
     marketingMedium_ = 0;
     marketingMaximum_ = 1;
     marketingBudget_ = 0;
+    districtName_.clear();
+    districtCityIds_.clear();
+    customCities_.clear();
     std::string file = customLayout() ? "Custom_WorldMapState.sheet" : "WorldMapState.sheet";
     try {
         sheet_ = gui::Sheet::loadFromFile(s_.sheetFolder() + file);
@@ -264,6 +269,34 @@ void WorldMapScreen::createGUI() {
             return (c >= '0' && c <= '9') || c == '.';
         });
     });
+
+    // Districts.
+    click("Button_UpperPanel_Districts", [this](const std::string&) { openDistrictSelection(); });
+    changed("Combo_DistrictSelection_Country", [this] {
+        if (!settingBars_) onDistrictChosen("Combo_DistrictSelection_Country");
+    });
+    changed("Combo_DistrictSelection_Custom", [this] {
+        if (!settingBars_) onDistrictChosen("Combo_DistrictSelection_Custom");
+    });
+    click("Button_DistrictSelection_Factory", [this](const std::string&) { openDistrictFactoryWindow(); });
+    click("Button_DistrictSelection_Branch", [this](const std::string&) { openDistrictBranchWindow(); });
+    click("Button_DistrictSelection_Manage", [this](const std::string&) { openCustomDistricts(); });
+    for (const char* bar : {"HScrollBar_District_BuildFactory_FactoryLines", "HScrollBar_District_BuildFactory_Tech"})
+        changed(bar, [this] {
+            if (!settingBars_) updateDistrictFactoryEstimate(false);
+        });
+    click("Button_District_BuildFactory_Build", [this](const std::string&) { updateDistrictFactoryEstimate(true); });
+    for (const char* bar : {"HScrollBar_District_BuildBranch_DealerResources", "HScrollBar_District_BuildBranch_SalesResources"})
+        changed(bar, [this] {
+            if (!settingBars_) refreshDistrictBranchEstimate();
+        });
+    click("Button_District_BuildBranch_Build", [this](const std::string&) { buildDistrictBranches(); });
+    changed("Combo_CustomDistrict_Existing", [this] {
+        if (!settingBars_) onCustomDistrictPicked();
+    });
+    click("Button_CustomDistrict_Save", [this](const std::string&) { saveCustomDistrict(); });
+    click("Button_CustomDistrict_Edit", [this](const std::string&) { editCustomDistrict(); });
+    click("Button_CustomDistrict_Delete", [this](const std::string&) { deleteCustomDistrict(); });
 
     updateBottomPanel();
     s_.fitSheetTexts(&sh);
@@ -472,7 +505,7 @@ void WorldMapScreen::onEscape() {
 
 bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
-    for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount",
+    for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
                              "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers"}) {
         const gui::Widget* box = sheet_->findWidget(name);
         if (box && box->isVisibleInTree() && box == sheet_->getKeyboardListener()) return true;

@@ -7,6 +7,7 @@
 // (WorldMapState) gives it the markers through MarkerView; tests give it a recording view.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,24 @@ public:
     void saveMarketingBudget();
     void toggleMarketingLock();
 
+    // ---- districts ----
+    void openDistrictSelection();
+    // A country or custom district chosen in the selection window's combo of that name.
+    void onDistrictChosen(const std::string& combo);
+    void openDistrictFactoryWindow();
+    // The summed estimate of the district's cities without a factory; with order, builds them.
+    void updateDistrictFactoryEstimate(bool order);
+    void openDistrictBranchWindow();
+    void refreshDistrictBranchEstimate();
+    void buildDistrictBranches();
+    void openCustomDistricts();
+    void onCustomDistrictCityClicked(int index);
+    void onCustomDistrictPicked();
+    void saveCustomDistrict();
+    void editCustomDistrict();
+    void deleteCustomDistrict();
+    const std::vector<std::string>& districtCities() const { return districtCityIds_; }
+
 private:
     struct CityFigures {
         std::string name;
@@ -122,6 +141,10 @@ private:
     void fillBranchCarList();
     std::int64_t marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
     void fillMarketingInfo();
+    void fillDistrictInfo();
+    void fillDistrictCombos();
+    void fillCustomDistrictCities();
+    std::string customCityList() const;
 
     ScreenServices& s_;
     GameData& data_;
@@ -142,6 +165,12 @@ private:
     std::vector<BranchCarStruct> branchCars_;
     int marketingMedium_ = 0;
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
+    std::string districtName_;
+    std::vector<std::string> districtCityIds_;
+    std::vector<std::pair<std::string, std::vector<int>>> countryDistricts_;
+    std::vector<std::pair<std::string, std::string>> customDistricts_;
+    std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
+    std::set<int> customCities_;
 };
 
 }  // namespace worldmap

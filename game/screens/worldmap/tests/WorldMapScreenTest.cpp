@@ -358,3 +358,83 @@ TEST_F(WorldMapScreenTest, EscapeClosesTheTopWindowThenOpensTheGameMenu) {
     screen->onEscape();
     EXPECT_TRUE(n("Game_MenuPanel").getVisible());
 }
+
+TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
+    // A country is a district of its own: Chad holds N'Djamena alone.
+    press("Button_UpperPanel_Districts");
+    ASSERT_TRUE(n("Window_DistrictSelection").getVisible());
+    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(1);
+    EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"1"}));
+    // The head office's city 2 and Pine as the player's own district.
+    ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
+    press("Button_UpperPanel_Districts");
+    press("Button_UpperPanel_Districts");
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"2", "3"}));
+    press("Button_DistrictSelection_Factory");
+    ASSERT_TRUE(n("Window_District_Factory").getVisible());
+    // The head office's city 2 has its factory: only Pine is built in.
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(27139, 1));
+    n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
+    const std::int64_t cost = amountOf(textOf("Label_District_BuildFactory_CostVAL"));
+    const std::int64_t before = number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0");
+    press("Button_District_BuildFactory_Build");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), before + 1);
+    EXPECT_EQ(number("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), cost);
+    // Nothing is left to build.
+    press("Button_DistrictSelection_Factory");
+    press("Button_District_BuildFactory_Build");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27144));
+}
+
+TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBranchLimit) {
+    press("Button_UpperPanel_Districts");
+    press("Button_DistrictSelection_Manage");
+    ASSERT_TRUE(n("Window_Create_Custom_Districts").getVisible());
+    auto& cities = n<gui::List>("List_CustomDistrict_Cities");
+    ASSERT_EQ(cities.getNumberOfItems(), 3);
+    // Chad's N'Djamena and Westland's Pine (the list runs by country, then id).
+    cities.getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    cities.getItem(2)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    const std::string hostile = "x'); DROP TABLE CitiesInfo; --";
+    for (const char* refused : {"   ", "Westland"}) {
+        n<gui::TextBox>("TextBox_CustomDistrict_Name").setText(refused);
+        press("Button_CustomDistrict_Save");
+        EXPECT_EQ(fake->sounds.back(), "Error") << refused;
+    }
+    n<gui::TextBox>("TextBox_CustomDistrict_Name").setText(hostile);
+    press("Button_CustomDistrict_Save");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
+    EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"1", "3"}));
+
+    // Chosen as the district: one branch can still be built this year, the second is stopped.
+    gd->limitNewBranches = true;
+    gd->exec("UPDATE GameInfo SET GameInfo_Data = 1 WHERE GameInfo_Varible = 'BranchesBuiltThisYear'");
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"1", "3"}));
+    press("Button_DistrictSelection_Branch");
+    ASSERT_TRUE(n("Window_District_Branch").getVisible());
+    const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    press("Button_District_BuildBranch_Build");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(27142, 1, 2, 1));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (1, 3)"), 1);
+    EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
+              before + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (1, 3)"));
+
+    // Edited to Pine alone, then deleted.
+    press("Button_DistrictSelection_Manage");
+    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
+    EXPECT_EQ(n<gui::TextBox>("TextBox_CustomDistrict_Name").getText(), hostile);
+    n<gui::List>("List_CustomDistrict_Cities").getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    press("Button_CustomDistrict_Edit");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"3"}));
+    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
+    press("Button_CustomDistrict_Delete");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
+}
