@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "base/PageEscaping.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/Image.h"
@@ -270,6 +271,10 @@ void WorldMapScreen::createGUI() {
         });
     });
 
+    for (const char* b : {"Button_Label_Market_Chosen_Graph", "Button_BranchMod_CarSelector_AvailableHeader_Graph",
+                          "Button_FactoryMod_CarSelector_AvailableHeader_Graph"})
+        click(b, [this](const std::string& n) { openChartPage(n); });
+
     // Districts.
     click("Button_UpperPanel_Districts", [this](const std::string&) { openDistrictSelection(); });
     changed("Combo_DistrictSelection_Country", [this] {
@@ -511,6 +516,32 @@ bool WorldMapScreen::typing() const {
         if (box && box->isVisibleInTree() && box == sheet_->getKeyboardListener()) return true;
     }
     return false;
+}
+
+void WorldMapScreen::openChartPage(const std::string& button) {
+    static const std::pair<const char*, const char*> kPages[] = {
+        {"Button_Label_Market_Chosen_Graph", "/selectedMarketingChartsView.html"},
+        {"Button_BranchMod_CarSelector_AvailableHeader_Graph", "/branchCompetitionListCompanyView.html"},
+        {"Button_FactoryMod_CarSelector_AvailableHeader_Graph", "/selectedFactoryChartsView.html"}};
+    const char* page = nullptr;
+    for (const auto& [name, file] : kPages)
+        if (button == name) page = file;
+    if (!page || selectedCity_.empty()) return;
+    guiGuarded([&] {
+        // The folder and the save's name may hold blanks or "#": the address is percent-encoded.
+        const std::string prefix = "file://";
+        std::string sites = s_.sitesPath();
+        if (sites.compare(0, prefix.size(), prefix) == 0) sites.erase(0, prefix.size());
+        if (sites.empty() || sites.back() != '/') sites += '/';
+        // A "#" inside the save's name would start the address's fragment.
+        std::string folder;
+        for (char c : urlEncodePath(saveName())) folder += c == '#' ? std::string("%23") : std::string(1, c);
+        const std::string url = prefix + urlEncodePath(sites) + folder + page;
+        s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
+        s_.loadURL(3, url);
+        auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB");
+        menu::showWindow(w, !customLayout());
+    });
 }
 
 void WorldMapScreen::errorWindow(const std::string& text) {

@@ -98,6 +98,9 @@ public:
     void saveMarketingBudget();
     void toggleMarketingLock();
 
+    // A chart button: its report page in the second report browser.
+    void openChartPage(const std::string& button);
+
     // ---- districts ----
     void openDistrictSelection();
     // A country or custom district chosen in the selection window's combo of that name.

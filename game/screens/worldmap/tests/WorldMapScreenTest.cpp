@@ -438,3 +438,17 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
 }
+
+TEST_F(WorldMapScreenTest, ChartButtonsOpenTheirPagesAtPercentEncodedAddresses) {
+    gd->savePath = gd->saveFolder() + "My Map #1.db";
+    screen->selectCity("2");
+    press("Button_CityInfo_Marketing");
+    press("Button_Label_Market_Chosen_Graph");
+    ASSERT_FALSE(fake->loaded.empty());
+    EXPECT_EQ(fake->loaded.back().first, 3);
+    const std::string url = fake->loaded.back().second;
+    EXPECT_EQ(url.substr(0, 7), "file://");
+    EXPECT_NE(url.find("/Sites/My%20Map%20%231/selectedMarketingChartsView.html"), std::string::npos) << url;
+    EXPECT_EQ(url.find(' '), std::string::npos);
+    EXPECT_TRUE(n("Window_WebBrowser_ReportsB").getVisible());
+}
