@@ -131,6 +131,7 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         }
         auto& w = need<gui::Window>(*sheet_, "Window_District_Factory");
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
+        need(*sheet_, "Window_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27138, districtName_));
         menu::showWindow(w, false);
         updateDistrictFactoryEstimate(false);
@@ -215,6 +216,7 @@ void WorldMapScreen::openDistrictBranchWindow() {
         }
         auto& w = need<gui::Window>(*sheet_, "Window_District_Branch");
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
+        need(*sheet_, "Window_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27140, districtName_));
         menu::showWindow(w, false);
         refreshDistrictBranchEstimate();
@@ -328,6 +330,7 @@ void WorldMapScreen::openCustomDistricts() {
             return;
         }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
+        need(*sheet_, "Window_DistrictSelection").hide();  // the district stays chosen
         fillDistrictCombos();
         allCities_.clear();
         for (const auto& [country, ids] : countryDistricts_)

@@ -31,6 +31,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "data/core/GameData.h"
+#include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
@@ -352,6 +353,20 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (!visible(mapSheet(), "Window_Marketing")) return false;
              click(mapSheet(), "Button_Billboards");
              screenshot("WorldMap_Marketing.png");
+             return true;
+         }},
+        {"the district window", [&] {
+             widget("Window_Marketing")->hide();
+             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
+             if (!countries || countries->getNumberOfItems() < 2) return false;
+             countries->selectItem(1);
+             if (worldMap->screen()->districtCities().empty()) return false;
+             click(mapSheet(), "Button_DistrictSelection_Branch");
+             if (!visible(mapSheet(), "Window_District_Branch")) return false;
+             screenshot("WorldMap_DistrictBranches.png");
+             widget("Window_District_Branch")->hide();
+             widget("Window_DistrictSelection")->hide();
              return true;
          }},
         {"back to the office", [&] {

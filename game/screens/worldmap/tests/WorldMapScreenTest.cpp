@@ -103,6 +103,12 @@ TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
     EXPECT_FALSE(n("MapPanel").getVisible());
     EXPECT_EQ(markers.materials[1], plain);
     EXPECT_EQ(markers.materials[2], "dotBoth");
+    // A gap in the city ids is passed over: no marker is asked for a city that is not there.
+    gd->exec("DELETE FROM CitiesInfo WHERE City_ID = 2");
+    markers.materials.clear();
+    press("Button_MapExit");
+    EXPECT_EQ(markers.materials.size(), 2u);
+    EXPECT_EQ(markers.materials.count(2), 0u);
 }
 
 TEST_F(WorldMapScreenTest, BuildingAFactoryBooksItsCostsAndLogsIt) {
