@@ -508,6 +508,14 @@ void WorldMapScreen::onEscape() {
     });
 }
 
+bool WorldMapScreen::pressDefaultButton() {
+    if (!sheet_) return false;
+    gui::Window* focus = sheet_->getWindowInFocus();
+    if (!focus || !focus->getVisible()) return false;
+    const std::string& name = focus->getName();
+    return name.rfind("Window_WebBrowser_", 0) != 0;
+}
+
 bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
     for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",

@@ -35,6 +35,9 @@ public:
     void update();
     // Escape: closes the topmost open window; with none open it shows the game menu.
     void onEscape();
+    // Return: true when the focused window takes the key (every visible window but the
+    // browsers', which let it go on to the map).
+    bool pressDefaultButton();
     // A text box has the keyboard (hot keys are then typing).
     bool typing() const;
     // Asks for a screen change, carried out two frames later.

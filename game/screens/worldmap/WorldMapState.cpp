@@ -111,6 +111,10 @@ bool WorldMapState::keysToGui() const { return screen_->typing(); }
 
 bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
+    if ((e.key == OIS::KC_RETURN || e.key == OIS::KC_NUMPADENTER) && screen_->pressDefaultButton()) {
+        if (gui_) gui_->manager().injectKeyDown(e.key);
+        return true;
+    }
     if (e.key == OIS::KC_ESCAPE) {
         screen_->onEscape();
         return of.keyPressed(e);
