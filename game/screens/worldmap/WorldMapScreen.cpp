@@ -358,8 +358,9 @@ void WorldMapScreen::showCityInfo() {
         need<gui::Image>(w, "Image_CityInfo_Flag").setImage(f[0]);
         need<gui::Image>(w, "Image_CityInfo_City").setImage(f[1]);
         std::string name = f[2] + ", " + f[3];
+        // Long names ("Manchester, United Kingdom") take the smaller font to fit the window.
         need<gui::TextUser>(w, "Label_CityInfo_Name")
-            .setText(name, s_.getFontName(1, 14, name.size() > 25), gui::ColourValue::White);
+            .setText(name, s_.getFontName(1, name.size() > 22 ? 12 : 14, name.size() > 25), gui::ColourValue::White);
         setText(s_, need(w, "Label_CityInfo_Population_Value"), addThousandsSeparators(f[4]));
         setText(s_, need(w, "Label_CityInfo_PerCapita_Value"), s_.formatWord(114, addThousandsSeparators(f[6])));
         setText(s_, need(w, "Label_CityInfo_Labor_Wage_Value"), s_.formatWord(114, addThousandsSeparators(f[14])));
