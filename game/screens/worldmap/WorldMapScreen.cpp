@@ -35,7 +35,7 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
 // The windows Escape closes, topmost first.
 const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
-                                        "Window_District_Branch", "Window_DistrictSelection",
+                                        "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
                                         "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
                                         "Win_FactoryAutoProduction", "Window_Marketing", "Window_Branch",
                                         "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
@@ -211,6 +211,8 @@ void WorldMapScreen::createGUI() {
     click("Button_CityInfo_Factories", [this](const std::string&) { openFactoryWindow(); });
     click("Button_CityInfo_Branch", [this](const std::string&) { openBranchWindow(); });
     click("Button_CityInfo_Marketing", [this](const std::string&) { openMarketingWindow(); });
+    click("Button_CityInfo_ViewComp", [this](const std::string&) { openCompetitionWindow(); });
+    changed("List_ViewComp_Companies", [this] { onCompetitionCompanyPicked(); });
 
     // Factory windows.
     click("Button_Factory_ViewDetails", [this](const std::string&) { showFactoryView(); });

@@ -104,6 +104,10 @@ public:
     // A chart button: its report page in the second report browser.
     void openChartPage(const std::string& button);
 
+    // ---- competition window ----
+    void openCompetitionWindow();
+    void onCompetitionCompanyPicked();
+
     // ---- districts ----
     void openDistrictSelection();
     // A country or custom district chosen in the selection window's combo of that name.
@@ -177,6 +181,7 @@ private:
     std::vector<std::pair<std::string, std::string>> customDistricts_;
     std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
     std::set<int> customCities_;
+    std::vector<std::pair<std::string, int>> competitionCompanies_;  // by name
 };
 
 }  // namespace worldmap

@@ -54,6 +54,10 @@ const TextRow kWorldMapTexts[] = {
     text("Button_CityInfo_Factories", 27001),
     text("Button_CityInfo_Branch", 27007),
     text("Button_CityInfo_Marketing", 102),
+    text("Button_CityInfo_ViewComp", 27170),
+    title("Window_ViewComp", 27173),
+    text("Label_ViewComp_Companies", 27171),
+    text("Label_ViewComp_VehicleLists", 27172),
     // Factory window.
     title("Window_Factory", 27002),
     text("Button_Factory_ViewDetails", 27003),

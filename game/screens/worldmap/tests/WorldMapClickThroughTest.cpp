@@ -355,8 +355,18 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              screenshot("WorldMap_Marketing.png");
              return true;
          }},
-        {"the district window", [&] {
+        {"the competition window", [&] {
              widget("Window_Marketing")->hide();
+             click(mapSheet(), "Button_CityInfo_ViewComp");
+             if (!visible(mapSheet(), "Window_ViewComp")) return false;
+             auto* companies = dynamic_cast<gui::List*>(widget("List_ViewComp_Companies"));
+             if (!companies || companies->getNumberOfItems() == 0) return false;
+             companies->selectItem(0);
+             screenshot("WorldMap_Competition.png");
+             widget("Window_ViewComp")->hide();
+             return true;
+         }},
+        {"the district window", [&] {
              if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
              auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
              if (!countries || countries->getNumberOfItems() < 2) return false;

@@ -458,3 +458,25 @@ TEST_F(WorldMapScreenTest, ChartButtonsOpenTheirPagesAtPercentEncodedAddresses) 
     EXPECT_EQ(url.find(' '), std::string::npos);
     EXPECT_TRUE(n("Window_WebBrowser_ReportsB").getVisible());
 }
+
+TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells) {
+    addPlayerCar(902);
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'O''Brien Motors' WHERE ID = 1");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (900, 1, 1, 2)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, Sold_This_Month) VALUES (9000, 1, 2, 900, 902, 'Roadster', 'Oak', 'Sedan', 3100, 4)");
+    screen->selectCity("2");
+    press("Button_CityInfo_ViewComp");
+    ASSERT_TRUE(n("Window_ViewComp").getVisible());
+    auto& companies = n<gui::List>("List_ViewComp_Companies");
+    int brien = -1;
+    for (int i = 0; i < companies.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(companies.getItem(i))->getText() == "O'Brien Motors") brien = i;
+    ASSERT_GE(brien, 0);
+    companies.selectItem(brien);
+    auto& vehicles = n<gui::List>("List_ViewComp_VehiclesLists");
+    ASSERT_EQ(vehicles.getNumberOfItems(), 1);
+    const std::string row = dynamic_cast<gui::TextUser*>(vehicles.getItem(0))->getText();
+    EXPECT_NE(row.find("Oak Roadster"), std::string::npos) << row;
+    EXPECT_NE(row.find(fake->formatWord(114, "3,100")), std::string::npos) << row;
+}
