@@ -41,6 +41,7 @@
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/menu/NewGameState.h"
+#include "screens/menu/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 #include "screens/worldmap/WorldMapState.h"
 
@@ -201,6 +202,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     auto* data = new GameData(services.get());
     of->setGameRandom(&data->random());
     of->startUp("Veltrano world map click-through");
+    // The game's own pointer: the display's may be moved by another program under test.
+    of->settings.hardMouse = false;
 
     MenuState* menu = nullptr;
     NewGameState* newGame = nullptr;
@@ -284,6 +287,11 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              return !visible(mapSheet(), "MapLegend");
          }},
         {"the city window of the clicked city", [&] {
+             // Where the marker is now: another program's pointer on the same display may
+             // have panned the map since.
+             worldMap->world()->moveVector = Ogre::Vector3::ZERO;
+             if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == city; }).empty())
+                 return false;
              clickAt(cityX, cityY);
              return visible(mapSheet(), "Window_CityInfo") && worldMap->screen()->selectedCity() == city;
          }},
