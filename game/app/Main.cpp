@@ -18,6 +18,7 @@
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnState.h"
 #include "screens/office/OfficeState.h"
+#include "screens/worldmap/WorldMapState.h"
 #include "turn/rivals/RivalsTurn.h"
 
 namespace {
@@ -47,7 +48,8 @@ void runApplication(Application& app) {
                                   {"NewGameState", makeNewGameState},
                                   {"OfficeState", makeOfficeState},
                                   {"EndTurnState", makeEndTurnState},
-                                  {"BankruptState", makeBankruptState}});
+                                  {"BankruptState", makeBankruptState},
+                                  {"WorldMapState", makeWorldMapState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
 

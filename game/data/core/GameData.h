@@ -576,8 +576,9 @@ public:
     std::vector<CarInfoStruct> getFactoryModelLimitsForEditing(int factoryId, int& marqueLimit, int& regionRestriction);
     std::vector<CarInfoStruct> getFactoryModelLimitsForEditing(std::vector<int> factoryIds, int& marqueLimit,
                                                                int& regionRestriction);
-    // Stores a factory's limits and removes the lines they no longer allow.
-    void setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
+    // Stores a factory's limits and removes the lines they no longer allow; false (nothing
+    // changed) when the store failed.
+    bool setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
                                               std::string modelLimit);
 
     // The factor of a city's wage that gives the going wage of a staff kind: 1 branch,
@@ -664,6 +665,37 @@ public:
     void setReportHeaderButtons();
     void fillReportsAutoGen();
     void generateInitialHTMLReports();
+    // ---- World map facility windows (least forms until their own areas provide them) ----
+    // Adds a construction payment to the company's month figures (COST_CONSTRUCTION).
+    bool addConstructionCost(std::uint64_t amount, int company);
+    // The player's factory in a city as getFactory answers it, but nothing on a database
+    // error, so an error never makes a city look free to build in.
+    std::optional<std::int64_t> findPlayerFactory(const std::string& cityId);
+    // Sells the player's factory in a city: a tenth of its build cost credited, its lines,
+    // pending work and row removed, all or nothing. False when there was none or it failed.
+    bool sellFactory(int company, const std::string& cityId);
+    // Closes the company's branch in a city with its offers and marketing, all or nothing.
+    bool closeBranch(int company, const std::string& cityId);
+    // Lines of one car at the player's factory in a city, the factory's free and maximum lines.
+    struct FactoryLineUse {
+        int lines = 0, freeLines = 0, maxLines = 0;
+        float speed = 0;
+        int staff = 0, target = 0;
+    };
+    FactoryLineUse getFactoryProductionLineUse(int carId, int cityId);
+    // The player's marketing budget of a medium (0 newspapers .. 8 miscellaneous) in a city,
+    // with the city's City_CAP and City_POPULATION; false on a database error.
+    bool getCityMarketingInfomation(int cityId, int medium, std::int64_t& budget, std::int64_t& capita,
+                                    std::int64_t& population);
+    // Stores the budget and share of a medium, making the city's marketing row when missing.
+    bool saveCityMarketingInfomation(int cityId, int medium, std::int64_t budget, float share);
+    // The nine budgets of the player's marketing in a city (zeros without a row).
+    std::array<std::int64_t, 9> getMarketEstimates(int cityId);
+    // The company's effective lobbying funds (EFFECT_COST_LOBBYING).
+    double getLobbyFunds(int company);
+    // The premade districts: every country with its city ids, by country name.
+    std::vector<std::pair<std::string, std::vector<int>>> getCountryDistricts();
+
     // ---- Month-end report pages (data/reports) ----
     void generateHTMLReport();
     bool checkReportsTurnLock();

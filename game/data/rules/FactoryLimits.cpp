@@ -89,10 +89,12 @@ std::vector<CarInfoStruct> GameData::getFactoryModelLimitsForEditing(std::vector
     return cars;
 }
 
-void GameData::setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
+bool GameData::setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
                                                     std::string modelLimit) {
-    guarded("setAutoProductionFactoryRestrictions", [&] {
+    return guarded("setAutoProductionFactoryRestrictions", [&] {
         auto& st = *statement_;
+        // All or nothing: a failing step leaves the old limits and lines in place.
+        db::Savepoint unit(st, "autoProductionLimits");
         st.Prepare("UPDATE FactoryInfo SET APMarqueLimit = ?, APModelLimit = ? WHERE Factory_ID = ?");
         st.BindInt(1, marqueLimit);
         st.BindString(2, modelLimit);
@@ -130,5 +132,6 @@ void GameData::setAutoProductionFactoryRestrictions(int factoryId, int marqueLim
         exec("UPDATE CarDistro SET MaxDistance = 25000, DistrictLock = 0, DistrictName = '', DistrictCityList = '' "
              "WHERE Company_ID = 0");
         for (std::int64_t line : lines) removeCarFactoryManufactor(0, factoryId, line);
+        unit.Release();
     });
 }

@@ -105,5 +105,8 @@ void localizeNewGameState(const TextContext& context, gui::Sheet& sheet);
 // The office's table and its walk.
 TextRows officeTextRows();
 void localizeOfficeState(const TextContext& context, gui::Sheet& sheet);
+// The world map's table and walk.
+TextRows worldMapTextRows();
+void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
 
 }  // namespace ui

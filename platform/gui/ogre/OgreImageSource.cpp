@@ -3,6 +3,7 @@
 #include <OGRE/OgreImage.h>
 #include <OGRE/OgrePixelFormat.h>
 #include <OGRE/OgreResourceGroupManager.h>
+#include <OGRE/OgreTextureManager.h>
 
 #include "gui/Log.h"
 
@@ -27,6 +28,9 @@ const Bitmap* OgreImageSource::getImage(const std::string& name) {
             logMessage("cannot read image '" + name + "': " + e.getDescription());
             picture.reset();
         }
+    } else if (!name.empty() && !Ogre::TextureManager::getSingleton().resourceExists(name)) {
+        // A missing picture (a city's flag a map pack lacks) is drawn as nothing, once noted.
+        logMessage("no image '" + name + "' in any resource group; nothing is drawn");
     }
     return (cache_[name] = std::move(picture)).get();
 }

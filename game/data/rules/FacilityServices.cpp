@@ -1,0 +1,165 @@
+// least form: the facility services the world map's factory, branch and marketing windows
+// call, until the facilities, finance and marketing areas provide their full forms. They
+// lack the strike rows, the side-panel refresh and the district forms.
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+
+namespace {
+
+// Budget and share columns of the nine media, in medium order.
+const char* const kBudgetColumns[9] = {"NewspaperBudget", "BillboardsBudget", "MagsBudget",
+                                       "SportsBudget",    "EventsBudget",     "RadioBudget",
+                                       "TVBudget",        "InternetBudget",   "MiscBudget"};
+const char* const kShareColumns[9] = {"NewspapersPercentage", "BillboardsPercentage", "MagsPercentage",
+                                      "SportsPercentage",     "EventsPercentage",     "RadioPercentage",
+                                      "TVPercentage",         "InternetPercentage",   "MiscPercentage"};
+
+}  // namespace
+
+bool GameData::addConstructionCost(std::uint64_t amount, int company) {
+    return guarded("adding construction cost", [&] {
+        run("UPDATE CompanyList SET COST_CONSTRUCTION = COST_CONSTRUCTION + ? WHERE ID = ?",
+            {static_cast<std::int64_t>(amount), company});
+    });
+}
+
+std::optional<std::int64_t> GameData::findPlayerFactory(const std::string& cityId) {
+    std::optional<std::int64_t> answer;
+    guarded("looking up findPlayerFactory", [&] {
+        std::int64_t id = 0;
+        int finish = 0;
+        for (db::Query q = query("SELECT Factory_ID, Finish_Turns FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                 {cityId});
+             q.next();) {
+            id = q.int64(0);
+            finish = static_cast<int>(q.real(1));
+        }
+        answer = finish > 0 ? -finish : id;
+    });
+    return answer;
+}
+
+bool GameData::sellFactory(int company, const std::string& cityId) {
+    bool sold = false;
+    guarded("selling a factory", [&] {
+        db::Savepoint unit(*statement_, "sellFactory");
+        std::int64_t factory = readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?",
+                                         {company, cityId}, 0);
+        if (factory == 0) return;
+        std::int64_t builtCost =
+            readInt64("SELECT Built_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
+        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = ?", {builtCost / 10, company});
+        run("DELETE FROM CarManufactor WHERE Factory_ID = ?", {factory});
+        run("DELETE FROM DelayedActions WHERE Type IN ('FactoryResize', 'UpgradeFactory') AND CompanyID = ? AND "
+            "OtherInfo = ?",
+            {company, cityId});
+        run("DELETE FROM FactoryInfo WHERE Factory_ID = ?", {factory});
+        unit.Release();
+        sold = true;
+    });
+    return sold;
+}
+
+bool GameData::closeBranch(int company, const std::string& cityId) {
+    bool closed = false;
+    guarded("closing a branch", [&] {
+        db::Savepoint unit(*statement_, "closeBranch");
+        std::int64_t branch = readInt64("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?",
+                                        {company, cityId}, 0);
+        if (branch == 0) return;
+        run("DELETE FROM CarDistro WHERE Branch_ID = ?", {branch});
+        run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", {company, cityId});
+        run("DELETE FROM BranchInfo WHERE Branch_ID = ?", {branch});
+        unit.Release();
+        closed = true;
+    });
+    return closed;
+}
+
+GameData::FactoryLineUse GameData::getFactoryProductionLineUse(int carId, int cityId) {
+    FactoryLineUse use;
+    guarded("looking up getFactoryProductionLineUse", [&] {
+        std::int64_t factory = readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                         {cityId}, 0);
+        if (factory == 0) return;
+        use.maxLines = static_cast<int>(
+            readInt64("SELECT MaxCarsInProduction FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0));
+        int used = static_cast<int>(
+            readInt64("SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = ?", {factory}, 0));
+        use.freeLines = std::max(0, use.maxLines - used);
+        for (db::Query q = query("SELECT Lines, Speed, Max_Employees, MaxMonth_Build FROM CarManufactor WHERE "
+                                 "Factory_ID = ? AND Car_ID = ?",
+                                 {factory, carId});
+             q.next();) {
+            use.lines = static_cast<int>(q.int64(0));
+            use.speed = static_cast<float>(q.real(1));
+            use.staff = static_cast<int>(q.int64(2));
+            use.target = static_cast<int>(q.int64(3));
+        }
+    });
+    return use;
+}
+
+bool GameData::getCityMarketingInfomation(int cityId, int medium, std::int64_t& budget, std::int64_t& capita,
+                                          std::int64_t& population) {
+    budget = capita = population = 0;
+    if (medium < 0 || medium > 8) return false;
+    return guarded("looking up getCityMarketingInfomation", [&] {
+        budget = readInt64(std::string("SELECT ") + kBudgetColumns[medium] +
+                               " FROM Marketing WHERE CompanyID = 0 AND City = ?",
+                           {cityId}, 0);
+        for (db::Query q = query("SELECT City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID = ?", {cityId});
+             q.next();) {
+            capita = static_cast<std::int64_t>(q.real(0));
+            population = static_cast<std::int64_t>(q.real(1));
+        }
+    });
+}
+
+bool GameData::saveCityMarketingInfomation(int cityId, int medium, std::int64_t budget, float share) {
+    if (medium < 0 || medium > 8 || budget < 0) return false;
+    return guarded("saving saveCityMarketingInfomation", [&] {
+        db::Savepoint unit(*statement_, "saveMarketing");
+        if (readInt64("SELECT COUNT(*) FROM Marketing WHERE CompanyID = 0 AND City = ?", {cityId}, 0) == 0)
+            run("INSERT INTO Marketing (IndexID, CompanyID, City, Moral) VALUES "
+                "((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, 100)",
+                {cityId});
+        run(std::string("UPDATE Marketing SET ") + kBudgetColumns[medium] + " = ?, " + kShareColumns[medium] +
+                " = ? WHERE CompanyID = 0 AND City = ?",
+            {budget, static_cast<double>(share), cityId});
+        unit.Release();
+    });
+}
+
+std::array<std::int64_t, 9> GameData::getMarketEstimates(int cityId) {
+    std::array<std::int64_t, 9> budgets{};
+    guarded("looking up getMarketEstimates", [&] {
+        for (db::Query q = query("SELECT NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, EventsBudget, "
+                                 "RadioBudget, TVBudget, InternetBudget, MiscBudget FROM Marketing WHERE "
+                                 "CompanyID = 0 AND City = ?",
+                                 {cityId});
+             q.next();)
+            for (int i = 0; i < 9; ++i) budgets[static_cast<size_t>(i)] = q.int64(i);
+    });
+    return budgets;
+}
+
+double GameData::getLobbyFunds(int company) {
+    double funds = 0;
+    guarded("looking up getLobbyFunds", [&] {
+        funds = readReal("SELECT EFFECT_COST_LOBBYING FROM CompanyList WHERE ID = ?", {company}, 0.0);
+    });
+    return funds;
+}
+
+std::vector<std::pair<std::string, std::vector<int>>> GameData::getCountryDistricts() {
+    std::vector<std::pair<std::string, std::vector<int>>> out;
+    guarded("looking up getCountryDistricts", [&] {
+        for (db::Query q = query("SELECT City_COUNTRY, City_ID FROM CitiesInfo ORDER BY City_COUNTRY, City_ID"); q.next();) {
+            const std::string country = q.text(0);
+            if (out.empty() || out.back().first != country) out.emplace_back(country, std::vector<int>());
+            out.back().second.push_back(static_cast<int>(q.int64(1)));
+        }
+    });
+    return out;
+}

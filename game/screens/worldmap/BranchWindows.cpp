@@ -1,0 +1,642 @@
+// The branch windows of the picked city (details, build, resize, close, the vehicles it
+// sells with their price and shipping distance) and its marketing window.
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/Image.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+// The nine media: button, value label, chosen-medium text (word, and whether ": " follows),
+// the constants of the medium's maximum and the first year it may be chosen (0: always).
+struct Medium {
+    const char* button;
+    const char* valueLabel;
+    int word;
+    bool colon;
+    double k;
+    int d;
+    int firstYear, refusal;
+};
+const Medium kMedia[9] = {
+    {"Button_Newspapers", "Label_Panel_Marketing_Newspaper_Val", 14417, true, 0.00001, 4, 0, 0},
+    {"Button_Billboards", "Label_Panel_Marketing_Billboard_Val", 2438, true, 0.0001, 10, 0, 0},
+    {"Button_Mags", "Label_Panel_Marketing_Magazines_Val", 2439, true, 0.000021, 4, 0, 0},
+    {"Button_Sports", "Label_Panel_Marketing_Sports_Val", 576, true, 0.00021, 5, 0, 0},
+    {"Button_Events", "Label_Panel_Marketing_Events_Val", 2441, true, 0.00012, 6, 0, 0},
+    {"Button_Radio", "Label_Panel_Marketing_Radio_Val", 2442, true, 0.0005, 3, 1920, 1758},
+    {"Button_TV", "Label_Panel_Marketing_TV_Val", 2443, true, 0.002, 4, 1950, 1759},
+    {"Button_Internet", "Label_Panel_Marketing_Internet_Val", 2444, true, 0.00002, 8, 1990, 1760},
+    {"Button_Misc", "Label_Panel_Marketing_Misc_Val", 581, true, 0.0005, 3, 0, 0},
+};
+
+// A typed amount of money: digits with at most one decimal point, at least one digit and
+// no more than a whole number of 15 digits; the part after the point is dropped.
+bool parseAmount(const std::string& text, std::int64_t& out) {
+    std::int64_t v = 0;
+    int digits = 0, points = 0;
+    bool fraction = false;
+    for (char c : text) {
+        if (c == '.') {
+            if (++points > 1) return false;
+            fraction = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        ++digits;
+        if (fraction) continue;
+        if (digits > 15) return false;
+        v = v * 10 + (c - '0');
+    }
+    if (digits == 0) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+void WorldMapScreen::openBranchWindow() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& w = need<gui::Window>(sh, "Window_Branch");
+        if (w.getVisible()) {
+            w.hide();
+            return;
+        }
+        if (selectedCity_.empty()) return;
+        for (const char* other : {"Window_Factory", "Window_Marketing", "Window_FactoryMod_CarSelector",
+                                  "Win_FactoryAutoProduction"})
+            need(sh, other).hide();
+        hidePanelGroup(1);
+        menu::setTitle(s_, w, s_.getWord(27060) + ": " + city_.name);
+        menu::showWindow(w, false);
+        const bool has = data_.getBranch(0, selectedCity_) != 0;
+        need(sh, "Button_Branch_Resize").setVisible(has);
+        need(sh, "Button_Branch_Build").setVisible(!has);
+        if (has) showBranchView();
+        else showBranchBuildPanel();
+    });
+}
+
+void WorldMapScreen::showBranchView() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const std::int64_t branch = data_.getBranch(0, selectedCity_);
+        if (branch == 0) {
+            hidePanelGroup(1);
+            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
+            need(sh, "Panel_BranchNoBuild").show();
+            return;
+        }
+        auto& panel = need(sh, "Panel_BranchView");
+        if (panel.getVisible()) {
+            panel.hide();
+            return;
+        }
+        hidePanelGroup(1);
+        auto read = [&](const char* sql) { return data_.readInt64(sql, {branch}, 0); };
+        const std::int64_t dealers = read("SELECT Current_Dealer FROM BranchInfo WHERE Branch_ID = ?");
+        const std::int64_t staff = read("SELECT Employees FROM BranchInfo WHERE Branch_ID = ?");
+        const std::int64_t labour = staff * read("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = ?");
+        const std::int64_t monthly = read("SELECT Monthly_Cost FROM BranchInfo WHERE Branch_ID = ?");
+        const std::int64_t sold = read("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE Branch_ID = ?");
+        const std::int64_t income = read("SELECT TOTAL(SellPrice * Sold_This_Month) FROM CarDistro WHERE Branch_ID = ?");
+        const std::int64_t transport = read("SELECT TOTAL(Transport_LASTTURN_Cost) FROM CarDistro WHERE Branch_ID = ?");
+        const std::int64_t units = read("SELECT TOTAL(CarInfo.unitcost * CarDistro.Sold_This_Month) FROM CarDistro JOIN "
+                                        "CarInfo ON CarInfo.Car_ID = CarDistro.Car_ID WHERE CarDistro.Branch_ID = ?");
+        std::int64_t marketing = 0;
+        for (std::int64_t b : data_.getMarketEstimates(cityId())) marketing += b;
+        const std::int64_t expense = marketing + labour + units + transport + monthly;
+        setText(s_, need(sh, "Label_Branch_QD_Dealers_VAL"), std::to_string(dealers));
+        setText(s_, need(sh, "Label_Branch_QD_Staffing_VAL"), s_.formatWord(14927, staff));
+        setText(s_, need(sh, "Label_Branch_QD_VechilesSold_VAL"), std::to_string(sold));
+        setText(s_, need(sh, "Label_Branch_QD_FacilitiesCosts_VAL"), money(monthly));
+        setText(s_, need(sh, "Label_Branch_QD_MarketingCosts_VAL"), money(marketing));
+        setText(s_, need(sh, "Label_Branch_QD_Income_VAL"), money(income));
+        setText(s_, need(sh, "Label_Branch_QD_Expense_VAL"), money(expense));
+        setText(s_, need(sh, "Label_Branch_QD_Profits_VAL"), money(income - expense));
+        panel.show();
+        s_.fitTextToWidget(&need(sh, "Window_Branch"));
+    });
+}
+
+void WorldMapScreen::showBranchBuildPanel() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (data_.getBranch(0, selectedCity_) != 0) {
+            hidePanelGroup(1);
+            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(27073));
+            need(sh, "Panel_BranchNoBuild").show();
+            return;
+        }
+        if (data_.limitNewBranches && data_.branchBuildLimitReached()) {
+            hidePanelGroup(1);
+            const int limit = static_cast<int>(static_cast<float>(data_.getTotalCities()) * 0.03f + 1);
+            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.formatWord(11058, limit));
+            need(sh, "Panel_BranchNoBuild").show();
+            s_.fitTextToWidget(&need(sh, "Label_Branch_NoBuildFactory_Message"));
+            return;
+        }
+        auto& panel = need(sh, "Panel_BranchBuilder");
+        if (panel.getVisible()) {
+            panel.hide();
+            return;
+        }
+        hidePanelGroup(1);
+        refreshBranchEstimate();
+        panel.show();
+        need(sh, "Button_BuildBranch_Resize").hide();
+        need(sh, "Button_BuildBranch_Build").show();
+        setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14926), 14);
+    });
+}
+
+namespace {
+
+BranchInputs branchInputsFor(GameData& data, float pD, float pS, double population, std::int64_t capita, float inf,
+                             float skill, float adjust) {
+    BranchInputs in;
+    in.pD = pD;
+    in.pS = pS;
+    in.population = population;
+    in.capita = capita;
+    in.infrastructure = inf;
+    in.skill = skill;
+    in.year = data.getCurrentYear(true);
+    in.frozen = data.yearFactorsFrozen;
+    in.adjust = adjust;
+    in.dynamicCosts = data.dynamicBranchCosts;
+    return in;
+}
+
+}  // namespace
+
+void WorldMapScreen::refreshBranchEstimate() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").getPercentage();
+        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").getPercentage();
+        const MapInfo* map = s_.gameServices().selectedMap();
+        const BranchEstimate e = estimateBranch(branchInputsFor(data_, pD, pS, city_.population, city_.capita,
+                                                                city_.infrastructure, city_.skill,
+                                                                map ? map->BranchDealerAdjust : 1.0f));
+        setText(s_, need(sh, "Label_BuildBranch_CostVAL"), money(e.constructionCost));
+        setText(s_, need(sh, "Label_BuildBranch_MonthlyVAL"), money(e.monthlyCost));
+        setText(s_, need(sh, "Label_BuildBranch_EmpsEstVAL"), std::to_string(e.employees));
+        need<gui::Image>(sh, "Image_BuildBranch_DealerVAL").setImage(branchRatingImage(e.dealerRating));
+        need<gui::Image>(sh, "Image_BuildBranch_SalesVAL").setImage(branchRatingImage(e.salesRating));
+        s_.fitTextToWidget(&need(sh, "Window_Branch"));
+    });
+}
+
+void WorldMapScreen::buildBranch() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (data_.limitNewBranches && data_.branchBuildLimitReached()) {
+            showBranchBuildPanel();
+            s_.playSound("Error");
+            return;
+        }
+        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").getPercentage();
+        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").getPercentage();
+        const MapInfo* map = s_.gameServices().selectedMap();
+        const BranchEstimate e = estimateBranch(branchInputsFor(data_, pD, pS, city_.population, city_.capita,
+                                                                city_.infrastructure, city_.skill,
+                                                                map ? map->BranchDealerAdjust : 1.0f));
+        // The branch and its payment go in together or not at all.
+        bool built = false;
+        data_.guarded("building a branch", [&] {
+            db::Savepoint unit(data_.statement(), "buildBranch");
+            if (!data_.insertNewBranch(0, selectedCity_, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
+                                       static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost),
+                                       e.dealers, e.buildEmployees, e.buildEmployees))
+                return;
+            if (!data_.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0)) return;
+            unit.Release();
+            built = true;
+        });
+        if (!built || data_.getBranch(0, selectedCity_) == 0) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        const std::string name = data_.getCityNameFromID(cityId());
+        logAction(1, s_.formatWord(17091, name),
+                  s_.formatWord(17092, data_.getCurrentTurn(true), data_.getCurrentYear(true), name), "newBranch.png");
+        s_.playSound("Success");
+        openBranchWindow();  // open, so this closes it
+        refreshCityMarkers();
+        updateBottomPanel();
+    });
+}
+
+void WorldMapScreen::onBranchResize(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const std::int64_t branch = data_.getBranch(0, selectedCity_);
+        if (branch == 0) {
+            hidePanelGroup(1);
+            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
+            need(sh, "Panel_BranchNoBuild").show();
+            return;
+        }
+        auto& panel = need(sh, "Panel_BranchBuilder");
+        if (widget == "Button_Branch_Resize") {
+            const double dealers =
+                data_.readReal("SELECT Max_Dealer_Resources FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0.2);
+            const double sales = data_.readReal("SELECT Max_Sales_Resources FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0.2);
+            const std::int64_t year = data_.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0);
+            if (year == data_.getCurrentYear(true)) {
+                hidePanelGroup(1);
+                setText(s_, need(sh, "Label_Branch_CantDo_Message"), s_.getWord(3355));
+                need(sh, "Panel_BranchCantDo").show();
+                s_.fitTextToWidget(&need(sh, "Label_Branch_CantDo_Message"));
+                return;
+            }
+            settingBars_ = true;
+            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").setPercentage(static_cast<float>(dealers));
+            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").setPercentage(static_cast<float>(sales));
+            settingBars_ = false;
+            if (panel.getVisible()) {
+                panel.hide();
+                return;
+            }
+            hidePanelGroup(1);
+            refreshBranchEstimate();
+            panel.show();
+            need(sh, "Button_BuildBranch_Resize").show();
+            need(sh, "Button_BuildBranch_Build").hide();
+            setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14925), 14);
+            return;
+        }
+        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").getPercentage();
+        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").getPercentage();
+        const MapInfo* map = s_.gameServices().selectedMap();
+        const BranchEstimate e = estimateBranch(branchInputsFor(data_, pD, pS, city_.population, city_.capita,
+                                                                city_.infrastructure, city_.skill,
+                                                                map ? map->BranchDealerAdjust : 1.0f));
+        bool done = false;
+        data_.guarded("resizing a branch", [&] {
+            db::Savepoint unit(data_.statement(), "resizeBranch");
+            data_.resizeBranch(selectedCity_, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
+                               static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost), e.dealers,
+                               e.employees, e.employees);
+            if (data_.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0) !=
+                data_.getCurrentYear(true))
+                return;
+            if (!data_.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0)) return;
+            unit.Release();
+            done = true;
+        });
+        if (!done) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        logAction(0, s_.formatWord(17089, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        s_.playSound("Success");
+        panel.hide();
+        updateBottomPanel();
+    });
+}
+
+void WorldMapScreen::onBranchClose(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (data_.getBranch(0, selectedCity_) == 0) {
+            hidePanelGroup(1);
+            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
+            need(sh, "Panel_BranchNoBuild").show();
+            return;
+        }
+        auto& panel = need(sh, "Panel_BranchClose");
+        if (widget != "Button_BranchClose_Yes") {
+            if (panel.getVisible()) {
+                panel.hide();
+            } else {
+                hidePanelGroup(1);
+                panel.show();
+            }
+            return;
+        }
+        if (!data_.closeBranch(0, selectedCity_)) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        panel.hide();
+        need(sh, "Window_Branch").hide();
+        need(sh, "Window_BranchMod_CarSelector").hide();
+        refreshCityMarkers();
+        logAction(0, s_.formatWord(17090, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        updateBottomPanel();
+        s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::openBranchCarSelector() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (data_.getBranch(0, selectedCity_) == 0) {
+            hidePanelGroup(1);
+            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
+            need(sh, "Panel_BranchNoBuild").show();
+            return;
+        }
+        auto& w = need<gui::Window>(sh, "Window_BranchMod_CarSelector");
+        need(sh, "Window_Branch").hide();
+        menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
+        fillBranchCarList();
+        for (const char* label : {"Label_BS_BranchSelected_VehicleName", "Label_BS_BranchSelected_UnitCosVal",
+                                  "Label_BS_BranchSelected_SaleVal", "Label_BS_BranchSelected_ShippingDistancetVal"})
+            setText(s_, need(w, label), "");
+        need<gui::TextBox>(w, "TextBox_ModBranch_SellFor_SellPrice").setText("");
+        menu::showWindow(w, false);
+        s_.fitTextToWidget(&w);
+    });
+}
+
+void WorldMapScreen::fillBranchCarList() {
+    guiGuarded([&] {
+        auto& list = need<gui::List>(*sheet_, "List_BranchMod_CarSelection_AviableCars");
+        list.clearItems();
+        branchCars_.clear();
+        data_.retreiveSelectedCarsBranch(branchCars_, 0, selectedCity_, "", "", "", false);
+        for (const BranchCarStruct& car : branchCars_) {
+            const std::string price = car.sellPrice > 0 ? money(car.sellPrice) : s_.getWord(27096);
+            menu::forwardListItemWheel(*list.createTextItem(car.trim + " " + car.name + "   " + price,
+                                                            s_.getFontName(1, 12), menu::dropDownTextColour()));
+        }
+    });
+}
+
+void WorldMapScreen::onBranchCarPicked() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto selection = need<gui::List>(sh, "List_BranchMod_CarSelection_AviableCars").getSelection();
+        if (selection.empty()) return;
+        const int index = selection.front()->getIndex();
+        if (index < 0 || index >= static_cast<int>(branchCars_.size())) return;
+        const BranchCarStruct& car = branchCars_[static_cast<size_t>(index)];
+        setText(s_, need(sh, "Label_BS_BranchSelected_VehicleName"), car.trim + " " + car.name, 14);
+        setText(s_, need(sh, "Label_BS_BranchSelected_UnitCosVal"), money(car.unitCost));
+        setText(s_, need(sh, "Label_BS_BranchSelected_SaleVal"), std::to_string(car.soldThisMonth));
+        const int distance = car.maxDistance > 0 ? car.maxDistance : 20004;
+        need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist")
+            .setPercentage(std::min(1.0f, static_cast<float>(distance - 1) / 20004.0f));
+        need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").setChecked(car.lockDistance == 1);
+        need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")
+            .setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());
+        s_.fitTextToWidget(&need(sh, "Window_BranchMod_CarSelector"));
+    });
+}
+
+void WorldMapScreen::onShipDistance() {
+    guiGuarded([&] {
+        const float p = need<gui::ScrollBar>(*sheet_, "HScrollBar_SDP_ShipDist").getPercentage();
+        const int distance = data_.autoProduce ? 25000 : static_cast<int>(p * 20004 + 1);
+        setText(s_, need(*sheet_, "Label_BS_BranchSelected_ShippingDistancetVal"),
+                s_.formatWord(27090, addThousandsSeparators(std::to_string(distance))));
+    });
+}
+
+void WorldMapScreen::addBranchCar() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& list = need<gui::List>(sh, "List_BranchMod_CarSelection_AviableCars");
+        auto selection = list.getSelection();
+        const int index = selection.empty() ? -1 : selection.front()->getIndex();
+        if (index < 0 || index >= static_cast<int>(branchCars_.size())) {
+            errorWindow(s_.getWord(27046));
+            s_.playSound("Error");
+            return;
+        }
+        // An empty, zero or unreadable price would withdraw the vehicle: it is refused instead.
+        std::int64_t price = 0;
+        const std::string typed = need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").getText();
+        if (!parseAmount(typed, price) || typed.find('.') != std::string::npos || price < 1) {
+            errorWindow(s_.getWord(27092));
+            s_.playSound("Error");
+            return;
+        }
+        BranchCarStruct offer = branchCars_[static_cast<size_t>(index)];
+        offer.sellPrice = price;
+        offer.soldLastMonth = 0;
+        const float p = need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist").getPercentage();
+        const int distance = data_.autoProduce ? 25000 : static_cast<int>(p * 20004 + 1);
+        const int lock = need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").getChecked() ? 1 : 0;
+        const std::int64_t branch = data_.getBranch(0, selectedCity_);
+        data_.insertNewCarToBranch(selectedCity_, offer, branch, distance, lock);
+        if (!data_.isCarInBranch(static_cast<std::uint64_t>(branch), static_cast<std::uint64_t>(offer.carId))) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        logAction(0, s_.formatWord(17094, offer.trim + " " + offer.name, data_.getCityNameFromID(cityId()),
+                                   addThousandsSeparators(longLongToString(price))),
+                  "", "whiteCheck.png");
+        fillBranchCarList();
+        list.selectItem(index);
+        s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::removeBranchCar() {
+    guiGuarded([&] {
+        auto& list = need<gui::List>(*sheet_, "List_BranchMod_CarSelection_AviableCars");
+        auto selection = list.getSelection();
+        const int index = selection.empty() ? -1 : selection.front()->getIndex();
+        if (index < 0 || index >= static_cast<int>(branchCars_.size())) {
+            errorWindow(s_.getWord(27046));
+            s_.playSound("Error");
+            return;
+        }
+        const BranchCarStruct car = branchCars_[static_cast<size_t>(index)];
+        data_.removeCarFromBranch(selectedCity_, car.carId);
+        logAction(0, s_.formatWord(27091, car.trim + " " + car.name, data_.getCityNameFromID(cityId())), "",
+                  "whiteCheck.png");
+        fillBranchCarList();
+        s_.playSound("Success");
+    });
+}
+
+std::int64_t WorldMapScreen::marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const {
+    const Medium& m = kMedia[medium];
+    return static_cast<std::int64_t>(static_cast<double>(capita) * m.k * static_cast<double>(population / m.d) + 10);
+}
+
+void WorldMapScreen::openMarketingWindow() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& w = need<gui::Window>(sh, "Window_Marketing");
+        if (w.getVisible()) {
+            w.hide();
+            return;
+        }
+        if (selectedCity_.empty()) return;
+        if (data_.noMarketing || data_.getBranch(0, selectedCity_) == 0) {
+            errorWindow(s_.getWord(27104));
+            s_.playSound("Error");
+            return;
+        }
+        for (const char* other : {"Window_Factory", "Window_Branch", "Window_FactoryMod_CarSelector",
+                                  "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
+            need(sh, other).hide();
+        menu::setTitle(s_, w, s_.getWord(102) + ": " + city_.name);
+        fillMarketingInfo();
+        menu::showWindow(w, false);
+        chooseMarketingMedium("Button_Newspapers");
+    });
+}
+
+void WorldMapScreen::chooseMarketingMedium(const std::string& button) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        int medium = -1;
+        for (int i = 0; i < 9; ++i)
+            if (button == kMedia[i].button) medium = i;
+        if (medium < 0) return;
+        const Medium& m = kMedia[medium];
+        settingBars_ = true;
+        need<gui::CheckBox>(sh, "CheckBox_Marketing_LockCity")
+            .setChecked(data_.lockMarketing ||
+                        data_.readInt64("SELECT Lock FROM Marketing WHERE CompanyID = 0 AND City = ?", {cityId()}, 0) == 1);
+        settingBars_ = false;
+        if (m.firstYear && data_.getCurrentYear(true) < m.firstYear) {
+            warning(s_.getWord(m.refusal));
+            return;
+        }
+        marketingMedium_ = medium;
+        setText(s_, need(sh, "Label_Market_Chosen"), s_.getWord(m.word) + (m.colon ? ": " : ""), 20);
+        std::int64_t budget = 0, capita = 0, population = 0;
+        data_.getCityMarketingInfomation(cityId(), medium, budget, capita, population);
+        marketingBudget_ = budget;
+        marketingMaximum_ = marketingMaximum(medium, capita, population);
+        if (marketingMaximum_ <= 0) marketingMaximum_ = 1;
+        settingBars_ = true;
+        need<gui::ScrollBar>(sh, "HScrollBar_Market_Numbers")
+            .setPercentage(static_cast<float>(budget) / static_cast<float>(marketingMaximum_));
+        settingBars_ = false;
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setText(longLongToString(budget));
+        s_.fitTextToWidget(&need(sh, "Label_Market_Chosen"));
+    });
+}
+
+void WorldMapScreen::marketingSliderScrolled() {
+    guiGuarded([&] {
+        const float p = need<gui::ScrollBar>(*sheet_, "HScrollBar_Market_Numbers").getPercentage();
+        need<gui::TextBox>(*sheet_, "TextBox_Market_Numbers")
+            .setText(std::to_string(static_cast<std::uint64_t>(p * static_cast<float>(marketingMaximum_))));
+    });
+}
+
+void WorldMapScreen::saveMarketingBudget() {
+    guiGuarded([&] {
+        if (marketingMaximum_ <= 0) marketingMaximum_ = 1;
+        std::int64_t amount = 0;
+        if (!parseAmount(need<gui::TextBox>(*sheet_, "TextBox_Market_Numbers").getText(), amount)) {
+            errorWindow(s_.getWord(27103));
+            s_.playSound("Error");
+            return;
+        }
+        const float share = static_cast<float>(static_cast<double>(amount) / static_cast<float>(marketingMaximum_));
+        if (!data_.saveCityMarketingInfomation(cityId(), marketingMedium_, amount, share)) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        marketingBudget_ = amount;
+        logAction(0, s_.formatWord(17097, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        updateBottomPanel();
+        fillMarketingInfo();
+        s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::toggleMarketingLock() {
+    guiGuarded([&] {
+        const bool on = need<gui::CheckBox>(*sheet_, "CheckBox_Marketing_LockCity").getChecked();
+        data_.guarded("setting the marketing lock", [&] {
+            data_.run("UPDATE Marketing SET Lock = ? WHERE CompanyID = 0 AND City = ?", {on ? 1 : 0, cityId()});
+        });
+    });
+}
+
+void WorldMapScreen::fillMarketingInfo() {
+    guiGuarded([&] {
+        const std::array<std::int64_t, 9> budgets = data_.getMarketEstimates(cityId());
+        std::int64_t total = 0;
+        for (int i = 0; i < 9; ++i) {
+            setText(s_, need(*sheet_, kMedia[i].valueLabel), money(budgets[static_cast<size_t>(i)]));
+            total += budgets[static_cast<size_t>(i)];
+        }
+        setText(s_, need(*sheet_, "Label_Panel_Marketing_Total_Val"), money(total));
+    });
+}
+
+void WorldMapScreen::openCompetitionWindow() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& w = need<gui::Window>(sh, "Window_ViewComp");
+        if (w.getVisible()) {
+            w.hide();
+            return;
+        }
+        if (selectedCity_.empty()) return;
+        for (const char* other : {"Window_Factory", "Window_Branch", "Window_Marketing", "Window_FactoryMod_CarSelector",
+                                  "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
+            need(sh, other).hide();
+        // The names as stored: read bound, they keep their apostrophes single.
+        competitionCompanies_.clear();
+        data_.guarded("looking up the competition of a city", [&] {
+            for (db::Query q = data_.query("SELECT DISTINCT c.COMPANY_NAME, c.ID FROM BranchInfo b JOIN CompanyList c ON "
+                                           "c.ID = b.Company_ID WHERE b.City_ID = ? ORDER BY c.COMPANY_NAME",
+                                           {cityId()});
+                 q.next();)
+                competitionCompanies_.emplace_back(q.text(0), static_cast<int>(q.int64(1)));
+        });
+        auto& companies = need<gui::List>(sh, "List_ViewComp_Companies");
+        companies.clearItems();
+        for (const auto& [name, id] : competitionCompanies_)
+            menu::forwardListItemWheel(*companies.createTextItem(
+                name, s_.getFontName(1, 12), id == 0 ? gui::ColourValue(1, 0.85f, 0.3f, 1) : menu::dropDownTextColour()));
+        need<gui::List>(sh, "List_ViewComp_VehiclesLists").clearItems();
+        menu::setTitle(s_, w, s_.getWord(27173) + ": " + city_.name);
+        menu::showWindow(w, false);
+        s_.fitTextToWidget(&w);
+    });
+}
+
+void WorldMapScreen::onCompetitionCompanyPicked() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto selection = need<gui::List>(sh, "List_ViewComp_Companies").getSelection();
+        const int index = selection.empty() ? -1 : selection.front()->getIndex();
+        if (index < 0 || index >= static_cast<int>(competitionCompanies_.size())) return;
+        const int company = competitionCompanies_[static_cast<size_t>(index)].second;
+        std::vector<BranchCarStruct> offers;
+        data_.retreiveSelectedCarsBranch(offers, company, selectedCity_, "", "", "", true);
+        auto& list = need<gui::List>(sh, "List_ViewComp_VehiclesLists");
+        list.clearItems();
+        for (const BranchCarStruct& car : offers) {
+            const std::string row = fmt::format("{:<24.24} {:<10.10} {:>10} {:>5}", car.trim + " " + car.name, car.carType,
+                                                money(car.sellPrice), car.soldThisMonth);
+            menu::forwardListItemWheel(*list.createTextItem(
+                row, s_.getFontName(2, 12), company == 0 ? gui::ColourValue(1, 0.85f, 0.3f, 1) : menu::dropDownTextColour()));
+        }
+    });
+}
+
+}  // namespace worldmap

@@ -1,0 +1,551 @@
+// The factory windows of the picked city: details, build and resize with their
+// estimate, close and sell, production lines and automatic production.
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/Image.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+const gui::ColourValue kLightRed(1, 0.7f, 0.7f, 1);
+
+// A typed whole number: digits only, at least one, and small enough to be a count or an
+// amount of money. Anything else is refused rather than read as 0.
+bool parseWholeNumber(const std::string& text, std::int64_t& out) {
+    if (text.empty() || text.size() > 15) return false;
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+FactoryInputs WorldMapScreen::factoryInputs(float p, float t, float timeFactor, float costFactor) {
+    FactoryInputs in;
+    in.p = p;
+    in.t = t;
+    const MapInfo* map = s_.gameServices().selectedMap();
+    in.sizeAdjust = map ? map->FactorySizeAdjust : 1.0f;
+    in.skill = data_.getManuSkill(0) / 100;
+    in.resources = city_.resources;
+    in.manufacturing = city_.manufacturing;
+    in.infrastructure = city_.infrastructure;
+    in.capita = city_.capita;
+    float maxResources = data_.maxCityResources;
+    if (maxResources <= 0)
+        maxResources = static_cast<float>(data_.readReal("SELECT MAX(City_RESOURCES) FROM CitiesInfo", {}, 1.0));
+    in.maxResources = maxResources > 0 ? maxResources : 1.0f;
+    in.year = data_.getCurrentYear(true);
+    in.month = data_.getCurrentTurn(true);
+    in.frozen = data_.yearFactorsFrozen;
+    in.timeFactor = timeFactor;
+    in.costFactor = costFactor;
+    in.difficulty = data_.getDifficulty();
+    in.lobbyFunds = data_.getLobbyFunds(0);
+    in.lobbyCost = data_.getLobbyingCost(0);
+    return in;
+}
+
+void WorldMapScreen::openFactoryWindow() {
+    guiGuarded([&] {
+        auto& w = need<gui::Window>(*sheet_, "Window_Factory");
+        if (w.getVisible()) {
+            w.hide();
+            need(*sheet_, "Win_FactoryAutoProduction").hide();
+            hidePanelGroup(0);
+            return;
+        }
+        if (selectedCity_.empty()) return;
+        for (const char* other : {"Window_Branch", "Window_Marketing", "Window_BranchMod_CarSelector",
+                                  "Window_FactoryMod_CarSelector"})
+            need(*sheet_, other).hide();
+        hidePanelGroup(0);
+        menu::setTitle(s_, w, s_.getWord(27002) + ": " + city_.name);
+        menu::showWindow(w, false);
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        if (id && *id != 0) showFactoryView();
+        else showFactoryBuildPanel();
+    });
+}
+
+void WorldMapScreen::showFactoryView() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& panel = need(sh, "Panel_FactoryView");
+        if (panel.getVisible()) {
+            panel.hide();
+            return;
+        }
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        hidePanelGroup(0);
+        if (!id) {
+            errorWindow(s_.getWord(27055));
+            return;
+        }
+        if (*id <= 0) {
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
+                    *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(27033));
+            need(sh, "Panel_FactoryNoBuild").show();
+            return;
+        }
+        std::string name;
+        float quality = 0, capacity = 0, efficiency = 0, tech = 0;
+        int months = 0, resizeMonths = 0, lines = 0;
+        data_.retreiveFactoryInfoForModding(selectedCity_, name, quality, capacity, efficiency, tech, months,
+                                            resizeMonths, lines);
+        const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(-1, cityId());
+        const std::int64_t monthly =
+            data_.readInt64("SELECT Monthly_Cost FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0);
+        const std::int64_t builtYear = data_.readInt64("SELECT BuildYear FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0);
+        const std::int64_t builtMonth = data_.readInt64("SELECT BuildTurn FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0);
+        const double wear = data_.readReal("SELECT EquipWearVAL FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0.0);
+        const double overall = data_.readReal("SELECT OverallVAL FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0.0);
+        setText(s_, need(sh, "Label_FactoryView_NameVal"), name);
+        need<gui::Image>(sh, "Image_FactoryView_OverallVAL").setImage(factoryRatingImage(static_cast<float>(overall)));
+        setText(s_, need(sh, "Label_FactoryView_CurrentLinesVal"), std::to_string(use.maxLines - use.freeLines));
+        setText(s_, need(sh, "Label_FactoryView_MaxLinesVal"), std::to_string(lines));
+        setText(s_, need(sh, "Label_FactoryView_BuiltVal"), std::to_string(builtMonth) + "/" + std::to_string(builtYear));
+        setText(s_, need(sh, "Label_FactoryView_ExpendVal"), money(monthly));
+        setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", wear * 100));
+        panel.show();
+        s_.fitTextToWidget(&need(sh, "Window_Factory"));
+    });
+}
+
+void WorldMapScreen::showFactoryBuildPanel() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        if (!id) {
+            // Without an answer the city must not look free to build in.
+            hidePanelGroup(0);
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        if (*id != 0) {
+            hidePanelGroup(0);
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
+                    *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(478));
+            need(sh, "Panel_FactoryNoBuild").show();
+            s_.fitTextToWidget(&need(sh, "Label_Factory_NoBuildFactory_Message"));
+            return;
+        }
+        auto& panel = need(sh, "Panel_FactoryBuild");
+        if (panel.getVisible()) {
+            panel.hide();
+            return;
+        }
+        hidePanelGroup(0);
+        panel.show();
+        estimateMinLines_ = 0;
+        estimateMaxLines_ = 1;
+        updateFactoryBuildEstimate(1);
+        updateFactoryBuildEstimate(2);
+        updateFactoryBuildEstimate(0);
+        need<gui::ScrollBar>(sh, "HScrollBar_BuildFactory_FactoryLines")
+            .setButtonShare(linesScrollStep(estimateMinLines_, estimateMaxLines_));
+    });
+}
+
+void WorldMapScreen::updateFactoryBuildEstimate(int mode) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& window = need(sh, "Window_Factory");
+        const bool resize = need(sh, "Panel_FactoryResize").getVisible();
+        const char* prefix = resize ? "ResizeFactory" : "BuildFactory";
+        float p = 0, t = 0, timeFactor = 1, costFactor = 1;
+        if (mode == 2) p = t = 1;
+        if (mode == 0) {
+            p = need<gui::ScrollBar>(sh, std::string("HScrollBar_") + prefix + "_FactoryLines").getPercentage();
+            t = need<gui::ScrollBar>(sh, std::string("HScrollBar_") + prefix + "_Tech").getPercentage();
+            if (resize) {
+                timeFactor = 1.25f;
+                costFactor = 0.85f;
+            }
+        }
+        const FactoryEstimate e = estimateFactory(factoryInputs(p, t, timeFactor, costFactor));
+        need<gui::Image>(window, std::string("Image_") + prefix + "_RatingVAL").setImage(factoryRatingImage(e.rating));
+        const double M = static_cast<double>(e.monthly);
+        const std::string date = std::to_string(e.finishMonth) + "/" + std::to_string(e.finishYear);
+        if (resize) {
+            setText(s_, need(window, "Label_ResizeFactory_MonthlyCostVal"), money(static_cast<std::int64_t>(M + M * 0.18)));
+            setText(s_, need(window, "Label_ResizeFactory_IdleCostVal"),
+                    money(static_cast<std::int64_t>(2.0 / (e.lines + 2) * (M + M * 0.18))));
+            setText(s_, need(window, "Label_ResizeFactory_CostVAL"), money(e.shown));
+            setText(s_, need(window, "Label_ResizeFactory_ResizeUnitsProducedLines"), s_.formatWord(14975, e.finishYear));
+            setText(s_, need(window, "Label_ResizeFactory_ResizeUnitsProducedLinesVal"),
+                    addThousandsSeparators(longLongToString(e.units)));
+            setText(s_, need(window, "Label_ResizeFactory_GovSubVAL"), money(e.subsidy));
+            setText(s_, need(window, "Label_ResizeFactory_DateVAL"), date);
+            const int current =
+                std::atoi(need<gui::TextUser>(window, "Label_ResizeFactory_ResizeCurrentLinesVal").getText().c_str());
+            auto& warningLabel = need(window, "Label_ResizeFactory_SIzeWarning");
+            gui::ColourValue colour = gui::ColourValue::White;
+            warningLabel.setVisible(e.lines < current);
+            if (e.lines > current) colour = gui::ColourValue::Green;
+            if (e.lines < current) colour = kLightRed;
+            setText(s_, need(window, "Label_ResizeFactory_ResizeRedesignLinesVal"), std::to_string(e.lines), 14, colour);
+        } else {
+            setText(s_, need(window, "Label_BuildFactory_IdleCostVal"),
+                    money(static_cast<std::int64_t>(M * 0.1 + (M - M * 0.1) * 2 / (e.lines + 2))));
+            setText(s_, need(window, "Label_BuildFactory_MonthlyCostVal"), money(static_cast<std::int64_t>(M + M * 0.18)));
+            setText(s_, need(window, "Label_BuildFactory_CostVAL"), money(e.shown));
+            setText(s_, need(window, "Label_FactoryBuild_BuildLinesAmountVal"), std::to_string(e.lines));
+            setText(s_, need(window, "Label_FactoryBuild_BuildUnitEst"), s_.formatWord(14975, e.finishYear));
+            setText(s_, need(window, "Label_FactoryBuild_BuildUnitEstVal"), addThousandsSeparators(longLongToString(e.units)));
+            setText(s_, need(window, "Label_BuildFactory_GovSubVAL"), money(e.subsidy));
+            setText(s_, need(window, "Label_BuildFactory_DateVAL"), date);
+        }
+        s_.fitTextToWidget(&window);
+        if (mode == 1) estimateMinLines_ = e.lines;
+        if (mode == 2) estimateMaxLines_ = e.lines;
+    });
+}
+
+void WorldMapScreen::buildNewFactory() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const float p = need<gui::ScrollBar>(sh, "HScrollBar_BuildFactory_FactoryLines").getPercentage();
+        const float t = need<gui::ScrollBar>(sh, "HScrollBar_BuildFactory_Tech").getPercentage();
+        const FactoryEstimate e = estimateFactory(factoryInputs(p, t, 1, 1));
+        const double N = static_cast<double>(e.net), M = static_cast<double>(e.monthly);
+        const std::string name = data_.getCityNameFromID(cityId());
+        if (!data_.insertNewFactory(0, selectedCity_, static_cast<std::uint64_t>(N / 1.1), static_cast<std::uint64_t>(N / 1.25),
+                                    t, p, t, t, t, e.rating, e.quality, e.quality, e.quality, 1.0f,
+                                    static_cast<std::uint64_t>(e.net), static_cast<std::uint64_t>(M + M * 0.18),
+                                    e.finishMonth, e.finishYear, e.lines, name + s_.getWord(14947),
+                                    static_cast<float>(e.months))) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        data_.addLobbySavings(static_cast<int>(e.subsidy));
+        logAction(1, s_.formatWord(17087, name),
+                  s_.formatWord(17088, data_.getCurrentTurn(true), data_.getCurrentYear(true), name, e.lines),
+                  "newFactory.png");
+        updateBottomPanel();
+        openFactoryWindow();  // open, so this closes it
+        refreshCityMarkers();
+        s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::showFactoryResizePanel() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& panel = need(sh, "Panel_FactoryResize");
+        if (panel.getVisible()) {
+            panel.hide();
+            return;
+        }
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        hidePanelGroup(0);
+        std::string name;
+        float quality = 0, capacity = 0, efficiency = 0, tech = 0;
+        int months = 0, resizeMonths = 0, lines = 0;
+        if (!id || *id <= 0 ||
+            !data_.retreiveFactoryInfoForModding(selectedCity_, name, quality, capacity, efficiency, tech, months,
+                                                 resizeMonths, lines)) {
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
+                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(27033));
+            need(sh, "Panel_FactoryNoBuild").show();
+            return;
+        }
+        if (resizeMonths > 0) {
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(27032));
+            need(sh, "Panel_FactoryNoBuild").show();
+            return;
+        }
+        setText(s_, need(sh, "Label_ResizeFactory_ResizeCurrentLinesVal"), std::to_string(lines), 14);
+        panel.show();
+        settingBars_ = true;
+        need<gui::ScrollBar>(sh, "HScrollBar_ResizeFactory_FactoryLines").setPercentage(capacity);
+        need<gui::ScrollBar>(sh, "HScrollBar_ResizeFactory_Tech").setPercentage(tech);
+        settingBars_ = false;
+        estimateMinLines_ = 0;
+        estimateMaxLines_ = 1;
+        updateFactoryBuildEstimate(1);
+        updateFactoryBuildEstimate(2);
+        updateFactoryBuildEstimate(0);
+        need<gui::ScrollBar>(sh, "HScrollBar_ResizeFactory_FactoryLines")
+            .setButtonShare(linesScrollStep(estimateMinLines_, estimateMaxLines_));
+    });
+}
+
+void WorldMapScreen::resizeFactory() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const float p = need<gui::ScrollBar>(sh, "HScrollBar_ResizeFactory_FactoryLines").getPercentage();
+        const float t = need<gui::ScrollBar>(sh, "HScrollBar_ResizeFactory_Tech").getPercentage();
+        const FactoryEstimate e = estimateFactory(factoryInputs(p, t, 1.25f, 0.85f));
+        const double V = static_cast<double>(e.shown), M = static_cast<double>(e.monthly);
+        const std::string name = data_.getCityNameFromID(cityId());
+        data_.resizeFactory(selectedCity_, static_cast<std::uint64_t>(V / 1.1), static_cast<std::uint64_t>(V / 1.25), t,
+                            p, t, t, t, e.rating, e.quality, e.quality, e.quality, 1.0f,
+                            static_cast<std::uint64_t>(e.shown), static_cast<std::uint64_t>(M + M * 0.18),
+                            e.finishMonth, e.finishYear, e.lines, name + s_.getWord(14947), static_cast<float>(e.months));
+        // The resize is queued for its finish month; without the entry nothing was ordered.
+        std::string factoryName;
+        float q = 0, c = 0, ef = 0, tech = 0;
+        int months = 0, resizeMonths = 0, lines = 0;
+        data_.retreiveFactoryInfoForModding(selectedCity_, factoryName, q, c, ef, tech, months, resizeMonths, lines);
+        if (resizeMonths <= 0) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        data_.addLobbySavings(static_cast<int>(e.subsidy));
+        logAction(0, s_.formatWord(27094, name), "", "whiteCheck.png");
+        updateBottomPanel();
+        need(sh, "Panel_FactoryResize").hide();
+        showFactoryView();
+        s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::handleFactorySale(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        if (!id || *id == 0) {
+            hidePanelGroup(0);
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(27033));
+            need(sh, "Panel_FactoryNoBuild").show();
+            return;
+        }
+        auto& panel = need(sh, "Panel_FactorySell");
+        if (widget == "Button_FactoryClose_No") {
+            panel.hide();
+            return;
+        }
+        if (!panel.getVisible()) {
+            hidePanelGroup(0);
+            panel.show();
+            const std::int64_t factory = *id < 0 ? data_.readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 "
+                                                                   "AND City_ID = ?", {selectedCity_}, 0)
+                                                 : *id;
+            const std::int64_t built = data_.readInt64("SELECT Built_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
+            const std::int64_t monthly = data_.readInt64("SELECT Monthly_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
+            const std::int64_t staff =
+                data_.readInt64("SELECT TOTAL(Current_Employees) FROM CarManufactor WHERE Factory_ID = ?", {factory}, 0);
+            const std::int64_t labour = staff * data_.getCityWage(cityId());
+            auto grouped = [](std::int64_t v) { return addThousandsSeparators(longLongToString(v)); };
+            setText(s_, need(sh, "Label_CloseFactory_Info"),
+                    s_.formatWord(492, grouped(built / 10), grouped(staff), grouped(labour), grouped(monthly + labour)));
+            s_.fitTextToWidget(&need(sh, "Label_CloseFactory_Info"));
+        }
+        if (widget != "Button_FactoryClose_Yes") return;
+        if (!data_.sellFactory(0, selectedCity_)) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        need(sh, "Window_Factory").hide();
+        need(sh, "Win_FactoryAutoProduction").hide();
+        hidePanelGroup(0);
+        logAction(0, s_.formatWord(27093, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        refreshCityMarkers();
+        updateBottomPanel();
+        s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::openProductionWindow() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        if (!id || *id <= 0) {
+            hidePanelGroup(0);
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
+                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(27033));
+            need(sh, "Panel_FactoryNoBuild").show();
+            return;
+        }
+        if (data_.autoProduce) {
+            auto& w = need<gui::Window>(sh, "Win_FactoryAutoProduction");
+            int marqueLimit = 0, region = 0;
+            data_.getFactoryModelLimitsForEditing(static_cast<int>(*id), marqueLimit, region);
+            settingBars_ = true;
+            need<gui::CheckBox>(w, "CheckBox_AutoProduction_OwnMarque").setChecked(marqueLimit == 1);
+            settingBars_ = false;
+            menu::showWindow(w, false);
+            return;
+        }
+        auto& w = need<gui::Window>(sh, "Window_FactoryMod_CarSelector");
+        need(sh, "Window_Factory").hide();
+        menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
+        fillProductionList();
+        setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
+        menu::showWindow(w, false);
+        s_.fitTextToWidget(&w);
+    });
+}
+
+void WorldMapScreen::fillProductionList() {
+    guiGuarded([&] {
+        auto& list = need<gui::List>(*sheet_, "List_FactoryMod_CarSelection_AviableCars");
+        list.clearItems();
+        productionRows_.clear();
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        if (!id || *id <= 0) return;
+        std::vector<FactoryModCarItem> rows;
+        // Every type, model and marque: the lists' "all" entries, in the words the data compares with.
+        data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, data_.word(2916), data_.word(2917),
+                                     data_.word(14497), false, District{}, cityId());
+        for (const FactoryModCarItem& row : rows) {
+            if (row.carId <= 0) continue;  // supply-contract lines are set from the contract window
+            productionRows_.push_back(row);
+            const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
+            std::string text = row.trim + " " + row.name;
+            if (use.lines > 0) text += "  (" + s_.formatWord(14971, use.lines) + ")";
+            menu::forwardListItemWheel(*list.createTextItem(text, s_.getFontName(1, 12), menu::dropDownTextColour()));
+        }
+    });
+}
+
+void WorldMapScreen::onProductionVehiclePicked() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
+        auto selection = list.getSelection();
+        if (selection.empty()) return;
+        const int index = selection.front()->getIndex();
+        if (index < 0 || index >= static_cast<int>(productionRows_.size())) return;
+        const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
+        const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
+        const int total = use.lines + use.freeLines;
+        setText(s_, need(sh, "Label_FactoryMod_SelectedVehicle"), row.trim + " " + row.name, 14);
+        settingBars_ = true;
+        auto& lines = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines");
+        lines.setButtonShare(total > 0 ? 1.0f / static_cast<float>(total) : 0.05f);
+        lines.setPercentage(use.lines > 0 && total > 0 ? static_cast<float>(use.lines) / static_cast<float>(total) : 0);
+        need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").setPercentage(use.speed);
+        settingBars_ = false;
+        onProductionBars();
+        if (use.target > 0) need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setText(std::to_string(use.target));
+    });
+}
+
+namespace {
+
+ProductionInputs productionInputsFor(GameData& data, std::int64_t factoryId, const FactoryModCarItem& row) {
+    ProductionInputs in;
+    int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
+    data.getFactoryValues(static_cast<int>(factoryId), overall, efficiency, quality, speed, wear, toolYears);
+    in.toolingYear = toolYears;
+    in.speedValue = speed;
+    in.efficiencyValue = efficiency;
+    in.qualityValue = quality;
+    in.requirement = row.manufacturingRequirement;
+    in.frozen = data.yearFactorsFrozen;
+    in.difficultyDivisor = data.difficultyDivisor;
+    return in;
+}
+
+}  // namespace
+
+void WorldMapScreen::onProductionBars() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
+        auto selection = list.getSelection();
+        const int index = selection.empty() ? -1 : selection.front()->getIndex();
+        const bool picked = index >= 0 && index < static_cast<int>(productionRows_.size());
+        const int carId = picked ? productionRows_[static_cast<size_t>(index)].carId : -1;
+        const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(carId, cityId());
+        const int total = use.lines + use.freeLines;
+        const float share = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines").getPercentage();
+        const float speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").getPercentage();
+        const int n = static_cast<int>(share * static_cast<float>(total));
+        setText(s_, need(sh, "Label_FactoryMod_LinesHeader"), s_.formatWord(14971, n));
+        setText(s_, need(sh, "Label_FactoryMod_CarSelector_Lines"), s_.formatWord(2214, total - n), 14);
+        int capacity = 0;
+        if (picked) {
+            std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+            if (id && *id > 0)
+                capacity = productionCapacity(productionInputsFor(data_, *id, productionRows_[static_cast<size_t>(index)]),
+                                              speed, n);
+        }
+        setText(s_, need(sh, "Label_FactoryMod_CapacityVal"), addThousandsSeparators(std::to_string(capacity)));
+        need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setText(std::to_string(capacity));
+        s_.fitTextToWidget(&need(sh, "Window_FactoryMod_CarSelector"));
+    });
+}
+
+void WorldMapScreen::makeProductionChanges() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
+        auto selection = list.getSelection();
+        const int index = selection.empty() ? -1 : selection.front()->getIndex();
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        if (index < 0 || index >= static_cast<int>(productionRows_.size()) || !id || *id <= 0) {
+            errorWindow(s_.getWord(27046));
+            s_.playSound("Error");
+            return;
+        }
+        const FactoryModCarItem row = productionRows_[static_cast<size_t>(index)];
+        const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
+        const int total = use.lines + use.freeLines;
+        const float share = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines").getPercentage();
+        const float speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").getPercentage();
+        const int n = static_cast<int>(share * static_cast<float>(total));
+        const ProductionInputs in = productionInputsFor(data_, *id, row);
+        const int capacity = productionCapacity(in, speed, n);
+        std::int64_t amount = capacity;
+        const std::string typed = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").getText();
+        if (!typed.empty() && !parseWholeNumber(typed, amount)) {
+            errorWindow(s_.getWord(27047));
+            s_.playSound("Error");
+            return;
+        }
+        // The lines cannot make more than their capacity.
+        if (amount > capacity) amount = capacity;
+        const int staff = productionStaff(in, speed, n, static_cast<int>(amount));
+        data_.setFactoryCarProduction(0, cityId(), static_cast<int>(*id), row.carId, row.chassisId, row.engineId,
+                                      row.gearboxId, static_cast<int>(row.manufacturingRequirement), 0, staff, 0,
+                                      static_cast<int>(amount), row.unitCost, 0, 0, n, speed, false);
+        logAction(0, s_.formatWord(27095, row.trim + " " + row.name, city_.name, static_cast<int>(amount)), "",
+                  "whiteCheck.png");
+        updateBottomPanel();
+        s_.playSound("Success");
+        fillProductionList();
+        list.selectItem(index);
+    });
+}
+
+void WorldMapScreen::applyAutoProduction() {
+    guiGuarded([&] {
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        auto& w = need(*sheet_, "Win_FactoryAutoProduction");
+        const bool ownMarque = need<gui::CheckBox>(w, "CheckBox_AutoProduction_OwnMarque").getChecked();
+        if (!id || *id <= 0 ||
+            !data_.setAutoProductionFactoryRestrictions(static_cast<int>(*id), ownMarque ? 1 : 0, 0, "0")) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        logAction(0, s_.formatWord(27105, city_.name), "", "whiteCheck.png");
+        w.hide();
+        s_.playSound("Success");
+    });
+}
+
+}  // namespace worldmap

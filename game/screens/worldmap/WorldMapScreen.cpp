@@ -1,0 +1,591 @@
+// The world map's sheet and its own handlers: set-up, city window, map modes and
+// legend, game menu, saves and the deferred return to the office.
+#include "screens/worldmap/WorldMapScreen.h"
+
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "base/PageEscaping.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/Image.h"
+#include "os/Portability.h"
+#include "gui/TextUser.h"
+#include "screens/menu/CityQueries.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/menu/UiServices.h"
+#include "screens/menu/WorldMapRules.h"
+#include "localization/ScreenTexts.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_MapExit",
+                                       "Button_MapPopulation",       "Button_MapPopulationGrowth",
+                                       "Button_MapEconomics",        "Button_MapEconomicsGrowth",
+                                       "Button_MapManufacturing",    "Button_MapManufacturingGrowth",
+                                       "Button_MapInfrastructure"};
+
+// The windows Escape closes, topmost first.
+const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
+                                        "Window_Create_Custom_Districts", "Window_District_Factory",
+                                        "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
+                                        "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
+                                        "Win_FactoryAutoProduction", "Window_Marketing", "Window_Branch",
+                                        "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
+
+}  // namespace
+
+WorldMapScreen::WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers)
+    : s_(services), data_(data), markers_(markers) {}
+WorldMapScreen::~WorldMapScreen() = default;
+
+bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; }
+
+int WorldMapScreen::cityId() const { return std::atoi(selectedCity_.c_str()); }
+
+void WorldMapScreen::requestScreen(const std::string& name) {
+    nextState_ = name;
+    countdown_ = 3;
+}
+
+void WorldMapScreen::enter() {
+    logMessage("Entering WorldMapState...");
+    selectedCity_.clear();
+    city_ = CityFigures{};
+    nextState_.clear();
+    countdown_ = 0;
+    pointerOverMap_ = true;
+    gameMenuOpen_ = quickSaveRequested_ = saveAsRequested_ = saveAndQuitRequested_ = saveFrameWaited_ = false;
+    settingBars_ = false;
+    estimateMinLines_ = 0;
+    estimateMaxLines_ = 1;
+    productionRows_.clear();
+    branchCars_.clear();
+    marketingMedium_ = 0;
+    marketingMaximum_ = 1;
+    marketingBudget_ = 0;
+    districtName_.clear();
+    districtCityIds_.clear();
+    customCities_.clear();
+    std::string file = customLayout() ? "Custom_WorldMapState.sheet" : "WorldMapState.sheet";
+    try {
+        sheet_ = gui::Sheet::loadFromFile(s_.sheetFolder() + file);
+    } catch (const gui::Exception& e) {
+        // A missing or broken kept layout falls back to the shipped sheet.
+        menu::logGuiException(e);
+        sheet_ = gui::Sheet::loadFromFile(s_.sheetFolder() + "WorldMapState.sheet");
+    }
+    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    createGUI();
+    refreshCityMarkers();
+}
+
+void WorldMapScreen::exit(bool shuttingDown) {
+    if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(4, sheet_.get(), false);
+    for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    sheet_.reset();
+    productionRows_.clear();
+    branchCars_.clear();
+    if (shuttingDown) return;
+    logMessage("Leaving WorldMapState...");
+}
+
+void WorldMapScreen::update() {
+    if (countdown_ > 0) {
+        --countdown_;
+        if (countdown_ == 1) {
+            s_.changeState(nextState_);
+            return;
+        }
+    }
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
+        if (!s_.musicPaused()) s_.pauseMusic();
+    } else if (s_.musicPaused()) {
+        s_.playMusic();
+    }
+    // A save runs in the frame after its request, so the frame of the request is drawn first.
+    if (!saveFrameWaited_) {
+        if (quickSaveRequested_ || saveAsRequested_ || saveAndQuitRequested_) saveFrameWaited_ = true;
+        return;
+    }
+    std::string message;
+    if (saveAndQuitRequested_) {
+        quickSaveRequested_ = saveAsRequested_ = saveAndQuitRequested_ = saveFrameWaited_ = false;
+        s_.pumpWindowMessage();
+        if (!data_.saveGame(false, &message)) {
+            // The game stays open: quitting now would lose it.
+            errorWindow(s_.formatWord(27021, message));
+            s_.playSound("Error");
+            return;
+        }
+        s_.playSound("Success");
+        requestScreen("MenuState");
+        return;
+    }
+    if (saveAsRequested_) {
+        quickSaveRequested_ = saveAsRequested_ = saveFrameWaited_ = false;
+        guiGuarded([&] {
+            need(*sheet_, "Window_SaveGameAs").hide();
+            need(*sheet_, "Game_MenuPanel").hide();
+        });
+        gameMenuOpen_ = false;
+        // The save's file names it: saving under a new name is saving to a new file.
+        const std::string previous = data_.savePath;
+        data_.savePath = data_.saveFolder() + saveAsName_ + ".db";
+        if (!data_.saveGame(false, &message)) {
+            data_.savePath = previous;
+            errorWindow(s_.formatWord(27021, message));
+            s_.playSound("Error");
+            return;
+        }
+        errorWindow(s_.formatWord(3686, saveAsName_));
+        logAction(0, s_.formatWord(17001, saveAsName_), "", "whiteCheck.png");
+        s_.playSound("Success");
+        return;
+    }
+    if (quickSaveRequested_) {
+        quickSaveRequested_ = saveFrameWaited_ = false;
+        if (!data_.saveGame(false, &message)) {
+            errorWindow(s_.formatWord(27021, message));
+            s_.playSound("Error");
+            return;
+        }
+        errorWindow(s_.formatWord(3686, saveName()));
+        logAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
+        s_.playSound("Success");
+    }
+}
+
+void WorldMapScreen::createGUI() {
+    gui::Sheet& sh = *sheet_;
+    auto click = [&](const char* name, std::function<void(const std::string&)> f) {
+        guiGuarded([&] {
+            need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                                 [f](const gui::EventArgs& a) { f(a.widget->getName()); });
+        });
+    };
+    auto changed = [&](const char* name, std::function<void()> f) {
+        guiGuarded([&] {
+            need(sh, name).addKindEventHandler(gui::KIND_EVENT_CHANGED, [f](const gui::EventArgs&) { f(); });
+        });
+    };
+    auto on = [&](const char* name, int event, std::function<void()> f) {
+        guiGuarded([&] { need(sh, name).addWidgetEventHandler(event, [f](const gui::EventArgs&) { f(); }); });
+    };
+    ui::localizeWorldMapState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
+    s_.createBrowserWindows(&sh);
+
+    // Upper panel, game menu and saves.
+    click("Button_Open_Game_MenuPanel", [this](const std::string&) { toggleGameMenu(); });
+    click("Button_GameMenu_Return", [this](const std::string&) { toggleGameMenu(); });
+    click("Button_Return_Office", [this](const std::string&) { requestScreen("OfficeState"); });
+    click("Button_GameMenu_Save", [this](const std::string&) { requestQuickSave(); });
+    click("Button_GameMenu_SaveAs", [this](const std::string& n) { onSaveAs(n); });
+    click("Button_SaveGameAs_Save", [this](const std::string& n) { onSaveAs(n); });
+    click("Button_SaveGameAs_Cancel", [this](const std::string& n) { onSaveAs(n); });
+    click("Button_GameMenu_SaveGUI", [this](const std::string&) {
+        s_.saveCustomGUILayout(4, sheet_.get(), customLayout());
+        s_.playSound("Success");
+    });
+    click("Button_GameMenu_Exit", [this](const std::string&) { onGameMenuExit(); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptSaveNameChar); });
+
+    // Map modes and zoom.
+    for (const char* b : kMapModeButtons) click(b, [this](const std::string& n) { applyMapMode(n); });
+    click("Button_ZoomIn", [this](const std::string&) { markers_.zoomStep(true); });
+    click("Button_ZoomOut", [this](const std::string&) { markers_.zoomStep(false); });
+    changed("HScrollBar_Zoom_Cities", [this] {
+        guiGuarded([&] { markers_.scaleMarkers(2 * need<gui::ScrollBar>(*sheet_, "HScrollBar_Zoom_Cities").getPercentage() + 1); });
+    });
+
+    // The city window holds clicks off the map while the pointer is over it.
+    on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { pointerOverMap_ = false; });
+    on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_LEAVE, [this] { pointerOverMap_ = true; });
+    click("Button_CityInfo_Factories", [this](const std::string&) { openFactoryWindow(); });
+    click("Button_CityInfo_Branch", [this](const std::string&) { openBranchWindow(); });
+    click("Button_CityInfo_Marketing", [this](const std::string&) { openMarketingWindow(); });
+    click("Button_CityInfo_ViewComp", [this](const std::string&) { openCompetitionWindow(); });
+    changed("List_ViewComp_Companies", [this] { onCompetitionCompanyPicked(); });
+
+    // Factory windows.
+    click("Button_Factory_ViewDetails", [this](const std::string&) { showFactoryView(); });
+    click("Button_Factory_Build", [this](const std::string&) { showFactoryBuildPanel(); });
+    click("Button_Factory_Expand", [this](const std::string&) { showFactoryResizePanel(); });
+    click("Button_Factory_Produce", [this](const std::string&) { openProductionWindow(); });
+    for (const char* b : {"Button_Factory_Sell", "Button_FactoryClose_Yes", "Button_FactoryClose_No"})
+        click(b, [this](const std::string& n) { handleFactorySale(n); });
+    for (const char* bar : {"HScrollBar_BuildFactory_FactoryLines", "HScrollBar_BuildFactory_Tech",
+                            "HScrollBar_ResizeFactory_FactoryLines", "HScrollBar_ResizeFactory_Tech"})
+        changed(bar, [this] {
+            if (!settingBars_) updateFactoryBuildEstimate();
+        });
+    click("Button_BuildFactory_Build", [this](const std::string&) { buildNewFactory(); });
+    click("Button_ResizeFactory_Resize", [this](const std::string&) { resizeFactory(); });
+    changed("List_FactoryMod_CarSelection_AviableCars", [this] { onProductionVehiclePicked(); });
+    for (const char* bar : {"HScrollBar_FactoryMod_AssignLines", "HScrollBar_FactoryMod_ProductionSpeed"})
+        changed(bar, [this] {
+            if (!settingBars_) onProductionBars();
+        });
+    click("Button_FactoryMod_MakeChanges", [this](const std::string&) { makeProductionChanges(); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit); });
+    click("Button_AutoProduction_Apply", [this](const std::string&) { applyAutoProduction(); });
+
+    // Branch windows.
+    click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
+    click("Button_Branch_Build", [this](const std::string&) { showBranchBuildPanel(); });
+    click("Button_Branch_Resize", [this](const std::string& n) { onBranchResize(n); });
+    click("Button_BuildBranch_Resize", [this](const std::string& n) { onBranchResize(n); });
+    click("Button_BuildBranch_Build", [this](const std::string&) { buildBranch(); });
+    click("Button_Branch_Close", [this](const std::string& n) { onBranchClose(n); });
+    click("Button_BranchClose_Yes", [this](const std::string& n) { onBranchClose(n); });
+    for (const char* bar : {"HScrollBar_BuildBranch_DealerResources", "HScrollBar_BuildBranch_SalesResources"})
+        changed(bar, [this] {
+            if (!settingBars_) refreshBranchEstimate();
+        });
+    click("Button_Branch_DistributeSelector", [this](const std::string&) { openBranchCarSelector(); });
+    changed("List_BranchMod_CarSelection_AviableCars", [this] { onBranchCarPicked(); });
+    changed("HScrollBar_SDP_ShipDist", [this] { onShipDistance(); });
+    click("Button_BranchMod_CarSelection_AddCar", [this](const std::string&) { addBranchCar(); });
+    click("Button_BranchMod_CarSelection_RemoveCar", [this](const std::string&) { removeBranchCar(); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(menu::acceptDigit); });
+
+    // Marketing window.
+    for (const char* b : {"Button_Newspapers", "Button_Billboards", "Button_Mags", "Button_Sports", "Button_Events",
+                          "Button_Radio", "Button_TV", "Button_Internet", "Button_Misc"})
+        click(b, [this](const std::string& n) { chooseMarketingMedium(n); });
+    changed("HScrollBar_Market_Numbers", [this] {
+        if (!settingBars_) marketingSliderScrolled();
+    });
+    click("Button_Market_Numbers_Save", [this](const std::string&) { saveMarketingBudget(); });
+    changed("CheckBox_Marketing_LockCity", [this] {
+        if (!settingBars_) toggleMarketingLock();
+    });
+    guiGuarded([&] {
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setTextInputValidator([](char32_t c) {
+            return (c >= '0' && c <= '9') || c == '.';
+        });
+    });
+
+    for (const char* b : {"Button_Label_Market_Chosen_Graph", "Button_BranchMod_CarSelector_AvailableHeader_Graph",
+                          "Button_FactoryMod_CarSelector_AvailableHeader_Graph"})
+        click(b, [this](const std::string& n) { openChartPage(n); });
+
+    // Districts.
+    click("Button_UpperPanel_Districts", [this](const std::string&) { openDistrictSelection(); });
+    changed("Combo_DistrictSelection_Country", [this] {
+        if (!settingBars_) onDistrictChosen("Combo_DistrictSelection_Country");
+    });
+    changed("Combo_DistrictSelection_Custom", [this] {
+        if (!settingBars_) onDistrictChosen("Combo_DistrictSelection_Custom");
+    });
+    click("Button_DistrictSelection_Factory", [this](const std::string&) { openDistrictFactoryWindow(); });
+    click("Button_DistrictSelection_Branch", [this](const std::string&) { openDistrictBranchWindow(); });
+    click("Button_DistrictSelection_Manage", [this](const std::string&) { openCustomDistricts(); });
+    for (const char* bar : {"HScrollBar_District_BuildFactory_FactoryLines", "HScrollBar_District_BuildFactory_Tech"})
+        changed(bar, [this] {
+            if (!settingBars_) updateDistrictFactoryEstimate(false);
+        });
+    click("Button_District_BuildFactory_Build", [this](const std::string&) { updateDistrictFactoryEstimate(true); });
+    for (const char* bar : {"HScrollBar_District_BuildBranch_DealerResources", "HScrollBar_District_BuildBranch_SalesResources"})
+        changed(bar, [this] {
+            if (!settingBars_) refreshDistrictBranchEstimate();
+        });
+    click("Button_District_BuildBranch_Build", [this](const std::string&) { buildDistrictBranches(); });
+    changed("Combo_CustomDistrict_Existing", [this] {
+        if (!settingBars_) onCustomDistrictPicked();
+    });
+    click("Button_CustomDistrict_Save", [this](const std::string&) { saveCustomDistrict(); });
+    click("Button_CustomDistrict_Edit", [this](const std::string&) { editCustomDistrict(); });
+    click("Button_CustomDistrict_Delete", [this](const std::string&) { deleteCustomDistrict(); });
+
+    updateBottomPanel();
+    s_.fitSheetTexts(&sh);
+}
+
+void WorldMapScreen::updateBottomPanel() {
+    guiGuarded([&] {
+        std::string date, company, funds, finance, stock, debt, expenses;
+        data_.officeBottomPanelInfo(date, company, funds, finance, stock, debt, expenses);
+        setText(s_, need(*sheet_, "Label_BottomPanel_Date"), date);
+        setText(s_, need(*sheet_, "Label_BottomPanel_Company"), company);
+        setText(s_, need(*sheet_, "Label_BottomPanel_Funds"), funds);
+    });
+}
+
+bool WorldMapScreen::readCity(const std::string& id, CityFigures& out) {
+    std::string f[18];
+    if (!data_.getCityInformation(id, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12],
+                                  f[13], f[14], f[15], f[16], f[17]))
+        return false;
+    out.name = f[2];
+    out.population = std::atof(f[4].c_str());
+    out.capita = std::atoll(f[6].c_str());
+    out.infrastructure = static_cast<float>(std::atof(f[8].c_str()));
+    out.manufacturing = static_cast<float>(std::atof(f[9].c_str()));
+    out.resources = static_cast<float>(std::atof(f[11].c_str()));
+    out.skill = static_cast<float>(std::atof(f[13].c_str()));
+    return true;
+}
+
+void WorldMapScreen::selectCity(const std::string& id) {
+    selectedCity_ = id;
+    showCityInfo();
+    s_.playSound("Ding");
+}
+
+void WorldMapScreen::showCityInfo() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& w = need<gui::Window>(sh, "Window_CityInfo");
+        std::string f[18];
+        if (!data_.getCityInformation(selectedCity_, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
+                                      f[10], f[11], f[12], f[13], f[14], f[15], f[16], f[17]) ||
+            f[2].empty()) {
+            logMessage("WorldMapState: no city " + selectedCity_);
+            selectedCity_.clear();
+            w.hide();
+            return;
+        }
+        readCity(selectedCity_, city_);
+        w.show();
+        w.bringToFront();
+        // A missing flag or picture shows nothing; the window stays usable.
+        need<gui::Image>(w, "Image_CityInfo_Flag").setImage(f[0]);
+        need<gui::Image>(w, "Image_CityInfo_City").setImage(f[1]);
+        std::string name = f[2] + ", " + f[3];
+        // Long names ("Manchester, United Kingdom") take the smaller font to fit the window.
+        need<gui::TextUser>(w, "Label_CityInfo_Name")
+            .setText(name, s_.getFontName(1, name.size() > 22 ? 12 : 14, name.size() > 25), gui::ColourValue::White);
+        setText(s_, need(w, "Label_CityInfo_Population_Value"), addThousandsSeparators(f[4]));
+        setText(s_, need(w, "Label_CityInfo_PerCapita_Value"), s_.formatWord(114, addThousandsSeparators(f[6])));
+        setText(s_, need(w, "Label_CityInfo_Labor_Wage_Value"), s_.formatWord(114, addThousandsSeparators(f[14])));
+        using menu::StarKind;
+        const std::pair<const char*, std::string> stars[] = {
+            {"Image_CityInfo_Growth_Value", menu::growthStars(f[5], f[7])},
+            {"Image_CityInfo_Infrastructure_Value", menu::starImage(StarKind::Rating, f[8])},
+            {"Image_CityInfo_Manufacturing_Value", menu::starImage(StarKind::Rating, f[9])},
+            {"Image_CityInfo_ManufacturingGrowth_Value", menu::starImage(StarKind::ManufacturingGrowth, f[10])},
+            {"Image_CityInfo_Resources_Value", menu::starImage(StarKind::Resources, f[11])},
+            {"Image_CityInfo_Fuel_Value", menu::starImage(StarKind::Fuel, f[12])},
+            {"Image_CityInfo_Labor_Skill_Value", menu::starImage(StarKind::Rating, f[13])}};
+        for (const auto& [image, star] : stars)
+            if (!star.empty()) need<gui::Image>(w, image).setImage(star);
+        auto& gov = need(w, "Label_CityInfo_Government_Value");
+        const int g = std::atoi(f[15].c_str());
+        if (g >= 1) setText(s_, gov, s_.getWord(55));
+        else if (g == 0) setText(s_, gov, s_.getWord(56), 12, gui::ColourValue(1, 1, 0, 1));
+        else setText(s_, gov, s_.getWord(57), 12, gui::ColourValue(1, 0.7f, 0.7f, 1));
+        float tax = static_cast<float>(std::atof(f[16].c_str())) * 100.0f - 100.0f;
+        setText(s_, need(w, "Label_CityInfo_Tax_Value"), fmt::format("{0:.1f}", tax) + "%");
+        s_.fitTextToWidget(&w);
+    });
+}
+
+void WorldMapScreen::refreshCityMarkers() {
+    const MapInfo* map = s_.gameServices().selectedMap();
+    const MapChange* change = map ? menu::chooseMapChange(*map, data_.getCurrentYear(true)) : nullptr;
+    if (!change) return;
+    std::list<std::string> branches, factories;
+    data_.fillListOfBranches(0, branches, false);
+    data_.fillListOfFactories(0, factories);
+    auto has = [](const std::list<std::string>& l, const std::string& id) {
+        return std::find(l.begin(), l.end(), id) != l.end();
+    };
+    auto textured = [&](const std::string& base, int id) {
+        return change->individualTextures ? base + std::to_string(id) : base;
+    };
+    // Cities come from the save, not from 1..n: a gap in the ids is skipped (with a line
+    // in the log by the view when it has no marker for an id).
+    for (const auto& [id, at] : menu::getCityCoordinateMap(data_)) {
+        const std::string key = std::to_string(id);
+        const bool branch = has(branches, key), factory = has(factories, key);
+        std::string material = change->cityTexture;
+        if (branch && factory) material = change->blendBranchAndFactory ? change->blendTexture : change->factoryTexture;
+        else if (factory) material = change->factoryTexture;
+        else if (branch) material = change->branchTexture;
+        if (material.empty()) material = change->cityTexture;
+        if (!markers_.setMarkerMaterial(id, textured(material, id)))
+            logMessage("WorldMapState: no marker for city " + key);
+    }
+}
+
+void WorldMapScreen::applyMapMode(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& panel = need(sh, "MapPanel");
+        auto& legend = need<gui::Window>(sh, "MapLegend");
+        if (widget == "Button_UpperPanel_Maps") {
+            panel.setVisible(!panel.getVisible());
+            return;
+        }
+        if (widget == "Button_MapExit") {
+            panel.hide();
+            legend.hide();
+            refreshCityMarkers();
+            return;
+        }
+        const MapInfo* map = s_.gameServices().selectedMap();
+        float pop = 1, eco = 1;
+        menu::yearFactors(data_, pop, eco);
+        menu::MapMode mode =
+            menu::mapModeFor(widget, pop, eco, map ? usableDealerAdjust(map->BranchDealerAdjust) : 1.0f,
+                             [this](int id) { return s_.getWord(id); },
+                             [this](const std::string& g) { return s_.formatWord(114, g); });
+        if (mode.kind < 0) return;
+        setText(s_, need(sh, "Label_Map_Legend"), need<gui::TextUser>(sh, widget).getText());
+        legend.show();
+        legend.bringToFront();
+        for (const auto& [id, value] : menu::getMapData(data_, mode.kind))
+            if (!markers_.setMarkerMaterial(id, mode.bands[menu::bandOf(mode, value)].material))
+                logMessage("WorldMapState: no marker for city " + std::to_string(id));
+        for (size_t k = 0; k < 10; ++k) {
+            std::string row = std::to_string(k + 1);
+            bool used = k < mode.bands.size();
+            need<gui::Image>(legend, "Image_Map" + row).setImage(used ? mode.bands[k].image : std::string());
+            setText(s_, need(legend, "Label_Map" + row), used ? mode.bands[k].text : std::string());
+        }
+        s_.fitTextToWidget(&legend);
+    });
+}
+
+void WorldMapScreen::toggleGameMenu() {
+    guiGuarded([&] {
+        auto& menuPanel = need<gui::Window>(*sheet_, "Game_MenuPanel");
+        gameMenuOpen_ = !menuPanel.getVisible();
+        menuPanel.setVisible(gameMenuOpen_);
+        if (gameMenuOpen_) menu::showWindow(menuPanel);
+    });
+}
+
+void WorldMapScreen::onSaveAs(const std::string& widget) {
+    guiGuarded([&] {
+        auto& window = need<gui::Window>(*sheet_, "Window_SaveGameAs");
+        auto& box = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs");
+        if (widget == "Button_GameMenu_SaveAs") {
+            box.setText(saveName());
+            menu::showWindow(window, !customLayout());
+            return;
+        }
+        if (widget == "Button_SaveGameAs_Cancel") {
+            window.hide();
+            return;
+        }
+        // The name becomes a file and a report folder: only a plain, usable name is taken.
+        const std::string name = box.getText();
+        if (menu::isBlankName(name) || !GameData::isUsableSaveName(name) || !os::isPlainName(name) ||
+            name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
+            errorWindow(s_.getWord(27020));
+            s_.playSound("Error");
+            return;
+        }
+        saveAsName_ = name;
+        saveAsRequested_ = true;
+    });
+}
+
+std::string WorldMapScreen::saveName() const {
+    std::string name = data_.savePath.substr(data_.savePath.find_last_of("/\\") + 1);
+    return GameData::saveStemOf(name);
+}
+
+void WorldMapScreen::onGameMenuExit() { saveAndQuitRequested_ = true; }
+
+void WorldMapScreen::onEscape() {
+    guiGuarded([&] {
+        for (const char* name : kClosableWindows) {
+            gui::Widget& w = need(*sheet_, name);
+            if (w.getVisible()) {
+                w.hide();
+                if (std::string(name) == "Game_MenuPanel") gameMenuOpen_ = false;
+                return;
+            }
+        }
+        toggleGameMenu();
+    });
+}
+
+bool WorldMapScreen::pressDefaultButton() {
+    if (!sheet_) return false;
+    gui::Window* focus = sheet_->getWindowInFocus();
+    if (!focus || !focus->getVisible()) return false;
+    const std::string& name = focus->getName();
+    return name.rfind("Window_WebBrowser_", 0) != 0;
+}
+
+bool WorldMapScreen::typing() const {
+    if (!sheet_) return false;
+    for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
+                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers"}) {
+        const gui::Widget* box = sheet_->findWidget(name);
+        if (box && box->isVisibleInTree() && box == sheet_->getKeyboardListener()) return true;
+    }
+    return false;
+}
+
+void WorldMapScreen::openChartPage(const std::string& button) {
+    static const std::pair<const char*, const char*> kPages[] = {
+        {"Button_Label_Market_Chosen_Graph", "/selectedMarketingChartsView.html"},
+        {"Button_BranchMod_CarSelector_AvailableHeader_Graph", "/branchCompetitionListCompanyView.html"},
+        {"Button_FactoryMod_CarSelector_AvailableHeader_Graph", "/selectedFactoryChartsView.html"}};
+    const char* page = nullptr;
+    for (const auto& [name, file] : kPages)
+        if (button == name) page = file;
+    if (!page || selectedCity_.empty()) return;
+    guiGuarded([&] {
+        // The folder and the save's name may hold blanks or "#": the address is percent-encoded.
+        const std::string prefix = "file://";
+        std::string sites = s_.sitesPath();
+        if (sites.compare(0, prefix.size(), prefix) == 0) sites.erase(0, prefix.size());
+        if (sites.empty() || sites.back() != '/') sites += '/';
+        // A "#" inside the save's name would start the address's fragment.
+        std::string folder;
+        for (char c : urlEncodePath(saveName())) folder += c == '#' ? std::string("%23") : std::string(1, c);
+        const std::string url = prefix + urlEncodePath(sites) + folder + page;
+        s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
+        s_.loadURL(3, url);
+        auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB");
+        menu::showWindow(w, !customLayout());
+    });
+}
+
+void WorldMapScreen::errorWindow(const std::string& text) {
+    guiGuarded([&] {
+        auto& w = need<gui::Window>(*sheet_, "Win_Design_Error");
+        menu::setTitle(s_, w, s_.getWord(27022));
+        setText(s_, need(w, "Label_Win_Design_Error"), text);
+        s_.fitTextToWidget(&w);
+        menu::showWindow(w);
+    });
+}
+
+void WorldMapScreen::warning(const std::string& text) {
+    guiGuarded([&] { menu::showWarning(s_, *sheet_, text, 12); });
+}
+
+std::string WorldMapScreen::money(std::int64_t amount) {
+    return s_.formatWord(114, addThousandsSeparators(longLongToString(amount)));
+}
+
+void WorldMapScreen::logAction(int important, const std::string& recent, const std::string& history,
+                               const std::string& picture) {
+    data_.insertPlayerAction(important, recent, history, picture);
+}
+
+void WorldMapScreen::hidePanelGroup(int group) {
+    static const char* const kFactory[] = {"Panel_FactoryView", "Panel_FactoryBuild", "Panel_FactoryResize",
+                                           "Panel_FactoryNoBuild", "Panel_FactorySell"};
+    static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
+                                          "Panel_BranchCantDo", "Panel_BranchClose"};
+    guiGuarded([&] {
+        for (const char* p : group == 0 ? kFactory : kBranch) need(*sheet_, p).hide();
+    });
+}
+
+}  // namespace worldmap

@@ -1,0 +1,187 @@
+#pragma once
+// The world map without its 3D scene: the sheet and its handlers (city window, map
+// modes and legend, game menu, saves, return to the office) and the facility windows
+// that hang on the picked city: factory (details, build, resize, close and sell,
+// production lines, automatic production), branch (details, build, resize, close, the
+// vehicles it sells with price and shipping distance) and marketing. The scene
+// (WorldMapState) gives it the markers through MarkerView; tests give it a recording view.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/market/BranchCarStruct.h"
+#include "data/market/FactoryListRecords.h"
+#include "gui/Sheet.h"
+#include "screens/menu/NewGameScreen.h"
+#include "screens/worldmap/FacilityRules.h"
+
+class GameData;
+class ScreenServices;
+
+namespace worldmap {
+
+class WorldMapScreen {
+public:
+    WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers);
+    ~WorldMapScreen();
+
+    // Loads the sheet (the player's layout when kept, else the shipped one) and builds the GUI.
+    void enter();
+    // Keeps the layout when asked to, detaches the browsers and drops the sheet.
+    void exit(bool shuttingDown = false);
+    // One frame: a pending screen change, then a pending save (one frame after its request).
+    void update();
+    // Escape: closes the topmost open window; with none open it shows the game menu.
+    void onEscape();
+    // Return: true when the focused window takes the key (every visible window but the
+    // browsers', which let it go on to the map).
+    bool pressDefaultButton();
+    // A text box has the keyboard (hot keys are then typing).
+    bool typing() const;
+    // Asks for a screen change, carried out two frames later.
+    void requestScreen(const std::string& name);
+    void requestQuickSave() { quickSaveRequested_ = true; }
+
+    gui::Sheet* sheet() const { return sheet_.get(); }
+    bool mapClicksAllowed() const { return pointerOverMap_; }
+    const std::string& selectedCity() const { return selectedCity_; }
+    int pendingCountdown() const { return countdown_; }
+
+    // ---- the map and its menus ----
+    void createGUI();
+    // A marker was picked: the city window for it.
+    void selectCity(const std::string& cityId);
+    void showCityInfo();
+    // Every map-mode widget: the panel's opening and leaving and the statistic modes.
+    void applyMapMode(const std::string& widget);
+    // Puts every marker back to the plain material of the year's map.
+    void refreshCityMarkers();
+    void toggleGameMenu();
+    void onSaveAs(const std::string& widget);
+    void onGameMenuExit();
+    // Fills the bottom panel (date, company, funds).
+    void updateBottomPanel();
+
+    // ---- factory windows ----
+    void openFactoryWindow();
+    void showFactoryView();
+    void showFactoryBuildPanel();
+    void showFactoryResizePanel();
+    // The estimate of the visible build or resize panel; mode 1 and 2 are the extreme passes.
+    void updateFactoryBuildEstimate(int mode = 0);
+    void buildNewFactory();
+    void resizeFactory();
+    void handleFactorySale(const std::string& widget);
+    void openProductionWindow();
+    void onProductionVehiclePicked();
+    void onProductionBars();
+    void makeProductionChanges();
+    void applyAutoProduction();
+
+    // ---- branch windows ----
+    void openBranchWindow();
+    void showBranchView();
+    void showBranchBuildPanel();
+    void refreshBranchEstimate();
+    void buildBranch();
+    void onBranchResize(const std::string& widget);
+    void onBranchClose(const std::string& widget);
+    void openBranchCarSelector();
+    void onBranchCarPicked();
+    void onShipDistance();
+    void addBranchCar();
+    void removeBranchCar();
+
+    // ---- marketing window ----
+    void openMarketingWindow();
+    void chooseMarketingMedium(const std::string& button);
+    void marketingSliderScrolled();
+    void saveMarketingBudget();
+    void toggleMarketingLock();
+
+    // A chart button: its report page in the second report browser.
+    void openChartPage(const std::string& button);
+
+    // ---- competition window ----
+    void openCompetitionWindow();
+    void onCompetitionCompanyPicked();
+
+    // ---- districts ----
+    void openDistrictSelection();
+    // A country or custom district chosen in the selection window's combo of that name.
+    void onDistrictChosen(const std::string& combo);
+    void openDistrictFactoryWindow();
+    // The summed estimate of the district's cities without a factory; with order, builds them.
+    void updateDistrictFactoryEstimate(bool order);
+    void openDistrictBranchWindow();
+    void refreshDistrictBranchEstimate();
+    void buildDistrictBranches();
+    void openCustomDistricts();
+    void onCustomDistrictCityClicked(int index);
+    void onCustomDistrictPicked();
+    void saveCustomDistrict();
+    void editCustomDistrict();
+    void deleteCustomDistrict();
+    const std::vector<std::string>& districtCities() const { return districtCityIds_; }
+
+private:
+    struct CityFigures {
+        std::string name;
+        double population = 0;
+        std::int64_t capita = 0;
+        float infrastructure = 0, manufacturing = 0, resources = 0, skill = 0;
+    };
+    bool customLayout() const;
+    // The open save's name (its file's, without ".db").
+    std::string saveName() const;
+    int cityId() const;
+    // The city's figures as the estimates use them; false when the city has no row.
+    bool readCity(const std::string& cityId, CityFigures& out);
+    // The shared message window.
+    void errorWindow(const std::string& text);
+    void warning(const std::string& text);
+    std::string money(std::int64_t amount);
+    void hidePanelGroup(int group);
+    void logAction(int important, const std::string& recent, const std::string& history, const std::string& picture);
+    // The estimate inputs for the selected city.
+    FactoryInputs factoryInputs(float p, float t, float timeFactor, float costFactor);
+    void fillProductionList();
+    void fillBranchCarList();
+    std::int64_t marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
+    void fillMarketingInfo();
+    void fillDistrictInfo();
+    void fillDistrictCombos();
+    void fillCustomDistrictCities();
+    std::string customCityList() const;
+
+    ScreenServices& s_;
+    GameData& data_;
+    menu::MarkerView& markers_;
+    std::unique_ptr<gui::Sheet> sheet_;
+    std::string selectedCity_;
+    CityFigures city_;
+    std::string nextState_;
+    int countdown_ = 0;
+    bool pointerOverMap_ = true;
+    bool gameMenuOpen_ = false;
+    bool quickSaveRequested_ = false, saveAsRequested_ = false, saveAndQuitRequested_ = false;
+    bool saveFrameWaited_ = false;
+    std::string saveAsName_;
+    bool settingBars_ = false;  // bars moved by the code, whose change events are not the player's
+    int estimateMinLines_ = 0, estimateMaxLines_ = 1;
+    std::vector<FactoryModCarItem> productionRows_;
+    std::vector<BranchCarStruct> branchCars_;
+    int marketingMedium_ = 0;
+    std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
+    std::string districtName_;
+    std::vector<std::string> districtCityIds_;
+    std::vector<std::pair<std::string, std::vector<int>>> countryDistricts_;
+    std::vector<std::pair<std::string, std::string>> customDistricts_;
+    std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
+    std::set<int> customCities_;
+    std::vector<std::pair<std::string, int>> competitionCompanies_;  // by name
+};
+
+}  // namespace worldmap

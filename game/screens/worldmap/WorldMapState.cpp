@@ -1,0 +1,238 @@
+#include "screens/worldmap/WorldMapState.h"
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+
+#include "app/OF.h"
+#include "app/ScreenGUI.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Exception.h"
+#include "gui/Sheet.h"
+#include "gui/Widget.h"
+#include "gui/ogre/OgreGUIManager.h"
+#include "os/Portability.h"
+#include "screens/menu/FrameworkScreenServices.h"
+#include "screens/menu/MenuStateInput.h"
+#include "screens/menu/WorldMapScene.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace {
+
+bool isHeldKey(OIS::KeyCode key) {
+    return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
+           key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
+}
+
+// Widgets the world keeps moving under: the panels and the zoom buttons.
+bool holdsWorldStill(const gui::Widget* widget) {
+    if (!widget) return false;
+    const std::string& n = widget->getName();
+    return n != "TopPanel" && n != "BottomPanel" && n != "Button_ZoomOut" && n != "Button_ZoomIn";
+}
+
+}  // namespace
+
+WorldMapState::WorldMapState() = default;
+WorldMapState::~WorldMapState() = default;
+
+AppState* makeWorldMapState() { return new WorldMapState(); }
+
+void WorldMapState::enter() {
+    OF& of = *OF::getSingletonPtr();
+    if (!screen_) {
+        services_ = std::make_unique<FrameworkScreenServices>(of, *theGameData, *parent_);
+        world_ = std::make_unique<WorldMapScene>();
+        screen_ = std::make_unique<worldmap::WorldMapScreen>(*services_, *theGameData, *world_);
+    }
+    rightHeld_ = keyReleaseGuard_ = false;
+    sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "WorldMapSceneMgr");
+    sceneMgr_->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
+    os::pumpWindowMessage();
+    const MapInfo* map = services_->gameServices().selectedMap();
+    camera_ = map ? world_->build(sceneMgr_, *theGameData, *map, of.settings.ld) : nullptr;
+    if (!camera_) {
+        // Without its map the screen still works, over an empty scene.
+        logMessage("WorldMapState: no world map to show");
+        camera_ = sceneMgr_->hasCamera("Camera") ? sceneMgr_->getCamera("Camera") : sceneMgr_->createCamera("Camera");
+        camera_->setNearClipDistance(1);
+    }
+    camera_->setAspectRatio(static_cast<float>(of.viewport->getActualWidth()) /
+                            static_cast<float>(of.viewport->getActualHeight()));
+    of.viewport->setCamera(camera_);
+    screen_->enter();
+    gui_ = std::make_unique<ScreenGUI>("WorldMapStateGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
+    services_->setBrowserSheet(&gui_->browserSheet());
+    services_->playMusic();
+}
+
+void WorldMapState::exit() {
+    OF* of = OF::getSingletonPtr();
+    const bool shuttingDown = parent_ && parent_->isShuttingDown();
+    if (screen_) screen_->exit(shuttingDown);
+    if (services_) services_->setBrowserSheet(nullptr);
+    gui_.reset();
+    if (world_) world_->clear();
+    if (shuttingDown) return;
+    if (of && of->viewport) of->viewport->setCamera(nullptr);
+    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
+    sceneMgr_ = nullptr;
+    camera_ = nullptr;
+}
+
+bool WorldMapState::pause() {
+    logMessage("Pausing WorldMapState...");
+    return true;
+}
+
+void WorldMapState::resume() {
+    logMessage("Resuming WorldMapState...");
+    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+}
+
+void WorldMapState::update(double) {
+    stepWorld();
+    screen_->update();
+    // A screen change the screen asked for runs last: this screen exits inside it.
+    services_->runStateRequest();
+}
+
+void WorldMapState::stepWorld() {
+    if (!world_) return;
+    gui::GUIManager* manager = gui_ ? &gui_->manager() : nullptr;
+    if (manager && holdsWorldStill(manager->getWidgetUnderMouseCursor())) return;
+    world_->moveWorld();
+}
+
+bool WorldMapState::keysToGui() const { return screen_->typing(); }
+
+bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
+    OF& of = *OF::getSingletonPtr();
+    if ((e.key == OIS::KC_RETURN || e.key == OIS::KC_NUMPADENTER) && screen_->pressDefaultButton()) {
+        if (gui_) gui_->manager().injectKeyDown(e.key);
+        return true;
+    }
+    if (e.key == OIS::KC_ESCAPE) {
+        screen_->onEscape();
+        return of.keyPressed(e);
+    }
+    if (keysToGui()) {
+        if (gui_) {
+            try {
+                if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
+                gui_->manager().injectKeyDown(e.key);
+            } catch (const gui::Exception& ex) {
+                logMessage(ex.getFullDescription());
+            }
+        }
+        if (!isHeldKey(e.key)) {
+            keyReleaseGuard_ = true;
+            keyReleased(e);
+            keyReleaseGuard_ = false;
+        }
+        return of.keyPressed(e);
+    }
+    const Ogre::Vector3 S = world_->mapSize();
+    const float m2 = 2 * of.settings.mapSensitivity;
+    const double step = 0.005;
+    auto pan = [&](double x, double y, double z) {
+        world_->moveVector = Ogre::Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    };
+    switch (e.key) {
+        case OIS::KC_S: case OIS::KC_DOWN: pan(0, 0, -m2 * step * S.z); break;
+        case OIS::KC_W: case OIS::KC_UP: pan(0, 0, m2 * step * S.z); break;
+        case OIS::KC_D: case OIS::KC_RIGHT: pan(-m2 * step * S.x, 0, 0); break;
+        case OIS::KC_A: case OIS::KC_LEFT: pan(m2 * step * S.x, 0, 0); break;
+        case OIS::KC_Q: pan(0, -step * S.z, 0); break;
+        case OIS::KC_Z: pan(0, step * S.z, 0); break;
+        default: break;
+    }
+    return of.keyPressed(e);
+}
+
+bool WorldMapState::keyReleased(const OIS::KeyEvent& e) {
+    OF& of = *OF::getSingletonPtr();
+    if (gui_) gui_->manager().injectKeyUp(e.key);
+    if (world_) world_->moveVector = Ogre::Vector3::ZERO;
+    if (keyReleaseGuard_) return true;
+    const bool hotKeys = !of.settings.disableHotkeys && of.tutorialStep() == -1;
+    if (hotKeys && !keysToGui()) {
+        switch (e.key) {
+            case OIS::KC_F1: screen_->requestScreen("OfficeState"); return true;
+            case OIS::KC_F2: screen_->requestScreen("RnDState"); return true;
+            case OIS::KC_F4: screen_->requestScreen("FinancialState"); return true;
+            case OIS::KC_F5: screen_->requestScreen("RacingState"); return true;
+            case OIS::KC_F6: screen_->requestScreen("ShowroomState"); return true;
+            case OIS::KC_F7: screen_->requestQuickSave(); return true;
+            case OIS::KC_F8:
+                if (gui::Widget* w = screen_->sheet()->findWidget("Button_GameMenu_SaveAs"))
+                    w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                return true;
+            case OIS::KC_F10: screen_->toggleGameMenu(); return true;
+            case OIS::KC_F11: of.saveCustomGUILayout(4, screen_->sheet(), false); return true;
+            default: break;
+        }
+    }
+    if (e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
+    return of.keyReleased(e);
+}
+
+bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
+    if (!gui_) return true;
+    OF& of = *OF::getSingletonPtr();
+    gui::GUIManager& manager = gui_->manager();
+    if (e.state.Z.rel != 0) {
+        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
+        return true;
+    }
+    world_->moveVector = Ogre::Vector3::ZERO;
+    if (rightHeld_) return true;
+    moveGuiPointer(manager, e, of);
+    // Resting near an edge pans the world; the update keeps panning until the pointer moves.
+    const gui::Point p = manager.getMouseCursor()->getPosition();
+    const Ogre::Vector3 S = world_->mapSize();
+    const float g = 2 * of.settings.mapSensitivity + 0.1f;
+    const float w = static_cast<float>(of.viewport->getActualWidth());
+    const float h = static_cast<float>(of.viewport->getActualHeight());
+    if (p.x <= 25 || p.x >= w - 25)
+        world_->moveVector = Ogre::Vector3((p.x <= 25 ? 1 : -1) * g * 0.002f * S.x, 0, 0);
+    else if (p.y <= 25 || p.y >= h - 25)
+        world_->moveVector = Ogre::Vector3(0, 0, (p.y <= 25 ? 1 : -1) * g * 0.002f * S.z);
+    else
+        return true;
+    stepWorld();
+    return true;
+}
+
+bool WorldMapState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    if (!gui_) return true;
+    world_->moveVector = Ogre::Vector3::ZERO;
+    OF::getSingletonPtr()->mousePressed(e, id);
+    gui_->manager().injectMouseButtonDown(static_cast<int>(id));
+    if (id == OIS::MB_Left) pickCityAtCursor();
+    if (id == OIS::MB_Right) rightHeld_ = true;
+    answerGuiPress(gui_->manager(), *services_);
+    return true;
+}
+
+bool WorldMapState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    if (!gui_) return true;
+    gui_->manager().injectMouseButtonUp(static_cast<int>(id));
+    if (id == OIS::MB_Right) rightHeld_ = false;
+    return OF::getSingletonPtr()->mouseReleased(e, id);
+}
+
+void WorldMapState::pickCityAtCursor() {
+    OF& of = *OF::getSingletonPtr();
+    gui::GUIManager& manager = gui_->manager();
+    if (!screen_->mapClicksAllowed() || manager.getWidgetUnderMouseCursor()) return;
+    if (!camera_ || !of.renderWindow) return;
+    const gui::Point p = manager.getMouseCursor()->getPosition();
+    Ogre::Ray ray = camera_->getCameraToViewportRay(p.x / static_cast<float>(of.renderWindow->getWidth()),
+                                                    p.y / static_cast<float>(of.renderWindow->getHeight()));
+    const std::string city = world_->pickCity(ray);
+    if (!city.empty()) screen_->selectCity(city);
+}

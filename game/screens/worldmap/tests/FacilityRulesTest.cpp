@@ -1,0 +1,184 @@
+// The facility figures worked out by hand on one small city: factory estimate, branch
+// estimate and dealer ceiling, a production line's capacity and staff, and the stars.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/FastPow.h"
+#include "screens/worldmap/FacilityRules.h"
+
+using namespace worldmap;
+
+namespace {
+
+// A city of 1920: resources 2 of at most 4, manufacturing 40, infrastructure 50, capita 1000.
+FactoryInputs city1920() {
+    FactoryInputs in;
+    in.p = 0.5f;
+    in.t = 0;
+    in.skill = 0.5f;
+    in.resources = 2;
+    in.maxResources = 4;
+    in.manufacturing = 40;
+    in.infrastructure = 50;
+    in.capita = 1000;
+    in.year = 1920;
+    in.month = 5;
+    in.lobbyFunds = 0;
+    in.lobbyCost = 25000;
+    return in;
+}
+
+}  // namespace
+
+TEST(FacilityRules, FactoryEstimateOfOneCity) {
+    const FactoryEstimate e = estimateFactory(city1920());
+    // q = (2 / 4 x 40 + (50 x 5 + 0)) / 2500 x 100 = 10.8; S = (3 x 10.8 + 100) / 5 + 1 = 27.48.
+    EXPECT_FLOAT_EQ(e.quality, 10.8f);
+    EXPECT_FLOAT_EQ(e.rating, 27.48f);
+    // a = trunc((8.5 + 3) x 1.015^21 + 3 x 1.005^21 x 0.5), b = a, L = trunc(b x 0.5 + 1).
+    const float lines = fastPow(1.015f, 21), skill = fastPow(1.005f, 21);
+    const int a = static_cast<int>(11.5 * lines + 1.5 * skill);
+    EXPECT_EQ(a, 17);
+    EXPECT_EQ(e.lines, static_cast<int>(a * 0.5f + 1));
+    EXPECT_EQ(e.lines, 9);
+    // m = trunc(5^(0/1.3 + 1) x (50/50 x 27.48/100 + 2) + 1.01^21 x 12 x 9 / Lmax).
+    const float full = (20 * lines + 3 * skill * 0.5f);
+    const int months = static_cast<int>(fastPow(5, 1) * (27.48f / 100 + 2) + fastPow(1.01f, 21) * 12 * (9 / full));
+    EXPECT_EQ(e.months, months);
+    EXPECT_EQ(e.finishYear, 1920 + (5 + months % 12 > 12 ? 1 : 0) + months / 12);
+    // U = trunc((q^2 / 101 + 25 x 0.36 x 1.019^21 + 42) x 9 + 1): y = 10.8 / 30 = 0.36.
+    const float c = 25 * 0.36f * fastPow(1.019f, 21);
+    EXPECT_EQ(e.units, static_cast<std::int64_t>((10.8f * 10.8f / 101 + c + 42) * 9 + 1));
+    // No lobbying funds: no subsidy, and the net cost is the whole cost.
+    EXPECT_EQ(e.subsidy, 0);
+    EXPECT_EQ(e.net, static_cast<std::int64_t>(e.cost));
+    EXPECT_EQ(e.shown, e.net);
+    // M = trunc(1^1.01 x (N x 0.01 x 1.002^21)).
+    EXPECT_EQ(e.monthly, static_cast<std::int64_t>(static_cast<double>(fastPow(1, 1.01f)) *
+                                                   (static_cast<double>(e.net) * 0.01 * fastPow(1.002f, 21))));
+}
+
+TEST(FacilityRules, FactoryEstimateEdges) {
+    FactoryInputs in = city1920();
+    in.p = 0;
+    EXPECT_EQ(estimateFactory(in).lines, 1);  // no line share: one line whatever else
+    in.resources = 0;
+    EXPECT_FLOAT_EQ(estimateFactory(in).quality, 1);
+    in = city1920();
+    in.resources = 4;
+    in.manufacturing = 10000;
+    EXPECT_FLOAT_EQ(estimateFactory(in).quality, 100);  // capped
+
+    // Difficulty 0 divides the cost by 1.35 and adds 1; 2 multiplies by 1.1 and adds 1.
+    in = city1920();
+    const double normal = static_cast<double>(estimateFactory(in).cost);
+    in.difficulty = 0;
+    EXPECT_EQ(estimateFactory(in).cost, static_cast<std::uint64_t>(normal / 1.35 + 1));
+    in.difficulty = 2;
+    EXPECT_EQ(estimateFactory(in).cost, static_cast<std::uint64_t>(normal * 1.1 + 1));
+
+    // Lobbying above its cost: 10 %; half its cost: 5 %.
+    in = city1920();
+    in.lobbyFunds = 30000;
+    FactoryEstimate e = estimateFactory(in);
+    EXPECT_EQ(e.subsidy, static_cast<std::int64_t>(static_cast<double>(e.cost) * 0.1));
+    in.lobbyFunds = 12500;
+    e = estimateFactory(in);
+    EXPECT_EQ(e.subsidy, static_cast<std::int64_t>(0.5 * 0.1 * static_cast<double>(e.cost)));
+
+    // The resize shows 85 % of the net cost and takes 125 % of the build months.
+    in = city1920();
+    const FactoryEstimate build = estimateFactory(in);
+    in.timeFactor = 1.25f;
+    in.costFactor = 0.85f;
+    const FactoryEstimate resize = estimateFactory(in);
+    EXPECT_EQ(resize.shown, static_cast<std::int64_t>(static_cast<float>(resize.net) * 0.85f));
+    EXPECT_GE(resize.months, build.months);
+
+    // Without infrastructure the land term still has a value: no division by zero.
+    in = city1920();
+    in.infrastructure = 0;
+    e = estimateFactory(in);
+    EXPECT_GT(e.cost, 0u);
+    EXPECT_LT(e.cost, std::uint64_t{1} << 62);
+}
+
+TEST(FacilityRules, RatingStarsAndTheLineStep) {
+    const std::pair<float, const char*> factory[] = {{96, "5stars.dds"}, {95, "4hstars.dds"}, {45, "2hstars.dds"},
+                                                     {25, "1hstars.dds"}, {5, "hstars.dds"},   {6, "1stars.dds"}};
+    for (const auto& [s, image] : factory) EXPECT_EQ(factoryRatingImage(s), image) << s;
+    const std::pair<float, const char*> branch[] = {{0.45f, "2hstars.dds"}, {0.25f, "1hstars.dds"},
+                                                    {0.95f, "4hstars.dds"}, {0.96f, "5stars.dds"}, {0.1f, "hstars.dds"}};
+    for (const auto& [r, image] : branch) EXPECT_EQ(branchRatingImage(r), image) << r;
+    EXPECT_FLOAT_EQ(linesScrollStep(3, 3), 0.05f);
+    EXPECT_FLOAT_EQ(linesScrollStep(1, 200), 0.05f);
+    EXPECT_FLOAT_EQ(linesScrollStep(1, 11), static_cast<float>(1.0 / 10.0f + 0.0000005));
+}
+
+TEST(FacilityRules, BranchEstimateAndDealerCeiling) {
+    BranchInputs in;
+    in.pD = 0.5f;
+    in.pS = 0.5f;
+    in.population = 2000000;
+    in.capita = 100;
+    in.infrastructure = 50;
+    in.skill = 40;
+    in.year = 1920;  // n = 21
+    const BranchEstimate e = estimateBranch(in);
+    EXPECT_FLOAT_EQ(e.focus, 0.5f);
+    EXPECT_FLOAT_EQ(e.personnel, 0.5f);
+    EXPECT_FLOAT_EQ(e.dealerRating, (50 * 40 + 15000) / 40000.0f);  // 0.425
+    EXPECT_FLOAT_EQ(e.salesRating, (50 + 100 + 40) / 400.0f);      // 0.475
+    // C0 = trunc((Y(0.0702827) x 15000 x 50/50 + 21 x 50 x 100) / 11).
+    const auto Y = [](float r) { return fastPow2(r * 21); };
+    EXPECT_EQ(e.constructionCost, static_cast<std::int64_t>((Y(0.0702827f) * 15000 + 105000.0f) / 11));
+    const std::int64_t monthly = static_cast<std::int64_t>(
+        Y(0.042565107f) * 2500 * 0.475f + Y(0.05648899f) * 3000 * 0.425f + Y(0.049547434f) * 10000 * 0.5f +
+        0.5f * (Y(0.035557628f) * 5000));
+    EXPECT_EQ(e.monthlyCost, monthly);
+    // Shown: trunc(31.5 + (21 div 2 + 5) + 21) = 67; stored: trunc(31.5 + (21 / 1.2 + 5) + 21) = 75.
+    EXPECT_EQ(e.employees, 67 + static_cast<int>(monthly / 5000));
+    EXPECT_EQ(e.buildEmployees, 75 + static_cast<int>(monthly / 5000));
+    // D0 = trunc(2000000 / (1.004^21 x 1000000) x (50 / 3.5 + 22) + 10).
+    const int d0 = static_cast<int>(2000000 / (static_cast<double>(fasterPow(1.004f, 21)) * 1000000.0) *
+                                        (50 / 3.5 + 22) + 10);
+    EXPECT_EQ(e.dealers, d0);
+
+    // INF 0 takes 50 in place of 50 / INF; ADJ above 3 triples the ceiling; ADJ 2 doubles it.
+    in.infrastructure = 0;
+    EXPECT_EQ(estimateBranch(in).constructionCost,
+              static_cast<std::int64_t>((Y(0.0702827f) * 15000 * 50 + 105000.0f) / 11));
+    in.infrastructure = 50;
+    in.adjust = 4;
+    const int d4 = static_cast<int>(2000000 / (static_cast<double>(fasterPow(1.004f, 21)) * 1000000.0 * 4) *
+                                        (50 / 3.5 + 22) + 10);
+    EXPECT_EQ(estimateBranch(in).dealers, 3 * d4);
+    // A map adjustment of 0 would divide by zero: it counts as the default 1.
+    in.adjust = 0;
+    EXPECT_EQ(estimateBranch(in).dealers, d0);
+    in.adjust = -2;
+    EXPECT_EQ(estimateBranch(in).constructionCost, e.constructionCost);
+}
+
+TEST(FacilityRules, ProductionCapacityAndStaff) {
+    ProductionInputs in;
+    in.toolingYear = 1950;
+    in.speedValue = 50;
+    in.efficiencyValue = 40;
+    in.qualityValue = 60;
+    in.requirement = 60;  // q = 1
+    // I = 1.01^51 x (1 x 25 x 1 x 5) + 2000 div 76 + 2 x 51 = g x 125 + 26 + 102.
+    const float I = fastPow(1.01f, 51) * 125 + 26 + 102;
+    EXPECT_EQ(productionCapacity(in, 0.5f, 2), static_cast<int>((0.5f * I + 1) * 2));
+    EXPECT_EQ(productionCapacity(in, 0.5f, 0), 0);
+    // Staff: a = 71, P = 20 + 1.339 a - 0.014 a^2 + 0.0000787 a^3, f = 51.5^-0.8.
+    const double a = 71, P = 20 + 1.339 * a - 0.014 * a * a + 0.0000787 * a * a * a;
+    const double f = fasterPow(51.5f, -0.8f);
+    EXPECT_EQ(productionStaff(in, 0.5f, 2, 400), static_cast<int>((0.5f + 0.1) * 2 * P + f * 15 * (400 / 20)));
+    EXPECT_EQ(productionStaff(in, 0, 0, 0), 0);
+    // Quality below a third of the requirement is raised to 0.33.
+    in.qualityValue = 10;
+    const float low = fastPow(1.01f, 51) * (0.33f * 125) + 26 + 102;
+    EXPECT_EQ(productionCapacity(in, 1, 1), static_cast<int>(low + 1));
+}

@@ -1,0 +1,423 @@
+// The world map under a real window: the program's framework, screens and frame loop
+// run from the programs' folder, and a script plays mouse and key input into the screen
+// on top: a new game founded through the menu -> the office -> the world map -> the
+// population map -> a city picked by clicking its marker -> a factory built, finished
+// and given a production line -> a branch built, a vehicle priced there -> marketing ->
+// back to the office. Screenshots of the map in two modes and of the factory, branch and
+// marketing windows go to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "base/Log.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
+#include "gui/Sheet.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameScreen.h"
+#include "screens/menu/NewGameState.h"
+#include "screens/menu/WorldMapScene.h"
+#include "screens/worldmap/WorldMapScreen.h"
+#include "screens/worldmap/WorldMapState.h"
+
+// Last: its macros (None, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSaveName = "MapClickThrough";
+
+// The engine's frames with the script run where the devices deliver their events.
+class ScriptedHost : public EngineFrameHost {
+public:
+    using Step = std::function<bool()>;  // true when done; the next step runs from the next frame
+    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
+
+    void setInputListener(AppState* state) override {
+        listener = state;
+        EngineFrameHost::setInputListener(state);
+    }
+    void captureInput() override {
+        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
+        if (steps_[next_].second()) ++next_;
+    }
+    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
+    bool windowActive() override { return true; }
+    void sleep(unsigned) override {}
+    // The step the script is waiting on, for the failure message.
+    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
+
+    AppState* listener = nullptr;
+    int frames = 0;
+
+private:
+    static constexpr int kFrameLimit = 6000;
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+class WorldMapClickThrough : public ::testing::Test {
+protected:
+    // Moves the pointer to the point, then presses and releases the left button there.
+    // With the system pointer the pointer itself is moved, and the event carries the input
+    // library's own position, which starts 6 px up-left of it; with the software cursor the
+    // device moves so the sped-up cursor lands on the point.
+    void clickAt(float x, float y) {
+        OF& of = *OF::getSingletonPtr();
+        const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
+        OIS::MouseState ms;
+        ms.width = static_cast<int>(of.viewport->getActualWidth());
+        ms.height = static_cast<int>(of.viewport->getActualHeight());
+        ms.X.abs = static_cast<int>(std::ceil(x / f));
+        ms.Y.abs = static_cast<int>(std::ceil(y / f));
+        if (of.settings.hardMouse) {
+            Display* display = nullptr;
+            ::Window window = 0;
+            of.renderWindow->getCustomAttribute("XDISPLAY", &display);
+            of.renderWindow->getCustomAttribute("WINDOW", &window);
+            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
+            XSync(display, False);
+            ms.X.abs -= 6;
+            ms.Y.abs -= 6;
+        }
+        OIS::MouseEvent e(nullptr, ms);
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
+    bool click(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        gui::Point p = w->getScreenPosition();
+        clickAt(p.x + w->getWidth() / 2, p.y + w->getHeight() / 2);
+        return true;
+    }
+    void type(const std::string& text) {
+        for (char c : text) {
+            OIS::KeyEvent e(nullptr, OIS::KC_UNASSIGNED, static_cast<unsigned>(c));
+            host->listener->keyPressed(e);
+            host->listener->keyReleased(e);
+        }
+    }
+    bool visible(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
+        return w && w->getVisible();
+    }
+    // Writes what the window shows now into the test folder.
+    void screenshot(const std::string& file) {
+        OF& of = *OF::getSingletonPtr();
+        of.root->renderOneFrame();
+        of.renderWindow->writeContentsToFile((testFolder / file).string());
+    }
+    // A city whose marker shows in the open middle of the map, with its screen point.
+    std::string cityInView(const char* sceneName, float& x, float& y, const std::function<bool(const std::string&)>& ok) {
+        Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager(sceneName);
+        Ogre::Camera* camera = scene->getCamera("Camera");
+        const float w = static_cast<float>(OF::getSingletonPtr()->viewport->getActualWidth());
+        const float h = static_cast<float>(OF::getSingletonPtr()->viewport->getActualHeight());
+        for (int city = 1; city <= 400; ++city) {
+            const std::string name = std::to_string(city);
+            if (!scene->hasSceneNode(name) || !ok(name)) continue;
+            Ogre::Vector3 p = camera->getProjectionMatrix() *
+                              (camera->getViewMatrix(true) * scene->getSceneNode(name)->_getDerivedPosition());
+            x = (p.x + 1) / 2 * w;
+            y = (1 - p.y) / 2 * h;
+            // Clear of the panels, the zoom box and the city window's place on the left.
+            if (x > 400 && x < 880 && y > 120 && y < 540) return name;
+        }
+        return std::string();
+    }
+
+    void pressKey(OIS::KeyCode key) {
+        OIS::KeyEvent e(nullptr, key, 0);
+        host->listener->keyPressed(e);
+        host->listener->keyReleased(e);
+    }
+    // Makes a programs' folder of its own and works in it: the content of the built one and
+    // a fresh player folder, so other runs of the game neither see nor disturb this one.
+    bool enterRunFolder(const std::string& name) {
+        const fs::path run = testFolder / name;
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* shared : {"configure", "localization", "media"})
+            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        // The pages the build places there: the one for remote pages without a network, the
+        // help menu's video page and the page scripts.
+        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+        fs::create_directories(run / "Veltrano" / "Sites");
+        for (const char* page : {"offline.html", "VideoTutorials.html", "js"})
+            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
+        if (chdir(run.c_str()) != 0) return false;
+        // The language was chosen on an earlier start.
+        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        return true;
+    }
+
+    fs::path testFolder = fs::current_path();
+    std::unique_ptr<ScriptedHost> host;
+};
+
+TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
+    ASSERT_TRUE(enterRunFolder("WorldMapClickThrough"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano world map click-through");
+    // The game's own pointer: the display's may be moved by another program under test.
+    of->settings.hardMouse = false;
+
+    MenuState* menu = nullptr;
+    NewGameState* newGame = nullptr;
+    WorldMapState* worldMap = nullptr;
+    AppState* office = nullptr;
+    std::unique_ptr<AppStateManager> manager;
+    auto menuSheet = [&] { return menu->screen() ? menu->screen()->sheet() : nullptr; };
+    auto ngSheet = [&] { return newGame->screen() ? newGame->screen()->sheet() : nullptr; };
+    auto mapSheet = [&] { return worldMap->screen() ? worldMap->screen()->sheet() : nullptr; };
+    auto widget = [&](const std::string& name) -> gui::Widget* { return mapSheet() ? mapSheet()->findWidget(name) : nullptr; };
+    auto count = [&](const std::string& sql) { return data->readInt64(sql, {}, -1); };
+    std::string city;
+    float cityX = 0, cityY = 0;
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the main menu", [&] {
+             if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
+             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             return true;
+         }},
+        {"the new-game window", [&] {
+             click(menuSheet(), "Button_NewGame");
+             return visible(menuSheet(), "Window_NewGame");
+         }},
+        {"the save name typed", [&] {
+             if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
+             type(kSaveName);
+             return true;
+         }},
+        {"the new-game map", [&] {
+             if (host->listener != newGame) {
+                 if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
+                 return false;
+             }
+             return true;
+         }},
+        {"the head office's city", [&] {
+             city = cityInView("GameSceneMgr", cityX, cityY, [](const std::string&) { return true; });
+             if (city.empty()) return false;
+             newGame->screen()->selectCity(city);
+             click(ngSheet(), "Button_CityInfo_Select");
+             return newGame->screen()->creatorOpen();
+         }},
+        {"the names typed", [&] {
+             if (!click(ngSheet(), "TextBox_PC_PlayerName")) return false;
+             type("Ada Map");
+             click(ngSheet(), "TextBox_PC_CompanysName");
+             type("Map Motors");
+             return true;
+         }},
+        {"the office", [&] {
+             if (host->listener == office) return true;
+             if (!visible(ngSheet(), "Window_Warning")) click(ngSheet(), "Button_PCCreator_Starts");
+             return false;
+         }},
+        {"the world map", [&] {
+             if (host->listener == office) {
+                 // One of the company's designs, so the factory has something to build.
+                 data->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, "
+                            "Gearbox_ID, CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) "
+                            "VALUES (90001, 0, 0, 'Roadster', 'Map', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+                 manager->changeAppState(worldMap);
+                 return false;
+             }
+             return host->listener == worldMap && mapSheet();
+         }},
+        {"a city without a factory in view", [&] {
+             city = cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) {
+                 return data->getFactory(c) == 0 && data->getBranch(0, c) == 0;
+             });
+             if (city.empty()) return false;
+             screenshot("WorldMap_Plain.png");
+             return true;
+         }},
+        {"the population map", [&] {
+             if (!visible(mapSheet(), "MapPanel")) click(mapSheet(), "Button_UpperPanel_Maps");
+             click(mapSheet(), "Button_MapPopulation");
+             if (!visible(mapSheet(), "MapLegend")) return false;
+             screenshot("WorldMap_Population.png");
+             click(mapSheet(), "Button_MapExit");
+             return !visible(mapSheet(), "MapLegend");
+         }},
+        {"the city window of the clicked city", [&] {
+             // Where the marker is now: another program's pointer on the same display may
+             // have panned the map since.
+             worldMap->world()->moveVector = Ogre::Vector3::ZERO;
+             if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == city; }).empty())
+                 return false;
+             clickAt(cityX, cityY);
+             return visible(mapSheet(), "Window_CityInfo") && worldMap->screen()->selectedCity() == city;
+         }},
+        {"the factory build panel", [&] {
+             click(mapSheet(), "Button_CityInfo_Factories");
+             if (!visible(mapSheet(), "Panel_FactoryBuild")) return false;
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildFactory_FactoryLines"))->setPercentage(0.6f);
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildFactory_Tech"))->setPercentage(0.3f);
+             screenshot("WorldMap_FactoryBuild.png");
+             return true;
+         }},
+        {"the factory built", [&] {
+             click(mapSheet(), "Button_BuildFactory_Build");
+             if (data->getFactory(city) == 0) return false;
+             data->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");  // as if finished
+             return true;
+         }},
+        {"the production window", [&] {
+             data->autoProduce = false;  // the player sets the lines by hand
+             if (!visible(mapSheet(), "Window_Factory")) click(mapSheet(), "Button_CityInfo_Factories");
+             click(mapSheet(), "Button_Factory_Produce");
+             return visible(mapSheet(), "Window_FactoryMod_CarSelector");
+         }},
+        {"a production line set", [&] {
+             auto* list = dynamic_cast<gui::List*>(widget("List_FactoryMod_CarSelection_AviableCars"));
+             if (!list || list->getNumberOfItems() == 0) return false;
+             list->selectItem(list->getNumberOfItems() - 1);
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_FactoryMod_AssignLines"))->setPercentage(1);
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_FactoryMod_ProductionSpeed"))->setPercentage(0.5f);
+             screenshot("WorldMap_Production.png");
+             click(mapSheet(), "Button_FactoryMod_MakeChanges");
+             return count("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 90001 AND Company_ID = 0") == 1;
+         }},
+        {"the branch build panel", [&] {
+             widget("Window_FactoryMod_CarSelector")->hide();
+             click(mapSheet(), "Button_CityInfo_Branch");
+             if (!visible(mapSheet(), "Panel_BranchBuilder")) return false;
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildBranch_DealerResources"))->setPercentage(0.5f);
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildBranch_SalesResources"))->setPercentage(0.4f);
+             screenshot("WorldMap_BranchBuild.png");
+             click(mapSheet(), "Button_BuildBranch_Build");
+             return data->getBranch(0, city) != 0;
+         }},
+        {"the branch's vehicles", [&] {
+             if (!visible(mapSheet(), "Window_Branch")) click(mapSheet(), "Button_CityInfo_Branch");
+             click(mapSheet(), "Button_Branch_DistributeSelector");
+             return visible(mapSheet(), "Window_BranchMod_CarSelector");
+         }},
+        {"a vehicle priced at the branch", [&] {
+             auto* list = dynamic_cast<gui::List*>(widget("List_BranchMod_CarSelection_AviableCars"));
+             if (!list || list->getNumberOfItems() == 0) return false;
+             for (int i = 0; i < list->getNumberOfItems(); ++i)
+                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
+                     list->selectItem(i);
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_SDP_ShipDist"))->setPercentage(0.2f);
+             dynamic_cast<gui::TextBox*>(widget("TextBox_ModBranch_SellFor_SellPrice"))->setText("");
+             if (!click(mapSheet(), "TextBox_ModBranch_SellFor_SellPrice")) return false;
+             type("2450");
+             screenshot("WorldMap_BranchVehicles.png");
+             click(mapSheet(), "Button_BranchMod_CarSelection_AddCar");
+             return count("SELECT SellPrice FROM CarDistro WHERE Car_ID = 90001 AND Company_ID = 0 AND City_ID = " +
+                          city) == 2450;
+         }},
+        {"the marketing window", [&] {
+             widget("Window_BranchMod_CarSelector")->hide();
+             click(mapSheet(), "Button_CityInfo_Marketing");
+             if (!visible(mapSheet(), "Window_Marketing")) return false;
+             click(mapSheet(), "Button_Billboards");
+             screenshot("WorldMap_Marketing.png");
+             return true;
+         }},
+        {"the competition window", [&] {
+             widget("Window_Marketing")->hide();
+             click(mapSheet(), "Button_CityInfo_ViewComp");
+             if (!visible(mapSheet(), "Window_ViewComp")) return false;
+             auto* companies = dynamic_cast<gui::List*>(widget("List_ViewComp_Companies"));
+             if (!companies || companies->getNumberOfItems() == 0) return false;
+             companies->selectItem(0);
+             screenshot("WorldMap_Competition.png");
+             widget("Window_ViewComp")->hide();
+             return true;
+         }},
+        {"the district window", [&] {
+             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
+             if (!countries || countries->getNumberOfItems() < 2) return false;
+             countries->selectItem(1);
+             if (worldMap->screen()->districtCities().empty()) return false;
+             click(mapSheet(), "Button_DistrictSelection_Branch");
+             if (!visible(mapSheet(), "Window_District_Branch")) return false;
+             screenshot("WorldMap_DistrictBranches.png");
+             widget("Window_District_Branch")->hide();
+             widget("Window_DistrictSelection")->hide();
+             return true;
+         }},
+        {"back to the office", [&] {
+             if (host->listener == office) return true;
+             if (worldMap->screen()->pendingCountdown() == 0) click(mapSheet(), "Button_Return_Office");
+             return false;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    manager = std::make_unique<AppStateManager>(host.get());
+    createScreens(*manager, {{"MenuState", makeMenuState},
+                             {"NewGameState", makeNewGameState},
+                             {"WorldMapState", makeWorldMapState}});
+    menu = dynamic_cast<MenuState*>(manager->findByName("MenuState"));
+    newGame = dynamic_cast<NewGameState*>(manager->findByName("NewGameState"));
+    worldMap = dynamic_cast<WorldMapState*>(manager->findByName("WorldMapState"));
+    office = manager->findByName("OfficeState");
+    ASSERT_TRUE(menu && newGame && worldMap && office);
+    manager->start(menu);
+    EXPECT_EQ(host->listener, office) << "stopped waiting for " << host->waitingOn() << " after " << host->frames
+                                      << " frames";
+    manager->exitAll();
+    manager.reset();
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
+    for (const char* line : {"Entering WorldMapState...", "Leaving WorldMapState..."})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_FactoryBuild.png",
+                             "WorldMap_BranchBuild.png", "WorldMap_Marketing.png"})
+        EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+}

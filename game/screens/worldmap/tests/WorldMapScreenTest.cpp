@@ -1,0 +1,482 @@
+// The world map through its widget tree on the tiny world: a picked city's window, map
+// modes and legend, the factory windows (build, resize, sell, production lines,
+// automatic production), the branch windows (build with the yearly limit, a vehicle's
+// price and shipping distance), marketing budgets, saves and the way back to the office.
+// Every lookup runs under the sheet lookup guard and every word must have English text.
+#include <cstdlib>
+
+#include "../../menu/tests/MenuFixture.h"
+#include "base/TextConversion.h"
+#include "os/Portability.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+using worldmap::WorldMapScreen;
+
+class WorldMapScreenTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        ASSERT_TRUE(makeGame("Map", 1920, 1));
+        // The year's map look: plain, branch, factory and both markers.
+        MapInfo& map = services->addMap(*services->selectedMap());  // the stored one
+        MapChange change;
+        change.year = 1900;
+        change.cityTexture = "dotCity";
+        change.branchTexture = "dotBranch";
+        change.factoryTexture = "dotFactory";
+        change.blendTexture = "dotBoth";
+        change.blendBranchAndFactory = true;
+        map.MapChanges[1900] = change;
+        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
+        screen->enter();
+    }
+    void TearDown() override {
+        screen.reset();
+        MenuFixture::TearDown();
+    }
+    template <class T = gui::Widget>
+    T& n(const std::string& name) {
+        gui::Widget* w = screen->sheet()->findWidget(name);
+        EXPECT_NE(w, nullptr) << name;
+        return *dynamic_cast<T*>(w);
+    }
+    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
+    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
+    // The amount of a money text ("$1,234" -> 1234).
+    static std::int64_t amountOf(std::string text) {
+        std::string digits;
+        for (char c : text)
+            if (c >= '0' && c <= '9') digits += c;
+        return std::atoll(digits.c_str());
+    }
+    std::int64_t number(const std::string& sql) { return std::atoll(value(sql).c_str()); }
+    // One of the player's designs, ready to build and sell.
+    void addPlayerCar(int id) {
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                 "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (" +
+                 std::to_string(id) + ", 0, 0, 'Roadster', 'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    }
+    void finishFactories() { gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0"); }
+    void buildFactoryIn(const std::string& city) {
+        screen->selectCity(city);
+        press("Button_CityInfo_Factories");
+        ASSERT_TRUE(n("Panel_FactoryBuild").getVisible());
+        n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+        press("Button_BuildFactory_Build");
+    }
+
+    RecordingMarkers markers;
+    std::unique_ptr<WorldMapScreen> screen;
+};
+
+TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
+    screen->selectCity("3");
+    EXPECT_TRUE(n("Window_CityInfo").getVisible());
+    EXPECT_EQ(textOf("Label_CityInfo_Population_Value"),
+              addThousandsSeparators(value("SELECT CAST(City_POPULATION AS INTEGER) FROM CitiesInfo WHERE City_ID = 3")));
+    EXPECT_EQ(textOf("Button_CityInfo_Factories"), fake->words.at(27001));
+    EXPECT_EQ(n<gui::Window>("Window_CityInfo").getTitleBarText(), fake->words.at(428));
+    EXPECT_EQ(fake->sounds.back(), "Ding");
+    // A city id that is not in the save shows nothing rather than stale figures.
+    screen->selectCity("999");
+    EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    EXPECT_TRUE(screen->selectedCity().empty());
+}
+
+TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
+    // The head office's city 2 has a branch and a factory: its marker says so.
+    EXPECT_EQ(markers.materials[1], "dotCity");
+    EXPECT_EQ(markers.materials[2], "dotBoth");
+    const std::string plain = markers.materials[1];
+    press("Button_UpperPanel_Maps");
+    EXPECT_TRUE(n("MapPanel").getVisible());
+    press("Button_MapPopulation");
+    EXPECT_TRUE(n("MapLegend").getVisible());
+    EXPECT_EQ(textOf("Label_Map_Legend"), fake->words.at(2275));
+    EXPECT_NE(markers.materials[1], plain);
+    EXPECT_FALSE(textOf("Label_Map1").empty());
+    press("Button_MapInfrastructure");
+    EXPECT_EQ(textOf("Label_Map_Legend"), fake->words.at(14862));
+    EXPECT_TRUE(textOf("Label_Map6").empty());  // five bands: the other slots are blank
+    press("Button_MapExit");
+    EXPECT_FALSE(n("MapLegend").getVisible());
+    EXPECT_FALSE(n("MapPanel").getVisible());
+    EXPECT_EQ(markers.materials[1], plain);
+    EXPECT_EQ(markers.materials[2], "dotBoth");
+    // A gap in the city ids is passed over: no marker is asked for a city that is not there.
+    gd->exec("DELETE FROM CitiesInfo WHERE City_ID = 2");
+    markers.materials.clear();
+    press("Button_MapExit");
+    EXPECT_EQ(markers.materials.size(), 2u);
+    EXPECT_EQ(markers.materials.count(2), 0u);
+}
+
+TEST_F(WorldMapScreenTest, BuildingAFactoryBooksItsCostsAndLogsIt) {
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    ASSERT_TRUE(n("Panel_FactoryBuild").getVisible());
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_Tech").setPercentage(0.25f);
+    const std::int64_t shown = amountOf(textOf("Label_BuildFactory_CostVAL"));
+    const std::string lines = textOf("Label_FactoryBuild_BuildLinesAmountVal");
+    ASSERT_GT(shown, 0);
+    press("Button_BuildFactory_Build");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(n("Window_Factory").getVisible());
+    EXPECT_EQ(markers.materials[3], "dotFactory");
+    EXPECT_EQ(number("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), shown);
+    EXPECT_EQ(value("SELECT MaxCarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), lines);
+    const std::int64_t months = number("SELECT CAST(Finish_Turns AS INTEGER) FROM FactoryInfo WHERE City_ID = 3 AND Company_ID = 0");
+    EXPECT_EQ(number("SELECT MonthlyConstructCosts FROM FactoryInfo WHERE City_ID = 3 AND Company_ID = 0"),
+              shown / std::max<std::int64_t>(1, months));
+    EXPECT_EQ(value("SELECT FactoryName FROM FactoryInfo WHERE City_ID = 3 AND Company_ID = 0"),
+              gd->getCityNameFromID(3) + fake->words.at(14947));
+    EXPECT_EQ(value("SELECT Picture FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), "newFactory.png");
+    // The city now has a factory under construction: the build panel says so.
+    press("Button_CityInfo_Factories");
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(629).substr(0, 10) +
+                                                                  textOf("Label_Factory_NoBuildFactory_Message").substr(10));
+    EXPECT_NE(textOf("Label_Factory_NoBuildFactory_Message").find(std::to_string(months)), std::string::npos);
+}
+
+TEST_F(WorldMapScreenTest, ADatabaseErrorNeverMakesACityLookFree) {
+    screen->selectCity("3");
+    gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoGone");
+    press("Button_CityInfo_Factories");
+    EXPECT_FALSE(n("Panel_FactoryBuild").getVisible());
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
+    buildFactoryIn("3");
+    finishFactories();
+    press("Button_CityInfo_Factories");
+    EXPECT_TRUE(n("Panel_FactoryView").getVisible());
+    press("Button_Factory_Expand");
+    ASSERT_TRUE(n("Panel_FactoryResize").getVisible());
+    const std::string current = textOf("Label_ResizeFactory_ResizeCurrentLinesVal");
+    EXPECT_EQ(current, value("SELECT MaxCarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"));
+    n<gui::ScrollBar>("HScrollBar_ResizeFactory_FactoryLines").setPercentage(1);
+    EXPECT_FALSE(n("Label_ResizeFactory_SIzeWarning").getVisible());
+    n<gui::ScrollBar>("HScrollBar_ResizeFactory_FactoryLines").setPercentage(0);
+    EXPECT_TRUE(n("Label_ResizeFactory_SIzeWarning").getVisible());  // fewer lines than now
+    n<gui::ScrollBar>("HScrollBar_ResizeFactory_FactoryLines").setPercentage(1);
+    press("Button_ResizeFactory_Resize");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize' AND OtherInfo = '3'"), "1");
+    // A second resize while one is under way is refused.
+    press("Button_Factory_Expand");
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(27032));
+
+    const std::int64_t funds = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0");
+    const std::int64_t built = number("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
+    press("Button_Factory_Sell");
+    EXPECT_TRUE(n("Panel_FactorySell").getVisible());
+    press("Button_FactoryClose_Yes");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize' AND OtherInfo = '3'"), "0");
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), funds + built / 10);
+    EXPECT_FALSE(n("Window_Factory").getVisible());
+}
+
+TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused) {
+    addPlayerCar(900);
+    buildFactoryIn("3");
+    finishFactories();
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    ASSERT_TRUE(n("Window_FactoryMod_CarSelector").getVisible());
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    ASSERT_GE(list.getNumberOfItems(), 1);
+    int row = -1;
+    for (int i = 0; i < list.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
+    ASSERT_GE(row, 0);
+    list.selectItem(row);
+    n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(1);
+    n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").setPercentage(0.5f);
+    const std::int64_t capacity = amountOf(textOf("Label_FactoryMod_CapacityVal"));
+    ASSERT_GT(capacity, 0);
+    n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText("12x");
+    press("Button_FactoryMod_MakeChanges");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 900"), "0");
+    n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText(std::to_string(capacity / 2));
+    press("Button_FactoryMod_MakeChanges");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT Lines FROM CarManufactor WHERE Car_ID = 900 AND Company_ID = 0"),
+              value("SELECT MaxCarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"));
+    EXPECT_EQ(number("SELECT MaxMonth_Build FROM CarManufactor WHERE Car_ID = 900"), capacity / 2);
+    EXPECT_GT(number("SELECT Max_Employees FROM CarManufactor WHERE Car_ID = 900"), 0);
+}
+
+TEST_F(WorldMapScreenTest, AutomaticProductionStoresItsLimitOrReportsTheFailure) {
+    buildFactoryIn("3");
+    finishFactories();
+    gd->autoProduce = true;
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
+    n<gui::CheckBox>("CheckBox_AutoProduction_OwnMarque").setChecked(true);
+    press("Button_AutoProduction_Apply");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT APMarqueLimit FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "1");
+    // A store that fails says so and changes nothing.
+    press("Button_Factory_Produce");
+    n<gui::CheckBox>("CheckBox_AutoProduction_OwnMarque").setChecked(false);
+    gd->exec("ALTER TABLE CarDistro RENAME TO CarDistroGone");
+    press("Button_AutoProduction_Apply");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(value("SELECT APMarqueLimit FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "1");
+}
+
+TEST_F(WorldMapScreenTest, BuildingABranchBooksItsCostAndTheYearlyLimitIsReported) {
+    screen->selectCity("3");
+    const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    press("Button_CityInfo_Branch");
+    ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
+    n<gui::ScrollBar>("HScrollBar_BuildBranch_DealerResources").setPercentage(0.6f);
+    const std::int64_t cost = amountOf(textOf("Label_BuildBranch_CostVAL"));
+    ASSERT_GT(cost, 0);
+    press("Button_BuildBranch_Build");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 3"), cost);
+    EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"), before + cost);
+    EXPECT_EQ(value("SELECT Picture FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), "newBranch.png");
+    // Reopened, the window shows the branch; Resize waits for next year.
+    press("Button_CityInfo_Branch");
+    EXPECT_TRUE(n("Panel_BranchView").getVisible());
+    EXPECT_TRUE(n("Button_Branch_Resize").getVisible());
+    press("Button_Branch_Resize");
+    EXPECT_TRUE(n("Panel_BranchCantDo").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_CantDo_Message"), fake->words.at(3355));
+
+    // With the limit on, three cities allow trunc(3 x 0.03 + 1) = 1 branch a year.
+    gd->limitNewBranches = true;
+    gd->exec("UPDATE GameInfo SET GameInfo_Data = 2 WHERE GameInfo_Varible = 'BranchesBuiltThisYear'");
+    gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 1");
+    press("Button_CityInfo_Branch");  // closes
+    screen->selectCity("1");
+    press("Button_CityInfo_Branch");
+    EXPECT_TRUE(n("Panel_BranchNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message"), fake->formatWord(11058, 1));
+}
+
+TEST_F(WorldMapScreenTest, ABranchSellsAVehicleAtAPriceWithinItsShippingDistance) {
+    addPlayerCar(901);
+    screen->selectCity("2");  // the head office's city has a branch from the start
+    ASSERT_NE(gd->getBranch(0, "2"), 0);
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    ASSERT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
+    auto& list = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
+    int row = -1;
+    for (int i = 0; i < list.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
+    ASSERT_GE(row, 0);
+    list.selectItem(row);
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_UnitCosVal"), fake->formatWord(114, "900"));
+    n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(0.25f);
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal"), fake->formatWord(27090, "5,002"));
+    // An empty or zero price would withdraw the vehicle: refused, nothing stored.
+    for (const char* bad : {"", "0", "12.5"}) {
+        n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText(bad);
+        press("Button_BranchMod_CarSelection_AddCar");
+        EXPECT_EQ(fake->sounds.back(), "Error") << bad;
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"), "0");
+    n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText("2400");
+    press("Button_BranchMod_CarSelection_AddCar");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT SellPrice FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"), "2400");
+    EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"),
+              std::to_string(static_cast<int>(0.25f * 20004 + 1)));
+    press("Button_BranchMod_CarSelection_RemoveCar");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"), "0");
+}
+
+TEST_F(WorldMapScreenTest, MarketingBudgetsAreParsedAndStored) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Marketing");
+    ASSERT_TRUE(n("Window_Marketing").getVisible());
+    press("Button_Billboards");
+    EXPECT_EQ(textOf("Label_Market_Chosen"), fake->words.at(2438) + ": ");
+    for (const char* bad : {"", "1.2.3", "12a"}) {
+        n<gui::TextBox>("TextBox_Market_Numbers").setText(bad);
+        press("Button_Market_Numbers_Save");
+        EXPECT_EQ(fake->sounds.back(), "Error") << bad;
+    }
+    n<gui::TextBox>("TextBox_Market_Numbers").setText("1500");
+    press("Button_Market_Numbers_Save");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT BillboardsBudget FROM Marketing WHERE CompanyID = 0 AND City = 2"), "1500");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Billboard_Val"), fake->formatWord(114, "1,500"));
+    // Television is not there before 1950.
+    press("Button_TV");
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    EXPECT_EQ(textOf("Label_Market_Chosen"), fake->words.at(2438) + ": ");
+    // A city without a branch has no marketing.
+    press("Button_CityInfo_Marketing");
+    screen->selectCity("3");
+    press("Button_CityInfo_Marketing");
+    EXPECT_FALSE(n("Window_Marketing").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+TEST_F(WorldMapScreenTest, SaveAsTakesOnlyPlainNamesAndTheOfficeIsTwoFramesAway) {
+    for (const char* hostile : {"../evil", "a/b", ".hidden", "   ", "x\\y"}) {
+        press("Button_GameMenu_SaveAs");
+        n<gui::TextBox>("TextBox_SaveGameAs").setText(hostile);
+        press("Button_SaveGameAs_Save");
+        EXPECT_EQ(fake->sounds.back(), "Error") << hostile;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27020));
+    }
+    press("Button_GameMenu_SaveAs");
+    n<gui::TextBox>("TextBox_SaveGameAs").setText("Second Map");
+    press("Button_SaveGameAs_Save");
+    screen->update();  // the frame of the request is drawn first
+    EXPECT_FALSE(os::fileExists(user + "SaveGames/Second Map.db"));
+    screen->update();
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/Second Map.db"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Second Map"));
+
+    press("Button_Return_Office");
+    screen->update();
+    EXPECT_TRUE(fake->states.empty());
+    screen->update();
+    ASSERT_EQ(fake->states.size(), 1u);
+    EXPECT_EQ(fake->states[0], "OfficeState");
+}
+
+TEST_F(WorldMapScreenTest, EscapeClosesTheTopWindowThenOpensTheGameMenu) {
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    screen->onEscape();
+    EXPECT_FALSE(n("Window_Factory").getVisible());
+    screen->onEscape();
+    EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    screen->onEscape();
+    EXPECT_TRUE(n("Game_MenuPanel").getVisible());
+}
+
+TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
+    // A country is a district of its own: Chad holds N'Djamena alone.
+    press("Button_UpperPanel_Districts");
+    ASSERT_TRUE(n("Window_DistrictSelection").getVisible());
+    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(1);
+    EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"1"}));
+    // The head office's city 2 and Pine as the player's own district.
+    ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
+    press("Button_UpperPanel_Districts");
+    press("Button_UpperPanel_Districts");
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"2", "3"}));
+    press("Button_DistrictSelection_Factory");
+    ASSERT_TRUE(n("Window_District_Factory").getVisible());
+    // The head office's city 2 has its factory: only Pine is built in.
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(27139, 1));
+    n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
+    const std::int64_t cost = amountOf(textOf("Label_District_BuildFactory_CostVAL"));
+    const std::int64_t before = number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0");
+    press("Button_District_BuildFactory_Build");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), before + 1);
+    EXPECT_EQ(number("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), cost);
+    // Nothing is left to build.
+    press("Button_DistrictSelection_Factory");
+    press("Button_District_BuildFactory_Build");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27144));
+}
+
+TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBranchLimit) {
+    press("Button_UpperPanel_Districts");
+    press("Button_DistrictSelection_Manage");
+    ASSERT_TRUE(n("Window_Create_Custom_Districts").getVisible());
+    auto& cities = n<gui::List>("List_CustomDistrict_Cities");
+    ASSERT_EQ(cities.getNumberOfItems(), 3);
+    // Chad's N'Djamena and Westland's Pine (the list runs by country, then id).
+    cities.getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    cities.getItem(2)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    const std::string hostile = "x'); DROP TABLE CitiesInfo; --";
+    for (const char* refused : {"   ", "Westland"}) {
+        n<gui::TextBox>("TextBox_CustomDistrict_Name").setText(refused);
+        press("Button_CustomDistrict_Save");
+        EXPECT_EQ(fake->sounds.back(), "Error") << refused;
+    }
+    n<gui::TextBox>("TextBox_CustomDistrict_Name").setText(hostile);
+    press("Button_CustomDistrict_Save");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
+    EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"1", "3"}));
+
+    // Chosen as the district: one branch can still be built this year, the second is stopped.
+    gd->limitNewBranches = true;
+    gd->exec("UPDATE GameInfo SET GameInfo_Data = 1 WHERE GameInfo_Varible = 'BranchesBuiltThisYear'");
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"1", "3"}));
+    press("Button_DistrictSelection_Branch");
+    ASSERT_TRUE(n("Window_District_Branch").getVisible());
+    const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    press("Button_District_BuildBranch_Build");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(27142, 1, 2, 1));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (1, 3)"), 1);
+    EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
+              before + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (1, 3)"));
+
+    // Edited to Pine alone, then deleted.
+    press("Button_DistrictSelection_Manage");
+    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
+    EXPECT_EQ(n<gui::TextBox>("TextBox_CustomDistrict_Name").getText(), hostile);
+    n<gui::List>("List_CustomDistrict_Cities").getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    press("Button_CustomDistrict_Edit");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"3"}));
+    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
+    press("Button_CustomDistrict_Delete");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
+}
+
+TEST_F(WorldMapScreenTest, ChartButtonsOpenTheirPagesAtPercentEncodedAddresses) {
+    gd->savePath = gd->saveFolder() + "My Map #1.db";
+    screen->selectCity("2");
+    press("Button_CityInfo_Marketing");
+    press("Button_Label_Market_Chosen_Graph");
+    ASSERT_FALSE(fake->loaded.empty());
+    EXPECT_EQ(fake->loaded.back().first, 3);
+    const std::string url = fake->loaded.back().second;
+    EXPECT_EQ(url.substr(0, 7), "file://");
+    EXPECT_NE(url.find("/Sites/My%20Map%20%231/selectedMarketingChartsView.html"), std::string::npos) << url;
+    EXPECT_EQ(url.find(' '), std::string::npos);
+    EXPECT_TRUE(n("Window_WebBrowser_ReportsB").getVisible());
+}
+
+TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells) {
+    addPlayerCar(902);
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'O''Brien Motors' WHERE ID = 1");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (900, 1, 1, 2)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, Sold_This_Month) VALUES (9000, 1, 2, 900, 902, 'Roadster', 'Oak', 'Sedan', 3100, 4)");
+    screen->selectCity("2");
+    press("Button_CityInfo_ViewComp");
+    ASSERT_TRUE(n("Window_ViewComp").getVisible());
+    auto& companies = n<gui::List>("List_ViewComp_Companies");
+    int brien = -1;
+    for (int i = 0; i < companies.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(companies.getItem(i))->getText() == "O'Brien Motors") brien = i;
+    ASSERT_GE(brien, 0);
+    companies.selectItem(brien);
+    auto& vehicles = n<gui::List>("List_ViewComp_VehiclesLists");
+    ASSERT_EQ(vehicles.getNumberOfItems(), 1);
+    const std::string row = dynamic_cast<gui::TextUser*>(vehicles.getItem(0))->getText();
+    EXPECT_NE(row.find("Oak Roadster"), std::string::npos) << row;
+    EXPECT_NE(row.find(fake->formatWord(114, "3,100")), std::string::npos) << row;
+}
