@@ -671,10 +671,11 @@ public:
     // The player's factory in a city as getFactory answers it, but nothing on a database
     // error, so an error never makes a city look free to build in.
     std::optional<std::int64_t> findPlayerFactory(const std::string& cityId);
-    // Sells the player's factory in a city: a tenth of its build cost credited, its lines,
-    // pending work and row removed, all or nothing. False when there was none or it failed.
+    // Sells a company's factory in a city: its lines' stock kept in reserve storage, a tenth of
+    // its build cost credited, its lines, strikes, pending work and row removed, all or
+    // nothing. False when there was none or it failed.
     bool sellFactory(int company, const std::string& cityId);
-    // Closes the company's branch in a city with its offers and marketing, all or nothing.
+    // Closes the company's branch in a city with its offers, marketing and strikes, all or nothing.
     bool closeBranch(int company, const std::string& cityId);
     // Lines of one car at the player's factory in a city, the factory's free and maximum lines.
     struct FactoryLineUse {

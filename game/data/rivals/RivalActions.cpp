@@ -14,38 +14,6 @@
 
 namespace {
 
-// least form: closing a company's branch in a city removes its marketing, offers, branch
-// row and branch strikes; staff and any sale value are not handled.
-void closeBranchIn(GameData& gd, int company, int city) {
-    const std::int64_t branch =
-        gd.readInt64("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {company, city}, -1);
-    gd.run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", {company, city});
-    gd.run("DELETE FROM CarDistro WHERE Company_ID = ? AND City_ID = ?", {company, city});
-    gd.run("DELETE FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {company, city});
-    if (branch >= 0) gd.run("DELETE FROM Strike WHERE Type = 1 AND TypeID = ?", {static_cast<long long>(branch)});
-}
-
-// least form: selling a company's factory in a city moves its lines' stock to reserve
-// storage, credits a tenth of its building cost to sold assets and removes the factory,
-// its lines and its strikes; pending resizes and scrapping of the reserve are not handled.
-void sellFactoryIn(GameData& gd, int company, int city) {
-    const std::int64_t factory =
-        gd.readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?", {company, city}, -1);
-    if (factory < 0) return;
-    std::vector<std::int64_t> lines;
-    for (db::Query q = gd.query("SELECT Index_ID FROM CarManufactor WHERE Factory_ID = ?", {static_cast<long long>(factory)});
-         q.next();)
-        lines.push_back(q.int64(0));
-    for (std::int64_t index : lines) gd.moveProductionToReserve(index);
-    gd.run("UPDATE CompanyList SET INCOME_SOLDASS = INCOME_SOLDASS + (SELECT Built_Cost / 10 FROM FactoryInfo WHERE "
-           "Factory_ID = ?1), FUNDS_ONHAND = FUNDS_ONHAND + (SELECT Built_Cost / 10 FROM FactoryInfo WHERE Factory_ID = ?1) "
-           "WHERE ID = ?2",
-           {static_cast<long long>(factory), company});
-    gd.run("DELETE FROM CarManufactor WHERE Factory_ID = ?", {static_cast<long long>(factory)});
-    gd.run("DELETE FROM Strike WHERE Type = 8 AND TypeID = ?", {static_cast<long long>(factory)});
-    gd.run("DELETE FROM FactoryInfo WHERE Factory_ID = ?", {static_cast<long long>(factory)});
-}
-
 // least form: a marque sold to itself becomes its own active owner; the price and the
 // move of holdings between companies are not handled.
 void sellOffMarqueToItself(GameData& gd, int marque) {
@@ -69,7 +37,7 @@ void GameData::aiCloseBranch(int company) {
                                  {company, getCurrentYear(true) - 5});
              q.next();)
             if (q.int64(1) <= 0) cities.push_back(q.integer(0));
-        for (int city : cities) closeBranchIn(*this, company, city);
+        for (int city : cities) closeBranch(company, std::to_string(city));
     });
 }
 
@@ -138,7 +106,7 @@ void GameData::aiCloseFactory(int company) {
         const int city = static_cast<int>(readInt64("SELECT City_ID FROM FactoryInfo WHERE Company_ID = ? AND "
                                                     "CarsInProduction = 0 AND BuildYear < ? ORDER BY Monthly_Cost DESC LIMIT 1",
                                                     {company, getCurrentYear(true) - 10}, -1));
-        if (city != -1) sellFactoryIn(*this, company, city);
+        if (city != -1) sellFactory(company, std::to_string(city));
     });
 }
 

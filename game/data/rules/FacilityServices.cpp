@@ -1,6 +1,8 @@
 // least form: the facility services the world map's factory, branch and marketing windows
 // call, until the facilities, finance and marketing areas provide their full forms. They
 // lack the strike rows, the side-panel refresh and the district forms.
+#include <vector>
+
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
@@ -46,10 +48,17 @@ bool GameData::sellFactory(int company, const std::string& cityId) {
         std::int64_t factory = readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?",
                                          {company, cityId}, 0);
         if (factory == 0) return;
+        // The lines' stock is kept in reserve storage, not thrown away with the lines.
+        std::vector<std::int64_t> lines;
+        for (db::Query q = query("SELECT Index_ID FROM CarManufactor WHERE Factory_ID = ?", {factory}); q.next();)
+            lines.push_back(q.int64(0));
+        for (std::int64_t index : lines) moveProductionToReserve(index);
         std::int64_t builtCost =
             readInt64("SELECT Built_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
-        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = ?", {builtCost / 10, company});
+        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?1, INCOME_SOLDASS = INCOME_SOLDASS + ?1 WHERE ID = ?2",
+            {builtCost / 10, company});
         run("DELETE FROM CarManufactor WHERE Factory_ID = ?", {factory});
+        run("DELETE FROM Strike WHERE Type = 8 AND TypeID = ?", {factory});
         run("DELETE FROM DelayedActions WHERE Type IN ('FactoryResize', 'UpgradeFactory') AND CompanyID = ? AND "
             "OtherInfo = ?",
             {company, cityId});
@@ -70,6 +79,7 @@ bool GameData::closeBranch(int company, const std::string& cityId) {
         run("DELETE FROM CarDistro WHERE Branch_ID = ?", {branch});
         run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", {company, cityId});
         run("DELETE FROM BranchInfo WHERE Branch_ID = ?", {branch});
+        run("DELETE FROM Strike WHERE Type = 1 AND TypeID = ?", {branch});
         unit.Release();
         closed = true;
     });
