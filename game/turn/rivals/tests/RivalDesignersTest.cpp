@@ -344,3 +344,95 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
         }
     }
 }
+
+namespace {
+
+struct VehicleBench {
+    AIVehicleDesignSliders s;
+    CarTypeRecord type;
+    ChassisRecord ch;
+    ChassisStatic cs;
+    ChassisParts parts;
+    EngineRecord en;
+    GearboxRecord gb;
+    VehicleBody body{180, 70, 60, 0.4f};
+    VehicleSkills sk{20, 20, 20, 20};
+    float image[4] = {50, 50, 50, 50};
+    VehicleBench() {
+        for (float* x : {&s.iS, &s.iI, &s.iL, &s.iC, &s.iSf, &s.iT, &s.mQ, &s.mI, &s.mP, &s.mT, &s.dS, &s.dL, &s.dSf,
+                         &s.dC, &s.dD, &s.tDm, &s.tP, &s.tF, &s.tC, &s.tU, &s.tR})
+            *x = 0.5f;
+        type.Rating_Performance = type.Rating_Drivability = type.Rating_Luxury = type.Rating_Safety = 0.5f;
+        type.Rating_Fuel = type.Rating_Power = type.Rating_Cargo = type.Rating_Dependability = 0.5f;
+        type.Weight = 0.5f, type.Cargo = 0.5f, type.WealthIndex = 3;
+        ch.reqManu = 30, ch.unitCost = 1000, ch.weightKG = 500, ch.lengthCM = 400, ch.widthCM = 170, ch.overall = 50;
+        cs = {50, 50, 50, 50, 50, 50};
+        parts = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+        en.manuReq = 30, en.unitCost = 2000, en.weight = 300, en.length = 30, en.width = 20, en.hp = 60;
+        en.torque = 100, en.fuelMileage = 20, en.engineReliability = 50, en.ratingSmooth = 50, en.overallRating = 50;
+        gb.manuReq = 30, gb.manuCost = 500, gb.gears = 4, gb.loRatio = 0.5f, gb.hiRatio = 0.5f, gb.weight = 100;
+        gb.staticPerformanceRating = gb.powerRating = gb.fuelRating = gb.performanceRating = 50;
+        gb.reliabilityRating = gb.overallRating = gb.comfortRating = 50;
+        gb.gbSmoothness = gb.gbComfort = 0.5f, gb.maxTorqueInput = 200;
+    }
+    VehicleFigures run(const DesignContext& c) const {
+        return vehicleFigures(s, type, ch, cs, parts, en, gb, body, sk, image, c);
+    }
+};
+
+}  // namespace
+
+TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
+    VehicleBench b;
+    const DesignContext c = context1950(20);
+    const VehicleFigures f = b.run(c);
+    ASSERT_TRUE(f.made);
+    const float a = (1 - 20 * 0.01f) * 5;  // 4
+    EXPECT_EQ(f.designReq, int(0.5f * 90 + 0.5f * 5 + a));
+    EXPECT_EQ(f.manuReq, int(0.5f * 15 + 0.5f * 7 + 0.5f * 12 + 90 / 4.8f + a + 11 * 0.5f * 0.5f));
+    const float H = F(0.028508902f, 51);
+    const std::uint64_t c1 = std::uint64_t((0.25f * (4 + 2 / 2.5f) / 3.5f + 0.25f * 5 * 0.25f + 0.25f * 6 / 7 +
+                                            0.25f * 4 / 1.5f) *
+                                           (H * 200) * (3 * 0.33f) * (1 * 0.476f));
+    const std::int64_t cx = std::int64_t(std::pow(21 * 0.5f * 0.0476f, 4.0f) * F(0.05648899f, 51) * 450);
+    EXPECT_EQ(f.unitCost, std::uint64_t((cx + 500 + 2000 + 1000 + c1) - 20 / 100.0f * (c1 / 10)));
+    const float F2050 = fastPow2(-0.014529586f * 100);
+    EXPECT_EQ(f.weight, int(300 * 0.4536f + 500 + 100 * 0.4536f +
+                            std::fabs(fastPow(1.0135f, 51 / 1.4f) * (0.65f * 50) *
+                                      ((1.3f - F2050 * 0.3f) * 0.5f + (0.5f * 0.35f + 1) +
+                                       (F(0.0050292015f, 51) * 0.2f + 0.5f) * 0.5f + 0.3f + 0.35f + 0.625f + 0.175f -
+                                       0.6f)) +
+                            (180 + 70 + 60) * 1.525f * 0.6f));
+    EXPECT_EQ(f.cargo, std::int64_t(((0.125f + 0.5f) * (755400 / 5.0f) + 755400 / 1.25f) / 800));  // 873
+    EXPECT_NEAR(f.area, 60 * 0.4f * (70 * 0.4f) / 26, 1e-4);
+    EXPECT_EQ(f.fuel, std::max(1, std::min(100, int(f.mpg * 2))));
+    EXPECT_GE(f.mpg, 0.4f * 20);
+    EXPECT_LE(f.mpg, 1.5f * 20);
+    EXPECT_EQ(f.overall, std::min(100, (150 + f.power + f.fuel + f.safety + f.drivability + f.performance +
+                                        f.dependability + f.quality + f.luxury + f.cargoRating + 20) /
+                                           13));
+    EXPECT_EQ(f.carTypeRating, int(int(3 * 0.5f *
+                                       (f.dependability + f.cargoRating + f.drivability + f.fuel + f.luxury +
+                                        f.performance + f.power + f.safety)) /
+                                   1200.0f * 100));
+    EXPECT_EQ(f.maxEngineers, int((51 * 0.18833 + 0.095) * f.designReq + 3));
+    EXPECT_EQ(f.towing, int((0.5f * 1.25f + 0.5f * 0.5f) * 100 * 14 / 2.583f + 50));
+
+    // A gearbox too weak for the engine's torque cuts quality and dependability.
+    VehicleBench weak = b;
+    weak.gb.maxTorqueInput = 50;  // r = 0.5
+    const VehicleFigures w = weak.run(c);
+    EXPECT_EQ(w.quality, int(f.quality * 0.25f * 0.5f + f.quality * 0.7f));
+    EXPECT_EQ(w.dependability, int(int(f.dependability * 0.5f) * 0.95f));
+
+    // Below 62 mph there are no acceleration or braking figures.
+    VehicleBench slow = b;
+    slow.en.hp = 1;
+    const VehicleFigures s = slow.run(c);
+    EXPECT_EQ(std::vector<float>({s.t60, s.t100, float(s.braking)}), std::vector<float>({-1, -1, -1}));
+
+    // No torque: nothing is made.
+    VehicleBench none = b;
+    none.en.torque = 0;
+    EXPECT_FALSE(none.run(c).made);
+}
