@@ -202,7 +202,7 @@ void AIGoalDesignCar::assemble(const CarTypeRecord& type, const std::string& mar
                 const bool forSale = src == ComponentSource::BuyForSale, group = src == ComponentSource::BuyGroup;
                 ChassisRecord c = gd_.AIBuyChassisDesign(type, companyId, forSale, group);
                 const bool fits = minL < c.lengthCM && c.lengthCM < maxL && c.overall > (group ? 28 : 24);
-                settleBought(c.chassisId, c.yearBuilt, fits, 1, true, group, forSale || group ? 0 : pb,
+                settleBought(c.chassisId, c.yearBuilt, fits, 1, forSale || group, group, forSale || group ? 0 : pb,
                              src == ComponentSource::BuyRebadge, !group);
                 if (c.chassisId != -1) chassis = c;
             }
@@ -231,7 +231,7 @@ void AIGoalDesignCar::assemble(const CarTypeRecord& type, const std::string& mar
                 EngineRecord e = gd_.AIBuyEngineDesign(chassis.maxEngineLength, chassis.maxEngineWidth, type,
                                                        companyId, forSale, group);
                 const bool sound = group ? e.overallRating > 25 : e.overallRating >= (forSale ? 26 : 29);
-                settleBought(e.engineId, e.yearBuilt, sound, 2, true, group, forSale || group ? 0 : pb,
+                settleBought(e.engineId, e.yearBuilt, sound, 2, forSale || group, group, forSale || group ? 0 : pb,
                              src == ComponentSource::BuyRebadge, !group);
                 if (e.engineId != -1) engine = e;
             }
@@ -258,7 +258,7 @@ void AIGoalDesignCar::assemble(const CarTypeRecord& type, const std::string& mar
                 const bool forSale = src == ComponentSource::BuyForSale, group = src == ComponentSource::BuyGroup;
                 GearboxRecord g = gd_.AIBuyGearboxDesign(type, companyId, forSale, group);
                 const bool sound = group ? g.overallRating > 28 : g.overallRating >= 29;
-                settleBought(g.gearboxId, g.yearBuilt, sound, 3, true, group, forSale || group ? 0 : pb,
+                settleBought(g.gearboxId, g.yearBuilt, sound, 3, forSale || group, group, forSale || group ? 0 : pb,
                              src == ComponentSource::BuyRebadge, !group);
                 if (g.gearboxId != -1) gearbox = g;
             }
