@@ -619,7 +619,7 @@ std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, cons
     d.vehicleImage = static_cast<int>(f.image);
     d.subName = trim;
     d.designPace = 0.35f;
-    d.raceCar = raceCars ? 1 : 0;
+    d.raceCar = 0;
     d.parentCarId = static_cast<int>(parentId);
     const std::int64_t carId = gd_.createNewCar(d);
     if (carId <= 0) {

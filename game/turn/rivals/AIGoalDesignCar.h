@@ -68,8 +68,6 @@ public:
     bool subsidiary = false;
     float img = 1;
     bool predesigned = false, copied = false;
-    // Vehicles designed are race cars (the racing goal's designs).
-    bool raceCars = false;
     AICarDesignSliders predesignedEntry;
     AIChassisDesignInput copiedChassis;
     AIEngineDesignInput copiedEngine;

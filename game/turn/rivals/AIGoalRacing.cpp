@@ -7,7 +7,6 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "os/Portability.h"
-#include "turn/rivals/AIGoalDesignCar.h"
 #include "turn/rivals/RivalNews.h"
 
 using namespace rivals;
@@ -471,17 +470,257 @@ std::int64_t AIGoalRacing::designRaceCar(const Series& series) {
     if (!gearbox) gearbox = firstRemaining;
     if (!gearbox) return 0;
 
-    // least form: the race vehicle is worked out by the road vehicle designer's figures,
-    // with the racing sliders and weights; stored as a race car of the company.
-    AIGoalDesignCar designer(gd_, companyId);
-    if (!designer.loadCompanyValues()) return 0;
-    designer.loadMarqueValues(companyId);
-    gd_.getCurrentGlobals(designer.interestRate, designer.globalLengths, designer.globalWidth, designer.globalWeight,
-                          designer.globalTow, designer.globalEngineCCs);
-    designer.raceCars = true;
     ChassisRecord ch = *chassis;
     GearboxRecord gb = *gearbox;
-    const std::int64_t car =
-        designer.designVehicle(typeName, type, ch, engine, gb, gd_.getCompanyNameByID(companyId), false, false, "", -1);
+    const std::int64_t car = designRaceVehicle(typeName, type, ch, engine, gb, gd_.getCompanyNameByID(companyId));
     return car > 0 ? car : 0;
+}
+
+AIVehicleDesignSliders AIGoalRacing::raceVehicleSliders(const CarTypeRecord& type) {
+    AIVehicleDesignSliders s;
+    const float w = static_cast<float>(type.WealthIndex);
+    float c, b;
+    if (currentYear > 1945)
+        c = w * 0.125f * 0.25f, b = w / 7 * 0.5f + 0.5f;
+    else if (currentYear >= 1919)
+        c = w * 0.125f * (yearIndex * 0.005f), b = w / 7 * 0.75f + 0.25f;
+    else
+        c = w * 0.1f * (yearIndex * 0.0025f), b = w / 7 * 0.4f + 0.1f;
+    auto d = [&] { return static_cast<float>(uniform()); };
+    auto capped = [](float x) { return std::min(x, 1.0f); };
+    const float L = capped((d() * Rating_Luxury * 0.3f * b + Rating_Luxury * 0.7f) * type.Rating_Luxury + c);
+    const float M = capped(type.Rating_Luxury * (d() * (1 - CostAggression + QualityAggression) * 0.5f * b) + c);
+    const float S = capped((d() * Rating_Safety * 0.3f * b + Rating_Safety * 0.7f) * type.Rating_Safety + c);
+    const float C = capped((d() * Rating_Cargo * 0.3f * b + Rating_Cargo * 0.7f) * type.Rating_Cargo + c);
+    const float D =
+        capped((d() * Rating_Dependability * 0.3f * b + Rating_Dependability * 0.7f) * type.Rating_Dependability + c);
+    const float O = std::min(d() * 0.1f + 0.9f, 1.0f) * 0.5f, P = w / 7;
+    const float F = std::min(1.0f, (d() * Rating_Fuel * 0.3f * b + Rating_Fuel * 0.7f) * type.Rating_Fuel + c);
+    s.iS = s.iI = s.iL = s.iC = s.iT = L;
+    s.iSf = S;
+    s.mQ = s.mI = s.mP = s.mT = M;
+    s.dS = P * O + O, s.dL = P * L / 2 + L / 2, s.dSf = P * S / 2 + S / 2, s.dC = P * C / 2 + C / 2;
+    s.dD = P * D / 2 + D / 2;
+    s.DemoGender = static_cast<int>(gd_.random().nextIntUpTo(2));
+    s.DemoIncome = static_cast<int>(gd_.random().nextIntUpTo(7));
+    s.DemoAge = static_cast<int>(gd_.random().nextIntUpTo(3));
+    s.tDm = d() * QualityAggression;
+    s.tP = d() * 0.1f + 0.9f;
+    s.tF = F, s.tC = L, s.tU = C, s.tR = D;
+    return s;
+}
+
+std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, const CarTypeRecord& type,
+                                             ChassisRecord& ch, EngineRecord& en, GearboxRecord& gb,
+                                             const std::string& companyName) {
+    auto& rnd = gd_.random();
+    const int difficulty = gd_.getDifficulty();
+    const std::string model = gd_.generateUniqueRandomName();
+    const std::string& susp = ch.suspension;
+    const std::string front = susp.substr(0, susp.find('|'));
+    const std::string rear = susp.substr(susp.rfind('|') == std::string::npos ? 0 : susp.rfind('|') + 1);
+    float frameSafety = 0, s1 = 0, b1 = 0, s2 = 0, b2 = 0, ride = 0, susBraking = 0;
+    gd_.subComponentsDataForCarDesigner(ch.frameType, frameSafety, front, s1, b1, rear, s2, b2, ch.drivetrain, ride,
+                                        susBraking, static_cast<int>(ch.chassisId));
+    const AIVehicleDesignSliders v = raceVehicleSliders(type);
+    const float length = rnd.nextIntUpTo(15) + ch.lengthCM * 0.3937f;
+    const float width = rnd.nextIntUpTo(12) + ch.widthCM * 0.3937f;
+    const float height = rnd.nextIntUpTo(25) + width * 0.55f;
+
+    const float tests = v.tC + v.tDm + v.tF + v.tP + v.tR + v.tU;
+    const int designReq = static_cast<int>(v.dD * 15 + v.dC * 5 + v.dL * 6 + v.dSf * 10 + v.dS * 10 + v.iI * 6 +
+                                           v.iSf * 10 + v.iC * 4 + tests * 4 + v.mT + v.mI + v.mQ + v.mI + v.mP + 3);
+    const int manuReq = std::min(
+        100, static_cast<int>(v.iL * 3 + v.iC * 3 + v.iSf * 3 + v.iS * 3 + v.iT * 3 + v.mT * 7 + v.mI * 4 + v.mQ * 4 +
+                              v.mP * 4 + (en.manuReq + ch.reqManu + gb.manuReq) / 4.8f + 3 +
+                              (v.dD + v.dC + v.dL + v.dSf + v.dS + tests) * 0.5f));
+    auto sq = [](float x) { return x * x; };
+    const float Y102 = Y(1.02f);
+    const std::uint64_t q = static_cast<std::uint64_t>(
+        ((sq(v.iL) + sq(v.iC) + sq(v.iSf) + sq(v.iT) + (sq(v.iI) + sq(v.iS)) * 0.4f) * 0.285f +
+         (sq(v.dC) + sq(v.dD) + sq(v.dSf) + sq(v.dS) + sq(v.dL)) * 0.25f +
+         (sq(v.tDm) + sq(v.tP) + sq(v.tF) + sq(v.tC) + sq(v.tU) + sq(v.tR)) / 7 +
+         (sq(v.mQ) + sq(v.mT) + sq(v.mI) + sq(v.mP)) * 0.67f) *
+            Y102 * 200 * (type.WealthIndex * 0.33f) * 0.476f +
+        v.DemoIncome * 0.25f * Y102 * 170 + v.DemoIncome / 5.0f * Y102 * 130);
+    const float sum = v.iS + v.iI + v.iL + v.iC + v.iSf + v.iT + v.mQ + v.mI + v.mP + v.mT + v.dS + v.dL + v.dSf +
+                      v.dC + v.dD + tests;
+    const std::int64_t k = static_cast<std::int64_t>(std::pow(sum * 0.0476f, 4.0f) * Y(1.04f) * 450);
+    const std::uint64_t unitCost =
+        static_cast<std::uint64_t>(k + gb.manuCost + en.unitCost + ch.unitCost + q - (q / 10) * 0.4);
+    const std::int64_t d = static_cast<std::int64_t>(
+        (sq(v.dC) + sq(v.dD) + sq(v.dL) + sq(v.dSf) + sq(v.dS) + sq(v.iI) + sq(v.iSf) + sq(v.iS) +
+         2 * (sq(v.tC) + sq(v.tDm) + sq(v.tF) + sq(v.tP) + sq(v.tR) + sq(v.tU))) *
+            Y(1.05f) * 20000 +
+        (en.unitCost + ch.unitCost + gb.manuCost) * 400 * Y(1.03f) + Y(1.03f) * 400 * k);
+    const std::int64_t designCost = static_cast<std::int64_t>(d * 4.5 + d / 5);
+
+    const float a = fastPow(1.0135f, yearIndex / 1.4f);
+    const float Y3 = gd_.yearFactorTo2050_0_99;
+    const int weight = static_cast<int>(
+        en.weight * 0.4536f + ch.weightKG + gb.weight * 0.4536f +
+        std::fabs(((1.3f - Y3 * 0.3f) * v.dSf + (v.mQ * 0.35f + 1) + (Y(1.0035f) * 0.2f + 0.5f) * v.dL + v.iC * 0.6f +
+                   v.iL * 0.7f + v.iSf * 1.25f + v.mI * 0.35f - (v.mT * 0.4f + v.tF * 0.4f + v.tP * 0.4f)) *
+                  ((type.Weight + 0.15f) * 50 * a)) +
+        (width + length + height) * 1.525f * (type.Weight + 0.1f));
+    const float volume = width * length * height;
+    const float free = volume - static_cast<float>(en.width) * en.length;
+    const int cargo = static_cast<int>(((v.dC * 0.25f + type.Cargo) * (free / 5) + free / 1.25f) / 800);
+    const float area = height * 0.4f * (width * 0.4f) / 26;
+    const float am = area * 0.092903f;
+    const double r1 = uniform(), r2 = uniform(), r3 = uniform();
+    float cd = static_cast<float>(r3 * 0.1 + r2 * 0.15 + r1 * 0.2 + 0.2);
+    if (currentYear < 1923) cd += 40.0f / (currentYear - 1800);
+    if (currentYear > 1990) cd -= (currentYear - 1990) * 0.01f * cd * 0.1f;
+
+    const float lo = gb.loRatio, hi = gb.hiRatio;
+    const int gears = gb.gears;
+    const float p = am * 0.7f * cd * 21253.933f * 0.00134102209f + weight * 2.205f * 4.076055f * 0.00134102209f;
+    float g = 0;
+    if (weight > 0) {
+        const double sden = am * 0.7 * cd * 2571.353 * 0.0013410220853984356 + weight * 2.015955 * 0.0013410220853984356;
+        if (sden > 0) g = static_cast<float>(en.torque * 1.05 / weight * ((lo + 0.01) * 0.5) * (en.hp * 1.05 / sden));
+    }
+    float economy = (en.torque / ((1 - lo + 3) * p) + g) * en.fuelMileage + 1 +
+                    (gb.fuelRating * 0.01f * 1.9f + v.tF * 0.7f + (1 - v.tP) * 0.2f + gears * 3 * 0.167f);
+    economy = std::max(0.4f * en.fuelMileage, std::min(1.5f * en.fuelMileage, economy));
+
+    const float A = area * 0.1f;
+    float S = cd * 0.6461f * A;
+    if (S == 0) S = 1;
+    const float P = en.hp * 745.6999f;
+    const float V = fastPow(P / S, 2) * 0.25f + fastPow(weight * 0.14715f / S, 3) / 27;
+    float W = fastPow(V, 0.5f);
+    float X = cd * 1.2922f * A;
+    if (X == 0 || P == 0) X += 1;
+    if (X != 0 && P != 0 && W == en.hp * 745.699872f / (area / 10 * cd * 1.2922f)) W += 1;
+    const float c1 = fastPow(P / X + W, 0.3333f);
+    const float diff = P / X - W;
+    const float c2 = (diff < 0 ? -1.0f : 1.0f) * fastPow(std::fabs(diff), 0.3333f);
+    const float raw = (((gears > 3 ? 1 : gears * 0.125f) + gears * 0.02f) * 0.45f + 2.3f + (1 - hi)) * (c1 + c2);
+    const int kgph = en.hp != 0 ? weight / en.hp : 0;
+    const float bb = (1 - lo) + (1 - hi);
+    const float t = kgph <= 15 ? 0 : std::max(0.0f, kgph > 38 ? 1.5f - bb / 1.8f : (kgph - 15) / 15.0f - bb * 0.5f);
+    const float cap = fastPow(en.hp * 745.7f / (cd * 1.25f * am), 1.0f / 3) * (3.6f - t);
+    const float kk = hi + gears * 0.02f;
+    float top = raw;
+    if (raw > cap)
+        top = kgph < 38 ? (en.hp > 14 ? kk * 18 + cap + 6 : kk * 9 + en.hp * 0.4f + cap) : ((1 - hi) * 0.2f + (1 - lo)) * 10 + cap + 1;
+    else if (cap + 6 + kk * 9 > raw)
+        top = raw + (kgph < 38 ? kk * 9 + 6 : ((1 - hi) * 0.2f + (1 - lo)) * 10 + 1);
+
+    float t60 = -1, t100 = -1, braking = -1;
+    if (!(top * 0.6213712f < 62)) {
+        const float lbs = weight * 2.2046f;
+        const float m = (1.1f - gb.staticPerformanceRating * 0.01f) * 0.2f + (lo + 1.5f - gears / 10.0f);
+        const float n = cd * 6;
+        const float rt = std::sqrt(en.torque * 1.3558179f), rh = std::sqrt(en.hp * 745.6999f), rl = std::sqrt(lbs);
+        if (rt == 0 || rh == 0 || rl == 0 || P == 0) {
+            t60 = t100 = 0.5f;
+        } else {
+            t60 = rl * 719.44114176f / (rt * rh) * 0.4f * m + (lbs * 719.44114176f / P * 0.35f + n);
+            t100 = rl * 771.60617284f / (rt * rh) * 0.4f * m + (lbs * 771.60617284f / P * 0.35f + n);
+            if (t60 < 0.5f) t60 = t100 = 0.5f;
+        }
+        braking = (Y(0.99f) * 100 * (1.01f - v.dSf) + 130.16667f + (1 - cd) * (weight / 100.0f) + (1 - b1) * 30 +
+                   (1 - b2) * 30 + (1 - susBraking) * 50 + (50 - ch.staticPerformance * 0.5f)) *
+                  Y(0.995f);
+    }
+    if (en.torque == 0) return -1;
+    const int towing = static_cast<int>(((1 - lo) * 1.25f + (1 - hi) * 0.5f) * en.torque * 14 / 2.583f +
+                                        ch.staticDependability);
+    const float lateral = ch.staticPerformance * 0.01f * 0.5f + ((42475268 - volume) * 0.5f / 42475268 + 0.4f) +
+                          (1300 - weight) / 1300.0f * 0.2f;
+    const float pw = std::max(0.01f, std::min(1.0f, (weight != 0 ? en.hp / (weight * 2.205f / 2000) : en.hp / 0.0005f) *
+                                                         0.003f - 0.024f));
+    float bk = braking > 0 ? braking : 1;
+    float t100c = t100 > 60 ? 60 : t100;
+    if (t100 <= 0) bk = 10000, t100c = 60;
+    auto r100 = [](int x) { return x > 100 ? 100 : (x < 0 ? 1 : x); };
+    auto range = [](int x, int lo2, int hi2) { return std::max(lo2, std::min(hi2, x)); };
+    int perf = r100(static_cast<int>(ch.performance * 0.01f * 10 + pw * 45 + v.tP * 15 + lateral * 5 + top / 321 * 5 +
+                                     gb.performanceRating * 0.01f * 5 + 50 / bk * 5 + (60 - t100c) / 60 * 10 + 3));
+    int driv = r100(static_cast<int>(ch.performance / 100.0f * 27 + s1 * 6 + s2 * 6 - gb.gbComfort * 5 +
+                                     lateral / 1.4f * 41 + ride * 15 + v.tP * 12 - v.tC * 2 + 3));
+    int safe = r100(static_cast<int>(v.iSf * 10 + v.dSf * 10 + frameSafety * 15 + v.iT * 2 + v.mT * 2 + v.mI * 2 +
+                                     v.mQ * 2 + v.tR * 2 + weight / 4000.0f * 20 + 0.19999999f + 50 / bk * 5 +
+                                     ch.strength * 0.01f * 15 + 3));
+    const int fuel = range(static_cast<int>(economy * 2), 1, 100);
+    int power = range(static_cast<int>(en.torque / 600.0f * 70 + std::min(static_cast<int>(towing / 25000.0f * 20), 50) +
+                                       gb.powerRating * 0.01f * 10 + 3),
+                      0, 100);
+    const int cargoR = range(static_cast<int>(v.dC * 10 + std::min(static_cast<int>(cargo / 3200.0f * 85), 85) +
+                                              v.tU * 5 + v.tDm * 2),
+                             0, 100);
+    int lux = range(static_cast<int>(v.dS * 7 + v.dL * 7 + v.iC * 4 + v.iI * 4 + v.iL * 8 + v.iS * 4 + v.iT * 3 +
+                                     v.mI * 5 + v.tC * 5 + v.tU * 3 + ch.comfort / 100.0f * 15 +
+                                     gb.comfortRating / 100.0f * 8 + en.ratingSmooth / 100.0f * 10 + cargoR / 100.0f * 5 +
+                                     gb.gbSmoothness * 5 + 3),
+                    0, 100);
+    int quality = range(static_cast<int>(v.dL * 5 + v.dD * 10 + v.dS * 5 + v.mT * 5 + v.mI * 15 + v.mP * 10 +
+                                         v.tR * 10 + v.tU * 5 + gb.reliabilityRating * 0.01f * 5 +
+                                         ch.dependability * 0.01f * 5 + en.engineReliability * 0.01f * 5 + 7.9999995f),
+                        0, 100);
+    int dep = range(static_cast<int>(v.mQ * 5 + v.dD * 20 + v.tR * 15 + v.tU * 5 + ch.dependability * 0.01f * 15 +
+                                     ch.strength * 0.01f * 5 + gb.reliabilityRating * 0.01f * 10 +
+                                     en.engineReliability * 0.01f * 20 + en.ratingSmooth * 0.01f * 5 + 3),
+                    0, 100);
+    if (gb.maxTorqueInput < en.torque) {
+        const float r = static_cast<float>(gb.maxTorqueInput) / en.torque;
+        dep = static_cast<int>(static_cast<int>(dep * r) * 0.95f);
+        quality = static_cast<int>(quality * 0.25f * r + quality * 0.7f);
+    }
+    int overall = std::min(100, (gb.overallRating + en.overallRating + ch.overall + dep + quality + lux + cargoR +
+                                 power + fuel + safe + driv + perf + 40) /
+                                    13);
+    const float sumW = type.Rating_Performance + type.Rating_Drivability + type.Rating_Luxury + type.Rating_Safety +
+                       type.Rating_Fuel + type.Rating_Power + type.Rating_Cargo + type.Rating_Dependability;
+    const int fit = static_cast<int>(
+        static_cast<int>(dep * type.Rating_Dependability * 3 + cargoR * type.Rating_Cargo * 3 +
+                         driv * type.Rating_Drivability * 3 + fuel * type.Rating_Fuel * 3 +
+                         lux * type.Rating_Luxury * 3 + perf * type.Rating_Performance * 3 +
+                         power * type.Rating_Power * 3 + safe * type.Rating_Safety * 3) /
+        static_cast<float>(std::max(1, static_cast<int>(300 * sumW))) * 100);
+    const int workload = static_cast<int>((yearIndex * 0.18833 + 0.095) * designReq + 3);
+    float general = 0, qual = 0, racing = 0, work = 0;
+    gd_.getImageRatings(companyId, general, qual, racing, work);
+    float image = std::max(0.0f, std::min(100.0f, (general * 2 + qual + work + racing * 0.5f) / 4.5f * (fit / 75.0f)));
+    if (difficulty == 2) {
+        auto up = [](int x) { return std::min(100, static_cast<int>(x * 1.08 + 4)); };
+        perf = up(perf), driv = up(driv), overall = up(overall), dep = up(dep), power = up(power), safe = up(safe);
+        quality = up(quality), lux = up(lux);
+        image = std::min(100.0f, image * 1.1f + 5);
+    }
+    os::pumpWindowMessage();
+
+    NewCarDesign nd;
+    nd.companyId = companyId;
+    nd.name = model;
+    nd.trim = companyName;
+    nd.chassisId = static_cast<int>(ch.chassisId), nd.engineId = static_cast<int>(en.engineId);
+    nd.gearboxId = static_cast<int>(gb.gearboxId);
+    const float sliders[21] = {v.iS, v.iI, v.iL, v.iC, v.iSf, v.iT, v.mQ, v.mI, v.mP, v.mT, v.dS,
+                               v.dL, v.dSf, v.dC, v.dD, v.tDm, v.tP, v.tF, v.tC, v.tU, v.tR};
+    std::copy(sliders, sliders + 21, nd.sliders);
+    nd.unitCost = static_cast<std::int32_t>(unitCost), nd.designCost = designCost, nd.developmentTurns = 0;
+    nd.yearBuilt = currentYear, nd.manuReq = manuReq, nd.designReq = designReq;
+    const int ratings[10] = {perf, driv, lux, safe, fuel, power, cargoR, quality, dep, overall};
+    std::copy(ratings, ratings + 10, nd.ratings);
+    nd.carType = carTypeName;
+    nd.demoGender = v.DemoGender, nd.demoAge = v.DemoAge, nd.demoIncome = v.DemoIncome;
+    nd.length = static_cast<int>(length), nd.width = static_cast<int>(width), nd.height = static_cast<int>(height);
+    nd.weight = weight, nd.cargo = cargo, nd.hp = en.hp, nd.torque = en.torque, nd.rpm = en.rpm, nd.fuel = economy;
+    nd.topSpeed = static_cast<int>(top), nd.accelerationSix = t60, nd.accelerationHundred = t100;
+    nd.towing = towing, nd.braking = static_cast<int>(braking), nd.lateralG = lateral, nd.area = static_cast<int>(area);
+    nd.dragCoefficient = cd, nd.maxEngineers = workload, nd.meshId = -1, nd.baseName = model;
+    nd.carTypeRating = fit, nd.vehicleImage = static_cast<int>(image), nd.subName = "";
+    nd.designPace = 0.35f, nd.raceCar = 1, nd.parentCarId = -1;
+    const std::int64_t id = gd_.createNewCar(nd);
+    if (id <= 0) return -1;
+    const std::string company = gd_.getCompanyNameByID(companyId);
+    gd_.insertAINews(company, fillWord(word(gd_, 2334), {company, carTypeName, companyName, model,
+                                                         std::to_string(en.hp) + " hp",
+                                                         std::to_string(static_cast<int>(economy)) + " mpg",
+                                                         std::to_string(overall)}));
+    return id;
 }

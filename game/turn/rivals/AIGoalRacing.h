@@ -41,6 +41,9 @@ public:
     virtual std::int64_t designRaceEngine(const Series& series, bool fitToChassis, int maxLength, int maxWidth);
     virtual std::int64_t designRaceCar(const Series& series);
     bool chooseRaceEngineComponents(AIEngineDesignInput& in, const Series& series);
+    AIVehicleDesignSliders raceVehicleSliders(const CarTypeRecord& type);
+    std::int64_t designRaceVehicle(const std::string& carTypeName, const CarTypeRecord& type, ChassisRecord& chassis,
+                                   EngineRecord& engine, GearboxRecord& gearbox, const std::string& companyName);
 
     int currentYear = 0, currentMonth = 0, yearIndex = 0;
     float Rating_Performance = 0, Rating_Drivability = 0, Rating_Luxury = 0, Rating_Safety = 0, Rating_Fuel = 0,

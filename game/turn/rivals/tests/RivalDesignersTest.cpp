@@ -231,6 +231,7 @@ namespace {
 class RivalDesignGoal : public DataFixture {
 protected:
     int rival = -1;
+    double number(const std::string& sql) { return std::stod(value(sql)); }
     // A new game over the game's own component catalogue.
     void open(int year, int difficulty = 1) {
         for (const char* file : {"Components.xml", "ComponentStartingPopularity.xml"})
@@ -435,4 +436,39 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     VehicleBench none = b;
     none.en.torque = 0;
     EXPECT_FALSE(none.run(c).made);
+}
+
+TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1950, goal.yearIndex = 51;
+    goal.Rating_Luxury = goal.Rating_Safety = goal.Rating_Cargo = goal.Rating_Dependability = 0.5f;
+    goal.Rating_Fuel = 0.5f, goal.QualityAggression = 0.5f, goal.CostAggression = 0.5f;
+    CarTypeRecord type;
+    type.Rating_Performance = type.Rating_Power = 1, type.WealthIndex = 8, type.Weight = 0.3f;
+    ChassisRecord ch;
+    ch.chassisId = 1, ch.lengthCM = 400, ch.widthCM = 170, ch.weightKG = 400, ch.reqManu = 30, ch.unitCost = 900;
+    ch.performance = ch.staticPerformance = ch.strength = ch.dependability = ch.comfort = 60, ch.overall = 60;
+    EngineRecord en;
+    en.engineId = 1, en.hp = 200, en.torque = 250, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
+    en.fuelMileage = 12, en.manuReq = 40, en.unitCost = 3000, en.overallRating = 60;
+    GearboxRecord gb;
+    gb.gearboxId = 1, gb.gears = 4, gb.loRatio = 0.5f, gb.hiRatio = 0.5f, gb.weight = 120, gb.manuReq = 35;
+    gb.manuCost = 600, gb.maxTorqueInput = 300, gb.overallRating = 60;
+    const std::int64_t id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+    ASSERT_GT(id, 0);
+    const std::string car = std::to_string(id);
+    EXPECT_EQ(value("SELECT isRaceCar || '/' || Trim || '/' || CarType FROM CarInfo WHERE Car_ID = " + car),
+              "1/Works Team/Race Car");
+    // The design requirement from the stored sliders: DesignDepend × 15 + DesignCargo × 5 + ... + 3.
+    const double expected = number(
+        "SELECT Scroll_DesignDepend * 15 + Scroll_DesignCargo * 5 + Scroll_DesignLux * 6 + Scroll_DesignSafety * 10 + "
+        "Scroll_DesignStyle * 10 + Scroll_InteriorInno * 6 + Scroll_InteriorSafe * 10 + Scroll_InteriorComf * 4 + "
+        "(Scroll_TestComf + Scroll_TestDemo + Scroll_TestFuel + Scroll_TestPerform + Scroll_TestReli + "
+        "Scroll_TestUtil) * 4 + Scroll_MatManuTech + 2 * Scroll_MatMatInterQual + Scroll_MatMatQual + "
+        "Scroll_MatPaintQual + 3 FROM CarInfo WHERE Car_ID = " + car);
+    EXPECT_NEAR(number("SELECT designreq FROM CarInfo WHERE Car_ID = " + car), std::floor(expected), 1.0);
+    // Race sliders: the performance test slider lies in 0.9 to 1, the style term within 0.45 to 0.5 × (1 + 8/7).
+    EXPECT_GE(number("SELECT Scroll_TestPerform FROM CarInfo WHERE Car_ID = " + car), 0.9);
+    EXPECT_LE(number("SELECT Scroll_DesignStyle FROM CarInfo WHERE Car_ID = " + car), 0.5 * (1 + 8 / 7.0) + 1e-6);
 }
