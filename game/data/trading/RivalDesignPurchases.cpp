@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/catalogue/DesignColumns.h"
 #include "data/core/GameData.h"
 
@@ -224,6 +225,159 @@ GearboxRecord GameData::AIBuyGearboxDesign(const CarTypeRecord& type, int compan
     return out;
 }
 
-// least form: takes no vehicle design from another company yet (no candidate search, fee
-// or supply contract); the design run then designs its own vehicle.
-std::int64_t GameData::aiLicenseCar(int, const std::string&, const CarTypeRecord&, bool, int, bool) { return -1; }
+std::int64_t GameData::aiLicenseCar(int company, const std::string& carType, const CarTypeRecord&, bool licence,
+                                    int units, bool platformShare) {
+    std::int64_t newId = -1;
+    try {
+        // Designs of which the buyer already holds a licensed or bought-in copy.
+        std::vector<std::int64_t> held;
+        for (db::Query q = query("SELECT RoyalityModel, RebadgeBuyerPartID FROM CarInfo WHERE Company_ID = ?", {company});
+             q.next();) {
+            if (q.int64(0) > -1) held.push_back(q.int64(0));
+            if (q.int64(1) > -1) held.push_back(q.int64(1));
+        }
+        std::string exclude = "-1";
+        for (std::int64_t id : held) exclude += "," + std::to_string(id);
+        const std::string base = "Company_ID != ? AND Status = 1 AND CarType = ? AND Completion_Time <= 0 AND Car_ID NOT IN (" +
+                                 exclude + ")";
+        std::int64_t source = -1;
+        if (platformShare) {
+            source = readInt64("SELECT Car_ID FROM CarInfo WHERE " + base + " AND Company_ID IN (" +
+                                   idList(majorityLinked(*this, company)) +
+                                   ") AND ShareSource = -1 AND RebadgeBuyFromCompID = -1 AND RoyalityComp = -1 AND "
+                                   "CarTypeRating > 35 ORDER BY CarTypeRating + RANDOM() % 15 ASC LIMIT 1",
+                               {company, carType}, -1);
+        } else {
+            auto averages = averageVehiclePrices.find(carType);
+            if (averages == averageVehiclePrices.end()) return -1;
+            if (!licence) {
+                const double limit = static_cast<float>(
+                    random_->nextNormal(averages->second[1], 0.35 * averages->second[1]));
+                source = readInt64("SELECT Car_ID FROM CarInfo WHERE " + base +
+                                       " AND RebadgeSellPrice > 0 AND RebadgeSellPrice < ? AND CarTypeRating > 25 "
+                                       "ORDER BY CarTypeRating / (RebadgeSellPrice * 1.0) + RANDOM() % 15 ASC LIMIT 1",
+                                   {company, carType, limit}, -1);
+            } else {
+                const double limit = static_cast<float>(
+                    random_->nextNormal(averages->second[0], 0.35 * averages->second[0]));
+                const long long feeLimit = 3LL * averages->second[2];
+                source = readInt64("SELECT Car_ID FROM CarInfo WHERE " + base +
+                                       " AND sellprice > 0 AND sellprice < ? AND CarTypeRating > 25 AND ForSaleFee < ? "
+                                       "ORDER BY CarTypeRating + RANDOM() % 20 ASC LIMIT 1",
+                                   {company, carType, limit, feeLimit}, -1);
+            }
+        }
+        const std::string model = generateRandomName(0);
+        int marqueId = -1;
+        const std::string marque = getRandomCompanyMarque(company, marqueId);
+        if (marque.empty() || source == -1) return -1;
+
+        NewCarDesign d;
+        int seller = -1;
+        std::int64_t sellPrice = 0, fee = 0, rebadgePrice = 0, sourceUnitCost = 0;
+        std::string sourceName, sourceBase;
+        {
+            db::Query q = query(
+                "SELECT Company_ID, Name, Chassis_ID, Engine_ID, Gearbox_ID, Scroll_InteriorStyle, Scroll_InteriorInno, "
+                "Scroll_InteriorLux, Scroll_InteriorComf, Scroll_InteriorSafe, Scroll_InteriorTech, Scroll_MatMatQual, "
+                "Scroll_MatMatInterQual, Scroll_MatPaintQual, Scroll_MatManuTech, Scroll_DesignStyle, Scroll_DesignLux, "
+                "Scroll_DesignSafety, Scroll_DesignCargo, Scroll_DesignDepend, Scroll_TestDemo, Scroll_TestPerform, "
+                "Scroll_TestFuel, Scroll_TestComf, Scroll_TestUtil, Scroll_TestReli, unitcost, designcost, sellprice, "
+                "YearBuilt, manureq, designreq, Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, "
+                "Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, Rating_Dependability, Rating_Overall, "
+                "DemoGender, DemoAge, DemoIncome, Spec_Length, Spec_Width, Spec_Height, Spec_Weight, Spec_Cargo, "
+                "Spec_HP, Spec_Torque, Spec_RPM, Spec_Fuel, Spec_TopSpeed, Spec_AccellerationSix, "
+                "Spec_AccellerationHund, Spec_Towing, Spec_Braking, Spec_LateralG, Spec_Area, Spec_CoficentDrag, "
+                "MaxEngineers, BaseName, CarTypeRating, VehicleImg, SlidersDesignPace, RebadgeSellPrice, ForSaleFee "
+                "FROM CarInfo WHERE Car_ID = ?",
+                {static_cast<long long>(source)});
+            if (!q.next()) return -1;
+            seller = q.integer(0), sourceName = q.text(1);
+            d.chassisId = q.integer(2), d.engineId = q.integer(3), d.gearboxId = q.integer(4);
+            for (int i = 0; i < 21; ++i) d.sliders[i] = static_cast<float>(q.real(5 + i));
+            sourceUnitCost = q.int64(26), d.designCost = q.int64(27), sellPrice = q.int64(28);
+            d.yearBuilt = q.integer(29), d.manuReq = q.integer(30), d.designReq = q.integer(31);
+            for (int i = 0; i < 10; ++i) d.ratings[i] = q.integer(32 + i);
+            d.demoGender = q.integer(42), d.demoAge = q.integer(43), d.demoIncome = q.integer(44);
+            d.length = q.integer(45), d.width = q.integer(46), d.height = q.integer(47), d.weight = q.integer(48);
+            d.cargo = q.integer(49), d.hp = q.integer(50), d.torque = q.integer(51), d.rpm = q.integer(52);
+            d.fuel = static_cast<float>(q.real(53)), d.topSpeed = q.integer(54);
+            d.accelerationSix = static_cast<float>(q.real(55)), d.accelerationHundred = static_cast<float>(q.real(56));
+            d.towing = q.integer(57), d.braking = q.integer(58), d.lateralG = static_cast<float>(q.real(59));
+            d.area = q.integer(60), d.dragCoefficient = static_cast<float>(q.real(61));
+            d.maxEngineers = q.integer(62), sourceBase = q.text(63), d.carTypeRating = q.integer(64);
+            d.vehicleImage = q.integer(65), d.designPace = static_cast<float>(q.real(66));
+            rebadgePrice = q.int64(67), fee = q.int64(68);
+        }
+        d.companyId = company, d.name = model, d.trim = marque, d.carType = carType;
+        d.unitCost = static_cast<std::int32_t>(licence ? sourceUnitCost + sellPrice : rebadgePrice);
+        d.developmentTurns = 0, d.meshId = -1, d.subName = "", d.raceCar = 0, d.parentCarId = -1;
+        d.baseName = sourceBase;
+
+        // The fee, the copy, its terms and a purchase's supply contract go together.
+        db::Savepoint unit(*statement_, "aiLicenseCar");
+        if (licence) {
+            run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, COST_TURN_RND = COST_TURN_RND + ? WHERE ID = ?",
+                {static_cast<long long>(fee), static_cast<long long>(fee), company});
+            run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_DESIGN = INCOME_DESIGN + ? WHERE ID = ?",
+                {static_cast<long long>(fee), static_cast<long long>(fee), seller});
+        }
+        const std::int64_t copy = createNewCar(d);
+        if (copy <= 0) return -1;  // the savepoint takes the fee back
+        const std::string buyerName = getCompanyNameByID(company);
+        auto text = [&](int id, const std::vector<std::string>& values) {
+            std::string t = services_ ? services_->getWord(id) : std::string();
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const std::string mark = "{" + std::to_string(i) + "}";
+                for (std::size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + values[i].size()))
+                    t.replace(at, mark.size(), values[i]);
+            }
+            return t;
+        };
+        const int memoMonth = currentTurn == 12 ? 1 : currentTurn + 1;
+        const int memoYear = currentTurn == 12 ? currentYear + 1 : currentYear;
+        auto memo = [&](const std::string& headline, const std::string& body) {
+            insertMemo(2, headline, body, memoMonth, memoYear, 0, "", 0, 0, true, 2);
+        };
+        if (platformShare) {
+            run("UPDATE CarInfo SET RoyalityComp = -1, RoyalityPayment = -1, RoyalityModel = -1, ShareSource = ? "
+                "WHERE Car_ID = ?",
+                {static_cast<long long>(source), static_cast<long long>(copy)});
+            if (seller == 0)
+                memo(text(13786, {buyerName}), text(13782, {buyerName, sourceName, text(10842, {})}));
+        } else if (licence) {
+            run("UPDATE CarInfo SET RoyalityComp = ?, RoyalityPayment = ?, RoyalityModel = ? WHERE Car_ID = ?",
+                {seller, static_cast<long long>(sellPrice), static_cast<long long>(source),
+                 static_cast<long long>(copy)});
+            if (seller == 0)
+                memo(text(13788, {buyerName}),
+                     text(13787, {buyerName, sourceName, addThousandsSeparators(std::to_string(sellPrice))}));
+        } else {
+            const std::int64_t contract = readInt64("SELECT IFNULL(MAX(IndexID), 0) + 1 FROM ContractsGranted", {}, 1);
+            const int monthly = std::max(1, units / 12);
+            run("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, "
+                "RequestType, UnitPrice, UnitsMovedMonth, UnitsMovedTotal, FailureFlags, Active, Penalty, UnitsNeeded, "
+                "FleetType, UnitsNeededPerMonth) VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, 0, 3, 1, 0, ?, 2, ?)",
+                {static_cast<long long>(contract), seller, static_cast<long long>(-copy),
+                 text(10819, {buyerName, sourceBase}), buyerName, static_cast<long long>(source),
+                 static_cast<long long>(rebadgePrice), monthly, units, monthly});
+            // least form: a rival seller's production is not re-planned here (no idle-tooling
+            // service yet); the player as seller has its automatic production cleared.
+            if (seller == 0 && autoProduce)
+                writeGameInfo("ClearAutoProduction", "1");
+            run("UPDATE CarInfo SET RebadgeBuyFromCompID = ?, RebadgeBuyPrice = ?, RebadgeBuyerPartID = ?, "
+                "RebadgeContractGrantedID = ? WHERE Car_ID = ?",
+                {seller, static_cast<long long>(rebadgePrice), static_cast<long long>(source),
+                 static_cast<long long>(contract), static_cast<long long>(copy)});
+            if (seller == 0)
+                memo(text(3480, {buyerName, text(761, {})}),
+                     text(3481, {buyerName, addThousandsSeparators(std::to_string(units)), text(761, {}), sourceName}));
+        }
+        unit.Release();
+        newId = copy;
+    } catch (const db::SQLiteException& e) {
+        logMessage("\nException Occured aiLicenseCar.\n" + e.GetString());
+        return -1;
+    }
+    return newId;
+}

@@ -39,6 +39,7 @@ TEST_F(ComponentPreferences, StartingSetThenLinearChangesToTheNextKeyYear) {
                 "<year y=\"1910\">" + comp("012", 0.1, 0.1, 0.1, 0.1, 0.1) + "</year>"
                 "<year y=\"1920\">" + comp("7", 0.9, 0.6, 0.0, 0.1, 0.8) + "</year></StartingPops>");
     gd->currentYear = 1900;
+    gd->computeYearFactors();
     gd->fillAIComponentSelectionData();
     for (const char* t : kTables) {
         SCOPED_TRACE(t);
@@ -86,6 +87,7 @@ TEST_F(ComponentPreferences, FuelFloorAndLinkedFuels) {
          "(8, 1900, 2000, -1, 0.003, -0.01), (20, 1900, 2000, 1, 0.2, 0), (21, 1990, 2000, 1, 0.6, 0),"
          "(22, 1990, 2000, 2, 0.7, 0)");
     gd->currentYear = 1950;
+    gd->computeYearFactors();
     gd->updateAIComponentSelectionValues();
     EXPECT_NEAR(weight("FuelComponents", "PopularityValues", 8), 0.005, 1e-9);
     EXPECT_NEAR(weight("FuelComponents", "aiPopFuel", 8), -0.01, 1e-9);

@@ -66,3 +66,61 @@ TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
     const ChassisRecord c = gd->AIBuyChassisDesign(CarTypeRecord{}, 1, false, false);
     EXPECT_EQ(c.lengthCM, 120);
 }
+
+namespace {
+
+class RivalVehicleLicence : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        CatalogueFixture::SetUp();
+        company(1, "Buyer's Motors", 1), company(2, "Seller", 1);
+        exec("UPDATE CompanyList SET ACTIVE = 1, OWNER_ID = ID, FUNDS_ONHAND = 100000, COST_TURN_RND = 0, "
+             "INCOME_DESIGN = 0");
+        exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, BaseName, Trim, CarType, Status, Completion_Time, "
+             "CarTypeRating, unitcost, sellprice, ForSaleFee, RebadgeSellPrice, Rating_Overall) VALUES "
+             "(57, 2, 'Arrow', 'Arrow', 'Seller', 'Sedan', 1, 0, 50, 4000, 600, 20000, 9000, 61)");
+        gd->averageVehiclePrices["Sedan"] = {100000, 100000, 100000};
+    }
+    std::string row(const std::string& columns, const std::string& where) {
+        return value("SELECT " + columns + " FROM " + where);
+    }
+};
+
+}  // namespace
+
+TEST_F(RivalVehicleLicence, LicenceMovesTheFeeAndMakesARoyaltyCopy) {
+    const std::int64_t id = gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, false);
+    ASSERT_GT(id, 0);
+    const std::string copy = std::to_string(id);
+    EXPECT_EQ(row("Company_ID || '/' || unitcost || '/' || RoyalityComp || '/' || RoyalityPayment || '/' || "
+                  "RoyalityModel || '/' || Rating_Overall || '/' || Trim",
+                  "CarInfo WHERE Car_ID = " + copy),
+              "1/4600/2/600/57/61/Buyer's Motors");
+    EXPECT_EQ(row("FUNDS_ONHAND || '/' || COST_TURN_RND", "CompanyList WHERE ID = 1"), "80000/20000");
+    EXPECT_EQ(row("FUNDS_ONHAND || '/' || INCOME_DESIGN", "CompanyList WHERE ID = 2"), "120000/20000");
+    // Design 57 is never taken again, by any mode.
+    EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, false), -1);
+    EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, 30, false), -1);
+}
+
+TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
+    const std::int64_t id = gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, 30, false);
+    ASSERT_GT(id, 0);
+    const std::string copy = std::to_string(id);
+    EXPECT_EQ(row("CompID || '/' || ProjectID || '/' || UnitID || '/' || UnitPrice || '/' || UnitsNeeded || '/' || "
+                  "UnitsMovedMonth || '/' || UnitsNeededPerMonth || '/' || FailureFlags || '/' || CustomerName",
+                  "ContractsGranted"),
+              "2/-" + copy + "/57/9000/30/2/2/3/Buyer's Motors");
+    EXPECT_EQ(row("unitcost || '/' || RebadgeBuyPrice || '/' || RebadgeBuyerPartID || '/' || RebadgeBuyFromCompID",
+                  "CarInfo WHERE Car_ID = " + copy),
+              "9000/9000/57/2");
+    EXPECT_EQ(row("FUNDS_ONHAND", "CompanyList WHERE ID = 1"), "100000");  // no fee on a purchase
+}
+
+TEST_F(RivalVehicleLicence, NothingWithoutAMarqueOrPricesForTheType) {
+    EXPECT_EQ(gd->aiLicenseCar(1, "Truck", CarTypeRecord{}, true, 0, false), -1);
+    exec("UPDATE CompanyList SET ACTIVE = -1 WHERE ID = 1");
+    EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, false), -1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "1");
+    EXPECT_EQ(row("FUNDS_ONHAND", "CompanyList WHERE ID = 2"), "100000");
+}
