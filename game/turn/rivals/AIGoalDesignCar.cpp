@@ -1,6 +1,8 @@
 #include "turn/rivals/AIGoalDesignCar.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,24 +90,65 @@ void AIGoalDesignCar::enter() {
     }
 }
 
-// least form: the preferred-type list of the planner's queries is reduced to its top
-// entry: the type alive this year that the marque's weights score highest.
-std::string AIGoalDesignCar::preferredCarType(int /*marqueId*/) {
-    std::string best = "none";
-    double bestScore = -1;
-    for (db::Query q = gd_.query("SELECT CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety,"
-                                 " Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Dependability, PopularityValue FROM"
-                                 " CarTypes WHERE Year <= ? AND Death > ? ORDER BY IndexID",
-                                 {year, year});
-         q.next();) {
-        const double score = (q.real(1) * Rating_Performance + q.real(2) * Rating_Drivability +
-                              q.real(3) * Rating_Luxury + q.real(4) * Rating_Safety + q.real(5) * Rating_Fuel +
-                              q.real(6) * Rating_Power + q.real(7) * Rating_Cargo + q.real(8) * Rating_Dependability) *
-                             (q.real(9) + 0.01);
-        // On equal scores the type listed last wins.
-        if (score >= bestScore) bestScore = score, best = q.text(0);
+// The civil types alive this year scored against the marque's wishes and the world's
+// regional popularity, with some chance, leaving out types it builds in a recent model;
+// the type of the highest score (the last inserted among equals), or "none".
+std::string AIGoalDesignCar::preferredCarType(int marqueId) {
+    auto& rnd = gd_.random();
+    std::multimap<int, std::string> list;
+    try {
+        std::map<std::string, long long> youngest;
+        for (db::Query q = gd_.query("SELECT CarType, IFNULL(MIN(? - YearBuilt), 0) FROM CarInfo WHERE Company_ID = ? "
+                                     "AND Status = 1 GROUP BY CarType",
+                                     {year, marqueId});
+             q.next();)
+            youngest[q.text(0)] = q.int64(1);
+        auto included = [&](const std::string& type) {
+            auto it = youngest.find(type);
+            if (it == youngest.end()) return true;
+            return it->second > 2 && rnd.nextIntUpTo(3) != 0;
+        };
+        const std::string columns =
+            "SELECT CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Fuel, "
+            "Rating_Power, Rating_Cargo, Rating_Dependability, PopularityValue, NApop, EUpop, SApop, AFpop, ASpop, "
+            "AUpop FROM CarTypes WHERE Civil = 1 AND Death > ? AND ";
+        if (GenericDesigner != 0) {
+            for (db::Query q = gd_.query(columns + "Year <= ?", {year, year}); q.next();) {
+                const double w = (q.real(10) + q.real(11)) * 1.25 + (q.real(12) + q.real(13)) * 0.1 + q.real(14) +
+                                 q.real(15);
+                const int score = static_cast<int>(rnd.nextIntUpTo(static_cast<std::uint32_t>(w * 1000 + 1000)));
+                const std::string type = q.text(0);
+                if (included(type)) list.emplace(score, type);
+            }
+        } else {
+            const bool wide = rnd.nextIntUpTo(4) != 0;
+            const float m = wide ? 30.0f : 50.0f;
+            const float p[8] = {Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety,
+                                Rating_Fuel,        Rating_Power,       Rating_Cargo,  Rating_Dependability};
+            for (db::Query q = gd_.query(columns + "Year < ?", {year, year}); q.next();) {
+                auto r = [&](int i) { return static_cast<float>(q.real(1 + i)) * m * p[i]; };
+                const float w = static_cast<float>((q.real(10) + q.real(11)) * 1.5 + (q.real(12) + q.real(13)) * 0.2 +
+                                                   q.real(14) + q.real(15));
+                const int s1 = static_cast<int>(r(0) + r(1) + r(2));
+                const int s2 = static_cast<int>(s1 + r(3) + r(4) + r(5));
+                const int s3 = static_cast<int>(s2 + r(6) + r(7));
+                const std::string type = q.text(0);
+                int score;
+                if (wide) {
+                    score = static_cast<int>(s3 + static_cast<float>(q.real(9)) * 250 + w * 400);
+                    if (type == gd_.leastBuiltCivilType) score += 1000;
+                    score += static_cast<int>(rnd.nextIntUpTo(300));
+                } else {
+                    score = static_cast<int>(s3 + static_cast<float>(q.real(9)) * 150 + w * 200);
+                    score += static_cast<int>(rnd.nextIntUpTo(120));
+                }
+                if (included(type)) list.emplace(score, type);
+            }
+        }
+    } catch (const db::SQLiteException& e) {
+        logMessage("\nException Occured fillAIPreferedCarTypeList...\n" + e.GetString());
     }
-    return best;
+    return list.empty() ? std::string("none") : std::prev(list.end())->second;
 }
 
 void AIGoalDesignCar::runDesign(const std::string& carTypeName, const std::string& marqueName) {

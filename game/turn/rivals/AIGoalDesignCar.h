@@ -74,12 +74,13 @@ public:
     AIGearboxDesignInput copiedGearbox;
     AIVehicleDesignSliders copiedVehicle;
 
+    // The vehicle type a marque's preferences favour this year; "none" when no type fits.
+    std::string preferredCarType(int marqueId);
+
 private:
     // The component and vehicle steps of a run.
     void assemble(const CarTypeRecord& type, const std::string& marqueName);
     bool storeFailed_ = false;
-    // The vehicle type a marque's preferences favour this year; "none" when no type fits.
-    std::string preferredCarType(int marqueId);
     // A uniform draw in (0, 1).
     double uniform();
     std::int64_t spent_ = 0;
