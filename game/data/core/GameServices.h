@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentLists.h"
 #include "app/MapInfo.h"
 #include "app/ModInfo.h"
 
@@ -56,6 +57,12 @@ public:
     // The folder of files kept across games (the rivals' slider cache), with a trailing
     // "/"; empty means the working folder.
     virtual std::string cacheFolder() { return ""; }
+
+    // The predesigned bodies read at start-up, which rivals may give their new vehicles.
+    virtual const std::vector<PredesignedCar>& predesignedCars() {
+        static const std::vector<PredesignedCar> none;
+        return none;
+    }
 
     // The name list random model and company names are drawn from, one name per entry.
     virtual const std::vector<std::string>& nounList() {

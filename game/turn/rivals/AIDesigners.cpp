@@ -2,6 +2,7 @@
 // sub-components (drawn around the vehicle type, from the predesigned cache or from a
 // copied player design), work out the figures, store the design and announce it.
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -525,9 +526,48 @@ void AIGoalDesignCar::chooseVehicleSliders(AIVehicleDesignSliders& s, const CarT
     s.tP = fl(B * cm), s.tF = fl(F * cm), s.tC = fl(c * cm), s.tU = fl(r * cm), s.tR = fl(v * cm);
 }
 
-// least form: wears no predesigned body yet (the body files are not loaded into the
-// game data); the vehicle designer then draws the body size and drag itself.
-int AIGoalDesignCar::loadPredesignedBody(const std::string&, float&, float&, float&, float&) { return -1; }
+int AIGoalDesignCar::loadPredesignedBody(const std::string& carTypeName, float& length, float& width, float& height,
+                                         float& drag) {
+    if (!gd_.services()) return -1;
+    const std::string model = gd_.getRandomAcceptableCarMesh(carTypeName, year);
+    std::vector<const PredesignedCar*> candidates;
+    for (const PredesignedCar& car : gd_.services()->predesignedCars()) {
+        os::pumpWindowMessage();
+        if (car.baseMesh == model && car.startYear <= year && year <= car.deathYear) candidates.push_back(&car);
+    }
+    if (candidates.empty()) return -1;
+    const std::vector<std::string> lines =
+        candidates[gd_.random().nextIntUpTo(static_cast<std::uint32_t>(candidates.size() - 1))]->bodyLines;
+    const auto rev = std::find(lines.begin(), lines.end(), std::string("REV 1"));
+    // The body record: vehicle type, mesh, length, width, height, a placeholder, the mesh
+    // again, material, position (3), orientation (x, y, z, w) and pose weights.
+    const std::size_t r = static_cast<std::size_t>(rev - lines.begin());
+    if (rev == lines.end() || lines.size() < r + 17) return -1;
+    auto real = [&](std::size_t i) { return static_cast<float>(std::atof(lines[i].c_str())); };
+    length = real(r + 3), width = real(r + 4), height = real(r + 5);
+    const int body = gd_.addBuiltCarMesh(1, lines[r + 7], lines[r + 8], real(r + 9), real(r + 10), real(r + 11),
+                                         real(r + 15), real(r + 12), real(r + 13), real(r + 14), lines[r + 16], -1);
+    if (body < 0) return -1;
+    for (std::size_t i = r + 17; i < lines.size(); ++i) {
+        os::pumpWindowMessage();
+        if (lines[i] == "NEWACCESSORY" && i + 11 < lines.size()) {
+            // Placeholder, mesh, material, position (3), orientation (x, y, z, w), pose weights.
+            gd_.addBuiltCarMesh(2, lines[i + 2], lines[i + 3], real(i + 4), real(i + 5), real(i + 6), real(i + 10),
+                                real(i + 7), real(i + 8), real(i + 9), lines[i + 11], body);
+            i += 11;
+        } else if (lines[i] == "NEWDECAL" && i + 2 < lines.size() && lines[i + 2] == "DECAL" && i + 10 < lines.size()) {
+            // Placeholder, "DECAL", material, centre (3), axis, angle, width, height: kept as a
+            // part named "DECAL" whose rotation fields carry the axis, angle, width and height.
+            gd_.addBuiltCarMesh(2, "DECAL", lines[i + 3], real(i + 4), real(i + 5), real(i + 6), real(i + 10),
+                                real(i + 7), real(i + 8), real(i + 9), "", body);
+            i += 10;
+        } else if (lines[i] == "AERO" && i + 1 < lines.size()) {
+            drag = real(i + 1);
+            i += 1;
+        }
+    }
+    return body;
+}
 
 std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, const CarTypeRecord& type,
                                             ChassisRecord& chassis, EngineRecord& engine, GearboxRecord& gearbox,

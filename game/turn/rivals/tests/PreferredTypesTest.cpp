@@ -41,3 +41,45 @@ TEST_F(PreferredTypes, CandidatesByDesignerKind) {
     exec("INSERT INTO CarInfo (Company_ID, CarType, YearBuilt, Status) VALUES (3, 'Older', 1948, 1)");
     EXPECT_EQ(pick(0), "none");
 }
+
+namespace {
+
+// Services that offer one predesigned body in the saved body format.
+class BodyServices : public FolderServices {
+public:
+    using FolderServices::FolderServices;
+    std::vector<PredesignedCar> cars;
+    const std::vector<PredesignedCar>& predesignedCars() override { return cars; }
+};
+
+}  // namespace
+
+TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
+    BodyServices bodies(folder, folder + "user/");
+    PredesignedCar car;
+    car.baseMesh = "sedan.mesh", car.startYear = 1940, car.deathYear = 1960;
+    car.bodyLines = {"",        "REV 1",  "Sedan", "sedan.mesh", "180.5", "70", "55", "-1",  "sedan.mesh", "Body=Red",
+                     "0",       "1",      "2",     "0",          "0",     "0",  "1",  "0.5", "NEWACCESSORY", "-1",
+                     "wing.mesh", "Black", "1",    "2",          "3",     "0",  "0",  "0",   "1",   "0.1",
+                     "NEWDECAL", "-1",    "DECAL", "Stripe",     "4",     "5",  "6",  "2",   "90",  "10",
+                     "3",       "AERO",   "0.31"};
+    bodies.cars.push_back(car);
+    gd->setServices(&bodies);
+    exec("INSERT INTO CarModels (Type, Name, Model, Year, Death) VALUES ('Sedan', 'Sedan', 'sedan.mesh', 1900, 2000)");
+    AIGoalDesignCar goal(*gd, 3);
+    goal.year = 1950;
+    float length = 0, width = 0, height = 0, drag = -1;
+    const int body = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+    gd->setServices(services.get());
+    ASSERT_GT(body, 0);
+    EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({180.5f, 70, 55, 0.31f}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars WHERE FatherID = " + std::to_string(body)), "2");
+    EXPECT_EQ(value("SELECT Mesh || '/' || Material FROM SavedCars WHERE IndexID = " + std::to_string(body)),
+              "sedan.mesh/Body=Red");
+    // Out of its years the body is not offered.
+    goal.year = 1970;
+    bodies.cars.front().deathYear = 1960;
+    gd->setServices(&bodies);
+    EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
+    gd->setServices(services.get());
+}
