@@ -36,11 +36,26 @@ bool AIGoalDesignCar::loadCompanyValues() {
     carPriceRate = gd_.getCarPriceRate();
     frozen = gd_.yearFactorsFrozen;
     Y = frozen ? 121 : year - 1899;
-    // least form: the branch capita modifier of the planner's data queries is taken as 1.
-    capitaMod = 1.0f;
+    capitaMod = std::min(1.0f, branchCapitaMod());
     gd_.getRnDSkills(companyId, skillRnd, skillEngine, skillChassis, skillTransmission, skillBody, skillLux,
                      skillSafety);
     return !(skillEngine < 0 || skillChassis < 0 || skillTransmission < 0 || skillBody < 0);
+}
+
+// The mean capita of the company's branch cities against 1.5 times the world's mean (0
+// without branches): rivals selling in poorer cities build plainer vehicles.
+float AIGoalDesignCar::branchCapitaMod() {
+    float divisor = 1, mean = 1;
+    try {
+        divisor = static_cast<float>(gd_.readReal("SELECT AVG(City_CAP) FROM CitiesInfo", {}, 0) * 1.5);
+        mean = static_cast<float>(gd_.readReal(
+            "SELECT AVG(City_CAP) FROM CitiesInfo WHERE City_ID IN (SELECT City_ID FROM BranchInfo WHERE Company_ID = ?)",
+            {companyId}, 0));
+    } catch (const db::SQLiteException& e) {
+        logMessage("\nException Occured getAIBranchCapitaMod \n" + e.GetString());
+    }
+    // A world without city figures gives no modifier rather than a NaN in every slider.
+    return divisor > 0 ? mean / divisor : 0.0f;
 }
 
 void AIGoalDesignCar::loadMarqueValues(int marqueId) {

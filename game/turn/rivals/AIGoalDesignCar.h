@@ -78,6 +78,7 @@ public:
     std::string preferredCarType(int marqueId);
 
 private:
+    float branchCapitaMod();
     // The component and vehicle steps of a run.
     void assemble(const CarTypeRecord& type, const std::string& marqueName);
     bool storeFailed_ = false;
