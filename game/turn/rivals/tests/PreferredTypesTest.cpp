@@ -83,3 +83,17 @@ TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
     EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
     gd->setServices(services.get());
 }
+
+TEST_F(PreferredTypes, CapitaModifierFollowsTheBranchCities) {
+    city(1, "Poor", 1), city(2, "Rich", 1);
+    exec("UPDATE CitiesInfo SET City_CAP = CASE City_ID WHEN 1 THEN 100 ELSE 200 END");
+    AIGoalDesignCar goal(*gd, 3);
+    goal.loadCompanyValues();
+    EXPECT_FLOAT_EQ(goal.capitaMod, 0.0f);  // no branches
+    exec("INSERT INTO BranchInfo (Company_ID, City_ID) VALUES (3, 2), (3, 2)");
+    goal.loadCompanyValues();
+    EXPECT_FLOAT_EQ(goal.capitaMod, 200.0f / (150 * 1.5f));  // a city with two branches counts once
+    exec("UPDATE CitiesInfo SET City_CAP = 1000 WHERE City_ID = 2");
+    goal.loadCompanyValues();
+    EXPECT_FLOAT_EQ(goal.capitaMod, 1.0f);  // held at 1
+}
