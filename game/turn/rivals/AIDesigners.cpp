@@ -167,7 +167,7 @@ void AIGoalDesignCar::designChassis(const CarTypeRecord& type, ChassisRecord& ou
     const std::string company = gd_.getCompanyNameByID(companyId);
     gd_.insertAINews(company, fillWord(word(gd_, 2335), {company, in.Drivetrain, in.Frame_Type, in.Fr_Suspension,
                                                          in.Rr_Suspension, in.Drivetrain,
-                                                         std::to_string(f.weightKG) + " kg",
+                                                         inUnits(gd_, 4, "kg", static_cast<float>(f.weightKG)),
                                                          std::to_string(f.overall)}));
 }
 
@@ -364,9 +364,9 @@ void AIGoalDesignCar::designEngine(const CarTypeRecord& type, EngineRecord& out,
                                   offerPrice(uniform() * 0.1 + 1.4, f.unitCost, difficulty, 1.3, 1.4));
     const std::string company = gd_.getCompanyNameByID(companyId);
     gd_.insertAINews(company, fillWord(word(gd_, 2336), {company, in.Layout, std::to_string(in.cyl.Cyl_NumberOf),
-                                                         std::to_string(f.hp) + " hp",
-                                                         std::to_string(f.torque) + " ft-lbs",
-                                                         std::to_string(f.weight) + " lbs",
+                                                         inUnits(gd_, 2, "hp", static_cast<float>(f.hp)),
+                                                         inUnits(gd_, 3, "ft-lbs", static_cast<float>(f.torque)),
+                                                         inUnits(gd_, 4, "lbs", static_cast<float>(f.weight)),
                                                          std::to_string(static_cast<int>(f.overall))}));
 }
 
@@ -670,8 +670,8 @@ std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, cons
 
     const std::string company = gd_.getCompanyNameByID(companyId);
     gd_.insertAINews(company, fillWord(word(gd_, 2334), {company, carTypeName, marqueName, model + trim,
-                                                         std::to_string(engine.hp) + " hp",
-                                                         std::to_string(static_cast<int>(f.mpg)) + " mpg",
+                                                         inUnits(gd_, 2, "hp", static_cast<float>(engine.hp)),
+                                                         inUnits(gd_, 1, "mpg", f.mpg),
                                                          std::to_string(f.overall)}));
     if (rnd.nextRealExclusive(1) <= ExportDesigns && rnd.nextIntUpTo(9) > 7 && maySell)
         gd_.sellProducedComponent(4, companyId, carId,

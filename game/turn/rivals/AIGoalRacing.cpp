@@ -415,8 +415,8 @@ std::int64_t AIGoalRacing::designRaceEngine(const Series& series, bool fitToChas
     if (id <= 0) return 0;
     const std::string company = gd_.getCompanyNameByID(companyId);
     gd_.insertAINews(company, fillWord(word(gd_, 2336), {company, in.Layout, std::to_string(Cn),
-                                                         std::to_string(hp) + " hp", std::to_string(torque) + " ft-lbs",
-                                                         std::to_string(weight) + " lbs",
+                                                         inUnits(gd_, 2, "hp", static_cast<float>(hp)), inUnits(gd_, 3, "ft-lbs", static_cast<float>(torque)),
+                                                         inUnits(gd_, 4, "lbs", static_cast<float>(weight)),
                                                          std::to_string(static_cast<int>(overall))}));
     return id;
 }
@@ -719,8 +719,8 @@ std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, con
     if (id <= 0) return -1;
     const std::string company = gd_.getCompanyNameByID(companyId);
     gd_.insertAINews(company, fillWord(word(gd_, 2334), {company, carTypeName, companyName, model,
-                                                         std::to_string(en.hp) + " hp",
-                                                         std::to_string(static_cast<int>(economy)) + " mpg",
+                                                         inUnits(gd_, 2, "hp", static_cast<float>(en.hp)),
+                                                         inUnits(gd_, 1, "mpg", economy),
                                                          std::to_string(overall)}));
     return id;
 }

@@ -30,6 +30,12 @@ inline std::string fillWord(const std::string& text, const std::vector<std::stri
     return out;
 }
 
+// A figure in the player's units (category 1 fuel economy, 2 power, 3 torque, 4 weight).
+inline std::string inUnits(GameData& gd, int category, const std::string& unit, float value) {
+    return gd.services() ? gd.services()->convertUnits(category, unit, value)
+                         : std::to_string(static_cast<long long>(value)) + " " + unit;
+}
+
 inline std::string word(GameData& gd, int id) { return gd.services() ? gd.services()->getWord(id) : std::string(); }
 
 }  // namespace rivals
