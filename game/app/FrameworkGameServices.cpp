@@ -9,6 +9,12 @@
 
 std::string FrameworkGameServices::getWord(int id, bool escape) { return of_.getWord(id, escape); }
 
+const std::vector<PredesignedCar>& FrameworkGameServices::predesignedCars() { return of_.content.predesignedCars; }
+
+std::string FrameworkGameServices::convertUnits(int category, const std::string& sourceUnit, float value) {
+    return of_.convertUnits(category, sourceUnit, value);
+}
+
 std::string FrameworkGameServices::currentLanguage() { return of_.language; }
 
 ModInfo& FrameworkGameServices::mod() { return of_.mod; }

@@ -10,6 +10,8 @@ public:
     explicit FrameworkGameServices(OF& framework) : of_(framework) {}
 
     std::string getWord(int id, bool escape = false) override;
+    const std::vector<PredesignedCar>& predesignedCars() override;
+    std::string convertUnits(int category, const std::string& sourceUnit, float value) override;
     std::string currentLanguage() override;
     ModInfo& mod() override;
     const MapInfo* findMap(const std::string& mapName) override;

@@ -21,6 +21,7 @@
 
 #include "app/RandomGenerator.h"
 #include "data/catalogue/AICarDesignSliders.h"
+#include "data/catalogue/AIDesignInputs.h"
 #include "data/market/BranchCarStruct.h"
 #include "data/catalogue/DesignRecords.h"
 #include "data/workforce/EmploymentRecords.h"
@@ -873,6 +874,30 @@ public:
     bool pickAICarDesignSliders(int year, const std::string& type, AICarDesignSliders& out);
     // Lives for the whole run: rebuilt from the file at every main-menu entry.
     AIDesignSliderCache aiDesignSliderCache{8};
+
+    // ---- Rival designers' services (data/catalogue, data/trading) ----
+
+    // A stored design read into its record; false (record untouched) without its row.
+    bool retrieveChassisInfoByID(std::int64_t chassisId, ChassisRecord& out);
+    bool retrieveEngineInfoByID(std::int64_t engineId, EngineRecord& out);
+    bool retrieveGearboxInfoByID(std::int64_t gearboxId, GearboxRecord& out);
+    // Offers a company's design (kind 1 chassis, 2 engine, 3 gearbox, 4 vehicle) for
+    // rebadging at price, only while its factories have a free line.
+    void sellProducedComponent(int kind, int company, std::int64_t designId, std::int64_t price);
+    // One line of the rivals' news.
+    void insertAINews(const std::string& companyName, const std::string& text);
+    // The sliders of the player's best-selling vehicle of a type, for a rival to copy.
+    bool aiCopyPlayerDesign(AIChassisDesignInput& chassis, AIEngineDesignInput& engine, AIGearboxDesignInput& gearbox,
+                            AIVehicleDesignSliders& vehicle, const std::string& carType);
+    // A rival takes another company's vehicle design (group, licence or rebadge); the new
+    // Car_ID, or 0 or less when nothing was taken.
+    std::int64_t aiLicenseCar(int company, const std::string& carTypeName, const CarTypeRecord& type, bool licence,
+                              int units, bool group);
+    // Another company's finished component on offer that suits the type; id -1 when none.
+    ChassisRecord AIBuyChassisDesign(const CarTypeRecord& type, int company, bool forSale, bool group);
+    EngineRecord AIBuyEngineDesign(int bayLength, int bayWidth, const CarTypeRecord& type, int company, bool forSale,
+                                   bool group);
+    GearboxRecord AIBuyGearboxDesign(const CarTypeRecord& type, int company, bool forSale, bool group);
 
     // ---- Production, distribution and market ----
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentLists.h"
 #include "app/MapInfo.h"
 #include "app/ModInfo.h"
 
@@ -56,6 +57,25 @@ public:
     // The folder of files kept across games (the rivals' slider cache), with a trailing
     // "/"; empty means the working folder.
     virtual std::string cacheFolder() { return ""; }
+
+    // A value given in sourceUnit ("hp", "kg", "lbs", "ft-lbs", "mpg") as text in the
+    // player's units; category 1 fuel economy, 2 power, 3 torque, 4 weight. Without the
+    // player's settings (tools, tests) the value is kept in its own unit.
+    virtual std::string convertUnits(int /*category*/, const std::string& sourceUnit, float value) {
+        const long long whole = static_cast<long long>(value);
+        std::string text = std::to_string(whole);
+        if (static_cast<float>(whole) != value) {
+            const long long tenth = static_cast<long long>((value - static_cast<float>(whole)) * 10);
+            text += "." + std::to_string(tenth < 0 ? -tenth : tenth);
+        }
+        return text + " " + sourceUnit;
+    }
+
+    // The predesigned bodies read at start-up, which rivals may give their new vehicles.
+    virtual const std::vector<PredesignedCar>& predesignedCars() {
+        static const std::vector<PredesignedCar> none;
+        return none;
+    }
 
     // The name list random model and company names are drawn from, one name per entry.
     virtual const std::vector<std::string>& nounList() {

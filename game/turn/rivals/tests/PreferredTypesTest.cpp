@@ -1,0 +1,99 @@
+// The vehicle type a rival marque designs next: which civil types are candidates for a
+// generic designer and for one with preferences, and recent models left out.
+#include "data/testing/CatalogueFixture.h"
+#include "turn/rivals/AIGoalDesignCar.h"
+
+namespace {
+
+class PreferredTypes : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        CatalogueFixture::SetUp();
+        company(3, "Rival", 1);
+        gd->currentYear = 1950;
+        gd->computeYearFactors();
+        type("Born now", 1950, 1990), type("Older", 1930, 1990), type("Dying", 1930, 1950);
+    }
+    void type(const std::string& name, int year, int death) {
+        exec("INSERT INTO CarTypes (CarType, Year, Death, Civil, PopularityValue, Rating_Performance, NApop) VALUES ('" +
+             name + "', " + std::to_string(year) + ", " + std::to_string(death) + ", 1, 0.5, 0.5, 0.5)");
+    }
+    std::string pick(int generic) {
+        AIGoalDesignCar goal(*gd, 3);
+        goal.year = 1950;
+        goal.GenericDesigner = generic;
+        return goal.preferredCarType(3);
+    }
+};
+
+}  // namespace
+
+TEST_F(PreferredTypes, CandidatesByDesignerKind) {
+    // A type born this year is a candidate only for a generic designer; one dying this year for none.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(pick(0), "Older");
+        EXPECT_NE(pick(1), "Dying");
+    }
+    bool bornNowSeen = false;
+    for (int i = 0; i < 40 && !bornNowSeen; ++i) bornNowSeen = pick(1) == "Born now";
+    EXPECT_TRUE(bornNowSeen);
+    // A model of the type at most two years old keeps it out.
+    exec("INSERT INTO CarInfo (Company_ID, CarType, YearBuilt, Status) VALUES (3, 'Older', 1948, 1)");
+    EXPECT_EQ(pick(0), "none");
+}
+
+namespace {
+
+// Services that offer one predesigned body in the saved body format.
+class BodyServices : public FolderServices {
+public:
+    using FolderServices::FolderServices;
+    std::vector<PredesignedCar> cars;
+    const std::vector<PredesignedCar>& predesignedCars() override { return cars; }
+};
+
+}  // namespace
+
+TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
+    BodyServices bodies(folder, folder + "user/");
+    PredesignedCar car;
+    car.baseMesh = "sedan.mesh", car.startYear = 1940, car.deathYear = 1960;
+    car.bodyLines = {"",        "REV 1",  "Sedan", "sedan.mesh", "180.5", "70", "55", "-1",  "sedan.mesh", "Body=Red",
+                     "0",       "1",      "2",     "0",          "0",     "0",  "1",  "0.5", "NEWACCESSORY", "-1",
+                     "wing.mesh", "Black", "1",    "2",          "3",     "0",  "0",  "0",   "1",   "0.1",
+                     "NEWDECAL", "-1",    "DECAL", "Stripe",     "4",     "5",  "6",  "2",   "90",  "10",
+                     "3",       "AERO",   "0.31"};
+    bodies.cars.push_back(car);
+    gd->setServices(&bodies);
+    exec("INSERT INTO CarModels (Type, Name, Model, Year, Death) VALUES ('Sedan', 'Sedan', 'sedan.mesh', 1900, 2000)");
+    AIGoalDesignCar goal(*gd, 3);
+    goal.year = 1950;
+    float length = 0, width = 0, height = 0, drag = -1;
+    const int body = goal.loadPredesignedBody("Sedan", length, width, height, drag);
+    gd->setServices(services.get());
+    ASSERT_GT(body, 0);
+    EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({180.5f, 70, 55, 0.31f}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars WHERE FatherID = " + std::to_string(body)), "2");
+    EXPECT_EQ(value("SELECT Mesh || '/' || Material FROM SavedCars WHERE IndexID = " + std::to_string(body)),
+              "sedan.mesh/Body=Red");
+    // Out of its years the body is not offered.
+    goal.year = 1970;
+    bodies.cars.front().deathYear = 1960;
+    gd->setServices(&bodies);
+    EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
+    gd->setServices(services.get());
+}
+
+TEST_F(PreferredTypes, CapitaModifierFollowsTheBranchCities) {
+    city(1, "Poor", 1), city(2, "Rich", 1);
+    exec("UPDATE CitiesInfo SET City_CAP = CASE City_ID WHEN 1 THEN 100 ELSE 200 END");
+    AIGoalDesignCar goal(*gd, 3);
+    goal.loadCompanyValues();
+    EXPECT_FLOAT_EQ(goal.capitaMod, 0.0f);  // no branches
+    exec("INSERT INTO BranchInfo (Company_ID, City_ID) VALUES (3, 2), (3, 2)");
+    goal.loadCompanyValues();
+    EXPECT_FLOAT_EQ(goal.capitaMod, 200.0f / (150 * 1.5f));  // a city with two branches counts once
+    exec("UPDATE CitiesInfo SET City_CAP = 1000 WHERE City_ID = 2");
+    goal.loadCompanyValues();
+    EXPECT_FLOAT_EQ(goal.capitaMod, 1.0f);  // held at 1
+}

@@ -1,0 +1,474 @@
+// The rivals' designers: the figures of a chassis, an engine, a gearbox and a vehicle worked
+// out by hand from fixed inputs, the choice between licensing, designing, existing and
+// bought components, the slider choosers, and a whole design goal in a small world.
+#include <cmath>
+#include <string>
+
+#include "base/FastPow.h"
+#include "data/testing/DataFixture.h"
+#include "turn/rivals/AIGoalDesignCar.h"
+#include "turn/rivals/AIGoalRacing.h"
+#include "turn/rivals/RivalDesignFormulas.h"
+
+using namespace rivals;
+
+namespace {
+
+float F(float r, int Y) { return fastPow2(r * static_cast<float>(Y)); }
+
+AIChassisDesignInput halfChassis() {
+    AIChassisDesignInput in;
+    for (float* s : {&in.FD_Length, &in.FD_Width, &in.FD_Height, &in.FD_Weight, &in.FD_ENG_Width, &in.FD_ENG_Length,
+                     &in.SUS_Stability, &in.SUS_Comfort, &in.SUS_Performance, &in.SUS_Braking, &in.SUS_Durability,
+                     &in.DE_Performance, &in.DE_Control, &in.DE_Str, &in.DE_Depend, &in.TECH_Materials,
+                     &in.TECH_Compoenents, &in.TECH_Techniques, &in.TECH_Tech})
+        *s = 0.5f;
+    // Parts of no weight, strength or durability: only costs, design effort and the bay matter.
+    in.frame.Cost = in.front.Cost = in.rear.Cost = in.drive.Cost = 1;
+    in.frame.Design = in.front.Design = in.rear.Design = in.drive.Design = 1;
+    in.drive.EngineLengthMod = in.drive.EngineWidthMod = 1;
+    return in;
+}
+
+DesignContext context1950(float skill) {
+    DesignContext c;
+    c.year = 1950, c.Y = 51, c.difficulty = 1, c.P = 1, c.img = 1, c.k = 0.15f, c.ir = 1;
+    c.Lg = 100, c.Wd = 50, c.Wg = 1000, c.skill = skill;
+    return c;
+}
+
+}  // namespace
+
+TEST(RivalChassisFigures, HandWorkedFromHalfSliders) {
+    const AIChassisDesignInput in = halfChassis();
+    DesignContext c = context1950(20);
+    const ChassisFigures f = chassisFigures(in, c);
+    EXPECT_EQ(f.lengthCM, int(0.5 * 2.3 * 100 + 145 - 100 * 0.5 / 5));  // 250
+    EXPECT_EQ(f.widthCM, int(50 * 0.5 + 100 + 0.5 * 20));              // 135
+    // Raw weight: (3.1 × 500) + (0.725 × 1000) + (1.75 × 66) + (1.1 × 50) + (0.1 × 200) + (0.1 × 100)
+    //             − 200 × 0.5 − 125 × 0.5 − 90 × 0.5 + 40 = 2308; before 1981 over the year factor.
+    EXPECT_EQ(f.weightKG, int(2308 / (2 * F(-0.005506158f, 51))));
+    EXPECT_EQ(f.maxEngineLength, int(0.6 * 2.5 * 9.375 + 0.6 * 9.375 + 8));      // 27
+    EXPECT_EQ(f.maxEngineWidth, int(0.6 * 12 * 2.5 + (0.5 * 1.25 + 0.1) * 13 + 8));  // 35
+    const double b = 20.0 / 100 * 10;
+    EXPECT_NEAR(f.comfort, (0.5 * 4.5 + (0.5 + 0.5) + 0.5 * 6 + 0.5 * 4.5 + 2.0 * 0.5) / 2.6 * 10 + b, 1e-4);
+    EXPECT_NEAR(f.performance, 0.5 * (1 + 0.5 - 1 + 2 + 2.5 * 0.5 - 1 + 0.5) * 10 + b, 1e-4);
+    EXPECT_NEAR(f.strength, (1 + 2.5 + 0.5 + 4 * 0.5) / 2.3 * 10 + b, 1e-4);
+    EXPECT_NEAR(f.dependability, (0.25 + 1.25 + 0.5 + 0.5 + 0.5 - 0.5) * 10 + b, 1e-4);
+    EXPECT_EQ(f.overall, int((f.performance + f.comfort + f.strength + f.dependability + 20) / 5));  // 26
+    EXPECT_NEAR(f.designReq, (8 * 0.5 * 0.25 + 4 * 0.5 + 4 - 0.5) * 10, 1e-4);                // 65
+    EXPECT_EQ(f.maxEngineers, int(65 * (51 * 0.15833 + 0.075) + 2));
+    EXPECT_NEAR(f.manuReq, (0.5 * 5 + 0.75) * 9.09 + 0.01, 1e-4);
+    // Costs: every part costs 1 and takes design effort 1.
+    const float G = F(0.021434307f, 51), H = F(0.028508902f, 51);
+    const float a1 = G * 25 * (0.25f * 5.8f) * G, a2 = H * 20 * (0.25f * 5.55f) * G, a3 = G * 30 * (0.25f * 4.4f);
+    const float p = (15 * H + a2 + 1 + 0.04f * a2 + 30 * G) + (15 * H + a1 + 1 + 0.04f * a1 + 30 * G) +
+                    (15 * G + a3 + 1 + 0.04f * a3);
+    const std::int64_t base = std::int64_t(p);
+    const std::int64_t cx = std::int64_t(std::pow(0.05f * 9.5f, 4.0f) * F(0.06339824f, 51) * 450);
+    EXPECT_EQ(f.unitCost, std::int64_t((cx + base) - base * 0.1f * 0.2f));
+    const float N = F(0.039766192f, 51);
+    const std::int64_t T = std::int64_t((std::int64_t(N * 7000 * (0.25f * 5.0f + 1 - 0.2f)) + 5000 +
+                                         std::int64_t(N * 9000 * (0.25f * 5.45f)) + 2500 +
+                                         std::int64_t(N * 140000 * 1.0f) + 12000 + std::int64_t(N * 9500 * 1.0f) +
+                                         15000 + std::int64_t(F(0.035557628f, 51) * 100 * cx)) *
+                                        F(0.045359015f, 51));
+    EXPECT_EQ(f.designCost, std::int64_t(0.15 * 4.5 * T + T / 5));
+
+    // From 1981 the weight divisor is fixed; at difficulty 2 the ratings rise, capped at 100.
+    c.year = 1985, c.Y = 86, c.difficulty = 2;
+    const ChassisFigures g = chassisFigures(in, c);
+    EXPECT_EQ(g.weightKG, int(2308 / 1.4692629416077605));
+    EXPECT_NEAR(g.comfort, f.comfort * 1.08 + 4, 1e-4);
+    EXPECT_EQ(g.overall, std::min(100, int(26 * 1.08 + 4)));
+}
+
+TEST(RivalChassisFigures, LightWorldCountsOnlyTheFirstWeightTerms) {
+    AIChassisDesignInput in = halfChassis();
+    DesignContext c = context1950(0);
+    c.Wg = 4;  // every whole-number quotient of the weight is 0
+    c.year = 1990;
+    EXPECT_EQ(chassisFigures(in, c).weightKG, int(std::trunc(3.1f * 2 + 0.725f * 4 + 40) / 1.4692629416077605));
+}
+
+TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
+    AIGearboxDesignInput in;
+    in.Tech_Material = in.Tech_Parts = in.Tech_Techniques = in.Tech_Tech = 0.5f;
+    in.de_performance = in.de_fuel = in.de_depend = in.de_comfort = 0.5f;
+    in.LoRatio = in.HiRatio = in.TorqueInputRatio = 0.5f;
+    in.Gears = 4, in.Reverse = 1, in.Overdrive = 0, in.Limited = 0, in.Transaxle = 0;
+    in.GB_Complexity = 0.5f, in.GB_Weight = 0.5f, in.GB_Comfort = in.GB_Fuel = in.GB_Performance = 0.5f;
+    in.GB_Smoothness = 0.5f, in.GB_Costs = 1;
+    const DesignContext c = context1950(10);
+    const GearboxFigures f = gearboxFigures(in, c);
+    const float K = F(0.032037497f, 51);
+    const float aw = K * 75 * 0.5f + 40 + K * 35 * 0.5f + 0.5f * (K * 15) + K * 2.5f + K * 2.5f + K * 2.5f;
+    EXPECT_EQ(f.maxTorque, int(int(aw) + 10 / 5.0f));
+    EXPECT_EQ(f.power, std::min(100, int(f.maxTorque / (K * 150 + 80 + K * 90) * 100)));
+    const int G = 5;  // gears + reverse
+    EXPECT_EQ(f.manuReq, int(G / 6.0 * 10 + 10 + 7.5 + 3.5 + 6.5 + 1.5 * 0.33 * 5 + 2 * 0.25 * 5 + 1.5 * 0.33 * 10));
+    EXPECT_EQ(f.designReq, int(G * 1.67 * 9 + 3.5 + 1.5 + 6 + 1.5 + 1 + 1.5 + 5.5 + 7 + 7.5 + 7.5));
+    EXPECT_EQ(f.performance, int(int(6.5 + 5 + 8 + 3.5 + 3 + 3.5 + 3 + 7.5 + 5) + 1.0));
+    EXPECT_EQ(f.reliability, int(int(5 + (10 + 7.5 - G + 5 + 5 + 5 + 2.5 + 2.5) + 5 + 5 + 5) + 1.0));
+    EXPECT_EQ(f.comfort, int(int(10 + 20 + 10 + 10) + 1.0));
+    EXPECT_EQ(f.fuel, int(int(7.5 + 7.5 + 6.5 + 5 + 2.5 + 0 + 8 + 2.5 + 3 + 3) + 1.0));
+    EXPECT_EQ(f.overall, std::min(100, int((f.reliability + f.comfort + f.performance + f.fuel + f.power + 10) / 6.0)));
+    EXPECT_EQ(f.weight, int(G * 20 + 20 + 12.5 + 25 - 25 + 75 + 0.51 * 30));
+    // The design cost follows the number of gears.
+    AIGearboxDesignInput one = in;
+    one.Gears = 1;
+    EXPECT_LT(gearboxFigures(one, c).designCost, f.designCost / 3);
+}
+
+TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
+    AIEngineDesignInput in;
+    in.slider_displace = 0.5f, in.slider_length = 0.5f, in.slider_width = 0.5f, in.slider_weight = 0.5f;
+    in.slider_rpm = in.slider_torq = in.slider_eco = 0.5f;
+    in.slider_designperformance = in.slider_designfueleco = in.slider_designdependability = 0.5f;
+    in.slider_materials = in.slider_compoenents = in.slider_techniques = in.slider_tech = 0.5f;
+    in.layout.Engine_Length = 1, in.layout.Engine_Width = 1, in.layout.CylinderLengthArrangment = 2;
+    in.layout.DisplacementUseage = 1;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1;
+    in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1, in.fuel.Fuel_Fuel = 10;
+    in.indu.Indu_Fuel = 1;
+    in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1, in.valve.Valve_Size = 0.5f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    DesignContext c = context1950(30);
+
+    // Two banks: q = 2 / 2; at(0.5) = (1 / 2.2 × 109 + 80) × 0.5 + 54.
+    const float at = (1.0f / 2.2f * 109 + 80) * 0.5f + 54;
+    const EngineFigures big = engineFigures(in, type, 1000, 1000, false, c);
+    ASSERT_TRUE(big.made);
+    EXPECT_FLOAT_EQ(big.bore, 1.0f * at);
+    EXPECT_FLOAT_EQ(big.stroke, 2 * 0.5f * at);
+    const int v = int((at / 10) * (at / 10) * 0.7854f * (at / 10) * 4);
+    EXPECT_EQ(big.v, v);
+    const int h = int((0.5 * 2 * v / 324.3 + 4) * 1 + 4 * 0.5 * at / 130 + (0.5 * 2 * 4 + at / 130 * 5 + 1.0));
+    EXPECT_EQ(big.length, int(h * 0.16f * 0.5f + h));
+    const int w0 = int((v / 359.3f + 6) * 1 + (at / 115 * 6 + 0.5f * 5));
+    EXPECT_EQ(big.width, int(w0 * 0.16f * 0.5f + w0));
+    EXPECT_EQ(big.hp, big.rpm * big.torque / 5252);
+    EXPECT_FLOAT_EQ(big.sl, 0.5f);
+
+    // A bay one shorter than the engine: one shrink step (x × 0.95, sl × 0.95) that adds the valve term.
+    const EngineFigures fit = engineFigures(in, type, big.length - 1, 1000, false, c);
+    ASSERT_TRUE(fit.made);
+    EXPECT_FLOAT_EQ(fit.sl, 0.5f * 0.95f);
+    const float at2 = (2 * 0.475f / 2.2f * 109 + 80) * 0.475f + 54;
+    EXPECT_EQ(fit.v, int((at2 / 10) * (at2 / 10) * 0.7854f * (at2 / 10) * 4 + 1.0f));
+    EXPECT_LE(fit.length, big.length - 1);
+
+    // An inline layout counted backwards: length from the bore alone.
+    AIEngineDesignInput inl = in;
+    inl.layout.CylinderLengthArrangment = -1;
+    const EngineFigures back = engineFigures(inl, type, 1000, 1000, false, c);
+    ASSERT_TRUE(back.made);
+    EXPECT_EQ(back.length, int(int(back.bore * 2 * 0.039f + 3 + 0.5f * 5) * 1));
+
+    // No bay can hold it in 15 steps; a weak engine is refused, except with predesigned sliders.
+    EXPECT_FALSE(engineFigures(in, type, 1, 1000, false, c).made);
+    CarTypeRecord demanding;
+    demanding.WealthIndex = 7;
+    demanding.Rating_Performance = 100000;
+    EXPECT_STREQ(engineFigures(in, demanding, 1000, 1000, false, c).why, "weak");
+    EXPECT_TRUE(engineFigures(in, demanding, 1000, 1000, true, c).made);
+    // A cheap type (WealthIndex 0) has a cost ceiling of 0: every engine is too dear.
+    CarTypeRecord cheap;
+    EXPECT_STREQ(engineFigures(in, cheap, 1000, 1000, true, c).why, "dear");
+}
+
+TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
+    // Licensing weights: w1 = max(10, 5 × (20 − nd)), w2 = max(10, 5 × (40 − nd)), base 300 or −1.
+    const LicenceWeights few = licenceWeights(4, true);  // w1 80, w2 180
+    EXPECT_EQ(few.bound(), 300 + 180 + 80 + 500);
+    const LicenceWeights many = licenceWeights(18, false);  // w1 10, w2 110, base −1
+    EXPECT_EQ(many.w1, 10);
+    struct Row {
+        int r;
+        bool subsidiary;
+        const LicenceWeights* w;
+        LicenceChoice expected;
+    } rows[] = {
+        {0, true, &few, LicenceChoice::Group},        {299, true, &few, LicenceChoice::Group},
+        {299, false, &few, LicenceChoice::Rebadge},   {379, false, &few, LicenceChoice::Rebadge},
+        {380, true, &few, LicenceChoice::ForSale},    {559, false, &few, LicenceChoice::ForSale},
+        {560, false, &few, LicenceChoice::None},      {0, true, &many, LicenceChoice::Rebadge},
+        {8, true, &many, LicenceChoice::Rebadge},     {9, true, &many, LicenceChoice::ForSale},
+        {119, false, &many, LicenceChoice::None},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.r);
+        EXPECT_EQ(licenceFor(row.r, *row.w, row.subsidiary), row.expected);
+    }
+
+    // Component weights with DA 0.5, IM 1, nd 5: own 350, existing 400, buyA 160, buyB 260, parent 300.
+    const SourceWeights w = sourceWeights(0.5f, 1.0f, 5, true, true);
+    EXPECT_EQ(w.total(), 350 + 400 + 160 + 260 + 300);
+    struct SourceRow {
+        int x;
+        ComponentSource expected;
+    } sources[] = {
+        {0, ComponentSource::Own},           {349, ComponentSource::Own},         {350, ComponentSource::Existing},
+        {749, ComponentSource::Existing},    {750, ComponentSource::BuyRebadge},  {909, ComponentSource::BuyRebadge},
+        {910, ComponentSource::BuyForSale},  {1169, ComponentSource::BuyForSale}, {1170, ComponentSource::BuyGroup},
+        {1469, ComponentSource::BuyGroup},   {1470, ComponentSource::Nothing},
+    };
+    for (const SourceRow& row : sources) {
+        SCOPED_TRACE(row.x);
+        EXPECT_EQ(sourceFor(row.x, w), row.expected);
+    }
+    // 20 designs or more: the purchase weight is 10 whatever the import wish; no parent
+    // weight without platform sharing.
+    const SourceWeights late = sourceWeights(0.5f, 1.0f, 25, true, false);
+    EXPECT_EQ(late.buyA, 10);
+    EXPECT_EQ(late.buyB, int((300 - 250) * 1.0f + 10));
+    EXPECT_EQ(late.parent, 0);
+}
+
+namespace {
+
+class RivalDesignGoal : public DataFixture {
+protected:
+    int rival = -1;
+    double number(const std::string& sql) { return std::stod(value(sql)); }
+    // A new game over the game's own component catalogue.
+    void open(int year, int difficulty = 1) {
+        for (const char* file : {"Components.xml", "ComponentStartingPopularity.xml"})
+            writeFile(media + "General/" + file, readFile(std::string(VT_CONTENT_SCRIPTS) + "/" + file));
+        ASSERT_TRUE(makeGame("Designs", year, difficulty));
+        rival = std::stoi(value("SELECT MIN(ID) FROM CompanyList WHERE ID != 0 AND ACTIVE = 1"));
+        gd->computeYearFactors();
+    }
+};
+
+}  // namespace
+
+TEST_F(RivalDesignGoal, TypeWithoutWeightsGivesTheFloorSliders) {
+    open(1950);
+    AIGoalDesignCar goal(*gd, rival);
+    goal.loadCompanyValues();
+    CarTypeRecord none;
+    AIChassisDesignInput in;
+    goal.chooseChassisInputs(in, none);
+    EXPECT_FLOAT_EQ(in.FD_Length, 0.15f);
+    EXPECT_FLOAT_EQ(in.FD_Weight, 0.15f);
+    EXPECT_FLOAT_EQ(in.FD_ENG_Width, 0.2875f);
+    EXPECT_FLOAT_EQ(in.SUS_Comfort, 0.05f);
+    EXPECT_FLOAT_EQ(in.DE_Str, 0.0f);
+    EXPECT_FLOAT_EQ(in.TECH_Tech, 0.05f);
+    // Before 1933 a gearbox has no overdrive, limited slip or transaxle, and always a reverse.
+    goal.year = 1930;
+    AIGearboxDesignInput g;
+    goal.chooseGearboxInputs(g, none);
+    ASSERT_FALSE(g.GearboxType.empty());
+    EXPECT_EQ(std::vector<int>({g.Overdrive, g.Limited, g.Transaxle, g.Reverse}), std::vector<int>({0, 0, 0, 1}));
+}
+
+TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
+    open(1950);
+    const int before = std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + std::to_string(rival)));
+    AIGoalDesignCar goal(*gd, rival);
+    goal.enter();
+    const std::string r = std::to_string(rival);
+    const int after = std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + r));
+    std::string all;
+    for (auto& l : log) all += l + "\n";
+    ASSERT_GT(after, before) << all;
+    // Every new vehicle names the company's own stored chassis, engine and gearbox, has its
+    // ratings within range, a unit cost, and is on sale at the company's branches.
+    for (const std::string& car : column("SELECT Car_ID FROM CarInfo WHERE Company_ID = " + r +
+                                         " ORDER BY Car_ID DESC LIMIT " + std::to_string(after - before))) {
+        SCOPED_TRACE(car);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo c JOIN ChassisInfo ch ON ch.Chassis_ID = c.Chassis_ID JOIN "
+                        "EngineInfo e ON e.Engine_ID = c.Engine_ID JOIN GearboxInfo g ON g.Gearbox_ID = c.Gearbox_ID "
+                        "WHERE c.Car_ID = " + car),
+                  "1");
+        EXPECT_EQ(value("SELECT Rating_Overall BETWEEN 0 AND 100 AND unitcost > 0 AND Spec_HP > 0 AND "
+                        "ABS(SlidersDesignPace - 0.35) < 1e-6 FROM CarInfo WHERE Car_ID = " + car),
+                  "1");
+        EXPECT_NE(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = " + car), "0");
+    }
+    EXPECT_GT(goal.spentTotal(), 0);
+    EXPECT_NE(value("SELECT COUNT(*) FROM AINews"), "0");
+}
+
+TEST_F(RivalDesignGoal, CopyOfTheBestSellerDeviatesLittle) {
+    open(1950);
+    AIGoalDesignCar goal(*gd, rival);
+    goal.enter();
+    const std::string car = value("SELECT Car_ID FROM CarInfo WHERE Company_ID = " + std::to_string(rival) + " LIMIT 1");
+    ASSERT_NE(car, "");
+    column("UPDATE CarInfo SET sold_all_time = 1000000, Scroll_InteriorStyle = 1, Scroll_TestReli = 0.5 WHERE Car_ID = " +
+           car);
+    const std::string type = value("SELECT CarType FROM CarInfo WHERE Car_ID = " + car);
+    AIChassisDesignInput c;
+    AIEngineDesignInput e;
+    AIGearboxDesignInput g;
+    AIVehicleDesignSliders v;
+    v.iS = -5;
+    EXPECT_FALSE(gd->aiCopyPlayerDesign(c, e, g, v, "No such type"));
+    EXPECT_EQ(v.iS, -5);
+    ASSERT_TRUE(gd->aiCopyPlayerDesign(c, e, g, v, type));
+    // With the first slider at 1 every deviation lies between −1/40 and 0.
+    EXPECT_GE(v.iS, 1 - 1.0f / 40 - 1e-6f);
+    EXPECT_LE(v.iS, 1.0f);
+    EXPECT_GE(v.tR, 0.5f - 1.0f / 40 - 1e-6f);
+    EXPECT_LE(v.tR, 0.5f);
+    EXPECT_EQ(c.Drivetrain, value("SELECT Drivetrain FROM ChassisInfo ch JOIN CarInfo c ON c.Chassis_ID = ch.Chassis_ID "
+                                  "WHERE c.Car_ID = " + car));
+    EXPECT_FALSE(e.Layout.empty());
+    EXPECT_FALSE(g.GearboxType.empty());
+}
+
+TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1950, goal.yearIndex = 51;
+    const std::string r = std::to_string(rival);
+    AIGoalRacing::Series restricted;
+    restricted.CylinderRestrictions = "No such cylinders";
+    EXPECT_EQ(goal.designRaceEngine(restricted, false, 0, 0), -1);
+    AIGoalRacing::Series limited;
+    limited.CCLimit = 1500;
+    for (int i = 0; i < 5; ++i) {
+        const std::string before = value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r);
+        const std::int64_t id = goal.designRaceEngine(limited, false, 0, 0);
+        SCOPED_TRACE(id);
+        if (id > 0) {
+            // In 1950 a race engine has at least 2 × 1950 − 3700 = 200 hp, within the series' cc.
+            EXPECT_EQ(value("SELECT hp >= 200 AND size_cc <= 1500 FROM EngineInfo WHERE Engine_ID = " +
+                            std::to_string(id)),
+                      "1");
+        } else {
+            EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
+        }
+    }
+}
+
+namespace {
+
+struct VehicleBench {
+    AIVehicleDesignSliders s;
+    CarTypeRecord type;
+    ChassisRecord ch;
+    ChassisStatic cs;
+    ChassisParts parts;
+    EngineRecord en;
+    GearboxRecord gb;
+    VehicleBody body{180, 70, 60, 0.4f};
+    VehicleSkills sk{20, 20, 20, 20};
+    float image[4] = {50, 50, 50, 50};
+    VehicleBench() {
+        for (float* x : {&s.iS, &s.iI, &s.iL, &s.iC, &s.iSf, &s.iT, &s.mQ, &s.mI, &s.mP, &s.mT, &s.dS, &s.dL, &s.dSf,
+                         &s.dC, &s.dD, &s.tDm, &s.tP, &s.tF, &s.tC, &s.tU, &s.tR})
+            *x = 0.5f;
+        type.Rating_Performance = type.Rating_Drivability = type.Rating_Luxury = type.Rating_Safety = 0.5f;
+        type.Rating_Fuel = type.Rating_Power = type.Rating_Cargo = type.Rating_Dependability = 0.5f;
+        type.Weight = 0.5f, type.Cargo = 0.5f, type.WealthIndex = 3;
+        ch.reqManu = 30, ch.unitCost = 1000, ch.weightKG = 500, ch.lengthCM = 400, ch.widthCM = 170, ch.overall = 50;
+        cs = {50, 50, 50, 50, 50, 50};
+        parts = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+        en.manuReq = 30, en.unitCost = 2000, en.weight = 300, en.length = 30, en.width = 20, en.hp = 60;
+        en.torque = 100, en.fuelMileage = 20, en.engineReliability = 50, en.ratingSmooth = 50, en.overallRating = 50;
+        gb.manuReq = 30, gb.manuCost = 500, gb.gears = 4, gb.loRatio = 0.5f, gb.hiRatio = 0.5f, gb.weight = 100;
+        gb.staticPerformanceRating = gb.powerRating = gb.fuelRating = gb.performanceRating = 50;
+        gb.reliabilityRating = gb.overallRating = gb.comfortRating = 50;
+        gb.gbSmoothness = gb.gbComfort = 0.5f, gb.maxTorqueInput = 200;
+    }
+    VehicleFigures run(const DesignContext& c) const {
+        return vehicleFigures(s, type, ch, cs, parts, en, gb, body, sk, image, c);
+    }
+};
+
+}  // namespace
+
+TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
+    VehicleBench b;
+    const DesignContext c = context1950(20);
+    const VehicleFigures f = b.run(c);
+    ASSERT_TRUE(f.made);
+    const float a = (1 - 20 * 0.01f) * 5;  // 4
+    EXPECT_EQ(f.designReq, int(0.5f * 90 + 0.5f * 5 + a));
+    EXPECT_EQ(f.manuReq, int(0.5f * 15 + 0.5f * 7 + 0.5f * 12 + 90 / 4.8f + a + 11 * 0.5f * 0.5f));
+    const float H = F(0.028508902f, 51);
+    const std::uint64_t c1 = std::uint64_t((0.25f * (4 + 2 / 2.5f) / 3.5f + 0.25f * 5 * 0.25f + 0.25f * 6 / 7 +
+                                            0.25f * 4 / 1.5f) *
+                                           (H * 200) * (3 * 0.33f) * (1 * 0.476f));
+    const std::int64_t cx = std::int64_t(std::pow(21 * 0.5f * 0.0476f, 4.0f) * F(0.05648899f, 51) * 450);
+    EXPECT_EQ(f.unitCost, std::uint64_t((cx + 500 + 2000 + 1000 + c1) - 20 / 100.0f * (c1 / 10)));
+    const float F2050 = fastPow2(-0.014529586f * 100);
+    EXPECT_EQ(f.weight, int(300 * 0.4536f + 500 + 100 * 0.4536f +
+                            std::fabs(fastPow(1.0135f, 51 / 1.4f) * (0.65f * 50) *
+                                      ((1.3f - F2050 * 0.3f) * 0.5f + (0.5f * 0.35f + 1) +
+                                       (F(0.0050292015f, 51) * 0.2f + 0.5f) * 0.5f + 0.3f + 0.35f + 0.625f + 0.175f -
+                                       0.6f)) +
+                            (180 + 70 + 60) * 1.525f * 0.6f));
+    EXPECT_EQ(f.cargo, std::int64_t(((0.125f + 0.5f) * (755400 / 5.0f) + 755400 / 1.25f) / 800));  // 873
+    EXPECT_NEAR(f.area, 60 * 0.4f * (70 * 0.4f) / 26, 1e-4);
+    EXPECT_EQ(f.fuel, std::max(1, std::min(100, int(f.mpg * 2))));
+    EXPECT_GE(f.mpg, 0.4f * 20);
+    EXPECT_LE(f.mpg, 1.5f * 20);
+    EXPECT_EQ(f.overall, std::min(100, (150 + f.power + f.fuel + f.safety + f.drivability + f.performance +
+                                        f.dependability + f.quality + f.luxury + f.cargoRating + 20) /
+                                           13));
+    EXPECT_EQ(f.carTypeRating, int(int(3 * 0.5f *
+                                       (f.dependability + f.cargoRating + f.drivability + f.fuel + f.luxury +
+                                        f.performance + f.power + f.safety)) /
+                                   1200.0f * 100));
+    EXPECT_EQ(f.maxEngineers, int((51 * 0.18833 + 0.095) * f.designReq + 3));
+    EXPECT_EQ(f.towing, int((0.5f * 1.25f + 0.5f * 0.5f) * 100 * 14 / 2.583f + 50));
+
+    // A gearbox too weak for the engine's torque cuts quality and dependability.
+    VehicleBench weak = b;
+    weak.gb.maxTorqueInput = 50;  // r = 0.5
+    const VehicleFigures w = weak.run(c);
+    EXPECT_EQ(w.quality, int(f.quality * 0.25f * 0.5f + f.quality * 0.7f));
+    EXPECT_EQ(w.dependability, int(int(f.dependability * 0.5f) * 0.95f));
+
+    // Below 62 mph there are no acceleration or braking figures.
+    VehicleBench slow = b;
+    slow.en.hp = 1;
+    const VehicleFigures s = slow.run(c);
+    EXPECT_EQ(std::vector<float>({s.t60, s.t100, float(s.braking)}), std::vector<float>({-1, -1, -1}));
+
+    // No torque: nothing is made.
+    VehicleBench none = b;
+    none.en.torque = 0;
+    EXPECT_FALSE(none.run(c).made);
+}
+
+TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1950, goal.yearIndex = 51;
+    goal.Rating_Luxury = goal.Rating_Safety = goal.Rating_Cargo = goal.Rating_Dependability = 0.5f;
+    goal.Rating_Fuel = 0.5f, goal.QualityAggression = 0.5f, goal.CostAggression = 0.5f;
+    CarTypeRecord type;
+    type.Rating_Performance = type.Rating_Power = 1, type.WealthIndex = 8, type.Weight = 0.3f;
+    ChassisRecord ch;
+    ch.chassisId = 1, ch.lengthCM = 400, ch.widthCM = 170, ch.weightKG = 400, ch.reqManu = 30, ch.unitCost = 900;
+    ch.performance = ch.staticPerformance = ch.strength = ch.dependability = ch.comfort = 60, ch.overall = 60;
+    EngineRecord en;
+    en.engineId = 1, en.hp = 200, en.torque = 250, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
+    en.fuelMileage = 12, en.manuReq = 40, en.unitCost = 3000, en.overallRating = 60;
+    GearboxRecord gb;
+    gb.gearboxId = 1, gb.gears = 4, gb.loRatio = 0.5f, gb.hiRatio = 0.5f, gb.weight = 120, gb.manuReq = 35;
+    gb.manuCost = 600, gb.maxTorqueInput = 300, gb.overallRating = 60;
+    const std::int64_t id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+    ASSERT_GT(id, 0);
+    const std::string car = std::to_string(id);
+    EXPECT_EQ(value("SELECT isRaceCar || '/' || Trim || '/' || CarType FROM CarInfo WHERE Car_ID = " + car),
+              "1/Works Team/Race Car");
+    // The design requirement from the stored sliders: DesignDepend × 15 + DesignCargo × 5 + ... + 3.
+    const double expected = number(
+        "SELECT Scroll_DesignDepend * 15 + Scroll_DesignCargo * 5 + Scroll_DesignLux * 6 + Scroll_DesignSafety * 10 + "
+        "Scroll_DesignStyle * 10 + Scroll_InteriorInno * 6 + Scroll_InteriorSafe * 10 + Scroll_InteriorComf * 4 + "
+        "(Scroll_TestComf + Scroll_TestDemo + Scroll_TestFuel + Scroll_TestPerform + Scroll_TestReli + "
+        "Scroll_TestUtil) * 4 + Scroll_MatManuTech + 2 * Scroll_MatMatInterQual + Scroll_MatMatQual + "
+        "Scroll_MatPaintQual + 3 FROM CarInfo WHERE Car_ID = " + car);
+    EXPECT_NEAR(number("SELECT designreq FROM CarInfo WHERE Car_ID = " + car), std::floor(expected), 1.0);
+    // Race sliders: the performance test slider lies in 0.9 to 1, the style term within 0.45 to 0.5 × (1 + 8/7).
+    EXPECT_GE(number("SELECT Scroll_TestPerform FROM CarInfo WHERE Car_ID = " + car), 0.9);
+    EXPECT_LE(number("SELECT Scroll_DesignStyle FROM CarInfo WHERE Car_ID = " + car), 0.5 * (1 + 8 / 7.0) + 1e-6);
+}
