@@ -31,6 +31,7 @@
 #include "data/production/ShippingRecords.h"
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/events/ActionChoiceRecord.h"
+#include "data/racing/RacingRecords.h"
 #include "data/contracts/ContractRecords.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
@@ -691,6 +692,37 @@ public:
     // One region's popularity nudges from its share table (type name -> share); region
     // code 1 NApop, 2 SApop, 3 EUpop, 4 AFpop, 5 ASpop, 6 AUpop.
     void dynamicCarTypeMarketAdjuster(std::map<std::string, float> shares, int regionCode);
+
+    // ---- Reputation and racing (data/reputation, data/racing) ----
+    // The quarterly image and skill pass and the year awards of the month end.
+    void imageMaker();
+    void awardYearAwards();
+    // The series open around the current year, filtered as the racing screen's lists read
+    // them (empty or "all" texts filter nothing; involvement 1 the player's, 2 the others).
+    std::list<RacingSeriesRecord> getRacingInfo(std::string country, std::string supply, std::string carType,
+                                                int involvement);
+    bool isPlayerInRacingSeries(int series);
+    void getRacingSeriesFilters(std::list<std::string>& locations, std::list<std::string>& supplies,
+                                std::list<std::string>& carTypes);
+    std::list<RacingSeriesRecord> getAllRacingSeriesForResults();
+    // The least and greatest season budget of a series of the given funding level this year.
+    std::pair<std::int64_t, std::int64_t> racingBudgetRange(float funding) const;
+    // True while the world is at war: no races, no championships, no racing income.
+    bool racingWorldAtWar();
+    // The month's races of every running series, their history rows, team experience and
+    // the player's results memo; one unit.
+    void etRacingResultGenerator();
+    std::list<RacingTeamRecord> getRacingTeamsForSeries(int series);
+    std::list<RacingTeamRecord> getRacingChampsForSeries(int series, int year);
+    std::list<RacingTeamRecord> getRacingResultsForSeries(int series, int year);
+    // The year's champions, the entries of ending series removed, ending and new series told.
+    void processRaceChamps();
+    // The player's racing engineer limit from the series it races in.
+    void updatePlayerMaxRacingEngineers(const std::string& company);
+    // Multiple-teams series share their teams among the entries by team-size focus.
+    void racingTeamsMarqueSigning();
+    // Every entry's racing income of the month.
+    void calculateRacingIncome();
 
     // ---- Corporate finance: credit, loans, bonds, dividends ----
     // Every money move is all or nothing: on a database error nothing changes and the
