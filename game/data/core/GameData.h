@@ -724,6 +724,34 @@ public:
     // Every entry's racing income of the month.
     void calculateRacingIncome();
 
+    // ---- Random events and wars (data/events) ----
+    // The month's random event of a kind (1 to 6) drawn by the month end.
+    void generateRandomEvent(int kind);
+    void randomEventIncreaseOrDecreaseVehicleDemand(bool increase, int year, int memoMonth, int memoYear);
+    // A boom or bust in a country (country true) or a world region.
+    void randomEventEconomicBoomsAndBusts(bool boom, bool country, int newsMonth, int newsYear);
+    void randomEventDisasters(int newsMonth, int newsYear, int memoMonth, int memoYear);
+    void randomEventDesignFlaw(bool overrun, int memoMonth, int memoYear);
+    void randomEventPress(bool good, int memoMonth, int memoYear);
+    // One random event of a company, or one that puts a decision to the player, by its number.
+    void randomCompanyEvent(int number, int memoMonth, int memoYear);
+    // War events of the month: a front city bombed, a munitions factory bombed or burnt, a
+    // government's claim on one of the player's factories.
+    void totalWar();
+    void munitionsFactoryDestroyed();
+    void munitionsFactoryAccident();
+    void munitionsFactoryOffer();
+    // Rivals in a city going to war stop selling and make munitions; at peace staff return.
+    void aiWarCleaner(int city);
+    void aiWarRestarter(int city);
+    // Linked fuels take the largest popularity of their current group.
+    void alignLinkedFuels();
+    // The player's name as the new game stored it.
+    std::string getPlayerName();
+    // Set by the production disruption event: the automatic production idles the player's
+    // lines two runs later.
+    int productionDisruptionStage = 0;
+
     // ---- Corporate finance: credit, loans, bonds, dividends ----
     // Every money move is all or nothing: on a database error nothing changes and the
     // operation answers failure.
@@ -1334,6 +1362,11 @@ private:
     bool applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();
     std::vector<CarInfoStruct> modelLimitRecords(const std::string& modelLimitText);
+    // The decisions random events put to the player.
+    void lobbyingEvent();
+    void vehicleLawsuitEvent();
+    void antitrustEvent();
+    void strikeThreatEvent();
 
     // The gear set step of returnRandomComponent (kind 9), over its base filter.
     std::string chooseGearSet(const CarTypeRecord& type, const std::string& gearboxTypeName, bool ignorePreferences,
