@@ -725,6 +725,8 @@ public:
     void calculateRacingIncome();
 
     // ---- Random events and wars (data/events) ----
+    // The month's defect memo about one of the player's recent, poorly rated vehicles.
+    void generateNewAction(int unused);
     // The month's random event of a kind (1 to 6) drawn by the month end.
     void generateRandomEvent(int kind);
     void randomEventIncreaseOrDecreaseVehicleDemand(bool increase, int year, int memoMonth, int memoYear);

@@ -286,4 +286,51 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     EXPECT_EQ(value("SELECT DISTINCT DataThree FROM ActionChoices"), "1");
 }
 
+TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
+    services->words[8001] = "{0} over {1}";
+    services->words[8005] = "{0} in {1}: {2}";
+    services->words[2523] = "brakes";
+    // Vehicle 1 qualifies; 2 is too old, 3 unfinished, 4 out of production, 5 never sold, 6 rated too well.
+    for (int id = 1; id <= 6; ++id) car(id, 0, 10, 2000);
+    sql("UPDATE CarInfo SET Rating_Quality = 0, Rating_Dependability = 0, YearBuilt = 1948, sold_all_time = 400, "
+        "Completion_Time = 0, Status = 1, Name = 'Zephyr', Trim = 'O''Brien'");
+    sql("UPDATE CarInfo SET YearBuilt = 1945 WHERE Car_ID = 2");
+    sql("UPDATE CarInfo SET Completion_Time = 3 WHERE Car_ID = 3");
+    sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID = 4");
+    sql("UPDATE CarInfo SET sold_all_time = 0 WHERE Car_ID = 5");
+    sql("UPDATE CarInfo SET Rating_Quality = 25 WHERE Car_ID = 6");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // a month that goes on: 0..100 at most 2, then 0
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(100) <= 2 && probe.nextIntUpTo(1) == 0) break;
+    }
+    gd->random().seed(seed);
+    RandomGenerator replay;
+    replay.seed(seed);
+    replay.nextIntUpTo(100);
+    replay.nextIntUpTo(1);
+    replay.nextIntUpTo(0);   // the one vehicle
+    replay.nextIntUpTo(50);  // against a rating sum of 0: always on
+    const int problem = static_cast<int>(replay.nextIntUpTo(10));
+    // C = (0.025 + r(0.05)) x U x ((0.1 + r(0.9)) x N) + 1, the 0.9 draw first; D = 6 + 0..30;
+    // E = r(0.125) x N + 0.025 + 1; F = (0.05 + r(0.05)) x U x E + 1; G = (0.04 + r(0.04)) x U x N + 1.
+    const double share = 0.1 + replay.nextRealExclusive(0.9);
+    const auto c = static_cast<long long>((0.025 + replay.nextRealExclusive(0.05)) * 2000 * (share * 400) + 1);
+    const long long d = replay.nextIntUpTo(30) + 6;
+    const auto e = static_cast<int>(replay.nextRealExclusive(0.125) * 400 + 0.025 + 1);
+    const auto f = static_cast<long long>((0.05 + replay.nextRealExclusive(0.05)) * 2000 * e + 1);
+    const auto g = static_cast<long long>((0.04 + replay.nextRealExclusive(0.04)) * 2000 * 400 + 1);
+    gd->generateNewAction(0);
+    EXPECT_EQ(value("SELECT Type || '|' || UnitID || '|' || DataOne || '|' || DataTwo || '|' || DataThree || '|' || "
+                    "DataFour || '|' || DataFive || '|' || TurnTicker || '|' || ChoiceOneDesc FROM ActionChoices"),
+              "1|1|" + std::to_string(c) + "|" + std::to_string(d) + "|" + std::to_string(e) + "|" +
+                  std::to_string(f) + "|" + std::to_string(g) + "|" + std::to_string(d) + "|" + std::to_string(c) +
+                  " over " + std::to_string(d));
+    if (problem == 0)
+        EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "brakes in 1948 O'Brien Zephyr: 400");
+    else
+        EXPECT_NE(value("SELECT ActionDesc FROM ActionChoices").find("in 1948 O'Brien Zephyr: 400"), std::string::npos);
+}
+
 }  // namespace
