@@ -32,6 +32,7 @@
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/events/ActionChoiceRecord.h"
 #include "data/racing/RacingRecords.h"
+#include "app/Units.h"
 #include "data/contracts/ContractRecords.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
@@ -697,6 +698,15 @@ public:
     // The quarterly image and skill pass and the year awards of the month end.
     void imageMaker();
     void awardYearAwards();
+    // A year's award table (1 to 7: six regions and the world) as HTML rows; empty for others.
+    std::string getYearAwards(int table);
+    // The player's company first, then every company that is its own owner, by name.
+    std::list<int> getAllCarCompaniesEver();
+    // One all-time vehicle record (1 to 17) as the magazine's best-of page shows it.
+    std::string getSuperlatives(int kind);
+    // least form: the player's unit choices for the texts the data writes; the stored
+    // units until the settings screen hands the player's choices over.
+    UnitSettings unitSettings;
     // The series open around the current year, filtered as the racing screen's lists read
     // them (empty or "all" texts filter nothing; involvement 1 the player's, 2 the others).
     std::list<RacingSeriesRecord> getRacingInfo(std::string country, std::string supply, std::string carType,
