@@ -733,6 +733,15 @@ public:
     void racingTeamsMarqueSigning();
     // Every entry's racing income of the month.
     void calculateRacingIncome();
+    // The rivals' racing decisions: the racing goal's score (3.5 or 0), entering a series
+    // (the running total carries the money committed earlier in the same planning run),
+    // leaving it, and whether the company owns a racing-grade engine or race vehicle for it.
+    float aiRacingGoalData(int company);
+    void aiStartFundRacing(int company, RacingSeriesRecord series, float aggression, std::int64_t& runningTotal,
+                           int preparedId);
+    void aiStopFundRacing(int company, RacingSeriesRecord series, std::int64_t& runningTotal);
+    bool aiRacingHasGoodEngine(int company, RacingSeriesRecord series, int year);
+    bool aiRacingHasGoodCar(int company, RacingSeriesRecord series, int year);
 
     // ---- Random events and wars (data/events) ----
     // The month's defect memo about one of the player's recent, poorly rated vehicles.
