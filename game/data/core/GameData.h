@@ -742,6 +742,8 @@ public:
     void aiStopFundRacing(int company, RacingSeriesRecord series, std::int64_t& runningTotal);
     bool aiRacingHasGoodEngine(int company, RacingSeriesRecord series, int year);
     bool aiRacingHasGoodCar(int company, RacingSeriesRecord series, int year);
+    // A rival's entry moves with its money: raised with its best design, stopped or cut.
+    void aiUpdateFunding(int company, RacingSeriesRecord series, std::int64_t& runningTotal, int preparedId);
 
     // ---- Random events and wars (data/events) ----
     // The month's defect memo about one of the player's recent, poorly rated vehicles.

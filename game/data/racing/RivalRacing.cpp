@@ -189,3 +189,141 @@ bool GameData::aiRacingHasGoodCar(int company, RacingSeriesRecord series, int ye
     });
     return good;
 }
+
+void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int64_t& runningTotal, int preparedId) {
+    std::int64_t total = runningTotal;
+    const bool done = monthStep("getting aiUpdateFunding...", [&] {
+        const int year = referenceYear(*this);
+        const int floorHp = 2 * year - 3700;
+        const Fiscals f = fiscals(*this, company, year - 1, total);
+        const float ceiling = static_cast<float>(racingBudgetRange(series.funding).second);
+        const EngineRules rules = restrictions(series);
+        const std::string type = series.cartype == "-1" ? std::string() : series.cartype;
+        std::int64_t car = 0, engine = 0;
+        float slider = 0.0f;
+        bool passed = false;  // the racing-grade engine test of this call
+
+        auto stored = [&](bool& found) {
+            float value = 0.0f;
+            found = false;
+            for (db::Query q = query("SELECT FundingSlider FROM RacingBudget WHERE CompID = ? AND Series = ? "
+                                     "ORDER BY rowid",
+                                     {company, series.id});
+                 q.next();) {
+                value = static_cast<float>(q.real(0));
+                found = true;
+            }
+            return value;
+        };
+        auto removeEntry = [&] { run("DELETE FROM RacingBudget WHERE CompID = ? AND Series = ?", {company, series.id}); };
+        auto write = [&](float funding, float newSlider) {
+            run("UPDATE RacingBudget SET Funding = ?, FundingSlider = ? WHERE CompID = ? AND Series = ?",
+                {racing::sixDecimals(funding), racing::sixDecimals(newSlider), company, series.id});
+            if (series.supply == 1)
+                run("UPDATE RacingBudget SET CarID = ? WHERE CompID = ? AND Series = ?",
+                    {static_cast<long long>(car), company, series.id});
+            else if (series.supply == 2)
+                run("UPDATE RacingBudget SET EngineID = ? WHERE CompID = ? AND Series = ?",
+                    {static_cast<long long>(engine), company, series.id});
+        };
+        auto engineOfCar = [&](std::int64_t id) {
+            return readInt64("SELECT Engine_ID FROM CarInfo WHERE Car_ID = ?", {static_cast<long long>(id)}, 0);
+        };
+        // The update's racing-grade test: no horsepower floor, strictly under the limit.
+        auto racingGrade = [&] {
+            const std::string under = limited(series) ? " AND e.size_cc < " + std::to_string(series.ccrestrict) : "";
+            return firstId(*this,
+                           "SELECT 1 FROM EngineInfo e WHERE ?1 = ?1 AND e.Engine_ID = " + std::to_string(engine) +
+                               " AND e.Status = 1 AND e.slider_torq > 0.75 AND e.slider_rpm > 0.75 AND "
+                               "e.slider_eco < 0.25 AND e.yearbuilt + 6 > " +
+                               std::to_string(year) + under + kEngineRules,
+                           company, "", rules) == 1;
+        };
+        auto bestCar = [&](const char* order) {
+            for (db::Query q = query("SELECT c.Car_ID, c.Engine_ID FROM CarInfo c WHERE c.Company_ID = ?1 AND "
+                                     "c.Status > 0 AND c.Spec_HP > ?2" +
+                                         std::string(" AND (?3 = '' OR c.CarType = ?3) ORDER BY ") + order +
+                                         " DESC LIMIT 1",
+                                     {company, floorHp, type});
+                 q.next();) {
+                car = q.int64(0);
+                engine = q.int64(1);
+                return true;
+            }
+            return false;
+        };
+        auto bestEngine = [&](double lowShare) {
+            return firstId(*this,
+                           "SELECT e.Engine_ID FROM EngineInfo e WHERE e.Company_ID = ?1 AND e.Status = 1" +
+                               sizeWindow(series, lowShare) + " AND e.hp > " + std::to_string(floorHp) + kEngineRules +
+                               " ORDER BY e.hp DESC LIMIT 1",
+                           company, "", rules);
+        };
+        auto addFunding = [&](float funding, float sign) {
+            total = static_cast<std::int64_t>(static_cast<float>(total) + sign * funding);
+        };
+
+        // Raise: a healthy company spends a little more, with its current best design.
+        if (f.income * 1.25 > f.expenses && f.funds > f.income * 1.1 && random().nextIntUpTo(100) < 70) {
+            if (series.supply == 1 || series.supply == 2 || series.supply == 3) {
+                if (series.supply == 1) {
+                    if (preparedId >= 1) {
+                        car = preparedId;
+                        engine = engineOfCar(car);
+                    } else if (!bestCar("c.Rating_Performance * 2 + c.Spec_HP")) {
+                        return;
+                    }
+                    if (car < 1) return removeEntry();
+                    if (!racingGrade()) return removeEntry();
+                    passed = true;
+                } else if (series.supply == 2) {
+                    engine = preparedId >= 1 ? preparedId : bestEngine(0.65);
+                    if (engine < 1) return removeEntry();
+                }
+                bool found = false;
+                const float before = stored(found);
+                slider = found ? std::min(1.0f, before * 1.02f) : 0.0f;
+                const float funding = ceiling * slider;
+                if (static_cast<float>(f.income - f.expenses) > funding) {
+                    write(funding, slider);
+                    addFunding(funding, 1.0f);
+                }
+            }
+        }
+        // Stop: a company in trouble leaves the series.
+        if (f.expenses * 1.25 > f.income && f.funds < 5 * f.income && random().nextIntUpTo(100) < 50) {
+            aiStopFundRacing(company, series, total);
+            return;
+        }
+        // Cut: money is tight, the budget shrinks by a quarter.
+        if (f.income < f.expenses * 1.15 && f.funds < 8 * f.income) {
+            if (series.supply == 1) {
+                if (preparedId >= 1) {
+                    car = preparedId;
+                    engine = engineOfCar(car);
+                } else {
+                    bestCar("c.Rating_Performance");
+                }
+                if (car < 1) return removeEntry();
+                if (!racingGrade() && !passed) return removeEntry();
+            } else if (series.supply == 2) {
+                if (preparedId >= 1) {
+                    engine = preparedId;
+                } else if (const std::int64_t e = bestEngine(0.85); e >= 1) {
+                    engine = e;
+                }
+                if (engine < 1) return removeEntry();
+            } else if (series.supply != 3) {
+                return;
+            }
+            bool found = false;
+            const float before = stored(found);
+            if (found) slider = before * 0.75f;
+            const float funding = ceiling * slider;
+            write(funding, slider);
+            addFunding(funding, -1.0f);
+            if (slider < 0.05f) aiStopFundRacing(company, series, total);
+        }
+    });
+    if (done) runningTotal = total;
+}

@@ -161,4 +161,61 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
     }
 }
 
+TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    // Seeds so that the first money draw of the call gives below (or not below) the bound.
+    auto seedDraw = [&](bool below, std::uint32_t bound) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if ((probe.nextIntUpTo(100) < bound) == below) {
+                gd->random().seed(seed);
+                return;
+            }
+        }
+    };
+    auto fiscals = [&](long long income, long long expenses, long long funds) {
+        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+            "VALUES (1, 1949, " + std::to_string(income) + ", " + std::to_string(expenses) + ")");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
+    };
+    auto entry = [&](int supply, float slider) {
+        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
+            "CarID, EngineID) VALUES (1, 7, 1, " + std::to_string(slider) + ", 1000, 0, 0)");
+        return series(7, supply, 3500);
+    };
+
+    // Raise: income well above costs and funds above income; 0.99 x 1.02 is capped at 1.0, and the
+    // engine series takes the strongest engine of 0.65 to 1.0 x 3,500 cc (engine 2, 3,000 cc).
+    fiscals(100000000, 1000000, 200000000);
+    std::int64_t total = 0;
+    seedDraw(true, 70);
+    gd->aiUpdateFunding(1, entry(2, 0.99f), total, 0);
+    EXPECT_EQ(value("SELECT FundingSlider || '|' || EngineID FROM RacingBudget"), "1.0|2");
+    EXPECT_EQ(total, static_cast<std::int64_t>(ceiling));
+
+    // An engine series with no engine in the window loses its entry in the raise.
+    sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID = 2");
+    seedDraw(true, 70);
+    gd->aiUpdateFunding(1, entry(2, 0.5f), total, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+
+    // Tight money, the stop draw not taken: the cut makes 0.06 x 0.75 = 0.045, writes it, subtracts its
+    // funding, and ends the entry below 0.05, subtracting the written funding once more.
+    fiscals(100, 100, 50);
+    total = 0;
+    seedDraw(false, 50);
+    gd->aiUpdateFunding(1, entry(3, 0.06f), total, 0);
+    const float cut = ceiling * (0.06f * 0.75f);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    const auto afterCut = static_cast<std::int64_t>(0.0f - cut);
+    EXPECT_EQ(total, afterCut - static_cast<std::int64_t>(std::stod(std::to_string(cut))));
+    // The same with the stop draw taken: the entry ends at once, its stored funding taken back.
+    total = 0;
+    seedDraw(true, 50);
+    gd->aiUpdateFunding(1, entry(3, 0.06f), total, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    EXPECT_EQ(total, -1000);
+}
+
 }  // namespace
