@@ -454,6 +454,7 @@ public:
     // Month end: counts the results' timers down and carries out those that fell due,
     // each booked to its own company and marked done only once its outcome applied.
     void processActionResults();
+    // Ends a company's entry of a series with its granted supply contracts (data/racing).
     void endRacing(int series, int company);
     // A design deal: the seller role (buy false) writes the design's offer; the buyer role
     // makes the buyer's copy of a component under licence or platform sharing, moves the
@@ -715,6 +716,16 @@ public:
     void getRacingSeriesFilters(std::list<std::string>& locations, std::list<std::string>& supplies,
                                 std::list<std::string>& carTypes);
     std::list<RacingSeriesRecord> getAllRacingSeriesForResults();
+    // The player funds a team of its own in a series, or changes it (involvement 1 or 2, the
+    // series' kind; the budget is least + (greatest - least) x slider).
+    void saveRacingBudget(int series, float slider, std::int64_t greatest, std::int64_t least, int lock,
+                          float fundingLevel, float driverFocus, float teamFocus, float winFocus, float teamGrowFocus,
+                          float teamSizeFocus, int involvement, std::string marque, std::string teamName);
+    // One company's entry of a series for the racing screen and the rivals' planner; the
+    // defaults without an entry (lock, marque and team name are then left as given).
+    void getPlayerRacingInfo(int company, int series, std::string& funding, std::string& designName, int& lock,
+                             float& driverFocus, float& teamFocus, float& winFocus, float& teamGrowFocus,
+                             float& teamSizeFocus, int& designId, std::string& marque, std::string& teamName);
     // The least and greatest season budget of a series of the given funding level this year.
     std::pair<std::int64_t, std::int64_t> racingBudgetRange(float funding) const;
     // True while the world is at war: no races, no championships, no racing income.

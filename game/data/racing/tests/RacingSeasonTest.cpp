@@ -381,4 +381,53 @@ TEST_F(RacingSeason, IncomeFollowsFundingSignedTeamsAndResults) {
     EXPECT_EQ(value("SELECT group_concat(Income) FROM RacingBudget ORDER BY IndexID"), "0,0,0");
 }
 
+TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
+    series(1, "Cup", 3, 1, 3, 10, 16);
+    sql("INSERT INTO Researching (Type, CompanyID, Employees, MaxEmployees) VALUES (5, 0, 9, 9)");
+    // Least 100,000, greatest 500,000, slider 0.25: 100,000 + 400,000 x 0.25 = 200,000.
+    gd->saveRacingBudget(1, 0.25f, 500000, 100000, 1, 1.5f, 0.2f, 0.3f, 0.4f, 0.9f, 0.9f, 1, "O'Hara", "");
+    EXPECT_EQ(value("SELECT IndexID || '|' || Funding || '|' || CarID || '|' || EngineID || '|' || DriverFocus || '|' "
+                    "|| TeamFocus || '|' || WinFocus || '|' || TeamGrowFocus || '|' || TeamSizeFocus || '|' || "
+                    "InteractionType || '|' || Marque || '|' || TeamName || '|' || StartMonth || '|' || DeathMonth "
+                    "FROM RacingBudget"),
+              "1|200000|||0.2|0.3|0.4|0.5|0.5|1|O'Hara|O'Hara|3|10");
+    EXPECT_EQ(value("SELECT MaxEmployees || '|' || Employees FROM Researching WHERE Type = 5"), "2|2")
+        << "the engineers' limit: funding level 1 + 1";
+    // A second save updates the one row: type 2 writes its own focuses, the months stay.
+    sql("UPDATE Racing SET StartTurn = 5");
+    gd->saveRacingBudget(1, 1.0f, 500000, 100000, 0, 1.5f, 0.2f, 0.3f, 0.6f, 0.7f, 0.8f, 2, "Acme", "Flyers");
+    EXPECT_EQ(value("SELECT COUNT(*) || '|' || IndexID || '|' || Funding || '|' || DriverFocus || '|' || WinFocus || "
+                    "'|' || TeamGrowFocus || '|' || TeamSizeFocus || '|' || TeamName || '|' || StartMonth FROM "
+                    "RacingBudget"),
+              "1|1|500000|0.2|0.6|0.7|0.8|Flyers|3");
+    gd->saveRacingBudget(1, 1.0f, 500000, 100000, 0, 1.5f, 0, 0, 0, 0, 0, 3, "Other", "");
+    EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Acme") << "another involvement writes nothing";
+
+    std::string funding, design, marque = "kept", team = "kept";
+    int lock = 7, id = 0;
+    float df, tf, wf, gf, sf;
+    gd->getPlayerRacingInfo(0, 1, funding, design, lock, df, tf, wf, gf, sf, id, marque, team);
+    EXPECT_EQ(funding + "|" + design + "|" + std::to_string(lock) + "|" + std::to_string(id) + "|" + marque + "|" + team,
+              "500,000||0|-1|Acme|Flyers");
+    EXPECT_EQ(gf, 0.7f);
+    sql("UPDATE RacingBudget SET CarID = 0");  // a vehicle id of 0 is a vehicle, named by its id without a row
+    gd->getPlayerRacingInfo(0, 1, funding, design, lock, df, tf, wf, gf, sf, id, marque, team);
+    EXPECT_EQ(design + "|" + std::to_string(id), "0|0");
+    marque = team = "kept";
+    lock = 7;
+    gd->getPlayerRacingInfo(1, 1, funding, design, lock, df, tf, wf, gf, sf, id, marque, team);
+    EXPECT_EQ(funding + "|" + design + "|" + std::to_string(lock) + "|" + std::to_string(id) + "|" + marque,
+              "0||7|-1|kept");
+
+    // Ending removes the entry with its granted supply contract; the request stays.
+    sql("UPDATE RacingBudget SET NMCEngineContractGrantedID = 8");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID) VALUES (8, 0), (9, 0)");
+    sql("INSERT INTO ContractRequests (IndexID) VALUES (8)");
+    gd->endRacing(1, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    EXPECT_EQ(value("SELECT group_concat(IndexID) FROM ContractsGranted"), "9");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests WHERE IndexID = 8"), "1");
+    EXPECT_EQ(value("SELECT MaxEmployees FROM Researching WHERE Type = 5"), "0");
+}
+
 }  // namespace
