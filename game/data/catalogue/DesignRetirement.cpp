@@ -115,16 +115,6 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
 
 // ---- Least forms of the neighbouring services retirement calls (until their own code lands) ----
 
-void GameData::endRacing(int series, int company) {
-    guarded("endRacing", [&] {
-        auto& st = *statement_;
-        const std::string where = " WHERE Series = " + intToString(series) + " AND CompID = " + intToString(company);
-        st.SqlStatement("DELETE FROM ContractsGranted WHERE IndexID IN (SELECT NMCCarContractGrantedID FROM RacingBudget" +
-                        where + ") OR IndexID IN (SELECT NMCEngineContractGrantedID FROM RacingBudget" + where + ")");
-        st.SqlStatement("DELETE FROM RacingBudget" + where);
-    });
-}
-
 void GameData::scrapAllCarStock(int carId, int company) {
     guarded("Scraping All Cars", [&] {
         auto& st = *statement_;

@@ -32,6 +32,8 @@
 #include "data/production/ShippingRecords.h"
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/events/ActionChoiceRecord.h"
+#include "data/racing/RacingRecords.h"
+#include "app/Units.h"
 #include "data/contracts/ContractRecords.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
@@ -453,6 +455,7 @@ public:
     // Month end: counts the results' timers down and carries out those that fell due,
     // each booked to its own company and marked done only once its outcome applied.
     void processActionResults();
+    // Ends a company's entry of a series with its granted supply contracts (data/racing).
     void endRacing(int series, int company);
     // A design deal: the seller role (buy false) writes the design's offer; the buyer role
     // makes the buyer's copy of a component under licence or platform sharing, moves the
@@ -725,6 +728,97 @@ public:
     // One region's popularity nudges from its share table (type name -> share); region
     // code 1 NApop, 2 SApop, 3 EUpop, 4 AFpop, 5 ASpop, 6 AUpop.
     void dynamicCarTypeMarketAdjuster(std::map<std::string, float> shares, int regionCode);
+
+    // ---- Reputation and racing (data/reputation, data/racing) ----
+    // The quarterly image and skill pass and the year awards of the month end.
+    void imageMaker();
+    void awardYearAwards();
+    // A year's award table (1 to 7: six regions and the world) as HTML rows; empty for others.
+    std::string getYearAwards(int table);
+    // The player's company first, then every company that is its own owner, by name.
+    std::list<int> getAllCarCompaniesEver();
+    // One all-time vehicle record (1 to 17) as the magazine's best-of page shows it.
+    std::string getSuperlatives(int kind);
+    // least form: the player's unit choices for the texts the data writes; the stored
+    // units until the settings screen hands the player's choices over.
+    UnitSettings unitSettings;
+    // The series open around the current year, filtered as the racing screen's lists read
+    // them (empty or "all" texts filter nothing; involvement 1 the player's, 2 the others).
+    std::list<RacingSeriesRecord> getRacingInfo(std::string country, std::string supply, std::string carType,
+                                                int involvement);
+    bool isPlayerInRacingSeries(int series);
+    void getRacingSeriesFilters(std::list<std::string>& locations, std::list<std::string>& supplies,
+                                std::list<std::string>& carTypes);
+    std::list<RacingSeriesRecord> getAllRacingSeriesForResults();
+    // The player funds a team of its own in a series, or changes it (involvement 1 or 2, the
+    // series' kind; the budget is least + (greatest - least) x slider).
+    void saveRacingBudget(int series, float slider, std::int64_t greatest, std::int64_t least, int lock,
+                          float fundingLevel, float driverFocus, float teamFocus, float winFocus, float teamGrowFocus,
+                          float teamSizeFocus, int involvement, std::string marque, std::string teamName);
+    // One company's entry of a series for the racing screen and the rivals' planner; the
+    // defaults without an entry (lock, marque and team name are then left as given).
+    void getPlayerRacingInfo(int company, int series, std::string& funding, std::string& designName, int& lock,
+                             float& driverFocus, float& teamFocus, float& winFocus, float& teamGrowFocus,
+                             float& teamSizeFocus, int& designId, std::string& marque, std::string& teamName);
+    // The least and greatest season budget of a series of the given funding level this year.
+    std::pair<std::int64_t, std::int64_t> racingBudgetRange(float funding) const;
+    // True while the world is at war: no races, no championships, no racing income.
+    bool racingWorldAtWar();
+    // The month's races of every running series, their history rows, team experience and
+    // the player's results memo; one unit.
+    void etRacingResultGenerator();
+    std::list<RacingTeamRecord> getRacingTeamsForSeries(int series);
+    std::list<RacingTeamRecord> getRacingChampsForSeries(int series, int year);
+    std::list<RacingTeamRecord> getRacingResultsForSeries(int series, int year);
+    // The year's champions, the entries of ending series removed, ending and new series told.
+    void processRaceChamps();
+    // The player's racing engineer limit from the series it races in.
+    void updatePlayerMaxRacingEngineers(const std::string& company);
+    // Multiple-teams series share their teams among the entries by team-size focus.
+    void racingTeamsMarqueSigning();
+    // Every entry's racing income of the month.
+    void calculateRacingIncome();
+    // The rivals' racing decisions: the racing goal's score (3.5 or 0), entering a series
+    // (the running total carries the money committed earlier in the same planning run),
+    // leaving it, and whether the company owns a racing-grade engine or race vehicle for it.
+    float aiRacingGoalData(int company);
+    void aiStartFundRacing(int company, RacingSeriesRecord series, float aggression, std::int64_t& runningTotal,
+                           int preparedId);
+    void aiStopFundRacing(int company, RacingSeriesRecord series, std::int64_t& runningTotal);
+    bool aiRacingHasGoodEngine(int company, RacingSeriesRecord series, int year);
+    bool aiRacingHasGoodCar(int company, RacingSeriesRecord series, int year);
+    // A rival's entry moves with its money: raised with its best design, stopped or cut.
+    void aiUpdateFunding(int company, RacingSeriesRecord series, std::int64_t& runningTotal, int preparedId);
+
+    // ---- Random events and wars (data/events) ----
+    // The month's defect memo about one of the player's recent, poorly rated vehicles.
+    void generateNewAction(int unused);
+    // The month's random event of a kind (1 to 6) drawn by the month end.
+    void generateRandomEvent(int kind);
+    void randomEventIncreaseOrDecreaseVehicleDemand(bool increase, int year, int memoMonth, int memoYear);
+    // A boom or bust in a country (country true) or a world region.
+    void randomEventEconomicBoomsAndBusts(bool boom, bool country, int newsMonth, int newsYear);
+    void randomEventDisasters(int newsMonth, int newsYear, int memoMonth, int memoYear);
+    void randomEventDesignFlaw(bool overrun, int memoMonth, int memoYear);
+    void randomEventPress(bool good, int memoMonth, int memoYear);
+    // One random event of a company, or one that puts a decision to the player, by its number.
+    void randomCompanyEvent(int number, int memoMonth, int memoYear);
+    // War events of the month: a front city bombed, a munitions factory bombed or burnt, a
+    // government's claim on one of the player's factories.
+    void totalWar();
+    void munitionsFactoryDestroyed();
+    void munitionsFactoryAccident();
+    void munitionsFactoryOffer();
+    // Rivals in a city going to war stop selling and make munitions; at peace staff return.
+    void aiWarCleaner(int city);
+    void aiWarRestarter(int city);
+    // Linked fuels take the largest popularity of their current group.
+    void alignLinkedFuels();
+    // The player's name as the new game stored it.
+    std::string getPlayerName();
+    // Set by the production disruption event: the automatic production idles the player's
+    // lines two runs later.
+    int productionDisruptionStage = 0;
 
     // ---- Corporate finance: credit, loans, bonds, dividends ----
     // Every money move is all or nothing: on a database error nothing changes and the
@@ -1432,6 +1526,11 @@ private:
     bool applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();
     std::vector<CarInfoStruct> modelLimitRecords(const std::string& modelLimitText);
+    // The decisions random events put to the player.
+    void lobbyingEvent();
+    void vehicleLawsuitEvent();
+    void antitrustEvent();
+    void strikeThreatEvent();
 
     // The gear set step of returnRandomComponent (kind 9), over its base filter.
     std::string chooseGearSet(const CarTypeRecord& type, const std::string& gearboxTypeName, bool ignorePreferences,

@@ -472,3 +472,5 @@ void imageMaker(GameData& gd) {
 }
 
 }  // namespace reputation
+
+void GameData::imageMaker() { reputation::imageMaker(*this); }

@@ -220,3 +220,5 @@ void awardYearAwards(GameData& gd) {
 }
 
 }  // namespace reputation
+
+void GameData::awardYearAwards() { reputation::awardYearAwards(*this); }

@@ -337,3 +337,5 @@ void GameData::dynamicCarTypeMarketAdjuster(std::map<std::string, float> shares,
         }
     });
 }
+
+void GameData::alignLinkedFuels() { evenLinkedFuels(*statement_, getCurrentYear(true)); }

@@ -49,6 +49,7 @@ struct ComputedIds {
 };
 const ComputedIds kComputedIds[] = {
     {188, 195, "Strikes.cpp: wage-cut headline 188 + 2 * (kind - 2) and its body, kinds 2..5"},
+    {2523, 2533, "DefectMemos.cpp: the defect found, 2523 + a draw of 0..10"},
 };
 
 }  // namespace

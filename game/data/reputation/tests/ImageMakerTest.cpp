@@ -105,7 +105,7 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     sql("UPDATE GearboxInfo SET FuelRating = 20, OverallRating = 30, Design_Req = 5");
     sql("UPDATE EngineInfo SET Company_ID = 1, Status = 1, yearbuilt = 1950, RebadgeBuyFromCompID = -1, "
         "RoyalityComp = -1");
-    reputation::imageMaker(*gd);
+    gd->imageMaker();  // the month end's operation
     // W = (50 + 21 x 2 + 10 + 2 x 5) + (40 + 30 + 20 + 2 x 5) + (30 + 40 + 10) + (20 + 30 + 10) = 112 + 100 + 80
     // + 60 = 352; work count 25 + 5 + 4 + 4 = 38: v = 9.263 < 10 + 0.5 and old 10 > v: falls to 9.6.
     EXPECT_EQ(row(1, "IMAGE_WORK"), "9.6");

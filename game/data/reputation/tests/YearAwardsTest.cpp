@@ -93,7 +93,7 @@ TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
     ASSERT_EQ(gd->monthNews.size(), 1u);
     EXPECT_EQ(gd->monthNews[0].body, "Rival Works wins with the 1960 Rival Works Zephyr");
 
-    reputation::awardYearAwards(*gd);
+    gd->awardYearAwards();  // the month end's operation
     EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards"), "9") << "a second run in the same year gives nothing";
     EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 2"), "20");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "1");

@@ -1,0 +1,40 @@
+#pragma once
+// Helpers the random events and the war events share.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+
+namespace events {
+
+
+// One of the candidates, drawn with the game's generator so that a seeded game replays the
+// same pick; -1 (and no draw) when there is none.
+template <class T>
+int pickIndex(GameData& gd, const std::vector<T>& candidates) {
+    if (candidates.empty()) return -1;
+    return static_cast<int>(gd.random().nextIntUpTo(static_cast<std::uint32_t>(candidates.size() - 1)));
+}
+
+// The integers of a one-column query, in table order, for pickIndex.
+std::vector<std::int64_t> ids(GameData& gd, const std::string& sql, db::Values values = {});
+
+// "City, Country" of a city.
+std::string location(GameData& gd, std::int64_t city);
+
+// A whole amount as the player reads it, with thousands separators.
+inline std::string money(std::int64_t amount) { return addThousandsSeparators(std::to_string(amount)); }
+
+// The month after the cached one: memos to the player are dated then.
+void nextMonth(GameData& gd, int& month, int& year);
+
+// Removes a factory's lines and row with its owner's reserves and pending resizes and
+// upgrades in its city.
+void removeFactory(GameData& gd, std::int64_t factory, int company, std::int64_t city);
+// Removes every company's production in a city.
+void removeCityProduction(GameData& gd, std::int64_t city);
+
+}  // namespace events

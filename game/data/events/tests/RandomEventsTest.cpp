@@ -1,0 +1,336 @@
+// Random events on the small world: the same seed draws the same events again; regional
+// demand, booms and busts, fuel and stock market events with their exact amounts; the
+// company events and the decisions put to the player.
+#include <cmath>
+
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class RandomEvents : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->computeYearFactors();
+        services->words[2501] = "{0} sells better in {1}";
+        services->words[2505] = "{0} sells worse in {1}";
+        services->words[2509] = "Boom in {0}";
+        services->words[2566] = "Taxes {0}, bill {1}";
+        services->words[2574] = "Fine {0}";
+        services->words[2554] = "{0} {1} late by {2}";
+        services->words[2570] = "{0} {1} over by {2}";
+        services->words[661] = "Engine";
+        services->words[337] = "Vehicle";
+        services->words[13792] = "Settle for {0}";
+        services->words[14687] = "Unrest among {0}";
+        services->words[100] = "factory workers";
+        sql("DELETE FROM Memos; DELETE FROM ActionChoices; DELETE FROM Strike");
+        sql("UPDATE CarTypes SET Year = 1900, Death = 3000, NApop = 0.3, EUpop = 0.3");
+    }
+    std::string state() {
+        std::string out;
+        for (const char* q :
+             {"SELECT group_concat(NApop || EUpop || SApop || AFpop || ASpop || AUpop) FROM CarTypes",
+              "SELECT group_concat(City_POPGROWTH || City_ECOGROWTH || City_MNFGROWTH) FROM CitiesInfo",
+              "SELECT group_concat(PopularityValues) FROM FuelComponents",
+              "SELECT group_concat(FUNDS_ONHAND || STOCKS_PRICE || IMAGE_WORK) FROM CompanyList",
+              "SELECT group_concat(Headline || Body) FROM Memos"})
+            out += value(q) + "\n";
+        for (const auto& n : gd->monthNews) out += n.headline + n.body + n.image + "\n";
+        return out;
+    }
+};
+
+TEST_F(RandomEvents, TheSameSeedDrawsTheSameEvents) {
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 20, TAXES = 1000");
+    std::string runs[2];
+    for (std::string& run : runs) {
+        sql("SAVEPOINT replay");
+        gd->monthNews.clear();
+        gd->random().seed(99);
+        for (int month = 0; month < 40; ++month) gd->generateRandomEvent(1 + month % 6);
+        run = state();
+        sql("ROLLBACK TO replay");
+        sql("RELEASE replay");
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_NE(runs[0], state()) << "the run drew events";
+}
+
+TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
+    for (bool increase : {true, false}) {
+        sql("UPDATE CarTypes SET NApop = 0.3, EUpop = 0.3, SApop = 0.3, AFpop = 0.3, ASpop = 0.3, AUpop = 0.3");
+        sql("DELETE FROM Memos");
+        gd->random().seed(4);
+        RandomGenerator replay;
+        replay.seed(4);
+        const char* columns[] = {"NApop", "EUpop", "SApop", "AFpop", "ASpop", "AUpop"};
+        const char* names[] = {"North", "East", "South", "West", "Isles", "Far"};  // the map's regions 1, 3, 2, ...
+        const int region = static_cast<int>(replay.nextIntUpTo(5));
+        replay.nextIntUpTo(0);  // the one vehicle type
+        const double u = replay.nextRealExclusive(1.0);
+        gd->randomEventIncreaseOrDecreaseVehicleDemand(increase, 1950, 7, 1950);
+        // Rise: + (0.005 + 0.03 u); fall: x (0.75 + 0.1 u).
+        const double expected = increase ? 0.3 + static_cast<float>(0.005 + 0.03 * u)
+                                         : 0.3 * static_cast<float>(0.75 + 0.1 * u);
+        EXPECT_NEAR(std::stod(value(std::string("SELECT ") + columns[region] + " FROM CarTypes")), expected, 1e-9);
+        EXPECT_EQ(value("SELECT Body || '|' || Type || '|' || Turn FROM Memos"),
+                  std::string("Sedan sells ") + (increase ? "better" : "worse") + " in " + names[region] + "|9|7");
+    }
+}
+
+TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1, City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
+    for (bool boom : {true, false}) {
+        sql("UPDATE CitiesInfo SET City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
+        gd->monthNews.clear();
+        gd->random().seed(8);
+        RandomGenerator replay;
+        replay.seed(8);
+        // eco, pop and mnf: 0.0002 + 0.0004 x a draw each, then the country among Chad and Westland.
+        const double eco = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+        const double pop = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+        const double mnf = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+        auto countries = column("SELECT DISTINCT City_COUNTRY FROM CitiesInfo ORDER BY City_COUNTRY");
+        const std::string country = countries[replay.nextIntUpTo(static_cast<std::uint32_t>(countries.size() - 1))];
+        gd->randomEventEconomicBoomsAndBusts(boom, true, 6, 1950);
+        const double sign = boom ? 1 : -1;
+        for (const std::string& c : countries) {
+            const double factor = c == country ? sign : 0;
+            for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH FROM CitiesInfo "
+                                         "WHERE City_COUNTRY = ?",
+                                         {c});
+                 q.next();) {
+                EXPECT_NEAR(q.real(0), 1 + factor * pop, 1e-12) << c;
+                EXPECT_NEAR(q.real(1), 1 + factor * eco, 1e-12) << c;
+                EXPECT_NEAR(q.real(2), 1 + factor * mnf, 1e-12) << c;
+            }
+        }
+        ASSERT_EQ(gd->monthNews.size(), 1u);
+        if (boom) EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country);
+        EXPECT_EQ(gd->monthNews[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
+    }
+}
+
+TEST_F(RandomEvents, StockMarketsFollowTheCompaniesImage) {
+    // Event 19 (kind 3, draw 5): x (0.98 + image / 300); event 20 (kind 4, draw 0): x (1 - (100 - image) / 300).
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 30, IMAGE_GLOBAL_GENERAL = 60");
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 0 WHERE ID = 1");
+    for (std::uint32_t seed = 1;; ++seed) {  // a seed whose kind-3 draw is 5
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(5) == 5) {
+            gd->random().seed(seed);
+            break;
+        }
+    }
+    gd->generateRandomEvent(3);
+    EXPECT_NEAR(std::stod(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")), 30 * (0.98 + 60 / 300.0), 1e-9);
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "0");
+    for (std::uint32_t seed = 1;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(5) == 0) {
+            gd->random().seed(seed);
+            break;
+        }
+    }
+    gd->generateRandomEvent(4);
+    EXPECT_NEAR(std::stod(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")),
+                30 * (0.98 + 60 / 300.0) * (1 - 40 / 300.0), 1e-9);
+}
+
+TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
+    sql("UPDATE CompanyList SET TAXES = 1000, TAXES_YTD = 0, FUNDS_ONHAND = 100000, COST_LOBBYING = 1");
+    sql("UPDATE CompanyList SET COST_LOBBYING = 0 WHERE ID = 0");
+    sql("UPDATE CitiesInfo SET City_CAP = 4000");
+    // Tax bill: (1 + u) x TAXES + TAXES / (k + 1).
+    gd->random().seed(3);
+    RandomGenerator replay;
+    replay.seed(3);
+    const std::int64_t k = replay.nextIntUpTo(10);
+    const double u = replay.nextRealExclusive(1.0);
+    const auto bill = static_cast<std::int64_t>((1 + u) * 1000 + 1000 / (k + 1));
+    gd->randomCompanyEvent(16, 7, 1950);
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || TAXES_YTD FROM CompanyList WHERE ID = 0"),
+              std::to_string(100000 - bill) + "|" + std::to_string(bill));
+    // Fine: the only company without lobbying is the player; City_CAP of its HQ x (20 + draw).
+    replay.nextIntUpTo(0);
+    const std::int64_t fine = 4000 * (20 + replay.nextIntUpTo(100));
+    gd->randomCompanyEvent(18, 7, 1950);
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), std::to_string(100000 - bill - fine));
+    EXPECT_EQ(value("SELECT Body FROM Memos ORDER BY indexID DESC LIMIT 1"),
+              "Fine " + std::to_string(fine / 1000) + "," + [&] {
+                  std::string t = std::to_string(fine % 1000);
+                  return std::string(3 - t.size(), '0') + t;
+              }());
+
+    // Press: images stay inside 0 to 100 (n is 1 to 5).
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 1");
+    sql("UPDATE CompanyList SET IMAGE_WORK = 99.5, IMAGE_QUALITY = 0.5 WHERE ID = 0");
+    gd->randomEventPress(true, 7, 1950);
+    EXPECT_EQ(value("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 0"), "100.0");
+    gd->randomEventPress(false, 7, 1950);
+    EXPECT_EQ(value("SELECT IMAGE_QUALITY FROM CompanyList WHERE ID = 0"), "0.0");
+
+    // Dealers: in 1895 the draw is from 0 only.
+    branch(1, 0, 1);
+    gd->currentYear = 1895;
+    gd->randomCompanyEvent(23, 7, 1950);
+    EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "5");
+}
+
+TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Value, Finish_Turns, EquipWearVAL) VALUES "
+        "(1, 0, 2, 50000, 0, 0.2), (2, 0, 2, 90000, 0, 0.5)");
+    line(1, 0, 1, 2, 1, 10);  // unit cost 500 x 10 in reserve
+    storage(1, 0, 2, 1, 5);
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 0, INCOME_TURN = 0");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // a seed that lets the fire happen
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(1) == 0) break;
+    }
+    gd->random().seed(seed);
+    RandomGenerator replay;
+    replay.seed(seed);
+    replay.nextIntUpTo(1);
+    replay.nextIntUpTo(0);  // the one worn factory
+    // Payout = (Value + Unit_Cost x Reserve) x (0.5 + 0.5 u).
+    const auto payout = static_cast<std::int64_t>((50000 + 500 * 10) * (0.5 + 0.5 * replay.nextRealExclusive(1.0)));
+    gd->randomEventDisasters(6, 1950, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM FactoryInfo"), "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor") + value("SELECT COUNT(*) FROM ReserveStorage"), "00");
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || INCOME_TURN FROM CompanyList WHERE ID = 0"),
+              std::to_string(payout) + "|" + std::to_string(payout));
+}
+
+TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
+    // The player's vehicle 10 in development with a sibling trim 11; a finished one 12.
+    car(10, 0, 50, 100);
+    car(11, 0, 50, 100);
+    car(12, 0, 50, 100);
+    sql("UPDATE CarInfo SET Completion_Time = 4, designcost = 120000, BaseName = Name, Current_Overrun = 0");
+    sql("UPDATE CarInfo SET Completion_Time = 0 WHERE Car_ID = 12");
+    sql("UPDATE CarInfo SET Name = 'Zeta' WHERE Car_ID = 10");
+    sql("UPDATE CarInfo SET BaseName = 'Zeta' WHERE Car_ID IN (11, 12)");
+    for (bool overrun : {false, true}) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {  // a seed whose kind draw is 3, a vehicle
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(4) == 3) break;
+        }
+        gd->random().seed(seed);
+        RandomGenerator replay;
+        replay.seed(seed);
+        replay.nextIntUpTo(4);
+        const long long k = replay.nextIntUpTo(5);
+        gd->randomEventDesignFlaw(overrun, 7, 1950);
+        if (overrun)  // 120000 / 12 / (k + 6), on the one design
+            EXPECT_EQ(value("SELECT group_concat(Current_Overrun) FROM CarInfo ORDER BY Car_ID"),
+                      std::to_string(10000 / (k + 6)) + ",0,0");
+        else  // k + 1 months, the sibling trim too, the finished one not
+            EXPECT_EQ(value("SELECT group_concat(Completion_Time) FROM CarInfo ORDER BY Car_ID"),
+                      std::to_string(4 + k + 1) + "," + std::to_string(4 + k + 1) + ",0");
+    }
+}
+
+TEST_F(RandomEvents, DecisionsPutToThePlayer) {
+    services->words[5030] = "Settle";
+    // Lobbying at or above its cost comes every time.
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1e12 WHERE ID = 0");
+    gd->randomCompanyEvent(32, 7, 1950);
+    EXPECT_EQ(value("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || TurnTicker FROM ActionChoices"),
+              "9500|1650|1651|2");
+
+    // A strike threat starts the strike, whose notice is the one memo; a type already threatened
+    // is not threatened again.
+    sql("DELETE FROM ActionChoices");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // the threat goes on (draw 0) for the factory workers (type 1)
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(20) == 0 && probe.nextIntUpTo(8) == 0) break;
+    }
+    for (int round = 0; round < 2; ++round) {
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(35, 7, 1950);
+    }
+    EXPECT_EQ(value("SELECT group_concat(ActionDesc || '|' || ChoiceOne) FROM ActionChoices"),
+              "Unrest among factory workers|987987");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = 1 AND TypeID = -1"), "1");
+
+    // Antitrust: 80 % of five years' sales gives the three-choice form, 96 % the four-choice one.
+    gd->monopolyLawsuits = true;
+    for (int playerSales : {80, 96}) {
+        sql("DELETE FROM ActionChoices; DELETE FROM YearlyAutoBreakdown");
+        sql("INSERT INTO YearlyAutoBreakdown (CompanyID, Year, Sales) VALUES (0, 1949, " +
+            std::to_string(playerSales) + "), (1, 1948, " + std::to_string(100 - playerSales) + ")");
+        gd->randomCompanyEvent(34, 7, 1950);
+        EXPECT_EQ(value("SELECT Type || '|' || ChoiceThree || '|' || ChoiceFour FROM ActionChoices"),
+                  playerSales == 80 ? "9506|1707|-1" : "9505|1702|1703");
+    }
+
+    // A vehicle lawsuit in the game's first years can only be of kind 1.
+    sql("DELETE FROM ActionChoices");
+    gd->writeGameInfo("Starting_Year", "1948");
+    car(30, 0, 50, 100);
+    sql("UPDATE CarInfo SET sold_all_time = 1000 WHERE Car_ID = 30");
+    for (std::uint32_t s = 1; s <= 30; ++s) {
+        gd->random().seed(s);
+        gd->randomCompanyEvent(33, 7, 1950);
+    }
+    EXPECT_EQ(value("SELECT DISTINCT DataThree FROM ActionChoices"), "1");
+}
+
+TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
+    services->words[8001] = "{0} over {1}";
+    services->words[8005] = "{0} in {1}: {2}";
+    services->words[2523] = "brakes";
+    // Vehicle 1 qualifies; 2 is too old, 3 unfinished, 4 out of production, 5 never sold, 6 rated too well.
+    for (int id = 1; id <= 6; ++id) car(id, 0, 10, 2000);
+    sql("UPDATE CarInfo SET Rating_Quality = 0, Rating_Dependability = 0, YearBuilt = 1948, sold_all_time = 400, "
+        "Completion_Time = 0, Status = 1, Name = 'Zephyr', Trim = 'O''Brien'");
+    sql("UPDATE CarInfo SET YearBuilt = 1945 WHERE Car_ID = 2");
+    sql("UPDATE CarInfo SET Completion_Time = 3 WHERE Car_ID = 3");
+    sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID = 4");
+    sql("UPDATE CarInfo SET sold_all_time = 0 WHERE Car_ID = 5");
+    sql("UPDATE CarInfo SET Rating_Quality = 25 WHERE Car_ID = 6");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // a month that goes on: 0..100 at most 2, then 0
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(100) <= 2 && probe.nextIntUpTo(1) == 0) break;
+    }
+    gd->random().seed(seed);
+    RandomGenerator replay;
+    replay.seed(seed);
+    replay.nextIntUpTo(100);
+    replay.nextIntUpTo(1);
+    replay.nextIntUpTo(0);   // the one vehicle
+    replay.nextIntUpTo(50);  // against a rating sum of 0: always on
+    const int problem = static_cast<int>(replay.nextIntUpTo(10));
+    // C = (0.025 + r(0.05)) x U x ((0.1 + r(0.9)) x N) + 1, the 0.9 draw first; D = 6 + 0..30;
+    // E = r(0.125) x N + 0.025 + 1; F = (0.05 + r(0.05)) x U x E + 1; G = (0.04 + r(0.04)) x U x N + 1.
+    const double share = 0.1 + replay.nextRealExclusive(0.9);
+    const auto c = static_cast<long long>((0.025 + replay.nextRealExclusive(0.05)) * 2000 * (share * 400) + 1);
+    const long long d = replay.nextIntUpTo(30) + 6;
+    const auto e = static_cast<int>(replay.nextRealExclusive(0.125) * 400 + 0.025 + 1);
+    const auto f = static_cast<long long>((0.05 + replay.nextRealExclusive(0.05)) * 2000 * e + 1);
+    const auto g = static_cast<long long>((0.04 + replay.nextRealExclusive(0.04)) * 2000 * 400 + 1);
+    gd->generateNewAction(0);
+    EXPECT_EQ(value("SELECT Type || '|' || UnitID || '|' || DataOne || '|' || DataTwo || '|' || DataThree || '|' || "
+                    "DataFour || '|' || DataFive || '|' || TurnTicker || '|' || ChoiceOneDesc FROM ActionChoices"),
+              "1|1|" + std::to_string(c) + "|" + std::to_string(d) + "|" + std::to_string(e) + "|" +
+                  std::to_string(f) + "|" + std::to_string(g) + "|" + std::to_string(d) + "|" + std::to_string(c) +
+                  " over " + std::to_string(d));
+    if (problem == 0)
+        EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "brakes in 1948 O'Brien Zephyr: 400");
+    else
+        EXPECT_NE(value("SELECT ActionDesc FROM ActionChoices").find("in 1948 O'Brien Zephyr: 400"), std::string::npos);
+}
+
+}  // namespace

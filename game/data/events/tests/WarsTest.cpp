@@ -1,0 +1,130 @@
+// A war from its start to its end on the small world: rivals switch to munitions and stop
+// selling, a munitions factory burns, another is bombed, a front city is bombed, the
+// government claims one of the player's factories, and the rivals' staff return at peace.
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Wars : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        services->words[2620] = "Our factory in {0} was bombed";
+        services->words[2622] = "{0} was bombed";
+        services->words[2618] = "Bombs on {0}";
+        services->words[5010] = "Our works in {0} lost";
+        services->words[5014] = "{0} lost its plant in {1}";
+        services->words[5036] = "Give it up for ${0}";
+        services->words[5037] = "Fight: ${0}";
+        services->words[5038] = "{0}: the government of {1} wants our factory worth ${2}";
+        sql("DELETE FROM Memos; DELETE FROM ActionChoices; DELETE FROM Marketing");
+        sql("UPDATE CitiesInfo SET City_NAME = 'Town' || City_ID");
+        factory(1, 0, 1);
+        factory(2, 1, 1);
+        factory(3, 1, 2);
+        factory(4, 0, 2);
+        factory(5, 1, 3);
+        for (int f = 1; f <= 5; ++f) {
+            int city = f <= 2 ? 1 : f == 5 ? 3 : 2;
+            line(f, f == 1 || f == 4 ? 0 : 1, f, city, 1, 10);
+        }
+        storage(1, 1, 3, 1, 50);
+        storage(2, 1, 1, 1, 50);
+        storage(3, 0, 1, 1, 50);
+        branch(1, 1, 1);
+        branch(2, 1, 3);
+        branch(3, 0, 3);
+        sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes) VALUES (1, 1, 1, 5, 5), "
+            "(2, 1, 3, 5, 5), (3, 0, 3, 5, 5)");
+    }
+    void factory(int id, int company, int city) {
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Built_Cost, Finish_Turns, CarsInProduction) "
+            "VALUES (" + std::to_string(id) + ", " + std::to_string(company) + ", " + std::to_string(city) +
+            ", 100000, 0, 3)");
+    }
+    std::string factories() { return value("SELECT group_concat(Factory_ID || ':' || MunitionsProduction) FROM "
+                                           "(SELECT * FROM FactoryInfo ORDER BY Factory_ID)"); }
+    std::string where(int city) {
+        return value("SELECT City_NAME || ', ' || City_COUNTRY FROM CitiesInfo WHERE City_ID = " + std::to_string(city));
+    }
+};
+
+TEST_F(Wars, AWarFromItsStartToItsEnd) {
+    gd->random().seed(7);
+    // City 3 goes to war: the rival stops selling there and makes munitions; the player is untouched.
+    gd->aiWarCleaner(3);
+    EXPECT_EQ(factories(), "1:0,2:0,3:0,4:0,5:1");
+    EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 5"), "0");
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)"), "10,0,10");
+    EXPECT_EQ(value("SELECT group_concat(IndexID) FROM Marketing"), "1,3");
+
+    // The one munitions factory burns: it goes with its owner's reserves in that city only.
+    gd->munitionsFactoryAccident();
+    EXPECT_EQ(factories(), "1:0,2:0,3:0,4:0");
+    EXPECT_EQ(value("SELECT group_concat(indexID) FROM ReserveStorage"), "2,3");
+    ASSERT_EQ(gd->monthNews.size(), 1u);
+    EXPECT_EQ(gd->monthNews[0].body, "Rival Works lost its plant in " + where(3));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0") << "not the player's factory";
+
+    // City 1 becomes a front: its munitions factory is bombed, and all production there with it.
+    gd->aiWarCleaner(1);
+    sql("UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 1");
+    gd->munitionsFactoryDestroyed();
+    EXPECT_EQ(factories(), "3:0,4:0");
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM CarManufactor"), "3,4");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage"), "0");
+    EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = 1"), "-2") << "still fought over";
+    EXPECT_EQ(value("SELECT Body || '|' || Priority || '|' || Turn FROM Memos"), "Our works in " + where(1) + " lost|3|7");
+
+    // The front moves to city 2: bombed, it is no longer a target.
+    sql("DELETE FROM Memos; UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+    sql("UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 2");
+    gd->totalWar();
+    EXPECT_EQ(factories(), "");
+    EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = 2"), "-1");
+    EXPECT_EQ(value("SELECT Body || '|' || Priority FROM Memos"), "Our factory in " + where(2) + " was bombed|3");
+    EXPECT_EQ(gd->monthNews.back().headline, "Bombs on " + where(2));
+    gd->totalWar();
+    gd->munitionsFactoryDestroyed();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "1") << "no front left";
+
+    // Peace in city 3: the rival's staff return, its deleted marketing does not.
+    gd->aiWarRestarter(3);
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)"), "0,10,10");
+    EXPECT_EQ(value("SELECT group_concat(IndexID) FROM Marketing"), "3");
+}
+
+TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
+    // The player's headquarters is in city 2 (Westland); city 1 (Chad) is abroad.
+    struct Case {
+        int city;
+        bool abroad;
+    } cases[] = {{1, true}, {2, false}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM ActionChoices; UPDATE CitiesInfo SET City_GOVERN = 1");
+        sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = " + std::to_string(c.city));
+        gd->random().seed(21);
+        RandomGenerator replay;
+        replay.seed(21);
+        replay.nextIntUpTo(0);  // the city among one
+        const bool taken = c.abroad || replay.nextIntUpTo(3) == 1;
+        gd->munitionsFactoryOffer();
+        if (!taken) {
+            EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+            continue;
+        }
+        // A = 100,000 x 1.25; P = (x + 0.03) x A + 1.
+        const double x = replay.nextRealExclusive(0.05);
+        const auto payment = static_cast<long long>((x + 0.03) * 125000 + 1);
+        const std::string factory = c.city == 1 ? "1" : "4";
+        EXPECT_EQ(value("SELECT Type || '|' || UnitID || '|' || DataOne || '|' || DataTwo || '|' || DataThree || '|' "
+                        "|| DataFour || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || ChoiceTwoDesc || '|' || "
+                        "ChoiceThree FROM ActionChoices"),
+                  "5010|" + factory + "|" + factory + "|125000|" + std::to_string(payment) + "|Town" +
+                      std::to_string(c.city) + "|5011|5012|Fight: $10,001|-1")
+            << c.city;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The teams of a series, its champions and results of a year, and the season championship
+// the month end writes once a year (before December), with the entries of ending series
+// removed and the player told of titles, ending series and new ones.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/racing/RacingSupport.h"
+
+namespace {
+
+// The teams of one series with their past titles and seasons; throws on a database error
+// after filling out with what it read.
+void readTeams(GameData& gd, int series, std::list<RacingTeamRecord>& out) {
+    const int year = gd.getCurrentYear(true);
+    for (db::Query q = gd.query("SELECT CompID, Funding, CarID, EngineID, DriverFocus, TeamFocus, WinFocus, "
+                                "TeamGrowFocus, TeamSizeFocus, TeamXP, SignedTeams, Marque, TeamName FROM RacingBudget "
+                                "WHERE Series = ? AND IFNULL(NMCContractHold, 0) = 0 ORDER BY rowid",
+                                {series});
+         q.next();) {
+        RacingTeamRecord t;
+        t.series = series;
+        t.compId = q.integer(0);
+        t.teamFunding = q.int64(1);
+        t.carId = q.int64(2);
+        t.engineId = q.int64(3);
+        t.driverFocus = static_cast<float>(q.real(4));
+        t.teamFocus = static_cast<float>(q.real(5));
+        t.winFocus = static_cast<float>(q.real(6));
+        t.teamGrowFocus = static_cast<float>(q.real(7));
+        t.teamSizeFocus = static_cast<float>(q.real(8));
+        t.teamXp = static_cast<float>(q.real(9));
+        t.signedTeams = q.integer(10);
+        t.marque = q.text(11);
+        t.teamName = q.text(12);
+        t.seasons = 1;
+        out.push_back(t);
+    }
+    for (RacingTeamRecord& t : out) {
+        for (db::Query q = gd.query("SELECT TOTAL(Wins), COUNT(*) FROM RacingChamps WHERE Series = ? AND CompID = ?",
+                                    {series, t.compId});
+             q.next();) {
+            t.totalWins = static_cast<int>(q.real(0));
+            t.seasons = q.integer(1);
+        }
+        t.totalWins += static_cast<int>(
+            gd.readInt64("SELECT CAST(TOTAL(PlayerWins) AS INTEGER) FROM RacingHistory WHERE Series = ? AND "
+                         "CompID = ? AND Year = ?",
+                         {series, t.compId, year}, 0));
+        t.seasons += 1;  // the current season always counts
+        if (t.carId >= 1) {
+            for (db::Query q = gd.query("SELECT Rating_Performance, Rating_Drivability, Spec_HP, Spec_TopSpeed, "
+                                        "Spec_AccellerationSix, Spec_Weight, Rating_Dependability FROM CarInfo "
+                                        "WHERE Car_ID = ?",
+                                        {static_cast<long long>(t.carId)});
+                 q.next();) {
+                t.carPerformance = static_cast<float>(q.real(0));
+                t.carDrivability = static_cast<float>(q.real(1));
+                t.carHp = q.integer(2);
+                t.carTopSpeed = q.integer(3);
+                t.carAcceleration = static_cast<float>(q.real(4));
+                t.carWeight = q.integer(5);
+                t.carDependability = q.integer(6);
+            }
+        } else if (t.engineId >= 1) {
+            for (db::Query q = gd.query("SELECT hp, weight, fuelmilage, engineReliability FROM EngineInfo "
+                                        "WHERE Engine_ID = ?",
+                                        {static_cast<long long>(t.engineId)});
+                 q.next();) {
+                t.engineHp = q.integer(0);
+                t.engineWeight = q.integer(1);
+                t.engineFuelMileage = static_cast<float>(q.real(2));
+                t.engineReliability = q.integer(3);
+            }
+            t.carAcceleration = -1.0f;
+        }
+    }
+}
+
+void byPointsDescending(std::vector<RacingTeamRecord>& teams) {
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const RacingTeamRecord& a, const RacingTeamRecord& b) { return a.points > b.points; });
+}
+
+}  // namespace
+
+std::list<RacingTeamRecord> GameData::getRacingTeamsForSeries(int series) {
+    std::list<RacingTeamRecord> out;
+    guarded("getting getRacingTeamsForSeries...", [&] { readTeams(*this, series, out); });
+    return out;
+}
+
+std::list<RacingTeamRecord> GameData::getRacingChampsForSeries(int series, int year) {
+    std::list<RacingTeamRecord> out;
+    guarded("getting getRacingChampsForSeries...", [&] {
+        for (db::Query q = query("SELECT Wins, CompID, CAST(Points AS INTEGER), Marque, TeamName FROM RacingChamps "
+                                 "WHERE Series = ? AND Year = ? ORDER BY rowid",
+                                 {series, year});
+             q.next();) {
+            RacingTeamRecord t;
+            t.wins = q.integer(0);
+            t.compId = q.integer(1);
+            t.points = static_cast<float>(q.int64(2));
+            t.marque = q.text(3);
+            t.teamName = q.text(4);
+            out.push_back(t);
+        }
+    });
+    return out;
+}
+
+std::list<RacingTeamRecord> GameData::getRacingResultsForSeries(int series, int year) {
+    std::vector<RacingTeamRecord> teams;
+    guarded("getting getRacingResultsForSeries...", [&] {
+        std::vector<int> companies;
+        for (db::Query q = query("SELECT DISTINCT CompID FROM RacingHistory WHERE Series = ? AND Year = ?",
+                                 {series, year});
+             q.next();)
+            companies.push_back(q.integer(0));
+        for (int company : companies) {
+            RacingTeamRecord t;
+            t.compId = company;
+            std::int64_t points = 0;
+            for (db::Query q = query("SELECT PlayerWins, CAST(Points AS INTEGER), Marque, TeamName FROM RacingHistory "
+                                     "WHERE Series = ? AND Year = ? AND CompID = ? ORDER BY rowid",
+                                     {series, year, company});
+                 q.next();) {
+                t.wins += q.integer(0);
+                points += q.int64(1);
+                t.marque = q.text(2);
+                t.teamName = q.text(3);
+            }
+            t.points = static_cast<float>(points);
+            teams.push_back(t);
+        }
+    });
+    byPointsDescending(teams);
+    return std::list<RacingTeamRecord>(teams.begin(), teams.end());
+}
+
+void GameData::processRaceChamps() {
+    monthStep("getting processRaceChamps...", [&] {
+        const int year = getCurrentYear(true);
+        const int month = getCurrentTurn(true);
+        if (racingWorldAtWar()) return;
+        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM RacingChamps", {}, 0) + 1;
+        struct Series {
+            int id;
+            std::string name;
+        };
+        std::vector<Series> series;
+        for (db::Query q = query("SELECT IndexID, Name FROM Racing WHERE Year <= ? AND Death > ? ORDER BY Name",
+                                 {year, year});
+             q.next();)
+            series.push_back({q.integer(0), q.text(1)});
+        for (const Series& s : series) {
+            std::list<RacingTeamRecord> list;
+            readTeams(*this, s.id, list);
+            if (list.empty()) continue;
+            std::vector<RacingTeamRecord> teams(list.begin(), list.end());
+            for (RacingTeamRecord& t : teams) {
+                for (db::Query q = query("SELECT CAST(TOTAL(PlayerWins) AS INTEGER), "
+                                         "TOTAL(CAST(Points AS INTEGER)) FROM RacingHistory WHERE CompID = ? AND "
+                                         "Series = ? AND Year = ?",
+                                         {t.compId, s.id, year});
+                     q.next();) {
+                    t.wins += q.integer(0);
+                    t.points += static_cast<float>(q.real(1));
+                }
+            }
+            byPointsDescending(teams);
+            bool first = true;
+            for (const RacingTeamRecord& t : teams) {
+                run("INSERT INTO RacingChamps (IndexID, Series, CompID, Wins, ManuChamp, Year, Points, Marque, "
+                    "CarID, EngineID, TeamName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    {static_cast<long long>(next++), s.id, t.compId, t.wins, first ? 1 : 0, year,
+                     racing::sixDecimals(t.points), t.marque, static_cast<long long>(t.carId),
+                     static_cast<long long>(t.engineId), t.teamName});
+                first = false;
+            }
+            if (teams.front().compId == 0) {
+                const int memoMonth = month + 1 > 12 ? 1 : month + 1;
+                const int memoYear = month + 1 > 12 ? year + 1 : year;
+                insertMemo(8, word(1762) + "!", racing::fill(word(21330), "\n" + s.name + "\n\n"), memoMonth,
+                           memoYear, 0, "", 0, 0, true, 2);
+            }
+        }
+        run("DELETE FROM RacingBudget WHERE Series IN (SELECT IndexID FROM Racing WHERE Death = ?)", {year + 1});
+        // Series whose last year this is, and series that begin next year.
+        const struct {
+            const char* sql;
+            int headline, body;
+        } notices[] = {{"SELECT Name FROM Racing WHERE Death = ? ORDER BY rowid", 21331, 21332},
+                       {"SELECT Name FROM Racing WHERE Year = ? ORDER BY rowid", 21333, 21334}};
+        for (const auto& notice : notices) {
+            std::string names;
+            for (db::Query q = query(notice.sql, {year + 1}); q.next();) names += q.text(0) + "\n";
+            if (!names.empty())
+                insertMemo(8, word(notice.headline), word(notice.body) + "\n\n" + names, 12, year, 0, "", 0, 0, false,
+                           0);
+        }
+        updatePlayerMaxRacingEngineers("0");
+    });
+}
+
+// least form: the staff rules' racing engineer limit, kept with the racing entries that
+// change it until the staff area holds it; it lacks no step of its rule.
+void GameData::updatePlayerMaxRacingEngineers(const std::string& company) {
+    guarded("updatePlayerMaxRacingEngineers", [&] {
+        char* end = nullptr;
+        const long id = std::strtol(company.c_str(), &end, 10);
+        if (company.empty() || *end != '\0') {
+            logMessage("updatePlayerMaxRacingEngineers: no company \"" + company + "\"");
+            return;
+        }
+        std::int64_t total = 0;
+        for (db::Query q = query("SELECT r.Funding FROM RacingBudget b JOIN Racing r ON r.IndexID = b.Series "
+                                 "WHERE b.CompID = ? ORDER BY b.rowid",
+                                 {id});
+             q.next();)
+            total = static_cast<std::int64_t>(static_cast<double>(total) + q.real(0) + 1.0);
+        run("UPDATE Researching SET MaxEmployees = ? WHERE CompanyID = ? AND Type = 5",
+            {static_cast<long long>(total), id});
+        run("UPDATE Researching SET Employees = MaxEmployees WHERE CompanyID = ? AND Type = 5 AND "
+            "Employees > MaxEmployees",
+            {id});
+    });
+}

@@ -1,0 +1,114 @@
+// The player's racing entry of a series: funding a team of its own, reading an entry for
+// the racing screen and the rivals' planner, and ending an entry with its supply contracts.
+// Each change is one unit; names are bound values.
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/racing/RacingSupport.h"
+
+void GameData::saveRacingBudget(int series, float slider, std::int64_t greatest, std::int64_t least, int lock,
+                                float fundingLevel, float driverFocus, float teamFocus, float winFocus,
+                                float teamGrowFocus, float teamSizeFocus, int involvement, std::string marque,
+                                std::string teamName) {
+    if (teamName.empty()) teamName = marque;
+    monthStep("saving racingBudget", [&] {
+        const std::int64_t next = readInt64("SELECT MAX(IndexID) FROM RacingBudget", {}, 0) + 1;
+        const std::int64_t row = readInt64("SELECT rowid FROM RacingBudget WHERE CompID = 0 AND Series = ? "
+                                           "ORDER BY rowid LIMIT 1",
+                                           {series}, -1);
+        int start = 0, end = 0;
+        for (db::Query q = query("SELECT StartTurn, EndTurn FROM Racing WHERE IndexID = ?", {series}); q.next();) {
+            start = q.integer(0);
+            end = q.integer(1);
+            break;
+        }
+        const float budget = static_cast<float>(greatest - least) * slider + static_cast<float>(least);
+        const double b = racing::sixDecimals(budget), s = racing::sixDecimals(slider),
+                     level = racing::sixDecimals(fundingLevel);
+        const double df = racing::sixDecimals(driverFocus), tf = racing::sixDecimals(teamFocus),
+                     wf = racing::sixDecimals(winFocus), gf = racing::sixDecimals(teamGrowFocus),
+                     sf = racing::sixDecimals(teamSizeFocus);
+        if (involvement == 1 || involvement == 2) {
+            // Type 1 keeps the driver and team focuses, type 2 the growth and size focuses.
+            const char* a = involvement == 1 ? "DriverFocus" : "TeamGrowFocus";
+            const char* c = involvement == 1 ? "TeamFocus" : "TeamSizeFocus";
+            const double av = involvement == 1 ? df : gf, cv = involvement == 1 ? tf : sf;
+            if (row >= 0)
+                run(std::string("UPDATE RacingBudget SET Funding = ?, FundingSlider = ?, SeriesFundMod = ?, LockBudget "
+                                "= ?, ") +
+                        a + " = ?, " + c + " = ?, WinFocus = ?, InteractionType = ?, Marque = ?, TeamName = ? "
+                                           "WHERE rowid = ?",
+                    {b, s, level, lock, av, cv, wf, involvement, marque, teamName, static_cast<long long>(row)});
+            else
+                run(std::string("INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, CarID, "
+                                "EngineID, LockBudget, SeriesFundMod, ") +
+                        a + ", " + c + ", WinFocus, InteractionType, Marque, StartMonth, DeathMonth, TeamName) "
+                                       "VALUES (?, ?, 0, ?, ?, '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    {static_cast<long long>(next), series, s, b, lock, level, av, cv, wf, involvement, marque, start,
+                     end, teamName});
+        }
+        updatePlayerMaxRacingEngineers("0");
+    });
+}
+
+void GameData::getPlayerRacingInfo(int company, int series, std::string& funding, std::string& designName,
+                                   int& lock, float& driverFocus, float& teamFocus, float& winFocus,
+                                   float& teamGrowFocus, float& teamSizeFocus, int& designId, std::string& marque,
+                                   std::string& teamName) {
+    funding = "0";
+    designName.clear();
+    driverFocus = teamFocus = winFocus = teamGrowFocus = teamSizeFocus = 0.5f;
+    designId = -1;
+    guarded("getPlayerRacingInfo...", [&] {
+        bool vehicle = false;
+        bool found = false;
+        for (db::Query q = query("SELECT CAST(Funding AS INTEGER), CarID, EngineID, LockBudget, DriverFocus, TeamFocus, "
+                                 "WinFocus, TeamGrowFocus, TeamSizeFocus, Marque, TeamName FROM RacingBudget WHERE "
+                                 "CompID = ? AND Series = ? ORDER BY rowid LIMIT 1",
+                                 {company, series});
+             q.next();) {
+            found = true;
+            funding = addThousandsSeparators(std::to_string(q.int64(0)));
+            const std::string car = q.text(1), engine = q.text(2);
+            if (!car.empty()) {
+                vehicle = true;
+                designId = q.integer(1);
+                designName = car;
+            } else if (!engine.empty()) {
+                designId = q.integer(2);
+                designName = engine;
+            }
+            lock = q.integer(3);
+            driverFocus = static_cast<float>(q.real(4));
+            teamFocus = static_cast<float>(q.real(5));
+            winFocus = static_cast<float>(q.real(6));
+            teamGrowFocus = static_cast<float>(q.real(7));
+            teamSizeFocus = static_cast<float>(q.real(8));
+            marque = q.text(9);
+            teamName = q.text(10);
+        }
+        if (!found || designName.empty()) return;
+        if (vehicle) {
+            for (db::Query q = query("SELECT YearBuilt, Trim, Name FROM CarInfo WHERE Car_ID = ?", {designId}); q.next();)
+                designName = q.text(0) + " " + q.text(1) + " " + q.text(2);
+        } else {
+            for (db::Query q = query("SELECT Name FROM EngineInfo WHERE Engine_ID = ?", {designId}); q.next();)
+                designName = q.text(0);
+        }
+    });
+}
+
+void GameData::endRacing(int series, int company) {
+    monthStep("endRacing", [&] {
+        long long car = -1, engine = -1;
+        for (db::Query q = query("SELECT NMCCarContractGrantedID, NMCEngineContractGrantedID FROM RacingBudget WHERE "
+                                 "CompID = ? AND Series = ? ORDER BY rowid LIMIT 1",
+                                 {company, series});
+             q.next();) {
+            car = q.int64(0);
+            engine = q.int64(1);
+        }
+        run("DELETE FROM ContractsGranted WHERE IndexID IN (?, ?) AND IndexID <> -1", {car, engine});
+        run("DELETE FROM RacingBudget WHERE CompID = ? AND Series = ?", {company, series});
+        if (company == 0) updatePlayerMaxRacingEngineers("0");
+    });
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Helpers the racing rules share.
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "data/racing/RacingRecords.h"
+#include "db/Query.h"
+
+namespace racing {
+
+// The Racing columns readSeries expects, in its order.
+constexpr const char* kSeriesColumns =
+    "SELECT IndexID, Name, Type, Supply, CarType, CCLimit, Funding, Popularity, Country, StartTurn, EndTurn, "
+    "Year, Death, Tracks, Teams, Image, ManuInvolvement, CylinderRestrictions, FuelRestrictions, "
+    "InductionRestrictions";
+RacingSeriesRecord readSeries(const db::Query& q);
+
+// Fills {0}, {1}, ... of a localised text; a malformed text is used as it stands.
+template <class... Args>
+std::string fill(const std::string& text, Args&&... args) {
+    try {
+        return fmt::format(fmt::runtime(text), std::forward<Args>(args)...);
+    } catch (const fmt::format_error&) {
+        return text;
+    }
+}
+
+// Points and experience are stored with six decimals.
+double sixDecimals(double value);
+
+}  // namespace racing

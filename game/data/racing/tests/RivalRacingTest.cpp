@@ -1,0 +1,221 @@
+// The rivals' racing decisions: the goal score, entering series of each supply kind (a
+// series without a displacement limit admits any size), leaving, and the racing-grade tests.
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class RivalRacing : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->currentYear = 1950;
+        gd->currentTurn = 2;
+        gd->computeYearFactors();
+        sql("DELETE FROM Racing; DELETE FROM EngineInfo");
+        // Rival engines: 2,000 cc and 250 hp; 3,000 cc and 260 hp; 1,200 cc and 300 hp (the floor is 200 hp).
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, Status, slider_torq, slider_rpm, "
+            "slider_eco, yearbuilt, Cylinders, Fueltype, Induction) VALUES "
+            "(1, 1, 'Two', 2000, 250, 1, 0.9, 0.9, 0.1, 1948, 'V8', 'Petrol', 'Natural'), "
+            "(2, 1, 'Three', 3000, 260, 1, 0.9, 0.9, 0.1, 1948, 'V12', 'Petrol', 'Natural'), "
+            "(3, 1, 'Small', 1200, 300, 1, 0.9, 0.9, 0.1, 1948, 'I4', 'Petrol', 'Natural')");
+        car(10, 1, 60, 100);
+        car(11, 1, 60, 100);
+        car(12, 1, 60, 100);
+        sql("UPDATE CarInfo SET Engine_ID = Car_ID - 9, Spec_HP = 100 * (Car_ID - 9), Rating_Performance = 50, "
+            "isRaceCar = 1, Scroll_TestPerform = 0.8, YearBuilt = 1948, Status = 1");
+    }
+    RacingSeriesRecord series(int id, int supply, int limit, const std::string& cylinders = "-1") {
+        RacingSeriesRecord s;
+        s.id = id;
+        s.supply = supply;
+        s.cartype = "-1";
+        s.ccrestrict = limit;
+        s.funding = 1.0f;
+        s.start = 3;
+        s.end = 10;
+        s.cylinderRestriction = cylinders;
+        s.fuelRestriction = "-1";
+        s.inductionRestriction = "-1";
+        return s;
+    }
+    // Seeds the game's generator so that an entry's go-on draw (after the slider and marque draws) passes.
+    void seedEntry() {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextInt();
+            probe.nextIntUpTo(0);  // the rival's one marque: itself
+            if (probe.nextIntUpTo(100) < 50) {
+                gd->random().seed(seed);
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(RivalRacing, TheGoalScoreFollowsTheCompanysMoney) {
+    struct Case {
+        long long funds, c0, i0, c1, i1;
+        bool races;
+        float score;
+    } cases[] = {
+        {100, 100, 120, 100, 120, false, 3.5f},  // growing and not racing
+        {100, 100, 120, 100, 120, true, 0.0f},   // the same while racing
+        {100, 100, 131, 100, 131, true, 3.5f},   // thriving, racing or not
+        {100, 100, 90, 100, 90, true, 3.5f},     // losing while racing
+        {100, 100, 90, 100, 90, false, 0.0f},
+        {0, 100, 131, 100, 131, false, 0.0f},    // no money on hand
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM RacingBudget");
+        if (c.races) sql("INSERT INTO RacingBudget (IndexID, Series, CompID) VALUES (1, 9, 1)");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(c.funds) + ", COST_TOTAL_LASTYEAR = " +
+            std::to_string(c.c0) + ", INCOME_LASTYEAR = " + std::to_string(c.i0) + ", COST_TOTAL_LASTTURN = " +
+            std::to_string(c.c1) + ", INCOME_LASTTURN = " + std::to_string(c.i1) + " WHERE ID = 1");
+        EXPECT_EQ(gd->aiRacingGoalData(1), c.score) << c.i0 << " " << c.races;
+    }
+}
+
+TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
+    gd->establishingRivals = true;  // the new game's set-up passes the money test
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    struct Case {
+        RacingSeriesRecord s;
+        const char* design;  // CarID | EngineID
+    } cases[] = {
+        // Vehicles with an engine of 1,250 to 2,500 cc: vehicle 10 (2,000 cc).
+        {series(1, 1, 2500), "10|"},
+        // Engines of 2,550 to 3,000 cc: engine 2.
+        {series(2, 2, 3000), "|2"},
+        // No limit: the strongest engine whatever its size; the best vehicle (300 hp x 3).
+        {series(3, 2, -1), "|3"},
+        {series(4, 1, 0), "12|"},
+        // A cylinder restriction nobody meets: no entry.
+        {series(5, 2, -1, "W16"), nullptr},
+        {series(6, 3, 2500), "|"},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM RacingBudget");
+        std::int64_t total = 1000;
+        seedEntry();
+        gd->aiStartFundRacing(1, c.s, 0.0f, total, 0);
+        if (!c.design) {
+            EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+            EXPECT_EQ(total, 1000);
+            continue;
+        }
+        // An aggression of 0 gives the slider 0.05; the funding is the ceiling x 0.05, added to the total.
+        const float funding = ceiling * 0.05f;
+        EXPECT_EQ(value("SELECT CarID || '|' || EngineID || '|' || FundingSlider || '|' || Marque || '|' || TeamName "
+                        "|| '|' || StartMonth || '|' || DeathMonth FROM RacingBudget"),
+                  std::string(c.design) + "|0.05|Rival Works|Rival Works|3|10")
+            << c.s.id;
+        EXPECT_NEAR(std::stod(value("SELECT Funding FROM RacingBudget")), funding, 1e-3) << c.s.id;
+        EXPECT_EQ(total, static_cast<std::int64_t>(1000.0f + funding)) << c.s.id;
+    }
+    // Without the set-up and with no fiscal record the money test fails: nothing is entered.
+    gd->establishingRivals = false;
+    sql("DELETE FROM RacingBudget");
+    std::int64_t total = 0;
+    seedEntry();
+    gd->aiStartFundRacing(1, series(6, 3, 2500), 1.0f, total, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+}
+
+TEST_F(RivalRacing, LeavingASeriesTakesBackEveryEntrysFunding) {
+    sql("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding) VALUES (1, 4, 1, 300), (2, 4, 1, 200), "
+        "(3, 4, 0, 999), (4, 5, 1, 50)");
+    std::int64_t total = 1000;
+    gd->aiStopFundRacing(1, series(4, 3, -1), total);
+    EXPECT_EQ(total, 500);
+    EXPECT_EQ(value("SELECT group_concat(IndexID) FROM RacingBudget"), "3,4");
+}
+
+TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
+    struct Case {
+        const char* change;
+        int limit;
+        bool engine, car;
+    } cases[] = {
+        // Engine 2 (3,000 cc) in a 3,000 cc series: a good engine; vehicle 11 finds it, but the vehicle
+        // rule wants strictly less than the limit.
+        {"", 3000, true, false},
+        {"", 3500, true, true},  // 3,000 >= 0.85 x 3,500 = 2,975
+        {"UPDATE EngineInfo SET slider_torq = 0.8 WHERE Engine_ID = 2", 3500, false, true},
+        {"UPDATE EngineInfo SET slider_torq = 0.75 WHERE Engine_ID = 2", 3500, false, false},
+        {"UPDATE EngineInfo SET hp = 200 WHERE Engine_ID = 2", 3500, false, false},  // 2 x 1950 - 3700
+        {"UPDATE EngineInfo SET yearbuilt = 1944 WHERE Engine_ID = 2", 3500, false, false},
+        {"UPDATE CarInfo SET Scroll_TestPerform = 0.75 WHERE Car_ID = 11", 3500, true, false},
+        {"UPDATE CarInfo SET isRaceCar = 0 WHERE Car_ID = 11", 3500, true, false},
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE EngineInfo SET slider_torq = 0.9, hp = 250 + Engine_ID, yearbuilt = 1948");
+        sql("UPDATE CarInfo SET Scroll_TestPerform = 0.8, isRaceCar = 1, Status = 1");
+        // Only vehicle 11 and engine 2 are in the window of these limits.
+        sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID <> 11");
+        sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID <> 2");
+        if (*c.change) sql(c.change);
+        EXPECT_EQ(gd->aiRacingHasGoodEngine(1, series(1, 2, c.limit), 1950), c.engine) << c.change << c.limit;
+        EXPECT_EQ(gd->aiRacingHasGoodCar(1, series(1, 1, c.limit), 1950), c.car) << c.change << c.limit;
+    }
+}
+
+TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    // Seeds so that the first money draw of the call gives below (or not below) the bound.
+    auto seedDraw = [&](bool below, std::uint32_t bound) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if ((probe.nextIntUpTo(100) < bound) == below) {
+                gd->random().seed(seed);
+                return;
+            }
+        }
+    };
+    auto fiscals = [&](long long income, long long expenses, long long funds) {
+        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+            "VALUES (1, 1949, " + std::to_string(income) + ", " + std::to_string(expenses) + ")");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
+    };
+    auto entry = [&](int supply, float slider) {
+        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
+            "CarID, EngineID) VALUES (1, 7, 1, " + std::to_string(slider) + ", 1000, 0, 0)");
+        return series(7, supply, 3500);
+    };
+
+    // Raise: income well above costs and funds above income; 0.99 x 1.02 is capped at 1.0, and the
+    // engine series takes the strongest engine of 0.65 to 1.0 x 3,500 cc (engine 2, 3,000 cc).
+    fiscals(100000000, 1000000, 200000000);
+    std::int64_t total = 0;
+    seedDraw(true, 70);
+    gd->aiUpdateFunding(1, entry(2, 0.99f), total, 0);
+    EXPECT_EQ(value("SELECT FundingSlider || '|' || EngineID FROM RacingBudget"), "1.0|2");
+    EXPECT_EQ(total, static_cast<std::int64_t>(ceiling));
+
+    // An engine series with no engine in the window loses its entry in the raise.
+    sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID = 2");
+    seedDraw(true, 70);
+    gd->aiUpdateFunding(1, entry(2, 0.5f), total, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+
+    // Tight money, the stop draw not taken: the cut makes 0.06 x 0.75 = 0.045, writes it, subtracts its
+    // funding, and ends the entry below 0.05, subtracting the written funding once more.
+    fiscals(100, 100, 50);
+    total = 0;
+    seedDraw(false, 50);
+    gd->aiUpdateFunding(1, entry(3, 0.06f), total, 0);
+    const float cut = ceiling * (0.06f * 0.75f);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    const auto afterCut = static_cast<std::int64_t>(0.0f - cut);
+    EXPECT_EQ(total, afterCut - static_cast<std::int64_t>(std::stod(std::to_string(cut))));
+    // The same with the stop draw taken: the entry ends at once, its stored funding taken back.
+    total = 0;
+    seedDraw(true, 50);
+    gd->aiUpdateFunding(1, entry(3, 0.06f), total, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    EXPECT_EQ(total, -1000);
+}
+
+}  // namespace

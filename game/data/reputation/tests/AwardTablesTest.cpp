@@ -1,0 +1,81 @@
+// The award tables of a year as HTML rows, the marque catalogue's company list and the
+// all-time vehicle superlatives.
+#include "app/Units.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class AwardTables : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        services->words[3609] = "World awards";
+        services->words[3610] = "{0}: {1}";
+        services->words[3593] = "s to 60";
+        sql("DELETE FROM YearAwards");
+    }
+    std::string units(int category, const char* unit, float value) {
+        return convertUnits(gd->unitSettings, [this](int id) { return gd->word(id); }, category, unit, value, 0,
+                            false);
+    }
+};
+
+TEST_F(AwardTables, AYearsTableListsItsAwardsEscaped) {
+    sql("INSERT INTO YearAwards (Year, Priority, Catagory, CarName, Location) VALUES "
+        "(1949, 1, 'Sedan', '1949 Acme Zephyr', 0), (1949, 2, 'Coupe', '1949 <b>Bold</b> & Co', 0), "
+        "(1949, 0, 'Vehicle of the Year', '1949 Acme Zephyr', 0), (1950, 1, 'Sedan', '1950 Acme Novo', 0), "
+        "(1949, 1, 'Sedan', 'Elsewhere', 2)");
+    const std::string wide = "<tr><td colspan=\"2\" style=\"border: 1px solid black;\">";
+    const std::string row = "<tr><td style=\"border: 1px solid black;\">";
+    const std::string cell = "</td><td style=\"border: 1px solid black;\">";
+    // From January to November the tables show the year before; category awards by priority
+    // descending, the vehicle of the year last; stored names escaped.
+    EXPECT_EQ(gd->getYearAwards(7), wide + "World awards</td></tr>" + row + "Coupe" + cell +
+                                        "1949 &lt;b&gt;Bold&lt;/b&gt; &amp; Co</td></tr>" + row + "Sedan" + cell +
+                                        "1949 Acme Zephyr</td></tr>" + wide +
+                                        "Vehicle of the Year: 1949 Acme Zephyr</td></tr>");
+    gd->currentTurn = 12;
+    EXPECT_EQ(gd->getYearAwards(7), wide + "World awards</td></tr>" + row + "Sedan" + cell + "1950 Acme Novo</td></tr>");
+    EXPECT_EQ(gd->getYearAwards(0), "");
+    EXPECT_EQ(gd->getYearAwards(8), "");
+}
+
+TEST_F(AwardTables, TheCompanyListStartsWithThePlayer) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Alpha', 1, 2), (3, 'Marque', 1, 1), "
+        "(4, 'Gone', -1, 4), (5, 'Beta', 0, 5)");
+    EXPECT_EQ(gd->getAllCarCompaniesEver(), (std::list<int>{0, 2, 5, 1}));  // Alpha, Beta, Rival Works
+}
+
+TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
+    EXPECT_EQ(gd->getSuperlatives(1), "") << "no vehicle";
+    car(1, 0, 50, 100);
+    car(2, 1, 50, 100);
+    car(3, 1, 50, 100);
+    sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car' || Car_ID, Engine_ID = Car_ID");
+    sql("UPDATE CarInfo SET Spec_Length = 200, Spec_Weight = 1640, Spec_HP = 200, Spec_AccellerationSix = 0, "
+        "sold_all_time = 10 WHERE Car_ID = 1");
+    sql("UPDATE CarInfo SET Spec_Length = 150, Spec_Weight = 1780, Spec_HP = 200, Spec_AccellerationSix = 9.5, "
+        "sold_all_time = 99 WHERE Car_ID = 2");
+    sql("UPDATE CarInfo SET Spec_Length = 180, Spec_Weight = 900, Spec_HP = 0, Spec_AccellerationSix = 12.25, "
+        "sold_all_time = 5 WHERE Car_ID = 3");
+    sql("DELETE FROM EngineInfo");
+    sql("INSERT INTO EngineInfo (Engine_ID, size_cc, UsesDisplacement) VALUES (1, 3000, 1), (2, 1200, 1), (3, 900, 0)");
+    struct Case {
+        int kind;
+        std::string text;
+    } cases[] = {
+        {1, units(5, "in", 200) + " -- 1950 Acme Car1"},
+        {2, units(5, "in", 150) + " -- 1950 Acme Car2"},
+        {7, units(7, "cc", 3000) + " --1950 Acme Car1"},
+        {8, units(7, "cc", 1200) + " --1950 Acme Car2"},  // the engine without displacement is skipped
+        // 1640 / 200 = 8.2 and 1780 / 200 = 8.9 both rank as 8: the first row is named, its exact ratio shown;
+        // the vehicle without power is left out.
+        {10, "8.200kg/hp --1950 Acme Car1"},
+        {14, "9.500s to 60 -- 1950 Acme Car2"},  // a time of 0 is no sprint
+        {17, "99  -- 1950 Acme Car2"},
+        {18, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gd->getSuperlatives(c.kind), c.text) << c.kind;
+}
+
+}  // namespace
