@@ -246,18 +246,12 @@ void GameDataMonthEndServices::memoFactoriesInChangingCities(const std::vector<i
 void GameDataMonthEndServices::processBankruptcyBuyoutChoices() {}
 // least form: GameData::autoMarketing is not built yet
 void GameDataMonthEndServices::autoMarketing() {}
-// least form: GameData::generateNewAction is not built yet
-void GameDataMonthEndServices::generateNewAction() {}
-// least form: GameData::generateRandomEvent is not built yet
-void GameDataMonthEndServices::generateRandomEvent(int) {}
-// least form: GameData::totalWar is not built yet
-void GameDataMonthEndServices::totalWar() {}
-// least form: GameData::munitionsFactoryAccident is not built yet
-void GameDataMonthEndServices::munitionsFactoryAccident() {}
-// least form: GameData::munitionsFactoryOffer is not built yet
-void GameDataMonthEndServices::munitionsFactoryOffer() {}
-// least form: GameData::munitionsFactoryDestroyed is not built yet
-void GameDataMonthEndServices::munitionsFactoryDestroyed() {}
+void GameDataMonthEndServices::generateNewAction() { gd_.generateNewAction(0); }
+void GameDataMonthEndServices::generateRandomEvent(int kind) { gd_.generateRandomEvent(kind); }
+void GameDataMonthEndServices::totalWar() { gd_.totalWar(); }
+void GameDataMonthEndServices::munitionsFactoryAccident() { gd_.munitionsFactoryAccident(); }
+void GameDataMonthEndServices::munitionsFactoryOffer() { gd_.munitionsFactoryOffer(); }
+void GameDataMonthEndServices::munitionsFactoryDestroyed() { gd_.munitionsFactoryDestroyed(); }
 // least form: GameData::processResearchingEffects is not built yet
 void GameDataMonthEndServices::processResearchingEffects() {}
 void GameDataMonthEndServices::aiStuffChecker() { gd_.aiStuffChecker(); }
@@ -275,10 +269,8 @@ void GameDataMonthEndServices::getPlayerMunitionsFactories(std::map<int, int>&) 
 void GameDataMonthEndServices::generateNonManufacturerCompanyRacingContracts() {}
 // least form: GameData::racingSeriesChassisAndGearboxContracts is not built yet
 void GameDataMonthEndServices::racingSeriesChassisAndGearboxContracts() {}
-// least form: GameData::etRacingResultGenerator is not built yet
-void GameDataMonthEndServices::etRacingResultGenerator() {}
-// least form: GameData::calculateRacingIncome is not built yet
-void GameDataMonthEndServices::calculateRacingIncome() {}
+void GameDataMonthEndServices::etRacingResultGenerator() { gd_.etRacingResultGenerator(); }
+void GameDataMonthEndServices::calculateRacingIncome() { gd_.calculateRacingIncome(); }
 // least form: GameData::historicalPlayerReportInfo is not built yet
 void GameDataMonthEndServices::historicalPlayerReportInfo() {}
 // least form: GameData::etDBPensionCalculation is not built yet
@@ -305,14 +297,12 @@ void GameDataMonthEndServices::processConstruction() {}
 void GameDataMonthEndServices::etMonthlyBreakdown(int, int) {}
 // least form: GameData::processVehicleManufacturingQualityChanges is not built yet
 void GameDataMonthEndServices::processVehicleManufacturingQualityChanges() {}
-// least form: GameData::racingTeamsMarqueSigning is not built yet
-void GameDataMonthEndServices::racingTeamsMarqueSigning() {}
+void GameDataMonthEndServices::racingTeamsMarqueSigning() { gd_.racingTeamsMarqueSigning(); }
 // least form: GameData::processPlayerBoardMoral is not built yet
 void GameDataMonthEndServices::processPlayerBoardMoral() {}
 // least form: GameData::adjustCompanyWide is not built yet
 void GameDataMonthEndServices::adjustCompanyWide(float, int) {}
-// least form: GameData::processRaceChamps is not built yet
-void GameDataMonthEndServices::processRaceChamps() {}
+void GameDataMonthEndServices::processRaceChamps() { gd_.processRaceChamps(); }
 // least form: GameData::processEndOfYearStats is not built yet
 void GameDataMonthEndServices::processEndOfYearStats(int) {}
 // least form: GameData::citySkillUpdate is not built yet

@@ -43,20 +43,8 @@ bool AIGoalDesignCar::loadCompanyValues() {
 }
 
 // The mean capita of the company's branch cities against 1.5 times the world's mean (0
-// without branches): rivals selling in poorer cities build plainer vehicles.
-float AIGoalDesignCar::branchCapitaMod() {
-    float divisor = 1, mean = 1;
-    try {
-        divisor = static_cast<float>(gd_.readReal("SELECT AVG(City_CAP) FROM CitiesInfo", {}, 0) * 1.5);
-        mean = static_cast<float>(gd_.readReal(
-            "SELECT AVG(City_CAP) FROM CitiesInfo WHERE City_ID IN (SELECT City_ID FROM BranchInfo WHERE Company_ID = ?)",
-            {companyId}, 0));
-    } catch (const db::SQLiteException& e) {
-        logMessage("\nException Occured getAIBranchCapitaMod \n" + e.GetString());
-    }
-    // A world without city figures gives no modifier rather than a NaN in every slider.
-    return divisor > 0 ? mean / divisor : 0.0f;
-}
+// without branches or figures): rivals selling in poorer cities build plainer vehicles.
+float AIGoalDesignCar::branchCapitaMod() { return gd_.getAIBranchCapitaMod(companyId); }
 
 void AIGoalDesignCar::loadMarqueValues(int marqueId) {
     std::string s1, s2, d1, d2;
@@ -106,63 +94,12 @@ void AIGoalDesignCar::enter() {
 }
 
 // The civil types alive this year scored against the marque's wishes and the world's
-// regional popularity, with some chance, leaving out types it builds in a recent model;
-// the type of the highest score (the last inserted among equals), or "none".
+// regional popularity; the type of the highest score (the last inserted among equals), or "none".
 std::string AIGoalDesignCar::preferredCarType(int marqueId) {
-    auto& rnd = gd_.random();
     std::multimap<int, std::string> list;
-    try {
-        std::map<std::string, long long> youngest;
-        for (db::Query q = gd_.query("SELECT CarType, IFNULL(MIN(? - YearBuilt), 0) FROM CarInfo WHERE Company_ID = ? "
-                                     "AND Status = 1 GROUP BY CarType",
-                                     {year, marqueId});
-             q.next();)
-            youngest[q.text(0)] = q.int64(1);
-        auto included = [&](const std::string& type) {
-            auto it = youngest.find(type);
-            if (it == youngest.end()) return true;
-            return it->second > 2 && rnd.nextIntUpTo(3) != 0;
-        };
-        const std::string columns =
-            "SELECT CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Fuel, "
-            "Rating_Power, Rating_Cargo, Rating_Dependability, PopularityValue, NApop, EUpop, SApop, AFpop, ASpop, "
-            "AUpop FROM CarTypes WHERE Civil = 1 AND Death > ? AND ";
-        if (GenericDesigner != 0) {
-            for (db::Query q = gd_.query(columns + "Year <= ?", {year, year}); q.next();) {
-                const double w = (q.real(10) + q.real(11)) * 1.25 + (q.real(12) + q.real(13)) * 0.1 + q.real(14) +
-                                 q.real(15);
-                const int score = static_cast<int>(rnd.nextIntUpTo(static_cast<std::uint32_t>(w * 1000 + 1000)));
-                const std::string type = q.text(0);
-                if (included(type)) list.emplace(score, type);
-            }
-        } else {
-            const bool wide = rnd.nextIntUpTo(4) != 0;
-            const float m = wide ? 30.0f : 50.0f;
-            const float p[8] = {Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety,
-                                Rating_Fuel,        Rating_Power,       Rating_Cargo,  Rating_Dependability};
-            for (db::Query q = gd_.query(columns + "Year < ?", {year, year}); q.next();) {
-                auto r = [&](int i) { return static_cast<float>(q.real(1 + i)) * m * p[i]; };
-                const float w = static_cast<float>((q.real(10) + q.real(11)) * 1.5 + (q.real(12) + q.real(13)) * 0.2 +
-                                                   q.real(14) + q.real(15));
-                const int s1 = static_cast<int>(r(0) + r(1) + r(2));
-                const int s2 = static_cast<int>(s1 + r(3) + r(4) + r(5));
-                const int s3 = static_cast<int>(s2 + r(6) + r(7));
-                const std::string type = q.text(0);
-                int score;
-                if (wide) {
-                    score = static_cast<int>(s3 + static_cast<float>(q.real(9)) * 250 + w * 400);
-                    if (type == gd_.leastBuiltCivilType) score += 1000;
-                    score += static_cast<int>(rnd.nextIntUpTo(300));
-                } else {
-                    score = static_cast<int>(s3 + static_cast<float>(q.real(9)) * 150 + w * 200);
-                    score += static_cast<int>(rnd.nextIntUpTo(120));
-                }
-                if (included(type)) list.emplace(score, type);
-            }
-        }
-    } catch (const db::SQLiteException& e) {
-        logMessage("\nException Occured fillAIPreferedCarTypeList...\n" + e.GetString());
-    }
+    const float weights[8] = {Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety,
+                              Rating_Fuel,        Rating_Power,       Rating_Cargo,  Rating_Dependability};
+    gd_.fillAIPreferedCarTypeList(list, weights, GenericDesigner, marqueId);
     return list.empty() ? std::string("none") : std::prev(list.end())->second;
 }
 
