@@ -15,6 +15,7 @@
 #include "os/Portability.h"
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameState.h"
+#include "screens/studio/RnDState.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void runApplication(Application& app) {
     logMessage("Veltrano initialized!");
     app.host = std::make_unique<EngineFrameHost>(*of);
     app.manager = std::make_unique<AppStateManager>(app.host.get());
-    createScreens(*app.manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
+    createScreens(*app.manager,
+                  {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}, {"RnDState", makeRnDState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
 
