@@ -115,8 +115,8 @@ public:
                     m_.textureCoord(0.5f, 0.5f);
                     ++count_;
                 }
-                bool flip = (end == 0) != (axis == 1);
-                if (axis == 0) flip = !flip;
+                // Along y the caps wind counter-clockwise seen from +y; along x and z the reverse.
+                const bool flip = axis == 1 ? end == 0 : end == 1;
                 flip ? m_.triangle(b, b + 2, b + 1) : m_.triangle(b, b + 1, b + 2);
             }
         }
@@ -125,7 +125,7 @@ public:
 private:
     void quad(Ogre::uint32 base, int axis) {
         // Outward winding depends on the axis' handedness in point().
-        if (axis == 0) {
+        if (axis != 1) {
             m_.triangle(base, base + 2, base + 1);
             m_.triangle(base, base + 3, base + 2);
         } else {

@@ -35,6 +35,7 @@ void RnDState::enter() {
                             static_cast<float>(of.viewport->getActualHeight()));
     cameraFocus_ = sceneMgr_->getRootSceneNode()->createChildSceneNode("CameraFocus", Ogre::Vector3::ZERO);
     cameraNode_ = cameraFocus_->createChildSceneNode("CameraNode", Ogre::Vector3(800, 255, 0));
+    cameraNode_->setFixedYawAxis(true);
     cameraNode_->attachObject(camera_);
     aimCamera();
     of.viewport->setCamera(camera_);
