@@ -1082,6 +1082,14 @@ public:
         });
     }
 
+    // ---- Design studio: the player's four research lines (chassis, engine, gearbox, vehicle) ----
+    // The yearly Amount (twelve times the monthly budget) and the Lock of lines 1..4 of
+    // company 0; zeros when a line is missing or the read fails.
+    void getResearchTeamAmounts(std::int64_t amounts[4], int locks[4]);
+    // Stores the four lines' Amounts, Locks and Percents as one unit; false (nothing
+    // stored) on a database error.
+    bool setResearchTeamAmounts(const std::int64_t amounts[4], const int locks[4], const float percents[4]);
+
     // ---- The statement pattern ----
 
     // Runs body, which uses the one statement; a database error is logged as

@@ -92,10 +92,10 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_GameMenu_Exit", 41}, {"Button_GameMenu_SaveAs", 2398},
     {"Label_Chassis_DesignPicker_Text", 2461}, {"Label_Engine_DesignPicker_Text", 2461},
     {"Label_Gearbox_DesignPicker_Text", 2461}, {"Label_Auto_DesignPicker_Text", 2461},
-    {"Button_Design_Chassis_DesignPicker_Assisted", 2462}, {"Button_Design_Chassis_DesignPicker_Advance", 2463},
-    {"Button_Design_Engine_DesignPicker_Assisted", 2462}, {"Button_Design_Engine_DesignPicker_Advance", 2463},
-    {"Button_Design_Gearbox_DesignPicker_Assisted", 2462}, {"Button_Design_Gearbox_DesignPicker_Advance", 2463},
-    {"Button_Design_Auto_DesignPicker_Assisted", 2462}, {"Button_Design_Auto_DesignPicker_Advance", 2463},
+    {"Button_Design_Chassis_DesignPicker_Assisted", 14784}, {"Button_Design_Chassis_DesignPicker_Advance", 2463},
+    {"Button_Design_Engine_DesignPicker_Assisted", 14784}, {"Button_Design_Engine_DesignPicker_Advance", 2463},
+    {"Button_Design_Gearbox_DesignPicker_Assisted", 14784}, {"Button_Design_Gearbox_DesignPicker_Advance", 2463},
+    {"Button_Design_Auto_DesignPicker_Assisted", 14784}, {"Button_Design_Auto_DesignPicker_Advance", 2463},
     {"Label_Design_Start_Chassis_Name", 769}, {"Label_Design_Start_Engine_Name", 937},
     {"Label_Design_Start_Gearbox_Name", 927}, {"Label_Design_Start_Auto_NameHeader", 919},
     {"Button_Design_Start_Chassis_OK", 291},
@@ -103,6 +103,9 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_Assisted_GearBox_RandomName", 2464}, {"Button_Assisted_Car_RandomName", 2464},
     {"Button_Design_Chassis_RandomName", 2464}, {"Button_Design_Engine_RandomName", 2464},
     {"Button_Design_GearBox_RandomName", 2464}, {"Button_Design_Car_RandomName", 2464},
+    {"Label_ResearchTeam_Chassis", 660}, {"Label_ResearchTeam_Engine", 661}, {"Label_ResearchTeam_GearBox", 662},
+    {"Label_ResearchTeam_Car", 761}, {"Label_ResearchTeam_BudgetHeader", 2466},
+    {"Label_ResearchTeam_LockHeader", 2472}, {"Button_ResearchTeam_Apply", 2476},
 };
 
 // Window titles (size 14, white).
@@ -155,6 +158,14 @@ const std::vector<StudioWidget>& studioWidgets() {
         }
         for (const char* w : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Start_Auto_Name"})
             v.push_back({"", w});
+        for (const char* w : {"HScrollBar_ResearchTeam_Chassis", "TextBox_ResearchTeam_Chassis",
+                              "CheckBox_ResearchTeam_ChassisLock", "HScrollBar_ResearchTeam_Engine",
+                              "TextBox_ResearchTeam_Engine", "CheckBox_ResearchTeam_EngineLock",
+                              "HScrollBar_ResearchTeam_GearBox", "TextBox_ResearchTeam_GearBox",
+                              "CheckBox_ResearchTeam_GearBoxLock", "HScrollBar_ResearchTeam_Car",
+                              "TextBox_ResearchTeam_Car", "CheckBox_ResearchTeam_CarLock"})
+            v.push_back({"Win_ResearchTeams", w});
+        v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
         return v;
     }();
     return all;
@@ -169,7 +180,8 @@ bool StudioScreen::enter() {
     logMessage("Entering RnDState...");
     pendingState_.clear();
     pendingCountdown_ = 0;
-    sidePanelOpen_ = arrowKeyHeld_ = ctrlDown_ = saveRequested_ = false;
+    sidePanelOpen_ = arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
+    computeResearchMaxima();
     snapshot_ = StudioSnapshot();
     snapshot_.currentYear = data_.getCurrentYear(true);
     snapshot_.currentMonth = data_.getCurrentTurn(true);
@@ -227,6 +239,7 @@ void StudioScreen::createGUI() {
         applyTexts();
         bindSharedPanels();
         bindDesignWindows();
+        bindResearchTeams();
     });
     s_.fitSheetTexts(sheet_.get());
 }
@@ -369,10 +382,7 @@ void StudioScreen::toggleUpperPanelMenu(const std::string& panel) {
 
 void StudioScreen::returnToOffice() { switchTo("OfficeState"); }
 
-void StudioScreen::openResearchTeams() {
-    gui::Window& w = need<gui::Window>(*sheet_, "Win_ResearchTeams");
-    showWindow(w, !customLayout());
-}
+void StudioScreen::openResearchTeams() { onResearchTeams("Button_UpperPanel_ResearchTeams"); }
 
 void StudioScreen::openDesignStart(const std::string& button) {
     for (const DesignKind& k : kDesignKinds) {
@@ -430,9 +440,10 @@ void StudioScreen::onRandomName(const std::string& button) {
         std::string name = r.kind ? data_.generateComponentDesignName(r.kind, 0, std::string())
                                   : data_.generateUniqueRandomName();
         gui::TextUser& first = need<gui::TextUser>(*sheet_, r.first);
-        first.setText(name, s_.getFontName(1, 12, true), gui::ColourValue::Black);
+        // Light text: the sheet's name boxes are dark.
+        first.setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
         need<gui::TextUser>(*sheet_, r.second)
-            .setText(first.getText(), s_.getFontName(1, 12, true), gui::ColourValue::Black);
+            .setText(first.getText(), s_.getFontName(1, 12, true), gui::ColourValue::White);
         return;
     }
 }

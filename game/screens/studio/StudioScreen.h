@@ -60,6 +60,12 @@ public:
     void toggleUpperPanelMenu(const std::string& panel);
     void returnToOffice();
     void openResearchTeams();
+    // The research teams window: the upper-panel button (open or close), a line's scroll
+    // bar moved, or Apply; and a line's budget typed.
+    void onResearchTeams(const std::string& widget);
+    void onResearchTeamTextChanged(const std::string& widget);
+    // The monthly budget maximum of research line 0..3 (chassis, engine, gearbox, vehicle).
+    float researchBudgetMax(int line) const { return researchBudgetMax_[line]; }
     // Opens the start window of a design kind from the design menu's buttons.
     void openDesignStart(const std::string& button);
     void openGameMenu();
@@ -82,6 +88,9 @@ private:
     void layoutSidePanel();
     void clickWidget(const std::string& name);
     bool hotKeysAllowed();
+    void bindResearchTeams();
+    void computeResearchMaxima();
+    bool researchBlockedByTutorial();
     bool customLayout() const;
 
     StudioServices& s_;
@@ -95,6 +104,8 @@ private:
     bool arrowKeyHeld_ = false;
     bool ctrlDown_ = false;
     bool saveRequested_ = false;
+    bool researchReopening_ = false;
+    float researchBudgetMax_[4] = {1, 1, 1, 1};
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

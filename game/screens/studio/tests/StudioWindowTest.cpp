@@ -1,7 +1,8 @@
 // The studio under a real window: a game is made, the program's screens run from the
 // programs' folder, the office leads into the studio, the design menu opens the engine
 // picker and its advanced start window, and the return button leads back to the office.
-// Screenshots of the studio's entry and of the engine start window go to the test folder.
+// Screenshots of the studio's entry, the engine start window and the research teams go
+// to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -122,6 +123,11 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         {"the engine start window",
          [&] {
              shot("StudioWindow_EngineStart.png");
+             return click("Button_UpperPanel_ResearchTeams");
+         }},
+        {"the research teams",
+         [&] {
+             shot("StudioWindow_ResearchTeams.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
