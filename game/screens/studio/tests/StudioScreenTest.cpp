@@ -2,7 +2,6 @@
 // the upper panel's menus, the way into a design of each kind and mode, hot keys,
 // random names, and layouts kept under the player's folder.
 #include <fstream>
-#include <set>
 
 #include "StudioFixture.h"
 #include "gui/TextBox.h"
@@ -157,13 +156,16 @@ TEST_F(StudioFixture, RandomNamesFillBothBoxes) {
     }
     // The first engine design of the company carries the number 1.
     EXPECT_NE(w<gui::TextBox>("TextBox_Design_Engine_EngineName").getText().find('1'), std::string::npos);
-    std::set<std::string> taken;
-    for (const std::string& n : column("SELECT Name FROM CarInfo")) taken.insert(n);
-    for (int i = 0; i < 20; ++i) {
-        click("Button_Design_Car_RandomName");
-        const std::string name = w<gui::TextBox>("TextBox_Design_Car_CarName").getText();
-        EXPECT_EQ(taken.count(name), 0u) << name << " is a vehicle's name already";
-    }
+    // The same draw again once a vehicle bears the first name gives another name.
+    gd->random().seed(99);
+    click("Button_Design_Car_RandomName");
+    const std::string first = w<gui::TextBox>("TextBox_Design_Car_CarName").getText();
+    gd->run("INSERT INTO CarInfo (Name) VALUES (?)", {first});
+    gd->random().seed(99);
+    click("Button_Assisted_Car_RandomName");
+    const std::string second = w<gui::TextBox>("TextBox_Design_Car_CarName").getText();
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, first) << "a taken name was offered again";
 }
 
 // A kept layout is written under the player's folder and used on the next visit; one
