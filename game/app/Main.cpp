@@ -18,6 +18,7 @@
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnState.h"
 #include "screens/office/OfficeState.h"
+#include "screens/studio/RnDState.h"
 #include "screens/worldmap/WorldMapState.h"
 #include "turn/rivals/RivalsTurn.h"
 
@@ -49,7 +50,8 @@ void runApplication(Application& app) {
                                   {"OfficeState", makeOfficeState},
                                   {"EndTurnState", makeEndTurnState},
                                   {"BankruptState", makeBankruptState},
-                                  {"WorldMapState", makeWorldMapState}});
+                                  {"WorldMapState", makeWorldMapState},
+                                  {"RnDState", makeRnDState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
 

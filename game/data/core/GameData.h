@@ -1296,6 +1296,13 @@ public:
     int productionClearCountdown = 0;
     // The company's cash (FUNDS_ONHAND); 0 without a row.
     std::int64_t getCompanyCash(int company);
+    // ---- Design studio: the player's four research lines (chassis, engine, gearbox, vehicle) ----
+    // The yearly Amount (twelve times the monthly budget) and the Lock of lines 1..4 of
+    // company 0; zeros when a line is missing or the read fails.
+    void getResearchTeamAmounts(std::int64_t amounts[4], int locks[4]);
+    // Stores the four lines' Amounts, Locks and Percents as one unit; false (nothing
+    // stored) on a database error.
+    bool setResearchTeamAmounts(const std::int64_t amounts[4], const int locks[4], const float percents[4]);
 
     // ---- The statement pattern ----
 

@@ -1,0 +1,51 @@
+#pragma once
+// StudioServices over the framework object and the screen manager. Screen changes are
+// requested here and run by runStateRequest at the end of the studio's frame, so the
+// studio never changes screen in the middle of its own handlers.
+#include <string>
+
+#include "screens/studio/StudioServices.h"
+
+class OF;
+class AppStateListener;
+class BrowserWindow;
+class GuiBrowserSheet;
+
+class FrameworkStudioServices : public StudioServices {
+public:
+    FrameworkStudioServices(OF& of, AppStateListener& manager) : of_(of), manager_(manager) {}
+
+    void setBrowserSheet(GuiBrowserSheet* sheet) { browserSheet_ = sheet; }
+    // Runs a requested screen change; true when one ran.
+    bool runStateRequest();
+
+    std::string getWord(int id) override;
+    std::string getFontName(int type, int size, bool withoutOffset = false) override;
+    void fitTextToWidget(gui::Widget* widget) override;
+    void fitSheetTexts(gui::Sheet* sheet) override;
+    VideoSettings& settings() override;
+    CustomLayoutFlags& customLayouts() override;
+    std::string sheetFolder() override { return "media/GuiSheets/"; }
+    std::string userFolder() override;
+    void recordStudioLayout(bool kept) override;
+    void playSound(const std::string& name) override;
+    void createBrowserWindows(gui::Sheet* sheet) override;
+    void detachBrowser(int browser) override;
+    void navigateReportBrowser(const std::string& buttonName) override;
+    int tutorialStep() override;
+    void changeState(const std::string& name) override { requested_ = name; }
+    float viewportWidth() override;
+    float viewportHeight() override;
+    float renderWidth() override;
+    // least form: the framework keeps no pinned flag for the side panel yet.
+    bool sidePanelPinned() override { return false; }
+    void focusNextTextBox(gui::Sheet* sheet) override;
+
+private:
+    BrowserWindow* browser(int index);
+
+    OF& of_;
+    AppStateListener& manager_;
+    GuiBrowserSheet* browserSheet_ = nullptr;
+    std::string requested_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The design studio as a screen of the program: the design room scene with its
+// orbiting camera, the GUI manager over the studio's sheet, the key and mouse input,
+// and the frames. The studio's windows and handlers are StudioScreen's.
+#include <memory>
+
+#include "app/AppState.h"
+
+namespace Ogre {
+class SceneNode;
+}
+namespace studio {
+class StudioScreen;
+}
+class FrameworkStudioServices;
+class ScreenGUI;
+
+class RnDState : public AppState {
+public:
+    RnDState();
+    ~RnDState() override;
+
+    void enter() override;
+    void exit() override;
+    bool pause() override;
+    void resume() override;
+    void update(double timeSinceLastFrame) override;
+    bool keyPressed(const OIS::KeyEvent& e) override;
+    bool keyReleased(const OIS::KeyEvent& e) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+
+    // The studio's logic, for the program's tests; null before the first enter.
+    studio::StudioScreen* screen() const { return screen_.get(); }
+
+private:
+    void aimCamera();
+
+    std::unique_ptr<FrameworkStudioServices> services_;
+    std::unique_ptr<studio::StudioScreen> screen_;
+    std::unique_ptr<ScreenGUI> gui_;
+    Ogre::SceneNode* cameraFocus_ = nullptr;
+    Ogre::SceneNode* cameraNode_ = nullptr;
+    bool rightButtonDown_ = false;
+    bool ctrlDown_ = false;
+    bool resumed_ = false;
+};
+
+// Makes the design studio for the screen table.
+AppState* makeRnDState();

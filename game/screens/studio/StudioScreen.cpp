@@ -1,0 +1,545 @@
+#include "screens/studio/StudioScreen.h"
+
+#include <functional>
+#include <utility>
+
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "app/CustomLayoutSheet.h"
+#include "gui/ScrollBar.h"
+#include "os/Portability.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+const char* const kSheet = "RnDState.sheet";
+const char* const kCustomSheet = "Custom_RnDState.sheet";
+
+// The upper panel's menus and the buttons that open them.
+const std::pair<const char*, const char*> kUpperMenus[] = {
+    {"Button_UpperPanel_Design", "DesignPanel"},  {"Button_UpperPanel_Modify", "ModPanel"},
+    {"Button_UpperPanel_License", "ContractPanel"}, {"Button_UpperPanel_Contracts", "FleetContractPanel"},
+    {"Button_UpperPanel_Sell", "SellPanel"},      {"Button_UpperPanel_View", "ViewPanel"},
+};
+
+// A design kind's menu button, its picker window and the two windows the picker leads to.
+struct DesignKind {
+    const char* button;
+    const char* picker;
+    const char* assistedButton;
+    const char* advancedButton;
+    const char* assistedWindow;
+    const char* startWindow;
+};
+const DesignKind kDesignKinds[] = {
+    {"Button_Design_Chassis", "Win_Design_Chassis_DesignPicker", "Button_Design_Chassis_DesignPicker_Assisted",
+     "Button_Design_Chassis_DesignPicker_Advance", "Win_Design_Chassis_Assisted", "Win_Design_Start_Chassis"},
+    {"Button_Design_Engine", "Win_Design_Engine_DesignPicker", "Button_Design_Engine_DesignPicker_Assisted",
+     "Button_Design_Engine_DesignPicker_Advance", "Win_Design_Engine_Assisted", "Win_Design_Start_Engine"},
+    {"Button_Design_GearBox", "Win_Design_Gearbox_DesignPicker", "Button_Design_Gearbox_DesignPicker_Assisted",
+     "Button_Design_Gearbox_DesignPicker_Advance", "Win_Design_Gearbox_Assisted", "Win_Design_Start_Gearbox"},
+    {"Button_Design_Auto", "Win_Design_Auto_DesignPicker", "Button_Design_Auto_DesignPicker_Assisted",
+     "Button_Design_Auto_DesignPicker_Advance", "Win_Design_Auto_Assisted", "Win_Design_Start_Auto"},
+};
+
+// Random-name buttons, the box written first, the box that copies it, and the source:
+// a design name of kind 1 chassis, 2 engine, 3 gearbox, or 0 for a model name.
+struct NameRow {
+    const char* buttons[2];
+    const char* first;
+    const char* second;
+    int kind;
+};
+const NameRow kNameRows[] = {
+    {{"Button_Assisted_Chassis_RandomName", "Button_Design_Chassis_RandomName"}, "TextBox_Assisted_Chassis_ChassisName",
+     "TextBox_Design_Chassis_ChassisName", 1},
+    {{"Button_Assisted_Engine_RandomName", "Button_Design_Engine_RandomName"},
+     "TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Engine_EngineName", 2},
+    {{"Button_Design_GearBox_RandomName", "Button_Assisted_GearBox_RandomName"},
+     "TextBox_Design_GearBox_GearBoxName_Assisted", "TextBox_Design_GearBox_GearBoxName", 3},
+    {{"Button_Design_Car_RandomName", "Button_Assisted_Car_RandomName"}, "TextBox_Design_Car_CarName",
+     "TextBox_Design_Car_CarName_Assisted", 0},
+};
+
+// Fixed texts: widget and word id (size 12, white) - the always-built panels.
+const std::pair<const char*, int> kTexts[] = {
+    {"Button_UpperPanel_Design", 748}, {"Button_UpperPanel_Modify", 514}, {"Button_UpperPanel_License", 750},
+    {"Button_UpperPanel_Contracts", 96}, {"Button_UpperPanel_Sell", 349}, {"Button_UpperPanel_View", 1430},
+    {"Button_UpperPanel_ResearchTeams", 2639}, {"Button_UpperPanel_ReturnOffice", 363},
+    {"Button_UpperPanel_Reports", 1294}, {"Button_UpperPannel_Tutorials", 2700},
+    {"Button_Design_Chassis", 660}, {"Button_Design_Engine", 661}, {"Button_Design_GearBox", 662},
+    {"Button_Design_Auto", 761}, {"Button_Design_Cancel", 64},
+    {"Button_Mod_Chassis", 660}, {"Button_Mod_Engine", 661}, {"Button_Mod_GearBox", 662}, {"Button_Mod_Auto", 761},
+    {"Button_Mod_Cancel", 64},
+    {"Button_Contract_Chassis", 660}, {"Button_Contract_Engine", 661}, {"Button_Contract_GearBox", 662},
+    {"Button_Contract_Auto", 761}, {"Button_Contract_Cancel", 64},
+    {"Button_FleetContract_Chassis", 660}, {"Button_FleetContract_Engine", 661},
+    {"Button_FleetContract_GearBox", 662}, {"Button_FleetContract_Auto", 761}, {"Button_FleetContract_Cancel", 64},
+    {"Button_Sell_Chassis", 660}, {"Button_Sell_Engine", 661}, {"Button_Sell_GearBox", 662}, {"Button_Sell_Auto", 761},
+    {"Button_Sell_Cancel", 64},
+    {"Button_View_Chassis", 660}, {"Button_View_Engine", 661}, {"Button_View_GearBox", 662}, {"Button_View_Auto", 761},
+    {"Button_View_Cancel", 64},
+    {"Button_SidePanel_Chat", 9999}, {"Label_SidePanel_Research", 2140}, {"Label_SidePanel_Contruction", 2141},
+    {"Label_SidePanel_RecentActivity", 2142}, {"Button_SidePanel_Notepad", 353},
+    {"Button_GameMenu_Return", 40}, {"Button_GameMenu_Save", 29}, {"Button_GameMenu_Return_Menu", 82},
+    {"Button_GameMenu_Exit", 41}, {"Button_GameMenu_SaveAs", 2398},
+    {"Label_Chassis_DesignPicker_Text", 2461}, {"Label_Engine_DesignPicker_Text", 2461},
+    {"Label_Gearbox_DesignPicker_Text", 2461}, {"Label_Auto_DesignPicker_Text", 2461},
+    {"Button_Design_Chassis_DesignPicker_Assisted", 14784}, {"Button_Design_Chassis_DesignPicker_Advance", 2463},
+    {"Button_Design_Engine_DesignPicker_Assisted", 14784}, {"Button_Design_Engine_DesignPicker_Advance", 2463},
+    {"Button_Design_Gearbox_DesignPicker_Assisted", 14784}, {"Button_Design_Gearbox_DesignPicker_Advance", 2463},
+    {"Button_Design_Auto_DesignPicker_Assisted", 14784}, {"Button_Design_Auto_DesignPicker_Advance", 2463},
+    {"Label_Design_Start_Chassis_Name", 769}, {"Label_Design_Start_Engine_Name", 937},
+    {"Label_Design_Start_Gearbox_Name", 927}, {"Label_Design_Start_Auto_NameHeader", 919},
+    {"Button_Design_Start_Chassis_OK", 291},
+    {"Button_Assisted_Chassis_RandomName", 2464}, {"Button_Assisted_Engine_RandomName", 2464},
+    {"Button_Assisted_GearBox_RandomName", 2464}, {"Button_Assisted_Car_RandomName", 2464},
+    {"Button_Design_Chassis_RandomName", 2464}, {"Button_Design_Engine_RandomName", 2464},
+    {"Button_Design_GearBox_RandomName", 2464}, {"Button_Design_Car_RandomName", 2464},
+    {"Label_ResearchTeam_Chassis", 660}, {"Label_ResearchTeam_Engine", 661}, {"Label_ResearchTeam_GearBox", 662},
+    {"Label_ResearchTeam_Car", 761}, {"Label_ResearchTeam_BudgetHeader", 2466},
+    {"Label_ResearchTeam_LockHeader", 2472}, {"Button_ResearchTeam_Apply", 2476},
+};
+
+// Window titles (size 14, white).
+const std::pair<const char*, int> kTitles[] = {
+    {"Win_View_Parts", 1431}, {"Win_ResearchTeams", 2647}, {"Win_BuildComponentMenu", 12687},
+    {"Win_Design_Car_TestRatings", 12688}, {"Win_Mod_Parts", 513}, {"Window_SaveGameAs", 2398},
+    {"Window_HotKeys", 13976}, {"Win_Design_Start_Chassis", 940}, {"Win_Design_Start_Engine", 939},
+    {"Win_Design_Start_Gearbox", 921}, {"Win_Design_Start_Auto", 913}, {"Win_Design_Chassis_Assisted", 14784},
+    {"Win_Design_Engine_Assisted", 14784}, {"Win_Design_Gearbox_Assisted", 14784},
+    {"Win_Design_Auto_Assisted", 14784},
+};
+
+const char* const kGameMenuButtons[] = {"Button_GameMenu_Return", "Button_GameMenu_Save", "Button_GameMenu_Return_Menu",
+                                        "Button_GameMenu_Exit", "Button_GameMenu_SaveGUI", "Button_GameMenu_SaveAs"};
+
+}  // namespace
+
+const std::vector<StudioWidget>& studioWidgets() {
+    static const std::vector<StudioWidget> all = [] {
+        std::vector<StudioWidget> v;
+        for (const auto& [button, panel] : kUpperMenus) {
+            v.push_back({"", button});
+            v.push_back({"", panel});
+        }
+        for (const char* w : {"Button_UpperPanel_ResearchTeams", "Button_UpperPanel_ReturnOffice",
+                              "Button_UpperPanel_Reports", "Button_UpperPannel_Tutorials", "TutorialPanel",
+                              "SidePanel", "Button_SidePanel_Pin", "BottomPanel", "BottomPanel_Cash",
+                              "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses", "Label_BottomPanel_Money",
+                              "Label_BottomPanel_Date", "Game_MenuPanel", "Label_Win_Design_Error",
+                              "HScrollBar_Zoom_Designer"})
+            v.push_back({"", w});
+        for (const char* w : {"Button_SidePanel_Chat", "Button_SidePanel_Notepad", "Label_SidePanel_Research",
+                              "Label_SidePanel_Contruction", "Label_SidePanel_RecentActivity"})
+            v.push_back({"SidePanel", w});
+        for (const char* w : kGameMenuButtons) v.push_back({"Game_MenuPanel", w});
+        for (const auto& t : kTexts) v.push_back({"", t.first});
+        for (const auto& t : kTitles) v.push_back({t.first, t.first});
+        v.push_back({"Win_Design_Error", "Label_Win_Design_Error"});
+        for (const DesignKind& k : kDesignKinds) {
+            v.push_back({k.picker, k.assistedButton});
+            v.push_back({k.picker, k.advancedButton});
+            v.push_back({k.assistedWindow, k.assistedWindow});
+            v.push_back({k.startWindow, k.startWindow});
+        }
+        for (const NameRow& r : kNameRows) {
+            v.push_back({"", r.buttons[0]});
+            v.push_back({"", r.buttons[1]});
+            v.push_back({"", r.first});
+            v.push_back({"", r.second});
+        }
+        for (const char* w : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Start_Auto_Name"})
+            v.push_back({"", w});
+        for (const char* w : {"HScrollBar_ResearchTeam_Chassis", "TextBox_ResearchTeam_Chassis",
+                              "CheckBox_ResearchTeam_ChassisLock", "HScrollBar_ResearchTeam_Engine",
+                              "TextBox_ResearchTeam_Engine", "CheckBox_ResearchTeam_EngineLock",
+                              "HScrollBar_ResearchTeam_GearBox", "TextBox_ResearchTeam_GearBox",
+                              "CheckBox_ResearchTeam_GearBoxLock", "HScrollBar_ResearchTeam_Car",
+                              "TextBox_ResearchTeam_Car", "CheckBox_ResearchTeam_CarLock"})
+            v.push_back({"Win_ResearchTeams", w});
+        v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
+        return v;
+    }();
+    return all;
+}
+
+StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(services), data_(data) {}
+StudioScreen::~StudioScreen() = default;
+
+bool StudioScreen::customLayout() const { return s_.customLayouts().rnd; }
+
+bool StudioScreen::enter() {
+    logMessage("Entering RnDState...");
+    pendingState_.clear();
+    pendingCountdown_ = 0;
+    sidePanelOpen_ = arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
+    computeResearchMaxima();
+    snapshot_ = StudioSnapshot();
+    snapshot_.currentYear = data_.getCurrentYear(true);
+    snapshot_.currentMonth = data_.getCurrentTurn(true);
+    data_.getRnDSkills(0, snapshot_.skillRnD, snapshot_.skillEngine, snapshot_.skillChassis,
+                       snapshot_.skillTransmission, snapshot_.skillBody, snapshot_.skillLux, snapshot_.skillSafety);
+    if (!loadSheet()) {
+        // Neither the player's layout nor the shipped sheet: the studio cannot be shown.
+        logMessage("The design studio has no sheet; back to the office");
+        switchTo("OfficeState");
+        return false;
+    }
+    createGUI();
+    if (s_.settings().autoSaveGUI && !customLayout())
+        for (gui::Window* w : sheet_->getWindows())
+            if (!w->getVisible() && w->getTitleBarVisible()) w->center();
+    return true;
+}
+
+bool StudioScreen::loadSheet() {
+    sheet_.reset();
+    const std::string shipped = s_.sheetFolder() + kSheet;
+    if (customLayout()) {
+        const std::string custom = s_.userFolder() + "GuiSheets/" + kCustomSheet;
+        try {
+            std::unique_ptr<gui::Sheet> sheet = gui::Sheet::loadFromFile(custom);
+            std::string missing = firstMissingStudioWidget(*sheet);
+            if (missing.empty()) {
+                sheet_ = std::move(sheet);
+                sheetFile_ = custom;
+            } else {
+                // A layout saved by an older studio lacks newer widgets: use the shipped one.
+                logMessage("The custom studio layout lacks '" + missing + "'; the standard layout is used");
+            }
+        } catch (const gui::Exception& e) {
+            logGuiException(e);
+        }
+    }
+    if (!sheet_) {
+        try {
+            sheet_ = gui::Sheet::loadFromFile(shipped);
+            sheetFile_ = shipped;
+        } catch (const gui::Exception& e) {
+            logMessage("Line: " + std::to_string(e.getLine()));
+            logMessage(e.getFullDescription());
+            return false;
+        }
+    }
+    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    return true;
+}
+
+void StudioScreen::createGUI() {
+    gui::Sheet& sh = *sheet_;
+    guiGuarded([&] {
+        applyTexts();
+        bindSharedPanels();
+        bindDesignWindows();
+        bindResearchTeams();
+    });
+    s_.fitSheetTexts(sheet_.get());
+}
+
+void StudioScreen::applyTexts() {
+    gui::Sheet& sh = *sheet_;
+    for (const auto& [widget, id] : kTexts) setText(s_, need(sh, widget), s_.getWord(id));
+    for (const auto& [window, id] : kTitles)
+        need<gui::Window>(sh, window).setTitleBarText(s_.getWord(id), s_.getFontName(1, 14),
+                                                      gui::ColourValue::White);
+    for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
+                            "TextBox_Design_Car_CarName_Assisted", "TextBox_Design_Start_Auto_Name"})
+        need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
+    setText(s_, need(sh, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
+}
+
+void StudioScreen::bindSharedPanels() {
+    gui::Sheet& sh = *sheet_;
+    auto click = [&](gui::Widget& w, std::function<void(const std::string&)> f) {
+        w.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
+    };
+    for (const auto& [button, panel] : kUpperMenus) {
+        std::string p = panel;
+        click(need(sh, button), [this, p](const std::string&) { toggleUpperPanelMenu(p); });
+        need(sh, panel).hide();
+    }
+    // The cancel buttons of the upper-panel menus close their menu.
+    for (const char* cancel : {"Button_Design_Cancel", "Button_Mod_Cancel", "Button_Contract_Cancel",
+                               "Button_FleetContract_Cancel", "Button_Sell_Cancel", "Button_View_Cancel"})
+        click(need(sh, cancel), [this](const std::string& n) {
+            if (gui::Widget* parent = need(*sheet_, n).getParent()) parent->hide();
+        });
+    click(need(sh, "Button_UpperPanel_ReturnOffice"), [this](const std::string&) { returnToOffice(); });
+    click(need(sh, "Button_UpperPanel_ResearchTeams"), [this](const std::string&) { openResearchTeams(); });
+    for (const char* b : kGameMenuButtons)
+        click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
+    layoutSidePanel();
+    s_.createBrowserWindows(sheet_.get());
+    need(sh, "BottomPanel").show();
+    for (const char* hidden : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
+        need(sh, hidden).hide();
+    setText(s_, need(sh, "Label_BottomPanel_Money"),
+            "$" + std::to_string(static_cast<long long>(data_.getTotalCash(0))));
+    setText(s_, need(sh, "Label_BottomPanel_Date"),
+            std::to_string(snapshot_.currentMonth) + " / " + std::to_string(snapshot_.currentYear));
+}
+
+void StudioScreen::layoutSidePanel() {
+    gui::Sheet& sh = *sheet_;
+    sidePanelOpen_ = false;
+    gui::Widget& chat = need(need<gui::Window>(sh, "SidePanel"), "Button_SidePanel_Chat");
+    gui::Widget& pin = need(sh, "Button_SidePanel_Pin");
+    if (s_.renderWidth() < 2000) {
+        chat.setPosition(10, 565);
+        chat.setSize(350, 40);
+        pin.hide();
+        return;
+    }
+    chat.setPosition(55, 565);
+    chat.setSize(305, 40);
+    pin.show();
+    if (s_.sidePanelPinned()) sidePanelOpen_ = true;
+}
+
+void StudioScreen::bindDesignWindows() {
+    gui::Sheet& sh = *sheet_;
+    for (const DesignKind& k : kDesignKinds) {
+        const DesignKind* kind = &k;
+        need(sh, k.button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { openDesignStart(a.widget->getName()); });
+        });
+        auto lead = [this](const char* picker, const char* window) {
+            return [this, picker, window](const gui::EventArgs&) {
+                guiGuarded([&] {
+                    need(*sheet_, picker).hide();
+                    showWindow(need(*sheet_, window), !customLayout());
+                });
+            };
+        };
+        gui::Window& picker = need<gui::Window>(sh, k.picker);
+        need(picker, k.assistedButton)
+            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, lead(kind->picker, kind->assistedWindow));
+        need(picker, k.advancedButton)
+            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, lead(kind->picker, kind->startWindow));
+    }
+    for (const NameRow& r : kNameRows)
+        for (const char* b : r.buttons)
+            need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+                guiGuarded([&] { onRandomName(a.widget->getName()); });
+            });
+}
+
+void StudioScreen::exit() {
+    if (sheet_ && s_.settings().autoSaveGUI && !keepLayout(false))
+        logMessage("The studio's window layout could not be kept");
+    for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    sheet_.reset();
+    logMessage("Leaving RnDState...");
+}
+
+bool StudioScreen::keepLayout(bool reset) {
+    if (reset) {
+        s_.recordStudioLayout(false);
+        return true;
+    }
+    // The player's folder, not the program's: the program folder may be read-only and is
+    // shared by every player of the machine.
+    const std::string folder = s_.userFolder() + "GuiSheets/";
+    os::createFolders(folder);
+    if (!saveCustomLayoutSheet(s_.sheetFolder() + kSheet, folder + kCustomSheet, *sheet_)) return false;
+    s_.recordStudioLayout(true);
+    return true;
+}
+
+void StudioScreen::update() {
+    if (pendingState_.empty()) return;
+    if (pendingCountdown_ > 0 && --pendingCountdown_ > 0) return;
+    std::string target = std::move(pendingState_);
+    pendingState_.clear();
+    s_.changeState(target);
+}
+
+void StudioScreen::switchTo(const std::string& state) {
+    pendingState_ = state;
+    pendingCountdown_ = 3;
+}
+
+void StudioScreen::toggleUpperPanelMenu(const std::string& panel) {
+    for (const auto& [button, other] : kUpperMenus) {
+        gui::Widget& w = need(*sheet_, other);
+        if (panel == other)
+            w.setVisible(!w.getVisible());
+        else
+            w.hide();
+    }
+    if (gui::Widget* p = sheet_->findWidget(panel))
+        if (auto* window = dynamic_cast<gui::Window*>(p)) window->bringToFront();
+}
+
+void StudioScreen::returnToOffice() { switchTo("OfficeState"); }
+
+void StudioScreen::openResearchTeams() { onResearchTeams("Button_UpperPanel_ResearchTeams"); }
+
+void StudioScreen::openDesignStart(const std::string& button) {
+    for (const DesignKind& k : kDesignKinds) {
+        if (button != k.button) continue;
+        need(*sheet_, "DesignPanel").hide();
+        showWindow(need(*sheet_, k.picker), !customLayout());
+        return;
+    }
+}
+
+void StudioScreen::openGameMenu() {
+    gui::Window& menu = need<gui::Window>(*sheet_, "Game_MenuPanel");
+    menu.show();
+    menu.bringToFront();
+    menu.center();
+    gui::Widget& layout = need(menu, "Button_GameMenu_SaveGUI");
+    setText(s_, layout, s_.getWord(customLayout() ? 13951 : 13950));
+    s_.fitTextToWidget(&layout);
+}
+
+void StudioScreen::handleGameMenu(const std::string& button) {
+    gui::Window& menu = need<gui::Window>(*sheet_, "Game_MenuPanel");
+    if (button == "Button_GameMenu_Return") {
+        menu.hide();
+    } else if (button == "Button_GameMenu_Return_Menu") {
+        menu.hide();
+        switchTo("MenuState");
+    } else if (button == "Button_GameMenu_SaveGUI") {
+        // Keeps the live layout, or with a kept one, goes back to the shipped layout.
+        bool ok = keepLayout(customLayout());
+        if (!ok) logMessage("The studio's window layout could not be kept");
+        setText(s_, need(menu, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
+    } else if (button == "Button_GameMenu_SaveAs") {
+        showWindow(need(*sheet_, "Window_SaveGameAs"), !customLayout());
+    } else if (button == "Button_GameMenu_Save") {
+        saveRequested_ = true;
+        menu.hide();
+    } else if (button == "Button_GameMenu_Exit") {
+        switchTo("MenuState");
+    }
+}
+
+void StudioScreen::showNotice(int titleId, const std::string& text) {
+    gui::Window& w = need<gui::Window>(*sheet_, "Win_Design_Error");
+    w.setTitleBarText(s_.getWord(titleId), s_.getFontName(1, 14), gui::ColourValue::White);
+    gui::Widget& label = need(w, "Label_Win_Design_Error");
+    setText(s_, label, text);
+    s_.fitTextToWidget(&label);
+    showWindow(w);
+}
+
+void StudioScreen::onRandomName(const std::string& button) {
+    for (const NameRow& r : kNameRows) {
+        if (button != r.buttons[0] && button != r.buttons[1]) continue;
+        std::string name = r.kind ? data_.generateComponentDesignName(r.kind, 0, std::string())
+                                  : data_.generateUniqueRandomName();
+        gui::TextUser& first = need<gui::TextUser>(*sheet_, r.first);
+        // Light text: the sheet's name boxes are dark.
+        first.setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        need<gui::TextUser>(*sheet_, r.second)
+            .setText(first.getText(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        return;
+    }
+}
+
+bool StudioScreen::hotKeysAllowed() { return !s_.settings().disableHotkeys && s_.tutorialStep() == -1; }
+
+void StudioScreen::clickWidget(const std::string& name) {
+    gui::Widget& w = need(*sheet_, name);
+    gui::EventArgs args;
+    args.widget = &w;
+    args.button = gui::MB_Left;
+    w.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+}
+
+void StudioScreen::closeOrOpenGameMenu() {
+    auto closable = [](const gui::Window* w) { return w->getVisible() && w->getTitleBarVisible(); };
+    std::vector<gui::Window*> windows = sheet_->getWindowsInZOrder();
+    // The front-most closable window goes first.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (!closable(*it)) continue;
+        (*it)->hide();
+        (*it)->fireWindowEvent(1);
+        return;
+    }
+    openGameMenu();
+}
+
+void StudioScreen::keyPressed(int key, bool ctrl, bool alt) {
+    if (!sheet_) return;
+    guiGuarded([&] {
+        if (alt && hotKeysAllowed() && key >= kKey1 && key <= kKey1 + 8) {
+            static const char* const kAlt[] = {"Button_Contract_Chassis", "Button_Contract_Engine",
+                                               "Button_Contract_GearBox", "Button_Contract_Auto",
+                                               "Button_View_Chassis", "Button_View_Engine",
+                                               "Button_View_GearBox", "Button_View_Auto",
+                                               "Button_UpperPanel_ResearchTeams"};
+            clickWidget(kAlt[key - kKey1]);
+            if (key - kKey1 < 4) need(*sheet_, "ContractPanel").hide();
+        }
+        if (ctrl && hotKeysAllowed() && key >= kKey1 && key <= kKey0) {
+            static const char* const kCtrl[] = {"Button_Design_Chassis", "Button_Design_Engine",
+                                                "Button_Design_GearBox", "Button_Design_Auto",
+                                                "Button_Mod_Chassis", "Button_Mod_Engine",
+                                                "Button_Mod_GearBox", "Button_Mod_Auto",
+                                                "Button_FleetContract_Engine", "Button_FleetContract_Auto"};
+            clickWidget(kCtrl[key - kKey1]);
+        }
+        switch (key) {
+        case kKeyEscape: closeOrOpenGameMenu(); break;
+        case kKeyMinus:
+        case kKeyPadMinus:
+        case kKeyEquals:
+        case kKeyPadPlus: {
+            gui::Widget* listener = sheet_->getKeyboardListener();
+            if (listener && listener->getClass() == "TextBox" && listener->getVisible()) break;
+            if (auto* bar = dynamic_cast<gui::HScrollBar*>(sheet_->findWidget("HScrollBar_Zoom_Designer"))) {
+                float step = (key == kKeyMinus || key == kKeyPadMinus) ? -0.05f : 0.05f;
+                bar->setPercentage(bar->getPercentage() + step);
+            }
+            break;
+        }
+        case kKeyLeftCtrl: ctrlDown_ = true; break;
+        case kKeyUp:
+        case kKeyLeft:
+        case kKeyRight:
+        case kKeyDown: arrowKeyHeld_ = true; break;
+        default: break;
+        }
+    });
+}
+
+void StudioScreen::keyReleased(int key) {
+    if (!sheet_) return;
+    arrowKeyHeld_ = false;
+    if (key == kKeyLeftCtrl) ctrlDown_ = false;
+    if (key == kKeyTab) s_.focusNextTextBox(sheet_.get());
+    if (!hotKeysAllowed()) return;
+    guiGuarded([&] {
+        switch (key) {
+        case kKeyF1: switchTo("OfficeState"); break;
+        case kKeyF2: showNotice(1221, s_.getWord(13974)); break;
+        case kKeyF3: switchTo("WorldMapState"); break;
+        case kKeyF4: switchTo("FinancialState"); break;
+        case kKeyF5: switchTo("RacingState"); break;
+        case kKeyF6: switchTo("ShowroomState"); break;
+        case kKeyF9: showWindow(need(*sheet_, "Window_HotKeys"), !customLayout()); break;
+        case kKeyF10: openGameMenu(); break;
+        case kKeyF11: keepLayout(false); break;
+        case kKeyEnd: {
+            const int year = data_.getCurrentYear(true);
+            switchTo(year < 1906 && !(year >= 2020 && !data_.yearFactorsFrozen) ? "EndTurnState" : "OfficeState");
+            break;
+        }
+        default: break;
+        }
+    });
+}
+
+}  // namespace studio

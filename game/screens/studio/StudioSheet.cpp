@@ -1,0 +1,41 @@
+#include "screens/studio/StudioSheet.h"
+
+#include "base/Log.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioServices.h"
+
+namespace studio {
+
+void logGuiException(const gui::Exception& e) {
+    logMessage(e.getFullDescription() + " Line: " + std::to_string(e.getLine()));
+}
+
+void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size, bool black, bool withoutOffset) {
+    auto* t = dynamic_cast<gui::TextUser*>(&w);
+    if (!t) throw gui::Exception("widget '" + w.getName() + "' shows no text");
+    t->setText(text, s.getFontName(1, size, withoutOffset), black ? gui::ColourValue::Black : gui::ColourValue::White);
+}
+
+void showWindow(gui::Widget& w, bool centre) {
+    w.show();
+    if (auto* window = dynamic_cast<gui::Window*>(&w)) {
+        if (centre) window->center();
+        window->bringToFront();
+    }
+}
+
+std::string firstMissingStudioWidget(const gui::Sheet& sheet) {
+    for (const StudioWidget& sw : studioWidgets()) {
+        const gui::Widget* scope = &sheet;
+        if (*sw.window) {
+            scope = sheet.getWindow(sw.window, false);
+            if (!scope) return sw.window;
+        }
+        if (!scope->findWidget(sw.name, false)) return sw.name;
+    }
+    return std::string();
+}
+
+}  // namespace studio

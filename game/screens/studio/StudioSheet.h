@@ -1,0 +1,43 @@
+#pragma once
+// One way for the studio to reach its sheet's widgets: lookups that raise the GUI
+// layer's exception when a name is missing (each handler catches it once and logs it,
+// so a half-built sheet never crashes the studio), and the text routines.
+#include <string>
+
+#include "gui/Exception.h"
+#include "gui/Sheet.h"
+#include "gui/Widget.h"
+
+class StudioServices;
+
+namespace studio {
+
+// The widget of that name and kind; throws gui::Exception when it is missing.
+template <class T = gui::Widget>
+T& need(const gui::Widget& scope, const std::string& name) {
+    T* typed = dynamic_cast<T*>(scope.findWidget(name));
+    if (!typed) throw gui::Exception("no widget '" + name + "' of the expected kind in '" + scope.getName() + "'");
+    return *typed;
+}
+
+// Runs a handler body; a GUI exception (a missing widget) is logged and ends it.
+void logGuiException(const gui::Exception& e);
+template <class Body>
+void guiGuarded(Body&& body) {
+    try {
+        body();
+    } catch (const gui::Exception& e) {
+        logGuiException(e);
+    }
+}
+
+// Sets a text widget's text in the normal font at size, white unless colour is given.
+void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size = 12, bool black = false,
+             bool withoutOffset = false);
+// Shows a window, centres it unless centre is false, and brings it to the front.
+void showWindow(gui::Widget& w, bool centre = true);
+
+// The names the studio's code looks up that a sheet lacks (empty when complete).
+std::string firstMissingStudioWidget(const gui::Sheet& sheet);
+
+}  // namespace studio

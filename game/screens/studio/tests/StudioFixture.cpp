@@ -1,0 +1,84 @@
+#include "StudioFixture.h"
+
+#include <rapidxml.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/GuiBrowserSheet.h"
+#include "gui/Root.h"
+#include "os/Portability.h"
+
+namespace {
+
+std::map<int, std::string> readWords(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    std::vector<char> xml(text.begin(), text.end());
+    xml.push_back('\0');
+    rapidxml::xml_document<> doc;
+    doc.parse<0>(xml.data());
+    std::map<int, std::string> words;
+    for (auto* w = doc.first_node("Localization")->first_node("word"); w; w = w->next_sibling("word"))
+        words[std::atoi(w->first_attribute("id")->value())] = w->value();
+    return words;
+}
+
+}  // namespace
+
+FakeStudioServices::FakeStudioServices(std::string user)
+    : words(readWords(VT_STUDIO_WORDS)), sheets(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/"), user_(std::move(user)) {}
+
+std::string FakeStudioServices::getWord(int id) {
+    auto it = words.find(id);
+    if (it == words.end() || it->second.empty()) {
+        missingWords.insert(id);
+        return std::string();
+    }
+    return it->second;
+}
+
+void FakeStudioServices::createBrowserWindows(gui::Sheet* sheet) {
+    BrowserWindowSizes sizes;
+    sizes.reportWidth = 1024;
+    sizes.reportHeight = 512;
+    sizes.newsWidth = sizes.chatWidth = 512;
+    sizes.newsHeight = sizes.chatHeight = 256;
+    addBrowserWindows(*sheet, sizes);
+}
+
+void StudioFixture::SetUp() {
+    DataFixture::SetUp();
+    gui::Root::getSingleton().getFonts().loadCatalogue(std::string(VT_CONTENT_DIR) + "/media/fonts/Fonts.xml",
+                                                       gui::Fonts::systemFontFolders());
+    fake = std::make_unique<FakeStudioServices>(user);
+    fake->video.autoSaveGUI = false;
+    guard = std::make_unique<gui::testing::SheetLookupGuard>();
+}
+
+void StudioFixture::TearDown() {
+    screen.reset();
+    guard.reset();
+    EXPECT_TRUE(fake->missingWords.empty()) << "word " << *fake->missingWords.begin() << " has no English text";
+    DataFixture::TearDown();
+}
+
+studio::StudioScreen& StudioFixture::enterStudio() {
+    newGameData();
+    EXPECT_TRUE(makeGame("Studio", 1960, 1));
+    screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+    EXPECT_TRUE(screen->enter());
+    return *screen;
+}
+
+void StudioFixture::click(const std::string& name) {
+    gui::Widget* widget = screen->sheet()->findWidget(name);
+    ASSERT_NE(widget, nullptr) << name;
+    widget->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+}
+
+void StudioFixture::runFrames(int n) {
+    for (int i = 0; i < n; ++i) screen->update();
+}

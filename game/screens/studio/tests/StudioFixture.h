@@ -1,0 +1,81 @@
+#pragma once
+// The studio over the tiny world of the data tests: a recording framework stand-in
+// whose texts come from the game's English word file (a word the studio asks for that
+// the file lacks fails the test), and every sheet lookup guarded.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/testing/DataFixture.h"
+#include "gui/testing/SheetLookupGuard.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioServices.h"
+
+class FakeStudioServices : public StudioServices {
+public:
+    explicit FakeStudioServices(std::string user);
+
+    std::map<int, std::string> words;
+    std::set<int> missingWords;
+    std::vector<std::string> states, sounds;
+    VideoSettings video;
+    CustomLayoutFlags layouts;
+    std::vector<bool> layoutRecords;
+    int step = -1;
+    float width = 1024;
+    bool pinned = false;
+    std::string sheets;
+
+    std::string getWord(int id) override;
+    std::string getFontName(int type, int size, bool) override {
+        return (type == 2 ? "Mono." : "Sans.") + std::to_string(size);
+    }
+    void fitTextToWidget(gui::Widget*) override {}
+    void fitSheetTexts(gui::Sheet*) override {}
+    VideoSettings& settings() override { return video; }
+    CustomLayoutFlags& customLayouts() override { return layouts; }
+    std::string sheetFolder() override { return sheets; }
+    std::string userFolder() override { return user_; }
+    void recordStudioLayout(bool kept) override {
+        layouts.rnd = kept;
+        layoutRecords.push_back(kept);
+    }
+    void playSound(const std::string& n) override { sounds.push_back(n); }
+    void createBrowserWindows(gui::Sheet* sheet) override;
+    void detachBrowser(int) override {}
+    void navigateReportBrowser(const std::string&) override {}
+    int tutorialStep() override { return step; }
+    void changeState(const std::string& name) override { states.push_back(name); }
+    float viewportWidth() override { return 1024; }
+    float viewportHeight() override { return 768; }
+    float renderWidth() override { return width; }
+    bool sidePanelPinned() override { return pinned; }
+    void focusNextTextBox(gui::Sheet*) override {}
+
+private:
+    std::string user_;
+};
+
+class StudioFixture : public DataFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts a game and enters the studio.
+    studio::StudioScreen& enterStudio();
+    template <class T = gui::Widget>
+    T& w(const std::string& name) {
+        gui::Widget* found = screen->sheet()->findWidget(name);
+        T* typed = dynamic_cast<T*>(found);
+        if (!typed) throw std::runtime_error("no widget " + name);
+        return *typed;
+    }
+    void click(const std::string& name);
+    // Runs frames until the pending switch is served.
+    void runFrames(int n = 4);
+
+    std::unique_ptr<FakeStudioServices> fake;
+    std::unique_ptr<studio::StudioScreen> screen;
+    std::unique_ptr<gui::testing::SheetLookupGuard> guard;
+};

@@ -1,0 +1,224 @@
+// The studio through its sheet's widget tree: entering from the office and going back,
+// the upper panel's menus, the way into a design of each kind and mode, hot keys,
+// random names, and layouts kept under the player's folder.
+#include <fstream>
+
+#include "StudioFixture.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "os/Portability.h"
+
+using namespace studio;
+
+namespace {
+
+std::vector<std::string> visibleWindows(const gui::Sheet& sheet) {
+    std::vector<std::string> out;
+    for (const gui::Window* w : sheet.getWindows())
+        if (w->getVisible() && w->getTitleBarVisible() && w->getName().rfind("Window_WebBrowser", 0) != 0)
+            out.push_back(w->getName());
+    return out;
+}
+
+}  // namespace
+
+// The office's button leads in; the return button leads back after the switch delay,
+// and a second visit builds the GUI afresh.
+TEST_F(StudioFixture, EntersFromTheOfficeAndGoesBack) {
+    enterStudio();
+    EXPECT_EQ(screen->snapshot().currentYear, 1960);
+    EXPECT_EQ(w<gui::TextUser>("Button_UpperPanel_ReturnOffice").getText(), "Return to office");
+    EXPECT_EQ(w<gui::Window>("Win_ResearchTeams").getTitleBarText(), "Research teams");
+    EXPECT_TRUE(visibleWindows(*screen->sheet()).empty());
+    click("Button_UpperPanel_ReturnOffice");
+    screen->update();
+    screen->update();
+    EXPECT_TRUE(fake->states.empty()) << "the switch waits for the screen to draw its last frames";
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"});
+    screen->exit();
+    EXPECT_EQ(screen->sheet(), nullptr);
+    ASSERT_TRUE(screen->enter());
+    EXPECT_EQ(screen->pendingStateName(), "");
+    EXPECT_FALSE(w("DesignPanel").getVisible());
+}
+
+// Each design kind opens its picker from the design menu; the picker leads to the
+// assisted window or to the advanced start window and closes itself.
+TEST_F(StudioFixture, DesignMenuLeadsToEachKindsWindows) {
+    struct Row {
+        const char* button;
+        const char* picker;
+        const char* modeButton;
+        const char* window;
+    };
+    const Row rows[] = {
+        {"Button_Design_Chassis", "Win_Design_Chassis_DesignPicker", "Button_Design_Chassis_DesignPicker_Assisted",
+         "Win_Design_Chassis_Assisted"},
+        {"Button_Design_Chassis", "Win_Design_Chassis_DesignPicker", "Button_Design_Chassis_DesignPicker_Advance",
+         "Win_Design_Start_Chassis"},
+        {"Button_Design_Engine", "Win_Design_Engine_DesignPicker", "Button_Design_Engine_DesignPicker_Assisted",
+         "Win_Design_Engine_Assisted"},
+        {"Button_Design_Engine", "Win_Design_Engine_DesignPicker", "Button_Design_Engine_DesignPicker_Advance",
+         "Win_Design_Start_Engine"},
+        {"Button_Design_GearBox", "Win_Design_Gearbox_DesignPicker", "Button_Design_Gearbox_DesignPicker_Assisted",
+         "Win_Design_Gearbox_Assisted"},
+        {"Button_Design_GearBox", "Win_Design_Gearbox_DesignPicker", "Button_Design_Gearbox_DesignPicker_Advance",
+         "Win_Design_Start_Gearbox"},
+        {"Button_Design_Auto", "Win_Design_Auto_DesignPicker", "Button_Design_Auto_DesignPicker_Assisted",
+         "Win_Design_Auto_Assisted"},
+        {"Button_Design_Auto", "Win_Design_Auto_DesignPicker", "Button_Design_Auto_DesignPicker_Advance",
+         "Win_Design_Start_Auto"},
+    };
+    enterStudio();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.button) + " / " + r.modeButton);
+        click("Button_UpperPanel_Design");
+        EXPECT_TRUE(w("DesignPanel").getVisible());
+        click(r.button);
+        EXPECT_FALSE(w("DesignPanel").getVisible());
+        EXPECT_EQ(visibleWindows(*screen->sheet()), std::vector<std::string>{r.picker});
+        click(r.modeButton);
+        EXPECT_EQ(visibleWindows(*screen->sheet()), std::vector<std::string>{r.window});
+        screen->keyPressed(kKeyEscape, false, false);
+        EXPECT_TRUE(visibleWindows(*screen->sheet()).empty());
+    }
+}
+
+// One upper-panel menu at a time; a second press closes it; Escape with nothing to
+// close opens the game menu.
+TEST_F(StudioFixture, UpperPanelMenusAndEscape) {
+    enterStudio();
+    click("Button_UpperPanel_Design");
+    click("Button_UpperPanel_Sell");
+    EXPECT_FALSE(w("DesignPanel").getVisible());
+    EXPECT_TRUE(w("SellPanel").getVisible());
+    click("Button_UpperPanel_Sell");
+    EXPECT_FALSE(w("SellPanel").getVisible());
+    screen->keyPressed(kKeyEscape, false, false);
+    EXPECT_TRUE(w("Game_MenuPanel").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Button_GameMenu_SaveGUI").getText(), "Keep window places");
+    click("Button_GameMenu_Return");
+    EXPECT_FALSE(w("Game_MenuPanel").getVisible());
+}
+
+// Screen keys switch after the delay; with hot keys off or a tutorial running they do nothing.
+TEST_F(StudioFixture, HotKeysSwitchScreensOnlyWhenAllowed) {
+    struct Row {
+        int key;
+        bool disabled;
+        int tutorial;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {kKeyF1, false, -1, "OfficeState"}, {kKeyF3, false, -1, "WorldMapState"},
+        {kKeyF4, false, -1, "FinancialState"}, {kKeyF5, false, -1, "RacingState"},
+        {kKeyF6, false, -1, "ShowroomState"}, {kKeyF1, true, -1, ""}, {kKeyF1, false, 3, ""},
+    };
+    enterStudio();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        fake->states.clear();
+        fake->video.disableHotkeys = r.disabled;
+        fake->step = r.tutorial;
+        screen->keyPressed(r.key, false, false);
+        screen->keyReleased(r.key);
+        runFrames();
+        EXPECT_EQ(fake->states, r.expected[0] ? std::vector<std::string>{r.expected} : std::vector<std::string>{});
+    }
+    fake->video.disableHotkeys = false;
+    fake->step = -1;
+    screen->keyPressed(kKey1 + 1, true, false);  // Ctrl+2: the engine picker
+    EXPECT_TRUE(w("Win_Design_Engine_DesignPicker").getVisible());
+    screen->keyReleased(kKeyF2);
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "You are already in the design studio.");
+}
+
+// A random-name button fills the design's name box and its twin in the other window
+// with the same name; vehicle names never repeat a vehicle that exists.
+TEST_F(StudioFixture, RandomNamesFillBothBoxes) {
+    enterStudio();
+    const std::pair<const char*, std::pair<const char*, const char*>> rows[] = {
+        {"Button_Design_Chassis_RandomName", {"TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName"}},
+        {"Button_Assisted_Engine_RandomName",
+         {"TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Engine_EngineName"}},
+        {"Button_Assisted_GearBox_RandomName",
+         {"TextBox_Design_GearBox_GearBoxName_Assisted", "TextBox_Design_GearBox_GearBoxName"}},
+        {"Button_Assisted_Car_RandomName", {"TextBox_Design_Car_CarName", "TextBox_Design_Car_CarName_Assisted"}},
+    };
+    for (const auto& [button, boxes] : rows) {
+        SCOPED_TRACE(button);
+        click(button);
+        const std::string first = w<gui::TextBox>(boxes.first).getText();
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(w<gui::TextBox>(boxes.second).getText(), first);
+    }
+    // The first engine design of the company carries the number 1.
+    EXPECT_NE(w<gui::TextBox>("TextBox_Design_Engine_EngineName").getText().find('1'), std::string::npos);
+    // The same draw again once a vehicle bears the first name gives another name.
+    gd->random().seed(99);
+    click("Button_Design_Car_RandomName");
+    const std::string first = w<gui::TextBox>("TextBox_Design_Car_CarName").getText();
+    gd->run("INSERT INTO CarInfo (Name) VALUES (?)", {first});
+    gd->random().seed(99);
+    click("Button_Assisted_Car_RandomName");
+    const std::string second = w<gui::TextBox>("TextBox_Design_Car_CarName").getText();
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, first) << "a taken name was offered again";
+}
+
+// A kept layout is written under the player's folder and used on the next visit; one
+// that lacks a widget the studio needs gives way to the shipped sheet.
+TEST_F(StudioFixture, KeptLayoutsLiveInThePlayersFolder) {
+    enterStudio();
+    w("Win_ResearchTeams").setPosition(40, 50);
+    ASSERT_TRUE(screen->keepLayout(false));
+    const std::string custom = user + "GuiSheets/Custom_RnDState.sheet";
+    EXPECT_TRUE(os::fileExists(custom));
+    EXPECT_TRUE(fake->layouts.rnd);
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    EXPECT_EQ(screen->sheetFile(), custom);
+    EXPECT_EQ(w("Win_ResearchTeams").getPosition().x, 40);
+    screen->exit();
+
+    // An older layout without the research teams window.
+    std::string text = readFile(custom);
+    const std::string window = "name=\"Win_ResearchTeams\"";
+    ASSERT_NE(text.find(window), std::string::npos);
+    text.replace(text.find(window), window.size(), "name=\"Win_Something_Else\"");
+    writeFile(custom, text);
+    ASSERT_TRUE(screen->enter());
+    EXPECT_EQ(screen->sheetFile(), fake->sheets + "RnDState.sheet");
+    EXPECT_TRUE(logged("lacks 'Win_ResearchTeams'"));
+    EXPECT_EQ(w<gui::Window>("Win_ResearchTeams").getTitleBarText(), "Research teams");
+}
+
+// Without any sheet the studio asks to go back rather than run on nothing.
+TEST_F(StudioFixture, MissingSheetSendsThePlayerBack) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    fake->sheets = user + "nowhere/";
+    screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+    EXPECT_FALSE(screen->enter());
+    EXPECT_EQ(screen->sheet(), nullptr);
+    screen->keyPressed(kKeyEscape, false, false);
+    runFrames();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"});
+}
+
+// The side panel's chat button and pin follow the render window's width.
+TEST_F(StudioFixture, SidePanelLayoutFollowsTheScreenWidth) {
+    enterStudio();
+    screen->exit();
+    for (float width : {1999.f, 2000.f}) {
+        SCOPED_TRACE(width);
+        fake->width = width;
+        ASSERT_TRUE(screen->enter());
+        gui::Widget& chat = w("Button_SidePanel_Chat");
+        EXPECT_EQ(chat.getPosition().x, width < 2000 ? 10 : 55);
+        EXPECT_EQ(w("Button_SidePanel_Pin").getVisible(), width >= 2000);
+        screen->exit();
+    }
+}

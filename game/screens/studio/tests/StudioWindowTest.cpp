@@ -1,0 +1,153 @@
+// The studio under a real window: a game is made, the program's screens run from the
+// programs' folder, the office leads into the studio, the design menu opens the engine
+// picker and its advanced start window, and the return button leads back to the office.
+// Screenshots of the studio's entry, the engine start window and the research teams go
+// to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Sheet.h"
+#include "screens/studio/RnDState.h"
+#include "screens/studio/StudioScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedHost : public EngineFrameHost {
+public:
+    using Step = std::function<bool()>;
+    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
+    void setInputListener(AppState* state) override {
+        listener = state;
+        EngineFrameHost::setInputListener(state);
+    }
+    void captureInput() override {
+        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
+        if (steps_[next_].second()) ++next_;
+    }
+    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
+    bool windowActive() override { return true; }
+    void sleep(unsigned) override {}
+    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
+
+    AppState* listener = nullptr;
+    int frames = 0;
+
+private:
+    static constexpr int kFrameLimit = 600;
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+TEST(StudioWindow, OfficeToStudioAndBack) {
+    const fs::path testFolder = fs::current_path();
+    const fs::path run = testFolder / "StudioWindow";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano studio");
+    const MapInfo* map = services->findMap("VeltranoWorld");
+    ASSERT_TRUE(map && !map->AIStartingOptions.empty());
+    services->selectMap(map);
+    NewGameOptions options;
+    ASSERT_TRUE(data->createDB("StudioWindow", 1975, 1, options, true));
+    ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+
+    AppStateManager* manager = nullptr;
+    RnDState* studioState = nullptr;
+    AppState* office = nullptr;
+    int wait = 0;
+    auto sheet = [&] { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
+    auto shot = [&](const std::string& file) {
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((testFolder / file).string());
+    };
+    auto click = [&](const std::string& name) {
+        gui::Widget* w = sheet() ? sheet()->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office",
+         [&] {
+             if (host->listener != office) return false;
+             manager->changeAppState(studioState);
+             return true;
+         }},
+        {"the studio's entry",
+         [&] {
+             if (host->listener != studioState || !sheet() || ++wait < 5) return false;
+             shot("StudioWindow_Entry.png");
+             return click("Button_UpperPanel_Design");
+         }},
+        {"the engine picker",
+         [&] {
+             if (!click("Button_Design_Engine")) return false;
+             shot("StudioWindow_EnginePicker.png");
+             return click("Button_Design_Engine_DesignPicker_Advance");
+         }},
+        {"the engine start window",
+         [&] {
+             shot("StudioWindow_EngineStart.png");
+             return click("Button_UpperPanel_ResearchTeams");
+         }},
+        {"the research teams",
+         [&] {
+             shot("StudioWindow_ResearchTeams.png");
+             return click("Button_UpperPanel_ReturnOffice");
+         }},
+        {"back in the office", [&] { return host->listener == office; }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager m(host.get());
+        manager = &m;
+        createScreens(m, {{"RnDState", makeRnDState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        office = m.findByName("OfficeState");
+        ASSERT_TRUE(studioState && office);
+        m.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    EXPECT_GT(fs::exists(testFolder / "StudioWindow_Entry.png") ? fs::file_size(testFolder / "StudioWindow_Entry.png") : 0u,
+              1000u);
+}
