@@ -53,8 +53,9 @@ protected:
     void playMonth() {
         ASSERT_TRUE(makeGame("Reports", 1950, 1, {}, "<script>alert('x')</script> & Sons"));
         key = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
-        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim) VALUES (901, 0, 'Roadster', 'GT'), "
-                 "(902, 0, '<img src=x onerror=alert(1)>', 'Base \"Q\"');");
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status) VALUES "
+                 "(901, 0, 'Roadster', 'GT', 1949, 'Coupe', 1), (902, 0, '<img src=x onerror=alert(1)>', 'Base \"Q\"', "
+                 "1950, '<u>Van</u>', 1);");
         std::string p = std::to_string(key - 1);
         gd->exec("INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, Sales, UnitPrice) VALUES "
                  "(" + p + ", 1, 901, 1000, 1500), (" + p + ", 2, 901, 234567, 1500), (" + p + ", 1, 902, 3, 2000), "
@@ -114,13 +115,15 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_TRUE(wellFormed(readFile(user + "Sites/error.html")));
     EXPECT_EQ(readFile(user + "Sites/Reports/turn.lock"), std::to_string(key));
 
-    // Summary: income 2,500,000 less expenses 1,250,000; funds; the company name as text.
+    // Summary: the company name as text; vehicle sales revenue from the cities only
+    // (235,567 x 1,500 + 3 x 2,000); the Roadster's units with its fleet deliveries
+    // (1,000 + 234,567 + 999,999), linked to its vehicle page (901 mod 25 = 1).
     std::string summary = page("simplyMonthlyReport.html");
     EXPECT_NE(summary.find("&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons"), std::string::npos);
-    EXPECT_NE(summary.find("$1,250,000"), std::string::npos);
-    EXPECT_NE(summary.find("$7,654,321"), std::string::npos);
-    // Roadster: 1,000 + 234,567 sold in cities (the city-0 row is not a sale).
-    EXPECT_NE(summary.find("<td>Roadster GT</td><td align=\"right\">235,567</td>"), std::string::npos);
+    EXPECT_NE(summary.find("<i>$353,356,500</i>"), std::string::npos);
+    EXPECT_NE(summary.find("<td><a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a></td><td>Coupe</td>"
+                           "<td align=\"right\">1,235,566</td>"),
+              std::string::npos);
 
     // Sales: units, revenue 235,567 x 1,500 = 353,350,500, average 1,500, share of 235,570 units.
     std::string sales = page("salesReport.html");
@@ -212,4 +215,78 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     std::string before = page("salesReport.html");
     gd->generateHTMLReport();
     EXPECT_EQ(page("salesReport.html"), before);
+}
+
+// The month end copies the working tables of the month into the report history.
+TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
+    playMonth();
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
+             "(50, 0, 1, 8, 500, 1000);");
+    gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, Branch_ID, Sold_This_Month, SellPrice, Transport_Cost, "
+             "Possible_Sales, Import_Taxes) VALUES (0, 1, 901, 50, 10, 1500, 70, 4, 9), (0, 1, 902, 50, 0, 2000, 0, 0, 0), "
+             "(0, 2, 901, 51, 1, 1001, 5, 0, 0), (1, 2, 990, 60, 5, 100, 1, 0, 0);");
+    gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, UnitsSoldThisMonth, UnitPrice, RequestType) VALUES "
+             "(0, 901, 6, 1200, 1), (0, 902, 3, 500, 0), (0, 901, 8, 700, 2), (0, 902, 0, 900, 1);");
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 4, 10, 1000, 3), (71, 0, 2, 0, 9, 1100, 0);");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
+             "Unit_Cost, Current_Employees, Wages, EngineContract, ChassisContract, GearboxContract) VALUES "
+             "(0, 70, 1, 901, 2, 12, 5, 900, 3, 100, 0, 0, 0), (0, 71, 2, 902, 1, 3, 2, 800, 1, 50, 0, 0, 0), "
+             "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0);");
+    gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4);");
+    gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (5, 0, 2, " + std::to_string(m) +
+             ", " + std::to_string(y) + "), (6, 0, 1, " + std::to_string(m) + ", " + std::to_string(y) + ");");
+    gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income) VALUES (5, 0, 600, 300);");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, NewspaperEfficency, MiscBudget, Employees, Wages) "
+             "VALUES (0, 1, 100, 0.5, 30, 3, 40);");
+    gd->exec("UPDATE CompanyList SET TAX_PAYMENT = 100, IMPORT_TAX = 20, COST_TURN_EMPLOYEE = 5, "
+             "COST_TURN_MANFACTORING = 7 WHERE ID = 0;");
+
+    gd->historicalPlayerReportInfo();
+    const std::string key = std::to_string(y * 12 + m);
+    // Branch rows (the branch's wages 8 x 500 and cost on each of its 2 rows), then the
+    // fleet deliveries of kinds 0 and 1 with units this month, as city 0.
+    EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Sales || '/' || UnitPrice || '/' || Cost_Transport || '/' || "
+                     "IFNULL(Cost_Labor, '-') || '/' || IFNULL(Cost_Branch, '-') || '/' || VehiclesSoldAtBranch || '/' || "
+                     "PossibleMissedSales || '/' || Costs_ImportTax FROM HistoricalReportPlayerSales WHERE Turn = " + key +
+                     " ORDER BY CityID, CarID, Sales;"),
+              (std::vector<std::string>{"0/901/6/1200/0/0/0/0/0/0", "0/902/3/500/0/0/0/0/0/0",
+                                        "1/901/10/1500/70/4000/1000/2/4/9", "1/902/0/2000/0/4000/1000/2/0/0",
+                                        "2/901/1/1001/5/-/-/1/0/0"}));
+    // Lines: factory 70 (M 1,000, L 2, C 4, X 10, D 3): s = 2 x 2/4 = 1, share = 1,000 x 3 / 11
+    // + 3 x 20 x 1 = 332.73, whole = 900 x 2/12 + 100 + 60 = 310; factory 71 (C 0, so s = 1):
+    // 1,100 x 2 / 10 = 220, whole = 990 x 2/11 + 110 = 290. Stock 5 + 7 at the line's city;
+    // city 3's stock without a line; the component line is left out.
+    EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Produced || '/' || Inventory || '/' || Cost_Labor || '/' || "
+                     "ROUND(Cost_FactoryLines, 2) || '/' || ROUND(Cost_TotalFactoryWithAllUsedLines, 2) FROM "
+                     "HistoricalReportPlayerProduction WHERE Turn = " + key + " ORDER BY CityID;"),
+              (std::vector<std::string>{"1/901/12/12/300/332.73/310.0", "2/902/3/2/50/220.0/290.0",
+                                        "3/902/0/4/0/0.0/0.0"}));
+    EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins FROM "
+                     "HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
+              (std::vector<std::string>{"5/600/2", "-/-/1"}));
+    EXPECT_EQ(value("SELECT Newspaper || '/' || NewspaperEfficiency || '/' || Misc || '/' || Cost_Labor || '/' || CarID "
+                    "FROM HistoricalReportPlayerMarketing;"),
+              "100/0.5/30/120/-1");
+
+    // December 1950 played, January 1951 entered: stamped 1951/1, turn 23413; the city
+    // chart rows of turn 23401 go.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(0, 901, 1, 1, 1, 23401), (0, 901, 1, 1, 1, 23402);");
+    gd->etMonthlyBreakdown(1951, 0);
+    EXPECT_EQ(value("SELECT Taxes_Paid || '/' || CostOfSales || '/' || Year || '/' || Month FROM MonthlyFiscalsBreakdown "
+                    "WHERE CompanyID = 0;"),
+              "120/12/1951/1");
+    // 901: 11 units at the average of 1,500 and 1,001 (11 x 1,250.5 = 13,755.5) plus 6 x 1,200
+    // delivered: 20,955 after truncation; stock 5 on the line + 7 stored. 902: the kind-0
+    // contract adds nothing; stock 2 + 4.
+    EXPECT_EQ(column("SELECT CarID || '/' || Sales || '/' || Income || '/' || Produced || '/' || Inventory FROM "
+                     "MonthlyAutoBreakdown WHERE CompanyID = 0 ORDER BY CarID;"),
+              (std::vector<std::string>{"901/17/20955/12/12", "902/0/0/3/6"}));
+    EXPECT_EQ(column("SELECT DISTINCT Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY Turn;"),
+              (std::vector<std::string>{"23402", "23413"}));
+    EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
+                    "CompanyID = 1;"),
+              "500/5");
 }
