@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "base/PageEscaping.h"
 #include "data/reports/ReportPages.h"
 #include "data/testing/DataFixture.h"
 
@@ -289,4 +290,217 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
                     "CompanyID = 1;"),
               "500/5");
+}
+
+// The month's branches, factories, marketing and racing on top of playMonth's sales:
+// N'Djamena (city 1) sells from a branch and a factory, Oakton (2) sells without a branch
+// of the player and builds the second vehicle, Pine (3) has a branch that offered nothing
+// and a munitions factory being built.
+class ReportPagesMonthTest : public ReportSetTest {
+protected:
+    void furnishMonth() {
+        playMonth();
+        const std::string p = std::to_string(key - 1);
+        gd->exec("UPDATE CitiesInfo SET City_NAME = '<b>Oak</b>' WHERE City_ID = 2;");
+        gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0;");
+        gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 700, Cost_Labor = 4000, Cost_Branch = 1000, "
+                 "Employees = 8, Costs_ImportTax = 30, PossibleMissedSales = 12 WHERE CityID = 1 AND CarID = 901;");
+        gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 50, Cost_Labor = 4000, Cost_Branch = 1000, "
+                 "Employees = 8 WHERE CityID = 1 AND CarID = 902;");
+        gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost, "
+                 "Cost_Labor, Cost_FactoryLines, Employees) VALUES (" + p + ", 1, 901, 500, 40, 900, 2000, 300, 10), "
+                 "(" + p + ", 2, 902, 20, 5, 1000, 0, 0, 0);");
+        gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost, "
+                 "Current_Dealer, Max_Dealer_Resources, Max_Sales_Resources, Max_Personnal, Max_Sales_Efficiency, "
+                 "Dealer_Resources, Sales_Resources, Personnal, Sales_Efficiency) VALUES "
+                 "(50, 0, 1, 8, 500, 1000, 2, 10, 10, 10, 10, 10, 10, 5, 5), (51, 0, 3, 2, 300, 600, 1, 0, 0, 0, 0, 0, 0, 0, 0);");
+        gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, BillboardsBudget, MiscBudget, Employees, Wages) "
+                 "VALUES (0, 1, 100, 200, 50, 3, 40);");
+        gd->exec("INSERT INTO HistoricalReportPlayerMarketing (Year, Month, CityID, CarID, Newspaper, Billboards, Magazines, "
+                 "Sporting, Events, Radio, TV, Internet, Misc, Cost_Labor) VALUES (" + std::to_string((key - 1) / 12) + ", " +
+                 std::to_string((key - 1) % 12) + ", 1, -1, 100, 200, 0, 0, 0, 0, 0, 0, 50, 120);");
+        gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+                 "Monthly_Cost, DifferentComponentsUsed, EquipWearVAL, Finish_Turns, MunitionsProduction) VALUES "
+                 "(70, 0, 1, 2, 4, 1000, 3, 0.75, 0, 0), (71, 0, 3, 0, 0, 2000, 0, 1, 2, 1);");
+        gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Speed) VALUES (0, 70, 1, 901, 0.5);");
+        gd->exec("UPDATE CompanyList SET COST_STORAGE = 444, COST_MANUFACTURING_LINES_FOR_REPORTS = 3000 WHERE ID = 0;");
+        // Racing: a series running in the month just played, one between seasons, one
+        // whose season has no length.
+        const int played = gd->getCurrentTurn(true) == 1 ? 12 : gd->getCurrentTurn(true) - 1;
+        gd->exec("INSERT INTO Racing (IndexID, Name) VALUES (901, '<i>Cup</i>'), (902, 'Rally'), (903, 'Sprint');");
+        gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income, StartMonth, DeathMonth, CarID, EngineID) "
+                 "VALUES (901, 0, 1200, 500, " + std::to_string(played - 2) + ", " + std::to_string(played + 4) +
+                 ", 901, 0), (902, 0, 900, 80, " + std::to_string(played - 5) + ", " + std::to_string(played - 3) +
+                 ", 0, 0), (903, 0, 700, 0, 4, 4, 0, 0);");
+        gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (901, 0, 2, " +
+                 std::to_string((key - 1) % 12) + ", " + std::to_string((key - 1) / 12) + ");");
+        gd->exec("INSERT INTO CustomDistricts (CompID, Name, Cities) VALUES (0, 'Nord \xC3\x9C', '2,3'), "
+                 "(0, '<s>Bad</s>', '1); DROP TABLE CarInfo; --');");
+        for (int id : {110, 126, 1289, 2167, 14475, 14468, 14466, 14740, 11012, 14483, 2193, 12398, 13827, 1766})
+            services->words[id] = "w" + std::to_string(id);
+        services->words[14466] = "{0}% / {1}";
+        services->words[14740] = "{0}%";
+        services->words[11012] = "{0}: {1}/{2}";
+    }
+};
+
+std::string row(const std::vector<std::string>& cells, std::size_t left = 1) { return reports::bodyRow(cells, left); }
+
+TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
+    furnishMonth();
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    for (const std::string& name :
+         {std::string("DistrictOverView.html"), std::string("citySalesReport.html"), std::string("cityReport1.html"),
+          std::string("cityReport2.html"), std::string("cityReport3.html"), "CitiesSP_chart-" + n + ".html",
+          "CitiesREP_chart-" + n + ".html"}) {
+        ASSERT_TRUE(exists(name)) << name;
+        EXPECT_TRUE(wellFormed(page(name))) << name;
+        EXPECT_EQ(page(name).find("<b>Oak</b>"), std::string::npos) << name;
+        EXPECT_EQ(page(name).find("<img src=x"), std::string::npos) << name;
+    }
+    // City sales. N'Djamena: 1,003 sold, revenue 1,500,000 + 6,000, costs = transport 750 +
+    // the branch's wages and cost 5,000 (one row's value, not summed). Oakton sells without a
+    // branch: no costs. Pine sells nothing: its costs are the branch's 2 x 300 + 600.
+    const std::string city = page("citySalesReport.html");
+    EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
+                             "$750", "$5,750", "$1,506,000", "$1,500,250"})),
+              std::string::npos);
+    EXPECT_NE(city.find(row({"<a href=\"cityReport2.html#cityReportID2\">&lt;b&gt;Oak&lt;/b&gt;, Eastland</a>", "234,567",
+                             "20", "0", "$0", "$0", "$351,850,500", "$351,850,500"})),
+              std::string::npos);
+    EXPECT_NE(city.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "0", "0", "$0",
+                             "$1,200", "$0", "$-1,200"})),
+              std::string::npos);
+    const std::string money = page("CitiesREP_chart-" + n + ".html");
+    EXPECT_NE(money.find("\"N\\'Djamena, Chad\" ,\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" ,\"Pine, Westland\" ,"),
+              std::string::npos);
+    EXPECT_NE(money.find("1500250 ,351850500 ,-1200 ,"), std::string::npos);
+    // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
+    const std::string oak = page("cityReport2.html");
+    EXPECT_NE(oak.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "234,567", "0",
+                            "0", "0", "$351,850,500", "$0"},
+                           2)),
+              std::string::npos);
+    EXPECT_NE(oak.find(row({"<a href=\"carReport2.html#carReportID902\">1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;</a>",
+                            "&lt;u&gt;Van&lt;/u&gt;", "0", "20", "5", "0", "$0", "$20,000"},
+                           2)),
+              std::string::npos);
+    // N'Djamena's box: labour = marketing budgets 350 + factory labour 2,000 + branch wages
+    // 4,000; employees 8 at the branch + 3 in marketing + 10 in the factory.
+    const std::string nd = page("cityReport1.html");
+    EXPECT_NE(nd.find("<td>w14475</td><td align=\"right\">21</td>"), std::string::npos);
+    EXPECT_NE(nd.find("$6,350"), std::string::npos);
+
+    // Districts: region 2 holds N'Djamena, region 1 Oakton; the custom district Oakton and
+    // Pine; the hostile list counts as no city; the world sums every city but not the
+    // fleet deliveries of city 0.
+    const std::string districts = page("DistrictOverView.html");
+    auto districtRow = [&](const std::string& name, const std::vector<std::string>& figures) {
+        std::string code;
+        for (char c : name) code += std::to_string(static_cast<int>(static_cast<signed char>(c)));
+        std::vector<std::string> cells = {"<a href=\"districtName-" + code + "-" + n + ".html\">" + escapeHtmlText(name) +
+                                          "</a>"};
+        cells.insert(cells.end(), figures.begin(), figures.end());
+        EXPECT_NE(districts.find(row(cells)), std::string::npos) << name;
+        EXPECT_TRUE(exists("districtName-" + code + "-" + n + ".html")) << name;
+    };
+    districtRow("Nord \xC3\x9C", {"234,567", "20", "5", "0", "$351,850,500"});
+    districtRow("<s>Bad</s>", {"0", "0", "0", "0", "$0"});
+    districtRow("w110", {"235,570", "520", "45", "12", "$353,356,500"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = 901;"), "1");
+}
+
+TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
+    furnishMonth();
+    gd->importTax = true;
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    for (const std::string& name :
+         {std::string("racingExpenseReport.html"), std::string("marketingExpenseReport.html"),
+          std::string("factoryExpenseReport.html"), std::string("branchExpenseReport.html"),
+          "RacingExpense_chart-" + n + ".html", "RacingWins_chart-" + n + ".html",
+          "MarketingExpensePie_chart-" + n + ".html", "MarketingExpenseHbar_chart-" + n + ".html",
+          "FactoryPI_chart-" + n + ".html", "BranchExpensePie_chart-" + n + ".html"}) {
+        ASSERT_TRUE(exists(name)) << name;
+        EXPECT_TRUE(wellFormed(page(name))) << name;
+        EXPECT_EQ(page(name).find("<i>Cup"), std::string::npos) << name;
+    }
+    // Racing: 1,200 over a 6-month season = 200 a month, income 500, profit 300; between
+    // seasons the profit shows 0; a season without length funds 0 a month.
+    const std::string racing = page("racingExpenseReport.html");
+    EXPECT_NE(racing.find(row({"&lt;i&gt;Cup&lt;/i&gt;", "1949 GT Roadster", "w12398", "$200", "$500", "$300", "2"}, 3)),
+              std::string::npos);
+    EXPECT_NE(racing.find(row({"Rally", "w1766", "w13827", "$450", "$80", "$0", "0"}, 3)), std::string::npos);
+    EXPECT_NE(racing.find(row({"Sprint", "w1766", "w13827", "$0", "$0", "$0", "0"}, 3)), std::string::npos);
+    EXPECT_NE(page("RacingExpense_chart-" + n + ".html").find("200 ,0 ,0 ,"), std::string::npos);
+
+    // Marketing: budgets 100 + 200 + 50 = 350; staff 3 x 40 = 120 apart.
+    const std::string marketing = page("marketingExpenseReport.html");
+    EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
+                                  "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
+              std::string::npos);
+    EXPECT_NE(page("MarketingExpensePie_chart-" + n + ".html").find("100 ,200 ,0 ,0 ,0 ,0 ,0 ,0 ,50 ,120 ,"),
+              std::string::npos);
+
+    // Factories. N'Djamena: utilisation 2/4 = 50%, line speed 50 -> index 25; upkeep
+    // 900 x 4/6 + 100 + 3 x 20 = 760; per vehicle (760 + 2,000) / 500 = 5 (5.52 cut);
+    // production 500 x 900; wear (1 - 0.75) = 25%. Pine: being built (***), a munitions
+    // factory: upkeep 1,800 x 2/2 + 200 plus its 2,000; nothing built, so per vehicle is
+    // the upkeep and labour; no maximum, so utilisation 0.
+    const std::string factory = page("factoryExpenseReport.html");
+    EXPECT_NE(factory.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "40", "25%",
+                                "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"})),
+              std::string::npos);
+    EXPECT_NE(factory.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
+                                "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
+              std::string::npos);
+    // Summary: the lines cost 3,000 plus the munitions factory's 2,000; storage 444.
+    EXPECT_NE(factory.find("<td align=\"right\">$5,000</td>"), std::string::npos);
+    EXPECT_NE(factory.find("<td align=\"right\">$444</td>"), std::string::npos);
+
+    // Branches. N'Djamena: wear 100 - 30/40 = 25%; labour 4,000, transport 750, cost 1,000,
+    // import tax 30; total 5,750; per vehicle 5,780 / 1,003 = 5. Oakton has sales but no
+    // branch: not listed. Pine offered nothing: wages 600 + cost 600, wear 100% without maxima.
+    const std::string branch = page("branchExpenseReport.html");
+    EXPECT_NE(branch.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "25%", "$4,000",
+                               "$750", "$1,000", "$30", "$5,750", "$5"})),
+              std::string::npos);
+    EXPECT_NE(branch.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "100%", "$600", "$0",
+                               "$600", "$0", "$1,200", "$1,200"})),
+              std::string::npos);
+    EXPECT_EQ(branch.find("cityReportID2\""), std::string::npos);
+    EXPECT_NE(page("BranchExpensePie_chart-" + n + ".html").find("4000 ,1000 ,750 ,30 ,"), std::string::npos);
+}
+
+// The statement's three ways to count taxes: paid every third month, a refund left out of
+// the expenses but kept in the result.
+TEST_F(ReportPagesMonthTest, MonthlyStatementCountsTaxesInTaxMonths) {
+    furnishMonth();
+    for (int id : {1321, 12992, 13931}) services->words[id] = "w" + std::to_string(id);
+    gd->exec("UPDATE CompanyList SET INCOME_INTEREST = 0, INCOME_LTSTOCKSALES = 0, COST_PURCHASED_ASSETS = 5000, "
+             "IMPORT_TAX = 7000 WHERE ID = 0;");
+    struct Case {
+        bool taxMonth;
+        std::int64_t tax;
+        const char *expenses, *net, *taxes;
+    };
+    // Income 2,500,000; expenses 1,250,000; assets bought 5,000; import tax 7,000.
+    for (const Case& c : std::vector<Case>{
+             {true, 100000, "$1,355,000", "$1,145,000", "$107,000"},   // 1,250,000 + 5,000 + 100,000
+             {false, 100000, "$1,255,000", "$1,245,000", "$7,000"},    // no tax outside tax months
+             {true, -40000, "$1,255,000", "$1,285,000", "$-33,000"}})  // refund: 2,500,000 - 5,000 + 40,000 - 1,250,000
+    {
+        gd->exec("UPDATE CompanyList SET TAX_PAYMENT = " + std::to_string(c.tax) + " WHERE ID = 0;");
+        gd->currentTurn = 1;
+        while (((gd->currentYear * 12 + gd->currentTurn) % 3 == 0) != c.taxMonth) ++gd->currentTurn;
+        gd->generateHTMLSimpleReport();
+        const std::string summary = page("simplyMonthlyReport.html");
+        EXPECT_NE(summary.find("<b>w1321</b></td><td class=\"amount\"><i>" + std::string(c.expenses)), std::string::npos)
+            << c.tax << c.taxMonth;
+        EXPECT_NE(summary.find("<b>w12992:</b></td><td class=\"amount\"><i>" + std::string(c.net)), std::string::npos)
+            << c.tax << c.taxMonth;
+        EXPECT_NE(summary.find("<b>w13931</b></td><td class=\"amount\"><i>" + std::string(c.taxes)), std::string::npos)
+            << c.tax << c.taxMonth;
+    }
 }
