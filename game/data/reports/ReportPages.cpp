@@ -123,7 +123,7 @@ std::string summaryRow(const std::vector<std::string>& labelsAndValues) {
     std::string out = "<tr>";
     for (std::size_t i = 0; i + 1 < labelsAndValues.size(); i += 2) {
         if (i > 0) out += "<td class=\"gap\"></td>";
-        out += "<td>" + labelsAndValues[i] + "</td><td align=\"right\">" + labelsAndValues[i + 1] + "</td>";
+        out += "<td class=\"label\">" + labelsAndValues[i] + "</td><td align=\"right\">" + labelsAndValues[i + 1] + "</td>";
     }
     return out + "</tr>\n";
 }

@@ -249,7 +249,7 @@ void GameData::generateHTMLCitySalesReports() {
         ++e.vehicles;
     };
     statement_->Prepare(
-        "SELECT s.CityID, s.CarID, IFNULL(c.YearBuilt || ' ' || c.Trim || ' ' || c.Name, ''), IFNULL(c.CarType, ''), "
+        "SELECT s.CityID, s.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
         "IFNULL(s.Sales, 0), IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(s.PossibleMissedSales, 0), "
         "IFNULL(s.Sales * s.UnitPrice, 0), IFNULL(s.Costs_ImportTax, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
         "FROM HistoricalReportPlayerSales s LEFT JOIN CarInfo c ON c.Car_ID = s.CarID "
@@ -264,7 +264,7 @@ void GameData::generateHTMLCitySalesReports() {
     }
     statement_->FreeQuery();
     statement_->Prepare(
-        "SELECT p.CityID, p.CarID, IFNULL(c.YearBuilt || ' ' || c.Trim || ' ' || c.Name, ''), IFNULL(c.CarType, ''), "
+        "SELECT p.CityID, p.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
         "IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
         "FROM HistoricalReportPlayerProduction p LEFT JOIN CarInfo c ON c.Car_ID = p.CarID WHERE p.Turn = ? "
         "AND NOT EXISTS (SELECT 1 FROM HistoricalReportPlayerSales s WHERE s.Turn = p.Turn AND s.CityID = p.CityID "

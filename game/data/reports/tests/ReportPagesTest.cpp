@@ -389,7 +389,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // N'Djamena's box: labour = marketing budgets 350 + factory labour 2,000 + branch wages
     // 4,000; employees 8 at the branch + 3 in marketing + 10 in the factory.
     const std::string nd = page("cityReport1.html");
-    EXPECT_NE(nd.find("<td>w14475</td><td align=\"right\">21</td>"), std::string::npos);
+    EXPECT_NE(nd.find("<td class=\"label\">w14475</td><td align=\"right\">21</td>"), std::string::npos);
     EXPECT_NE(nd.find("$6,350"), std::string::npos);
 
     // Districts: region 2 holds N'Djamena, region 1 Oakton; the custom district Oakton and
