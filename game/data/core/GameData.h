@@ -678,6 +678,8 @@ public:
     void generateHTMLMarketingExpenseReport();
     void generateHTMLFactoryExpenseReport();
     void generateHTMLBranchExpenseReport();
+    void generateHTMLRevenueReports();
+    void generateHTMLSpecialCharts();
     // Month end: the player's month copied into the report history tables (stamped with
     // the month played) and every company's month into the breakdown tables (stamped
     // with the month being entered: year, monthIndex 0 to 11).

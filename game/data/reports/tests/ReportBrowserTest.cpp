@@ -158,6 +158,10 @@ protected:
         gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (901, 0, 3, " + m + ", " + y +
                  "), (902, 0, 1, " + m + ", " + y + ");");
         gd->exec("INSERT INTO CustomDistricts (CompID, Name, Cities) VALUES (0, 'Home <market>', '1,3');");
+        const std::string t = std::to_string(key / 12) + ", " + std::to_string(key % 12);
+        gd->exec("UPDATE CompanyList SET ACTIVE = 1 WHERE ID IN (1, 2, 3);");
+        gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES (0, 901, 3000, 0, " +
+                 t + "), (1, 990, 5200, 0, " + t + "), (2, 991, 2500, 0, " + t + "), (3, 992, 900, 0, " + t + ");");
         gd->exec("UPDATE CompanyList SET INCOME_TURN = 2500000, COST_TOTAL_TURN = 1250000, FUNDS_ONHAND = 7654321, "
                  "COST_TURN_MANFACTORING = 300000, TAX_PAYMENT = 100000, COST_LASTTURN_TRANSPORT = 50000, "
                  "COST_TURN_MARKETING = 80000, COST_TURN_RACING = 0, COST_TURN_RND = 20000, COST_TURN_ADMIN = 30000 "
@@ -238,7 +242,9 @@ TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
                                            {"marketingExpenseReport.html", "report_marketing.png", true},
                                            {"factoryExpenseReport.html", "report_factories.png", true},
                                            {"branchExpenseReport.html", "report_branches.png", true},
-                                           {"racingExpenseReport.html", "report_racing.png", true}}) {
+                                           {"racingExpenseReport.html", "report_racing.png", true},
+                                           {"revenuesReport.html", "report_revenues.png", false},
+                                           {"RecentWorldMarketShare.html", "report_market_share.png", false}}) {
         open(p.file);
         if (p.table) EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << p.file;
         EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.error').length)"), "0") << p.file;

@@ -504,3 +504,39 @@ TEST_F(ReportPagesMonthTest, MonthlyStatementCountsTaxesInTaxMonths) {
             << c.tax << c.taxMonth;
     }
 }
+
+TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
+    furnishMonth();
+    for (int id : {11001, 12992, 14343, 13937}) services->words[id] = "w" + std::to_string(id);
+    services->words[172] = "Others";
+    gd->exec("UPDATE CompanyList SET INCOME_INTEREST = 1000, INCOME_LTSTOCKSALES = 0, INCOME_MILCONTRACTS = 40000 "
+             "WHERE ID = 0;");
+    // Month just played: the player sold 300, rival 1 (a hostile name) 500 and rival 2, no
+    // longer active, 200 of 1,000.
+    const int t = key;
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1, COMPANY_NAME = '</script><b>R1' WHERE ID = 1;");
+    gd->exec("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 2;");
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES "
+             "(0, 901, 300, 0, " + std::to_string(t / 12) + ", " + std::to_string(t % 12) + "), (1, 990, 500, 0, " +
+             std::to_string(t / 12) + ", " + std::to_string(t % 12) + "), (2, 991, 200, 0, " + std::to_string(t / 12) +
+             ", " + std::to_string(t % 12) + ");");
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    for (const std::string& name : {std::string("revenuesReport.html"), "RevenuesPie_chart-" + n + ".html",
+                                    "RevenuesPolar_chart-" + n + ".html", std::string("RecentWorldMarketShare.html"),
+                                    "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html"}) {
+        ASSERT_TRUE(exists(name)) << name;
+        EXPECT_TRUE(wellFormed(page(name))) << name;
+        EXPECT_EQ(page(name).find("</script><b>R1"), std::string::npos) << name;
+    }
+    // Vehicle sales of the cities only; income 2,500,000 + 1,000 interest less 1,250,000 costs.
+    const std::string revenue = page("revenuesReport.html");
+    EXPECT_NE(revenue.find(reports::summaryRow({"w14343", "$353,356,500", "w13937", "$40,000", "", "$0"})),
+              std::string::npos);
+    EXPECT_NE(revenue.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,000</b>"), std::string::npos);
+    EXPECT_NE(revenue.find("<b>w12992:</b></td><td align=\"right\"><b>$1,251,000</b>"), std::string::npos);
+    // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
+    const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
+    EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
+    EXPECT_NE(share.find("[50.0 ,30.0 ,20.0 ,]"), std::string::npos);
+}

@@ -1,0 +1,155 @@
+// Where the month's money came from (the revenue summary with its two charts) and the
+// chart pages of the sixth header section that are written so far: the world market
+// share of the month and of the year to date.
+#include <cstdint>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/reports/ReportPages.h"
+
+namespace {
+
+const int previousMonthWord = 14484, othersWord = 172;
+
+std::string sectionRow(const std::string& title) {
+    return "<tr><th colspan=\"8\">" + (title.empty() ? std::string("&nbsp;") : title) + "</th></tr>\n";
+}
+
+// A share in percent with one decimal, or nothing when the total is zero.
+std::string percent(double part, double whole) {
+    if (whole == 0.0) return std::string();
+    return fmt::format("{:.1f}", 100.0 * part / whole);
+}
+
+}  // namespace
+
+void GameData::generateHTMLRevenueReports() {
+    if (reportPageEnabled_[4] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+    auto w = [&](int id) { return reportWord(id); };
+
+    // Total income, its thirteen sources and the total costs.
+    std::int64_t c[15] = {};
+    bool company = false;
+    statement_->Prepare(
+        "SELECT INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES, INCOME_MILCONTRACTS, INCOME_CIVCONTRACTS, "
+        "INCOME_CHASSIS, INCOME_ENGINE, INCOME_GEARBOX, INCOME_DESIGN, INCOME_LASTSOLDASS, INCOME_INTEREST, "
+        "INCOME_LTSTOCKSALES, INCOME_DIVIDENDS, MonthlyPartsIncome, INCOME_MERCHANDISE, INCOME_RACING, "
+        "CAST(COST_TOTAL_TURN AS INTEGER) FROM CompanyList WHERE ID = 0;");
+    if (statement_->FetchRow()) {
+        company = true;
+        for (int i = 0; i < 15; ++i) c[i] = statement_->GetColumnInt64(i);
+    }
+    statement_->FreeQuery();
+    std::int64_t vehicles = 0;
+    statement_->Prepare("SELECT TOTAL(Sales * UnitPrice) FROM HistoricalReportPlayerSales WHERE Turn = ? AND CityID != 0;");
+    statement_->BindInt(1, n);
+    if (statement_->FetchRow()) vehicles = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+    statement_->FreeQuery();
+
+    const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 13936};
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> values;
+    if (company)
+        for (int i = 1; i <= 13; ++i) {
+            labels.push_back(word(chartWords[i - 1]));
+            values.push_back(c[i]);
+        }
+    labels.push_back(word(14343));
+    values.push_back(vehicles);
+
+    auto cell = [&](int i) { return company ? money(c[i]) : std::string("0"); };
+    const std::string blank = sectionRow("");
+    std::vector<std::string> args = {
+        reportHeaderLinks_,
+        formatText(escapeHtmlText(word(14363)), month, year),
+        sectionRow(w(14342)),
+        reports::summaryRow({w(14343), money(vehicles), w(13937), cell(1), w(13938), cell(2)}),
+        blank + sectionRow(w(14179)),
+        reports::summaryRow({w(1374), cell(3), w(14348), cell(4), w(14349), cell(5)}) +
+            reports::summaryRow({w(14350), cell(6)}),
+        blank + sectionRow(w(14351)),
+        reports::summaryRow({w(1376), cell(8), w(1378), cell(9), w(14308) + ":", cell(10)}),
+        blank + sectionRow(w(14355)),
+        reports::summaryRow({w(1373), cell(7), w(1381), cell(11), w(14358), cell(12)}) +
+            reports::summaryRow({w(13936) + ":", cell(13)}) + blank +
+            reports::summaryRow({"<b>" + w(11001) + "</b>", "<b>" + cell(0) + "</b>", "<b>" + w(2684) + ":</b>",
+                                 "<b>" + cell(14) + "</b>", "<b>" + w(12992) + ":</b>",
+                                 "<b>" + (company ? money(c[0] - c[14]) : std::string("0")) + "</b>"}),
+        urlEncodePath("revenuesReport-" + std::to_string(n - 1) + ".html"),
+        w(previousMonthWord),
+        "",
+        ""};
+    const std::string bars = "RevenuesPolar_chart-" + std::to_string(n) + ".html";
+    const std::string pie = "RevenuesPie_chart-" + std::to_string(n) + ".html";
+    args[12] = reports::chartFrames({bars, pie});
+    const std::string title = escapeScriptString(word(1291));
+    if (!writeReportPage("generateHTMLRevenueReports", bars, "SingleHBarChart.html",
+                         {reports::chartLabels(labels), reports::chartValues(values), title, title, ""}) ||
+        !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html",
+                         {reports::chartLabels(labels), reports::chartValues(values), title}))
+        throw reports::PageNotWritten("a revenue chart page could not be written");
+    reports::keepOlderCopy(reportFolder, "revenuesReport", n - 1);
+    writeReportPage("generateHTMLRevenueReports", "revenuesReport.html", "expenseSummaryReports.html", args);
+}
+
+void GameData::generateHTMLSpecialCharts() {
+    if (reportPageEnabled_[30] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int t = year * 12 + month;
+    std::map<int, std::string> active;
+    statement_->Prepare("SELECT ID, COMPANY_NAME FROM CompanyList WHERE ACTIVE = 1;");
+    while (statement_->FetchRow()) active[statement_->GetColumnInt(0)] = statement_->GetColumnString(1);
+    statement_->FreeQuery();
+
+    // One pie: the twenty best-selling rivals and the player, the rest as others. The
+    // breakdown rows stamped t hold the month just played.
+    auto pie = [&](bool yearToDate, const std::string& file) {
+        const std::string when = yearToDate ? "Year = ?" : "Year * 12 + Month = ?";
+        const int stamp = yearToDate ? year : t;
+        double total = 0;
+        statement_->Prepare("SELECT TOTAL(Sales) FROM MonthlyAutoBreakdown WHERE " + when + ";");
+        statement_->BindInt(1, stamp);
+        if (statement_->FetchRow()) total = statement_->GetColumnDouble(0);
+        statement_->FreeQuery();
+        std::vector<std::pair<int, double>> rows;
+        statement_->Prepare("SELECT CompanyID, TOTAL(Sales) AS sold FROM MonthlyAutoBreakdown WHERE " + when +
+                            " AND CompanyID != 0 GROUP BY CompanyID ORDER BY sold DESC, CompanyID LIMIT 20;");
+        statement_->BindInt(1, stamp);
+        while (statement_->FetchRow()) rows.push_back({statement_->GetColumnInt(0), statement_->GetColumnDouble(1)});
+        statement_->FreeQuery();
+        statement_->Prepare("SELECT TOTAL(Sales), COUNT(*) FROM MonthlyAutoBreakdown WHERE " + when + " AND CompanyID = 0;");
+        statement_->BindInt(1, stamp);
+        if (statement_->FetchRow() && statement_->GetColumnInt(1) > 0) rows.push_back({0, statement_->GetColumnDouble(0)});
+        statement_->FreeQuery();
+        std::string values, labels;
+        double covered = 0;
+        for (const auto& [company, sold] : rows) {
+            auto it = active.find(company);
+            if (it == active.end()) continue;  // an inactive company counts among the others
+            if (total != 0) values += percent(sold, total) + " ,";
+            labels += reports::chartLabels({it->second});
+            covered += sold;
+        }
+        if (total != 0) values += percent(total - covered, total) + " ,";
+        labels += reports::chartLabels({word(othersWord)});
+        return writeReportPage("generateHTMLSpecialCharts", file, "RevenuesPie.html",
+                               {labels, values, escapeScriptString(word(yearToDate ? 14270 : 14271))});
+    };
+    const std::string monthPie = "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html";
+    const std::string yearPie = "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html";
+    if (!pie(false, monthPie) || !pie(true, yearPie))
+        throw reports::PageNotWritten("a market share chart page could not be written");
+    const std::string body = "<h2>" + reportWord(14271) + "</h2>" + reports::chartFrames({monthPie}) + "<h2>" +
+                             reportWord(14270) + "</h2>" + reports::chartFrames({yearPie});
+    reports::keepOlderCopy(reportFolder, "RecentWorldMarketShare", t - 1);
+    writeReportPage("generateHTMLSpecialCharts", "RecentWorldMarketShare.html", "JustChartsPage.html",
+                    {reportHeaderLinks_, body, urlEncodePath("RecentWorldMarketShare-" + std::to_string(t - 1) + ".html"),
+                     reportWord(14281), reportWord(previousMonthWord)});
+}
