@@ -680,6 +680,10 @@ public:
     void generateHTMLBranchExpenseReport();
     void generateHTMLRevenueReports();
     void generateHTMLSpecialCharts();
+    void generateHTMLMarketShareCharts();
+    void generateHTMLMoneyCharts();
+    void generateHTMLYearlyProfitChart();
+    void generateHTMLNetWorthChart();
     // Month end: the player's month copied into the report history tables (stamped with
     // the month played) and every company's month into the breakdown tables (stamped
     // with the month being entered: year, monthIndex 0 to 11).

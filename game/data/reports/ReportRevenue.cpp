@@ -1,7 +1,8 @@
 // Where the month's money came from (the revenue summary with its two charts) and the
-// chart pages of the sixth header section that are written so far: the world market
-// share of the month and of the year to date.
+// chart pages of the sixth header section written so far: the world market share of the
+// month and of the year to date, the monthly and yearly money charts and the net worth.
 #include <cstdint>
+#include <fstream>
 #include <map>
 
 #include <fmt/format.h>
@@ -100,6 +101,132 @@ void GameData::generateHTMLRevenueReports() {
 }
 
 void GameData::generateHTMLSpecialCharts() {
+    const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
+    runReportWriter("generateHTMLMarketShareCharts", "RecentWorldMarketShare", t - 1,
+                    &GameData::generateHTMLMarketShareCharts);
+    runReportWriter("generateHTMLMoneyCharts", "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts);
+    // The yearly chart changes in January; a game started later in the year gets it at once.
+    if (getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good())
+        runReportWriter("generateHTMLYearlyProfitChart", "AllYearProfitsChart", t - 1,
+                        &GameData::generateHTMLYearlyProfitChart);
+    runReportWriter("generateHTMLNetWorthChart", "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
+}
+
+namespace {
+
+// A line of a line chart: its (plain) label, values and fill colour.
+std::string lineDataSet(const std::string& label, const std::string& values, const char* colour) {
+    return "{ label: \"" + escapeScriptString(label) + "\", data: [" + values + "], fill: true, backgroundColor: \"" +
+           colour + "\", borderColor: \"" + colour + "\" }, ";
+}
+
+}  // namespace
+
+void GameData::generateHTMLMoneyCharts() {
+    if (reportPageEnabled_[31] == 0) return;
+    const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
+    // Thirteen months of breakdown rows; a row stamped month m holds the month before it,
+    // and the rows of months 1, 4, 7 and 10 carry the quarter's taxes.
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> revenues, expenses, taxes, profits;
+    statement_->Prepare("SELECT Income + Interest_Income, Expenses, Month - 1, Year, Taxes_Paid FROM "
+                        "MonthlyFiscalsBreakdown WHERE Year * 12 + Month >= ? AND CompanyID = 0 "
+                        "ORDER BY Year * 12 + Month;");
+    statement_->BindInt(1, t - 12);
+    while (statement_->FetchRow()) {
+        const int played = statement_->GetColumnInt(2), year = statement_->GetColumnInt(3);
+        labels.push_back(played == 0 ? "12/" + std::to_string(year - 1)
+                                     : std::to_string(played) + "/" + std::to_string(year));
+        const std::int64_t in = statement_->GetColumnInt64(0), out = statement_->GetColumnInt64(1);
+        const std::int64_t tax = played % 3 == 0 ? statement_->GetColumnInt64(4) : 0;
+        revenues.push_back(in);
+        expenses.push_back(out);
+        taxes.push_back(tax);
+        profits.push_back(in - out - tax);
+    }
+    statement_->FreeQuery();
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    const std::string bars = "MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html";
+    const std::string lines = "MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html";
+    const std::string sets = lineDataSet(word(1291), reports::chartValues(revenues), "rgba(0,200,0,0.5)") +
+                             lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    if (!writeReportPage("generateHTMLMoneyCharts", bars, "MonthsRevenueExpenseProfits2.html",
+                         {reports::chartLabels(labels), js(1291), reports::chartValues(revenues), js(14300),
+                          reports::chartValues(expenses), js(1898), reports::chartValues(taxes), js(12992),
+                          reports::chartValues(profits), js(14191)}) ||
+        !writeReportPage("generateHTMLMoneyCharts", lines, "RevenuesExpenseLineChartWithFill.html",
+                         {reports::chartLabels(labels), sets, js(12668), js(14277), js(14276), ""}))
+        throw reports::PageNotWritten("a monthly money chart page could not be written");
+    reports::keepOlderCopy(reportFolder, "MonthlyRevenueExpenser", t - 1);
+    writeReportPage("generateHTMLMoneyCharts", "MonthlyRevenueExpenser.html", "JustChartsPage.html",
+                    {reportHeaderLinks_, reports::chartFrames({bars, lines}),
+                     urlEncodePath("MonthlyRevenueExpenser-" + std::to_string(t - 1) + ".html"), reportWord(14191),
+                     reportWord(previousMonthWord)});
+}
+
+void GameData::generateHTMLYearlyProfitChart() {
+    if (reportPageEnabled_[32] == 0) return;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> income, expenses;
+    statement_->Prepare("SELECT Income, Expenses, Year FROM YearlyFiscalsBreakdown WHERE CompanyID = 0 ORDER BY Year;");
+    while (statement_->FetchRow()) {
+        income.push_back(statement_->GetColumnInt64(0));
+        expenses.push_back(statement_->GetColumnInt64(1));
+        labels.push_back(std::to_string(statement_->GetColumnInt(2)));
+    }
+    statement_->FreeQuery();
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    const std::string sets = lineDataSet(word(1291), reports::chartValues(income), "rgba(0,200,0,0.5)") +
+                             lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    if (!writeReportPage("generateHTMLYearlyProfitChart", "YearlyRevenuesFillLinesChart.html",
+                         "RevenuesExpenseLineChartWithFill.html",
+                         {reports::chartLabels(labels), sets, js(12668), js(14277), js(14275), ""}))
+        throw reports::PageNotWritten("the yearly profit chart page could not be written");
+    writeReportPage("generateHTMLYearlyProfitChart", "AllYearProfitsChart.html", "JustChartsPage.html",
+                    {reportHeaderLinks_, reports::chartFrames({"YearlyRevenuesFillLinesChart.html"}), "",
+                     reportWord(14192), ""});
+}
+
+void GameData::generateHTMLNetWorthChart() {
+    if (reportPageEnabled_[34] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int playedMonth = month == 1 ? 12 : month - 1, playedYear = month == 1 ? year - 1 : year;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> values;
+    auto part = [&](int label, const std::string& sql, bool bindMonth) {
+        statement_->Prepare(sql);
+        if (bindMonth) {
+            statement_->BindInt(1, playedYear);
+            statement_->BindInt(2, playedMonth);
+        }
+        if (statement_->FetchRow()) {
+            values.push_back(static_cast<std::int64_t>(statement_->GetColumnDouble(0)));
+            labels.push_back(word(label));
+        }
+        statement_->FreeQuery();
+    };
+    part(16999, "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0;", false);
+    part(16995, "SELECT TOTAL(Built_Cost) FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns <= 0;", false);
+    part(16996, "SELECT TOTAL(Construction_Cost) FROM BranchInfo WHERE Company_ID = 0;", false);
+    part(12404, "SELECT TOTAL(Unit_Cost * Reserve) FROM CarManufactor WHERE Company_ID = 0;", false);
+    // Holdings at the share prices the month end stored for the month just played.
+    part(16994, "SELECT TOTAL(so.Shares * sh.SharePrice) FROM StockOwnership so LEFT JOIN StockHistory sh "
+                "ON sh.CompanyID = so.CompanyShares AND sh.Year = ? AND sh.Turn = ? WHERE so.CompanyID = 0;",
+         true);
+    part(14450, "SELECT -1 * (LOC_BALANCE + BONDAMOUNT + LOANS) FROM CompanyList WHERE ID = 0;", false);
+    std::int64_t worth = 0;
+    for (std::int64_t v : values) worth += v;
+    const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reportMoney(worth));
+    if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
+                         {reports::chartLabels(labels), reports::chartValues(values), escapeScriptString(word(10997)),
+                          escapeScriptString(word(10996)), ""}))
+        throw reports::PageNotWritten("the net worth chart page could not be written");
+    writeReportPage("generateHTMLNetWorthChart", "MyNetWorth.html", "JustChartsPage.html",
+                    {reportHeaderLinks_, "<h2>" + heading + "</h2>" + reports::chartFrames({"NetworthChart.html"}), "",
+                     reportWord(10999), ""});
+}
+
+void GameData::generateHTMLMarketShareCharts() {
     if (reportPageEnabled_[30] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int t = year * 12 + month;

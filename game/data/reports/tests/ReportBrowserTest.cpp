@@ -160,6 +160,13 @@ protected:
         gd->exec("INSERT INTO CustomDistricts (CompID, Name, Cities) VALUES (0, 'Home <market>', '1,3');");
         const std::string t = std::to_string(key / 12) + ", " + std::to_string(key % 12);
         gd->exec("UPDATE CompanyList SET ACTIVE = 1 WHERE ID IN (1, 2, 3);");
+        for (int k = key - 12; k <= key; ++k)
+            gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Interest_Income, Expenses, Taxes_Paid, "
+                     "Year, Month) VALUES (0, " + std::to_string(2000000 + 90000 * (k % 7)) + ", 0, " +
+                     std::to_string(1500000 + 40000 * (k % 5)) + ", 120000, " + std::to_string((k - 1) / 12) + ", " +
+                     std::to_string((k - 1) % 12 + 1) + ");");
+        gd->exec("UPDATE CompanyList SET LOANS = 400000, BONDAMOUNT = 0, LOC_BALANCE = 0 WHERE ID = 0;");
+        gd->exec("UPDATE FactoryInfo SET Built_Cost = 900000 WHERE Company_ID = 0;");
         gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES (0, 901, 3000, 0, " +
                  t + "), (1, 990, 5200, 0, " + t + "), (2, 991, 2500, 0, " + t + "), (3, 992, 900, 0, " + t + ");");
         gd->exec("UPDATE CompanyList SET INCOME_TURN = 2500000, COST_TOTAL_TURN = 1250000, FUNDS_ONHAND = 7654321, "
@@ -244,7 +251,9 @@ TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
                                            {"branchExpenseReport.html", "report_branches.png", true},
                                            {"racingExpenseReport.html", "report_racing.png", true},
                                            {"revenuesReport.html", "report_revenues.png", false},
-                                           {"RecentWorldMarketShare.html", "report_market_share.png", false}}) {
+                                           {"RecentWorldMarketShare.html", "report_market_share.png", false},
+                                           {"MonthlyRevenueExpenser.html", "report_money_charts.png", false},
+                                           {"MyNetWorth.html", "report_net_worth.png", false}}) {
         open(p.file);
         if (p.table) EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << p.file;
         EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.error').length)"), "0") << p.file;

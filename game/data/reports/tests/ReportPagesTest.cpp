@@ -540,3 +540,41 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
     EXPECT_NE(share.find("[50.0 ,30.0 ,20.0 ,]"), std::string::npos);
 }
+
+TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
+    furnishMonth();
+    services->words[10998] = "{0}/{1}: {2}";
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
+    // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
+    // t = January holds December with the quarter's taxes.
+    auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
+    gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Interest_Income, Expenses, Taxes_Paid, Year, Month) "
+             "VALUES (0, 800, 0, 300, 70, " + stamp(t - 1) + "), (0, 1000, 50, 400, 90, " + stamp(t) + "), "
+             "(1, 5, 0, 5, 5, " + stamp(t) + ");");
+    // Net worth: cash 7,654,321; the finished factory 100,000 (the one being built not);
+    // branches 20,000; stock 10 x 900; 100 shares at 25 (a holding without a price adds
+    // nothing); debts 1,000 + 2,000 + 3,000.
+    const int pm = m == 1 ? 12 : m - 1, py = m == 1 ? y - 1 : y;
+    gd->exec("UPDATE FactoryInfo SET Built_Cost = CASE Factory_ID WHEN 70 THEN 100000 ELSE 50000 END WHERE Factory_ID IN (70, 71);");
+    gd->exec("UPDATE BranchInfo SET Construction_Cost = 20000 WHERE Branch_ID = 50;");
+    gd->exec("UPDATE CarManufactor SET Unit_Cost = 900, Reserve = 10 WHERE Company_ID = 0;");
+    gd->exec("DELETE FROM StockOwnership WHERE CompanyID = 0;");
+    gd->exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (0, 1, 100), (0, 2, 40);");
+    gd->exec("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice) VALUES (1, " + std::to_string(py) + ", " +
+             std::to_string(pm) + ", 25);");
+    gd->exec("UPDATE CompanyList SET LOC_BALANCE = 1000, BONDAMOUNT = 2000, LOANS = 3000 WHERE ID = 0;");
+    ASSERT_EQ(m, 1);  // the fixture's game starts in January
+    gd->generateHTMLReport();
+    const std::string bars = page("MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html");
+    EXPECT_TRUE(wellFormed(bars));
+    EXPECT_NE(bars.find("[\"11/" + std::to_string(y - 1) + "\" ,\"12/" + std::to_string(y - 1) + "\" ,]"),
+              std::string::npos);
+    EXPECT_NE(bars.find("[800 ,1050 ,]], [\"\", [300 ,400 ,]], [\"\", [0 ,90 ,]], [\"w12992\", [500 ,560 ,]]"),
+              std::string::npos);
+    EXPECT_TRUE(exists("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"));
+    EXPECT_TRUE(exists("AllYearProfitsChart.html"));
+    const std::string worth = page("MyNetWorth.html");
+    EXPECT_TRUE(wellFormed(worth));
+    EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": $7,779,821</h2>"), std::string::npos);
+    EXPECT_NE(page("NetworthChart.html").find("[7654321 ,100000 ,20000 ,9000 ,2500 ,-6000 ,]"), std::string::npos);
+}
