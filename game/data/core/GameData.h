@@ -679,6 +679,7 @@ public:
     void generateHTMLFactoryExpenseReport();
     void generateHTMLBranchExpenseReport();
     void generateHTMLRevenueReports();
+    void generateHTMLLicensingReport();
     void generateHTMLSpecialCharts();
     void generateHTMLMarketShareCharts();
     void generateHTMLMoneyCharts();

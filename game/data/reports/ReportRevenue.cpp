@@ -100,6 +100,71 @@ void GameData::generateHTMLRevenueReports() {
     writeReportPage("generateHTMLRevenueReports", "revenuesReport.html", "expenseSummaryReports.html", args);
 }
 
+void GameData::generateHTMLLicensingReport() {
+    if (reportPageEnabled_[5] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+    // The designs that earn from other companies: offered for sale or built for others this
+    // month, the player's own or paying their royalty to the player.
+    struct Kind {
+        int typeWord;
+        const char* table;
+        const char* name;
+        const char* price;
+        int unitsWord, incomeWord;
+    };
+    const Kind kinds[4] = {
+        {660, "ChassisInfo", "Name", "Unit_Sell_Price", 14339, 14338},
+        {661, "EngineInfo", "Name", "sellcost", 14337, 14336},
+        {662, "GearboxInfo", "Name", "Sell_Price", 14335, 14334},
+        {761, "CarInfo", "YearBuilt || ' ' || Trim || ' ' || Name", "sellprice", 14333, 14332},
+    };
+    std::string rows, totals = "<table class=\"summary\">";
+    std::vector<std::string> barLabels, pieLabels;
+    std::vector<std::int64_t> barValues, pieValues;
+    for (const Kind& k : kinds) {
+        std::int64_t units = 0, income = 0;
+        statement_->Prepare(std::string("SELECT IFNULL(") + k.name + ", ''), IFNULL(Name, ''), OutSourced_Units, ForSaleFee, "
+                            "OutSourced_Income, " + k.price + " FROM " + k.table + " WHERE (" + k.price +
+                            " > 0 OR OutSourced_Units > 0) AND (Company_ID = 0 OR RoyalityComp = 0) AND "
+                            "(Status = 1 OR OutSourced_Units > 0) ORDER BY ROWID;");
+        while (statement_->FetchRow()) {
+            const std::int64_t u = statement_->GetColumnInt64(2), in = statement_->GetColumnInt64(4);
+            rows += reports::bodyRow({reportWord(k.typeWord), escapeHtmlText(statement_->GetColumnString(0)),
+                                      reports::formatCount(u), money(statement_->GetColumnInt64(5)),
+                                      money(statement_->GetColumnInt64(3)), money(in)},
+                                     2);
+            barLabels.push_back(statement_->GetColumnString(1));
+            barValues.push_back(in);
+            units += u;
+            income += in;
+        }
+        statement_->FreeQuery();
+        totals += reports::summaryRow({reportWord(k.unitsWord), reports::formatCount(units), reportWord(k.incomeWord),
+                                       money(income)});
+        pieLabels.push_back(word(k.typeWord));
+        pieValues.push_back(income);
+    }
+    totals += "</table>\n";
+    const std::string pie = "LicenseRevenuesPie_chart-" + std::to_string(n) + ".html";
+    const std::string bars = "LicenseRevenuesHbar_chart-" + std::to_string(n) + ".html";
+    const std::string caption = escapeScriptString(word(14295));
+    if (!writeReportPage("generateHTMLLicensingReport", pie, "RevenuesPie.html",
+                         {reports::chartLabels(pieLabels), reports::chartValues(pieValues), caption}) ||
+        !writeReportPage("generateHTMLLicensingReport", bars, "SingleHBarChart.html",
+                         {reports::chartLabels(barLabels), reports::chartValues(barValues), caption, caption,
+                          reports::chartHeight(barLabels.size())}))
+        throw reports::PageNotWritten("a licensing chart page could not be written");
+    const std::string header = reports::headerCells(
+        {reportWord(131), reportWord(14344), reportWord(124), reportWord(14367), reportWord(14340), reportWord(1291)});
+    reports::keepOlderCopy(reportFolder, "licensingRevenuesReport", n - 1);
+    writeReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html", "baseReports.html",
+                    {reportHeaderLinks_, formatText(escapeHtmlText(word(14341)), month, year), header, header, rows,
+                     urlEncodePath("licensingRevenuesReport-" + std::to_string(n - 1) + ".html"),
+                     reportWord(previousMonthWord), totals, reports::chartFrames({pie, bars}), "2, 3, 4, 5", ""});
+}
+
 void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
     runReportWriter("generateHTMLMarketShareCharts", "RecentWorldMarketShare", t - 1,

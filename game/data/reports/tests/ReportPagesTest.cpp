@@ -578,3 +578,24 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": $7,779,821</h2>"), std::string::npos);
     EXPECT_NE(page("NetworthChart.html").find("[7654321 ,100000 ,20000 ,9000 ,2500 ,-6000 ,]"), std::string::npos);
 }
+
+TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
+    furnishMonth();
+    for (int id : {660, 661, 14339, 14338, 14336}) services->words[id] = "w" + std::to_string(id);
+    // A chassis out of production that supplied 12 units; an engine with a price alone, out
+    // of production (not listed); a rival's engine paying its royalty to the player.
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
+             "Unit_Sell_Price, Status) VALUES (801, 0, '<b>Frame</b>', 12, 100, 6000, 500, 0);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
+             "sellcost, Status, RoyalityComp) VALUES (802, 0, 'Idle', 0, 0, 0, 700, 0, -1), "
+             "(803, 3, 'V8', 2, 50, 1800, 900, 1, 0);");
+    gd->generateHTMLReport();
+    const std::string page_ = page("licensingRevenuesReport.html");
+    EXPECT_TRUE(wellFormed(page_));
+    EXPECT_NE(page_.find(row({"w660", "&lt;b&gt;Frame&lt;/b&gt;", "12", "$500", "$100", "$6,000"}, 2)), std::string::npos);
+    EXPECT_NE(page_.find(row({"w661", "V8", "2", "$900", "$50", "$1,800"}, 2)), std::string::npos);
+    EXPECT_EQ(page_.find("Idle"), std::string::npos);
+    EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000"})), std::string::npos);
+    const std::string n = std::to_string(key - 1);
+    EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[6000 ,1800 ,0 ,0 ,]"), std::string::npos);
+}
