@@ -685,6 +685,7 @@ public:
     void generateHTMLMoneyCharts();
     void generateHTMLYearlyProfitChart();
     void generateHTMLNetWorthChart();
+    void generateHTMLVehicleSalesCharts();
     // Month end: the player's month copied into the report history tables (stamped with
     // the month played) and every company's month into the breakdown tables (stamped
     // with the month being entered: year, monthIndex 0 to 11).

@@ -57,7 +57,7 @@ const IndexRow indexRows[35] = {
 };
 // The pages the month end writes so far; the header links only these, so no link opens
 // a page that is never written.
-bool pageIsWritten(int id) { return (id >= 0 && id <= 5) || (id >= 9 && id <= 13) || id == 30 || id == 31 || id == 32 || id == 34; }
+bool pageIsWritten(int id) { return (id >= 0 && id <= 5) || (id >= 9 && id <= 13) || (id >= 30 && id <= 34); }
 
 const int sectionTitleWords[6] = {1289, 1291, 14301, 14303, 14304, 14169};
 const int monthlySummaryLinkWord = 621;

@@ -1,6 +1,7 @@
 // Where the month's money came from (the revenue summary with its two charts) and the
 // chart pages of the sixth header section written so far: the world market share of the
 // month and of the year to date, the monthly and yearly money charts and the net worth.
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -165,6 +166,104 @@ void GameData::generateHTMLLicensingReport() {
                      reportWord(previousMonthWord), totals, reports::chartFrames({pie, bars}), "2, 3, 4, 5", ""});
 }
 
+void GameData::generateHTMLVehicleSalesCharts() {
+    if (reportPageEnabled_[33] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true), start = getStartingYear();
+    const int t = year * 12 + month;
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    // A vehicle's line starts shown while the vehicle is in production.
+    auto dataSet = [&](int carId, const std::vector<std::string>& values) {
+        int status = 0;
+        statement_->Prepare("SELECT Status FROM CarInfo WHERE Car_ID = ?;");
+        statement_->BindInt(1, carId);
+        if (statement_->FetchRow()) status = statement_->GetColumnInt(0);
+        statement_->FreeQuery();
+        std::string data;
+        for (const std::string& v : values) data += v + " ,";
+        return "{ label: \"" + escapeScriptString(getCarNameFromID(carId, true)) + "\", data: [" + data +
+               "], fill: false, hidden: " + (status == 1 ? "false" : "true") + " }, ";
+    };
+    // Pages of at most 17 lines, each linking the next and the previous one.
+    auto writePages = [&](const std::string& prefix, int first, const std::string& labels,
+                          const std::vector<std::string>& sets, int xWord, int titleWord) {
+        const std::size_t perPage = 17;
+        const std::size_t pages = std::max<std::size_t>(1, (sets.size() + perPage - 1) / perPage);
+        for (std::size_t p = 0; p < pages; ++p) {
+            std::string data;
+            for (std::size_t i = p * perPage; i < std::min(sets.size(), (p + 1) * perPage); ++i) data += sets[i];
+            const int number = first + static_cast<int>(p);
+            std::string links;
+            if (p + 1 < pages)
+                links += "<a href=\"" + prefix + std::to_string(number + 1) + ".html\">" + reportWord(14346) + "</a>";
+            if (p > 0)
+                links += "<a href=\"" + prefix + std::to_string(number - 1) + ".html\">" + reportWord(14347) + "</a>";
+            if (!writeReportPage("generateHTMLVehicleSalesCharts", prefix + std::to_string(number) + ".html",
+                                 "GenericLineChart.html", {labels, data, js(xWord), js(10914), js(titleWord), "", links}))
+                throw reports::PageNotWritten("a vehicle sales chart page could not be written");
+        }
+    };
+
+    // The last thirteen months: the breakdown rows stamped t - 12 to t hold the months
+    // t - 13 to t - 1.
+    std::vector<std::string> labels;
+    for (int k = t - 13; k <= t - 1; ++k)
+        labels.push_back(k % 12 == 0 ? "12/" + std::to_string(k / 12 - 1) : std::to_string(k % 12) + "/" + std::to_string(k / 12));
+    std::vector<int> order;
+    statement_->Prepare("SELECT CarID FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ? AND CompanyID = 0 "
+                        "ORDER BY Sales DESC, CarID;");
+    statement_->BindInt(1, t);
+    while (statement_->FetchRow()) order.push_back(statement_->GetColumnInt(0));
+    statement_->FreeQuery();
+    std::map<int, std::vector<std::string>> values;  // 13 months, missing ones 0
+    for (int id : order) values[id].assign(13, "0");
+    statement_->Prepare("SELECT CarID, Sales, Year * 12 + Month FROM MonthlyAutoBreakdown WHERE Year * 12 + Month >= ? "
+                        "AND Year * 12 + Month <= ? AND CompanyID = 0;");
+    statement_->BindInt(1, t - 12);
+    statement_->BindInt(2, t);
+    while (statement_->FetchRow()) {
+        auto it = values.find(statement_->GetColumnInt(0));
+        if (it != values.end())
+            it->second[statement_->GetColumnInt(2) - (t - 12)] = std::to_string(statement_->GetColumnInt64(1));
+    }
+    statement_->FreeQuery();
+    std::vector<std::string> sets;
+    for (int id : order) sets.push_back(dataSet(id, values[id]));
+    writePages("LastTwelveMonthsVehcileSales-", 1, reports::chartLabels(labels), sets, 12668, 14273);
+
+    // Every past year, in January (a game in its first year gets the empty chart once, so
+    // the frame below never shows a missing page).
+    if (month == 1 && year != start) {
+        std::vector<std::string> years;
+        for (int y = start; y < year; ++y) years.push_back(std::to_string(y));
+        std::vector<int> byTotal;
+        statement_->Prepare("SELECT CarID FROM YearlyAutoBreakdown WHERE CompanyID = 0 GROUP BY CarID "
+                            "ORDER BY TOTAL(Sales) DESC, CarID;");
+        while (statement_->FetchRow()) byTotal.push_back(statement_->GetColumnInt(0));
+        statement_->FreeQuery();
+        std::map<int, std::vector<std::string>> perYear;
+        for (int id : byTotal) perYear[id].assign(years.size(), "0");
+        statement_->Prepare("SELECT CarID, Sales, Year FROM YearlyAutoBreakdown WHERE CompanyID = 0 AND Year >= ? "
+                            "AND Year < ?;");
+        statement_->BindInt(1, start);
+        statement_->BindInt(2, year);
+        while (statement_->FetchRow()) {
+            auto it = perYear.find(statement_->GetColumnInt(0));
+            if (it != perYear.end()) it->second[statement_->GetColumnInt(2) - start] = std::to_string(statement_->GetColumnInt64(1));
+        }
+        statement_->FreeQuery();
+        std::vector<std::string> yearSets;
+        for (int id : byTotal) yearSets.push_back(dataSet(id, perYear[id]));
+        writePages("AllTimeVehcileSales-", 0, reports::chartLabels(years), yearSets, 1906, 14272);
+    } else if (!std::ifstream(reportFolder + "AllTimeVehcileSales-0.html").good()) {
+        writePages("AllTimeVehcileSales-", 0, "", {}, 1906, 14272);
+    }
+    reports::keepOlderCopy(reportFolder, "AllTimeAndLastMonthsSales", t - 1);
+    writeReportPage("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales.html", "JustChartsPage.html",
+                    {reportHeaderLinks_,
+                     reports::chartFrames({"LastTwelveMonthsVehcileSales-1.html", "AllTimeVehcileSales-0.html"}), "",
+                     reportWord(14193), ""});
+}
+
 void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
     runReportWriter("generateHTMLMarketShareCharts", "RecentWorldMarketShare", t - 1,
@@ -174,6 +273,8 @@ void GameData::generateHTMLSpecialCharts() {
     if (getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good())
         runReportWriter("generateHTMLYearlyProfitChart", "AllYearProfitsChart", t - 1,
                         &GameData::generateHTMLYearlyProfitChart);
+    runReportWriter("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales", t - 1,
+                    &GameData::generateHTMLVehicleSalesCharts);
     runReportWriter("generateHTMLNetWorthChart", "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
 }
 

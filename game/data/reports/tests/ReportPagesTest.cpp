@@ -599,3 +599,45 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     const std::string n = std::to_string(key - 1);
     EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[6000 ,1800 ,0 ,0 ,]"), std::string::npos);
 }
+
+TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
+    furnishMonth();
+    services->words[14346] = "Next";
+    services->words[14347] = "Previous";
+    const int t = key;
+    auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
+    // 18 vehicles sold this month, 1001 best; 1001 also sold in the two months before; 1002
+    // is out of production.
+    for (int i = 1; i <= 18; ++i) {
+        const std::string id = std::to_string(1000 + i);
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Status) VALUES (" + id + ", 0, 'M" + id +
+                 "', 'S', 1950, " + (i == 2 ? "0" : "1") + ");");
+        gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, " + id + ", " +
+                 std::to_string(100 - i) + ", " + stamp(t) + ");");
+    }
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 1001, 6, " +
+             stamp(t - 2) + "), (0, 1001, 5, " + stamp(t - 1) + ");");
+    gd->generateHTMLReport();
+    const std::string first = page("LastTwelveMonthsVehcileSales-1.html"), second = page("LastTwelveMonthsVehcileSales-2.html");
+    EXPECT_TRUE(wellFormed(first));
+    auto lines = [](const std::string& text) {
+        int count = 0;
+        for (std::size_t at = text.find("label: "); at != std::string::npos; at = text.find("label: ", at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(lines(first), 17);
+    EXPECT_EQ(lines(second), 1);
+    EXPECT_NE(first.find("<a href=\"LastTwelveMonthsVehcileSales-2.html\">Next</a>"), std::string::npos);
+    EXPECT_NE(second.find("<a href=\"LastTwelveMonthsVehcileSales-1.html\">Previous</a>"), std::string::npos);
+    EXPECT_EQ(second.find(">Next<"), std::string::npos);
+    // Ten leading zeros, then the three months; the ended vehicle starts hidden.
+    EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,6 ,5 ,99 ,], fill: false, hidden: false"), std::string::npos);
+    EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,98 ,], fill: false, hidden: true"), std::string::npos);
+    // In January the first and the last label are both Decembers.
+    const int y = gd->getCurrentYear(true);
+    EXPECT_NE(first.find("labels: [\"12/" + std::to_string(y - 2) + "\" ,\"1/" + std::to_string(y - 1) + "\" ,"),
+              std::string::npos);
+    EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
+    EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
+    EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
+}
