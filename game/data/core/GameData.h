@@ -686,6 +686,8 @@ public:
     void generateHTMLYearlyProfitChart();
     void generateHTMLNetWorthChart();
     void generateHTMLVehicleSalesCharts();
+    void generateHTMLQuarterReport();
+    void generateHTMLannualReport();
     // Month end: the player's month copied into the report history tables (stamped with
     // the month played) and every company's month into the breakdown tables (stamped
     // with the month being entered: year, monthIndex 0 to 11).
@@ -1178,6 +1180,8 @@ public:
     bool writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,
                          const std::vector<std::string>& args);
     void writeReportErrorPage(const std::string& page);
+    // The quarterly (annual false) or annual page against the same period a year before.
+    void writePeriodReport(bool annual);
     // Report texts: a word escaped for mark-up; an amount in the money pattern; the city
     // labels ("name, country") by city id, as stored.
     std::string reportWord(int id);

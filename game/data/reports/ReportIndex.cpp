@@ -57,7 +57,7 @@ const IndexRow indexRows[35] = {
 };
 // The pages the month end writes so far; the header links only these, so no link opens
 // a page that is never written.
-bool pageIsWritten(int id) { return (id >= 0 && id <= 5) || (id >= 9 && id <= 13) || (id >= 30 && id <= 34); }
+bool pageIsWritten(int id) { return (id >= 0 && id <= 5) || (id >= 9 && id <= 13) || id == 20 || id == 21 || (id >= 30 && id <= 34); }
 
 const int sectionTitleWords[6] = {1289, 1291, 14301, 14303, 14304, 14169};
 const int monthlySummaryLinkWord = 621;
@@ -251,6 +251,13 @@ void GameData::generateHTMLReport() {
     runReportWriter("generateHTMLLicensingReport", "licensingRevenuesReport", key - 2,
                     &GameData::generateHTMLLicensingReport);
     generateHTMLSpecialCharts();
+    // The quarter closes every third month, the year in January; a new game gets both.
+    const int month = getCurrentTurn(true);
+    if (month % 3 == 0 || !std::ifstream(reportFolder + "quarterlyReport.html").good())
+        runReportWriter("generateHTMLQuarterReport", "quarterlyReport", key - 3, &GameData::generateHTMLQuarterReport);
+    if (month == 1 || !std::ifstream(reportFolder + "annualReport.html").good())
+        runReportWriter("generateHTMLannualReport", "annualReport", getCurrentYear(true) - 1,
+                        &GameData::generateHTMLannualReport);
     runReportWriter("generateHTMLSimpleReport", "simplyMonthlyReport", key - 2, &GameData::generateHTMLSimpleReport);
     if (!reports::writePageFile(reportFolder, "turn.lock", std::to_string(key)))
         logMessage("\nCould not write turn.lock\n");

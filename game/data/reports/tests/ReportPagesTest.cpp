@@ -641,3 +641,41 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
 }
+
+TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
+    furnishMonth();
+    for (int id : {1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
+    const int t = key;
+    auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
+    // This quarter: income 3 x 1,000,000, expenses 1,500,000, taxes 3,000,000 / 3. The same
+    // quarter a year before: income 2,000,000, nothing spent, a tax refund (counts as 0).
+    gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Taxes_Paid, Year, Month) VALUES "
+             "(0, 1000000, 1500000, 3000000, " + stamp(t) + "), (0, 1000000, 0, 0, " + stamp(t - 1) + "), "
+             "(0, 1000000, 0, 0, " + stamp(t - 2) + "), (0, 2000000, 0, -300000, " + stamp(t - 13) + "), "
+             "(0, 9000000, 0, 0, " + stamp(t - 3) + "), (1, 5000000, 0, 0, " + stamp(t) + ");");
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) VALUES "
+             "(0, 901, 1200, 1800000, 1300, 100, " + stamp(t) + "), (0, 901, 800, 1200000, 0, 0, " + stamp(t - 1) + "), "
+             "(0, 777, 5, 5, 5, 5, " + stamp(t) + ");");
+    // January closes no quarter: the month end leaves the page of the new game alone; the
+    // writer itself compares the quarter to this month.
+    gd->generateHTMLReport();
+    EXPECT_EQ(page("quarterlyReport.html").find("3.000"), std::string::npos);
+    gd->generateHTMLQuarterReport();
+    const std::string quarter = page("quarterlyReport.html");
+    EXPECT_TRUE(wellFormed(quarter));
+    EXPECT_NE(quarter.find("<tr><td>w1289:</td><td>3.000</td><td>2.000</td><td>1.000</td><td>50.000</td></tr>"),
+              std::string::npos);
+    // Nothing spent a year before: no change in per cent.
+    EXPECT_NE(quarter.find("<tr><td>w1897</td><td>1.500</td><td>0.000</td><td>1.500</td><td>-</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(quarter.find("<tr><td>w1896</td><td>1.500</td><td>2.000</td><td>-0.500</td><td>-25.000</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(quarter.find("<tr><td>w1898</td><td>1.000</td><td>0.000</td><td>1.000</td><td>-</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(quarter.find("<tr><td>w1899</td><td>0.500</td><td>2.000</td><td>-1.500</td><td>-75.000</td></tr>"),
+              std::string::npos);
+    // The Roadster's quarter; a vehicle that is no longer the player's is left out.
+    EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,300", "2,000", "3,000,000", "100"})), std::string::npos);
+    EXPECT_EQ(quarter.find(">5<"), std::string::npos);
+    EXPECT_TRUE(wellFormed(page("annualReport.html")));
+}
