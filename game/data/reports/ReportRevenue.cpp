@@ -212,22 +212,27 @@ void GameData::generateHTMLVehicleSalesCharts() {
     statement_->Prepare("SELECT CarID FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ? AND CompanyID = 0 "
                         "ORDER BY Sales DESC, CarID;");
     statement_->BindInt(1, t);
-    while (statement_->FetchRow()) order.push_back(statement_->GetColumnInt(0));
+    std::map<int, std::vector<std::int64_t>> values;  // 13 months, missing ones 0
+    while (statement_->FetchRow()) {
+        const int id = statement_->GetColumnInt(0);
+        if (values.emplace(id, std::vector<std::int64_t>(13, 0)).second) order.push_back(id);
+    }
     statement_->FreeQuery();
-    std::map<int, std::vector<std::string>> values;  // 13 months, missing ones 0
-    for (int id : order) values[id].assign(13, "0");
     statement_->Prepare("SELECT CarID, Sales, Year * 12 + Month FROM MonthlyAutoBreakdown WHERE Year * 12 + Month >= ? "
                         "AND Year * 12 + Month <= ? AND CompanyID = 0;");
     statement_->BindInt(1, t - 12);
     statement_->BindInt(2, t);
     while (statement_->FetchRow()) {
         auto it = values.find(statement_->GetColumnInt(0));
-        if (it != values.end())
-            it->second[statement_->GetColumnInt(2) - (t - 12)] = std::to_string(statement_->GetColumnInt64(1));
+        if (it != values.end()) it->second[statement_->GetColumnInt(2) - (t - 12)] += statement_->GetColumnInt64(1);
     }
     statement_->FreeQuery();
     std::vector<std::string> sets;
-    for (int id : order) sets.push_back(dataSet(id, values[id]));
+    for (int id : order) {
+        std::vector<std::string> texts;
+        for (std::int64_t v : values[id]) texts.push_back(std::to_string(v));
+        sets.push_back(dataSet(id, texts));
+    }
     writePages("LastTwelveMonthsVehcileSales-", 1, reports::chartLabels(labels), sets, 12668, 14273);
 
     // Every past year, in January (a game in its first year gets the empty chart once, so

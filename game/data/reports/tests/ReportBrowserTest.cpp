@@ -165,6 +165,14 @@ protected:
                      "Year, Month) VALUES (0, " + std::to_string(2000000 + 90000 * (k % 7)) + ", 0, " +
                      std::to_string(1500000 + 40000 * (k % 5)) + ", 120000, " + std::to_string((k - 1) / 12) + ", " +
                      std::to_string((k - 1) % 12 + 1) + ");");
+        for (int k = key - 12; k <= key; ++k)
+            gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) "
+                     "VALUES (0, 901, " + std::to_string(20000 + 1500 * (k % 6)) + ", 30000000, 21000, 900, " +
+                     std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1) + "), (0, 903, " +
+                     std::to_string(9000 + 700 * (k % 4)) + ", 8000000, 9500, 300, " + std::to_string((k - 1) / 12) +
+                     ", " + std::to_string((k - 1) % 12 + 1) + ");");
+        gd->exec("INSERT INTO ChassisInfo (Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
+                 "Unit_Sell_Price, Status) VALUES (0, 'Ladder frame', 400, 20000, 180000, 450, 1);");
         gd->exec("UPDATE CompanyList SET LOANS = 400000, BONDAMOUNT = 0, LOC_BALANCE = 0 WHERE ID = 0;");
         gd->exec("UPDATE FactoryInfo SET Built_Cost = 900000 WHERE Company_ID = 0;");
         gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES (0, 901, 3000, 0, " +
@@ -174,6 +182,7 @@ protected:
                  "COST_TURN_MARKETING = 80000, COST_TURN_RACING = 0, COST_TURN_RND = 20000, COST_TURN_ADMIN = 30000 "
                  "WHERE ID = 0;");
         gd->generateHTMLReport();
+        gd->generateHTMLQuarterReport();
 
         Settings settings;
         settings.localFilesRoot = user + "Sites";
@@ -253,7 +262,10 @@ TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
                                            {"revenuesReport.html", "report_revenues.png", false},
                                            {"RecentWorldMarketShare.html", "report_market_share.png", false},
                                            {"MonthlyRevenueExpenser.html", "report_money_charts.png", false},
-                                           {"MyNetWorth.html", "report_net_worth.png", false}}) {
+                                           {"MyNetWorth.html", "report_net_worth.png", false},
+                                           {"licensingRevenuesReport.html", "report_licensing.png", true},
+                                           {"quarterlyReport.html", "report_quarterly.png", true},
+                                           {"LastTwelveMonthsVehcileSales-1.html", "report_vehicle_lines.png", false}}) {
         open(p.file);
         if (p.table) EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << p.file;
         EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.error').length)"), "0") << p.file;
