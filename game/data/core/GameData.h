@@ -680,6 +680,7 @@ public:
     void generateHTMLBranchExpenseReport();
     void generateHTMLRevenueReports();
     void generateHTMLLicensingReport();
+    void generateHTMLDividendReport();
     void generateHTMLSpecialCharts();
     void generateHTMLMarketShareCharts();
     void generateHTMLMoneyCharts();

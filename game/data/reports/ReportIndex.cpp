@@ -57,7 +57,7 @@ const IndexRow indexRows[35] = {
 };
 // The pages the month end writes so far; the header links only these, so no link opens
 // a page that is never written.
-bool pageIsWritten(int id) { return (id >= 0 && id <= 5) || (id >= 9 && id <= 13) || id == 20 || id == 21 || (id >= 30 && id <= 34); }
+bool pageIsWritten(int id) { return (id >= 0 && id <= 5) || id == 8 || (id >= 9 && id <= 13) || id == 20 || id == 21 || (id >= 30 && id <= 34); }
 
 const int sectionTitleWords[6] = {1289, 1291, 14301, 14303, 14304, 14169};
 const int monthlySummaryLinkWord = 621;
@@ -250,6 +250,10 @@ void GameData::generateHTMLReport() {
     runReportWriter("generateHTMLRevenueReports", "revenuesReport", key - 2, &GameData::generateHTMLRevenueReports);
     runReportWriter("generateHTMLLicensingReport", "licensingRevenuesReport", key - 2,
                     &GameData::generateHTMLLicensingReport);
+    // Dividends are paid by the quarter; a new game gets the page at once.
+    if (getCurrentTurn(true) % 3 == 0 || !std::ifstream(reportFolder + "dividendRevenuesReport.html").good())
+        runReportWriter("generateHTMLDividendReport", "dividendRevenuesReport", key - 2,
+                        &GameData::generateHTMLDividendReport);
     generateHTMLSpecialCharts();
     // The quarter closes every third month, the year in January; a new game gets both.
     const int month = getCurrentTurn(true);

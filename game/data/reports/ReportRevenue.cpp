@@ -269,6 +269,41 @@ void GameData::generateHTMLVehicleSalesCharts() {
                      reportWord(14193), ""});
 }
 
+void GameData::generateHTMLDividendReport() {
+    if (reportPageEnabled_[8] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    std::string rows;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> values;
+    statement_->Prepare("SELECT IFNULL(cl.COMPANY_NAME, ''), so.Shares, CAST(so.DividendIncome AS INTEGER), "
+                        "IFNULL(cl.DIVIDEND_AMOUNT, 0) FROM StockOwnership so LEFT JOIN CompanyList cl "
+                        "ON cl.ID = so.CompanyShares WHERE so.CompanyID = 0 ORDER BY so.ROWID;");
+    while (statement_->FetchRow()) {
+        const std::string name = statement_->GetColumnString(0);
+        const std::int64_t income = statement_->GetColumnInt64(2);
+        rows += reports::bodyRow({escapeHtmlText(name), reports::formatCount(statement_->GetColumnInt64(1)),
+                                  escapeHtmlText(formatText(word(114), fmt::format("{:.3f}", statement_->GetColumnDouble(3)))),
+                                  reportMoney(income)});
+        labels.push_back(name);
+        values.push_back(income);
+    }
+    statement_->FreeQuery();
+    const std::string chart = "DivdendRevenuesHbar_chart-" + std::to_string(n) + ".html";
+    const std::string caption = escapeScriptString(word(14293));
+    if (!writeReportPage("generateHTMLDividendReport", chart, "SingleHBarChart.html",
+                         {reports::chartLabels(labels), reports::chartValues(values), caption, caption,
+                          reports::chartHeight(labels.size())}))
+        throw reports::PageNotWritten("the dividend chart page could not be written");
+    const std::string header =
+        reports::headerCells({reportWord(1319), reportWord(14309), reportWord(14308), reportWord(1291)});
+    reports::keepOlderCopy(reportFolder, "dividendRevenuesReport", n - 1);
+    writeReportPage("generateHTMLDividendReport", "dividendRevenuesReport.html", "baseReports.html",
+                    {reportHeaderLinks_, formatText(escapeHtmlText(word(14311)), month, year), header, header, rows,
+                     urlEncodePath("dividendRevenuesReport-" + std::to_string(n - 1) + ".html"),
+                     reportWord(previousMonthWord), "", reports::chartFrames({chart}), "1, 2, 3", ""});
+}
+
 void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
     runReportWriter("generateHTMLMarketShareCharts", "RecentWorldMarketShare", t - 1,

@@ -679,3 +679,19 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     EXPECT_EQ(quarter.find(">5<"), std::string::npos);
     EXPECT_TRUE(wellFormed(page("annualReport.html")));
 }
+
+TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
+    furnishMonth();
+    // Two holdings of one rival (a hostile name) paying 1.5 a share.
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = '<i>R1</i>', DIVIDEND_AMOUNT = 1.5 WHERE ID = 1;");
+    gd->exec("DELETE FROM StockOwnership WHERE CompanyID = 0;");
+    gd->exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, DividendIncome) VALUES (0, 1, 1000, 1500), "
+             "(0, 1, 200, 300.7);");
+    gd->generateHTMLDividendReport();
+    const std::string dividends = page("dividendRevenuesReport.html");
+    EXPECT_TRUE(wellFormed(dividends));
+    EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "1,000", "$1.500", "$1,500"})), std::string::npos);
+    EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "200", "$1.500", "$300"})), std::string::npos);
+    EXPECT_NE(page("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) + ".html").find("[1500 ,300 ,]"),
+              std::string::npos);
+}
