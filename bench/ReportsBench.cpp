@@ -80,6 +80,32 @@ struct ReportWorld {
                             std::to_string(cities) + ") INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, "
                             "Sales, UnitPrice) SELECT " + std::to_string(month) + ", c.City_ID, i.Car_ID, "
                             "(c.City_ID * i.Car_ID) % 97, 1500 FROM c, CarInfo i WHERE i.Company_ID = 0");
+        // The month's working tables and the history of the pages beside the sales: a branch
+        // and a marketing office in every city, a factory in every fifth, each vehicle built
+        // where it sells, racing in two series.
+        const std::string cityRange = "WITH RECURSIVE c(City_ID) AS (SELECT 1 UNION ALL SELECT City_ID + 1 FROM c "
+                                      "WHERE City_ID < " + std::to_string(cities) + ") ";
+        st.SqlStatement(cityRange + "INSERT INTO BranchInfo (Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost, "
+                        "Max_Dealer_Resources, Dealer_Resources) SELECT 0, City_ID, 20, 900, 5000, 10, 7 FROM c");
+        st.SqlStatement(cityRange + "INSERT INTO Marketing (CompanyID, City, NewspaperBudget, TVBudget, Employees, Wages) "
+                        "SELECT 0, City_ID, 1000, 3000, 2, 800 FROM c");
+        st.SqlStatement(cityRange + "INSERT INTO FactoryInfo (Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+                        "Monthly_Cost, EquipWearVAL) SELECT 0, City_ID, 3, 4, 50000, 0.9 FROM c WHERE City_ID % 5 = 0");
+        st.SqlStatement(cityRange + "INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, Branch_ID, Sold_This_Month, "
+                        "SellPrice, Transport_Cost, Possible_Sales) SELECT 0, c.City_ID, i.Car_ID, b.Branch_ID, "
+                        "(c.City_ID * i.Car_ID) % 97, 1500, 40, 3 FROM c, CarInfo i JOIN BranchInfo b ON "
+                        "b.City_ID = c.City_ID AND b.Company_ID = 0 WHERE i.Company_ID = 0");
+        st.SqlStatement("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, "
+                        "Reserve, Unit_Cost, Current_Employees, Wages, EngineContract, ChassisContract, GearboxContract, "
+                        "Speed) SELECT 0, f.Factory_ID, f.City_ID, i.Car_ID, 1, 400, 30, 900, 40, 700, 0, 0, 0, 0.8 "
+                        "FROM FactoryInfo f, CarInfo i WHERE f.Company_ID = 0 AND i.Company_ID = 0");
+        for (int month = now - 12; month < now; ++month)
+            st.SqlStatement("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, "
+                            "UnitCost, Cost_Labor, Cost_FactoryLines, Employees) SELECT " + std::to_string(month) +
+                            ", City_ID, Car_ID, 400, 30, 900, 28000, 1200, 40 FROM CarManufactor WHERE Company_ID = 0");
+        st.SqlStatement("INSERT INTO Racing (IndexID, Name) VALUES (901, 'Cup'), (902, 'Rally')");
+        st.SqlStatement("INSERT INTO RacingBudget (Series, CompID, Funding, Income, StartMonth, DeathMonth, CarID) "
+                        "VALUES (901, 0, 120000, 30000, 1, 13, 5001), (902, 0, 60000, 9000, 3, 9, 5002)");
         st.SqlStatement("COMMIT");
     }
     ~ReportWorld() {
@@ -97,5 +123,21 @@ void BM_WriteReportSet(benchmark::State& state) {
     state.counters["vehicles"] = static_cast<double>(state.range(1));
 }
 BENCHMARK(BM_WriteReportSet)->Args({50, 20})->Args({200, 100})->Unit(benchmark::kMillisecond);
+
+// The month end's copies into the report history and breakdown tables, each month rolled
+// back so every run copies the same month.
+void BM_MonthEndReportFigures(benchmark::State& state) {
+    ReportWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    auto& st = world.gd->statement();
+    for (auto _ : state) {
+        st.SqlStatement("BEGIN");
+        world.gd->historicalPlayerReportInfo();
+        world.gd->etMonthlyBreakdown(1951, 1);
+        st.SqlStatement("ROLLBACK");
+    }
+    state.counters["cities"] = static_cast<double>(state.range(0));
+    state.counters["vehicles"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_MonthEndReportFigures)->Args({50, 20})->Args({200, 100})->Unit(benchmark::kMillisecond);
 
 }  // namespace

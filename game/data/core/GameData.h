@@ -709,6 +709,28 @@ public:
     void generateHTMLSimpleReport();
     void generateHTMLSalesReports();
     void generateHTMLExpenseReports();
+    void generateHTMLDistrictReports();
+    void generateHTMLCitySalesReports();
+    void generateHTMLRacingExpenseReport();
+    void generateHTMLMarketingExpenseReport();
+    void generateHTMLFactoryExpenseReport();
+    void generateHTMLBranchExpenseReport();
+    void generateHTMLRevenueReports();
+    void generateHTMLLicensingReport();
+    void generateHTMLDividendReport();
+    void generateHTMLSpecialCharts();
+    void generateHTMLMarketShareCharts();
+    void generateHTMLMoneyCharts();
+    void generateHTMLYearlyProfitChart();
+    void generateHTMLNetWorthChart();
+    void generateHTMLVehicleSalesCharts();
+    void generateHTMLQuarterReport();
+    void generateHTMLannualReport();
+    // Month end: the player's month copied into the report history tables (stamped with
+    // the month played) and every company's month into the breakdown tables (stamped
+    // with the month being entered: year, monthIndex 0 to 11).
+    void historicalPlayerReportInfo();
+    void etMonthlyBreakdown(int year, int monthIndex);
     const std::string& reportHeaderLinksText() const { return reportHeaderLinks_; }
     // Sets yearsSince1899Value and the fifty year factors from the cached current year.
     void computeYearFactors();
@@ -1381,6 +1403,13 @@ public:
     bool writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,
                          const std::vector<std::string>& args);
     void writeReportErrorPage(const std::string& page);
+    // The quarterly (annual false) or annual page against the same period a year before.
+    void writePeriodReport(bool annual);
+    // Report texts: a word escaped for mark-up; an amount in the money pattern; the city
+    // labels ("name, country") by city id, as stored.
+    std::string reportWord(int id);
+    std::string reportMoney(std::int64_t amount);
+    std::map<int, std::string> reportCityLabels();
     // Runs one writer: on a database or other error it logs, keeps the earlier page as
     // its older copy (page + "-" + olderNumber) and shows the error page in its place;
     // the run goes on with the next writer.

@@ -57,7 +57,7 @@ const IndexRow indexRows[35] = {
 };
 // The pages the month end writes so far; the header links only these, so no link opens
 // a page that is never written.
-bool pageIsWritten(int id) { return id == 0 || id == 2 || id == 9; }
+bool pageIsWritten(int id) { return (id >= 0 && id <= 5) || id == 8 || (id >= 9 && id <= 13) || id == 20 || id == 21 || (id >= 30 && id <= 34); }
 
 const int sectionTitleWords[6] = {1289, 1291, 14301, 14303, 14304, 14169};
 const int monthlySummaryLinkWord = 621;
@@ -236,7 +236,32 @@ void GameData::generateHTMLReport() {
     reportTemplatesRead_ = false;  // templates edited between months take effect
     const int key = getCurrentYear(true) * 12 + getCurrentTurn(true);
     runReportWriter("generateHTMLSalesReports", "salesReport", key - 2, &GameData::generateHTMLSalesReports);
+    runReportWriter("generateHTMLDistrictReports", "DistrictOverView", key - 2, &GameData::generateHTMLDistrictReports);
+    runReportWriter("generateHTMLCitySalesReports", "citySalesReport", key - 2, &GameData::generateHTMLCitySalesReports);
     runReportWriter("generateHTMLExpenseReports", "expensesReport", key - 2, &GameData::generateHTMLExpenseReports);
+    runReportWriter("generateHTMLRacingExpenseReport", "racingExpenseReport", key - 2,
+                    &GameData::generateHTMLRacingExpenseReport);
+    runReportWriter("generateHTMLMarketingExpenseReport", "marketingExpenseReport", key - 2,
+                    &GameData::generateHTMLMarketingExpenseReport);
+    runReportWriter("generateHTMLFactoryExpenseReport", "factoryExpenseReport", key - 2,
+                    &GameData::generateHTMLFactoryExpenseReport);
+    runReportWriter("generateHTMLBranchExpenseReport", "branchExpenseReport", key - 2,
+                    &GameData::generateHTMLBranchExpenseReport);
+    runReportWriter("generateHTMLRevenueReports", "revenuesReport", key - 2, &GameData::generateHTMLRevenueReports);
+    runReportWriter("generateHTMLLicensingReport", "licensingRevenuesReport", key - 2,
+                    &GameData::generateHTMLLicensingReport);
+    // Dividends are paid by the quarter; a new game gets the page at once.
+    if (getCurrentTurn(true) % 3 == 0 || !std::ifstream(reportFolder + "dividendRevenuesReport.html").good())
+        runReportWriter("generateHTMLDividendReport", "dividendRevenuesReport", key - 2,
+                        &GameData::generateHTMLDividendReport);
+    generateHTMLSpecialCharts();
+    // The quarter closes every third month, the year in January; a new game gets both.
+    const int month = getCurrentTurn(true);
+    if (month % 3 == 0 || !std::ifstream(reportFolder + "quarterlyReport.html").good())
+        runReportWriter("generateHTMLQuarterReport", "quarterlyReport", key - 3, &GameData::generateHTMLQuarterReport);
+    if (month == 1 || !std::ifstream(reportFolder + "annualReport.html").good())
+        runReportWriter("generateHTMLannualReport", "annualReport", getCurrentYear(true) - 1,
+                        &GameData::generateHTMLannualReport);
     runReportWriter("generateHTMLSimpleReport", "simplyMonthlyReport", key - 2, &GameData::generateHTMLSimpleReport);
     if (!reports::writePageFile(reportFolder, "turn.lock", std::to_string(key)))
         logMessage("\nCould not write turn.lock\n");

@@ -77,10 +77,10 @@ std::string headerCells(const std::vector<std::string>& texts) {
     return out;
 }
 
-std::string bodyRow(const std::vector<std::string>& cells) {
+std::string bodyRow(const std::vector<std::string>& cells, std::size_t leftCells) {
     std::string out = "<tr>";
     for (std::size_t i = 0; i < cells.size(); ++i)
-        out += (i == 0 ? "<td>" : "<td align=\"right\">") + cells[i] + "</td>";
+        out += (i < leftCells ? "<td>" : "<td align=\"right\">") + cells[i] + "</td>";
     return out + "</tr>\n";
 }
 
@@ -98,6 +98,63 @@ std::string chartLabels(const std::vector<std::string>& labels) {
 
 std::string chartHeight(std::size_t entries) {
     return entries > 40 ? "height=\"" + std::to_string(5 * entries) + "\"" : std::string();
+}
+
+int detailPage(int id) { return ((id % 25) + 25) % 25; }
+
+std::string cityLink(int cityId, const std::string& label) {
+    return "<a href=\"cityReport" + std::to_string(detailPage(cityId)) + ".html#cityReportID" + std::to_string(cityId) +
+           "\">" + label + "</a>";
+}
+
+std::string vehicleLink(int vehicleId, const std::string& label) {
+    return "<a href=\"carReport" + std::to_string(detailPage(vehicleId)) + ".html#carReportID" +
+           std::to_string(vehicleId) + "\">" + label + "</a>";
+}
+
+std::string chartFrames(const std::vector<std::string>& files) {
+    std::string out;
+    for (const std::string& f : files)
+        out += "<iframe src=\"" + urlEncodePath(f) + "\" width=\"100%\" height=\"100%\"></iframe>\n";
+    return out;
+}
+
+std::string summaryRow(const std::vector<std::string>& labelsAndValues) {
+    std::string out = "<tr>";
+    for (std::size_t i = 0; i + 1 < labelsAndValues.size(); i += 2) {
+        if (i > 0) out += "<td class=\"gap\"></td>";
+        out += "<td class=\"label\">" + labelsAndValues[i] + "</td><td align=\"right\">" + labelsAndValues[i + 1] + "</td>";
+    }
+    return out + "</tr>\n";
+}
+
+void DetailPages::add(int id, const std::string& anchor, const std::string& title, const std::string& body,
+                      const std::string& scripts) {
+    Page& page = pages[detailPage(id)];
+    page.sections += "<div class=\"page detail\" id=\"" + anchor + "\"><h2>" + title + "</h2>\n" + body + "</div>\n";
+    page.scripts += scripts;
+}
+
+std::string detailTable(const std::string& id, const std::string& header, const std::string& rows) {
+    return "<table id=\"" + id + "\" class=\"display\" cellspacing=\"0\" width=\"100%\"><thead><tr>" + header +
+           "</tr></thead><tbody>" + rows + "</tbody></table>\n";
+}
+
+std::string detailTableScript(const std::string& id) { return "detailTable('" + id + "');\n"; }
+
+std::string detailChart(const std::string& id, std::size_t entries) {
+    std::size_t height = entries > 16 ? 20 * entries : 320;
+    return "<div class=\"detail-chart\" style=\"height:" + std::to_string(height) + "px\"><canvas id=\"" + id +
+           "\"></canvas></div>\n";
+}
+
+std::string detailChartScript(const std::string& id, const std::string& labels,
+                              const std::vector<std::pair<std::string, std::string>>& series,
+                              const std::string& title) {
+    std::string sets;
+    for (const auto& [name, values] : series)
+        sets += "[\"" + escapeScriptString(name) + "\", [" + values + "]], ";
+    return "detailBars('" + id + "', [" + labels + "], [" + sets + "], \"" + escapeScriptString(title) + "\");\n";
 }
 
 }  // namespace reports

@@ -3,6 +3,7 @@
 // writing a page so that a reader never sees half of it, the numbered older copy,
 // and the number, share and table-cell forms of the pages.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,12 +38,45 @@ std::string formatShare(double part, double whole, int decimals = 1);
 
 // "<th><b>text</b></th>" per (already escaped) text.
 std::string headerCells(const std::vector<std::string>& texts);
-// A body row: the first cell left-aligned, every further cell right-aligned.
-std::string bodyRow(const std::vector<std::string>& cells);
+// A body row: the first leftCells cells left-aligned (texts), every further cell
+// right-aligned (figures).
+std::string bodyRow(const std::vector<std::string>& cells, std::size_t leftCells = 1);
 // Chart data: each value followed by " ," (the separator follows the last one too).
 std::string chartValues(const std::vector<std::int64_t>& values);
 // Chart labels: each label script-escaped between double quotes, followed by " ,".
 std::string chartLabels(const std::vector<std::string>& labels);
 // "height=\"5 x entries\"" above 40 entries, else empty.
 std::string chartHeight(std::size_t entries);
+
+// A link to a city's section of the city pages (25 pages by city id) showing the
+// (already escaped) label; the same for a vehicle's section of the vehicle pages.
+std::string cityLink(int cityId, const std::string& label);
+std::string vehicleLink(int vehicleId, const std::string& label);
+// Chart pages shown in frames, one under the other.
+std::string chartFrames(const std::vector<std::string>& files);
+// A summary row of label and value pairs (already escaped texts).
+std::string summaryRow(const std::vector<std::string>& labelsAndValues);
+// The number of a detail page (0 to 24) holding the section of an id; never negative.
+int detailPage(int id);
+
+// The detail pages of one writer: sections gathered by page number (id mod 25), each
+// page with the scripts that fill its tables and charts.
+struct DetailPages {
+    struct Page {
+        std::string sections, scripts;
+    };
+    std::map<int, Page> pages;
+    // A section with the anchor and (escaped) title holding body; scripts run on load.
+    void add(int id, const std::string& anchor, const std::string& title, const std::string& body,
+             const std::string& scripts);
+};
+// A sortable table of a detail section: header cells and body rows, with its script.
+std::string detailTable(const std::string& id, const std::string& header, const std::string& rows);
+std::string detailTableScript(const std::string& id);
+// A bar chart of a detail section: its canvas sized for the entries, and its script with
+// the labels and the (name, values) series; names and title are plain texts.
+std::string detailChart(const std::string& id, std::size_t entries);
+std::string detailChartScript(const std::string& id, const std::string& labels,
+                              const std::vector<std::pair<std::string, std::string>>& series,
+                              const std::string& title);
 }  // namespace reports

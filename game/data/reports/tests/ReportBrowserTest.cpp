@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -119,18 +120,69 @@ protected:
                            {14183, "Expenses"}, {1289, "Sales"}, {14301, "Expenses"}, {14303, "Summaries"},
                            {14217, "Manufacturing"}, {14218, "Transport"}, {14219, "Marketing"}, {14220, "Racing"},
                            {14221, "Research"}, {14222, "Administration"}, {14223, "Taxes"}, {14215, "Expense"}, {14216, "Amount"}};
+        // Every other word as the player reads it.
+        std::ifstream words(std::string(VT_SITES_TEMPLATES) + "/../../localization/words.tsv");
+        for (std::string line; std::getline(words, line);) {
+            std::size_t tab = line.find('\t');
+            if (tab == std::string::npos || line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+            services->words.emplace(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
+        }
         ASSERT_TRUE(makeGame("Reports", 1950, 1, {}, "Hostile <b>Motors</b> & Co"));
         key = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
-        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim) VALUES (901, 0, 'Roadster', 'GT'), "
-                 "(902, 0, 'Coupe', '<i>Base</i>'), (903, 0, 'Wagon', 'L');");
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status) VALUES "
+                 "(901, 0, 'Roadster', 'GT', 1949, 'Coupe', 1), (902, 0, 'Coupe', '<i>Base</i>', 1950, 'Coupe', 1), "
+                 "(903, 0, 'Wagon', 'L', 1948, 'Wagon', 1);");
         const std::string p = std::to_string(key - 1);
         gd->exec("INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, Sales, UnitPrice) VALUES (" + p +
                  ", 1, 901, 235567, 1500), (" + p + ", 1, 902, 3, 2000), (" + p + ", 2, 903, 12000, 900);");
+        const std::string y = std::to_string((key - 1) / 12), m = std::to_string((key - 1) % 12);
+        gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 7000, Cost_Labor = 40000, Cost_Branch = 12000, "
+                 "Employees = 30, PossibleMissedSales = 120 WHERE CityID = 1;");
+        gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost, "
+                 "Cost_Labor, Cost_FactoryLines, Employees) VALUES (" + p + ", 1, 901, 240000, 4000, 900, 200000, 30000, "
+                 "300), (" + p + ", 3, 903, 12500, 700, 600, 50000, 9000, 80);");
+        gd->exec("INSERT INTO BranchInfo (Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost, Current_Dealer, "
+                 "Max_Dealer_Resources, Max_Sales_Resources, Max_Personnal, Max_Sales_Efficiency, Dealer_Resources, "
+                 "Sales_Resources, Personnal, Sales_Efficiency) VALUES (0, 1, 30, 1300, 12000, 3, 10, 10, 10, 10, 9, 8, "
+                 "9, 8), (0, 3, 6, 900, 5000, 1, 10, 10, 10, 10, 5, 5, 5, 5);");
+        gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, BillboardsBudget, RadioBudget, TVBudget, "
+                 "MiscBudget, Employees, Wages) VALUES (0, 1, 12000, 8000, 5000, 30000, 1000, 6, 1500), "
+                 "(0, 2, 3000, 2000, 0, 0, 500, 2, 1400);");
+        gd->exec("INSERT INTO FactoryInfo (Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, Monthly_Cost, "
+                 "DifferentComponentsUsed, EquipWearVAL, Finish_Turns) VALUES (0, 1, 3, 4, 90000, 4, 0.82, 0), "
+                 "(0, 3, 1, 4, 60000, 2, 0.95, 0);");
+        gd->exec("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Speed) VALUES (0, 1, 901, 0.8), (0, 3, 903, 0.6);");
+        gd->exec("INSERT INTO Racing (IndexID, Name) VALUES (901, 'Grand <Prix>'), (902, 'Rally Cup');");
+        gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income, StartMonth, DeathMonth, CarID, EngineID) "
+                 "VALUES (901, 0, 120000, 45000, 1, 13, 901, 0), (902, 0, 30000, 2000, 1, 13, 903, 0);");
+        gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (901, 0, 3, " + m + ", " + y +
+                 "), (902, 0, 1, " + m + ", " + y + ");");
+        gd->exec("INSERT INTO CustomDistricts (CompID, Name, Cities) VALUES (0, 'Home <market>', '1,3');");
+        const std::string t = std::to_string(key / 12) + ", " + std::to_string(key % 12);
+        gd->exec("UPDATE CompanyList SET ACTIVE = 1 WHERE ID IN (1, 2, 3);");
+        for (int k = key - 12; k <= key; ++k)
+            gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Interest_Income, Expenses, Taxes_Paid, "
+                     "Year, Month) VALUES (0, " + std::to_string(2000000 + 90000 * (k % 7)) + ", 0, " +
+                     std::to_string(1500000 + 40000 * (k % 5)) + ", 120000, " + std::to_string((k - 1) / 12) + ", " +
+                     std::to_string((k - 1) % 12 + 1) + ");");
+        for (int k = key - 12; k <= key; ++k)
+            gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) "
+                     "VALUES (0, 901, " + std::to_string(20000 + 1500 * (k % 6)) + ", 30000000, 21000, 900, " +
+                     std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1) + "), (0, 903, " +
+                     std::to_string(9000 + 700 * (k % 4)) + ", 8000000, 9500, 300, " + std::to_string((k - 1) / 12) +
+                     ", " + std::to_string((k - 1) % 12 + 1) + ");");
+        gd->exec("INSERT INTO ChassisInfo (Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
+                 "Unit_Sell_Price, Status) VALUES (0, 'Ladder frame', 400, 20000, 180000, 450, 1);");
+        gd->exec("UPDATE CompanyList SET LOANS = 400000, BONDAMOUNT = 0, LOC_BALANCE = 0 WHERE ID = 0;");
+        gd->exec("UPDATE FactoryInfo SET Built_Cost = 900000 WHERE Company_ID = 0;");
+        gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES (0, 901, 3000, 0, " +
+                 t + "), (1, 990, 5200, 0, " + t + "), (2, 991, 2500, 0, " + t + "), (3, 992, 900, 0, " + t + ");");
         gd->exec("UPDATE CompanyList SET INCOME_TURN = 2500000, COST_TOTAL_TURN = 1250000, FUNDS_ONHAND = 7654321, "
                  "COST_TURN_MANFACTORING = 300000, TAX_PAYMENT = 100000, COST_LASTTURN_TRANSPORT = 50000, "
                  "COST_TURN_MARKETING = 80000, COST_TURN_RACING = 0, COST_TURN_RND = 20000, COST_TURN_ADMIN = 30000 "
                  "WHERE ID = 0;");
         gd->generateHTMLReport();
+        gd->generateHTMLQuarterReport();
 
         Settings settings;
         settings.localFilesRoot = user + "Sites";
@@ -162,7 +214,9 @@ protected:
 TEST_F(ReportBrowserTest, PagesRunTheirScriptsSortNumbersAndDrawCharts) {
     open("simplyMonthlyReport.html");
     EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
-    EXPECT_EQ(evaluate(*browser, "document.querySelector('h1').textContent"), "Hostile <b>Motors</b> & Co \u2013 Monthly summary");
+    EXPECT_EQ(evaluate(*browser, "document.querySelector('h1').textContent"),
+              "Hostile <b>Motors</b> & Co \u2013 Monthly statement, " + std::to_string(gd->getCurrentTurn(true)) + "/" +
+                  std::to_string(gd->getCurrentYear(true)));
     EXPECT_GT(client->coloured(), 2000);
     screenshot("report_monthly_summary.png");
 
@@ -188,4 +242,49 @@ TEST_F(ReportBrowserTest, PagesRunTheirScriptsSortNumbersAndDrawCharts) {
     pumpFor(1500);
     EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
     screenshot("report_expenses.png");
+}
+
+// The month's other pages: the city sales page with its charts and a city page with its
+// own table and charts, the district overview, the expense pages and their charts.
+TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
+    const std::string n = std::to_string(key - 1);
+    struct Page {
+        std::string file, screenshot;
+        bool table;
+    };
+    for (const Page& p : std::vector<Page>{{"citySalesReport.html", "report_city_sales.png", true},
+                                           {"cityReport1.html", "report_city_page.png", false},
+                                           {"DistrictOverView.html", "report_districts.png", true},
+                                           {"marketingExpenseReport.html", "report_marketing.png", true},
+                                           {"factoryExpenseReport.html", "report_factories.png", true},
+                                           {"branchExpenseReport.html", "report_branches.png", true},
+                                           {"racingExpenseReport.html", "report_racing.png", true},
+                                           {"revenuesReport.html", "report_revenues.png", false},
+                                           {"RecentWorldMarketShare.html", "report_market_share.png", false},
+                                           {"MonthlyRevenueExpenser.html", "report_money_charts.png", false},
+                                           {"MyNetWorth.html", "report_net_worth.png", false},
+                                           {"licensingRevenuesReport.html", "report_licensing.png", true},
+                                           {"quarterlyReport.html", "report_quarterly.png", true},
+                                           {"LastTwelveMonthsVehcileSales-1.html", "report_vehicle_lines.png", false}}) {
+        open(p.file);
+        if (p.table) EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << p.file;
+        EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.error').length)"), "0") << p.file;
+        EXPECT_EQ(evaluate(*browser, "String(document.body.innerHTML.indexOf('<Prix>'))"), "-1") << p.file;
+        screenshot(p.screenshot);
+    }
+    // The city page: its vehicle table sorts and both vehicle charts draw.
+    open("cityReport1.html");
+    EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#table_cityReportID1'))"), "true");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('cityReportID1vehicleSPIchart').data.labels.length)"), "2");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('cityReportID1vehicleREchart').data.datasets.length)"), "2");
+    EXPECT_GT(client->coloured(), 5000);
+    // The sales-by-city chart and the marketing pie draw.
+    open("CitiesREP_chart-" + n + ".html");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.datasets.length)"), "3");
+    EXPECT_GT(client->coloured(), 5000);
+    screenshot("report_city_chart.png");
+    open("MarketingExpensePie_chart-" + n + ".html");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.labels.length)"), "10");
+    EXPECT_GT(client->coloured(), 5000);
+    screenshot("report_marketing_pie.png");
 }

@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "base/PageEscaping.h"
 #include "data/reports/ReportPages.h"
 #include "data/testing/DataFixture.h"
 
@@ -53,8 +54,9 @@ protected:
     void playMonth() {
         ASSERT_TRUE(makeGame("Reports", 1950, 1, {}, "<script>alert('x')</script> & Sons"));
         key = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
-        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim) VALUES (901, 0, 'Roadster', 'GT'), "
-                 "(902, 0, '<img src=x onerror=alert(1)>', 'Base \"Q\"');");
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status) VALUES "
+                 "(901, 0, 'Roadster', 'GT', 1949, 'Coupe', 1), (902, 0, '<img src=x onerror=alert(1)>', 'Base \"Q\"', "
+                 "1950, '<u>Van</u>', 1);");
         std::string p = std::to_string(key - 1);
         gd->exec("INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, Sales, UnitPrice) VALUES "
                  "(" + p + ", 1, 901, 1000, 1500), (" + p + ", 2, 901, 234567, 1500), (" + p + ", 1, 902, 3, 2000), "
@@ -114,13 +116,15 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_TRUE(wellFormed(readFile(user + "Sites/error.html")));
     EXPECT_EQ(readFile(user + "Sites/Reports/turn.lock"), std::to_string(key));
 
-    // Summary: income 2,500,000 less expenses 1,250,000; funds; the company name as text.
+    // Summary: the company name as text; vehicle sales revenue from the cities only
+    // (235,567 x 1,500 + 3 x 2,000); the Roadster's units with its fleet deliveries
+    // (1,000 + 234,567 + 999,999), linked to its vehicle page (901 mod 25 = 1).
     std::string summary = page("simplyMonthlyReport.html");
     EXPECT_NE(summary.find("&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons"), std::string::npos);
-    EXPECT_NE(summary.find("$1,250,000"), std::string::npos);
-    EXPECT_NE(summary.find("$7,654,321"), std::string::npos);
-    // Roadster: 1,000 + 234,567 sold in cities (the city-0 row is not a sale).
-    EXPECT_NE(summary.find("<td>Roadster GT</td><td align=\"right\">235,567</td>"), std::string::npos);
+    EXPECT_NE(summary.find("<i>$353,356,500</i>"), std::string::npos);
+    EXPECT_NE(summary.find("<td><a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a></td><td>Coupe</td>"
+                           "<td align=\"right\">1,235,566</td>"),
+              std::string::npos);
 
     // Sales: units, revenue 235,567 x 1,500 = 353,350,500, average 1,500, share of 235,570 units.
     std::string sales = page("salesReport.html");
@@ -212,4 +216,482 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     std::string before = page("salesReport.html");
     gd->generateHTMLReport();
     EXPECT_EQ(page("salesReport.html"), before);
+}
+
+// The month end copies the working tables of the month into the report history.
+TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
+    playMonth();
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
+             "(50, 0, 1, 8, 500, 1000);");
+    gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, Branch_ID, Sold_This_Month, SellPrice, Transport_Cost, "
+             "Possible_Sales, Import_Taxes) VALUES (0, 1, 901, 50, 10, 1500, 70, 4, 9), (0, 1, 902, 50, 0, 2000, 0, 0, 0), "
+             "(0, 2, 901, 51, 1, 1001, 5, 0, 0), (1, 2, 990, 60, 5, 100, 1, 0, 0);");
+    gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, UnitsSoldThisMonth, UnitPrice, RequestType) VALUES "
+             "(0, 901, 6, 1200, 1), (0, 902, 3, 500, 0), (0, 901, 8, 700, 2), (0, 902, 0, 900, 1);");
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 4, 10, 1000, 3), (71, 0, 2, 0, 9, 1100, 0);");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
+             "Unit_Cost, Current_Employees, Wages, EngineContract, ChassisContract, GearboxContract) VALUES "
+             "(0, 70, 1, 901, 2, 12, 5, 900, 3, 100, 0, 0, 0), (0, 71, 2, 902, 1, 3, 2, 800, 1, 50, 0, 0, 0), "
+             "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0);");
+    gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4);");
+    gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (5, 0, 2, " + std::to_string(m) +
+             ", " + std::to_string(y) + "), (6, 0, 1, " + std::to_string(m) + ", " + std::to_string(y) + ");");
+    gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income) VALUES (5, 0, 600, 300);");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, NewspaperEfficency, MiscBudget, Employees, Wages) "
+             "VALUES (0, 1, 100, 0.5, 30, 3, 40);");
+    gd->exec("UPDATE CompanyList SET TAX_PAYMENT = 100, IMPORT_TAX = 20, COST_TURN_EMPLOYEE = 5, "
+             "COST_TURN_MANFACTORING = 7 WHERE ID = 0;");
+
+    gd->historicalPlayerReportInfo();
+    const std::string key = std::to_string(y * 12 + m);
+    // Branch rows (the branch's wages 8 x 500 and cost on each of its 2 rows), then the
+    // fleet deliveries of kinds 0 and 1 with units this month, as city 0.
+    EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Sales || '/' || UnitPrice || '/' || Cost_Transport || '/' || "
+                     "IFNULL(Cost_Labor, '-') || '/' || IFNULL(Cost_Branch, '-') || '/' || VehiclesSoldAtBranch || '/' || "
+                     "PossibleMissedSales || '/' || Costs_ImportTax FROM HistoricalReportPlayerSales WHERE Turn = " + key +
+                     " ORDER BY CityID, CarID, Sales;"),
+              (std::vector<std::string>{"0/901/6/1200/0/0/0/0/0/0", "0/902/3/500/0/0/0/0/0/0",
+                                        "1/901/10/1500/70/4000/1000/2/4/9", "1/902/0/2000/0/4000/1000/2/0/0",
+                                        "2/901/1/1001/5/-/-/1/0/0"}));
+    // Lines: factory 70 (M 1,000, L 2, C 4, X 10, D 3): s = 2 x 2/4 = 1, share = 1,000 x 3 / 11
+    // + 3 x 20 x 1 = 332.73, whole = 900 x 2/12 + 100 + 60 = 310; factory 71 (C 0, so s = 1):
+    // 1,100 x 2 / 10 = 220, whole = 990 x 2/11 + 110 = 290. Stock 5 + 7 at the line's city;
+    // city 3's stock without a line; the component line is left out.
+    EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Produced || '/' || Inventory || '/' || Cost_Labor || '/' || "
+                     "ROUND(Cost_FactoryLines, 2) || '/' || ROUND(Cost_TotalFactoryWithAllUsedLines, 2) FROM "
+                     "HistoricalReportPlayerProduction WHERE Turn = " + key + " ORDER BY CityID;"),
+              (std::vector<std::string>{"1/901/12/12/300/332.73/310.0", "2/902/3/2/50/220.0/290.0",
+                                        "3/902/0/4/0/0.0/0.0"}));
+    EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins FROM "
+                     "HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
+              (std::vector<std::string>{"5/600/2", "-/-/1"}));
+    EXPECT_EQ(value("SELECT Newspaper || '/' || NewspaperEfficiency || '/' || Misc || '/' || Cost_Labor || '/' || CarID "
+                    "FROM HistoricalReportPlayerMarketing;"),
+              "100/0.5/30/120/-1");
+
+    // December 1950 played, January 1951 entered: stamped 1951/1, turn 23413; the city
+    // chart rows of turn 23401 go.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(0, 901, 1, 1, 1, 23401), (0, 901, 1, 1, 1, 23402);");
+    gd->etMonthlyBreakdown(1951, 0);
+    EXPECT_EQ(value("SELECT Taxes_Paid || '/' || CostOfSales || '/' || Year || '/' || Month FROM MonthlyFiscalsBreakdown "
+                    "WHERE CompanyID = 0;"),
+              "120/12/1951/1");
+    // 901: 11 units at the average of 1,500 and 1,001 (11 x 1,250.5 = 13,755.5) plus 6 x 1,200
+    // delivered: 20,955 after truncation; stock 5 on the line + 7 stored. 902: the kind-0
+    // contract adds nothing; stock 2 + 4.
+    EXPECT_EQ(column("SELECT CarID || '/' || Sales || '/' || Income || '/' || Produced || '/' || Inventory FROM "
+                     "MonthlyAutoBreakdown WHERE CompanyID = 0 ORDER BY CarID;"),
+              (std::vector<std::string>{"901/17/20955/12/12", "902/0/0/3/6"}));
+    EXPECT_EQ(column("SELECT DISTINCT Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY Turn;"),
+              (std::vector<std::string>{"23402", "23413"}));
+    EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
+                    "CompanyID = 1;"),
+              "500/5");
+}
+
+// The month's branches, factories, marketing and racing on top of playMonth's sales:
+// N'Djamena (city 1) sells from a branch and a factory, Oakton (2) sells without a branch
+// of the player and builds the second vehicle, Pine (3) has a branch that offered nothing
+// and a munitions factory being built.
+class ReportPagesMonthTest : public ReportSetTest {
+protected:
+    void furnishMonth() {
+        playMonth();
+        const std::string p = std::to_string(key - 1);
+        gd->exec("UPDATE CitiesInfo SET City_NAME = '<b>Oak</b>' WHERE City_ID = 2;");
+        gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0;");
+        gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 700, Cost_Labor = 4000, Cost_Branch = 1000, "
+                 "Employees = 8, Costs_ImportTax = 30, PossibleMissedSales = 12 WHERE CityID = 1 AND CarID = 901;");
+        gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 50, Cost_Labor = 4000, Cost_Branch = 1000, "
+                 "Employees = 8 WHERE CityID = 1 AND CarID = 902;");
+        gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost, "
+                 "Cost_Labor, Cost_FactoryLines, Employees) VALUES (" + p + ", 1, 901, 500, 40, 900, 2000, 300, 10), "
+                 "(" + p + ", 2, 902, 20, 5, 1000, 0, 0, 0);");
+        gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost, "
+                 "Current_Dealer, Max_Dealer_Resources, Max_Sales_Resources, Max_Personnal, Max_Sales_Efficiency, "
+                 "Dealer_Resources, Sales_Resources, Personnal, Sales_Efficiency) VALUES "
+                 "(50, 0, 1, 8, 500, 1000, 2, 10, 10, 10, 10, 10, 10, 5, 5), (51, 0, 3, 2, 300, 600, 1, 0, 0, 0, 0, 0, 0, 0, 0);");
+        gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, BillboardsBudget, MiscBudget, Employees, Wages) "
+                 "VALUES (0, 1, 100, 200, 50, 3, 40);");
+        gd->exec("INSERT INTO HistoricalReportPlayerMarketing (Year, Month, CityID, CarID, Newspaper, Billboards, Magazines, "
+                 "Sporting, Events, Radio, TV, Internet, Misc, Cost_Labor) VALUES (" + std::to_string((key - 1) / 12) + ", " +
+                 std::to_string((key - 1) % 12) + ", 1, -1, 100, 200, 0, 0, 0, 0, 0, 0, 50, 120);");
+        gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+                 "Monthly_Cost, DifferentComponentsUsed, EquipWearVAL, Finish_Turns, MunitionsProduction) VALUES "
+                 "(70, 0, 1, 2, 4, 1000, 3, 0.75, 0, 0), (71, 0, 3, 0, 0, 2000, 0, 1, 2, 1);");
+        gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Speed) VALUES (0, 70, 1, 901, 0.5);");
+        gd->exec("UPDATE CompanyList SET COST_STORAGE = 444, COST_MANUFACTURING_LINES_FOR_REPORTS = 3000 WHERE ID = 0;");
+        // Racing: a series running in the month just played, one between seasons, one
+        // whose season has no length.
+        const int played = gd->getCurrentTurn(true) == 1 ? 12 : gd->getCurrentTurn(true) - 1;
+        gd->exec("INSERT INTO Racing (IndexID, Name) VALUES (901, '<i>Cup</i>'), (902, 'Rally'), (903, 'Sprint');");
+        gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income, StartMonth, DeathMonth, CarID, EngineID) "
+                 "VALUES (901, 0, 1200, 500, " + std::to_string(played - 2) + ", " + std::to_string(played + 4) +
+                 ", 901, 0), (902, 0, 900, 80, " + std::to_string(played - 5) + ", " + std::to_string(played - 3) +
+                 ", 0, 0), (903, 0, 700, 0, 4, 4, 0, 0);");
+        gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (901, 0, 2, " +
+                 std::to_string((key - 1) % 12) + ", " + std::to_string((key - 1) / 12) + ");");
+        gd->exec("INSERT INTO CustomDistricts (CompID, Name, Cities) VALUES (0, 'Nord \xC3\x9C', '2,3'), "
+                 "(0, '<s>Bad</s>', '1); DROP TABLE CarInfo; --');");
+        for (int id : {110, 126, 1289, 2167, 14475, 14468, 14466, 14740, 11012, 14483, 2193, 12398, 13827, 1766})
+            services->words[id] = "w" + std::to_string(id);
+        services->words[14466] = "{0}% / {1}";
+        services->words[14740] = "{0}%";
+        services->words[11012] = "{0}: {1}/{2}";
+    }
+};
+
+std::string row(const std::vector<std::string>& cells, std::size_t left = 1) { return reports::bodyRow(cells, left); }
+
+TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
+    furnishMonth();
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    for (const std::string& name :
+         {std::string("DistrictOverView.html"), std::string("citySalesReport.html"), std::string("cityReport1.html"),
+          std::string("cityReport2.html"), std::string("cityReport3.html"), "CitiesSP_chart-" + n + ".html",
+          "CitiesREP_chart-" + n + ".html"}) {
+        ASSERT_TRUE(exists(name)) << name;
+        EXPECT_TRUE(wellFormed(page(name))) << name;
+        EXPECT_EQ(page(name).find("<b>Oak</b>"), std::string::npos) << name;
+        EXPECT_EQ(page(name).find("<img src=x"), std::string::npos) << name;
+    }
+    // City sales. N'Djamena: 1,003 sold, revenue 1,500,000 + 6,000, costs = transport 750 +
+    // the branch's wages and cost 5,000 (one row's value, not summed). Oakton sells without a
+    // branch: no costs. Pine sells nothing: its costs are the branch's 2 x 300 + 600.
+    const std::string city = page("citySalesReport.html");
+    EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
+                             "$750", "$5,750", "$1,506,000", "$1,500,250"})),
+              std::string::npos);
+    EXPECT_NE(city.find(row({"<a href=\"cityReport2.html#cityReportID2\">&lt;b&gt;Oak&lt;/b&gt;, Eastland</a>", "234,567",
+                             "20", "0", "$0", "$0", "$351,850,500", "$351,850,500"})),
+              std::string::npos);
+    EXPECT_NE(city.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "0", "0", "$0",
+                             "$1,200", "$0", "$-1,200"})),
+              std::string::npos);
+    const std::string money = page("CitiesREP_chart-" + n + ".html");
+    EXPECT_NE(money.find("\"N\\'Djamena, Chad\" ,\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" ,\"Pine, Westland\" ,"),
+              std::string::npos);
+    EXPECT_NE(money.find("1500250 ,351850500 ,-1200 ,"), std::string::npos);
+    // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
+    const std::string oak = page("cityReport2.html");
+    EXPECT_NE(oak.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "234,567", "0",
+                            "0", "0", "$351,850,500", "$0"},
+                           2)),
+              std::string::npos);
+    EXPECT_NE(oak.find(row({"<a href=\"carReport2.html#carReportID902\">1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;</a>",
+                            "&lt;u&gt;Van&lt;/u&gt;", "0", "20", "5", "0", "$0", "$20,000"},
+                           2)),
+              std::string::npos);
+    // N'Djamena's box: labour = marketing budgets 350 + factory labour 2,000 + branch wages
+    // 4,000; employees 8 at the branch + 3 in marketing + 10 in the factory.
+    const std::string nd = page("cityReport1.html");
+    EXPECT_NE(nd.find("<td class=\"label\">w14475</td><td align=\"right\">21</td>"), std::string::npos);
+    EXPECT_NE(nd.find("$6,350"), std::string::npos);
+
+    // Districts: region 2 holds N'Djamena, region 1 Oakton; the custom district Oakton and
+    // Pine; the hostile list counts as no city; the world sums every city but not the
+    // fleet deliveries of city 0.
+    const std::string districts = page("DistrictOverView.html");
+    auto districtRow = [&](const std::string& name, const std::vector<std::string>& figures) {
+        std::string code;
+        for (char c : name) code += std::to_string(static_cast<int>(static_cast<signed char>(c)));
+        std::vector<std::string> cells = {"<a href=\"districtName-" + code + "-" + n + ".html\">" + escapeHtmlText(name) +
+                                          "</a>"};
+        cells.insert(cells.end(), figures.begin(), figures.end());
+        EXPECT_NE(districts.find(row(cells)), std::string::npos) << name;
+        EXPECT_TRUE(exists("districtName-" + code + "-" + n + ".html")) << name;
+    };
+    districtRow("Nord \xC3\x9C", {"234,567", "20", "5", "0", "$351,850,500"});
+    districtRow("<s>Bad</s>", {"0", "0", "0", "0", "$0"});
+    districtRow("w110", {"235,570", "520", "45", "12", "$353,356,500"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = 901;"), "1");
+}
+
+TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
+    furnishMonth();
+    gd->importTax = true;
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    for (const std::string& name :
+         {std::string("racingExpenseReport.html"), std::string("marketingExpenseReport.html"),
+          std::string("factoryExpenseReport.html"), std::string("branchExpenseReport.html"),
+          "RacingExpense_chart-" + n + ".html", "RacingWins_chart-" + n + ".html",
+          "MarketingExpensePie_chart-" + n + ".html", "MarketingExpenseHbar_chart-" + n + ".html",
+          "FactoryPI_chart-" + n + ".html", "BranchExpensePie_chart-" + n + ".html"}) {
+        ASSERT_TRUE(exists(name)) << name;
+        EXPECT_TRUE(wellFormed(page(name))) << name;
+        EXPECT_EQ(page(name).find("<i>Cup"), std::string::npos) << name;
+    }
+    // Racing: 1,200 over a 6-month season = 200 a month, income 500, profit 300; between
+    // seasons the profit shows 0; a season without length funds 0 a month.
+    const std::string racing = page("racingExpenseReport.html");
+    EXPECT_NE(racing.find(row({"&lt;i&gt;Cup&lt;/i&gt;", "1949 GT Roadster", "w12398", "$200", "$500", "$300", "2"}, 3)),
+              std::string::npos);
+    EXPECT_NE(racing.find(row({"Rally", "w1766", "w13827", "$450", "$80", "$0", "0"}, 3)), std::string::npos);
+    EXPECT_NE(racing.find(row({"Sprint", "w1766", "w13827", "$0", "$0", "$0", "0"}, 3)), std::string::npos);
+    EXPECT_NE(page("RacingExpense_chart-" + n + ".html").find("200 ,0 ,0 ,"), std::string::npos);
+
+    // Marketing: budgets 100 + 200 + 50 = 350; staff 3 x 40 = 120 apart.
+    const std::string marketing = page("marketingExpenseReport.html");
+    EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
+                                  "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
+              std::string::npos);
+    EXPECT_NE(page("MarketingExpensePie_chart-" + n + ".html").find("100 ,200 ,0 ,0 ,0 ,0 ,0 ,0 ,50 ,120 ,"),
+              std::string::npos);
+
+    // Factories. N'Djamena: utilisation 2/4 = 50%, line speed 50 -> index 25; upkeep
+    // 900 x 4/6 + 100 + 3 x 20 = 760; per vehicle (760 + 2,000) / 500 = 5 (5.52 cut);
+    // production 500 x 900; wear (1 - 0.75) = 25%. Pine: being built (***), a munitions
+    // factory: upkeep 1,800 x 2/2 + 200 plus its 2,000; nothing built, so per vehicle is
+    // the upkeep and labour; no maximum, so utilisation 0.
+    const std::string factory = page("factoryExpenseReport.html");
+    EXPECT_NE(factory.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "40", "25%",
+                                "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"})),
+              std::string::npos);
+    EXPECT_NE(factory.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
+                                "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
+              std::string::npos);
+    // Summary: the lines cost 3,000 plus the munitions factory's 2,000; storage 444.
+    EXPECT_NE(factory.find("<td align=\"right\">$5,000</td>"), std::string::npos);
+    EXPECT_NE(factory.find("<td align=\"right\">$444</td>"), std::string::npos);
+
+    // Branches. N'Djamena: wear 100 - 30/40 = 25%; labour 4,000, transport 750, cost 1,000,
+    // import tax 30; total 5,750; per vehicle 5,780 / 1,003 = 5. Oakton has sales but no
+    // branch: not listed. Pine offered nothing: wages 600 + cost 600, wear 100% without maxima.
+    const std::string branch = page("branchExpenseReport.html");
+    EXPECT_NE(branch.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "25%", "$4,000",
+                               "$750", "$1,000", "$30", "$5,750", "$5"})),
+              std::string::npos);
+    EXPECT_NE(branch.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "100%", "$600", "$0",
+                               "$600", "$0", "$1,200", "$1,200"})),
+              std::string::npos);
+    EXPECT_EQ(branch.find("cityReportID2\""), std::string::npos);
+    EXPECT_NE(page("BranchExpensePie_chart-" + n + ".html").find("4000 ,1000 ,750 ,30 ,"), std::string::npos);
+}
+
+// The statement's three ways to count taxes: paid every third month, a refund left out of
+// the expenses but kept in the result.
+TEST_F(ReportPagesMonthTest, MonthlyStatementCountsTaxesInTaxMonths) {
+    furnishMonth();
+    for (int id : {1321, 12992, 13931}) services->words[id] = "w" + std::to_string(id);
+    gd->exec("UPDATE CompanyList SET INCOME_INTEREST = 0, INCOME_LTSTOCKSALES = 0, COST_PURCHASED_ASSETS = 5000, "
+             "IMPORT_TAX = 7000 WHERE ID = 0;");
+    struct Case {
+        bool taxMonth;
+        std::int64_t tax;
+        const char *expenses, *net, *taxes;
+    };
+    // Income 2,500,000; expenses 1,250,000; assets bought 5,000; import tax 7,000.
+    for (const Case& c : std::vector<Case>{
+             {true, 100000, "$1,355,000", "$1,145,000", "$107,000"},   // 1,250,000 + 5,000 + 100,000
+             {false, 100000, "$1,255,000", "$1,245,000", "$7,000"},    // no tax outside tax months
+             {true, -40000, "$1,255,000", "$1,285,000", "$-33,000"}})  // refund: 2,500,000 - 5,000 + 40,000 - 1,250,000
+    {
+        gd->exec("UPDATE CompanyList SET TAX_PAYMENT = " + std::to_string(c.tax) + " WHERE ID = 0;");
+        gd->currentTurn = 1;
+        while (((gd->currentYear * 12 + gd->currentTurn) % 3 == 0) != c.taxMonth) ++gd->currentTurn;
+        gd->generateHTMLSimpleReport();
+        const std::string summary = page("simplyMonthlyReport.html");
+        EXPECT_NE(summary.find("<b>w1321</b></td><td class=\"amount\"><i>" + std::string(c.expenses)), std::string::npos)
+            << c.tax << c.taxMonth;
+        EXPECT_NE(summary.find("<b>w12992:</b></td><td class=\"amount\"><i>" + std::string(c.net)), std::string::npos)
+            << c.tax << c.taxMonth;
+        EXPECT_NE(summary.find("<b>w13931</b></td><td class=\"amount\"><i>" + std::string(c.taxes)), std::string::npos)
+            << c.tax << c.taxMonth;
+    }
+}
+
+TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
+    furnishMonth();
+    for (int id : {11001, 12992, 14343, 13937}) services->words[id] = "w" + std::to_string(id);
+    services->words[172] = "Others";
+    gd->exec("UPDATE CompanyList SET INCOME_INTEREST = 1000, INCOME_LTSTOCKSALES = 0, INCOME_MILCONTRACTS = 40000 "
+             "WHERE ID = 0;");
+    // Month just played: the player sold 300, rival 1 (a hostile name) 500 and rival 2, no
+    // longer active, 200 of 1,000.
+    const int t = key;
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1, COMPANY_NAME = '</script><b>R1' WHERE ID = 1;");
+    gd->exec("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 2;");
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES "
+             "(0, 901, 300, 0, " + std::to_string(t / 12) + ", " + std::to_string(t % 12) + "), (1, 990, 500, 0, " +
+             std::to_string(t / 12) + ", " + std::to_string(t % 12) + "), (2, 991, 200, 0, " + std::to_string(t / 12) +
+             ", " + std::to_string(t % 12) + ");");
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    for (const std::string& name : {std::string("revenuesReport.html"), "RevenuesPie_chart-" + n + ".html",
+                                    "RevenuesPolar_chart-" + n + ".html", std::string("RecentWorldMarketShare.html"),
+                                    "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html"}) {
+        ASSERT_TRUE(exists(name)) << name;
+        EXPECT_TRUE(wellFormed(page(name))) << name;
+        EXPECT_EQ(page(name).find("</script><b>R1"), std::string::npos) << name;
+    }
+    // Vehicle sales of the cities only; income 2,500,000 + 1,000 interest less 1,250,000 costs.
+    const std::string revenue = page("revenuesReport.html");
+    EXPECT_NE(revenue.find(reports::summaryRow({"w14343", "$353,356,500", "w13937", "$40,000", "", "$0"})),
+              std::string::npos);
+    EXPECT_NE(revenue.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,000</b>"), std::string::npos);
+    EXPECT_NE(revenue.find("<b>w12992:</b></td><td align=\"right\"><b>$1,251,000</b>"), std::string::npos);
+    // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
+    const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
+    EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
+    EXPECT_NE(share.find("[50.0 ,30.0 ,20.0 ,]"), std::string::npos);
+}
+
+TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
+    furnishMonth();
+    services->words[10998] = "{0}/{1}: {2}";
+    const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
+    // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
+    // t = January holds December with the quarter's taxes.
+    auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
+    gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Interest_Income, Expenses, Taxes_Paid, Year, Month) "
+             "VALUES (0, 800, 0, 300, 70, " + stamp(t - 1) + "), (0, 1000, 50, 400, 90, " + stamp(t) + "), "
+             "(1, 5, 0, 5, 5, " + stamp(t) + ");");
+    // Net worth: cash 7,654,321; the finished factory 100,000 (the one being built not);
+    // branches 20,000; stock 10 x 900; 100 shares at 25 (a holding without a price adds
+    // nothing); debts 1,000 + 2,000 + 3,000.
+    const int pm = m == 1 ? 12 : m - 1, py = m == 1 ? y - 1 : y;
+    gd->exec("UPDATE FactoryInfo SET Built_Cost = CASE Factory_ID WHEN 70 THEN 100000 ELSE 50000 END WHERE Factory_ID IN (70, 71);");
+    gd->exec("UPDATE BranchInfo SET Construction_Cost = 20000 WHERE Branch_ID = 50;");
+    gd->exec("UPDATE CarManufactor SET Unit_Cost = 900, Reserve = 10 WHERE Company_ID = 0;");
+    gd->exec("DELETE FROM StockOwnership WHERE CompanyID = 0;");
+    gd->exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (0, 1, 100), (0, 2, 40);");
+    gd->exec("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice) VALUES (1, " + std::to_string(py) + ", " +
+             std::to_string(pm) + ", 25);");
+    gd->exec("UPDATE CompanyList SET LOC_BALANCE = 1000, BONDAMOUNT = 2000, LOANS = 3000 WHERE ID = 0;");
+    ASSERT_EQ(m, 1);  // the fixture's game starts in January
+    gd->generateHTMLReport();
+    const std::string bars = page("MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html");
+    EXPECT_TRUE(wellFormed(bars));
+    EXPECT_NE(bars.find("[\"11/" + std::to_string(y - 1) + "\" ,\"12/" + std::to_string(y - 1) + "\" ,]"),
+              std::string::npos);
+    EXPECT_NE(bars.find("[800 ,1050 ,]], [\"\", [300 ,400 ,]], [\"\", [0 ,90 ,]], [\"w12992\", [500 ,560 ,]]"),
+              std::string::npos);
+    EXPECT_TRUE(exists("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"));
+    EXPECT_TRUE(exists("AllYearProfitsChart.html"));
+    const std::string worth = page("MyNetWorth.html");
+    EXPECT_TRUE(wellFormed(worth));
+    EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": $7,779,821</h2>"), std::string::npos);
+    EXPECT_NE(page("NetworthChart.html").find("[7654321 ,100000 ,20000 ,9000 ,2500 ,-6000 ,]"), std::string::npos);
+}
+
+TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
+    furnishMonth();
+    for (int id : {660, 661, 14339, 14338, 14336}) services->words[id] = "w" + std::to_string(id);
+    // A chassis out of production that supplied 12 units; an engine with a price alone, out
+    // of production (not listed); a rival's engine paying its royalty to the player.
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
+             "Unit_Sell_Price, Status) VALUES (801, 0, '<b>Frame</b>', 12, 100, 6000, 500, 0);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
+             "sellcost, Status, RoyalityComp) VALUES (802, 0, 'Idle', 0, 0, 0, 700, 0, -1), "
+             "(803, 3, 'V8', 2, 50, 1800, 900, 1, 0);");
+    gd->generateHTMLReport();
+    const std::string page_ = page("licensingRevenuesReport.html");
+    EXPECT_TRUE(wellFormed(page_));
+    EXPECT_NE(page_.find(row({"w660", "&lt;b&gt;Frame&lt;/b&gt;", "12", "$500", "$100", "$6,000"}, 2)), std::string::npos);
+    EXPECT_NE(page_.find(row({"w661", "V8", "2", "$900", "$50", "$1,800"}, 2)), std::string::npos);
+    EXPECT_EQ(page_.find("Idle"), std::string::npos);
+    EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000"})), std::string::npos);
+    const std::string n = std::to_string(key - 1);
+    EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[6000 ,1800 ,0 ,0 ,]"), std::string::npos);
+}
+
+TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
+    furnishMonth();
+    services->words[14346] = "Next";
+    services->words[14347] = "Previous";
+    const int t = key;
+    auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
+    // 18 vehicles sold this month, 1001 best; 1001 also sold in the two months before; 1002
+    // is out of production.
+    for (int i = 1; i <= 18; ++i) {
+        const std::string id = std::to_string(1000 + i);
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Status) VALUES (" + id + ", 0, 'M" + id +
+                 "', 'S', 1950, " + (i == 2 ? "0" : "1") + ");");
+        gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, " + id + ", " +
+                 std::to_string(100 - i) + ", " + stamp(t) + ");");
+    }
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 1001, 6, " +
+             stamp(t - 2) + "), (0, 1001, 5, " + stamp(t - 1) + ");");
+    gd->generateHTMLReport();
+    const std::string first = page("LastTwelveMonthsVehcileSales-1.html"), second = page("LastTwelveMonthsVehcileSales-2.html");
+    EXPECT_TRUE(wellFormed(first));
+    auto lines = [](const std::string& text) {
+        int count = 0;
+        for (std::size_t at = text.find("label: "); at != std::string::npos; at = text.find("label: ", at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(lines(first), 17);
+    EXPECT_EQ(lines(second), 1);
+    EXPECT_NE(first.find("<a href=\"LastTwelveMonthsVehcileSales-2.html\">Next</a>"), std::string::npos);
+    EXPECT_NE(second.find("<a href=\"LastTwelveMonthsVehcileSales-1.html\">Previous</a>"), std::string::npos);
+    EXPECT_EQ(second.find(">Next<"), std::string::npos);
+    // Ten leading zeros, then the three months; the ended vehicle starts hidden.
+    EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,6 ,5 ,99 ,], fill: false, hidden: false"), std::string::npos);
+    EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,98 ,], fill: false, hidden: true"), std::string::npos);
+    // In January the first and the last label are both Decembers.
+    const int y = gd->getCurrentYear(true);
+    EXPECT_NE(first.find("labels: [\"12/" + std::to_string(y - 2) + "\" ,\"1/" + std::to_string(y - 1) + "\" ,"),
+              std::string::npos);
+    EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
+    EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
+    EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
+}
+
+TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
+    furnishMonth();
+    for (int id : {1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
+    const int t = key;
+    auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
+    // This quarter: income 3 x 1,000,000, expenses 1,500,000, taxes 3,000,000 / 3. The same
+    // quarter a year before: income 2,000,000, nothing spent, a tax refund (counts as 0).
+    gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Taxes_Paid, Year, Month) VALUES "
+             "(0, 1000000, 1500000, 3000000, " + stamp(t) + "), (0, 1000000, 0, 0, " + stamp(t - 1) + "), "
+             "(0, 1000000, 0, 0, " + stamp(t - 2) + "), (0, 2000000, 0, -300000, " + stamp(t - 13) + "), "
+             "(0, 9000000, 0, 0, " + stamp(t - 3) + "), (1, 5000000, 0, 0, " + stamp(t) + ");");
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) VALUES "
+             "(0, 901, 1200, 1800000, 1300, 100, " + stamp(t) + "), (0, 901, 800, 1200000, 0, 0, " + stamp(t - 1) + "), "
+             "(0, 777, 5, 5, 5, 5, " + stamp(t) + ");");
+    // January closes no quarter: the month end leaves the page of the new game alone; the
+    // writer itself compares the quarter to this month.
+    gd->generateHTMLReport();
+    EXPECT_EQ(page("quarterlyReport.html").find("3.000"), std::string::npos);
+    gd->generateHTMLQuarterReport();
+    const std::string quarter = page("quarterlyReport.html");
+    EXPECT_TRUE(wellFormed(quarter));
+    EXPECT_NE(quarter.find("<tr><td>w1289:</td><td>3.000</td><td>2.000</td><td>1.000</td><td>50.000</td></tr>"),
+              std::string::npos);
+    // Nothing spent a year before: no change in per cent.
+    EXPECT_NE(quarter.find("<tr><td>w1897</td><td>1.500</td><td>0.000</td><td>1.500</td><td>-</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(quarter.find("<tr><td>w1896</td><td>1.500</td><td>2.000</td><td>-0.500</td><td>-25.000</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(quarter.find("<tr><td>w1898</td><td>1.000</td><td>0.000</td><td>1.000</td><td>-</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(quarter.find("<tr><td>w1899</td><td>0.500</td><td>2.000</td><td>-1.500</td><td>-75.000</td></tr>"),
+              std::string::npos);
+    // The Roadster's quarter; a vehicle that is no longer the player's is left out.
+    EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,300", "2,000", "3,000,000", "100"})), std::string::npos);
+    EXPECT_EQ(quarter.find(">5<"), std::string::npos);
+    EXPECT_TRUE(wellFormed(page("annualReport.html")));
+}
+
+TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
+    furnishMonth();
+    // Two holdings of one rival (a hostile name) paying 1.5 a share.
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = '<i>R1</i>', DIVIDEND_AMOUNT = 1.5 WHERE ID = 1;");
+    gd->exec("DELETE FROM StockOwnership WHERE CompanyID = 0;");
+    gd->exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, DividendIncome) VALUES (0, 1, 1000, 1500), "
+             "(0, 1, 200, 300.7);");
+    gd->generateHTMLDividendReport();
+    const std::string dividends = page("dividendRevenuesReport.html");
+    EXPECT_TRUE(wellFormed(dividends));
+    EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "1,000", "$1.500", "$1,500"})), std::string::npos);
+    EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "200", "$1.500", "$300"})), std::string::npos);
+    EXPECT_NE(page("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) + ".html").find("[1500 ,300 ,]"),
+              std::string::npos);
 }

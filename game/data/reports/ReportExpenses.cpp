@@ -1,0 +1,367 @@
+// The expense pages beside the expenses overview: racing, marketing, factories and
+// branches, each with its chart pages. Each page is built whole before the earlier page
+// becomes its numbered copy, so a failing query leaves last month's page in place.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/reports/ReportPages.h"
+
+namespace {
+
+const int previousMonthWord = 14484, cityWord = 126, salesWord = 1289, profitWord = 2167, revenueWord = 1291,
+          costsWord = 14300, importTaxWord = 14467, staffCostWord = 14950, employeesWord = 120, labourWord = 14395,
+          buildingWord = 14283, wearWord = 2815, wearTextWord = 14740, costPerVehicleWord = 14393,
+          totalCostWord = 2684, transportWord = 2694, producedWord = 14212, inventoryWord = 12404,
+          upkeepWord = 14394, productionCostWord = 14953;
+
+std::string frame(const std::vector<std::string>& files) { return reports::chartFrames(files); }
+
+// Wear of a branch in percent from its resources against their maxima; 100 without maxima.
+int branchWear(double current, double maximum) {
+    if (maximum == 0.0) return 100;
+    return static_cast<int>(100.0 - current / maximum * 100.0);
+}
+
+}  // namespace
+
+void GameData::generateHTMLRacingExpenseReport() {
+    if (reportPageEnabled_[12] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    const int played = month == 1 ? 12 : month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+
+    std::string rows;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> income, funding, profit, wins;
+    statement_->Prepare(
+        "SELECT CASE WHEN rb.DeathMonth = rb.StartMonth THEN 0 ELSE rb.Funding / (rb.DeathMonth - rb.StartMonth) END, "
+        "rb.CarID, rb.EngineID, rb.Income, rb.StartMonth, rb.DeathMonth - 1, "
+        "IFNULL(ei.yearbuilt || ' ' || ei.Name, ''), IFNULL(ci.YearBuilt || ' ' || ci.Trim || ' ' || ci.Name, ''), "
+        "IFNULL(rh.PlayerWins, 0), IFNULL(r.Name, '') FROM RacingBudget rb "
+        "LEFT JOIN EngineInfo ei ON ei.Engine_ID = rb.EngineID LEFT JOIN CarInfo ci ON ci.Car_ID = rb.CarID "
+        "LEFT JOIN RacingHistory rh ON rh.Series = rb.Series AND rh.CompID = 0 AND rh.Year * 12 + rh.Turn = ? "
+        "LEFT JOIN Racing r ON r.IndexID = rb.Series WHERE rb.CompID = 0 ORDER BY rb.ROWID;");
+    statement_->BindInt(1, n);
+    while (statement_->FetchRow()) {
+        const std::int64_t monthly = statement_->GetColumnInt64(0), paid = statement_->GetColumnInt64(3);
+        std::string with = statement_->GetColumnInt(2) != 0   ? statement_->GetColumnString(6)
+                           : statement_->GetColumnInt(1) != 0 ? statement_->GetColumnString(7)
+                                                              : word(1766);
+        const bool active = played >= statement_->GetColumnInt(4) && played <= statement_->GetColumnInt(5);
+        const std::string series = statement_->GetColumnString(9);
+        const std::int64_t won = statement_->GetColumnInt64(8);
+        rows += reports::bodyRow({escapeHtmlText(series), escapeHtmlText(with), reportWord(active ? 12398 : 13827),
+                                  money(monthly), money(paid), money(active ? paid - monthly : 0),
+                                  reports::formatCount(won)},
+                                 3);
+        labels.push_back(series);
+        income.push_back(paid);
+        funding.push_back(active ? monthly : 0);
+        profit.push_back(active ? paid - monthly : 0);
+        wins.push_back(won);
+    }
+    statement_->FreeQuery();
+
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    const std::string height = reports::chartHeight(labels.size());
+    const std::string moneyChart = "RacingExpense_chart-" + std::to_string(n) + ".html";
+    const std::string winsChart = "RacingWins_chart-" + std::to_string(n) + ".html";
+    if (!writeReportPage("generateHTMLRacingExpenseReport", moneyChart, "ModelSales.html",
+                         {reports::chartLabels(labels), js(revenueWord), reports::chartValues(income), js(costsWord),
+                          reports::chartValues(funding), js(profitWord), reports::chartValues(profit), js(14289),
+                          height}) ||
+        !writeReportPage("generateHTMLRacingExpenseReport", winsChart, "SingleHBarChart.html",
+                         {reports::chartLabels(labels), reports::chartValues(wins), js(2193), js(14287), height}))
+        throw reports::PageNotWritten("a racing chart page could not be written");
+    const std::string header = reports::headerCells(
+        {reportWord(2389), reportWord(14427), reportWord(13829), reportWord(14431), reportWord(1166),
+         reportWord(profitWord), reportWord(2193)});
+    const std::string title = formatText(escapeHtmlText(word(14425)), month, year);
+    reports::keepOlderCopy(reportFolder, "racingExpenseReport", n - 1);
+    writeReportPage("generateHTMLRacingExpenseReport", "racingExpenseReport.html", "baseReports.html",
+                    {reportHeaderLinks_, title, header, header, rows,
+                     urlEncodePath("racingExpenseReport-" + std::to_string(n - 1) + ".html"),
+                     reportWord(previousMonthWord), "", frame({moneyChart, winsChart}), "3, 4, 5, 6", ""});
+}
+
+void GameData::generateHTMLMarketingExpenseReport() {
+    if (reportPageEnabled_[13] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+    const std::map<int, std::string> cityLabels = reportCityLabels();
+
+    // Columns: budget total, the nine media, staff cost.
+    const int mediaWords[9] = {14417, 2438, 2439, 14952, 2441, 2442, 2443, 2444, 14355};
+    const int pieWords[10] = {14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355, staffCostWord};
+    std::int64_t totals[11] = {};
+    std::string rows;
+    std::vector<std::string> barLabels;
+    std::vector<std::int64_t> barValues;
+    statement_->Prepare(
+        "SELECT City, NewspaperBudget + BillboardsBudget + MagsBudget + SportsBudget + EventsBudget + RadioBudget + "
+        "TVBudget + InternetBudget + MiscBudget, NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, "
+        "EventsBudget, RadioBudget, TVBudget, InternetBudget, MiscBudget, Wages * Employees FROM Marketing "
+        "WHERE CompanyID = 0 ORDER BY City;");
+    while (statement_->FetchRow()) {
+        const int city = statement_->GetColumnInt(0);
+        auto label = cityLabels.find(city);
+        const std::string name = label == cityLabels.end() ? std::to_string(city) : label->second;
+        std::vector<std::string> cells = {reports::cityLink(city, escapeHtmlText(name))};
+        for (int c = 1; c <= 11; ++c) {
+            std::int64_t v = statement_->GetColumnInt64(c);
+            totals[c - 1] += v;
+            cells.push_back(money(v));
+        }
+        rows += reports::bodyRow(cells);
+        barLabels.push_back(name);
+        barValues.push_back(statement_->GetColumnInt64(1));
+    }
+    statement_->FreeQuery();
+
+    std::vector<std::string> headerTexts = {reportWord(cityWord), reportWord(2160)};
+    for (int w : mediaWords) headerTexts.push_back(reportWord(w));
+    headerTexts.push_back(reportWord(staffCostWord));
+    const std::string header = reports::headerCells(headerTexts);
+    std::vector<std::string> pieLabels;
+    std::vector<std::int64_t> pieValues(totals + 1, totals + 11);
+    std::vector<std::string> pairs;
+    for (int i = 0; i < 10; ++i) {
+        pieLabels.push_back(word(pieWords[i]));
+        pairs.push_back(reportWord(pieWords[i]));
+        pairs.push_back(money(totals[i + 1]));
+    }
+    std::string summary = "<table class=\"summary\">";
+    for (std::size_t i = 0; i < pairs.size(); i += 6)
+        summary += reports::summaryRow(std::vector<std::string>(pairs.begin() + i,
+                                                                pairs.begin() + std::min(pairs.size(), i + 6)));
+    summary += reports::summaryRow({"<b>" + reportWord(2160) + "</b>", "<b>" + money(totals[0]) + "</b>"}) +
+               "</table>\n";
+
+    const std::string pieChart = "MarketingExpensePie_chart-" + std::to_string(n) + ".html";
+    const std::string barChart = "MarketingExpenseHbar_chart-" + std::to_string(n) + ".html";
+    const std::string barTitle = escapeScriptString(word(2380));
+    if (!writeReportPage("generateHTMLMarketingExpenseReport", pieChart, "RevenuesPie.html",
+                         {reports::chartLabels(pieLabels), reports::chartValues(pieValues), barTitle}) ||
+        !writeReportPage("generateHTMLMarketingExpenseReport", barChart, "SingleHBarChart.html",
+                         {reports::chartLabels(barLabels), reports::chartValues(barValues), barTitle, barTitle,
+                          reports::chartHeight(barLabels.size())}))
+        throw reports::PageNotWritten("a marketing chart page could not be written");
+    const std::string title = formatText(escapeHtmlText(word(14412)), month, year);
+    reports::keepOlderCopy(reportFolder, "marketingExpenseReport", n - 1);
+    writeReportPage("generateHTMLMarketingExpenseReport", "marketingExpenseReport.html", "baseReports.html",
+                    {reportHeaderLinks_, title, header, header, rows,
+                     urlEncodePath("marketingExpenseReport-" + std::to_string(n - 1) + ".html"),
+                     reportWord(previousMonthWord), summary, frame({pieChart, barChart}),
+                     "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11", ""});
+}
+
+void GameData::generateHTMLFactoryExpenseReport() {
+    if (reportPageEnabled_[10] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+    auto count = [](std::int64_t v) { return reports::formatCount(v); };
+    const std::map<int, std::string> cityLabels = reportCityLabels();
+
+    // Company-wide utilisation of finished vehicle factories and speed of the lines, in
+    // percent, capped at 100 for the summary.
+    int utilisation = 100, speed = 100;
+    statement_->Prepare("SELECT IFNULL(TOTAL(CarsInProduction) / TOTAL(1.0 * MaxCarsInProduction), 0) * 100 "
+                        "FROM FactoryInfo WHERE Company_ID = 0 AND MunitionsProduction = 0 AND Finish_Turns <= 0;");
+    if (statement_->FetchRow()) utilisation = std::min(100, static_cast<int>(statement_->GetColumnDouble(0)));
+    statement_->FreeQuery();
+    statement_->Prepare("SELECT IFNULL(AVG(Speed), 0) * 100 FROM CarManufactor WHERE Company_ID = 0;");
+    if (statement_->FetchRow()) speed = std::min(100, static_cast<int>(statement_->GetColumnDouble(0)));
+    statement_->FreeQuery();
+    const int productionIndex = static_cast<int>(utilisation / 100.0 * speed);
+    std::int64_t storage = 0, linesCost = 0;
+    statement_->Prepare("SELECT COST_STORAGE, COST_MANUFACTURING_LINES_FOR_REPORTS FROM CompanyList WHERE ID = 0;");
+    if (statement_->FetchRow()) {
+        storage = statement_->GetColumnInt64(0);
+        linesCost = statement_->GetColumnInt64(1);
+    }
+    statement_->FreeQuery();
+    std::int64_t built = 0, stock = 0, labour = 0;
+    statement_->Prepare("SELECT TOTAL(Produced), TOTAL(Inventory), TOTAL(Cost_Labor) FROM "
+                        "HistoricalReportPlayerProduction WHERE Turn = ?;");
+    statement_->BindInt(1, n);
+    if (statement_->FetchRow()) {
+        built = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        stock = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        labour = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
+    }
+    statement_->FreeQuery();
+    std::map<int, int> citySpeed;
+    statement_->Prepare("SELECT City_ID, IFNULL(AVG(Speed), 0) * 100 FROM CarManufactor WHERE Company_ID = 0 "
+                        "GROUP BY City_ID;");
+    while (statement_->FetchRow())
+        citySpeed[statement_->GetColumnInt(0)] = static_cast<int>(statement_->GetColumnDouble(1));
+    statement_->FreeQuery();
+
+    const std::string ratio = escapeHtmlText(word(14466));
+    std::string rows;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> chartBuilt, chartStock;
+    std::int64_t productionCost = 0;
+    statement_->Prepare(
+        "SELECT fi.City_ID, TOTAL(h.Produced), TOTAL(h.Inventory), TOTAL(h.Employees), TOTAL(h.Cost_Labor), "
+        "TOTAL(h.Produced * h.UnitCost), MAX(IFNULL(fi.EquipWearVAL, 0)), "
+        "IFNULL(MAX(fi.CarsInProduction * 1.0 / fi.MaxCarsInProduction) * 100.0, 0), "
+        "TOTAL((fi.Monthly_Cost - fi.Monthly_Cost * 0.1) * IFNULL((fi.CarsInProduction + 2.0) / "
+        "(fi.MaxCarsInProduction + 2.0), 0) + fi.Monthly_Cost * 0.1 + fi.DifferentComponentsUsed * "
+        "(fi.Monthly_Cost * 0.02)), MAX(IFNULL(fi.MunitionsProduction, 0)), TOTAL(fi.Monthly_Cost), "
+        "MAX(IFNULL(fi.Finish_Turns, 0)) FROM FactoryInfo fi LEFT JOIN HistoricalReportPlayerProduction h "
+        "ON h.CityID = fi.City_ID AND h.Turn = ? WHERE fi.Company_ID = 0 GROUP BY fi.City_ID ORDER BY fi.City_ID;");
+    statement_->BindInt(1, n);
+    auto at = [&](int c) { return static_cast<std::int64_t>(statement_->GetColumnDouble(c)); };
+    while (statement_->FetchRow()) {
+        const int city = statement_->GetColumnInt(0);
+        auto label = cityLabels.find(city);
+        const std::string name = label == cityLabels.end() ? std::to_string(city) : label->second;
+        std::string cell = statement_->GetColumnDouble(11) > 0
+                               ? reports::cityLink(city, "<i>***" + escapeHtmlText(name) + "</i>")
+                               : reports::cityLink(city, escapeHtmlText(name));
+        const int cityUtilisation = static_cast<int>(statement_->GetColumnDouble(7));
+        auto s = citySpeed.find(city);
+        const int cityIndex = s == citySpeed.end() ? 0 : static_cast<int>(cityUtilisation / 100.0 * s->second);
+        std::int64_t upkeep = at(8);
+        if (statement_->GetColumnInt(9) == 1) {  // a munitions factory: its whole cost
+            upkeep += at(10);
+            linesCost += at(10);
+        }
+        const std::int64_t perVehicle = at(1) != 0 ? (upkeep + at(4)) / at(1) : upkeep + at(4);
+        const int wear = static_cast<int>((1.0 - statement_->GetColumnDouble(6)) * 100.0);
+        rows += reports::bodyRow({cell, count(at(1)), count(at(2)), formatText(escapeHtmlText(word(wearTextWord)), wear),
+                                  formatText(ratio, cityUtilisation, cityIndex), count(at(3)), money(at(4)),
+                                  money(upkeep), money(perVehicle), money(at(5))});
+        productionCost += at(5);
+        labels.push_back(name);
+        chartBuilt.push_back(at(1));
+        chartStock.push_back(at(2));
+    }
+    statement_->FreeQuery();
+
+    std::string summary = "<table class=\"summary\">" +
+                          reports::summaryRow({reportWord(producedWord) + ":", count(built), reportWord(14390),
+                                               count(stock), reportWord(14951) + ":",
+                                               formatText(ratio, utilisation, productionIndex)}) +
+                          reports::summaryRow({reportWord(upkeepWord) + ":", money(linesCost), reportWord(10934),
+                                               money(storage), reportWord(labourWord) + ":", money(labour)}) +
+                          reports::summaryRow({reportWord(3420), money(productionCost)}) + "</table>\n";
+    const std::string chart = "FactoryPI_chart-" + std::to_string(n) + ".html";
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    if (!writeReportPage("generateHTMLFactoryExpenseReport", chart, "ModelChartRevAndExpense.html",
+                         {reports::chartLabels(labels), js(producedWord), reports::chartValues(chartBuilt),
+                          js(inventoryWord), reports::chartValues(chartStock), js(14285),
+                          reports::chartHeight(labels.size())}))
+        throw reports::PageNotWritten("the factory chart page could not be written");
+    const std::string header = reports::headerCells(
+        {reportWord(cityWord), reportWord(producedWord), reportWord(inventoryWord), reportWord(wearWord),
+         reportWord(14397), reportWord(employeesWord), reportWord(labourWord), reportWord(upkeepWord),
+         reportWord(costPerVehicleWord), reportWord(productionCostWord)});
+    const std::string title = formatText(escapeHtmlText(word(14392)), month, year);
+    reports::keepOlderCopy(reportFolder, "factoryExpenseReport", n - 1);
+    writeReportPage("generateHTMLFactoryExpenseReport", "factoryExpenseReport.html", "baseReports.html",
+                    {reportHeaderLinks_, title, header, header, rows,
+                     urlEncodePath("factoryExpenseReport-" + std::to_string(n - 1) + ".html"),
+                     reportWord(previousMonthWord), summary, frame({chart}), "1, 2, 3, 4, 5, 6, 7, 8, 9", ""});
+}
+
+void GameData::generateHTMLBranchExpenseReport() {
+    if (reportPageEnabled_[11] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+    auto count = [](std::int64_t v) { return reports::formatCount(v); };
+    const std::map<int, std::string> cityLabels = reportCityLabels();
+
+    std::map<int, int> wear;  // city -> wear of the player's branch there
+    statement_->Prepare("SELECT City_ID, Max_Dealer_Resources + Max_Sales_Resources + Max_Personnal + "
+                        "Max_Sales_Efficiency, Dealer_Resources + Sales_Resources + Personnal + Sales_Efficiency "
+                        "FROM BranchInfo WHERE Company_ID = 0;");
+    while (statement_->FetchRow())
+        wear[statement_->GetColumnInt(0)] = branchWear(statement_->GetColumnDouble(2), statement_->GetColumnDouble(1));
+    statement_->FreeQuery();
+
+    const std::string wearText = escapeHtmlText(word(wearTextWord));
+    std::string rows;
+    std::int64_t sold = 0, employees = 0, labour = 0, transport = 0, branch = 0, tax = 0;
+    auto row = [&](int city, std::int64_t s, std::int64_t lab, std::int64_t trans, std::int64_t cost,
+                   std::int64_t imp, std::int64_t perVehicle) {
+        auto label = cityLabels.find(city);
+        const std::string name = label == cityLabels.end() ? std::to_string(city) : label->second;
+        std::vector<std::string> cells = {reports::cityLink(city, escapeHtmlText(name)), count(s),
+                                          formatText(wearText, wear[city]), money(lab), money(trans), money(cost)};
+        if (importTax) cells.push_back(money(imp));
+        cells.push_back(money(lab + trans + cost));
+        cells.push_back(money(perVehicle));
+        rows += reports::bodyRow(cells);
+    };
+    // Branches with sales rows this month; the branch-wide figures repeat on each row.
+    std::vector<int> reported;
+    statement_->Prepare("SELECT CityID, TOTAL(Sales), MAX(Employees), MAX(Cost_Labor), TOTAL(Cost_Transport), "
+                        "MAX(Cost_Branch), TOTAL(Costs_ImportTax) FROM HistoricalReportPlayerSales "
+                        "WHERE Turn = ? AND CityID != 0 GROUP BY CityID ORDER BY CityID;");
+    statement_->BindInt(1, n);
+    auto at = [&](int c) { return static_cast<std::int64_t>(statement_->GetColumnDouble(c)); };
+    while (statement_->FetchRow()) {
+        const int city = statement_->GetColumnInt(0);
+        reported.push_back(city);
+        if (!wear.count(city)) continue;  // the branch has closed since
+        const std::int64_t whole = at(3) + at(4) + at(5) + at(6);
+        row(city, at(1), at(3), at(4), at(5), at(6), at(1) < 1 ? whole : whole / at(1));
+        sold += at(1);
+        employees += at(2);
+        labour += at(3);
+        transport += at(4);
+        branch += at(5);
+        tax += at(6);
+    }
+    statement_->FreeQuery();
+    // Branches that offered nothing this month: their current staff and building costs.
+    statement_->Prepare("SELECT City_ID, Employees * Employee_Wage, Monthly_Cost FROM BranchInfo WHERE Company_ID = 0 "
+                        "ORDER BY City_ID;");
+    while (statement_->FetchRow()) {
+        const int city = statement_->GetColumnInt(0);
+        if (std::find(reported.begin(), reported.end(), city) != reported.end()) continue;
+        row(city, 0, at(1), 0, at(2), 0, at(1) + at(2));
+    }
+    statement_->FreeQuery();
+
+    std::vector<std::string> headerTexts = {reportWord(cityWord),  reportWord(salesWord),     reportWord(wearWord),
+                                            reportWord(labourWord), reportWord(transportWord), reportWord(buildingWord)};
+    if (importTax) headerTexts.push_back(reportWord(importTaxWord));
+    headerTexts.push_back(reportWord(totalCostWord));
+    headerTexts.push_back(reportWord(costPerVehicleWord));
+    const std::string header = reports::headerCells(headerTexts);
+    const std::int64_t whole = transport + tax + branch + labour;
+    std::string summary =
+        "<table class=\"summary\">" +
+        reports::summaryRow({reportWord(14380), count(sold), reportWord(14379), money(transport),
+                             reportWord(importTaxWord), money(tax)}) +
+        reports::summaryRow({reportWord(employeesWord) + ":", count(employees), reportWord(labourWord) + ":",
+                             money(labour)}) +
+        reports::summaryRow({reportWord(costPerVehicleWord) + ":", money(sold > 0 ? whole / sold : whole),
+                             reportWord(14375), money(branch)}) +
+        reports::summaryRow({reportWord(totalCostWord) + ":", money(transport + branch + labour)}) + "</table>\n";
+    const std::string pie = "BranchExpensePie_chart-" + std::to_string(n) + ".html";
+    if (!writeReportPage("generateHTMLBranchExpenseReport", pie, "RevenuesPie.html",
+                         {reports::chartLabels({word(staffCostWord), word(buildingWord), word(transportWord),
+                                                word(importTaxWord)}),
+                          reports::chartValues({labour, branch, transport, tax}), escapeScriptString(word(totalCostWord))}))
+        throw reports::PageNotWritten("the branch chart page could not be written");
+    const std::string title = formatText(escapeHtmlText(word(14384)), month, year);
+    reports::keepOlderCopy(reportFolder, "branchExpenseReport", n - 1);
+    writeReportPage("generateHTMLBranchExpenseReport", "branchExpenseReport.html", "baseReports.html",
+                    {reportHeaderLinks_, title, header, header, rows,
+                     urlEncodePath("branchExpenseReport-" + std::to_string(n - 1) + ".html"),
+                     reportWord(previousMonthWord), summary,
+                     frame({pie, "CitiesSP_chart-" + std::to_string(n) + ".html"}),
+                     importTax ? "1, 3, 4, 5, 6, 7, 8" : "1, 3, 4, 5, 6, 7", ""});
+}

@@ -1,0 +1,488 @@
+// Where the month's money came from (the revenue summary with its two charts) and the
+// chart pages of the sixth header section written so far: the world market share of the
+// month and of the year to date, the monthly and yearly money charts and the net worth.
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/reports/ReportPages.h"
+
+namespace {
+
+const int previousMonthWord = 14484, othersWord = 172;
+
+std::string sectionRow(const std::string& title) {
+    return "<tr><th colspan=\"8\">" + (title.empty() ? std::string("&nbsp;") : title) + "</th></tr>\n";
+}
+
+// A share in percent with one decimal, or nothing when the total is zero.
+std::string percent(double part, double whole) {
+    if (whole == 0.0) return std::string();
+    return fmt::format("{:.1f}", 100.0 * part / whole);
+}
+
+}  // namespace
+
+void GameData::generateHTMLRevenueReports() {
+    if (reportPageEnabled_[4] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+    auto w = [&](int id) { return reportWord(id); };
+
+    // Total income, its thirteen sources and the total costs.
+    std::int64_t c[15] = {};
+    bool company = false;
+    statement_->Prepare(
+        "SELECT INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES, INCOME_MILCONTRACTS, INCOME_CIVCONTRACTS, "
+        "INCOME_CHASSIS, INCOME_ENGINE, INCOME_GEARBOX, INCOME_DESIGN, INCOME_LASTSOLDASS, INCOME_INTEREST, "
+        "INCOME_LTSTOCKSALES, INCOME_DIVIDENDS, MonthlyPartsIncome, INCOME_MERCHANDISE, INCOME_RACING, "
+        "CAST(COST_TOTAL_TURN AS INTEGER) FROM CompanyList WHERE ID = 0;");
+    if (statement_->FetchRow()) {
+        company = true;
+        for (int i = 0; i < 15; ++i) c[i] = statement_->GetColumnInt64(i);
+    }
+    statement_->FreeQuery();
+    std::int64_t vehicles = 0;
+    statement_->Prepare("SELECT TOTAL(Sales * UnitPrice) FROM HistoricalReportPlayerSales WHERE Turn = ? AND CityID != 0;");
+    statement_->BindInt(1, n);
+    if (statement_->FetchRow()) vehicles = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+    statement_->FreeQuery();
+
+    const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 13936};
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> values;
+    if (company)
+        for (int i = 1; i <= 13; ++i) {
+            labels.push_back(word(chartWords[i - 1]));
+            values.push_back(c[i]);
+        }
+    labels.push_back(word(14343));
+    values.push_back(vehicles);
+
+    auto cell = [&](int i) { return company ? money(c[i]) : std::string("0"); };
+    const std::string blank = sectionRow("");
+    std::vector<std::string> args = {
+        reportHeaderLinks_,
+        formatText(escapeHtmlText(word(14363)), month, year),
+        sectionRow(w(14342)),
+        reports::summaryRow({w(14343), money(vehicles), w(13937), cell(1), w(13938), cell(2)}),
+        blank + sectionRow(w(14179)),
+        reports::summaryRow({w(1374), cell(3), w(14348), cell(4), w(14349), cell(5)}) +
+            reports::summaryRow({w(14350), cell(6)}),
+        blank + sectionRow(w(14351)),
+        reports::summaryRow({w(1376), cell(8), w(1378), cell(9), w(14308) + ":", cell(10)}),
+        blank + sectionRow(w(14355)),
+        reports::summaryRow({w(1373), cell(7), w(1381), cell(11), w(14358), cell(12)}) +
+            reports::summaryRow({w(13936) + ":", cell(13)}) + blank +
+            reports::summaryRow({"<b>" + w(11001) + "</b>", "<b>" + cell(0) + "</b>", "<b>" + w(2684) + ":</b>",
+                                 "<b>" + cell(14) + "</b>", "<b>" + w(12992) + ":</b>",
+                                 "<b>" + (company ? money(c[0] - c[14]) : std::string("0")) + "</b>"}),
+        urlEncodePath("revenuesReport-" + std::to_string(n - 1) + ".html"),
+        w(previousMonthWord),
+        "",
+        ""};
+    const std::string bars = "RevenuesPolar_chart-" + std::to_string(n) + ".html";
+    const std::string pie = "RevenuesPie_chart-" + std::to_string(n) + ".html";
+    args[12] = reports::chartFrames({bars, pie});
+    const std::string title = escapeScriptString(word(1291));
+    if (!writeReportPage("generateHTMLRevenueReports", bars, "SingleHBarChart.html",
+                         {reports::chartLabels(labels), reports::chartValues(values), title, title, ""}) ||
+        !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html",
+                         {reports::chartLabels(labels), reports::chartValues(values), title}))
+        throw reports::PageNotWritten("a revenue chart page could not be written");
+    reports::keepOlderCopy(reportFolder, "revenuesReport", n - 1);
+    writeReportPage("generateHTMLRevenueReports", "revenuesReport.html", "expenseSummaryReports.html", args);
+}
+
+void GameData::generateHTMLLicensingReport() {
+    if (reportPageEnabled_[5] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+    // The designs that earn from other companies: offered for sale or built for others this
+    // month, the player's own or paying their royalty to the player.
+    struct Kind {
+        int typeWord;
+        const char* table;
+        const char* name;
+        const char* price;
+        int unitsWord, incomeWord;
+    };
+    const Kind kinds[4] = {
+        {660, "ChassisInfo", "Name", "Unit_Sell_Price", 14339, 14338},
+        {661, "EngineInfo", "Name", "sellcost", 14337, 14336},
+        {662, "GearboxInfo", "Name", "Sell_Price", 14335, 14334},
+        {761, "CarInfo", "YearBuilt || ' ' || Trim || ' ' || Name", "sellprice", 14333, 14332},
+    };
+    std::string rows, totals = "<table class=\"summary\">";
+    std::vector<std::string> barLabels, pieLabels;
+    std::vector<std::int64_t> barValues, pieValues;
+    for (const Kind& k : kinds) {
+        std::int64_t units = 0, income = 0;
+        statement_->Prepare(std::string("SELECT IFNULL(") + k.name + ", ''), IFNULL(Name, ''), OutSourced_Units, ForSaleFee, "
+                            "OutSourced_Income, " + k.price + " FROM " + k.table + " WHERE (" + k.price +
+                            " > 0 OR OutSourced_Units > 0) AND (Company_ID = 0 OR RoyalityComp = 0) AND "
+                            "(Status = 1 OR OutSourced_Units > 0) ORDER BY ROWID;");
+        while (statement_->FetchRow()) {
+            const std::int64_t u = statement_->GetColumnInt64(2), in = statement_->GetColumnInt64(4);
+            rows += reports::bodyRow({reportWord(k.typeWord), escapeHtmlText(statement_->GetColumnString(0)),
+                                      reports::formatCount(u), money(statement_->GetColumnInt64(5)),
+                                      money(statement_->GetColumnInt64(3)), money(in)},
+                                     2);
+            barLabels.push_back(statement_->GetColumnString(1));
+            barValues.push_back(in);
+            units += u;
+            income += in;
+        }
+        statement_->FreeQuery();
+        totals += reports::summaryRow({reportWord(k.unitsWord), reports::formatCount(units), reportWord(k.incomeWord),
+                                       money(income)});
+        pieLabels.push_back(word(k.typeWord));
+        pieValues.push_back(income);
+    }
+    totals += "</table>\n";
+    const std::string pie = "LicenseRevenuesPie_chart-" + std::to_string(n) + ".html";
+    const std::string bars = "LicenseRevenuesHbar_chart-" + std::to_string(n) + ".html";
+    const std::string caption = escapeScriptString(word(14295));
+    if (!writeReportPage("generateHTMLLicensingReport", pie, "RevenuesPie.html",
+                         {reports::chartLabels(pieLabels), reports::chartValues(pieValues), caption}) ||
+        !writeReportPage("generateHTMLLicensingReport", bars, "SingleHBarChart.html",
+                         {reports::chartLabels(barLabels), reports::chartValues(barValues), caption, caption,
+                          reports::chartHeight(barLabels.size())}))
+        throw reports::PageNotWritten("a licensing chart page could not be written");
+    const std::string header = reports::headerCells(
+        {reportWord(131), reportWord(14344), reportWord(124), reportWord(14367), reportWord(14340), reportWord(1291)});
+    reports::keepOlderCopy(reportFolder, "licensingRevenuesReport", n - 1);
+    writeReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html", "baseReports.html",
+                    {reportHeaderLinks_, formatText(escapeHtmlText(word(14341)), month, year), header, header, rows,
+                     urlEncodePath("licensingRevenuesReport-" + std::to_string(n - 1) + ".html"),
+                     reportWord(previousMonthWord), totals, reports::chartFrames({pie, bars}), "2, 3, 4, 5", ""});
+}
+
+void GameData::generateHTMLVehicleSalesCharts() {
+    if (reportPageEnabled_[33] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true), start = getStartingYear();
+    const int t = year * 12 + month;
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    // A vehicle's line starts shown while the vehicle is in production.
+    auto dataSet = [&](int carId, const std::vector<std::string>& values) {
+        int status = 0;
+        statement_->Prepare("SELECT Status FROM CarInfo WHERE Car_ID = ?;");
+        statement_->BindInt(1, carId);
+        if (statement_->FetchRow()) status = statement_->GetColumnInt(0);
+        statement_->FreeQuery();
+        std::string data;
+        for (const std::string& v : values) data += v + " ,";
+        return "{ label: \"" + escapeScriptString(getCarNameFromID(carId, true)) + "\", data: [" + data +
+               "], fill: false, hidden: " + (status == 1 ? "false" : "true") + " }, ";
+    };
+    // Pages of at most 17 lines, each linking the next and the previous one.
+    auto writePages = [&](const std::string& prefix, int first, const std::string& labels,
+                          const std::vector<std::string>& sets, int xWord, int titleWord) {
+        const std::size_t perPage = 17;
+        const std::size_t pages = std::max<std::size_t>(1, (sets.size() + perPage - 1) / perPage);
+        for (std::size_t p = 0; p < pages; ++p) {
+            std::string data;
+            for (std::size_t i = p * perPage; i < std::min(sets.size(), (p + 1) * perPage); ++i) data += sets[i];
+            const int number = first + static_cast<int>(p);
+            std::string links;
+            if (p + 1 < pages)
+                links += "<a href=\"" + prefix + std::to_string(number + 1) + ".html\">" + reportWord(14346) + "</a>";
+            if (p > 0)
+                links += "<a href=\"" + prefix + std::to_string(number - 1) + ".html\">" + reportWord(14347) + "</a>";
+            if (!writeReportPage("generateHTMLVehicleSalesCharts", prefix + std::to_string(number) + ".html",
+                                 "GenericLineChart.html", {labels, data, js(xWord), js(10914), js(titleWord), "", links}))
+                throw reports::PageNotWritten("a vehicle sales chart page could not be written");
+        }
+    };
+
+    // The last thirteen months: the breakdown rows stamped t - 12 to t hold the months
+    // t - 13 to t - 1.
+    std::vector<std::string> labels;
+    for (int k = t - 13; k <= t - 1; ++k)
+        labels.push_back(k % 12 == 0 ? "12/" + std::to_string(k / 12 - 1) : std::to_string(k % 12) + "/" + std::to_string(k / 12));
+    std::vector<int> order;
+    statement_->Prepare("SELECT CarID FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ? AND CompanyID = 0 "
+                        "ORDER BY Sales DESC, CarID;");
+    statement_->BindInt(1, t);
+    std::map<int, std::vector<std::int64_t>> values;  // 13 months, missing ones 0
+    while (statement_->FetchRow()) {
+        const int id = statement_->GetColumnInt(0);
+        if (values.emplace(id, std::vector<std::int64_t>(13, 0)).second) order.push_back(id);
+    }
+    statement_->FreeQuery();
+    statement_->Prepare("SELECT CarID, Sales, Year * 12 + Month FROM MonthlyAutoBreakdown WHERE Year * 12 + Month >= ? "
+                        "AND Year * 12 + Month <= ? AND CompanyID = 0;");
+    statement_->BindInt(1, t - 12);
+    statement_->BindInt(2, t);
+    while (statement_->FetchRow()) {
+        auto it = values.find(statement_->GetColumnInt(0));
+        if (it != values.end()) it->second[statement_->GetColumnInt(2) - (t - 12)] += statement_->GetColumnInt64(1);
+    }
+    statement_->FreeQuery();
+    std::vector<std::string> sets;
+    for (int id : order) {
+        std::vector<std::string> texts;
+        for (std::int64_t v : values[id]) texts.push_back(std::to_string(v));
+        sets.push_back(dataSet(id, texts));
+    }
+    writePages("LastTwelveMonthsVehcileSales-", 1, reports::chartLabels(labels), sets, 12668, 14273);
+
+    // Every past year, in January (a game in its first year gets the empty chart once, so
+    // the frame below never shows a missing page).
+    if (month == 1 && year != start) {
+        std::vector<std::string> years;
+        for (int y = start; y < year; ++y) years.push_back(std::to_string(y));
+        std::vector<int> byTotal;
+        statement_->Prepare("SELECT CarID FROM YearlyAutoBreakdown WHERE CompanyID = 0 GROUP BY CarID "
+                            "ORDER BY TOTAL(Sales) DESC, CarID;");
+        while (statement_->FetchRow()) byTotal.push_back(statement_->GetColumnInt(0));
+        statement_->FreeQuery();
+        std::map<int, std::vector<std::string>> perYear;
+        for (int id : byTotal) perYear[id].assign(years.size(), "0");
+        statement_->Prepare("SELECT CarID, Sales, Year FROM YearlyAutoBreakdown WHERE CompanyID = 0 AND Year >= ? "
+                            "AND Year < ?;");
+        statement_->BindInt(1, start);
+        statement_->BindInt(2, year);
+        while (statement_->FetchRow()) {
+            auto it = perYear.find(statement_->GetColumnInt(0));
+            if (it != perYear.end()) it->second[statement_->GetColumnInt(2) - start] = std::to_string(statement_->GetColumnInt64(1));
+        }
+        statement_->FreeQuery();
+        std::vector<std::string> yearSets;
+        for (int id : byTotal) yearSets.push_back(dataSet(id, perYear[id]));
+        writePages("AllTimeVehcileSales-", 0, reports::chartLabels(years), yearSets, 1906, 14272);
+    } else if (!std::ifstream(reportFolder + "AllTimeVehcileSales-0.html").good()) {
+        writePages("AllTimeVehcileSales-", 0, "", {}, 1906, 14272);
+    }
+    reports::keepOlderCopy(reportFolder, "AllTimeAndLastMonthsSales", t - 1);
+    writeReportPage("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales.html", "JustChartsPage.html",
+                    {reportHeaderLinks_,
+                     reports::chartFrames({"LastTwelveMonthsVehcileSales-1.html", "AllTimeVehcileSales-0.html"}), "",
+                     reportWord(14193), ""});
+}
+
+void GameData::generateHTMLDividendReport() {
+    if (reportPageEnabled_[8] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    std::string rows;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> values;
+    statement_->Prepare("SELECT IFNULL(cl.COMPANY_NAME, ''), so.Shares, CAST(so.DividendIncome AS INTEGER), "
+                        "IFNULL(cl.DIVIDEND_AMOUNT, 0) FROM StockOwnership so LEFT JOIN CompanyList cl "
+                        "ON cl.ID = so.CompanyShares WHERE so.CompanyID = 0 ORDER BY so.ROWID;");
+    while (statement_->FetchRow()) {
+        const std::string name = statement_->GetColumnString(0);
+        const std::int64_t income = statement_->GetColumnInt64(2);
+        rows += reports::bodyRow({escapeHtmlText(name), reports::formatCount(statement_->GetColumnInt64(1)),
+                                  escapeHtmlText(formatText(word(114), fmt::format("{:.3f}", statement_->GetColumnDouble(3)))),
+                                  reportMoney(income)});
+        labels.push_back(name);
+        values.push_back(income);
+    }
+    statement_->FreeQuery();
+    const std::string chart = "DivdendRevenuesHbar_chart-" + std::to_string(n) + ".html";
+    const std::string caption = escapeScriptString(word(14293));
+    if (!writeReportPage("generateHTMLDividendReport", chart, "SingleHBarChart.html",
+                         {reports::chartLabels(labels), reports::chartValues(values), caption, caption,
+                          reports::chartHeight(labels.size())}))
+        throw reports::PageNotWritten("the dividend chart page could not be written");
+    const std::string header =
+        reports::headerCells({reportWord(1319), reportWord(14309), reportWord(14308), reportWord(1291)});
+    reports::keepOlderCopy(reportFolder, "dividendRevenuesReport", n - 1);
+    writeReportPage("generateHTMLDividendReport", "dividendRevenuesReport.html", "baseReports.html",
+                    {reportHeaderLinks_, formatText(escapeHtmlText(word(14311)), month, year), header, header, rows,
+                     urlEncodePath("dividendRevenuesReport-" + std::to_string(n - 1) + ".html"),
+                     reportWord(previousMonthWord), "", reports::chartFrames({chart}), "1, 2, 3", ""});
+}
+
+void GameData::generateHTMLSpecialCharts() {
+    const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
+    runReportWriter("generateHTMLMarketShareCharts", "RecentWorldMarketShare", t - 1,
+                    &GameData::generateHTMLMarketShareCharts);
+    runReportWriter("generateHTMLMoneyCharts", "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts);
+    // The yearly chart changes in January; a game started later in the year gets it at once.
+    if (getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good())
+        runReportWriter("generateHTMLYearlyProfitChart", "AllYearProfitsChart", t - 1,
+                        &GameData::generateHTMLYearlyProfitChart);
+    runReportWriter("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales", t - 1,
+                    &GameData::generateHTMLVehicleSalesCharts);
+    runReportWriter("generateHTMLNetWorthChart", "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
+}
+
+namespace {
+
+// A line of a line chart: its (plain) label, values and fill colour.
+std::string lineDataSet(const std::string& label, const std::string& values, const char* colour) {
+    return "{ label: \"" + escapeScriptString(label) + "\", data: [" + values + "], fill: true, backgroundColor: \"" +
+           colour + "\", borderColor: \"" + colour + "\" }, ";
+}
+
+}  // namespace
+
+void GameData::generateHTMLMoneyCharts() {
+    if (reportPageEnabled_[31] == 0) return;
+    const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
+    // Thirteen months of breakdown rows; a row stamped month m holds the month before it,
+    // and the rows of months 1, 4, 7 and 10 carry the quarter's taxes.
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> revenues, expenses, taxes, profits;
+    statement_->Prepare("SELECT Income + Interest_Income, Expenses, Month - 1, Year, Taxes_Paid FROM "
+                        "MonthlyFiscalsBreakdown WHERE Year * 12 + Month >= ? AND CompanyID = 0 "
+                        "ORDER BY Year * 12 + Month;");
+    statement_->BindInt(1, t - 12);
+    while (statement_->FetchRow()) {
+        const int played = statement_->GetColumnInt(2), year = statement_->GetColumnInt(3);
+        labels.push_back(played == 0 ? "12/" + std::to_string(year - 1)
+                                     : std::to_string(played) + "/" + std::to_string(year));
+        const std::int64_t in = statement_->GetColumnInt64(0), out = statement_->GetColumnInt64(1);
+        const std::int64_t tax = played % 3 == 0 ? statement_->GetColumnInt64(4) : 0;
+        revenues.push_back(in);
+        expenses.push_back(out);
+        taxes.push_back(tax);
+        profits.push_back(in - out - tax);
+    }
+    statement_->FreeQuery();
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    const std::string bars = "MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html";
+    const std::string lines = "MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html";
+    const std::string sets = lineDataSet(word(1291), reports::chartValues(revenues), "rgba(0,200,0,0.5)") +
+                             lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    if (!writeReportPage("generateHTMLMoneyCharts", bars, "MonthsRevenueExpenseProfits2.html",
+                         {reports::chartLabels(labels), js(1291), reports::chartValues(revenues), js(14300),
+                          reports::chartValues(expenses), js(1898), reports::chartValues(taxes), js(12992),
+                          reports::chartValues(profits), js(14191)}) ||
+        !writeReportPage("generateHTMLMoneyCharts", lines, "RevenuesExpenseLineChartWithFill.html",
+                         {reports::chartLabels(labels), sets, js(12668), js(14277), js(14276), ""}))
+        throw reports::PageNotWritten("a monthly money chart page could not be written");
+    reports::keepOlderCopy(reportFolder, "MonthlyRevenueExpenser", t - 1);
+    writeReportPage("generateHTMLMoneyCharts", "MonthlyRevenueExpenser.html", "JustChartsPage.html",
+                    {reportHeaderLinks_, reports::chartFrames({bars, lines}),
+                     urlEncodePath("MonthlyRevenueExpenser-" + std::to_string(t - 1) + ".html"), reportWord(14191),
+                     reportWord(previousMonthWord)});
+}
+
+void GameData::generateHTMLYearlyProfitChart() {
+    if (reportPageEnabled_[32] == 0) return;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> income, expenses;
+    statement_->Prepare("SELECT Income, Expenses, Year FROM YearlyFiscalsBreakdown WHERE CompanyID = 0 ORDER BY Year;");
+    while (statement_->FetchRow()) {
+        income.push_back(statement_->GetColumnInt64(0));
+        expenses.push_back(statement_->GetColumnInt64(1));
+        labels.push_back(std::to_string(statement_->GetColumnInt(2)));
+    }
+    statement_->FreeQuery();
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    const std::string sets = lineDataSet(word(1291), reports::chartValues(income), "rgba(0,200,0,0.5)") +
+                             lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    if (!writeReportPage("generateHTMLYearlyProfitChart", "YearlyRevenuesFillLinesChart.html",
+                         "RevenuesExpenseLineChartWithFill.html",
+                         {reports::chartLabels(labels), sets, js(12668), js(14277), js(14275), ""}))
+        throw reports::PageNotWritten("the yearly profit chart page could not be written");
+    writeReportPage("generateHTMLYearlyProfitChart", "AllYearProfitsChart.html", "JustChartsPage.html",
+                    {reportHeaderLinks_, reports::chartFrames({"YearlyRevenuesFillLinesChart.html"}), "",
+                     reportWord(14192), ""});
+}
+
+void GameData::generateHTMLNetWorthChart() {
+    if (reportPageEnabled_[34] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int playedMonth = month == 1 ? 12 : month - 1, playedYear = month == 1 ? year - 1 : year;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> values;
+    auto part = [&](int label, const std::string& sql, bool bindMonth) {
+        statement_->Prepare(sql);
+        if (bindMonth) {
+            statement_->BindInt(1, playedYear);
+            statement_->BindInt(2, playedMonth);
+        }
+        if (statement_->FetchRow()) {
+            values.push_back(static_cast<std::int64_t>(statement_->GetColumnDouble(0)));
+            labels.push_back(word(label));
+        }
+        statement_->FreeQuery();
+    };
+    part(16999, "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0;", false);
+    part(16995, "SELECT TOTAL(Built_Cost) FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns <= 0;", false);
+    part(16996, "SELECT TOTAL(Construction_Cost) FROM BranchInfo WHERE Company_ID = 0;", false);
+    part(12404, "SELECT TOTAL(Unit_Cost * Reserve) FROM CarManufactor WHERE Company_ID = 0;", false);
+    // Holdings at the share prices the month end stored for the month just played.
+    part(16994, "SELECT TOTAL(so.Shares * sh.SharePrice) FROM StockOwnership so LEFT JOIN StockHistory sh "
+                "ON sh.CompanyID = so.CompanyShares AND sh.Year = ? AND sh.Turn = ? WHERE so.CompanyID = 0;",
+         true);
+    part(14450, "SELECT -1 * (LOC_BALANCE + BONDAMOUNT + LOANS) FROM CompanyList WHERE ID = 0;", false);
+    std::int64_t worth = 0;
+    for (std::int64_t v : values) worth += v;
+    const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reportMoney(worth));
+    if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
+                         {reports::chartLabels(labels), reports::chartValues(values), escapeScriptString(word(10997)),
+                          escapeScriptString(word(10996)), ""}))
+        throw reports::PageNotWritten("the net worth chart page could not be written");
+    writeReportPage("generateHTMLNetWorthChart", "MyNetWorth.html", "JustChartsPage.html",
+                    {reportHeaderLinks_, "<h2>" + heading + "</h2>" + reports::chartFrames({"NetworthChart.html"}), "",
+                     reportWord(10999), ""});
+}
+
+void GameData::generateHTMLMarketShareCharts() {
+    if (reportPageEnabled_[30] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int t = year * 12 + month;
+    std::map<int, std::string> active;
+    statement_->Prepare("SELECT ID, COMPANY_NAME FROM CompanyList WHERE ACTIVE = 1;");
+    while (statement_->FetchRow()) active[statement_->GetColumnInt(0)] = statement_->GetColumnString(1);
+    statement_->FreeQuery();
+
+    // One pie: the twenty best-selling rivals and the player, the rest as others. The
+    // breakdown rows stamped t hold the month just played.
+    auto pie = [&](bool yearToDate, const std::string& file) {
+        const std::string when = yearToDate ? "Year = ?" : "Year * 12 + Month = ?";
+        const int stamp = yearToDate ? year : t;
+        double total = 0;
+        statement_->Prepare("SELECT TOTAL(Sales) FROM MonthlyAutoBreakdown WHERE " + when + ";");
+        statement_->BindInt(1, stamp);
+        if (statement_->FetchRow()) total = statement_->GetColumnDouble(0);
+        statement_->FreeQuery();
+        std::vector<std::pair<int, double>> rows;
+        statement_->Prepare("SELECT CompanyID, TOTAL(Sales) AS sold FROM MonthlyAutoBreakdown WHERE " + when +
+                            " AND CompanyID != 0 GROUP BY CompanyID ORDER BY sold DESC, CompanyID LIMIT 20;");
+        statement_->BindInt(1, stamp);
+        while (statement_->FetchRow()) rows.push_back({statement_->GetColumnInt(0), statement_->GetColumnDouble(1)});
+        statement_->FreeQuery();
+        statement_->Prepare("SELECT TOTAL(Sales), COUNT(*) FROM MonthlyAutoBreakdown WHERE " + when + " AND CompanyID = 0;");
+        statement_->BindInt(1, stamp);
+        if (statement_->FetchRow() && statement_->GetColumnInt(1) > 0) rows.push_back({0, statement_->GetColumnDouble(0)});
+        statement_->FreeQuery();
+        std::string values, labels;
+        double covered = 0;
+        for (const auto& [company, sold] : rows) {
+            auto it = active.find(company);
+            if (it == active.end()) continue;  // an inactive company counts among the others
+            if (total != 0) values += percent(sold, total) + " ,";
+            labels += reports::chartLabels({it->second});
+            covered += sold;
+        }
+        if (total != 0) values += percent(total - covered, total) + " ,";
+        labels += reports::chartLabels({word(othersWord)});
+        return writeReportPage("generateHTMLSpecialCharts", file, "RevenuesPie.html",
+                               {labels, values, escapeScriptString(word(yearToDate ? 14270 : 14271))});
+    };
+    const std::string monthPie = "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html";
+    const std::string yearPie = "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html";
+    if (!pie(false, monthPie) || !pie(true, yearPie))
+        throw reports::PageNotWritten("a market share chart page could not be written");
+    const std::string body = "<h2>" + reportWord(14271) + "</h2>" + reports::chartFrames({monthPie}) + "<h2>" +
+                             reportWord(14270) + "</h2>" + reports::chartFrames({yearPie});
+    reports::keepOlderCopy(reportFolder, "RecentWorldMarketShare", t - 1);
+    writeReportPage("generateHTMLSpecialCharts", "RecentWorldMarketShare.html", "JustChartsPage.html",
+                    {reportHeaderLinks_, body, urlEncodePath("RecentWorldMarketShare-" + std::to_string(t - 1) + ".html"),
+                     reportWord(14281), reportWord(previousMonthWord)});
+}

@@ -1,0 +1,367 @@
+// The month's sales by district and by city: the district overview with a page per
+// district, and the city sales page with its two chart pages and the city detail pages.
+#include <cstdint>
+#include <stdexcept>
+
+#include "base/Log.h"
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/reports/ReportPages.h"
+#include "data/world/CityLists.h"
+
+namespace {
+
+const int previousMonthWord = 14484, worldWord = 110, vehicleWord = 761, vehicleTypeWord = 14269,
+          salesWord = 1289, producedWord = 14212, inventoryWord = 12404, missedWord = 11011, revenueWord = 1291,
+          productionCostWord = 14953, importTaxWord = 14467, cityWord = 126, transportWord = 649,
+          cityCostsWord = 14468, profitWord = 2167, costsWord = 14300;
+const int districtWord = 11006, districtOverviewTitleWord = 11010, districtTitleWord = 11012;
+const int citySalesTitleWord = 14483, citySectionTitleWord = 14485, citySalesChartWord = 14299,
+          cityMoneyChartWord = 14297, vehicleUnitsChartWord = 14306, vehicleMoneyChartWord = 14302;
+const int boxSalesWord = 10914, boxProducedWord = 14480, boxInventoryWord = 14481, boxDealersWord = 14482,
+          boxEmployeesWord = 14475, boxLabourWord = 14395, boxMarketingWord = 2380, boxBuildingWord = 14283,
+          boxProductionWord = 14394;
+
+// A district's name as a file-name-safe code: each UTF-8 byte as a signed decimal. A very
+// long name keeps a prefix and a checksum so the file name stays within the system's limit.
+std::string districtCode(const std::string& name) {
+    std::string code;
+    for (char c : name) code += std::to_string(static_cast<int>(static_cast<signed char>(c)));
+    if (code.size() <= 160) return code;
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    return code.substr(0, 140) + "h" + std::to_string(hash);
+}
+
+// "-1" then the ids: an id list that matches no city when empty. The ids are integers,
+// so the text can stand in an IN list.
+std::string idList(const std::vector<int>& ids) {
+    std::string out = "-1";
+    for (int id : ids) out += "," + std::to_string(id);
+    return out;
+}
+
+}  // namespace
+
+void GameData::generateHTMLDistrictReports() {
+    if (reportPageEnabled_[3] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+
+    struct District {
+        std::string name;
+        std::vector<int> cities;
+    };
+    std::vector<District> districts;
+    const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
+    for (int r = 1; r <= 6; ++r) {
+        District d;
+        d.name = map && r - 1 < static_cast<int>(map->RegionNames.size()) ? map->RegionNames[r - 1]
+                                                                             : word(districtWord) + " " + std::to_string(r);
+        statement_->Prepare("SELECT City_ID FROM CitiesInfo WHERE REGION = ? ORDER BY City_ID;");
+        statement_->BindInt(1, r);
+        while (statement_->FetchRow()) d.cities.push_back(statement_->GetColumnInt(0));
+        statement_->FreeQuery();
+        districts.push_back(d);
+    }
+    statement_->Prepare("SELECT Cities, Name FROM CustomDistricts WHERE CompID = 0 ORDER BY ROWID;");
+    while (statement_->FetchRow()) {
+        District d;
+        d.name = statement_->GetColumnString(1);
+        // The list comes from the save: only a list of integers is used, anything else
+        // counts as no city.
+        if (auto ids = parseCityList(statement_->GetColumnString(0))) d.cities = *ids;
+        else logMessage("\nDistrict " + d.name + " has an unreadable city list; shown without cities\n");
+        districts.push_back(d);
+    }
+    statement_->FreeQuery();
+    District world;
+    world.name = word(worldWord);
+    statement_->Prepare("SELECT City_ID FROM CitiesInfo ORDER BY City_ID;");
+    while (statement_->FetchRow()) world.cities.push_back(statement_->GetColumnInt(0));
+    statement_->FreeQuery();
+    districts.push_back(world);
+
+    auto header = [&](int first) {
+        return reports::headerCells({reportWord(first), reportWord(salesWord), reportWord(producedWord),
+                                     reportWord(inventoryWord), reportWord(missedWord), reportWord(revenueWord)});
+    };
+    std::string overviewRows;
+    for (const District& d : districts) {
+        const std::string list = idList(d.cities);
+        std::int64_t sales = 0, missed = 0, revenue = 0, produced = 0, stock = 0;
+        statement_->Prepare("SELECT TOTAL(Sales), TOTAL(PossibleMissedSales), TOTAL(Sales * UnitPrice) FROM "
+                            "HistoricalReportPlayerSales WHERE Turn = ? AND CityID IN (" + list + ");");
+        statement_->BindInt(1, n);
+        if (statement_->FetchRow()) {
+            sales = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+            missed = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+            revenue = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
+        }
+        statement_->FreeQuery();
+        statement_->Prepare("SELECT TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction "
+                            "WHERE Turn = ? AND CityID IN (" + list + ");");
+        statement_->BindInt(1, n);
+        if (statement_->FetchRow()) {
+            produced = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+            stock = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        }
+        statement_->FreeQuery();
+        const std::string code = districtCode(d.name);
+        const std::string file = "districtName-" + code + "-" + std::to_string(n) + ".html";
+        overviewRows += reports::bodyRow({"<a href=\"" + urlEncodePath(file) + "\">" + escapeHtmlText(d.name) + "</a>",
+                                          reports::formatCount(sales), reports::formatCount(produced),
+                                          reports::formatCount(stock), reports::formatCount(missed), money(revenue)});
+
+        std::string rows;
+        statement_->Prepare(
+            "SELECT ci.Car_ID, ci.YearBuilt, ci.Trim, ci.Name, IFNULL(s.sales, 0), IFNULL(p.built, 0), "
+            "IFNULL(p.stock, 0), IFNULL(s.missed, 0), IFNULL(s.revenue, 0), ci.Status FROM CarInfo ci "
+            "LEFT JOIN (SELECT CarID, TOTAL(Sales) AS sales, TOTAL(Sales * UnitPrice) AS revenue, "
+            "TOTAL(PossibleMissedSales) AS missed FROM HistoricalReportPlayerSales WHERE Turn = ? AND CityID IN (" +
+            list + ") GROUP BY CarID) s ON s.CarID = ci.Car_ID "
+            "LEFT JOIN (SELECT CarID, TOTAL(Produced) AS built, TOTAL(Inventory) AS stock FROM "
+            "HistoricalReportPlayerProduction WHERE Turn = ? AND CityID IN (" + list + ") GROUP BY CarID) p "
+            "ON p.CarID = ci.Car_ID WHERE ci.Company_ID = 0 ORDER BY ci.Car_ID;");
+        statement_->BindInt(1, n);
+        statement_->BindInt(2, n);
+        while (statement_->FetchRow()) {
+            auto vs = static_cast<std::int64_t>(statement_->GetColumnDouble(4));
+            auto vp = static_cast<std::int64_t>(statement_->GetColumnDouble(5));
+            auto vi = static_cast<std::int64_t>(statement_->GetColumnDouble(6));
+            if (statement_->GetColumnInt(9) == 0 && vs == 0 && vp == 0 && vi == 0) continue;
+            const int id = statement_->GetColumnInt(0);
+            std::string label = statement_->GetColumnString(1) + " " + statement_->GetColumnString(2) + " " +
+                                statement_->GetColumnString(3);
+            rows += reports::bodyRow({reports::vehicleLink(id, escapeHtmlText(label)), reports::formatCount(vs),
+                                      reports::formatCount(vp), reports::formatCount(vi),
+                                      reports::formatCount(static_cast<std::int64_t>(statement_->GetColumnDouble(7))),
+                                      money(static_cast<std::int64_t>(statement_->GetColumnDouble(8)))});
+        }
+        statement_->FreeQuery();
+        std::string title = formatText(escapeHtmlText(word(districtTitleWord)), escapeHtmlText(d.name), month, year);
+        const std::string older = "districtName-" + code + "-" + std::to_string(n - 1) + ".html";
+        std::string h = header(vehicleWord);
+        if (!writeReportPage("generateHTMLDistrictReports", file, "baseReports.html",
+                             {reportHeaderLinks_, title, h, h, rows, urlEncodePath(older), reportWord(previousMonthWord),
+                              "", "", "1, 2, 3, 4, 5", ""}))
+            throw reports::PageNotWritten("the district page " + file + " could not be written");
+    }
+    std::string h = header(districtWord);
+    std::string title = formatText(escapeHtmlText(word(districtOverviewTitleWord)), month, year);
+    const std::string older = "DistrictOverView-" + std::to_string(n - 1) + ".html";
+    reports::keepOlderCopy(reportFolder, "DistrictOverView", n - 1);
+    writeReportPage("generateHTMLDistrictReports", "DistrictOverView.html", "baseReports.html",
+                    {reportHeaderLinks_, title, h, h, overviewRows, urlEncodePath(older), reportWord(previousMonthWord),
+                     "", "", "1, 2, 3, 4, 5", ""});
+}
+
+void GameData::generateHTMLCitySalesReports() {
+    if (reportPageEnabled_[1] == 0) return;
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int n = year * 12 + month - 1;
+    auto money = [&](std::int64_t v) { return reportMoney(v); };
+    auto count = [](std::int64_t v) { return reports::formatCount(v); };
+
+    struct CityEntry {
+        int id = 0;
+        std::string label;
+        std::int64_t sales = 0, production = 0, revenue = 0, costs = 0, transport = 0, marketing = 0, inventory = 0,
+                     productionCost = 0, dealers = 0, employees = 0, labour = 0, building = 0, importTax = 0,
+                     missed = 0;
+        std::string vehicleRows, labels, vSales, vProduced, vStock, vRevenue, vCost;
+        std::size_t vehicles = 0;
+    };
+    std::vector<CityEntry> cities;
+    std::map<int, std::size_t> byId;
+    statement_->Prepare(
+        "SELECT ci.City_ID, ci.City_NAME, ci.City_COUNTRY, IFNULL(s.sales, 0), IFNULL(s.revenue, 0), "
+        "IFNULL(s.transport, 0), IFNULL(s.branch, 0), IFNULL(p.built, 0), IFNULL(p.stock, 0), IFNULL(p.cost, 0), "
+        "IFNULL(p.staff, 0), IFNULL(p.lines, 0), IFNULL(p.labour, 0), IFNULL(m.expenses, 0), IFNULL(m.budgets, 0), "
+        "IFNULL(b.expenses, 0), IFNULL(b.dealers, 0), IFNULL(b.staff + mi.staff, 0), IFNULL(b.wages, 0), "
+        "IFNULL(b.building, 0), IFNULL(s.importTax, 0), IFNULL(s.missed, 0) FROM CitiesInfo ci "
+        "LEFT JOIN (SELECT CityID, TOTAL(Sales) AS sales, TOTAL(Sales * UnitPrice) AS revenue, "
+        "TOTAL(Cost_Transport) AS transport, MAX(Cost_Labor + Cost_Branch) AS branch, "
+        "TOTAL(Costs_ImportTax) AS importTax, TOTAL(PossibleMissedSales) AS missed "
+        "FROM HistoricalReportPlayerSales WHERE Turn = ? GROUP BY CityID) s ON s.CityID = ci.City_ID "
+        "LEFT JOIN (SELECT CityID, TOTAL(Produced) AS built, TOTAL(Inventory) AS stock, "
+        "TOTAL(Produced * UnitCost) AS cost, TOTAL(Employees) AS staff, TOTAL(Cost_FactoryLines) AS lines, "
+        "TOTAL(Cost_Labor) AS labour FROM HistoricalReportPlayerProduction WHERE Turn = ? GROUP BY CityID) p "
+        "ON p.CityID = ci.City_ID "
+        "LEFT JOIN (SELECT CityID, TOTAL(Newspaper + Billboards + Magazines + Sporting + Events + Radio + TV + "
+        "Internet + Misc + Cost_Labor) AS expenses, TOTAL(Newspaper + Billboards + Magazines + Sporting + Events + "
+        "Radio + TV + Internet + Misc) AS budgets FROM HistoricalReportPlayerMarketing WHERE Year * 12 + Month = ? "
+        "GROUP BY CityID) m ON m.CityID = ci.City_ID "
+        "LEFT JOIN (SELECT City_ID, TOTAL(Employees * Employee_Wage + Monthly_Cost) AS expenses, "
+        "TOTAL(Current_Dealer) AS dealers, TOTAL(Employees) AS staff, TOTAL(Employees * Employee_Wage) AS wages, "
+        "TOTAL(Monthly_Cost) AS building FROM BranchInfo WHERE Company_ID = 0 GROUP BY City_ID) b "
+        "ON b.City_ID = ci.City_ID "
+        "LEFT JOIN (SELECT City, TOTAL(Employees) AS staff FROM Marketing WHERE CompanyID = 0 GROUP BY City) mi "
+        "ON mi.City = ci.City_ID ORDER BY ci.City_ID;");
+    statement_->BindInt(1, n);
+    statement_->BindInt(2, n);
+    statement_->BindInt(3, n);
+    auto at = [&](int c) { return static_cast<std::int64_t>(statement_->GetColumnDouble(c)); };
+    while (statement_->FetchRow()) {
+        CityEntry e;
+        e.id = statement_->GetColumnInt(0);
+        e.label = statement_->GetColumnString(1) + ", " + statement_->GetColumnString(2);
+        e.sales = at(3);
+        e.revenue = at(4);
+        e.transport = at(5);
+        e.costs = at(5) + at(6);
+        if (e.costs < 1) e.costs = at(15);  // no sales rows: the branch's current expenses
+        e.production = at(7);
+        e.inventory = at(8);
+        e.productionCost = at(9) + at(11);
+        e.employees = at(17) + at(10);
+        e.marketing = at(13);
+        e.labour = at(14) + at(12) + at(18);
+        e.dealers = at(16);
+        e.building = at(19);
+        e.importTax = at(20);
+        e.missed = at(21);
+        if (e.sales > 0 || e.production > 0 || e.productionCost > 0 || e.marketing > 0 || e.costs > 0) {
+            byId[e.id] = cities.size();
+            cities.push_back(std::move(e));
+        }
+    }
+    statement_->FreeQuery();
+
+    // The vehicles of each active city: sold there (with the city's production of the same
+    // vehicle), then produced or stocked there without a sales row.
+    auto addVehicle = [&](CityEntry& e, int carId, const std::string& label, const std::string& type,
+                          std::int64_t sold, std::int64_t built, std::int64_t stock, std::int64_t missed,
+                          std::int64_t revenue, std::int64_t tax, std::int64_t cost) {
+        std::vector<std::string> cells = {reports::vehicleLink(carId, escapeHtmlText(label)), escapeHtmlText(type),
+                                          count(sold), count(built), count(stock), count(missed), money(revenue)};
+        if (importTax) cells.push_back(money(tax));
+        cells.push_back(money(cost));
+        e.vehicleRows += reports::bodyRow(cells, 2);
+        e.labels += reports::chartLabels({label});
+        e.vSales += reports::chartValues({sold});
+        e.vProduced += reports::chartValues({built});
+        e.vStock += reports::chartValues({stock});
+        e.vRevenue += reports::chartValues({revenue});
+        e.vCost += reports::chartValues({cost});
+        ++e.vehicles;
+    };
+    statement_->Prepare(
+        "SELECT s.CityID, s.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
+        "IFNULL(s.Sales, 0), IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(s.PossibleMissedSales, 0), "
+        "IFNULL(s.Sales * s.UnitPrice, 0), IFNULL(s.Costs_ImportTax, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
+        "FROM HistoricalReportPlayerSales s LEFT JOIN CarInfo c ON c.Car_ID = s.CarID "
+        "LEFT JOIN HistoricalReportPlayerProduction p ON p.Turn = s.Turn AND p.CityID = s.CityID AND p.CarID = s.CarID "
+        "WHERE s.Turn = ? ORDER BY s.CityID, s.CarID;");
+    statement_->BindInt(1, n);
+    while (statement_->FetchRow()) {
+        auto it = byId.find(statement_->GetColumnInt(0));
+        if (it == byId.end()) continue;
+        addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
+                   statement_->GetColumnString(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10));
+    }
+    statement_->FreeQuery();
+    statement_->Prepare(
+        "SELECT p.CityID, p.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
+        "IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
+        "FROM HistoricalReportPlayerProduction p LEFT JOIN CarInfo c ON c.Car_ID = p.CarID WHERE p.Turn = ? "
+        "AND NOT EXISTS (SELECT 1 FROM HistoricalReportPlayerSales s WHERE s.Turn = p.Turn AND s.CityID = p.CityID "
+        "AND s.CarID = p.CarID) ORDER BY p.CityID, p.CarID;");
+    statement_->BindInt(1, n);
+    while (statement_->FetchRow()) {
+        auto it = byId.find(statement_->GetColumnInt(0));
+        if (it == byId.end()) continue;
+        addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
+                   statement_->GetColumnString(3), 0, at(4), at(5), 0, 0, 0, at(6));
+    }
+    statement_->FreeQuery();
+
+    // Summary page and its two charts.
+    std::vector<std::string> headerTexts = {reportWord(cityWord), reportWord(salesWord), reportWord(producedWord),
+                                            reportWord(missedWord), reportWord(transportWord)};
+    if (importTax) headerTexts.push_back(reportWord(importTaxWord));
+    for (int w : {cityCostsWord, revenueWord, profitWord}) headerTexts.push_back(reportWord(w));
+    const std::string header = reports::headerCells(headerTexts);
+    std::string rows;
+    std::vector<std::string> labels;
+    std::vector<std::int64_t> sSales, sProduced, sRevenue, sCosts, sProfit;
+    for (const CityEntry& e : cities) {
+        std::vector<std::string> cells = {reports::cityLink(e.id, escapeHtmlText(e.label)), count(e.sales),
+                                          count(e.production), count(e.missed), money(e.transport)};
+        if (importTax) cells.push_back(money(e.importTax));
+        for (std::int64_t v : {e.costs, e.revenue, e.revenue - e.costs}) cells.push_back(money(v));
+        rows += reports::bodyRow(cells);
+        labels.push_back(e.label);
+        sSales.push_back(e.sales);
+        sProduced.push_back(e.production);
+        sRevenue.push_back(e.revenue);
+        sCosts.push_back(e.costs);
+        sProfit.push_back(e.revenue - e.costs);
+    }
+    const std::string height = reports::chartHeight(cities.size());
+    const std::string unitsChart = "CitiesSP_chart-" + std::to_string(n) + ".html";
+    const std::string moneyChart = "CitiesREP_chart-" + std::to_string(n) + ".html";
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    const std::string chartLabels = reports::chartLabels(labels);
+    if (!writeReportPage("generateHTMLCitySalesReports", unitsChart, "ModelChartRevAndExpense.html",
+                         {chartLabels, js(salesWord), reports::chartValues(sSales), js(producedWord),
+                          reports::chartValues(sProduced), js(citySalesChartWord), height}) ||
+        !writeReportPage("generateHTMLCitySalesReports", moneyChart, "ModelSales.html",
+                         {chartLabels, js(revenueWord), reports::chartValues(sRevenue), js(costsWord),
+                          reports::chartValues(sCosts), js(profitWord), reports::chartValues(sProfit),
+                          js(cityMoneyChartWord), height}))
+        throw reports::PageNotWritten("a city chart page could not be written");
+
+    // City detail pages: a summary box, the city's vehicles and two charts per city.
+    std::vector<std::string> vehicleHeader = {reportWord(vehicleWord), reportWord(vehicleTypeWord),
+                                              reportWord(salesWord),   reportWord(producedWord),
+                                              reportWord(inventoryWord), reportWord(missedWord),
+                                              reportWord(revenueWord)};
+    if (importTax) vehicleHeader.push_back(reportWord(importTaxWord));
+    vehicleHeader.push_back(reportWord(productionCostWord));
+    const std::string vehicleHeaderCells = reports::headerCells(vehicleHeader);
+    auto colon = [&](int id) { return reportWord(id) + ":"; };
+    reports::DetailPages details;
+    for (const CityEntry& e : cities) {
+        const std::string id = std::to_string(e.id);
+        std::string box = "<table class=\"summary\">" +
+                          reports::summaryRow({colon(revenueWord), money(e.revenue), colon(costsWord), money(e.costs),
+                                               colon(profitWord), money(e.revenue - e.costs)}) +
+                          reports::summaryRow({colon(boxSalesWord), count(e.sales), reportWord(boxProducedWord),
+                                               count(e.production), reportWord(boxInventoryWord), count(e.inventory)}) +
+                          reports::summaryRow({reportWord(boxDealersWord), count(e.dealers), reportWord(boxEmployeesWord),
+                                               count(e.employees), colon(boxLabourWord), money(e.labour)}) +
+                          reports::summaryRow({reportWord(boxMarketingWord), money(e.marketing), colon(boxBuildingWord),
+                                               money(e.building), colon(boxProductionWord), money(e.productionCost)}) +
+                          "</table>\n";
+        const std::string table = "table_cityReportID" + id;
+        const std::string unitsCanvas = "cityReportID" + id + "vehicleSPIchart";
+        const std::string moneyCanvas = "cityReportID" + id + "vehicleREchart";
+        std::string body = box + reports::detailTable(table, vehicleHeaderCells, e.vehicleRows) +
+                           reports::detailChart(unitsCanvas, e.vehicles) + reports::detailChart(moneyCanvas, e.vehicles);
+        std::string scripts =
+            reports::detailTableScript(table) +
+            reports::detailChartScript(unitsCanvas, e.labels,
+                                       {{word(salesWord), e.vSales}, {word(producedWord), e.vProduced},
+                                        {word(inventoryWord), e.vStock}},
+                                       word(vehicleUnitsChartWord)) +
+            reports::detailChartScript(moneyCanvas, e.labels,
+                                       {{word(revenueWord), e.vRevenue}, {word(productionCostWord), e.vCost}},
+                                       word(vehicleMoneyChartWord));
+        std::string title = escapeHtmlText(e.label) + " " +
+                            formatText(escapeHtmlText(word(citySectionTitleWord)), month, year);
+        details.add(e.id, "cityReportID" + id, title, body, scripts);
+    }
+    for (const auto& [page, text] : details.pages)
+        if (!writeReportPage("generateHTMLCitySalesReports", "cityReport" + std::to_string(page) + ".html",
+                             "baseCarSalesReports.html", {reportHeaderLinks_, text.sections, text.scripts}))
+            throw reports::PageNotWritten("a city page could not be written");
+
+    std::string title = formatText(escapeHtmlText(word(citySalesTitleWord)), month, year);
+    writeReportPage("generateHTMLCitySalesReports", "citySalesReport.html", "baseReports.html",
+                    {reportHeaderLinks_, title, header, header, rows, "", "", "",
+                     reports::chartFrames({unitsChart, moneyChart}), importTax ? "1, 2, 3, 4, 5, 6, 7, 8" : "1, 2, 3, 4, 5, 6, 7",
+                     ""});
+}
