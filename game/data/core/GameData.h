@@ -714,8 +714,6 @@ public:
     std::int64_t setLineOfCreditWithdraw(int company, std::int64_t amount);
     // Books a repayment of the player's line for the next month end; returns the amount.
     std::int64_t setLineofCreditOneTimePayment(std::int64_t amount, bool payAll);
-    // Month end entering (month, year): applies the pending one-time repayments due then.
-    bool runLineOfCreditRepayments(int month, int year);
     // Data of the rivals' banking goal; outputs without a row keep their values.
     void aiDebtDecisionInformation(int company, std::int64_t& income, std::int64_t& costs, double& utilisation,
                                    std::int64_t& averageFactoryCost, std::int64_t& cashAndCredit);
@@ -1081,6 +1079,61 @@ public:
             savepoint.Release();
         });
     }
+
+    // ---- Facilities, economy and staff (city economy, production lines, quality, construction) ----
+
+    // Once a year: each city's growth bonuses from the jobs companies give there.
+    void citySkillUpdate();
+    // A factory's munitions output (0 without the factory); the player's factories' outputs.
+    int getFactoryMunitionsProduction(int factoryId);
+    std::map<int, int> getPlayerMunitionsFactories();
+    // Set by a city's change of government where the player has a branch or a factory:
+    // a war began there, or the city's government became restricted; the callers clear them.
+    bool playerCityAtWar = false;
+    bool playerCityRestricted = false;
+    // Rivals in a city going to war footing, and back to peace.
+    void aiWarCleaner(const std::string& cityIdText);
+    void aiWarRestarter(const std::string& cityIdText);
+    // Closes the contracts and requests of the listed requests; the player's as memo lines.
+    std::string endContractsOfRequests(const std::vector<std::int64_t>& requests, bool deleteBids);
+    // Idles kind 0 a company's production, 1 its sales, 2 a city's foreign-owned production.
+    void idleTool(int subject, int kind);
+    // Removes every line of a factory, the built stock of its own lines going to reserve.
+    void removeAllCarsFromFactory(int factoryId);
+    // A car's monthly build-quality change with the player's skill (its rating into quality),
+    // and the month's change of every vehicle in production.
+    float getManufacturingQualityIncrease(int carId, float& quality);
+    void processVehicleManufacturingQualityChanges();
+    // Month end: unfinished factories advance by their city's government; one memo names the
+    // player's factories finishing. Construction spending joins the company's month.
+    void processConstruction();
+    void addConstructionCost(std::uint64_t amount, int company);
+    // The automation switches (kind 0 AutoHire .. 10 DisablePlatformSharing), the locked
+    // lobbying fraction and the wage margin. autoSet: kind 0 hires to the maximum, 1 sets
+    // wages to the local level and meets wage demands, 2 and 3 set the locked budgets.
+    void saveAutos(int value, int kind);
+    void lobbyLockPercent(float fraction);
+    float getAutoWageMargin();
+    void autoHireToMaximum();
+    void autoWagesToLocalLevel();
+    void autoLockedBudgets();
+    void autoLockedRacingBudgets();
+    // Lobbying budgets (effect, this month's or last month's), savings, and head-office staff.
+    std::int64_t getLobbyFunds(int company, bool effect, bool current);
+    std::int64_t getLobbySavings();
+    void setLobbyFunds(std::int64_t amount);
+    void getAdminData(std::uint32_t& staff, std::int32_t& wage);
+    void setAdminWages(std::uint32_t wage);
+    // Union demands for benefits and pensions: the industry's check every seven years, rivals
+    // adopting theirs, the month's morale cost of unmet demands, the player's answers
+    // (kinds 1 Factory .. 5 Admin; appeasement 0 .. 4) and a strike's demanded wage.
+    void unionBenefitsChecker();
+    void aiUnionBenefits();
+    void unionBenefitsMoral();
+    void resetUnionDemands(int kind, float demandDC, float demandDB);
+    bool unionBenefitApeasement(int kind, float offerBenefits, float offerPension, float offerFee, float& demandDC,
+                                float& demandDB);
+    int getStrikingWage(int kind, int cityId);
 
     // ---- The statement pattern ----
 
