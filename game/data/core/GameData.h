@@ -1134,6 +1134,12 @@ public:
     bool unionBenefitApeasement(int kind, float offerBenefits, float offerPension, float offerFee, float& demandDC,
                                 float& demandDB);
     int getStrikingWage(int kind, int cityId);
+    // Taxes: kind 0 the month's accrual with lobbying relief, 1 the quarter's payment, 2 the
+    // year's settlement. Parts income and warranty costs of the vehicles on the road; the
+    // year's history rows and the new year's figures.
+    void processTaxes(int kind);
+    void etGeneratePartsRevenues();
+    void processEndOfYearStats(int year);
 
     // ---- The statement pattern ----
 

@@ -186,10 +186,4 @@ void GameData::getResearchLineInfo(EmploymentLineInfo& info) {
     });
 }
 
-void GameData::netProfits() {
-    guarded("in net profits...", [&] {
-        exec("UPDATE CompanyList SET FUNDS_ONHAND = CAST((FUNDS_ONHAND + INCOME_TURN) - COST_TOTAL_TURN AS INTEGER) "
-             "WHERE ACTIVE > 0");
-    });
-}
 
