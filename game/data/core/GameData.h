@@ -1140,6 +1140,10 @@ public:
     void processTaxes(int kind);
     void etGeneratePartsRevenues();
     void processEndOfYearStats(int year);
+    // Month end: every company's designs advance with staffing and morale; the player hears of
+    // finished ones. The racing engineers' limit: each series raced allows its funding plus one.
+    void rndResearch();
+    void updatePlayerMaxRacingEngineers(std::string companyText);
 
     // ---- The statement pattern ----
 
