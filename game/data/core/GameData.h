@@ -1144,6 +1144,13 @@ public:
     // finished ones. The racing engineers' limit: each series raced allows its funding plus one.
     void rndResearch();
     void updatePlayerMaxRacingEngineers(std::string companyText);
+    // Replaces a car by another in every branch, production line and model limit of the company.
+    void replaceCarEverywhere(int company, int, float, int, const std::string& oldCarId, const std::string& vehicleText,
+                              const std::string& newCarId);
+    // A production line's monthly capacity and staff for a factory's quality, speed, efficiency
+    // and tooling year, the car's manufacturing requirement, the line count and speed.
+    void lineCapacityAndStaff(int quality, int speed, int efficiency, int toolYear, double manuReq, int lines,
+                              double lineSpeed, double outsourcing, std::int64_t& capacity, std::int64_t& staff) const;
 
     // ---- The statement pattern ----
 

@@ -251,8 +251,19 @@ void GameData::delayedActions(int turn, int year) {
                 clearMajorStrike(static_cast<int>(e.company), static_cast<int>(integerOrRefuse(e.action, "staff kind")),
                                  static_cast<float>(factor));
             } else if (e.type == "RefitModel" || e.type == "replaceKillScrap") {
-                // Carried out by services not in this build; left pending-as-run rather than half done.
-                throw RefusedEntry("kind not handled yet");
+                const std::int64_t oldCar = integerOrRefuse(e.action, "old car id");
+                const std::int64_t newCar = integerOrRefuse(e.otherInfo, "new car id");
+                if (readInt64("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = ? AND Completion_Time > 0", {newCar}, 0) > 0) {
+                    // The new design is still in development: the entry waits a month.
+                    int nextTurn = turn + 1, nextYear = year;
+                    if (nextTurn > 12) nextTurn = 1, ++nextYear;
+                    run("UPDATE DelayedActions SET Turn = ?, Year = ? WHERE IndexID = ?", {nextTurn, nextYear, e.id});
+                    savepoint.Release();
+                    continue;
+                }
+                replaceCarEverywhere(e.company, 0, 0.0f, 0, std::to_string(oldCar), "", std::to_string(newCar));
+                checkComponentAndRemove(1, static_cast<int>(oldCar), e.company, false);
+                scrapAllCarStock(static_cast<int>(oldCar), e.company);
             }
 
             if (e.memo)
