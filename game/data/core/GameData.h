@@ -1134,6 +1134,9 @@ public:
     bool unionBenefitApeasement(int kind, float offerBenefits, float offerPension, float offerFee, float& demandDC,
                                 float& demandDB);
     int getStrikingWage(int kind, int cityId);
+    // Month end with benefits on: each active company's benefit costs, employee fees, the
+    // January retirement cohort, and the pension fund's growth, payout and liabilities.
+    void etDBPensionCalculation();
     // Taxes: kind 0 the month's accrual with lobbying relief, 1 the quarter's payment, 2 the
     // year's settlement. Parts income and warranty costs of the vehicles on the road; the
     // year's history rows and the new year's figures.
