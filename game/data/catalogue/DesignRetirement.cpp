@@ -129,15 +129,6 @@ void GameData::scrapAllCarStock(int carId, int company) {
     });
 }
 
-// Least form until the economy lands: only the withdrawal (kind 2) retirement needs.
-void GameData::changeCarPriceEverywhere(int company, int, float, int kind, const std::string& carId,
-                                        const std::string& vehicleText, const std::string&) {
-    if (vehicleText == services_->getWord(317) || kind != 2) return;
-    guarded("Selling your car everywhere. ", [&] {
-        execBound("DELETE FROM CarDistro WHERE Company_ID = ? AND Car_ID = ?", {intToString(company), carId});
-    });
-}
-
 void GameData::factoryCleanUp() {
     guarded("factoryCleanUp...", [&] {
         statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "

@@ -696,8 +696,6 @@ public:
     bool saveCityMarketingInfomation(int cityId, int medium, std::int64_t budget, float share);
     // The nine budgets of the player's marketing in a city (zeros without a row).
     std::array<std::int64_t, 9> getMarketEstimates(int cityId);
-    // The company's effective lobbying funds (EFFECT_COST_LOBBYING).
-    double getLobbyFunds(int company);
     // The premade districts: every country with its city ids, by country name.
     std::vector<std::pair<std::string, std::vector<int>>> getCountryDistricts();
 
@@ -864,8 +862,6 @@ public:
     std::int64_t setLineOfCreditWithdraw(int company, std::int64_t amount);
     // Books a repayment of the player's line for the next month end; returns the amount.
     std::int64_t setLineofCreditOneTimePayment(std::int64_t amount, bool payAll);
-    // Month end entering (month, year): applies the pending one-time repayments due then.
-    bool runLineOfCreditRepayments(int month, int year);
     // Data of the rivals' banking goal; outputs without a row keep their values.
     void aiDebtDecisionInformation(int company, std::int64_t& income, std::int64_t& costs, double& utilisation,
                                    std::int64_t& averageFactoryCost, std::int64_t& cashAndCredit);
@@ -1325,6 +1321,79 @@ public:
     // Stores the four lines' Amounts, Locks and Percents as one unit; false (nothing
     // stored) on a database error.
     bool setResearchTeamAmounts(const std::int64_t amounts[4], const int locks[4], const float percents[4]);
+    // ---- Facilities, economy and staff (city economy, production lines, quality, construction) ----
+
+    // Once a year: each city's growth bonuses from the jobs companies give there.
+    void citySkillUpdate();
+    // A factory's munitions output (0 without the factory); the player's factories' outputs.
+    int getFactoryMunitionsProduction(int factoryId);
+    std::map<int, int> getPlayerMunitionsFactories();
+    // Set by a city's change of government where the player has a branch or a factory:
+    // a war began there, or the city's government became restricted; the callers clear them.
+    bool playerCityAtWar = false;
+    bool playerCityRestricted = false;
+    // Rivals in a city going to war footing, and back to peace.
+    void aiWarCleaner(const std::string& cityIdText);
+    void aiWarRestarter(const std::string& cityIdText);
+    // Closes the contracts and requests of the listed requests; the player's as memo lines.
+    std::string endContractsOfRequests(const std::vector<std::int64_t>& requests, bool deleteBids);
+    // Idles kind 0 a company's production, 1 its sales, 2 a city's foreign-owned production.
+    void idleTool(int subject, int kind);
+    // Removes every line of a factory, the built stock of its own lines going to reserve.
+    void removeAllCarsFromFactory(int factoryId);
+    // A car's monthly build-quality change with the player's skill (its rating into quality),
+    // and the month's change of every vehicle in production.
+    float getManufacturingQualityIncrease(int carId, float& quality);
+    void processVehicleManufacturingQualityChanges();
+    // Month end: unfinished factories advance by their city's government; one memo names the
+    // player's factories finishing. Construction spending joins the company's month.
+    void processConstruction();
+    // The automation switches (kind 0 AutoHire .. 10 DisablePlatformSharing), the locked
+    // lobbying fraction and the wage margin. autoSet: kind 0 hires to the maximum, 1 sets
+    // wages to the local level and meets wage demands, 2 and 3 set the locked budgets.
+    void saveAutos(int value, int kind);
+    void lobbyLockPercent(float fraction);
+    float getAutoWageMargin();
+    void autoHireToMaximum();
+    void autoWagesToLocalLevel();
+    void autoLockedBudgets();
+    void autoLockedRacingBudgets();
+    // Lobbying budgets (effect, this month's or last month's), savings, and head-office staff.
+    std::int64_t getLobbyFunds(int company, bool effect, bool current);
+    std::int64_t getLobbySavings();
+    void setLobbyFunds(std::int64_t amount);
+    void getAdminData(std::uint32_t& staff, std::int32_t& wage);
+    void setAdminWages(std::uint32_t wage);
+    // Union demands for benefits and pensions: the industry's check every seven years, rivals
+    // adopting theirs, the month's morale cost of unmet demands, the player's answers
+    // (kinds 1 Factory .. 5 Admin; appeasement 0 .. 4) and a strike's demanded wage.
+    void unionBenefitsChecker();
+    void aiUnionBenefits();
+    void unionBenefitsMoral();
+    void resetUnionDemands(int kind, float demandDC, float demandDB);
+    bool unionBenefitApeasement(int kind, float offerBenefits, float offerPension, float offerFee, float& demandDC,
+                                float& demandDB);
+    int getStrikingWage(int kind, int cityId);
+    // Month end with benefits on: each active company's benefit costs, employee fees, the
+    // January retirement cohort, and the pension fund's growth, payout and liabilities.
+    void etDBPensionCalculation();
+    // Taxes: kind 0 the month's accrual with lobbying relief, 1 the quarter's payment, 2 the
+    // year's settlement. Parts income and warranty costs of the vehicles on the road; the
+    // year's history rows and the new year's figures.
+    void processTaxes(int kind);
+    void etGeneratePartsRevenues();
+    void processEndOfYearStats(int year);
+    // Month end: every company's designs advance with staffing and morale; the player hears of
+    // finished ones. The racing engineers' limit: each series raced allows its funding plus one.
+    void rndResearch();
+    void updatePlayerMaxRacingEngineers(std::string companyText);
+    // Replaces a car by another in every branch, production line and model limit of the company.
+    void replaceCarEverywhere(int company, int, float, int, const std::string& oldCarId, const std::string& vehicleText,
+                              const std::string& newCarId);
+    // A production line's monthly capacity and staff for a factory's quality, speed, efficiency
+    // and tooling year, the car's manufacturing requirement, the line count and speed.
+    void lineCapacityAndStaff(int quality, int speed, int efficiency, int toolYear, double manuReq, int lines,
+                              double lineSpeed, double outsourcing, std::int64_t& capacity, std::int64_t& staff) const;
 
     // ---- The statement pattern ----
 

@@ -14,7 +14,8 @@ namespace {
 
 const char* const kGrades[] = {"D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"};
 
-// The delayed-action kind of a pending one-time repayment; the amount is kept in Costs.
+// The delayed-action kind of a pending one-time repayment, run by the month's delayed
+// actions; the amount is kept as a number in Action (and in Costs).
 const char* const kRepaymentKind = "LOCOneTime";
 
 }  // namespace
@@ -179,43 +180,13 @@ std::int64_t GameData::setLineofCreditOneTimePayment(std::int64_t amount, bool p
         std::int64_t action = bound::int64(st, 0, "SELECT MAX(IndexID) FROM DelayedActions") + 1;
         bound::exec(st, "INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
                         "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, "
-                        "OtherInfo, Costs, MonthlyCosts) VALUES (?, ?, ?, ?, '', 0, '', '', 0, 0, 0, '', '', 0, '', 0, "
-                        "'', ?, 0)", action, kRepaymentKind, dueMonth, dueYear, p);
+                        "OtherInfo, Costs, MonthlyCosts) VALUES (?, ?, ?, ?, ?, 0, '', '', 0, 0, 0, '', '', 0, '', 0, "
+                        "'', ?, 0)", action, kRepaymentKind, dueMonth, dueYear, std::to_string(p), p);
     });
     if (!ok) return 0;
     unMarkedExpenses += p;
     if (services_) services_->notifySidePanelChanged();
     return p;
-}
-
-bool GameData::runLineOfCreditRepayments(int month, int year) {
-    return monthStep("runLineOfCreditRepayments", [&] {
-        auto& st = *statement_;
-        struct Due {
-            std::int64_t id, company, amount;
-            std::string action;
-        };
-        std::vector<Due> due;
-        bound::query(st, "SELECT IndexID, CompanyID, Costs, Action FROM DelayedActions WHERE Type = ? AND Turn = ? AND "
-                         "Year = ?", kRepaymentKind, month, year);
-        while (st.FetchRow()) due.push_back({st.GetColumnInt64(0), st.GetColumnInt64(1), st.GetColumnInt64(2),
-                                             st.GetColumnString(3)});
-        st.FreeQuery();
-        // Older saves kept the repayment as a statement; only its amount is taken from it,
-        // and only when it has exactly the form those saves wrote. Nothing read is run.
-        static const std::regex older(R"(\s*UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - (\d{1,15})\s+WHERE ID = 0\s*)");
-        for (Due& d : due) {
-            std::smatch match;
-            if (d.amount == 0 && std::regex_match(d.action, match, older)) {
-                d.amount = std::stoll(match[1].str());
-                d.company = 0;
-            }
-            if (d.amount > 0)
-                bound::exec(st, "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - ? WHERE ID = ?", d.amount,
-                            d.company);
-            bound::exec(st, "DELETE FROM DelayedActions WHERE IndexID = ? AND Type = ?", d.id, kRepaymentKind);
-        }
-    });
 }
 
 void GameData::aiDebtDecisionInformation(int company, std::int64_t& income, std::int64_t& costs, double& utilisation,

@@ -64,24 +64,6 @@ int GameData::getCityGovernment(int cityId) {
     return government;
 }
 
-// Least form until the facilities subsystem lands: automatic hiring staffs the
-// player's own production rows to their maximum from the furlough pool; the other
-// modes (wages, funding) are left to that subsystem.
-void GameData::autoSet(int mode) {
-    if (mode != 0) return;
-    guarded("autoSet", [&] {
-        std::int64_t shortfall = readInt64(
-            "SELECT TOTAL(Max_Employees - Current_Employees) FROM CarManufactor WHERE Company_ID = 0 AND "
-            "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0", 0);
-        if (shortfall > 0) employingMoraleBoost(static_cast<int>(shortfall), 0);
-        exec("UPDATE CompanyList SET FurloughedEmployees = CASE WHEN FurloughedEmployees - (" +
-             longLongToString(shortfall) + ") < 0 THEN 0 ELSE FurloughedEmployees - (" + longLongToString(shortfall) +
-             ") END WHERE ID = 0");
-        exec("UPDATE CarManufactor SET Current_Employees = Max_Employees WHERE Company_ID = 0 AND EngineContract = 0 "
-             "AND ChassisContract = 0 AND GearboxContract = 0");
-    });
-}
-
 std::int64_t GameData::transportCost(double gasPrice, int distance, std::int64_t units, double gasTo, double infTo,
                                      double gasFrom, double infFrom) const {
     double b = 7 + infTo / 85 + infFrom / 85;
@@ -204,10 +186,4 @@ void GameData::getResearchLineInfo(EmploymentLineInfo& info) {
     });
 }
 
-void GameData::netProfits() {
-    guarded("in net profits...", [&] {
-        exec("UPDATE CompanyList SET FUNDS_ONHAND = CAST((FUNDS_ONHAND + INCOME_TURN) - COST_TOTAL_TURN AS INTEGER) "
-             "WHERE ACTIVE > 0");
-    });
-}
 

@@ -136,6 +136,7 @@ struct Entry {
     bool memo = false, news = false;
     std::string memoHeader, memoBody, newsHeader, newsBody, newsImage;
     int memoImportant = 0, memoType = 0;
+    std::int64_t costs = 0;
 };
 
 }  // namespace
@@ -156,7 +157,7 @@ void GameData::delayedActions(int turn, int year) {
             db::Savepoint savepoint(*statement_, "delayedAction");
             {
             db::Query q = query("SELECT Type, Action, Memo, CompanyID, OtherInfo, MemoHeader, MemoBody, MemoType, "
-                                "MemoImportant, News, NewsHeader, NewsBody, NewsImage FROM DelayedActions "
+                                "MemoImportant, News, NewsHeader, NewsBody, NewsImage, Costs FROM DelayedActions "
                                 "WHERE IndexID = ? AND Turn = ? AND Year = ?",
                                 {id, turn, year});
             if (!q.next()) continue;
@@ -174,6 +175,7 @@ void GameData::delayedActions(int turn, int year) {
             e.newsHeader = q.text(10);
             e.newsBody = q.text(11);
             e.newsImage = q.text(12);
+            e.costs = q.int64(13);
             }
 
             if (e.type == "FactoryResize") {
@@ -229,8 +231,12 @@ void GameData::delayedActions(int turn, int year) {
                      e.company});
                 if (e.company == 0 && autoProduce) writeGameInfo("ClearAutoProduction", "1");
             } else if (e.type == "LOCOneTime") {
+                // The amount as a number, or an older save's statement of the one known form, or
+                // (saves of one earlier version) an empty Action with the amount in Costs.
                 std::int64_t amount = 0;
-                if (!parseInteger(e.action, amount) && !oldRepaymentAmount(e.action, amount))
+                if (e.action.empty() && e.costs > 0)
+                    amount = e.costs;
+                else if (!parseInteger(e.action, amount) && !oldRepaymentAmount(e.action, amount))
                     throw RefusedEntry("repayment amount is not a whole number: " + e.action);
                 run("UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - ? WHERE ID = ?", {amount, e.company});
             } else if (e.type == "EndRandomWar") {
@@ -245,8 +251,19 @@ void GameData::delayedActions(int turn, int year) {
                 clearMajorStrike(static_cast<int>(e.company), static_cast<int>(integerOrRefuse(e.action, "staff kind")),
                                  static_cast<float>(factor));
             } else if (e.type == "RefitModel" || e.type == "replaceKillScrap") {
-                // Carried out by services not in this build; left pending-as-run rather than half done.
-                throw RefusedEntry("kind not handled yet");
+                const std::int64_t oldCar = integerOrRefuse(e.action, "old car id");
+                const std::int64_t newCar = integerOrRefuse(e.otherInfo, "new car id");
+                if (readInt64("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = ? AND Completion_Time > 0", {newCar}, 0) > 0) {
+                    // The new design is still in development: the entry waits a month.
+                    int nextTurn = turn + 1, nextYear = year;
+                    if (nextTurn > 12) nextTurn = 1, ++nextYear;
+                    run("UPDATE DelayedActions SET Turn = ?, Year = ? WHERE IndexID = ?", {nextTurn, nextYear, e.id});
+                    savepoint.Release();
+                    continue;
+                }
+                replaceCarEverywhere(e.company, 0, 0.0f, 0, std::to_string(oldCar), "", std::to_string(newCar));
+                checkComponentAndRemove(1, static_cast<int>(oldCar), e.company, false);
+                scrapAllCarStock(static_cast<int>(oldCar), e.company);
             }
 
             if (e.memo)

@@ -154,14 +154,6 @@ std::array<std::int64_t, 9> GameData::getMarketEstimates(int cityId) {
     return budgets;
 }
 
-double GameData::getLobbyFunds(int company) {
-    double funds = 0;
-    guarded("looking up getLobbyFunds", [&] {
-        funds = readReal("SELECT EFFECT_COST_LOBBYING FROM CompanyList WHERE ID = ?", {company}, 0.0);
-    });
-    return funds;
-}
-
 std::vector<std::pair<std::string, std::vector<int>>> GameData::getCountryDistricts() {
     std::vector<std::pair<std::string, std::vector<int>>> out;
     guarded("looking up getCountryDistricts", [&] {

@@ -30,19 +30,6 @@ int GameData::getStartingYear() {
     return year;
 }
 
-// Minimal form until the workforce subsystem lands: a factor around 1 that widens as
-// the player's work image falls.
-float GameData::computePlayerQualityVariance() {
-    guarded("computePlayerQualityVariance", [&] {
-        double work = static_cast<double>(readInt64("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 0", 50));
-        double spread = (1.0 - work / 100.0) / 10.0;
-        playerQualityVariance = static_cast<float>(1.0 + spread * (random_->nextRealInclusive(2.0) - 1.0));
-    });
-    return playerQualityVariance;
-}
-
-
-
 void GameData::setCityBuyerRateGrowth(int year) {
     // The city scripts registered for the map, the mod's taking the place of the map's.
     std::map<int, std::pair<std::string, std::string>> scripts;  // year -> (group, file)

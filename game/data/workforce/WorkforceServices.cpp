@@ -56,47 +56,4 @@ void GameData::getRnDSkills(int company, float& rnd, float& engine, float& chass
     });
 }
 
-// Least form until the facilities subsystem lands: the union raises a benefit demand
-// (and sometimes a pension demand) for one kind of staff, with chances growing by era.
-void GameData::strikeBenefitsChecker(int company, int staffKind) {
-    struct Staff {
-        const char* prefix;       // BenefitsAgreement columns
-        const char* companyCols;  // CompanyList benefit and pension columns
-        const char* present;      // the company has such staff
-    };
-    static const Staff kStaff[] = {
-        {"branch", "Branch", "SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ?1"},
-        {"research", "Engineering", "SELECT COUNT(*) FROM Researching WHERE CompanyID = ?1 AND Employees > 0"},
-        {"admin", "Admin", "SELECT 1"},
-        {"marketing", "Marketing", "SELECT COUNT(*) FROM Marketing WHERE CompanyID = ?1 AND Employees > 0"},
-        {"factory", "Factory", "SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ?1"},
-    };
-    if (staffKind < 1 || staffKind > 5) return;
-    const Staff& s = kStaff[staffKind - 1];
-    const int y = getCurrentYear(true);
-    guarded("strikeBenefitsChecker ", [&] {
-        auto& st = *statement_;
-        st.Prepare(s.present);
-        if (std::string(s.present).find("?1") != std::string::npos) st.BindInt(1, company);
-        bool has = st.FetchRow() && st.GetColumnInt64(0) > 0;
-        st.FreeQuery();
-        if (!has) return;
-        const std::string c = intToString(company), p = s.prefix, col = s.companyCols;
-        int benefitChance = y <= 1974 ? 6 : y <= 1994 ? 20 : 30;
-        int pensionChance = y < 1919 ? 0 : y <= 1994 ? 60 : 16;
-        auto demand = [&](const std::string& column, const std::string& source) {
-            st.SqlStatement("INSERT OR IGNORE INTO BenefitsAgreement (CompanyID) VALUES (" + c + ")");
-            double current = 0;
-            st.Prepare("SELECT " + source + " FROM CompanyList WHERE ID = " + c);
-            if (st.FetchRow()) current = st.GetColumnDouble(0);
-            st.FreeQuery();
-            double floor = (y - 1899) * 0.002;
-            double value = std::min(2.0, std::max(floor, current + random_->nextRealBelow(0.1)));
-            st.SqlStatement("UPDATE BenefitsAgreement SET " + column + " = " + doubleToString(value) + ", " + p +
-                            "Status = 1 WHERE CompanyID = " + c);
-        };
-        if (static_cast<int>(random_->nextIntUpTo(99)) < benefitChance) demand(p + "DC", col + "BenefitsPercent");
-        if (static_cast<int>(random_->nextIntUpTo(99)) < pensionChance) demand(p + "DB", col + "PENSIONAmount");
-    });
-}
 

@@ -1,7 +1,5 @@
-// Economy services the world set-up calls: world rates, city changes, city growth,
-// news items and lobbying subsidies.
-// Minimal form until the economy subsystem lands: each does what the set-up relies on
-// (the value written, the city changed); memos and knock-on effects come with it.
+// Economy services the world set-up and the month call: world rates, a city's flag and
+// production changes, and news items.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -84,38 +82,7 @@ void GameData::insertCityManuInfChange(std::string infChange, std::string manuCh
     }, true);
 }
 
-void GameData::insertCityGovChange(std::string government, std::string cityId) {
-    guarded("insertCityGovChange", [&] {
-        execBound("UPDATE CitiesInfo SET City_GOVERN = ? WHERE City_ID = ?", {government, cityId});
-    }, true);
-}
 
 void GameData::addNewsItem(int month, int year, int type, std::string headline, std::string body, std::string image) {
     monthNews.push_back(NewsItem{month, year, type, std::move(headline), std::move(body), std::move(image)});
-}
-
-void GameData::processCityGrowth() {
-    guarded("processCityGrowth", [&] {
-        statement_->SqlStatement(
-            "UPDATE CitiesInfo SET "
-            "City_POPULATION = City_POPULATION * (1 + (City_POPGROWTH + PopGrowthBonus - 1) / 12.0), "
-            "City_CAP = City_CAP * (1 + (City_ECOGROWTH + EcoGrowthBonus - 1) / 12.0), "
-            "City_INF = City_INF * (1 + (City_ECOGROWTH + EcoGrowthBonus - 1) / 12.0), "
-            "City_SKILL = City_SKILL * (1 + (City_ECOGROWTH + EcoGrowthBonus - 1) / 12.0), "
-            "City_WAGE = MAX(1, City_WAGE * (1 + (City_ECOGROWTH + EcoGrowthBonus - 1) / 12.0))");
-    }, true);
-}
-
-void GameData::subsidiseFactories(int company, std::uint64_t& buildCost) {
-    guarded("subsidiseFactories", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT ADMIN_MORAL, EFFECT_COST_LOBBYING FROM CompanyList WHERE ID = " + std::to_string(company));
-        bool eligible = st.FetchRow() && st.GetColumnDouble(0) > 60 && st.GetColumnDouble(1) >= 1;
-        st.FreeQuery();
-        if (!eligible) return;
-        auto saved = static_cast<std::uint64_t>(double(buildCost) * random_->nextRealBelow(0.1));
-        buildCost -= std::min(saved, buildCost);
-        st.SqlStatement("UPDATE CompanyList SET LOBBYING_SAVINGS = LOBBYING_SAVINGS + " + std::to_string(saved) +
-                        " WHERE ID = " + std::to_string(company));
-    }, true);
 }

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
+#include "data/world/CityGrowth.h"
 #include "os/Portability.h"
 
 namespace {
@@ -48,94 +49,41 @@ std::optional<std::string> readTurnEvents(GameServices& services) {
 }
 
 // The monthly city growth of a replay, done in memory: the cities' growing columns are read
-// once, grown month by month with the arithmetic of GameData::processCityGrowth, and written
-// once; before an event that changes one of those columns the grown values are written and
-// read again afterwards, so events and growth keep their order. Cities holding a value that
-// is not a number grow in SQL as before.
+// once, grown month by month with the month end's own arithmetic, and written once; before
+// an event that changes one of those columns the grown values are written and read again
+// afterwards, so events and growth keep their order.
 class CityGrowthReplay {
 public:
     explicit CityGrowthReplay(GameData& gd) : gd_(gd) {}
     ~CityGrowthReplay() { flush(); }
 
     void month() {
-        if (!loaded_ && !bySql_) load();
-        if (bySql_) {
-            gd_.processCityGrowth();
-            return;
+        if (!loaded_) {
+            loaded_ = gd_.guarded("doing city changes..", [&] { cities_ = world::readCityGrowth(gd_); }, true);
+            if (!loaded_) return;
         }
-        for (City& c : cities_) {
-            const double eco = 1 + (c.ecoGrowth + c.ecoBonus - 1) / 12.0;
-            c.population = c.population * (1 + (c.popGrowth + c.popBonus - 1) / 12.0);
-            c.capita = c.capita * eco;
-            c.infrastructure = c.infrastructure * eco;
-            c.skill = c.skill * eco;
-            const double wage = c.wage * eco;
-            c.wage = std::isnan(wage) ? wage : wage > 1 ? wage : 1;  // MAX(1, wage)
-        }
+        for (world::CityGrowthRow& c : cities_) world::growCityOneMonth(c);
         grown_ = true;
     }
 
     // Writes the grown columns; the next month reads the cities again.
     void flush() {
-        if (grown_) {
-            gd_.guarded("processCityGrowth", [&] {
-                db::Query write = gd_.query("UPDATE CitiesInfo SET City_POPULATION = ?, City_CAP = ?, City_INF = ?, "
-                                            "City_SKILL = ?, City_WAGE = ? WHERE rowid = ?", {0, 0, 0, 0, 0, 0});
-                for (const City& c : cities_) {
-                    write.rebind({number(c.population), number(c.capita), number(c.infrastructure), number(c.skill),
-                                  number(c.wage), c.rowId});
-                    write.run();
-                }
-            }, true);
-        }
+        if (grown_) gd_.guarded("doing city changes..", [&] { world::writeCityGrowth(gd_, cities_); }, true);
         grown_ = loaded_ = false;
         cities_.clear();
     }
 
 private:
-    struct City {
-        std::int64_t rowId = 0;
-        double population = 0, popGrowth = 0, popBonus = 0, capita = 0, ecoGrowth = 0, ecoBonus = 0,
-               infrastructure = 0, skill = 0, wage = 0;
-    };
-    // SQL keeps no NaN: such a result is stored as NULL.
-    static db::Value number(double v) { return std::isnan(v) ? db::Value(nullptr) : db::Value(v); }
-
-    void load() {
-        bool ok = gd_.guarded("processCityGrowth", [&] {
-            static const char* const kColumns[] = {"City_POPULATION", "City_POPGROWTH", "PopGrowthBonus",
-                                                   "City_CAP",        "City_ECOGROWTH", "EcoGrowthBonus",
-                                                   "City_INF",        "City_SKILL",     "City_WAGE"};
-            std::string sql = "SELECT rowid";
-            for (const char* column : kColumns) sql += std::string(", ") + column;
-            for (const char* column : kColumns) sql += std::string(", typeof(") + column + ") IN ('integer', 'real')";
-            sql += " FROM CitiesInfo";
-            for (db::Query q = gd_.query(sql); q.next();) {
-                for (int i = 0; i < 9; ++i)
-                    if (q.integer(10 + i) == 0) bySql_ = true;
-                City c;
-                c.rowId = q.int64(0);
-                double* v[] = {&c.population, &c.popGrowth, &c.popBonus, &c.capita, &c.ecoGrowth,
-                               &c.ecoBonus,   &c.infrastructure, &c.skill, &c.wage};
-                // Integers above 2^53 widen as SQLite widens them.
-                for (int i = 0; i < 9; ++i) *v[i] = q.real(1 + i);
-                cities_.push_back(c);
-            }
-        }, true);
-        if (!ok) bySql_ = true;
-        if (bySql_) cities_.clear();
-        loaded_ = true;
-    }
-
     GameData& gd_;
-    std::vector<City> cities_;
-    bool loaded_ = false, grown_ = false, bySql_ = false;
+    std::vector<world::CityGrowthRow> cities_;
+    bool loaded_ = false, grown_ = false;
 };
 
-// True when a month's world events change a growing city column (infrastructure).
+// True when a month's world events change a growing city column (infrastructure and
+// manufacturing).
 bool changesGrowingColumns(XmlNode* worldEvents) {
     for (XmlNode* c = xml::child(worldEvents, "cityChange"); c; c = xml::next(c))
-        if (xml::attrOrNull(c, "infChange")) return true;
+        if (xml::attrOrNull(c, "infChange") || xml::attrOrNull(c, "manuChange")) return true;
     return false;
 }
 

@@ -57,7 +57,7 @@ FactoryInputs WorldMapScreen::factoryInputs(float p, float t, float timeFactor, 
     in.timeFactor = timeFactor;
     in.costFactor = costFactor;
     in.difficulty = data_.getDifficulty();
-    in.lobbyFunds = data_.getLobbyFunds(0);
+    in.lobbyFunds = static_cast<double>(data_.getLobbyFunds(0, true, false));
     in.lobbyCost = data_.getLobbyingCost(0);
     return in;
 }

@@ -120,9 +120,10 @@ TEST_F(NewGame, CitiesAreBroughtForwardByTheTurnEvents) {
     EXPECT_EQ(value("SELECT City_NAME FROM CitiesInfo WHERE City_ID=1"), "N'Djamena");
     EXPECT_EQ(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID=2"), "Eastland");
     EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID=3"), "0");
-    EXPECT_EQ(value("SELECT City_BuyerRate FROM CitiesInfo WHERE City_ID=1"), "1.0");
-    // Growth of the buyer rate toward the 1950 script.
+    // Growth of the buyer rate toward the 1950 script: (2.0 - 1.0) / 50 years a year, a twelfth
+    // of it each month over the 36 months the replay runs from 1899: 1.0 + 36 x 0.02 / 12.
     EXPECT_EQ(value("SELECT City_BuyerRate_Growth FROM CitiesInfo WHERE City_ID=1"), "0.02");
+    EXPECT_EQ(value("SELECT printf('%.6f', City_BuyerRate) FROM CitiesInfo WHERE City_ID=1"), "1.060000");
     // 24 months of growth from 1900 to 1902.
     EXPECT_GT(std::stod(value("SELECT City_POPULATION FROM CitiesInfo WHERE City_ID=1")), 100000.0);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalInterestRate'"), "1.07");

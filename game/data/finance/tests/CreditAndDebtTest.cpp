@@ -159,19 +159,25 @@ TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd)
     set(0, "FUNDS_ONHAND = 5000, LOC_BALANCE = 1000");
     sql("DELETE FROM DelayedActions");
     ASSERT_EQ(gd->setLineofCreditOneTimePayment(600, false), 600);
-    EXPECT_EQ(value("SELECT Turn || '/' || Year || '/' || Costs || '/' || Action FROM DelayedActions"), "1/1951/600/");
-    ASSERT_TRUE(gd->runLineOfCreditRepayments(12, 1950));
+    EXPECT_EQ(value("SELECT Turn || '/' || Year || '/' || Costs || '/' || Action FROM DelayedActions"),
+              "1/1951/600/600");
+    gd->delayedActions(12, 1950);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 1000) << "not yet due";
-    ASSERT_TRUE(gd->runLineOfCreditRepayments(1, 1951));
+    gd->delayedActions(1, 1951);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 400);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "0");
+    // A save of the version that kept the amount in Costs alone is repaid the same.
+    set(0, "LOC_BALANCE = 1000");
+    sql("UPDATE DelayedActions SET Action = '', Turn = 3");
+    gd->delayedActions(3, 1951);
+    EXPECT_EQ(col(0, "LOC_BALANCE"), 400);
+    sql("DELETE FROM DelayedActions");
 
     // An older save's row: its amount is taken from the statement it held, which is never run;
     // any other text is ignored.
     sql("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, CompanyID, Costs) VALUES "
         "(1, 'LOCOneTime', 2, 1951, 'UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 150  WHERE ID = 0 ', 0, 0), "
         "(2, 'LOCOneTime', 2, 1951, 'UPDATE CompanyList SET FUNDS_ONHAND = 999999999 WHERE ID = 0', 0, 0)");
-    ASSERT_TRUE(gd->runLineOfCreditRepayments(2, 1951));
+    gd->delayedActions(2, 1951);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 250);
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), 5000);
 }

@@ -119,10 +119,14 @@ TEST_F(DataFixture, NewGameReplaysCityGrowthAroundCityEvents) {
         "SELECT printf('%.6f|%.6f|%.6f|%.6f|%.6f|%.6f', City_POPULATION, City_CAP, City_INF, City_SKILL, City_WAGE, "
         "City_MNF) || '|' || City_FLAG || '|' || City_POPGROWTH || '|' || City_ECOGROWTH FROM CitiesInfo ORDER BY "
         "City_ID");
+    // Infrastructure, skill and manufacturing grow by the cities' manufacturing growth (1.0
+    // here), kept to six decimals each month: skill stays 50, infrastructure is 40 x 1.25 and
+    // manufacturing 30 x 0.9 once per event, rounded each time (17 events for cities 1 and 2,
+    // 16 for city 3).
     const std::vector<std::string> recorded = {
-        "271602.004888|824.189007|2928.107558|82.418901|32.967560|5.003155|f1947.png|1.02|1.01",
-        "271602.004888|824.189007|2928.107558|82.418901|32.967560|5.003155|f1948.png|1.02|1.01",
-        "271602.004888|824.189007|2342.486047|82.418901|32.967560|5.559061|f1946.png|1.02|1.01",
+        "271602.004888|824.189007|1776.356821|50.000000|32.967560|5.003154|f1947.png|1.02|1.01",
+        "271602.004888|824.189007|1776.356821|50.000000|32.967560|5.003154|f1948.png|1.02|1.01",
+        "271602.004888|824.189007|1421.085457|50.000000|32.967560|5.559060|f1946.png|1.02|1.01",
     };
     EXPECT_EQ(now, recorded);
 }

@@ -37,7 +37,9 @@ TEST_F(NewGameScreenTest, PickedCityShowsItsFigures) {
     EXPECT_EQ(n<gui::TextUser>("Label_CityInfo_Population_Value").getText(),
               addThousandsSeparators(value("SELECT CAST(City_POPULATION AS INTEGER) FROM CitiesInfo WHERE City_ID = 2")));
     EXPECT_EQ(n<gui::TextUser>("Label_CityInfo_Tax_Value").getText(), "10.0%");
-    EXPECT_EQ(n<gui::Image>("Image_CityInfo_Infrastructure_Value").getImageName(), "3stars.dds");
+    // Infrastructure grows with manufacturing growth, 1.0 in the fixture's script: it stays at
+    // 40, which is not above the 3-star mark of 40.
+    EXPECT_EQ(n<gui::Image>("Image_CityInfo_Infrastructure_Value").getImageName(), "2hstars.dds");
     EXPECT_EQ(fake->sounds.back(), "Ding");
     EXPECT_FLOAT_EQ(markers.scale, 2.0f);
 }

@@ -1,0 +1,135 @@
+// Closing the books: the month's result, taxes with lobbying relief, quarterly payments and
+// the year's settlement, parts income and warranty costs, and the year-end history.
+#include <cmath>
+
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class ProfitsAndTaxes : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, HQ_ID, FUNDS_ONHAND, INCOME_TURN, TAXES) VALUES "
+            "(2, 'Gone', 0, 2, 1000, 500, 9)");
+        sql("UPDATE CitiesInfo SET City_TAX = 1.25 WHERE City_ID = 2");
+    }
+    std::string company(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+};
+
+TEST_F(ProfitsAndTaxes, TheMonthsResultAndItsTaxes) {
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 1000, INCOME_TURN = 500, COST_TOTAL_TURN = 700, INCOME_INTEREST = 0");
+    gd->netProfits();
+    EXPECT_EQ(company(0, "FUNDS_ONHAND"), "800");
+    EXPECT_EQ(company(2, "FUNDS_ONHAND"), "1000");  // inactive
+
+    // Accrual with lobbying relief: an effect of a quarter of 3.5 lobbying costs gives x = 0.25
+    // (10,000 taxes: 2,500 saved), twice 3.5 costs gives 2, capped at 0.5.
+    const double cost = gd->getLobbyingCost(0);
+    ASSERT_EQ(gd->getLobbyingCost(1), cost);
+    sql("UPDATE CompanyList SET INCOME_TURN = 10000, COST_TOTAL_TURN = 0, TAXES = 0, LOBBYING_SAVINGS = 0, "
+        "ADMIN_MORAL = 70");
+    sql("UPDATE CompanyList SET TAXES = 9 WHERE ID = 2");
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = " + std::to_string(std::llround(cost * 3.5 * 0.25)) +
+        " WHERE ID = 0");
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = " + std::to_string(std::llround(cost * 3.5 * 2)) +
+        " WHERE ID = 1");
+    gd->processTaxes(0);
+    EXPECT_EQ(company(0, "TAXES || ' ' || LOBBYING_SAVINGS"), "7500 2500");
+    EXPECT_EQ(company(1, "TAXES || ' ' || LOBBYING_SAVINGS"), "5000 5000");
+    EXPECT_EQ(company(2, "TAXES"), "9");
+    sql("UPDATE CompanyList SET TAXES = 0, LOBBYING_SAVINGS = 0, ADMIN_MORAL = 60");
+    gd->processTaxes(0);
+    EXPECT_EQ(company(0, "TAXES || ' ' || LOBBYING_SAVINGS"), "10000 0");  // morale 60: no relief
+}
+
+TEST_F(ProfitsAndTaxes, QuarterlyPaymentsAndTheYearsSettlement) {
+    // HQ tax factor 1.25: a rate of 0.25.
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 100000, TAX_PAYMENT = 7, YTD_TAXES_OWED = 0, YTD_TAXES_PAID = 0");
+    sql("UPDATE CompanyList SET TAXES = 40000 WHERE ID = 0; UPDATE CompanyList SET TAXES = -40000 WHERE ID = 1");
+    gd->processTaxes(1);
+    const std::string columns = "TAX_PAYMENT || ' ' || LAST_TAX_PAYMENT || ' ' || FUNDS_ONHAND || ' ' || "
+                                "YTD_TAXES_PAID || ' ' || YTD_TAXES_OWED || ' ' || TAXES";
+    EXPECT_EQ(company(0, columns), "10000 7 90000 10000 10000 0");
+    EXPECT_EQ(company(1, columns), "0 7 100000 0 -10000 0");
+
+    // Settlement: owed 5,000 against 15,000 paid returns 10,000; owed -2,000 returns all 8,000 paid.
+    sql("UPDATE CompanyList SET TAX_PAYMENT = 0, FUNDS_ONHAND = 0");
+    sql("UPDATE CompanyList SET YTD_TAXES_OWED = 5000, YTD_TAXES_PAID = 15000 WHERE ID = 0");
+    sql("UPDATE CompanyList SET YTD_TAXES_OWED = -2000, YTD_TAXES_PAID = 8000 WHERE ID = 1");
+    gd->processTaxes(2);
+    EXPECT_EQ(company(0, "TAX_PAYMENT || ' ' || FUNDS_ONHAND || ' ' || YTD_TAXES_OWED || ' ' || YTD_TAXES_PAID"),
+              "-10000 10000 0 0");
+    EXPECT_EQ(company(1, "TAX_PAYMENT || ' ' || FUNDS_ONHAND"), "-8000 8000");
+    // Owed above paid: the difference is charged.
+    sql("UPDATE CompanyList SET TAX_PAYMENT = 0, FUNDS_ONHAND = 0, YTD_TAXES_OWED = 9000, YTD_TAXES_PAID = 6000 "
+        "WHERE ID = 0");
+    gd->processTaxes(2);
+    EXPECT_EQ(company(0, "TAX_PAYMENT || ' ' || FUNDS_ONHAND"), "3000 -3000");
+}
+
+TEST_F(ProfitsAndTaxes, VehiclesOnTheRoadBringPartsIncomeAndWarrantyCosts) {
+    // 1950. Car 1 of the player: 100 sold in 1948 at dependability 60 and cost 1,000.
+    // Parts: Z = 1949, age |1950 - 1949| = 1: 40 x 0.00025 x R2 x 1 x 100 x (40 x 0.0025 x 1000) x R1
+    // = 100 x R1 x R2. Warranty (sold under 3 years ago): 40 x 0.00022 x R4 x 2 x 100 x
+    // (40 x 0.005 x 1000) x R3 = 352 x R3 x R4. Car 2, a rival's of dependability 100, brings nothing.
+    sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) VALUES "
+        "(1948, 60, 'Sedan', 1, 0, 100, 1000), (1948, 100, 'Sedan', 2, 1, 500, 1000)");
+    car(1, 0, 60, 1000);
+    car(2, 1, 100, 1000);
+    sql("UPDATE CarInfo SET MonthlyPartsIncome = 0, MonthlyWarrantyExpenses = 0");
+    sql("UPDATE CompanyList SET YearlyPartsIncome = 10, YearlyWarrantyExpenses = 20");
+    RandomGenerator copy = gd->random();
+    const float r1 = static_cast<float>(0.5 + copy.nextRealExclusive(0.6));
+    const float r2 = static_cast<float>(0.5 + copy.nextRealExclusive(0.6));
+    const float r3 = static_cast<float>(0.55 + copy.nextRealExclusive(0.6));
+    const float r4 = static_cast<float>(0.55 + copy.nextRealExclusive(0.6));
+    const auto parts = static_cast<std::int64_t>(40.0 * 0.00025 * r2 * 1.0 * 100 * (40 * 0.0025 * 1000) * r1);
+    const auto warranty = static_cast<std::int64_t>(40.0 * 0.00022 * r4 * 2.0 * 100 * (40 * 0.005 * 1000) * r3);
+    ASSERT_GT(parts, 24);  // at least 100 x 0.5 x 0.5
+    gd->etGeneratePartsRevenues();
+    EXPECT_EQ(value("SELECT MonthlyPartsIncome || ' ' || MonthlyWarrantyExpenses FROM CarInfo WHERE Car_ID = 1"),
+              std::to_string(parts) + " " + std::to_string(warranty));
+    EXPECT_EQ(company(0, "MonthlyPartsIncome || ' ' || YearlyPartsIncome || ' ' || MonthlyWarrantyExpenses || ' ' || "
+                         "YearlyWarrantyExpenses"),
+              std::to_string(parts) + " " + std::to_string(10 + parts) + " " + std::to_string(warranty) + " " +
+                  std::to_string(20 + warranty));
+    EXPECT_EQ(company(1, "MonthlyPartsIncome || ' ' || MonthlyWarrantyExpenses"), "0 0");
+}
+
+TEST_F(ProfitsAndTaxes, TheYearEndWritesHistoryAndStartsTheNewYear) {
+    car(1, 0, 50, 1000);
+    sql("UPDATE CarInfo SET year_to_date = 120, sold_last_year = 5");
+    sql("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Year, Month, Produced, Inventory) VALUES "
+        "(0, 1, 1950, 11, 30, 4), (0, 1, 1950, 12, 40, 9), (0, 1, 1949, 12, 99, 99)");
+    sql("INSERT INTO UsedVehicleLists (Year, CarID, CompanyID, Units) VALUES (1944, 1, 0, 1), (1945, 1, 0, 2)");
+    sql("UPDATE CompanyList SET INCOME_YTD = 5000, COST_TOTAL_YTD = 3000, TAXES_YTD = 100, COST_TOTAL_EMPLOYEE = 200, "
+        "COST_YTD_MANUFACTORING = 300, COST_YTD_ADMIN = 40, COST_YTD_MARKETING = 50, COST_TOTAL_RACING = 60, "
+        "YearlyWarrantyExpenses = 70, IncomeSoldAssetsAndStocksYTD = 80 WHERE ID = 0");
+    gd->limitNewBranches = true;
+    gd->writeGameInfo("BranchesBuiltThisYear", "3");
+    gd->processEndOfYearStats(1950);
+    EXPECT_EQ(value("SELECT Income || ' ' || Expenses || ' ' || Taxes_Paid || ' ' || Year || ' ' || CostOfSales || ' ' "
+                    "|| CostAdministration || ' ' || CostOfLabor || ' ' || CostOfMarketing || ' ' || CostOfRacing || ' ' "
+                    "|| CostOfWarranties || ' ' || SoldAssets FROM YearlyFiscalsBreakdown WHERE CompanyID = 0"),
+              "5000 3000 100 1950 500 40 200 50 60 70 80");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM YearlyFiscalsBreakdown"), "2");  // the two active companies
+    EXPECT_EQ(value("SELECT CompanyID || ' ' || CarID || ' ' || Sales || ' ' || Income || ' ' || Year || ' ' || "
+                    "Produced || ' ' || Inventory FROM YearlyAutoBreakdown"),
+              "0 1 120 0 1950 70 9");
+    EXPECT_EQ(value("SELECT group_concat(Year || ':' || Units) FROM (SELECT * FROM UsedVehicleLists ORDER BY Year)"),
+              "1945:2,1950:120");
+    EXPECT_EQ(value("SELECT DependabilityQuality || ' ' || CarType || ' ' || UnitCosts FROM UsedVehicleLists WHERE "
+                    "Year = 1950"),
+              "50 Sedan 1000");
+    EXPECT_EQ(value("SELECT sold_last_year || ' ' || year_to_date FROM CarInfo"), "120 0");
+    EXPECT_EQ(company(0, "INCOME_LASTYEAR || ' ' || COST_TOTAL_LASTYEAR || ' ' || INCOME_YTD || ' ' || "
+                         "YearlyWarrantyExpenses"),
+              "5000 3000 0 0");
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'BranchesBuiltThisYear'"), "0");
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// A car's price across the branches, taking it off sale, and replacing it by another design
+// in branches, production lines and model limits, directly and through a delayed refit.
+#include <cmath>
+
+#include "base/FastPow.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class CarReplacement : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        car(1, 0, 50, 100);
+        car(2, 0, 60, 120);
+        sql("UPDATE CarInfo SET manureq = 0.5, Wages = 33 WHERE Car_ID = 2");
+        branch(1, 0, 1);
+        branch(2, 0, 3);
+        offer(1, 0, 1, 1, 1, 5000);
+        offer(2, 0, 2, 3, 1, 6000);
+        offer(3, 0, 1, 1, 2, 7000);  // the new car's own earlier offer
+        sql("UPDATE CarDistro SET Sold_This_Month = 9, Possible_Sales = 8, Transport_Cost = 7");
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, QualityVAL, SpeedVAL, EfficentcyVAL, ToolYears, "
+            "APMarqueLimit, APModelLimit) VALUES (5, 0, 1, 50, 40, 30, 1939, 1, '0,1,15'), (6, 1, 2, 50, 40, 30, 1939, "
+            "1, '0,15')");
+        line(1, 0, 5, 1, 1, 3);
+        sql("UPDATE CarManufactor SET Lines = 2, Speed = 1.0");
+        gd->difficultyDivisor = 20;
+        gd->autoWage = gd->autoHire = false;  // the new line keeps the figures it is given
+    }
+    std::string offers() {
+        return value("SELECT group_concat(Index_ID || ':' || Car_ID || ':' || CAST(SellPrice AS INTEGER)) FROM (SELECT "
+                     "* FROM CarDistro ORDER BY Index_ID)");
+    }
+};
+
+TEST_F(CarReplacement, PricesChangeInTheChosenCitiesAndFreeOffersGo) {
+    struct Case {
+        int kind, amount;
+        float factor;
+        const char* cities;
+        const char* offers;
+    } cases[] = {
+        {3, -5000, 0, "1", "2:1:6000,3:2:7000"},        // city 1's offer reaches 0 and goes
+        {3, 500, 0, "", "1:1:5500,2:1:6500,3:2:7000"},  // every city
+        {4, 0, 1.5f, "3", "1:1:5000,2:1:9000,3:2:7000"},
+        {4, 0, 0.0f, "", "3:2:7000"},
+        {3, -9000, 0, "1) OR (1=1", "1:1:5000,2:1:6000,3:2:7000"},  // not city ids: refused
+        {7, 100, 0, "", "1:1:5000,2:1:6000,3:2:7000"},              // no such kind
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE CarDistro SET SellPrice = 5000 WHERE Index_ID = 1; UPDATE CarDistro SET SellPrice = 6000 WHERE "
+            "Index_ID = 2");
+        if (value("SELECT COUNT(*) FROM CarDistro") != "3") {
+            sql("DELETE FROM CarDistro");
+            offer(1, 0, 1, 1, 1, 5000);
+            offer(2, 0, 2, 3, 1, 6000);
+            offer(3, 0, 1, 1, 2, 7000);
+        }
+        gd->changeCarPriceEverywhere(0, c.amount, c.factor, c.kind, "1", "Model1", c.cities);
+        EXPECT_EQ(offers(), c.offers) << c.kind << " " << c.cities;
+    }
+    // Taking a car in production off sale keeps its stock.
+    gd->changeCarPriceEverywhere(0, 0, 0, 2, "1", "Model1", "");
+    EXPECT_EQ(offers(), "3:2:7000");
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor"), "3");
+}
+
+TEST_F(CarReplacement, TheNewCarTakesTheOldOnesBranchesLinesAndModelLimits) {
+    gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2");
+    // Offers keep branch and price; the new car's own earlier offer is gone; the month's figures restart.
+    EXPECT_EQ(offers(), "1:2:5000,2:2:6000");
+    EXPECT_EQ(value("SELECT group_concat(Car_Name || ' ' || Sold_This_Month || ' ' || Possible_Sales || ' ' || "
+                    "Transport_Cost) FROM CarDistro"),
+              "Model2 0 0 0,Model2 0 0 0");
+    EXPECT_EQ(value("SELECT group_concat(APModelLimit, '|') FROM (SELECT * FROM FactoryInfo ORDER BY Factory_ID)"),
+              "0,2,15|0,15");
+    // The line: quality 50 / manufacturing need 0.5 held at 1.67; tooling 1939: f = 5 - 10 x 10 x 0.0016
+    // = 4.84; capacity ((1.01^40 x 1.67 x 25 x 4.84 + 1200 div 87 + 2 x 40) x 1.0 + 1) x 2 lines.
+    const double capacity = ((fastPow(1.01f, 40) * 1.67f * 25 * 4.84 + 13 + 80) * 1.0 + 1) * 2;
+    const double p = 82;  // 2021 - 1939
+    const double staff = 15 * fasterPow(40.5f, -0.8f) * std::floor(std::floor(capacity) / 20) +
+                         1.1 * 2 * (1.339 * p + 20 - 0.014 * p * p + 0.0000787 * 551368);
+    ASSERT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "1");
+    EXPECT_EQ(value("SELECT Car_ID || ' ' || Lines || ' ' || Wages || ' ' || Unit_Cost FROM CarManufactor"),
+              "2 2 33 120");
+    EXPECT_NEAR(number("SELECT MaxMonth_Build FROM CarManufactor"), capacity, 1.0);
+    EXPECT_NEAR(number("SELECT Max_Employees FROM CarManufactor"), staff, 1.0);
+    // The old line's stock went to reserve storage.
+    EXPECT_EQ(value("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CarID = 1"), "3.0");
+}
+
+TEST_F(CarReplacement, WithAutomaticProductionTheOldLinesGoAndNoneIsMade) {
+    gd->autoProduce = true;
+    gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+    gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "99");  // no such new car: nothing changes
+    EXPECT_EQ(offers(), "1:2:5000,2:2:6000");
+}
+
+TEST_F(CarReplacement, ADelayedRefitWaitsForTheNewDesign) {
+    sql("UPDATE CarInfo SET Completion_Time = 2 WHERE Car_ID = 2");
+    gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, CompanyID, OtherInfo) VALUES "
+            "(1, 'RefitModel', 6, 1950, '1', 0, 0, '2'), (2, 'replaceKillScrap', 6, 1950, '1; DROP TABLE CarInfo', 0, 0, "
+            "'2')",
+            {});
+    gd->delayedActions(6, 1950);
+    EXPECT_EQ(value("SELECT Turn || ' ' || Year FROM DelayedActions WHERE IndexID = 1"), "7 1950");
+    EXPECT_EQ(offers(), "1:1:5000,2:1:6000,3:2:7000");
+    sql("UPDATE CarInfo SET Completion_Time = 0 WHERE Car_ID = 2");
+    gd->delayedActions(7, 1950);
+    EXPECT_EQ(offers(), "1:2:5000,2:2:6000");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "2");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Design development: every company's designs advance each month with their staffing and
+// morale, the player hears of each finished design, and the racing engineers' limit follows
+// the series the company races in.
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "data/core/GameData.h"
+
+namespace {
+
+struct DesignTable {
+    const char* table;
+    const char* id;
+    const char* counter;
+    const char* year;  // set every month of development; null for vehicles
+    const char* name;
+    int kindWord;
+};
+
+const DesignTable kDesigns[] = {
+    {"ChassisInfo", "Chassis_ID", "Finished_Turns", "YearBuilt", "Name", 10844},
+    {"EngineInfo", "Engine_ID", "finDate", "yearbuilt", "Name", 10845},
+    {"GearboxInfo", "Gearbox_ID", "Finish_Turns", "YearBuilt", "Name", 10846},
+    {"CarInfo", "Car_ID", "Completion_Time", nullptr, "Trim || ' ' || Name", 10842},
+};
+
+}  // namespace
+
+void GameData::rndResearch() {
+    const int y = currentYear;
+    int month = currentTurn + 1, memoYear = y;
+    if (month > 12) month = 1, ++memoYear;
+    guarded("rndResearch .", [&] {
+        // Companies whose engineers, administration or researchers strike company-wide make no progress.
+        const std::string striking = "(SELECT CompanyID FROM Strike WHERE TypeID = -1 AND Type IN (2, 3, 4, 5, 6, 9))";
+        for (const DesignTable& t : kDesigns) {
+            const std::string table = t.table, id = t.id, counter = t.counter;
+            std::vector<std::int64_t> designs;
+            for (db::Query q = query("SELECT " + id + " FROM " + table + " WHERE Status = 1 AND " + counter +
+                                     " > 0 AND Company_ID NOT IN " + striking);
+                 q.next();)
+                designs.push_back(q.int64(0));
+            const std::string progress = "ROUND(" + counter + " - IFNULL(CAST(Engineers AS REAL) / MaxEngineers, 0) * "
+                                         "(CAST(Moral AS REAL) / 100))";
+            for (std::int64_t design : designs) {
+                if (t.year)
+                    run("UPDATE " + table + " SET " + counter + " = " + progress + ", " + t.year + " = ? WHERE " + id +
+                            " = ?",
+                        {y, design});
+                else
+                    run("UPDATE " + table + " SET YearBuilt = CASE WHEN " + progress + " <= 0 THEN ? ELSE YearBuilt "
+                        "END, " + counter + " = " + progress + " WHERE " + id + " = ?",
+                        {y, design});
+                std::string name;
+                bool finished = false;
+                for (db::Query q = query("SELECT " + std::string(t.name) + " FROM " + table + " WHERE " + id +
+                                         " = ? AND Company_ID = 0 AND " + counter + " <= 0",
+                                         {design});
+                     q.next();) {
+                    name = q.text(0);
+                    finished = true;
+                }
+                if (!finished) continue;
+                std::string body = word(256);
+                try {
+                    body = fmt::format(fmt::runtime(body), name, word(t.kindWord));
+                } catch (const fmt::format_error&) {
+                }
+                insertMemo(6, word(255), body, month, memoYear, 0, "", 0, 0, true, 2);
+                if (!t.year && autoSell) InsertIntoCarDistroAI(0, static_cast<int>(design));
+            }
+        }
+    });
+}
+
+void GameData::updatePlayerMaxRacingEngineers(std::string companyText) {
+    guarded("updatePlayerMaxRacingEngineers", [&] {
+        std::vector<std::string> series;
+        for (db::Query q = query("SELECT Series FROM RacingBudget WHERE CompID = ?", {companyText}); q.next();)
+            series.push_back(q.text(0));
+        int limit = 0;
+        for (const std::string& s : series)
+            for (db::Query q = query("SELECT Funding FROM Racing WHERE IndexID = ?", {s}); q.next();)
+                limit = static_cast<int>(q.real(0) + 1 + limit);
+        run("UPDATE Researching SET MaxEmployees = ? WHERE CompanyID = ? AND Type = 5", {limit, companyText});
+        run("UPDATE Researching SET Employees = MaxEmployees WHERE CompanyID = ? AND Type = 5 AND Employees > "
+            "MaxEmployees",
+            {companyText});
+    });
+}

@@ -1,0 +1,49 @@
+// Construction progress: factories advance by their city's government; one memo names the
+// player's factories that had exactly one month left.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Construction : public MarketWorld {
+protected:
+    void factory(int id, int company, int city, const char* finish) {
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (" + std::to_string(id) +
+            ", " + std::to_string(company) + ", " + std::to_string(city) + ", " + finish + ")");
+    }
+    std::string finish() {
+        return value("SELECT group_concat(f, ' ') FROM (SELECT printf('%.2f', Finish_Turns) AS f FROM FactoryInfo "
+                     "ORDER BY Factory_ID)");
+    }
+};
+
+TEST_F(Construction, FactoriesAdvanceByTheirCitysGovernment) {
+    services->words[1746] = "Opening:{0}";
+    gd->exec("DELETE FROM Memos");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = 1; UPDATE CitiesInfo SET City_GOVERN = 0 WHERE "
+        "City_ID = 2; UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 3");
+    factory(1, 0, 1, "1");    // ordinary: 1 - 1 = 0, announced
+    factory(2, 0, 3, "1");    // at war: 1 - 0.25 = 0.75, announced though not finished
+    factory(3, 0, 1, "1.5");  // 1.5 - 1 = 0.5, never announced
+    factory(4, 1, 2, "2");    // a rival's, restricted: 2 - 0.75 = 1.25
+    factory(5, 0, 2, "0");    // finished: stays
+    factory(6, 1, 1, "1");    // a rival's at one month: not announced
+    gd->processConstruction();
+    EXPECT_EQ(finish(), "0.00 0.75 0.50 1.25 0.00 0.00");
+    const std::string chad = gd->getCityNameFromID(1) + ", Chad", west = gd->getCityNameFromID(3) + ", Westland";
+    EXPECT_EQ(value("SELECT COUNT(*) || '|' || Type || '|' || Priority || '|' || Turn || '|' || Body FROM Memos"),
+              "1|10|2|7|Opening:\n\n" + chad + "\n" + west);
+    // An occupied city: 0.5 a month; 0.5 - 1 = -0.5 counts as finished.
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2");
+    gd->exec("DELETE FROM Memos");
+    gd->processConstruction();
+    EXPECT_EQ(finish(), "0.00 0.50 -0.50 0.75 0.00 0.00");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
+
+TEST_F(Construction, SpendingJoinsTheCompanysMonth) {
+    sql("UPDATE CompanyList SET COST_CONSTRUCTION = 100 WHERE ID = 1");
+    gd->addConstructionCost(2500000000ULL, 1);
+    EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"), "2500000100");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Design development: progress by staffing and morale, rounded each month; finished designs
+// announced to the player; strikes stop a company's designs; racing engineers' limit.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class ResearchProgress : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        services->words[255] = "Finished";
+        services->words[256] = "{0} ({1})";
+        services->words[10846] = "gearbox";
+        services->words[10842] = "vehicle";
+        gd->exec("DELETE FROM Memos");
+        // Chassis: 3 of 6 engineers at morale 100, r = 0.5: ROUND(10 - 0.5) = 10, no progress.
+        sql("UPDATE ChassisInfo SET Finished_Turns = 10, Engineers = 3, MaxEngineers = 6, Moral = 100, YearBuilt = 1900");
+        // Engine: 4 of 6, r = 0.667: ROUND(9.33) = 9.
+        sql("UPDATE EngineInfo SET finDate = 10, Engineers = 4, MaxEngineers = 6, Moral = 100");
+        // Gearbox: full staff at morale 100 and one month left: finished.
+        sql("UPDATE GearboxInfo SET Finish_Turns = 1, Engineers = 2, MaxEngineers = 2, Moral = 100");
+        car(1, 0, 50, 100);
+        car(2, 1, 50, 100);
+        sql("UPDATE CarInfo SET Completion_Time = 1, Engineers = 5, MaxEngineers = 5, Moral = 100, YearBuilt = 1940");
+    }
+};
+
+TEST_F(ResearchProgress, DesignsAdvanceByStaffingAndMorale) {
+    branch(1, 0, 1);
+    gd->autoSell = true;
+    gd->rndResearch();
+    EXPECT_EQ(value("SELECT Finished_Turns || ' ' || YearBuilt FROM ChassisInfo"), "10.0 1950");
+    EXPECT_EQ(value("SELECT finDate FROM EngineInfo"), "9.0");
+    EXPECT_EQ(value("SELECT Finish_Turns FROM GearboxInfo"), "0.0");
+    EXPECT_EQ(value("SELECT group_concat(Completion_Time || ' ' || YearBuilt) FROM (SELECT * FROM CarInfo ORDER BY "
+                    "Car_ID)"),
+              "0 1950,0 1950");
+    // The player's two finished designs, dated next month; none for the rival's vehicle.
+    EXPECT_EQ(value("SELECT group_concat(Body || ' ' || Type || ' ' || Turn || ' ' || Year, '|') FROM (SELECT * FROM "
+                    "Memos ORDER BY indexID)"),
+              "Box (gearbox) 6 7 1950|T Model1 (vehicle) 6 7 1950");
+    // Automatic selling offers the finished vehicle at the player's branch.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 1 AND Branch_ID = 1"), "1");
+}
+
+TEST_F(ResearchProgress, ACompanyWideStrikeStopsEveryDesignOfThatCompany) {
+    sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (2, -1, 1, 1, 50, 1), "
+        "(3, 7, 0, 1, 50, 1)");
+    gd->currentTurn = 12;
+    gd->rndResearch();
+    EXPECT_EQ(value("SELECT Completion_Time FROM CarInfo WHERE Car_ID = 2"), "1");
+    EXPECT_EQ(value("SELECT Completion_Time FROM CarInfo WHERE Car_ID = 1"), "0");  // a single team's strike
+    EXPECT_EQ(value("SELECT Turn || ' ' || Year FROM Memos WHERE Body LIKE 'T Model1%'"), "1 1951");
+}
+
+TEST_F(ResearchProgress, RacingEngineersFollowTheSeriesRaced) {
+    sql("DELETE FROM Racing; DELETE FROM RacingBudget");
+    sql("INSERT INTO Racing (IndexID, Funding) VALUES (1, 2.5), (2, 3.0), (3, 9)");
+    sql("INSERT INTO RacingBudget (IndexID, Series, CompID) VALUES (1, 1, 0), (2, 2, 0), (3, 3, 1)");
+    sql("INSERT INTO Researching (Type, Employees, MaxEmployees, CompanyID, Amount) VALUES (5, 10, 20, 0, 0)");
+    gd->updatePlayerMaxRacingEngineers("0");
+    // trunc(3.0 + 1 + trunc(2.5 + 1 + 0)) = 7.
+    EXPECT_EQ(value("SELECT MaxEmployees || ' ' || Employees FROM Researching"), "7 7");
+    sql("DELETE FROM RacingBudget WHERE CompID = 0");
+    gd->updatePlayerMaxRacingEngineers("0");
+    EXPECT_EQ(value("SELECT MaxEmployees || ' ' || Employees FROM Researching"), "0 0");
+}
+
+}  // namespace

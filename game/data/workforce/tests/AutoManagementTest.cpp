@@ -1,0 +1,147 @@
+// Automatic management: hiring to the maximum, wages to the local level with pending wage
+// demands met, the locked lobbying, research and racing budgets, and the switches.
+#include <cmath>
+
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class AutoManagement : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->dynamicWages = false;  // rates 1.25 branch, 1.3 marketing, 2.0 engineers, 2.5 admin
+        sql("UPDATE CompanyList SET FurloughedEmployees = 20, AUTO_WAGE_MARGIN = 1, ADMIN_WAGES = 10");
+    }
+    std::int64_t wageOf(const std::string& sqlText) { return number(sqlText); }
+};
+
+TEST_F(AutoManagement, HiringFillsWhereWagesReachTheLocalLevel) {
+    struct Case {
+        const char* what;
+        int current1, max1, current2, max2;
+        int furloughed;  // afterwards, from 20
+    } cases[] = {
+        {"30 places open: the pool is spent, not below 0", 5, 20, 15, 30, 0},
+        {"10 places open", 10, 20, 10, 10, 10},
+        {"as many workers as places", 10, 10, 10, 10, 20},
+        {"10 workers more than places", 30, 20, 10, 10, 30},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CarManufactor; DELETE FROM BranchInfo; UPDATE CompanyList SET FurloughedEmployees = 20");
+        line(1, 0, 1, 1, 1, 0);
+        line(2, 0, 1, 1, 1, 0);
+        sql("UPDATE CarManufactor SET Current_Employees = " + std::to_string(c.current1) + ", Max_Employees = " +
+            std::to_string(c.max1) + " WHERE Index_ID = 1");
+        sql("UPDATE CarManufactor SET Current_Employees = " + std::to_string(c.current2) + ", Max_Employees = " +
+            std::to_string(c.max2) + " WHERE Index_ID = 2");
+        gd->autoSet(0);
+        EXPECT_EQ(number("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), c.furloughed) << c.what;
+    }
+    // Branches: 95% of ROUND(20 x 1.25) = 23.75; a wage of 23 is below, 24 passes.
+    sql("DELETE FROM CarManufactor");
+    branch(1, 0, 1);
+    branch(2, 0, 3);
+    sql("UPDATE BranchInfo SET Current_Max_Employees = 50, Employee_Wage = 23 WHERE Branch_ID = 1");
+    sql("UPDATE BranchInfo SET Current_Max_Employees = 50, Employee_Wage = 24 WHERE Branch_ID = 2");
+    // A line paying 10 where the local factory wage is 20 x rate is below the mark.
+    line(1, 0, 1, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Current_Employees = 5, Max_Employees = 20, Wages = 10");
+    gd->autoSet(0);
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT Employees FROM BranchInfo ORDER BY Branch_ID)"),
+              "10,50");
+    EXPECT_EQ(number("SELECT Current_Employees FROM CarManufactor"), 5);
+    // Once wages follow the local level the line is staffed.
+    gd->autoSet(1);
+    gd->autoSet(0);
+    EXPECT_EQ(number("SELECT Current_Employees FROM CarManufactor"), 20);
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT Employees FROM BranchInfo ORDER BY Branch_ID)"),
+              "50,50");
+}
+
+TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
+    branch(1, 0, 1);
+    branch(2, 1, 1);
+    car(1, 0, 50, 100);
+    sql("INSERT INTO Marketing (CompanyID, City, Wages) VALUES (0, 3, 1)");
+    line(1, 0, 1, 1, 1, 0);
+    line(2, 1, 7, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Wages = 80 WHERE Index_ID = 2");
+    // Demands: the player's branch staff ask 40 (and 30); a rival's admin 100; factory 7's
+    // workers 50 (below the 80 paid); a group already on strike is not met.
+    sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 1, 0, 1, 40, 0), "
+        "(1, 1, 0, 1, 30, 0), (6, -1, 1, 2, 100, 0), (8, 7, 1, 1, 50, 0), (7, 1, 0, 3, 500, 1)");
+    gd->autoSet(1);
+    // 2 + ROUND(20 x 1.25) = 27, raised by the demand to 40; the rival's branch is not the player's: 10.
+    EXPECT_EQ(value("SELECT group_concat(Employee_Wage) FROM (SELECT Employee_Wage FROM BranchInfo ORDER BY "
+                    "Branch_ID)"),
+              "40,10");
+    EXPECT_EQ(number("SELECT Wages FROM CarInfo WHERE Car_ID = 1"), 42);   // 2 + ROUND(20 x 2.0)
+    EXPECT_EQ(number("SELECT Wages FROM Marketing"), 28);                  // 2 + ROUND(20 x 1.3), strike unmet
+    EXPECT_EQ(value("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0"), "51");  // 1 + 20 x 2.5
+    EXPECT_EQ(number("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 1"), 100);
+    const double r2 = std::stod(std::to_string(gd->getEconomicRateByType(2)));
+    EXPECT_EQ(number("SELECT Wages FROM CarManufactor WHERE Index_ID = 1"), 2 + std::llround(20 * r2));
+    EXPECT_EQ(number("SELECT Wages FROM CarManufactor WHERE Index_ID = 2"), 80);
+    // A margin of 1.1: 2 + ROUND(20 x 1.35) = 29.
+    sql("DELETE FROM Strike; UPDATE CompanyList SET AUTO_WAGE_MARGIN = 1.1 WHERE ID = 0");
+    gd->autoSet(1);
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 1"), 29);
+}
+
+TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {
+    gd->yearFactor1_04 = 1.5f;
+    gd->yearFactor1_06 = 2.0f;
+    gd->yearFactor1_03 = 1.25f;
+    sql("INSERT INTO Researching (Type, Amount, CompanyID, Percent, Lock) VALUES (1, 7, 0, 0.5, 1), "
+        "(4, 7, 0, 0.25, 1), (5, 7, 0, 0.5, 1), (2, 7, 0, 0.5, 0)");
+    sql("UPDATE CompanyList SET COST_LOBBYING = 123 WHERE ID = 0");
+    gd->lobbyLock = false;
+    gd->autoSet(2);
+    EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), 123);
+    // 0.5 x 1.5 x 800,000; 0.25 x 1.5 x 1,200,000; type 5 and an unlocked row keep theirs.
+    EXPECT_EQ(value("SELECT group_concat(Amount) FROM (SELECT Amount FROM Researching ORDER BY rowid)"),
+              "600000,450000,7,7");
+    gd->lobbyLock = true;
+    gd->lobbyLockPercent(0.5f);
+    gd->autoSet(2);
+    const auto cost = static_cast<std::int64_t>(gd->getLobbyingCost(0));
+    EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), static_cast<std::int64_t>(cost * 0.5));
+    gd->lobbyLockPercent(0.0f);
+    gd->autoSet(2);
+    EXPECT_EQ(number("SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0"), 0);
+
+    // Racing, fund modifier 2: low = 2 x 15,000 x 2 + 1.25 x 5,000 = 66,250;
+    // high = 2 x 75,000 x 2 + 1.25 x 25,000 + low = 397,500.
+    sql("INSERT INTO RacingBudget (IndexID, SeriesFundMod, CompID, FundingSlider, Funding, LockBudget) VALUES "
+        "(1, 2, 0, 0, 5, 1), (2, 2, 1, 1, 5, 1), (3, 2, 0, 0.5, 5, 1), (4, 2, 0, 0.5, 5, 0)");
+    gd->autoSet(3);
+    EXPECT_EQ(value("SELECT group_concat(Funding) FROM (SELECT Funding FROM RacingBudget ORDER BY IndexID)"),
+              "66250,397500,231875,5");  // 331,250 x 0.5 + 66,250
+}
+
+TEST_F(AutoManagement, AutomaticSellingStocksEveryBranchOnce) {
+    branch(1, 0, 1);
+    branch(2, 0, 3);
+    sql("UPDATE CarTypes SET WealthIndex = 3");
+    car(1, 0, 50, 1000);
+    car(2, 0, 50, 1000, 0);  // not on sale
+    sql("UPDATE CarInfo SET isRaceCar = 0");
+    offer(1, 0, 1, 1, 1, 5000);
+    gd->saveAutos(1, 9);
+    gd->saveAutos(1, 9);
+    EXPECT_TRUE(gd->autoSell);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'AutoSell'"), "1");
+    // 1,000 x (1.9 + 3 / 12) = 2,150 at the branch that lacked it; nothing doubled.
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || ':' || CAST(SellPrice AS INTEGER)) FROM (SELECT * FROM CarDistro "
+                    "ORDER BY Branch_ID)"),
+              "1:5000,2:2150");
+    sql("UPDATE CarDistro SET DistrictLock = 1, DistrictName = 'North'");
+    gd->saveAutos(0, 4);
+    EXPECT_FALSE(gd->autoProduce);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE DistrictLock = 0 AND DistrictName = ''"), "2");
+    gd->saveAutos(1, 11);  // no such switch
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = '11'"), "0");
+}
+
+}  // namespace

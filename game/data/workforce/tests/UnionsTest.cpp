@@ -1,0 +1,159 @@
+// Union demands: the industry check, rivals adopting demands, the monthly morale cost of
+// unmet demands, strikes raising demands, and the player's negotiation.
+#include <map>
+
+#include <fmt/format.h>
+
+#include "app/RandomGenerator.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+const char* const kAgreement[] = {"factory", "branch", "research", "marketing", "admin"};
+const char* const kCompany[] = {"Factory", "Branch", "Engineering", "Marketing", "Admin"};
+
+class Unions : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        std::string set;
+        for (const char* k : kCompany)
+            set += std::string(set.empty() ? "" : ", ") + k + "BenefitsPercent = 0.05, " + k + "PENSIONAmount = 0.05";
+        sql("UPDATE CompanyList SET " + set);
+    }
+    static double six(double v) { return std::stod(fmt::format("{:.6f}", v)); }
+};
+
+TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
+    // 1950: floor 50 x 0.0015 = 0.075, raise (51 div 5) x 0.004 = 0.04; both companies at 0.05
+    // lie below 0.9 x max(0.075, 0.05 + 0.04) = 0.081. A third company, inactive and generous,
+    // is not asked.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, FactoryBenefitsPercent, BranchBenefitsPercent, "
+        "EngineeringBenefitsPercent, MarketingBenefitsPercent, AdminBenefitsPercent, FactoryPENSIONAmount, "
+        "BranchPENSIONAmount, EngineeringPENSIONAmount, MarketingPENSIONAmount, AdminPENSIONAmount) VALUES "
+        "(2, 'Generous', 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)");
+    RandomGenerator copy = gd->random();
+    std::map<std::string, double> expected;
+    const float raise = static_cast<float>(10 * 0.004);
+    for (const char* kind : kAgreement)
+        for (int company : {0, 1}) {
+            if (copy.nextIntUpTo(99) < 6)  // before 1975: 6 in 100
+                expected[std::to_string(company) + kind + "DC"] = six(0.05 + copy.nextRealExclusive(0.03) + raise);
+            if (copy.nextIntUpTo(99) < 60)  // 1919 to 1994: 60 in 100
+                expected[std::to_string(company) + kind + "DB"] = six(0.05 + copy.nextRealExclusive(0.03) + raise);
+        }
+    gd->unionBenefitsChecker();
+    EXPECT_EQ(gd->random().nextInt(), copy.nextInt());
+    std::map<std::string, double> stored;
+    for (int company : {0, 1, 2})
+        for (const char* kind : kAgreement)
+            for (const char* part : {"DC", "DB"}) {
+                const std::string v = value(std::string("SELECT ") + kind + part + " FROM BenefitsAgreement WHERE "
+                                            "CompanyID = " + std::to_string(company));
+                if (v != "<none>" && std::stod(v) != 0) {
+                    stored[std::to_string(company) + kind + part] = std::stod(v);
+                    EXPECT_EQ(value(std::string("SELECT ") + kind + "Status FROM BenefitsAgreement WHERE CompanyID = " +
+                                    std::to_string(company)),
+                              "1");
+                }
+            }
+    EXPECT_EQ(stored, expected);
+    for (const auto& [key, v] : stored) EXPECT_TRUE(v > 0.09 && v < 0.12) << key;
+}
+
+TEST_F(Unions, RivalsAdoptTheirOpenAgreementWhole) {
+    sql("UPDATE CompanyList SET FactoryPENSIONAmount = 0.5, BranchBenefitsPercent = 0.4 WHERE ID = 1");
+    sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus) VALUES (1, 0.3, 0.2, 1), "
+        "(0, 0.7, 0.7, 1)");
+    gd->aiUnionBenefits();
+    // Every kind adopted, zeros included; fees from the pension before the update: 0.5 x 0.1.
+    EXPECT_EQ(value("SELECT FactoryBenefitsPercent || ' ' || FactoryPENSIONAmount || ' ' || FactoryPENSIONFees || ' ' "
+                    "|| BranchBenefitsPercent || ' ' || BranchPENSIONFees FROM CompanyList WHERE ID = 1"),
+              "0.3 0.2 0.05 0.0 0.005");
+    EXPECT_EQ(value("SELECT factoryStatus FROM BenefitsAgreement WHERE CompanyID = 1"), "0");
+    // The player's demand is the player's to answer.
+    EXPECT_EQ(value("SELECT factoryStatus FROM BenefitsAgreement WHERE CompanyID = 0"), "1");
+    EXPECT_EQ(value("SELECT FactoryBenefitsPercent FROM CompanyList WHERE ID = 0"), "0.05");
+}
+
+TEST_F(Unions, UnmetDemandsCostMoraleEachMonth) {
+    line(1, 0, 1, 1, 1, 0);  // morale 90
+    line(2, 1, 2, 1, 1, 0);
+    branch(1, 1, 1);
+    sql("UPDATE BranchInfo SET Employee_Moral = 1");
+    car(1, 1, 50, 100);
+    sql("UPDATE CarInfo SET Completion_Time = 3, Engineers = 5, Moral = 50");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 70, 70)");
+    // The player's factory demand 0.3 against 0.2995 (met within 0.001) and then 0.29 (unmet);
+    // the rival's branch and engineering demands unmet.
+    sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryStatus) VALUES (0, 0.3, 1)");
+    sql("INSERT INTO BenefitsAgreement (CompanyID, branchDC, branchStatus, researchDC, researchStatus) VALUES "
+        "(1, 0.3, 1, 0.3, 1)");
+    sql("UPDATE CompanyList SET FactoryBenefitsPercent = 0.2995 WHERE ID = 0");
+    gd->unionBenefitsMoral();
+    EXPECT_EQ(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"), 90);
+    EXPECT_EQ(number("SELECT Employee_Moral FROM BranchInfo"), 0);  // 1 - 2, not below 0
+    EXPECT_EQ(number("SELECT Moral FROM CarInfo"), 50);             // a rival's engineers: no cost
+    sql("UPDATE CompanyList SET FactoryBenefitsPercent = 0.29 WHERE ID = 0");
+    gd->unionBenefitsMoral();
+    EXPECT_EQ(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"), 88);
+    EXPECT_EQ(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 2"), 90);
+    EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "68 68");
+    EXPECT_EQ(value("SELECT factoryDC FROM BenefitsAgreement WHERE CompanyID = 0"), "0.3");
+}
+
+TEST_F(Unions, StrikesRaiseDemandsToTheirFloor) {
+    // 1950: strike floor 50 x 0.009 = 0.45, raise 10 x 0.0095 = 0.095: 0.05 + u + 0.095 < 0.45.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");
+    sql("UPDATE CompanyList SET ADMIN_EMPS = 0 WHERE ID = 1");
+    RandomGenerator copy = gd->random();
+    gd->strikeBenefitsChecker(1, 3);  // administration: no staff, no draw
+    EXPECT_EQ(gd->random().nextInt(), copy.nextInt());
+    copy = gd->random();
+    const bool dc = copy.nextIntUpTo(99) < 6;
+    if (dc) copy.nextRealExclusive(0.03);
+    const bool db = copy.nextIntUpTo(99) < 60;
+    gd->strikeBenefitsChecker(1, 5);  // factory workers
+    EXPECT_EQ(value("SELECT factoryDC || ' ' || factoryDB || ' ' || factoryStatus FROM BenefitsAgreement WHERE "
+                    "CompanyID = 1"),
+              dc || db ? std::string(dc ? "0.45" : "0.0") + " " + (db ? "0.45" : "0.0") + " 1" : "<none>");
+    EXPECT_EQ(gd->getStrikingWage(1, 1), 0);
+}
+
+TEST_F(Unions, ThePlayersOfferIsJudgedAgainstTheScaledDemand) {
+    // Skill 100 (m = 0.2) and a fiscal ratio 1,100 / (1,000 x 1.1) = 1: demands scaled by 0.8.
+    sql("UPDATE CompanyList SET SKILL_ADMIN = 100 WHERE ID = 0");
+    sql("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Income, Expenses, Year) VALUES (0, 1100, 1000, 1949)");
+    sql("INSERT INTO BenefitsAgreement (CompanyID, branchDC, branchDB, branchStatus) VALUES (0, 0.5, 0.5, 1)");
+    struct Case {
+        float benefits, pension, fee;
+        bool appeased;
+    } cases[] = {
+        {0.4f, 0.8f, 0.5f, true},     // 0.5 x 0.8; 0.8 x 0.5 fee + 0.5 x 0.8
+        {0.375f, 0.8f, 0.5f, false},  // benefits short
+        {0.4f, 0.75f, 0.5f, false},   // pension short
+        {0.4f, 0.4f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        float dc = -1, db = -1;
+        EXPECT_EQ(gd->unionBenefitApeasement(1, c.benefits, c.pension, c.fee, dc, db), c.appeased) << c.benefits;
+        EXPECT_FLOAT_EQ(dc, 0.5f);
+        EXPECT_FLOAT_EQ(db, 0.5f);
+    }
+    gd->resetUnionDemands(2, 0.25f, 0.125f);
+    EXPECT_EQ(value("SELECT branchDC || ' ' || branchDB || ' ' || branchStatus FROM BenefitsAgreement WHERE "
+                    "CompanyID = 0"),
+              "0.25 0.125 0");
+}
+
+TEST_F(Unions, StrikingWagesByKind) {
+    sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (8, 1, 0, 1, 30, 1), "
+        "(2, 1, 0, 1, 25, 1), (9, 1, 0, 1, 35, 1), (6, -1, 1, 1, 90, 1)");
+    EXPECT_EQ(gd->getStrikingWage(1, 1), 30);
+    EXPECT_EQ(gd->getStrikingWage(3, 1), 35);
+    EXPECT_EQ(gd->getStrikingWage(5, 1), 0);  // the rival's administration
+    EXPECT_EQ(gd->getStrikingWage(3, 2), 0);
+    EXPECT_EQ(gd->getStrikingWage(6, 1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// City economy: the month's growth, the yearly job bonuses, and a city's change of
+// government with its contracts, production and memos.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class CityEconomy : public MarketWorld {
+protected:
+    std::string city(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CitiesInfo WHERE City_ID = " + std::to_string(id));
+    }
+};
+
+TEST_F(CityEconomy, AMonthGrowsEachColumnByItsRate) {
+    sql("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_POPGROWTH = 1.024, PopGrowthBonus = 0.012, "
+        "City_CAP = 4000, City_ECOGROWTH = 1.012, EcoGrowthBonus = 0, City_INF = 40, City_SKILL = 50, City_MNF = 10, "
+        "City_MNFGROWTH = 1.06, City_WAGE = 20, City_BuyerRate = 1.0, City_BuyerRate_Growth = 0.12 WHERE City_ID = 1");
+    // Manufacturing growth of a tenth: 1 + 1 x 0.1 / 12 = 1.0083333.. kept to six decimals.
+    sql("UPDATE CitiesInfo SET City_POPULATION = 1200, City_POPGROWTH = 1.0, PopGrowthBonus = 0, City_CAP = 100, "
+        "City_ECOGROWTH = 1.0, EcoGrowthBonus = 0, City_INF = 1, City_SKILL = 2, City_MNF = 3, City_MNFGROWTH = 1.1, "
+        "City_WAGE = 20, City_BuyerRate = 1.0, City_BuyerRate_Growth = 0 WHERE City_ID = 2");
+    // A wage that would fall to 0: 20 + 20 x (-11 - 1) / 12 = 0, set to 1.
+    sql("UPDATE CitiesInfo SET City_ECOGROWTH = -11, EcoGrowthBonus = 0, City_WAGE = 20, City_CAP = 12, "
+        "City_MNFGROWTH = 1.0, City_INF = 5 WHERE City_ID = 3");
+    gd->processCityGrowth();
+    const std::string columns =
+        "printf('%.6f %.6f %.6f %.6f %.6f %.6f %.6f', City_POPULATION, City_CAP, City_INF, City_SKILL, City_MNF, "
+        "City_WAGE, City_BuyerRate)";
+    // 1,000,000 x (0.012 + 1.024 - 1) / 12 = 3,000; 4,000 x 0.012 / 12 = 4; 40 x 0.06 / 12 = 0.2;
+    // 50 x 0.005 = 0.25; 10 x 0.005 = 0.05; 20 x 0.001 = 0.02; 1 + 0.12 / 12 = 1.01.
+    EXPECT_EQ(city(1, columns), "1003000.000000 4004.000000 40.200000 50.250000 10.050000 20.020000 1.010000");
+    EXPECT_EQ(city(2, columns), "1200.000000 100.000000 1.008333 2.016667 3.025000 20.000000 1.000000");
+    // 12 x (-12) / 12 = -12 off the capita: 0.
+    EXPECT_EQ(city(3, "City_WAGE || ' ' || City_CAP || ' ' || City_INF"), "1.0 0 5.0");
+}
+
+TEST_F(CityEconomy, JobsGiveGrowthBonusesOnceAYear) {
+    // Average population 100,000 (40% = 40,000); average wage mass (2,000,000 + 200,000 +
+    // 3,600,000) / 3 = 1,933,333 (40% = 773,333).
+    sql("UPDATE CitiesInfo SET City_POPULATION = 100000, City_WAGE = 20 WHERE City_ID = 1");
+    sql("UPDATE CitiesInfo SET City_POPULATION = 20000, City_WAGE = 10 WHERE City_ID = 2");
+    sql("UPDATE CitiesInfo SET City_POPULATION = 180000, City_WAGE = 20 WHERE City_ID = 3");
+    branch(1, 0, 1);
+    sql("UPDATE BranchInfo SET Employees = 29750, Current_Dealer = 5 WHERE Branch_ID = 1");  // 30,000 jobs
+    line(1, 1, 5, 2, 1, 0);
+    sql("UPDATE CarManufactor SET Current_Employees = 600 WHERE Index_ID = 1");
+    branch(2, 1, 3);
+    sql("UPDATE BranchInfo SET Employees = 10000, Current_Dealer = 0 WHERE Branch_ID = 2");
+    line(2, 0, 6, 3, 1, 0);
+    sql("UPDATE CarManufactor SET Current_Employees = 800 WHERE Index_ID = 2");  // 10,800 jobs
+    gd->citySkillUpdate();
+    const std::string columns = "City_POPULATION || ' ' || printf('%.6f %.6f', PopGrowthBonus, EcoGrowthBonus)";
+    // City 1, large: 30,000 / 100,000 / 12 = 0.025 and, its wage mass 500,000 small,
+    // 30,000 / 500,000 x 0.5 = 0.03: both capped at 0.012; 30,000 jobs > 25,000: + 15,000 people.
+    EXPECT_EQ(city(1, columns), "115000 0.012000 0.012000");
+    // City 2, small: 600 / 20,000 / 3 = 0.01; wage mass 50,000: 600 / 50,000 x 0.5 = 0.006.
+    EXPECT_EQ(city(2, columns), "20000 0.010000 0.006000");
+    // City 3, large with a large wage mass 900,000: 10,800 / 180,000 / 12 = 0.005 and
+    // 10,800 / 900,000 / 12 = 0.001.
+    EXPECT_EQ(city(3, columns), "180000 0.005000 0.001000");
+    // Without jobs both bonuses are 0 and the population stays.
+    sql("DELETE FROM BranchInfo; DELETE FROM CarManufactor");
+    gd->citySkillUpdate();
+    EXPECT_EQ(city(1, columns), "115000 0.000000 0.000000");
+}
+
+class CityGovernment : public CityEconomy {
+protected:
+    void SetUp() override {
+        CityEconomy::SetUp();
+        services->words[3478] = "War in {1}:\n{0}";
+        services->words[3493] = "New government in {1}:\n{0}";
+        gd->exec("DELETE FROM Memos");
+        sql("UPDATE CitiesInfo SET City_COUNTRY = 'Chad' WHERE City_ID = 1; UPDATE CitiesInfo SET City_COUNTRY = "
+            "'Westland' WHERE City_ID IN (2, 3)");
+        // Request 10 is limited to city 1, request 11 to Westland; the player holds both.
+        sql("INSERT INTO ContractRequests (IndexID, CityLimit, CountryLimitName, Active) VALUES (10, 1, '', 1), "
+            "(11, -1, 'Westland', 1)");
+        sql("INSERT INTO ContractsGranted (CompID, ProjectID, ProjectName, CustomerName, Active, UnitID, RequestType, "
+            "FleetType) VALUES (0, 10, 'Trucks', 'Army', 1, 7, 1, 1), (1, 10, 'Trucks', 'Army', 1, 8, 1, 1), "
+            "(0, 11, 'Buses', 'City Transit', 1, 9, 1, 0)");
+        sql("INSERT INTO ContractBids (ProjectID, CompID) VALUES (10, 0), (11, 1)");
+    }
+    std::string contracts() { return value("SELECT group_concat(Active, '') FROM (SELECT Active FROM ContractsGranted ORDER BY IndexID)"); }
+    std::string requests() { return value("SELECT group_concat(Active, '') FROM (SELECT Active FROM ContractRequests WHERE IndexID IN (10, 11) ORDER BY IndexID)"); }
+};
+
+TEST_F(CityGovernment, AWarEndsTheCitysContractsAndIdlesForeignProduction) {
+    branch(1, 0, 1);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (5, 1, 1)");
+    line(1, 1, 5, 1, 1, 0, 40);
+    gd->insertCityGovChange("-1", "1");
+    EXPECT_EQ(city(1, "City_GOVERN"), "-1");
+    EXPECT_EQ(contracts(), "001");  // both contracts of the city's request end, the Westland one stays
+    EXPECT_EQ(requests(), "01");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractBids WHERE ProjectID = 10"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) || ' ' || Type || ' ' || Priority FROM Memos"), "1 6 3");
+    EXPECT_NE(value("SELECT Body FROM Memos").find("Army Trucks\n"), std::string::npos);
+    EXPECT_TRUE(gd->playerCityAtWar);
+    // The rival (headquartered in Westland) has its line in Chad removed.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+}
+
+TEST_F(CityGovernment, PeaceEndsTheCountrysContractsAndMunitions) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, MunitionsProduction) VALUES (5, 1, 2, 300)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "
+        "Gearbox_ID) VALUES (3, 1, 2, 5, -1, -1, -1, -1)");
+    EXPECT_EQ(gd->getFactoryMunitionsProduction(5), 300);
+    gd->insertCityGovChange("2", "2");
+    EXPECT_EQ(gd->getFactoryMunitionsProduction(5), 0);
+    EXPECT_EQ(gd->getFactoryMunitionsProduction(99), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+    EXPECT_EQ(contracts(), "110");
+    EXPECT_EQ(requests(), "10");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractBids"), "2");  // peace keeps the bids
+    EXPECT_NE(value("SELECT Body FROM Memos WHERE Type = 6").find("City Transit Buses\n"), std::string::npos);
+}
+
+TEST_F(CityGovernment, ARestrictedGovernmentAsksForNewProductionOnlyWhereThePlayerIs) {
+    gd->writeGameInfo("ClearAutoProduction", "0");
+    gd->insertCityGovChange("0", "3");
+    EXPECT_FALSE(gd->playerCityRestricted);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "0");
+    branch(1, 0, 3);
+    gd->insertCityGovChange("0", "3");
+    EXPECT_TRUE(gd->playerCityRestricted);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "1");
+    // Text that is not an integer changes nothing.
+    gd->insertCityGovChange("1; DROP TABLE CitiesInfo", "3");
+    EXPECT_EQ(city(3, "City_GOVERN"), "0");
+}
+
+}  // namespace
