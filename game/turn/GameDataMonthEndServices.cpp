@@ -256,29 +256,25 @@ void GameDataMonthEndServices::munitionsFactoryDestroyed() { gd_.munitionsFactor
 void GameDataMonthEndServices::processResearchingEffects() {}
 void GameDataMonthEndServices::aiStuffChecker() { gd_.aiStuffChecker(); }
 void GameDataMonthEndServices::rivalsDrasticMeasures() { gd_.etAIDrasticMessures(); }
-// least form: GameData::unionBenefitsMoral is not built yet
-void GameDataMonthEndServices::unionBenefitsMoral() {}
+void GameDataMonthEndServices::unionBenefitsMoral() { gd_.unionBenefitsMoral(); }
 // least form: GameData::getMarketCityInfo is not built yet
 std::vector<MarketCity> GameDataMonthEndServices::getMarketCityInfo() { return {}; }
 // least form: GameData::setMarketingEfficency is not built yet
 void GameDataMonthEndServices::setMarketingEfficency(int, const std::array<std::int64_t, 9>&) {}
 void GameDataMonthEndServices::aiProductionManager() { gd_.aiProductionManager(); }
-// least form: GameData::getPlayerMunitionsFactories is not built yet
-void GameDataMonthEndServices::getPlayerMunitionsFactories(std::map<int, int>&) {}
+void GameDataMonthEndServices::getPlayerMunitionsFactories(std::map<int, int>& munitions) {
+    munitions = gd_.getPlayerMunitionsFactories();
+}
 // least form: GameData::generateNonManufacturerCompanyRacingContracts is not built yet
 void GameDataMonthEndServices::generateNonManufacturerCompanyRacingContracts() {}
 // least form: GameData::racingSeriesChassisAndGearboxContracts is not built yet
 void GameDataMonthEndServices::racingSeriesChassisAndGearboxContracts() {}
 void GameDataMonthEndServices::etRacingResultGenerator() { gd_.etRacingResultGenerator(); }
 void GameDataMonthEndServices::calculateRacingIncome() { gd_.calculateRacingIncome(); }
-// least form: GameData::historicalPlayerReportInfo is not built yet
-void GameDataMonthEndServices::historicalPlayerReportInfo() {}
-// least form: GameData::etDBPensionCalculation is not built yet
-void GameDataMonthEndServices::etDBPensionCalculation() {}
-// least form: GameData::etGeneratePartsRevenues is not built yet
-void GameDataMonthEndServices::etGeneratePartsRevenues() {}
-// least form: GameData::processTaxes is not built yet
-void GameDataMonthEndServices::processTaxes(int) {}
+void GameDataMonthEndServices::historicalPlayerReportInfo() { gd_.historicalPlayerReportInfo(); }
+void GameDataMonthEndServices::etDBPensionCalculation() { gd_.etDBPensionCalculation(); }
+void GameDataMonthEndServices::etGeneratePartsRevenues() { gd_.etGeneratePartsRevenues(); }
+void GameDataMonthEndServices::processTaxes(int kind) { gd_.processTaxes(kind); }
 // least form: GameData::renewContractRequests is not built yet
 void GameDataMonthEndServices::renewContractRequests() {}
 // least form: GameData::cleanUpContractsActives is not built yet
@@ -289,29 +285,21 @@ void GameDataMonthEndServices::checkBankrupts() {}
 bool GameDataMonthEndServices::checkPlayerBankrupt() { return false; }
 // least form: GameData::bankruptAI is not built yet
 void GameDataMonthEndServices::bankruptAI() {}
-// least form: GameData::rndResearch is not built yet
-void GameDataMonthEndServices::rndResearch() {}
-// least form: GameData::processConstruction is not built yet
-void GameDataMonthEndServices::processConstruction() {}
-// least form: GameData::etMonthlyBreakdown is not built yet
-void GameDataMonthEndServices::etMonthlyBreakdown(int, int) {}
-// least form: GameData::processVehicleManufacturingQualityChanges is not built yet
-void GameDataMonthEndServices::processVehicleManufacturingQualityChanges() {}
+void GameDataMonthEndServices::rndResearch() { gd_.rndResearch(); }
+void GameDataMonthEndServices::processConstruction() { gd_.processConstruction(); }
+void GameDataMonthEndServices::etMonthlyBreakdown(int year, int month) { gd_.etMonthlyBreakdown(year, month); }
+void GameDataMonthEndServices::processVehicleManufacturingQualityChanges() { gd_.processVehicleManufacturingQualityChanges(); }
 void GameDataMonthEndServices::racingTeamsMarqueSigning() { gd_.racingTeamsMarqueSigning(); }
 // least form: GameData::processPlayerBoardMoral is not built yet
 void GameDataMonthEndServices::processPlayerBoardMoral() {}
 // least form: GameData::adjustCompanyWide is not built yet
 void GameDataMonthEndServices::adjustCompanyWide(float, int) {}
 void GameDataMonthEndServices::processRaceChamps() { gd_.processRaceChamps(); }
-// least form: GameData::processEndOfYearStats is not built yet
-void GameDataMonthEndServices::processEndOfYearStats(int) {}
-// least form: GameData::citySkillUpdate is not built yet
-void GameDataMonthEndServices::citySkillUpdate() {}
+void GameDataMonthEndServices::processEndOfYearStats(int year) { gd_.processEndOfYearStats(year); }
+void GameDataMonthEndServices::citySkillUpdate() { gd_.citySkillUpdate(); }
 void GameDataMonthEndServices::aiWageChanger() { gd_.aiWageChanger(); }
-// least form: GameData::unionBenefitsChecker is not built yet
-void GameDataMonthEndServices::unionBenefitsChecker() {}
-// least form: GameData::aiUnionBenefits is not built yet
-void GameDataMonthEndServices::aiUnionBenefits() {}
+void GameDataMonthEndServices::unionBenefitsChecker() { gd_.unionBenefitsChecker(); }
+void GameDataMonthEndServices::aiUnionBenefits() { gd_.aiUnionBenefits(); }
 // least form: GameData::foundCompany is not built yet
 void GameDataMonthEndServices::foundCompany(int) {}
 
