@@ -1384,9 +1384,8 @@ public:
     void etGeneratePartsRevenues();
     void processEndOfYearStats(int year);
     // Month end: every company's designs advance with staffing and morale; the player hears of
-    // finished ones. The racing engineers' limit: each series raced allows its funding plus one.
+    // finished ones.
     void rndResearch();
-    void updatePlayerMaxRacingEngineers(std::string companyText);
     // Replaces a car by another in every branch, production line and model limit of the company.
     void replaceCarEverywhere(int company, int, float, int, const std::string& oldCarId, const std::string& vehicleText,
                               const std::string& newCarId);

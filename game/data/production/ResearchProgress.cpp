@@ -75,18 +75,3 @@ void GameData::rndResearch() {
     });
 }
 
-void GameData::updatePlayerMaxRacingEngineers(std::string companyText) {
-    guarded("updatePlayerMaxRacingEngineers", [&] {
-        std::vector<std::string> series;
-        for (db::Query q = query("SELECT Series FROM RacingBudget WHERE CompID = ?", {companyText}); q.next();)
-            series.push_back(q.text(0));
-        int limit = 0;
-        for (const std::string& s : series)
-            for (db::Query q = query("SELECT Funding FROM Racing WHERE IndexID = ?", {s}); q.next();)
-                limit = static_cast<int>(q.real(0) + 1 + limit);
-        run("UPDATE Researching SET MaxEmployees = ? WHERE CompanyID = ? AND Type = 5", {limit, companyText});
-        run("UPDATE Researching SET Employees = MaxEmployees WHERE CompanyID = ? AND Type = 5 AND Employees > "
-            "MaxEmployees",
-            {companyText});
-    });
-}
