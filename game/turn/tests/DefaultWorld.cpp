@@ -5,6 +5,7 @@
 
 #include "app/MapList.h"
 #include "os/Portability.h"
+#include "turn/rivals/RivalsTurn.h"
 
 namespace turn {
 
@@ -25,6 +26,8 @@ DefaultWorld::DefaultWorld(int startYear, unsigned seed, const std::string& save
     services_->selectMap(&services_->addMap(maps_["VeltranoWorld"]));
     gd_ = std::make_unique<GameData>(services_.get());
     gd_->random().seed(seed);
+    // The rivals are given their years of trading as the game's start-up arranges.
+    rivals::installEstablishment(*gd_);
     NewGameOptions options;
     created_ = gd_->createDB(saveName, startYear, 1, options, true) &&
                gd_->playercreation("Pat", "Soak Motors", "l", 1, "A-1 VeltranoWorldRivals.xml");

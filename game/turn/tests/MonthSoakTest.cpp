@@ -76,15 +76,24 @@ void playMonths(DefaultWorld& world, int months) {
 TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
     DefaultWorld world(1950, 7);
     ASSERT_TRUE(world.created());
-    world.stockTheMarket(3);
     ASSERT_TRUE(world.errors.empty()) << world.errors.front();
     world.gd().saveOnExit = false;
+    // What the rivals own when the game starts, after their years of establishment.
+    auto rivalsOwn = [&](const char* table) {
+        return world.gd().readInt64(std::string("SELECT COUNT(*) FROM ") + table + " WHERE Company_ID > 0", 0);
+    };
+    const std::int64_t cars = rivalsOwn("CarInfo"), factories = rivalsOwn("FactoryInfo"),
+                       branches = rivalsOwn("BranchInfo");
     // Up to the month end into the last December, which is always autosaved.
     playMonths(world, 12 * kSoakYears - 1);
     if (HasFatalFailure()) return;
     const int lastYear = 1950 + kSoakYears - 1;
     EXPECT_EQ(world.gd().getCurrentYear(true), lastYear);
     EXPECT_GT(world.gd().readInt64("SELECT TOTAL(Sold_This_Month) FROM CarDistro", 0), 0);
+    // Ten years on, the rivals have designed vehicles, built factories and opened branches.
+    EXPECT_GT(rivalsOwn("CarInfo"), cars);
+    EXPECT_GT(rivalsOwn("FactoryInfo"), factories);
+    EXPECT_GT(rivalsOwn("BranchInfo"), branches);
     const std::string last = digest(world.gd());
     // The autosave of that month resumes as it was left and plays on.
     ASSERT_TRUE(world.load("Autosave_Soak.db"));
