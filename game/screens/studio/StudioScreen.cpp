@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"
 #include "gui/TextBox.h"
@@ -283,9 +284,9 @@ void StudioScreen::bindSharedPanels() {
     for (const char* hidden : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
         need(sh, hidden).hide();
     setText(s_, need(sh, "Label_BottomPanel_Money"),
-            "$" + std::to_string(static_cast<long long>(data_.getTotalCash(0))));
+            "$" + addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0)))));
     setText(s_, need(sh, "Label_BottomPanel_Date"),
-            std::to_string(snapshot_.currentMonth) + " / " + std::to_string(snapshot_.currentYear));
+            std::to_string(snapshot_.currentMonth) + "/" + std::to_string(snapshot_.currentYear));
 }
 
 void StudioScreen::layoutSidePanel() {
