@@ -12,6 +12,7 @@
 #include "data/core/GameData.h"
 #include "os/Portability.h"
 #include "turn/rivals/AIGoalDesignCar.h"
+#include "turn/rivals/HighPerformanceEngine.h"
 #include "turn/rivals/RivalNews.h"
 
 using namespace rivals;
@@ -283,22 +284,8 @@ void AIGoalDesignCar::chooseEngineInputs(AIEngineDesignInput& in, const CarTypeR
 }
 
 bool AIGoalDesignCar::chooseHighPerformanceEngineInputs(AIEngineDesignInput& in) {
-    const double a = uniform(), b = uniform(), c = uniform();
-    uniform();
-    in.slider_displace = in.slider_length = in.slider_width = 0.6f;
-    in.slider_weight = 0;
-    in.slider_rpm = static_cast<float>(c * 0.05 + 0.95), in.slider_torq = static_cast<float>(a * 0.05 + 0.95);
-    in.slider_eco = static_cast<float>(b * 0.05 + 0.01);
-    in.slider_designperformance = 1, in.slider_designfueleco = 0.2f, in.slider_designdependability = 0.8f;
-    in.slider_materials = static_cast<float>(uniform() * 0.2 + 0.8);
-    in.slider_compoenents = static_cast<float>(uniform() * 0.2 + 0.8);
-    in.slider_techniques = static_cast<float>(uniform() * 0.2 + 0.8);
-    in.slider_tech = static_cast<float>(uniform() * 0.2 + 0.8);
-    in.EngineTransverse = false;
     CarTypeRecord type;
-    gd_.generateRandomCarType(word(gd_, 2440), type, false);
-    type.Rating_Performance = 1, type.Rating_Power = 1, type.Rating_Fuel = 0.01f, type.Rating_Dependability = 0.01f;
-    type.Rating_Luxury = 0.01f, type.WealthIndex = 8;
+    rivals::startHighPerformanceEngine(gd_, [this] { return uniform(); }, in, type);
     auto pick = [&](int kind, const std::vector<std::string>* allowed) {
         return gd_.returnRandomComponent(kind, type, "40", GameData::ComponentSkillRule::SkillOnly, false, "", false,
                                          allowed);
@@ -706,3 +693,27 @@ std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, cons
     }
     return carId;
 }
+
+namespace rivals {
+
+void startHighPerformanceEngine(GameData& gd, const std::function<double()>& uniform, AIEngineDesignInput& in,
+                                CarTypeRecord& type) {
+    const double torque = uniform(), economy = uniform(), rpm = uniform();
+    uniform();
+    in.slider_displace = in.slider_length = in.slider_width = 0.6f;
+    in.slider_weight = 0;
+    in.slider_rpm = static_cast<float>(rpm * 0.05 + 0.95);
+    in.slider_torq = static_cast<float>(torque * 0.05 + 0.95);
+    in.slider_eco = static_cast<float>(economy * 0.05 + 0.01);
+    in.slider_designperformance = 1, in.slider_designfueleco = 0.2f, in.slider_designdependability = 0.8f;
+    in.slider_materials = static_cast<float>(uniform() * 0.2 + 0.8);
+    in.slider_compoenents = static_cast<float>(uniform() * 0.2 + 0.8);
+    in.slider_techniques = static_cast<float>(uniform() * 0.2 + 0.8);
+    in.slider_tech = static_cast<float>(uniform() * 0.2 + 0.8);
+    in.EngineTransverse = false;
+    gd.generateRandomCarType(word(gd, 2440), type, false);
+    type.Rating_Performance = 1, type.Rating_Power = 1, type.Rating_Fuel = 0.01f, type.Rating_Dependability = 0.01f;
+    type.Rating_Luxury = 0.01f, type.WealthIndex = 8;
+}
+
+}  // namespace rivals

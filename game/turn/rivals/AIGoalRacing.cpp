@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "os/Portability.h"
+#include "turn/rivals/HighPerformanceEngine.h"
 #include "turn/rivals/RivalNews.h"
 
 using namespace rivals;
@@ -137,23 +138,8 @@ void AIGoalRacing::enter() {
 }
 
 bool AIGoalRacing::chooseRaceEngineComponents(AIEngineDesignInput& in, const Series& series) {
-    const double u1 = uniform(), u2 = uniform(), u3 = uniform();
-    uniform();
-    in.slider_displace = in.slider_length = in.slider_width = 0.6f;
-    in.slider_weight = 0;
-    in.slider_rpm = static_cast<float>(u3 * 0.05 + 0.95);
-    in.slider_torq = static_cast<float>(u1 * 0.05 + 0.95);
-    in.slider_eco = static_cast<float>(u2 * 0.05 + 0.01);
-    in.slider_designperformance = 1.0f, in.slider_designfueleco = 0.2f, in.slider_designdependability = 0.8f;
-    in.slider_materials = static_cast<float>(uniform() * 0.2 + 0.8);
-    in.slider_compoenents = static_cast<float>(uniform() * 0.2 + 0.8);
-    in.slider_techniques = static_cast<float>(uniform() * 0.2 + 0.8);
-    in.slider_tech = static_cast<float>(uniform() * 0.2 + 0.8);
-    in.EngineTransverse = false;
     CarTypeRecord type;
-    gd_.generateRandomCarType(word(gd_, 2440), type, false);
-    type.Rating_Performance = 1, type.Rating_Power = 1, type.Rating_Luxury = 0.01f, type.Rating_Fuel = 0.01f;
-    type.Rating_Dependability = 0.01f, type.WealthIndex = 8;
+    startHighPerformanceEngine(gd_, [this] { return uniform(); }, in, type);
     auto pick = [&](int kind, const std::vector<std::string>* allowed) {
         return gd_.returnRandomComponent(kind, type, "40", GameData::ComponentSkillRule::SkillOnly, false, "", false,
                                          allowed);
