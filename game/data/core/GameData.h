@@ -1295,6 +1295,13 @@ public:
     // The civil vehicle types a rival should design next, scored (ascending).
     void fillAIPreferedCarTypeList(std::multimap<int, std::string>& out, const float weights[8], int generic,
                                    int company);
+    // Customer contracts: month-end offers of renewal for completed contracts and the
+    // December renewal of racing supply; completed contracts end. The player's offers
+    // (id, "customer project"); describe (0), accept (1) or decline (2) one.
+    void renewContractRequests();
+    void cleanUpContractsActives();
+    std::vector<std::pair<std::int64_t, std::string>> customerRenewRequests();
+    std::string getContractRenewRequest(std::int64_t contract, int action);
     // Corrective actions of one rival (each all or nothing).
     void aiCloseBranch(int company);
     void aiSellDesign(int company);

@@ -1,0 +1,115 @@
+// Completed customer contracts at the month end: offered for renewal or ended, accepted
+// or declined, and the December renewal of racing supply.
+#include <algorithm>
+
+#include "data/testing/MarketWorld.h"
+#include "app/RandomGenerator.h"
+
+namespace {
+
+class ContractRenewals : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractsGranted; DELETE FROM CarInfo; DELETE FROM EngineInfo");
+    }
+    // A customer's request and the player's contract for it (id used for both).
+    void contract(int id, int fleetType, int requestType, int unit, int moved, int needed, int active = 1,
+                  int racing = 0, int sold = 0) {
+        sql("INSERT INTO ContractRequests (IndexID, Active, CityLimit, FleetType, RequestType, ContractsForRacing, "
+            "CountryLimitName) VALUES (" + std::to_string(id) + ", 0, 0, " + std::to_string(fleetType) + ", " +
+            std::to_string(requestType) + ", " + std::to_string(racing) + ", ' ')");
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, RequestType, "
+            "UnitPrice, UnitsMovedMonth, UnitsMovedTotal, UnitsNeeded, UnitsSoldThisMonth, FailureFlags, Active, Penalty, "
+            "FleetType, UnitsNeededPerMonth) VALUES (" + std::to_string(id) + ", 0, " + std::to_string(id) +
+            ", 'Scout', 'Army', " + std::to_string(unit) + ", " + std::to_string(requestType) + ", 700, 10, " +
+            std::to_string(moved) + ", " + std::to_string(needed) + ", " + std::to_string(sold) + ", 2, " +
+            std::to_string(active) + ", 900, " + std::to_string(fleetType) + ", 40)");
+    }
+    std::string granted(int id, const char* columns) {
+        return value(std::string("SELECT ") + columns + " FROM ContractsGranted WHERE IndexID = " + std::to_string(id));
+    }
+};
+
+TEST_F(ContractRenewals, CompletedContractsEndAndGiveBackWhatWasDeliveredBeyondTheirUnits) {
+    car(7, 0, 60, 100);
+    sql("UPDATE CarInfo SET MilContract = 1");
+    contract(1, 1, 0, 7, 120, 100, 1, 0, 30);  // 20 over: the month's 30 become 10
+    contract(2, 2, 0, 7, 50, 100);             // still delivering
+    contract(3, 2, 0, 7, 100, 100, -1);        // offered for renewal: left to the player
+    gd->cleanUpContractsActives();
+    EXPECT_EQ(granted(1, "Active || '|' || UnitsMovedTotal || '|' || UnitsSoldThisMonth"), "0|100|10");
+    EXPECT_EQ(granted(2, "Active || '|' || UnitsMovedTotal"), "1|50");
+    EXPECT_EQ(granted(3, "Active"), "-1");
+    EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 7"), "0") << "no military contract wants it now";
+}
+
+TEST_F(ContractRenewals, CustomersAskAgainForYoungGoodDesignsMilitaryOnesMoreOften) {
+    // Year 1950: vehicle 7 (built 1949, rated 60) is young and good; engine 3 (built 1935) is
+    // too old; request 4 is for racing and never offered.
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractsGranted; DELETE FROM CarInfo; DELETE FROM EngineInfo");
+        car(7, 0, 60, 100);
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, yearbuilt, overallRating, Status) VALUES "
+            "(3, 0, 'Old', 1935, 60, 1)");
+        contract(1, 1, 0, 7, 100, 100);  // military vehicle
+        contract(2, 2, 3, 3, 100, 100);  // civil engine, too old
+        contract(3, 2, 0, 7, 100, 100);  // civil vehicle
+        contract(4, 2, 0, 7, 100, 100, 1, 1);
+        gd->random().seed(seed);
+        RandomGenerator replay;
+        replay.seed(seed);
+        // A military customer draws up to twice (keeps on 0 of 0..1, then on 0 of 0..2), any other once.
+        const bool military = replay.nextIntUpTo(1) == 0 || replay.nextIntUpTo(2) == 0;
+        replay.nextIntUpTo(2);  // the old engine's customer
+        const bool civil = replay.nextIntUpTo(2) == 0;
+        gd->renewContractRequests();
+        EXPECT_EQ(granted(1, "Active"), military ? "-1" : "1");
+        EXPECT_EQ(granted(2, "Active"), "1");
+        EXPECT_EQ(granted(3, "Active"), civil ? "-1" : "1");
+        EXPECT_EQ(granted(4, "Active"), "1");
+        EXPECT_EQ(gd->random().nextInt(), replay.nextInt()) << "exactly the draws of the candidates";
+        // Unanswered offers end at the next month end; the rest complete and end now.
+        gd->cleanUpContractsActives();
+        gd->renewContractRequests();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted WHERE Active != 0"), "0");
+    }
+}
+
+TEST_F(ContractRenewals, AnOfferIsAcceptedForAQuarterMoreOrDeclined) {
+    car(7, 0, 60, 100);
+    contract(1, 2, 0, 7, 1000, 1000, -1);
+    contract(2, 2, 0, 7, 1000, 1000, -1);
+    const std::string text = gd->getContractRenewRequest(1, 0);
+    // The design's line, then kind, price, units a month and units still to deliver.
+    EXPECT_NE(text.find(": 1949 T Model7\n"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
+    gd->getContractRenewRequest(1, 1);
+    EXPECT_EQ(granted(1, "Active || '|' || UnitsNeeded || '|' || UnitsMovedMonth || '|' || UnitsMovedTotal"),
+              "1|1250|40|1000");
+    gd->getContractRenewRequest(2, 2);
+    EXPECT_EQ(granted(2, "Active"), "0");
+    EXPECT_EQ(gd->customerRenewRequests().size(), 0u);
+}
+
+TEST_F(ContractRenewals, RacingSupplyIsRenewedInDecember) {
+    struct Case {
+        int needed;
+        const char* renewed;
+    } cases[] = {{480, "505"}, {500, "500"}, {900, "500"}, {-3, "1"}};  // 480 x 1.05 = 504, + 1
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.needed);
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractsGranted; DELETE FROM RacingBudget");
+        contract(9, 2, 2, 3, 0, c.needed, 0, 1);
+        sql("INSERT INTO RacingBudget (CompID, Series, NMCEngineContractGrantedID) VALUES (0, 1, 9)");
+        gd->currentTurn = 11;
+        gd->renewContractRequests();
+        EXPECT_EQ(granted(9, "Active"), "0") << "only in December";
+        gd->currentTurn = 12;
+        gd->renewContractRequests();
+        EXPECT_EQ(granted(9, "Active || '|' || UnitsNeeded"), std::string("1|") + c.renewed);
+    }
+}
+
+}  // namespace
