@@ -275,12 +275,8 @@ void GameDataMonthEndServices::historicalPlayerReportInfo() { gd_.historicalPlay
 void GameDataMonthEndServices::etDBPensionCalculation() { gd_.etDBPensionCalculation(); }
 void GameDataMonthEndServices::etGeneratePartsRevenues() { gd_.etGeneratePartsRevenues(); }
 void GameDataMonthEndServices::processTaxes(int kind) { gd_.processTaxes(kind); }
-// least form: GameData::renewContractRequests is built but not called yet: with it the ten-year soak finds a
-// vehicle sold beyond its stock (a supply contract case under investigation)
-void GameDataMonthEndServices::renewContractRequests() {}
-// least form: GameData::cleanUpContractsActives is built but not called yet: with it the ten-year soak finds a
-// vehicle sold beyond its stock (a supply contract case under investigation)
-void GameDataMonthEndServices::cleanUpContractsActives() {}
+void GameDataMonthEndServices::renewContractRequests() { gd_.renewContractRequests(); }
+void GameDataMonthEndServices::cleanUpContractsActives() { gd_.cleanUpContractsActives(); }
 // least form: GameData::checkBankrupts is not built yet
 void GameDataMonthEndServices::checkBankrupts() {}
 // least form: GameData::checkPlayerBankrupt is not built yet (the player never goes bankrupt)

@@ -62,10 +62,14 @@ void playMonths(DefaultWorld& world, int months) {
             << "money that is not a number after " << when;
         for (db::Query q = gd.query("SELECT FUNDS_ONHAND FROM CompanyList"); q.next();)
             ASSERT_TRUE(std::isfinite(q.real(0))) << when;
-        // Sold this month <= the stock before it + built this month; never a negative stock.
+        // Sold this month <= the stock before it + built this month + what a supplier delivered
+        // under a supply contract to the buyer's own model (ProjectID is minus that model's id);
+        // never a negative stock.
         auto built = perCar(gd, "SELECT Car_ID, TOTAL(CurrentMonth_Build) FROM CarManufactor GROUP BY Car_ID");
+        auto supplied = perCar(gd, "SELECT -ProjectID, TOTAL(UnitsSoldThisMonth) FROM ContractsGranted WHERE "
+                                   "ProjectID < 0 AND RequestType <= 1 GROUP BY ProjectID");
         for (auto& [car, sold] : perCar(gd, "SELECT Car_ID, TOTAL(Sold_This_Month) FROM CarDistro GROUP BY Car_ID"))
-            ASSERT_LE(sold, before[car] + built[car]) << "vehicle " << car << " oversold closing " << when;
+            ASSERT_LE(sold, before[car] + built[car] + supplied[car]) << "vehicle " << car << " oversold closing " << when;
         ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Reserve < 0", 0), 0) << when;
         ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM ReserveStorage WHERE Amount < 0", 0), 0) << when;
         const int next = month == 12 ? 1 : month + 1;
