@@ -15,26 +15,13 @@ namespace {
 // after filling out with what it read.
 void readTeams(GameData& gd, int series, std::list<RacingTeamRecord>& out) {
     const int year = gd.getCurrentYear(true);
-    for (db::Query q = gd.query("SELECT CompID, Funding, CarID, EngineID, DriverFocus, TeamFocus, WinFocus, "
-                                "TeamGrowFocus, TeamSizeFocus, TeamXP, SignedTeams, Marque, TeamName FROM RacingBudget "
-                                "WHERE Series = ? AND IFNULL(NMCContractHold, 0) = 0 ORDER BY rowid",
+    for (db::Query q = gd.query(std::string("SELECT ") + racing::kTeamColumns +
+                                    " FROM RacingBudget WHERE Series = ? AND IFNULL(NMCContractHold, 0) = 0 ORDER BY rowid",
                                 {series});
          q.next();) {
         RacingTeamRecord t;
         t.series = series;
-        t.compId = q.integer(0);
-        t.teamFunding = q.int64(1);
-        t.carId = q.int64(2);
-        t.engineId = q.int64(3);
-        t.driverFocus = static_cast<float>(q.real(4));
-        t.teamFocus = static_cast<float>(q.real(5));
-        t.winFocus = static_cast<float>(q.real(6));
-        t.teamGrowFocus = static_cast<float>(q.real(7));
-        t.teamSizeFocus = static_cast<float>(q.real(8));
-        t.teamXp = static_cast<float>(q.real(9));
-        t.signedTeams = q.integer(10);
-        t.marque = q.text(11);
-        t.teamName = q.text(12);
+        racing::readTeam(q, 0, t);
         t.seasons = 1;
         out.push_back(t);
     }

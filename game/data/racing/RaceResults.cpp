@@ -75,26 +75,13 @@ void GameData::etRacingResultGenerator() {
             engines[q.int64(0)] = {q.integer(1), q.integer(2), q.integer(4), static_cast<float>(q.real(3))};
 
         std::map<int, std::vector<RacingTeamRecord>> teams;
-        for (db::Query q = query("SELECT Series, CompID, Funding, CarID, EngineID, DriverFocus, TeamFocus, WinFocus, "
-                                 "TeamGrowFocus, TeamSizeFocus, TeamXP, SignedTeams, Marque, TeamName, "
-                                 "NMCCarContractGrantedID, NMCEngineContractGrantedID FROM RacingBudget "
+        for (db::Query q = query(std::string("SELECT Series, ") + racing::kTeamColumns +
+                                 ", NMCCarContractGrantedID, NMCEngineContractGrantedID FROM RacingBudget "
                                  "WHERE IFNULL(NMCContractHold, 0) <> 1 ORDER BY rowid");
              q.next();) {
             RacingTeamRecord t;
             t.series = q.integer(0);
-            t.compId = q.integer(1);
-            t.teamFunding = q.int64(2);
-            t.carId = q.int64(3);
-            t.engineId = q.int64(4);
-            t.driverFocus = static_cast<float>(q.real(5));
-            t.teamFocus = static_cast<float>(q.real(6));
-            t.winFocus = static_cast<float>(q.real(7));
-            t.teamGrowFocus = static_cast<float>(q.real(8));
-            t.teamSizeFocus = static_cast<float>(q.real(9));
-            t.teamXp = static_cast<float>(q.real(10));
-            t.signedTeams = q.integer(11);
-            t.marque = q.text(12);
-            t.teamName = q.text(13);
+            racing::readTeam(q, 1, t);
             t.contractGrantedId = t.compId != 0 ? -1 : q.integer(14) != -1 ? q.integer(14) : q.integer(15);
             if (t.carId > 0) {
                 auto c = cars.find(t.carId);

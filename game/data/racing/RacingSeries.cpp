@@ -34,6 +34,22 @@ RacingSeriesRecord readSeries(const db::Query& q) {
     return r;
 }
 
+void readTeam(const db::Query& q, int first, RacingTeamRecord& t) {
+    t.compId = q.integer(first);
+    t.teamFunding = q.int64(first + 1);
+    t.carId = q.int64(first + 2);
+    t.engineId = q.int64(first + 3);
+    t.driverFocus = static_cast<float>(q.real(first + 4));
+    t.teamFocus = static_cast<float>(q.real(first + 5));
+    t.winFocus = static_cast<float>(q.real(first + 6));
+    t.teamGrowFocus = static_cast<float>(q.real(first + 7));
+    t.teamSizeFocus = static_cast<float>(q.real(first + 8));
+    t.teamXp = static_cast<float>(q.real(first + 9));
+    t.signedTeams = q.integer(first + 10);
+    t.marque = q.text(first + 11);
+    t.teamName = q.text(first + 12);
+}
+
 }  // namespace racing
 
 bool GameData::racingWorldAtWar() {

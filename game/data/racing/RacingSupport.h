@@ -17,6 +17,12 @@ constexpr const char* kSeriesColumns =
     "InductionRestrictions";
 RacingSeriesRecord readSeries(const db::Query& q);
 
+// The RacingBudget team columns readTeam expects, in its order, from column first on.
+constexpr const char* kTeamColumns =
+    "CompID, Funding, CarID, EngineID, DriverFocus, TeamFocus, WinFocus, TeamGrowFocus, TeamSizeFocus, TeamXP, "
+    "SignedTeams, Marque, TeamName";
+void readTeam(const db::Query& q, int first, RacingTeamRecord& t);
+
 // Fills {0}, {1}, ... of a localised text; a malformed text is used as it stands.
 template <class... Args>
 std::string fill(const std::string& text, Args&&... args) {
