@@ -13,6 +13,7 @@
 #include "app/CustomLayoutSheet.h"
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
+#include "screens/studio/StartWindows.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
@@ -167,6 +168,7 @@ const std::vector<StudioWidget>& studioWidgets() {
                               "TextBox_ResearchTeam_Car", "CheckBox_ResearchTeam_CarLock"})
             v.push_back({"Win_ResearchTeams", w});
         v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
+        appendStartWindowWidgets(v);
         return v;
     }();
     return all;
@@ -241,6 +243,10 @@ void StudioScreen::createGUI() {
         bindSharedPanels();
         bindDesignWindows();
         bindResearchTeams();
+        startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,
+                                                       [this] { return customLayout(); },
+                                                       [this](int title, const std::string& text) { showNotice(title, text); });
+        startWindows_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

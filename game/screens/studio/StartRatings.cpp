@@ -1,0 +1,161 @@
+// The start windows' rating panels: where a sub-component stands in its component
+// table as star pictures, its strong and weak points, and the vehicle types it suits.
+#include <cmath>
+
+#include "app/GuiTextFitting.h"
+#include "app/WordFormat.h"
+#include "data/core/GameData.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "screens/studio/StartWindowTables.h"
+#include "screens/studio/StartWindows.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+const gui::ColourValue kConsColour(1.0f, 0.7f, 0.7f, 1.0f);
+
+// least form: the white star set only; the gold set and the estimates' thresholds
+// belong to the studio's rating stars.
+std::string ratingStarsPicture(float rating) {
+    static const std::pair<double, const char*> kSteps[] = {
+        {0.9, "5stars.dds"},   {0.8, "4hstars.dds"},  {0.7, "4stars.dds"}, {0.6, "3hstars.dds"},
+        {0.5, "3stars.dds"},   {0.45, "2hstars.dds"}, {0.35, "2stars.dds"}, {0.25, "1hstars.dds"},
+        {0.15, "1stars.dds"},
+    };
+    const double r = rating;
+    if (std::isnan(r)) return std::string();
+    for (const auto& [above, picture] : kSteps)
+        if (r > above) return picture;
+    return "hstars.dds";
+}
+
+RatingLines ratingLines(const std::vector<RatingRow>& rows, const std::vector<float>& ratings) {
+    RatingLines out;
+    for (size_t i = 0; i < rows.size() && i < ratings.size(); ++i) {
+        const RatingRow& row = rows[i];
+        if (ratings[i] > 0.75f) {
+            out.lines.emplace_back(row.pros, true);
+            out.columns.insert(out.columns.end(), row.typesOnPros.begin(), row.typesOnPros.end());
+        } else if (ratings[i] < 0.25f) {
+            if (row.cons) out.lines.emplace_back(row.cons, false);
+            out.columns.insert(out.columns.end(), row.typesOnCons.begin(), row.typesOnCons.end());
+        }
+    }
+    return out;
+}
+
+void StartWindows::fillLines(const std::string& list, const std::vector<std::pair<int, bool>>& lines, float height,
+                             bool fixedFont) {
+    gui::List& l = need<gui::List>(sheet_, list);
+    l.clearItems();
+    const std::string font = s_.getFontName(1, 12, fixedFont);
+    for (const auto& [word, strength] : lines) {
+        gui::ListTextItem* item =
+            l.createTextItem(s_.getWord(word), font, strength ? gui::ColourValue::Green : kConsColour, height);
+        item->setWordWrap(true);
+    }
+}
+
+void StartWindows::fillRecommended(const std::string& list, const std::list<std::string>& types) {
+    gui::List& l = need<gui::List>(sheet_, list);
+    l.clearItems();
+    const std::string font = s_.getFontName(1, 12);
+    for (const std::string& type : types) l.createTextItem(type, font, gui::ColourValue::White, 20);
+    updateListHorizontalScroll(&l);
+    setScrollButtonSize(l.getVScrollBar(), 7, static_cast<float>(types.size()));
+}
+
+void StartWindows::fillRatingPanel(const std::string& prefix, const std::string& name,
+                                   const std::vector<RatingRow>& rows, const std::vector<float>& ratings, int year,
+                                   float lineHeight, bool fixedLines) {
+    const std::string info = prefix + "_Info_";
+    gui::Widget& header = need(sheet_, "Label_" + info + "Ratings");
+    setText(s_, header, formatPattern(s_.getWord(12984), 12984, name));
+    s_.fitTextToWidget(&header);
+    if (year >= 0) setText(s_, need(sheet_, "Label_" + info + "YearVAL"), std::to_string(year));
+    for (size_t i = 0; i < rows.size() && i < ratings.size(); ++i) {
+        std::string stars = ratingStarsPicture(ratings[i]);
+        if (!stars.empty()) need<gui::Image>(sheet_, "Image_" + info + rows[i].image + "Rating").setImage(stars);
+    }
+    RatingLines lines = ratingLines(rows, ratings);
+    fillLines("List_" + info + "Pros", lines.lines, lineHeight, fixedLines);
+    std::list<std::string> types;
+    for (const char* column : lines.columns) data_.vehicleRecommendation(column, snapshot_.currentYear, types);
+    fillRecommended("List_" + info + "RecommendedText", types);
+}
+
+void StartWindows::showChassisComponentRatings(int kind, const std::string& name) {
+    if (kind < 0 || kind > 3) return;
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+    int year = 0;
+    std::vector<float> ratings;
+    if (kind == 0) {
+        // strength, safety, durability, weight, design, manufacturing, cost, performance
+        data_.chassisFrameDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        ratings = {a, h, b, c, d, e, f, g};
+    } else if (kind == 1) {
+        // handling, driveability, durability, weight, performance, manufacturing, design, cost
+        data_.fillChassisDrivetrainDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        ratings = {a, b, e, c, d, f, g, h};
+    } else {
+        // handling, braking, comfort, performance, durability, manufacturing, design, cost
+        data_.fillChassisSuspensionDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        ratings = {a, b, c, d, e, g, f, h};
+    }
+    const RatingPanel& panel = kRatingPanels[kind];
+    fillRatingPanel(panel.prefix, name, panel.rows, ratings, year, panel.lineHeight, panel.fixedLines);
+    if (kind == 0) s_.fitTextToWidget(&need(sheet_, "Win_Design_Start_Chassis"));
+}
+
+void StartWindows::showEngineComponentRatings(int kind, const std::string& name) {
+    if (kind < 0 || kind > 4) return;
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0, popularity = 0;
+    int year = 0;
+    std::vector<float> ratings;
+    switch (kind) {
+    case 0:  // cost, design, manufacturing, reliability, weight, width, length, smoothness
+        data_.fillEngineLayoutDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        ratings = {a, b, c, e, f, d, g, h};
+        break;
+    case 1:  // cost, design, manufacturing, power, fuel, reliability, weight, smoothness
+        data_.fillEngineCylDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        ratings = {a, b, c, d, e, f, g, h};
+        break;
+    case 2:  // cost, design, manufacturing, power, fuel, reliability, weight, smoothness
+        data_.fillEngineFuelDataMaxMin(name, a, b, c, d, e, f, g, h, year, popularity);
+        ratings = {h, f, d, e, g, b, c, a};
+        break;
+    case 3:  // cost, design, manufacturing, fuel, reliability, weight, revs, smoothness, size
+        data_.fillEngineValveDataMaxMin(name, a, b, c, d, e, f, g, h, i);
+        ratings = {a, b, c, d, e, f, g, h, i};
+        year = -1;
+        break;
+    default:  // cost, design, manufacturing, power, fuel, reliability, weight
+        data_.fillEngineInduDataMaxMin(name, a, b, c, d, e, f, g, year);
+        ratings = {g, f, e, d, c, b, a};
+        break;
+    }
+    const RatingPanel& panel = kRatingPanels[4 + kind];
+    fillRatingPanel(panel.prefix, name, panel.rows, ratings, year, panel.lineHeight, panel.fixedLines);
+    if (kind == 2) {
+        std::string stars = ratingStarsPicture(popularity);
+        if (!stars.empty()) need<gui::Image>(sheet_, "Image_Start_Engine_FuelRatings_Info_FuelPopRating").setImage(stars);
+    }
+}
+
+void StartWindows::showGearboxTypeRatings(const std::string& type) {
+    float weight = 0, complexity = 0, smoothness = 0, comfort = 0, fuel = 0, performance = 0, cost = 0;
+    int year = 0;
+    data_.fillGearboxDataMaxMin(type, weight, complexity, smoothness, comfort, fuel, performance, cost, year);
+    const RatingPanel& panel = kRatingPanels[9];
+    fillRatingPanel(panel.prefix, type, panel.rows,
+                    {cost, complexity, complexity, weight, fuel, comfort, performance, smoothness}, year,
+                    panel.lineHeight, panel.fixedLines);
+    gui::Widget& header = need(sheet_, "Label_Start_Gearbox_About_SelectorHeader");
+    s_.fitTextToWidget(&header);
+    s_.fitTextToWidget(&need(sheet_, "Win_Design_Start_Gearbox"));
+}
+
+}  // namespace studio

@@ -1,0 +1,389 @@
+// The advanced start windows through the widget tree: each window lists what the
+// company may use this year, refuses an incomplete choice naming the component, hands
+// the picked rows and the name to its designer, and rates a pick against its table.
+#include <cmath>
+
+#include "StudioFixture.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/Window.h"
+#include "screens/studio/DesignerHandOff.h"
+#include "screens/studio/StartWindows.h"
+
+using namespace studio;
+
+namespace {
+
+class FakeDesigners : public ComponentDesigners {
+public:
+    std::vector<EngineStart> engines;
+    std::vector<ChassisStart> chassis;
+    std::vector<GearboxStart> gearboxes;
+    void startEngine(const EngineStart& s) override { engines.push_back(s); }
+    void startChassis(const ChassisStart& s) override { chassis.push_back(s); }
+    void startGearbox(const GearboxStart& s) override { gearboxes.push_back(s); }
+};
+
+std::vector<std::string> texts(const std::vector<gui::ListItem*>& items) {
+    std::vector<std::string> out;
+    for (gui::ListItem* i : items) out.push_back(i->getText());
+    return out;
+}
+
+}  // namespace
+
+class StartWindowsTest : public StudioFixture {
+protected:
+    // A catalogue of a few rows per table, some out of production in 1960, above the
+    // company's skill or unlocked by the player; then the studio in that year.
+    void enterWithCatalogue(int year = 1960) {
+        screen.reset();
+        ASSERT_TRUE(makeGame("Start" + std::to_string(year), year, 1));
+        for (const char* t : {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents", "LayoutComponents",
+                              "CylinderComponents", "FuelComponents", "ValveComponents", "InductionComponents",
+                              "GearboxComponents", "GearsComponents", "CarTypes"})
+            column(std::string("DELETE FROM ") + t);
+        const std::string frame = "INSERT INTO ChassisFrameComponents (Name, Year, Death, SkillReq, playerUnlocked, "
+                                  "Picture, About, Frame_STR, Frame_Performance, Frame_Safety, Durability, Weight, "
+                                  "Design, Manu, Cost) VALUES ";
+        column(frame + "('Light Frame', 1950, 1990, 0, 0, 'light.dds', 'Light.', 0.2, 0.5, 0.875, 1.0, 1.0, 1.0, 1.0, 0.5)");
+        column(frame + "('Mid Frame', 1955, 1990, 0, 0, 'mid.dds', 'Middle.', 1.0, 0.75, 0.875, 1.125, 2.75, 1.5, 1.25, 0.5)");
+        column(frame + "('Heavy Frame', 1900, 1950, 0, 0, 'heavy.dds', 'Old.', 0.6, 1.5, 0.875, 2.0, 3.0, 2.0, 2.0, 1.5)");
+        column(frame + "('Secret Frame', 1950, 1990, 1000, 1, 's.dds', 'Unlocked.', 0.6, 1.0, 0.875, 1.5, 2.0, 1.5, 1.5, 1.0)");
+        column(frame + "('Locked Frame', 1950, 1990, 1000, 0, 'l.dds', 'Locked.', 0.6, 1.0, 0.875, 1.5, 2.0, 1.5, 1.5, 1.0)");
+        const std::string suspension =
+            "INSERT INTO SuspensionComponents (Name, Year, Death, SkillReq, playerUnlocked, Picture, About) VALUES ";
+        column(suspension + "('Leaf Spring', 1900, 1990, 0, 0, 'leaf.dds', 'Leaves.')");
+        column(suspension + "('Coil Spring', 1950, 1990, 0, 0, 'coil.dds', 'Coils.')");
+        column(suspension + "('Air Spring', 1970, 1990, 0, 0, 'air.dds', 'Air.')");
+        const std::string drive =
+            "INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, playerUnlocked, Picture, About) VALUES ";
+        column(drive + "('Rear Engine', 1930, 1990, 0, 0, 're.dds', 'Rear.')");
+        column(drive + "('Front Engine Rear Drive', 1900, 1990, 0, 0, 'fr.dds', 'Front.')");
+        const std::string layout =
+            "INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, playerUnlocked, Picture, About, Cost, "
+            "Engine_DesignCost, Design, Engine_Finish, Manu, Engine_Reliability, Weight, Engine_Width, Engine_Length, "
+            "Engine_LayoutSmooth, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction, "
+            "Engine_LayoutValveLimit) VALUES ";
+        column(layout + "('Inline', 1900, 1990, 0, 0, 'inline.dds', 'In a row.', 0.5, 0.5, 1, 1, 4.0, 0.5, 1.0, 1.0, "
+                        "1.0, 0, 'I4/I6', 'Petrol', 'Natural', 1)");
+        column(layout + "('Vee', 1955, 1990, 0, 0, 'vee.dds', 'Two banks.', 1.0, 1.0, 0.25, 0.25, 1.0, 2.0, 0.5, "
+                        "0.125, 1.0, 0, 'V8/V6/I4', 'Petrol/Diesel', 'Natural/Turbo', 2)");
+        column(layout + "('Rotary', 1970, 1990, 0, 0, 'rot.dds', 'Later.', 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 'I4', "
+                        "'Petrol', 'Natural', 1)");
+        auto child = [this](const char* table, const char* name, int year, int skill, const char* extra = "") {
+            column(std::string("INSERT INTO ") + table + " (Name, Year, Death, SkillReq, playerUnlocked, Picture, About" +
+                   (*extra ? ", Valve_Limit" : "") + ") VALUES ('" + name + "', " + std::to_string(year) + ", 1990, " +
+                   std::to_string(skill) + ", 0, 'p.dds', 'About " + name + "'" + (*extra ? std::string(", ") + extra : "") +
+                   ")");
+        };
+        for (const char* c : {"I4", "I6", "V6"}) child("CylinderComponents", c, 1900, 0);
+        child("CylinderComponents", "V8", 1900, 1000);
+        child("FuelComponents", "Petrol", 1900, 0);
+        child("FuelComponents", "Diesel", 1920, 0);
+        child("InductionComponents", "Natural", 1900, 0);
+        child("InductionComponents", "Turbo", 1970, 0);
+        child("ValveComponents", "Side Valve", 1900, 0, "1");
+        child("ValveComponents", "OHV", 1900, 0, "2");
+        child("ValveComponents", "OHC", 1930, 0, "2");
+        const std::string gearbox = "INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, playerUnlocked, "
+                                    "Picture, About, Gearbox_PossibleGears) VALUES ";
+        column(gearbox + "('Manual', 1900, 1990, 0, 0, 'man.dds', 'By hand.', '3 Speed/4 Speed')");
+        column(gearbox + "('Automatic', 1940, 1990, 0, 0, 'auto.dds', 'By itself.', '4 Speed')");
+        column(gearbox + "('Preselector', 1980, 1990, 0, 0, 'pre.dds', 'Later.', '4 Speed')");
+        for (const char* g : {"3 Speed", "4 Speed"})
+            column(std::string("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, playerUnlocked, Picture, "
+                               "About) VALUES ('") + g + "', 1900, 1990, 0, 0, 'g.dds', 'Gears.')");
+        const std::string type = "INSERT INTO CarTypes (CarType, Rating_Dependability, Rating_Safety, Rating_Fuel, "
+                                 "PopularityValue, Year, Death) VALUES ";
+        column(type + "('Coupe', 0.9, 0.7, 0.65, 0.5, 1900, 2000)");
+        column(type + "('Wagon', 0.8, 0.95, 0.9, 0.5, 1900, 2000)");
+        column(type + "('Roadster', 0.2, 0.1, 0.8, 0.5, 1900, 2000)");
+        screen = std::make_unique<StudioScreen>(*fake, *gd);
+        ASSERT_TRUE(screen->enter());
+        screen->setComponentDesigners(&designers);
+    }
+    void open(const std::string& designButton, const std::string& advance) {
+        click("Button_UpperPanel_Design");
+        click(designButton);
+        click(advance);
+    }
+    void pickRow(const std::string& list, int index) { w<gui::List>(list).selectItem(index); }
+    std::string errorText() { return w<gui::TextUser>("Label_Win_Design_Error").getText(); }
+
+    FakeDesigners designers;
+};
+
+// Each kind's combo and picture list hold the same names: those on sale in the year and
+// within the company's skill or unlocked, by name; the combo shows its prompt.
+TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
+    struct Row {
+        const char* design;
+        const char* advance;
+        const char* combo;
+        const char* list;
+        const char* prompt;
+        std::vector<std::string> names;
+    };
+    const Row rows[] = {
+        {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Combo_Design_Start_Chassis_Frame",
+         "List_Design_Start_Chassis_Selectors_Frame", "Frame", {"Light Frame", "Mid Frame", "Secret Frame"}},
+        {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Combo_Design_Start_Chassis_Drivetrain",
+         "List_Design_Start_Chassis_Selectors_DriveTrain", "Drivetrain", {"Front Engine Rear Drive", "Rear Engine"}},
+        {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance",
+         "Combo_Design_Start_Chassis_Front_Suspension", "List_Design_Start_Chassis_Selectors_FrontSuspension",
+         "Front suspension", {"Coil Spring", "Leaf Spring"}},
+        {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance",
+         "Combo_Design_Start_Chassis_Rear_Suspension", "List_Design_Start_Chassis_Selectors_RearSuspension",
+         "Rear suspension", {"Coil Spring", "Leaf Spring"}},
+        {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Combo_Design_Start_Engine_Layout",
+         "List_Design_Start_Engine_Selectors_Layout", "Layout", {"Inline", "Vee"}},
+        {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Combo_Design_Start_Gearbox_Type",
+         "List_Design_Start_Gearbox_Selectors_Type", "Gearbox type", {"Automatic", "Manual"}},
+    };
+    enterWithCatalogue();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.combo);
+        open(r.design, r.advance);
+        auto& combo = w<gui::ComboBox>(r.combo);
+        EXPECT_EQ(texts(combo.getItemList()), r.names);
+        EXPECT_EQ(combo.getText(), r.prompt);
+        EXPECT_EQ(combo.getSelectedItem(), nullptr);
+        EXPECT_EQ(w<gui::List>(r.list).getNumberOfItems(), r.names.size());
+    }
+    // The engine's children stay locked until a layout is chosen.
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    EXPECT_FALSE(w("Button_Start_Engine_Cylinder_Button").getEnabled());
+    EXPECT_FALSE(w("Combo_Design_Start_Engine_Cylinders").getEnabled());
+    EXPECT_EQ(w<gui::Button>("Button_Start_Engine_Fuel_Button").getImageName(), "LockedButton.dds");
+    EXPECT_FALSE(w("Win_Design_Engine_DesignPicker").getVisible());
+    EXPECT_TRUE(w("Win_Design_Start_Engine").getVisible());
+    EXPECT_FALSE(w<gui::TextUser>("TextBox_Design_Start_Engine_Name").getText().empty());
+}
+
+// A layout picked from its list fills the children with what it allows (out of
+// production or above the skill left out); a second layout clears every child choice.
+TEST_F(StartWindowsTest, LayoutDecidesTheEngineChildren) {
+    enterWithCatalogue();
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 1);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Layout").getText(), "Vee");
+    EXPECT_EQ(texts(w<gui::ComboBox>("Combo_Design_Start_Engine_Cylinders").getItemList()),
+              (std::vector<std::string>{"V6", "I4"}));
+    EXPECT_EQ(texts(w<gui::ComboBox>("Combo_Design_Start_Engine_Fuel").getItemList()),
+              (std::vector<std::string>{"Petrol", "Diesel"}));
+    EXPECT_EQ(texts(w<gui::ComboBox>("Combo_Design_Start_Engine_Induction").getItemList()),
+              (std::vector<std::string>{"Natural"}));
+    EXPECT_EQ(texts(w<gui::ComboBox>("Combo_Design_Start_Engine_Valve").getItemList()),
+              (std::vector<std::string>{"OHC", "OHV"}));
+    EXPECT_EQ(w<gui::List>("List_Design_Start_Engine_Selectors_Valve").getNumberOfItems(), 2u);
+    EXPECT_TRUE(w("Button_Start_Engine_Valves_Button").getEnabled());
+    EXPECT_EQ(w<gui::TextUser>("Button_Start_Engine_Valves_Button").getText(), "Valve train");
+    EXPECT_EQ(w<gui::Button>("Button_Start_Engine_Layout_Button").getImageName(), "button_vee.dds");
+    EXPECT_EQ(w<gui::TextUser>("Label_Start_Engine_About_SelectorHeader").getText(), "About Vee");
+
+    pickRow("List_Design_Start_Engine_Selectors_Cylinders", 0);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Cylinders").getText(), "V6");
+    EXPECT_EQ(w<gui::TextUser>("Label_Design_Start_Engine_About").getText(), "About V6");
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Cylinders").getText(), "Cylinders");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Cylinders").getSelectedItem(), nullptr);
+}
+
+// An incomplete choice is refused with the kind's word and hands nothing on.
+TEST_F(StartWindowsTest, IncompleteChoiceIsRefusedNamingTheComponent) {
+    struct Row {
+        const char* design;
+        const char* advance;
+        std::vector<std::pair<const char*, int>> picks;  // list rows picked before OK
+        const char* ok;
+        const char* window;
+        const char* kind;
+    };
+    const Row rows[] = {
+        {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance",
+         {{"List_Design_Start_Chassis_Selectors_Frame", 0},
+          {"List_Design_Start_Chassis_Selectors_DriveTrain", 0},
+          {"List_Design_Start_Chassis_Selectors_FrontSuspension", 0}},
+         "Button_Design_Start_Chassis_OK", "Win_Design_Start_Chassis", "chassis"},
+        {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance",
+         {{"List_Design_Start_Engine_Selectors_Layout", 0},
+          {"List_Design_Start_Engine_Selectors_Cylinders", 0},
+          {"List_Design_Start_Engine_Selectors_Fuel", 0},
+          {"List_Design_Start_Engine_Selectors_Induction", 0}},
+         "Button_Design_Start_Engine_OK", "Win_Design_Start_Engine", "engine"},
+        {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance",
+         {{"List_Design_Start_Gearbox_Selectors_Type", 1}},
+         "Button_Design_Start_Gearbox_OK", "Win_Design_Start_Gearbox", "gearbox"},
+    };
+    enterWithCatalogue();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        open(r.design, r.advance);
+        for (const auto& [list, index] : r.picks) pickRow(list, index);
+        w("Win_Design_Error").hide();
+        click(r.ok);
+        EXPECT_TRUE(w("Win_Design_Error").getVisible());
+        EXPECT_EQ(errorText(), std::string("Choose every part of the ") + r.kind + " before starting its design.");
+        EXPECT_TRUE(w(r.window).getVisible());
+    }
+    EXPECT_TRUE(designers.chassis.empty() && designers.engines.empty() && designers.gearboxes.empty());
+}
+
+// A complete choice hands the picked rows (by index) and the typed name to the designer
+// and closes the window; without designers OK only closes it.
+TEST_F(StartWindowsTest, CompleteChoiceHandsRowsAndNameToTheDesigner) {
+    enterWithCatalogue();
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    pickRow("List_Design_Start_Chassis_Selectors_Frame", 2);
+    pickRow("List_Design_Start_Chassis_Selectors_DriveTrain", 1);
+    pickRow("List_Design_Start_Chassis_Selectors_FrontSuspension", 0);
+    // The rear suspension chosen in its combo (the combo view) counts the same.
+    w<gui::ComboBox>("Combo_Design_Start_Chassis_Rear_Suspension").selectItem(1);
+    w<gui::TextUser>("TextBox_Design_Start_Chassis_Name").setText("Backbone One");
+    click("Button_Design_Start_Chassis_OK");
+    ASSERT_EQ(designers.chassis.size(), 1u);
+    const ChassisStart& c = designers.chassis[0];
+    EXPECT_EQ(c.name, "Backbone One");
+    EXPECT_EQ(std::vector<int>({c.frame, c.drivetrain, c.frontSuspension, c.rearSuspension}),
+              (std::vector<int>{2, 1, 0, 1}));
+    EXPECT_FALSE(w("Win_Design_Start_Chassis").getVisible());
+
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    const std::pair<const char*, int> enginePicks[] = {
+        {"List_Design_Start_Engine_Selectors_Layout", 1}, {"List_Design_Start_Engine_Selectors_Cylinders", 1},
+        {"List_Design_Start_Engine_Selectors_Fuel", 1},   {"List_Design_Start_Engine_Selectors_Valve", 0},
+        {"List_Design_Start_Engine_Selectors_Induction", 0}};
+    for (const auto& [list, index] : enginePicks) pickRow(list, index);
+    const std::string engineName = w<gui::TextUser>("TextBox_Design_Start_Engine_Name").getText();
+    click("Button_Design_Start_Engine_OK");
+    ASSERT_EQ(designers.engines.size(), 1u);
+    const EngineStart& e = designers.engines[0];
+    EXPECT_EQ(e.name, engineName);
+    EXPECT_EQ(std::vector<int>({e.layout, e.cylinders, e.fuel, e.induction, e.valves}),
+              (std::vector<int>{1, 1, 1, 0, 0}));
+
+    open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+    pickRow("List_Design_Start_Gearbox_Selectors_Type", 1);  // Manual: 3 and 4 speeds
+    EXPECT_EQ(texts(w<gui::ComboBox>("Combo_Design_Start_Gearbox_Gears").getItemList()),
+              (std::vector<std::string>{"3 Speed", "4 Speed"}));
+    pickRow("List_Design_Start_Gearbox_Selectors_Gears", 1);
+    w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Overdrive").setChecked(true);
+    w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Reserves").setChecked(false);
+    click("Button_Design_Start_Gearbox_OK");
+    ASSERT_EQ(designers.gearboxes.size(), 1u);
+    const GearboxStart& g = designers.gearboxes[0];
+    EXPECT_EQ(std::vector<int>({g.type, g.gears}), (std::vector<int>{1, 1}));
+    EXPECT_EQ(std::vector<bool>({g.transaxle, g.overdrive, g.reserves, g.limitedSlip}),
+              (std::vector<bool>{false, true, false, false}));
+    EXPECT_FALSE(w("Win_Design_Start_Gearbox").getVisible());
+
+    screen->setComponentDesigners(nullptr);
+    open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+    pickRow("List_Design_Start_Gearbox_Selectors_Type", 0);
+    pickRow("List_Design_Start_Gearbox_Selectors_Gears", 0);
+    click("Button_Design_Start_Gearbox_OK");
+    EXPECT_FALSE(w("Win_Design_Start_Gearbox").getVisible());
+    EXPECT_EQ(designers.gearboxes.size(), 1u);
+}
+
+// Overdrive shows from 1932 and limited slip from 1955; reserves start ticked.
+TEST_F(StartWindowsTest, GearboxAddOnsFollowTheYear) {
+    struct Row {
+        int year;
+        bool overdrive, limited;
+    };
+    for (const Row& r : {Row{1931, false, false}, Row{1932, true, false}, Row{1955, true, true}}) {
+        SCOPED_TRACE(r.year);
+        enterWithCatalogue(r.year);
+        open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+        EXPECT_EQ(w("CheckBox_Start_GearBox_Specs_Overdrive").getVisible(), r.overdrive);
+        EXPECT_EQ(w("Label_Start_GearBox_Specs_Overdrive").getVisible(), r.overdrive);
+        EXPECT_EQ(w("CheckBox_Start_GearBox_Specs_Limited").getVisible(), r.limited);
+        EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Reserves").getChecked());
+        EXPECT_FALSE(w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Transaxle").getChecked());
+    }
+}
+
+// The frame panel places the pick between each column's minimum and maximum over the
+// whole table (rows out of production included). Mid Frame against the fixture:
+//   strength    (1.0 - 0.2) / (1.0 - 0.2)      = 1.0   > 0.75 "Very strong", Dependability
+//   performance (0.75 - 0.5) / (1.5 - 0.5)     = 0.25  no line (strict)
+//   safety      every row 0.875: raw value     = 0.875 > 0.75 "Safe", Safety
+//   durability  (1.125 - 1.0) / (2.0 - 1.0)    = 0.125 < 0.25 "Wears quickly"
+//   weight      (3.0 - 2.75) / (3.0 - 1.0)     = 0.125 < 0.25 "Heavy", Fuel
+//   design      (2.0 - 1.5) / (2.0 - 1.0)      = 0.5   no line
+//   manufacture (2.0 - 1.25) / (2.0 - 1.0)     = 0.75  no line (strict)
+//   cost        (1.5 - 0.5) / (1.5 - 0.5)      = 1.0   > 0.75 "Cheap to build", Fuel
+// Recommended: Dependability -> Coupe 0.9; Safety -> Wagon 0.95; Fuel -> Wagon listed,
+// Roadster 0.8; Fuel again -> only Coupe 0.65 is left, which is listed: nothing.
+TEST_F(StartWindowsTest, FramePanelRatesAgainstTheTableRange) {
+    enterWithCatalogue();
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    pickRow("List_Design_Start_Chassis_Selectors_Frame", 1);
+    const std::string p = "Start_Chassis_FrameRatings_Info_";
+    const std::pair<const char*, const char*> stars[] = {
+        {"Strength", "5stars.dds"},  {"Performance", "1stars.dds"}, {"Safety", "4hstars.dds"},
+        {"Durability", "hstars.dds"}, {"Weight", "hstars.dds"},     {"Design", "2hstars.dds"},
+        {"Manu", "4stars.dds"},      {"Cost", "5stars.dds"}};
+    for (const auto& [row, picture] : stars)
+        EXPECT_EQ(w<gui::Image>("Image_" + p + row + "Rating").getImageName(), picture) << row;
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "Pros").getItems()),
+              (std::vector<std::string>{"Very strong", "Safe", "Wears quickly", "Heavy", "Cheap to build"}));
+    EXPECT_EQ(w<gui::List>("List_" + p + "Pros").getItem(2)->getTextSegments().at(0).colour, kConsColour);
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "RecommendedText").getItems()),
+              (std::vector<std::string>{"Coupe", "Wagon", "Roadster"}));
+    EXPECT_EQ(w<gui::TextUser>("Label_" + p + "YearVAL").getText(), "1955");
+    EXPECT_EQ(w<gui::TextUser>("Label_" + p + "Ratings").getText(), "Mid Frame compared with the rest");
+    EXPECT_FALSE(w("Image_Design_Start_Chassis_Component").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Button_Start_Chassis_Frame_Button").getText(), "");
+    EXPECT_EQ(w<gui::Button>("Button_Start_Chassis_Frame_Button").getImageName(), "button_mid.dds");
+}
+
+// The layout panel divides by the column's table maximum, capped, and inverts the
+// cost-like ratings. Vee against the fixture (Inline is the other row):
+//   cost        mean(1.0, 1.0) / mean(max 1.0, max 1.0) = 1, inverted  = 0     "Expensive to build", Fuel
+//   design      0.25 / 1, inverted                                      = 0.75  no line
+//   manufacture 1.0 / min(4.0, cap 1.5), inverted = 1 - 0.667            = 0.333 no line
+//   weight      0.5 / 1.0, inverted                                     = 0.5   no line
+//   width       0.125 / 1.0, inverted                                   = 0.875 "Narrow"
+//   reliability 2.0 / min(2.0, cap 1.5)                                 = 1.333 "Reliable", Dependability
+//   length      1.0 / 1.0, inverted                                     = 0     "Long"
+//   smoothness  0 with a zero maximum: left undivided                   = 0     "Rough"
+// Recommended: Fuel -> Wagon 0.9, Dependability -> Coupe 0.9.
+TEST_F(StartWindowsTest, LayoutPanelRatesAgainstTheCappedMaximum) {
+    enterWithCatalogue();
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 1);
+    const std::string p = "Start_Engine_LayoutRatings_Info_";
+    const std::pair<const char*, const char*> stars[] = {
+        {"Cost", "hstars.dds"},   {"Design", "4stars.dds"},     {"Manu", "1hstars.dds"}, {"Weight", "2hstars.dds"},
+        {"Width", "4hstars.dds"}, {"Reliability", "5stars.dds"}, {"Length", "hstars.dds"}, {"Smooth", "hstars.dds"}};
+    for (const auto& [row, picture] : stars)
+        EXPECT_EQ(w<gui::Image>("Image_" + p + row + "Rating").getImageName(), picture) << row;
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "Pros").getItems()),
+              (std::vector<std::string>{"Expensive to build", "Narrow", "Reliable", "Long", "Rough"}));
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "RecommendedText").getItems()),
+              (std::vector<std::string>{"Wagon", "Coupe"}));
+}
+
+// The thresholds of the stars and the lines, at and just past their bounds.
+TEST(StartRatings, StarsAndLinesAtTheirBounds) {
+    EXPECT_EQ(ratingStarsPicture(0.9f), "4hstars.dds");  // 0.9f lies just below 0.9
+    EXPECT_EQ(ratingStarsPicture(std::nextafter(0.9f, 1.0f)), "5stars.dds");
+    EXPECT_EQ(ratingStarsPicture(0.5f), "2hstars.dds");
+    EXPECT_EQ(ratingStarsPicture(0.25f), "1stars.dds");
+    EXPECT_EQ(ratingStarsPicture(-1.0f), "hstars.dds");
+    EXPECT_EQ(ratingStarsPicture(std::nanf("")), "");
+    const std::vector<RatingRow> rows = {{"A", 1, 2, {"Rating_Fuel"}, {"Rating_Power"}},
+                                         {"B", 3, 0, {"Rating_Luxury"}, {"Rating_Safety"}}};
+    RatingLines at = ratingLines(rows, {0.75f, 0.25f});
+    EXPECT_TRUE(at.lines.empty() && at.columns.empty());
+    RatingLines past = ratingLines(rows, {0.7501f, 0.2499f});
+    EXPECT_EQ(past.lines, (std::vector<std::pair<int, bool>>{{1, true}}));  // row B has no cons text
+    EXPECT_EQ(std::vector<std::string>(past.columns.begin(), past.columns.end()),
+              (std::vector<std::string>{"Rating_Fuel", "Rating_Safety"}));
+}
