@@ -60,6 +60,31 @@ def component_picture(kind, label):
     return images.dds_bytes(pixels)
 
 
+# The studio's start windows show a picked sub-component on its selector button as
+# "button_" + its picture, and have pictures of their own for a locked selector and for
+# the picture area before anything is picked.
+SELECTOR_KINDS = ("chassis", "suspension", "drivetrain", "layout", "cylinder", "fuel", "valve", "induction",
+                  "gearbox", "gears", "addon")
+START_WINDOW_PICTURES = [("LockedButton.dds", (60, 60, 60), "---"), ("DesignEngineBaseImage.dds", (150, 60, 50), "ENG"),
+                         ("DesignGearboxBaseImage.dds", (80, 80, 100), "GB")]
+
+
+def button_picture(kind, label):
+    """A sub-component's picture framed in light grey, as its selector button shows it."""
+    pixels = images.blank(64, KIND_COLOURS[kind] + (255,))
+    images.stripes(pixels, tuple(min(255, c + 40) for c in KIND_COLOURS[kind]) + (255,), 2, vertical=True)
+    images.border(pixels, (220, 220, 220, 255), 3)
+    images.caption(pixels, initials(label), (255, 255, 255, 255), 4)
+    return images.dds_bytes(pixels)
+
+
+def plain_picture(colour, text):
+    pixels = images.blank(64, colour + (255,))
+    images.border(pixels, (30, 30, 30, 255))
+    images.caption(pixels, text, (230, 230, 230, 255), 4)
+    return images.dds_bytes(pixels)
+
+
 def logo_picture(name, background, stripe):
     pixels = images.blank(128, background + (255,))
     images.border(pixels, stripe + (255,), 6)
@@ -95,6 +120,10 @@ def outputs():
     files[TEXT + "/Reviews_English.xml"] = words.encode("utf-8")
     for name, kind, label in components.pictures():
         files[PICTURES + "/" + name] = component_picture(kind, label)
+        if kind in SELECTOR_KINDS:
+            files[PICTURES + "/button_" + name] = button_picture(kind, label)
+    for name, colour, text in START_WINDOW_PICTURES:
+        files[PICTURES + "/" + name] = plain_picture(colour, text)
     logo_lines = []
     for name, background, stripe in sorted(PLAYER_LOGOS):
         file_name = "logo_%s.png" % name.lower()

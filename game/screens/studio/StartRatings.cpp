@@ -55,6 +55,7 @@ void StartWindows::fillLines(const std::string& list, const std::vector<std::pai
         gui::ListTextItem* item =
             l.createTextItem(s_.getWord(word), font, strength ? gui::ColourValue::Green : kConsColour, height);
         item->setWordWrap(true);
+        item->setVerticalTextAlignment(gui::VerticalTextAlignment::Top);
     }
 }
 

@@ -74,9 +74,8 @@ void StartWindows::setButtonPicture(const std::string& button, const std::string
     need<gui::Button>(sheet_, button).setImage(pictureName.empty() ? std::string() : "button_" + pictureName);
 }
 
-void StartWindows::setPrompt(const std::string& combo, int word) {
-    setText(s_, need(sheet_, combo), s_.getWord(word), 12, true);
-}
+// Combo texts are light: the sheet's combo boxes are dark.
+void StartWindows::setPrompt(const std::string& combo, int word) { setText(s_, need(sheet_, combo), s_.getWord(word)); }
 
 void StartWindows::fillPictureList(const std::string& list, const std::vector<std::string>& names, int table) {
     gui::List& l = need<gui::List>(sheet_, list);
@@ -91,7 +90,7 @@ void StartWindows::fillChoices(const std::list<std::string>& names, int table, c
     const std::string font = s_.getFontName(1, 12);
     for (const std::string& c : combos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sheet_, c);
-        for (const std::string& name : names) wheelScrolls(combo.createTextItem(name, font, gui::ColourValue::Black));
+        for (const std::string& name : names) wheelScrolls(combo.createTextItem(name, font, gui::ColourValue::White));
         combo.setDropDownHeight(combo.getItemHeight() * static_cast<float>(std::min<size_t>(names.size(), 11)));
     }
     for (const std::string& l : lists) fillPictureList(l, toVector(names), table);

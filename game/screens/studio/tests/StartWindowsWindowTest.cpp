@@ -1,0 +1,174 @@
+// The advanced start windows under a real window, over the shipped catalogue: the
+// engine start window with a layout and cylinders picked, the chassis start window with
+// a frame picked and the gearbox start window with a type picked. Screenshots go to the
+// test folder.
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/List.h"
+#include "gui/Sheet.h"
+#include "screens/studio/RnDState.h"
+#include "screens/studio/StudioScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedHost : public EngineFrameHost {
+public:
+    using Step = std::function<bool()>;
+    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
+    void setInputListener(AppState* state) override {
+        listener = state;
+        EngineFrameHost::setInputListener(state);
+    }
+    void captureInput() override {
+        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
+        if (steps_[next_].second()) ++next_;
+    }
+    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
+    bool windowActive() override { return true; }
+    void sleep(unsigned) override {}
+    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
+
+    AppState* listener = nullptr;
+    int frames = 0;
+
+private:
+    static constexpr int kFrameLimit = 600;
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+TEST(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
+    const fs::path testFolder = fs::current_path();
+    const fs::path run = testFolder / "StartWindowsWindow";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano start windows");
+    const MapInfo* map = services->findMap("VeltranoWorld");
+    ASSERT_TRUE(map && !map->AIStartingOptions.empty());
+    services->selectMap(map);
+    NewGameOptions options;
+    ASSERT_TRUE(data->createDB("StartWindowsWindow", 1975, 1, options, true));
+    ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+
+    AppStateManager* manager = nullptr;
+    RnDState* studioState = nullptr;
+    AppState* office = nullptr;
+    int wait = 0;
+    auto sheet = [&] { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
+    auto shot = [&](const std::string& file) {
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((testFolder / file).string());
+    };
+    auto click = [&](const std::string& name) {
+        gui::Widget* w = sheet() ? sheet()->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    std::unique_ptr<ScriptedHost> host;
+    auto pick = [&](const std::string& list, int row) {
+        auto* l = dynamic_cast<gui::List*>(sheet() ? sheet()->findWidget(list) : nullptr);
+        if (!l || l->getNumberOfItems() <= static_cast<size_t>(row)) return false;
+        l->selectItem(row);
+        return true;
+    };
+    // Opens a kind's start window through the design menu and its picker, the window
+    // before it closed.
+    auto openStart = [&](const char* previous, const char* design, const char* advance) {
+        if (gui::Widget* w = *previous && sheet() ? sheet()->findWidget(previous) : nullptr) w->hide();
+        return click("Button_UpperPanel_Design") && click(design) && click(advance);
+    };
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office",
+         [&] {
+             if (host->listener != office) return false;
+             manager->changeAppState(studioState);
+             return true;
+         }},
+        {"the engine start window",
+         [&] {
+             if (host->listener != studioState || !sheet() || ++wait < 5) return false;
+             return openStart("", "Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+         }},
+        {"a layout picked",
+         [&] {
+             if (!pick("List_Design_Start_Engine_Selectors_Layout", 1)) return false;
+             shot("StartWindows_EngineLayout.png");
+             return click("Button_Start_Engine_Cylinder_Button");
+         }},
+        {"cylinders picked",
+         [&] {
+             if (!pick("List_Design_Start_Engine_Selectors_Cylinders", 0)) return false;
+             shot("StartWindows_EngineCylinders.png");
+             return openStart("Win_Design_Start_Engine", "Button_Design_Chassis",
+                              "Button_Design_Chassis_DesignPicker_Advance");
+         }},
+        {"the chassis start window",
+         [&] {
+             if (!pick("List_Design_Start_Chassis_Selectors_Frame", 1)) return false;
+             shot("StartWindows_Chassis.png");
+             return openStart("Win_Design_Start_Chassis", "Button_Design_GearBox",
+                              "Button_Design_Gearbox_DesignPicker_Advance");
+         }},
+        {"the gearbox start window",
+         [&] {
+             if (!pick("List_Design_Start_Gearbox_Selectors_Type", 0)) return false;
+             shot("StartWindows_Gearbox.png");
+             return click("Button_UpperPanel_ReturnOffice");
+         }},
+        {"back in the office", [&] { return host->listener == office; }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager m(host.get());
+        manager = &m;
+        createScreens(m, {{"RnDState", makeRnDState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        office = m.findByName("OfficeState");
+        ASSERT_TRUE(studioState && office);
+        m.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    EXPECT_GT(fs::exists(testFolder / "StartWindows_EngineLayout.png") ? fs::file_size(testFolder / "StartWindows_EngineLayout.png") : 0u,
+              1000u);
+}
