@@ -90,10 +90,14 @@ protected:
         child("ValveComponents", "OHV", 1900, 0, "2");
         child("ValveComponents", "OHC", 1930, 0, "2");
         const std::string gearbox = "INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, playerUnlocked, "
-                                    "Picture, About, Gearbox_PossibleGears) VALUES ";
-        column(gearbox + "('Manual', 1900, 1990, 0, 0, 'man.dds', 'By hand.', '3 Speed/4 Speed')");
-        column(gearbox + "('Automatic', 1940, 1990, 0, 0, 'auto.dds', 'By itself.', '4 Speed')");
-        column(gearbox + "('Preselector', 1980, 1990, 0, 0, 'pre.dds', 'Later.', '4 Speed')");
+                                    "Picture, About, Gearbox_PossibleGears, GB_Weight, GB_Complexity, GB_Smoothness, "
+                                    "GB_Comfort, GB_Fuel, GB_Performance, GB_Costs, GB_DesignCosts) VALUES ";
+        column(gearbox + "('Manual', 1900, 1990, 0, 0, 'man.dds', 'By hand.', '3 Speed/4 Speed', 1.0, 1.0, 0.5, 0.5, "
+                         "1.0, 1.0, 1.0, 1.0)");
+        column(gearbox + "('Automatic', 1940, 1990, 0, 0, 'auto.dds', 'By itself.', '4 Speed', 2.0, 2.0, 1.0, 1.0, "
+                         "0.5, 0.5, 3.0, 1.0)");
+        column(gearbox + "('Preselector', 1980, 1990, 0, 0, 'pre.dds', 'Later.', '4 Speed', 1.5, 1.5, 0.75, 0.75, "
+                         "0.75, 0.75, 2.0, 2.0)");
         for (const char* g : {"3 Speed", "4 Speed"})
             column(std::string("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, playerUnlocked, Picture, "
                                "About) VALUES ('") + g + "', 1900, 1990, 0, 0, 'g.dds', 'Gears.')");
@@ -341,6 +345,17 @@ TEST_F(StartWindowsTest, FramePanelRatesAgainstTheTableRange) {
     EXPECT_FALSE(w("Image_Design_Start_Chassis_Component").getVisible());
     EXPECT_EQ(w<gui::TextUser>("Button_Start_Chassis_Frame_Button").getText(), "");
     EXPECT_EQ(w<gui::Button>("Button_Start_Chassis_Frame_Button").getImageName(), "button_mid.dds");
+
+    // The frame button rebuilds the list and takes over the combo's choice again.
+    click("Button_Start_Chassis_Drivetrain_Button");
+    EXPECT_TRUE(w("Image_Design_Start_Chassis_Component").getVisible());
+    click("Button_Start_Chassis_Frame_Button");
+    auto& list = w<gui::List>("List_Design_Start_Chassis_Selectors_Frame");
+    ASSERT_EQ(list.getSelection().size(), 1u);
+    EXPECT_EQ(list.getSelection()[0]->getIndex(), 1);
+    EXPECT_FALSE(w("Image_Design_Start_Chassis_Component").getVisible());
+    EXPECT_TRUE(w("Panel_Design_Start_Chassis_Frames").getVisible());
+    EXPECT_FALSE(w("Panel_Design_Start_Chassis_DriveTrain").getVisible());
 }
 
 // The layout panel divides by the column's table maximum, capped, and inverts the
@@ -368,6 +383,86 @@ TEST_F(StartWindowsTest, LayoutPanelRatesAgainstTheCappedMaximum) {
               (std::vector<std::string>{"Expensive to build", "Narrow", "Reliable", "Long", "Rough"}));
     EXPECT_EQ(texts(w<gui::List>("List_" + p + "RecommendedText").getItems()),
               (std::vector<std::string>{"Wagon", "Coupe"}));
+}
+
+// The gearbox type panel uses the table's range like the chassis; its cost is the mean
+// of unit and design cost, and its complexity gives two stars and two lines.
+// Automatic against Manual and Preselector (the latter not on sale in 1960):
+//   cost        mean(3, 1) = 2 in [1, 2], inverted (2 - 2) / 1 = 0  "Expensive to build"
+//   complexity  2 in [1, 2], inverted                        = 0  "Hard to manufacture", "Slow to design"
+//   weight      2 in [1, 2], inverted                        = 0  "Heavy"
+//   fuel        0.5 in [0.5, 1]                              = 0  "Wastes fuel"
+//   comfort     1 in [0.5, 1]                                = 1  "Comfortable to drive", Luxury, Safety
+//   performance 0.5 in [0.5, 1]                              = 0  "Holds back acceleration", Fuel
+//   smoothness  1 in [0.5, 1]                                = 1  "Smooth gear changes", Luxury, Safety
+// Recommended: Luxury -> none above 0.6; Safety -> Wagon; Fuel -> Roadster (Wagon
+// listed); Luxury -> none; Safety -> Coupe 0.7 (Wagon listed).
+TEST_F(StartWindowsTest, GearboxTypePanelAndAddOnLines) {
+    enterWithCatalogue();
+    open("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance");
+    pickRow("List_Design_Start_Gearbox_Selectors_Type", 0);
+    const std::string p = "Start_Gearbox_TypeRatings_Info_";
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "Pros").getItems()),
+              (std::vector<std::string>{"Expensive to build", "Hard to manufacture", "Slow to design", "Heavy",
+                                        "Wastes fuel", "Comfortable to drive", "Holds back acceleration",
+                                        "Smooth gear changes"}));
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "RecommendedText").getItems()),
+              (std::vector<std::string>{"Wagon", "Roadster", "Coupe"}));
+    EXPECT_EQ(w<gui::Image>("Image_" + p + "ComfortRating").getImageName(), "5stars.dds");
+    EXPECT_EQ(w<gui::Image>("Image_" + p + "ManuRating").getImageName(), "hstars.dds");
+    EXPECT_EQ(w<gui::Image>("Image_" + p + "DesignRating").getImageName(), "hstars.dds");
+    EXPECT_EQ(w<gui::TextUser>("Label_" + p + "YearVAL").getText(), "1940");
+    EXPECT_TRUE(w("Button_Start_Gearbox_Gears_Button").getEnabled());
+
+    // Ticking and unticking an add-on shows the same lines.
+    for (bool ticked : {true, false}) {
+        w<gui::CheckBox>("CheckBox_Start_GearBox_Specs_Transaxle").setChecked(ticked);
+        EXPECT_EQ(texts(w<gui::List>("List_Start_Gearbox_AddonRatings_Info_Pros").getItems()),
+                  (std::vector<std::string>{"Better grip when accelerating out of corners.",
+                                            "Mounting the gearbox at the rear axle balances the vehicle's weight."}));
+        EXPECT_EQ(w<gui::List>("List_Start_Gearbox_AddonRatings_Info_Cons").getNumberOfItems(), 4u);
+    }
+}
+
+// While the main tutorial teaches the assisted way, Advance refuses and brings the
+// picker back; outside the tutorial it opens the start window.
+TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWay) {
+    struct Row {
+        int step;
+        const char* design;
+        const char* advance;
+        const char* picker;
+        const char* window;
+        bool refused;
+    };
+    const Row rows[] = {
+        {103, "Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Win_Design_Chassis_DesignPicker",
+         "Win_Design_Start_Chassis", true},
+        {108, "Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Win_Design_Engine_DesignPicker",
+         "Win_Design_Start_Engine", true},
+        {112, "Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Win_Design_Gearbox_DesignPicker",
+         "Win_Design_Start_Gearbox", true},
+        {113, "Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Win_Design_Gearbox_DesignPicker",
+         "Win_Design_Start_Gearbox", false},
+        {103, "Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Win_Design_Engine_DesignPicker",
+         "Win_Design_Start_Engine", false},
+    };
+    enterWithCatalogue();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.step) + " " + r.design);
+        fake->step = r.step;
+        fake->sounds.clear();
+        w("Win_Design_Error").hide();
+        w(r.window).hide();
+        open(r.design, r.advance);
+        EXPECT_EQ(w(r.window).getVisible(), !r.refused);
+        EXPECT_EQ(w(r.picker).getVisible(), r.refused);
+        EXPECT_EQ(w("Win_Design_Error").getVisible(), r.refused);
+        if (r.refused) {
+            EXPECT_EQ(errorText(), fake->getWord(10070));
+            EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        }
+    }
 }
 
 // The thresholds of the stars and the lines, at and just past their bounds.
