@@ -13,6 +13,7 @@
 #include "app/CustomLayoutSheet.h"
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
@@ -167,6 +168,7 @@ const std::vector<StudioWidget>& studioWidgets() {
                               "TextBox_ResearchTeam_Car", "CheckBox_ResearchTeam_CarLock"})
             v.push_back({"Win_ResearchTeams", w});
         v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
+        appendDesignerWidgets(v);
         return v;
     }();
     return all;
@@ -241,6 +243,9 @@ void StudioScreen::createGUI() {
         bindSharedPanels();
         bindDesignWindows();
         bindResearchTeams();
+        designerPanels_ = std::make_unique<DesignerPanels>(s_, data_, sh, snapshot_, customLayout());
+        designerPanels_->bind();
+        setComponentDesigners(designerPanels_.get());
     });
     s_.fitSheetTexts(sheet_.get());
 }

@@ -16,6 +16,9 @@ class StudioServices;
 
 namespace studio {
 
+class ComponentDesigners;
+class DesignerPanels;
+
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
     kKeyEscape = 1, kKey1 = 2, kKey0 = 11, kKeyMinus = 12, kKeyEquals = 13, kKeyBackspace = 14, kKeyTab = 15,
@@ -78,6 +81,9 @@ public:
     // back to the shipped layout. False when the layout could not be written.
     bool keepLayout(bool reset);
     void showNotice(int titleId, const std::string& text);
+    void setComponentDesigners(ComponentDesigners* d) { designers_ = d; }
+    // The component designers of this visit (null before the GUI is built).
+    DesignerPanels* designerPanels() const { return designerPanels_.get(); }
 
 private:
     bool loadSheet();
@@ -106,6 +112,8 @@ private:
     bool saveRequested_ = false;
     bool researchReopening_ = false;
     float researchBudgetMax_[4] = {1, 1, 1, 1};
+    ComponentDesigners* designers_ = nullptr;
+    std::unique_ptr<DesignerPanels> designerPanels_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).
