@@ -351,7 +351,8 @@ void DesignerPanels::estimateEngineDesign() {
     both("Label_Engine_Specs_WidthVal", units(5, "in", static_cast<float>(x.width)));
     both("Label_Engine_Specs_LengthVal", units(5, "in", static_cast<float>(x.length)));
     both("Label_Engine_Specs_WeightVal", units(4, "lbs", static_cast<float>(x.weight)));
-    both("Label_Engine_Specs_FuelEcoVal", units(1, "mpg", x.mpg));
+    // Whole miles per gallon: the unit texts print every digit of what they are given.
+    both("Label_Engine_Specs_FuelEcoVal", units(1, "mpg", std::round(x.mpg)));
     showRating("Label_Design_Engine_EST_DesignReq", "Image_Design_Engine_EST_DesignReq", 770, "",
                static_cast<float>(x.designReq), (100 - x.designReq) / 100.0f, k);
     showRating("Label_Design_Engine_EST_ManuReq", "Image_Design_Engine_EST_ManuReq", 771, "",

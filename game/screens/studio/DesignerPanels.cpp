@@ -885,10 +885,8 @@ namespace {
 
 void fillCombo(StudioServices& s, gui::ComboBox& combo, const std::vector<std::string>& items) {
     combo.clearItems();
-    for (const std::string& item : items) {
-        gui::ListTextItem* it = combo.createTextItem(item, s.getFontName(1, 12), gui::ColourValue::Black);
-        (void)it;
-    }
+    // Light text: the studio's combos and their drop lists are dark.
+    for (const std::string& item : items) combo.createTextItem(item, s.getFontName(1, 12), gui::ColourValue::White);
 }
 
 std::vector<std::string> toVector(const std::list<std::string>& l) { return {l.begin(), l.end()}; }
@@ -977,7 +975,7 @@ void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
     data_.fillCarTypeList(types, world.year);
     os::pumpWindowMessage();
     for (const std::string& t : types) {
-        gui::ListTextItem* item = combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::Black);
+        gui::ListTextItem* item = combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
         // The wheel over an item scrolls the drop list.
         item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&combo](const gui::EventArgs& a) {
             if (gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar())
@@ -1020,6 +1018,14 @@ void DesignerPanels::placeCascaded(gui::Widget& window) {
         cascadeY_ += cascadeRowHeight_ + 5;
         cascadeRowHeight_ = 0;
     }
+    // A window that would leave the screen starts over at the top, a little offset so
+    // that the title bars below stay in sight.
+    if (cascadeY_ + height > sheet_.getHeight() - 40 && cascadeY_ > 75) {
+        cascadeStagger_ += 1;
+        cascadeX_ = 205;
+        cascadeY_ = 75 + 25.0f * cascadeStagger_;
+        cascadeRowHeight_ = 0;
+    }
     window.setPosition(cascadeX_, cascadeY_);
     cascadeX_ += width + 5;
     cascadeRowHeight_ = std::max(cascadeRowHeight_, height);
@@ -1048,9 +1054,12 @@ void DesignerPanels::hideKindWindows(PartKind kind) {
     cascadeX_ = 205;
     cascadeY_ = 75;
     cascadeRowHeight_ = 0;
+    cascadeStagger_ = 0;
 }
 
 void DesignerPanels::hideDesignerPanels() {
+    // A designer opening replaces the other kinds' tab windows too.
+    for (PartKind kind : {PartKind::Chassis, PartKind::Engine, PartKind::Gearbox}) hideKindWindows(kind);
     // window group 5: the designer panels with their left panels, the pickers, start and
     // assisted windows, the build menu and the confirmations.
     for (const char* name : kPanels) w(name).hide();
@@ -1065,6 +1074,7 @@ void DesignerPanels::hideDesignerPanels() {
     cascadeX_ = 205;
     cascadeY_ = 75;
     cascadeRowHeight_ = 0;
+    cascadeStagger_ = 0;
 }
 
 void DesignerPanels::openEngineDesigner(const std::string&) {

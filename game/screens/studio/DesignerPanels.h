@@ -158,6 +158,7 @@ private:
     GearboxEstimate gearboxShown_;
     bool typedFollowsSliders_ = true;
     float cascadeX_ = 205, cascadeY_ = 75, cascadeRowHeight_ = 0;
+    int cascadeStagger_ = 0;
     std::vector<SliderSetFile> listedSets_;
     std::string pendingDelete_;
 };
