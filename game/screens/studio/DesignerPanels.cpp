@@ -734,6 +734,11 @@ void DesignerPanels::bind() {
     fillGearboxTypes();
     fillMarques();
     w<gui::CheckBox>("CheckBox_UnpopularFuelType_Shutup").setChecked(data_.fuelPopWarning != 0);
+    // least form: copying a stored design's sliders needs the vehicle designer's design
+    // chooser, which this studio does not have yet; until then the buttons are off.
+    for (const char* clone :
+         {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone", "Button_Design_GearBox_Sum_Clone"})
+        w(clone).setEnabled(false);
 }
 
 void DesignerPanels::applyWindowTexts() {
@@ -1160,6 +1165,13 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
                               "Combo_Design_GearBox_CarMarquee"};
     w<gui::ComboBox>(marques[index(kind)]).selectItem(0);
     for (int i = 0; i < 4; ++i) w(kBuiltItPanels[i]).setVisible(i == index(kind));
+    // Only the kind's own name box of the three component kinds.
+    const char* randomButtons[3] = {"Button_Design_Chassis_RandomName", "Button_Design_Engine_RandomName",
+                                    "Button_Design_GearBox_RandomName"};
+    for (int i = 0; i < 3; ++i) {
+        w(boxes[i]).setVisible(i == index(kind));
+        w(randomButtons[i]).setVisible(i == index(kind));
+    }
     label("Label_Design_Ready_To_Build_Component",
           formatPattern(word(12692), 12692, word(kKindWords[index(kind)])));
 }

@@ -133,9 +133,7 @@ void DesignerPanels::onSummaryButton(const std::string& b) {
     if (b == "Button_Design_Engine_Sum_LoadSliders") return openLoader(SliderKind::Engine);
     if (b == "Button_Design_Chassis_Sum_LoadDesign") return openLoader(SliderKind::Chassis);
     if (b == "Button_Design_GearBox_Sum_LoadSliders") return openLoader(SliderKind::Gearbox);
-    // least form: copying a stored design's sliders needs the vehicle designer's design
-    // chooser, which this studio does not have yet.
-    logMessage("No design chooser for " + b);
+    // The clone buttons wait for the design chooser (see bind).
     s_.playSound("Error");
 }
 
