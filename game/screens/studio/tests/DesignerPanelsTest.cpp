@@ -338,6 +338,41 @@ TEST_F(Designers, OneDesignerPanelAtATimeAndResetsToTheStartPositions) {
     EXPECT_FALSE(w("Win_Design_Engine_Tech").getVisible());
 }
 
+TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
+    studio::DesignerPanels& p = designers();
+    move("HScrollBar_Design_Engine_Tech_Tech", 0.9f);
+    p.startEngine({"Straight Six", 0, 1, 0, 0, 1});
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Six");
+    EXPECT_EQ(text("Combo_Design_Engine_Performance_Valve"), "SOHC");
+    EXPECT_EQ(text("TextBox_Design_Engine_EngineName"), "Straight Six");
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Tech_Tech"), 0.4f);
+    EXPECT_EQ(p.lastEngineEstimate().designCost,
+              estimateEngine(p.gatherEngineDesign(), p.skills, p.world).designCost);
+    // A start while the panel is open keeps it open; a row the list lacks is skipped.
+    p.startEngine({"Next", 0, 7, 0, 0, 0});
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Four");
+    p.startGearbox({"Box", 0, 1, true, false, false, false});
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Gears"), "4 Speed");
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Transaxle").getChecked());
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Reserves").getChecked());
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+    EXPECT_EQ(p.lastGearboxEstimate().weight, estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).weight);
+}
+
+TEST_F(Designers, TheBoreSliderWritesOnlyTheBoreBox) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    const std::string stroke = text("TextBox_Design_Engine_Layout_StrokeVal");
+    move("HScrollBar_Design_Engine_Layout_Bore", 0.9f);
+    EngineSliders e = p.gatherEngineDesign();
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_BoreVal"), fmt::format("{:3.2f}", boreMillimetres(e, p.world)));
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), stroke);
+    // The displacement slider follows the mean of bore and stroke.
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Layout_Displacement"), (0.9f + 0.4f) * 0.5f);
+}
+
 TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {
     studio::DesignerPanels& p = designers();
     p.startEngine({"Alpha", 0, 0, 0, 0, 0});
