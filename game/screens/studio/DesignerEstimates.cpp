@@ -474,6 +474,15 @@ void DesignerPanels::estimateGearboxDesign() {
          formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     label("Label_Design_GearBox_ETS_MaxTorque_VAL", units(3, "ft-lbs", static_cast<float>(x.maxTorque)));
     twin("Label_Design_GearBox_ETS_MaxTorqueVal_Assisted", units(3, "ft-lbs", static_cast<float>(x.maxTorque)));
+    twin("Label_Design_GearBox_ETS_FuelFocusVal", std::to_string(ti((g.HiRatio + g.LoRatio) * 0.5 * 100)) + "%");
+    // Whether the gearbox takes the torque of the estimate vehicle's engine.
+    if (pickIds[1] != -1) {
+        const std::string verdict = x.maxTorque < estimateEngineTorque
+                                        ? formatPattern(word(12619), 12619, estimateEngineName)
+                                        : formatPattern(word(12620), 12620, estimateEngineName);
+        label("Label_GearBox_TorqueChecker_SelectedSelection", verdict);
+        twin("Label_Assisted_Gearbox_DesignToSelectedSelection", verdict);
+    }
     showRating("Label_Design_GearBox_ETS_ReliabilityRating", "Image_Design_GearBox_EST_ReliabilityRating", 868, "",
                static_cast<float>(x.reliability), x.reliability / 100.0f, k);
 }

@@ -93,8 +93,13 @@ public:
     // and gearbox of the estimate vehicle, the chassis designer's engine, the engine
     // designer's chassis.
     std::int64_t pickIds[5] = {-1, -1, -1, -1, -1};
+    // The fit tests' designs (the chassis designer's engine, the engine designer's
+    // chassis): name, length and largest length, width and largest width in inches.
     std::string fitName[2];
     int fitLength[2] = {0, 0}, fitWidth[2] = {0, 0};
+    // The estimate vehicle's engine as the gearbox designer checks it.
+    std::string estimateEngineName;
+    int estimateEngineTorque = 0;
     bool slidersLoading = false;
     bool programmaticSliderUpdate = false;
     int sliderLoaderKind = 0;

@@ -274,6 +274,22 @@ TEST_F(Designers, GearboxSliderMovesShowTheDataLayersEstimate) {
     }
 }
 
+TEST_F(Designers, TheGearboxIsCheckedAgainstThePickedEnginesTorque) {
+    studio::DesignerPanels& p = designers();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    const int limit = p.lastGearboxEstimate().maxTorque;
+    p.pickIds[1] = 12;
+    p.estimateEngineName = "Big Six";
+    const std::pair<int, int> cases[] = {{limit + 1, 12619}, {limit, 12620}, {limit - 1, 12620}};
+    for (const auto& [torque, verdict] : cases) {
+        p.estimateEngineTorque = torque;
+        p.estimateGearboxDesign();
+        EXPECT_EQ(text("Label_GearBox_TorqueChecker_SelectedSelection"),
+                  fmt::format(fmt::runtime(word(verdict)), "Big Six"))
+            << torque;
+    }
+}
+
 TEST_F(Designers, AnEstimateErrorShowsRangesNeverBelowZero) {
     studio::DesignerPanels& p = designers();
     p.startGearbox({"Box", 0, 0, false, false, true, false});
