@@ -14,6 +14,7 @@
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
 #include "screens/studio/StartWindows.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
@@ -169,6 +170,7 @@ const std::vector<StudioWidget>& studioWidgets() {
             v.push_back({"Win_ResearchTeams", w});
         v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
         appendStartWindowWidgets(v);
+        appendDesignerWidgets(v);
         return v;
     }();
     return all;
@@ -243,6 +245,9 @@ void StudioScreen::createGUI() {
         bindSharedPanels();
         bindDesignWindows();
         bindResearchTeams();
+        designerPanels_ = std::make_unique<DesignerPanels>(s_, data_, sh, snapshot_, customLayout());
+        designerPanels_->bind();
+        setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,
                                                        [this] { return customLayout(); },
                                                        [this](int title, const std::string& text) { showNotice(title, text); });

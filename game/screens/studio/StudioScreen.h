@@ -18,6 +18,7 @@ namespace studio {
 
 class ComponentDesigners;
 class StartWindows;
+class DesignerPanels;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -84,6 +85,8 @@ public:
     // The designers the start windows hand their choices to (none: OK only closes the window).
     void setComponentDesigners(ComponentDesigners* designers) { designers_ = designers; }
     StartWindows* startWindows() const { return startWindows_.get(); }
+    // The component designers of this visit (null before the GUI is built).
+    DesignerPanels* designerPanels() const { return designerPanels_.get(); }
 
 private:
     bool loadSheet();
@@ -114,6 +117,7 @@ private:
     float researchBudgetMax_[4] = {1, 1, 1, 1};
     ComponentDesigners* designers_ = nullptr;
     std::unique_ptr<StartWindows> startWindows_;
+    std::unique_ptr<DesignerPanels> designerPanels_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

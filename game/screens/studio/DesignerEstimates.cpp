@@ -1,0 +1,781 @@
+// The designers' inputs, estimates, resets and builds: widgets in, figures from
+// data/design out to the labels.
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/WordFormat.h"
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// The star pictures of an estimate (0 to 1, the estimate error included).
+const char* estimateStars(float v) {
+    if (v > 0.9f) return "5stars.dds";
+    if (v > 0.8f) return "4hstars.dds";
+    if (v > 0.7f) return "4stars.dds";
+    if (v > 0.55f) return "3hstars.dds";
+    if (v > 0.45f) return "3stars.dds";
+    if (v > 0.35f) return "2hstars.dds";
+    if (v > 0.25f) return "2stars.dds";
+    if (v > 0.15f) return "1hstars.dds";
+    if (v > 0.05f) return "1stars.dds";
+    return "hstars.dds";
+}
+
+// The star pictures of a dependability, whose value is not capped at 1.
+const char* ratingStars(float v) {
+    if (v > 0.9f) return "5stars.dds";
+    if (v > 0.8f) return "4hstars.dds";
+    if (v > 0.7f) return "4stars.dds";
+    if (v > 0.6f) return "3hstars.dds";
+    if (v > 0.5f) return "3stars.dds";
+    if (v > 0.45f) return "2hstars.dds";
+    if (v > 0.35f) return "2stars.dds";
+    if (v > 0.25f) return "1hstars.dds";
+    if (v > 0.15f) return "1stars.dds";
+    return "hstars.dds";
+}
+
+int ti(double v) { return static_cast<int>(v); }
+
+std::string millimetres(float mm) { return fmt::format("{:3.2f}", mm); }
+
+std::string percent(float position) { return fmt::format("{:.1f}", position * 100); }
+
+float barValue(const gui::Sheet& sheet, const char* name) { return need<gui::ScrollBar>(sheet, name).getPercentage(); }
+
+}  // namespace
+
+// ---- gathering ----
+
+EngineSliders DesignerPanels::gatherEngineDesign() {
+    EngineSliders e;
+    auto bar = [this](const char* n) { return barValue(sheet_, n); };
+    e.bore = bar("HScrollBar_Design_Engine_Layout_Bore");
+    e.stroke = bar("HScrollBar_Design_Engine_Layout_Stroke");
+    e.slider_displace = (e.stroke + e.bore) * 0.5f;
+    e.slider_length = bar("HScrollBar_Design_Engine_Layout_Length");
+    e.slider_width = bar("HScrollBar_Design_Engine_Layout_Width");
+    e.slider_weight = bar("HScrollBar_Design_Engine_Layout_Weight");
+    e.slider_rpm = bar("HScrollBar_Design_Engine_Performance_Revolutions");
+    e.slider_torq = bar("HScrollBar_Design_Engine_Performance_EngTorque");
+    e.slider_eco = bar("HScrollBar_Design_Engine_Performance_FuelEco");
+    e.slider_designperformance = bar("HScrollBar_Design_Engine_Design_Performance");
+    e.slider_designfueleco = bar("HScrollBar_Design_Engine_Design_FuelEco");
+    e.slider_designdependability = bar("HScrollBar_Design_Engine_Design_Dependability");
+    e.slider_materials = bar("HScrollBar_Design_Engine_Tech_Materials");
+    e.slider_compoenents = bar("HScrollBar_Design_Engine_Tech_Components");
+    e.slider_techniques = bar("HScrollBar_Design_Engine_Tech_ManuTech");
+    e.slider_tech = bar("HScrollBar_Design_Engine_Tech_Tech");
+    e.DesignPace = bar("HScrollBar_Design_Engine_Design_DesignPace");
+    e.Layout = w<gui::TextUser>("Combo_Design_Engine_Layout_Layout").getText();
+    e.Cylinders = w<gui::TextUser>("Combo_Design_Engine_Layout_Cylinders").getText();
+    e.Fueltype = w<gui::TextUser>("Combo_Design_Engine_Performance_FuelType").getText();
+    e.Induction = w<gui::TextUser>("Combo_Design_Engine_Performance_ForceIndu").getText();
+    e.Valve = w<gui::TextUser>("Combo_Design_Engine_Performance_Valve").getText();
+    e.transverse = w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked();
+    fillEngineFigures(data_, e);
+    engineVisibility(e);
+    showEngineSliderSummary(e);
+    return e;
+}
+
+void DesignerPanels::engineVisibility(const EngineSliders& e) {
+    auto set = [this](std::initializer_list<const char*> names, bool visible) {
+        for (const char* n : names) w(n).setVisible(visible);
+    };
+    const auto displacementLabels = {"Label_Design_Engine_Layout_Displacement",
+                                     "Label_Design_Engine_Layout_Displacement_ValueLabelReduce",
+                                     "Label_Design_Engine_Layout_Displacement_ValueLabelIncrease"};
+    const auto boreLabels = {"Label_Design_Engine_Layout_Bore", "Label_Design_Engine_Layout_BoreVal",
+                             "Label_Design_Engine_Layout_Bore_ValueLabelReduce",
+                             "Label_Design_Engine_Layout_Bore_ValueLabelIncrease"};
+    const auto strokeLabels = {"Label_Design_Engine_Layout_Stroke", "Label_Design_Engine_Layout_StrokeVal",
+                               "Label_Design_Engine_Layout_Stroke_ValueLabelReduce",
+                               "Label_Design_Engine_Layout_Stroke_ValueLabelIncrease"};
+    const auto typed = {"Button_Design_Engine_Layout_Bore_Help", "Button_Design_Engine_Layout_Stroke_Help",
+                        "TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal",
+                        "Label_Design_Engine_Performance_Valve", "Combo_Design_Engine_Performance_Valve",
+                        "Combo_Design_Engine_Layout_Cylinders"};
+    const auto summary = {"Label_Design_Engine_Layout_Bore_Sum", "Label_Design_Engine_Layout_Bore_SumInfo",
+                          "Label_Design_Engine_Layout_Stroke_Sum", "Label_Design_Engine_Layout_Stroke_SumInfo",
+                          "TextBox_Design_Engine_Layout_Bore_Sum", "TextBox_Design_Engine_Layout_Stroke_Sum"};
+    const auto specs = {"Label_Engine_Specs_Displace", "Label_Engine_Specs_DisplaceVal",
+                        "Button_ESTEngine_Displace_Help"};
+    const auto bars = {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke"};
+    if (e.DisplacementUseage <= 0) {
+        set(bars, false);
+        set({"HScrollBar_Design_Engine_Layout_Displacement"}, false);
+        set(displacementLabels, false);
+        set(boreLabels, false);
+        set(strokeLabels, false);
+        set(typed, false);
+        set(summary, false);
+        set(specs, false);
+    } else if (e.DisplacementUseage == 1) {
+        set(bars, true);
+        set(boreLabels, true);
+        set(strokeLabels, true);
+        set(typed, true);
+        set(summary, true);
+        set(specs, true);
+        set(displacementLabels, false);
+    } else {
+        set(displacementLabels, true);
+        set({"Label_Engine_Specs_Displace", "Label_Engine_Specs_DisplaceVal"}, true);
+        set({"HScrollBar_Design_Engine_Layout_Bore"}, false);
+        set(boreLabels, false);
+        set(strokeLabels, false);
+    }
+    if (w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").getNumberOfItems() < 2)
+        w("Combo_Design_Engine_Layout_Cylinders").hide();
+    if (w<gui::ComboBox>("Combo_Design_Engine_Performance_Valve").getNumberOfItems() < 2)
+        set({"Combo_Design_Engine_Performance_Valve", "Label_Design_Engine_Performance_Valve"}, false);
+    if (e.Turbine) {
+        set(strokeLabels, false);
+        set({"Button_Design_Engine_Layout_Stroke_Help", "TextBox_Design_Engine_Layout_StrokeVal",
+             "Label_Design_Engine_Layout_Stroke_Sum", "Label_Design_Engine_Layout_Stroke_SumInfo",
+             "TextBox_Design_Engine_Layout_Stroke_Sum", "HScrollBar_Design_Engine_Layout_Stroke"},
+            false);
+    }
+}
+
+void DesignerPanels::showEngineSliderSummary(const EngineSliders& e) {
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_Stroke_Sum")
+        .setText(w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").getText());
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_Bore_Sum")
+        .setText(w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal").getText());
+    const std::pair<const char*, float> boxes[] = {
+        {"TextBox_Design_Engine_Layout_Length_Sum", e.slider_length},
+        {"TextBox_Design_Engine_Layout_Width_Sum", e.slider_width},
+        {"TextBox_Design_Engine_Layout_Weight_Sum", e.slider_weight},
+        {"TextBox_Design_Engine_Performance_Revolutions_Sum", e.slider_rpm},
+        {"TextBox_Design_Engine_Performance_EngTorque_Sum", e.slider_torq},
+        {"TextBox_Design_Engine_Performance_FuelEco_Sum", e.slider_eco},
+        {"TextBox_Design_Engine_Tech_Materials_Sum", e.slider_materials},
+        {"TextBox_Design_Engine_Tech_Components_Sum", e.slider_compoenents},
+        {"TextBox_Design_Engine_Tech_Tech_Sum", e.slider_tech},
+        {"TextBox_Design_Engine_Tech_ManuTech_Sum", e.slider_techniques},
+        {"TextBox_Design_Engine_Design_Performance_Sum", e.slider_designperformance},
+        {"TextBox_Design_Engine_Design_FuelEco_Sum", e.slider_designfueleco},
+        {"TextBox_Design_Engine_Design_Dependability_Sum", e.slider_designdependability},
+        {"TextBox_Design_Engine_Design_DesignPace_Sum", e.DesignPace}};
+    for (const auto& [box, value] : boxes) w<gui::TextUser>(box).setText(percent(value));
+}
+
+ChassisSliders DesignerPanels::gatherChassisDesign() {
+    ChassisSliders c;
+    auto bar = [this](const char* n) { return barValue(sheet_, n); };
+    c.FD_Length = bar("HScrollBar_Design_Chassis_FD_Length");
+    c.FD_Width = bar("HScrollBar_Design_Chassis_FD_Width");
+    c.FD_Height = bar("HScrollBar_Design_Chassis_FD_Height");
+    c.FD_Weight = bar("HScrollBar_Design_Chassis_FD_Weight");
+    c.FD_ENG_Width = bar("HScrollBar_Design_Chassis_FD_Eng_Width");
+    c.FD_ENG_Length = bar("HScrollBar_Design_Chassis_FD_Eng_Length");
+    c.SUS_Stability = bar("HScrollBar_Design_Chassis_Sus_Stability");
+    c.SUS_Comfort = bar("HScrollBar_Design_Chassis_Sus_Comfort");
+    c.SUS_Performance = bar("HScrollBar_Design_Chassis_Sus_Perf");
+    c.SUS_Braking = bar("HScrollBar_Design_Chassis_Sus_Breaking");
+    c.SUS_Durability = bar("HScrollBar_Design_Chassis_Sus_Durability");
+    c.DE_Performance = bar("HScrollBar_Design_Chassis_Design_Performance");
+    c.DE_Control = bar("HScrollBar_Design_Chassis_Design_Ride");
+    c.DE_Str = bar("HScrollBar_Design_Chassis_Design_Strength");
+    c.DE_Depend = bar("HScrollBar_Design_Chassis_Design_Dependability");
+    c.TECH_Materials = bar("HScrollBar_Design_Chassis_Tech_Materials");
+    c.TECH_Compoenents = bar("HScrollBar_Design_Chassis_Tech_Components");
+    c.TECH_Techniques = bar("HScrollBar_Design_Chassis_Tech_Techniques");
+    c.TECH_Tech = bar("HScrollBar_Design_Chassis_Tech_Technology");
+    c.DesignPace = bar("HScrollBar_Design_Chassis_Design_Deadline");
+    c.Frame_Type = w<gui::TextUser>("Combo_Design_Chassis_Design_Frame").getText();
+    c.Fr_Suspension = w<gui::TextUser>("Combo_Design_Chassis_Design_Front_Suspension").getText();
+    c.Rr_Suspension = w<gui::TextUser>("Combo_Design_Chassis_Design_Rear_Suspension").getText();
+    c.Drivetrain = w<gui::TextUser>("Combo_Design_Chassis_Design_Drivetrain").getText();
+    fillChassisFigures(data_, c);
+    showChassisSliderSummary(c);
+    return c;
+}
+
+void DesignerPanels::showChassisSliderSummary(const ChassisSliders& c) {
+    const std::pair<const char*, float> boxes[] = {
+        {"TextBox_Design_Chassis_FD_Length_Sum", c.FD_Length},
+        {"TextBox_Design_Chassis_FD_Width_Sum", c.FD_Width},
+        {"TextBox_Design_Chassis_FD_Height_Sum", c.FD_Height},
+        {"TextBox_Design_Chassis_FD_Weight_Sum", c.FD_Weight},
+        {"TextBox_Design_Chassis_FD_Eng_Width_Sum", c.FD_ENG_Width},
+        {"TextBox_Design_Chassis_FD_Eng_Length_Sum", c.FD_ENG_Length},
+        {"TextBox_Design_Chassis_Stability_Sum", c.SUS_Stability},
+        {"TextBox_Design_Chassis_Sus_Comfort_Sum", c.SUS_Comfort},
+        {"TextBox_Design_Chassis_Sus_Perf_Sum", c.SUS_Performance},
+        {"TextBox_Design_Chassis_Sus_Breaking_Sum", c.SUS_Braking},
+        {"TextBox_Design_Chassis_Sus_Durability_Sum", c.SUS_Durability},
+        {"TextBox_Design_Chassis_Design_Performance_Sum", c.DE_Performance},
+        {"TextBox_Design_Chassis_Design_Ride_Sum", c.DE_Control},
+        {"TextBox_Design_Chassis_Design_Strength_Sum", c.DE_Str},
+        {"TextBox_Design_Chassis_Design_Dependability_Sum", c.DE_Depend},
+        {"TextBox_Design_Chassis_Tech_Materials_Sum", c.TECH_Materials},
+        {"TextBox_Design_Tech_Components_Sum", c.TECH_Compoenents},
+        {"TextBox_Design_Chassis_Tech_Technology_Sum", c.TECH_Tech},
+        {"TextBox_Design_Chassis_Tech_Techniques_Sum", c.TECH_Techniques},
+        {"TextBox_Design_Chassis_DesignPace_Sum", c.DesignPace}};
+    for (const auto& [box, value] : boxes)
+        w<gui::TextUser>(box).setText(percent(value), s_.getFontName(1, 12), gui::ColourValue::Black);
+}
+
+GearboxSliders DesignerPanels::gatherGearboxDesign() {
+    GearboxSliders g;
+    auto bar = [this](const char* n) { return barValue(sheet_, n); };
+    auto ticked = [this](const char* n) { return w<gui::CheckBox>(n).getChecked() ? 1 : 0; };
+    g.Tech_Material = bar("HScrollBar_Design_GearBox_Tech_Materials");
+    g.Tech_Parts = bar("HScrollBar_Design_GearBox_Tech_Components");
+    g.Tech_Techniques = bar("HScrollBar_Design_GearBox_Tech_ManuTech");
+    g.Tech_Tech = bar("HScrollBar_Design_GearBox_Tech_Tech");
+    g.de_performance = bar("HScrollBar_Design_GearBox_Design_Performance");
+    g.de_fuel = bar("HScrollBar_Design_GearBox_Design_Fuel");
+    g.de_depend = bar("HScrollBar_Design_GearBox_Design_Dependability");
+    g.de_comfort = bar("HScrollBar_Design_GearBox_Design_Comfort");
+    g.LoRatio = bar("HScrollBar_Design_GearBox_Spec_LowRatio");
+    g.HiRatio = bar("HScrollBar_Design_GearBox_Spec_HighRatio");
+    g.TorqueInputRatio = bar("HScrollBar_Design_GearBox_Spec_TorqueInputRate");
+    g.DesignPace = bar("HScrollBar_Design_GearBox_Design_DesignPace");
+    g.GearboxType = w<gui::TextUser>("Combo_Design_GearBox_Specs_Type").getText();
+    g.GearsName = w<gui::TextUser>("Combo_Design_GearBox_Specs_Gears").getText();
+    g.Transaxle = ticked("CheckBox_GearBox_Specs_Transaxle");
+    g.Overdrive = ticked("CheckBox_GearBox_Specs_Overdrive");
+    g.Limited = ticked("CheckBox_GearBox_Specs_Limited");
+    g.Reverse = ticked("CheckBox_GearBox_Specs_Reserves");
+    fillGearboxFigures(data_, g);
+    showGearboxSliderSummary(g);
+    return g;
+}
+
+void DesignerPanels::showGearboxSliderSummary(const GearboxSliders& g) {
+    const std::pair<const char*, float> boxes[] = {
+        {"TextBox_Design_GearBox_Tech_Materials_Sum", g.Tech_Material},
+        {"TextBox_Design_GearBox_Tech_Components_Sum", g.Tech_Parts},
+        {"TextBox_Design_GearBox_Tech_Tech_Sum", g.Tech_Tech},
+        {"TextBox_Design_GearBox_Tech_ManuTech_Sum", g.Tech_Techniques},
+        {"TextBox_Design_GearBox_Design_Performance_Sum", g.de_performance},
+        {"TextBox_Design_GearBox_Design_Fuel_Sum", g.de_fuel},
+        {"TextBox_Design_GearBox_Design_Comfort_Sum", g.de_comfort},
+        {"TextBox_Design_GearBox_Design_Dependability_Sum", g.de_depend},
+        {"TextBox_Design_GearBox_Spec_Ratio_Sum", g.LoRatio},
+        {"TextBox_Design_GearBox_Spec_HighRatio_Sum", g.HiRatio},
+        {"TextBox_Design_GearBox_Spec_MaxTorque_Sum", g.TorqueInputRatio},
+        {"TextBox_Design_GearBox_DesignPace_Sum", g.DesignPace}};
+    for (const auto& [box, value] : boxes) w<gui::TextUser>(box).setText(percent(value));
+}
+
+// ---- shown figures ----
+
+void DesignerPanels::showRating(const std::string& labelName, const std::string& imageName, int wordId,
+                                const std::string& sep, float value, float stars, PartKind kind,
+                                bool dependabilityStars) {
+    const float e = estimateOffset[static_cast<int>(kind)], s = estimateSpread[static_cast<int>(kind)];
+    std::string text = word(wordId) + sep;
+    if (value - s == value + s)
+        text += " (" + std::to_string(ti(value + s)) + ")";
+    else
+        text += " (" + std::to_string(std::max(0, ti(value - s))) + "-" + std::to_string(ti(value + s)) + ")";
+    const char* picture = dependabilityStars ? ratingStars(stars + e) : estimateStars(stars + e);
+    w<gui::Image>(imageName).setImage(picture);
+    label(labelName, text);
+    if (kind != PartKind::Chassis) {
+        if (auto* image = dynamic_cast<gui::Image*>(optional(imageName + "_Assisted"))) image->setImage(picture);
+        twin(labelName + "_Assisted", text);
+    }
+}
+
+// A chassis or gearbox requirement: its stars show the freedom left, its label the
+// requirement itself.
+void DesignerPanels::showRequirement(const std::string& labelName, const std::string& imageName, int wordId,
+                                     int shown, PartKind kind) {
+    const float e = estimateOffset[static_cast<int>(kind)], s = estimateSpread[static_cast<int>(kind)];
+    std::string text = word(wordId);
+    if (shown - s == shown + s)
+        text += " (" + std::to_string(ti(100 - (shown + s))) + ")";
+    else
+        text += " (" + std::to_string(std::max(0, ti(100 - (shown + s)))) + "-" + std::to_string(ti(100 - (shown - s))) +
+                ")";
+    w<gui::Image>(imageName).setImage(estimateStars(shown / 100.0f + e));
+    label(labelName, text);
+}
+
+void DesignerPanels::showFinishDate(const std::string& labelName, int months, int finishMonth, int finishYear) {
+    const std::string text = formatPattern(word(340), 340, months) + " " + std::to_string(finishMonth) + "/" +
+                             std::to_string(finishYear);
+    const bool small = months > 9 && finishMonth > 9;
+    label(labelName, text, 12, small);
+    twin(labelName + "_Assisted", text);
+    label("Label_Design_Ready_To_Build_CompleteDate",
+          formatPattern(word(12691), 12691, formatPattern(word(340), 340, months),
+                        std::to_string(finishMonth) + "/" + std::to_string(finishYear)),
+          18);
+}
+
+void DesignerPanels::estimateEngineDesign() {
+    if (programmaticSliderUpdate || slidersLoading) return;
+    const EngineSliders e = gatherEngineDesign();
+    const EngineEstimate x = estimateEngine(e, skills, world);
+    engineShown_ = x;
+    const PartKind k = PartKind::Engine;
+    auto both = [this](const std::string& name, const std::string& text) {
+        label(name, text);
+        twin(name + "_Assisted", text);
+    };
+    both("Label_Design_Engine_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
+    both("Label_Design_Engine_EST_DesigntCostVAL",
+         formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
+    showFinishDate("Label_Design_Engine_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
+    label("Label_Design_Engine_Layout_BoreVal", millimetres(x.bore) + "mm");
+    label("Label_Design_Engine_Layout_StrokeVal", millimetres(x.stroke) + "mm");
+    both("Label_Engine_Specs_HPVal",
+         units(2, "hp", static_cast<float>(x.hp)) + " @" + std::to_string(ti(x.rpm * 0.8)) + "RPM");
+    both("Label_Engine_Specs_PferVal",
+         units(3, "ft-lbs", static_cast<float>(x.torque)) + " @" + std::to_string(ti(x.rpm * 0.4)) + " RPM");
+    both("Label_Engine_Specs_DisplaceVal", units(7, "cc", static_cast<float>(x.displacement)));
+    both("Label_Engine_Specs_WidthVal", units(5, "in", static_cast<float>(x.width)));
+    both("Label_Engine_Specs_LengthVal", units(5, "in", static_cast<float>(x.length)));
+    both("Label_Engine_Specs_WeightVal", units(4, "lbs", static_cast<float>(x.weight)));
+    // Whole miles per gallon: the unit texts print every digit of what they are given.
+    both("Label_Engine_Specs_FuelEcoVal", units(1, "mpg", std::round(x.mpg)));
+    showRating("Label_Design_Engine_EST_DesignReq", "Image_Design_Engine_EST_DesignReq", 770, "",
+               static_cast<float>(x.designReq), (100 - x.designReq) / 100.0f, k);
+    showRating("Label_Design_Engine_EST_ManuReq", "Image_Design_Engine_EST_ManuReq", 771, "",
+               static_cast<float>(x.manuReq), (100 - x.manuReq) / 100.0f, k);
+    showRating("Label_Design_Engine_ETS_PowerRating", "Image_Design_Engine_EST_PowerRating", 28450, "",
+               static_cast<float>(x.powerRating), x.powerRating / 100.0f, k);
+    showRating("Label_Design_Engine_ETS_FuelRating", "Image_Design_Engine_EST_FuelRating", 620, "",
+               static_cast<float>(x.fuelRating), x.fuelRating / 100.0f, k);
+    showRating("Label_Design_Engine_ETS_ReliabityRating", "Image_Design_Engine_EST_ReliabityRating", 868, "",
+               static_cast<float>(x.dependabilityRating), x.dependabilityRating / 100.0f, k);
+    w("Button_ESTEngine_SmoothRating_Warning").setVisible(x.smoothnessWarning);
+    if (gui::Widget* warning = optional("Button_AssistedEngine_ETS_SmoothRating_Warning"))
+        warning->setVisible(x.smoothnessWarning);
+    showRating("Label_Design_Engine_ETS_SmoothRating", "Image_Design_Engine_EST_SmoothRating", 3441, "",
+               static_cast<float>(x.smoothnessRating), x.smoothnessRating / 100.0f, k);
+    showRating("Label_Design_Engine_ETS_OverallRating", "Image_Design_Engine_EST_OverallRating", 667, "",
+               static_cast<float>(x.overallRating), x.overallRating / 100.0f, k);
+    // The fit into the chassis picked for the test.
+    if (pickIds[4] != -1) {
+        w<gui::TextUser>("Label_Design_Engine_ChassisFit_Name").setText(fitName[1]);
+        auto fit = [this](const char* name, int size, int limit) {
+            if (size <= limit)
+                w<gui::TextUser>(name).setText(word(12736), s_.getFontName(1, 12), gui::ColourValue::Green);
+            else
+                w<gui::TextUser>(name).setText(units(5, "in", static_cast<float>(size - limit)), s_.getFontName(1, 12),
+                                               gui::ColourValue(1, 0.7f, 0.7f, 1));
+        };
+        fit("Label_Design_Engine_ChassisFit_Length", x.length, fitLength[1]);
+        fit("Label_Design_Engine_ChassisFit_Width", x.width, fitWidth[1]);
+    } else {
+        label("Label_Design_Engine_ChassisFit_Name", word(28452));
+        w<gui::TextUser>("Label_Design_Engine_ChassisFit_Length").setText("");
+        w<gui::TextUser>("Label_Design_Engine_ChassisFit_Width").setText("");
+    }
+    for (const char* n : {"Label_Design_Engine_ChassisFit_Name", "Label_Design_Engine_ChassisFit_Length",
+                          "Label_Design_Engine_ChassisFit_Width"})
+        s_.fitTextToWidget(&w(n));
+}
+
+void DesignerPanels::estimateChassisDesign() {
+    if (programmaticSliderUpdate || slidersLoading) return;
+    const ChassisSliders c = gatherChassisDesign();
+    const ChassisEstimate x = estimateChassis(c, skills, world);
+    chassisShown_ = x;
+    const PartKind k = PartKind::Chassis;
+    showRequirement("Label_Design_Chassis_EST_DesignReq", "Image_Design_Chassis_EST_DesignReq", 770, x.designReqShown,
+                    k);
+    showRequirement("Label_Design_Chassis_EST_ManuReq", "Image_Design_Chassis_EST_ManuReq", 771, x.manuReqShown, k);
+    label("Label_Design_Chassis_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
+    label("Label_Design_Chassis_EST_DesigntCostVAL",
+          formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
+    showFinishDate("Label_Design_Chassis_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
+    showRating("Label_Design_Chassis_ETS_StrengthRating", "Image_Design_Chassis_EST_StrengthRating", 900, ":",
+               static_cast<float>(x.strengthRating), x.strengthRating / 100.0f, k);
+    showRating("Label_Design_Chassis_ETS_ComfortRating", "Image_Design_Chassis_EST_ComfortRating", 974, ":",
+               static_cast<float>(x.comfortRating), x.comfortRating / 100.0f, k);
+    showRating("Label_Design_Chassis_ETS_PerformanceRating", "Image_Design_Chassis_EST_PerformanceRating", 668, ":",
+               static_cast<float>(x.performanceRating), x.performanceRating / 100.0f, k);
+    showRating("Label_Design_Chassis_EST_Depend", "Image_Design_Chassis_EST_Depend", 28451, "", x.dependability,
+               x.dependability / 100.0f, k, true);
+    showRating("Label_Design_Chassis_ETS_OverallRating", "Image_Design_Chassis_EST_OverallRating", 667, ":",
+               static_cast<float>(x.overall), x.overall / 100.0f, k);
+    if (pickIds[3] != -1) {
+        w<gui::TextUser>("Label_Design_Chassis_EngineFit_Name").setText(fitName[0]);
+        auto fit = [this](const char* name, int limit, int size) {
+            if (limit >= size)
+                w<gui::TextUser>(name).setText(word(12736), s_.getFontName(1, 12), gui::ColourValue::Green);
+            else
+                w<gui::TextUser>(name).setText(units(5, "in", static_cast<float>(size - limit)), s_.getFontName(1, 12),
+                                               gui::ColourValue(1, 0.7f, 0.7f, 1));
+        };
+        fit("Label_Design_Chassis_EngineFit_Length", x.maxEngineLength, fitLength[0]);
+        fit("Label_Design_Chassis_EngineFit_Width", x.maxEngineWidth, fitWidth[0]);
+    } else {
+        label("Label_Design_Chassis_EngineFit_Name", word(28452));
+        for (const char* n : {"Label_Design_Chassis_EngineFit_Length", "Label_Design_Chassis_EngineFit_Width",
+                              "Label_Design_Engine_ChassisFit_Length", "Label_Design_Engine_ChassisFit_Width"})
+            w<gui::TextUser>(n).setText("");
+        label("Label_Design_Engine_ChassisFit_Name", word(28452));
+    }
+    label("Label_ESTChassisView_LengthVal", units(5, "cm", static_cast<float>(x.length)));
+    label("Label_ESTChassisView_WidthVal", units(5, "cm", static_cast<float>(x.width)));
+    label("Label_ESTChassisView_WeightVAL", units(4, "kg", static_cast<float>(x.weight)));
+    label("Label_ESTChassis_EngineLengthVAL", units(5, "in", static_cast<float>(x.maxEngineLength)));
+    label("Label_ESTChassis_EngineWidthVAL", units(5, "in", static_cast<float>(x.maxEngineWidth)));
+    label("Label_ESTChassis_FrameType_Val", c.Frame_Type);
+    label("Label_ESTChassis_DrivetrainVAL", c.Drivetrain);
+    label("Label_ESTChassis_FRSVAL", c.Fr_Suspension, 12, true);
+    label("Label_ESTChassis_RRSVAL", c.Rr_Suspension, 12, true);
+}
+
+void DesignerPanels::estimateGearboxDesign() {
+    if (programmaticSliderUpdate || slidersLoading) return;
+    const GearboxSliders g = gatherGearboxDesign();
+    const GearboxEstimate x = estimateGearbox(g, skills, world);
+    gearboxShown_ = x;
+    const PartKind k = PartKind::Gearbox;
+    auto both = [this](const std::string& name, const std::string& text) {
+        label(name, text);
+        twin(name + "_Assisted", text);
+    };
+    both("Label_Design_GearBox_ETS_Weight_VAL", units(4, "lbs", static_cast<float>(x.weight)));
+    showRequirement("Label_Design_GearBox_EST_DesignReq", "Image_Design_GearBox_EST_DesignReq", 770,
+                    x.designReqShown, k);
+    showRequirement("Label_Design_GearBox_EST_ManuReq", "Image_Design_GearBox_EST_ManuReq", 771, x.manuReqShown, k);
+    showRating("Label_Design_GearBox_ETS_PowerRating", "Image_Design_GearBox_EST_PowerRating", 28450, ":",
+               static_cast<float>(x.power), x.power / 100.0f, k);
+    showRating("Label_Design_GearBox_ETS_FuelRating", "Image_Design_GearBox_EST_FuelRating", 620, "",
+               static_cast<float>(x.fuel), x.fuel / 100.0f, k);
+    showRating("Label_Design_GearBox_ETS_ComfortRating", "Image_Design_GearBox_EST_ComfortRating", 974, ":",
+               static_cast<float>(x.comfort), x.comfort / 100.0f, k);
+    showRating("Label_Design_GearBox_ETS_PerformanceRating", "Image_Design_GearBox_EST_PerformanceRating", 668, ":",
+               static_cast<float>(x.performance), x.performance / 100.0f, k);
+    showRating("Label_Design_GearBox_ETS_OverallRating", "Image_Design_GearBox_EST_OverallRating", 667, ":",
+               static_cast<float>(x.overall), x.overall / 100.0f, k);
+    showFinishDate("Label_Design_GearBox_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
+    both("Label_Design_GearBox_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
+    both("Label_Design_GearBox_EST_DesigntCostVAL",
+         formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
+    label("Label_Design_GearBox_ETS_MaxTorque_VAL", units(3, "ft-lbs", static_cast<float>(x.maxTorque)));
+    twin("Label_Design_GearBox_ETS_MaxTorqueVal_Assisted", units(3, "ft-lbs", static_cast<float>(x.maxTorque)));
+    twin("Label_Design_GearBox_ETS_FuelFocusVal", std::to_string(ti((g.HiRatio + g.LoRatio) * 0.5 * 100)) + "%");
+    // Whether the gearbox takes the torque of the estimate vehicle's engine.
+    if (pickIds[1] != -1) {
+        const std::string verdict = x.maxTorque < estimateEngineTorque
+                                        ? formatPattern(word(12619), 12619, estimateEngineName)
+                                        : formatPattern(word(12620), 12620, estimateEngineName);
+        label("Label_GearBox_TorqueChecker_SelectedSelection", verdict);
+        twin("Label_Assisted_Gearbox_DesignToSelectedSelection", verdict);
+    }
+    showRating("Label_Design_GearBox_ETS_ReliabilityRating", "Image_Design_GearBox_EST_ReliabilityRating", 868, "",
+               static_cast<float>(x.reliability), x.reliability / 100.0f, k);
+}
+
+// ---- slider moves ----
+
+void DesignerPanels::onBoreStrokeSlider(const std::string& bar) {
+    if (slidersLoading) return;
+    const EngineSliders e = gatherEngineDesign();
+    if (e.DisplacementUseage >= 1) {
+        const bool was = programmaticSliderUpdate;
+        programmaticSliderUpdate = true;
+        setSlider("HScrollBar_Design_Engine_Layout_Displacement", (e.stroke + e.bore) * 0.5f);
+        programmaticSliderUpdate = was;
+    }
+    if (!programmaticSliderUpdate && typedFollowsSliders_) {
+        const auto font = s_.getFontName(1, 12, true);
+        if (bar == "HScrollBar_Design_Engine_Layout_Bore")
+            w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal")
+                .setText(millimetres(boreMillimetres(e, world)), font, gui::ColourValue::White);
+        if (bar == "HScrollBar_Design_Engine_Layout_Stroke")
+            w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal")
+                .setText(millimetres(strokeMillimetres(e, world)), font, gui::ColourValue::White);
+    }
+    estimateEngineDesign();
+}
+
+void DesignerPanels::applyTypedBoreOrStroke(int which) {
+    const bool stroke = which == 1;
+    const char* box = stroke ? "TextBox_Design_Engine_Layout_StrokeVal" : "TextBox_Design_Engine_Layout_BoreVal";
+    const char* bar = stroke ? "HScrollBar_Design_Engine_Layout_Stroke" : "HScrollBar_Design_Engine_Layout_Bore";
+    EngineSliders probe;
+    probe.Layout = w<gui::TextUser>("Combo_Design_Engine_Layout_Layout").getText();
+    fillEngineFigures(data_, probe);
+    auto mm = [&](float position) {
+        EngineSliders at = probe;
+        at.bore = at.stroke = position;
+        return stroke ? strokeMillimetres(at, world) : boreMillimetres(at, world);
+    };
+    const float low = mm(0), high = mm(1);
+    const double typed = leadingNumber(w<gui::TextUser>(box).getText());
+    if (typed > high) w<gui::TextUser>(box).setText(millimetres(high));
+    // The millimetres grow with the position: the lowest position that reaches the typed
+    // value, within the slider's range.
+    float lo = 0, hi = 1;
+    if (typed <= low) {
+        hi = 0;
+    } else if (typed < high) {
+        for (int i = 0; i < 40; ++i) {
+            const float mid = (lo + hi) * 0.5f;
+            (mm(mid) < typed ? lo : hi) = mid;
+        }
+    }
+    typedFollowsSliders_ = false;
+    setSlider(bar, hi);
+    typedFollowsSliders_ = true;
+    if (typed > low && typed < high)
+        label(stroke ? "Label_Design_Engine_Layout_StrokeVal" : "Label_Design_Engine_Layout_BoreVal",
+              millimetres(static_cast<float>(typed)) + "mm");
+    label(stroke ? "Label_Design_Engine_Layout_Stroke_SumInfo" : "Label_Design_Engine_Layout_Bore_SumInfo",
+          formatPattern(word(12610), 12610, millimetres(low), millimetres(high)));
+    if (!slidersLoading) estimateEngineDesign();
+}
+
+// ---- resets ----
+
+void DesignerPanels::resetEngineSliders() {
+    const std::pair<const char*, float> defaults[] = {
+        {"HScrollBar_Design_Engine_Layout_Displacement", 0.4f}, {"HScrollBar_Design_Engine_Layout_Length", 0.4f},
+        {"HScrollBar_Design_Engine_Layout_Width", 0.4f},        {"HScrollBar_Design_Engine_Layout_Weight", 0.4f},
+        {"HScrollBar_Design_Engine_Layout_Stroke", 0.4f},       {"HScrollBar_Design_Engine_Layout_Bore", 0.4f},
+        {"HScrollBar_Design_Engine_Performance_Revolutions", 0.4f},
+        {"HScrollBar_Design_Engine_Performance_EngTorque", 0.4f},
+        {"HScrollBar_Design_Engine_Performance_FuelEco", 0.4f},
+        {"HScrollBar_Design_Engine_Design_Performance", 0.4f},  {"HScrollBar_Design_Engine_Design_FuelEco", 0.4f},
+        {"HScrollBar_Design_Engine_Design_Dependability", 0.4f},
+        {"HScrollBar_Design_Engine_Design_DesignPace", 0.5f},   {"HScrollBar_Design_Engine_Tech_Materials", 0.4f},
+        {"HScrollBar_Design_Engine_Tech_Components", 0.4f},     {"HScrollBar_Design_Engine_Tech_ManuTech", 0.4f},
+        {"HScrollBar_Design_Engine_Tech_Tech", 0.4f}};
+    for (const auto& [bar, value] : defaults) setSlider(bar, value);
+    for (const char* l : {"Label_Design_Engine_EstimateVehicle_SelectChassisName",
+                          "Label_Design_Engine_EstimateVehicle_SelectGearboxName"})
+        label(l, word(12729));
+}
+
+void DesignerPanels::resetChassisSliders() {
+    for (const char* bar :
+         {"HScrollBar_Design_Chassis_FD_Length", "HScrollBar_Design_Chassis_FD_Width",
+          "HScrollBar_Design_Chassis_FD_Height", "HScrollBar_Design_Chassis_FD_Weight",
+          "HScrollBar_Design_Chassis_FD_Eng_Width", "HScrollBar_Design_Chassis_FD_Eng_Length",
+          "HScrollBar_Design_Chassis_Sus_Stability", "HScrollBar_Design_Chassis_Sus_Comfort",
+          "HScrollBar_Design_Chassis_Sus_Perf", "HScrollBar_Design_Chassis_Sus_Breaking",
+          "HScrollBar_Design_Chassis_Sus_Durability", "HScrollBar_Design_Chassis_Design_Performance",
+          "HScrollBar_Design_Chassis_Design_Ride", "HScrollBar_Design_Chassis_Design_Strength",
+          "HScrollBar_Design_Chassis_Design_Dependability", "HScrollBar_Design_Chassis_Design_Deadline",
+          "HScrollBar_Design_Chassis_Tech_Materials", "HScrollBar_Design_Chassis_Tech_Components",
+          "HScrollBar_Design_Chassis_Tech_Techniques", "HScrollBar_Design_Chassis_Tech_Technology"})
+        setSlider(bar, std::string(bar) == "HScrollBar_Design_Chassis_Design_Deadline" ? 0.5f : 0.4f);
+    for (const char* l : {"Label_Design_Chassis_EstimateVehicle_SelectEngineName",
+                          "Label_Design_Chassis_EstimateVehicle_SelectGearboxName"})
+        label(l, word(12729));
+}
+
+void DesignerPanels::resetGearboxSliders() {
+    for (const char* bar :
+         {"HScrollBar_Design_GearBox_Spec_LowRatio", "HScrollBar_Design_GearBox_Spec_HighRatio",
+          "HScrollBar_Design_GearBox_Spec_TorqueInputRate", "HScrollBar_Design_GearBox_Tech_Materials",
+          "HScrollBar_Design_GearBox_Tech_Components", "HScrollBar_Design_GearBox_Tech_Tech",
+          "HScrollBar_Design_GearBox_Tech_ManuTech", "HScrollBar_Design_GearBox_Design_Comfort",
+          "HScrollBar_Design_GearBox_Design_Dependability", "HScrollBar_Design_GearBox_Design_DesignPace",
+          "HScrollBar_Design_GearBox_Design_Fuel", "HScrollBar_Design_GearBox_Design_Performance"})
+        setSlider(bar, std::string(bar) == "HScrollBar_Design_GearBox_Design_DesignPace" ? 0.5f : 0.4f);
+    for (const char* l : {"Label_Design_Gearbox_EstimateVehicle_SelectChassisName",
+                          "Label_Design_Gearbox_EstimateVehicle_SelectEngineName"})
+        label(l, word(12729));
+}
+
+// ---- builds ----
+
+void DesignerPanels::showError(int titleWord, const std::string& text) {
+    auto& window = w<gui::Window>("Win_Design_Error");
+    window.setTitleBarText(word(titleWord), s_.getFontName(1, 14), gui::ColourValue::White);
+    label("Label_Win_Design_Error", text);
+    showWindow(window);
+    s_.playSound("Error");
+}
+
+void DesignerPanels::refreshBottomPanel() {
+    setText(s_, w("Label_BottomPanel_Money"),
+            "$" + addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0)))));
+}
+
+ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, const std::string& marqueCombo) {
+    ComponentBuildRequest request;
+    request.name = w<gui::TextUser>(nameBox).getText();
+    const int company = data_.getCompanyIDByName(w<gui::TextUser>(marqueCombo).getText());
+    request.creditedCompany = company <= 0 ? -1 : company;
+    request.creditedSkills = companyDesignSkills(data_, company < 0 ? 0 : company);
+    return request;
+}
+
+bool DesignerPanels::buildEngineDesign(const std::string&) {
+    if (slidersLoading) {
+        s_.playSound("Error");
+        return false;
+    }
+    const EngineSliders e = gatherEngineDesign();
+    auto& warning = w<gui::Window>("Window_UnpopularFuelType");
+    if (isUnpopularFuel(e) && !warning.getVisible() && data_.fuelPopWarning == 0) {
+        showWindow(warning);
+        w("Button_UnpopularFuelType_Yes").show();
+        w("Button_UnpopularFuelType_Yes_Auto").hide();
+        return false;
+    }
+    ComponentBuildRequest request = buildRequest("TextBox_Design_Engine_EngineName", "Combo_Design_Engine_CarMarquee");
+    const EngineEstimate x = estimateEngine(e, request.creditedSkills, world, DesignStage::Build);
+    const std::string company = data_.getCompanyNameByID(0);
+    request.alsoRecord = [&](std::int64_t) {
+        data_.insertAINews(company, formatPattern(word(2336), 2336, company, e.Layout, std::to_string(e.Cyl_NumberOf),
+                                                  units(2, "hp", static_cast<float>(x.hp)),
+                                                  units(3, "ft-lbs", static_cast<float>(x.torque)),
+                                                  units(4, "lbs", static_cast<float>(x.weight)),
+                                                  std::to_string(x.overallRating)));
+        data_.insertPlayerAction(1, word(17064),
+                                 formatPattern(word(17065), 17065, world.month, world.year,
+                                               units(2, "hp", static_cast<float>(x.hp)), e.Layout, e.Cylinders,
+                                               request.name),
+                                 "newEngine.png");
+    };
+    const ComponentBuildResult built = buildEngine(data_, request, e, world);
+    switch (built.outcome) {
+    case BuildOutcome::NameTaken:
+        showError(1221, formatPattern(word(14863), 14863, word(10845)));
+        return false;
+    case BuildOutcome::NoPower: showError(28453, word(12514)); return false;
+    case BuildOutcome::NotStored: showError(1221, word(28458)); return false;
+    case BuildOutcome::Built: break;
+    }
+    refreshBottomPanel();
+    w("Panel_Design_Engine").hide();
+    w("Window_CancelConfirm").hide();
+    clearPicks();
+    hideKindWindows(PartKind::Engine);
+    s_.playSound("Success");
+    return true;
+}
+
+bool DesignerPanels::buildChassisDesign() {
+    ComponentBuildRequest request =
+        buildRequest("TextBox_Design_Chassis_ChassisName", "Combo_Design_Chassis_CarMarquee");
+    if (slidersLoading) {
+        s_.playSound("Error");
+        return false;
+    }
+    const ChassisSliders c = gatherChassisDesign();
+    const ChassisEstimate x = estimateChassis(c, request.creditedSkills, world, DesignStage::Build);
+    const std::string company = data_.getCompanyNameByID(0);
+    request.alsoRecord = [&](std::int64_t) {
+        data_.insertAINews(company, formatPattern(word(2335), 2335, company, c.Drivetrain, c.Frame_Type,
+                                                  c.Fr_Suspension, c.Rr_Suspension, c.Drivetrain,
+                                                  units(4, "kg", static_cast<float>(x.weight)),
+                                                  std::to_string(x.overall)));
+        data_.insertPlayerAction(
+            1, word(17062), formatPattern(word(17063), 17063, world.month, world.year, request.name, c.Drivetrain),
+            "newChassis.png");
+    };
+    const ComponentBuildResult built = buildChassis(data_, request, c, world);
+    if (built.outcome != BuildOutcome::Built) {
+        showError(1221, built.outcome == BuildOutcome::NameTaken ? formatPattern(word(14863), 14863, word(10844))
+                                                                  : word(28458));
+        return false;
+    }
+    refreshBottomPanel();
+    for (const char* n : {"Panel_Design_Chassis", "Window_CancelConfirm", "Panel_VehicleAndComponentsDesignLeft",
+                          "Panel_VehicleAndComponentsDesignLeft_Chassis"})
+        w(n).hide();
+    // The chassis designer's own fit-test engine stays picked.
+    for (int i = 0; i < 4; ++i) pickIds[i] = -1;
+    hideKindWindows(PartKind::Chassis);
+    return true;
+}
+
+bool DesignerPanels::buildGearboxDesign() {
+    if (slidersLoading) {
+        s_.playSound("Error");
+        return false;
+    }
+    const GearboxSliders g = gatherGearboxDesign();
+    ComponentBuildRequest request =
+        buildRequest("TextBox_Design_GearBox_GearBoxName", "Combo_Design_GearBox_CarMarquee");
+    const GearboxEstimate x = estimateGearbox(g, request.creditedSkills, world, DesignStage::Build);
+    const std::string company = data_.getCompanyNameByID(0);
+    request.alsoRecord = [&](std::int64_t) {
+        data_.insertAINews(company, formatPattern(word(2338), 2338, company, std::to_string(g.Gears), g.GearboxType,
+                                                  std::to_string(x.weight), std::to_string(x.overall)));
+        data_.insertPlayerAction(1, word(17066),
+                                 formatPattern(word(17067), 17067, world.month, world.year, std::to_string(g.Gears),
+                                               g.GearboxType, request.name),
+                                 "newGearbox.png");
+    };
+    const ComponentBuildResult built = buildGearbox(data_, request, g, world);
+    if (built.outcome != BuildOutcome::Built) {
+        showError(1221, built.outcome == BuildOutcome::NameTaken ? formatPattern(word(14863), 14863, word(10846))
+                                                                  : word(28458));
+        return false;
+    }
+    refreshBottomPanel();
+    return true;
+}
+
+bool DesignerPanels::runBuildCommand(const std::string& button) {
+    if (button == "Button_Design_Engine_GDC_Build" || button == "Button_Assisted_Engine_Build_It") {
+        if (!buildEngineDesign(button)) return false;
+        for (const char* n : {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft",
+                              "Panel_VehicleAndComponentsDesignLeft_Engine"})
+            w(n).hide();
+        return true;
+    }
+    if (button == "Button_Design_Chassis_GDC_Build" || button == "Button_Assisted_Build_It") {
+        if (!buildChassisDesign()) return false;
+        s_.playSound("Success");
+        w("Win_BuildComponentMenu").hide();
+        return true;
+    }
+    if (button == "Button_Design_Gearbox_GDC_Build" || button == "Button_Assisted_Gearbox_Build_It") {
+        w("Win_BuildComponentMenu").hide();
+        if (!buildGearboxDesign()) return false;
+        s_.playSound("Success");
+        hideKindWindows(PartKind::Gearbox);
+        openGearboxDesigner(button);
+        return true;
+    }
+    return false;
+}
+
+void DesignerPanels::onUnpopularFuelWarning(const std::string& widget) {
+    auto& window = w("Window_UnpopularFuelType");
+    if (widget == "Button_UnpopularFuelType_No") {
+        window.hide();
+    } else if (widget == "Button_UnpopularFuelType_Yes") {
+        // The open warning lets the build pass its fuel check.
+        const bool built = buildEngineDesign(widget);
+        window.hide();
+        if (built)
+            for (const char* n : {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft",
+                                  "Panel_VehicleAndComponentsDesignLeft_Engine"})
+                w(n).hide();
+    } else if (widget == "Button_UnpopularFuelType_Yes_Auto") {
+        // The vehicle build's own warning: the vehicle designer answers it.
+        window.hide();
+    } else if (widget == "CheckBox_UnpopularFuelType_Shutup") {
+        data_.setFuelPopWarning(w<gui::CheckBox>(widget).getChecked() ? 1 : 0);
+    }
+}
+
+}  // namespace studio

@@ -1,0 +1,1345 @@
+#include "screens/studio/DesignerPanels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+
+#include "app/WordFormat.h"
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/Label.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "os/Portability.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// A caption of the designers' windows: widget, word, separator, size, whether the
+// player's font offset is left out, and whether it is a window's title bar.
+struct WindowTextRow {
+    const char* name;
+    int word;
+    const char* separator;
+    int size;
+    bool fixed;
+    bool title;
+};
+const WindowTextRow kWindowRows[] = {
+    {"Win_Design_Engine_Layout", 1020, "", 14, false, true},
+    {"Label_Design_Engine_Layout_Layout", 1021, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Cylinders", 28400, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Displacement", 873, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Displacement_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Displacement_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Stroke", 2369, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Stroke_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Stroke_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Bore", 2370, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Bore_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Bore_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Length", 876, ":", 12, false, false},
+    {"Label_Design_Engine_Layout_Length_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Length_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Width", 877, ":", 12, false, false},
+    {"Label_Design_Engine_Layout_Width_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Width_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Engine_Size_Transverse", 1033, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Weight", 864, ":", 12, false, false},
+    {"Label_Design_Engine_Layout_Weight_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Layout_Weight_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Win_Design_Engine_Performance", 1037, "", 14, false, true},
+    {"Label_Design_Engine_Performance_Revolutions", 1038, "", 12, false, false},
+    {"Label_Design_Engine_Performance_Revolutions_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Performance_Revolutions_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Performance_EngTorque", 1041, "", 12, false, false},
+    {"Label_Design_Engine_Performance_EngTorque_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Performance_EngTorque_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Performance_FuelEco", 848, ":", 12, false, false},
+    {"Label_Design_Engine_Performance_FuelEco_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Performance_FuelEco_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Performance_FuelType", 3447, ":", 12, false, false},
+    {"Label_Design_Engine_Performance_ForceIndu", 1048, "", 12, false, false},
+    {"Label_Design_Engine_Performance_Valve", 1749, ":", 12, false, false},
+    {"Win_Design_Engine_Tech", 1049, "", 14, false, true},
+    {"Label_Design_Engine_Tech_Materials", 1007, "", 12, false, false},
+    {"Label_Design_Engine_Tech_Materials_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Tech_Materials_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Tech_Components", 766, ":", 12, false, false},
+    {"Label_Design_Engine_Tech_Components_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Tech_Components_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Tech_Tech", 485, ":", 12, false, false},
+    {"Label_Design_Engine_Tech_Tech_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Tech_Tech_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Tech_ManuTech", 1016, "", 12, false, false},
+    {"Label_Design_Engine_Tech_ManuTech_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Tech_ManuTech_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Win_Design_Engine_Design", 1062, "", 14, false, true},
+    {"Label_Design_Engine_Design_Performance", 1063, "", 12, false, false},
+    {"Label_Design_Engine_Design_Performance_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Design_Performance_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Design_FuelEco", 1066, "", 12, false, false},
+    {"Label_Design_Engine_Design_FuelEco_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Design_FuelEco_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Design_Dependability", 1069, "", 12, false, false},
+    {"Label_Design_Engine_Design_Dependability_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_Engine_Design_Dependability_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_Engine_Design_DesignPace", 14844, "", 12, false, false},
+    {"Label_Design_Engine_Design_DesignPace_ValueLabelReduce", 14848, "", 10, false, false},
+    {"Label_Design_Engine_Design_DesignPace_ValueLabelIncrease", 14847, "", 10, false, false},
+    {"Win_Design_Chassis_FrameDim", 951, "", 14, true, true},
+    {"Label_Design_Chassis_FD_Length", 952, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Length_ValueLabelShorter", 953, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Length_ValueLabelLonger", 954, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Width", 955, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Width_ValueLabelNarrower", 956, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Width_ValueLabelWider", 957, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Height", 958, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Height_Shorter", 959, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Height_ValueLabelTaller", 960, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Weight", 725, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Weight_ValueLabelLeaner", 962, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Weight_ValueLabelStouter", 963, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Eng_Width", 964, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Eng_Width_ValueLabelNarrower", 956, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Eng_Width_ValueLabelWider", 957, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Eng_Length", 967, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Eng_Length_ValueLabelNarrower", 956, "", 10, false, false},
+    {"Label_Design_Chassis_FD_Eng_Length_ValueLabelWider", 957, "", 10, false, false},
+    {"Win_Design_Chassis_Suspension", 970, "", 14, false, true},
+    {"Label_Design_Chassis_Stability", 971, "", 12, false, false},
+    {"Label_Design_Chassis_Sus_Stability_ValueLabelFree", 972, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Stability_ValueLabelSteady", 973, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Comfort", 974, "", 12, false, false},
+    {"Label_Design_Chassis_Sus_Comfort_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Comfort_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Perf", 668, ":", 12, false, false},
+    {"Label_Design_Chassis_Sus_Perf_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Perf_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Breaking", 607, "", 12, false, false},
+    {"Label_Design_Chassis_Sus_Breaking_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Breaking_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Durability", 983, "", 12, false, false},
+    {"Label_Design_Chassis_Sus_Durability_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Sus_Durability_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Win_Design_Chassis_Design", 986, "", 14, false, true},
+    {"Label_Design_Chassis_Design_Performance", 987, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Performance_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Performance_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Ride", 990, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Ride_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Ride_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Strength", 993, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Strength_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Strength_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Dependability", 996, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Dependability_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Dependability_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Deadline", 14844, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Deadline_ValueLabelLonger", 14848, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Deadline_ValueLabelShorter", 14847, "", 10, false, false},
+    {"Label_Design_Chassis_Design_Frame", 942, ":", 12, false, false},
+    {"Label_Design_Chassis_Design_Drivetrain", 944, ":", 12, false, false},
+    {"Label_Design_Chassis_Design_Front_Suspension", 946, ":", 12, false, false},
+    {"Label_Design_Chassis_Design_Rear_Suspension", 948, ":", 12, false, false},
+    {"Win_Design_Chassis_Tech", 1019, "", 14, true, true},
+    {"Label_Design_Chassis_Tech_Materials", 1007, "", 12, false, false},
+    {"Label_Design_Chassis_Tech_Materials_ValueLabelUnconcerend", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Tech_Materials_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Tech_Components", 766, ":", 12, false, false},
+    {"Label_Design_Chassis_Tech_Components_ValueLabelUnconcerned", 975, "", 10, false, false},
+    {"Label_Design_Chassis_Tech_Components_ValueLabelConcerned", 976, "", 10, false, false},
+    {"Label_Design_Chassis_Tech_Technology", 485, ":", 12, false, false},
+    {"Label_Design_Chassis_Tech_Technology_ValueLabelBasic", 1014, "", 10, false, false},
+    {"Label_Design_Chassis_Tech_Technology_ValueLabelCutting", 1015, "", 10, false, false},
+    {"Label_Design_Chassis_Tech_Techniques", 1016, "", 12, false, false},
+    {"Label_Design_Chassis_Tech_Techniques_ValueLabelBasic", 1014, "", 10, false, false},
+    {"Label_Design_Chassis_Tech_Techniques_ValueLabelInno", 1018, "", 10, false, false},
+    {"Win_Design_GearBox_Specs", 1098, "", 14, false, true},
+    {"Label_Design_GearBox_Spec_LowRatio", 3431, "", 12, false, false},
+    {"Label_Design_GearBox_Spec_Ratio_ValueLabelLowTorque", 1265, "", 10, false, false},
+    {"Label_Design_GearBox_Spec_Ratio_ValueLabelLowFuel", 848, "", 10, false, false},
+    {"Label_Design_GearBox_Spec_HighRatio", 3434, "", 12, false, false},
+    {"Label_Design_GearBox_Spec_Ratio_ValueLabelHighTopSpeed", 2940, "", 10, false, false},
+    {"Label_Design_GearBox_Spec_Ratio_ValueLabelHighTorque", 1265, "", 10, false, false},
+    {"Label_Design_GearBox_Spec_TorqueInputRate", 3437, "", 12, false, false},
+    {"Label_Design_GearBox_Spec_Ratio_ValueLabelTorqueInputRateLess", 3438, "", 10, false, false},
+    {"Label_Design_GearBox_Spec_Ratio_ValueLabelTorqueInputRateHigh", 3439, "", 10, false, false},
+    {"Label_Design_GearBox_Specs_Type", 922, "", 12, false, false},
+    {"Label_Design_GearBox_Specs_Gears", 28401, "", 12, false, false},
+    {"Label_GearBox_Simple_Transaxle", 13156, "", 12, false, false},
+    {"Label_GearBox_Specs_Overdrive", 13158, "", 12, false, false},
+    {"Label_GearBox_Specs_Limited", 13159, "", 12, false, false},
+    {"Label_GearBox_Simple_Reverse", 1756, "", 12, false, false},
+    {"Win_Design_GearBox_Tech", 1072, "", 14, false, true},
+    {"Label_Design_GearBox_Tech_Materials", 1007, "", 12, false, false},
+    {"Label_Design_GearBox_Tech_Materials_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_GearBox_Tech_Materials_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_GearBox_Tech_Components", 766, ":", 12, false, false},
+    {"Label_Design_GearBox_Tech_Components_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_GearBox_Tech_Components_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_GearBox_Tech_Tech", 485, ":", 12, false, false},
+    {"Label_Design_GearBox_Tech_Tech_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_GearBox_Tech_Tech_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_GearBox_Tech_ManuTech", 1016, "", 12, false, false},
+    {"Label_Design_GearBox_Tech_ManuTech_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_GearBox_Tech_ManuTech_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Win_Design_GearBox_Design", 1085, "", 14, false, true},
+    {"Label_Design_GearBox_Design_Performance", 1086, "", 12, false, false},
+    {"Label_Design_GearBox_Design_Performance_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_GearBox_Design_Performance_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_GearBox_Design_Fuel", 848, ":", 12, false, false},
+    {"Label_Design_GearBox_Design_Fuel_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_GearBox_Design_Fuel_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_GearBox_Design_Comfort", 1092, "", 12, false, false},
+    {"Label_Design_GearBox_Design_Comfort_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_GearBox_Design_Comfort_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_GearBox_Design_Dependability", 1095, "", 12, false, false},
+    {"Label_Design_GearBox_Design_Dependability_ValueLabelReduce", 1028, "", 10, false, false},
+    {"Label_Design_GearBox_Design_Dependability_ValueLabelIncrease", 1026, "", 10, false, false},
+    {"Label_Design_GearBox_Design_DesignPace", 14844, "", 12, false, false},
+    {"Label_Design_GearBox_Design_DesignPace_ValueLabelReduce", 14848, "", 10, false, false},
+    {"Label_Design_GearBox_Design_DesignPace_ValueLabelIncrease", 14847, "", 10, false, false},
+    {"Button_Design_Engine_Layout", 28404, "", 12, false, false},
+    {"Button_Design_Engine_Performance", 28405, "", 12, false, false},
+    {"Button_Design_Engine_Technology", 28406, "", 12, false, false},
+    {"Button_Design_Engine_Design", 28407, "", 12, false, false},
+    {"Button_Design_Design_Engine_ADV_OpenALLWindows", 28408, "", 12, false, false},
+    {"Button_Design_Engine_SliderSummery", 28409, "", 12, false, false},
+    {"Label_Design_Engine_EST_Header", 28410, "", 12, false, false},
+    {"Label_Design_Engine_EST_UnitCost", 28420, ":", 12, false, false},
+    {"Label_Design_Engine_EST_DesigntCost", 28421, ":", 12, false, false},
+    {"Label_Design_Engine_ETS_FinishDate", 28422, ":", 12, false, false},
+    {"Label_Engine_Specs_Displace", 28423, ":", 12, false, false},
+    {"Label_Engine_Specs_HP", 28424, ":", 12, false, false},
+    {"Label_Engine_Specs_Pfer", 28425, ":", 12, false, false},
+    {"Label_Engine_Specs_Length", 876, ":", 12, false, false},
+    {"Label_Engine_Specs_Width", 877, ":", 12, false, false},
+    {"Label_Engine_Specs_Weight", 864, ":", 12, false, false},
+    {"Label_Engine_Specs_FuelEco", 848, ":", 12, false, false},
+    {"Label_Design_Engine_ChassisFit_Header", 28426, "", 12, false, false},
+    {"Button_Design_Engine_EST_Build", 28402, "", 12, false, false},
+    {"Button_Design_Engine_ADV_Cancel", 28403, "", 12, false, false},
+    {"Button_Design_Chassis_Frame", 28411, "", 12, false, false},
+    {"Button_Design_Chassis_Suspension", 28412, "", 12, false, false},
+    {"Button_Design_Chassis_Design", 28407, "", 12, false, false},
+    {"Button_Design_Chassis_Components", 28406, "", 12, false, false},
+    {"Button_Design_Design_Chassis_ADV_OpenALLWindows", 28408, "", 12, false, false},
+    {"Button_Design_Chassis_SliderSummery", 28409, "", 12, false, false},
+    {"Label_Design_Chassis_EST_Header", 28410, "", 12, false, false},
+    {"Label_Design_Chassis_EST_UnitCost", 28420, ":", 12, false, false},
+    {"Label_Design_Chassis_EST_DesigntCost", 28421, ":", 12, false, false},
+    {"Label_Design_Chassis_ETS_FinishDate", 28422, ":", 12, false, false},
+    {"Label_ESTChassisView_Length", 876, ":", 12, false, false},
+    {"Label_ESTChassisView_Width", 877, ":", 12, false, false},
+    {"Label_ESTChassisView_Weight", 864, ":", 12, false, false},
+    {"Label_ESTChassis_EngineLength", 28427, ":", 12, false, false},
+    {"Label_ESTChassis_EngineWidth", 28428, ":", 12, false, false},
+    {"Label_ESTChassis_FrameType", 942, ":", 12, false, false},
+    {"Label_ESTChassis_Drivetrain", 944, ":", 12, false, false},
+    {"Label_ESTChassis_FRS", 946, ":", 12, false, false},
+    {"Label_ESTChassis_RRS", 948, ":", 12, false, false},
+    {"Label_Design_Chassis_EngineFit_Header", 28429, "", 12, false, false},
+    {"Button_Design_Chassis_EST_Build", 28402, "", 12, false, false},
+    {"Button_Design_Chassis_ADV_Cancel", 28403, "", 12, false, false},
+    {"Button_Design_GearBox_ADV_Specs", 28413, "", 12, false, false},
+    {"Button_Design_GearBox_ADV_Tech", 28406, "", 12, false, false},
+    {"Button_Design_GearBox_ADV_Design", 28407, "", 12, false, false},
+    {"Button_Design_Design_GearBox_ADV_OpenALLWindows", 28408, "", 12, false, false},
+    {"Button_Design_GearBox_SliderSummery", 28409, "", 12, false, false},
+    {"Label_Design_GearBox_EST_Header", 28410, "", 12, false, false},
+    {"Label_Design_GearBox_EST_UnitCost", 28420, ":", 12, false, false},
+    {"Label_Design_GearBox_EST_DesigntCost", 28421, ":", 12, false, false},
+    {"Label_Design_GearBox_ETS_FinishDate", 28422, ":", 12, false, false},
+    {"Label_Design_GearBox_ETS_Weight", 864, ":", 12, false, false},
+    {"Label_Design_GearBox_ETS_MaxTorque", 28430, ":", 12, false, false},
+    {"Button_Design_GearBox_EST_Build", 28402, "", 12, false, false},
+    {"Button_Design_GearBox_ADV_Cancel", 28403, "", 12, false, false},
+    {"Label_Design_Engine_EstimateVehicle_Header", 28431, "", 12, false, false},
+    {"Label_Design_Engine_EstimateVehicle_SelectChassis", 660, ":", 12, false, false},
+    {"Label_Design_Engine_EstimateVehicle_SelectGearbox", 662, ":", 12, false, false},
+    {"Label_Design_Chassis_EstimateVehicle_Header", 28431, "", 12, false, false},
+    {"Label_Design_Chassis_EstimateVehicle_SelectEngine", 661, ":", 12, false, false},
+    {"Label_Design_Chassis_EstimateVehicle_SelectGearbox", 662, ":", 12, false, false},
+    {"Label_Design_Gearbox_EstimateVehicle_Header", 28431, "", 12, false, false},
+    {"Label_Design_Gearbox_EstimateVehicle_SelectChassis", 660, ":", 12, false, false},
+    {"Label_Design_Gearbox_EstimateVehicle_SelectEngine", 661, ":", 12, false, false},
+    {"Win_EngineSummery", 28432, "", 14, false, true},
+    {"Label_Design_Engine_Layout_Length_Sum", 876, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Width_Sum", 877, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Weight_Sum", 864, "", 12, false, false},
+    {"Label_Design_Engine_Performance_Revolutions_Sum", 1038, "", 12, false, false},
+    {"Label_Design_Engine_Performance_EngTorque_Sum", 1041, "", 12, false, false},
+    {"Label_Design_Engine_Performance_FuelEco_Sum", 848, "", 12, false, false},
+    {"Label_Design_Engine_Tech_Materials_Sum", 1007, "", 12, false, false},
+    {"Label_Design_Engine_Tech_Components_Sum", 766, "", 12, false, false},
+    {"Label_Design_Engine_Tech_Tech_Sum", 485, "", 12, false, false},
+    {"Label_Design_Engine_Tech_ManuTech_Sum", 1016, "", 12, false, false},
+    {"Label_Design_Engine_Design_Performance_Sum", 1063, "", 12, false, false},
+    {"Label_Design_Engine_Design_FuelEco_Sum", 1066, "", 12, false, false},
+    {"Label_Design_Engine_Design_Dependability_Sum", 1069, "", 12, false, false},
+    {"Label_Design_Engine_Design_DesignPace_Sum", 14844, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Stroke_Sum", 2369, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Bore_Sum", 2370, "", 12, false, false},
+    {"Button_Design_Engine_Sum_Apply", 28435, "", 12, false, false},
+    {"Button_Design_Engine_Sum_Clone", 28436, "", 12, false, false},
+    {"Button_Design_Engine_Sum_SaveSliders", 29, "", 12, false, false},
+    {"Button_Design_Engine_Sum_LoadSliders", 28437, "", 12, false, false},
+    {"Win_ChassisSummery", 28433, "", 14, false, true},
+    {"Label_Design_Chassis_FD_Length_Sum", 952, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Width_Sum", 955, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Height_Sum", 958, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Weight_Sum", 725, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Eng_Width_Sum", 964, "", 12, false, false},
+    {"Label_Design_Chassis_FD_Eng_Length_Sum", 967, "", 12, false, false},
+    {"Label_Design_Chassis_Stability_Sum", 971, "", 12, false, false},
+    {"Label_Design_Chassis_Sus_Comfort_Sum", 974, "", 12, false, false},
+    {"Label_Design_Chassis_Sus_Perf_Sum", 668, "", 12, false, false},
+    {"Label_Design_Chassis_Sus_Breaking_Sum", 607, "", 12, false, false},
+    {"Label_Design_Chassis_Sus_Durability_Sum", 983, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Performance_Sum", 987, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Ride_Sum", 990, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Strength_Sum", 993, "", 12, false, false},
+    {"Label_Design_Chassis_Design_Dependability_Sum", 996, "", 12, false, false},
+    {"Label_Design_Chassis_Tech_Materials_Sum", 1007, "", 12, false, false},
+    {"Label_Design_Tech_Components_Sum", 766, "", 12, false, false},
+    {"Label_Design_Chassis_Tech_Techniques_Sum", 1016, "", 12, false, false},
+    {"Label_Design_Chassis_Tech_Technology_Sum", 485, "", 12, false, false},
+    {"Label_Design_Chassis_DesignPace_Sum", 14844, "", 12, false, false},
+    {"Button_Design_Chassis_Sum_Apply", 28435, "", 12, false, false},
+    {"Button_Design_Chassis_Sum_Clone", 28436, "", 12, false, false},
+    {"Button_Design_Chassis_Sum_SaveDesign", 29, "", 12, false, false},
+    {"Button_Design_Chassis_Sum_LoadDesign", 28437, "", 12, false, false},
+    {"Win_GearBoxSummery", 28434, "", 14, false, true},
+    {"Label_Design_GearBox_Tech_Materials_Sum", 1007, "", 12, false, false},
+    {"Label_Design_GearBox_Tech_Components_Sum", 766, "", 12, false, false},
+    {"Label_Design_GearBox_Tech_Tech_Sum", 485, "", 12, false, false},
+    {"Label_Design_GearBox_Tech_ManuTech_Sum", 1016, "", 12, false, false},
+    {"Label_Design_GearBox_Design_Performance_Sum", 1086, "", 12, false, false},
+    {"Label_Design_GearBox_Design_Fuel_Sum", 848, "", 12, false, false},
+    {"Label_Design_GearBox_Design_Comfort_Sum", 1092, "", 12, false, false},
+    {"Label_Design_GearBox_Spec_Ratio_Sum", 3431, "", 12, false, false},
+    {"Label_Design_GearBox_Spec_HighRatio_Sum", 3434, "", 12, false, false},
+    {"Label_Design_GearBox_Spec_MaxTorque_Sum", 3437, "", 12, false, false},
+    {"Label_Design_GearBox_DesignPace_Sum", 14844, "", 12, false, false},
+    {"Label_Design_GearBox_Design_Dependability_Sum", 1095, "", 12, false, false},
+    {"Button_Design_GearBox_Sum_Apply", 28435, "", 12, false, false},
+    {"Button_Design_GearBox_Sum_Clone", 28436, "", 12, false, false},
+    {"Button_Design_GearBox_Sum_SaveSliders", 29, "", 12, false, false},
+    {"Button_Design_GearBox_Sum_LoadSliders", 28437, "", 12, false, false},
+    {"Button_SliderLoader_LoadSliders", 28437, "", 12, false, false},
+    {"Button_SliderLoader_DeleteSliders", 28438, "", 12, false, false},
+    {"Label_CancelConfirm", 28439, "", 12, false, false},
+    {"Button_CancelConfirm_DeleteChassis", 28440, "", 12, false, false},
+    {"Button_CancelConfirm_DeleteEngine", 28440, "", 12, false, false},
+    {"Button_CancelConfirm_DeleteGearbox", 28440, "", 12, false, false},
+    {"Button_CancelConfirm_DeleteVehicle", 28440, "", 12, false, false},
+    {"Label_UnpopularFuelType", 28441, "", 12, false, false},
+    {"Label_UnpopularFuelType_Shutup", 28442, "", 12, false, false},
+    {"Button_UnpopularFuelType_Yes", 28443, "", 12, false, false},
+    {"Button_UnpopularFuelType_Yes_Auto", 28443, "", 12, false, false},
+    {"Button_UnpopularFuelType_No", 28444, "", 12, false, false},
+    {"Button_Design_Engine_GDC_Build", 28445, "", 12, false, false},
+    {"Button_Design_Chassis_GDC_Build", 28445, "", 12, false, false},
+    {"Button_Design_Gearbox_GDC_Build", 28445, "", 12, false, false},
+};
+
+const char* const kDesignerWidgets[] = {
+    "Win_Design_Engine_Layout", "Label_Design_Engine_Layout_Layout", "Combo_Design_Engine_Layout_Layout",
+    "Label_Design_Engine_Layout_Cylinders", "Combo_Design_Engine_Layout_Cylinders",
+    "Label_Design_Engine_Layout_Displacement", "Label_Design_Engine_Layout_Displacement_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Layout_Displacement", "Label_Design_Engine_Layout_Displacement_ValueLabelIncrease",
+    "Label_Design_Engine_Layout_Stroke", "Label_Design_Engine_Layout_Stroke_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Layout_Stroke", "Label_Design_Engine_Layout_Stroke_ValueLabelIncrease",
+    "Label_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_StrokeVal",
+    "Button_Design_Engine_Layout_Stroke_Help", "Label_Design_Engine_Layout_Bore",
+    "Label_Design_Engine_Layout_Bore_ValueLabelReduce", "HScrollBar_Design_Engine_Layout_Bore",
+    "Label_Design_Engine_Layout_Bore_ValueLabelIncrease", "Label_Design_Engine_Layout_BoreVal",
+    "TextBox_Design_Engine_Layout_BoreVal", "Button_Design_Engine_Layout_Bore_Help",
+    "Label_Design_Engine_Layout_Length", "Label_Design_Engine_Layout_Length_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Layout_Length", "Label_Design_Engine_Layout_Length_ValueLabelIncrease",
+    "Label_Design_Engine_Layout_Width", "Label_Design_Engine_Layout_Width_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Layout_Width", "Label_Design_Engine_Layout_Width_ValueLabelIncrease",
+    "Label_Engine_Size_Transverse", "CheckBox_Engine_Layout_Transverse", "Label_Design_Engine_Layout_Weight",
+    "Label_Design_Engine_Layout_Weight_ValueLabelReduce", "HScrollBar_Design_Engine_Layout_Weight",
+    "Label_Design_Engine_Layout_Weight_ValueLabelIncrease", "Win_Design_Engine_Performance",
+    "Label_Design_Engine_Performance_Revolutions", "Label_Design_Engine_Performance_Revolutions_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Performance_Revolutions",
+    "Label_Design_Engine_Performance_Revolutions_ValueLabelIncrease", "Label_Design_Engine_Performance_EngTorque",
+    "Label_Design_Engine_Performance_EngTorque_ValueLabelReduce", "HScrollBar_Design_Engine_Performance_EngTorque",
+    "Label_Design_Engine_Performance_EngTorque_ValueLabelIncrease", "Label_Design_Engine_Performance_FuelEco",
+    "Label_Design_Engine_Performance_FuelEco_ValueLabelReduce", "HScrollBar_Design_Engine_Performance_FuelEco",
+    "Label_Design_Engine_Performance_FuelEco_ValueLabelIncrease", "Label_Design_Engine_Performance_FuelType",
+    "Combo_Design_Engine_Performance_FuelType", "Label_Design_Engine_Performance_ForceIndu",
+    "Combo_Design_Engine_Performance_ForceIndu", "Label_Design_Engine_Performance_Valve",
+    "Combo_Design_Engine_Performance_Valve", "Win_Design_Engine_Tech", "Label_Design_Engine_Tech_Materials",
+    "Label_Design_Engine_Tech_Materials_ValueLabelReduce", "HScrollBar_Design_Engine_Tech_Materials",
+    "Label_Design_Engine_Tech_Materials_ValueLabelIncrease", "Label_Design_Engine_Tech_Components",
+    "Label_Design_Engine_Tech_Components_ValueLabelReduce", "HScrollBar_Design_Engine_Tech_Components",
+    "Label_Design_Engine_Tech_Components_ValueLabelIncrease", "Label_Design_Engine_Tech_Tech",
+    "Label_Design_Engine_Tech_Tech_ValueLabelReduce", "HScrollBar_Design_Engine_Tech_Tech",
+    "Label_Design_Engine_Tech_Tech_ValueLabelIncrease", "Label_Design_Engine_Tech_ManuTech",
+    "Label_Design_Engine_Tech_ManuTech_ValueLabelReduce", "HScrollBar_Design_Engine_Tech_ManuTech",
+    "Label_Design_Engine_Tech_ManuTech_ValueLabelIncrease", "Win_Design_Engine_Design",
+    "Label_Design_Engine_Design_Performance", "Label_Design_Engine_Design_Performance_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Design_Performance", "Label_Design_Engine_Design_Performance_ValueLabelIncrease",
+    "Label_Design_Engine_Design_FuelEco", "Label_Design_Engine_Design_FuelEco_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Design_FuelEco", "Label_Design_Engine_Design_FuelEco_ValueLabelIncrease",
+    "Label_Design_Engine_Design_Dependability", "Label_Design_Engine_Design_Dependability_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Design_Dependability", "Label_Design_Engine_Design_Dependability_ValueLabelIncrease",
+    "Label_Design_Engine_Design_DesignPace", "Label_Design_Engine_Design_DesignPace_ValueLabelReduce",
+    "HScrollBar_Design_Engine_Design_DesignPace", "Label_Design_Engine_Design_DesignPace_ValueLabelIncrease",
+    "Win_Design_Chassis_FrameDim", "Label_Design_Chassis_FD_Length",
+    "Label_Design_Chassis_FD_Length_ValueLabelShorter", "HScrollBar_Design_Chassis_FD_Length",
+    "Label_Design_Chassis_FD_Length_ValueLabelLonger", "Label_Design_Chassis_FD_Width",
+    "Label_Design_Chassis_FD_Width_ValueLabelNarrower", "HScrollBar_Design_Chassis_FD_Width",
+    "Label_Design_Chassis_FD_Width_ValueLabelWider", "Label_Design_Chassis_FD_Height",
+    "Label_Design_Chassis_FD_Height_Shorter", "HScrollBar_Design_Chassis_FD_Height",
+    "Label_Design_Chassis_FD_Height_ValueLabelTaller", "Label_Design_Chassis_FD_Weight",
+    "Label_Design_Chassis_FD_Weight_ValueLabelLeaner", "HScrollBar_Design_Chassis_FD_Weight",
+    "Label_Design_Chassis_FD_Weight_ValueLabelStouter", "Label_Design_Chassis_FD_Eng_Width",
+    "Label_Design_Chassis_FD_Eng_Width_ValueLabelNarrower", "HScrollBar_Design_Chassis_FD_Eng_Width",
+    "Label_Design_Chassis_FD_Eng_Width_ValueLabelWider", "Label_Design_Chassis_FD_Eng_Length",
+    "Label_Design_Chassis_FD_Eng_Length_ValueLabelNarrower", "HScrollBar_Design_Chassis_FD_Eng_Length",
+    "Label_Design_Chassis_FD_Eng_Length_ValueLabelWider", "Win_Design_Chassis_Suspension",
+    "Label_Design_Chassis_Stability", "Label_Design_Chassis_Sus_Stability_ValueLabelFree",
+    "HScrollBar_Design_Chassis_Sus_Stability", "Label_Design_Chassis_Sus_Stability_ValueLabelSteady",
+    "Label_Design_Chassis_Sus_Comfort", "Label_Design_Chassis_Sus_Comfort_ValueLabelUnconcerned",
+    "HScrollBar_Design_Chassis_Sus_Comfort", "Label_Design_Chassis_Sus_Comfort_ValueLabelConcerned",
+    "Label_Design_Chassis_Sus_Perf", "Label_Design_Chassis_Sus_Perf_ValueLabelUnconcerned",
+    "HScrollBar_Design_Chassis_Sus_Perf", "Label_Design_Chassis_Sus_Perf_ValueLabelConcerned",
+    "Label_Design_Chassis_Sus_Breaking", "Label_Design_Chassis_Sus_Breaking_ValueLabelUnconcerned",
+    "HScrollBar_Design_Chassis_Sus_Breaking", "Label_Design_Chassis_Sus_Breaking_ValueLabelConcerned",
+    "Label_Design_Chassis_Sus_Durability", "Label_Design_Chassis_Sus_Durability_ValueLabelUnconcerned",
+    "HScrollBar_Design_Chassis_Sus_Durability", "Label_Design_Chassis_Sus_Durability_ValueLabelConcerned",
+    "Win_Design_Chassis_Design", "Label_Design_Chassis_Design_Performance",
+    "Label_Design_Chassis_Design_Performance_ValueLabelUnconcerned", "HScrollBar_Design_Chassis_Design_Performance",
+    "Label_Design_Chassis_Design_Performance_ValueLabelConcerned", "Label_Design_Chassis_Design_Ride",
+    "Label_Design_Chassis_Design_Ride_ValueLabelUnconcerned", "HScrollBar_Design_Chassis_Design_Ride",
+    "Label_Design_Chassis_Design_Ride_ValueLabelConcerned", "Label_Design_Chassis_Design_Strength",
+    "Label_Design_Chassis_Design_Strength_ValueLabelUnconcerned", "HScrollBar_Design_Chassis_Design_Strength",
+    "Label_Design_Chassis_Design_Strength_ValueLabelConcerned", "Label_Design_Chassis_Design_Dependability",
+    "Label_Design_Chassis_Design_Dependability_ValueLabelUnconcerned",
+    "HScrollBar_Design_Chassis_Design_Dependability",
+    "Label_Design_Chassis_Design_Dependability_ValueLabelConcerned", "Label_Design_Chassis_Design_Deadline",
+    "Label_Design_Chassis_Design_Deadline_ValueLabelLonger", "HScrollBar_Design_Chassis_Design_Deadline",
+    "Label_Design_Chassis_Design_Deadline_ValueLabelShorter", "Label_Design_Chassis_Design_Frame",
+    "Combo_Design_Chassis_Design_Frame", "Label_Design_Chassis_Design_Drivetrain",
+    "Combo_Design_Chassis_Design_Drivetrain", "Label_Design_Chassis_Design_Front_Suspension",
+    "Combo_Design_Chassis_Design_Front_Suspension", "Label_Design_Chassis_Design_Rear_Suspension",
+    "Combo_Design_Chassis_Design_Rear_Suspension", "Win_Design_Chassis_Tech", "Label_Design_Chassis_Tech_Materials",
+    "Label_Design_Chassis_Tech_Materials_ValueLabelUnconcerend", "HScrollBar_Design_Chassis_Tech_Materials",
+    "Label_Design_Chassis_Tech_Materials_ValueLabelConcerned", "Label_Design_Tech_Components",
+    "Label_Design_Chassis_Tech_Components_ValueLabelUnconcerned", "HScrollBar_Design_Chassis_Tech_Components",
+    "Label_Design_Chassis_Tech_Components_ValueLabelConcerned", "Label_Design_Chassis_Tech_Technology",
+    "Label_Design_Chassis_Tech_Technology_ValueLabelBasic", "HScrollBar_Design_Chassis_Tech_Technology",
+    "Label_Design_Chassis_Tech_Technology_ValueLabelCutting", "Label_Design_Chassis_Tech_Techniques",
+    "Label_Design_Chassis_Tech_Techniques_ValueLabelBasic", "HScrollBar_Design_Chassis_Tech_Techniques",
+    "Label_Design_Chassis_Tech_Techniques_ValueLabelInno", "Win_Design_GearBox_Specs",
+    "Label_Design_GearBox_Spec_LowRatio", "Label_Design_GearBox_Spec_Ratio_ValueLabelLowTorque",
+    "HScrollBar_Design_GearBox_Spec_LowRatio", "Label_Design_GearBox_Spec_Ratio_ValueLabelLowFuel",
+    "Label_Design_GearBox_Spec_HighRatio", "Label_Design_GearBox_Spec_Ratio_ValueLabelHighTopSpeed",
+    "HScrollBar_Design_GearBox_Spec_HighRatio", "Label_Design_GearBox_Spec_Ratio_ValueLabelHighTorque",
+    "Label_Design_GearBox_Spec_TorqueInputRate", "Label_Design_GearBox_Spec_Ratio_ValueLabelTorqueInputRateLess",
+    "HScrollBar_Design_GearBox_Spec_TorqueInputRate",
+    "Label_Design_GearBox_Spec_Ratio_ValueLabelTorqueInputRateHigh", "Label_Design_GearBox_Specs_Type",
+    "Combo_Design_GearBox_Specs_Type", "Label_Design_GearBox_Specs_Gears", "Combo_Design_GearBox_Specs_Gears",
+    "CheckBox_GearBox_Specs_Transaxle", "Label_GearBox_Simple_Transaxle", "CheckBox_GearBox_Specs_Overdrive",
+    "Label_GearBox_Specs_Overdrive", "CheckBox_GearBox_Specs_Limited", "Label_GearBox_Specs_Limited",
+    "CheckBox_GearBox_Specs_Reserves", "Label_GearBox_Simple_Reverse", "Win_Design_GearBox_Tech",
+    "Label_Design_GearBox_Tech_Materials", "Label_Design_GearBox_Tech_Materials_ValueLabelReduce",
+    "HScrollBar_Design_GearBox_Tech_Materials", "Label_Design_GearBox_Tech_Materials_ValueLabelIncrease",
+    "Label_Design_GearBox_Tech_Components", "Label_Design_GearBox_Tech_Components_ValueLabelReduce",
+    "HScrollBar_Design_GearBox_Tech_Components", "Label_Design_GearBox_Tech_Components_ValueLabelIncrease",
+    "Label_Design_GearBox_Tech_Tech", "Label_Design_GearBox_Tech_Tech_ValueLabelReduce",
+    "HScrollBar_Design_GearBox_Tech_Tech", "Label_Design_GearBox_Tech_Tech_ValueLabelIncrease",
+    "Label_Design_GearBox_Tech_ManuTech", "Label_Design_GearBox_Tech_ManuTech_ValueLabelReduce",
+    "HScrollBar_Design_GearBox_Tech_ManuTech", "Label_Design_GearBox_Tech_ManuTech_ValueLabelIncrease",
+    "Win_Design_GearBox_Design", "Label_Design_GearBox_Design_Performance",
+    "Label_Design_GearBox_Design_Performance_ValueLabelReduce", "HScrollBar_Design_GearBox_Design_Performance",
+    "Label_Design_GearBox_Design_Performance_ValueLabelIncrease", "Label_Design_GearBox_Design_Fuel",
+    "Label_Design_GearBox_Design_Fuel_ValueLabelReduce", "HScrollBar_Design_GearBox_Design_Fuel",
+    "Label_Design_GearBox_Design_Fuel_ValueLabelIncrease", "Label_Design_GearBox_Design_Comfort",
+    "Label_Design_GearBox_Design_Comfort_ValueLabelReduce", "HScrollBar_Design_GearBox_Design_Comfort",
+    "Label_Design_GearBox_Design_Comfort_ValueLabelIncrease", "Label_Design_GearBox_Design_Dependability",
+    "Label_Design_GearBox_Design_Dependability_ValueLabelReduce", "HScrollBar_Design_GearBox_Design_Dependability",
+    "Label_Design_GearBox_Design_Dependability_ValueLabelIncrease", "Label_Design_GearBox_Design_DesignPace",
+    "Label_Design_GearBox_Design_DesignPace_ValueLabelReduce", "HScrollBar_Design_GearBox_Design_DesignPace",
+    "Label_Design_GearBox_Design_DesignPace_ValueLabelIncrease", "Panel_Design_Engine",
+    "Button_Design_Engine_Layout", "Button_Design_Engine_Performance", "Button_Design_Engine_Technology",
+    "Button_Design_Engine_Design", "Button_Design_Design_Engine_ADV_OpenALLWindows",
+    "Button_Design_Engine_SliderSummery", "Label_Design_Engine_EST_Header", "Label_Design_Engine_EST_UnitCost",
+    "Label_Design_Engine_EST_UnitCostVAL", "Label_Design_Engine_EST_DesigntCost",
+    "Label_Design_Engine_EST_DesigntCostVAL", "Label_Design_Engine_ETS_FinishDate",
+    "Label_Design_Engine_ETS_FinishDate_VAL", "Label_Engine_Specs_Displace", "Label_Engine_Specs_DisplaceVal",
+    "Button_ESTEngine_Displace_Help", "Label_Engine_Specs_HP", "Label_Engine_Specs_HPVal",
+    "Label_Engine_Specs_Pfer", "Label_Engine_Specs_PferVal", "Label_Engine_Specs_Length",
+    "Label_Engine_Specs_LengthVal", "Label_Engine_Specs_Width", "Label_Engine_Specs_WidthVal",
+    "Label_Engine_Specs_Weight", "Label_Engine_Specs_WeightVal", "Label_Engine_Specs_FuelEco",
+    "Label_Engine_Specs_FuelEcoVal", "Label_Design_Engine_EST_DesignReq", "Image_Design_Engine_EST_DesignReq",
+    "Label_Design_Engine_EST_ManuReq", "Image_Design_Engine_EST_ManuReq", "Label_Design_Engine_ETS_PowerRating",
+    "Image_Design_Engine_EST_PowerRating", "Label_Design_Engine_ETS_FuelRating",
+    "Image_Design_Engine_EST_FuelRating", "Label_Design_Engine_ETS_ReliabityRating",
+    "Image_Design_Engine_EST_ReliabityRating", "Label_Design_Engine_ETS_SmoothRating",
+    "Image_Design_Engine_EST_SmoothRating", "Label_Design_Engine_ETS_OverallRating",
+    "Image_Design_Engine_EST_OverallRating", "Button_ESTEngine_SmoothRating_Warning",
+    "Label_Design_Engine_ChassisFit_Header", "Label_Design_Engine_ChassisFit_Name",
+    "Label_Design_Engine_ChassisFit_Length", "Label_Design_Engine_ChassisFit_Width",
+    "Button_Design_Engine_EST_Build", "Button_Design_Engine_ADV_Cancel", "Panel_Design_Chassis",
+    "Button_Design_Chassis_Frame", "Button_Design_Chassis_Suspension", "Button_Design_Chassis_Design",
+    "Button_Design_Chassis_Components", "Button_Design_Design_Chassis_ADV_OpenALLWindows",
+    "Button_Design_Chassis_SliderSummery", "Label_Design_Chassis_EST_Header", "Label_Design_Chassis_EST_UnitCost",
+    "Label_Design_Chassis_EST_UnitCostVAL", "Label_Design_Chassis_EST_DesigntCost",
+    "Label_Design_Chassis_EST_DesigntCostVAL", "Label_Design_Chassis_ETS_FinishDate",
+    "Label_Design_Chassis_ETS_FinishDate_VAL", "Label_ESTChassisView_Length", "Label_ESTChassisView_LengthVal",
+    "Label_ESTChassisView_Width", "Label_ESTChassisView_WidthVal", "Label_ESTChassisView_Weight",
+    "Label_ESTChassisView_WeightVAL", "Label_ESTChassis_EngineLength", "Label_ESTChassis_EngineLengthVAL",
+    "Label_ESTChassis_EngineWidth", "Label_ESTChassis_EngineWidthVAL", "Label_ESTChassis_FrameType",
+    "Label_ESTChassis_FrameType_Val", "Label_ESTChassis_Drivetrain", "Label_ESTChassis_DrivetrainVAL",
+    "Label_ESTChassis_FRS", "Label_ESTChassis_FRSVAL", "Label_ESTChassis_RRS", "Label_ESTChassis_RRSVAL",
+    "Label_Design_Chassis_EST_DesignReq", "Image_Design_Chassis_EST_DesignReq", "Label_Design_Chassis_EST_ManuReq",
+    "Image_Design_Chassis_EST_ManuReq", "Label_Design_Chassis_ETS_StrengthRating",
+    "Image_Design_Chassis_EST_StrengthRating", "Label_Design_Chassis_ETS_ComfortRating",
+    "Image_Design_Chassis_EST_ComfortRating", "Label_Design_Chassis_ETS_PerformanceRating",
+    "Image_Design_Chassis_EST_PerformanceRating", "Label_Design_Chassis_EST_Depend",
+    "Image_Design_Chassis_EST_Depend", "Label_Design_Chassis_ETS_OverallRating",
+    "Image_Design_Chassis_EST_OverallRating", "Label_Design_Chassis_EngineFit_Header",
+    "Label_Design_Chassis_EngineFit_Name", "Label_Design_Chassis_EngineFit_Length",
+    "Label_Design_Chassis_EngineFit_Width", "Button_Design_Chassis_EST_Build", "Button_Design_Chassis_ADV_Cancel",
+    "Panel_Design_GearBox", "Button_Design_GearBox_ADV_Specs", "Button_Design_GearBox_ADV_Tech",
+    "Button_Design_GearBox_ADV_Design", "Button_Design_Design_GearBox_ADV_OpenALLWindows",
+    "Button_Design_GearBox_SliderSummery", "Label_Design_GearBox_EST_Header", "Label_Design_GearBox_EST_UnitCost",
+    "Label_Design_GearBox_EST_UnitCostVAL", "Label_Design_GearBox_EST_DesigntCost",
+    "Label_Design_GearBox_EST_DesigntCostVAL", "Label_Design_GearBox_ETS_FinishDate",
+    "Label_Design_GearBox_ETS_FinishDate_VAL", "Label_Design_GearBox_ETS_Weight",
+    "Label_Design_GearBox_ETS_Weight_VAL", "Label_Design_GearBox_ETS_MaxTorque",
+    "Label_Design_GearBox_ETS_MaxTorque_VAL", "Label_Design_GearBox_EST_DesignReq",
+    "Image_Design_GearBox_EST_DesignReq", "Label_Design_GearBox_EST_ManuReq", "Image_Design_GearBox_EST_ManuReq",
+    "Label_Design_GearBox_ETS_PowerRating", "Image_Design_GearBox_EST_PowerRating",
+    "Label_Design_GearBox_ETS_FuelRating", "Image_Design_GearBox_EST_FuelRating",
+    "Label_Design_GearBox_ETS_ComfortRating", "Image_Design_GearBox_EST_ComfortRating",
+    "Label_Design_GearBox_ETS_PerformanceRating", "Image_Design_GearBox_EST_PerformanceRating",
+    "Label_Design_GearBox_ETS_ReliabilityRating", "Image_Design_GearBox_EST_ReliabilityRating",
+    "Label_Design_GearBox_ETS_OverallRating", "Image_Design_GearBox_EST_OverallRating",
+    "Label_GearBox_TorqueChecker_SelectedSelection", "Button_Design_GearBox_EST_Build",
+    "Button_Design_GearBox_ADV_Cancel", "Panel_VehicleAndComponentsDesignLeft",
+    "Panel_VehicleAndComponentsDesignLeft_Engine", "Label_Design_Engine_EstimateVehicle_Header",
+    "Combo_Design_Engine_EstimateVehicleTypeSelect", "Label_Design_Engine_EstimateVehicle_SelectChassis",
+    "Label_Design_Engine_EstimateVehicle_SelectChassisName",
+    "Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel",
+    "Label_Design_Engine_EstimateVehicle_SelectGearbox", "Label_Design_Engine_EstimateVehicle_SelectGearboxName",
+    "Button_Design_Engine_EstimateVehicle_SelectGearbox_Cancel", "Panel_VehicleAndComponentsDesignLeft_Chassis",
+    "Label_Design_Chassis_EstimateVehicle_Header", "Combo_Design_Chassis_EstimateVehicleTypeSelect",
+    "Label_Design_Chassis_EstimateVehicle_SelectEngine", "Label_Design_Chassis_EstimateVehicle_SelectEngineName",
+    "Button_Design_Chassis_EstimateVehicle_SelectEngine_Cancel",
+    "Label_Design_Chassis_EstimateVehicle_SelectGearbox", "Label_Design_Chassis_EstimateVehicle_SelectGearboxName",
+    "Button_Design_Chassis_EstimateVehicle_SelectGearbox_Cancel", "Panel_VehicleAndComponentsDesignLeft_Gearbox",
+    "Label_Design_Gearbox_EstimateVehicle_Header", "Combo_Design_Gearbox_EstimateVehicleTypeSelect",
+    "Label_Design_Gearbox_EstimateVehicle_SelectChassis", "Label_Design_Gearbox_EstimateVehicle_SelectChassisName",
+    "Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel",
+    "Label_Design_Gearbox_EstimateVehicle_SelectEngine", "Label_Design_Gearbox_EstimateVehicle_SelectEngineName",
+    "Button_Design_Gearbox_EstimateVehicle_SelectEngine_Cancel", "Win_EngineSummery",
+    "Label_Design_Engine_Layout_Length_Sum", "TextBox_Design_Engine_Layout_Length_Sum",
+    "Label_Design_Engine_Layout_Width_Sum", "TextBox_Design_Engine_Layout_Width_Sum",
+    "Label_Design_Engine_Layout_Weight_Sum", "TextBox_Design_Engine_Layout_Weight_Sum",
+    "Label_Design_Engine_Performance_Revolutions_Sum", "TextBox_Design_Engine_Performance_Revolutions_Sum",
+    "Label_Design_Engine_Performance_EngTorque_Sum", "TextBox_Design_Engine_Performance_EngTorque_Sum",
+    "Label_Design_Engine_Performance_FuelEco_Sum", "TextBox_Design_Engine_Performance_FuelEco_Sum",
+    "Label_Design_Engine_Tech_Materials_Sum", "TextBox_Design_Engine_Tech_Materials_Sum",
+    "Label_Design_Engine_Tech_Components_Sum", "TextBox_Design_Engine_Tech_Components_Sum",
+    "Label_Design_Engine_Tech_Tech_Sum", "TextBox_Design_Engine_Tech_Tech_Sum",
+    "Label_Design_Engine_Tech_ManuTech_Sum", "TextBox_Design_Engine_Tech_ManuTech_Sum",
+    "Label_Design_Engine_Design_Performance_Sum", "TextBox_Design_Engine_Design_Performance_Sum",
+    "Label_Design_Engine_Design_FuelEco_Sum", "TextBox_Design_Engine_Design_FuelEco_Sum",
+    "Label_Design_Engine_Design_Dependability_Sum", "TextBox_Design_Engine_Design_Dependability_Sum",
+    "Label_Design_Engine_Design_DesignPace_Sum", "TextBox_Design_Engine_Design_DesignPace_Sum",
+    "Label_Design_Engine_Layout_Stroke_Sum", "TextBox_Design_Engine_Layout_Stroke_Sum",
+    "Label_Design_Engine_Layout_Stroke_SumInfo", "Label_Design_Engine_Layout_Bore_Sum",
+    "TextBox_Design_Engine_Layout_Bore_Sum", "Label_Design_Engine_Layout_Bore_SumInfo",
+    "Button_Design_Engine_Sum_Apply", "Button_Design_Engine_Sum_Clone", "Button_Design_Engine_Sum_SaveSliders",
+    "Button_Design_Engine_Sum_LoadSliders", "Win_ChassisSummery", "Label_Design_Chassis_FD_Length_Sum",
+    "TextBox_Design_Chassis_FD_Length_Sum", "Label_Design_Chassis_FD_Width_Sum",
+    "TextBox_Design_Chassis_FD_Width_Sum", "Label_Design_Chassis_FD_Height_Sum",
+    "TextBox_Design_Chassis_FD_Height_Sum", "Label_Design_Chassis_FD_Weight_Sum",
+    "TextBox_Design_Chassis_FD_Weight_Sum", "Label_Design_Chassis_FD_Eng_Width_Sum",
+    "TextBox_Design_Chassis_FD_Eng_Width_Sum", "Label_Design_Chassis_FD_Eng_Length_Sum",
+    "TextBox_Design_Chassis_FD_Eng_Length_Sum", "Label_Design_Chassis_Stability_Sum",
+    "TextBox_Design_Chassis_Stability_Sum", "Label_Design_Chassis_Sus_Comfort_Sum",
+    "TextBox_Design_Chassis_Sus_Comfort_Sum", "Label_Design_Chassis_Sus_Perf_Sum",
+    "TextBox_Design_Chassis_Sus_Perf_Sum", "Label_Design_Chassis_Sus_Breaking_Sum",
+    "TextBox_Design_Chassis_Sus_Breaking_Sum", "Label_Design_Chassis_Sus_Durability_Sum",
+    "TextBox_Design_Chassis_Sus_Durability_Sum", "Label_Design_Chassis_Design_Performance_Sum",
+    "TextBox_Design_Chassis_Design_Performance_Sum", "Label_Design_Chassis_Design_Ride_Sum",
+    "TextBox_Design_Chassis_Design_Ride_Sum", "Label_Design_Chassis_Design_Strength_Sum",
+    "TextBox_Design_Chassis_Design_Strength_Sum", "Label_Design_Chassis_Design_Dependability_Sum",
+    "TextBox_Design_Chassis_Design_Dependability_Sum", "Label_Design_Chassis_Tech_Materials_Sum",
+    "TextBox_Design_Chassis_Tech_Materials_Sum", "Label_Design_Tech_Components_Sum",
+    "TextBox_Design_Tech_Components_Sum", "Label_Design_Chassis_Tech_Techniques_Sum",
+    "TextBox_Design_Chassis_Tech_Techniques_Sum", "Label_Design_Chassis_Tech_Technology_Sum",
+    "TextBox_Design_Chassis_Tech_Technology_Sum", "Label_Design_Chassis_DesignPace_Sum",
+    "TextBox_Design_Chassis_DesignPace_Sum", "Button_Design_Chassis_Sum_Apply", "Button_Design_Chassis_Sum_Clone",
+    "Button_Design_Chassis_Sum_SaveDesign", "Button_Design_Chassis_Sum_LoadDesign", "Win_GearBoxSummery",
+    "Label_Design_GearBox_Tech_Materials_Sum", "TextBox_Design_GearBox_Tech_Materials_Sum",
+    "Label_Design_GearBox_Tech_Components_Sum", "TextBox_Design_GearBox_Tech_Components_Sum",
+    "Label_Design_GearBox_Tech_Tech_Sum", "TextBox_Design_GearBox_Tech_Tech_Sum",
+    "Label_Design_GearBox_Tech_ManuTech_Sum", "TextBox_Design_GearBox_Tech_ManuTech_Sum",
+    "Label_Design_GearBox_Design_Performance_Sum", "TextBox_Design_GearBox_Design_Performance_Sum",
+    "Label_Design_GearBox_Design_Fuel_Sum", "TextBox_Design_GearBox_Design_Fuel_Sum",
+    "Label_Design_GearBox_Design_Comfort_Sum", "TextBox_Design_GearBox_Design_Comfort_Sum",
+    "Label_Design_GearBox_Spec_Ratio_Sum", "TextBox_Design_GearBox_Spec_Ratio_Sum",
+    "Label_Design_GearBox_Spec_HighRatio_Sum", "TextBox_Design_GearBox_Spec_HighRatio_Sum",
+    "Label_Design_GearBox_Spec_MaxTorque_Sum", "TextBox_Design_GearBox_Spec_MaxTorque_Sum",
+    "Label_Design_GearBox_DesignPace_Sum", "TextBox_Design_GearBox_DesignPace_Sum",
+    "Label_Design_GearBox_Design_Dependability_Sum", "TextBox_Design_GearBox_Design_Dependability_Sum",
+    "Button_Design_GearBox_Sum_Apply", "Button_Design_GearBox_Sum_Clone", "Button_Design_GearBox_Sum_SaveSliders",
+    "Button_Design_GearBox_Sum_LoadSliders", "Win_Design_Save_Sliders", "Label_SaveSlidersHeader",
+    "Label_SaveSliders", "TextBox_SaveSliders", "Label_SaveSliders_Warning", "Button_SaveSlidersChassis",
+    "Button_SaveSlidersEngine", "Button_SaveSlidersGearbox", "Button_SaveSlidersCar", "Win_Design_SliderLoader",
+    "Label_SliderLoader_Header", "List_Load_SliderLoader", "Button_SliderLoader_LoadSliders",
+    "Button_SliderLoader_DeleteSliders", "Window_CancelConfirm", "Label_CancelConfirm",
+    "Button_CancelConfirm_DeleteChassis", "Button_CancelConfirm_DeleteEngine", "Button_CancelConfirm_DeleteGearbox",
+    "Button_CancelConfirm_DeleteVehicle", "Window_UnpopularFuelType", "Label_UnpopularFuelType",
+    "CheckBox_UnpopularFuelType_Shutup", "Label_UnpopularFuelType_Shutup", "Button_UnpopularFuelType_Yes",
+    "Button_UnpopularFuelType_Yes_Auto", "Button_UnpopularFuelType_No", "Win_Mod_Refit",
+    "Label_Refit_VehicleHeader", "List_Refit_Vehicles", "Label_Refit_NewTrimNameReplace",
+    "TextBox_Refit_NewTrimNameReplace", "Label_Refit_SelectedUnitID_Hidden", "RadioButton_Refit_Chassis_Hidden",
+    "RadioButton_Refit_Engine_Hidden", "RadioButton_Refit_Gearbox_Hidden", "Label_Design_Ready_To_Build_Component",
+    "Label_Design_Ready_To_Build_CompleteDate", "Panel_Game_Design_Chassis_BuiltIt",
+    "Combo_Design_Chassis_CarMarquee", "Button_Design_Chassis_GDC_Build", "Panel_Game_Design_Engine_BuiltIt",
+    "Combo_Design_Engine_CarMarquee", "Button_Design_Engine_GDC_Build", "Panel_Game_Design_Gearbox_BuiltIt",
+    "Combo_Design_GearBox_CarMarquee", "Button_Design_Gearbox_GDC_Build", "Panel_Game_Design_Vehicle_BuiltIt",
+};
+
+// The tab windows of each kind in the order of its tab buttons.
+const char* const kEngineTabs[][2] = {
+    {"Button_Design_Engine_Layout", "Win_Design_Engine_Layout"},
+    {"Button_Design_Engine_Performance", "Win_Design_Engine_Performance"},
+    {"Button_Design_Engine_Technology", "Win_Design_Engine_Tech"},
+    {"Button_Design_Engine_Design", "Win_Design_Engine_Design"}};
+const char* const kChassisTabs[][2] = {
+    {"Button_Design_Chassis_Frame", "Win_Design_Chassis_FrameDim"},
+    {"Button_Design_Chassis_Suspension", "Win_Design_Chassis_Suspension"},
+    {"Button_Design_Chassis_Design", "Win_Design_Chassis_Design"},
+    {"Button_Design_Chassis_Components", "Win_Design_Chassis_Tech"}};
+const char* const kGearboxTabs[][2] = {
+    {"Button_Design_GearBox_ADV_Design", "Win_Design_GearBox_Design"},
+    {"Button_Design_GearBox_ADV_Tech", "Win_Design_GearBox_Tech"},
+    {"Button_Design_GearBox_ADV_Specs", "Win_Design_GearBox_Specs"}};
+
+const char* const kBuiltItPanels[] = {"Panel_Game_Design_Chassis_BuiltIt", "Panel_Game_Design_Engine_BuiltIt",
+                                      "Panel_Game_Design_Gearbox_BuiltIt", "Panel_Game_Design_Vehicle_BuiltIt"};
+const char* const kDeleteButtons[] = {"Button_CancelConfirm_DeleteChassis", "Button_CancelConfirm_DeleteEngine",
+                                      "Button_CancelConfirm_DeleteGearbox", "Button_CancelConfirm_DeleteVehicle"};
+const char* const kPanels[] = {"Panel_Design_Chassis", "Panel_Design_Engine", "Panel_Design_GearBox"};
+const char* const kLeftPanels[] = {"Panel_VehicleAndComponentsDesignLeft_Chassis",
+                                   "Panel_VehicleAndComponentsDesignLeft_Engine",
+                                   "Panel_VehicleAndComponentsDesignLeft_Gearbox"};
+// The kind words of the ready text and the name message: chassis, engine, gearbox.
+const int kKindWords[] = {10844, 10845, 10846};
+
+int index(PartKind k) { return static_cast<int>(k); }
+
+}  // namespace
+
+void appendDesignerWidgets(std::vector<StudioWidget>& widgets) {
+    for (const char* name : kDesignerWidgets) widgets.push_back({"", name});
+}
+
+DesignerPanels::DesignerPanels(StudioServices& services, GameData& data, gui::Sheet& sheet,
+                               const StudioSnapshot& snapshot, bool customLayout)
+    : s_(services), data_(data), sheet_(sheet), snapshot_(snapshot), customLayout_(customLayout) {
+    world.year = snapshot.currentYear;
+    world.month = snapshot.currentMonth;
+    world.frozen = data.yearFactorsFrozen;
+    world.carPriceRate = data.getCarPriceRate();
+    world.qualityFactor = data.playerQualityVariance;
+    int tow = 0, engineCCs = 0;
+    data.getCurrentGlobals(world.interestRate, world.globalLengths, world.globalWidth, world.globalWeight, tow,
+                           engineCCs);
+    // least form: the headquarters factory's OverallVAL needs the facilities' lookup by
+    // city, which the studio does not have yet; without it the design time has no factory
+    // credit.
+    world.overallVAL = 0;
+    std::int64_t amounts[4] = {0, 0, 0, 0};
+    int locks[4] = {0, 0, 0, 0};
+    data.getResearchTeamAmounts(amounts, locks);
+    const float f = world.F(1.04f);
+    auto level = [&](int line, double base) {
+        return static_cast<float>((amounts[line] / 12.0) / (f * base / 12.0));
+    };
+    world.chassisResearch = level(0, 800000);
+    world.engineResearch = level(1, 1000000);
+    world.gearboxResearch = level(2, 800000);
+    skills.SKILL_RND = snapshot.skillRnD;
+    skills.DESIGN_ENGINE = snapshot.skillEngine;
+    skills.DESIGN_CHASSIS = snapshot.skillChassis;
+    skills.DESIGN_TRANSMISSION = snapshot.skillTransmission;
+    skills.DESIGN_BODY = snapshot.skillBody;
+    skills.DESIGN_LUX = snapshot.skillLux;
+    skills.DESIGN_SAFETY = snapshot.skillSafety;
+    // The estimate error of this visit: the less skilled the company, the wider.
+    const float gap = data.rndEstimationGap;
+    if (gap > 0.01f) {
+        const int kinds[3] = {2, 1, 3};  // chassis, engine, gearbox skills
+        for (int order : {1, 0, 2}) {
+            const int skill = data.getCompanyDesignSkill(0, kinds[order]);
+            if (skill > 75) continue;
+            const double a = (75 - skill) / 100.0, b = gap + a;
+            const double u = (static_cast<double>(data.random().nextInt()) + 0.5) * (1.0 / 4294967296.0);
+            estimateOffset[order] = static_cast<float>((u * b - (0.5 * a + 0.5 * gap)) * 0.1);
+            estimateSpread[order] = static_cast<float>(5 * b);
+        }
+    }
+}
+
+gui::Widget* DesignerPanels::optional(const std::string& name) { return sheet_.findWidget(name, false); }
+
+std::string DesignerPanels::word(int id) { return s_.getWord(id); }
+
+std::string DesignerPanels::units(int category, const std::string& unit, float value) {
+    if (GameServices* g = data_.services()) return g->convertUnits(category, unit, value);
+    return std::to_string(static_cast<long long>(value)) + " " + unit;
+}
+
+void DesignerPanels::label(const std::string& name, const std::string& text, int size, bool withoutOffset) {
+    gui::Widget& l = w(name);
+    setText(s_, l, text, size, false, withoutOffset);
+    s_.fitTextToWidget(&l);
+}
+
+// The assisted designers show the same figures in twins named with "_Assisted"; they
+// are filled when the sheet has them.
+void DesignerPanels::twin(const std::string& name, const std::string& text) {
+    if (gui::Widget* t = optional(name)) {
+        setText(s_, *t, text);
+        s_.fitTextToWidget(t);
+    }
+}
+
+void DesignerPanels::bind() {
+    applyWindowTexts();
+    bindHandlers();
+    fillEngineLayouts();
+    fillChassisLists();
+    fillGearboxTypes();
+    fillMarques();
+    w<gui::CheckBox>("CheckBox_UnpopularFuelType_Shutup").setChecked(data_.fuelPopWarning != 0);
+    // least form: copying a stored design's sliders needs the vehicle designer's design
+    // chooser, which this studio does not have yet; until then the buttons are off.
+    for (const char* clone :
+         {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone", "Button_Design_GearBox_Sum_Clone"})
+        w(clone).setEnabled(false);
+}
+
+void DesignerPanels::applyWindowTexts() {
+    for (const WindowTextRow& row : kWindowRows) {
+        const std::string text = s_.getWord(row.word) + row.separator;
+        if (row.title) {
+            w<gui::Window>(row.name).setTitleBarText(text, s_.getFontName(1, row.size, row.fixed),
+                                                     gui::ColourValue::White);
+        } else {
+            setText(s_, w(row.name), text, row.size, false, row.fixed);
+        }
+    }
+    for (const char* box : {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal",
+                            "TextBox_SaveSliders", "TextBox_Refit_NewTrimNameReplace"})
+        w<gui::TextBox>(box).setDefaultFont(s_.getFontName(1, 12, true));
+}
+
+void DesignerPanels::bindHandlers() {
+    auto on = [this](const std::string& name, int event, bool kind, std::function<void(const std::string&)> f) {
+        gui::EventHandler h = [f](const gui::EventArgs& a) {
+            guiGuarded([&] { f(a.widget ? a.widget->getName() : std::string()); });
+        };
+        if (kind)
+            w(name).addKindEventHandler(event, h);
+        else
+            w(name).addWidgetEventHandler(event, h);
+    };
+    auto click = [&](const std::string& name, std::function<void(const std::string&)> f) {
+        on(name, gui::WIDGET_EVENT_MOUSE_CLICK, false, std::move(f));
+    };
+    auto changed = [&](const std::string& name, std::function<void(const std::string&)> f) {
+        on(name, gui::KIND_EVENT_CHANGED, true, std::move(f));
+    };
+    // The panels' buttons.
+    for (const char* b : {"Button_Design_Engine_ADV_Cancel", "Button_Design_Engine_Design",
+                          "Button_Design_Engine_Technology", "Button_Design_Engine_Performance",
+                          "Button_Design_Engine_EST_Build", "Button_Design_Engine_Layout",
+                          "Button_Design_Design_Engine_ADV_OpenALLWindows", "Button_Design_Engine_GDC_Build",
+                          "Button_CancelConfirm_DeleteEngine"})
+        click(b, [this](const std::string& n) { onEngineButton(n); });
+    for (const char* b : {"Button_Design_Chassis_Frame", "Button_Design_Chassis_Suspension",
+                          "Button_Design_Chassis_Design", "Button_Design_Chassis_Components",
+                          "Button_Design_Chassis_EST_Build", "Button_Design_Chassis_ADV_Cancel",
+                          "Button_Design_Design_Chassis_ADV_OpenALLWindows", "Button_Design_Chassis_GDC_Build",
+                          "Button_CancelConfirm_DeleteChassis"})
+        click(b, [this](const std::string& n) { onChassisButton(n); });
+    for (const char* b : {"Button_Design_GearBox_ADV_Cancel", "Button_Design_GearBox_ADV_Design",
+                          "Button_Design_GearBox_ADV_Tech", "Button_Design_GearBox_ADV_Specs",
+                          "Button_Design_GearBox_EST_Build", "Button_Design_Design_GearBox_ADV_OpenALLWindows",
+                          "Button_Design_Gearbox_GDC_Build", "Button_CancelConfirm_DeleteGearbox"})
+        click(b, [this](const std::string& n) { onGearboxButton(n); });
+    for (const char* b : {"Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel",
+                          "Button_Design_Gearbox_EstimateVehicle_SelectEngine_Cancel",
+                          "Button_Design_Chassis_EstimateVehicle_SelectGearbox_Cancel",
+                          "Button_Design_Chassis_EstimateVehicle_SelectEngine_Cancel",
+                          "Button_Design_Engine_EstimateVehicle_SelectGearbox_Cancel",
+                          "Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel"})
+        click(b, [this](const std::string& n) { cancelEstimateVehiclePick(n); });
+    for (const char* b : {"Button_UnpopularFuelType_No", "Button_UnpopularFuelType_Yes",
+                          "Button_UnpopularFuelType_Yes_Auto"})
+        click(b, [this](const std::string& n) { onUnpopularFuelWarning(n); });
+    changed("CheckBox_UnpopularFuelType_Shutup", [this](const std::string& n) { onUnpopularFuelWarning(n); });
+
+    // Engine inputs.
+    for (const char* bar : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke"})
+        changed(bar, [this](const std::string& n) { onBoreStrokeSlider(n); });
+    for (const char* bar : {"HScrollBar_Design_Engine_Layout_Length", "HScrollBar_Design_Engine_Layout_Width"})
+        changed(bar, [this](const std::string&) {
+            if (!slidersLoading) estimateEngineDesign();
+        });
+    for (const char* bar :
+         {"HScrollBar_Design_Engine_Layout_Weight", "HScrollBar_Design_Engine_Performance_Revolutions",
+          "HScrollBar_Design_Engine_Performance_EngTorque", "HScrollBar_Design_Engine_Performance_FuelEco",
+          "HScrollBar_Design_Engine_Tech_Materials", "HScrollBar_Design_Engine_Tech_Components",
+          "HScrollBar_Design_Engine_Tech_Tech", "HScrollBar_Design_Engine_Tech_ManuTech",
+          "HScrollBar_Design_Engine_Design_Performance", "HScrollBar_Design_Engine_Design_FuelEco",
+          "HScrollBar_Design_Engine_Design_Dependability", "HScrollBar_Design_Engine_Design_DesignPace",
+          "CheckBox_Engine_Layout_Transverse", "Combo_Design_Engine_Layout_Cylinders",
+          "Combo_Design_Engine_Performance_FuelType", "Combo_Design_Engine_Performance_ForceIndu",
+          "Combo_Design_Engine_Performance_Valve"})
+        changed(bar, [this](const std::string&) { estimateEngineDesign(); });
+    changed("Combo_Design_Engine_Layout_Layout", [this](const std::string&) {
+        // Another layout allows other cylinders, fuels, inductions and valve trains.
+        fillEngineChildren();
+        estimateEngineDesign();
+    });
+    for (const char* box : {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"}) {
+        w<gui::TextBox>(box).setTextInputValidator(
+            [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; });
+        on(box, gui::WIDGET_EVENT_TEXT_DONE, false, [this](const std::string& n) {
+            logMessage(n);
+            applyTypedBoreOrStroke(n == "TextBox_Design_Engine_Layout_StrokeVal" ? 1 : 2);
+        });
+    }
+    // Chassis and gearbox inputs.
+    for (const char* bar :
+         {"HScrollBar_Design_Chassis_FD_Length", "HScrollBar_Design_Chassis_FD_Width",
+          "HScrollBar_Design_Chassis_FD_Height", "HScrollBar_Design_Chassis_FD_Weight",
+          "HScrollBar_Design_Chassis_FD_Eng_Width", "HScrollBar_Design_Chassis_FD_Eng_Length",
+          "HScrollBar_Design_Chassis_Sus_Stability", "HScrollBar_Design_Chassis_Sus_Comfort",
+          "HScrollBar_Design_Chassis_Sus_Perf", "HScrollBar_Design_Chassis_Sus_Breaking",
+          "HScrollBar_Design_Chassis_Sus_Durability", "HScrollBar_Design_Chassis_Design_Performance",
+          "HScrollBar_Design_Chassis_Design_Ride", "HScrollBar_Design_Chassis_Design_Strength",
+          "HScrollBar_Design_Chassis_Design_Dependability", "HScrollBar_Design_Chassis_Tech_Materials",
+          "HScrollBar_Design_Chassis_Tech_Components", "HScrollBar_Design_Chassis_Tech_Techniques",
+          "HScrollBar_Design_Chassis_Tech_Technology", "HScrollBar_Design_Chassis_Design_Deadline",
+          "Combo_Design_Chassis_Design_Frame", "Combo_Design_Chassis_Design_Front_Suspension",
+          "Combo_Design_Chassis_Design_Rear_Suspension", "Combo_Design_Chassis_Design_Drivetrain"})
+        changed(bar, [this](const std::string&) { estimateChassisDesign(); });
+    for (const char* bar :
+         {"HScrollBar_Design_GearBox_Tech_Materials", "HScrollBar_Design_GearBox_Tech_Components",
+          "HScrollBar_Design_GearBox_Tech_ManuTech", "HScrollBar_Design_GearBox_Tech_Tech",
+          "HScrollBar_Design_GearBox_Design_Performance", "HScrollBar_Design_GearBox_Design_Fuel",
+          "HScrollBar_Design_GearBox_Design_Dependability", "HScrollBar_Design_GearBox_Design_Comfort",
+          "HScrollBar_Design_GearBox_Spec_LowRatio", "HScrollBar_Design_GearBox_Spec_HighRatio",
+          "HScrollBar_Design_GearBox_Spec_TorqueInputRate", "HScrollBar_Design_GearBox_Design_DesignPace",
+          "Combo_Design_GearBox_Specs_Gears", "CheckBox_GearBox_Specs_Transaxle", "CheckBox_GearBox_Specs_Overdrive",
+          "CheckBox_GearBox_Specs_Limited", "CheckBox_GearBox_Specs_Reserves"})
+        changed(bar, [this](const std::string&) { estimateGearboxDesign(); });
+    changed("Combo_Design_GearBox_Specs_Type", [this](const std::string&) {
+        fillGearboxGears();
+        estimateGearboxDesign();
+    });
+
+    // Slider summaries, saved sets and their windows.
+    for (const char* b :
+         {"Button_Design_Engine_SliderSummery", "Button_Design_Chassis_SliderSummery",
+          "Button_Design_GearBox_SliderSummery", "Button_Design_Engine_Sum_Apply", "Button_Design_Chassis_Sum_Apply",
+          "Button_Design_GearBox_Sum_Apply", "Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone",
+          "Button_Design_GearBox_Sum_Clone", "Button_Design_Engine_Sum_SaveSliders",
+          "Button_Design_Chassis_Sum_SaveDesign", "Button_Design_GearBox_Sum_SaveSliders",
+          "Button_Design_Engine_Sum_LoadSliders", "Button_Design_Chassis_Sum_LoadDesign",
+          "Button_Design_GearBox_Sum_LoadSliders"})
+        click(b, [this](const std::string& n) { onSummaryButton(n); });
+    click("Button_SaveSlidersChassis", [this](const std::string&) { saveSliders(SliderKind::Chassis); });
+    click("Button_SaveSlidersEngine", [this](const std::string&) { saveSliders(SliderKind::Engine); });
+    click("Button_SaveSlidersGearbox", [this](const std::string&) { saveSliders(SliderKind::Gearbox); });
+    for (const char* b : {"Button_SliderLoader_LoadSliders", "Button_SliderLoader_DeleteSliders"})
+        click(b, [this](const std::string& n) { loadOrDeleteSliderFile(n); });
+    // The summary boxes hold percentages.
+    for (const char* name : kDesignerWidgets) {
+        const std::string n = name;
+        if (n.rfind("TextBox_", 0) == 0 && n.size() > 4 && n.compare(n.size() - 4, 4, "_Sum") == 0)
+            w<gui::TextBox>(n).setTextInputValidator([](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; });
+    }
+    w<gui::TextBox>("TextBox_SaveSliders").setTextInputValidator([](char32_t c) {
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ' ||
+               c == U'-';
+    });
+}
+
+// ---- lists ----
+
+namespace {
+
+void fillCombo(StudioServices& s, gui::ComboBox& combo, const std::vector<std::string>& items) {
+    combo.clearItems();
+    // Light text: the studio's combos and their drop lists are dark.
+    for (const std::string& item : items) combo.createTextItem(item, s.getFontName(1, 12), gui::ColourValue::White);
+}
+
+std::vector<std::string> toVector(const std::list<std::string>& l) { return {l.begin(), l.end()}; }
+
+}  // namespace
+
+void DesignerPanels::fillEngineLayouts() {
+    std::list<std::string> layouts;
+    data_.fillEngineList(layouts, 1, snapshot_.skillEngine);
+    const bool was = programmaticSliderUpdate;
+    programmaticSliderUpdate = true;
+    auto& combo = w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout");
+    fillCombo(s_, combo, toVector(layouts));
+    combo.selectItem(0);
+    fillEngineChildren();
+    programmaticSliderUpdate = was;
+}
+
+void DesignerPanels::fillEngineChildren() {
+    std::vector<std::string> lists[4];
+    data_.fillEngineChildLists(w<gui::TextUser>("Combo_Design_Engine_Layout_Layout").getText(), lists[0], lists[1],
+                               lists[2], lists[3], snapshot_.skillEngine);
+    const char* combos[4] = {"Combo_Design_Engine_Layout_Cylinders", "Combo_Design_Engine_Performance_FuelType",
+                             "Combo_Design_Engine_Performance_ForceIndu", "Combo_Design_Engine_Performance_Valve"};
+    const bool was = programmaticSliderUpdate;
+    programmaticSliderUpdate = true;
+    for (int i = 0; i < 4; ++i) {
+        auto& combo = w<gui::ComboBox>(combos[i]);
+        fillCombo(s_, combo, lists[i]);
+        if (lists[i].empty())
+            combo.clearText();
+        else
+            combo.selectItem(0);
+    }
+    programmaticSliderUpdate = was;
+}
+
+void DesignerPanels::fillChassisLists() {
+    std::list<std::string> frames, suspensions, drivetrains;
+    data_.fillFrameList(world.year, frames, snapshot_.skillChassis);
+    data_.fillSuspensionList(world.year, suspensions, snapshot_.skillChassis);
+    data_.fillDrivetrainList(world.year, drivetrains, snapshot_.skillChassis);
+    const bool was = programmaticSliderUpdate;
+    programmaticSliderUpdate = true;
+    const std::pair<const char*, const std::list<std::string>*> combos[] = {
+        {"Combo_Design_Chassis_Design_Frame", &frames},
+        {"Combo_Design_Chassis_Design_Front_Suspension", &suspensions},
+        {"Combo_Design_Chassis_Design_Rear_Suspension", &suspensions},
+        {"Combo_Design_Chassis_Design_Drivetrain", &drivetrains}};
+    for (const auto& [name, items] : combos) {
+        auto& combo = w<gui::ComboBox>(name);
+        fillCombo(s_, combo, toVector(*items));
+        combo.selectItem(0);
+    }
+    programmaticSliderUpdate = was;
+}
+
+void DesignerPanels::fillGearboxTypes() {
+    std::list<std::string> types;
+    data_.fillTransmissionList(world.year, types, 1, "", snapshot_.skillTransmission);
+    const bool was = programmaticSliderUpdate;
+    programmaticSliderUpdate = true;
+    auto& combo = w<gui::ComboBox>("Combo_Design_GearBox_Specs_Type");
+    fillCombo(s_, combo, toVector(types));
+    combo.selectItem(0);
+    fillGearboxGears();
+    programmaticSliderUpdate = was;
+}
+
+void DesignerPanels::fillGearboxGears() {
+    std::list<std::string> gears;
+    data_.fillTransmissionList(world.year, gears, 2, w<gui::TextUser>("Combo_Design_GearBox_Specs_Type").getText(),
+                               snapshot_.skillTransmission);
+    const bool was = programmaticSliderUpdate;
+    programmaticSliderUpdate = true;
+    auto& combo = w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears");
+    fillCombo(s_, combo, toVector(gears));
+    combo.selectItem(0);
+    programmaticSliderUpdate = was;
+}
+
+void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
+    auto& combo = w<gui::ComboBox>(comboName);
+    combo.clearItems();
+    std::list<std::string> types;
+    data_.fillCarTypeList(types, world.year);
+    os::pumpWindowMessage();
+    for (const std::string& t : types) {
+        gui::ListTextItem* item = combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
+        // The wheel over an item scrolls the drop list.
+        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&combo](const gui::EventArgs& a) {
+            if (gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar())
+                a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
+        });
+    }
+    os::pumpWindowMessage();
+    if (gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar())
+        if (!types.empty()) bar->setButtonShare(std::min(1.0f, 7.0f / static_cast<float>(types.size())));
+    combo.selectItem(0);
+}
+
+void DesignerPanels::fillMarques() {
+    // least form: the player's own company is the one marque offered; its marques of
+    // bought companies come with the marque lists of the company screens.
+    const std::string company = data_.getCompanyNameByID(0);
+    for (const char* name : {"Combo_Design_Engine_CarMarquee", "Combo_Design_Chassis_CarMarquee",
+                             "Combo_Design_GearBox_CarMarquee"}) {
+        auto& combo = w<gui::ComboBox>(name);
+        fillCombo(s_, combo, {company});
+        combo.selectItem(0);
+    }
+}
+
+// ---- panels and navigation ----
+
+void DesignerPanels::clearPicks() {
+    for (auto& id : pickIds) id = -1;
+}
+
+void DesignerPanels::setSlider(const std::string& name, float position) {
+    w<gui::ScrollBar>(name).setPercentage(position);
+}
+
+void DesignerPanels::placeCascaded(gui::Widget& window) {
+    // Left to right 5 pixels apart; a new row below the tallest window of the row.
+    const float width = window.getWidth(), height = window.getHeight();
+    if (cascadeX_ + width > sheet_.getWidth() && cascadeX_ > 205) {
+        cascadeX_ = 205;
+        cascadeY_ += cascadeRowHeight_ + 5;
+        cascadeRowHeight_ = 0;
+    }
+    // A window that would leave the screen starts over at the top, a little offset so
+    // that the title bars below stay in sight.
+    if (cascadeY_ + height > sheet_.getHeight() - 40 && cascadeY_ > 75) {
+        cascadeStagger_ += 1;
+        cascadeX_ = 205;
+        cascadeY_ = 75 + 25.0f * cascadeStagger_;
+        cascadeRowHeight_ = 0;
+    }
+    window.setPosition(cascadeX_, cascadeY_);
+    cascadeX_ += width + 5;
+    cascadeRowHeight_ = std::max(cascadeRowHeight_, height);
+}
+
+void DesignerPanels::showTab(const std::string& name, bool toggle) {
+    auto& window = w<gui::Window>(name);
+    if (toggle && window.getVisible()) {
+        window.hide();
+        return;
+    }
+    window.show();
+    window.bringToFront();
+    if (!customLayout_) placeCascaded(window);
+}
+
+void DesignerPanels::hideKindWindows(PartKind kind) {
+    // window group 1, 2 or 3: the kind's tab windows and its slider summary.
+    static const std::vector<std::string> groups[3] = {
+        {"Win_Design_Chassis_FrameDim", "Win_Design_Chassis_Suspension", "Win_Design_Chassis_Design",
+         "Win_Design_Chassis_Tech", "Win_ChassisSummery"},
+        {"Win_Design_Engine_Layout", "Win_Design_Engine_Performance", "Win_Design_Engine_Tech",
+         "Win_Design_Engine_Design", "Win_EngineSummery"},
+        {"Win_Design_GearBox_Specs", "Win_Design_GearBox_Tech", "Win_Design_GearBox_Design", "Win_GearBoxSummery"}};
+    for (const std::string& name : groups[index(kind)]) w(name).hide();
+    cascadeX_ = 205;
+    cascadeY_ = 75;
+    cascadeRowHeight_ = 0;
+    cascadeStagger_ = 0;
+}
+
+void DesignerPanels::hideDesignerPanels() {
+    // A designer opening replaces the other kinds' tab windows too.
+    for (PartKind kind : {PartKind::Chassis, PartKind::Engine, PartKind::Gearbox}) hideKindWindows(kind);
+    // window group 5: the designer panels with their left panels, the pickers, start and
+    // assisted windows, the build menu and the confirmations.
+    for (const char* name : kPanels) w(name).hide();
+    for (const char* name : kLeftPanels) w(name).hide();
+    for (const char* name :
+         {"Panel_VehicleAndComponentsDesignLeft", "Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker",
+          "Win_Design_Gearbox_DesignPicker", "Win_Design_Auto_DesignPicker", "Win_Design_Start_Chassis",
+          "Win_Design_Start_Engine", "Win_Design_Start_Gearbox", "Win_Design_Start_Auto",
+          "Win_Design_Chassis_Assisted", "Win_Design_Engine_Assisted", "Win_Design_Gearbox_Assisted",
+          "Win_Design_Auto_Assisted", "Win_BuildComponentMenu", "Window_CancelConfirm"})
+        w(name).hide();
+    cascadeX_ = 205;
+    cascadeY_ = 75;
+    cascadeRowHeight_ = 0;
+    cascadeStagger_ = 0;
+}
+
+void DesignerPanels::openEngineDesigner(const std::string&) {
+    for (const char* menu : {"DesignPanel", "ModPanel", "ContractPanel", "FleetContractPanel", "SellPanel", "ViewPanel"})
+        w(menu).hide();
+    gui::Widget& panel = w("Panel_Design_Engine");
+    if (panel.getVisible()) {
+        panel.hide();
+        w("Panel_VehicleAndComponentsDesignLeft").hide();
+        w("Panel_VehicleAndComponentsDesignLeft_Engine").hide();
+        clearPicks();
+        w("Window_CancelConfirm").hide();
+        return;
+    }
+    hideDesignerPanels();
+    panel.show();
+    w("Panel_VehicleAndComponentsDesignLeft").show();
+    w("Panel_VehicleAndComponentsDesignLeft_Engine").show();
+    for (const char* l : {"Label_Design_Engine_EstimateVehicle_SelectChassisName",
+                          "Label_Design_Engine_EstimateVehicle_SelectGearboxName"})
+        label(l, word(12729));
+    clearPicks();
+    fillVehicleTypes("Combo_Design_Engine_EstimateVehicleTypeSelect");
+    estimateEngineDesign();
+}
+
+void DesignerPanels::openChassisDesigner(const std::string&) {
+    gui::Widget& panel = w("Panel_Design_Chassis");
+    if (panel.getVisible()) {
+        panel.hide();
+        w("Window_CancelConfirm").hide();
+        w("Panel_VehicleAndComponentsDesignLeft").hide();
+        w("Panel_VehicleAndComponentsDesignLeft_Chassis").hide();
+        clearPicks();
+        hideKindWindows(PartKind::Chassis);
+        return;
+    }
+    hideDesignerPanels();
+    panel.show();
+    w("Panel_VehicleAndComponentsDesignLeft").show();
+    w("Panel_VehicleAndComponentsDesignLeft_Chassis").show();
+    for (const char* l : {"Label_Design_Chassis_EstimateVehicle_SelectEngineName",
+                          "Label_Design_Chassis_EstimateVehicle_SelectGearboxName"})
+        label(l, word(12729));
+    clearPicks();
+    fillVehicleTypes("Combo_Design_Chassis_EstimateVehicleTypeSelect");
+    estimateChassisDesign();
+}
+
+void DesignerPanels::openGearboxDesigner(const std::string& button) {
+    for (const char* menu : {"DesignPanel", "ModPanel", "ContractPanel", "FleetContractPanel", "SellPanel", "ViewPanel"})
+        w(menu).hide();
+    gui::Widget& panel = w("Panel_Design_GearBox");
+    if (panel.getVisible()) {
+        hideKindWindows(PartKind::Gearbox);
+        panel.hide();
+        w("Window_CancelConfirm").hide();
+        w("Panel_VehicleAndComponentsDesignLeft").hide();
+        w("Panel_VehicleAndComponentsDesignLeft_Gearbox").hide();
+        clearPicks();
+        return;
+    }
+    hideDesignerPanels();
+    if (button == "Button_Assisted_Gearbox_Build_It") return;
+    panel.show();
+    w("Panel_VehicleAndComponentsDesignLeft").show();
+    w("Panel_VehicleAndComponentsDesignLeft_Gearbox").show();
+    clearPicks();
+    fillVehicleTypes("Combo_Design_Gearbox_EstimateVehicleTypeSelect");
+    estimateGearboxDesign();
+}
+
+void DesignerPanels::openBuildMenu(PartKind kind) {
+    if (kind == PartKind::Engine) estimateEngineDesign();
+    if (kind == PartKind::Chassis) estimateChassisDesign();
+    if (kind == PartKind::Gearbox) estimateGearboxDesign();
+    auto& menu = w<gui::Window>("Win_BuildComponentMenu");
+    showWindow(menu, !customLayout_);
+    const char* boxes[3] = {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
+                            "TextBox_Design_GearBox_GearBoxName"};
+    sheet_.setKeyboardListener(&w(boxes[index(kind)]));
+    const char* marques[3] = {"Combo_Design_Chassis_CarMarquee", "Combo_Design_Engine_CarMarquee",
+                              "Combo_Design_GearBox_CarMarquee"};
+    w<gui::ComboBox>(marques[index(kind)]).selectItem(0);
+    for (int i = 0; i < 4; ++i) w(kBuiltItPanels[i]).setVisible(i == index(kind));
+    // Only the kind's own name box of the three component kinds.
+    const char* randomButtons[3] = {"Button_Design_Chassis_RandomName", "Button_Design_Engine_RandomName",
+                                    "Button_Design_GearBox_RandomName"};
+    for (int i = 0; i < 3; ++i) {
+        w(boxes[i]).setVisible(i == index(kind));
+        w(randomButtons[i]).setVisible(i == index(kind));
+    }
+    label("Label_Design_Ready_To_Build_Component",
+          formatPattern(word(12692), 12692, word(kKindWords[index(kind)])));
+}
+
+void DesignerPanels::openCancelConfirm(PartKind kind) {
+    showWindow(w("Window_CancelConfirm"));
+    for (int i = 0; i < 4; ++i) w(kDeleteButtons[i]).setVisible(i == index(kind));
+}
+
+void DesignerPanels::onEngineButton(const std::string& b) {
+    for (const auto& tab : kEngineTabs)
+        if (b == tab[0] || b == "Button_Design_Design_Engine_ADV_OpenALLWindows") {
+            showTab(tab[1], true);
+            if (b == tab[0]) return;
+        }
+    if (b == "Button_Design_Design_Engine_ADV_OpenALLWindows") return;
+    if (b == "Button_Design_Engine_EST_Build") return openBuildMenu(PartKind::Engine);
+    if (b == "Button_Design_Engine_ADV_Cancel") return openCancelConfirm(PartKind::Engine);
+    if (b == "Button_Design_Engine_GDC_Build") {
+        runBuildCommand(b);
+        return;
+    }
+    if (b == "Button_CancelConfirm_DeleteEngine") {
+        hideKindWindows(PartKind::Engine);
+        openEngineDesigner(b);
+        w("Window_CancelConfirm").hide();
+        w("Win_BuildComponentMenu").hide();
+    }
+}
+
+void DesignerPanels::onChassisButton(const std::string& b) {
+    for (const auto& tab : kChassisTabs)
+        if (b == tab[0] || b == "Button_Design_Design_Chassis_ADV_OpenALLWindows") {
+            showTab(tab[1], false);
+            if (b == tab[0]) return;
+        }
+    if (b == "Button_Design_Design_Chassis_ADV_OpenALLWindows") return;
+    if (b == "Button_Design_Chassis_EST_Build") return openBuildMenu(PartKind::Chassis);
+    if (b == "Button_Design_Chassis_ADV_Cancel") return openCancelConfirm(PartKind::Chassis);
+    if (b == "Button_Design_Chassis_GDC_Build") {
+        runBuildCommand(b);
+        return;
+    }
+    if (b == "Button_CancelConfirm_DeleteChassis") {
+        openChassisDesigner(b);
+        w("Window_CancelConfirm").hide();
+        w("Win_BuildComponentMenu").hide();
+    }
+}
+
+void DesignerPanels::onGearboxButton(const std::string& b) {
+    for (const auto& tab : kGearboxTabs)
+        if (b == tab[0] || b == "Button_Design_Design_GearBox_ADV_OpenALLWindows") {
+            showTab(tab[1], true);
+            if (b == tab[0]) return;
+        }
+    if (b == "Button_Design_Design_GearBox_ADV_OpenALLWindows") return;
+    if (b == "Button_Design_GearBox_EST_Build") return openBuildMenu(PartKind::Gearbox);
+    if (b == "Button_Design_GearBox_ADV_Cancel") return openCancelConfirm(PartKind::Gearbox);
+    if (b == "Button_Design_Gearbox_GDC_Build") {
+        runBuildCommand(b);
+        return;
+    }
+    if (b == "Button_CancelConfirm_DeleteGearbox") {
+        hideKindWindows(PartKind::Gearbox);
+        openGearboxDesigner(b);
+        w("Window_CancelConfirm").hide();
+        w("Win_BuildComponentMenu").hide();
+    }
+}
+
+void DesignerPanels::cancelEstimateVehiclePick(const std::string& b) {
+    struct PickRow {
+        const char* buttons[2];
+        int pick;
+        const char* labels[2];
+    };
+    static const PickRow rows[] = {
+        {{"Button_Design_Engine_EstimateVehicle_SelectChassis_Cancel",
+          "Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel"},
+         0,
+         {"Label_Design_Engine_EstimateVehicle_SelectChassisName",
+          "Label_Design_Gearbox_EstimateVehicle_SelectChassisName"}},
+        {{"Button_Design_Gearbox_EstimateVehicle_SelectEngine_Cancel",
+          "Button_Design_Chassis_EstimateVehicle_SelectEngine_Cancel"},
+         1,
+         {"Label_Design_Gearbox_EstimateVehicle_SelectEngineName",
+          "Label_Design_Chassis_EstimateVehicle_SelectEngineName"}},
+        {{"Button_Design_Chassis_EstimateVehicle_SelectGearbox_Cancel",
+          "Button_Design_Engine_EstimateVehicle_SelectGearbox_Cancel"},
+         2,
+         {"Label_Design_Chassis_EstimateVehicle_SelectGearboxName",
+          "Label_Design_Engine_EstimateVehicle_SelectGearboxName"}}};
+    for (const PickRow& row : rows) {
+        if (b != row.buttons[0] && b != row.buttons[1]) continue;
+        pickIds[row.pick] = -1;
+        for (const char* l : row.labels) label(l, word(12729));
+        return;
+    }
+}
+
+// ---- the start windows' way in ----
+
+namespace {
+
+void selectRow(gui::ComboBox& combo, int row) {
+    if (row >= 0 && row < static_cast<int>(combo.getNumberOfItems())) combo.selectItem(row);
+}
+
+}  // namespace
+
+void DesignerPanels::startEngine(const EngineStart& start) {
+    guiGuarded([&] {
+        programmaticSliderUpdate = true;
+        selectRow(w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout"), start.layout);
+        fillEngineChildren();
+        selectRow(w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders"), start.cylinders);
+        selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_FuelType"), start.fuel);
+        selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu"), start.induction);
+        selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_Valve"), start.valves);
+        programmaticSliderUpdate = false;
+        w<gui::TextUser>("TextBox_Design_Engine_EngineName")
+            .setText(start.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        if (!w("Panel_Design_Engine").getVisible()) openEngineDesigner("Button_Design_Start_Engine_OK");
+        resetEngineSliders();
+        estimateEngineDesign();
+    });
+}
+
+void DesignerPanels::startChassis(const ChassisStart& start) {
+    guiGuarded([&] {
+        programmaticSliderUpdate = true;
+        selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Frame"), start.frame);
+        selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Drivetrain"), start.drivetrain);
+        selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Front_Suspension"), start.frontSuspension);
+        selectRow(w<gui::ComboBox>("Combo_Design_Chassis_Design_Rear_Suspension"), start.rearSuspension);
+        programmaticSliderUpdate = false;
+        w<gui::TextUser>("TextBox_Design_Chassis_ChassisName")
+            .setText(start.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        if (!w("Panel_Design_Chassis").getVisible()) openChassisDesigner("Button_Design_Start_Chassis_OK");
+        resetChassisSliders();
+        estimateChassisDesign();
+    });
+}
+
+void DesignerPanels::startGearbox(const GearboxStart& start) {
+    guiGuarded([&] {
+        programmaticSliderUpdate = true;
+        selectRow(w<gui::ComboBox>("Combo_Design_GearBox_Specs_Type"), start.type);
+        fillGearboxGears();
+        selectRow(w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears"), start.gears);
+        w<gui::CheckBox>("CheckBox_GearBox_Specs_Transaxle").setChecked(start.transaxle);
+        w<gui::CheckBox>("CheckBox_GearBox_Specs_Overdrive").setChecked(start.overdrive);
+        w<gui::CheckBox>("CheckBox_GearBox_Specs_Reserves").setChecked(start.reserves);
+        w<gui::CheckBox>("CheckBox_GearBox_Specs_Limited").setChecked(start.limitedSlip);
+        programmaticSliderUpdate = false;
+        w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName")
+            .setText(start.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        if (!w("Panel_Design_GearBox").getVisible()) openGearboxDesigner("Button_Design_Start_Gearbox_OK");
+        resetGearboxSliders();
+        estimateGearboxDesign();
+    });
+}
+
+}  // namespace studio

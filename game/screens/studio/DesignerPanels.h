@@ -1,0 +1,174 @@
+#pragma once
+// The advanced engine, chassis and gearbox designers of the studio over its sheet: the
+// panels and their tab windows, the sliders and combos gathered into a design record,
+// the estimate shown on every change (the figures come from data/design, never from
+// here), the build menu and the build, the cancel and delete confirmations, the slider
+// resets, the slider summary windows with the saved slider sets, and the refit window.
+// A design in progress lives only in the widgets: every estimate and build gathers a
+// fresh record from them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/design/ComponentBuild.h"
+#include "gui/Sheet.h"
+#include "screens/studio/DesignerHandOff.h"
+#include "screens/studio/SliderFiles.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioSheet.h"
+
+class GameData;
+class StudioServices;
+
+namespace studio {
+
+enum class PartKind { Chassis = 0, Engine = 1, Gearbox = 2 };
+
+class DesignerPanels : public ComponentDesigners {
+public:
+    DesignerPanels(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot,
+                   bool customLayout);
+
+    // Texts, handlers and the designers' lists; run once when the studio builds its GUI.
+    void bind();
+
+    // ---- the start windows' way in ----
+    void startEngine(const EngineStart& start) override;
+    void startChassis(const ChassisStart& start) override;
+    void startGearbox(const GearboxStart& start) override;
+
+    // ---- panels and navigation ----
+    // Opens the kind's panel, or closes it when it is open (the pressed button's name).
+    void openEngineDesigner(const std::string& button);
+    void openChassisDesigner(const std::string& button);
+    void openGearboxDesigner(const std::string& button);
+    // The panels' buttons: tabs, estimate-and-build, cancel, delete and build.
+    void onEngineButton(const std::string& button);
+    void onChassisButton(const std::string& button);
+    void onGearboxButton(const std::string& button);
+    void cancelEstimateVehiclePick(const std::string& button);
+
+    // ---- inputs and estimates ----
+    EngineSliders gatherEngineDesign();
+    ChassisSliders gatherChassisDesign();
+    GearboxSliders gatherGearboxDesign();
+    void estimateEngineDesign();
+    void estimateChassisDesign();
+    void estimateGearboxDesign();
+    const EngineEstimate& lastEngineEstimate() const { return engineShown_; }
+    const ChassisEstimate& lastChassisEstimate() const { return chassisShown_; }
+    const GearboxEstimate& lastGearboxEstimate() const { return gearboxShown_; }
+    // Every slider of the kind at its start position (0.4, the design pace 0.5).
+    void resetEngineSliders();
+    void resetChassisSliders();
+    void resetGearboxSliders();
+    // A typed stroke (1) or bore (2) in millimetres moves its slider to match.
+    void applyTypedBoreOrStroke(int which);
+
+    // ---- builds ----
+    // The build command of the build menu's build buttons; true when a design was stored.
+    bool runBuildCommand(const std::string& button);
+    void onUnpopularFuelWarning(const std::string& widget);
+
+    // ---- slider summaries and saved sets ----
+    void onSummaryButton(const std::string& button);
+    void saveSliders(SliderKind kind);
+    void loadOrDeleteSliderFile(const std::string& button);
+    // Sets every chassis slider from a record's 20 slider values, the estimate once.
+    void applyChassisSliders(const ChassisSliders& c);
+    std::string sliderFolder() const;
+
+    // ---- refit ----
+    // Lists the player's vehicles in production that use the component (modifyKind 2
+    // gearbox, 3 engine, 4 chassis); any other kind does nothing.
+    void openRefitWindow(int modifyKind, int componentId, const std::string& componentName);
+
+    // What the estimates read of the world, read when the studio is entered.
+    DesignWorld world;
+    DesignSkills skills;
+    // The estimate error of the visit per kind (chassis, engine, gearbox).
+    float estimateOffset[3] = {0, 0, 0};
+    float estimateSpread[3] = {0, 0, 0};
+    // Picked designs of the estimate vehicle and the fit tests (-1: none): chassis, engine
+    // and gearbox of the estimate vehicle, the chassis designer's engine, the engine
+    // designer's chassis.
+    std::int64_t pickIds[5] = {-1, -1, -1, -1, -1};
+    // The fit tests' designs (the chassis designer's engine, the engine designer's
+    // chassis): name, length and largest length, width and largest width in inches.
+    std::string fitName[2];
+    int fitLength[2] = {0, 0}, fitWidth[2] = {0, 0};
+    // The estimate vehicle's engine as the gearbox designer checks it.
+    std::string estimateEngineName;
+    int estimateEngineTorque = 0;
+    bool slidersLoading = false;
+    bool programmaticSliderUpdate = false;
+    int sliderLoaderKind = 0;
+
+private:
+    template <class T = gui::Widget>
+    T& w(const std::string& name) {
+        return need<T>(sheet_, name);
+    }
+    gui::Widget* optional(const std::string& name);
+    void label(const std::string& name, const std::string& text, int size = 12, bool withoutOffset = false);
+    void twin(const std::string& name, const std::string& text);
+    void applyWindowTexts();
+    void bindHandlers();
+    void fillEngineLayouts();
+    void fillEngineChildren();
+    void fillChassisLists();
+    void fillGearboxTypes();
+    void fillGearboxGears();
+    void fillVehicleTypes(const std::string& combo);
+    void fillMarques();
+    void clearPicks();
+    void setSlider(const std::string& name, float position);
+    void showTab(const std::string& window, bool toggle);
+    void placeCascaded(gui::Widget& window);
+    void hideKindWindows(PartKind kind);
+    void hideDesignerPanels();
+    void openBuildMenu(PartKind kind);
+    void openCancelConfirm(PartKind kind);
+    void showError(int titleWord, const std::string& text);
+    void showRating(const std::string& labelName, const std::string& imageName, int word, const std::string& sep,
+                    float value, float stars, PartKind kind, bool dependabilityStars = false);
+    void showRequirement(const std::string& labelName, const std::string& imageName, int word, int shown,
+                         PartKind kind);
+    void showFinishDate(const std::string& labelName, int months, int finishMonth, int finishYear);
+    void engineVisibility(const EngineSliders& e);
+    void showEngineSliderSummary(const EngineSliders& e);
+    void showChassisSliderSummary(const ChassisSliders& c);
+    void showGearboxSliderSummary(const GearboxSliders& g);
+    void onBoreStrokeSlider(const std::string& bar);
+    bool buildEngineDesign(const std::string& button);
+    bool buildChassisDesign();
+    bool buildGearboxDesign();
+    ComponentBuildRequest buildRequest(const std::string& nameBox, const std::string& marqueCombo);
+    void refreshBottomPanel();
+    void applySummary(PartKind kind);
+    void openSaveWindow(SliderKind kind);
+    void openLoader(SliderKind kind);
+    std::vector<SliderValue> sliderSetValues(SliderKind kind);
+    void loadSliderSet(SliderKind kind, const std::vector<std::vector<SliderValue>>& sets);
+    std::string units(int category, const std::string& unit, float value);
+    std::string word(int id);
+
+    StudioServices& s_;
+    GameData& data_;
+    gui::Sheet& sheet_;
+    const StudioSnapshot& snapshot_;
+    bool customLayout_;
+    EngineEstimate engineShown_;
+    ChassisEstimate chassisShown_;
+    GearboxEstimate gearboxShown_;
+    bool typedFollowsSliders_ = true;
+    float cascadeX_ = 205, cascadeY_ = 75, cascadeRowHeight_ = 0;
+    int cascadeStagger_ = 0;
+    std::vector<SliderSetFile> listedSets_;
+    std::string pendingDelete_;
+};
+
+// The names the designers look up, for the studio's widget list.
+void appendDesignerWidgets(std::vector<StudioWidget>& widgets);
+
+}  // namespace studio

@@ -1,0 +1,402 @@
+// The designers' slider summary windows, the saved slider sets and the refit window.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/WordFormat.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/design/ComponentUsers.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/RadioButton.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "os/Portability.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// A summary box and the slider it stands for.
+struct SummaryRow {
+    const char* box;
+    const char* bar;
+    const char* element;  // its element in a saved slider file
+};
+
+const SummaryRow kEngineRows[] = {
+    {"TextBox_Design_Engine_Layout_Length_Sum", "HScrollBar_Design_Engine_Layout_Length", "slider_length"},
+    {"TextBox_Design_Engine_Layout_Width_Sum", "HScrollBar_Design_Engine_Layout_Width", "slider_width"},
+    {"TextBox_Design_Engine_Layout_Weight_Sum", "HScrollBar_Design_Engine_Layout_Weight", "slider_weight"},
+    {"TextBox_Design_Engine_Performance_Revolutions_Sum", "HScrollBar_Design_Engine_Performance_Revolutions",
+     "slider_rpm"},
+    {"TextBox_Design_Engine_Performance_EngTorque_Sum", "HScrollBar_Design_Engine_Performance_EngTorque",
+     "slider_torq"},
+    {"TextBox_Design_Engine_Performance_FuelEco_Sum", "HScrollBar_Design_Engine_Performance_FuelEco", "slider_eco"},
+    {"TextBox_Design_Engine_Tech_Materials_Sum", "HScrollBar_Design_Engine_Tech_Materials", "slider_materials"},
+    {"TextBox_Design_Engine_Tech_ManuTech_Sum", "HScrollBar_Design_Engine_Tech_ManuTech", "slider_techniques"},
+    {"TextBox_Design_Engine_Tech_Tech_Sum", "HScrollBar_Design_Engine_Tech_Tech", "slider_tech"},
+    {"TextBox_Design_Engine_Tech_Components_Sum", "HScrollBar_Design_Engine_Tech_Components", "slider_compoenents"},
+    {"TextBox_Design_Engine_Design_Performance_Sum", "HScrollBar_Design_Engine_Design_Performance",
+     "slider_designperformance"},
+    {"TextBox_Design_Engine_Design_FuelEco_Sum", "HScrollBar_Design_Engine_Design_FuelEco", "slider_designfueleco"},
+    {"TextBox_Design_Engine_Design_Dependability_Sum", "HScrollBar_Design_Engine_Design_Dependability",
+     "slider_designdependability"},
+    {"TextBox_Design_Engine_Design_DesignPace_Sum", "HScrollBar_Design_Engine_Design_DesignPace", "DesignPace"},
+};
+
+// In the order the chassis sliders are set: the last one brings the estimate up to date.
+const SummaryRow kChassisRows[] = {
+    {"TextBox_Design_Chassis_FD_Length_Sum", "HScrollBar_Design_Chassis_FD_Length", "FD_Length"},
+    {"TextBox_Design_Chassis_FD_Width_Sum", "HScrollBar_Design_Chassis_FD_Width", "FD_Width"},
+    {"TextBox_Design_Chassis_FD_Height_Sum", "HScrollBar_Design_Chassis_FD_Height", "FD_Height"},
+    {"TextBox_Design_Chassis_FD_Weight_Sum", "HScrollBar_Design_Chassis_FD_Weight", "FD_Weight"},
+    {"TextBox_Design_Chassis_FD_Eng_Width_Sum", "HScrollBar_Design_Chassis_FD_Eng_Width", "FD_ENG_Width"},
+    {"TextBox_Design_Chassis_FD_Eng_Length_Sum", "HScrollBar_Design_Chassis_FD_Eng_Length", "FD_ENG_Length"},
+    {"TextBox_Design_Chassis_Stability_Sum", "HScrollBar_Design_Chassis_Sus_Stability", "SUS_Stability"},
+    {"TextBox_Design_Chassis_Sus_Comfort_Sum", "HScrollBar_Design_Chassis_Sus_Comfort", "SUS_Comfort"},
+    {"TextBox_Design_Chassis_Sus_Perf_Sum", "HScrollBar_Design_Chassis_Sus_Perf", "SUS_Performance"},
+    {"TextBox_Design_Chassis_Sus_Breaking_Sum", "HScrollBar_Design_Chassis_Sus_Breaking", "SUS_Braking"},
+    {"TextBox_Design_Chassis_Sus_Durability_Sum", "HScrollBar_Design_Chassis_Sus_Durability", "SUS_Durability"},
+    {"TextBox_Design_Chassis_Design_Performance_Sum", "HScrollBar_Design_Chassis_Design_Performance",
+     "DE_Performance"},
+    {"TextBox_Design_Chassis_Design_Ride_Sum", "HScrollBar_Design_Chassis_Design_Ride", "DE_Control"},
+    {"TextBox_Design_Chassis_Design_Strength_Sum", "HScrollBar_Design_Chassis_Design_Strength", "DE_Str"},
+    {"TextBox_Design_Chassis_Design_Dependability_Sum", "HScrollBar_Design_Chassis_Design_Dependability",
+     "DE_Depend"},
+    {"TextBox_Design_Chassis_DesignPace_Sum", "HScrollBar_Design_Chassis_Design_Deadline", "DesignPace"},
+    {"TextBox_Design_Chassis_Tech_Materials_Sum", "HScrollBar_Design_Chassis_Tech_Materials", "TECH_Materials"},
+    {"TextBox_Design_Tech_Components_Sum", "HScrollBar_Design_Chassis_Tech_Components", "TECH_Compoenents"},
+    {"TextBox_Design_Chassis_Tech_Techniques_Sum", "HScrollBar_Design_Chassis_Tech_Techniques", "TECH_Techniques"},
+    {"TextBox_Design_Chassis_Tech_Technology_Sum", "HScrollBar_Design_Chassis_Tech_Technology", "TECH_Tech"},
+};
+
+const SummaryRow kGearboxRows[] = {
+    {"TextBox_Design_GearBox_Tech_Materials_Sum", "HScrollBar_Design_GearBox_Tech_Materials", "Tech_Material"},
+    {"TextBox_Design_GearBox_Tech_Components_Sum", "HScrollBar_Design_GearBox_Tech_Components", "Tech_Parts"},
+    {"TextBox_Design_GearBox_Tech_Tech_Sum", "HScrollBar_Design_GearBox_Tech_Tech", "Tech_Tech"},
+    {"TextBox_Design_GearBox_Tech_ManuTech_Sum", "HScrollBar_Design_GearBox_Tech_ManuTech", "Tech_Techniques"},
+    {"TextBox_Design_GearBox_Design_Performance_Sum", "HScrollBar_Design_GearBox_Design_Performance",
+     "de_performance"},
+    {"TextBox_Design_GearBox_Design_Fuel_Sum", "HScrollBar_Design_GearBox_Design_Fuel", "de_fuel"},
+    {"TextBox_Design_GearBox_Design_Comfort_Sum", "HScrollBar_Design_GearBox_Design_Comfort", "de_comfort"},
+    {"TextBox_Design_GearBox_Spec_Ratio_Sum", "HScrollBar_Design_GearBox_Spec_LowRatio", "LoRatio"},
+    {"TextBox_Design_GearBox_Spec_HighRatio_Sum", "HScrollBar_Design_GearBox_Spec_HighRatio", "HiRatio"},
+    {"TextBox_Design_GearBox_DesignPace_Sum", "HScrollBar_Design_GearBox_Design_DesignPace", "DesignPace"},
+    {"TextBox_Design_GearBox_Design_Dependability_Sum", "HScrollBar_Design_GearBox_Design_Dependability",
+     "de_depend"},
+    {"TextBox_Design_GearBox_Spec_MaxTorque_Sum", "HScrollBar_Design_GearBox_Spec_TorqueInputRate",
+     "TorqueInputRatio"},
+};
+
+// The engine file's sub-component names and the gearbox file's options.
+const std::pair<const char*, const char*> kEngineNames[] = {
+    {"Cylinders", "Combo_Design_Engine_Layout_Cylinders"},   {"Layout", "Combo_Design_Engine_Layout_Layout"},
+    {"Fueltype", "Combo_Design_Engine_Performance_FuelType"}, {"Induction", "Combo_Design_Engine_Performance_ForceIndu"},
+    {"Valve", "Combo_Design_Engine_Performance_Valve"}};
+const std::pair<const char*, const char*> kChassisNames[] = {
+    {"Frame_Type", "Combo_Design_Chassis_Design_Frame"},
+    {"Drivetrain", "Combo_Design_Chassis_Design_Drivetrain"},
+    {"Fr_Suspension", "Combo_Design_Chassis_Design_Front_Suspension"},
+    {"Rr_Suspension", "Combo_Design_Chassis_Design_Rear_Suspension"}};
+const std::pair<const char*, const char*> kGearboxOptions[] = {
+    {"Reverse", "CheckBox_GearBox_Specs_Reserves"},
+    {"Overdrive", "CheckBox_GearBox_Specs_Overdrive"},
+    {"Limited", "CheckBox_GearBox_Specs_Limited"},
+    {"Transaxle", "CheckBox_GearBox_Specs_Transaxle"}};
+
+// A typed or loaded percentage as a slider position: slider positions run from 0 to 1.
+float position(double percentValue) { return static_cast<float>(std::clamp(percentValue / 100.0, 0.0, 1.0)); }
+
+}  // namespace
+
+std::string DesignerPanels::sliderFolder() const { return s_.userFolder() + "SavedSliders/"; }
+
+void DesignerPanels::onSummaryButton(const std::string& b) {
+    const std::pair<const char*, const char*> opens[] = {{"Button_Design_Engine_SliderSummery", "Win_EngineSummery"},
+                                                         {"Button_Design_Chassis_SliderSummery", "Win_ChassisSummery"},
+                                                         {"Button_Design_GearBox_SliderSummery", "Win_GearBoxSummery"}};
+    for (const auto& [button, window] : opens)
+        if (b == button) return showWindow(w(window), !customLayout_);
+    if (b == "Button_Design_Engine_Sum_Apply") return applySummary(PartKind::Engine);
+    if (b == "Button_Design_Chassis_Sum_Apply") return applySummary(PartKind::Chassis);
+    if (b == "Button_Design_GearBox_Sum_Apply") return applySummary(PartKind::Gearbox);
+    if (b == "Button_Design_Engine_Sum_SaveSliders") return openSaveWindow(SliderKind::Engine);
+    if (b == "Button_Design_Chassis_Sum_SaveDesign") return openSaveWindow(SliderKind::Chassis);
+    if (b == "Button_Design_GearBox_Sum_SaveSliders") return openSaveWindow(SliderKind::Gearbox);
+    if (b == "Button_Design_Engine_Sum_LoadSliders") return openLoader(SliderKind::Engine);
+    if (b == "Button_Design_Chassis_Sum_LoadDesign") return openLoader(SliderKind::Chassis);
+    if (b == "Button_Design_GearBox_Sum_LoadSliders") return openLoader(SliderKind::Gearbox);
+    // The clone buttons wait for the design chooser (see bind).
+    s_.playSound("Error");
+}
+
+void DesignerPanels::applySummary(PartKind kind) {
+    auto rows = [&]() -> std::pair<const SummaryRow*, std::size_t> {
+        if (kind == PartKind::Engine) return {kEngineRows, std::size(kEngineRows)};
+        if (kind == PartKind::Chassis) return {kChassisRows, std::size(kChassisRows)};
+        return {kGearboxRows, std::size(kGearboxRows)};
+    }();
+    slidersLoading = true;
+    const std::size_t last = kind == PartKind::Engine ? rows.second : rows.second - 1;
+    for (std::size_t i = 0; i < last; ++i)
+        setSlider(rows.first[i].bar, position(leadingNumber(w<gui::TextUser>(rows.first[i].box).getText())));
+    if (kind == PartKind::Engine) {
+        w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal")
+            .setText(w<gui::TextUser>("TextBox_Design_Engine_Layout_Stroke_Sum").getText());
+        applyTypedBoreOrStroke(1);
+        slidersLoading = false;
+        w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal")
+            .setText(w<gui::TextUser>("TextBox_Design_Engine_Layout_Bore_Sum").getText());
+        applyTypedBoreOrStroke(2);
+    } else {
+        slidersLoading = false;
+        const SummaryRow& row = rows.first[rows.second - 1];
+        setSlider(row.bar, position(leadingNumber(w<gui::TextUser>(row.box).getText())));
+    }
+    s_.playSound("Success");
+}
+
+void DesignerPanels::applyChassisSliders(const ChassisSliders& c) {
+    const float values[] = {c.FD_Length,      c.FD_Width,       c.FD_Height,      c.FD_Weight,   c.FD_ENG_Width,
+                            c.FD_ENG_Length,  c.SUS_Stability,  c.SUS_Comfort,    c.SUS_Performance,
+                            c.SUS_Braking,    c.SUS_Durability, c.DE_Performance, c.DE_Control,  c.DE_Str,
+                            c.DE_Depend,      c.DesignPace,     c.TECH_Materials, c.TECH_Compoenents,
+                            c.TECH_Techniques, c.TECH_Tech};
+    slidersLoading = true;
+    for (std::size_t i = 0; i + 1 < std::size(kChassisRows); ++i)
+        setSlider(kChassisRows[i].bar, std::clamp(values[i], 0.0f, 1.0f));
+    slidersLoading = false;
+    setSlider(kChassisRows[std::size(kChassisRows) - 1].bar, std::clamp(values[19], 0.0f, 1.0f));
+}
+
+void DesignerPanels::openSaveWindow(SliderKind kind) {
+    showWindow(w("Win_Design_Save_Sliders"), !customLayout_);
+    w("Label_SaveSliders_Warning").hide();
+    label("Label_SaveSlidersHeader", word(13807));
+    label("Label_SaveSliders", word(13806));
+    w<gui::TextUser>("TextBox_SaveSliders").setText("");
+    const std::pair<SliderKind, const char*> buttons[] = {{SliderKind::Chassis, "Button_SaveSlidersChassis"},
+                                                          {SliderKind::Engine, "Button_SaveSlidersEngine"},
+                                                          {SliderKind::Gearbox, "Button_SaveSlidersGearbox"},
+                                                          {SliderKind::Vehicle, "Button_SaveSlidersCar"}};
+    for (const auto& [k, button] : buttons) {
+        w(button).setVisible(k == kind);
+        if (k == kind) label(button, word(29), 14);
+    }
+}
+
+std::vector<SliderValue> DesignerPanels::sliderSetValues(SliderKind kind) {
+    std::vector<SliderValue> values;
+    auto text = [this](const char* name) { return w<gui::TextUser>(name).getText(); };
+    if (kind == SliderKind::Engine) {
+        values.emplace_back("slider_stroke", text("TextBox_Design_Engine_Layout_Stroke_Sum"));
+        values.emplace_back("slider_bore", text("TextBox_Design_Engine_Layout_Bore_Sum"));
+        for (const SummaryRow& row : kEngineRows) values.emplace_back(row.element, text(row.box));
+        values.emplace_back("lay_transverse",
+                            w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked() ? "1" : "0");
+        for (const auto& [element, combo] : kEngineNames) values.emplace_back(element, text(combo));
+    } else if (kind == SliderKind::Chassis) {
+        for (const SummaryRow& row : kChassisRows) values.emplace_back(row.element, text(row.box));
+        for (const auto& [element, combo] : kChassisNames) values.emplace_back(element, text(combo));
+    } else if (kind == SliderKind::Gearbox) {
+        for (const SummaryRow& row : kGearboxRows) values.emplace_back(row.element, text(row.box));
+        values.emplace_back("Gears", text("Combo_Design_GearBox_Specs_Gears"));
+        values.emplace_back("GearboxType", text("Combo_Design_GearBox_Specs_Type"));
+        for (const auto& [element, box] : kGearboxOptions)
+            values.emplace_back(element, w<gui::CheckBox>(box).getChecked() ? "1" : "0");
+    }
+    return values;
+}
+
+void DesignerPanels::saveSliders(SliderKind kind) {
+    const std::string name = w<gui::TextUser>("TextBox_SaveSliders").getText();
+    auto warn = [this](const std::string& text) {
+        gui::Widget& warning = w("Label_SaveSliders_Warning");
+        w<gui::TextUser>("Label_SaveSliders_Warning")
+            .setText(text, s_.getFontName(1, 12), gui::ColourValue(1, 0.35f, 0.35f, 1));
+        s_.fitTextToWidget(&warning);
+        warning.show();
+        s_.playSound("Error");
+    };
+    if (!isSliderSetName(name)) return warn(word(28459));
+    const std::string folder = sliderFolder();
+    const std::string path = folder + sliderFilePrefix(kind) + name + ".xml";
+    if (os::fileExists(path) || os::folderExists(path)) return warn(word(2603));
+    std::string error;
+    os::createFolders(folder);
+    if (!writeSliderFile(path, kind, sliderSetValues(kind), error)) {
+        logMessage("The slider set could not be saved: " + error);
+        return warn(formatPattern(word(28455), 28455, name));
+    }
+    w("Win_Design_Save_Sliders").hide();
+    s_.playSound("Success");
+}
+
+void DesignerPanels::openLoader(SliderKind kind) {
+    sliderLoaderKind = static_cast<int>(kind);
+    pendingDelete_.clear();
+    showWindow(w("Win_Design_SliderLoader"), !customLayout_);
+    auto& list = w<gui::List>("List_Load_SliderLoader");
+    list.clearItems();
+    label("Label_SliderLoader_Header", word(13805));
+    os::pumpWindowMessage();
+    listedSets_ = listSliderSets(sliderFolder(), kind);
+    for (const SliderSetFile& set : listedSets_) {
+        gui::ListTextItem* item = list.createTextItem(set.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&list](const gui::EventArgs& a) {
+            if (gui::VScrollBar* bar = list.getVScrollBar()) a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
+        });
+    }
+    os::pumpWindowMessage();
+}
+
+void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
+    auto& list = w<gui::List>("List_Load_SliderLoader");
+    const std::vector<gui::ListItem*> selection = list.getSelection();
+    if (selection.empty() || sliderLoaderKind < 1 || sliderLoaderKind > 3) {
+        s_.playSound("Error");
+        return;
+    }
+    const int row = selection.front()->getIndex();
+    if (row < 0 || row >= static_cast<int>(listedSets_.size())) {
+        s_.playSound("Error");
+        return;
+    }
+    const SliderKind kind = static_cast<SliderKind>(sliderLoaderKind);
+    const SliderSetFile& set = listedSets_[row];
+    const std::string path = sliderFolder() + set.file;
+    if (button == "Button_SliderLoader_LoadSliders") {
+        pendingDelete_.clear();
+        if (auto sets = readSliderFile(path, kind)) {
+            loadSliderSet(kind, *sets);
+        } else {
+            label("Label_SliderLoader_Header", formatPattern(word(28456), 28456, set.name));
+            s_.playSound("Error");
+        }
+    } else if (button == "Button_SliderLoader_DeleteSliders") {
+        // Deleting asks first: a second press on the same set deletes it.
+        if (pendingDelete_ != set.file) {
+            pendingDelete_ = set.file;
+            label("Label_SliderLoader_Header", formatPattern(word(28457), 28457, set.name));
+            return;
+        }
+        pendingDelete_.clear();
+        if (!os::deleteFile(path)) {
+            logMessage("The slider set " + path + " could not be deleted");
+            s_.playSound("Error");
+            return;
+        }
+        s_.playSound("Success");
+        openLoader(kind);
+    }
+}
+
+void DesignerPanels::loadSliderSet(SliderKind kind, const std::vector<std::vector<SliderValue>>& sets) {
+    if (sets.empty()) return;
+    auto slider = [](const std::vector<SliderValue>& v, const char* element) {
+        return position(leadingNumber(sliderValue(v, element)));
+    };
+    if (kind == SliderKind::Chassis) {
+        for (const auto& v : sets) {
+            ChassisSliders c;
+            float* fields[] = {&c.FD_Length,       &c.FD_Width,       &c.FD_Height,       &c.FD_Weight,
+                               &c.FD_ENG_Width,    &c.FD_ENG_Length,  &c.SUS_Stability,   &c.SUS_Comfort,
+                               &c.SUS_Performance, &c.SUS_Braking,    &c.SUS_Durability,  &c.DE_Performance,
+                               &c.DE_Control,      &c.DE_Str,         &c.DE_Depend,       &c.DesignPace,
+                               &c.TECH_Materials,  &c.TECH_Compoenents, &c.TECH_Techniques, &c.TECH_Tech};
+            for (std::size_t i = 0; i < std::size(kChassisRows); ++i) *fields[i] = slider(v, kChassisRows[i].element);
+            applyChassisSliders(c);
+        }
+        return;
+    }
+    const std::vector<SliderValue>& v = sets.back();
+    if (kind == SliderKind::Engine) {
+        // The design's current layout decides whether bore and stroke apply.
+        EngineSliders layout;
+        layout.Layout = w<gui::TextUser>("Combo_Design_Engine_Layout_Layout").getText();
+        fillEngineFigures(data_, layout);
+        slidersLoading = true;
+        for (const SummaryRow& row : kEngineRows) setSlider(row.bar, slider(v, row.element));
+        w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse")
+            .setChecked(static_cast<int>(leadingNumber(sliderValue(v, "lay_transverse"))) != 0);
+        if (layout.DisplacementUseage != 0) {
+            auto mm = [&](const char* element) {
+                return fmt::format("{:3.2f}", leadingNumber(sliderValue(v, element)) + 0.001);
+            };
+            w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal").setText(mm("slider_bore"));
+            slidersLoading = false;
+            w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText(mm("slider_stroke"));
+            applyTypedBoreOrStroke(1);
+            applyTypedBoreOrStroke(2);
+        } else {
+            slidersLoading = false;
+            estimateEngineDesign();
+        }
+        return;
+    }
+    // Gearbox: the options first, the torque input last.
+    slidersLoading = true;
+    for (std::size_t i = 0; i + 1 < std::size(kGearboxRows); ++i) setSlider(kGearboxRows[i].bar, slider(v, kGearboxRows[i].element));
+    for (const auto& [element, box] : kGearboxOptions)
+        w<gui::CheckBox>(box).setChecked(static_cast<int>(leadingNumber(sliderValue(v, element))) != 0);
+    slidersLoading = false;
+    const SummaryRow& last = kGearboxRows[std::size(kGearboxRows) - 1];
+    setSlider(last.bar, slider(v, last.element));
+}
+
+// ---- refit ----
+
+void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std::string& componentName) {
+    struct RefitKind {
+        int modifyKind, usingKind, headerWord;
+        const char* radio;
+    };
+    static const RefitKind kinds[] = {{2, 3, 662, "RadioButton_Refit_Gearbox_Hidden"},
+                                      {3, 2, 661, "RadioButton_Refit_Engine_Hidden"},
+                                      {4, 1, 660, "RadioButton_Refit_Chassis_Hidden"}};
+    const RefitKind* kind = nullptr;
+    for (const RefitKind& k : kinds)
+        if (k.modifyKind == modifyKind) kind = &k;
+    if (!kind) return;
+    auto& list = w<gui::List>("List_Refit_Vehicles");
+    list.clearItems();
+    const std::vector<int> cars = carsUsingComponent(data_, componentId, kind->usingKind);
+    auto& window = w<gui::Window>("Win_Mod_Refit");
+    if (!cars.empty()) {
+        window.setTitleBarText(word(14784), s_.getFontName(1, 14), gui::ColourValue::White);
+        showWindow(window, !customLayout_);
+        w<gui::TextUser>("Label_Refit_VehicleHeader")
+            .setText(formatPattern(word(14803), 14803, word(kind->headerWord), componentName),
+                     s_.getFontName(1, 12, true), gui::ColourValue::White);
+        w<gui::RadioButton>(kind->radio).select();
+        w<gui::TextUser>("Label_Refit_SelectedUnitID_Hidden").setText(std::to_string(componentId));
+        label("Label_Refit_NewTrimNameReplace", word(14789));
+        const char letter = static_cast<char>('A' + data_.random().nextIntUpTo(25));
+        w<gui::TextUser>("TextBox_Refit_NewTrimNameReplace")
+            .setText(std::string(1, letter), s_.getFontName(1, 12), gui::ColourValue::Black);
+        os::pumpWindowMessage();
+        for (int car : cars) {
+            if (data_.getCompanyIDFromPartID(car, 4) != 0) continue;
+            const bool followed = data_.hasNewGen(std::to_string(car)) != 0;
+            gui::ListTextItem* item = list.createTextItem(data_.getCarNameFromID(car, true), s_.getFontName(1, 12),
+                                                          followed ? gui::ColourValue(1, 1, 0, 1)
+                                                                   : gui::ColourValue::White);
+            item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&list](const gui::EventArgs& a) {
+                if (gui::VScrollBar* bar = list.getVScrollBar())
+                    a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
+            });
+        }
+        os::pumpWindowMessage();
+        if (list.getNumberOfItems() > 0) list.selectItem(0);
+    }
+    for (gui::Widget* child : window.getChildren()) s_.fitTextToWidget(child);
+}
+
+}  // namespace studio

@@ -1,0 +1,695 @@
+// The component designers over the studio's widget tree: slider moves show the data
+// layer's figures, builds store what was designed (or nothing, with the error shown),
+// saved slider sets round trip, and the refit window lists the vehicles to refit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "StudioFixture.h"
+#include "data/core/GameData.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/RadioButton.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "screens/studio/DesignerPanels.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Designers : public StudioFixture {
+protected:
+    // The studio of a 1960 game whose catalogue offers a few sub-components of each kind.
+    studio::DesignerPanels& designers() {
+        newGameData();
+        EXPECT_TRUE(makeGame("Studio", 1960, 1));
+        catalogue();
+        screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+        EXPECT_TRUE(screen->enter());
+        studio::DesignerPanels& p = *screen->designerPanels();
+        // Exact figures: no estimate error in these tests.
+        for (float& s : p.estimateSpread) s = 0;
+        for (float& o : p.estimateOffset) o = 0;
+        return p;
+    }
+    void catalogue() {
+        const std::string alive = "Year, Death, SkillReq, playerUnlocked";
+        const std::string now = "1900, 2100, 0, 1";
+        column("INSERT INTO LayoutComponents (Name, " + alive + ", Cost, Engine_DesignCost, Design, Manu, "
+               "Engine_Reliability, Weight, Engine_Finish, Engine_Width, Engine_Length, Engine_LayoutSmooth, "
+               "Engine_LayoutValveLimit, DisplacementUseage, CylinderLengthArrangment, Engine_LayoutFuel, "
+               "Engine_LayoutPower, Turbine, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction) "
+               "VALUES ('Inline', " + now + ", 0.2, 0.2, 0.5, 0.5, 0.6, 0.5, 1, 0.8, 1.2, 0.5, 1, 1, 1, 0.5, 1, 0, "
+               "'Four/Six', 'Petrol', 'Natural')");
+        for (const auto& [name, count] : {std::pair<const char*, int>{"Four", 4}, {"Six", 6}})
+            column("INSERT INTO CylinderComponents (Name, " + alive + ", Cyl_Cost, Cyl_DesignCost, Design, Manu, "
+                   "Cyl_Power, CylFuel, CylReliability, Cyl_Weight, Cyl_Finish, Cyl_NumberOf, Cyl_Smooth) VALUES ('" +
+                   name + "', " + now + ", 0.2, 0.2, 0.5, 0.5, 1, 0.5, 0.5, 0.5, 1, " + std::to_string(count) +
+                   ", 0.5)");
+        column("INSERT INTO InductionComponents (Name, " + alive + ", Indu_Cost, Indu_DesignCost, Design, Manu, "
+               "Indu_Power, Indu_Fuel, Indu_Reliability, Indu_Weight, Indu_Finish) VALUES ('Natural', " + now +
+               ", 0.1, 0.1, 0.2, 0.2, 0, 1, 0.5, 0.2, 0.5)");
+        for (const char* valve : {"OHV", "SOHC"})
+            column(std::string("INSERT INTO ValveComponents (Name, ") + alive + ", Valve_Limit, Valve_Cost, "
+                   "Valve_DesignCost, Design, Manu, Valve_Fuel, Valve_Reliability, Valve_Weight, Valve_Finish, "
+                   "Valve_RPM, Valve_Smooth, Valve_Size, Valve_Power) VALUES ('" + valve + "', " + now +
+                   ", 1, 0.2, 0.2, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1, 0.5, 1, 1)");
+        column("UPDATE FuelComponents SET Fuel_RPM = 1, Fuel_Fuel = 6, PopularityValues = 0.8");
+        column("INSERT INTO ChassisFrameComponents (Name, " + alive + ", Frame_STR, Frame_Safety, Durability, "
+               "Weight, Design, Manu, Cost, Frame_Performance) VALUES ('Perimeter', " + now +
+               ", 0.7, 0.6, 0.6, 0.5, 0.5, 0.5, 0.5, 0.5)");
+        for (const char* s : {"Coil", "Leaf"})
+            column(std::string("INSERT INTO SuspensionComponents (Name, ") + alive + ", Suspension_Steering, "
+                   "Suspension_Braking, Suspension_Comfort, Suspension_Performance, Durability, Manu, Design, Cost) "
+                   "VALUES ('" + s + "', " + now + ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5)");
+        column("INSERT INTO DrivetrainComponents (Name, " + alive + ", Drivetrain_RidePerformance, "
+               "Drivetrain_RideSteering, Durability, Weight, Drivetrain_CarPerformance, Manu, Design, Cost, "
+               "EngineWidthMod, EngineLengthMod) VALUES ('Rear Drive', " + now +
+               ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1)");
+        column("INSERT INTO GearboxComponents (Name, " + alive + ", GB_Weight, GB_Complexity, GB_Smoothness, "
+               "GB_Comfort, GB_Fuel, GB_Performance, GB_Costs, GB_DesignCosts, Gearbox_PossibleGears) VALUES "
+               "('Manual', " + now + ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, '3 Speed/4 Speed')");
+        for (const auto& [name, gears] : {std::pair<const char*, int>{"3 Speed", 3}, {"4 Speed", 4}})
+            column("INSERT INTO GearsComponents (Name, " + alive + ", Gears) VALUES ('" + std::string(name) + "', " +
+                   now + ", " + std::to_string(gears) + ")");
+    }
+    std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
+    void move(const std::string& bar, float v) { w<gui::ScrollBar>(bar).setPercentage(v); }
+    float at(const std::string& bar) { return w<gui::ScrollBar>(bar).getPercentage(); }
+    double number(const std::string& sql) { return std::atof(value(sql).c_str()); }
+    std::string word(int id) { return fake->words[id]; }
+    std::string rating(int id, int v, const char* sep = "") { return word(id) + sep + " (" + std::to_string(v) + ")"; }
+};
+
+// ---- estimates ----
+
+struct EngineCase {
+    const char* bar;
+    float EngineSliders::*field;
+};
+
+TEST_F(Designers, EngineSliderMovesShowTheDataLayersEstimate) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    const EngineCase cases[] = {
+        {"HScrollBar_Design_Engine_Layout_Length", &EngineSliders::slider_length},
+        {"HScrollBar_Design_Engine_Layout_Width", &EngineSliders::slider_width},
+        {"HScrollBar_Design_Engine_Layout_Weight", &EngineSliders::slider_weight},
+        {"HScrollBar_Design_Engine_Performance_Revolutions", &EngineSliders::slider_rpm},
+        {"HScrollBar_Design_Engine_Performance_EngTorque", &EngineSliders::slider_torq},
+        {"HScrollBar_Design_Engine_Performance_FuelEco", &EngineSliders::slider_eco},
+        {"HScrollBar_Design_Engine_Tech_Materials", &EngineSliders::slider_materials},
+        {"HScrollBar_Design_Engine_Tech_Components", &EngineSliders::slider_compoenents},
+        {"HScrollBar_Design_Engine_Tech_ManuTech", &EngineSliders::slider_techniques},
+        {"HScrollBar_Design_Engine_Tech_Tech", &EngineSliders::slider_tech},
+        {"HScrollBar_Design_Engine_Design_Performance", &EngineSliders::slider_designperformance},
+        {"HScrollBar_Design_Engine_Design_FuelEco", &EngineSliders::slider_designfueleco},
+        {"HScrollBar_Design_Engine_Design_Dependability", &EngineSliders::slider_designdependability},
+        {"HScrollBar_Design_Engine_Design_DesignPace", &EngineSliders::DesignPace},
+        {"HScrollBar_Design_Engine_Layout_Bore", &EngineSliders::bore},
+        {"HScrollBar_Design_Engine_Layout_Stroke", &EngineSliders::stroke},
+    };
+    // The record the widgets stand for, built here from the defaults and the combos.
+    auto expected = [&](float EngineSliders::*moved) {
+        EngineSliders e;
+        for (float EngineSliders::*f :
+             {&EngineSliders::slider_length, &EngineSliders::slider_width, &EngineSliders::slider_weight,
+              &EngineSliders::slider_rpm, &EngineSliders::slider_torq, &EngineSliders::slider_eco,
+              &EngineSliders::slider_materials, &EngineSliders::slider_compoenents, &EngineSliders::slider_techniques,
+              &EngineSliders::slider_tech, &EngineSliders::slider_designperformance,
+              &EngineSliders::slider_designfueleco, &EngineSliders::slider_designdependability,
+              &EngineSliders::bore, &EngineSliders::stroke})
+            e.*f = 0.4f;
+        e.DesignPace = 0.5f;
+        if (moved) e.*moved = 0.8f;
+        e.slider_displace = (e.bore + e.stroke) * 0.5f;
+        e.Layout = text("Combo_Design_Engine_Layout_Layout");
+        e.Cylinders = text("Combo_Design_Engine_Layout_Cylinders");
+        e.Fueltype = text("Combo_Design_Engine_Performance_FuelType");
+        e.Induction = text("Combo_Design_Engine_Performance_ForceIndu");
+        e.Valve = text("Combo_Design_Engine_Performance_Valve");
+        fillEngineFigures(*gd, e);
+        return estimateEngine(e, p.skills, p.world);
+    };
+    ASSERT_FALSE(text("Combo_Design_Engine_Layout_Layout").empty());
+    const EngineEstimate base = expected(nullptr);
+    EXPECT_EQ(p.lastEngineEstimate().designCost, base.designCost);
+    for (const EngineCase& c : cases) {
+        SCOPED_TRACE(c.bar);
+        p.resetEngineSliders();
+        move(c.bar, 0.8f);
+        const EngineEstimate x = expected(c.field);
+        const EngineEstimate& shown = p.lastEngineEstimate();
+        EXPECT_EQ(shown.unitCost, x.unitCost);
+        EXPECT_EQ(shown.designCost, x.designCost);
+        EXPECT_EQ(shown.months, x.months);
+        EXPECT_EQ(shown.hp, x.hp);
+        EXPECT_EQ(shown.weight, x.weight);
+        EXPECT_EQ(text("Label_Design_Engine_EST_UnitCostVAL"), "$" + std::to_string(x.unitCost));
+        EXPECT_EQ(text("Label_Design_Engine_ETS_OverallRating"), rating(667, x.overallRating));
+        EXPECT_EQ(text("Label_Design_Engine_ETS_ReliabityRating"), rating(868, x.dependabilityRating));
+        EXPECT_EQ(text("Label_Design_Engine_EST_DesignReq"), rating(770, x.designReq));
+        // Each slider moves some figure: the case is not read from the wrong widget.
+        EXPECT_TRUE(x.designCost != base.designCost || x.unitCost != base.unitCost || x.hp != base.hp ||
+                    x.mpg != base.mpg || x.weight != base.weight || x.months != base.months ||
+                    x.overallRating != base.overallRating || x.length != base.length || x.width != base.width);
+    }
+}
+
+struct ChassisCase {
+    const char* bar;
+    float ChassisSliders::*field;
+};
+
+TEST_F(Designers, ChassisSliderMovesShowTheDataLayersEstimate) {
+    studio::DesignerPanels& p = designers();
+    p.startChassis({"Frame One", 0, 0, 0, 0});
+    const ChassisCase cases[] = {
+        {"HScrollBar_Design_Chassis_FD_Length", &ChassisSliders::FD_Length},
+        {"HScrollBar_Design_Chassis_FD_Width", &ChassisSliders::FD_Width},
+        {"HScrollBar_Design_Chassis_FD_Height", &ChassisSliders::FD_Height},
+        {"HScrollBar_Design_Chassis_FD_Weight", &ChassisSliders::FD_Weight},
+        {"HScrollBar_Design_Chassis_FD_Eng_Width", &ChassisSliders::FD_ENG_Width},
+        {"HScrollBar_Design_Chassis_FD_Eng_Length", &ChassisSliders::FD_ENG_Length},
+        {"HScrollBar_Design_Chassis_Sus_Stability", &ChassisSliders::SUS_Stability},
+        {"HScrollBar_Design_Chassis_Sus_Comfort", &ChassisSliders::SUS_Comfort},
+        {"HScrollBar_Design_Chassis_Sus_Perf", &ChassisSliders::SUS_Performance},
+        {"HScrollBar_Design_Chassis_Sus_Breaking", &ChassisSliders::SUS_Braking},
+        {"HScrollBar_Design_Chassis_Sus_Durability", &ChassisSliders::SUS_Durability},
+        {"HScrollBar_Design_Chassis_Design_Performance", &ChassisSliders::DE_Performance},
+        {"HScrollBar_Design_Chassis_Design_Ride", &ChassisSliders::DE_Control},
+        {"HScrollBar_Design_Chassis_Design_Strength", &ChassisSliders::DE_Str},
+        {"HScrollBar_Design_Chassis_Design_Dependability", &ChassisSliders::DE_Depend},
+        {"HScrollBar_Design_Chassis_Tech_Materials", &ChassisSliders::TECH_Materials},
+        {"HScrollBar_Design_Chassis_Tech_Components", &ChassisSliders::TECH_Compoenents},
+        {"HScrollBar_Design_Chassis_Tech_Techniques", &ChassisSliders::TECH_Techniques},
+        {"HScrollBar_Design_Chassis_Tech_Technology", &ChassisSliders::TECH_Tech},
+        {"HScrollBar_Design_Chassis_Design_Deadline", &ChassisSliders::DesignPace},
+    };
+    auto expected = [&](float ChassisSliders::*moved) {
+        ChassisSliders c;
+        for (const ChassisCase& k : cases) c.*(k.field) = 0.4f;
+        c.DesignPace = 0.5f;
+        c.*moved = 0.8f;
+        c.Frame_Type = text("Combo_Design_Chassis_Design_Frame");
+        c.Fr_Suspension = text("Combo_Design_Chassis_Design_Front_Suspension");
+        c.Rr_Suspension = text("Combo_Design_Chassis_Design_Rear_Suspension");
+        c.Drivetrain = text("Combo_Design_Chassis_Design_Drivetrain");
+        fillChassisFigures(*gd, c);
+        return estimateChassis(c, p.skills, p.world);
+    };
+    ASSERT_FALSE(text("Combo_Design_Chassis_Design_Frame").empty());
+    for (const ChassisCase& c : cases) {
+        SCOPED_TRACE(c.bar);
+        p.resetChassisSliders();
+        move(c.bar, 0.8f);
+        const ChassisEstimate x = expected(c.field);
+        const ChassisEstimate& shown = p.lastChassisEstimate();
+        EXPECT_EQ(shown.unitCost, x.unitCost);
+        EXPECT_EQ(shown.designCost, x.designCost);
+        EXPECT_EQ(shown.weight, x.weight);
+        EXPECT_EQ(shown.overall, x.overall);
+        EXPECT_EQ(text("Label_Design_Chassis_ETS_StrengthRating"), rating(900, x.strengthRating, ":"));
+        // The requirement label shows the requirement, its stars the freedom left.
+        EXPECT_EQ(text("Label_Design_Chassis_EST_DesignReq"), rating(770, 100 - x.designReqShown));
+        EXPECT_EQ(text("Label_Design_Chassis_EST_DesigntCostVAL").substr(0, 1), "$");
+    }
+}
+
+struct GearboxCase {
+    const char* bar;
+    float GearboxSliders::*field;
+};
+
+TEST_F(Designers, GearboxSliderMovesShowTheDataLayersEstimate) {
+    studio::DesignerPanels& p = designers();
+    p.startGearbox({"Box One", 0, 0, false, true, true, false});
+    const GearboxCase cases[] = {
+        {"HScrollBar_Design_GearBox_Tech_Materials", &GearboxSliders::Tech_Material},
+        {"HScrollBar_Design_GearBox_Tech_Components", &GearboxSliders::Tech_Parts},
+        {"HScrollBar_Design_GearBox_Tech_ManuTech", &GearboxSliders::Tech_Techniques},
+        {"HScrollBar_Design_GearBox_Tech_Tech", &GearboxSliders::Tech_Tech},
+        {"HScrollBar_Design_GearBox_Design_Performance", &GearboxSliders::de_performance},
+        {"HScrollBar_Design_GearBox_Design_Fuel", &GearboxSliders::de_fuel},
+        {"HScrollBar_Design_GearBox_Design_Dependability", &GearboxSliders::de_depend},
+        {"HScrollBar_Design_GearBox_Design_Comfort", &GearboxSliders::de_comfort},
+        {"HScrollBar_Design_GearBox_Spec_LowRatio", &GearboxSliders::LoRatio},
+        {"HScrollBar_Design_GearBox_Spec_HighRatio", &GearboxSliders::HiRatio},
+        {"HScrollBar_Design_GearBox_Spec_TorqueInputRate", &GearboxSliders::TorqueInputRatio},
+        {"HScrollBar_Design_GearBox_Design_DesignPace", &GearboxSliders::DesignPace},
+    };
+    auto expected = [&](float GearboxSliders::*moved) {
+        GearboxSliders g;
+        for (const GearboxCase& k : cases) g.*(k.field) = 0.4f;
+        g.DesignPace = 0.5f;
+        g.*moved = 0.8f;
+        g.GearboxType = text("Combo_Design_GearBox_Specs_Type");
+        g.GearsName = text("Combo_Design_GearBox_Specs_Gears");
+        g.Overdrive = g.Reverse = 1;
+        fillGearboxFigures(*gd, g);
+        return estimateGearbox(g, p.skills, p.world);
+    };
+    ASSERT_FALSE(text("Combo_Design_GearBox_Specs_Type").empty());
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Overdrive").getChecked());
+    for (const GearboxCase& c : cases) {
+        SCOPED_TRACE(c.bar);
+        p.resetGearboxSliders();
+        move(c.bar, 0.8f);
+        const GearboxEstimate x = expected(c.field);
+        const GearboxEstimate& shown = p.lastGearboxEstimate();
+        EXPECT_EQ(shown.unitCost, x.unitCost);
+        EXPECT_EQ(shown.designCost, x.designCost);
+        EXPECT_EQ(shown.maxTorque, x.maxTorque);
+        EXPECT_EQ(shown.weight, x.weight);
+        EXPECT_EQ(text("Label_Design_GearBox_ETS_OverallRating"), rating(667, x.overall, ":"));
+        EXPECT_EQ(text("Label_Design_GearBox_ETS_ReliabilityRating"), rating(868, x.reliability));
+    }
+}
+
+TEST_F(Designers, TheGearboxIsCheckedAgainstThePickedEnginesTorque) {
+    studio::DesignerPanels& p = designers();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    const int limit = p.lastGearboxEstimate().maxTorque;
+    p.pickIds[1] = 12;
+    p.estimateEngineName = "Big Six";
+    const std::pair<int, int> cases[] = {{limit + 1, 12619}, {limit, 12620}, {limit - 1, 12620}};
+    for (const auto& [torque, verdict] : cases) {
+        p.estimateEngineTorque = torque;
+        p.estimateGearboxDesign();
+        EXPECT_EQ(text("Label_GearBox_TorqueChecker_SelectedSelection"),
+                  fmt::format(fmt::runtime(word(verdict)), "Big Six"))
+            << torque;
+    }
+}
+
+TEST_F(Designers, AnEstimateErrorShowsRangesNeverBelowZero) {
+    studio::DesignerPanels& p = designers();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    p.estimateSpread[2] = 500;  // wider than any rating
+    p.estimateGearboxDesign();
+    const int overall = p.lastGearboxEstimate().overall;
+    EXPECT_EQ(text("Label_Design_GearBox_ETS_OverallRating"),
+              word(667) + ": (0-" + std::to_string(static_cast<int>(overall + 500.0f)) + ")");
+}
+
+// ---- panels ----
+
+TEST_F(Designers, OneDesignerPanelAtATimeAndResetsToTheStartPositions) {
+    studio::DesignerPanels& p = designers();
+    p.openEngineDesigner("Button_Design_Engine");
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_EQ(text("Label_Design_Engine_EstimateVehicle_SelectChassisName"), word(12729));
+    p.openChassisDesigner("Button_Design_Chassis");
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FALSE(w("Panel_VehicleAndComponentsDesignLeft_Engine").getVisible());
+    EXPECT_TRUE(w("Panel_Design_Chassis").getVisible());
+    p.openChassisDesigner("Button_Design_Chassis");  // a second press closes it
+    EXPECT_FALSE(w("Panel_Design_Chassis").getVisible());
+
+    // Resets: every slider at 0.4 but the design pace at 0.5; other kinds untouched.
+    move("HScrollBar_Design_GearBox_Tech_Tech", 0.9f);
+    move("HScrollBar_Design_Engine_Tech_Tech", 0.9f);
+    p.resetEngineSliders();
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Tech_Tech"), 0.4f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Design_DesignPace"), 0.5f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Layout_Displacement"), 0.4f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Tech_Tech"), 0.9f);
+    p.resetChassisSliders();
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_Design_Deadline"), 0.5f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_FD_Length"), 0.4f);
+
+    // Tabs: the engine's toggle, OpenALLWindows opens the closed ones.
+    p.openEngineDesigner("Button_Design_Engine");
+    click("Button_Design_Engine_Layout");
+    click("Button_Design_Engine_Performance");
+    click("Button_Design_Design_Engine_ADV_OpenALLWindows");
+    EXPECT_FALSE(w("Win_Design_Engine_Layout").getVisible());
+    EXPECT_TRUE(w("Win_Design_Engine_Tech").getVisible());
+    EXPECT_TRUE(w("Win_Design_Engine_Design").getVisible());
+
+    // Cancelling the estimate vehicle's engine resets both engine-name labels.
+    p.pickIds[1] = 7;
+    p.pickIds[0] = 5;
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine_Cancel");
+    EXPECT_EQ(p.pickIds[1], -1);
+    EXPECT_EQ(p.pickIds[0], 5);
+    EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectEngineName"), word(12729));
+
+    // Cancel asks first; delete discards and closes.
+    click("Button_Design_Engine_ADV_Cancel");
+    EXPECT_TRUE(w("Window_CancelConfirm").getVisible());
+    EXPECT_TRUE(w("Button_CancelConfirm_DeleteEngine").getVisible());
+    EXPECT_FALSE(w("Button_CancelConfirm_DeleteChassis").getVisible());
+    click("Button_CancelConfirm_DeleteEngine");
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FALSE(w("Window_CancelConfirm").getVisible());
+    EXPECT_FALSE(w("Win_Design_Engine_Tech").getVisible());
+}
+
+TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
+    studio::DesignerPanels& p = designers();
+    move("HScrollBar_Design_Engine_Tech_Tech", 0.9f);
+    p.startEngine({"Straight Six", 0, 1, 0, 0, 1});
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Six");
+    EXPECT_EQ(text("Combo_Design_Engine_Performance_Valve"), "SOHC");
+    EXPECT_EQ(text("TextBox_Design_Engine_EngineName"), "Straight Six");
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Tech_Tech"), 0.4f);
+    EXPECT_EQ(p.lastEngineEstimate().designCost,
+              estimateEngine(p.gatherEngineDesign(), p.skills, p.world).designCost);
+    // A start while the panel is open keeps it open; a row the list lacks is skipped.
+    p.startEngine({"Next", 0, 7, 0, 0, 0});
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Four");
+    p.startGearbox({"Box", 0, 1, true, false, false, false});
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Gears"), "4 Speed");
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Transaxle").getChecked());
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Reserves").getChecked());
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+    EXPECT_EQ(p.lastGearboxEstimate().weight, estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).weight);
+}
+
+TEST_F(Designers, TheBoreSliderWritesOnlyTheBoreBox) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    const std::string stroke = text("TextBox_Design_Engine_Layout_StrokeVal");
+    move("HScrollBar_Design_Engine_Layout_Bore", 0.9f);
+    EngineSliders e = p.gatherEngineDesign();
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_BoreVal"), fmt::format("{:3.2f}", boreMillimetres(e, p.world)));
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), stroke);
+    // The displacement slider follows the mean of bore and stroke.
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Layout_Displacement"), (0.9f + 0.4f) * 0.5f);
+}
+
+TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    const std::string layout = text("Combo_Design_Engine_Layout_Layout");
+    column("UPDATE LayoutComponents SET DisplacementUseage = 0 WHERE Name = '" + layout + "'");
+    const EngineSliders e = p.gatherEngineDesign();
+    EXPECT_FLOAT_EQ(e.bore, 0.65f);
+    EXPECT_FLOAT_EQ(e.stroke, 0.65f);
+    EXPECT_FLOAT_EQ(e.slider_displace, 0.65f);
+    for (const char* hidden : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke",
+                               "TextBox_Design_Engine_Layout_BoreVal", "Combo_Design_Engine_Layout_Cylinders"})
+        EXPECT_FALSE(w(hidden).getVisible()) << hidden;
+}
+
+TEST_F(Designers, ATypedStrokeMovesItsSlider) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    EngineSliders e = p.gatherEngineDesign();
+    ASSERT_EQ(e.DisplacementUseage, 1);
+    e.stroke = 0.7f;
+    const float target = strokeMillimetres(e, p.world);
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText(std::to_string(target));
+    p.applyTypedBoreOrStroke(1);
+    EXPECT_NEAR(at("HScrollBar_Design_Engine_Layout_Stroke"), 0.7f, 1e-3);
+    // A typed value above the range goes back to the largest stroke.
+    e.stroke = 1;
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText("99999");
+    p.applyTypedBoreOrStroke(1);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Layout_Stroke"), 1.0f);
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), fmt::format("{:3.2f}", strokeMillimetres(e, p.world)));
+}
+
+// ---- builds ----
+
+TEST_F(Designers, EachKindIsBuiltFromTheStudioWithTheFiguresShown) {
+    studio::DesignerPanels& p = designers();
+    const DesignSkills credited = companyDesignSkills(*gd, 0);
+    const double news = number("SELECT COUNT(*) FROM AINews");
+
+    p.startEngine({"Studio Six", 0, 0, 0, 0, 0});
+    move("HScrollBar_Design_Engine_Performance_Revolutions", 0.7f);
+    const EngineSliders e = p.gatherEngineDesign();
+    const EngineEstimate ex = estimateEngine(e, credited, p.world, DesignStage::Build);
+    click("Button_Design_Engine_EST_Build");
+    EXPECT_TRUE(w("Win_BuildComponentMenu").getVisible());
+    EXPECT_TRUE(w("Panel_Game_Design_Engine_BuiltIt").getVisible());
+    EXPECT_FALSE(w("Panel_Game_Design_Chassis_BuiltIt").getVisible());
+    EXPECT_EQ(text("Label_Design_Ready_To_Build_Component"), fmt::format(fmt::runtime(word(12692)), word(10845)));
+    click("Button_Design_Engine_GDC_Build");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Studio Six'"), "1");
+    const std::string engine = "FROM EngineInfo WHERE Name = 'Studio Six'";
+    EXPECT_EQ(number("SELECT hp " + engine), ex.hp);
+    EXPECT_EQ(number("SELECT unitcost " + engine), ex.unitCost);
+    EXPECT_EQ(number("SELECT overallRating " + engine), ex.overallRating);
+    EXPECT_NEAR(number("SELECT slider_rpm " + engine), 0.7, 1e-6);
+    EXPECT_EQ(value("SELECT Layout " + engine), e.Layout);
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FALSE(w("Win_BuildComponentMenu").getVisible());
+
+    p.startChassis({"Studio Frame", 0, 0, 0, 0});
+    const ChassisSliders c = p.gatherChassisDesign();
+    const ChassisEstimate cx = estimateChassis(c, credited, p.world, DesignStage::Build);
+    click("Button_Design_Chassis_EST_Build");
+    click("Button_Design_Chassis_GDC_Build");
+    const std::string chassis = "FROM ChassisInfo WHERE Name = 'Studio Frame'";
+    ASSERT_EQ(value("SELECT COUNT(*) " + chassis), "1");
+    EXPECT_EQ(number("SELECT Overall " + chassis), cx.overall);
+    EXPECT_EQ(number("SELECT Unit_Manu_Cost " + chassis), cx.unitCost);
+    // The stored requirement is the complement of the shown one.
+    EXPECT_EQ(number("SELECT Req_Design " + chassis), cx.designReqStored);
+    EXPECT_FALSE(w("Panel_Design_Chassis").getVisible());
+
+    p.startGearbox({"Studio Box", 0, 0, false, true, true, false});
+    const GearboxSliders g = p.gatherGearboxDesign();
+    const GearboxEstimate gx = estimateGearbox(g, credited, p.world, DesignStage::Build);
+    click("Button_Design_GearBox_EST_Build");
+    click("Button_Design_Gearbox_GDC_Build");
+    const std::string gearbox = "FROM GearboxInfo WHERE Name = 'Studio Box'";
+    ASSERT_EQ(value("SELECT COUNT(*) " + gearbox), "1");
+    EXPECT_EQ(number("SELECT OverallRating " + gearbox), gx.overall);
+    EXPECT_EQ(number("SELECT MaxTorqueInput " + gearbox), gx.maxTorque);
+    EXPECT_EQ(number("SELECT Overdrive " + gearbox), 1);
+    EXPECT_FALSE(w("Panel_Design_GearBox").getVisible());
+
+    EXPECT_EQ(number("SELECT COUNT(*) FROM AINews"), news + 3);
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 3);
+}
+
+TEST_F(Designers, AFailingBuildShowsItsErrorAndStoresNothing) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Twin", 0, 0, 0, 0, 0});
+    click("Button_Design_Engine_EST_Build");
+    click("Button_Design_Engine_GDC_Build");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Twin'"), "1");
+    const double news = number("SELECT COUNT(*) FROM AINews");
+
+    // The name is taken: the kind's word in the message, nothing stored.
+    p.startEngine({"Twin", 0, 0, 0, 0, 0});
+    click("Button_Design_Engine_EST_Build");
+    click("Button_Design_Engine_GDC_Build");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fmt::format(fmt::runtime(word(14863)), word(10845)));
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+
+    // The database refuses the row: the error, no row, no news.
+    w("Win_Design_Error").hide();
+    column("CREATE TRIGGER refuse BEFORE INSERT ON GearboxInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+    p.startGearbox({"Refused", 0, 0, false, false, true, false});
+    click("Button_Design_GearBox_EST_Build");
+    click("Button_Design_Gearbox_GDC_Build");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), word(28458));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxInfo WHERE Name = 'Refused'"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Twin'"), "1");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM AINews"), news);
+}
+
+TEST_F(Designers, AnUnpopularFuelAsksBeforeTheEngineIsBuilt) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Smoky", 0, 0, 0, 0, 0});
+    column("UPDATE FuelComponents SET PopularityValues = 0.05 WHERE Name = '" +
+           text("Combo_Design_Engine_Performance_FuelType") + "'");
+    click("Button_Design_Engine_EST_Build");
+    click("Button_Design_Engine_GDC_Build");
+    EXPECT_TRUE(w("Window_UnpopularFuelType").getVisible());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Smoky'"), "0");
+    click("Button_UnpopularFuelType_Yes");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Smoky'"), "1");
+    EXPECT_FALSE(w("Window_UnpopularFuelType").getVisible());
+    // Switched off, the next build skips the question.
+    w<gui::CheckBox>("CheckBox_UnpopularFuelType_Shutup").setChecked(true);
+    EXPECT_EQ(gd->fuelPopWarning, 1);
+    p.startEngine({"Smoky Two", 0, 0, 0, 0, 0});
+    click("Button_Design_Engine_EST_Build");
+    click("Button_Design_Engine_GDC_Build");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Smoky Two'"), "1");
+}
+
+// ---- summaries and saved slider sets ----
+
+TEST_F(Designers, SavedSliderSetsRoundTrip) {
+    studio::DesignerPanels& p = designers();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    move("HScrollBar_Design_Chassis_FD_Length", 0.75f);
+    move("HScrollBar_Design_Chassis_Tech_Technology", 0.2f);
+    click("Button_Design_Chassis_Sum_SaveDesign");
+    EXPECT_TRUE(w("Button_SaveSlidersChassis").getVisible());
+    EXPECT_FALSE(w("Button_SaveSlidersEngine").getVisible());
+    w<gui::TextUser>("TextBox_SaveSliders").setText("Sport 2");
+    click("Button_SaveSlidersChassis");
+    const std::string file = p.sliderFolder() + "Chassis_Sport 2.xml";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(file + ".tmp"));
+    EXPECT_FALSE(w("Win_Design_Save_Sliders").getVisible());
+
+    // The same name again is refused and the first file kept.
+    const std::string first = readFile(file);
+    click("Button_Design_Chassis_Sum_SaveDesign");
+    w<gui::TextUser>("TextBox_SaveSliders").setText("Sport 2");
+    click("Button_SaveSlidersChassis");
+    EXPECT_TRUE(w("Label_SaveSliders_Warning").getVisible());
+    EXPECT_EQ(readFile(file), first);
+    // A name the box's filter would not let through is refused too.
+    w<gui::TextUser>("TextBox_SaveSliders").setText("../../escape");
+    click("Button_SaveSlidersChassis");
+    EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_../../escape.xml"));
+
+    p.resetChassisSliders();
+    click("Button_Design_Chassis_Sum_LoadDesign");
+    auto& list = w<gui::List>("List_Load_SliderLoader");
+    ASSERT_EQ(list.getNumberOfItems(), 1u);
+    list.selectItem(0);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_FD_Length"), 0.75f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_Tech_Technology"), 0.2f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_Design_Deadline"), 0.5f);
+    EXPECT_EQ(p.lastChassisEstimate().designCost, estimateChassis(p.gatherChassisDesign(), p.skills, p.world).designCost);
+}
+
+TEST_F(Designers, EngineAndGearboxSetsKeepTheirOptionsAndNamesAreEscaped) {
+    studio::DesignerPanels& p = designers();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    w<gui::CheckBox>("CheckBox_GearBox_Specs_Limited").setChecked(true);
+    move("HScrollBar_Design_GearBox_Spec_TorqueInputRate", 0.9f);
+    // A component name from a mod may hold XML's own characters.
+    w<gui::TextUser>("Combo_Design_GearBox_Specs_Type").setText("Dog & <Crash>");
+    click("Button_Design_GearBox_Sum_SaveSliders");
+    w<gui::TextUser>("TextBox_SaveSliders").setText("Race");
+    click("Button_SaveSlidersGearbox");
+    const auto sets = studio::readSliderFile(p.sliderFolder() + "Gearbox_Race.xml", studio::SliderKind::Gearbox);
+    ASSERT_TRUE(sets && sets->size() == 1);
+    EXPECT_EQ(studio::sliderValue(sets->front(), "GearboxType"), "Dog & <Crash>");
+
+    w<gui::CheckBox>("CheckBox_GearBox_Specs_Limited").setChecked(false);
+    p.resetGearboxSliders();
+    click("Button_Design_GearBox_Sum_LoadSliders");
+    w<gui::List>("List_Load_SliderLoader").selectItem(0);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Limited").getChecked());
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Spec_TorqueInputRate"), 0.9f);
+
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    move("HScrollBar_Design_Engine_Tech_Tech", 0.65f);
+    w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").setChecked(true);
+    click("Button_Design_Engine_Sum_SaveSliders");
+    w<gui::TextUser>("TextBox_SaveSliders").setText("Race");  // another kind: no clash
+    click("Button_SaveSlidersEngine");
+    ASSERT_TRUE(fs::exists(p.sliderFolder() + "Engine_Race.xml"));
+    w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").setChecked(false);
+    p.resetEngineSliders();
+    click("Button_Design_Engine_Sum_LoadSliders");
+    w<gui::List>("List_Load_SliderLoader").selectItem(0);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Tech_Tech"), 0.65f);
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked());
+}
+
+TEST_F(Designers, AMalformedSetIsSkippedAndDeletesReachTheListedFile) {
+    studio::DesignerPanels& p = designers();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    fs::create_directories(p.sliderFolder());
+    writeFile(p.sliderFolder() + "Chassis_Broken.xml", "\t<Chassis>\n\t\t<FD_Length>90</FD_Len");
+    writeFile(p.sliderFolder() + "Chassis_Chassis_X.xml", "\t<Chassis>\n\t\t<FD_Length>90</FD_Length>\n\t</Chassis>\n");
+    writeFile(p.sliderFolder() + "chassis_lower.xml", "");
+    click("Button_Design_Chassis_Sum_LoadDesign");
+    auto& list = w<gui::List>("List_Load_SliderLoader");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    int broken = -1, doubled = -1;
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = list.getItem(i)->getText();
+        if (name == "Broken") broken = i;
+        if (name == "Chassis_X") doubled = i;
+    }
+    ASSERT_GE(broken, 0);
+    ASSERT_GE(doubled, 0);
+    list.selectItem(broken);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_FD_Length"), 0.4f);
+    EXPECT_TRUE(logged("Chassis_Broken.xml"));
+    // Loading a value above 100 keeps the slider within its range.
+    list.selectItem(doubled);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_Chassis_FD_Length"), 0.9f);
+    // Delete asks first, then removes the very file listed.
+    click("Button_SliderLoader_DeleteSliders");
+    EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_Chassis_X.xml"));
+    click("Button_SliderLoader_DeleteSliders");
+    EXPECT_FALSE(fs::exists(p.sliderFolder() + "Chassis_Chassis_X.xml"));
+    EXPECT_TRUE(fs::exists(p.sliderFolder() + "Chassis_Broken.xml"));
+    EXPECT_EQ(list.getNumberOfItems(), 1u);
+}
+
+TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
+    studio::DesignerPanels& p = designers();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    w<gui::TextUser>("TextBox_Design_GearBox_Tech_Tech_Sum").setText("55.9");
+    w<gui::TextUser>("TextBox_Design_GearBox_Spec_MaxTorque_Sum").setText("150");
+    w<gui::TextUser>("TextBox_Design_GearBox_Design_Fuel_Sum").setText("abc");
+    click("Button_Design_GearBox_Sum_Apply");
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Tech_Tech"), 0.559f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Spec_TorqueInputRate"), 1.0f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_Fuel"), 0.0f);
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_DesignPace"), 0.5f);
+    // The estimate caught up once the last slider was set.
+    EXPECT_EQ(p.lastGearboxEstimate().designCost,
+              estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).designCost);
+}
+
+// ---- refit ----
+
+TEST_F(Designers, RefitListsThePlayersVehiclesInProductionUsingTheComponent) {
+    studio::DesignerPanels& p = designers();
+    const std::string cols = "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, Gearbox_ID, Status, Completion_Time, "
+                             "YearBuilt, MilContract, NewGenerationCreated) VALUES ";
+    column(cols + "(9001, 0, 'Zephyr', 'B', 77, 1, 0, 1958, 0, 0)");
+    column(cols + "(9002, 0, 'Arrow', 'A', 77, 1, 0, 1957, 0, 9009)");
+    column(cols + "(9003, 0, 'Still Drawn', 'A', 77, 1, 4, 1960, 0, 0)");
+    column(cols + "(9004, 0, 'Retired', 'A', 77, 0, 0, 1950, 0, 0)");
+    column(cols + "(9005, 0, 'Other Box', 'A', 78, 1, 0, 1950, 0, 0)");
+    p.openRefitWindow(2, 77, "Crash Box");
+    auto& list = w<gui::List>("List_Refit_Vehicles");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_NE(list.getItem(0)->getText().find("Arrow"), std::string::npos);
+    EXPECT_NE(list.getItem(1)->getText().find("Zephyr"), std::string::npos);
+    EXPECT_EQ(list.getItem(0)->getTextSegments().front().colour, gui::ColourValue(1, 1, 0, 1));
+    EXPECT_EQ(list.getItem(1)->getTextSegments().front().colour, gui::ColourValue::White);
+    EXPECT_TRUE(w("Win_Mod_Refit").getVisible());
+    EXPECT_TRUE(w<gui::RadioButton>("RadioButton_Refit_Gearbox_Hidden").getSelected());
+    EXPECT_EQ(text("Label_Refit_SelectedUnitID_Hidden"), "77");
+    const std::string trim = text("TextBox_Refit_NewTrimNameReplace");
+    ASSERT_EQ(trim.size(), 1u);
+    EXPECT_TRUE(trim[0] >= 'A' && trim[0] <= 'Z');
+    // After the refits the refresh leaves the window open with an empty list.
+    column("UPDATE CarInfo SET Gearbox_ID = 79 WHERE Gearbox_ID = 77");
+    p.openRefitWindow(2, 77, "Crash Box");
+    EXPECT_EQ(list.getNumberOfItems(), 0u);
+    EXPECT_TRUE(w("Win_Mod_Refit").getVisible());
+    // The vehicle kind leaves the window alone.
+    w("Win_Mod_Refit").hide();
+    p.openRefitWindow(1, 77, "Crash Box");
+    EXPECT_FALSE(w("Win_Mod_Refit").getVisible());
+}
+
+}  // namespace
