@@ -71,6 +71,7 @@ TEST_F(StudioFixture, DesignMenuLeadsToEachKindsWindows) {
          "Win_Design_Start_Auto"},
     };
     enterStudio();
+    addFinishedDesigns();
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.button) + " / " + r.modeButton);
         click("Button_UpperPanel_Design");
