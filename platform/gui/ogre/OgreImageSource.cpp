@@ -14,10 +14,17 @@ const Bitmap* OgreImageSource::getImage(const std::string& name) {
     if (known != cache_.end()) return known->second.get();
     std::unique_ptr<Bitmap> picture;
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
-    if (!name.empty() && groups.resourceExistsInAnyGroup(name)) {
+    // A picture button ("button_" + a component's picture) shows the component's picture
+    // itself unless a button image of its own is shipped.
+    std::string file = name;
+    const std::string button = "button_";
+    if (name.rfind(button, 0) == 0 && !groups.resourceExistsInAnyGroup(name) &&
+        groups.resourceExistsInAnyGroup(name.substr(button.size())))
+        file = name.substr(button.size());
+    if (!file.empty() && groups.resourceExistsInAnyGroup(file)) {
         try {
             Ogre::Image image;
-            image.load(name, groups.findGroupContainingResource(name));
+            image.load(file, groups.findGroupContainingResource(file));
             picture = std::make_unique<Bitmap>();
             picture->width = static_cast<int>(image.getWidth());
             picture->height = static_cast<int>(image.getHeight());
