@@ -21,6 +21,7 @@ const std::pair<const char*, int> kShellTexts[] = {
     {"Button_MenuTutorials_StopTutorial", 2704},
     {"Button_Tutorial_HotKeys", 13976},
     {"Button_Tutorial_Exit", 2701},
+    {"Button_Tutorial_Video", 44},
     {"Button_TutorialStuff_TutorialNormalGo", 13},
     {"Button_TutorialStuff_TutorialNormal_PlayAudio", 9994},
     {"Label_TutorialStuff_TutorialNormal_AutoPlayAudio", 9995},
@@ -76,8 +77,6 @@ void StudioScreen::bindShellWindows() {
     for (const auto& [widget, id] : kShellTexts) setText(s_, need(sh, widget), s_.getWord(id));
     for (const auto& [window, id] : kShellTitles)
         need<gui::Window>(sh, window).setTitleBarText(s_.getWord(id), s_.getFontName(1, 14), gui::ColourValue::White);
-    need<gui::Button>(sh, "Button_Tutorial_Video")
-        .setText(s_.getWord(44) + " (" + s_.getWord(69) + ")", s_.getFontName(1, 12), gui::ColourValue::White);
     auto click = [&](gui::Widget& w, std::function<void(const std::string&)> f) {
         w.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                 [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });

@@ -128,6 +128,19 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         {"the research teams",
          [&] {
              shot("StudioWindow_ResearchTeams.png");
+             click("Button_UpperPanel_ResearchTeams");
+             return click("Button_UpperPanel_License");
+         }},
+        {"the licence menu",
+         [&] {
+             shot("StudioWindow_LicenceMenu.png");
+             click("Button_Contract_Cancel");
+             return click("Button_UpperPannel_Tutorials");
+         }},
+        {"the tutorials menu",
+         [&] {
+             shot("StudioWindow_TutorialsMenu.png");
+             click("Button_Tutorial_Exit");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
