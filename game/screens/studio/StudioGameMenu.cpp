@@ -6,6 +6,7 @@
 #include "gui/Button.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -113,6 +114,9 @@ void StudioScreen::bindShellWindows() {
             guiGuarded([&] { onAssistedWindowVisibility(a.widget->getName()); });
         });
     }
+    for (const char* box : {"TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Start_Engine_Name",
+                            "TextBox_Design_Car_CarName_Assisted"})
+        need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
     click(need(need<gui::Window>(sh, "Window_SaveGameAs"), "Button_SaveGameAs_Save"),
           [this](const std::string& n) { handleGameMenu(n); });
     if (s_.renderWidth() >= 2000) {

@@ -13,6 +13,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -192,7 +193,7 @@ void StudioScreen::bindResearchTeams() {
             guiGuarded([&] { onResearchTeams(a.widget->getName()); });
         });
         gui::TextBox& box = need<gui::TextBox>(window, l.box);
-        box.setTextInputValidator([](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; });
+        box.setTextInputValidator(isNumberChar);
         box.addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { onResearchTeamTextChanged(a.widget->getName()); });
         });

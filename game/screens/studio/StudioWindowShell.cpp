@@ -5,6 +5,8 @@
 
 #include "base/Log.h"
 #include "gui/CheckBox.h"
+#include "gui/TextBox.h"
+#include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -114,6 +116,22 @@ void StudioScreen::registerShellGroupSteps() {
     });
     // Group 3: the research teams window's boxes, bars and Apply.
     addWindowGroupStep(3, [this](gui::Sheet&) { bindResearchTeams(); });
+    // The name boxes of the vehicle, gearbox and chassis windows and of the build window
+    // take design names only (the engine's get theirs at entry).
+    const std::pair<unsigned, std::vector<const char*>> nameBoxes[] = {
+        {4, {"TextBox_Design_Start_Auto_Name"}},
+        {5, {"TextBox_Design_GearBox_GearBoxName_Assisted"}},
+        {7, {"TextBox_Assisted_Chassis_ChassisName"}},
+        {14,
+         {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
+          "TextBox_Design_GearBox_GearBoxName", "TextBox_Design_Car_CarName"}},
+    };
+    for (const auto& [group, boxes] : nameBoxes) {
+        std::vector<const char*> names = boxes;
+        addWindowGroupStep(group, [names](gui::Sheet& sh) {
+            for (const char* box : names) need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
+        });
+    }
 }
 
 void StudioScreen::hideIfPresent(const char* name) {

@@ -65,6 +65,7 @@ public:
     void setTutorialSystemStep(int s) override { step = s; }
     float guiScale() override { return scale; }
     void shutdown() override { ++shutdowns; }
+    void setSidePanelPinned(bool p) override { pinned = p; }
 
 private:
     std::string user_;

@@ -58,6 +58,16 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
     screen->initWindowGroup(9);
     EXPECT_EQ((std::vector<int>{first, flaky, after}), (std::vector<int>{2, 3, 2}));
 
+    // The chassis group's name box takes design names only once the group is set up.
+    auto& name = w<gui::TextBox>("TextBox_Assisted_Chassis_ChassisName");
+    name.setText("");
+    name.typeCharacter(U',');
+    EXPECT_EQ(name.getText(), ",");
+    screen->initWindowGroup(7);
+    name.setText("");
+    for (char32_t c : {U'C', U',', U'-', U'/', U'1'}) name.typeCharacter(c);
+    EXPECT_EQ(name.getText(), "C-1");
+
     // Group 1 binds the OK confirmation, which Return then presses.
     screen->initWindowGroup(1);
     auto& ok = w<gui::Window>("Window_OKConfirmation");
