@@ -2,6 +2,7 @@
 // hide groups, cascade placement, the upper panel under the main tutorial, the Return
 // key, the game menu's saves, the tutorial chains and the research tree.
 #include <cstdio>
+#include <filesystem>
 
 #include "StudioFixture.h"
 #include "gui/CheckBox.h"
@@ -296,6 +297,19 @@ TEST_F(StudioFixture, GameMenuSavesAfterItsMessage) {
     EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
     click("Button_GameMenu_Exit");
     EXPECT_EQ(fake->shutdowns, 1);
+}
+
+// A save that fails says so and keeps the player in the studio with the game open.
+TEST_F(StudioFixture, FailedSaveIsReportedAndKeepsTheStudio) {
+    enterStudio();
+    // A folder where the save file should go.
+    std::filesystem::create_directories(gd->saveFolder() + "Blocked.db");
+    gd->savePath = gd->saveFolder() + "Blocked.db";
+    click("Button_GameMenu_Return_Menu");
+    runFrames(6);
+    EXPECT_TRUE(fake->states.empty());
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText().rfind("The game could not be saved.", 0), 0u);
 }
 
 // Go walks the steps that wait for no action: the chain's voice is numbered by the new
