@@ -133,4 +133,14 @@ TEST_F(StudioFixture, DesignButtonsRefuseWhatCannotStart) {
     EXPECT_TRUE(w("Win_Design_Auto_DesignPicker").getVisible());
     EXPECT_FALSE(w("Win_Design_Error").getVisible());
     EXPECT_TRUE(screen->windowGroupReady(4));
+
+    // At main tutorial step 152 only the vehicle opens, highlighting its step.
+    fake->step = 152;
+    screen->setTutorialStep(152);
+    click("Button_Design_Chassis");
+    EXPECT_FALSE(w("Win_Design_Chassis_DesignPicker").getVisible());
+    click("Button_Design_Auto");
+    EXPECT_TRUE(w("Win_Design_Auto_DesignPicker").getVisible());
+    EXPECT_EQ(fake->highlightedSteps, std::vector<int>{152});
+    EXPECT_EQ(screen->tutorialStep(), 153);
 }
