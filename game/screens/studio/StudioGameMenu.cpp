@@ -54,6 +54,8 @@ void appendShellWidgets(std::vector<StudioWidget>& v) {
     for (const char* w : {"Label_SaveGameAs_Current", "TextBox_SaveGameAs", "Button_SaveGameAs_Save"})
         v.push_back({"Window_SaveGameAs", w});
     v.push_back({"Window_OKConfirmation", "Button_OKConfirmation"});
+    for (const char* w : {"Label_SaveCar", "TextBox_SaveCar", "Label_SaveCar_Warning", "Button_SaveCar", "Button_DontCar"})
+        v.push_back({"Win_Design_Car_Body_SaveCar", w});
     v.push_back({"Window_MainTutorial_Start", "Label_MainTutorial_Start"});
     v.push_back({"transparentTutorial", "Image_Tutorial_HighlightGreen"});
     // The research tree's names, made once and kept, as the list holds plain texts.

@@ -178,6 +178,7 @@ const std::vector<StudioWidget>& studioWidgets() {
 
 StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(services), data_(data) {
     registerShellGroupSteps();
+    registerSaveCarGroupStep();
 }
 StudioScreen::~StudioScreen() = default;
 

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gui/Sheet.h"
 #include "gui/Window.h"
+#include "screens/studio/SavedBodyFile.h"
 
 class GameData;
 class StudioServices;
@@ -161,8 +163,18 @@ public:
     // ---- research tree ----
     void fillResearchTree();
 
+    // ---- saved bodies ----
+    // The body in the design room as a saved body record; none without a body. Set by
+    // the body designer.
+    std::function<std::optional<SavedBody>()> bodyOfScene;
+    // Shows the dialog that keeps the finished body, its name box empty.
+    void openSaveCarDialog();
+    // Its buttons: keep (never over a kept body; a refusal stays in the dialog) or leave.
+    void onSaveCarDialog(const std::string& button);
+
 private:
     void registerShellGroupSteps();
+    void registerSaveCarGroupStep();
     void bindShellWindows();
     void hideIfPresent(const char* name);
     void cancelVehicleChange();

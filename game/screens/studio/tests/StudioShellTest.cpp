@@ -429,3 +429,37 @@ TEST_F(StudioFixture, ResearchTreeShowsWhatResearchOpensNext) {
     EXPECT_EQ(label("NextYearReq").getTextSegments().at(0).colour, warning);
     EXPECT_TRUE(screen->windowGroupReady(3));
 }
+
+// The body dialog keeps a body under a plain name, never over a kept one; the name box
+// takes plain file-name characters only.
+TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
+    enterStudio();
+    screen->openSaveCarDialog();
+    EXPECT_TRUE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    click("Button_SaveCar");
+    EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible()) << "no body in the room: nothing to keep";
+
+    SavedBody body;
+    body.vehicleType = "Sedan";
+    body.body.mesh = "BodySedan01.mesh";
+    screen->bodyOfScene = [&] { return std::optional<SavedBody>(body); };
+    auto keep = [&](const std::string& name) {
+        screen->openSaveCarDialog();
+        auto& box = w<gui::TextBox>("TextBox_SaveCar");
+        for (char c : name) box.typeCharacter(static_cast<char32_t>(c));
+        click("Button_SaveCar");
+    };
+    keep("My.Car");
+    EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    const std::string file = user + "SavedCars/Sedan_MyCar.car";
+    ASSERT_TRUE(os::fileExists(file)) << "the point is not typed";
+    const std::string first = readFile(file);
+    body.drag = 0.9f;
+    keep("MyCar");
+    EXPECT_TRUE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    EXPECT_TRUE(w("Label_SaveCar_Warning").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_SaveCar_Warning").getText(), fake->words.at(2603));
+    EXPECT_EQ(readFile(file), first);
+    click("Button_DontCar");
+    EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible());
+}

@@ -141,6 +141,13 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
          [&] {
              shot("StudioWindow_TutorialsMenu.png");
              click("Button_Tutorial_Exit");
+             studioState->screen()->openSaveCarDialog();
+             return true;
+         }},
+        {"the body dialog",
+         [&] {
+             shot("StudioWindow_SaveCar.png");
+             click("Button_DontCar");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
