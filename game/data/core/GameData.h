@@ -443,6 +443,20 @@ public:
     int getHQIDFromCompanyID(int company);
     void getRnDSkills(int company, float& rnd, float& engine, float& chassis, float& transmission, float& body,
                       float& lux, float& safety);
+
+    // ---- Research tree (the studio's research teams window) ----
+    struct ResearchTreeEntry {
+        std::string picture;
+        int year = 0;
+        float skillReq = 0;
+    };
+    // The player's still-locked components of a kind (1 chassis, 2 engine, 3 gearbox)
+    // that the year or the design skill keep from use, one per year (the first table's
+    // first row of a year wins), in ascending year. Empty after a database error.
+    std::vector<ResearchTreeEntry> getResearchTreeData(int kind, int year, float skill);
+    // The change of the player's design skill of a line (1 chassis, 2 engine, 3 gearbox)
+    // that this year's research budget, staffing and recent designs would bring.
+    float getResearchEstimate(int line, int year);
     void strikeBenefitsChecker(int company, int staffKind);
     void generateSecondaryAction(int kind, ActionResultRecord record);
     // The player's first unanswered action memo; IndexID -1 when there is none.

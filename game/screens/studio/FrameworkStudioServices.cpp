@@ -1,9 +1,11 @@
 #include "screens/studio/FrameworkStudioServices.h"
 
+#include <OgreSceneManager.h>
 #include <OgreViewport.h>
 
 #include "app/AppState.h"
 #include "app/CustomLayouts.h"
+#include "app/GuiBrowserSheet.h"
 #include "app/OF.h"
 #include "base/Log.h"
 #include "render/BrowserWindow.h"
@@ -79,3 +81,46 @@ float FrameworkStudioServices::viewportHeight() { return static_cast<float>(of_.
 float FrameworkStudioServices::renderWidth() { return static_cast<float>(of_.windowWidth); }
 
 void FrameworkStudioServices::focusNextTextBox(gui::Sheet* sheet) { of_.focusNextTextBox(sheet); }
+
+void FrameworkStudioServices::showTutorialStep(int step, gui::Sheet*) {
+    logMessage("Studio tutorial step " + std::to_string(step));
+}
+
+void FrameworkStudioServices::highlightTutorialStep(int step, gui::Sheet*) {
+    logMessage("Studio tutorial highlights of step " + std::to_string(step));
+}
+
+void FrameworkStudioServices::playTutorialVoice(const std::string& file) {
+    of_.playTutorialVoice(file, of_.tutorialVoiceAutoPlay);
+}
+
+void FrameworkStudioServices::stopTutorialVoice() {
+    if (of_.tutorialVoice) of_.tutorialVoice->stop();
+}
+
+void FrameworkStudioServices::pauseTutorialVoice() {
+    if (of_.tutorialVoice && of_.tutorialVoice->isPlaying() && !of_.tutorialVoice->isPaused())
+        of_.tutorialVoice->pause();
+}
+
+void FrameworkStudioServices::setTutorialSystemStep(int step) { of_.setTutorialStep(step); }
+
+void FrameworkStudioServices::setTutorialsEnabled(bool on) { of_.setTutorialsEnabled(on); }
+
+bool FrameworkStudioServices::destroySceneNodeTree(const std::string& node) {
+    if (!scene_ || !scene_->hasSceneNode(node)) return false;
+    of_.destroySceneNodeTree(scene_, node);
+    return true;
+}
+
+float FrameworkStudioServices::guiScale() { return of_.settings.guiScale; }
+
+void FrameworkStudioServices::showSitePage(int index, const std::string& window, const std::string& image,
+                                           const std::string& page, bool withSave) {
+    BrowserWindow* b = browser(index);
+    if (!b || !browserSheet_) return;
+    b->attach(browserSheet_, window, image, "file://" + of_.getSitesPath(false) + "/");
+    b->loadURL("file://" + of_.getSitesPath(withSave) + "/" + page);
+}
+
+void FrameworkStudioServices::shutdown() { manager_.shutdown(); }

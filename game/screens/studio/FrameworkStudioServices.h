@@ -7,6 +7,9 @@
 #include "screens/studio/StudioServices.h"
 
 class OF;
+namespace Ogre {
+class SceneManager;
+}
 class AppStateListener;
 class BrowserWindow;
 class GuiBrowserSheet;
@@ -41,6 +44,21 @@ public:
     bool sidePanelPinned() override { return false; }
     void focusNextTextBox(gui::Sheet* sheet) override;
 
+    void setSceneManager(Ogre::SceneManager* scene) { scene_ = scene; }
+    // least form: the tutorial system has no studio steps yet; a step is only logged.
+    void showTutorialStep(int step, gui::Sheet* sheet) override;
+    void highlightTutorialStep(int step, gui::Sheet* sheet) override;
+    void playTutorialVoice(const std::string& file) override;
+    void stopTutorialVoice() override;
+    void pauseTutorialVoice() override;
+    void setTutorialSystemStep(int step) override;
+    void setTutorialsEnabled(bool on) override;
+    bool destroySceneNodeTree(const std::string& node) override;
+    float guiScale() override;
+    void showSitePage(int browser, const std::string& window, const std::string& image, const std::string& page,
+                      bool withSave) override;
+    void shutdown() override;
+
 private:
     BrowserWindow* browser(int index);
 
@@ -48,4 +66,5 @@ private:
     AppStateListener& manager_;
     GuiBrowserSheet* browserSheet_ = nullptr;
     std::string requested_;
+    Ogre::SceneManager* scene_ = nullptr;
 };

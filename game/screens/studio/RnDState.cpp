@@ -43,6 +43,7 @@ void RnDState::enter() {
     // The clean hangar of a rich company: cash above 5,000,000 in money of the year.
     const double threshold = 5000000.0 * std::exp2(0.049547434 * (theGameData->yearFactorsFrozen ? 121 : year - 1899));
     buildDesignRoom(sceneMgr_, year, static_cast<double>(theGameData->getTotalCash(0)) > threshold);
+    services_->setSceneManager(sceneMgr_);
     screen_->enter();
     if (gui::Sheet* sheet = screen_->sheet()) {
         gui_ = std::make_unique<ScreenGUI>("RnDGUIManager", of.viewport, sceneMgr_, *sheet);
@@ -62,6 +63,7 @@ void RnDState::exit() {
     if (screen_) screen_->exit();
     if (parent_ && parent_->isShuttingDown()) return;
     if (of && of->viewport) of->viewport->setCamera(nullptr);
+    if (services_) services_->setSceneManager(nullptr);
     if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
     sceneMgr_ = nullptr;
     camera_ = nullptr;

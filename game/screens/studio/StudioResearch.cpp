@@ -4,12 +4,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
+#include "gui/Image.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -52,8 +56,7 @@ void StudioScreen::computeResearchMaxima() {
 }
 
 bool StudioScreen::researchBlockedByTutorial() {
-    const int step = s_.tutorialStep();
-    if (!s_.settings().tutorials || step == -1 || static_cast<unsigned>(step) > 199u) return false;
+    if (!tutorialRuns() || static_cast<unsigned>(tutorialStep_) > 199u) return false;
     showNotice(1221, s_.getWord(10070));
     s_.playSound("Error");
     return true;
@@ -113,12 +116,12 @@ void StudioScreen::onResearchTeams(const std::string& widget) {
             setText(s_, box, addThousandsSeparators(std::to_string(amounts[i] / 12)), 12);
             box.setEnabled(true);
         }
-        for (const char* picker : {"Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker",
-                                   "Win_Design_Gearbox_DesignPicker", "Win_Design_Auto_DesignPicker"})
-            need(sh, picker).hide();
+        hideWindowGroup(7);
+        initWindowGroup(3);
         window.show();
         if (!(researchReopening_ && customLayout())) window.center();
         window.bringToFront();
+        fillResearchTree();
         return;
     }
     for (int i = 0; i < 4; ++i) {
@@ -146,6 +149,43 @@ void StudioScreen::onResearchTeamTextChanged(const std::string& widget) {
     }
 }
 
+void StudioScreen::fillResearchTree() {
+    static const gui::ColourValue kWarning(1.0f, 0.7f, 0.7f, 1.0f);
+    static const char* const kKinds[3] = {"Chassis", "Engine", "Gearbox"};
+    static const char* const kSlots[4] = {"Current", "Next", "NextTwo", "NextThree"};
+    const float skills[3] = {snapshot_.skillChassis, snapshot_.skillEngine, snapshot_.skillTransmission};
+    gui::Window& window = need<gui::Window>(*sheet_, "Win_ResearchTeams");
+    const int year = snapshot_.currentYear;
+    auto write = [&](const std::string& name, const std::string& text, int size, const gui::ColourValue& colour) {
+        need<gui::TextUser>(window, name).setText(text, s_.getFontName(1, size), colour);
+    };
+    for (int k = 0; k < 3; ++k) {
+        const std::string prefix = std::string("ResearchTree") + kKinds[k] + "_";
+        const std::vector<GameData::ResearchTreeEntry> list = data_.getResearchTreeData(k + 1, year, skills[k]);
+        write("Label_" + prefix + "OurDesignSkills", formatPattern(s_.getWord(12525), 12525, skills[k]), 16,
+              gui::ColourValue::White);
+        const float change = data_.getResearchEstimate(k + 1, year);
+        write("Label_" + prefix + "OurDesignSkillsChange", formatPattern(s_.getWord(12524), 12524, change), 16,
+              change >= 0 ? gui::ColourValue::Green : kWarning);
+        for (int slot = 0; slot < 4; ++slot) {
+            const std::string slotName = prefix + kSlots[slot];
+            need<gui::Image>(window, "Image_" + slotName).setImage("button_Blank.dds");
+            // Slots past the list's end are blanked so no earlier visit's entry lingers.
+            if (static_cast<std::size_t>(slot) >= list.size()) {
+                write("Label_" + slotName + "DesignReq", std::string(), 12, gui::ColourValue::White);
+                write("Label_" + slotName + "YearReq", std::string(), 12, gui::ColourValue::White);
+                continue;
+            }
+            const GameData::ResearchTreeEntry& e = list[static_cast<std::size_t>(slot)];
+            need<gui::Image>(window, "Image_" + slotName).setImage("button_" + e.picture);
+            write("Label_" + slotName + "DesignReq", formatPattern(s_.getWord(12527), 12527, e.skillReq), 12,
+                  e.skillReq > skills[k] ? kWarning : gui::ColourValue::Green);
+            write("Label_" + slotName + "YearReq", s_.getWord(10915) + ": " + std::to_string(e.year), 12,
+                  e.year > year ? kWarning : gui::ColourValue::Green);
+        }
+    }
+}
+
 void StudioScreen::bindResearchTeams() {
     gui::Window& window = need<gui::Window>(*sheet_, "Win_ResearchTeams");
     for (const Line& l : kLines) {
@@ -153,7 +193,7 @@ void StudioScreen::bindResearchTeams() {
             guiGuarded([&] { onResearchTeams(a.widget->getName()); });
         });
         gui::TextBox& box = need<gui::TextBox>(window, l.box);
-        box.setTextInputValidator([](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; });
+        box.setTextInputValidator(isNumberChar);
         box.addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { onResearchTeamTextChanged(a.widget->getName()); });
         });

@@ -1,8 +1,11 @@
 #include "screens/studio/StudioScreen.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 
+#include "app/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -171,12 +174,16 @@ const std::vector<StudioWidget>& studioWidgets() {
         v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
         appendStartWindowWidgets(v);
         appendDesignerWidgets(v);
+        appendShellWidgets(v);
         return v;
     }();
     return all;
 }
 
-StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(services), data_(data) {}
+StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(services), data_(data) {
+    registerShellGroupSteps();
+    registerSaveCarGroupStep();
+}
 StudioScreen::~StudioScreen() = default;
 
 bool StudioScreen::customLayout() const { return s_.customLayouts().rnd; }
@@ -186,6 +193,15 @@ bool StudioScreen::enter() {
     pendingState_.clear();
     pendingCountdown_ = 0;
     sidePanelOpen_ = arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
+    // The sheet is new at every entry: every window group is set up again on first use.
+    std::fill(std::begin(groupReady_), std::end(groupReady_), false);
+    std::fill(std::begin(groupProgress_), std::end(groupProgress_), std::size_t{0});
+    cascade_ = Cascade();
+    std::fill(std::begin(estimatePicks), std::end(estimatePicks), -1);
+    chains_ = TutorialChains();
+    tutorialStep_ = s_.settings().tutorials ? s_.tutorialStep() : -1;
+    vehicleChange_ = VehicleChange();
+    pending_ = PendingSave();
     computeResearchMaxima();
     snapshot_ = StudioSnapshot();
     snapshot_.currentYear = data_.getCurrentYear(true);
@@ -244,7 +260,7 @@ void StudioScreen::createGUI() {
         applyTexts();
         bindSharedPanels();
         bindDesignWindows();
-        bindResearchTeams();
+        bindShellWindows();
         designerPanels_ = std::make_unique<DesignerPanels>(s_, data_, sh, snapshot_, customLayout());
         designerPanels_->bind();
         setComponentDesigners(designerPanels_.get());
@@ -276,12 +292,23 @@ void StudioScreen::bindSharedPanels() {
     };
     for (const auto& [button, panel] : kUpperMenus) {
         std::string p = panel;
-        click(need(sh, button), [this, p](const std::string&) { toggleUpperPanelMenu(p); });
+        click(need(sh, button), [this, p](const std::string& n) {
+            if (p == "DesignPanel")
+                toggleDesignPanel();
+            else if (p == "ContractPanel")
+                openLicenseContracts(n);
+            else if (p == "ViewPanel")
+                toggleUpperPanelMenu(p);
+            else
+                togglePanel(p);
+        });
         need(sh, panel).hide();
     }
-    // The cancel buttons of the upper-panel menus close their menu.
-    for (const char* cancel : {"Button_Design_Cancel", "Button_Mod_Cancel", "Button_Contract_Cancel",
-                               "Button_FleetContract_Cancel", "Button_Sell_Cancel", "Button_View_Cancel"})
+    click(need(sh, "Button_Design_Cancel"), [this](const std::string& n) { hideUpperPanelMenus(n); });
+    click(need(sh, "Button_Contract_Cancel"), [this](const std::string& n) { openLicenseContracts(n); });
+    click(need(sh, "Button_FleetContract_Cancel"), [this](const std::string&) { togglePanel("FleetContractPanel"); });
+    // The other menus' cancel buttons close their menu.
+    for (const char* cancel : {"Button_Mod_Cancel", "Button_Sell_Cancel", "Button_View_Cancel"})
         click(need(sh, cancel), [this](const std::string& n) {
             if (gui::Widget* parent = need(*sheet_, n).getParent()) parent->hide();
         });
@@ -368,6 +395,7 @@ bool StudioScreen::keepLayout(bool reset) {
 }
 
 void StudioScreen::update() {
+    servePendingSave();
     if (pendingState_.empty()) return;
     if (pendingCountdown_ > 0 && --pendingCountdown_ > 0) return;
     std::string target = std::move(pendingState_);
@@ -396,15 +424,6 @@ void StudioScreen::returnToOffice() { switchTo("OfficeState"); }
 
 void StudioScreen::openResearchTeams() { onResearchTeams("Button_UpperPanel_ResearchTeams"); }
 
-void StudioScreen::openDesignStart(const std::string& button) {
-    for (const DesignKind& k : kDesignKinds) {
-        if (button != k.button) continue;
-        need(*sheet_, "DesignPanel").hide();
-        showWindow(need(*sheet_, k.picker), !customLayout());
-        return;
-    }
-}
-
 void StudioScreen::openGameMenu() {
     gui::Window& menu = need<gui::Window>(*sheet_, "Game_MenuPanel");
     menu.show();
@@ -419,21 +438,44 @@ void StudioScreen::handleGameMenu(const std::string& button) {
     gui::Window& menu = need<gui::Window>(*sheet_, "Game_MenuPanel");
     if (button == "Button_GameMenu_Return") {
         menu.hide();
+    } else if (button == "Button_GameMenu_Save") {
+        pending_.save = true;
+        showSavingMessage();
     } else if (button == "Button_GameMenu_Return_Menu") {
-        menu.hide();
-        switchTo("MenuState");
+        pending_.returnToMenu = true;
+        showSavingMessage();
+    } else if (button == "Button_GameMenu_SaveAs") {
+        gui::Window& window = need<gui::Window>(*sheet_, "Window_SaveGameAs");
+        gui::Widget& current = need(window, "Label_SaveGameAs_Current");
+        setText(s_, current, formatPattern(s_.getWord(3687), 3687, saveName()), 12, false, true);
+        s_.fitTextToWidget(&current);
+        showWindow(window);
+        need<gui::TextBox>(window, "TextBox_SaveGameAs").setText(std::string());
+    } else if (button == "Button_SaveGameAs_Save") {
+        // The name becomes a file and a report folder: only a plain, usable name is taken.
+        const std::string name = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
+        if (name.empty() || name.find_first_not_of(' ') == std::string::npos || !GameData::isUsableSaveName(name) ||
+            !os::isPlainName(name) || name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
+            showError(s_.getWord(27020), true);
+            return;
+        }
+        pending_.saveAs = true;
+        pending_.saveAsName = name;
+        showSavingMessage();
+    } else if (button == "Button_GameMenu_Exit") {
+        pending_.leave = true;
+        s_.shutdown();
     } else if (button == "Button_GameMenu_SaveGUI") {
         // Keeps the live layout, or with a kept one, goes back to the shipped layout.
-        bool ok = keepLayout(customLayout());
-        if (!ok) logMessage("The studio's window layout could not be kept");
-        setText(s_, need(menu, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
-    } else if (button == "Button_GameMenu_SaveAs") {
-        showWindow(need(*sheet_, "Window_SaveGameAs"), !customLayout());
-    } else if (button == "Button_GameMenu_Save") {
-        saveRequested_ = true;
+        if (!keepLayout(customLayout())) {
+            logMessage("The studio's window layout could not be kept");
+            showError(s_.getWord(28000), true);
+            return;
+        }
+        s_.playSound("Success");
         menu.hide();
-    } else if (button == "Button_GameMenu_Exit") {
-        switchTo("MenuState");
+        data_.insertPlayerAction(0, s_.getWord(17000), std::string(), "whiteCheck.png");
+        setText(s_, need(menu, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
     }
 }
 
@@ -505,6 +547,7 @@ void StudioScreen::keyPressed(int key, bool ctrl, bool alt) {
         }
         switch (key) {
         case kKeyEscape: closeOrOpenGameMenu(); break;
+        case kKeyEnter: pressFocusedWindowDefaultButton(); break;
         case kKeyMinus:
         case kKeyPadMinus:
         case kKeyEquals:

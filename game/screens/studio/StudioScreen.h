@@ -5,11 +5,15 @@
 // design names. It needs no engine: RnDState gives it input and frames, and tests
 // drive it through the widget tree.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gui/Sheet.h"
+#include "gui/Window.h"
+#include "screens/studio/SavedBodyFile.h"
 
 class GameData;
 class StudioServices;
@@ -88,7 +92,106 @@ public:
     // The component designers of this visit (null before the GUI is built).
     DesignerPanels* designerPanels() const { return designerPanels_.get(); }
 
+    // ---- the studio's window shell (the design areas call these) ----
+    // Sets up window group 1..15 the first time a handler asks for it during a visit:
+    // the steps registered for the group run in order, then the texts are fitted. A step
+    // that fails leaves the group unready; the next request resumes at that step, so no
+    // earlier step binds its handlers twice. Any other number does nothing.
+    void initWindowGroup(unsigned group);
+    bool windowGroupReady(unsigned group) const;
+    // Adds a step to a group's set-up, kept for the screen's life (register once, e.g.
+    // when an area's handlers are created); it runs at the group's next set-up.
+    void addWindowGroupStep(unsigned group, std::function<void(gui::Sheet&)> step);
+    // Hides a numbered group of design windows and resets the cascade cursor (0 all
+    // design flows, 1-4 a designer, 5 every design flow, 6 body panels, 7 pickers, 8 the
+    // four designers, 9 vehicle modification). Windows the sheet lacks are skipped.
+    void hideWindowGroup(int group);
+    // Places a shown window at the cascade cursor, row after row.
+    void placeWindowCascaded(gui::Window& window);
+    struct Cascade {
+        int x = 205, y = 75, rowHeight = 0;
+    };
+    const Cascade& cascade() const { return cascade_; }
+    // Hides the six upper-panel menus; the design menu's cancel is refused while the main
+    // tutorial waits in that menu.
+    void hideUpperPanelMenus(const std::string& source);
+    // Return: clicks the default button of the focused window.
+    void pressFocusedWindowDefaultButton();
+    void closeOkConfirmation();
+    // The studio error window: title 1221 and the message; with sound, the Error sound.
+    void showError(const std::string& text, bool sound);
+
+    // ---- tutorial ----
+    // The studio's step of the running tutorial (-1 none; 100-199 the main tutorial,
+    // 13000-18005 the optional chains). Copied from the tutorial system at entry.
+    int tutorialStep() const { return tutorialStep_; }
+    void setTutorialStep(int step) { tutorialStep_ = step; }
+    // Tutorials are on and the tutorial system runs a tutorial.
+    bool tutorialRuns();
+    struct TutorialChains {
+        bool componentModRunning = false, componentModLocked = false, componentRunning = false,
+             vehicleRunning = false, outsourceRunning = false, outsourceOffered = false, contractsRunning = false;
+    };
+    TutorialChains& tutorialChains() { return chains_; }
+    // The Go button: advances the main tutorial and the chains' steps that wait for no action.
+    void advanceTutorial();
+    // The four assisted windows' hooks: moved (places the highlights again) and shown or hidden.
+    void rehighlightTutorialStep();
+    void onAssistedWindowVisibility(const std::string& window);
+
+    // ---- upper panel ----
+    void toggleDesignPanel();
+    // The modify, fleet-contract and sell menus (refused during the main tutorial).
+    void togglePanel(const std::string& panel);
+    void openLicenseContracts(const std::string& source);
+    // The tutorials drop-down, its entries, and the reports button.
+    void handleUpperPanelButton(const std::string& source);
+    void toggleSidePanelPin();
+
+    // ---- design start ----
+    // A vehicle that is being given a new trim or model year, cancelled by every design start.
+    struct VehicleChange {
+        int vehicleId = -1;
+        float value = 0;
+        int figures[3] = {0, 0, 0};
+        int refitMonth = 0, refitYear = 0;
+    };
+    VehicleChange& vehicleChange() { return vehicleChange_; }
+    // The five component picks of the designers' estimate vehicles (-1 none).
+    int estimatePicks[5] = {-1, -1, -1, -1, -1};
+
+    // ---- game menu ----
+    struct PendingSave {
+        bool save = false, returnToMenu = false, saveAs = false, messageShown = false, leave = false;
+        std::string saveAsName;
+    };
+    const PendingSave& pendingSave() const { return pending_; }
+    // The current save's name (its file without ".db").
+    std::string saveName() const;
+
+    // ---- research tree ----
+    void fillResearchTree();
+
+    // ---- saved bodies ----
+    // The body in the design room as a saved body record; none without a body. Set by
+    // the body designer.
+    std::function<std::optional<SavedBody>()> bodyOfScene;
+    // Shows the dialog that keeps the finished body, its name box empty.
+    void openSaveCarDialog();
+    // Its buttons: keep (never over a kept body; a refusal stays in the dialog) or leave.
+    void onSaveCarDialog(const std::string& button);
+
 private:
+    void registerShellGroupSteps();
+    void registerSaveCarGroupStep();
+    void bindShellWindows();
+    void hideIfPresent(const char* name);
+    void cancelVehicleChange();
+    bool refusedByTutorial();
+    void servePendingSave();
+    void showSavingMessage();
+    void openDesignPicker(int kind);
+    bool vehicleStartAllowed();
     bool loadSheet();
     void createGUI();
     void bindSharedPanels();
@@ -118,6 +221,16 @@ private:
     ComponentDesigners* designers_ = nullptr;
     std::unique_ptr<StartWindows> startWindows_;
     std::unique_ptr<DesignerPanels> designerPanels_;
+    // The window shell's state.
+    std::vector<std::vector<std::function<void(gui::Sheet&)>>> groupSteps_ =
+        std::vector<std::vector<std::function<void(gui::Sheet&)>>>(16);
+    std::size_t groupProgress_[16] = {};
+    bool groupReady_[16] = {};
+    Cascade cascade_;
+    int tutorialStep_ = -1;
+    TutorialChains chains_;
+    VehicleChange vehicleChange_;
+    PendingSave pending_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).
@@ -126,5 +239,7 @@ struct StudioWidget {
     const char* name;
 };
 const std::vector<StudioWidget>& studioWidgets();
+// The shell windows' widgets, added to that list.
+void appendShellWidgets(std::vector<StudioWidget>& widgets);
 
 }  // namespace studio

@@ -52,4 +52,28 @@ public:
     virtual float renderWidth() = 0;
     virtual bool sidePanelPinned() = 0;
     virtual void focusNextTextBox(gui::Sheet* sheet) = 0;
+
+    // ---- the studio's shell: tutorial steps, scene, program ----
+    // Shows the text window of a studio tutorial step (-1: none) or only places the
+    // highlight frames of a step.
+    virtual void showTutorialStep(int /*step*/, gui::Sheet* /*sheet*/) {}
+    virtual void highlightTutorialStep(int /*step*/, gui::Sheet* /*sheet*/) {}
+    // The tutorial voice: a clip played at once when the player's auto-play box is ticked.
+    virtual void playTutorialVoice(const std::string& /*file*/) {}
+    virtual void stopTutorialVoice() {}
+    virtual void pauseTutorialVoice() {}
+    // Sets the tutorial system's step (-1 ends the running tutorial).
+    virtual void setTutorialSystemStep(int /*step*/) {}
+    // Turns the tutorials setting on or off and writes it.
+    virtual void setTutorialsEnabled(bool on) { settings().tutorials = on; }
+    // Removes a node of the design room with everything attached to it; false when absent.
+    virtual bool destroySceneNodeTree(const std::string& /*node*/) { return false; }
+    virtual void setSidePanelPinned(bool /*pinned*/) {}
+    virtual float guiScale() { return 1; }
+    // Shows a page of the report site (withSave: the current save's report folder) in a
+    // browser window: browser 1 chat, 2 reports A, 3 reports B.
+    virtual void showSitePage(int /*browser*/, const std::string& /*window*/, const std::string& /*image*/,
+                              const std::string& /*page*/, bool /*withSave*/) {}
+    // Ends the program after the current frame.
+    virtual void shutdown() {}
 };

@@ -79,6 +79,15 @@ void StudioFixture::click(const std::string& name) {
     widget->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
 }
 
+void StudioFixture::addFinishedDesigns() {
+    gd->run("INSERT INTO EngineInfo (Company_ID, Status, yearbuilt, finDate, width, length) VALUES (0, 1, 1959, 0, 60, 90)",
+            {});
+    gd->run("INSERT INTO GearboxInfo (Company_ID, Status, YearBuilt, Finish_Turns) VALUES (0, 1, 1959, 0)", {});
+    gd->run("INSERT INTO ChassisInfo (Company_ID, Status, YearBuilt, Finished_Turns, ChassisMaxEngineWidth, "
+            "ChassisMaxEngineLength) VALUES (0, 1, 1959, 0, 80, 100)",
+            {});
+}
+
 void StudioFixture::runFrames(int n) {
     for (int i = 0; i < n; ++i) screen->update();
 }

@@ -48,11 +48,24 @@ public:
     void navigateReportBrowser(const std::string&) override {}
     int tutorialStep() override { return step; }
     void changeState(const std::string& name) override { states.push_back(name); }
-    float viewportWidth() override { return 1024; }
-    float viewportHeight() override { return 768; }
+    float viewportWidth() override { return viewWidth; }
+    float viewportHeight() override { return viewHeight; }
     float renderWidth() override { return width; }
     bool sidePanelPinned() override { return pinned; }
     void focusNextTextBox(gui::Sheet*) override {}
+
+    // The shell's tutorial, scene and program requests, recorded.
+    std::vector<std::string> voices;
+    std::vector<int> shownSteps, highlightedSteps;
+    int shutdowns = 0;
+    float scale = 1, viewWidth = 1024, viewHeight = 768;
+    void showTutorialStep(int s, gui::Sheet*) override { shownSteps.push_back(s); }
+    void highlightTutorialStep(int s, gui::Sheet*) override { highlightedSteps.push_back(s); }
+    void playTutorialVoice(const std::string& file) override { voices.push_back(file); }
+    void setTutorialSystemStep(int s) override { step = s; }
+    float guiScale() override { return scale; }
+    void shutdown() override { ++shutdowns; }
+    void setSidePanelPinned(bool p) override { pinned = p; }
 
 private:
     std::string user_;
@@ -72,6 +85,9 @@ protected:
         return *typed;
     }
     void click(const std::string& name);
+    // Gives the player a finished chassis, engine and gearbox that fit together, which a
+    // vehicle design needs.
+    void addFinishedDesigns();
     // Runs frames until the pending switch is served.
     void runFrames(int n = 4);
 

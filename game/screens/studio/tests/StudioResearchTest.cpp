@@ -92,15 +92,15 @@ TEST_F(ResearchTeams, TutorialStepsBlockTheWindow) {
     newGameData();
     ASSERT_TRUE(makeGame("Studio", 1960, 1));
     screen = std::make_unique<StudioScreen>(*fake, *gd);
-    ASSERT_TRUE(screen->enter());
     fake->video.tutorials = true;
-    fake->step = 120;
+    fake->step = 120;  // the studio takes the running tutorial's step on entry
+    ASSERT_TRUE(screen->enter());
     click("Button_UpperPanel_ResearchTeams");
     EXPECT_FALSE(w("Win_ResearchTeams").getVisible());
     EXPECT_TRUE(w("Win_Design_Error").getVisible());
     EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(10070));
     EXPECT_EQ(fake->sounds.back(), "Error");
-    fake->step = 250;  // a step of another screen's tutorial does not block
+    screen->setTutorialStep(250);  // a step of another screen's tutorial does not block
     click("Button_UpperPanel_ResearchTeams");
     EXPECT_TRUE(w("Win_ResearchTeams").getVisible());
 }

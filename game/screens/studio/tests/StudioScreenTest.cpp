@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "StudioFixture.h"
+#include "gui/Button.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
@@ -71,6 +72,7 @@ TEST_F(StudioFixture, DesignMenuLeadsToEachKindsWindows) {
          "Win_Design_Start_Auto"},
     };
     enterStudio();
+    addFinishedDesigns();
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.button) + " / " + r.modeButton);
         click("Button_UpperPanel_Design");
@@ -221,4 +223,13 @@ TEST_F(StudioFixture, SidePanelLayoutFollowsTheScreenWidth) {
         EXPECT_EQ(w("Button_SidePanel_Pin").getVisible(), width >= 2000);
         screen->exit();
     }
+    // On a wide screen the pin keeps the side panel open and shows the unpin picture.
+    ASSERT_TRUE(screen->enter());
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_PinIcon.dds");
+    click("Button_SidePanel_Pin");
+    EXPECT_TRUE(fake->pinned);
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_UnpinIcon.dds");
+    click("Button_SidePanel_Pin");
+    EXPECT_FALSE(fake->pinned);
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_PinIcon.dds");
 }

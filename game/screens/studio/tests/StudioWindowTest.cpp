@@ -128,6 +128,26 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         {"the research teams",
          [&] {
              shot("StudioWindow_ResearchTeams.png");
+             click("Button_UpperPanel_ResearchTeams");
+             return click("Button_UpperPanel_License");
+         }},
+        {"the licence menu",
+         [&] {
+             shot("StudioWindow_LicenceMenu.png");
+             click("Button_Contract_Cancel");
+             return click("Button_UpperPannel_Tutorials");
+         }},
+        {"the tutorials menu",
+         [&] {
+             shot("StudioWindow_TutorialsMenu.png");
+             click("Button_Tutorial_Exit");
+             studioState->screen()->openSaveCarDialog();
+             return true;
+         }},
+        {"the body dialog",
+         [&] {
+             shot("StudioWindow_SaveCar.png");
+             click("Button_DontCar");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},

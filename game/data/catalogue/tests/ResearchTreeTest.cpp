@@ -1,0 +1,82 @@
+// The research window's figures: the expected change of a design skill, one row per
+// branch, and the tree's add-ons, which wait for their year alone.
+#include "base/FastPow.h"
+#include "data/testing/CatalogueFixture.h"
+
+namespace {
+
+class ResearchEstimate : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        CatalogueFixture::SetUp();
+        company(0, "Acme Motors", 1);
+        // The chassis line: a yearly budget of 1,200,000, 10 of 20 researchers, morale 80.
+        exec("INSERT INTO Researching (CompanyID, Type, Amount, Employees, MaxEmployees, Moral, Lock) VALUES "
+             "(0, 1, 1200000, 10, 20, 80, 0), (0, 2, 0, 0, 0, 100, 0), (0, 3, 0, 0, 0, 100, 0), "
+             "(0, 4, 0, 0, 0, 100, 0)");
+    }
+    void skillAndRecentDesign(double skill, int overall) {
+        exec("UPDATE CompanyList SET DESIGN_CHASSIS = " + std::to_string(skill) + " WHERE ID = 0");
+        exec("INSERT INTO ChassisInfo (Company_ID, Status, RebadgeBuyFromCompID, RoyalityComp, YearBuilt, Overall) "
+             "VALUES (0, 1, -1, -1, 1958, " + std::to_string(overall) + ")");
+    }
+    // The chassis base of 1960: 800000 grown by 1.04 over 1960 - 1897 = 63 years.
+    double q() const {
+        const double base = static_cast<double>(static_cast<std::int64_t>(fastPow(1.04f, 63.0f) * 800000));
+        return static_cast<float>(1200000) / static_cast<float>(base);
+    }
+};
+
+}  // namespace
+
+// Recent designs better than the skill (60 > 1.02 x 50) with room to grow: q x 0.65 x f + 0.25,
+// f = morale 80 / 100 while hiring is automatic.
+TEST_F(ResearchEstimate, RecentDesignsAboveTheSkill) {
+    skillAndRecentDesign(50, 60);
+    EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.65 * 0.8f + 0.25));
+}
+
+// No recent designs (A = 0 < 1): q x 0.4 x f - 0.1; without automatic hiring f is the
+// staffing factor 10 / 20 x 80 / 100 = 0.4.
+TEST_F(ResearchEstimate, NoRecentDesigns) {
+    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 50 WHERE ID = 0");
+    EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.4 * 0.8f - 0.1));
+    gd->autoHire = false;
+    EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.4 * 0.4f - 0.1));
+}
+
+// Recent designs at the skill (50 is not above 51): q x 0.85 x f - 0.25.
+TEST_F(ResearchEstimate, RecentDesignsAtTheSkill) {
+    skillAndRecentDesign(50, 50);
+    EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.85 * 0.8f - 0.25));
+}
+
+// A skill of 99.5 with designs as good: none of the branches, no change; other lines give 0.
+TEST_F(ResearchEstimate, MasteredSkillAndUnknownLines) {
+    skillAndRecentDesign(99.5, 99);
+    EXPECT_EQ(gd->getResearchEstimate(1, 1960), 0.0f);
+    EXPECT_EQ(gd->getResearchEstimate(4, 1960), 0.0f);
+    EXPECT_EQ(gd->getResearchEstimate(0, 1960), 0.0f);
+}
+
+// A design older than five years no longer counts as recent.
+TEST_F(ResearchEstimate, OnlyTheLastFiveYearsCount) {
+    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 50 WHERE ID = 0");
+    exec("INSERT INTO ChassisInfo (Company_ID, Status, RebadgeBuyFromCompID, RoyalityComp, YearBuilt, Overall) "
+         "VALUES (0, 1, -1, -1, 1954, 90)");
+    EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.4 * 0.8f - 0.1));
+}
+
+// Gearbox add-ons wait for their year only and need no skill; a year met first by a
+// gearbox type keeps that type.
+TEST_F(ResearchEstimate, TreeAddOnsWaitForTheirYear) {
+    exec("INSERT INTO GearboxComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('auto.dds', 1965, 30, 0)");
+    exec("INSERT INTO AddonsComponents (Picture, Year) VALUES ('od.dds', 1965), ('ls.dds', 1968), ('old.dds', 1950)");
+    const auto list = gd->getResearchTreeData(3, 1960, 10);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].picture, "auto.dds");
+    EXPECT_EQ(list[1].picture, "ls.dds");
+    EXPECT_EQ(list[1].year, 1968);
+    EXPECT_EQ(list[1].skillReq, 0.0f);
+    EXPECT_TRUE(gd->getResearchTreeData(7, 1960, 10).empty());
+}

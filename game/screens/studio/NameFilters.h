@@ -1,0 +1,16 @@
+#pragma once
+// The characters the studio's text boxes take, one filter per kind of box: set as a
+// box's text input validator, each accepts or refuses one typed character.
+namespace studio {
+
+// Digits and the point (budgets, slider values, filters).
+bool isNumberChar(char32_t c);
+// Design names: letters, digits, space, hyphen, point and what lies beyond Latin-1's signs;
+// no control characters and no ASCII punctuation that could upset a file or a list.
+bool isDesignNameChar(char32_t c);
+// Model names: as design names, but without the point.
+bool isModelNameChar(char32_t c);
+// Names of saved files: ASCII letters, digits, space and hyphen only.
+bool isSaveNameChar(char32_t c);
+
+}  // namespace studio

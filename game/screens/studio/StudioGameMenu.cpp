@@ -1,0 +1,190 @@
+// The studio's own windows of the shell: their texts and bindings at entry, and the
+// game menu's saves, which run in the frames after their message has been drawn.
+#include "app/WordFormat.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/studio/NameFilters.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// Texts of the shell's windows: widget and word id (size 12, white).
+const std::pair<const char*, int> kShellTexts[] = {
+    {"Label_MenuTutorials1", 2705},
+    {"Button_MenuTutorials_StartTutorial", 2703},
+    {"Button_MenuTutorials_StopTutorial", 2704},
+    {"Button_Tutorial_HotKeys", 13976},
+    {"Button_Tutorial_Exit", 2701},
+    {"Button_Tutorial_Video", 44},
+    {"Button_TutorialStuff_TutorialNormalGo", 13},
+    {"Button_TutorialStuff_TutorialNormal_PlayAudio", 9994},
+    {"Label_TutorialStuff_TutorialNormal_AutoPlayAudio", 9995},
+    {"Button_MainTutorial_Start_Yes", 67},
+    {"Button_MainTutorial_Start_No", 68},
+    {"Button_MainTutorial_Start_LeaveMeAlone", 17319},
+    {"Button_OKConfirmation", 291},
+    {"Button_SaveGameAs_Save", 29},
+    {"Label_ResearchTree_Header", 28001},
+    {"Label_ResearchTreeChassis_Title", 660},
+    {"Label_ResearchTreeEngine_Title", 661},
+    {"Label_ResearchTreeGearbox_Title", 662},
+};
+const std::pair<const char*, int> kShellTitles[] = {
+    {"Window_MainTutorial_Start", 10028}, {"Window_TutorialNormal", 10028}};
+
+const char* const kTutorialMenu[] = {"Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
+                                     "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial",
+                                     "Button_Tutorial_Video"};
+const char* const kAssistedWindows[] = {"Win_Design_Chassis_Assisted", "Win_Design_Engine_Assisted",
+                                        "Win_Design_Gearbox_Assisted", "Win_Design_Auto_Assisted"};
+
+}  // namespace
+
+void appendShellWidgets(std::vector<StudioWidget>& v) {
+    for (const auto& t : kShellTexts) v.push_back({"", t.first});
+    for (const auto& t : kShellTitles) v.push_back({t.first, t.first});
+    for (const char* b : kTutorialMenu) v.push_back({"", b});
+    for (const char* w : {"Label_SaveGameAs_Current", "TextBox_SaveGameAs", "Button_SaveGameAs_Save"})
+        v.push_back({"Window_SaveGameAs", w});
+    v.push_back({"Window_OKConfirmation", "Button_OKConfirmation"});
+    for (const char* w : {"Label_SaveCar", "TextBox_SaveCar", "Label_SaveCar_Warning", "Button_SaveCar", "Button_DontCar"})
+        v.push_back({"Win_Design_Car_Body_SaveCar", w});
+    v.push_back({"Window_MainTutorial_Start", "Label_MainTutorial_Start"});
+    v.push_back({"transparentTutorial", "Image_Tutorial_HighlightGreen"});
+    // The research tree's names, made once and kept, as the list holds plain texts.
+    static const std::vector<std::string> tree = [] {
+        std::vector<std::string> names;
+        for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
+            const std::string k = std::string("ResearchTree") + kind + "_";
+            for (const char* part : {"OurDesignSkills", "OurDesignSkillsChange"}) names.push_back("Label_" + k + part);
+            for (const char* slot : {"Current", "Next", "NextTwo", "NextThree"}) {
+                names.push_back("Image_" + k + slot);
+                names.push_back("Label_" + k + slot + "DesignReq");
+                names.push_back("Label_" + k + slot + "YearReq");
+            }
+        }
+        return names;
+    }();
+    for (const std::string& name : tree) v.push_back({"Win_ResearchTeams", name.c_str()});
+}
+
+void StudioScreen::bindShellWindows() {
+    gui::Sheet& sh = *sheet_;
+    for (const auto& [widget, id] : kShellTexts) setText(s_, need(sh, widget), s_.getWord(id));
+    for (const auto& [window, id] : kShellTitles)
+        need<gui::Window>(sh, window).setTitleBarText(s_.getWord(id), s_.getFontName(1, 14), gui::ColourValue::White);
+    auto click = [&](gui::Widget& w, std::function<void(const std::string&)> f) {
+        w.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
+    };
+    auto upper = [this](const std::string& n) { handleUpperPanelButton(n); };
+    click(need(sh, "Button_UpperPannel_Tutorials"), upper);
+    click(need(sh, "Button_UpperPanel_Reports"), upper);
+    gui::Widget& tutorials = need(sh, "TutorialPanel");
+    for (const char* b : kTutorialMenu) click(need(tutorials, b), upper);
+    need(tutorials, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
+    need(tutorials, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
+    if (gui::Window* reportsB = sh.getWindow("Window_WebBrowser_ReportsB", false))
+        reportsB->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { handleUpperPanelButton(a.widget->getName()); });
+        });
+    click(need(need<gui::Window>(sh, "Window_TutorialNormal"), "Button_TutorialStuff_TutorialNormalGo"),
+          [this](const std::string&) { advanceTutorial(); });
+    // least form: the chains' offers are answered by the component designers; until then
+    // an answer closes the offer and a declined outsourcing chain stops.
+    gui::Window& offer = need<gui::Window>(sh, "Window_MainTutorial_Start");
+    for (const char* b : {"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No",
+                          "Button_MainTutorial_Start_LeaveMeAlone"})
+        click(need(offer, b), [this](const std::string& n) {
+            need(*sheet_, "Window_MainTutorial_Start").hide();
+            if (n != "Button_MainTutorial_Start_Yes") chains_.outsourceRunning = false;
+            if (n == "Button_MainTutorial_Start_LeaveMeAlone") data_.setFinishedTutorial("Outsource1");
+        });
+    for (const char* name : kAssistedWindows) {
+        gui::Window& w = need<gui::Window>(sh, name);
+        auto rehighlight = [this](const gui::EventArgs&) { guiGuarded([&] { rehighlightTutorialStep(); }); };
+        w.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, rehighlight);
+        w.addWindowEventHandler(gui::WINDOW_EVENT_NOTIFY, rehighlight);
+        w.addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { onAssistedWindowVisibility(a.widget->getName()); });
+        });
+    }
+    for (const char* box : {"TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Start_Engine_Name",
+                            "TextBox_Design_Car_CarName_Assisted"})
+        need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
+    click(need(need<gui::Window>(sh, "Window_SaveGameAs"), "Button_SaveGameAs_Save"),
+          [this](const std::string& n) { handleGameMenu(n); });
+    if (s_.renderWidth() >= 2000) {
+        gui::Button& pin = need<gui::Button>(sh, "Button_SidePanel_Pin");
+        click(pin, [this](const std::string&) { toggleSidePanelPin(); });
+        if (s_.sidePanelPinned()) {
+            pin.setImage("sp_UnpinIcon.dds");
+            for (const char* p : {"Panel_LightControls", "Panel_AccessoryControls", "Panel_ListAccessorySelector"})
+                if (gui::Widget* panel = sh.findWidget(p, false))
+                    panel->setPosition(panel->getPosition().x - 400, panel->getPosition().y);
+        } else {
+            pin.setImage("sp_PinIcon.dds");
+        }
+    }
+}
+
+std::string StudioScreen::saveName() const {
+    std::string name = data_.savePath.substr(data_.savePath.find_last_of("/\\") + 1);
+    return GameData::saveStemOf(name);
+}
+
+void StudioScreen::showSavingMessage() {
+    gui::Window& w = need<gui::Window>(*sheet_, "Win_Design_Error");
+    w.setTitleBarText(s_.getWord(1221), s_.getFontName(1, 14), gui::ColourValue::White);
+    setText(s_, need(w, "Label_Win_Design_Error"), formatPattern(s_.getWord(45), 45, saveName()));
+    s_.fitTextToWidget(&w);
+    showWindow(w);
+}
+
+void StudioScreen::servePendingSave() {
+    if (pending_.leave) return;
+    if (!(pending_.save || pending_.returnToMenu || pending_.saveAs)) return;
+    // The message frame is drawn first; the save runs in the frame after it.
+    if (!pending_.messageShown) {
+        pending_.messageShown = true;
+        return;
+    }
+    PendingSave request = pending_;
+    pending_ = PendingSave();
+    guiGuarded([&] {
+        std::string message;
+        if (request.saveAs) {
+            need(*sheet_, "Window_SaveGameAs").hide();
+            need(*sheet_, "Game_MenuPanel").hide();
+            const std::string previous = data_.savePath;
+            data_.savePath = data_.saveFolder() + request.saveAsName + ".db";
+            if (!data_.saveGame(false, &message)) {
+                data_.savePath = previous;
+                showError(formatPattern(s_.getWord(27021), 27021, message), true);
+                return;
+            }
+        } else if (!data_.saveGame(false, &message)) {
+            // The game stays open in memory, and in the studio: leaving now could lose it.
+            showError(formatPattern(s_.getWord(27021), 27021, message), true);
+            return;
+        }
+        if (request.returnToMenu) {
+            switchTo("MenuState");
+            s_.playSound("Success");
+            return;
+        }
+        const std::string name = request.saveAs ? request.saveAsName : saveName();
+        showNotice(1221, formatPattern(s_.getWord(3686), 3686, name));
+        data_.insertPlayerAction(0, formatPattern(s_.getWord(17001), 17001, name), std::string(), "whiteCheck.png");
+        s_.playSound("Success");
+    });
+}
+
+}  // namespace studio

@@ -1,0 +1,72 @@
+// The dialog that keeps a finished body as a saved body file for later designs.
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/studio/NameFilters.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+void StudioScreen::registerSaveCarGroupStep() {
+    // Group 13: the dialog's buttons and its name box.
+    addWindowGroupStep(13, [this](gui::Sheet& sh) {
+        gui::Window& dialog = need<gui::Window>(sh, "Win_Design_Car_Body_SaveCar");
+        for (const char* b : {"Button_SaveCar", "Button_DontCar"})
+            need(dialog, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+                guiGuarded([&] { onSaveCarDialog(a.widget->getName()); });
+            });
+        gui::TextBox& name = need<gui::TextBox>(dialog, "TextBox_SaveCar");
+        name.setDefaultFont(s_.getFontName(1, 14));
+        name.setTextInputValidator(isSaveNameChar);
+        setText(s_, need(dialog, "Label_SaveCar"), s_.getWord(28002));
+        dialog.setTitleBarText(s_.getWord(28005), s_.getFontName(1, 14), gui::ColourValue::White);
+        setText(s_, need(dialog, "Button_SaveCar"), s_.getWord(29));
+        setText(s_, need(dialog, "Button_DontCar"), s_.getWord(64));
+    });
+}
+
+void StudioScreen::openSaveCarDialog() {
+    initWindowGroup(13);
+    gui::Window& dialog = need<gui::Window>(*sheet_, "Win_Design_Car_Body_SaveCar");
+    need<gui::TextUser>(dialog, "TextBox_SaveCar").setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::Black);
+    need(dialog, "Label_SaveCar_Warning").hide();
+    showWindow(dialog, !customLayout());
+}
+
+void StudioScreen::onSaveCarDialog(const std::string& button) {
+    gui::Window& dialog = need<gui::Window>(*sheet_, "Win_Design_Car_Body_SaveCar");
+    if (button == "Button_DontCar") {
+        dialog.hide();
+        return;
+    }
+    if (button != "Button_SaveCar") return;
+    // least form: the body designer reads the design room's body into the record; until
+    // it does there is no body, and the dialog only closes.
+    std::optional<SavedBody> body = bodyOfScene ? bodyOfScene() : std::nullopt;
+    if (!body) {
+        dialog.hide();
+        return;
+    }
+    const std::string name = need<gui::TextBox>(dialog, "TextBox_SaveCar").getText();
+    int warning = 0;
+    switch (saveBodyFile(s_.userFolder() + "SavedCars/", name, *body)) {
+    case SaveBodyResult::Saved: break;
+    case SaveBodyResult::Exists: warning = 2603; break;
+    case SaveBodyResult::BadName: warning = 28003; break;
+    case SaveBodyResult::NotWritten: warning = 28004; break;
+    }
+    gui::Widget& label = need(dialog, "Label_SaveCar_Warning");
+    if (!warning) {
+        label.hide();
+        dialog.hide();
+        return;
+    }
+    // The dialog stays open: the player picks another name or leaves without keeping it.
+    need<gui::TextUser>(dialog, "Label_SaveCar_Warning")
+        .setText(s_.getWord(warning), s_.getFontName(1, 12), gui::ColourValue(1.0f, 0.35f, 0.35f, 1.0f));
+    s_.fitTextToWidget(&label);
+    label.show();
+}
+
+}  // namespace studio

@@ -1,0 +1,171 @@
+// The studio's tutorial steps: the Go button that walks the main tutorial and the
+// optional chains through the steps that wait for no player action, and the assisted
+// windows' hooks that keep the highlights on their targets and rewind the main tutorial
+// when a window is closed too early.
+#include "data/catalogue/DesignRecords.h"
+#include "data/core/GameData.h"
+#include "gui/CheckBox.h"
+#include "gui/Window.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// A chain: its first step and the prefix of its voice files; a step's voice is the
+// prefix, the step's offset from the first step plus 1, and ".ogg".
+struct Chain {
+    int first;
+    const char* voice;
+};
+const Chain kChains[] = {{13000, "TA_ComponentMod-"}, {14000, "TA_CarMod-"},      {15000, "TA_ADComp-"},
+                         {16000, "TA_ADCar-"},        {17000, "TA_Outsourcing-"}, {18000, "TA_ContractsA-"}};
+
+// The steps Go advances (step, next step); the others wait for the player's action.
+const std::pair<int, int> kAdvances[] = {
+    {13001, 13005}, {13002, 13003}, {13003, 13004}, {13004, 13005}, {13005, 13006}, {14000, 14001}, {14002, 14003},
+    {14004, 14005}, {15000, 15001}, {15002, 15003}, {15004, 15005}, {15005, 15006}, {15007, 15008}, {15008, 15009},
+    {15009, 15010}, {15012, 15013}, {16000, 16001}, {16001, 16002}, {16002, 16003}, {16006, 16007}, {16007, 16008},
+    {16008, 16009}, {16009, 16010}, {16010, 16011}, {16011, 16012}, {16013, 16014}, {17001, 17003}, {17002, 17003},
+    {17003, 17004}, {17005, 17006}, {17007, 17008}, {17008, 17009}, {17009, 17010}, {18000, 18001}, {18001, 18002},
+    {18002, 18003}, {18003, 18004}, {18004, 18005}};
+
+std::string chainVoice(int step) {
+    for (const Chain& c : kChains)
+        if (step >= c.first && step < c.first + 1000) return c.voice + std::to_string(step - c.first + 1) + ".ogg";
+    return std::string();
+}
+
+// Studio steps whose highlights are placed again when an assisted window moves: the step
+// and the step whose highlights it shows.
+const std::pair<int, int> kRehighlights[] = {{104, 103}, {105, 104}, {109, 108}, {113, 112}, {154, 153}, {160, 159}};
+
+// An assisted window: the steps whose highlights it places when shown, and the range in
+// which hiding it rewinds the main tutorial to a step (highlighting the one before).
+struct AssistedHook {
+    const char* window;
+    std::vector<std::pair<int, int>> shown;
+    int rewindFrom, rewindTo, rewindStep;
+};
+const AssistedHook kAssistedHooks[] = {
+    {"Win_Design_Chassis_Assisted", {{104, 103}, {105, 104}, {113, 112}}, 100, 105, 101},
+    {"Win_Design_Engine_Assisted", {{109, 108}}, 105, 111, 106},
+    {"Win_Design_Gearbox_Assisted", {{113, 112}}, 109, 112, 110},
+    {"Win_Design_Auto_Assisted", {{154, 153}, {160, 159}}, 151, 249, 151},
+};
+
+}  // namespace
+
+void StudioScreen::advanceTutorial() {
+    gui::Sheet& sh = *sheet_;
+    need(sh, "Window_TutorialNormal").hide();
+    s_.stopTutorialVoice();
+    auto announce = [&](int step, const std::string& voice) {
+        tutorialStep_ = step;
+        s_.playTutorialVoice(voice);
+        s_.showTutorialStep(step, sheet_.get());
+    };
+    auto endChain = [&](const char* name, bool finished) {
+        if (finished) data_.setFinishedTutorial(name);
+        s_.setTutorialSystemStep(-1);
+        s_.showTutorialStep(-1, sheet_.get());
+        tutorialStep_ = -1;
+    };
+    const int step = tutorialStep_;
+    if (step == 104) {
+        s_.playTutorialVoice("MT_TA-104-11.ogg");
+        s_.showTutorialStep(104, sheet_.get());
+        tutorialStep_ = 105;
+        return;
+    }
+    if (step == 105) {
+        gui::Window& frames = need<gui::Window>(sh, "transparentTutorial");
+        need(frames, "Image_Tutorial_HighlightYellow").hide();
+        need(frames, "Image_Tutorial_HighlightGreen").hide();
+        return;
+    }
+    if (step == 13000) {
+        const bool locked = need(sh, "Label_CanNotModify").getVisible();
+        chains_.componentModLocked = locked;
+        announce(locked ? 13001 : 13002, locked ? "TA_ComponentMod-2.ogg" : "TA_ComponentMod-3.ogg");
+        return;
+    }
+    for (const auto& [from, to] : kAdvances)
+        if (step == from) {
+            announce(to, chainVoice(to));
+            return;
+        }
+    switch (step) {
+    case 13006:
+        // The cannot-modify branch leaves the chain unfinished, so it is offered again.
+        endChain("ComponentMod1", !chains_.componentModLocked);
+        chains_.componentModRunning = false;
+        return;
+    case 15014:
+        chains_.componentRunning = false;
+        endChain("ADComp1", true);
+        break;
+    case 16014:
+        chains_.vehicleRunning = false;
+        endChain("ADCar1", true);
+        break;
+    case 17010:
+        chains_.outsourceRunning = false;
+        endChain("Outsource1", true);
+        break;
+    case 18005:
+        chains_.contractsRunning = false;
+        endChain("Contracts1", true);
+        break;
+    default: return;
+    }
+    s_.pauseTutorialVoice();
+}
+
+void StudioScreen::rehighlightTutorialStep() {
+    if (!s_.settings().tutorials || !sheet_) return;
+    bool anyShown = false;
+    if (gui::Widget* frames = sheet_->findWidget("transparentTutorial", false))
+        for (const char* image : {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed",
+                                  "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"})
+            if (gui::Widget* w = frames->findWidget(image, false)) anyShown = anyShown || w->getVisible();
+    if (!anyShown) return;
+    for (const auto& [step, highlight] : kRehighlights)
+        if (tutorialStep_ == step) s_.highlightTutorialStep(highlight, sheet_.get());
+}
+
+void StudioScreen::onAssistedWindowVisibility(const std::string& window) {
+    if (!s_.settings().tutorials || !sheet_) return;
+    for (const AssistedHook& hook : kAssistedHooks) {
+        if (window != hook.window) continue;
+        if (need(*sheet_, window).getVisible()) {
+            for (const auto& [step, highlight] : hook.shown)
+                if (tutorialStep_ == step) s_.highlightTutorialStep(highlight, sheet_.get());
+            return;
+        }
+        for (const char* w : {"transparentTutorial", "Window_TutorialNormal"}) need(*sheet_, w).hide();
+        bool rewind = tutorialStep_ >= hook.rewindFrom && tutorialStep_ <= hook.rewindTo;
+        if (!rewind && tutorialStep_ == 113 && window == "Win_Design_Gearbox_Assisted") {
+            // least form: the monthly-wait check of the design catalogue is not built; a
+            // chassis, an engine and a gearbox must at least all be under design.
+            std::vector<ChassisRecord> chassis;
+            std::vector<EngineRecord> engines;
+            std::vector<GearboxRecord> gearboxes;
+            data_.retrieveCarFormatChassisID(chassis, "YearBuilt DESC", false);
+            data_.retrieveCarFormatEngineID(engines, "yearbuilt DESC", 1 << 30, 1 << 30, false);
+            data_.retrieveCarFormatGearboxID(gearboxes, "YearBuilt DESC", std::string(), false);
+            rewind = chassis.empty() || engines.empty() || gearboxes.empty();
+        }
+        if (rewind) {
+            s_.pauseTutorialVoice();
+            s_.showTutorialStep(-1, sheet_.get());
+            tutorialStep_ = hook.rewindStep;
+            s_.highlightTutorialStep(hook.rewindStep - 1, sheet_.get());
+        }
+        return;
+    }
+}
+
+}  // namespace studio

@@ -1,0 +1,228 @@
+// The studio's window housekeeping: window groups set up on first use, the numbered
+// hide groups, cascade placement, the upper-panel menus, the Return key's default
+// buttons, and the studio's error window.
+#include <cmath>
+
+#include "base/Log.h"
+#include "gui/CheckBox.h"
+#include "gui/TextBox.h"
+#include "screens/studio/NameFilters.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// A hide group: its windows and panels in order; a name starting with '#' hides the
+// group of that number first (by a call of hideWindowGroup).
+const std::vector<const char*> kHideGroups[10] = {
+    /* 0 */ {"#1", "#2", "#3", "#4", "#5", "#6", "#7", "#8"},
+    /* 1 */
+    {"Win_Design_Chassis_FrameDim", "Win_Design_Chassis_Suspension", "Win_Design_Chassis_Design",
+     "Win_Design_Chassis_Tech", "Win_ChassisSummery", "Win_Design_Car_TestRatings"},
+    /* 2 */
+    {"Win_Design_Engine_Layout", "Win_Design_Engine_Performance", "Win_Design_Engine_Tech", "Win_Design_Engine_Design",
+     "Win_Design_Engine_Assisted", "Win_EngineSummery", "Win_Design_Car_TestRatings"},
+    /* 3 */
+    {"Win_Design_GearBox_Tech", "Win_Design_GearBox_Design", "Win_Design_GearBox_Specs", "Win_Design_Gearbox_Assisted",
+     "Win_GearBoxSummery", "Win_Design_Car_TestRatings"},
+    /* 4 */
+    {"Win_Design_Start_Auto", "Win_Design_Car_Interior", "Win_Design_Car_Material", "Win_Design_Car_Design",
+     "Win_Design_Car_Testing", "Win_Design_Car_Ratings", "Win_CarSummery", "Win_Design_Car_Body_LoadCar"},
+    /* 5 */
+    {"Panel_BodyDesignLeft", "Panel_BodyDesignBottom_Starter", "Panel_Accessories_Starter", "Panel_Painting_Starter",
+     "Win_CarSummery", "Win_Design_Car_Body_LoadCar", "#4", "Panel_Design_Chassis", "Window_CancelConfirm",
+     "Panel_VehicleAndComponentsDesignLeft", "Panel_VehicleAndComponentsDesignLeft_Chassis",
+     "Panel_VehicleAndComponentsDesignLeft_Gearbox", "Panel_VehicleAndComponentsDesignLeft_Engine",
+     "Panel_Design_Engine", "Panel_Design_GearBox", "Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft_Vehicle",
+     "Window_CancelConfirm", "Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker",
+     "Win_Design_Gearbox_DesignPicker", "Win_Design_Auto_DesignPicker", "Win_Design_Chassis_Assisted",
+     "Win_Design_Engine_Assisted", "Win_Design_Gearbox_Assisted", "Win_Design_Auto_Assisted", "Win_Design_Start_Auto",
+     "Win_Design_Start_Engine", "Win_Design_Start_Chassis", "Win_Design_Start_Gearbox", "Win_BuildComponentMenu",
+     "Win_Design_Car_Body_MeshSelector", "Win_Design_Car_Body_Predesigns", "Win_Design_Car_TestRatings"},
+    /* 6 */
+    {"Win_Design_Car_Body_LoadCar", "Panel_BodyDesignBottom_Starter", "Panel_Accessories_Starter",
+     "Panel_Painting_Starter"},
+    /* 7 */
+    {"Win_Design_Auto_DesignPicker", "Win_Design_Gearbox_DesignPicker", "Win_Design_Engine_DesignPicker",
+     "Win_Design_Chassis_DesignPicker"},
+    /* 8 */ {"#1", "#2", "#3", "#4"},
+    /* 9 */ {"Win_Mod_Vehicles", "Win_Mod_Parts"},
+};
+
+// The Return key: a focused window and the default button it clicks; several buttons:
+// the first visible one (the confirmation windows show only the button that applies).
+struct DefaultButton {
+    const char* window;
+    std::vector<const char*> buttons;
+};
+const DefaultButton kDefaultButtons[] = {
+    {"Window_TutorialNormal", {"Button_TutorialStuff_TutorialNormalGo"}},
+    {"Window_SaveGameAs", {"Button_SaveGameAs_Save"}},
+    {"Window_OKConfirmation", {"Button_OKConfirmation"}},
+    {"Win_ChassisSummery", {"Button_Design_Chassis_Sum_Apply"}},
+    {"Win_EngineSummery", {"Button_Design_Engine_Sum_Apply"}},
+    {"Win_GearBoxSummery", {"Button_Design_GearBox_Sum_Apply"}},
+    {"Win_CarSummery", {"Button_Design_Car_Sum_Apply"}},
+    {"Win_Design_Auto_Assisted", {"Button_Assisted_Auto_BuildIt"}},
+    {"Win_Design_Gearbox_Assisted", {"Button_Assisted_Gearbox_Build_It"}},
+    {"Win_Design_Engine_Assisted", {"Button_Assisted_Engine_Build_It"}},
+    {"Win_Design_Car_Body_MeshSelector", {"Button_Car_DesignBody_MeshSelector_Select"}},
+    {"Win_Design_Car_Body_LoadCar", {"Button_LoadCar"}},
+    {"Window_DeleteConfirm",
+     {"Button_DeleteConfirm_ModComponent", "Button_DeleteConfirm_EndProduction", "Button_DeleteConfirm_SavedCar"}},
+    {"Window_CancelConfirm",
+     {"Button_CancelConfirm_DeleteChassis", "Button_CancelConfirm_DeleteEngine", "Button_CancelConfirm_DeleteGearbox",
+      "Button_CancelConfirm_DeleteVehicle"}},
+};
+
+bool designMenuStep(int step) { return step == 102 || step == 107 || step == 111 || step == 152; }
+
+}  // namespace
+
+void StudioScreen::addWindowGroupStep(unsigned group, std::function<void(gui::Sheet&)> step) {
+    if (group < 1 || group > 15) return;
+    groupSteps_[group].push_back(std::move(step));
+}
+
+bool StudioScreen::windowGroupReady(unsigned group) const { return group >= 1 && group <= 15 && groupReady_[group]; }
+
+void StudioScreen::initWindowGroup(unsigned group) {
+    if (group < 1 || group > 15 || groupReady_[group] || !sheet_) return;
+    std::vector<std::function<void(gui::Sheet&)>>& steps = groupSteps_[group];
+    // Progress is kept per step: a step that throws (a sheet without one of its widgets)
+    // is retried on the next request, and the steps before it are not run twice.
+    for (std::size_t& done = groupProgress_[group]; done < steps.size(); ++done) {
+        try {
+            steps[done](*sheet_);
+        } catch (const gui::Exception& e) {
+            logGuiException(e);
+            logMessage("Window group " + std::to_string(group) + " is not ready");
+            return;
+        }
+    }
+    s_.fitSheetTexts(sheet_.get());
+    groupReady_[group] = true;
+}
+
+void StudioScreen::registerShellGroupSteps() {
+    // Group 1: the OK confirmation's button.
+    addWindowGroupStep(1, [this](gui::Sheet& sh) {
+        need(need<gui::Window>(sh, "Window_OKConfirmation"), "Button_OKConfirmation")
+            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                   [this](const gui::EventArgs&) { guiGuarded([&] { closeOkConfirmation(); }); });
+    });
+    // Group 3: the research teams window's boxes, bars and Apply.
+    addWindowGroupStep(3, [this](gui::Sheet&) { bindResearchTeams(); });
+    // The name boxes of the vehicle, gearbox and chassis windows and of the build window
+    // take design names only (the engine's get theirs at entry).
+    const std::pair<unsigned, std::vector<const char*>> nameBoxes[] = {
+        {4, {"TextBox_Design_Start_Auto_Name"}},
+        {5, {"TextBox_Design_GearBox_GearBoxName_Assisted"}},
+        {7, {"TextBox_Assisted_Chassis_ChassisName"}},
+        {14,
+         {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
+          "TextBox_Design_GearBox_GearBoxName", "TextBox_Design_Car_CarName"}},
+    };
+    for (const auto& [group, boxes] : nameBoxes) {
+        std::vector<const char*> names = boxes;
+        addWindowGroupStep(group, [names](gui::Sheet& sh) {
+            for (const char* box : names) need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
+        });
+    }
+}
+
+void StudioScreen::hideIfPresent(const char* name) {
+    // Hide groups name the windows of every design flow; a sheet that lacks one (a flow
+    // not built into this sheet) has nothing to hide there.
+    if (gui::Widget* w = sheet_->findWidget(name, false)) w->hide();
+}
+
+void StudioScreen::hideWindowGroup(int group) {
+    cascade_ = Cascade();
+    if (!sheet_ || group < 0 || group > 9) return;
+    for (const char* name : kHideGroups[group]) {
+        if (name[0] == '#') {
+            hideWindowGroup(std::atoi(name + 1));
+            continue;
+        }
+        hideIfPresent(name);
+        if (group == 5 && std::string(name) == "Panel_VehicleAndComponentsDesignLeft_Engine")
+            for (int& pick : estimatePicks) pick = -1;
+    }
+    if (group == 6) {
+        // least form: the body designer's accessory editor flag lives with the body designer.
+        s_.destroySceneNodeTree("AccessEditorNode");
+    }
+    if (group == 9) {
+        if (gui::Widget* setup = sheet_->findWidget("Panel_ModCarSetup", false))
+            if (setup->getVisible()) setup->hide();
+        if (vehicleChange_.value > 0) vehicleChange_.value = 0;
+        vehicleChange_.figures[0] = vehicleChange_.figures[1] = vehicleChange_.figures[2] = 0;
+        vehicleChange_.vehicleId = -1;
+        if (auto* box = dynamic_cast<gui::CheckBox*>(sheet_->findWidget("CheckBox_ModVehicle_NewGen_Replace", false)))
+            box->setChecked(false);
+    }
+}
+
+void StudioScreen::placeWindowCascaded(gui::Window& window) {
+    const int w = static_cast<int>(window.getWidth());
+    const int h = static_cast<int>(window.getHeight());
+    const int viewW = static_cast<int>(s_.viewportWidth());
+    const int viewH = static_cast<int>(s_.viewportHeight());
+    if (cascade_.x + w + 5 >= viewW) {
+        cascade_.x = 205;
+        if (cascade_.y + cascade_.rowHeight + h + 40 >= viewH) {
+            // No room for another row: start over and leave this window where it is.
+            cascade_.y = 75;
+            cascade_.rowHeight = 0;
+            return;
+        }
+        cascade_.y += cascade_.rowHeight + 5;
+    }
+    window.setPosition(static_cast<float>(cascade_.x), static_cast<float>(cascade_.y));
+    cascade_.x += w + 5;
+    if (h > cascade_.rowHeight) cascade_.rowHeight = h;
+}
+
+void StudioScreen::hideUpperPanelMenus(const std::string& source) {
+    if (source == "Button_Design_Cancel" && tutorialRuns() && designMenuStep(tutorialStep_)) {
+        need(*sheet_, "DesignPanel").show();
+        s_.playSound("Error");
+        return;
+    }
+    for (const char* menu : {"DesignPanel", "ModPanel", "ContractPanel", "FleetContractPanel", "SellPanel", "ViewPanel"})
+        need(*sheet_, menu).hide();
+}
+
+void StudioScreen::pressFocusedWindowDefaultButton() {
+    if (!sheet_) return;
+    gui::Window* focused = sheet_->getWindowInFocus();
+    if (!focused || !focused->getVisible()) return;
+    for (const DefaultButton& d : kDefaultButtons) {
+        if (focused->getName() != d.window) continue;
+        for (const char* name : d.buttons) {
+            gui::Widget* button = focused->findWidget(name, false);
+            if (!button || !button->getVisible()) continue;
+            gui::EventArgs args;
+            args.widget = button;
+            args.button = gui::MB_Left;
+            button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+            return;
+        }
+        return;
+    }
+}
+
+void StudioScreen::closeOkConfirmation() { need(*sheet_, "Window_OKConfirmation").hide(); }
+
+void StudioScreen::showError(const std::string& text, bool sound) {
+    showNotice(1221, text);
+    if (sound) s_.playSound("Error");
+}
+
+bool StudioScreen::tutorialRuns() { return s_.settings().tutorials && s_.tutorialStep() != -1; }
+
+}  // namespace studio

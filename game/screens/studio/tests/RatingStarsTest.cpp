@@ -1,0 +1,49 @@
+// Ratings to star pictures at the boundaries of the three threshold sets, in single
+// precision as the designers hand them over.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "screens/studio/RatingStars.h"
+
+using studio::ratingStarPicture;
+using studio::StarSet;
+
+TEST(RatingStars, BoundariesOfTheThreeSets) {
+    struct Row {
+        float rating;
+        const char* a;
+        const char* b;
+        const char* c;
+    };
+    const float above09 = std::nextafter(0.9f, 2.0f);
+    const Row rows[] = {
+        {0.9f, "4hstars.dds", "4hstars.dds", "4hstarGOLD.dds"},   // 0.9f lies just below 0.9
+        {above09, "5stars.dds", "5stars.dds", "5starGOLD.dds"},
+        {0.8f, "4hstars.dds", "4hstars.dds", "4hstarGOLD.dds"},   // 0.8f lies just above 0.8
+        {0.7f, "3hstars.dds", "3hstars.dds", "3hstarGOLD.dds"},   // 0.7f lies just below 0.7
+        {0.5f, "2hstars.dds", "3stars.dds", "3starGOLD.dds"},
+        {0.35f, "1hstars.dds", "2stars.dds", "2starGOLD.dds"},    // just below 0.35; C's bound is inclusive
+        {0.25f, "1stars.dds", "1hstars.dds", "2starGOLD.dds"},
+        {0.05f, "hstars.dds", "1stars.dds", "1starGOLD.dds"},     // 0.05f lies just above 0.05
+        {1.7f, "5stars.dds", "5stars.dds", "5starGOLD.dds"},
+        {0.0f, "hstars.dds", "hstars.dds", "hstarGOLD.dds"},
+        {-3.0f, "hstars.dds", "hstars.dds", "hstarGOLD.dds"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rating);
+        EXPECT_EQ(ratingStarPicture(StarSet::A, r.rating), r.a);
+        EXPECT_EQ(ratingStarPicture(StarSet::B, r.rating), r.b);
+        EXPECT_EQ(ratingStarPicture(StarSet::C, r.rating), r.c);
+    }
+}
+
+TEST(RatingStars, NotANumberKeepsThePicture) {
+    gui::Image image("Image_Test");
+    image.setImage("3stars.dds");
+    studio::setRatingStarsImage(image, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(image.getImageName(), "3stars.dds");
+    studio::setRatingStarsImage(image, 0.56f);
+    EXPECT_EQ(image.getImageName(), "3hstars.dds");
+}

@@ -1,0 +1,465 @@
+// The studio's window shell through its sheet: window groups set up once per visit,
+// hide groups, cascade placement, the upper panel under the main tutorial, the Return
+// key, the game menu's saves, the tutorial chains and the research tree.
+#include <cstdio>
+#include <filesystem>
+
+#include "StudioFixture.h"
+#include "gui/CheckBox.h"
+#include "gui/Image.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "os/Portability.h"
+#include "screens/studio/StudioSheet.h"
+
+using namespace studio;
+
+namespace {
+
+const char* const kDesignWindows[] = {
+    "Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker", "Win_Design_Gearbox_DesignPicker",
+    "Win_Design_Auto_DesignPicker",    "Win_Design_Start_Chassis",       "Win_Design_Start_Engine",
+    "Win_Design_Start_Gearbox",        "Win_Design_Start_Auto",          "Win_Design_Chassis_Assisted",
+    "Win_Design_Engine_Assisted",      "Win_Design_Gearbox_Assisted",    "Win_Design_Auto_Assisted",
+    "Win_Design_Car_TestRatings",      "Win_BuildComponentMenu",         "Win_Mod_Parts",
+};
+
+}  // namespace
+
+// A group is set up by its first request of a visit only; numbers outside 1..15 do
+// nothing; a failing step is retried alone; a new visit sets every group up again.
+TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
+    enterStudio();
+    int first = 0, flaky = 0, after = 0;
+    bool failOnce = true;
+    screen->addWindowGroupStep(9, [&](gui::Sheet&) { ++first; });
+    screen->addWindowGroupStep(9, [&](gui::Sheet& sh) {
+        ++flaky;
+        if (failOnce) {
+            failOnce = false;
+            need(sh, "No_Such_Widget_In_The_Sheet");
+        }
+    });
+    screen->addWindowGroupStep(9, [&](gui::Sheet&) { ++after; });
+    for (unsigned outside : {0u, 16u, 9999u}) screen->initWindowGroup(outside);
+    EXPECT_FALSE(screen->windowGroupReady(0));
+
+    guard.reset();  // the failing step looks up a widget the sheet lacks on purpose
+    screen->initWindowGroup(9);
+    EXPECT_FALSE(screen->windowGroupReady(9));
+    EXPECT_EQ((std::vector<int>{first, flaky, after}), (std::vector<int>{1, 1, 0}));
+    screen->initWindowGroup(9);
+    screen->initWindowGroup(9);
+    EXPECT_TRUE(screen->windowGroupReady(9));
+    EXPECT_EQ((std::vector<int>{first, flaky, after}), (std::vector<int>{1, 2, 1})) << "no step ran twice";
+
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    EXPECT_FALSE(screen->windowGroupReady(9));
+    screen->initWindowGroup(9);
+    EXPECT_EQ((std::vector<int>{first, flaky, after}), (std::vector<int>{2, 3, 2}));
+
+    // The chassis group's name box takes design names only once the group is set up.
+    auto& name = w<gui::TextBox>("TextBox_Assisted_Chassis_ChassisName");
+    name.setText("");
+    name.typeCharacter(U',');
+    EXPECT_EQ(name.getText(), ",");
+    screen->initWindowGroup(7);
+    name.setText("");
+    for (char32_t c : {U'C', U',', U'-', U'/', U'1'}) name.typeCharacter(c);
+    EXPECT_EQ(name.getText(), "C-1");
+
+    // Group 1 binds the OK confirmation, which Return then presses.
+    screen->initWindowGroup(1);
+    auto& ok = w<gui::Window>("Window_OKConfirmation");
+    ok.show();
+    screen->sheet()->focusWindow(&ok);
+    screen->keyPressed(kKeyEnter, false, false);
+    EXPECT_FALSE(ok.getVisible());
+}
+
+// Each hide group closes its windows and leaves the others alone.
+TEST_F(StudioFixture, HideGroupsCloseTheirWindows) {
+    struct Row {
+        int group;
+        std::vector<std::string> stayOpen;
+    };
+    const std::vector<std::string> allButPickers = {
+        "Win_Design_Start_Chassis",   "Win_Design_Start_Engine",    "Win_Design_Start_Gearbox",
+        "Win_Design_Start_Auto",      "Win_Design_Chassis_Assisted", "Win_Design_Engine_Assisted",
+        "Win_Design_Gearbox_Assisted", "Win_Design_Auto_Assisted",   "Win_Design_Car_TestRatings",
+        "Win_BuildComponentMenu",     "Win_Mod_Parts"};
+    const Row rows[] = {
+        {7, allButPickers},
+        {5, {"Win_Mod_Parts"}},
+        {0, {"Win_Mod_Parts"}},
+        {2,
+         {"Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker", "Win_Design_Gearbox_DesignPicker",
+          "Win_Design_Auto_DesignPicker", "Win_Design_Start_Chassis", "Win_Design_Start_Engine",
+          "Win_Design_Start_Gearbox", "Win_Design_Start_Auto", "Win_Design_Chassis_Assisted",
+          "Win_Design_Gearbox_Assisted", "Win_Design_Auto_Assisted", "Win_BuildComponentMenu", "Win_Mod_Parts"}},
+        {8,
+         {"Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker", "Win_Design_Gearbox_DesignPicker",
+          "Win_Design_Auto_DesignPicker", "Win_Design_Start_Chassis", "Win_Design_Start_Engine",
+          "Win_Design_Start_Gearbox", "Win_Design_Chassis_Assisted", "Win_Design_Auto_Assisted",
+          "Win_BuildComponentMenu", "Win_Mod_Parts"}},
+        {9,
+         {"Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker", "Win_Design_Gearbox_DesignPicker",
+          "Win_Design_Auto_DesignPicker", "Win_Design_Start_Chassis", "Win_Design_Start_Engine",
+          "Win_Design_Start_Gearbox", "Win_Design_Start_Auto", "Win_Design_Chassis_Assisted",
+          "Win_Design_Engine_Assisted", "Win_Design_Gearbox_Assisted", "Win_Design_Auto_Assisted",
+          "Win_Design_Car_TestRatings", "Win_BuildComponentMenu"}},
+        {42, std::vector<std::string>(std::begin(kDesignWindows), std::end(kDesignWindows))},
+    };
+    enterStudio();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.group);
+        for (const char* name : kDesignWindows) w(name).show();
+        std::fill(std::begin(screen->estimatePicks), std::end(screen->estimatePicks), 7);
+        screen->vehicleChange().vehicleId = 12;
+        screen->hideWindowGroup(r.group);
+        std::vector<std::string> open;
+        for (const char* name : kDesignWindows)
+            if (w(name).getVisible()) open.push_back(name);
+        EXPECT_EQ(open, r.stayOpen);
+        // Only the design flows' group forgets the estimate picks; only 9 the vehicle change.
+        const bool flows = r.group == 5 || r.group == 0;
+        EXPECT_EQ(screen->estimatePicks[4], flows ? -1 : 7);
+        EXPECT_EQ(screen->vehicleChange().vehicleId, r.group == 9 ? -1 : 12);
+    }
+}
+
+// Windows are laid side by side from (205, 75); a row is as tall as the tallest window
+// since the last reset; with no room below, the window stays and the cursor starts over.
+TEST_F(StudioFixture, CascadePlacesWindowsRowByRow) {
+    fake->viewWidth = 1280;
+    fake->viewHeight = 2000;
+    enterStudio();
+    auto& win = w<gui::Window>("Win_Design_Start_Chassis");
+    struct Row {
+        float h;
+        float x, y;  // where the window lands
+    };
+    const Row rows[] = {
+        {600, 205, 75},                // first row
+        {100, 610, 75},                // 205 + 400 + 5
+        {100, 205, 680},               // 1015 + 400 + 5 >= 1280: a new row 75 + 600 + 5 down
+        {100, 610, 680},
+        {100, 205, 1285},              // rows keep the tallest height since the reset (600)
+        {100, 610, 1285},
+        {300, 33, 44},                 // 1285 + 600 + 300 + 40 >= 2000: not moved
+        {100, 205, 75},                // and the next starts over
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.x);
+        win.setSize(400, r.h);
+        win.setPosition(33, 44);
+        screen->placeWindowCascaded(win);
+        EXPECT_EQ(win.getPosition().x, r.x);
+        EXPECT_EQ(win.getPosition().y, r.y);
+    }
+    screen->hideWindowGroup(7);
+    EXPECT_EQ(screen->cascade().x, 205);
+    EXPECT_EQ(screen->cascade().rowHeight, 0);
+}
+
+// The main tutorial keeps the design menu open while it waits there, opens it with its
+// voice at step 101, and refuses the other menus before step 200.
+TEST_F(StudioFixture, UpperPanelFollowsTheMainTutorial) {
+    fake->step = 101;
+    enterStudio();
+    EXPECT_EQ(screen->tutorialStep(), 101);
+    click("Button_UpperPanel_Design");
+    EXPECT_TRUE(w("DesignPanel").getVisible());
+    EXPECT_EQ(fake->voices, std::vector<std::string>{"MT_TA-101-8.ogg"});
+    EXPECT_EQ(fake->shownSteps, std::vector<int>{101});
+    EXPECT_EQ(screen->tutorialStep(), 102);
+    click("Button_UpperPanel_Design");
+    EXPECT_TRUE(w("DesignPanel").getVisible()) << "step 102 waits in the design menu";
+    click("Button_Design_Cancel");
+    EXPECT_TRUE(w("DesignPanel").getVisible());
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error", "Error"}));
+    screen->setTutorialStep(108);
+    click("Button_Design_Cancel");
+    EXPECT_FALSE(w("DesignPanel").getVisible());
+
+    for (const char* button : {"Button_UpperPanel_Modify", "Button_UpperPanel_Contracts", "Button_UpperPanel_Sell",
+                               "Button_UpperPanel_License"}) {
+        SCOPED_TRACE(button);
+        w("Win_Design_Error").hide();
+        click(button);
+        EXPECT_TRUE(w("Win_Design_Error").getVisible());
+        EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(10070));
+    }
+    EXPECT_FALSE(w("ModPanel").getVisible() || w("FleetContractPanel").getVisible() || w("SellPanel").getVisible() ||
+                 w("ContractPanel").getVisible());
+
+    // While the tutorial system is at step 75 the design menu leaves the studio's step alone.
+    fake->step = 75;
+    screen->setTutorialStep(101);
+    click("Button_UpperPanel_Design");
+    EXPECT_TRUE(w("DesignPanel").getVisible());
+    EXPECT_EQ(screen->tutorialStep(), 101);
+}
+
+// The licence menu offers the outsourcing chain once a visit; closing the menu before
+// the chain starts closes the offer.
+TEST_F(StudioFixture, LicenceMenuOffersItsTutorialOnce) {
+    enterStudio();
+    click("Button_UpperPanel_License");
+    EXPECT_TRUE(w("ContractPanel").getVisible());
+    EXPECT_TRUE(w("Window_MainTutorial_Start").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_MainTutorial_Start").getText(), fake->words.at(8982));
+    click("Button_Contract_Cancel");
+    EXPECT_FALSE(w("ContractPanel").getVisible());
+    EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+    EXPECT_FALSE(screen->tutorialChains().outsourceRunning);
+    click("Button_UpperPanel_License");
+    EXPECT_TRUE(w("ContractPanel").getVisible());
+    EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible()) << "offered once per visit";
+}
+
+// The tutorials drop-down opens 300 GUI-scaled pixels from the right edge; its start and
+// stop entries switch the setting and each other.
+TEST_F(StudioFixture, TutorialsDropDown) {
+    enterStudio();
+    for (float scale : {1.0f, 1.5f}) {
+        SCOPED_TRACE(scale);
+        fake->scale = scale;
+        click("Button_UpperPannel_Tutorials");
+        EXPECT_TRUE(w("TutorialPanel").getVisible());
+        EXPECT_EQ(w("TutorialPanel").getPosition().x, 1024 - 300 * scale);
+        click("Button_UpperPannel_Tutorials");
+        EXPECT_FALSE(w("TutorialPanel").getVisible());
+    }
+    click("Button_UpperPannel_Tutorials");
+    click("Button_MenuTutorials_StopTutorial");
+    EXPECT_FALSE(fake->video.tutorials);
+    EXPECT_TRUE(w("Button_MenuTutorials_StartTutorial").getVisible());
+    EXPECT_FALSE(w("Button_MenuTutorials_StopTutorial").getVisible());
+    EXPECT_FALSE(w("TutorialPanel").getVisible());
+    click("Button_Tutorial_HotKeys");
+    EXPECT_TRUE(w("Window_HotKeys").getVisible());
+    // This month's reports open in the reports window; without them the player is told.
+    click("Button_UpperPanel_Reports");
+    EXPECT_TRUE(w("Window_WebBrowser_ReportsA").getVisible());
+    EXPECT_EQ(w<gui::Window>("Window_WebBrowser_ReportsA").getTitleBarText(), fake->words.at(1294));
+    w("Window_WebBrowser_ReportsA").hide();
+    std::remove((gd->reportFolder + "turn.lock").c_str());
+    click("Button_UpperPanel_Reports");
+    EXPECT_FALSE(w("Window_WebBrowser_ReportsA").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(48)) << "no reports this month";
+}
+
+// Save shows its message first and saves two frames later; Save As saves under a plain
+// typed name only; the layout button keeps and then drops the layout, logging each.
+TEST_F(StudioFixture, GameMenuSavesAfterItsMessage) {
+    enterStudio();
+    const std::string name = screen->saveName();
+    click("Button_GameMenu_Save");
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "Saving " + name + "...");
+    screen->update();
+    EXPECT_TRUE(fake->sounds.empty()) << "the message frame is drawn before the save";
+    screen->update();
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "The game is saved as " + name + ".");
+    EXPECT_TRUE(os::fileExists(gd->savePath));
+
+    click("Button_GameMenu_SaveAs");
+    EXPECT_TRUE(w("Window_SaveGameAs").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_SaveGameAs_Current").getText(), "This game is saved as " + name + ".");
+    for (const char* bad : {"../escape", "", "a/b"}) {
+        SCOPED_TRACE(bad);
+        w<gui::TextBox>("TextBox_SaveGameAs").setText(bad);
+        click("Button_SaveGameAs_Save");
+        EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(27020));
+        EXPECT_FALSE(screen->pendingSave().saveAs);
+    }
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Second Try");
+    click("Button_SaveGameAs_Save");
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "Saving " + name + "...")
+        << "the message names the current save";
+    runFrames(2);
+    EXPECT_EQ(screen->saveName(), "Second Try");
+    EXPECT_TRUE(os::fileExists(gd->savePath));
+    EXPECT_FALSE(w("Window_SaveGameAs").getVisible());
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              "Saved the game as Second Try.");
+
+    click("Button_GameMenu_SaveGUI");
+    click("Button_GameMenu_SaveGUI");
+    EXPECT_EQ(fake->layoutRecords, (std::vector<bool>{true, false}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = 'Saved the window places'"), "2");
+    EXPECT_FALSE(w("Game_MenuPanel").getVisible());
+
+    click("Button_GameMenu_Return_Menu");
+    runFrames(5);
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
+    click("Button_GameMenu_Exit");
+    EXPECT_EQ(fake->shutdowns, 1);
+}
+
+// A save that fails says so and keeps the player in the studio with the game open.
+TEST_F(StudioFixture, FailedSaveIsReportedAndKeepsTheStudio) {
+    enterStudio();
+    // A folder where the save file should go.
+    std::filesystem::create_directories(gd->saveFolder() + "Blocked.db");
+    gd->savePath = gd->saveFolder() + "Blocked.db";
+    click("Button_GameMenu_Return_Menu");
+    runFrames(6);
+    EXPECT_TRUE(fake->states.empty());
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText().rfind("The game could not be saved.", 0), 0u);
+}
+
+// Go walks the steps that wait for no action: the chain's voice is numbered by the new
+// step's offset; end steps mark their chain finished (not the cannot-modify branch).
+TEST_F(StudioFixture, GoAdvancesTheTutorialChains) {
+    struct Row {
+        int step, next;
+        const char* voice;
+    };
+    const Row rows[] = {
+        {104, 105, "MT_TA-104-11.ogg"},      {13001, 13005, "TA_ComponentMod-6.ogg"},
+        {13002, 13003, "TA_ComponentMod-4.ogg"}, {15012, 15013, "TA_ADComp-14.ogg"},
+        {16011, 16012, "TA_ADCar-13.ogg"},    {17001, 17003, "TA_Outsourcing-4.ogg"},
+        {17002, 17003, "TA_Outsourcing-4.ogg"}, {18004, 18005, "TA_ContractsA-6.ogg"},
+        {14001, 14001, nullptr},             {15003, 15003, nullptr},
+    };
+    enterStudio();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.step);
+        fake->voices.clear();
+        screen->setTutorialStep(r.step);
+        w("Window_TutorialNormal").show();
+        click("Button_TutorialStuff_TutorialNormalGo");
+        EXPECT_FALSE(w("Window_TutorialNormal").getVisible());
+        EXPECT_EQ(screen->tutorialStep(), r.next);
+        EXPECT_EQ(fake->voices, r.voice ? std::vector<std::string>{r.voice} : std::vector<std::string>{});
+    }
+    const std::pair<int, const char*> ends[] = {{15014, "ADComp1"}, {16014, "ADCar1"}, {17010, "Outsource1"},
+                                                {18005, "Contracts1"}};
+    for (const auto& [step, chain] : ends) {
+        SCOPED_TRACE(chain);
+        fake->step = step;
+        screen->setTutorialStep(step);
+        screen->advanceTutorial();
+        EXPECT_EQ(screen->tutorialStep(), -1);
+        EXPECT_EQ(fake->step, -1);
+        EXPECT_TRUE(gd->getFinishedTutorial(chain));
+    }
+    screen->tutorialChains().componentModLocked = true;
+    screen->setTutorialStep(13006);
+    screen->advanceTutorial();
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_FALSE(gd->getFinishedTutorial("ComponentMod1")) << "the cannot-modify branch stays unfinished";
+}
+
+// Closing an assisted window too early rewinds the main tutorial to the window's first
+// step; with tutorials off the hooks do nothing.
+TEST_F(StudioFixture, AssistedWindowsRewindTheMainTutorial) {
+    struct Row {
+        const char* window;
+        int step, after;
+        std::vector<int> highlights;  // when shown, then when hidden
+    };
+    const Row rows[] = {
+        {"Win_Design_Chassis_Assisted", 103, 101, {100}},
+        {"Win_Design_Chassis_Assisted", 105, 101, {104, 100}},
+        {"Win_Design_Chassis_Assisted", 106, 106, {}},
+        {"Win_Design_Engine_Assisted", 108, 106, {105}},
+        {"Win_Design_Gearbox_Assisted", 112, 110, {109}},
+        // No chassis, engine and gearbox under design: step 113 cannot stay.
+        {"Win_Design_Gearbox_Assisted", 113, 110, {112, 109}},
+        {"Win_Design_Auto_Assisted", 200, 151, {150}},
+    };
+    enterStudio();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.window) + " " + std::to_string(r.step));
+        fake->highlightedSteps.clear();
+        screen->setTutorialStep(r.step);
+        w(r.window).show();
+        w(r.window).hide();
+        EXPECT_EQ(screen->tutorialStep(), r.after);
+        EXPECT_EQ(fake->highlightedSteps, r.highlights);
+    }
+    fake->video.tutorials = false;
+    screen->setTutorialStep(103);
+    w("Win_Design_Chassis_Assisted").show();
+    w("Win_Design_Chassis_Assisted").hide();
+    EXPECT_EQ(screen->tutorialStep(), 103);
+}
+
+// The research tree lists per kind the next locked components, one per year in year
+// order, with their needs in green when met and in the warning colour when not.
+TEST_F(StudioFixture, ResearchTreeShowsWhatResearchOpensNext) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    gd->run("UPDATE CompanyList SET DESIGN_CHASSIS = 40 WHERE ID = 0", {});
+    for (const char* table : {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents"})
+        gd->run(std::string("DELETE FROM ") + table, {});
+    const char* rows[] = {
+        "INSERT INTO ChassisFrameComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('late.dds', 1970, 10, 0)",
+        "INSERT INTO ChassisFrameComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('hard.dds', 1965, 50, 0)",
+        "INSERT INTO ChassisFrameComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('easy.dds', 1965, 5, 0)",
+        "INSERT INTO ChassisFrameComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('open.dds', 1975, 5, 1)",
+        "INSERT INTO SuspensionComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('same.dds', 1965, 0, 0)",
+        "INSERT INTO DrivetrainComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('skill.dds', 1950, 90, 0)",
+        "INSERT INTO DrivetrainComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('free.dds', 1950, 40, 0)",
+    };
+    for (const char* sql : rows) gd->run(sql, {});
+    screen = std::make_unique<StudioScreen>(*fake, *gd);
+    ASSERT_TRUE(screen->enter());
+    click("Button_UpperPanel_ResearchTeams");
+    auto image = [&](const char* slot) {
+        return w<gui::Image>(std::string("Image_ResearchTreeChassis_") + slot).getImageName();
+    };
+    EXPECT_EQ((std::vector<std::string>{image("Current"), image("Next"), image("NextTwo"), image("NextThree")}),
+              (std::vector<std::string>{"button_skill.dds", "button_easy.dds", "button_late.dds", "button_Blank.dds"}));
+    auto label = [&](const std::string& name) -> gui::TextUser& { return w<gui::TextUser>("Label_ResearchTreeChassis_" + name); };
+    EXPECT_EQ(label("OurDesignSkills").getText(), "Our design skill: 40.00");
+    EXPECT_EQ(label("CurrentDesignReq").getText(), "Skill needed: 90.00");
+    EXPECT_EQ(label("CurrentYearReq").getText(), "Available from: 1950");
+    EXPECT_EQ(label("NextYearReq").getText(), "Available from: 1965");
+    EXPECT_EQ(label("NextThreeDesignReq").getText(), "");
+    const gui::ColourValue warning(1.0f, 0.7f, 0.7f, 1.0f);
+    EXPECT_EQ(label("CurrentDesignReq").getTextSegments().at(0).colour, warning);
+    EXPECT_EQ(label("CurrentYearReq").getTextSegments().at(0).colour, gui::ColourValue::Green);
+    EXPECT_EQ(label("NextDesignReq").getTextSegments().at(0).colour, gui::ColourValue::Green);
+    EXPECT_EQ(label("NextYearReq").getTextSegments().at(0).colour, warning);
+    EXPECT_TRUE(screen->windowGroupReady(3));
+}
+
+// The body dialog keeps a body under a plain name, never over a kept one; the name box
+// takes plain file-name characters only.
+TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
+    enterStudio();
+    screen->openSaveCarDialog();
+    EXPECT_TRUE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    click("Button_SaveCar");
+    EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible()) << "no body in the room: nothing to keep";
+
+    SavedBody body;
+    body.vehicleType = "Sedan";
+    body.body.mesh = "BodySedan01.mesh";
+    screen->bodyOfScene = [&] { return std::optional<SavedBody>(body); };
+    auto keep = [&](const std::string& name) {
+        screen->openSaveCarDialog();
+        auto& box = w<gui::TextBox>("TextBox_SaveCar");
+        for (char c : name) box.typeCharacter(static_cast<char32_t>(c));
+        click("Button_SaveCar");
+    };
+    keep("My.Car");
+    EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    const std::string file = user + "SavedCars/Sedan_MyCar.car";
+    ASSERT_TRUE(os::fileExists(file)) << "the point is not typed";
+    const std::string first = readFile(file);
+    body.drag = 0.9f;
+    keep("MyCar");
+    EXPECT_TRUE(w("Win_Design_Car_Body_SaveCar").getVisible());
+    EXPECT_TRUE(w("Label_SaveCar_Warning").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_SaveCar_Warning").getText(), fake->words.at(2603));
+    EXPECT_EQ(readFile(file), first);
+    click("Button_DontCar");
+    EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible());
+}
