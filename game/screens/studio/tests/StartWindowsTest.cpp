@@ -451,6 +451,8 @@ TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWay) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.step) + " " + r.design);
         fake->step = r.step;
+        // The studio keeps its own copy of the tutorial step, taken at entry.
+        screen->setTutorialStep(r.step);
         fake->sounds.clear();
         w("Win_Design_Error").hide();
         w(r.window).hide();
