@@ -15,6 +15,7 @@
 #include "os/Portability.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleDesigner.h"
 
 namespace studio {
 
@@ -167,6 +168,7 @@ const std::vector<StudioWidget>& studioWidgets() {
                               "TextBox_ResearchTeam_Car", "CheckBox_ResearchTeam_CarLock"})
             v.push_back({"Win_ResearchTeams", w});
         v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
+        appendVehicleDesignerWidgets(v);
         return v;
     }();
     return all;
@@ -241,6 +243,8 @@ void StudioScreen::createGUI() {
         bindSharedPanels();
         bindDesignWindows();
         bindResearchTeams();
+        vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *sheet_, snapshot_);
+        vehicle_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

@@ -16,6 +16,8 @@ class StudioServices;
 
 namespace studio {
 
+class VehicleDesigner;
+
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
     kKeyEscape = 1, kKey1 = 2, kKey0 = 11, kKeyMinus = 12, kKeyEquals = 13, kKeyBackspace = 14, kKeyTab = 15,
@@ -54,6 +56,7 @@ public:
     // The sheet file actually in use (custom or shipped).
     const std::string& sheetFile() const { return sheetFile_; }
     bool arrowKeyHeld() const { return arrowKeyHeld_; }
+    VehicleDesigner* vehicleDesigner() const { return vehicle_.get(); }
 
     // ---- handlers (bound by createGUI; public for the state and tests) ----
     // Shows the upper-panel menu of a button (hiding the others); a second press hides it.
@@ -106,6 +109,7 @@ private:
     bool saveRequested_ = false;
     bool researchReopening_ = false;
     float researchBudgetMax_[4] = {1, 1, 1, 1};
+    std::unique_ptr<VehicleDesigner> vehicle_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).
