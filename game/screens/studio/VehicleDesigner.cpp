@@ -904,6 +904,8 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
         return;
     }
+    // The summary sliders set below only show their groups' means; they move no slider.
+    if (summaryByCode_) return;
     estimateSuspended = true;
     const float price = sliderValue("HScrollBar_Assisted_Auto_Price");
     const float complexity = sliderValue("HScrollBar_Assisted_Auto_Complexity");
@@ -996,9 +998,11 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
             for (int i = 0; i < n; ++i) sum += sliderValue(kSliders[group[i]].slider);
             return sum / n;
         };
+        summaryByCode_ = true;
         w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Complexity").setPercentage(mean(kComplexityGroup, 4));
         w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Style").setPercentage(mean(kStyleGroup, 6));
         w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Price").setPercentage(mean(kPriceGroup, 10));
+        summaryByCode_ = false;
         // The assisted vehicle gets its body at once (least form of the body step).
         body_->makeBody(typeName);
         w("Game_Design_Car_Est_Details_Assisted").show();

@@ -166,6 +166,7 @@ private:
     gui::Sheet& sheet_;
     const StudioSnapshot& snap_;
     std::unique_ptr<VehicleBodyScene> body_;
+    bool summaryByCode_ = false;
     int cascadeX_ = 205, cascadeY_ = 75, cascadeRowHeight_ = 0;
 };
 
