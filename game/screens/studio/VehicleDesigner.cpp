@@ -87,11 +87,11 @@ struct ResultRow {
     bool requirement;  // stars show how easy: 100 - value
 };
 const ResultRow kResults[13] = {
-    {11, 667, ":", "Image_Design_Car_EST_Overall", "Image_Design_Car_EST_Overall_Assisted",
+    {11, 28653, ":", "Image_Design_Car_EST_Overall", "Image_Design_Car_EST_Overall_Assisted",
      "Label_Design_Car_EST_Overall", "Label_Design_Car_EST_Overall_Assisted", false},
     {12, 12707, "", "Image_Design_Car_EST_Specific", "Image_Design_Car_EST_SpecificType_Assisted",
      "Label_Design_Car_EST_Specific", "Label_Design_Car_EST_SpecificType_Assisted", false},
-    {10, 676, ":", "Image_Design_Car_EST_DependabilityRating", "Image_Design_Car_EST_DependabilityRating_Assisted",
+    {10, 28651, ":", "Image_Design_Car_EST_DependabilityRating", "Image_Design_Car_EST_DependabilityRating_Assisted",
      "Label_Design_Car_ETS_DependabilityRating", "Label_Design_Car_ETS_DependabilityRating_Assisted", false},
     {9, 669, ":", "Image_Design_Car_EST_DrivabilityRating", "Image_Design_Car_EST_DrivabilityRating_Assisted",
      "Label_Design_Car_ETS_DrivabilityRating", "Label_Design_Car_ETS_DrivabilityRating_Assisted", false},
@@ -109,7 +109,7 @@ const ResultRow kResults[13] = {
      "Label_Design_Car_EST_DesignReq", "Label_Design_Car_EST_DesignReq_Assisted", true},
     {2, 771, "", "Image_Design_Car_EST_ManuReq", "Image_Design_Car_EST_ManuReq_Assisted",
      "Label_Design_Car_EST_ManuReq", "Label_Design_Car_EST_ManuReq_Assisted", true},
-    {1, 673, ":", "Image_Design_Car_EST_PowerRate", "Image_Design_Car_EST_PowerRate_Assisted",
+    {1, 28652, ":", "Image_Design_Car_EST_PowerRate", "Image_Design_Car_EST_PowerRate_Assisted",
      "Label_Design_Car_ETS_PowerRate", "Label_Design_Car_ETS_PowerRate_Assisted", false},
     {0, 623, "", "Image_Design_Car_EST_QualityRating", "Image_Design_Car_EST_QualityRating_Assisted",
      "Label_Design_Car_ETS_QualityRating", "Label_Design_Car_ETS_QualityRating_Assisted", false},
@@ -130,9 +130,9 @@ const std::pair<const char*, int> kCaptions[] = {
     {"Button_Design_Car_ADV_Format", 28600}, {"Button_Design_Car_ADV_DesignBody", 28601},
     {"Button_Design_Car_ADV_Interior", 28602}, {"Button_Design_Car_ADV_Materials", 28603},
     {"Button_Design_Car_ADV_DesignFocus", 28604}, {"Button_Design_Car_ADV_Test", 28605},
-    {"Button_Design_Design_Car_ADV_OpenALLWindows", 28606}, {"Button_Design_Car_ADV_Ratings", 1186},
+    {"Button_Design_Design_Car_ADV_OpenALLWindows", 28606}, {"Button_Design_Car_ADV_Ratings", 28654},
     {"Button_Design_Car_SliderSummery", 28607}, {"Button_Design_Car_EST_Build", 28608},
-    {"Button_Design_Car_ADV_Cancel", 64}, {"Button_Design_Start_Auto_OK", 291},
+    {"Button_Design_Car_ADV_Cancel", 64}, {"Button_Design_Start_Auto_OK", 28655},
     {"Label_Start_Auto_Type_SelectorHeader", 914},
     {"Label_Design_Car_Inter_Style", 28610}, {"Label_Design_Car_Inter_Innovation", 28611},
     {"Label_Design_Car_Inter_Lux", 28612}, {"Label_Design_Car_Inter_Comf", 28613},
@@ -319,7 +319,8 @@ int VehicleDesigner::comboIndex(const std::string& name) {
 void VehicleDesigner::selectCombo(const std::string& name, int index) { w<gui::ComboBox>(name).selectItem(index); }
 std::string VehicleDesigner::comboText(const std::string& name) { return w<gui::ComboBox>(name).getText(); }
 void VehicleDesigner::setComboText(const std::string& name, const std::string& text) {
-    w<gui::ComboBox>(name).setText(text, s_.getFontName(1, 12), gui::ColourValue::Black);
+    // Light text: the sheet's combo boxes are dark.
+    w<gui::ComboBox>(name).setText(text, s_.getFontName(1, 12), gui::ColourValue::White);
 }
 
 bool VehicleDesigner::customLayout() { return s_.customLayouts().rnd; }
@@ -357,7 +358,7 @@ void VehicleDesigner::bind() {
     };
     for (const auto& [name, id] : kCaptions) setText(s_, w(name), word(id));
     for (const auto& [name, id] : kColonCaptions) setText(s_, w(name), word(id) + ":");
-    for (const auto& [name, id] : kDemoItems) setText(s_, w(name), word(id), 12, true);
+    for (const auto& [name, id] : kDemoItems) setText(s_, w(name), word(id));
     for (const auto& [name, id] : kWindowTitles)
         w<gui::Window>(name).setTitleBarText(word(id), s_.getFontName(1, 14), gui::ColourValue::White);
     for (const char* l : {"Label_Design_Format_Engine_Sort", "Label_Design_Format_Chassis_Sort",
@@ -393,12 +394,12 @@ void VehicleDesigner::bind() {
     // The sort combos get their items with item 0 chosen before their handler is bound.
     const std::pair<const char*, std::vector<int>> sorts[] = {
         {"Combo_Design_Format_Chassis_Sort", {13941, 132, 2184, 1439, 1440, 1556}},
-        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 673, 12562, 873, 1556}},
+        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 28652, 12562, 873, 1556}},
         {"Combo_Design_Format_Gearbox_Sort", {13941, 132, 2184, 855, 3437, 1556}}};
     for (const auto& [combo, items] : sorts) {
         gui::ComboBox& c = w<gui::ComboBox>(combo);
         c.clearItems();
-        for (int id : items) c.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::Black);
+        for (int id : items) c.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White);
         c.selectItem(0);
         changed(combo, member(&VehicleDesigner::onFormatSortChanged));
     }
@@ -448,7 +449,7 @@ bool VehicleDesigner::gatherVehicleDesignInputs(VehicleDesignInputs& in) {
 void VehicleDesigner::showVehicleInputSummary(VehicleDesignInputs in) {
     for (const SliderRow& r : kSliders)
         w<gui::TextBox>(r.summary).setText(oneDecimal(in.*(r.field) * 100), s_.getFontName(1, 12),
-                                           gui::ColourValue::Black);
+                                           gui::ColourValue::White);
 }
 
 void VehicleDesigner::resetVehicleDesignInputs() {
@@ -460,9 +461,9 @@ void VehicleDesigner::resetVehicleDesignInputs() {
     for (int i = 16; i < 22; ++i) setSlider(kSliders[i].slider, 0.4f);
     w<gui::TextBox>("TextBox_Design_Car_CarName")
         .setText(w<gui::TextBox>("TextBox_Design_Start_Auto_Name").getText(), s_.getFontName(1, 12),
-                 gui::ColourValue::Black);
+                 gui::ColourValue::White);
     w<gui::TextBox>("TextBox_Design_Car_CarSubName").setText(std::string(), s_.getFontName(1, 12),
-                                                            gui::ColourValue::Black);
+                                                            gui::ColourValue::White);
 }
 
 // ---- estimate ----
@@ -619,9 +620,15 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
     setLabel("Label_Design_Car_ETS_FinishDate_VAL_Assisted", months + " " + date);
     setLabel("Label_Design_Ready_To_Build_CompleteDate", formatPattern(word(12691), 12691, months, date), 18);
     if (e.topSpeed * 0.621371192f >= 62)
-        setLabel("Label_Car_Rating_BreakingVAL",
-                 std::string(s_.settings().units.speed == "mph" ? "60-0: " : "100-0: ") +
-                     convert(10, "ft", static_cast<float>(e.braking)));
+        setLabel("Label_Car_Rating_BreakingVAL", brakingText(e.braking));
+}
+
+std::string VehicleDesigner::brakingText(int feet) {
+    // The distance in the player's kind of units: feet with inches, metres otherwise.
+    const std::string distance = s_.settings().units.distance == "in"
+                                     ? formatPattern(word(28657), 28657, feet)
+                                     : formatPattern(word(28658), 28658, feet * 0.3048);
+    return std::string(s_.settings().units.speed == "mph" ? "60-0: " : "100-0: ") + distance;
 }
 
 // ---- windows and tabs ----
@@ -710,7 +717,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         gui::ComboBox& marque = w<gui::ComboBox>("Combo_Design_Car_CarMarquee");
         if (marque.getNumberOfItems() == 0) {
             for (const std::string& m : gd_.getCompanyMarques())
-                marque.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::Black);
+                marque.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::White);
             if (marque.getNumberOfItems() > 0) marque.selectItem(0);
         }
     } else if (button == "Button_Design_Car_ADV_Cancel") {
@@ -758,15 +765,14 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     setLabel("Label_Car_Rating_TorqueVAL", convert(3, "ft-lbs", static_cast<float>(vehicleEngine.torque)) + " @" +
                                                std::to_string(static_cast<int>(0.4 * vehicleEngine.rpm)) + " RPM");
     setLabel("Label_Car_Rating_RedLineVAL", std::to_string(vehicleEngine.rpm) + " RPMs");
-    setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", e.mpg));
+    setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", std::round(e.mpg * 10) / 10));
     setLabel("Label_Car_Rating_TopSpeedVAL", convert(8, "km/h", std::trunc(e.topSpeed)));
     const bool slow = e.topSpeed * 0.621371192f < 62;
-    setLabel("Label_Car_Rating_AccelVAL", slow || !e.hasPower ? word(1234)
-                                                              : convert(9, "", e.acceleration, e.acceleration60));
-    setLabel("Label_Car_Rating_BreakingVAL",
-             slow ? word(1234)
-                  : std::string(s_.settings().units.speed == "mph" ? "60-0: " : "100-0: ") +
-                        convert(10, "ft", static_cast<float>(e.braking)));
+    // Seconds to 60 mph for a player who counts in miles, to 100 km/h otherwise.
+    const float seconds = s_.settings().units.speed == "mph" ? e.acceleration60 : e.acceleration;
+    setLabel("Label_Car_Rating_AccelVAL",
+             slow || !e.hasPower ? word(1234) : formatPattern(word(28656), 28656, seconds));
+    setLabel("Label_Car_Rating_BreakingVAL", slow ? word(1234) : brakingText(e.braking));
     setLabel("Label_Car_Rating_TowVAL", convert(4, "kg", static_cast<float>(e.towing)));
     setLabel("Label_Car_Rating_RoadholdVAL", formatPattern("{0:.4f}", 0, e.handling) + "g");
     setLabel("Label_Car_Rating_AerodragVAL", formatPattern("{0:.3f}", 0, b.dragCoefficient));
@@ -781,10 +787,10 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     gui::TextBox& subName = w<gui::TextBox>("TextBox_Design_Car_CarSubName");
     if (assisted) {
         name.setText(w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").getText(), s_.getFontName(1, 12),
-                     gui::ColourValue::Black);
+                     gui::ColourValue::White);
         setComboText("Combo_Design_Car_CarMarquee", comboText("Combo_Design_Car_CarMarquee_Assisted"));
         subName.setText(w<gui::TextBox>("TextBox_Design_Car_CarSubName_Assisted").getText(), s_.getFontName(1, 12),
-                        gui::ColourValue::Black);
+                        gui::ColourValue::White);
     }
     auto refuse = [this](int title, const std::string& text) {
         showError(0, text, title);
@@ -880,7 +886,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
                                             convert(1, "mpg", r.figures.mpg), r.figures.Overall));
     body_->destroyBody();
     s_.playSound("Success");
-    subName.setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::Black);
+    subName.setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::White);
 }
 
 // ---- assisted vehicle ----
@@ -895,10 +901,10 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         types.clearItems();
         std::list<std::string> names;
         gd_.fillCarTypeList(names, snap_.currentYear);
-        for (const std::string& n : names) types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::Black);
+        for (const std::string& n : names) types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::White);
         marques.clearItems();
         for (const std::string& m : gd_.getCompanyMarques())
-            marques.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::Black);
+            marques.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::White);
         if (marques.getNumberOfItems() > 0) marques.selectItem(0);
         estimateSuspended = false;
         vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;

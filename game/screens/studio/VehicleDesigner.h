@@ -138,6 +138,7 @@ private:
     void setLabel(const std::string& name, const std::string& text, int size = 12);
     void showError(int textId, const std::string& text = std::string(), int titleId = 1221);
     std::string word(int id);
+    std::string brakingText(int feet);
     std::string convert(int kind, const std::string& unit, float value, float second = 0);
     float sliderValue(const std::string& name);
     void setSlider(const std::string& name, float value);

@@ -66,7 +66,7 @@ const char* const kStarImages[14] = {
     "Image_Start_Auto_TypeRatings_Info_NARating",          "Image_Start_Auto_TypeRatings_Info_EURating",
     "Image_Start_Auto_TypeRatings_Info_ASRating",          "Image_Start_Auto_TypeRatings_Info_AFRating",
     "Image_Start_Auto_TypeRatings_Info_AURating",          "Image_Start_Auto_TypeRatings_Info_SARating"};
-const int kStarCaptions[14] = {668, 669, 2422, 619, 620, 673, 2032, 676, 28642, 28643, 28644, 28645, 28646, 28647};
+const int kStarCaptions[14] = {668, 669, 2422, 619, 620, 28652, 2032, 28651, 28642, 28643, 28644, 28645, 28646, 28647};
 
 int pageCount(std::size_t size) { return static_cast<int>(size) / VehicleDesigner::kPageRows + 1; }
 
@@ -97,7 +97,7 @@ void VehicleDesigner::prepareStartWindow() {
     combo.clearItems();
     list.clearItems();
     for (const std::string& t : types) {
-        combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::Black);
+        combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
         list.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
     }
     w<gui::Image>("Image_Design_Start_Auto_Component").setImage("DesignVehicleBaseImage.dds");
@@ -204,12 +204,12 @@ void VehicleDesigner::drawFormatPage(int kind) {
                             creator(c.creatorId)});
         page = formatChassisPage, count = formatChassisPageCount;
     } else if (kind == 1) {
-        headers = {700, 10915, 132, 673, 2480, 2397, 1556};
+        headers = {700, 10915, 132, 28652, 2480, 2397, 1556};
         for (const EngineRecord& e : formatEngineList) {
             std::string layout = e.layout == word(13056) ? e.layout + " " : e.layout + e.cylinders + " ";
             layout += e.usesDisplacement < 1 ? word(28649) : convert(7, "cc", static_cast<float>(e.sizeCC));
             rows.push_back({cost(e.unitCost), intToString(e.yearBuilt), e.name, convert(2, "hp", static_cast<float>(e.hp)),
-                            convert(1, "mpg", e.fuelMileage), layout, creator(e.creatorId)});
+                            convert(1, "mpg", std::round(e.fuelMileage * 10) / 10), layout, creator(e.creatorId)});
         }
         page = formatEnginePage, count = formatEnginePageCount;
     } else {

@@ -274,7 +274,7 @@ TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
     EXPECT_EQ(vd->vehicleEstimate[11], e.Overall);
     EXPECT_EQ(vd->vehicleEstimate[12], e.TypeRating);
     EXPECT_EQ(vd->vehicleEstimate[0], e.Quality);
-    EXPECT_EQ(text("Label_Design_Car_EST_Overall"), "Rating: (" + std::to_string(e.Overall) + ")");
+    EXPECT_EQ(text("Label_Design_Car_EST_Overall"), "Overall: (" + std::to_string(e.Overall) + ")");
     EXPECT_EQ(text("Label_Design_Car_ETS_SafetyRate"), "Safety:  (" + std::to_string(e.Safety) + ")");
     EXPECT_EQ(text("Label_Design_Car_EST_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(e.unitCost)));
     EXPECT_EQ(text("Label_Design_Car_EST_UnitCostVAL_Assisted"), text("Label_Design_Car_EST_UnitCostVAL"));
