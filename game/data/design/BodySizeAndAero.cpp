@@ -7,6 +7,7 @@
 #include "app/ContentLists.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/design/VehicleEstimate.h"
 
 namespace {
 
@@ -76,4 +77,35 @@ std::string GameData::getModelNameFromModel(const std::string& mesh) {
         st.FreeQuery();
     });
     return name;
+}
+
+bool GameData::getCarsScrollsForTrim(int carId, VehicleDesignInputs& out) {
+    bool found = false;
+    guarded("getCarsScrollsForTrim", [&] {
+        auto& st = *statement_;
+        st.Prepare("SELECT Scroll_InteriorStyle, Scroll_InteriorInno, Scroll_InteriorLux, Scroll_InteriorComf, "
+                   "Scroll_InteriorSafe, Scroll_InteriorTech, Scroll_MatMatQual, Scroll_MatMatInterQual, "
+                   "Scroll_MatPaintQual, Scroll_MatManuTech, Scroll_DesignStyle, Scroll_DesignLux, Scroll_DesignSafety, "
+                   "Scroll_DesignCargo, Scroll_DesignDepend, Scroll_TestDemo, Scroll_TestPerform, Scroll_TestFuel, "
+                   "Scroll_TestComf, Scroll_TestUtil, Scroll_TestReli, SlidersDesignPace, DemoGender, DemoIncome, "
+                   "DemoAge FROM CarInfo WHERE Car_ID = ?");
+        st.BindInt(1, carId);
+        if (st.FetchRow()) {
+            float* sliders[22] = {&out.Scroll_InteriorStyle, &out.Scroll_InteriorInno,   &out.Scroll_InteriorLux,
+                                  &out.Scroll_InteriorComf,  &out.Scroll_InteriorSafe,   &out.Scroll_InteriorTech,
+                                  &out.Scroll_MatMatQual,    &out.Scroll_MatMatInterQual, &out.Scroll_MatPaintQual,
+                                  &out.Scroll_MatManuTech,   &out.Scroll_DesignStyle,    &out.Scroll_DesignLux,
+                                  &out.Scroll_DesignSafety,  &out.Scroll_DesignCargo,    &out.Scroll_DesignDepend,
+                                  &out.Scroll_TestDemo,      &out.Scroll_TestPerform,    &out.Scroll_TestFuel,
+                                  &out.Scroll_TestComf,      &out.Scroll_TestUtil,       &out.Scroll_TestReli,
+                                  &out.SlidersDesignPace};
+            for (int i = 0; i < 22; ++i) *sliders[i] = static_cast<float>(st.GetColumnDouble(i));
+            out.DemoGender = st.GetColumnInt(22);
+            out.DemoIncome = st.GetColumnInt(23);
+            out.DemoAge = st.GetColumnInt(24);
+            found = true;
+        }
+        st.FreeQuery();
+    });
+    return found;
 }

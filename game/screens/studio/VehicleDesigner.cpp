@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 
+#include "app/GuiTextFitting.h"
+#include "app/TextFitting.h"
 #include "app/Units.h"
 #include "app/WordFormat.h"
 #include "app/ContentLists.h"
@@ -20,6 +22,8 @@
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/Root.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
@@ -158,7 +162,7 @@ const std::pair<const char*, int> kCaptions[] = {
     {"Label_Design_Car_Test_Demo_Sum", 28626}, {"Label_Design_Car_Test_Performance_Sum", 28627},
     {"Label_Design_Car_Test_FuelEcon_Sum", 28628}, {"Label_Design_Car_Test_Comfort_Sum", 28629},
     {"Label_Design_Car_Test_Ulitity_Sum", 28630}, {"Label_Design_Car_Test_Reliablity_Sum", 28631},
-    {"Button_Design_Car_Sum_Apply", 2476},
+    {"Button_Design_Car_Sum_Apply", 2476}, {"Button_Design_Car_Sum_Clone", 28660},
     {"Label_Car_Rating_Dimension", 591}, {"Label_Car_Rating_Specs", 12551},
     {"Label_Car_Rating_Cargo", 596}, {"Label_Car_Rating_Pass", 1193}, {"Label_Car_Rating_Engine", 598},
     {"Label_Car_Rating_HP", 1197}, {"Label_Car_Rating_RedLine", 2062}, {"Label_Car_Rating_Tow", 606},
@@ -415,7 +419,8 @@ void VehicleDesigner::bind() {
     for (const char* b : {"HScrollBar_Assisted_Auto_Price", "HScrollBar_Assisted_Auto_Complexity",
                           "HScrollBar_Assisted_Auto_Style"})
         changed(b, member(&VehicleDesigner::applyAssistedVehicleDesign));
-    for (const char* b : {"Button_Design_Car_SliderSummery", "Button_Design_Car_Sum_Apply"})
+    for (const char* b : {"Button_Design_Car_SliderSummery", "Button_Design_Car_Sum_Apply", "Button_Design_Car_Sum_Clone",
+                          "Button_Car_Design_Format_Car_Select"})
         click(b, member(&VehicleDesigner::handleVehicleSliderSummaryButton));
 }
 
@@ -1040,7 +1045,72 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
             setSlider(kSliders[row].slider, percent(kSliders[row].summary));
         }
         s_.playSound("Success");
+    } else if (button == "Button_Design_Car_Sum_Clone") {
+        openCloneList();
+    } else if (button == "Button_Car_Design_Format_Car_Select") {
+        std::vector<gui::ListItem*> selected = w<gui::List>("List_Car_Design_Format_Car").getSelection();
+        if (selected.empty()) return;
+        const int index = selected.front()->getIndex();
+        auto car = std::find_if(vehicleTrimList.begin(), vehicleTrimList.end(),
+                                [&](const TrimListItem& t) { return t.index == index; });
+        VehicleDesignInputs stored;
+        if (car == vehicleTrimList.end() || !gd_.getCarsScrollsForTrim(car->carId, stored)) {
+            s_.playSound("Error");
+            return;
+        }
+        // One batch: only the last slider's change runs the estimate.
+        slidersSetByCode = true;
+        for (int i = 0; i < 21; ++i) setSlider(kSliders[i].slider, stored.*(kSliders[i].field));
+        selectCombo(kGender, stored.DemoGender);
+        selectCombo(kAge, stored.DemoAge);
+        selectCombo(kIncome, stored.DemoIncome);
+        slidersSetByCode = false;
+        setSlider(kSliders[21].slider, stored.*(kSliders[21].field));
+        s_.playSound("Success");
+        w("Win_View_Parts").hide();
     }
+}
+
+void VehicleDesigner::openCloneList() {
+    gui::List& list = w<gui::List>("List_Car_Design_Format_Car");
+    list.clearItems();
+    vehicleTrimList.clear();
+    showWindow(w("Win_View_Parts"), !customLayout());
+    for (const char* k : {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
+                          "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_ViewPanel"})
+        w(k).hide();
+    w("Panel_ViewParts_CarSelect").show();
+    // least form: the modify window's order combo; the newest first.
+    gd_.retreiveTrimLists(vehicleTrimList, true, TrimOrder::YearBuiltDesc);
+    const std::string font = s_.getFontName(2, 12);
+    std::vector<std::vector<std::string>> rows = {{word(132), word(131), word(28659), word(28653), word(2184)}};
+    for (const TrimListItem& t : vehicleTrimList)
+        rows.push_back({std::to_string(t.yearBuilt) + " " + t.trim + " " + t.name, t.carType,
+                        std::to_string(t.carTypeRating), std::to_string(t.overallRating),
+                        formatPattern(word(114), 114, addThousandsSeparators(std::to_string(t.unitCost)))});
+    auto width = [&](const std::string& t) { return static_cast<int>(gui::Text::getTextWidth(t, font)); };
+    int glyph = width("A");
+    if (glyph == 0) glyph = 1;
+    std::vector<int> widest(5, 0);
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) widest[c] = std::max(widest[c], width(row[c]));
+    const std::function<float(const std::string&)> measure = [&](const std::string& t) {
+        return static_cast<float>(width(t));
+    };
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            line += row[c] + std::string(static_cast<std::size_t>(std::max(0, paddingSpaces(row[c], widest[c] / glyph + 2,
+                                                                                             measure))),
+                                         ' ') +
+                    " |  ";
+        gui::ListTextItem* item = list.createTextItem(line, font, gui::ColourValue::White);
+        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
+    }
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 13, static_cast<float>(list.getNumberOfItems()));
+    showListHorizontalScrollIfNeeded(&list);
+    if (!vehicleTrimList.empty()) list.selectItem(1);
 }
 
 std::string VehicleDesigner::buttonPicture(const std::string& component, int kind) {

@@ -103,6 +103,7 @@ public:
     void buildVehicleDesign(const std::string& button);
     void applyAssistedVehicleDesign(const std::string& widget);
     void handleVehicleSliderSummaryButton(const std::string& button);
+    void openCloneList();
 
     // ---- working state (the screen's members of the vehicle designer) ----
     ChassisRecord vehicleChassis;

@@ -896,6 +896,7 @@ void appendVehicleDesignerWidgets(std::vector<StudioWidget>& widgets) {
         "Label_Design_Car_Test_Reliablity_Sum",
         "TextBox_Design_Car_Test_Reliablity_Sum",
         "Button_Design_Car_Sum_Apply",
+        "Button_Design_Car_Sum_Clone",
         "Win_Design_Car_Ratings",
         "Label_Car_Rating_Dimension",
         "Label_Car_Rating_Specs",

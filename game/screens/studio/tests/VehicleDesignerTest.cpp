@@ -415,3 +415,36 @@ TEST_F(VehicleDesignerTest, AssistedVehicleWithoutPartsExplains) {
     EXPECT_FALSE(w("Win_Design_Auto_Assisted").getVisible());
     EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no chassis suited to this vehicle type.");
 }
+
+// Copying a stored vehicle's sliders and buyers from the summary's clone list; the
+// list's header row copies nothing.
+TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.8f);
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Test_Reliablity").setPercentage(0.9f);
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").selectItem(0);
+    click("Button_Design_Car_EST_Build");
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Model");
+    click("Button_Design_Vehicle_GDC_Build");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Name = 'Model'"), "1");
+
+    composeVehicle();
+    click("Button_Design_Car_SliderSummery");
+    click("Button_Design_Car_Sum_Clone");
+    ASSERT_EQ(rows("List_Car_Design_Format_Car").size(), 2u);
+    w<gui::List>("List_Car_Design_Format_Car").selectItem(0);
+    click("Button_Car_Design_Format_Car_Select");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 0.4f);
+    w<gui::List>("List_Car_Design_Format_Car").selectItem(1);
+    click("Button_Car_Design_Format_Car_Select");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.8f, 1e-5);
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Test_Reliablity"), 0.9f, 1e-5);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "80.0") << "the last change ran the estimate";
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+}
