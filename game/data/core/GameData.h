@@ -1342,6 +1342,12 @@ public:
     // Stores the four lines' Amounts, Locks and Percents as one unit; false (nothing
     // stored) on a database error.
     bool setResearchTeamAmounts(const std::int64_t amounts[4], const int locks[4], const float percents[4]);
+    // ---- Vehicle designer: body models (data/design) ----
+    // Passengers of a body model by its name (1 without a row), and a model's name by its mesh.
+    int getModelPassengerAmount(const std::string& modelName);
+    std::string getModelNameFromModel(const std::string& mesh);
+    // A stored vehicle's 21 sliders, pace and buyer brackets; false (out untouched) without its row.
+    bool getCarsScrollsForTrim(int carId, struct VehicleDesignInputs& out);
     // ---- Facilities, economy and staff (city economy, production lines, quality, construction) ----
 
     // Once a year: each city's growth bonuses from the jobs companies give there.

@@ -20,6 +20,7 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleDesigner.h"
 
 namespace studio {
 
@@ -175,6 +176,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendStartWindowWidgets(v);
         appendDesignerWidgets(v);
         appendShellWidgets(v);
+        appendVehicleDesignerWidgets(v);
         return v;
     }();
     return all;
@@ -268,6 +270,8 @@ void StudioScreen::createGUI() {
                                                        [this] { return customLayout(); },
                                                        [this](int title, const std::string& text) { showNotice(title, text); });
         startWindows_->bind();
+        vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *sheet_, snapshot_);
+        vehicle_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

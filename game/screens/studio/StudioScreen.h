@@ -23,6 +23,7 @@ namespace studio {
 class ComponentDesigners;
 class StartWindows;
 class DesignerPanels;
+class VehicleDesigner;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -62,6 +63,7 @@ public:
     // The sheet file actually in use (custom or shipped).
     const std::string& sheetFile() const { return sheetFile_; }
     bool arrowKeyHeld() const { return arrowKeyHeld_; }
+    VehicleDesigner* vehicleDesigner() const { return vehicle_.get(); }
 
     // ---- handlers (bound by createGUI; public for the state and tests) ----
     // Shows the upper-panel menu of a button (hiding the others); a second press hides it.
@@ -231,6 +233,7 @@ private:
     TutorialChains chains_;
     VehicleChange vehicleChange_;
     PendingSave pending_;
+    std::unique_ptr<VehicleDesigner> vehicle_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

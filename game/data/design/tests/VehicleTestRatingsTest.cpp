@@ -1,0 +1,146 @@
+// The vehicle test of the component designers: its figures and its ratings, worked by
+// hand on a small vehicle with every slider at 0 (the sliders' terms vanish and the
+// parts' terms stand out).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/FastPow.h"
+#include "data/design/VehicleTestRatings.h"
+
+namespace {
+
+VehicleDesignInputs allZero() {
+    VehicleDesignInputs in;
+    for (float* s : {&in.Scroll_InteriorStyle, &in.Scroll_InteriorInno, &in.Scroll_InteriorLux, &in.Scroll_InteriorComf,
+                     &in.Scroll_InteriorSafe, &in.Scroll_InteriorTech, &in.Scroll_MatMatQual, &in.Scroll_MatMatInterQual,
+                     &in.Scroll_MatPaintQual, &in.Scroll_MatManuTech, &in.Scroll_DesignStyle, &in.Scroll_DesignLux,
+                     &in.Scroll_DesignSafety, &in.Scroll_DesignCargo, &in.Scroll_DesignDepend, &in.Scroll_TestDemo,
+                     &in.Scroll_TestPerform, &in.Scroll_TestFuel, &in.Scroll_TestComf, &in.Scroll_TestUtil,
+                     &in.Scroll_TestReli})
+        *s = 0;
+    return in;
+}
+
+class VehicleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ChassisRecord& c = parts.chassis;
+        c.lengthCM = 400, c.widthCM = 170, c.weightKG = 700;
+        c.comfort = 50, c.strength = 60, c.performance = 40, c.dependability = 70, c.overall = 55, c.reqManu = 30;
+        c.staticPerformance = 50, c.staticDependability = 50, c.unitCost = 900;
+        EngineRecord& e = parts.engine;
+        e.weight = 450, e.length = 30, e.width = 25, e.hp = 100, e.torque = 300, e.rpm = 4000, e.fuelMileage = 20;
+        e.ratingSmooth = 40, e.engineReliability = 80, e.overallRating = 65, e.manuReq = 24, e.unitCost = 1200;
+        GearboxRecord& g = parts.gearbox;
+        g.weight = 120, g.gears = 4, g.loRatio = 0.3f, g.hiRatio = 0.8f, g.fuelRating = 50;
+        g.comfortRating = 50, g.powerRating = 60, g.performanceRating = 40, g.reliabilityRating = 90;
+        g.overallRating = 45, g.manuReq = 18, g.gbComfort = 0.2f, g.gbSmoothness = 0, g.manuCost = 300;
+        for (float* r : {&type.Rating_Performance, &type.Rating_Drivability, &type.Rating_Luxury, &type.Rating_Safety,
+                         &type.Rating_Fuel, &type.Rating_Power, &type.Rating_Cargo, &type.Rating_Dependability})
+            *r = 0.5f;
+        type.Weight = 0.5f, type.Cargo = 0.5f, type.WealthIndex = 3;
+        skills.DESIGN_LUX = 50, skills.DESIGN_BODY = 26, skills.SKILL_RND = 100;
+        w.year = 1960;
+        // The figures the ratings read, given directly.
+        f.weight = 1000, f.cargo = 1600, f.tow = 5000, f.fuel = 20, f.grip = 0.9f, f.topSpeed = 160;
+        f.acceleration = 10, f.braking = 150;
+    }
+    VehicleDesignInputs in = allZero();
+    VehicleTestParts parts;
+    CarTypeRecord type;
+    DesignSkills skills;
+    DesignWorld w;
+    VehicleTestFigures f;
+};
+
+}  // namespace
+
+TEST_F(VehicleTest, RatingsOfTheFigures) {
+    const VehicleTestRatings r = rateVehicleTest(in, parts, f, type, skills, w);
+    EXPECT_EQ(r.cargo, 42);            // int(1600 / 3200 * 85) = 42
+    EXPECT_EQ(r.luxury, 20);           // 50/100*15 + 50/100*8 + 40/100*10 + 42/100*5 + 50/100*5 = 20.1
+    EXPECT_EQ(r.safety, 25);           // 1000/4000*25 + 50/100*20 + 60/100*15 = 25.25
+    EXPECT_EQ(r.power, 45);            // 300/600*70 + int(5000/25000*20) + 60/100*10 = 35 + 4 + 6
+    EXPECT_EQ(r.fuel, 40);             // 20 * 2
+    // pw = 100 / (2205 / 2000) = 90.70; pwr = 90.70 * 0.003 - 0.024 = 0.24811;
+    // 0.24811*45 + 40/100*10 + 0.9*5 + 160/321*5 + 40/100*5 + 50/150*5 + (60-10)/60*10 = 34.16
+    EXPECT_EQ(r.performance, 34);
+    EXPECT_EQ(r.drivability, 47);      // 40/100*28 - 0.2*5 + 0.9/1.4*42 + 10 = 47.2
+    EXPECT_EQ(r.quality, 17);          // 90/100*5 + 70/100*5 + 80/100*5 + 26/100*20 = 17.2
+    EXPECT_EQ(r.dependability, 40);    // 70/100*15 + 60/100*5 + 90/100*10 + 80/100*20 + 40/100*5 = 40.5
+    EXPECT_EQ(r.designReq, 0);         // no slider, and the full R&D skill frees nothing
+    EXPECT_EQ(r.manuReq, 15);          // (18 + 24 + 30) / 4.8
+    // n = 45 + 65 + 55 + 40 + 17 + 47 + 34 + 40 + 45 + 25 + 20 + 42 = 475; (475 + 26) / 13 = 38.5
+    EXPECT_EQ(r.overall, 38);
+    // (40 + 42 + 47 + 40 + 20 + 34 + 45 + 25) * 0.5 * 3 = 439.5 -> 439; 8 * 0.5 * 100 * 3 = 1200
+    EXPECT_EQ(r.specific, 36);
+    EXPECT_EQ(r.unitCost, 2400);       // the parts alone: 300 + 1200 + 900
+}
+
+// One row per branch of the acceleration and weight terms of the performance rating.
+TEST_F(VehicleTest, PerformanceBranches) {
+    const struct {
+        const char* what;
+        int weight;
+        float acceleration, topSpeed;
+        bool tooSlow;
+        int expected;
+    } rows[] = {
+        // 0.24811*45 + 4 + 4.5 + 90/321*5 + 2 + 50/10000*5 + (60-60)/60*10 = 23.09
+        {"too slow: 60 s and 10000 ft", 1000, 0, 90, true, 23},
+        // as the first test with (60 - 60) / 60 * 10 = 0: 25.83
+        {"over a minute counts as one", 1000, 75, 160, false, 25},
+        // m = 0: pw = 100 / 0.0005, pwr held at 1: 45 + 4 + 4.5 + 2.49 + 2 + 1.67 + 8.33 = 67.99
+        {"no weight", 0, 10, 160, false, 67},
+    };
+    for (const auto& row : rows) {
+        f.weight = row.weight, f.acceleration = row.acceleration, f.topSpeed = row.topSpeed, f.tooSlow = row.tooSlow;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).performance, row.expected) << row.what;
+    }
+}
+
+TEST_F(VehicleTest, TypeWithoutWishesHasDenominatorOne) {
+    for (float* r : {&type.Rating_Performance, &type.Rating_Drivability, &type.Rating_Luxury, &type.Rating_Safety,
+                     &type.Rating_Fuel, &type.Rating_Power, &type.Rating_Cargo, &type.Rating_Dependability})
+        *r = 0;
+    EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).specific, 0);
+}
+
+TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
+    const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+    // No body: the height from the chassis width, int(170 * 0.4294 / 1.05) = 69.
+    EXPECT_EQ(x.height, 69);
+    // With every slider at 0 the trim term is 1.
+    const double Yt = fastPow(1.0135f, static_cast<float>((1960 - 1899) / 1.4));
+    const int m = static_cast<int>(Yt * (0.5 + 0.15) * 50 * 1 + (0.4536 * 450 + 700 + 0.4536 * 120) +
+                                   (1.525 * 400 + 1.525 * 170 + 1.525 * 69) * (0.5 + 0.1));
+    EXPECT_EQ(x.weight, m);
+    const double B = 0.394 * 400 * 0.394 * 170 * 69 - 30 * 25;
+    EXPECT_EQ(x.cargo, static_cast<int>((0.5 * (B / 5) + B / 1.25) / 500));  // 1309
+    // ((0.2 * 0.5 + 0.7) * 4 + 1.25) * 300 * 7.5 + 50 = 10062; 10062 * 0.454 - m
+    EXPECT_EQ(x.tow, static_cast<int>(10062 * 0.454 - m));
+    EXPECT_FLOAT_EQ(x.grip, static_cast<float>((42475269.9 - 170 * 69 * 400) * 0.5 / 42475269.9 + 0.4 + 0.25 +
+                                               (1300.0 - m) / 1300 * 0.2));
+    EXPECT_FLOAT_EQ(x.frontalArea, static_cast<float>(0.394 * 170 / 2.5 * (69 / 2.5) / 26));
+
+    parts.engine.torque = 0;
+    parts.bodyHeight = 55;
+    const VehicleTestFigures weak = vehicleTestFigures(in, parts, type, w);
+    EXPECT_EQ(weak.height, 55) << "a typical body gives the height";
+    EXPECT_EQ(weak.tow, 10) << "towing never falls below 10 kg";
+}
+
+// The fuel economy stays within 0.4 and 1.5 times the engine's own, with its warnings.
+TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
+    parts.engine.fuelMileage = 1;  // the gear and rating terms alone pass 1.5
+    VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+    EXPECT_FLOAT_EQ(x.fuel, 1.5f);
+    EXPECT_NE(std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelCapped), x.warnings.end());
+    // No torque: 50/100*1.9 + 0.2*(1 - 0) + 3*4/6 + (0 + 0)*500 + 1 = 4.15, below 0.4 * 500.
+    parts.engine.fuelMileage = 500;
+    parts.engine.torque = 0;
+    x = vehicleTestFigures(in, parts, type, w);
+    EXPECT_FLOAT_EQ(x.fuel, 200.0f);
+    EXPECT_EQ(x.warnings.front(), kWarnFuelFloor);
+}

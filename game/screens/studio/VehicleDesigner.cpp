@@ -1,0 +1,1122 @@
+// The vehicle designer: inputs, estimate column, windows and tabs, ratings, build,
+// assisted vehicle and slider summary. The start window and the format lists are in
+// VehicleFormatLists.cpp.
+#include "screens/studio/VehicleDesigner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/GuiTextFitting.h"
+#include "app/TextFitting.h"
+#include "app/Units.h"
+#include "app/WordFormat.h"
+#include "app/ContentLists.h"
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "data/design/BodySizeAndAero.h"
+#include "data/design/VehicleBuild.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/Root.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// The 22 sliders in the order of the input record, with their summary boxes.
+struct SliderRow {
+    const char* slider;
+    const char* summary;
+    float VehicleDesignInputs::*field;
+};
+const SliderRow kSliders[22] = {
+    {"HScrollBar_Design_Car_Inter_Style", "TextBox_Design_Car_Inter_Style_Sum", &VehicleDesignInputs::Scroll_InteriorStyle},
+    {"HScrollBar_Design_Car_Inter_Innovation", "TextBox_Design_Car_Inter_Innovation_Sum",
+     &VehicleDesignInputs::Scroll_InteriorInno},
+    {"HScrollBar_Design_Car_Inter_Lux", "TextBox_Design_Car_Inter_Lux_Sum", &VehicleDesignInputs::Scroll_InteriorLux},
+    {"HScrollBar_Design_Car_Inter_Comf", "TextBox_Design_Car_Inter_Comf_Sum", &VehicleDesignInputs::Scroll_InteriorComf},
+    {"HScrollBar_Design_Car_Inter_Safe", "TextBox_Design_Car_Inter_Safe_Sum", &VehicleDesignInputs::Scroll_InteriorSafe},
+    {"HScrollBar_Design_Car_Inter_Tech", "TextBox_Design_Car_Inter_Tech_Sum", &VehicleDesignInputs::Scroll_InteriorTech},
+    {"HScrollBar_Design_Car_Materials_MatQual", "TextBox_Design_Car_Materials_MatQual_Sum",
+     &VehicleDesignInputs::Scroll_MatMatQual},
+    {"HScrollBar_Design_Car_Matieral_InterQual", "TextBox_Design_Car_Matieral_InterQual_Sum",
+     &VehicleDesignInputs::Scroll_MatMatInterQual},
+    {"HScrollBar_Design_Car_Matieral_PaintQual", "TextBox_Design_Car_Matieral_PaintQual_Sum",
+     &VehicleDesignInputs::Scroll_MatPaintQual},
+    {"HScrollBar_Design_Car_Matieral_ManuTech", "TextBox_Design_Car_Matieral_ManuTech_Sum",
+     &VehicleDesignInputs::Scroll_MatManuTech},
+    {"HScrollBar_Design_Car_Design_Style", "TextBox_Design_Car_Design_Style_Sum", &VehicleDesignInputs::Scroll_DesignStyle},
+    {"HScrollBar_Design_Car_Design_Lux", "TextBox_Design_Car_Design_Lux_Sum", &VehicleDesignInputs::Scroll_DesignLux},
+    {"HScrollBar_Design_Car_Design_Safety", "TextBox_Design_Car_Design_Safety_Sum",
+     &VehicleDesignInputs::Scroll_DesignSafety},
+    {"HScrollBar_Design_Car_Design_Cargo", "TextBox_Design_Car_Design_Cargo_Sum", &VehicleDesignInputs::Scroll_DesignCargo},
+    {"HScrollBar_Design_Car_Design_Dependability", "TextBox_Design_Car_Design_Dependability_Sum",
+     &VehicleDesignInputs::Scroll_DesignDepend},
+    {"HScrollBar_Design_Car_Design_Deadline", "TextBox_Design_Car_Test_Pace_Sum", &VehicleDesignInputs::SlidersDesignPace},
+    {"HScrollBar_Design_Car_Test_Demo", "TextBox_Design_Car_Test_Demo_Sum", &VehicleDesignInputs::Scroll_TestDemo},
+    {"HScrollBar_Design_Car_Test_Performance", "TextBox_Design_Car_Test_Performance_Sum",
+     &VehicleDesignInputs::Scroll_TestPerform},
+    {"HScrollBar_Design_Car_Test_FuelEcon", "TextBox_Design_Car_Test_FuelEcon_Sum", &VehicleDesignInputs::Scroll_TestFuel},
+    {"HScrollBar_Design_Car_Test_Comfort", "TextBox_Design_Car_Test_Comfort_Sum", &VehicleDesignInputs::Scroll_TestComf},
+    {"HScrollBar_Design_Car_Test_Ulitity", "TextBox_Design_Car_Test_Ulitity_Sum", &VehicleDesignInputs::Scroll_TestUtil},
+    {"HScrollBar_Design_Car_Test_Reliablity", "TextBox_Design_Car_Test_Reliablity_Sum",
+     &VehicleDesignInputs::Scroll_TestReli},
+};
+const int kPaceRow = 15;
+const char* const kGender = "Combo_Design_Car_Design_Demo_Gender";
+const char* const kIncome = "Combo_Design_Car_Design_Demo_Income";
+const char* const kAge = "Combo_Design_Car_Design_Demo_Age";
+
+// The thirteen results of the estimate column: index in vehicleEstimate, caption word,
+// what follows the caption, the two star images and the two labels.
+struct ResultRow {
+    int slot;
+    int word;
+    const char* after;
+    const char* image;
+    const char* imageAssisted;
+    const char* label;
+    const char* labelAssisted;
+    bool requirement;  // stars show how easy: 100 - value
+};
+const ResultRow kResults[13] = {
+    {11, 28653, ":", "Image_Design_Car_EST_Overall", "Image_Design_Car_EST_Overall_Assisted",
+     "Label_Design_Car_EST_Overall", "Label_Design_Car_EST_Overall_Assisted", false},
+    {12, 12707, "", "Image_Design_Car_EST_Specific", "Image_Design_Car_EST_SpecificType_Assisted",
+     "Label_Design_Car_EST_Specific", "Label_Design_Car_EST_SpecificType_Assisted", false},
+    {10, 28651, ":", "Image_Design_Car_EST_DependabilityRating", "Image_Design_Car_EST_DependabilityRating_Assisted",
+     "Label_Design_Car_ETS_DependabilityRating", "Label_Design_Car_ETS_DependabilityRating_Assisted", false},
+    {9, 669, ":", "Image_Design_Car_EST_DrivabilityRating", "Image_Design_Car_EST_DrivabilityRating_Assisted",
+     "Label_Design_Car_ETS_DrivabilityRating", "Label_Design_Car_ETS_DrivabilityRating_Assisted", false},
+    {8, 2032, "", "Image_Design_Car_EST_CargoReq", "Image_Design_Car_EST_CargoReq_Assisted",
+     "Label_Design_Car_EST_CargoReq", "Label_Design_Car_EST_CargoReq_Assisted", false},
+    {7, 620, "", "Image_Design_Car_EST_FuelRating", "Image_Design_Car_EST_FuelRating_Assisted",
+     "Label_Design_Car_ETS_FuelRating", "Label_Design_Car_ETS_FuelRating_Assisted", false},
+    {6, 668, ":", "Image_Design_Car_EST_PerformanceRating", "Image_Design_Car_EST_PerformanceRating_Assisted",
+     "Label_Design_Car_ETS_PerformanceRating", "Label_Design_Car_ETS_PerformanceRating_Assisted", false},
+    {5, 2422, ":", "Image_Design_Car_EST_LuxuryRating", "Image_Design_Car_EST_LuxuryRating_Assisted",
+     "Label_Design_Car_ETS_LuxuryRating", "Label_Design_Car_ETS_LuxuryRating_Assisted", false},
+    {4, 619, " ", "Image_Design_Car_EST_SafetyRate", "Image_Design_Car_EST_SafetyRate_Assisted",
+     "Label_Design_Car_ETS_SafetyRate", "Label_Design_Car_ETS_SafetyRate_Assisted", false},
+    {3, 770, "", "Image_Design_Car_EST_DesignReq", "Image_Design_Car_EST_DesignReq_Assisted",
+     "Label_Design_Car_EST_DesignReq", "Label_Design_Car_EST_DesignReq_Assisted", true},
+    {2, 771, "", "Image_Design_Car_EST_ManuReq", "Image_Design_Car_EST_ManuReq_Assisted",
+     "Label_Design_Car_EST_ManuReq", "Label_Design_Car_EST_ManuReq_Assisted", true},
+    {1, 28652, ":", "Image_Design_Car_EST_PowerRate", "Image_Design_Car_EST_PowerRate_Assisted",
+     "Label_Design_Car_ETS_PowerRate", "Label_Design_Car_ETS_PowerRate_Assisted", false},
+    {0, 623, "", "Image_Design_Car_EST_QualityRating", "Image_Design_Car_EST_QualityRating_Assisted",
+     "Label_Design_Car_ETS_QualityRating", "Label_Design_Car_ETS_QualityRating_Assisted", false},
+};
+
+const char* const kGold[9] = {
+    "Image_Design_Car_EST_LuxuryRating_Recommended",      "Image_Design_Car_EST_SafetyRate_Recommended",
+    "Image_Design_Car_EST_DependabilityRating_Recommended", "Image_Design_Car_EST_QualityRating_Recommend",
+    "Image_Design_Car_EST_FuelRating_Recommend",           "Image_Design_Car_EST_PerformanceRating_Recommend",
+    "Image_Design_Car_EST_PowerRate_Recommended",          "Image_Design_Car_EST_DrivabilityRating_Recommended",
+    "Image_Design_Car_EST_CargoReq_Recommend"};
+
+const char* const kTabs[4] = {"Win_Design_Car_Interior", "Win_Design_Car_Material", "Win_Design_Car_Design",
+                              "Win_Design_Car_Testing"};
+
+// Fixed captions of the vehicle windows (size 12, white).
+const std::pair<const char*, int> kCaptions[] = {
+    {"Button_Design_Car_ADV_Format", 28600}, {"Button_Design_Car_ADV_DesignBody", 28601},
+    {"Button_Design_Car_ADV_Interior", 28602}, {"Button_Design_Car_ADV_Materials", 28603},
+    {"Button_Design_Car_ADV_DesignFocus", 28604}, {"Button_Design_Car_ADV_Test", 28605},
+    {"Button_Design_Design_Car_ADV_OpenALLWindows", 28606}, {"Button_Design_Car_ADV_Ratings", 28654},
+    {"Button_Design_Car_SliderSummery", 28607}, {"Button_Design_Car_EST_Build", 28608},
+    {"Button_Design_Car_ADV_Cancel", 64}, {"Button_Design_Start_Auto_OK", 28655},
+    {"Label_Start_Auto_Type_SelectorHeader", 914},
+    {"Label_Design_Car_Inter_Style", 28610}, {"Label_Design_Car_Inter_Innovation", 28611},
+    {"Label_Design_Car_Inter_Lux", 28612}, {"Label_Design_Car_Inter_Comf", 28613},
+    {"Label_Design_Car_Inter_Safe", 28614}, {"Label_Design_Car_Inter_Tech", 28615},
+    {"Label_Design_Car_Materials_MatQual", 28616}, {"Label_Design_Car_Matieral_InterQual", 28617},
+    {"Label_Design_Car_Matieral_PaintQual", 28618}, {"Label_Design_Car_Matieral_ManuTech", 28619},
+    {"Label_Design_Car_Design_Style", 28620}, {"Label_Design_Car_Design_Lux", 28621},
+    {"Label_Design_Car_Design_Safety", 28622}, {"Label_Design_Car_Design_Cargo", 28623},
+    {"Label_Design_Car_Design_Dependability", 28624}, {"Label_Design_Car_Design_Deadline", 28625},
+    {"Label_Design_Car_Test_Demo", 28626}, {"Label_Design_Car_Test_Performance", 28627},
+    {"Label_Design_Car_Test_FuelEcon", 28628}, {"Label_Design_Car_Test_Comfort", 28629},
+    {"Label_Design_Car_Test_Ulitity", 28630}, {"Label_Design_Car_Test_Reliablity", 28631},
+    {"Label_Design_Car_Design_Demo_Gender", 28632}, {"Label_Design_Car_Design_Demo_Income", 28633},
+    {"Label_Design_Car_Design_Demo_Age", 28634},
+    {"Label_Design_Car_Inter_Style_Sum", 28610}, {"Label_Design_Car_Inter_Innovation_Sum", 28611},
+    {"Label_Design_Car_Inter_Lux_Sum", 28612}, {"Label_Design_Car_Inter_Comf_Sum", 28613},
+    {"Label_Design_Car_Inter_Safe_Sum", 28614}, {"Label_Design_Car_Inter_Tech_Sum", 28615},
+    {"Label_Design_Car_Materials_MatQual_Sum", 28616}, {"Label_Design_Car_Matieral_InterQual_Sum", 28617},
+    {"Label_Design_Car_Matieral_PaintQual_Sum", 28618}, {"Label_Design_Car_Matieral_ManuTech_Sum", 28619},
+    {"Label_Design_Car_Design_Style_Sum", 28620}, {"Label_Design_Car_Design_Lux_Sum", 28621},
+    {"Label_Design_Car_Design_Safety_Sum", 28622}, {"Label_Design_Car_Design_Cargo_Sum", 28623},
+    {"Label_Design_Car_Design_Dependability_Sum", 28624}, {"Label_Design_Car_Test_Pace_Sum", 28625},
+    {"Label_Design_Car_Test_Demo_Sum", 28626}, {"Label_Design_Car_Test_Performance_Sum", 28627},
+    {"Label_Design_Car_Test_FuelEcon_Sum", 28628}, {"Label_Design_Car_Test_Comfort_Sum", 28629},
+    {"Label_Design_Car_Test_Ulitity_Sum", 28630}, {"Label_Design_Car_Test_Reliablity_Sum", 28631},
+    {"Button_Design_Car_Sum_Apply", 2476}, {"Button_Design_Car_Sum_Clone", 28660},
+    {"Label_Car_Rating_Dimension", 591}, {"Label_Car_Rating_Specs", 12551},
+    {"Label_Car_Rating_Cargo", 596}, {"Label_Car_Rating_Pass", 1193}, {"Label_Car_Rating_Engine", 598},
+    {"Label_Car_Rating_HP", 1197}, {"Label_Car_Rating_RedLine", 2062}, {"Label_Car_Rating_Tow", 606},
+    {"Label_Car_Rating_Breaking", 607}, {"Label_Car_Rating_Roadhold", 608}, {"Label_Car_Rating_Aerodrag", 2061},
+    {"Label_CancelConfirm", 28635}, {"Button_CancelConfirm_DeleteVehicle", 28636},
+    {"Label_Assisted_Auto_VehicleType", 28637}, {"Label_Assisted_Auto_Price", 28638},
+    {"Label_Assisted_Auto_Complexity", 28639}, {"Label_Assisted_Auto_Style", 28640},
+    {"Button_Assisted_Auto_Ratings", 1186}, {"Button_Assisted_Auto_BuildIt", 28608},
+};
+// Captions followed by ":" (the ratings window).
+const std::pair<const char*, int> kColonCaptions[] = {
+    {"Label_Car_Rating_Length", 876}, {"Label_Car_Rating_Width", 877},   {"Label_Car_Rating_Height", 28650},
+    {"Label_Car_Rating_Weight", 864}, {"Label_Car_Rating_Tranny", 662},  {"Label_Car_Rating_Torque", 1265},
+    {"Label_Car_Rating_Fuel", 848},   {"Label_Car_Rating_TopSpeed", 2940}, {"Label_Car_Rating_Accel", 12548},
+};
+const std::pair<const char*, int> kDemoItems[] = {
+    {"List_Demo_Design_Age_Les25", 3401},        {"List_Demo_Design_Age_25_35", 3402},
+    {"List_Demo_Design_Age_35_55", 3403},        {"List_Demo_Design_Age_55older", 3404},
+    {"List_Demo_Design_Gender_Male", 3407},      {"List_Demo_Design_Gender_Female", 3406},
+    {"List_Demo_Design_Gender_Neutral", 3405},   {"List_Demo_Design_Income_LowLow", 3400},
+    {"List_Demo_Design_Income_Low", 3399},       {"List_Demo_Design_Income_LowMed", 3398},
+    {"List_Demo_Design_Income_Middle", 3397},    {"List_Demo_Design_Income_UpperMiddle", 3396},
+    {"List_Demo_Design_Income_Upper", 3395},     {"List_Demo_Design_Income_Wealth", 3394},
+    {"List_Demo_Design_Income_UltraWealthy", 3393},
+};
+const std::pair<const char*, int> kWindowTitles[] = {
+    {"Win_Design_Car_Interior", 28602}, {"Win_Design_Car_Material", 28603}, {"Win_Design_Car_Design", 28604},
+    {"Win_Design_Car_Testing", 28605},  {"Win_CarSummery", 28607},          {"Win_Design_Car_Ratings", 1186},
+    {"Window_CancelConfirm", 1221},
+};
+
+const char* const kDesignerButtons[] = {
+    "Button_Design_Car_ADV_Format",   "Button_Design_Car_ADV_Interior", "Button_Design_Car_ADV_Materials",
+    "Button_Design_Car_ADV_DesignFocus", "Button_Design_Car_ADV_Test", "Button_Design_Car_ADV_Ratings",
+    "Button_Design_Car_ADV_Cancel",   "Button_Design_Car_EST_Build",    "Button_Design_Design_Car_ADV_OpenALLWindows",
+    "Button_Assisted_Auto_Ratings",   "Button_CancelConfirm_DeleteVehicle"};
+
+// Groups of the assisted summary sliders (indexes into kSliders).
+const int kPriceGroup[10] = {16, 17, 18, 19, 20, 21, 6, 7, 8, 9};
+const int kComplexityGroup[4] = {1, 5, 12, 21};
+const int kStyleGroup[6] = {0, 1, 3, 7, 10, 16};
+
+std::string oneDecimal(float v) { return formatPattern("{0:.1f}", 0, v); }
+
+}  // namespace
+
+// ---- stars ----
+
+std::string ratingStars(float r) {
+    if (r > 0.9f) return "5stars.dds";
+    if (r > 0.8f) return "4hstars.dds";
+    if (r > 0.7f) return "4stars.dds";
+    if (r > 0.6f) return "3hstars.dds";
+    if (r > 0.5f) return "3stars.dds";
+    if (r > 0.45f) return "2hstars.dds";
+    if (r > 0.35f) return "2stars.dds";
+    if (r > 0.25f) return "1hstars.dds";
+    if (r > 0.15f) return "1stars.dds";
+    return "hstars.dds";
+}
+
+std::string ratingStarsImage(float v) {
+    if (v > 0.9f) return "5stars.dds";
+    if (v > 0.8f) return "4hstars.dds";
+    if (v > 0.7f) return "4stars.dds";
+    if (v > 0.55f) return "3hstars.dds";
+    if (v > 0.45f) return "3stars.dds";
+    if (v > 0.35f) return "2hstars.dds";
+    if (v > 0.25f) return "2stars.dds";
+    if (v > 0.15f) return "1hstars.dds";
+    if (v > 0.05f) return "1stars.dds";
+    return "hstars.dds";
+}
+
+std::string ratingGoldStars(float r) {
+    if (r > 0.9f) return "5starGOLD.dds";
+    if (r > 0.8f) return "4hstarGOLD.dds";
+    if (r > 0.7f) return "4starGOLD.dds";
+    if (r > 0.55f) return "3hstarGOLD.dds";
+    if (r > 0.45f) return "3starGOLD.dds";
+    if (r >= 0.35f) return "2hstarGOLD.dds";
+    if (r >= 0.25f) return "2starGOLD.dds";
+    if (r >= 0.15f) return "1hstarGOLD.dds";
+    if (r > 0.05f) return "1starGOLD.dds";
+    return "hstarGOLD.dds";
+}
+
+// ---- the body stand-in ----
+
+void TypicalBodyScene::makeBody(const std::string& carType) {
+    int length = 180, width = 70, height = 55;
+    float drag = 0.4f;
+    model_ = gd_.getRandomAcceptableCarMesh(carType, year_);
+    if (gd_.services())
+        readBodySizeAndAero(gd_, gd_.services()->predesignedCars(), carType, year_, length, width, height, drag);
+    figures_.length = static_cast<float>(length);
+    figures_.width = static_cast<float>(width);
+    figures_.height = static_cast<float>(height);
+    figures_.dragCoefficient = drag;
+    // Frontal area in square feet of the body's width and height (inches), less the
+    // rounded corners.
+    figures_.frontalArea = static_cast<float>(width) * static_cast<float>(height) / 144.0f * 0.85f;
+    made_ = true;
+}
+
+int TypicalBodyScene::saveBody() {
+    return gd_.addBuiltCarMesh(1, model_, std::string(), 0, 0, 0, 1, 0, 0, 0, std::string(), -1);
+}
+
+int TypicalBodyScene::passengers() { return gd_.getModelPassengerAmount(gd_.getModelNameFromModel(model_)); }
+
+// ---- construction and binding ----
+
+VehicleDesigner::VehicleDesigner(StudioServices& services, GameData& data, gui::Sheet& sheet,
+                                 const StudioSnapshot& snapshot, std::unique_ptr<VehicleBodyScene> body)
+    : s_(services), gd_(data), sheet_(sheet), snap_(snapshot), body_(std::move(body)) {
+    if (!body_) body_ = std::make_unique<TypicalBodyScene>(gd_, snap_.currentYear);
+    vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+    // The estimate's error band: the wider the less the company knows of bodies.
+    const float g = gd_.rndEstimationGap;
+    const float u = (75 - snap_.skillBody) / 100.0f;
+    if (g > 0.01f && snap_.skillBody <= 75) {
+        const double r = gd_.random().nextRealExclusive(1.0);
+        vehicleEstimateBias = static_cast<float>((r * (g + u) - (g + u) / 2) * 0.1);
+        vehicleEstimateSpread = (g + u) * 5;
+    }
+}
+
+VehicleDesigner::~VehicleDesigner() = default;
+
+std::string VehicleDesigner::word(int id) { return s_.getWord(id); }
+
+void VehicleDesigner::setLabel(const std::string& name, const std::string& text, int size) {
+    gui::Widget& label = w(name);
+    setText(s_, label, text, size);
+    s_.fitTextToWidget(&label);
+}
+
+void VehicleDesigner::showError(int textId, const std::string& text, int titleId) {
+    gui::Window& win = w<gui::Window>("Win_Design_Error");
+    win.setTitleBarText(word(titleId), s_.getFontName(1, 14), gui::ColourValue::White);
+    setText(s_, need(win, "Label_Win_Design_Error"), text.empty() ? word(textId) : text);
+    s_.fitTextToWidget(&win);
+    showWindow(win);
+}
+
+std::string VehicleDesigner::convert(int kind, const std::string& unit, float value, float second) {
+    return ::convertUnits(s_.settings().units, [this](int id) { return word(id); }, kind, unit, value, second, false);
+}
+
+float VehicleDesigner::sliderValue(const std::string& name) { return w<gui::HScrollBar>(name).getPercentage(); }
+void VehicleDesigner::setSlider(const std::string& name, float value) { w<gui::HScrollBar>(name).setPercentage(value); }
+
+int VehicleDesigner::comboIndex(const std::string& name) {
+    gui::ListItem* item = w<gui::ComboBox>(name).getSelectedItem();
+    return item ? item->getIndex() : -1;
+}
+void VehicleDesigner::selectCombo(const std::string& name, int index) { w<gui::ComboBox>(name).selectItem(index); }
+std::string VehicleDesigner::comboText(const std::string& name) { return w<gui::ComboBox>(name).getText(); }
+void VehicleDesigner::setComboText(const std::string& name, const std::string& text) {
+    // Light text: the sheet's combo boxes are dark.
+    w<gui::ComboBox>(name).setText(text, s_.getFontName(1, 12), gui::ColourValue::White);
+}
+
+bool VehicleDesigner::customLayout() { return s_.customLayouts().rnd; }
+
+void VehicleDesigner::showDesignWindow(const std::string& name, bool centre) { showWindow(w(name), centre); }
+
+void VehicleDesigner::placeWindowCascaded(gui::Widget& window) {
+    // Left to right 5 apart; a new row 5 below the row's tallest window, back to the top
+    // when the next row would leave the screen.
+    if (cascadeX_ + window.getWidth() > s_.viewportWidth()) {
+        cascadeX_ = 205;
+        cascadeY_ += cascadeRowHeight_ + 5;
+        cascadeRowHeight_ = 0;
+    }
+    if (cascadeY_ + window.getHeight() > s_.viewportHeight() - 40) cascadeX_ = 205, cascadeY_ = 75;
+    window.setPosition(static_cast<float>(cascadeX_), static_cast<float>(cascadeY_));
+    cascadeX_ += static_cast<int>(window.getWidth()) + 5;
+    cascadeRowHeight_ = std::max(cascadeRowHeight_, static_cast<int>(window.getHeight()));
+}
+
+void VehicleDesigner::bind() {
+    using Handler = std::function<void(const std::string&)>;
+    auto click = [this](const std::string& name, Handler f) {
+        w(name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [f](const gui::EventArgs& a) {
+            guiGuarded([&] { f(a.widget->getName()); });
+        });
+    };
+    auto changed = [this](const std::string& name, Handler f) {
+        w(name).addKindEventHandler(gui::KIND_EVENT_CHANGED, [f](const gui::EventArgs& a) {
+            guiGuarded([&] { f(a.widget->getName()); });
+        });
+    };
+    auto member = [this](void (VehicleDesigner::*f)(const std::string&)) {
+        return [this, f](const std::string& n) { (this->*f)(n); };
+    };
+    for (const auto& [name, id] : kCaptions) setText(s_, w(name), word(id));
+    for (const auto& [name, id] : kColonCaptions) setText(s_, w(name), word(id) + ":");
+    for (const auto& [name, id] : kDemoItems) setText(s_, w(name), word(id));
+    for (const auto& [name, id] : kWindowTitles)
+        w<gui::Window>(name).setTitleBarText(word(id), s_.getFontName(1, 14), gui::ColourValue::White);
+    for (const char* l : {"Label_Design_Format_Engine_Sort", "Label_Design_Format_Chassis_Sort",
+                          "Label_Design_Format_Gearbox_Sort"})
+        setText(s_, w(l), word(12592));
+    setText(s_, w("Label_Car_Design_Format_Chassis_Selector"), word(1207), 16);
+    setText(s_, w("Label_Car_Design_Format_Engine_Selector"), word(1212), 16);
+    setText(s_, w("Label_Car_Design_Format_Gearbox_Selector"), word(1213), 16);
+    for (const char* b : {"Button_Car_Design_Format_Chassis_Select", "Button_Car_Design_Format_Engine_Select",
+                          "Button_Car_Design_Format_Gearbox_Select", "Button_Car_Design_Format_Chassis_Select_Sum",
+                          "Button_Car_Design_Format_Engine_Select_Sum", "Button_Car_Design_Format_Gearbox_Select_Sum",
+                          "Button_Car_Design_Format_Car_Select"})
+        setText(s_, w(b), word(28648));
+
+    // The picker's buttons come here after the studio has shown their window.
+    click("Button_Design_Auto_DesignPicker_Advance", [this](const std::string&) { prepareStartWindow(); });
+    click("Button_Design_Auto_DesignPicker_Assisted", member(&VehicleDesigner::applyAssistedVehicleDesign));
+    changed("Combo_Design_Start_Auto_Type", member(&VehicleDesigner::onVehicleStartEvent));
+    changed("List_Design_Start_Auto_Selectors_Type", member(&VehicleDesigner::onVehicleStartEvent));
+    for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
+                          "Button_Design_Start_Auto_Gearbox"})
+        click(b, member(&VehicleDesigner::onVehicleStartEvent));
+    for (const char* b : {"Button_Design_Start_Auto_OK", "Button_Car_Design_Format_Chassis_Select",
+                          "Button_Car_Design_Format_Engine_Select", "Button_Car_Design_Format_Gearbox_Select"})
+        click(b, member(&VehicleDesigner::confirmFormatSelection));
+    for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
+        const std::string k = kind;
+        click("Button_Car_Design_Format_" + k + "_PageLeft", member(&VehicleDesigner::onFormatPageButton));
+        click("Button_Car_Design_Format_" + k + "_PageRight", member(&VehicleDesigner::onFormatPageButton));
+        changed("List_Car_Design_Format_" + k, member(&VehicleDesigner::onFormatListSelection));
+    }
+    changed("List_Car_Design_Format_Car", member(&VehicleDesigner::onFormatListSelection));
+    // The sort combos get their items with item 0 chosen before their handler is bound.
+    const std::pair<const char*, std::vector<int>> sorts[] = {
+        {"Combo_Design_Format_Chassis_Sort", {13941, 132, 2184, 1439, 1440, 1556}},
+        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 28652, 12562, 873, 1556}},
+        {"Combo_Design_Format_Gearbox_Sort", {13941, 132, 2184, 855, 3437, 1556}}};
+    for (const auto& [combo, items] : sorts) {
+        gui::ComboBox& c = w<gui::ComboBox>(combo);
+        c.clearItems();
+        for (int id : items) c.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White);
+        c.selectItem(0);
+        changed(combo, member(&VehicleDesigner::onFormatSortChanged));
+    }
+
+    auto estimate = [this](const std::string&) { estimateVehicleDesign(); };
+    for (const SliderRow& r : kSliders) changed(r.slider, estimate);
+    for (const char* c : {kGender, kIncome, kAge}) changed(c, estimate);
+    for (const char* b : kDesignerButtons) click(b, member(&VehicleDesigner::handleVehicleDesignerButton));
+    click("Button_Design_Car_ADV_DesignBody", member(&VehicleDesigner::handleVehicleDesignerButton));
+    click("Button_Design_Vehicle_GDC_Build", member(&VehicleDesigner::buildVehicleDesign));
+    click("Button_Assisted_Auto_BuildIt", member(&VehicleDesigner::buildVehicleDesign));
+    changed("Combo_Assisted_Design_Auto_VehicleType", member(&VehicleDesigner::applyAssistedVehicleDesign));
+    for (const char* b : {"HScrollBar_Assisted_Auto_Price", "HScrollBar_Assisted_Auto_Complexity",
+                          "HScrollBar_Assisted_Auto_Style"})
+        changed(b, member(&VehicleDesigner::applyAssistedVehicleDesign));
+    for (const char* b : {"Button_Design_Car_SliderSummery", "Button_Design_Car_Sum_Apply", "Button_Design_Car_Sum_Clone",
+                          "Button_Car_Design_Format_Car_Select"})
+        click(b, member(&VehicleDesigner::handleVehicleSliderSummaryButton));
+}
+
+
+// ---- inputs ----
+
+bool VehicleDesigner::gatherVehicleDesignInputs(VehicleDesignInputs& in) {
+    for (int i = 0; i < 22; ++i) in.*(kSliders[i].field) = sliderValue(kSliders[i].slider);
+    const int gender = comboIndex(kGender), income = comboIndex(kIncome), age = comboIndex(kAge);
+    if (gender >= 0 && income >= 0 && age >= 0) {
+        in.DemoGender = gender;
+        in.DemoIncome = income;
+        in.DemoAge = age;
+    } else {
+        // A combo without a choice: the defaults for all three, and the default item in
+        // each combo that has none.
+        in.DemoGender = 2;
+        in.DemoIncome = 4;
+        in.DemoAge = 2;
+        const bool was = estimateSuspended;
+        estimateSuspended = true;
+        if (gender < 0) selectCombo(kGender, 2);
+        if (income < 0) selectCombo(kIncome, 4);
+        if (age < 0) selectCombo(kAge, 2);
+        estimateSuspended = was;
+    }
+    showVehicleInputSummary(in);
+    return true;
+}
+
+void VehicleDesigner::showVehicleInputSummary(VehicleDesignInputs in) {
+    for (const SliderRow& r : kSliders)
+        w<gui::TextBox>(r.summary).setText(oneDecimal(in.*(r.field) * 100), s_.getFontName(1, 12),
+                                           gui::ColourValue::White);
+}
+
+void VehicleDesigner::resetVehicleDesignInputs() {
+    for (int i = 0; i < 15; ++i) setSlider(kSliders[i].slider, 0.4f);
+    setSlider(kSliders[kPaceRow].slider, 0.5f);
+    selectCombo(kGender, 2);
+    selectCombo(kIncome, 4);
+    selectCombo(kAge, 2);
+    for (int i = 16; i < 22; ++i) setSlider(kSliders[i].slider, 0.4f);
+    w<gui::TextBox>("TextBox_Design_Car_CarName")
+        .setText(w<gui::TextBox>("TextBox_Design_Start_Auto_Name").getText(), s_.getFontName(1, 12),
+                 gui::ColourValue::White);
+    w<gui::TextBox>("TextBox_Design_Car_CarSubName").setText(std::string(), s_.getFontName(1, 12),
+                                                            gui::ColourValue::White);
+}
+
+// ---- estimate ----
+
+VehicleChassis VehicleDesigner::chassisWithParts(const ChassisRecord& record) {
+    VehicleChassis c;
+    c.record = record;
+    // The suspension text is "front|rear"; one name serves both ends.
+    const std::string& text = record.suspension;
+    const auto bar = text.find('|');
+    const std::string front = text.substr(0, bar);
+    const std::string rear = bar == std::string::npos ? text : text.substr(text.rfind('|') + 1);
+    gd_.subComponentsDataForCarDesigner(record.frameType, c.frameSafety, front, c.frontSteering, c.frontBraking, rear,
+                                        c.rearSteering, c.rearBraking, record.drivetrain, c.driveRide, c.susBraking,
+                                        static_cast<int>(record.chassisId));
+    return c;
+}
+
+DesignWorld VehicleDesigner::world() {
+    DesignWorld d;
+    d.year = snap_.currentYear;
+    d.month = snap_.currentMonth;
+    d.frozen = gd_.yearFactorsFrozen;
+    d.carPriceRate = gd_.getCarPriceRate();
+    d.interestRate = gd_.getGlobalInterestRate();
+    d.qualityFactor = gd_.playerQualityVariance;
+    return d;
+}
+
+DesignSkills VehicleDesigner::skills() {
+    DesignSkills k;
+    k.SKILL_RND = snap_.skillRnD;
+    k.DESIGN_ENGINE = snap_.skillEngine;
+    k.DESIGN_CHASSIS = snap_.skillChassis;
+    k.DESIGN_TRANSMISSION = snap_.skillTransmission;
+    k.DESIGN_BODY = snap_.skillBody;
+    k.DESIGN_LUX = snap_.skillLux;
+    k.DESIGN_SAFETY = snap_.skillSafety;
+    return k;
+}
+
+VehicleModification VehicleDesigner::modification() {
+    VehicleModification m;
+    m.baseCarDesignReq = baseCarDesignReq;
+    m.baseCarMonthsLeft = baseCarMonthsLeft;
+    m.baseCarCompletionTime = baseCarCompletionTime;
+    m.chassisChangeShare = chassisChangeShare;
+    m.engineChangeShare = engineChangeShare;
+    m.gearboxChangeShare = gearboxChangeShare;
+    m.subModelMode = subModelMode;
+    return m;
+}
+
+void VehicleDesigner::estimateVehicleDesign() {
+    if (estimateSuspended || !body_->hasBody()) return;
+    const VehicleBodyFigures figures = body_->measure();
+    if (slidersSetByCode) return;
+    // Without all three parts there is nothing to rate yet; the column keeps what it showed.
+    if (vehicleChassis.chassisId == -1 || vehicleEngine.engineId == -1 || vehicleGearbox.gearboxId == -1) return;
+    VehicleDesignInputs in;
+    gatherVehicleDesignInputs(in);
+    const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
+    VehicleEstimate e = estimateVehicle(in, chassisWithParts(vehicleChassis), vehicleEngine, vehicleGearbox, type,
+                                        figures, skills(), world(), gd_.getDifficulty(), modification());
+    // The pace slider is offered only where it changes something; elsewhere it sits at 0.5.
+    gui::Widget& pace = w(kSliders[kPaceRow].slider);
+    pace.setVisible(e.paceOffered);
+    if (!e.paceOffered && std::fabs(sliderValue(kSliders[kPaceRow].slider) - 0.5f) > 1e-6f) {
+        estimateSuspended = true;
+        setSlider(kSliders[kPaceRow].slider, 0.5f);
+        estimateSuspended = false;
+    }
+    if (!e.hasPower) return;
+    lastEstimate = e;
+    showEstimate(e, type, in);
+}
+
+void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord& type, const VehicleDesignInputs& in) {
+    // Recommended stars: what the type's buyers ask for.
+    const float lux = type.Rating_Luxury, quality = type.Rating_Luxury + in.DemoIncome / 10.0f;
+    const float gold[9] = {lux,
+                           type.Rating_Safety,
+                           type.Rating_Dependability,
+                           quality,
+                           type.Rating_Fuel,
+                           type.Rating_Performance,
+                           type.Rating_Power,
+                           type.Rating_Drivability,
+                           type.Rating_Cargo};
+    for (int i = 0; i < 9; ++i) w<gui::Image>(kGold[i]).setImage(ratingGoldStars(gold[i]));
+
+    const int values[13] = {e.Quality, e.Power,       e.ManuReq,     e.DesignReq,     e.Safety,  e.Luxury, e.Performance,
+                            e.Fuel,    e.Cargo,       e.Drivability, e.Dependability, e.Overall, e.TypeRating};
+    std::copy(values, values + 13, vehicleEstimate);
+    const bool assistedShown = w("Win_Design_Auto_Assisted").getVisible();
+    const float bias = vehicleEstimateBias, spread = vehicleEstimateSpread;
+    for (int i = 0; i < 13; ++i) {
+        const ResultRow& r = kResults[i];
+        const int value = values[r.slot];
+        const float star = bias + (r.requirement ? 100 - value : value) / 100.0f;
+        if (i < 2) {
+            w<gui::Image>(r.image).setImage(ratingStars(star));
+            if (assistedShown) w<gui::Image>(r.imageAssisted).setImage(ratingStars(star));
+        } else {
+            w<gui::Image>(r.image).setImage(ratingStarsImage(star));
+            w<gui::Image>(r.imageAssisted).setImage(ratingStarsImage(star));
+        }
+        const float lo = value - spread, hi = value + spread;
+        std::string text = word(r.word) + r.after;
+        if (lo != hi)
+            text += formatPattern(" ({0}-{1})", 0, std::max(0, static_cast<int>(lo)), static_cast<int>(hi));
+        else
+            text += formatPattern(" ({0})", 0, static_cast<int>(hi));
+        setLabel(r.label, text);
+        setLabel(r.labelAssisted, text);
+    }
+
+    // Warnings, each followed by an empty line; old parts are checked as they are shown.
+    std::vector<int> warnings = e.warnings;
+    const int year = gd_.getCurrentYear(true);
+    if (vehicleEngine.yearBuilt < year - 15 || vehicleChassis.yearBuilt < year - 15 ||
+        vehicleGearbox.yearBuilt < year - 15)
+        warnings.push_back(kWarnOldComponents);
+    std::string list;
+    std::string assistedWarning;
+    for (int id : warnings) {
+        std::string text = id == kWarnGearboxTorque
+                               ? formatPattern(word(id), id, e.torqueLossDependability, e.torqueLossQuality)
+                               : word(id);
+        list += text + "\n\n";
+        if (id == kWarnTooSlow || id == kWarnGearboxTorque || id == kWarnRough) assistedWarning = text;
+    }
+    gui::Widget& warningLabel = w("Label_Design_Vehicle_WarningOne");
+    warningLabel.setHeight(static_cast<float>(list.size()) / 20.0f * 18.0f + 20.0f);
+    static_cast<gui::TextUser&>(w<gui::TextUser>("Label_Design_Vehicle_WarningOne"))
+        .setText(list, s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    s_.fitTextToWidget(&warningLabel);
+    gui::TextUser& assisted = w<gui::TextUser>("Label_Design_Car_EST_Warning_Assisted");
+    assisted.setVisible(!assistedWarning.empty());
+    assisted.setText(assistedWarning, s_.getFontName(1, 12), gui::ColourValue(1, 0.7f, 0.7f, 1));
+
+    // Costs and the finish date.
+    const std::string designCost = formatPattern(word(114), 114, addThousandsSeparators(std::to_string(e.designCost)));
+    const std::string unitCost = formatPattern(word(114), 114, addThousandsSeparators(std::to_string(e.unitCost)));
+    setLabel("Label_Design_Car_EST_DesigntCostVAL", designCost);
+    setLabel("Label_Design_Car_EST_UnitCostVAL", unitCost);
+    setLabel("Label_Design_Car_EST_DesigntCostVAL_Assisted", designCost);
+    setLabel("Label_Design_Car_EST_UnitCostVAL_Assisted", unitCost);
+    int month = snap_.currentMonth + e.months % 12, finishYear = year + e.months / 12;
+    if (month > 12) month -= 12, ++finishYear;
+    const std::string months = formatPattern(word(340), 340, e.months);
+    const std::string date = std::to_string(month) + "/" + std::to_string(finishYear);
+    setLabel("Label_Design_Car_ETS_FinishDate_VAL", months + "\n" + date);
+    setLabel("Label_Design_Car_ETS_FinishDate_VAL_Assisted", months + " " + date);
+    setLabel("Label_Design_Ready_To_Build_CompleteDate", formatPattern(word(12691), 12691, months, date), 18);
+    if (e.topSpeed * 0.621371192f >= 62)
+        setLabel("Label_Car_Rating_BreakingVAL", brakingText(e.braking));
+}
+
+std::string VehicleDesigner::brakingText(int feet) {
+    // The distance in the player's kind of units: feet with inches, metres otherwise.
+    const std::string distance = s_.settings().units.distance == "in"
+                                     ? formatPattern(word(28657), 28657, feet)
+                                     : formatPattern(word(28658), 28658, feet * 0.3048);
+    return std::string(s_.settings().units.speed == "mph" ? "60-0: " : "100-0: ") + distance;
+}
+
+// ---- windows and tabs ----
+
+void VehicleDesigner::toggleBodyDesignPanels() {
+    // least form: the body designer's panel switch, for the vehicle's panels only.
+    gui::Widget& panel = w("Panel_Design_Car");
+    if (panel.getVisible()) {
+        hideVehicleWindows();
+        return;
+    }
+    for (const char* p : {"Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft",
+                          "Panel_VehicleAndComponentsDesignLeft_Vehicle"})
+        w(p).show();
+}
+
+void VehicleDesigner::hideVehicleWindows() {
+    // window group 4: the vehicle designer's windows
+    for (const char* name : {"Panel_Design_Car", "Window_CancelConfirm", "Panel_VehicleAndComponentsDesignLeft",
+                             "Panel_VehicleAndComponentsDesignLeft_Vehicle", "Win_Design_Start_Auto",
+                             "Win_Design_Car_Interior", "Win_Design_Car_Material", "Win_Design_Car_Design",
+                             "Win_Design_Car_Testing", "Win_Design_Car_Ratings", "Win_CarSummery",
+                             "Win_BuildComponentMenu", "Win_Design_Auto_Assisted"})
+        w(name).hide();
+    cascadeX_ = 205, cascadeY_ = 75, cascadeRowHeight_ = 0;
+}
+
+void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
+    auto toggleTab = [this](const char* name) {
+        gui::Window& tab = w<gui::Window>(name);
+        if (tab.getVisible()) {
+            tab.hide();
+            return;
+        }
+        tab.show();
+        tab.bringToFront();
+        placeWindowCascaded(tab);
+    };
+    if (button == "Button_Design_Car_ADV_Format") {
+        if (w<gui::List>("List_Design_Start_Auto_Selectors_Type").getSelection().empty() &&
+            comboIndex("Combo_Design_Start_Auto_Type") < 0) {
+            showError(1222);
+            return;
+        }
+        toggleBodyDesignPanels();
+        showDesignWindow("Win_Design_Start_Auto", !customLayout());
+        for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
+                              "Button_Design_Start_Auto_Gearbox"})
+            w(b).setEnabled(true);
+    } else if (button == "Button_Design_Car_ADV_DesignBody") {
+        // least form: the body design step makes the type's typical body at once.
+        body_->makeBody(comboText("Combo_Design_Start_Auto_Type"));
+        estimateVehicleDesign();
+    } else if (button == "Button_Design_Car_ADV_Interior") {
+        toggleTab(kTabs[0]);
+    } else if (button == "Button_Design_Car_ADV_Materials") {
+        toggleTab(kTabs[1]);
+    } else if (button == "Button_Design_Car_ADV_DesignFocus") {
+        toggleTab(kTabs[2]);
+    } else if (button == "Button_Design_Car_ADV_Test") {
+        toggleTab(kTabs[3]);
+    } else if (button == "Button_Design_Design_Car_ADV_OpenALLWindows") {
+        for (const char* tab : kTabs) toggleTab(tab);
+    } else if (button == "Button_Design_Car_ADV_Ratings" || button == "Button_Assisted_Auto_Ratings" ||
+               button == "Button_Designer_ViewRatings") {
+        gui::Window& ratings = w<gui::Window>("Win_Design_Car_Ratings");
+        if (ratings.getVisible()) {
+            ratings.hide();
+        } else if (body_->hasBody()) {
+            fillVehicleRatingsWindow();
+            showWindow(ratings, !customLayout());
+        } else {
+            showError(1233);
+        }
+    } else if (button == "Button_Design_Car_EST_Build") {
+        if (autoBuildInProgress) return;
+        estimateVehicleDesign();
+        showDesignWindow("Win_BuildComponentMenu", true);
+        w<gui::CheckBox>("CheckBox_Design_Vehicle_GDC_DesignTrims").setChecked(false);
+        sheet_.setKeyboardListener(&w("TextBox_Design_Car_CarName"));
+        for (const char* p : {"Panel_Game_Design_Chassis_BuiltIt", "Panel_Game_Design_Engine_BuiltIt",
+                              "Panel_Game_Design_Gearbox_BuiltIt"})
+            if (gui::Widget* other = sheet_.findWidget(p, false)) other->hide();
+        w("Panel_Game_Design_Vehicle_BuiltIt").show();
+        setLabel("Label_Design_Ready_To_Build_Component", formatPattern(word(12692), 12692, word(10842)));
+        gui::ComboBox& marque = w<gui::ComboBox>("Combo_Design_Car_CarMarquee");
+        if (marque.getNumberOfItems() == 0) {
+            for (const std::string& m : gd_.getCompanyMarques())
+                marque.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::White);
+            if (marque.getNumberOfItems() > 0) marque.selectItem(0);
+        }
+    } else if (button == "Button_Design_Car_ADV_Cancel") {
+        gui::Window& confirm = w<gui::Window>("Window_CancelConfirm");
+        showWindow(confirm);
+        for (const char* b : {"Button_CancelConfirm_DeleteChassis", "Button_CancelConfirm_DeleteEngine",
+                              "Button_CancelConfirm_DeleteGearbox"})
+            w(b).hide();
+        w("Button_CancelConfirm_DeleteVehicle").show();
+    } else if (button == "Button_CancelConfirm_DeleteVehicle") {
+        hideVehicleWindows();
+        baseCarCompletionTime = baseCarDesignReq = 0;
+        baseCarId = -1;
+        if (baseCarImage > 0) baseCarImage = 0;
+        if (body_->hasBody()) body_->destroyBody();
+    }
+}
+
+// ---- ratings window ----
+
+void VehicleDesigner::fillVehicleRatingsWindow() {
+    VehicleDesignInputs in;
+    gatherVehicleDesignInputs(in);
+    const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
+    const VehicleBodyFigures b = body_->measure();
+    vehiclePassengers = body_->passengers();
+    const VehicleEstimate e = estimateVehicle(in, chassisWithParts(vehicleChassis), vehicleEngine, vehicleGearbox,
+                                              type, b, skills(), world(), gd_.getDifficulty(), modification(),
+                                              DesignStage::Build);
+    setLabel("Label_Car_Rating_LengthVAL", convert(5, "in", b.length));
+    setLabel("Label_Car_Rating_WidthVAL", convert(5, "in", b.width));
+    setLabel("Label_Car_Rating_HeightVAL", convert(5, "in", b.height));
+    setLabel("Label_Car_Rating_WeightVAL", convert(4, "kg", static_cast<float>(e.weight)));
+    setLabel("Label_Car_Rating_CargoVAL", convert(6, "L", static_cast<float>(e.cargoSpace)));
+    setLabel("Label_Car_Rating_PassVAL", formatPattern(word(12501), 12501, vehiclePassengers));
+    std::string engine = vehicleEngine.name + " ";
+    if (vehicleEngine.usesDisplacement >= 1)
+        engine += convert(7, "cc", static_cast<float>(vehicleEngine.sizeCC)) + " ";
+    engine += vehicleEngine.layout + " " + vehicleEngine.cylinders;
+    setLabel("Label_Car_Rating_EngineVAL", engine);
+    setLabel("Label_Car_Rating_TrannyVAL", vehicleGearbox.name + " " + std::to_string(vehicleGearbox.gears) +
+                                               " Speed " + vehicleGearbox.gearboxType);
+    setLabel("Label_Car_Rating_HPVAL", convert(2, "hp", static_cast<float>(vehicleEngine.hp)) + " @" +
+                                           std::to_string(static_cast<int>(0.8 * vehicleEngine.rpm)) + " RPM");
+    setLabel("Label_Car_Rating_TorqueVAL", convert(3, "ft-lbs", static_cast<float>(vehicleEngine.torque)) + " @" +
+                                               std::to_string(static_cast<int>(0.4 * vehicleEngine.rpm)) + " RPM");
+    setLabel("Label_Car_Rating_RedLineVAL", std::to_string(vehicleEngine.rpm) + " RPMs");
+    setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", std::round(e.mpg * 10) / 10));
+    setLabel("Label_Car_Rating_TopSpeedVAL", convert(8, "km/h", std::trunc(e.topSpeed)));
+    const bool slow = e.topSpeed * 0.621371192f < 62;
+    // Seconds to 60 mph for a player who counts in miles, to 100 km/h otherwise.
+    const float seconds = s_.settings().units.speed == "mph" ? e.acceleration60 : e.acceleration;
+    setLabel("Label_Car_Rating_AccelVAL",
+             slow || !e.hasPower ? word(1234) : formatPattern(word(28656), 28656, seconds));
+    setLabel("Label_Car_Rating_BreakingVAL", slow ? word(1234) : brakingText(e.braking));
+    setLabel("Label_Car_Rating_TowVAL", convert(4, "kg", static_cast<float>(e.towing)));
+    setLabel("Label_Car_Rating_RoadholdVAL", formatPattern("{0:.4f}", 0, e.handling) + "g");
+    setLabel("Label_Car_Rating_AerodragVAL", formatPattern("{0:.3f}", 0, b.dragCoefficient));
+    s_.fitTextToWidget(&w("Win_Design_Car_Ratings"));
+}
+
+// ---- build ----
+
+void VehicleDesigner::buildVehicleDesign(const std::string& button) {
+    const bool assisted = button == "Button_Assisted_Auto_BuildIt";
+    gui::TextBox& name = w<gui::TextBox>("TextBox_Design_Car_CarName");
+    gui::TextBox& subName = w<gui::TextBox>("TextBox_Design_Car_CarSubName");
+    if (assisted) {
+        name.setText(w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").getText(), s_.getFontName(1, 12),
+                     gui::ColourValue::White);
+        setComboText("Combo_Design_Car_CarMarquee", comboText("Combo_Design_Car_CarMarquee_Assisted"));
+        subName.setText(w<gui::TextBox>("TextBox_Design_Car_CarSubName_Assisted").getText(), s_.getFontName(1, 12),
+                        gui::ColourValue::White);
+    }
+    auto refuse = [this](int title, const std::string& text) {
+        showError(0, text, title);
+        s_.playSound("Error");
+    };
+    const std::string marque = comboText("Combo_Design_Car_CarMarquee");
+    const int year = subModelMode ? baseCarModelYear : snap_.currentYear;
+    if (gd_.duplicateNameChecker(name.getText(), 0, 0, std::to_string(year), marque, subName.getText())) {
+        refuse(1221, formatPattern(word(14863), 14863, word(10842)));
+        return;
+    }
+    if (name.getText().find_first_not_of(" \t") == std::string::npos) {
+        // A vehicle needs a name: an empty one would be stored as a nameless row.
+        refuse(1221, formatPattern(word(14863), 14863, word(10842)));
+        return;
+    }
+    if (!body_->hasBody()) {
+        refuse(1221, word(1237));
+        return;
+    }
+    if (gd_.fuelPopWarning == 0 && vehicleEngine.engineId != -1 &&
+        gd_.getFuelPopularity(vehicleEngine.fuelType) < 0.1 && !autoBuildInProgress) {
+        // least form: the unpopular-fuel warning window belongs to the engine designer;
+        // without it the build goes on.
+        if (gui::Widget* warning = sheet_.findWidget("Window_UnpopularFuelType", false)) {
+            if (!warning->getVisible()) {
+                showWindow(*warning);
+                return;
+            }
+        }
+    }
+    if (vehicleChassis.chassisId == -1 || vehicleEngine.engineId == -1 || vehicleGearbox.gearboxId == -1) {
+        refuse(373, word(vehicleChassis.chassisId == -1 ? 12616 : vehicleEngine.engineId == -1 ? 12615 : 12614));
+        return;
+    }
+    w("Win_BuildComponentMenu").hide();
+    if (assisted) {
+        const bool was = estimateSuspended;
+        estimateSuspended = true;
+        selectCombo(kGender, 2);
+        selectCombo(kAge, 2);
+        selectCombo(kIncome, 4);
+        estimateSuspended = was;
+    }
+    VehicleDesignInputs in;
+    gatherVehicleDesignInputs(in);
+    const std::string carType = comboText("Combo_Design_Start_Auto_Type");
+    const CarTypeRecord type = gd_.getCarTypeData(carType);
+    const VehicleBodyFigures figures = body_->measure();
+
+    VehicleBuildRequest request;
+    request.name = name.getText();
+    request.subName = subName.getText();
+    request.marque = marque;
+    request.carType = carType;
+    request.meshId = body_->saveBody();
+    request.difficulty = gd_.getDifficulty();
+    request.baseCarId = baseCarId;
+    request.baseCarModelYear = baseCarModelYear;
+    request.subModel = subModelMode;
+    request.baseCarImage = baseCarImage;
+    gui::CheckBox* replace = dynamic_cast<gui::CheckBox*>(sheet_.findWidget("CheckBox_ModVehicle_NewGen_Replace", false));
+    request.replaceBase = replace && replace->getChecked();
+    const std::string fullName = request.name + " " + request.subName;
+    request.alsoRecord = [&](std::int64_t) {
+        const int month = gd_.getCurrentTurn(true), y = gd_.getCurrentYear(true);
+        gd_.insertPlayerAction(1, word(17068),
+                               formatPattern(word(17069), 17069, month, y, carType, marque, fullName), "newCar.png");
+    };
+    DesignWorld d = world();
+    d.year = gd_.getCurrentYear(true);
+    const VehicleBuildResult r = buildVehicle(gd_, request, in, chassisWithParts(vehicleChassis), vehicleEngine,
+                                              vehicleGearbox, type, figures, skills(), d, modification());
+    if (r.outcome == VehicleBuildOutcome::NameTaken) {
+        refuse(1221, formatPattern(word(14863), 14863, word(10842)));
+        return;
+    }
+    if (r.outcome != VehicleBuildOutcome::Built) {
+        // Nothing was stored: the design stays open so the player loses nothing.
+        refuse(1221, word(28641));
+        return;
+    }
+    lastBuiltCarId = r.id;
+    subModelMode = false;
+    hideVehicleWindows();
+    if (baseCarImage > 0) baseCarImage = 0;
+    baseCarMonthsLeft = baseCarCompletionTime = baseCarDesignReq = 0;
+    baseCarId = -1;
+    if (replace) replace->setChecked(false);
+    const std::string company = gd_.getCompanyNameByID(0);
+    gd_.insertAINews(company, formatPattern(word(2334), 2334, company, carType, marque, fullName,
+                                            convert(2, "hp", static_cast<float>(vehicleEngine.hp)),
+                                            convert(1, "mpg", r.figures.mpg), r.figures.Overall));
+    body_->destroyBody();
+    s_.playSound("Success");
+    subName.setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::White);
+}
+
+// ---- assisted vehicle ----
+
+void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
+    if (widget == "Button_Design_Auto_DesignPicker_Assisted") {
+        // least form of the assisted window's opening: its type and marque lists, a fresh
+        // vehicle with no parts.
+        gui::ComboBox& types = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType");
+        gui::ComboBox& marques = w<gui::ComboBox>("Combo_Design_Car_CarMarquee_Assisted");
+        estimateSuspended = true;
+        types.clearItems();
+        std::list<std::string> names;
+        gd_.fillCarTypeList(names, snap_.currentYear);
+        for (const std::string& n : names) types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::White);
+        marques.clearItems();
+        for (const std::string& m : gd_.getCompanyMarques())
+            marques.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::White);
+        if (marques.getNumberOfItems() > 0) marques.selectItem(0);
+        estimateSuspended = false;
+        vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        return;
+    }
+    // The summary sliders set below only show their groups' means; they move no slider.
+    if (summaryByCode_) return;
+    estimateSuspended = true;
+    const float price = sliderValue("HScrollBar_Assisted_Auto_Price");
+    const float complexity = sliderValue("HScrollBar_Assisted_Auto_Complexity");
+    const float style = sliderValue("HScrollBar_Assisted_Auto_Style");
+    if (widget == "HScrollBar_Assisted_Auto_Complexity") {
+        for (int i : kComplexityGroup) setSlider(kSliders[i].slider, complexity);
+    } else if (widget == "HScrollBar_Assisted_Auto_Style") {
+        for (int i : kStyleGroup) setSlider(kSliders[i].slider, style);
+    } else if (widget == "HScrollBar_Assisted_Auto_Price") {
+        for (int i : kPriceGroup) setSlider(kSliders[i].slider, price);
+    } else if (widget == "Combo_Assisted_Design_Auto_VehicleType") {
+        w("Game_Design_Car_Est_Details_Assisted").hide();
+        const std::string typeName = comboText("Combo_Assisted_Design_Auto_VehicleType");
+        CarTypeRecord type;
+        gd_.generateRandomCarType(typeName, type, false);
+        setComboText("Combo_Design_Car_CarMarquee", comboText("Combo_Design_Car_CarMarquee_Assisted"));
+        setComboText("Combo_Design_Start_Auto_Type", typeName);
+        auto around = [this](float r) {
+            return static_cast<float>(r * 0.75 + gd_.random().nextRealExclusive(1.0) * r * 0.25);
+        };
+        // Sliders from the type's wishes, each with its own draw, in the order of the record.
+        const float lux = type.Rating_Luxury, safe = type.Rating_Safety, cargo = type.Rating_Cargo,
+                    dep = type.Rating_Dependability;
+        const float byRow[15] = {lux, lux, lux, lux, safe, lux, lux, lux, lux, lux, lux, lux, safe, cargo, dep};
+        for (int i = 0; i < 15; ++i) setSlider(kSliders[i].slider, around(byRow[i]));
+        setSlider(kSliders[kPaceRow].slider, 0.5f);
+        selectCombo(kGender, 2);
+        selectCombo(kIncome, 4);
+        selectCombo(kAge, 2);
+        const float tests[6] = {dep, type.Rating_Performance, type.Rating_Fuel, lux, cargo, dep};
+        for (int i = 0; i < 6; ++i) setSlider(kSliders[16 + i].slider, around(tests[i]));
+
+        vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        std::vector<ChassisRecord> chassis;
+        std::vector<EngineRecord> engines;
+        std::vector<GearboxRecord> gearboxes;
+        gd_.retrieveChassisForCompanies(chassis, 0, type, false);
+        gd_.retrieveEnginesForCompanies(engines, type, 0, false);
+        gd_.retrieveGearboxesForCompanies(gearboxes, type, 0, false);
+        auto fail = [this](int text) {
+            showError(text);
+            w("Win_Design_Auto_Assisted").hide();
+            estimateSuspended = false;
+        };
+        auto firstChassis = std::find_if(chassis.begin(), chassis.end(), [](const ChassisRecord& c) { return c.overall > 0; });
+        if (firstChassis == chassis.end()) return fail(2487);
+        vehicleChassis = *firstChassis;
+        auto fits = std::find_if(engines.begin(), engines.end(), [&](const EngineRecord& e) {
+            return e.overallRating > 0 && e.length <= vehicleChassis.maxEngineLength &&
+                   e.width <= vehicleChassis.maxEngineWidth;
+        });
+        if (fits != engines.end()) {
+            vehicleEngine = *fits;
+        } else {
+            // No engine fits that chassis: the smallest engine, then the best chassis it fits.
+            int maxLength = 10000, maxWidth = 10000;
+            for (const EngineRecord& e : engines)
+                if (e.overallRating > 0 && e.length <= maxLength && e.width <= maxWidth) {
+                    vehicleEngine = e;
+                    maxLength = e.length;
+                    maxWidth = e.width;
+                }
+            auto bay = std::find_if(chassis.begin(), chassis.end(), [&](const ChassisRecord& c) {
+                return c.maxEngineLength >= maxLength && c.maxEngineWidth >= maxWidth;
+            });
+            if (bay == chassis.end() || vehicleEngine.engineId == -1) return fail(2488);
+            vehicleChassis = *bay;
+        }
+        auto strong = std::find_if(gearboxes.begin(), gearboxes.end(), [&](const GearboxRecord& g) {
+            return g.overallRating > 0 && g.maxTorqueInput > vehicleEngine.torque;
+        });
+        if (strong == gearboxes.end())
+            strong = std::find_if(gearboxes.begin(), gearboxes.end(),
+                                  [](const GearboxRecord& g) { return g.overallRating > 0; });
+        if (strong == gearboxes.end()) return fail(2489);
+        vehicleGearbox = *strong;
+        const std::pair<const char*, std::pair<std::string, std::string>> buttons[] = {
+            {"Button_Design_Assisted_Auto_Chassis", {vehicleChassis.name, buttonPicture(vehicleChassis.drivetrain, 2)}},
+            {"Button_Design_Assisted_Auto_Engine", {vehicleEngine.name, buttonPicture(vehicleEngine.layout, 3)}},
+            {"Button_Design_Assisted_Auto_Gearbox", {vehicleGearbox.name, buttonPicture(vehicleGearbox.gearboxType, 7)}}};
+        for (const auto& [b, shown] : buttons) {
+            gui::Button& button = w<gui::Button>(b);
+            button.setImage(shown.second);
+            button.setText(shown.first, s_.getFontName(1, 14), gui::ColourValue(1, 0.65f, 0, 1));
+            button.setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
+            s_.fitTextToWidget(&button);
+        }
+        auto mean = [this](const int* group, int n) {
+            float sum = 0;
+            for (int i = 0; i < n; ++i) sum += sliderValue(kSliders[group[i]].slider);
+            return sum / n;
+        };
+        summaryByCode_ = true;
+        w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Complexity").setPercentage(mean(kComplexityGroup, 4));
+        w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Style").setPercentage(mean(kStyleGroup, 6));
+        w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Price").setPercentage(mean(kPriceGroup, 10));
+        summaryByCode_ = false;
+        // The assisted vehicle gets its body at once (least form of the body step).
+        body_->makeBody(typeName);
+        w("Game_Design_Car_Est_Details_Assisted").show();
+    }
+    estimateSuspended = false;
+    estimateVehicleDesign();
+}
+
+// ---- slider summary ----
+
+void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button) {
+    if (button == "Button_Design_Car_SliderSummery") {
+        showDesignWindow("Win_CarSummery", !customLayout());
+    } else if (button == "Button_Design_Car_Sum_Apply") {
+        // A box's leading digits are its percent; anything else counts as 0.
+        auto percent = [this](const char* box) {
+            const std::string text = w<gui::TextBox>(box).getText();
+            int value = 0;
+            for (char c : text) {
+                if (c < '0' || c > '9' || value > 100000) break;
+                value = value * 10 + (c - '0');
+            }
+            return value / 100.0f;
+        };
+        slidersSetByCode = true;
+        for (int i = 0; i < 22; ++i) {
+            if (i == 21) slidersSetByCode = false;
+            const int row = i < 15 ? i : (i < 21 ? i + 1 : kPaceRow);
+            setSlider(kSliders[row].slider, percent(kSliders[row].summary));
+        }
+        s_.playSound("Success");
+    } else if (button == "Button_Design_Car_Sum_Clone") {
+        openCloneList();
+    } else if (button == "Button_Car_Design_Format_Car_Select") {
+        std::vector<gui::ListItem*> selected = w<gui::List>("List_Car_Design_Format_Car").getSelection();
+        if (selected.empty()) return;
+        const int index = selected.front()->getIndex();
+        auto car = std::find_if(vehicleTrimList.begin(), vehicleTrimList.end(),
+                                [&](const TrimListItem& t) { return t.index == index; });
+        VehicleDesignInputs stored;
+        if (car == vehicleTrimList.end() || !gd_.getCarsScrollsForTrim(car->carId, stored)) {
+            s_.playSound("Error");
+            return;
+        }
+        // One batch: only the last slider's change runs the estimate.
+        slidersSetByCode = true;
+        for (int i = 0; i < 21; ++i) setSlider(kSliders[i].slider, stored.*(kSliders[i].field));
+        selectCombo(kGender, stored.DemoGender);
+        selectCombo(kAge, stored.DemoAge);
+        selectCombo(kIncome, stored.DemoIncome);
+        slidersSetByCode = false;
+        setSlider(kSliders[21].slider, stored.*(kSliders[21].field));
+        s_.playSound("Success");
+        w("Win_View_Parts").hide();
+    }
+}
+
+void VehicleDesigner::openCloneList() {
+    gui::List& list = w<gui::List>("List_Car_Design_Format_Car");
+    list.clearItems();
+    vehicleTrimList.clear();
+    showWindow(w("Win_View_Parts"), !customLayout());
+    for (const char* k : {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
+                          "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_ViewPanel"})
+        w(k).hide();
+    w("Panel_ViewParts_CarSelect").show();
+    // least form: the modify window's order combo; the newest first.
+    gd_.retreiveTrimLists(vehicleTrimList, true, TrimOrder::YearBuiltDesc);
+    const std::string font = s_.getFontName(2, 12);
+    std::vector<std::vector<std::string>> rows = {{word(132), word(131), word(28659), word(28653), word(2184)}};
+    for (const TrimListItem& t : vehicleTrimList)
+        rows.push_back({std::to_string(t.yearBuilt) + " " + t.trim + " " + t.name, t.carType,
+                        std::to_string(t.carTypeRating), std::to_string(t.overallRating),
+                        formatPattern(word(114), 114, addThousandsSeparators(std::to_string(t.unitCost)))});
+    auto width = [&](const std::string& t) { return static_cast<int>(gui::Text::getTextWidth(t, font)); };
+    int glyph = width("A");
+    if (glyph == 0) glyph = 1;
+    std::vector<int> widest(5, 0);
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) widest[c] = std::max(widest[c], width(row[c]));
+    const std::function<float(const std::string&)> measure = [&](const std::string& t) {
+        return static_cast<float>(width(t));
+    };
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            line += row[c] + std::string(static_cast<std::size_t>(std::max(0, paddingSpaces(row[c], widest[c] / glyph + 2,
+                                                                                             measure))),
+                                         ' ') +
+                    " |  ";
+        gui::ListTextItem* item = list.createTextItem(line, font, gui::ColourValue::White);
+        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
+    }
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 13, static_cast<float>(list.getNumberOfItems()));
+    showListHorizontalScrollIfNeeded(&list);
+    if (!vehicleTrimList.empty()) list.selectItem(1);
+}
+
+std::string VehicleDesigner::buttonPicture(const std::string& component, int kind) {
+    std::string picture, about;
+    gd_.getComponentPictureAndAbout(component, picture, about, kind);
+    return "button_" + picture;
+}
+
+}  // namespace studio

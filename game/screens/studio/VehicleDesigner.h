@@ -1,0 +1,178 @@
+#pragma once
+// The vehicle designer of the studio, over the sheet's widget tree: the vehicle start
+// window (type, chassis, engine, gearbox), the format lists with their paging and
+// choosers, the designer's sliders and tab windows, the estimate column, the ratings
+// window, the build, the assisted vehicle and the slider summary. The figures come from
+// the data layer (estimateVehicle, buildVehicle); this class only gathers the inputs
+// from the widgets and shows the results.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/catalogue/CatalogueRecords.h"
+#include "data/catalogue/DesignRecords.h"
+#include "data/design/VehicleEstimate.h"
+#include "data/market/FactoryListRecords.h"
+#include "gui/Sheet.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioSheet.h"
+
+class GameData;
+class StudioServices;
+
+namespace studio {
+
+// The vehicle body on the design scene, as the designer needs it.
+class VehicleBodyScene {
+public:
+    virtual ~VehicleBodyScene() = default;
+    // Whether a body ("carBase") exists.
+    virtual bool hasBody() = 0;
+    // Makes the body for the vehicle type (the body design step).
+    virtual void makeBody(const std::string& carType) = 0;
+    // Measures the body and runs its aerodynamic test.
+    virtual VehicleBodyFigures measure() = 0;
+    // Stores the body and returns its mesh id.
+    virtual int saveBody() = 0;
+    virtual void destroyBody() = 0;
+    // Passengers of the body's model.
+    virtual int passengers() = 0;
+};
+
+// least form: the body designer's body. A typical body of the vehicle type stands in:
+// the size and drag of a predesigned body of one of the type's models this year, or a
+// plain saloon's figures when the content has none.
+class TypicalBodyScene : public VehicleBodyScene {
+public:
+    TypicalBodyScene(GameData& gd, int year) : gd_(gd), year_(year) {}
+    bool hasBody() override { return made_; }
+    void makeBody(const std::string& carType) override;
+    VehicleBodyFigures measure() override { return figures_; }
+    int saveBody() override;
+    void destroyBody() override { made_ = false; }
+    int passengers() override;
+
+private:
+    GameData& gd_;
+    int year_;
+    bool made_ = false;
+    std::string model_;
+    VehicleBodyFigures figures_;
+};
+
+// Star pictures of a rating 0..1 (least form of the studio shell's star setters).
+std::string ratingStars(float rating);
+std::string ratingStarsImage(float value);
+std::string ratingGoldStars(float rating);
+
+class VehicleDesigner {
+public:
+    static constexpr int kPageRows = 40;
+
+    VehicleDesigner(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot,
+                    std::unique_ptr<VehicleBodyScene> body = nullptr);
+    ~VehicleDesigner();
+    // Texts and handlers of the vehicle windows; called once when the studio builds its GUI.
+    void bind();
+
+    // ---- inputs ----
+    bool gatherVehicleDesignInputs(VehicleDesignInputs& in);
+    void showVehicleInputSummary(VehicleDesignInputs in);
+    void resetVehicleDesignInputs();
+
+    // ---- start window and format lists ----
+    // The picker's Advance: fills the type list and resets the start window.
+    void prepareStartWindow();
+    void onVehicleStartEvent(const std::string& widget);
+    void fillChassisFormatPage();
+    void fillEngineFormatPage();
+    void fillGearboxFormatPage();
+    void onFormatPageButton(const std::string& button);
+    void onFormatListSelection(const std::string& list);
+    bool openChassisSelector(const std::string& widget);
+    bool openEngineSelector(const std::string& widget);
+    bool openGearboxSelector(const std::string& widget);
+    void onFormatSortChanged(const std::string& combo);
+    void confirmFormatSelection(const std::string& button);
+
+    // ---- designer ----
+    void estimateVehicleDesign();
+    void handleVehicleDesignerButton(const std::string& button);
+    void fillVehicleRatingsWindow();
+    void buildVehicleDesign(const std::string& button);
+    void applyAssistedVehicleDesign(const std::string& widget);
+    void handleVehicleSliderSummaryButton(const std::string& button);
+    void openCloneList();
+
+    // ---- working state (the screen's members of the vehicle designer) ----
+    ChassisRecord vehicleChassis;
+    EngineRecord vehicleEngine;
+    GearboxRecord vehicleGearbox;
+    std::vector<ChassisRecord> formatChassisList;
+    std::vector<EngineRecord> formatEngineList;
+    std::vector<GearboxRecord> formatGearboxList;
+    int formatChassisPage = 1, formatEnginePage = 1, formatGearboxPage = 1;
+    int formatChassisPageCount = 1, formatEnginePageCount = 1, formatGearboxPageCount = 1;
+    std::vector<TrimListItem> vehicleTrimList;
+    float chassisChangeShare = 0.75f, engineChangeShare = 0.05f, gearboxChangeShare = 0.05f;
+    int baseCarMonthsLeft = 0, baseCarCompletionTime = 0, baseCarDesignReq = 0, baseCarId = -1,
+        baseCarModelYear = 0;
+    float baseCarImage = 0;
+    bool subModelMode = false, modifyChassisPick = false, autoBuildInProgress = false;
+    bool estimateSuspended = false, slidersSetByCode = false;
+    float vehicleEstimateBias = 0, vehicleEstimateSpread = 0;
+    int vehiclePassengers = 0;
+    // Quality, Power, ManuReq, DesignReq, Safety, Luxury, Performance, Fuel, Cargo,
+    // Drivability, Dependability, Overall, TypeRating.
+    int vehicleEstimate[13] = {};
+    // The last estimate's figures (what the estimate column shows).
+    VehicleEstimate lastEstimate;
+    std::int64_t lastBuiltCarId = 0;
+    VehicleBodyScene& body() { return *body_; }
+
+private:
+    template <class T = gui::Widget>
+    T& w(const std::string& name) {
+        return need<T>(sheet_, name);
+    }
+    void setLabel(const std::string& name, const std::string& text, int size = 12);
+    void showError(int textId, const std::string& text = std::string(), int titleId = 1221);
+    std::string word(int id);
+    std::string brakingText(int feet);
+    std::string convert(int kind, const std::string& unit, float value, float second = 0);
+    float sliderValue(const std::string& name);
+    void setSlider(const std::string& name, float value);
+    int comboIndex(const std::string& name);
+    void selectCombo(const std::string& name, int index);
+    std::string comboText(const std::string& name);
+    void setComboText(const std::string& name, const std::string& text);
+    bool customLayout();
+    void showDesignWindow(const std::string& name, bool centre);
+    void placeWindowCascaded(gui::Widget& window);
+    void toggleBodyDesignPanels();
+    void hideVehicleWindows();
+    void fillAdviceList(bool gearbox, bool engine, bool chassis);
+    std::string buttonPicture(const std::string& component, int kind);
+    VehicleChassis chassisWithParts(const ChassisRecord& record);
+    DesignWorld world();
+    DesignSkills skills();
+    VehicleModification modification();
+    void showEstimate(const VehicleEstimate& e, const CarTypeRecord& type, const VehicleDesignInputs& in);
+    template <class Rec>
+    int locate(const std::vector<Rec>& list, std::int64_t id);
+    void drawFormatPage(int kind);
+
+    StudioServices& s_;
+    GameData& gd_;
+    gui::Sheet& sheet_;
+    const StudioSnapshot& snap_;
+    std::unique_ptr<VehicleBodyScene> body_;
+    bool summaryByCode_ = false;
+    int cascadeX_ = 205, cascadeY_ = 75, cascadeRowHeight_ = 0;
+};
+
+// The widgets the vehicle designer looks up, appended to the studio's list.
+void appendVehicleDesignerWidgets(std::vector<StudioWidget>& widgets);
+
+}  // namespace studio

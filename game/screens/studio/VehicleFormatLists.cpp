@@ -1,0 +1,955 @@
+// The vehicle start window, the format lists (pages of the company's chassis, engines
+// and gearboxes in fixed-width columns), their choosers and the confirmation that takes
+// a chosen part into the vehicle.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <list>
+#include <map>
+
+#include "app/GuiTextFitting.h"
+#include "app/TextFitting.h"
+#include "app/Units.h"
+#include "app/WordFormat.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/Root.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleDesigner.h"
+
+namespace studio {
+
+namespace {
+
+const char* const kKinds[3] = {"Chassis", "Engine", "Gearbox"};
+
+// The orderings of the sort combos' items (appended to the list queries' ORDER BY).
+const std::vector<std::string> kChassisOrder = {
+    "YearBuilt DESC, Name ",          "Name, YearBuilt DESC",
+    "Unit_Manu_Cost, YearBuilt DESC, Name", "ChassisMaxEngineLength DESC, YearBuilt DESC, Name",
+    "ChassisMaxEngineWidth DESC, YearBuilt DESC, Name", "Creator_ID, YearBuilt DESC, Name"};
+const std::vector<std::string> kEngineOrder = {
+    "yearbuilt DESC, Name ",          "Name, yearbuilt DESC",          "unitcost, yearbuilt DESC, Name",
+    "hp DESC, yearbuilt DESC, Name",  "fuelmilage DESC, yearbuilt DESC, Name", "size_cc DESC, yearbuilt DESC, Name",
+    "Creator_ID, yearbuilt DESC, Name"};
+const std::vector<std::string> kGearboxOrder = {
+    "YearBuilt DESC, Name ",          "Name, YearBuilt DESC",        "Manu_Cost, YearBuilt DESC, Name",
+    "Gears DESC, YearBuilt DESC, Name", "MaxTorqueInput DESC, YearBuilt DESC, Name",
+    "Creator_ID, YearBuilt DESC, Name"};
+
+const std::vector<std::string> kChassisSelects = {
+    "Button_Car_Design_Format_Chassis_Select", "Button_Car_Design_Format_Chassis_Select_Sum",
+    "Button_Car_Design_Format_ChassisFit_Select", "Button_Car_Design_Format_EngineTest_ChassisSelect",
+    "Button_Car_Design_Format_GearboxTest_ChassisSelect"};
+const std::vector<std::string> kEngineSelects = {
+    "Button_Car_Design_Format_Engine_Select", "Button_Car_Design_Format_Engine_Select_Sum",
+    "Button_Car_Design_Format_EngineFit_Select", "Button_Car_Design_Format_EngineTest_EngineSelect",
+    "Button_Car_Design_Format_GearboxTest_EngineSelect"};
+const std::vector<std::string> kGearboxSelects = {
+    "Button_Car_Design_Format_Gearbox_Select", "Button_Car_Design_Format_Gearbox_Select_Sum",
+    "Button_Car_Design_Format_Gearbox_VehicleTest_Select", "Button_Car_Design_Format_Gearbox_Select_EngineTest"};
+
+const char* const kStarImages[14] = {
+    "Image_Start_Auto_TypeRatings_Info_PerformanceRating", "Image_Start_Auto_TypeRatings_Info_DrivabilityRating",
+    "Image_Start_Auto_TypeRatings_Info_Luxury_Rating",     "Image_Start_Auto_TypeRatings_Info_SafetyRating",
+    "Image_Start_Auto_TypeRatings_Info_FuelRating",        "Image_Start_Auto_TypeRatings_Info_PowerRating",
+    "Image_Start_Auto_TypeRatings_Info_CargoRating",       "Image_Start_Auto_TypeRatings_Info_DependabilityRating",
+    "Image_Start_Auto_TypeRatings_Info_NARating",          "Image_Start_Auto_TypeRatings_Info_EURating",
+    "Image_Start_Auto_TypeRatings_Info_ASRating",          "Image_Start_Auto_TypeRatings_Info_AFRating",
+    "Image_Start_Auto_TypeRatings_Info_AURating",          "Image_Start_Auto_TypeRatings_Info_SARating"};
+const int kStarCaptions[14] = {668, 669, 2422, 619, 620, 28652, 2032, 28651, 28642, 28643, 28644, 28645, 28646, 28647};
+
+int pageCount(std::size_t size) { return static_cast<int>(size) / VehicleDesigner::kPageRows + 1; }
+
+}  // namespace
+
+template <class Rec>
+int VehicleDesigner::locate(const std::vector<Rec>& list, std::int64_t id) {
+    if (id == -1) return 1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Rec& r = list[i];
+        std::int64_t rid;
+        if constexpr (std::is_same_v<Rec, ChassisRecord>) rid = r.chassisId;
+        else if constexpr (std::is_same_v<Rec, EngineRecord>) rid = r.engineId;
+        else rid = r.gearboxId;
+        if (rid == id) return static_cast<int>(i) + 1;
+    }
+    return 1;
+}
+
+// ---- start window ----
+
+void VehicleDesigner::prepareStartWindow() {
+    estimateSuspended = true;
+    std::list<std::string> types;
+    gd_.fillCarTypeList(types, snap_.currentYear);
+    gui::ComboBox& combo = w<gui::ComboBox>("Combo_Design_Start_Auto_Type");
+    gui::List& list = w<gui::List>("List_Design_Start_Auto_Selectors_Type");
+    combo.clearItems();
+    list.clearItems();
+    for (const std::string& t : types) {
+        combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
+        list.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
+    }
+    w<gui::Image>("Image_Design_Start_Auto_Component").setImage("DesignVehicleBaseImage.dds");
+    w("Image_Design_Start_Auto_Component").show();
+    setLabel("Label_Design_Start_Auto_About", word(2060));
+    w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
+    setLabel("Label_Start_Auto_About_SelectorHeader", word(12789));
+    for (int i = 0; i < 14; ++i) {
+        std::string caption = kStarImages[i];
+        caption.replace(0, 5, "Label");
+        setLabel(caption, word(kStarCaptions[i]), 10);
+    }
+    for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
+                          "Button_Design_Start_Auto_Gearbox"}) {
+        gui::Button& button = w<gui::Button>(b);
+        button.clearText();
+        button.setImage("LockedButton.dds");
+        button.setEnabled(false);
+    }
+    w<gui::List>("List_Start_Auto_TypeRatings_Info_RecommendedText").clearItems();
+    w<gui::TextBox>("TextBox_Design_Start_Auto_Name")
+        .setText(gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+    estimateSuspended = false;
+    resetVehicleDesignInputs();
+    if (list.getNumberOfItems() > 0) list.selectItem(0);
+}
+
+void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
+    if (widget == "Combo_Design_Start_Auto_Type") {
+        const std::string type = comboText(widget);
+        std::string picture, about;
+        gd_.getCarTypePictureAndAbout(type, picture, about);
+        setLabel("Label_Design_Start_Auto_About", about);
+        w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
+        vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        gui::Button& chassis = w<gui::Button>("Button_Design_Start_Auto_Chassis");
+        chassis.setEnabled(true);
+        chassis.setImage(std::string());
+        for (const char* b : {"Button_Design_Start_Auto_Engine", "Button_Design_Start_Auto_Gearbox"}) {
+            gui::Button& locked = w<gui::Button>(b);
+            locked.setEnabled(false);
+            locked.clearText();
+            locked.setImage("LockedButton.dds");
+        }
+        setLabel("Button_Design_Start_Auto_Chassis", word(916));
+        setLabel("Label_Start_Auto_TypeRatings_Info_Ratings", formatPattern(word(12788), 12788, type));
+        return;
+    }
+    if (widget == "List_Design_Start_Auto_Selectors_Type") {
+        std::vector<gui::ListItem*> selected = w<gui::List>(widget).getSelection();
+        if (selected.empty()) return;
+        w("Image_Design_Start_Auto_Component").hide();
+        selectCombo("Combo_Design_Start_Auto_Type", selected.front()->getIndex());
+        const std::string type = comboText("Combo_Design_Start_Auto_Type");
+        setLabel("Label_Start_Auto_About_SelectorHeader", formatPattern(word(12997), 12997, type));
+        const CarTypeRecord t = gd_.getCarTypeData(type);
+        setLabel("Label_Start_Auto_TypeRatings_Info_YearVAL", intToString(t.Year));
+        const float values[14] = {t.Rating_Performance, t.Rating_Drivability, t.Rating_Luxury, t.Rating_Safety,
+                                  t.Rating_Fuel,        t.Rating_Power,       t.Rating_Cargo,  t.Rating_Dependability,
+                                  t.NApop * 10,         t.EUpop * 10,         t.ASpop * 10,    t.AFpop * 10,
+                                  t.AUpop * 10,         t.SApop * 10};
+        for (int i = 0; i < 14; ++i) w<gui::Image>(kStarImages[i]).setImage(ratingStars(values[i]));
+        return;
+    }
+    int kind = -1;
+    for (int k = 0; k < 3; ++k)
+        if (widget == std::string("Button_Design_Start_Auto_") + kKinds[k]) kind = k;
+    if (kind < 0) return;
+    const std::vector<std::string>& selects = kind == 0 ? kChassisSelects : kind == 1 ? kEngineSelects : kGearboxSelects;
+    for (const std::string& b : selects) w(b).setVisible(b == selects.front());
+    const bool offered = kind == 0 ? openChassisSelector(widget)
+                                   : kind == 1 ? openEngineSelector(widget) : openGearboxSelector(widget);
+    if (!offered) return;
+    // least form: the parts window opens on its chooser panel (the view panel is the portfolio's).
+    showWindow(w("Win_View_Parts"), !customLayout());
+    for (int k = 0; k < 3; ++k) w(std::string("Panel_ViewParts_") + kKinds[k] + "Select").setVisible(k == kind);
+    w("Panel_ViewParts_CarSelect").hide();
+    w("Panel_ViewParts_ViewPanel").hide();
+}
+
+// ---- format pages ----
+
+void VehicleDesigner::drawFormatPage(int kind) {
+    const std::string k = kKinds[kind];
+    gui::List& list = w<gui::List>("List_Car_Design_Format_" + k);
+    list.clearItems();
+    const std::string font = s_.getFontName(2, 12);
+    std::vector<int> headers;
+    std::vector<std::vector<std::string>> rows;
+    std::map<int, std::string> creators;
+    auto creator = [&](int id) {
+        auto it = creators.find(id);
+        if (it == creators.end()) it = creators.emplace(id, gd_.getCompanyNameByID(id)).first;
+        return it->second;
+    };
+    auto cost = [&](std::int64_t c) { return formatPattern(word(114), 114, longLongToString(c)); };
+    int page = 1, count = 1;
+    if (kind == 0) {
+        headers = {700, 10915, 132, 12745, 1556};
+        for (const ChassisRecord& c : formatChassisList)
+            rows.push_back({cost(c.unitCost), intToString(c.yearBuilt), c.name,
+                            convert(5, "in", static_cast<float>(c.maxEngineLength)) + " x " +
+                                convert(5, "in", static_cast<float>(c.maxEngineWidth)),
+                            creator(c.creatorId)});
+        page = formatChassisPage, count = formatChassisPageCount;
+    } else if (kind == 1) {
+        headers = {700, 10915, 132, 28652, 2480, 2397, 1556};
+        for (const EngineRecord& e : formatEngineList) {
+            std::string layout = e.layout == word(13056) ? e.layout + " " : e.layout + e.cylinders + " ";
+            layout += e.usesDisplacement < 1 ? word(28649) : convert(7, "cc", static_cast<float>(e.sizeCC));
+            rows.push_back({cost(e.unitCost), intToString(e.yearBuilt), e.name, convert(2, "hp", static_cast<float>(e.hp)),
+                            convert(1, "mpg", std::round(e.fuelMileage * 10) / 10), layout, creator(e.creatorId)});
+        }
+        page = formatEnginePage, count = formatEnginePageCount;
+    } else {
+        headers = {700, 10915, 132, 3440, 131, 1556};
+        for (const GearboxRecord& g : formatGearboxList)
+            rows.push_back({cost(g.manuCost), intToString(g.yearBuilt), g.name,
+                            convert(3, "ft-lbs", static_cast<float>(g.maxTorqueInput)),
+                            intToString(g.gears) + word(2327) + g.gearboxType, creator(g.creatorId)});
+        page = formatGearboxPage, count = formatGearboxPageCount;
+    }
+    // Column widths over the whole list, so a column keeps its width on every page.
+    auto width = [&](const std::string& t) { return static_cast<int>(gui::Text::getTextWidth(t, font)); };
+    std::vector<int> widest(headers.size());
+    for (std::size_t c = 0; c < headers.size(); ++c) widest[c] = width(word(headers[c]));
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) widest[c] = std::max(widest[c], width(row[c]));
+    int glyph = width("A");
+    if (glyph == 0) glyph = 1;
+    auto line = [&](const std::vector<std::string>& cells) {
+        std::string out;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const int chars = widest[c] / glyph + 2;
+            const std::function<float(const std::string&)> measure = [&](const std::string& t) {
+                return static_cast<float>(width(t));
+            };
+            const int spaces = paddingSpaces(cells[c], chars, measure);
+            if (c) out += " | ";
+            out += cells[c] + std::string(static_cast<std::size_t>(std::max(0, spaces)), ' ');
+        }
+        return out;
+    };
+    std::vector<std::string> headerCells;
+    for (int id : headers) headerCells.push_back(word(id));
+    auto add = [&](const std::string& text, bool enabled) {
+        gui::ListTextItem* item = list.createTextItem(text, font, gui::ColourValue::White);
+        item->setEnabled(enabled);
+        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
+    };
+    add(line(headerCells), false);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (static_cast<int>(i) >= kPageRows * (page - 1) && static_cast<int>(i) <= kPageRows * page - 1)
+            add(line(rows[i]), true);
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 12, 40);
+    showListHorizontalScrollIfNeeded(&list);
+    setLabel("Label_Car_Design_Format_" + k + "_Page", formatPattern(word(13812), 13812, page, count));
+}
+
+void VehicleDesigner::fillChassisFormatPage() { drawFormatPage(0); }
+void VehicleDesigner::fillEngineFormatPage() { drawFormatPage(1); }
+void VehicleDesigner::fillGearboxFormatPage() { drawFormatPage(2); }
+
+void VehicleDesigner::onFormatPageButton(const std::string& button) {
+    int* pages[3] = {&formatChassisPage, &formatEnginePage, &formatGearboxPage};
+    const int counts[3] = {formatChassisPageCount, formatEnginePageCount, formatGearboxPageCount};
+    for (int k = 0; k < 3; ++k) {
+        const std::string prefix = std::string("Button_Car_Design_Format_") + kKinds[k];
+        if (button == prefix + "_PageRight") *pages[k] = std::min(*pages[k] + 1, counts[k]);
+        else if (button == prefix + "_PageLeft") *pages[k] = std::max(*pages[k] - 1, 1);
+        else continue;
+        drawFormatPage(k);
+        return;
+    }
+}
+
+void VehicleDesigner::onFormatListSelection(const std::string& listName) {
+    for (int k = 0; k < 3; ++k) {
+        if (listName != std::string("List_Car_Design_Format_") + kKinds[k]) continue;
+        if (w<gui::List>(listName).getSelection().empty()) return;
+        // least form: the parts window's detail pages are the portfolio's; the selection
+        // only brings the chooser panel forward.
+        w(std::string("Panel_ViewParts_") + kKinds[k] + "Select").show();
+        w("Panel_ViewParts_ViewPanel").hide();
+        return;
+    }
+}
+
+// ---- choosers ----
+
+bool VehicleDesigner::openChassisSelector(const std::string& widget) {
+    const int item = comboIndex("Combo_Design_Format_Chassis_Sort");
+    const std::string order = kChassisOrder[item >= 0 && item < 6 ? item : 0];
+    const bool start = widget == "Button_Design_Start_Auto_Chassis" || widget == "Button_ModVehicle_Chassis";
+    const bool fitOrTest = widget == "Button_Design_Engine_ChassisFit_SelectChassis" ||
+                           widget == "Button_Design_Engine_EstimateVehicle_SelectChassis" ||
+                           widget == "Button_Design_Gearbox_EstimateVehicle_SelectChassis" ||
+                           widget == "Button_Design_Chassis_Sum_Clone";
+    formatChassisList.clear();
+    gd_.retrieveCarFormatChassisID(formatChassisList, order, !fitOrTest);
+    if ((start || fitOrTest) && formatChassisList.empty()) {
+        showError(0, formatPattern(word(1780), 1780, word(10844)));
+        return false;
+    }
+    formatChassisPageCount = pageCount(formatChassisList.size());
+    formatChassisPage = 1;
+    std::string shown;
+    if (widget == "Button_Design_Engine_ChassisFit_SelectChassis") shown = "Button_Car_Design_Format_ChassisFit_Select";
+    if (widget == "Button_Design_Engine_EstimateVehicle_SelectChassis")
+        shown = "Button_Car_Design_Format_EngineTest_ChassisSelect";
+    if (widget == "Button_Design_Gearbox_EstimateVehicle_SelectChassis")
+        shown = "Button_Car_Design_Format_GearboxTest_ChassisSelect";
+    if (widget == "Button_Design_Chassis_Sum_Clone") shown = "Button_Car_Design_Format_Chassis_Select_Sum";
+    if (!shown.empty())
+        for (const std::string& b : kChassisSelects) w(b).setVisible(b == shown);
+    gui::List& list = w<gui::List>("List_Car_Design_Format_Chassis");
+    if (widget == "Button_Design_Start_Auto_Chassis") {
+        const int p = locate(formatChassisList, vehicleChassis.chassisId);
+        formatChassisPage = (p - 1) / kPageRows + 1;
+        fillChassisFormatPage();
+        list.selectItem(p - kPageRows * (formatChassisPage - 1));
+    } else {
+        fillChassisFormatPage();
+        if (!start && !fitOrTest && !formatChassisList.empty()) list.selectItem(1);
+    }
+    return true;
+}
+
+bool VehicleDesigner::openEngineSelector(const std::string& widget) {
+    const int item = comboIndex("Combo_Design_Format_Engine_Sort");
+    const std::string order = kEngineOrder[item >= 0 && item < 7 ? item : 0];
+    const bool start = widget == "Button_Design_Start_Auto_Engine" || widget == "Button_ModVehicle_Engine";
+    const bool fit = widget == "Button_Design_Chassis_EngineFit_SelectEngine";
+    const bool test = widget == "Button_Design_Chassis_EstimateVehicle_SelectEngine" ||
+                      widget == "Button_Design_Gearbox_EstimateVehicle_SelectEngine";
+    const bool clone = widget == "Button_Design_Engine_Sum_Clone";
+    int maxLength = vehicleChassis.maxEngineLength, maxWidth = vehicleChassis.maxEngineWidth;
+    if (fit || clone) maxLength = maxWidth = 9999;
+    if (!start && !fit && !test && !clone && vehicleChassis.chassisId == -1) maxLength = maxWidth = 9999;
+    formatEngineList.clear();
+    gd_.retrieveCarFormatEngineID(formatEngineList, order, maxLength, maxWidth, !(fit || test || clone));
+    if ((start || fit || test) && formatEngineList.empty()) {
+        showError(fit ? 12734 : 1781);
+        return false;
+    }
+    formatEnginePageCount = pageCount(formatEngineList.size());
+    formatEnginePage = 1;
+    gui::List& list = w<gui::List>("List_Car_Design_Format_Engine");
+    if (widget == "Button_Design_Start_Auto_Engine") {
+        const int p = locate(formatEngineList, vehicleEngine.engineId);
+        formatEnginePage = (p - 1) / kPageRows + 1;
+        fillEngineFormatPage();
+        list.selectItem(p - kPageRows * (formatEnginePage - 1));
+    } else {
+        fillEngineFormatPage();
+        if (!start && !fit && !test && !clone && !formatEngineList.empty()) list.selectItem(1);
+    }
+    return true;
+}
+
+bool VehicleDesigner::openGearboxSelector(const std::string& widget) {
+    const int item = comboIndex("Combo_Design_Format_Gearbox_Sort");
+    const std::string order = kGearboxOrder[item >= 0 && item < 6 ? item : 0];
+    const bool start = widget == "Button_Design_Start_Auto_Gearbox" || widget == "Button_ModVehicle_Gearbox";
+    const bool test = widget == "Button_Design_Chassis_EstimateVehicle_SelectGearbox" ||
+                      widget == "Button_Design_Engine_EstimateVehicle_SelectGearbox";
+    const bool clone = widget == "Button_Design_GearBox_Sum_Clone";
+    formatGearboxList.clear();
+    gd_.retrieveCarFormatGearboxID(formatGearboxList, order, std::string(), !(test || clone));
+    if ((start || test) && formatGearboxList.empty()) {
+        showError(0, formatPattern(word(1780), 1780, word(10846)));
+        return false;
+    }
+    formatGearboxPageCount = pageCount(formatGearboxList.size());
+    formatGearboxPage = 1;
+    if (widget == "Button_Design_Start_Auto_Gearbox") {
+        const int p = locate(formatGearboxList, vehicleGearbox.gearboxId);
+        formatGearboxPage = (p - 1) / kPageRows + 1;
+        fillGearboxFormatPage();
+        w<gui::List>("List_Car_Design_Format_Gearbox").selectItem(p - kPageRows * (formatGearboxPage - 1));
+    } else {
+        fillGearboxFormatPage();
+    }
+    return true;
+}
+
+void VehicleDesigner::onFormatSortChanged(const std::string& combo) {
+    if (combo == "Combo_Design_Format_Chassis_Sort") openChassisSelector(combo);
+    else if (combo == "Combo_Design_Format_Engine_Sort") openEngineSelector(combo);
+    else if (combo == "Combo_Design_Format_Gearbox_Sort") openGearboxSelector(combo);
+}
+
+// ---- confirmation ----
+
+void VehicleDesigner::fillAdviceList(bool gearbox, bool engine, bool chassis) {
+    gui::List& list = w<gui::List>("List_Start_Auto_TypeRatings_Info_RecommendedText");
+    list.clearItems();
+    const CarTypeRecord t = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
+    struct Line {
+        int rating;
+        float wish;
+        int above, below;
+    };
+    std::vector<Line> lines;
+    if (gearbox) {
+        const GearboxRecord& g = vehicleGearbox;
+        lines.insert(lines.end(), {{g.comfortRating, t.Rating_Luxury, 12749, 12750},
+                                   {g.fuelRating, t.Rating_Fuel, 12751, 12752},
+                                   {g.performanceRating, t.Rating_Performance, 12753, 12754},
+                                   {g.powerRating, t.Rating_Power, 12755, 12756},
+                                   {g.reliabilityRating, t.Rating_Dependability, 12747, 12748}});
+    }
+    if (engine) {
+        const EngineRecord& e = vehicleEngine;
+        lines.insert(lines.end(), {{e.engineFuelEco, t.Rating_Fuel, 12757, 12758},
+                                   {e.enginePower, t.Rating_Power, 12759, 12760},
+                                   {e.engineReliability, t.Rating_Dependability, 12761, 12762},
+                                   {e.ratingSmooth, t.Rating_Luxury, 12763, 12764}});
+    }
+    if (chassis) {
+        const ChassisRecord& c = vehicleChassis;
+        lines.insert(lines.end(), {{c.dependability, t.Rating_Dependability, 12769, 12765},
+                                   {c.comfort, t.Rating_Luxury, 12770, 12766},
+                                   {c.performance, t.Rating_Performance, 12771, 12767},
+                                   {c.strength, t.Rating_Safety, 12772, 12768}});
+    }
+    for (const Line& l : lines) {
+        const double wish = l.wish * 100.0;
+        if (l.rating > wish * 1.2)
+            list.createTextItem(word(l.above), s_.getFontName(1, 12, true), gui::ColourValue::Green);
+        else if (l.rating * 1.2 < wish)
+            list.createTextItem(word(l.below), s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    }
+}
+
+void VehicleDesigner::confirmFormatSelection(const std::string& button) {
+    const gui::ColourValue orange(1, 0.65f, 0, 1);
+    auto showPart = [&](const char* name, const std::string& text, const std::string& picture, bool big) {
+        gui::Button& b = w<gui::Button>(name);
+        b.setImage(picture);
+        b.setText(text, s_.getFontName(1, big ? 14 : 12), big ? orange : gui::ColourValue::White);
+        if (big) b.setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
+        s_.fitTextToWidget(&b);
+    };
+    // The selected row of a list as its design's position, 0 when nothing is selected.
+    auto chosen = [&](int kind, int page) {
+        std::vector<gui::ListItem*> sel = w<gui::List>(std::string("List_Car_Design_Format_") + kKinds[kind]).getSelection();
+        return sel.empty() ? 0 : sel.front()->getIndex() + kPageRows * (page - 1);
+    };
+    const bool assisted = w("Win_Design_Auto_Assisted").getVisible();
+    if (button == "Button_Car_Design_Format_Chassis_Select") {
+        const int p = chosen(0, formatChassisPage);
+        if (p == 0) return;
+        vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        if (p >= 1 && p <= static_cast<int>(formatChassisList.size())) {
+            vehicleChassis = formatChassisList[static_cast<std::size_t>(p - 1)];
+            w("Win_View_Parts").hide();
+        }
+        vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        formatEngineList.clear();
+        formatGearboxList.clear();
+        if (assisted) {
+            CarTypeRecord type;
+            gd_.generateRandomCarType(comboText("Combo_Assisted_Design_Auto_VehicleType"), type, false);
+            showPart("Button_Design_Assisted_Auto_Chassis", vehicleChassis.name,
+                     buttonPicture(vehicleChassis.drivetrain, 2), true);
+            std::vector<EngineRecord> engines;
+            std::vector<GearboxRecord> gearboxes;
+            gd_.retrieveEnginesForCompanies(engines, type, 0, false);
+            gd_.retrieveGearboxesForCompanies(gearboxes, type, 0, false);
+            auto fit = std::find_if(engines.begin(), engines.end(), [&](const EngineRecord& e) {
+                return e.overallRating > 1 && e.length <= vehicleChassis.maxEngineLength &&
+                       e.width <= vehicleChassis.maxEngineWidth;
+            });
+            if (fit == engines.end()) {
+                showError(2488);
+                showPart("Button_Design_Assisted_Auto_Engine", std::string(), std::string(), false);
+                return;
+            }
+            vehicleEngine = *fit;
+            showPart("Button_Design_Assisted_Auto_Engine", vehicleEngine.name, buttonPicture(vehicleEngine.layout, 3), false);
+            bool taken = false;
+            for (const GearboxRecord& g : gearboxes) {
+                const bool strong = g.overallRating > 15 && g.maxTorqueInput > vehicleEngine.torque;
+                if (strong || (!taken && g.overallRating > 1)) {
+                    vehicleGearbox = g;
+                    taken = true;
+                    showPart("Button_Design_Assisted_Auto_Gearbox", g.name, buttonPicture(g.gearboxType, 7), false);
+                }
+                if (strong) break;
+            }
+            if (!taken) {
+                showError(2489);
+                showPart("Button_Design_Assisted_Auto_Gearbox", std::string(), std::string(), false);
+                return;
+            }
+        }
+        chassisChangeShare = 0.75f;
+        if (modifyChassisPick) {
+            gui::Widget* sub = sheet_.findWidget("TextBox_ModVehicle_CarSubName", false);
+            if (sub && sub->getVisible()) chassisChangeShare = 0.55f;
+            modifyChassisPick = false;
+        }
+        for (const char* b : {"Button_Design_Start_Auto_Engine"}) w(b).setEnabled(true);
+        gui::Button& gearbox = w<gui::Button>("Button_Design_Start_Auto_Gearbox");
+        gearbox.setEnabled(false);
+        gearbox.setImage("LockedButton.dds");
+        gearbox.clearText();
+        w<gui::Button>("Button_Design_Start_Auto_Engine").setImage(std::string());
+        showPart("Button_Design_Start_Auto_Chassis", vehicleChassis.name, buttonPicture(vehicleChassis.drivetrain, 2),
+                 true);
+        setLabel("Button_Design_Start_Auto_Engine", word(917));
+        fillAdviceList(false, false, true);
+        estimateVehicleDesign();
+    } else if (button == "Button_Car_Design_Format_Engine_Select") {
+        const int p = chosen(1, formatEnginePage);
+        if (p == 0) return;
+        vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        if (p >= 1 && p <= static_cast<int>(formatEngineList.size())) {
+            vehicleEngine = formatEngineList[static_cast<std::size_t>(p - 1)];
+            w("Win_View_Parts").hide();
+        }
+        vehicleGearbox.gearboxId = -1;
+        formatGearboxList.clear();
+        if (assisted) {
+            CarTypeRecord type;
+            gd_.generateRandomCarType(comboText("Combo_Assisted_Design_Auto_VehicleType"), type, false);
+            std::vector<GearboxRecord> gearboxes;
+            gd_.retrieveGearboxesForCompanies(gearboxes, type, 0, false);
+            showPart("Button_Design_Assisted_Auto_Engine", vehicleEngine.name, buttonPicture(vehicleEngine.layout, 3), false);
+            bool taken = false;
+            for (const GearboxRecord& g : gearboxes) {
+                const bool strong = g.overallRating > 15 && g.maxTorqueInput > vehicleEngine.torque;
+                if (strong || (!taken && g.overallRating > 3)) {
+                    vehicleGearbox = g;
+                    taken = true;
+                    showPart("Button_Design_Assisted_Auto_Gearbox", g.name, buttonPicture(g.gearboxType, 7), false);
+                }
+                if (strong) break;
+            }
+            if (!taken) {
+                showError(2489);
+                showPart("Button_Design_Assisted_Auto_Gearbox", std::string(), std::string(), false);
+                return;
+            }
+        }
+        engineChangeShare = 0.05f;
+        gui::Button& gearbox = w<gui::Button>("Button_Design_Start_Auto_Gearbox");
+        gearbox.setEnabled(true);
+        gearbox.setImage(std::string());
+        showPart("Button_Design_Start_Auto_Engine", vehicleEngine.name, buttonPicture(vehicleEngine.layout, 3), true);
+        setLabel("Button_Design_Start_Auto_Gearbox", word(918));
+        fillAdviceList(false, true, true);
+        estimateVehicleDesign();
+    } else if (button == "Button_Car_Design_Format_Gearbox_Select") {
+        const int p = chosen(2, formatGearboxPage);
+        if (p == 0) return;
+        if (p >= 1 && p <= static_cast<int>(formatGearboxList.size())) {
+            vehicleGearbox = formatGearboxList[static_cast<std::size_t>(p - 1)];
+            w("Win_View_Parts").hide();
+        }
+        if (assisted)
+            showPart("Button_Design_Assisted_Auto_Gearbox", vehicleGearbox.name,
+                     buttonPicture(vehicleGearbox.gearboxType, 7), false);
+        gearboxChangeShare = 0.05f;
+        showPart("Button_Design_Start_Auto_Gearbox", vehicleGearbox.name, buttonPicture(vehicleGearbox.gearboxType, 7),
+                 true);
+        fillAdviceList(true, true, true);
+        estimateVehicleDesign();
+    } else if (button == "Button_Design_Start_Auto_OK") {
+        if (vehicleChassis.chassisId == -1 || vehicleEngine.engineId == -1 || vehicleGearbox.gearboxId == -1) {
+            showError(1783);
+            return;
+        }
+        toggleBodyDesignPanels();
+        w("Win_Design_Start_Auto").hide();
+        gui::Widget& body = w("Button_Design_Car_ADV_DesignBody");
+        gui::EventArgs args;
+        args.widget = &body;
+        args.button = gui::MB_Left;
+        body.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+    }
+}
+
+// ---- the widgets the code looks up ----
+
+void appendVehicleDesignerWidgets(std::vector<StudioWidget>& widgets) {
+    static const char* const kNames[] = {
+        "Win_View_Parts",
+        "Panel_ViewParts_ViewPanel",
+        "Panel_ViewParts_ChassisSelect",
+        "Label_Car_Design_Format_Chassis_Selector",
+        "Label_Design_Format_Chassis_Sort",
+        "Combo_Design_Format_Chassis_Sort",
+        "List_Car_Design_Format_Chassis",
+        "Button_Car_Design_Format_Chassis_PageLeft",
+        "Label_Car_Design_Format_Chassis_Page",
+        "Button_Car_Design_Format_Chassis_PageRight",
+        "Button_Car_Design_Format_Chassis_Select",
+        "Button_Car_Design_Format_Chassis_Select_Sum",
+        "Button_Car_Design_Format_ChassisFit_Select",
+        "Button_Car_Design_Format_EngineTest_ChassisSelect",
+        "Button_Car_Design_Format_GearboxTest_ChassisSelect",
+        "Panel_ViewParts_EngineSelect",
+        "Label_Car_Design_Format_Engine_Selector",
+        "Label_Design_Format_Engine_Sort",
+        "Combo_Design_Format_Engine_Sort",
+        "List_Car_Design_Format_Engine",
+        "Button_Car_Design_Format_Engine_PageLeft",
+        "Label_Car_Design_Format_Engine_Page",
+        "Button_Car_Design_Format_Engine_PageRight",
+        "Button_Car_Design_Format_Engine_Select",
+        "Button_Car_Design_Format_Engine_Select_Sum",
+        "Button_Car_Design_Format_EngineFit_Select",
+        "Button_Car_Design_Format_EngineTest_EngineSelect",
+        "Button_Car_Design_Format_GearboxTest_EngineSelect",
+        "Panel_ViewParts_GearboxSelect",
+        "Label_Car_Design_Format_Gearbox_Selector",
+        "Label_Design_Format_Gearbox_Sort",
+        "Combo_Design_Format_Gearbox_Sort",
+        "List_Car_Design_Format_Gearbox",
+        "Button_Car_Design_Format_Gearbox_PageLeft",
+        "Label_Car_Design_Format_Gearbox_Page",
+        "Button_Car_Design_Format_Gearbox_PageRight",
+        "Button_Car_Design_Format_Gearbox_Select",
+        "Button_Car_Design_Format_Gearbox_Select_Sum",
+        "Button_Car_Design_Format_Gearbox_VehicleTest_Select",
+        "Button_Car_Design_Format_Gearbox_Select_EngineTest",
+        "Panel_ViewParts_CarSelect",
+        "List_Car_Design_Format_Car",
+        "Button_Car_Design_Format_Car_Select",
+        "Win_Design_Start_Auto",
+        "Label_Start_Auto_Type_SelectorHeader",
+        "List_Design_Start_Auto_Selectors_Type",
+        "Combo_Design_Start_Auto_Type",
+        "Image_Design_Start_Auto_Component",
+        "Label_Start_Auto_About_SelectorHeader",
+        "Panel_Design_Start_Auto_About",
+        "Label_Design_Start_Auto_About",
+        "Label_Start_Auto_TypeRatings_Info_Ratings",
+        "Label_Start_Auto_TypeRatings_Info_YearVAL",
+        "Label_Start_Auto_TypeRatings_Info_PerformanceRating",
+        "Image_Start_Auto_TypeRatings_Info_PerformanceRating",
+        "Label_Start_Auto_TypeRatings_Info_DrivabilityRating",
+        "Image_Start_Auto_TypeRatings_Info_DrivabilityRating",
+        "Label_Start_Auto_TypeRatings_Info_Luxury_Rating",
+        "Image_Start_Auto_TypeRatings_Info_Luxury_Rating",
+        "Label_Start_Auto_TypeRatings_Info_SafetyRating",
+        "Image_Start_Auto_TypeRatings_Info_SafetyRating",
+        "Label_Start_Auto_TypeRatings_Info_FuelRating",
+        "Image_Start_Auto_TypeRatings_Info_FuelRating",
+        "Label_Start_Auto_TypeRatings_Info_PowerRating",
+        "Image_Start_Auto_TypeRatings_Info_PowerRating",
+        "Label_Start_Auto_TypeRatings_Info_CargoRating",
+        "Image_Start_Auto_TypeRatings_Info_CargoRating",
+        "Label_Start_Auto_TypeRatings_Info_DependabilityRating",
+        "Image_Start_Auto_TypeRatings_Info_DependabilityRating",
+        "Label_Start_Auto_TypeRatings_Info_NARating",
+        "Image_Start_Auto_TypeRatings_Info_NARating",
+        "Label_Start_Auto_TypeRatings_Info_EURating",
+        "Image_Start_Auto_TypeRatings_Info_EURating",
+        "Label_Start_Auto_TypeRatings_Info_ASRating",
+        "Image_Start_Auto_TypeRatings_Info_ASRating",
+        "Label_Start_Auto_TypeRatings_Info_AFRating",
+        "Image_Start_Auto_TypeRatings_Info_AFRating",
+        "Label_Start_Auto_TypeRatings_Info_AURating",
+        "Image_Start_Auto_TypeRatings_Info_AURating",
+        "Label_Start_Auto_TypeRatings_Info_SARating",
+        "Image_Start_Auto_TypeRatings_Info_SARating",
+        "Button_Design_Start_Auto_Chassis",
+        "Button_Design_Start_Auto_Engine",
+        "Button_Design_Start_Auto_Gearbox",
+        "List_Start_Auto_TypeRatings_Info_RecommendedText",
+        "Button_Design_Start_Auto_OK",
+        "Win_Design_Auto_Assisted",
+        "Combo_Design_Car_CarMarquee_Assisted",
+        "TextBox_Design_Car_CarSubName_Assisted",
+        "Label_Assisted_Auto_VehicleType",
+        "Combo_Assisted_Design_Auto_VehicleType",
+        "Label_Assisted_Auto_Price",
+        "HScrollBar_Assisted_Auto_Price",
+        "Label_Assisted_Auto_Complexity",
+        "HScrollBar_Assisted_Auto_Complexity",
+        "Label_Assisted_Auto_Style",
+        "HScrollBar_Assisted_Auto_Style",
+        "Button_Design_Assisted_Auto_Chassis",
+        "Button_Design_Assisted_Auto_Engine",
+        "Button_Design_Assisted_Auto_Gearbox",
+        "Label_Design_Car_EST_Warning_Assisted",
+        "Game_Design_Car_Est_Details_Assisted",
+        "Label_Design_Car_EST_Overall_Assisted",
+        "Image_Design_Car_EST_Overall_Assisted",
+        "Label_Design_Car_EST_SpecificType_Assisted",
+        "Image_Design_Car_EST_SpecificType_Assisted",
+        "Label_Design_Car_ETS_DependabilityRating_Assisted",
+        "Image_Design_Car_EST_DependabilityRating_Assisted",
+        "Label_Design_Car_ETS_DrivabilityRating_Assisted",
+        "Image_Design_Car_EST_DrivabilityRating_Assisted",
+        "Label_Design_Car_EST_CargoReq_Assisted",
+        "Image_Design_Car_EST_CargoReq_Assisted",
+        "Label_Design_Car_ETS_FuelRating_Assisted",
+        "Image_Design_Car_EST_FuelRating_Assisted",
+        "Label_Design_Car_ETS_PerformanceRating_Assisted",
+        "Image_Design_Car_EST_PerformanceRating_Assisted",
+        "Label_Design_Car_ETS_LuxuryRating_Assisted",
+        "Image_Design_Car_EST_LuxuryRating_Assisted",
+        "Label_Design_Car_ETS_SafetyRate_Assisted",
+        "Image_Design_Car_EST_SafetyRate_Assisted",
+        "Label_Design_Car_EST_DesignReq_Assisted",
+        "Image_Design_Car_EST_DesignReq_Assisted",
+        "Label_Design_Car_EST_ManuReq_Assisted",
+        "Image_Design_Car_EST_ManuReq_Assisted",
+        "Label_Design_Car_ETS_PowerRate_Assisted",
+        "Image_Design_Car_EST_PowerRate_Assisted",
+        "Label_Design_Car_ETS_QualityRating_Assisted",
+        "Image_Design_Car_EST_QualityRating_Assisted",
+        "Label_Design_Car_EST_UnitCostVAL_Assisted",
+        "Label_Design_Car_EST_DesigntCostVAL_Assisted",
+        "Label_Design_Car_ETS_FinishDate_VAL_Assisted",
+        "Button_Assisted_Auto_Ratings",
+        "Button_Assisted_Auto_BuildIt",
+        "Win_BuildComponentMenu",
+        "Panel_Game_Design_Vehicle_BuiltIt",
+        "Label_Design_Ready_To_Build_Component",
+        "TextBox_Design_Car_CarSubName",
+        "Combo_Design_Car_CarMarquee",
+        "Label_Design_Ready_To_Build_CompleteDate",
+        "CheckBox_Design_Vehicle_GDC_DesignTrims",
+        "Button_Design_Vehicle_GDC_Build",
+        "Panel_Design_Car",
+        "Button_Design_Car_ADV_Format",
+        "Button_Design_Car_ADV_DesignBody",
+        "Button_Design_Car_ADV_Interior",
+        "Button_Design_Car_ADV_Materials",
+        "Button_Design_Car_ADV_DesignFocus",
+        "Button_Design_Car_ADV_Test",
+        "Button_Design_Design_Car_ADV_OpenALLWindows",
+        "Button_Design_Car_ADV_Ratings",
+        "Button_Design_Car_SliderSummery",
+        "Button_Design_Car_EST_Build",
+        "Button_Design_Car_ADV_Cancel",
+        "Panel_VehicleAndComponentsDesignLeft",
+        "Panel_VehicleAndComponentsDesignLeft_Vehicle",
+        "Label_Design_Car_EST_Overall",
+        "Image_Design_Car_EST_Overall",
+        "Label_Design_Car_EST_Specific",
+        "Image_Design_Car_EST_Specific",
+        "Label_Design_Car_ETS_DependabilityRating",
+        "Image_Design_Car_EST_DependabilityRating",
+        "Image_Design_Car_EST_DependabilityRating_Recommended",
+        "Label_Design_Car_ETS_DrivabilityRating",
+        "Image_Design_Car_EST_DrivabilityRating",
+        "Image_Design_Car_EST_DrivabilityRating_Recommended",
+        "Label_Design_Car_EST_CargoReq",
+        "Image_Design_Car_EST_CargoReq",
+        "Image_Design_Car_EST_CargoReq_Recommend",
+        "Label_Design_Car_ETS_FuelRating",
+        "Image_Design_Car_EST_FuelRating",
+        "Image_Design_Car_EST_FuelRating_Recommend",
+        "Label_Design_Car_ETS_PerformanceRating",
+        "Image_Design_Car_EST_PerformanceRating",
+        "Image_Design_Car_EST_PerformanceRating_Recommend",
+        "Label_Design_Car_ETS_LuxuryRating",
+        "Image_Design_Car_EST_LuxuryRating",
+        "Image_Design_Car_EST_LuxuryRating_Recommended",
+        "Label_Design_Car_ETS_SafetyRate",
+        "Image_Design_Car_EST_SafetyRate",
+        "Image_Design_Car_EST_SafetyRate_Recommended",
+        "Label_Design_Car_EST_DesignReq",
+        "Image_Design_Car_EST_DesignReq",
+        "Label_Design_Car_EST_ManuReq",
+        "Image_Design_Car_EST_ManuReq",
+        "Label_Design_Car_ETS_PowerRate",
+        "Image_Design_Car_EST_PowerRate",
+        "Image_Design_Car_EST_PowerRate_Recommended",
+        "Label_Design_Car_ETS_QualityRating",
+        "Image_Design_Car_EST_QualityRating",
+        "Image_Design_Car_EST_QualityRating_Recommend",
+        "Label_Design_Car_EST_UnitCostVAL",
+        "Label_Design_Car_EST_DesigntCostVAL",
+        "Label_Design_Car_ETS_FinishDate_VAL",
+        "Label_Design_Vehicle_WarningOne",
+        "Win_Design_Car_Interior",
+        "Label_Design_Car_Inter_Style",
+        "HScrollBar_Design_Car_Inter_Style",
+        "Label_Design_Car_Inter_Innovation",
+        "HScrollBar_Design_Car_Inter_Innovation",
+        "Label_Design_Car_Inter_Lux",
+        "HScrollBar_Design_Car_Inter_Lux",
+        "Label_Design_Car_Inter_Comf",
+        "HScrollBar_Design_Car_Inter_Comf",
+        "Label_Design_Car_Inter_Safe",
+        "HScrollBar_Design_Car_Inter_Safe",
+        "Label_Design_Car_Inter_Tech",
+        "HScrollBar_Design_Car_Inter_Tech",
+        "Win_Design_Car_Material",
+        "Label_Design_Car_Materials_MatQual",
+        "HScrollBar_Design_Car_Materials_MatQual",
+        "Label_Design_Car_Matieral_InterQual",
+        "HScrollBar_Design_Car_Matieral_InterQual",
+        "Label_Design_Car_Matieral_PaintQual",
+        "HScrollBar_Design_Car_Matieral_PaintQual",
+        "Label_Design_Car_Matieral_ManuTech",
+        "HScrollBar_Design_Car_Matieral_ManuTech",
+        "Win_Design_Car_Design",
+        "Label_Design_Car_Design_Style",
+        "HScrollBar_Design_Car_Design_Style",
+        "Label_Design_Car_Design_Lux",
+        "HScrollBar_Design_Car_Design_Lux",
+        "Label_Design_Car_Design_Safety",
+        "HScrollBar_Design_Car_Design_Safety",
+        "Label_Design_Car_Design_Cargo",
+        "HScrollBar_Design_Car_Design_Cargo",
+        "Label_Design_Car_Design_Dependability",
+        "HScrollBar_Design_Car_Design_Dependability",
+        "Label_Design_Car_Design_Deadline",
+        "HScrollBar_Design_Car_Design_Deadline",
+        "Label_Design_Car_Design_Demo_Gender",
+        "Combo_Design_Car_Design_Demo_Gender",
+        "List_Demo_Design_Gender_Male",
+        "List_Demo_Design_Gender_Female",
+        "List_Demo_Design_Gender_Neutral",
+        "Label_Design_Car_Design_Demo_Income",
+        "Combo_Design_Car_Design_Demo_Income",
+        "List_Demo_Design_Income_LowLow",
+        "List_Demo_Design_Income_Low",
+        "List_Demo_Design_Income_LowMed",
+        "List_Demo_Design_Income_Middle",
+        "List_Demo_Design_Income_UpperMiddle",
+        "List_Demo_Design_Income_Upper",
+        "List_Demo_Design_Income_Wealth",
+        "List_Demo_Design_Income_UltraWealthy",
+        "Label_Design_Car_Design_Demo_Age",
+        "Combo_Design_Car_Design_Demo_Age",
+        "List_Demo_Design_Age_Les25",
+        "List_Demo_Design_Age_25_35",
+        "List_Demo_Design_Age_35_55",
+        "List_Demo_Design_Age_55older",
+        "Win_Design_Car_Testing",
+        "Label_Design_Car_Test_Demo",
+        "HScrollBar_Design_Car_Test_Demo",
+        "Label_Design_Car_Test_Performance",
+        "HScrollBar_Design_Car_Test_Performance",
+        "Label_Design_Car_Test_FuelEcon",
+        "HScrollBar_Design_Car_Test_FuelEcon",
+        "Label_Design_Car_Test_Comfort",
+        "HScrollBar_Design_Car_Test_Comfort",
+        "Label_Design_Car_Test_Ulitity",
+        "HScrollBar_Design_Car_Test_Ulitity",
+        "Label_Design_Car_Test_Reliablity",
+        "HScrollBar_Design_Car_Test_Reliablity",
+        "Win_CarSummery",
+        "Label_Design_Car_Inter_Style_Sum",
+        "TextBox_Design_Car_Inter_Style_Sum",
+        "Label_Design_Car_Inter_Innovation_Sum",
+        "TextBox_Design_Car_Inter_Innovation_Sum",
+        "Label_Design_Car_Inter_Lux_Sum",
+        "TextBox_Design_Car_Inter_Lux_Sum",
+        "Label_Design_Car_Inter_Comf_Sum",
+        "TextBox_Design_Car_Inter_Comf_Sum",
+        "Label_Design_Car_Inter_Safe_Sum",
+        "TextBox_Design_Car_Inter_Safe_Sum",
+        "Label_Design_Car_Inter_Tech_Sum",
+        "TextBox_Design_Car_Inter_Tech_Sum",
+        "Label_Design_Car_Materials_MatQual_Sum",
+        "TextBox_Design_Car_Materials_MatQual_Sum",
+        "Label_Design_Car_Matieral_InterQual_Sum",
+        "TextBox_Design_Car_Matieral_InterQual_Sum",
+        "Label_Design_Car_Matieral_PaintQual_Sum",
+        "TextBox_Design_Car_Matieral_PaintQual_Sum",
+        "Label_Design_Car_Matieral_ManuTech_Sum",
+        "TextBox_Design_Car_Matieral_ManuTech_Sum",
+        "Label_Design_Car_Design_Style_Sum",
+        "TextBox_Design_Car_Design_Style_Sum",
+        "Label_Design_Car_Design_Lux_Sum",
+        "TextBox_Design_Car_Design_Lux_Sum",
+        "Label_Design_Car_Design_Safety_Sum",
+        "TextBox_Design_Car_Design_Safety_Sum",
+        "Label_Design_Car_Design_Cargo_Sum",
+        "TextBox_Design_Car_Design_Cargo_Sum",
+        "Label_Design_Car_Design_Dependability_Sum",
+        "TextBox_Design_Car_Design_Dependability_Sum",
+        "Label_Design_Car_Test_Pace_Sum",
+        "TextBox_Design_Car_Test_Pace_Sum",
+        "Label_Design_Car_Test_Demo_Sum",
+        "TextBox_Design_Car_Test_Demo_Sum",
+        "Label_Design_Car_Test_Performance_Sum",
+        "TextBox_Design_Car_Test_Performance_Sum",
+        "Label_Design_Car_Test_FuelEcon_Sum",
+        "TextBox_Design_Car_Test_FuelEcon_Sum",
+        "Label_Design_Car_Test_Comfort_Sum",
+        "TextBox_Design_Car_Test_Comfort_Sum",
+        "Label_Design_Car_Test_Ulitity_Sum",
+        "TextBox_Design_Car_Test_Ulitity_Sum",
+        "Label_Design_Car_Test_Reliablity_Sum",
+        "TextBox_Design_Car_Test_Reliablity_Sum",
+        "Button_Design_Car_Sum_Apply",
+        "Button_Design_Car_Sum_Clone",
+        "Win_Design_Car_Ratings",
+        "Label_Car_Rating_Dimension",
+        "Label_Car_Rating_Specs",
+        "Label_Car_Rating_Length",
+        "Label_Car_Rating_LengthVAL",
+        "Label_Car_Rating_Width",
+        "Label_Car_Rating_WidthVAL",
+        "Label_Car_Rating_Height",
+        "Label_Car_Rating_HeightVAL",
+        "Label_Car_Rating_Weight",
+        "Label_Car_Rating_WeightVAL",
+        "Label_Car_Rating_Cargo",
+        "Label_Car_Rating_CargoVAL",
+        "Label_Car_Rating_Pass",
+        "Label_Car_Rating_PassVAL",
+        "Label_Car_Rating_Engine",
+        "Label_Car_Rating_EngineVAL",
+        "Label_Car_Rating_Tranny",
+        "Label_Car_Rating_TrannyVAL",
+        "Label_Car_Rating_HP",
+        "Label_Car_Rating_HPVAL",
+        "Label_Car_Rating_Torque",
+        "Label_Car_Rating_TorqueVAL",
+        "Label_Car_Rating_RedLine",
+        "Label_Car_Rating_RedLineVAL",
+        "Label_Car_Rating_Fuel",
+        "Label_Car_Rating_FuelVAL",
+        "Label_Car_Rating_TopSpeed",
+        "Label_Car_Rating_TopSpeedVAL",
+        "Label_Car_Rating_Accel",
+        "Label_Car_Rating_AccelVAL",
+        "Label_Car_Rating_Breaking",
+        "Label_Car_Rating_BreakingVAL",
+        "Label_Car_Rating_Tow",
+        "Label_Car_Rating_TowVAL",
+        "Label_Car_Rating_Roadhold",
+        "Label_Car_Rating_RoadholdVAL",
+        "Label_Car_Rating_Aerodrag",
+        "Label_Car_Rating_AerodragVAL",
+        "Window_CancelConfirm",
+        "Label_CancelConfirm",
+        "Button_CancelConfirm_DeleteChassis",
+        "Button_CancelConfirm_DeleteEngine",
+        "Button_CancelConfirm_DeleteGearbox",
+        "Button_CancelConfirm_DeleteVehicle",
+        "Win_Design_Error",
+        "TextBox_Design_Car_CarName",
+        "TextBox_Design_Start_Auto_Name",
+        "TextBox_Design_Car_CarName_Assisted",
+        "Button_Design_Auto_DesignPicker_Advance",
+        "Button_Design_Auto_DesignPicker_Assisted",
+    };
+    for (const char* name : kNames) widgets.push_back({"", name});
+}
+
+}  // namespace studio

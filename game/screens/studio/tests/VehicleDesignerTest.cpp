@@ -1,0 +1,450 @@
+// The vehicle designer through the studio's widget tree: the start window's lists and
+// choosers, the sliders and their summary, the estimate column against the data
+// layer's figures, the ratings window, the build that ends in the factory's production
+// list, and the assisted vehicle.
+#include <algorithm>
+
+#include "StudioFixture.h"
+#include "app/WordFormat.h"
+#include "base/TextConversion.h"
+#include "data/design/VehicleEstimate.h"
+#include "gui/Button.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/studio/VehicleDesigner.h"
+
+using namespace studio;
+
+namespace {
+
+class VehicleDesignerTest : public StudioFixture {
+protected:
+    void SetUp() override {
+        StudioFixture::SetUp();
+        newGameData();
+        ASSERT_TRUE(makeGame("Studio", 1960, 1));
+        // No estimation error: the column shows the figures themselves.
+        gd->rndEstimationGap = 0;
+    }
+    void enter() {
+        screen = std::make_unique<StudioScreen>(*fake, *gd);
+        ASSERT_TRUE(screen->enter());
+        vd = screen->vehicleDesigner();
+        ASSERT_NE(vd, nullptr);
+    }
+    void sql(const std::string& s) { gd->statement().SqlStatement(s); }
+    void chassis(int id, const std::string& name, int bayLength = 40, int bayWidth = 30, int finishedTurns = 0,
+                 int dependability = 50, int comfort = 50, int performance = 50, int strength = 50) {
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
+            "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
+            "Rr_Suspension, Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, "
+            "StaticOverallPerformance, StaticOverallDependabilty, Req_Manu, YearBuilt, Status, Finished_Turns, "
+            "Creator_ID) VALUES (" +
+            std::to_string(id) + ", 0, '" + name + "', 900, 450, 170, 700, " + std::to_string(bayLength) + ", " +
+            std::to_string(bayWidth) + ", 'Rear', 'Ladder', 'Leaf', 'Leaf', " + std::to_string(strength) + ", " +
+            std::to_string(comfort) + ", " + std::to_string(performance) + ", " + std::to_string(dependability) +
+            ", 55, 50, 50, 40, 1958, 1, " + std::to_string(finishedTurns) + ", 0)");
+    }
+    void engine(int id, const std::string& name, int length = 30, int width = 25, int torque = 150) {
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, size_cc, weight, length, width, "
+            "Cylinders, Layout, hp, rpm, torque, fuelmilage, engineFuelEco, enginePower, engineReliability, "
+            "Rating_Smooth, overallRating, UsesDisplacement, Fueltype, manureq, yearbuilt, Status, finDate, "
+            "Creator_ID) VALUES (" +
+            std::to_string(id) + ", 0, '" + name + "', 1200, 3000, 450, " + std::to_string(length) + ", " +
+            std::to_string(width) + ", '6', 'Inline', 120, 4000, " + std::to_string(torque) +
+            ", 18, 50, 55, 60, 50, 55, 1, 'Petrol', 40, 1958, 1, 0, 0)");
+    }
+    void gearbox(int id, const std::string& name, int maxTorque = 300, int overall = 50) {
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Gears, GearboxType, LoRatio, HiRatio, "
+            "Weight, OverallRating, MaxTorqueInput, StaticPerformanceRating, PowerRating, FuelRating, "
+            "PerformanceRating, ReliabiltyRating, ComfortRating, Manu_Req, YearBuilt, Status, Finish_Turns, "
+            "Creator_ID) VALUES (" +
+            std::to_string(id) + ", 0, '" + name + "', 300, 4, 'Manual', 0.3, 0.8, 120, " + std::to_string(overall) +
+            ", " + std::to_string(maxTorque) + ", 50, 50, 50, 50, 50, 50, 30, 1958, 1, 0, 0)");
+    }
+    // The picker's Advance: the start window with its first vehicle type chosen.
+    void openStartWindow() {
+        click("Button_Design_Auto");
+        click("Button_Design_Auto_DesignPicker_Advance");
+        ASSERT_TRUE(w("Win_Design_Start_Auto").getVisible());
+    }
+    std::vector<std::string> rows(const std::string& list) {
+        std::vector<std::string> out;
+        for (gui::ListItem* item : w<gui::List>(list).getItems())
+            out.push_back(static_cast<gui::TextUser*>(item)->getText());
+        return out;
+    }
+    // Selects row r of a format list and presses the vehicle Select button under it.
+    void pick(const std::string& kind, int row) {
+        w<gui::List>("List_Car_Design_Format_" + kind).selectItem(row);
+        click("Button_Car_Design_Format_" + kind + "_Select");
+    }
+    // A chassis, an engine and a gearbox chosen, and the designer opened on them.
+    void composeVehicle() {
+        openStartWindow();
+        click("Button_Design_Start_Auto_Chassis");
+        pick("Chassis", 1);
+        click("Button_Design_Start_Auto_Engine");
+        pick("Engine", 1);
+        click("Button_Design_Start_Auto_Gearbox");
+        pick("Gearbox", 1);
+        click("Button_Design_Start_Auto_OK");
+    }
+    std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
+    float slider(const std::string& name) { return w<gui::HScrollBar>(name).getPercentage(); }
+    // The data layer's estimate of what the designer holds.
+    VehicleEstimate expected(DesignStage stage = DesignStage::Estimate) {
+        VehicleDesignInputs in;
+        vd->gatherVehicleDesignInputs(in);
+        VehicleChassis c;
+        c.record = vd->vehicleChassis;
+        gd->subComponentsDataForCarDesigner(c.record.frameType, c.frameSafety, "Leaf", c.frontSteering, c.frontBraking,
+                                            "Leaf", c.rearSteering, c.rearBraking, c.record.drivetrain, c.driveRide,
+                                            c.susBraking, static_cast<int>(c.record.chassisId));
+        DesignSkills k;
+        const StudioSnapshot& s = screen->snapshot();
+        k.SKILL_RND = s.skillRnD, k.DESIGN_ENGINE = s.skillEngine, k.DESIGN_CHASSIS = s.skillChassis;
+        k.DESIGN_TRANSMISSION = s.skillTransmission, k.DESIGN_BODY = s.skillBody, k.DESIGN_LUX = s.skillLux;
+        k.DESIGN_SAFETY = s.skillSafety;
+        DesignWorld d;
+        d.year = s.currentYear, d.month = s.currentMonth, d.frozen = gd->yearFactorsFrozen;
+        d.carPriceRate = gd->getCarPriceRate(), d.interestRate = gd->getGlobalInterestRate();
+        d.qualityFactor = gd->playerQualityVariance;
+        return estimateVehicle(in, c, vd->vehicleEngine, vd->vehicleGearbox, gd->getCarTypeData("Sedan"),
+                               vd->body().measure(), k, d, gd->getDifficulty(), {}, stage);
+    }
+
+    VehicleDesigner* vd = nullptr;
+};
+
+}  // namespace
+
+// 41 chassis make two pages: 40 rows under the header, then the last one alone; the
+// page buttons stop at the ends; every line's columns stand under the header's.
+TEST_F(VehicleDesignerTest, FormatListsPageAndLineUp) {
+    for (int i = 1; i <= 41; ++i) chassis(i, "C" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    chassis(42, "Long Named Chassis Of Many Letters");
+    sql("UPDATE ChassisInfo SET YearBuilt = 1950 WHERE Chassis_ID = 42");
+    enter();
+    openStartWindow();
+    click("Button_Design_Start_Auto_Chassis");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    ASSERT_TRUE(w("Panel_ViewParts_ChassisSelect").getVisible());
+    EXPECT_FALSE(w("Panel_ViewParts_ViewPanel").getVisible());
+    std::vector<std::string> page = rows("List_Car_Design_Format_Chassis");
+    ASSERT_EQ(page.size(), 41u);
+    EXPECT_FALSE(w<gui::List>("List_Car_Design_Format_Chassis").getItem(0)->getEnabled()) << "the header is not a row";
+    EXPECT_NE(page[1].find("C01"), std::string::npos) << "newest first, then by name";
+    EXPECT_EQ(text("Label_Car_Design_Format_Chassis_Page"), "Page 1 of 2");
+    // The long name on page 2 widens the name column on page 1 too.
+    const std::size_t bar = page[0].find(" | ", page[0].find(" | ", page[0].find(" | ") + 3) + 3);
+    for (const std::string& line : page) EXPECT_EQ(line.find(" | ", bar), bar) << line;
+
+    click("Button_Car_Design_Format_Chassis_PageRight");
+    page = rows("List_Car_Design_Format_Chassis");
+    ASSERT_EQ(page.size(), 3u);
+    EXPECT_NE(page[1].find("C41"), std::string::npos);
+    EXPECT_NE(page[2].find("Long Named"), std::string::npos);
+    click("Button_Car_Design_Format_Chassis_PageRight");
+    EXPECT_EQ(text("Label_Car_Design_Format_Chassis_Page"), "Page 2 of 2");
+    click("Button_Car_Design_Format_Chassis_PageLeft");
+    click("Button_Car_Design_Format_Chassis_PageLeft");
+    EXPECT_EQ(text("Label_Car_Design_Format_Chassis_Page"), "Page 1 of 2");
+
+    // Exactly 40 designs still make two pages, the second holding the header alone.
+    sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 40");
+    click("Button_Design_Start_Auto_Chassis");
+    click("Button_Car_Design_Format_Chassis_PageRight");
+    EXPECT_EQ(rows("List_Car_Design_Format_Chassis").size(), 1u);
+    EXPECT_EQ(text("Label_Car_Design_Format_Chassis_Page"), "Page 2 of 2");
+}
+
+// What each chooser offers: finished designs only, engines that fit the chosen chassis,
+// an error instead of an empty list; a sort change reloads in its order.
+TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
+    chassis(1, "Unfinished", 40, 30, 3);
+    engine(1, "Fits", 40, 30);
+    engine(2, "Too Long", 41, 20);
+    engine(3, "Too Wide", 30, 31);
+    enter();
+    openStartWindow();
+    EXPECT_FALSE(w("Button_Design_Start_Auto_Engine").getEnabled()) << "locked until a chassis is chosen";
+    click("Button_Design_Start_Auto_Chassis");
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no finished chassis to use.");
+
+    w("Win_Design_Error").hide();
+    sql("UPDATE ChassisInfo SET Finished_Turns = 0");
+    chassis(2, "Alpha", 40, 30);
+    click("Button_Design_Start_Auto_Chassis");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Button_Car_Design_Format_Chassis_Select").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_ChassisFit_Select").getVisible());
+    pick("Chassis", 1);
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+    EXPECT_EQ(vd->vehicleChassis.name, "Alpha");
+    EXPECT_TRUE(w("Button_Design_Start_Auto_Engine").getEnabled());
+    EXPECT_FALSE(w("Button_Design_Start_Auto_Gearbox").getEnabled());
+
+    click("Button_Design_Start_Auto_Engine");
+    std::vector<std::string> engines = rows("List_Car_Design_Format_Engine");
+    ASSERT_EQ(engines.size(), 2u) << "only the engine that fits the bay";
+    EXPECT_NE(engines[1].find("Fits"), std::string::npos);
+    EXPECT_NE(engines[1].find("Inline6"), std::string::npos) << "layout and cylinders";
+
+    // Choosing the type again forgets the parts and locks the later buttons.
+    w<gui::List>("List_Design_Start_Auto_Selectors_Type").selectItem(1);
+    EXPECT_EQ(vd->vehicleChassis.chassisId, -1);
+    EXPECT_FALSE(w("Button_Design_Start_Auto_Engine").getEnabled());
+    EXPECT_EQ(w<gui::Button>("Button_Design_Start_Auto_Engine").getImageName(), "LockedButton.dds");
+
+    // The sort combo reloads by name and selects row 1.
+    click("Button_Design_Start_Auto_Chassis");
+    w<gui::ComboBox>("Combo_Design_Format_Chassis_Sort").selectItem(1);
+    std::vector<std::string> byName = rows("List_Car_Design_Format_Chassis");
+    ASSERT_EQ(byName.size(), 3u);
+    EXPECT_NE(byName[1].find("Alpha"), std::string::npos);
+    EXPECT_NE(byName[2].find("Unfinished"), std::string::npos);
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 1);
+}
+
+// The advice list compares each chosen part's rating with the type's wish (0.5 for the
+// fixture's types, so 50): above 60 praises, below 50 / 1.2 warns, between says nothing.
+TEST_F(VehicleDesignerTest, AdviceListComparesPartsWithTheTypesWishes) {
+    // dependability 61 (61 > 60: above), comfort 60 (not above 60), performance 42
+    // (42 * 1.2 = 50.4, not below 50), strength 41 (41 * 1.2 = 49.2: below).
+    chassis(1, "Mixed", 40, 30, 0, 61, 60, 42, 41);
+    enter();
+    openStartWindow();
+    click("Button_Design_Start_Auto_Chassis");
+    pick("Chassis", 1);
+    EXPECT_EQ(rows("List_Start_Auto_TypeRatings_Info_RecommendedText"),
+              (std::vector<std::string>{"The chassis is more dependable than these buyers need.",
+                                        "The chassis is weaker than these buyers want."}));
+}
+
+// The gathered inputs and their summary boxes: the reset's values, a slider at either
+// end, and the default buyers put in where a combo has no choice.
+TEST_F(VehicleDesignerTest, InputsResetAndDefaultBuyers) {
+    enter();
+    openStartWindow();
+    VehicleDesignInputs in;
+    vd->gatherVehicleDesignInputs(in);
+    EXPECT_EQ(text("TextBox_Design_Car_Inter_Style_Sum"), "40.0");
+    EXPECT_EQ(text("TextBox_Design_Car_Test_Pace_Sum"), "50.0");
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Test_Reliablity").setPercentage(1);
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Lux").setPercentage(0);
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").selectItem(-1);
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").selectItem(3);
+    vd->gatherVehicleDesignInputs(in);
+    EXPECT_EQ(text("TextBox_Design_Car_Test_Reliablity_Sum"), "100.0");
+    EXPECT_EQ(text("TextBox_Design_Car_Design_Lux_Sum"), "0.0");
+    EXPECT_FLOAT_EQ(in.Scroll_TestReli, 1);
+    EXPECT_EQ(in.DemoGender, 2);
+    EXPECT_EQ(in.DemoIncome, 4);
+    EXPECT_EQ(in.DemoAge, 2);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 4);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").getSelectedItem()->getIndex(), 3);
+
+    // The summary's typed values go back to the sliders as whole percents.
+    w<gui::TextBox>("TextBox_Design_Car_Inter_Lux_Sum").setText("55.9");
+    w<gui::TextBox>("TextBox_Design_Car_Inter_Comf_Sum").setText("abc");
+    click("Button_Design_Car_Sum_Apply");
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 0.55f);
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Comf"), 0);
+}
+
+// Parts picked into the vehicle bring the data layer's estimate into the column.
+TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    ASSERT_TRUE(w("Panel_Design_Car").getVisible());
+    ASSERT_TRUE(vd->body().hasBody());
+    const VehicleEstimate e = expected();
+    EXPECT_EQ(vd->vehicleEstimate[11], e.Overall);
+    EXPECT_EQ(vd->vehicleEstimate[12], e.TypeRating);
+    EXPECT_EQ(vd->vehicleEstimate[0], e.Quality);
+    EXPECT_EQ(text("Label_Design_Car_EST_Overall"), "Overall: (" + std::to_string(e.Overall) + ")");
+    EXPECT_EQ(text("Label_Design_Car_ETS_SafetyRate"), "Safety:  (" + std::to_string(e.Safety) + ")");
+    EXPECT_EQ(text("Label_Design_Car_EST_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(e.unitCost)));
+    EXPECT_EQ(text("Label_Design_Car_EST_UnitCostVAL_Assisted"), text("Label_Design_Car_EST_UnitCostVAL"));
+
+    // A slider move runs the estimate again with the new input.
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.9f);
+    const VehicleEstimate moved = expected();
+    EXPECT_EQ(vd->vehicleEstimate[5], moved.Luxury);
+    EXPECT_EQ(text("Label_Design_Car_EST_DesigntCostVAL"), "$" + addThousandsSeparators(std::to_string(moved.designCost)));
+}
+
+// The ratings window needs a body; then it shows the vehicle's physical figures.
+TEST_F(VehicleDesignerTest, RatingsWindowShowsTheVehiclesFigures) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    openStartWindow();
+    click("Button_Design_Car_ADV_Ratings");
+    EXPECT_FALSE(w("Win_Design_Car_Ratings").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), "The vehicle has no body yet.");
+    w("Win_Design_Error").hide();
+    click("Button_Design_Start_Auto_Chassis");
+    pick("Chassis", 1);
+    click("Button_Design_Start_Auto_Engine");
+    pick("Engine", 1);
+    click("Button_Design_Start_Auto_Gearbox");
+    pick("Gearbox", 1);
+    click("Button_Design_Start_Auto_OK");
+    click("Button_Design_Car_ADV_Ratings");
+    ASSERT_TRUE(w("Win_Design_Car_Ratings").getVisible());
+    EXPECT_EQ(text("Label_Car_Rating_RedLineVAL"), "4000 RPMs");
+    EXPECT_NE(text("Label_Car_Rating_HPVAL").find(" @3200 RPM"), std::string::npos);
+    EXPECT_NE(text("Label_Car_Rating_TorqueVAL").find(" @1600 RPM"), std::string::npos);
+    EXPECT_EQ(text("Label_Car_Rating_AerodragVAL"), "0.400");
+    EXPECT_EQ(text("Label_Car_Rating_TrannyVAL"), "Box 4 Speed Manual");
+    const VehicleEstimate e = expected(DesignStage::Build);
+    EXPECT_EQ(text("Label_Car_Rating_RoadholdVAL"), formatPattern("{0:.4f}", 0, e.handling) + "g");
+    // A second press closes it.
+    click("Button_Design_Car_ADV_Ratings");
+    EXPECT_FALSE(w("Win_Design_Car_Ratings").getVisible());
+}
+
+// From existing parts to a stored vehicle that the factories can build once its design
+// work is done; a taken name stores nothing.
+TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    click("Button_Design_Car_EST_Build");
+    ASSERT_TRUE(w("Win_BuildComponentMenu").getVisible());
+    ASSERT_TRUE(w("Panel_Game_Design_Vehicle_BuiltIt").getVisible());
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Comet");
+    const VehicleEstimate e = expected(DesignStage::Build);
+    click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_EQ(value("SELECT Name || '|' || Chassis_ID || Engine_ID || Gearbox_ID || '|' || CarType FROM CarInfo "
+                    "WHERE Company_ID = 0"),
+              "Comet|111|Sedan");
+    EXPECT_EQ(value("SELECT unitcost FROM CarInfo WHERE Name = 'Comet'"), std::to_string(e.unitCost));
+    EXPECT_EQ(value("SELECT Rating_Overall FROM CarInfo WHERE Name = 'Comet'"), std::to_string(e.Overall));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AINews"), "1");
+    EXPECT_FALSE(w("Panel_Design_Car").getVisible());
+    EXPECT_FALSE(vd->body().hasBody());
+    EXPECT_EQ(fake->sounds.back(), "Success");
+
+    // Once the design work is done the vehicle is on the factory's production list.
+    std::vector<FactoryModCarItem> offered;
+    gd->retrievefactorymodcars(offered, 1, true, gd->services()->getWord(2916), "", "", false, {}, 0);
+    EXPECT_TRUE(offered.empty()) << "still in design";
+    sql("UPDATE CarInfo SET Completion_Time = 0 WHERE Name = 'Comet'");
+    gd->retrievefactorymodcars(offered, 1, true, gd->services()->getWord(2916), "", "", false, {}, 0);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].name, "Comet");
+
+    // The same name again: refused, nothing more stored, the designer stays open.
+    composeVehicle();
+    click("Button_Design_Car_EST_Build");
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Comet");
+    click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "1");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_TRUE(w("Panel_Design_Car").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+// The assisted vehicle: a type choice sets the sliders around its wishes, picks parts
+// that fit together and sets the summary sliders to their groups' means; the price
+// slider moves its group; the build stores the default buyers.
+TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
+    chassis(1, "Small Bay", 20, 20);
+    chassis(2, "Big Bay", 40, 30);
+    engine(1, "Big Six", 35, 28, 150);
+    gearbox(1, "Weak", 100);
+    gearbox(2, "Strong", 200);
+    enter();
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    ASSERT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
+    w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").selectItem(0);  // Sedan: every wish 0.5
+    for (const char* s : {"HScrollBar_Design_Car_Inter_Style", "HScrollBar_Design_Car_Inter_Lux",
+                          "HScrollBar_Design_Car_Design_Cargo", "HScrollBar_Design_Car_Test_Reliablity"}) {
+        EXPECT_GE(slider(s), 0.375f) << s;
+        EXPECT_LE(slider(s), 0.5f) << s;
+    }
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Design_Deadline"), 0.5f);
+    EXPECT_EQ(vd->vehicleEngine.name, "Big Six");
+    EXPECT_EQ(vd->vehicleChassis.name, "Big Bay") << "the chassis whose bay takes the engine";
+    EXPECT_EQ(vd->vehicleGearbox.name, "Strong") << "the first that takes the engine's torque";
+    float style = 0;
+    for (const char* s : {"HScrollBar_Design_Car_Inter_Style", "HScrollBar_Design_Car_Inter_Innovation",
+                          "HScrollBar_Design_Car_Inter_Comf", "HScrollBar_Design_Car_Matieral_InterQual",
+                          "HScrollBar_Design_Car_Design_Style", "HScrollBar_Design_Car_Test_Demo"})
+        style += slider(s);
+    EXPECT_NEAR(slider("HScrollBar_Assisted_Auto_Style"), style / 6, 1e-5);
+    EXPECT_EQ(vd->vehicleEstimate[11], expected().Overall);
+
+    const float interLux = slider("HScrollBar_Design_Car_Inter_Lux");
+    w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Price").setPercentage(0.3f);
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Test_Demo"), 0.3f);
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Matieral_ManuTech"), 0.3f);
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), interLux) << "not in the price group";
+
+    w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").setText("Helper");
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
+    click("Button_Assisted_Auto_BuildIt");
+    EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Helper'"), "224");
+}
+
+// No usable chassis for the type: the error, and the assisted window closes.
+TEST_F(VehicleDesignerTest, AssistedVehicleWithoutPartsExplains) {
+    enter();
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").selectItem(0);
+    EXPECT_FALSE(w("Win_Design_Auto_Assisted").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no chassis suited to this vehicle type.");
+}
+
+// Copying a stored vehicle's sliders and buyers from the summary's clone list; the
+// list's header row copies nothing.
+TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.8f);
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Test_Reliablity").setPercentage(0.9f);
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").selectItem(0);
+    click("Button_Design_Car_EST_Build");
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Model");
+    click("Button_Design_Vehicle_GDC_Build");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Name = 'Model'"), "1");
+
+    composeVehicle();
+    click("Button_Design_Car_SliderSummery");
+    click("Button_Design_Car_Sum_Clone");
+    ASSERT_EQ(rows("List_Car_Design_Format_Car").size(), 2u);
+    w<gui::List>("List_Car_Design_Format_Car").selectItem(0);
+    click("Button_Car_Design_Format_Car_Select");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 0.4f);
+    w<gui::List>("List_Car_Design_Format_Car").selectItem(1);
+    click("Button_Car_Design_Format_Car_Select");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.8f, 1e-5);
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Test_Reliablity"), 0.9f, 1e-5);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "80.0") << "the last change ran the estimate";
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+}

@@ -1,0 +1,187 @@
+// The vehicle designer under a real window: a game with one chassis, engine and gearbox
+// of the player's, the vehicle start window, the chassis list, the designer with its
+// estimate and the ratings window. Screenshots of each go to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/List.h"
+#include "gui/Sheet.h"
+#include "screens/studio/RnDState.h"
+#include "screens/studio/StudioScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedHost : public EngineFrameHost {
+public:
+    using Step = std::function<bool()>;
+    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
+    void setInputListener(AppState* state) override {
+        listener = state;
+        EngineFrameHost::setInputListener(state);
+    }
+    void captureInput() override {
+        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
+        if (steps_[next_].second()) ++next_;
+    }
+    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
+    bool windowActive() override { return true; }
+    void sleep(unsigned) override {}
+    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
+
+    AppState* listener = nullptr;
+    int frames = 0;
+
+private:
+    static constexpr int kFrameLimit = 600;
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
+    const fs::path testFolder = fs::current_path();
+    const fs::path run = testFolder / "VehicleDesignerWindow";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano vehicle designer");
+    const MapInfo* map = services->findMap("VeltranoWorld");
+    ASSERT_TRUE(map && !map->AIStartingOptions.empty());
+    services->selectMap(map);
+    NewGameOptions options;
+    ASSERT_TRUE(data->createDB("VehicleWindow", 1975, 1, options, true));
+    ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+    auto& st = data->statement();
+    st.SqlStatement(
+        "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
+        "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
+        "Rr_Suspension, Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, "
+        "StaticOverallPerformance, StaticOverallDependabilty, Req_Manu, YearBuilt, Status, Finished_Turns, Creator_ID) "
+        "VALUES (9001, 0, 'Atlas Frame', 900, 450, 170, 700, 40, 30, 'Rear', 'Ladder', 'Leaf', 'Leaf', 61, 55, 48, "
+        "52, 55, 50, 50, 40, 1974, 1, 0, 0)");
+    st.SqlStatement(
+        "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, size_cc, weight, length, width, Cylinders, "
+        "Layout, hp, rpm, torque, fuelmilage, engineFuelEco, enginePower, engineReliability, Rating_Smooth, "
+        "overallRating, UsesDisplacement, Fueltype, manureq, yearbuilt, Status, finDate, Creator_ID) VALUES (9001, 0, "
+        "'Strata Six', 1200, 3000, 450, 30, 25, '6', 'Inline', 140, 4500, 170, 19, 50, 58, 60, 52, 55, 1, 'Petrol', "
+        "40, 1974, 1, 0, 0)");
+    st.SqlStatement(
+        "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Gears, GearboxType, LoRatio, HiRatio, "
+        "Weight, OverallRating, MaxTorqueInput, StaticPerformanceRating, PowerRating, FuelRating, PerformanceRating, "
+        "ReliabiltyRating, ComfortRating, Manu_Req, YearBuilt, Status, Finish_Turns, Creator_ID) VALUES (9001, 0, "
+        "'Glide Four', 300, 4, 'Manual', 0.3, 0.8, 120, 50, 300, 50, 50, 50, 50, 50, 50, 30, 1974, 1, 0, 0)");
+
+    AppStateManager* manager = nullptr;
+    RnDState* studioState = nullptr;
+    AppState* office = nullptr;
+    int wait = 0;
+    auto sheet = [&] { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
+    auto shot = [&](const std::string& file) {
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((testFolder / file).string());
+    };
+    auto click = [&](const std::string& name) {
+        gui::Widget* w = sheet() ? sheet()->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    auto pick = [&](const std::string& kind) {
+        auto* list = dynamic_cast<gui::List*>(sheet()->findWidget("List_Car_Design_Format_" + kind));
+        if (!list || !list->isVisibleInTree()) return false;
+        list->selectItem(1);
+        return click("Button_Car_Design_Format_" + kind + "_Select");
+    };
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office",
+         [&] {
+             if (host->listener != office) return false;
+             manager->changeAppState(studioState);
+             return true;
+         }},
+        {"the studio",
+         [&] {
+             if (host->listener != studioState || !sheet() || ++wait < 5) return false;
+             return click("Button_UpperPanel_Design") && click("Button_Design_Auto") &&
+                    click("Button_Design_Auto_DesignPicker_Advance");
+         }},
+        {"the vehicle start window",
+         [&] {
+             shot("VehicleDesigner_Start.png");
+             return click("Button_Design_Start_Auto_Chassis");
+         }},
+        {"the chassis list",
+         [&] {
+             shot("VehicleDesigner_ChassisList.png");
+             return pick("Chassis") && click("Button_Design_Start_Auto_Engine") && pick("Engine") &&
+                    click("Button_Design_Start_Auto_Gearbox") && pick("Gearbox");
+         }},
+        {"the chosen parts",
+         [&] {
+             shot("VehicleDesigner_Parts.png");
+             return click("Button_Design_Start_Auto_OK") && click("Button_Design_Design_Car_ADV_OpenALLWindows");
+         }},
+        {"the designer",
+         [&] {
+             shot("VehicleDesigner_Estimate.png");
+             return click("Button_Design_Design_Car_ADV_OpenALLWindows") && click("Button_Design_Car_ADV_Ratings");
+         }},
+        {"the ratings window",
+         [&] {
+             shot("VehicleDesigner_Ratings.png");
+             return click("Button_UpperPanel_ReturnOffice");
+         }},
+        {"back in the office", [&] { return host->listener == office; }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager m(host.get());
+        manager = &m;
+        createScreens(m, {{"RnDState", makeRnDState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        office = m.findByName("OfficeState");
+        ASSERT_TRUE(studioState && office);
+        m.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    for (const char* png : {"VehicleDesigner_Estimate.png", "VehicleDesigner_Ratings.png"})
+        EXPECT_GT(fs::exists(testFolder / png) ? fs::file_size(testFolder / png) : 0u, 1000u) << png;
+}
