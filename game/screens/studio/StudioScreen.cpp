@@ -14,6 +14,7 @@
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
 #include "screens/studio/StartWindows.h"
+#include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -171,6 +172,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
         appendStartWindowWidgets(v);
         appendDesignerWidgets(v);
+        appendAssistedWidgets(v);
         return v;
     }();
     return all;
@@ -252,6 +254,8 @@ void StudioScreen::createGUI() {
                                                        [this] { return customLayout(); },
                                                        [this](int title, const std::string& text) { showNotice(title, text); });
         startWindows_->bind();
+        assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); });
+        assisted_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

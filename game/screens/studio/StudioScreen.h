@@ -19,6 +19,7 @@ namespace studio {
 class ComponentDesigners;
 class StartWindows;
 class DesignerPanels;
+class AssistedDesigns;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -87,6 +88,7 @@ public:
     StartWindows* startWindows() const { return startWindows_.get(); }
     // The component designers of this visit (null before the GUI is built).
     DesignerPanels* designerPanels() const { return designerPanels_.get(); }
+    AssistedDesigns* assistedDesigns() const { return assisted_.get(); }
 
 private:
     bool loadSheet();
@@ -118,6 +120,7 @@ private:
     ComponentDesigners* designers_ = nullptr;
     std::unique_ptr<StartWindows> startWindows_;
     std::unique_ptr<DesignerPanels> designerPanels_;
+    std::unique_ptr<AssistedDesigns> assisted_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

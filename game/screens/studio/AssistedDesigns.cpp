@@ -1,0 +1,588 @@
+#include "screens/studio/AssistedDesigns.h"
+
+#include <cmath>
+#include <list>
+
+#include "app/GuiTextFitting.h"
+#include "app/WordFormat.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "os/Portability.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+const char* const kEngineBars[] = {"HScrollBar_Assisted_Engine_Size", "HScrollBar_Assisted_Engine_DesignPower",
+                                   "HScrollBar_Assisted_Engine_Price"};
+const char* const kGearboxBars[] = {"HScrollBar_Assisted_Gearbox_Torque", "HScrollBar_Assisted_Gearbox_Complex",
+                                    "HScrollBar_Assisted_Gearbox_Price"};
+
+// The designer's engine sliders by the part of their name after the prefix.
+std::string eng(const char* shortName) { return std::string("HScrollBar_Design_Engine_") + shortName; }
+std::string gbx(const char* shortName) { return std::string("HScrollBar_Design_GearBox_") + shortName; }
+
+// The assisted add-on boxes and the designer's boxes they stand for.
+const std::pair<const char*, const char*> kGearboxAddons[] = {
+    {"CheckBox_Assisted_GearBox_Specs_Reserves", "CheckBox_GearBox_Specs_Reserves"},
+    {"CheckBox_Assisted_GearBox_Specs_Overdrive", "CheckBox_GearBox_Specs_Overdrive"},
+    {"CheckBox_Assisted_GearBox_Specs_Limited", "CheckBox_GearBox_Specs_Limited"},
+    {"CheckBox_Assisted_GearBox_Specs_Transaxle", "CheckBox_GearBox_Specs_Transaxle"},
+};
+
+// Fixed texts of the assisted windows (size 12, white).
+const std::pair<const char*, int> kTexts[] = {
+    {"Label_Assisted_Engine_VehicleType", 29800}, {"Label_Assisted_Engine_Size", 29801},
+    {"Label_Assisted_Engine_DesignPower", 29802}, {"Label_Assisted_Engine_Price", 29803},
+    {"Button_Assisted_Engine_Build_It", 29804},   {"Label_Assisted_Gearbox_VehicleType", 29800},
+    {"Label_Assisted_Gearbox_Torque", 29805},     {"Label_Assisted_Gearbox_Complex", 29806},
+    {"Label_Assisted_Gearbox_Price", 29807},      {"Button_Assisted_Gearbox_Build_It", 29804},
+    {"Label_Assisted_GearBox_Specs_Reserves", 1756},     {"Label_Assisted_GearBox_Specs_Overdrive", 13158},
+    {"Label_Assisted_GearBox_Specs_Limited", 13159},     {"Label_Assisted_GearBox_Specs_Transaxle", 13156},
+};
+
+// The headers beside the estimate's figures (with a colon).
+const std::pair<const char*, int> kHeaders[] = {
+    {"Label_Assisted_Engine_Spec_HP", 28424},        {"Label_Assisted_Engine_Spec_Pfer", 28425},
+    {"Label_Assisted_Engine_Spec_Displace", 28423},  {"Label_Assisted_Engine_Spec_Length", 876},
+    {"Label_Assisted_Engine_Spec_Width", 877},       {"Label_Assisted_Engine_Spec_Weight", 864},
+    {"Label_Assisted_Engine_Spec_FuelEco", 848},     {"Label_Assisted_Engine_Spec_UnitCost", 28420},
+    {"Label_Assisted_Engine_Spec_DesignCost", 28421}, {"Label_Assisted_Engine_Spec_FinishDate", 28422},
+    {"Label_Assisted_Gearbox_Spec_MaxTorque", 29808}, {"Label_Assisted_Gearbox_Spec_Weight", 864},
+    {"Label_Assisted_Gearbox_Spec_UnitCost", 28420}, {"Label_Assisted_Gearbox_Spec_DesignCost", 28421},
+};
+
+const char* const kEnginePictures[] = {"Button_Assisted_Engine_Layout_Button", "Button_Assisted_Engine_Cylinder_Button",
+                                       "Button_Assisted_Engine_Fuel_Button", "Button_Assisted_Engine_Induction_Button",
+                                       "Button_Assisted_Engine_Valves_Button"};
+
+int toInt(double v) { return static_cast<int>(v); }
+
+}  // namespace
+
+float typeDrivenValue(float weight, RandomGenerator& random) {
+    const double w = weight;
+    return static_cast<float>(random.nextRealExclusive(w * 0.25) + w * 3 * 0.25);
+}
+
+CarTypeRecord neutralCarType() {
+    CarTypeRecord t;
+    for (float* w : {&t.Rating_Performance, &t.Rating_Drivability, &t.Rating_Luxury, &t.Rating_Safety, &t.Rating_Fuel,
+                     &t.Rating_Power, &t.Rating_Cargo, &t.Rating_Dependability})
+        *w = 0.5f;
+    t.WealthIndex = 3;
+    return t;
+}
+
+EngineSizeFit fitEngineSize(float size, const AssistedEngineFigures& f, float boreFactor, float strokeFactor,
+                            int maxLength, int maxWidth) {
+    EngineSizeFit r;
+    const float k = f.arrangement <= 0 ? 0.5f : 1.0f / f.arrangement;
+    float S = size, B = size, K = size;
+    const double v = f.valveSize, Ll = f.length, Lw = f.width;
+    const int n = f.cylinders;
+    for (int i = 0; i <= 200; ++i) {
+        if (f.displacementUse == 0) B = K = 0.65f;
+        const double m = (f.width + f.length) * 0.5;
+        auto g = [](double x) { return ((2 * x / 2.2) * 109 + 80) * x + 54; };
+        const float b = static_cast<float>(g(B) * m) / boreFactor;
+        const float t = static_cast<float>(g(K) * m) / strokeFactor;
+        const int cc = toInt((b / 10.0) * (b / 10.0) * 0.7854 * (t / 10.0) * n);
+        int E;
+        if (f.arrangement == 1) {
+            const int c = toInt((cc / 324.3 + 3) * Ll + (b / 130.0) * n + ((b / 130.0) * 5 + n + 2 * v));
+            E = toInt(c * 0.16 * S + c);
+        } else if (f.arrangement == -1) {
+            E = toInt(0.039 * 2 * b + 3 + 5 * S);
+        } else {
+            const int c = toInt(((cc * 2.0 * k) / 324.3 + 4) * Ll + (static_cast<double>(k) * n) * (b / 130.0) +
+                                (2.0 * k * n + (b / 130.0) * 5 + 2 * v));
+            E = toInt(c * 0.16 * S + c);
+        }
+        const int wd = toInt((b / 115.0) * 6 + 5 * v + (cc / 359.3 + 6) * Lw);
+        const int D = toInt(wd * 0.16 * S + wd);
+        r.length = E;
+        r.width = D;
+        if (E < maxLength && D < maxWidth) {
+            r.fits = true;
+            break;
+        }
+        const double shrink = (100 - i * 0.005) / 100;
+        S = static_cast<float>(S * shrink);
+        B = static_cast<float>(B * shrink);
+        K = static_cast<float>(K * shrink);
+    }
+    r.size = S;
+    r.bore = B;
+    r.stroke = K;
+    return r;
+}
+
+AssistedDesigns::AssistedDesigns(StudioServices& services, GameData& data, gui::Sheet& sheet,
+                                 const StudioSnapshot& snapshot, DesignerPanels& designers,
+                                 std::function<bool()> customLayout)
+    : s_(services),
+      data_(data),
+      sheet_(sheet),
+      snapshot_(snapshot),
+      designers_(designers),
+      customLayout_(std::move(customLayout)) {
+    vehicleChassis.chassisId = -1;
+}
+
+void AssistedDesigns::bind() {
+    for (const auto& [name, word] : kTexts) setText(s_, need(sheet_, name), s_.getWord(word));
+    for (const auto& [name, word] : kHeaders) {
+        // Some catalogue texts carry their colon already.
+        std::string header = s_.getWord(word);
+        if (header.empty() || header.back() != ':') header += ':';
+        setText(s_, need(sheet_, name), header);
+    }
+    auto on = [this](const std::string& name, bool kind, std::function<void(const std::string&)> f) {
+        gui::EventHandler h = [f](const gui::EventArgs& a) {
+            guiGuarded([&] { f(a.widget ? a.widget->getName() : std::string()); });
+        };
+        if (kind)
+            need(sheet_, name).addKindEventHandler(gui::KIND_EVENT_CHANGED, h);
+        else
+            need(sheet_, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, h);
+    };
+    // The pickers' Assisted buttons: the studio shows the window, these fill it.
+    on("Button_Design_Engine_DesignPicker_Assisted", false, [this](const std::string&) { openEngineAssisted(); });
+    on("Button_Design_Gearbox_DesignPicker_Assisted", false, [this](const std::string&) { openGearboxAssisted(); });
+    on("Combo_Assisted_Design_Engine_VehicleType", true, [this](const std::string& n) { assistedEngineDesign(n); });
+    for (const char* b : kEngineBars) on(b, true, [this](const std::string& n) { assistedEngineDesign(n); });
+    on("Combo_Assisted_Design_Gearbox_VehicleType", true, [this](const std::string& n) { assistedGearboxDesign(n); });
+    for (const char* b : kGearboxBars) on(b, true, [this](const std::string& n) { assistedGearboxDesign(n); });
+    for (const auto& [assisted, designer] : kGearboxAddons) {
+        const std::string target = designer;
+        on(assisted, true, [this, target](const std::string& n) {
+            need<gui::CheckBox>(sheet_, target).setChecked(need<gui::CheckBox>(sheet_, n).getChecked());
+        });
+    }
+    for (const char* b : {"Button_Assisted_Engine_Build_It", "Button_Assisted_Gearbox_Build_It"})
+        on(b, false, [this](const std::string& n) {
+            const bool engine = n == "Button_Assisted_Engine_Build_It";
+            // The design is built under the name the player sees, typed over or not.
+            const std::string name = shownText(engine ? "TextBox_Design_Engine_EngineName_Assisted"
+                                                      : "TextBox_Design_GearBox_GearBoxName_Assisted");
+            need<gui::TextUser>(sheet_, engine ? "TextBox_Design_Engine_EngineName" : "TextBox_Design_GearBox_GearBoxName")
+                .setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+            if (designers_.runBuildCommand(n))
+                need(sheet_, engine ? "Win_Design_Engine_Assisted" : "Win_Design_Gearbox_Assisted").hide();
+        });
+}
+
+// ---- helpers ----
+
+
+void AssistedDesigns::setBar(const std::string& name, float position) {
+    need<gui::ScrollBar>(sheet_, name).setPercentage(position);
+}
+
+float AssistedDesigns::bar(const std::string& name) { return need<gui::ScrollBar>(sheet_, name).getPercentage(); }
+
+std::string AssistedDesigns::shownText(const std::string& name) { return need<gui::TextUser>(sheet_, name).getText(); }
+
+void AssistedDesigns::setShownText(const std::string& name, const std::string& text) {
+    setText(s_, need(sheet_, name), text);
+}
+
+void AssistedDesigns::setPicture(const std::string& button, const std::string& component, int table) {
+    std::string picture, about;
+    data_.getComponentPictureAndAbout(component, picture, about, table);
+    need<gui::Button>(sheet_, button).setImage(picture.empty() ? std::string() : "button_" + picture);
+}
+
+void AssistedDesigns::nameStep(const std::string& box, const std::string& designerBox, int kind) {
+    const std::string name = data_.generateComponentDesignName(kind, 0, std::string());
+    auto& text = need<gui::TextBox>(sheet_, box);
+    text.setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+    need<gui::TextUser>(sheet_, designerBox).setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+    sheet_.setKeyboardListener(&text);
+    text.setCursorIndex(text.getText().size());
+}
+
+void AssistedDesigns::fillVehicleTypes(const std::string& comboName, bool select) {
+    auto& combo = need<gui::ComboBox>(sheet_, comboName);
+    combo.clearItems();
+    const std::string font = s_.getFontName(1, 12);
+    combo.createTextItem(s_.getWord(12729), font, gui::ColourValue::White);
+    for (const std::string& t : data_.getCarTypes(snapshot_.currentYear))
+        combo.createTextItem(t, font, gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 11, static_cast<float>(combo.getNumberOfItems()));
+    if (select) combo.selectItem(1);
+}
+
+void AssistedDesigns::fillChoiceCombos(const std::vector<std::string>& names, const std::string& start,
+                                       const std::string& designer, bool sizeBars) {
+    const std::string font = s_.getFontName(1, 12);
+    os::pumpWindowMessage();
+    for (const std::string& c : {start, designer})
+        for (const std::string& name : names)
+            need<gui::ComboBox>(sheet_, c)
+                .createTextItem(name, font, gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    os::pumpWindowMessage();
+    if (!sizeBars) return;
+    auto& s = need<gui::ComboBox>(sheet_, start);
+    auto& d = need<gui::ComboBox>(sheet_, designer);
+    setScrollButtonSize(s.getDropDownList()->getVScrollBar(), 11, static_cast<float>(s.getNumberOfItems()));
+    setScrollButtonSize(d.getDropDownList()->getVScrollBar(), 7, static_cast<float>(d.getNumberOfItems()));
+}
+
+// ---- opening ----
+
+void AssistedDesigns::openEngineAssisted() {
+    for (const char* c : {"Combo_Design_Start_Engine_Layout", "Combo_Design_Start_Engine_Cylinders",
+                          "Combo_Design_Start_Engine_Fuel", "Combo_Design_Start_Engine_Induction",
+                          "Combo_Design_Start_Engine_Valve", "Combo_Design_Engine_Layout_Layout",
+                          "Combo_Design_Engine_Layout_Cylinders", "Combo_Design_Engine_Performance_FuelType",
+                          "Combo_Design_Engine_Performance_Valve", "Combo_Design_Engine_Performance_ForceIndu",
+                          "Combo_Assisted_Design_Engine_VehicleType"})
+        need<gui::ComboBox>(sheet_, c).clearItems();
+    nameStep("TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Engine_EngineName", 2);
+    need(sheet_, "Win_Design_Engine_DesignPicker").hide();
+    showWindow(need(sheet_, "Win_Design_Engine_Assisted"), !customLayout_());
+    vehicleChassis = ChassisRecord();
+    vehicleChassis.chassisId = -1;
+    gui::Widget& fit = need(sheet_, "Label_Assisted_Engine_DesignToSelectedSelection");
+    setText(s_, fit, s_.getWord(3426));
+    s_.fitTextToWidget(&fit);
+    // The vehicle type is chosen last, when the layouts and targets are in place.
+    fillVehicleTypes("Combo_Assisted_Design_Engine_VehicleType", false);
+    std::list<std::string> layouts;
+    data_.fillEngineList(layouts, 1, snapshot_.skillEngine);
+    fillChoiceCombos({layouts.begin(), layouts.end()}, "Combo_Design_Start_Engine_Layout",
+                     "Combo_Design_Engine_Layout_Layout", false);
+    for (const char* c : {"Combo_Design_Start_Engine_Layout", "Combo_Design_Engine_Layout_Layout"}) {
+        auto& combo = need<gui::ComboBox>(sheet_, c);
+        setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+    }
+    for (const char* b : kEngineBars) need<gui::ScrollBar>(sheet_, b).setPercentage(0.35f);
+    need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Engine_VehicleType").selectItem(1);
+}
+
+void AssistedDesigns::openGearboxAssisted() {
+    need(sheet_, "Win_Design_Gearbox_DesignPicker").hide();
+    showWindow(need(sheet_, "Win_Design_Gearbox_Assisted"), !customLayout_());
+    for (const char* b : kGearboxBars) setBar(b, 0.15f);
+    for (const char* c : {"Combo_Assisted_Design_Gearbox_VehicleType", "Combo_Design_GearBox_Specs_Gears",
+                          "Combo_Design_GearBox_Specs_Type", "Combo_Design_Start_Gearbox_Gears",
+                          "Combo_Design_Start_Gearbox_Type"})
+        need<gui::ComboBox>(sheet_, c).clearItems();
+    nameStep("TextBox_Design_GearBox_GearBoxName_Assisted", "TextBox_Design_GearBox_GearBoxName", 3);
+    for (const auto& [assisted, designer] : kGearboxAddons) {
+        const bool reserves = std::string(assisted) == "CheckBox_Assisted_GearBox_Specs_Reserves";
+        need<gui::CheckBox>(sheet_, assisted).setChecked(reserves);
+        need<gui::CheckBox>(sheet_, designer).setChecked(reserves);
+    }
+    // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years.
+    const bool anyYear = data_.disableTechYears;
+    for (const char* n : {"CheckBox_Assisted_GearBox_Specs_Overdrive", "Label_Assisted_GearBox_Specs_Overdrive"})
+        need(sheet_, n).setVisible(anyYear || snapshot_.currentYear > 1931);
+    for (const char* n : {"CheckBox_Assisted_GearBox_Specs_Limited", "Label_Assisted_GearBox_Specs_Limited"})
+        need(sheet_, n).setVisible(anyYear || snapshot_.currentYear > 1954);
+    std::list<std::string> types;
+    data_.fillTransmissionList(snapshot_.currentYear, types, 1, std::string(), snapshot_.skillTransmission);
+    fillChoiceCombos({types.begin(), types.end()}, "Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type",
+                     false);
+    for (const char* c : {"Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type"}) {
+        auto& combo = need<gui::ComboBox>(sheet_, c);
+        setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+    }
+    // The vehicle type last: its choice designs the gearbox over the filled type lists.
+    fillVehicleTypes("Combo_Assisted_Design_Gearbox_VehicleType", true);
+}
+
+// ---- the assisted engine ----
+
+void AssistedDesigns::engineFitTargets() {
+    if (vehicleChassis.chassisId != -1) {
+        maxEngineLength = vehicleChassis.maxEngineLength;
+        maxEngineWidth = vehicleChassis.maxEngineWidth;
+        return;
+    }
+    // least form: the company's active chassis, newest first, from the vehicle format lists.
+    std::vector<ChassisRecord> chassis;
+    data_.retrieveCarFormatChassisID(chassis, "YearBuilt DESC", false);
+    maxEngineLength = maxEngineWidth = 0;
+    for (const ChassisRecord& c : chassis)
+        if (c.maxEngineLength + c.maxEngineWidth > maxEngineLength + maxEngineWidth) {
+            maxEngineLength = c.maxEngineLength;
+            maxEngineWidth = c.maxEngineWidth;
+        }
+}
+
+void AssistedDesigns::assistedEngineDesign(const std::string& widget) {
+    designers_.programmaticSliderUpdate = true;
+    const float S = bar(kEngineBars[0]), P = bar(kEngineBars[1]), C = bar(kEngineBars[2]);
+    engineFitTargets();
+    if (widget == "Combo_Assisted_Design_Engine_VehicleType") {
+        engineVehicleType();
+        return;
+    }
+    if (widget == kEngineBars[0]) {
+        engineSizeFitting(S, widget);
+        return;
+    }
+    if (widget == kEngineBars[1]) {
+        setBar(eng("Design_Performance"), P);
+        setBar(eng("Design_FuelEco"), 1 - P);
+        setBar(eng("Performance_Revolutions"), P);
+        setBar(eng("Performance_EngTorque"), P);
+        setBar(eng("Performance_FuelEco"), 1 - P);
+    } else if (widget == kEngineBars[2]) {
+        for (const char* t : {"Tech_Materials", "Tech_Components", "Tech_Tech", "Tech_ManuTech"}) setBar(eng(t), C);
+        setBar(eng("Design_Performance"), (C + P) * 0.5f);
+        setBar(eng("Design_FuelEco"), ((1 - P) + C) * 0.5f);
+        setBar(eng("Design_Dependability"), C);
+    }
+    designers_.programmaticSliderUpdate = false;
+    designers_.estimateEngineDesign();
+}
+
+void AssistedDesigns::engineSizeFitting(float size, const std::string& widget) {
+    auto apply = [&](float s, float stroke, float bore) {
+        for (const char* n : {"Layout_Displacement", "Layout_Length", "Layout_Width"}) setBar(eng(n), s);
+        designers_.programmaticSliderUpdate = false;
+        // The bore and stroke handling waits until both are in place, then runs once.
+        designers_.slidersLoading = true;
+        setBar(eng("Layout_Stroke"), stroke);
+        setBar(eng("Layout_Bore"), bore);
+        designers_.slidersLoading = false;
+        designers_.onBoreStrokeSlider(widget);
+    };
+    if (maxEngineWidth == 0 || maxEngineLength == 0) {
+        apply(size, size, size);
+        return;
+    }
+    const EngineSizeFit fit = fitEngineSize(size, figures, designers_.world.F(1.0033f), designers_.world.F(1.0035f),
+                                            maxEngineLength, maxEngineWidth);
+    if (need(sheet_, "Win_Design_Engine_Assisted").getVisible()) {
+        const bool chosen = vehicleChassis.chassisId != -1;
+        std::string message;
+        if (fit.fits && chosen) message = formatPattern(s_.getWord(12641), 12641, vehicleChassis.name);
+        if (!fit.fits) message = chosen ? formatPattern(s_.getWord(12633), 12633, vehicleChassis.name) : s_.getWord(12613);
+        gui::Widget& label = need(sheet_, "Label_Assisted_Engine_DesignToSelectedSelection");
+        setText(s_, label, message);
+        s_.fitTextToWidget(&label);
+    }
+    if (fit.fits) {
+        apply(fit.size, fit.stroke, fit.bore);
+        return;
+    }
+    designers_.programmaticSliderUpdate = false;
+    designers_.estimateEngineDesign();
+}
+
+void AssistedDesigns::engineVehicleType() {
+    auto& combo = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Engine_VehicleType");
+    gui::ListItem* item = combo.getSelectedItem();
+    const int index = item ? item->getIndex() : -1;
+    if (index <= 0 && contractEngineTargetState == 1) {
+        // The contract target's own search designs the engine.
+        designers_.programmaticSliderUpdate = false;
+        return;
+    }
+    if (index <= 0) {
+        chooseAssistedEngineComponents(neutralCarType());
+        for (const char* n : {"Design_Performance", "Design_FuelEco", "Design_Dependability"}) setBar(eng(n), 0.35f);
+        setBar(eng("Design_DesignPace"), 0.5f);
+        for (const char* n : {"Layout_Displacement", "Layout_Length", "Layout_Width", "Layout_Weight",
+                              "Performance_Revolutions", "Performance_EngTorque", "Performance_FuelEco",
+                              "Tech_Materials", "Tech_Components", "Tech_Tech", "Tech_ManuTech"})
+            setBar(eng(n), 0.35f);
+        designers_.programmaticSliderUpdate = false;
+        setBar(eng("Layout_Stroke"), 0.35f);
+        setBar(eng("Layout_Bore"), 0.35f);
+        refreshAssistedEngineFigures();
+        return;
+    }
+    CarTypeRecord type;
+    // A type listed this year that has no row (its last year is this one) designs as no particular type.
+    if (data_.generateRandomCarType(combo.getText(), type, false) == "none") type = neutralCarType();
+    chooseAssistedEngineComponents(type);
+    auto r = [&](float weight) { return typeDrivenValue(weight, data_.random()); };
+    setBar(eng("Design_Performance"), r(type.Rating_Performance));
+    setBar(eng("Design_FuelEco"), r(type.Rating_Fuel));
+    setBar(eng("Design_Dependability"), r(type.Rating_Dependability));
+    setBar(eng("Design_DesignPace"), 0.5f);
+    setBar(eng("Layout_Displacement"), r(type.Rating_Power));
+    setBar(eng("Layout_Length"), r(type.Rating_Power));
+    setBar(eng("Layout_Width"), r(type.Rating_Power));
+    setBar(eng("Layout_Weight"), r(type.Rating_Fuel));
+    setBar(eng("Performance_Revolutions"), r(type.Rating_Performance));
+    setBar(eng("Performance_EngTorque"), r(type.Rating_Power));
+    setBar(eng("Performance_FuelEco"), r(type.Rating_Fuel));
+    setBar(eng("Tech_Materials"), r(type.Rating_Dependability));
+    setBar(eng("Tech_Components"), r(type.Rating_Dependability));
+    setBar(eng("Tech_Tech"), r(type.Rating_Performance));
+    const float manuTech = r(type.Rating_Dependability);
+    designers_.programmaticSliderUpdate = false;
+    setBar(eng("Tech_ManuTech"), manuTech);
+    designers_.programmaticSliderUpdate = true;
+    // Each target written runs this handler again for it: size, then power, then price.
+    auto at = [&](const char* n) { return bar(eng(n)); };
+    const float sizeSum = at("Layout_Length") + at("Layout_Displacement") + at("Layout_Width") +
+                          at("Layout_Stroke") + at("Layout_Bore");
+    setBar(kEngineBars[0], static_cast<float>(sizeSum / 5.0));
+    const float powerSum = at("Design_FuelEco") + at("Design_Performance") + at("Performance_Revolutions") +
+                           at("Performance_EngTorque") + at("Performance_FuelEco");
+    setBar(kEngineBars[1], static_cast<float>(powerSum / 5.0));
+    const float priceSum = at("Tech_Components") + at("Tech_Materials") + at("Tech_Tech") + at("Tech_ManuTech") +
+                           at("Design_Performance") + at("Design_FuelEco") + at("Design_Dependability");
+    setBar(kEngineBars[2], static_cast<float>(priceSum / 7.0));
+    refreshAssistedEngineFigures();
+    designers_.programmaticSliderUpdate = false;
+    designers_.estimateEngineDesign();
+}
+
+void AssistedDesigns::chooseAssistedEngineComponents(const CarTypeRecord& type) {
+    const std::string skill = floatToString(snapshot_.skillEngine);
+    const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
+    const std::string layout = data_.returnRandomComponent(4, type, skill, rule, false, std::string(), false);
+    setShownText("Combo_Design_Engine_Layout_Layout", layout);
+    setShownText("Combo_Design_Start_Engine_Layout", shownText("Combo_Design_Engine_Layout_Layout"));
+    std::vector<std::string> allowed[4];
+    data_.fillEngineChildLists(shownText("Combo_Design_Start_Engine_Layout"), allowed[0], allowed[1], allowed[2],
+                               allowed[3], snapshot_.skillEngine);
+    struct Kind {
+        int code;
+        const char* cleared[2];
+        const char* shows;
+        const char* start;
+        bool sizeBars;
+    };
+    const Kind kinds[] = {
+        {5, {"Combo_Design_Start_Engine_Cylinders", "Combo_Design_Engine_Layout_Cylinders"},
+         "Combo_Design_Engine_Layout_Cylinders", "Combo_Design_Start_Engine_Cylinders", true},
+        {6, {"Combo_Design_Start_Engine_Fuel", "Combo_Design_Engine_Performance_FuelType"},
+         "Combo_Design_Engine_Performance_FuelType", "Combo_Design_Start_Engine_Fuel", false},
+        {7, {"Combo_Design_Engine_Performance_ForceIndu", "Combo_Design_Start_Engine_Induction"},
+         "Combo_Design_Engine_Performance_ForceIndu", "Combo_Design_Start_Engine_Induction", true},
+        {12, {"Combo_Design_Start_Engine_Valve", "Combo_Design_Engine_Performance_Valve"},
+         "Combo_Design_Engine_Performance_Valve", "Combo_Design_Start_Engine_Valve", true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Kind& k = kinds[i];
+        for (const char* c : k.cleared) need<gui::ComboBox>(sheet_, c).clearItems();
+        setShownText(k.shows, data_.returnRandomComponent(k.code, type, skill, rule, false, std::string(), false,
+                                                          &allowed[i]));
+        // With one name there is nothing to choose between.
+        if (allowed[i].size() >= 2) fillChoiceCombos(allowed[i], k.start, k.shows, k.sizeBars);
+    }
+    const std::pair<const char*, int> shown[] = {
+        {"Combo_Design_Engine_Layout_Layout", 3},        {"Combo_Design_Engine_Layout_Cylinders", 4},
+        {"Combo_Design_Engine_Performance_FuelType", 5}, {"Combo_Design_Engine_Performance_ForceIndu", 10},
+        {"Combo_Design_Engine_Performance_Valve", 6}};
+    for (int i = 0; i < 5; ++i) setPicture(kEnginePictures[i], shownText(shown[i].first), shown[i].second);
+    refreshAssistedEngineFigures();
+}
+
+void AssistedDesigns::refreshAssistedEngineFigures() {
+    EngineSliders e;
+    e.DisplacementUseage = 1;
+    e.CylinderLengthArrangment = 1;
+    float x = 0;
+    int ix = 0;
+    bool turbine = false;
+    data_.fillEngineLayoutData(shownText("Combo_Design_Engine_Layout_Layout"), x, x, x, x, x, x, x, e.Engine_Width,
+                               e.Engine_Length, x, ix, e.DisplacementUseage, e.CylinderLengthArrangment, x, x, turbine);
+    data_.fillEngineCylData(shownText("Combo_Design_Engine_Layout_Cylinders"), x, x, x, x, x, x, x, x, x,
+                            e.Cyl_NumberOf, x);
+    data_.fillEngineValveData(shownText("Combo_Design_Engine_Performance_Valve"), x, x, x, x, x, x, x, x, x, x,
+                              e.Valve_Size, x);
+    figures.valveSize = e.Valve_Size;
+    figures.width = e.Engine_Width;
+    figures.length = e.Engine_Length;
+    figures.arrangement = static_cast<float>(e.CylinderLengthArrangment);
+    figures.displacementUse = e.DisplacementUseage;
+    figures.cylinders = e.Cyl_NumberOf;
+}
+
+// ---- the assisted gearbox ----
+
+void AssistedDesigns::assistedGearboxDesign(const std::string& widget) {
+    designers_.programmaticSliderUpdate = true;
+    const float T = bar(kGearboxBars[0]), X = bar(kGearboxBars[1]), P = bar(kGearboxBars[2]);
+    if (widget == "Combo_Assisted_Design_Gearbox_VehicleType") {
+        auto& combo = need<gui::ComboBox>(sheet_, widget);
+        gui::ListItem* item = combo.getSelectedItem();
+        const bool named = item && item->getIndex() > 0;
+        CarTypeRecord type = neutralCarType();
+        if (named && data_.generateRandomCarType(combo.getText(), type, false) == "none") type = neutralCarType();
+        const std::string skill = floatToString(snapshot_.skillTransmission);
+        const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
+        setShownText("Combo_Design_GearBox_Specs_Type",
+                     data_.returnRandomComponent(8, type, skill, rule, false, std::string(), false));
+        const std::string gearbox = shownText("Combo_Design_GearBox_Specs_Type");
+        std::list<std::string> gears;
+        data_.fillTransmissionList(snapshot_.currentYear, gears, 2, gearbox, snapshot_.skillTransmission);
+        for (const char* c : {"Combo_Design_Start_Gearbox_Gears", "Combo_Design_GearBox_Specs_Gears"})
+            need<gui::ComboBox>(sheet_, c).clearItems();
+        fillChoiceCombos({gears.begin(), gears.end()}, "Combo_Design_Start_Gearbox_Gears",
+                         "Combo_Design_GearBox_Specs_Gears", true);
+        setShownText("Combo_Design_GearBox_Specs_Gears",
+                     data_.returnRandomComponent(9, type, skill, rule, false, named ? gearbox : s_.getWord(13137),
+                                                 false));
+        setPicture("Button_Assisted_Gearbox_Type_Button", gearbox, 7);
+        setPicture("Button_Assisted_Gearbox_Gears_Button", shownText("Combo_Design_GearBox_Specs_Gears"), 8);
+        auto r = [&](float weight) { return typeDrivenValue(weight, data_.random()); };
+        for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Tech", "Tech_ManuTech"})
+            setBar(gbx(n), r(type.Rating_Dependability));
+        setBar(gbx("Design_Performance"), r(type.Rating_Performance));
+        setBar(gbx("Design_Fuel"), r(type.Rating_Fuel));
+        setBar(gbx("Design_Comfort"), r(type.Rating_Luxury));
+        setBar(gbx("Design_Dependability"), r(type.Rating_Dependability));
+        setBar(gbx("Design_DesignPace"), 0.5f);
+        for (const char* n : {"Spec_HighRatio", "Spec_LowRatio", "Spec_TorqueInputRate"})
+            setBar(gbx(n), r(type.Rating_Power));
+        // Each target written runs this handler again for it.
+        auto at = [&](const char* n) { return bar(gbx(n)); };
+        setBar(kGearboxBars[2],
+               (at("Tech_Components") + at("Tech_Materials") + at("Tech_Tech") + at("Tech_ManuTech")) * 0.25f);
+        setBar(kGearboxBars[1],
+               (at("Design_Fuel") + at("Design_Performance") + at("Design_Comfort") + at("Design_Dependability")) *
+                   0.25f);
+        setBar(kGearboxBars[0], (at("Spec_HighRatio") + at("Spec_LowRatio") + at("Spec_TorqueInputRate")) / 3);
+    } else if (widget == kGearboxBars[2]) {
+        for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Tech", "Tech_ManuTech"}) setBar(gbx(n), P);
+    } else if (widget == kGearboxBars[1]) {
+        for (const char* n : {"Design_Performance", "Design_Fuel", "Design_Comfort", "Design_Dependability"})
+            setBar(gbx(n), X);
+    } else if (widget == kGearboxBars[0]) {
+        setBar(gbx("Spec_HighRatio"), 1 - T);
+        setBar(gbx("Spec_LowRatio"), 1 - T);
+        setBar(gbx("Spec_TorqueInputRate"), T);
+    }
+    designers_.programmaticSliderUpdate = false;
+    designers_.estimateGearboxDesign();
+}
+
+void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
+    for (const auto& t : kTexts) widgets.push_back({"", t.first});
+    for (const auto& t : kHeaders) widgets.push_back({"", t.first});
+    for (const char* b : kEngineBars) widgets.push_back({"Win_Design_Engine_Assisted", b});
+    for (const char* b : kGearboxBars) widgets.push_back({"Win_Design_Gearbox_Assisted", b});
+    for (const char* b : kEnginePictures) widgets.push_back({"Win_Design_Engine_Assisted", b});
+    for (const char* n : {"Combo_Assisted_Design_Engine_VehicleType", "Label_Assisted_Engine_DesignToSelectedSelection",
+                          "Button_Assisted_Engine_Build_It"})
+        widgets.push_back({"Win_Design_Engine_Assisted", n});
+    for (const char* n : {"Combo_Assisted_Design_Gearbox_VehicleType", "Button_Assisted_Gearbox_Type_Button",
+                          "Button_Assisted_Gearbox_Gears_Button", "Button_Assisted_Gearbox_Build_It"})
+        widgets.push_back({"Win_Design_Gearbox_Assisted", n});
+    for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted", a.first});
+}
+
+}  // namespace studio

@@ -1,0 +1,105 @@
+#pragma once
+// The assisted engine and gearbox windows: the player gives a vehicle type and three
+// targets, and the studio picks the sub-components and sets the advanced designer's
+// sliders itself. The advanced designer's widgets stay the one record of the design:
+// its estimate and its build read them, never the targets.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/catalogue/CatalogueRecords.h"
+#include "data/catalogue/DesignRecords.h"
+#include "gui/Sheet.h"
+#include "screens/studio/StudioScreen.h"
+
+class GameData;
+class RandomGenerator;
+class StudioServices;
+
+namespace studio {
+
+class DesignerPanels;
+
+// The figures of the chosen layout, cylinders and valve train that the size search uses.
+// The entry values make every engine fit at once.
+struct AssistedEngineFigures {
+    float valveSize = 0, width = 0, length = 0, arrangement = 0;
+    int displacementUse = 1, cylinders = 0;
+};
+
+// Where the size search stopped: the shrunk size, bore and stroke positions, and the
+// engine's length and width there (inches).
+struct EngineSizeFit {
+    bool fits = false;
+    float size = 0, bore = 0, stroke = 0;
+    int length = 0, width = 0;
+};
+
+// Shrinks the size position by a little more on every test (at most 201) until the
+// engine is shorter than maxLength and narrower than maxWidth. boreFactor and
+// strokeFactor are the year factors of the bore and the stroke.
+EngineSizeFit fitEngineSize(float size, const AssistedEngineFigures& f, float boreFactor, float strokeFactor,
+                            int maxLength, int maxWidth);
+
+// A slider value driven by a vehicle type's weight w: uniform between 0.75 w and w, one draw.
+float typeDrivenValue(float weight, RandomGenerator& random);
+
+// The vehicle type that stands for no particular type: every weight 0.5, wealth 3.
+CarTypeRecord neutralCarType();
+
+class AssistedDesigns {
+public:
+    AssistedDesigns(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot,
+                    DesignerPanels& designers, std::function<bool()> customLayout);
+
+    // Texts and handlers; once per sheet.
+    void bind();
+
+    // The pickers' Assisted buttons: targets back to their start, a fresh name, the
+    // vehicle types of the year with the first one chosen.
+    void openEngineAssisted();
+    void openGearboxAssisted();
+
+    // A vehicle type chosen or a target moved (the sender's name); any other sender only
+    // runs the estimate.
+    void assistedEngineDesign(const std::string& widget);
+    void assistedGearboxDesign(const std::string& widget);
+    // Picks layout, cylinders, fuel, induction and valve train for a vehicle type into
+    // the designer's combos and the buttons' pictures.
+    void chooseAssistedEngineComponents(const CarTypeRecord& type);
+    void refreshAssistedEngineFigures();
+
+    // The chassis the engine must fit: the vehicle being designed's (chassisId -1: none;
+    // then the biggest engine bay of the company's active chassis).
+    ChassisRecord vehicleChassis;
+    // 0 no contract target; 1 one was just set; 2 its search is due.
+    int contractEngineTargetState = 0;
+    int maxEngineLength = 0, maxEngineWidth = 0;
+    AssistedEngineFigures figures;
+
+private:
+    void setBar(const std::string& name, float position);
+    float bar(const std::string& name);
+    void engineFitTargets();
+    void engineSizeFitting(float size, const std::string& widget);
+    void engineVehicleType();
+    void fillVehicleTypes(const std::string& combo, bool select);
+    void fillChoiceCombos(const std::vector<std::string>& names, const std::string& start, const std::string& designer,
+                          bool sizeBars);
+    void nameStep(const std::string& box, const std::string& designerBox, int kind);
+    std::string shownText(const std::string& name);
+    void setShownText(const std::string& name, const std::string& text);
+    void setPicture(const std::string& button, const std::string& component, int table);
+
+    StudioServices& s_;
+    GameData& data_;
+    gui::Sheet& sheet_;
+    const StudioSnapshot& snapshot_;
+    DesignerPanels& designers_;
+    std::function<bool()> customLayout_;
+};
+
+// Appends the names the assisted windows look up to the studio's widget list.
+void appendAssistedWidgets(std::vector<StudioWidget>& widgets);
+
+}  // namespace studio
