@@ -24,11 +24,14 @@ namespace {
 
 const char* const kEngineBars[] = {"HScrollBar_Assisted_Engine_Size", "HScrollBar_Assisted_Engine_DesignPower",
                                    "HScrollBar_Assisted_Engine_Price"};
+const char* const kChassisBars[] = {"HScrollBar_Assisted_Chassis_Size", "HScrollBar_Assisted_Chassis_DesignComplex",
+                                    "HScrollBar_Assisted_Chassis_Price"};
 const char* const kGearboxBars[] = {"HScrollBar_Assisted_Gearbox_Torque", "HScrollBar_Assisted_Gearbox_Complex",
                                     "HScrollBar_Assisted_Gearbox_Price"};
 
 // The designer's engine sliders by the part of their name after the prefix.
 std::string eng(const char* shortName) { return std::string("HScrollBar_Design_Engine_") + shortName; }
+std::string chs(const char* shortName) { return std::string("HScrollBar_Design_Chassis_") + shortName; }
 std::string gbx(const char* shortName) { return std::string("HScrollBar_Design_GearBox_") + shortName; }
 
 // The assisted add-on boxes and the designer's boxes they stand for.
@@ -46,6 +49,9 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_Assisted_Engine_Build_It", 29804},   {"Label_Assisted_Gearbox_VehicleType", 29800},
     {"Label_Assisted_Gearbox_Torque", 29805},     {"Label_Assisted_Gearbox_Complex", 29806},
     {"Label_Assisted_Gearbox_Price", 29807},      {"Button_Assisted_Gearbox_Build_It", 29804},
+    {"Label_Assisted_Chassis_VehicleType", 29800}, {"Label_Assisted_Chassis_Size", 29809},
+    {"Label_Assisted_Chassis_DesignComplex", 29806}, {"Label_Assisted_Chassis_Price", 29803},
+    {"Button_Assisted_Build_It", 29804},
     {"Label_Assisted_GearBox_Specs_Reserves", 1756},     {"Label_Assisted_GearBox_Specs_Overdrive", 13158},
     {"Label_Assisted_GearBox_Specs_Limited", 13159},     {"Label_Assisted_GearBox_Specs_Transaxle", 13156},
 };
@@ -59,7 +65,29 @@ const std::pair<const char*, int> kHeaders[] = {
     {"Label_Assisted_Engine_Spec_DesignCost", 28421}, {"Label_Assisted_Engine_Spec_FinishDate", 28422},
     {"Label_Assisted_Gearbox_Spec_MaxTorque", 29808}, {"Label_Assisted_Gearbox_Spec_Weight", 864},
     {"Label_Assisted_Gearbox_Spec_UnitCost", 28420}, {"Label_Assisted_Gearbox_Spec_DesignCost", 28421},
+    {"Label_Assisted_Chassis_Spec_BayLength", 29810}, {"Label_Assisted_Chassis_Spec_BayWidth", 29811},
+    {"Label_Assisted_Chassis_Spec_UnitCost", 28420},  {"Label_Assisted_Chassis_Spec_DesignCost", 28421},
+    {"Label_Assisted_Chassis_Spec_FinishDate", 28422},
 };
+
+// The chassis designer's estimate labels shown again in the assisted window.
+const std::pair<const char*, const char*> kChassisMirrors[] = {
+    {"Label_ESTChassis_EngineLengthVAL", "Label_Assisted_Chassis_BayLength"},
+    {"Label_ESTChassis_EngineWidthVAL", "Label_Assisted_Chassis_BayWidth"},
+    {"Label_Design_Chassis_EST_UnitCostVAL", "Label_Assisted_Chassis_UnitCost"},
+    {"Label_Design_Chassis_EST_DesigntCostVAL", "Label_Assisted_Chassis_DesignCost"},
+    {"Label_Design_Chassis_ETS_FinishDate_VAL", "Label_Assisted_Chassis_FinishDate"},
+    {"Label_Design_Chassis_ETS_StrengthRating", "Label_Assisted_Chassis_Strength"},
+    {"Label_Design_Chassis_ETS_ComfortRating", "Label_Assisted_Chassis_Comfort"},
+    {"Label_Design_Chassis_ETS_PerformanceRating", "Label_Assisted_Chassis_Performance"},
+    {"Label_Design_Chassis_EST_Depend", "Label_Assisted_Chassis_Dependability"},
+    {"Label_Design_Chassis_ETS_OverallRating", "Label_Assisted_Chassis_Overall"},
+};
+
+const char* const kChassisPictures[] = {"Button_Assisted_Chassis_Frame_Button",
+                                        "Button_Assisted_Chassis_FrontSuspension_Button",
+                                        "Button_Assisted_Chassis_RearSuspension_Button",
+                                        "Button_Assisted_Chassis_Drivetrain_Button"};
 
 const char* const kEnginePictures[] = {"Button_Assisted_Engine_Layout_Button", "Button_Assisted_Engine_Cylinder_Button",
                                        "Button_Assisted_Engine_Fuel_Button", "Button_Assisted_Engine_Induction_Button",
@@ -68,6 +96,28 @@ const char* const kEnginePictures[] = {"Button_Assisted_Engine_Layout_Button", "
 int toInt(double v) { return static_cast<int>(v); }
 
 }  // namespace
+
+void measureEngineBay(EngineBay& bay, float lengthMod, float widthMod, int globalLengths) {
+    const double g = globalLengths * 2.25 / 24;
+    bay.bayLength = toInt(((bay.length + 0.1) * 2.5 * g + (bay.engineLength + 0.1) * g + 8) * lengthMod);
+    bay.bayWidth = toInt(((bay.width + 0.1) * 12 * 2.5 + (bay.engineWidth * 1.25 + 0.1) * 13 + 8) * widthMod);
+}
+
+void growEngineBay(EngineBay& bay, float size, int engineLength, int engineWidth, float lengthMod, float widthMod,
+                   int globalLengths) {
+    measureEngineBay(bay, lengthMod, widthMod, globalLengths);
+    // The engine's own share of the bay is set from the size target, the frame grows step by step.
+    for (int i = 1; bay.bayLength < engineLength && i < 10; ++i) {
+        bay.length += 0.05f;
+        bay.engineLength = static_cast<float>(i / 10.0 + size + 0.02);
+        measureEngineBay(bay, lengthMod, widthMod, globalLengths);
+    }
+    for (int j = 1; bay.bayWidth < engineWidth && j < 10; ++j) {
+        bay.width += 0.05f;
+        bay.engineWidth = static_cast<float>(j / 10.0 + size + 0.02);
+        measureEngineBay(bay, lengthMod, widthMod, globalLengths);
+    }
+}
 
 float typeDrivenValue(float weight, RandomGenerator& random) {
     const double w = weight;
@@ -159,6 +209,9 @@ void AssistedDesigns::bind() {
     // The pickers' Assisted buttons: the studio shows the window, these fill it.
     on("Button_Design_Engine_DesignPicker_Assisted", false, [this](const std::string&) { openEngineAssisted(); });
     on("Button_Design_Gearbox_DesignPicker_Assisted", false, [this](const std::string&) { openGearboxAssisted(); });
+    on("Button_Design_Chassis_DesignPicker_Assisted", false, [this](const std::string&) { openChassisAssisted(); });
+    on("Combo_Assisted_Design_Chassis_VehicleType", true, [this](const std::string& n) { assistedChassisDesign(n); });
+    for (const char* b : kChassisBars) on(b, true, [this](const std::string& n) { assistedChassisDesign(n); });
     on("Combo_Assisted_Design_Engine_VehicleType", true, [this](const std::string& n) { assistedEngineDesign(n); });
     for (const char* b : kEngineBars) on(b, true, [this](const std::string& n) { assistedEngineDesign(n); });
     on("Combo_Assisted_Design_Gearbox_VehicleType", true, [this](const std::string& n) { assistedGearboxDesign(n); });
@@ -169,16 +222,26 @@ void AssistedDesigns::bind() {
             need<gui::CheckBox>(sheet_, target).setChecked(need<gui::CheckBox>(sheet_, n).getChecked());
         });
     }
-    for (const char* b : {"Button_Assisted_Engine_Build_It", "Button_Assisted_Gearbox_Build_It"})
-        on(b, false, [this](const std::string& n) {
-            const bool engine = n == "Button_Assisted_Engine_Build_It";
+    struct Build {
+        const char* button;
+        const char* nameBox;
+        const char* designerBox;
+        const char* window;
+    };
+    static const Build kBuilds[] = {
+        {"Button_Assisted_Engine_Build_It", "TextBox_Design_Engine_EngineName_Assisted",
+         "TextBox_Design_Engine_EngineName", "Win_Design_Engine_Assisted"},
+        {"Button_Assisted_Gearbox_Build_It", "TextBox_Design_GearBox_GearBoxName_Assisted",
+         "TextBox_Design_GearBox_GearBoxName", "Win_Design_Gearbox_Assisted"},
+        {"Button_Assisted_Build_It", "TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName",
+         "Win_Design_Chassis_Assisted"},
+    };
+    for (const Build& b : kBuilds)
+        on(b.button, false, [this, &b](const std::string& n) {
             // The design is built under the name the player sees, typed over or not.
-            const std::string name = shownText(engine ? "TextBox_Design_Engine_EngineName_Assisted"
-                                                      : "TextBox_Design_GearBox_GearBoxName_Assisted");
-            need<gui::TextUser>(sheet_, engine ? "TextBox_Design_Engine_EngineName" : "TextBox_Design_GearBox_GearBoxName")
-                .setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
-            if (designers_.runBuildCommand(n))
-                need(sheet_, engine ? "Win_Design_Engine_Assisted" : "Win_Design_Gearbox_Assisted").hide();
+            need<gui::TextUser>(sheet_, b.designerBox)
+                .setText(shownText(b.nameBox), s_.getFontName(1, 12, true), gui::ColourValue::White);
+            if (designers_.runBuildCommand(n)) need(sheet_, b.window).hide();
         });
 }
 
@@ -570,6 +633,149 @@ void AssistedDesigns::assistedGearboxDesign(const std::string& widget) {
     designers_.estimateGearboxDesign();
 }
 
+// ---- the assisted chassis ----
+
+void AssistedDesigns::openChassisAssisted() {
+    nameStep("TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName", 1);
+    for (const char* b : kChassisBars) need<gui::ScrollBar>(sheet_, b).setPercentage(0.3f);
+    need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Chassis_VehicleType").clearItems();
+    vehicleChassis = ChassisRecord();
+    vehicleChassis.chassisId = -1;
+    vehicleEngineId = -1;
+    gui::Widget& fit = need(sheet_, "Label_Assisted_Chassis_DesignToSelectedSelection");
+    setText(s_, fit, s_.getWord(3426));
+    s_.fitTextToWidget(&fit);
+    need(sheet_, "Win_Design_Chassis_DesignPicker").hide();
+    showWindow(need(sheet_, "Win_Design_Chassis_Assisted"), !customLayout_());
+    fillVehicleTypes("Combo_Assisted_Design_Chassis_VehicleType", true);
+}
+
+void AssistedDesigns::assistedChassisDesign(const std::string& widget) {
+    designers_.programmaticSliderUpdate = true;
+    const float S = bar(kChassisBars[0]), X = bar(kChassisBars[1]), C = bar(kChassisBars[2]);
+    const float T = static_cast<float>(static_cast<float>(C + X) * 0.5);
+    if (widget == "Combo_Assisted_Design_Chassis_VehicleType") {
+        chassisVehicleType();
+        return;
+    }
+    if (widget == kChassisBars[0]) {
+        for (const char* n : {"FD_Length", "FD_Width", "FD_Height", "FD_Weight", "FD_Eng_Width", "FD_Eng_Length"})
+            setBar(chs(n), S);
+    } else if (widget == kChassisBars[1]) {
+        for (const char* n : {"Sus_Stability", "Sus_Comfort", "Sus_Perf", "Sus_Breaking", "Sus_Durability"})
+            setBar(chs(n), X);
+        for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Techniques", "Tech_Technology"})
+            setBar(chs(n), T);
+    } else if (widget == kChassisBars[2]) {
+        for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Techniques", "Tech_Technology"})
+            setBar(chs(n), T);
+        for (const char* n : {"Design_Performance", "Design_Ride", "Design_Strength", "Design_Dependability"})
+            setBar(chs(n), C);
+    }
+    chassisEngineBay(S);
+    designers_.programmaticSliderUpdate = false;
+    designers_.estimateChassisDesign();
+    mirrorChassisEstimate();
+}
+
+void AssistedDesigns::chassisVehicleType() {
+    auto& combo = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Chassis_VehicleType");
+    gui::ListItem* item = combo.getSelectedItem();
+    const bool named = item && item->getIndex() > 0;
+    CarTypeRecord type = neutralCarType();
+    if (named && data_.generateRandomCarType(combo.getText(), type, false) == "none") type = neutralCarType();
+    const std::string skill = floatToString(snapshot_.skillChassis);
+    const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
+    const std::pair<const char*, int> parts[] = {{"Combo_Design_Chassis_Design_Frame", 1},
+                                                 {"Combo_Design_Chassis_Design_Front_Suspension", 2},
+                                                 {"Combo_Design_Chassis_Design_Rear_Suspension", 2},
+                                                 {"Combo_Design_Chassis_Design_Drivetrain", 3}};
+    for (const auto& [comboName, kind] : parts)
+        setShownText(comboName, data_.returnRandomComponent(kind, type, skill, rule, false, std::string(), false));
+    for (int i = 0; i < 4; ++i) setPicture(kChassisPictures[i], shownText(parts[i].first), i == 3 ? 2 : (i ? 1 : 0));
+    // Every type-driven value is drawn in table order; the neutral type takes 0.35 for each.
+    auto r = [&](float weight) -> double { return named ? typeDrivenValue(weight, data_.random()) : 0.35; };
+    auto half = [&](float first, float second) -> float {
+        if (!named) return 0.35f;
+        const double a = r(first);
+        return static_cast<float>(0.5 * a + 0.5 * r(second));
+    };
+    setBar(chs("FD_Length"), static_cast<float>(r(type.Rating_Cargo)));
+    setBar(chs("FD_Width"), static_cast<float>(r(type.Rating_Cargo)));
+    setBar(chs("FD_Height"), static_cast<float>(r(type.Rating_Cargo)));
+    setBar(chs("FD_Weight"), half(type.Rating_Performance, type.Rating_Fuel));
+    setBar(chs("FD_Eng_Width"), half(type.Rating_Power, type.Rating_Performance));
+    setBar(chs("FD_Eng_Length"), half(type.Rating_Power, type.Rating_Performance));
+    setBar(chs("Sus_Stability"), static_cast<float>(r(type.Rating_Drivability)));
+    setBar(chs("Sus_Comfort"), static_cast<float>(r(type.Rating_Luxury)));
+    setBar(chs("Sus_Perf"), static_cast<float>(r(type.Rating_Performance)));
+    setBar(chs("Sus_Breaking"), static_cast<float>(r(type.Rating_Performance)));
+    setBar(chs("Sus_Durability"), static_cast<float>(r(type.Rating_Dependability)));
+    setBar(chs("Design_Performance"), static_cast<float>(r(type.Rating_Performance)));
+    setBar(chs("Design_Ride"), static_cast<float>(r(type.Rating_Luxury)));
+    setBar(chs("Design_Strength"), static_cast<float>(r(type.Rating_Power)));
+    setBar(chs("Design_Dependability"), static_cast<float>(r(type.Rating_Dependability)));
+    setBar(chs("Design_Deadline"), 0.5f);
+    setBar(chs("Tech_Materials"), half(type.Rating_Safety, type.Rating_Drivability));
+    setBar(chs("Tech_Components"), half(type.Rating_Drivability, type.Rating_Performance));
+    setBar(chs("Tech_Techniques"), half(type.Rating_Dependability, type.Rating_Drivability));
+    setBar(chs("Tech_Technology"), half(type.Rating_Drivability, type.Rating_Performance));
+    // Each target written runs this handler again for it: size, then complexity, then price.
+    auto at = [&](const char* n) { return bar(chs(n)); };
+    const float size = at("FD_Width") + at("FD_Length") + at("FD_Height") + at("FD_Weight") + at("FD_Eng_Width") +
+                       at("FD_Eng_Length");
+    setBar(kChassisBars[0], size / 6);
+    const float complexity = at("Sus_Comfort") + at("Sus_Stability") + at("Sus_Perf") + at("Sus_Breaking") +
+                             at("Sus_Durability") + at("Tech_Materials") + at("Tech_Components") +
+                             at("Tech_Techniques") + at("Tech_Technology");
+    setBar(kChassisBars[1], complexity / 9);
+    const float price = at("Tech_Components") + at("Tech_Materials") + at("Tech_Techniques") + at("Tech_Technology") +
+                        at("Design_Performance") + at("Design_Ride") + at("Design_Strength") +
+                        at("Design_Dependability");
+    setBar(kChassisBars[2], static_cast<float>(price * 0.125));
+    designers_.programmaticSliderUpdate = true;
+    chassisEngineBay(bar(kChassisBars[0]));
+    designers_.programmaticSliderUpdate = false;
+    designers_.estimateChassisDesign();
+    mirrorChassisEstimate();
+}
+
+void AssistedDesigns::chassisEngineBay(float size) {
+    int length = 25, width = 25;
+    if (vehicleEngineId != -1) {
+        length = vehicleEngineLength;
+        width = vehicleEngineWidth;
+    } else {
+        data_.getAverageEngineSizeForCompany(0, length, width);
+    }
+    float lengthMod = 0, widthMod = 0;
+    data_.getDrivetrainEngineMod(shownText("Combo_Design_Chassis_Design_Drivetrain"), lengthMod, widthMod);
+    EngineBay bay;
+    bay.length = bar(chs("FD_Length"));
+    bay.width = bar(chs("FD_Width"));
+    bay.engineLength = bar(chs("FD_Eng_Length"));
+    bay.engineWidth = bar(chs("FD_Eng_Width"));
+    growEngineBay(bay, size, length, width, lengthMod, widthMod, designers_.world.globalLengths);
+    setBar(chs("FD_Length"), bay.length);
+    setBar(chs("FD_Eng_Length"), bay.engineLength);
+    setBar(chs("FD_Width"), bay.width);
+    setBar(chs("FD_Eng_Width"), bay.engineWidth);
+    if (vehicleEngineId == -1) return;
+    const bool tooSmall = bay.bayLength < vehicleEngineLength || bay.bayWidth < vehicleEngineWidth;
+    const int word = tooSmall ? 12642 : 12641;
+    gui::Widget& label = need(sheet_, "Label_Assisted_Chassis_DesignToSelectedSelection");
+    setText(s_, label, formatPattern(s_.getWord(word), word, vehicleEngineName));
+    s_.fitTextToWidget(&label);
+}
+
+void AssistedDesigns::mirrorChassisEstimate() {
+    for (const auto& [from, to] : kChassisMirrors) {
+        gui::Widget& label = need(sheet_, to);
+        setText(s_, label, shownText(from));
+        s_.fitTextToWidget(&label);
+    }
+}
+
 void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const auto& t : kTexts) widgets.push_back({"", t.first});
     for (const auto& t : kHeaders) widgets.push_back({"", t.first});
@@ -583,6 +789,12 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
                           "Button_Assisted_Gearbox_Gears_Button", "Button_Assisted_Gearbox_Build_It"})
         widgets.push_back({"Win_Design_Gearbox_Assisted", n});
     for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted", a.first});
+    for (const char* b : kChassisBars) widgets.push_back({"Win_Design_Chassis_Assisted", b});
+    for (const char* b : kChassisPictures) widgets.push_back({"Win_Design_Chassis_Assisted", b});
+    for (const auto& m : kChassisMirrors) widgets.push_back({"Win_Design_Chassis_Assisted", m.second});
+    for (const char* n : {"Combo_Assisted_Design_Chassis_VehicleType", "Label_Assisted_Chassis_DesignToSelectedSelection",
+                          "Button_Assisted_Build_It"})
+        widgets.push_back({"Win_Design_Chassis_Assisted", n});
 }
 
 }  // namespace studio

@@ -3,6 +3,7 @@
 // targets, and the studio picks the sub-components and sets the advanced designer's
 // sliders itself. The advanced designer's widgets stay the one record of the design:
 // its estimate and its build read them, never the targets.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,18 @@ struct EngineSizeFit {
 EngineSizeFit fitEngineSize(float size, const AssistedEngineFigures& f, float boreFactor, float strokeFactor,
                             int maxLength, int maxWidth);
 
+// The chassis sliders that shape the engine bay, and the bay they give (inches).
+struct EngineBay {
+    float length = 0, width = 0, engineLength = 0, engineWidth = 0;
+    int bayLength = 0, bayWidth = 0;
+};
+// The bay of the sliders for a drivetrain's factors and the world's length unit.
+void measureEngineBay(EngineBay& bay, float lengthMod, float widthMod, int globalLengths);
+// Lengthens, then widens, the bay (at most nine passes each) until the target engine
+// fits; size is the size target the engine sliders are set from.
+void growEngineBay(EngineBay& bay, float size, int engineLength, int engineWidth, float lengthMod, float widthMod,
+                   int globalLengths);
+
 // A slider value driven by a vehicle type's weight w: uniform between 0.75 w and w, one draw.
 float typeDrivenValue(float weight, RandomGenerator& random);
 
@@ -58,12 +71,14 @@ public:
     // The pickers' Assisted buttons: targets back to their start, a fresh name, the
     // vehicle types of the year with the first one chosen.
     void openEngineAssisted();
+    void openChassisAssisted();
     void openGearboxAssisted();
 
     // A vehicle type chosen or a target moved (the sender's name); any other sender only
     // runs the estimate.
     void assistedEngineDesign(const std::string& widget);
     void assistedGearboxDesign(const std::string& widget);
+    void assistedChassisDesign(const std::string& widget);
     // Picks layout, cylinders, fuel, induction and valve train for a vehicle type into
     // the designer's combos and the buttons' pictures.
     void chooseAssistedEngineComponents(const CarTypeRecord& type);
@@ -72,6 +87,11 @@ public:
     // The chassis the engine must fit: the vehicle being designed's (chassisId -1: none;
     // then the biggest engine bay of the company's active chassis).
     ChassisRecord vehicleChassis;
+    // The engine the chassis must take: the vehicle being designed's (engineId -1: none;
+    // then the company's average engine).
+    std::int64_t vehicleEngineId = -1;
+    std::string vehicleEngineName;
+    int vehicleEngineLength = 0, vehicleEngineWidth = 0;
     // 0 no contract target; 1 one was just set; 2 its search is due.
     int contractEngineTargetState = 0;
     int maxEngineLength = 0, maxEngineWidth = 0;
@@ -83,6 +103,9 @@ private:
     void engineFitTargets();
     void engineSizeFitting(float size, const std::string& widget);
     void engineVehicleType();
+    void chassisVehicleType();
+    void chassisEngineBay(float size);
+    void mirrorChassisEstimate();
     void fillVehicleTypes(const std::string& combo, bool select);
     void fillChoiceCombos(const std::vector<std::string>& names, const std::string& start, const std::string& designer,
                           bool sizeBars);

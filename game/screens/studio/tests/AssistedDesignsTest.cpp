@@ -106,6 +106,45 @@ TEST(AssistedEngineSize, TypeDrivenValuesReplayOnASeededGenerator) {
     }
 }
 
+// ---- the engine bay, worked by hand ----
+
+// Frame length, width and engine sliders at 0.3, world length unit 24 so g = 24 * 2.25 / 24 = 2.25:
+// bay length = trunc((0.4 * 2.5 * 2.25 + 0.4 * 2.25 + 8) * 1) = trunc(11.15) = 11,
+// bay width = trunc((0.4 * 30 + (0.3 * 1.25 + 0.1) * 13 + 8) * 1) = trunc(26.175) = 26.
+struct BayCase {
+    const char* what;
+    int engineLength, engineWidth;
+    float mods;
+    float length, engineLength_, width, engineWidth_;
+    int bayLength, bayWidth;
+};
+
+TEST(AssistedChassisBay, TheBayGrowsUntilTheEngineFits) {
+    const BayCase cases[] = {
+        // Strict tests: a bay exactly as big as the engine is left alone.
+        {"fits already", 11, 26, 1, 0.3f, 0.3f, 0.3f, 0.3f, 11, 26},
+        // Length 13: pass i sets the frame to 0.3 + 0.05 i and the engine share to i/10 + 0.3 + 0.02;
+        // pass 3 gives trunc(0.55 * 5.625 + 0.72 * 2.25 + 8) = 12, pass 4 trunc(0.6 * 5.625 + 0.82 * 2.25 + 8) = 13.
+        {"lengthened", 13, 26, 1, 0.5f, 0.72f, 0.3f, 0.3f, 13, 26},
+        // Width 100 is out of reach: nine passes, 0.3 + 0.45 and 0.9 + 0.32;
+        // bay width trunc(0.85 * 30 + (1.22 * 1.25 + 0.1) * 13 + 8) = trunc(25.5 + 21.125 + 8) = 54.
+        {"widened nine times", 11, 100, 1, 0.3f, 0.3f, 0.75f, 1.22f, 11, 54},
+        // A drivetrain without a row: factors 0, the bay stays 0 and both grow the full nine passes.
+        {"no drivetrain factors", 25, 25, 0, 0.75f, 1.22f, 0.75f, 1.22f, 0, 0},
+    };
+    for (const BayCase& c : cases) {
+        studio::EngineBay bay;
+        bay.length = bay.width = bay.engineLength = bay.engineWidth = 0.3f;
+        studio::growEngineBay(bay, 0.3f, c.engineLength, c.engineWidth, c.mods, c.mods, 24);
+        EXPECT_NEAR(bay.length, c.length, 1e-5) << c.what;
+        EXPECT_NEAR(bay.engineLength, c.engineLength_, 1e-5) << c.what;
+        EXPECT_NEAR(bay.width, c.width, 1e-5) << c.what;
+        EXPECT_NEAR(bay.engineWidth, c.engineWidth_, 1e-5) << c.what;
+        EXPECT_EQ(bay.bayLength, c.bayLength) << c.what;
+        EXPECT_EQ(bay.bayWidth, c.bayWidth) << c.what;
+    }
+}
+
 // ---- through the studio ----
 
 class Assisted : public StudioFixture {
@@ -142,6 +181,18 @@ protected:
                    "Valve_RPM, Valve_Smooth, Valve_Size, Valve_Power) VALUES ('" + valve + "', " + now +
                    ", 1, 0.2, 0.2, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1, 0.5, 1, 1)");
         column("UPDATE FuelComponents SET Fuel_RPM = 1, Fuel_Fuel = 6, PopularityValues = 0.8");
+        column("INSERT INTO ChassisFrameComponents (Name, " + alive + ", Frame_STR, Frame_Safety, Durability, "
+               "Weight, Design, Manu, Cost, Frame_Performance) VALUES ('Perimeter', " + now +
+               ", 0.7, 0.6, 0.6, 0.5, 0.5, 0.5, 0.5, 0.5)");
+        for (const char* s : {"Coil", "Leaf"})
+            column(std::string("INSERT INTO SuspensionComponents (Name, ") + alive + ", Suspension_Steering, "
+                   "Suspension_Braking, Suspension_Comfort, Suspension_Performance, Durability, Manu, Design, Cost) "
+                   "VALUES ('" + s + "', " + now + ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5)");
+        column("INSERT INTO DrivetrainComponents (Name, " + alive + ", Drivetrain_RidePerformance, "
+               "Drivetrain_RideSteering, Durability, Weight, Drivetrain_CarPerformance, Manu, Design, Cost, "
+               "EngineWidthMod, EngineLengthMod) VALUES ('Rear Drive', " + now +
+               ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1)");
+        column("DELETE FROM EngineInfo");
         column("INSERT INTO GearboxComponents (Name, " + alive + ", GB_Weight, GB_Complexity, GB_Smoothness, "
                "GB_Comfort, GB_Fuel, GB_Performance, GB_Costs, GB_DesignCosts, Gearbox_PossibleGears) VALUES "
                "('Manual', " + now + ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, '3 Speed/4 Speed')");
@@ -172,6 +223,7 @@ protected:
     float at(const std::string& bar) { return w<gui::ScrollBar>(bar).getPercentage(); }
     float eng(const std::string& n) { return at("HScrollBar_Design_Engine_" + n); }
     float gbx(const std::string& n) { return at("HScrollBar_Design_GearBox_" + n); }
+    float chs(const std::string& n) { return at("HScrollBar_Design_Chassis_" + n); }
     int selected(const std::string& combo) {
         gui::ListItem* item = w<gui::ComboBox>(combo).getSelectedItem();
         return item ? item->getIndex() : -1;
@@ -382,6 +434,53 @@ TEST_F(Assisted, AnAssistedGearboxFollowsItsTargetsAndIsBuilt) {
     ASSERT_EQ(value("SELECT COUNT(*) " + row), "1");
     EXPECT_EQ(number("SELECT Overdrive " + row), 1);
     EXPECT_FALSE(w("Win_Design_Gearbox_Assisted").getVisible());
+}
+
+TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
+    studio::AssistedDesigns& a = studio();
+    click("Button_Design_Chassis");
+    click("Button_Design_Chassis_DesignPicker_Assisted");
+    EXPECT_TRUE(w("Win_Design_Chassis_Assisted").getVisible());
+    EXPECT_EQ(selected("Combo_Assisted_Design_Chassis_VehicleType"), 1);
+    EXPECT_EQ(text("Combo_Design_Chassis_Design_Frame"), "Perimeter");
+    EXPECT_EQ(text("Combo_Design_Chassis_Design_Drivetrain"), "Rear Drive");
+    for (const char* n : {"Combo_Design_Chassis_Design_Front_Suspension", "Combo_Design_Chassis_Design_Rear_Suspension"})
+        EXPECT_TRUE(text(n) == "Coil" || text(n) == "Leaf") << n;
+    // The company has no engines: no bay to grow, so every mapping shows as it is:
+    // the frame sliders the size, suspension the complexity, design the price, and the Tech
+    // sliders the mean of price and complexity.
+    const float S = at("HScrollBar_Assisted_Chassis_Size"), X = at("HScrollBar_Assisted_Chassis_DesignComplex"),
+                C = at("HScrollBar_Assisted_Chassis_Price");
+    for (const char* n : {"FD_Length", "FD_Width", "FD_Height", "FD_Weight", "FD_Eng_Width", "FD_Eng_Length"})
+        EXPECT_NEAR(chs(n), S, 1e-6) << n;
+    for (const char* n : {"Sus_Stability", "Sus_Comfort", "Sus_Perf", "Sus_Breaking", "Sus_Durability"})
+        EXPECT_NEAR(chs(n), X, 1e-6) << n;
+    for (const char* n : {"Design_Performance", "Design_Ride", "Design_Strength", "Design_Dependability"})
+        EXPECT_NEAR(chs(n), C, 1e-6) << n;
+    for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Techniques", "Tech_Technology"})
+        EXPECT_NEAR(chs(n), (C + X) * 0.5f, 1e-6) << n;
+    EXPECT_NEAR(chs("Design_Deadline"), 0.5, 1e-6);
+    EXPECT_FALSE(text("Label_Assisted_Chassis_Overall").empty());
+
+    // An engine chosen for the vehicle that no bay can take: the message names it.
+    a.vehicleEngineId = 4;
+    a.vehicleEngineName = "Big Twelve";
+    a.vehicleEngineLength = a.vehicleEngineWidth = 500;
+    move("HScrollBar_Assisted_Chassis_Size", 0.4f);
+    EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"),
+              fmt::format(fmt::runtime(word(12642)), "Big Twelve"));
+    // Nine passes ask for 0.9 + 0.4 + 0.02 = 1.32; the slider stops at its end.
+    EXPECT_NEAR(chs("FD_Eng_Length"), 1.0, 1e-6);
+    EXPECT_NEAR(chs("FD_Length"), 0.4 + 9 * 0.05, 1e-5);
+    a.vehicleEngineLength = a.vehicleEngineWidth = 1;
+    move("HScrollBar_Assisted_Chassis_Size", 0.4f);
+    EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"), fmt::format(fmt::runtime(word(12641)), "Big Twelve"));
+
+    w<gui::TextBox>("TextBox_Assisted_Chassis_ChassisName").setText("Roadster Frame");
+    click("Button_Assisted_Build_It");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Name = 'Roadster Frame'"), "1");
+    EXPECT_EQ(value("SELECT Frame_Type FROM ChassisInfo WHERE Name = 'Roadster Frame'"), "Perimeter");
+    EXPECT_FALSE(w("Win_Design_Chassis_Assisted").getVisible());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The assisted engine and gearbox windows under a real window: in a new game's studio
+// The assisted engine, gearbox and chassis windows under a real window: in a new game's studio
 // each is opened from its picker and photographed with the estimate of the design it
 // made (PNG files in the test folder).
 #include <gtest/gtest.h>
@@ -130,6 +130,14 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
         {"the gearbox's picture",
          [&] {
              shot("AssistedWindow_Gearbox.png");
+             click("Button_Assisted_Gearbox_Build_It");
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Chassis");
+             return click("Button_Design_Chassis_DesignPicker_Assisted");
+         }},
+        {"the chassis's picture",
+         [&] {
+             shot("AssistedWindow_Chassis.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
@@ -151,6 +159,6 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
     delete of;
     LogFile::close();
     EXPECT_NE(engineHP, "0");
-    for (const char* file : {"AssistedWindow_Engine.png", "AssistedWindow_Gearbox.png"})
+    for (const char* file : {"AssistedWindow_Engine.png", "AssistedWindow_Gearbox.png", "AssistedWindow_Chassis.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }
