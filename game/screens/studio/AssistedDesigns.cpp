@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <list>
+#include <tuple>
 
 #include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
@@ -10,6 +11,7 @@
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
@@ -94,6 +96,39 @@ const char* const kEnginePictures[] = {"Button_Assisted_Engine_Layout_Button", "
                                        "Button_Assisted_Engine_Valves_Button"};
 
 int toInt(double v) { return static_cast<int>(v); }
+
+// The picker's kinds: the opening button, panel, picture list, select button, start and
+// designer combos, picture code, and the kind's list of fillEngineChildLists (-1: layouts).
+struct PickerKind {
+    const char* button;
+    const char* panel;
+    const char* list;
+    const char* select;
+    const char* startCombo;
+    const char* designerCombo;
+    int picture;
+    int child;
+};
+const PickerKind kPickerKinds[] = {
+    {"Button_Assisted_Engine_Layout_Button", "Panel_Design_Assisted_Engine_Layout",
+     "List_Design_Assisted_Engine_Selectors_Layout", "Button_Assisted_Engine_Layout_Select",
+     "Combo_Design_Start_Engine_Layout", "Combo_Design_Engine_Layout_Layout", 3, -1},
+    {"Button_Assisted_Engine_Cylinder_Button", "Panel_Design_Assisted_Engine_Cylinders",
+     "List_Design_Assisted_Engine_Selectors_Cylinders", "Button_Assisted_Engine_Clyinder_Select",
+     "Combo_Design_Start_Engine_Cylinders", "Combo_Design_Engine_Layout_Cylinders", 4, 0},
+    {"Button_Assisted_Engine_Fuel_Button", "Panel_Design_Assisted_Engine_Fuel",
+     "List_Design_Assisted_Engine_Selectors_Fuel", "Button_Assisted_Engine_Fuel_Select",
+     "Combo_Design_Start_Engine_Fuel", "Combo_Design_Engine_Performance_FuelType", 5, 1},
+    {"Button_Assisted_Engine_Valves_Button", "Panel_Design_Assisted_Engine_Valve",
+     "List_Design_Assisted_Engine_Selectors_Valve", "Button_Assisted_Engine_Valve_Select",
+     "Combo_Design_Start_Engine_Valve", "Combo_Design_Engine_Performance_Valve", 6, 3},
+    {"Button_Assisted_Engine_Induction_Button", "Panel_Design_Assisted_Engine_Induction",
+     "List_Design_Assisted_Engine_Selectors_Induction", "Button_Assisted_Engine_Induction_Select",
+     "Combo_Design_Start_Engine_Induction", "Combo_Design_Engine_Performance_ForceIndu", 10, 2},
+};
+constexpr int kLayout = 0, kCylinders = 1, kFuel = 2, kValves = 3, kInduction = 4;
+const gui::Size kPictureRow{256, 128};
+const char* const kPickerWindow = "Win_Design_Engine_Assisted_SubCompSelection";
 
 }  // namespace
 
@@ -210,6 +245,14 @@ void AssistedDesigns::bind() {
     on("Button_Design_Engine_DesignPicker_Assisted", false, [this](const std::string&) { openEngineAssisted(); });
     on("Button_Design_Gearbox_DesignPicker_Assisted", false, [this](const std::string&) { openGearboxAssisted(); });
     on("Button_Design_Chassis_DesignPicker_Assisted", false, [this](const std::string&) { openChassisAssisted(); });
+    for (const PickerKind& k : kPickerKinds) {
+        setText(s_, need(sheet_, k.select), s_.getWord(29812));
+        on(k.button, false, [this](const std::string& n) { handleAssistedEnginePicker(n); });
+        on(k.select, false, [this](const std::string& n) { handleAssistedEnginePicker(n); });
+        on(k.list, true, [this](const std::string& n) { handleAssistedEnginePicker(n); });
+    }
+    need<gui::Window>(sheet_, kPickerWindow)
+        .setTitleBarText(s_.getWord(29813), s_.getFontName(1, 14), gui::ColourValue::White);
     on("Combo_Assisted_Design_Chassis_VehicleType", true, [this](const std::string& n) { assistedChassisDesign(n); });
     for (const char* b : kChassisBars) on(b, true, [this](const std::string& n) { assistedChassisDesign(n); });
     on("Combo_Assisted_Design_Engine_VehicleType", true, [this](const std::string& n) { assistedEngineDesign(n); });
@@ -776,6 +819,149 @@ void AssistedDesigns::mirrorChassisEstimate() {
     }
 }
 
+// ---- the assisted engine's sub-component picker ----
+
+void AssistedDesigns::handleAssistedEnginePicker(const std::string& widget) {
+    for (int k = 0; k < 5; ++k)
+        if (widget == kPickerKinds[k].button) return openPickerPanel(k);
+    for (int k = 0; k < 5; ++k)
+        if (widget == kPickerKinds[k].list) {
+            // The start window's combo follows the row under selection.
+            std::vector<gui::ListItem*> rows = need<gui::List>(sheet_, widget).getSelection();
+            auto& start = need<gui::ComboBox>(sheet_, kPickerKinds[k].startCombo);
+            if (!rows.empty() && rows.front()->getIndex() < static_cast<int>(start.getNumberOfItems()))
+                setShownText(kPickerKinds[k].startCombo, start.getItem(rows.front()->getIndex())->getText());
+            return;
+        }
+    for (int k = 0; k < 5; ++k)
+        if (widget == kPickerKinds[k].select) return k == kLayout ? confirmLayout(widget) : confirmPick(k, widget);
+}
+
+void AssistedDesigns::openPickerPanel(int kind) {
+    const PickerKind& k = kPickerKinds[kind];
+    showWindow(need(sheet_, kPickerWindow), !customLayout_());
+    for (const PickerKind& other : kPickerKinds) need(sheet_, other.panel).setVisible(&other == &k);
+    std::vector<std::string> names;
+    if (k.child < 0) {
+        std::list<std::string> layouts;
+        data_.fillEngineList(layouts, 1, snapshot_.skillEngine);
+        names.assign(layouts.begin(), layouts.end());
+    } else {
+        std::vector<std::string> lists[4];
+        data_.fillEngineChildLists(shownText("Combo_Design_Engine_Layout_Layout"), lists[0], lists[1], lists[2],
+                                   lists[3], snapshot_.skillEngine);
+        names = lists[k.child];
+    }
+    auto& list = need<gui::List>(sheet_, k.list);
+    list.clearItems();
+    const std::string previous = shownText(k.designerCombo);
+    auto& start = need<gui::ComboBox>(sheet_, k.startCombo);
+    auto& designer = need<gui::ComboBox>(sheet_, k.designerCombo);
+    start.clearItems();
+    designer.clearItems();
+    os::pumpWindowMessage();
+    const std::string font = s_.getFontName(1, 12);
+    for (const std::string& name : names) {
+        for (gui::ComboBox* combo : {&start, &designer})
+            combo->createTextItem(name, font, gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        std::string picture, about;
+        data_.getComponentPictureAndAbout(name, picture, about, k.picture);
+        list.createImageItem(picture, kPictureRow)->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    }
+    os::pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    const float count = static_cast<float>(names.size());
+    setScrollButtonSize(list.getVScrollBar(), 2, count);
+    setScrollButtonSize(start.getDropDownList()->getVScrollBar(), 11, count);
+    setScrollButtonSize(designer.getDropDownList()->getVScrollBar(), kind == kCylinders ? 7 : 11, count);
+    // The previous choice stays shown, and its row is selected when the list has it.
+    setShownText(k.startCombo, previous);
+    setShownText(k.designerCombo, previous);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == previous) {
+            list.selectItem(static_cast<int>(i));
+            break;
+        }
+}
+
+void AssistedDesigns::confirmPick(int kind, const std::string& widget) {
+    const PickerKind& k = kPickerKinds[kind];
+    std::vector<gui::ListItem*> rows = need<gui::List>(sheet_, k.list).getSelection();
+    if (rows.empty()) return;
+    need<gui::ComboBox>(sheet_, k.designerCombo).selectItem(rows.front()->getIndex());
+    setPicture(k.button, shownText(k.designerCombo), k.picture);
+    need(sheet_, kPickerWindow).hide();
+    if (kind == kCylinders || kind == kValves) {
+        refreshAssistedEngineFigures();
+        setBar(kEngineBars[0], bar(kEngineBars[0]));
+    }
+    designers_.estimateEngineDesign();
+    assistedEngineDesign(widget);
+}
+
+void AssistedDesigns::confirmLayout(const std::string& widget) {
+    const PickerKind& k = kPickerKinds[kLayout];
+    std::vector<gui::ListItem*> rows = need<gui::List>(sheet_, k.list).getSelection();
+    if (rows.empty()) return;
+    auto& typeCombo = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Engine_VehicleType");
+    gui::ListItem* typeItem = typeCombo.getSelectedItem();
+    CarTypeRecord type;
+    const bool random = !typeItem || typeItem->getIndex() == 0;
+    if (data_.generateRandomCarType(random ? std::string() : typeCombo.getText(), type, random) == "none")
+        type = neutralCarType();
+    need<gui::ComboBox>(sheet_, k.designerCombo).selectItem(rows.front()->getIndex());
+    setShownText(k.startCombo, shownText(k.designerCombo));
+    setPicture(k.button, shownText(k.designerCombo), k.picture);
+    need(sheet_, kPickerWindow).hide();
+    std::vector<std::string> allowed[4];
+    data_.fillEngineChildLists(shownText(k.designerCombo), allowed[0], allowed[1], allowed[2], allowed[3],
+                               snapshot_.skillEngine);
+    const std::string skill = floatToString(snapshot_.skillEngine);
+    const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
+    auto contains = [](const std::vector<std::string>& names, const std::string& n) {
+        for (const std::string& x : names)
+            if (x == n) return true;
+        return false;
+    };
+    auto uniform = [&](const std::vector<std::string>& names) {
+        return names.size() == 1 ? names.front()
+                                 : names[data_.random().nextIntUpTo(static_cast<std::uint32_t>(names.size() - 1))];
+    };
+    // Cylinders: five weighted picks for the vehicle type, then uniform among the allowed
+    // (with none allowed the last weighted pick stays).
+    const std::string cylinders = kPickerKinds[kCylinders].designerCombo;
+    for (int attempt = 1;; ++attempt) {
+        if (attempt > 5 && allowed[0].empty()) break;
+        setShownText(cylinders, attempt <= 5 ? data_.returnRandomComponent(5, type, skill, rule, false, std::string(),
+                                                                            false)
+                                             : uniform(allowed[0]));
+        if (contains(allowed[0], shownText(cylinders))) break;
+    }
+    // Fuel, induction and valves: one of the allowed, or without any a weighted pick.
+    const std::string valveLimit = [&] {
+        float x = 0;
+        int limit = 0, ix = 0;
+        bool turbine = false;
+        data_.fillEngineLayoutData(shownText(k.startCombo), x, x, x, x, x, x, x, x, x, x, limit, ix, ix, x, x, turbine);
+        return intToString(limit);
+    }();
+    const std::tuple<int, int, std::string> rest[] = {
+        {kFuel, 6, std::string()}, {kInduction, 7, std::string()}, {kValves, 12, valveLimit}};
+    for (const auto& [kind, code, extra] : rest) {
+        const std::vector<std::string>& names = allowed[kPickerKinds[kind].child];
+        setShownText(kPickerKinds[kind].designerCombo,
+                     names.empty() ? data_.returnRandomComponent(code, type, skill, rule, true, extra, false)
+                                   : uniform(names));
+    }
+    for (int i : {kLayout, kCylinders, kFuel, kInduction, kValves})
+        setPicture(kPickerKinds[i].button, shownText(kPickerKinds[i].designerCombo), kPickerKinds[i].picture);
+    refreshAssistedEngineFigures();
+    setBar(kEngineBars[0], bar(kEngineBars[0]));
+    designers_.estimateEngineDesign();
+    assistedEngineDesign(widget);
+}
+
 void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const auto& t : kTexts) widgets.push_back({"", t.first});
     for (const auto& t : kHeaders) widgets.push_back({"", t.first});
@@ -790,6 +976,9 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
         widgets.push_back({"Win_Design_Gearbox_Assisted", n});
     for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted", a.first});
     for (const char* b : kChassisBars) widgets.push_back({"Win_Design_Chassis_Assisted", b});
+    widgets.push_back({kPickerWindow, kPickerWindow});
+    for (const PickerKind& k : kPickerKinds)
+        for (const char* n : {k.panel, k.list, k.select}) widgets.push_back({kPickerWindow, n});
     for (const char* b : kChassisPictures) widgets.push_back({"Win_Design_Chassis_Assisted", b});
     for (const auto& m : kChassisMirrors) widgets.push_back({"Win_Design_Chassis_Assisted", m.second});
     for (const char* n : {"Combo_Assisted_Design_Chassis_VehicleType", "Label_Assisted_Chassis_DesignToSelectedSelection",

@@ -82,6 +82,9 @@ public:
     // Picks layout, cylinders, fuel, induction and valve train for a vehicle type into
     // the designer's combos and the buttons' pictures.
     void chooseAssistedEngineComponents(const CarTypeRecord& type);
+    // The sub-component picker: a picture button opens its kind's panel, a picture row
+    // selected, or the kind's select button confirms the row.
+    void handleAssistedEnginePicker(const std::string& widget);
     void refreshAssistedEngineFigures();
 
     // The chassis the engine must fit: the vehicle being designed's (chassisId -1: none;
@@ -106,6 +109,9 @@ private:
     void chassisVehicleType();
     void chassisEngineBay(float size);
     void mirrorChassisEstimate();
+    void openPickerPanel(int kind);
+    void confirmPick(int kind, const std::string& widget);
+    void confirmLayout(const std::string& widget);
     void fillVehicleTypes(const std::string& combo, bool select);
     void fillChoiceCombos(const std::vector<std::string>& names, const std::string& start, const std::string& designer,
                           bool sizeBars);

@@ -14,6 +14,7 @@
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "screens/studio/AssistedDesigns.h"
@@ -481,6 +482,48 @@ TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     ASSERT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Name = 'Roadster Frame'"), "1");
     EXPECT_EQ(value("SELECT Frame_Type FROM ChassisInfo WHERE Name = 'Roadster Frame'"), "Perimeter");
     EXPECT_FALSE(w("Win_Design_Chassis_Assisted").getVisible());
+}
+
+TEST_F(Assisted, ThePickerListsWhatTheLayoutAllowsAndConfirmsARow) {
+    studio::AssistedDesigns& a = studio();
+    openEngine();
+    const std::string before = text("Combo_Design_Engine_Layout_Cylinders");
+    click("Button_Assisted_Engine_Cylinder_Button");
+    EXPECT_TRUE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
+    EXPECT_TRUE(w("Panel_Design_Assisted_Engine_Cylinders").getVisible());
+    EXPECT_FALSE(w("Panel_Design_Assisted_Engine_Layout").getVisible());
+    auto& list = w<gui::List>("List_Design_Assisted_Engine_Selectors_Cylinders");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").getNumberOfItems(), 2u);
+    // The previous choice stays shown with its row selected (rows in name order: Four, Six).
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), before);
+    ASSERT_EQ(list.getSelection().size(), 1u);
+    EXPECT_EQ(list.getSelection().front()->getIndex(), before == "Four" ? 0 : 1);
+
+    // No row: the select button does nothing.
+    list.clearSelection();
+    click("Button_Assisted_Engine_Clyinder_Select");
+    EXPECT_TRUE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
+
+    list.selectItem(1);
+    click("Button_Assisted_Engine_Clyinder_Select");
+    EXPECT_FALSE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Six");
+    EXPECT_EQ(a.figures.cylinders, 6);
+    EXPECT_EQ(screen->designerPanels()->gatherEngineDesign().Cyl_NumberOf, 6);
+
+    // A confirmed layout picks the rest among what it allows.
+    click("Button_Assisted_Engine_Layout_Button");
+    w<gui::List>("List_Design_Assisted_Engine_Selectors_Layout").selectItem(0);
+    click("Button_Assisted_Engine_Layout_Select");
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
+    const std::string cylinders = text("Combo_Design_Engine_Layout_Cylinders");
+    EXPECT_TRUE(cylinders == "Four" || cylinders == "Six") << cylinders;
+    EXPECT_EQ(text("Combo_Design_Engine_Performance_ForceIndu"), "Natural");
+    const std::string valves = text("Combo_Design_Engine_Performance_Valve");
+    EXPECT_TRUE(valves == "OHV" || valves == "SOHC") << valves;
+    EXPECT_EQ(a.figures.cylinders, cylinders == "Four" ? 4 : 6);
+    EXPECT_FALSE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
 }
 
 }  // namespace

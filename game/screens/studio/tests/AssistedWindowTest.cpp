@@ -122,6 +122,9 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
          [&] {
              engineHP = std::to_string(panels()->lastEngineEstimate().hp);
              shot("AssistedWindow_Engine.png");
+             click("Button_Assisted_Engine_Layout_Button");
+             shot("AssistedWindow_EnginePicker.png");
+             click("Button_Assisted_Engine_Layout_Select");
              click("Button_Assisted_Engine_Build_It");
              click("Button_UpperPanel_Design");
              click("Button_Design_GearBox");
@@ -159,6 +162,7 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
     delete of;
     LogFile::close();
     EXPECT_NE(engineHP, "0");
-    for (const char* file : {"AssistedWindow_Engine.png", "AssistedWindow_Gearbox.png", "AssistedWindow_Chassis.png"})
+    for (const char* file : {"AssistedWindow_Engine.png", "AssistedWindow_EnginePicker.png", "AssistedWindow_Gearbox.png",
+                             "AssistedWindow_Chassis.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }
