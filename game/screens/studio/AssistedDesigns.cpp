@@ -53,7 +53,8 @@ const std::pair<const char*, int> kTexts[] = {
     {"Label_Assisted_Gearbox_Price", 29807},      {"Button_Assisted_Gearbox_Build_It", 29804},
     {"Label_Assisted_Chassis_VehicleType", 29800}, {"Label_Assisted_Chassis_Size", 29809},
     {"Label_Assisted_Chassis_DesignComplex", 29806}, {"Label_Assisted_Chassis_Price", 29803},
-    {"Button_Assisted_Build_It", 29804},
+    {"Button_Assisted_Build_It", 29804},          {"Button_Assisted_Engine_SwitchToAdvance", 2463},
+    {"Button_Assisted_Gearbox_SwitchToAdvance", 2463}, {"Button_Assisted_Chassis_SwitchToAdvance", 2463},
     {"Label_Assisted_GearBox_Specs_Reserves", 1756},     {"Label_Assisted_GearBox_Specs_Overdrive", 13158},
     {"Label_Assisted_GearBox_Specs_Limited", 13159},     {"Label_Assisted_GearBox_Specs_Transaxle", 13156},
 };
@@ -253,6 +254,9 @@ void AssistedDesigns::bind() {
     }
     need<gui::Window>(sheet_, kPickerWindow)
         .setTitleBarText(s_.getWord(29813), s_.getFontName(1, 14), gui::ColourValue::White);
+    for (const char* b : {"Button_Assisted_Engine_SwitchToAdvance", "Button_Assisted_Gearbox_SwitchToAdvance",
+                          "Button_Assisted_Chassis_SwitchToAdvance"})
+        on(b, false, [this](const std::string& n) { switchAssistedToAdvanced(n); });
     on("Combo_Assisted_Design_Chassis_VehicleType", true, [this](const std::string& n) { assistedChassisDesign(n); });
     for (const char* b : kChassisBars) on(b, true, [this](const std::string& n) { assistedChassisDesign(n); });
     on("Combo_Assisted_Design_Engine_VehicleType", true, [this](const std::string& n) { assistedEngineDesign(n); });
@@ -960,6 +964,52 @@ void AssistedDesigns::confirmLayout(const std::string& widget) {
     setBar(kEngineBars[0], bar(kEngineBars[0]));
     designers_.estimateEngineDesign();
     assistedEngineDesign(widget);
+}
+
+// ---- to the advanced designer ----
+
+void AssistedDesigns::switchAssistedToAdvanced(const std::string& button) {
+    const int step = s_.tutorialStep();
+    if (s_.settings().tutorials && step != -1 && static_cast<unsigned>(step) <= 199) {
+        gui::Window& error = need<gui::Window>(sheet_, "Win_Design_Error");
+        error.setTitleBarText(s_.getWord(1221), s_.getFontName(1, 14), gui::ColourValue::White);
+        gui::Widget& label = need(error, "Label_Win_Design_Error");
+        setText(s_, label, s_.getWord(10070));
+        s_.fitTextToWidget(&label);
+        showWindow(error);
+        s_.playSound("Error");
+        return;
+    }
+    struct Switch {
+        const char* button;
+        const char* panel;
+        const char* nameBox;
+        const char* copies[2];
+    };
+    static const Switch kSwitches[] = {
+        {"Button_Assisted_Gearbox_SwitchToAdvance", "Panel_Design_GearBox", "TextBox_Design_GearBox_GearBoxName_Assisted",
+         {"TextBox_Design_GearBox_GearBoxName", "TextBox_Design_Start_Gearbox_Name"}},
+        {"Button_Assisted_Engine_SwitchToAdvance", "Panel_Design_Engine", "TextBox_Design_Engine_EngineName_Assisted",
+         {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName"}},
+        {"Button_Assisted_Chassis_SwitchToAdvance", "Panel_Design_Chassis", "TextBox_Assisted_Chassis_ChassisName",
+         {"TextBox_Design_Start_Chassis_Name", "TextBox_Design_Chassis_ChassisName"}},
+    };
+    for (const Switch& sw : kSwitches) {
+        if (button != sw.button) continue;
+        // The designer's widgets already hold the design: open it (unless open) and show its figures.
+        if (!need(sheet_, sw.panel).getVisible()) {
+            if (sw.panel == std::string("Panel_Design_GearBox")) designers_.openGearboxDesigner(button);
+            else if (sw.panel == std::string("Panel_Design_Engine")) designers_.openEngineDesigner(button);
+            else designers_.openChassisDesigner(button);
+        }
+        if (sw.panel == std::string("Panel_Design_GearBox")) designers_.estimateGearboxDesign();
+        else if (sw.panel == std::string("Panel_Design_Engine")) designers_.estimateEngineDesign();
+        else designers_.estimateChassisDesign();
+        const std::string name = shownText(sw.nameBox);
+        for (const char* box : sw.copies)
+            need<gui::TextUser>(sheet_, box).setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        return;
+    }
 }
 
 void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {

@@ -85,6 +85,9 @@ public:
     // The sub-component picker: a picture button opens its kind's panel, a picture row
     // selected, or the kind's select button confirms the row.
     void handleAssistedEnginePicker(const std::string& widget);
+    // Moves an assisted component design into its advanced designer with its name; refused
+    // (with a notice) during the studio tutorial's first two hundred steps.
+    void switchAssistedToAdvanced(const std::string& button);
     void refreshAssistedEngineFigures();
 
     // The chassis the engine must fit: the vehicle being designed's (chassisId -1: none;

@@ -526,4 +526,30 @@ TEST_F(Assisted, ThePickerListsWhatTheLayoutAllowsAndConfirmsARow) {
     EXPECT_FALSE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
 }
 
+TEST_F(Assisted, SwitchingToTheAdvancedDesignerKeepsTheDesignAndItsName) {
+    studio();
+    openEngine();
+    w<gui::TextBox>("TextBox_Design_Engine_EngineName_Assisted").setText("Typed Name");
+    const float tech = eng("Tech_Tech");
+    const int hp = screen->designerPanels()->lastEngineEstimate().hp;
+
+    // During the studio tutorial's early steps the switch is refused with a notice.
+    fake->video.tutorials = true;
+    fake->step = 120;
+    click("Button_Assisted_Engine_SwitchToAdvance");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), word(10070));
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+
+    fake->step = -1;
+    w("Win_Design_Error").hide();
+    click("Button_Assisted_Engine_SwitchToAdvance");
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FALSE(w("Win_Design_Engine_Assisted").getVisible());
+    EXPECT_EQ(text("TextBox_Design_Engine_EngineName"), "Typed Name");
+    EXPECT_EQ(text("TextBox_Design_Start_Engine_Name"), "Typed Name");
+    EXPECT_NEAR(eng("Tech_Tech"), tech, 1e-6);
+    EXPECT_EQ(screen->designerPanels()->lastEngineEstimate().hp, hp);
+}
+
 }  // namespace
