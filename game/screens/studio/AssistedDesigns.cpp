@@ -257,6 +257,13 @@ void AssistedDesigns::bind() {
     for (const char* b : {"Button_Assisted_Engine_SwitchToAdvance", "Button_Assisted_Gearbox_SwitchToAdvance",
                           "Button_Assisted_Chassis_SwitchToAdvance"})
         on(b, false, [this](const std::string& n) { switchAssistedToAdvanced(n); });
+    for (const char* n : {"Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button",
+                          "Button_Assisted_Gearbox_Type_Select", "Button_Assisted_Gearbox_Gears_Select"})
+        on(n, false, [this](const std::string& n) { handleAssistedGearboxPicker(n); });
+    for (const char* n : {"Button_Assisted_Gearbox_Type_Select", "Button_Assisted_Gearbox_Gears_Select"})
+        setText(s_, need(sheet_, n), s_.getWord(29812));
+    need<gui::Window>(sheet_, "Win_Design_Gearbox_Assisted_SubCompSelection")
+        .setTitleBarText(s_.getWord(29813), s_.getFontName(1, 14), gui::ColourValue::White);
     on("Combo_Assisted_Design_Chassis_VehicleType", true, [this](const std::string& n) { assistedChassisDesign(n); });
     for (const char* b : kChassisBars) on(b, true, [this](const std::string& n) { assistedChassisDesign(n); });
     on("Combo_Assisted_Design_Engine_VehicleType", true, [this](const std::string& n) { assistedEngineDesign(n); });
@@ -1012,6 +1019,95 @@ void AssistedDesigns::switchAssistedToAdvanced(const std::string& button) {
     }
 }
 
+// ---- the assisted gearbox's sub-component picker ----
+
+void AssistedDesigns::handleAssistedGearboxPicker(const std::string& widget) {
+    if (widget == "Button_Assisted_Gearbox_Type_Button") return openGearboxPickerPanel(true);
+    if (widget == "Button_Assisted_Gearbox_Gears_Button") return openGearboxPickerPanel(false);
+    const bool type = widget == "Button_Assisted_Gearbox_Type_Select";
+    if (!type && widget != "Button_Assisted_Gearbox_Gears_Select") return;
+    std::vector<gui::ListItem*> rows =
+        need<gui::List>(sheet_, type ? "List_Design_Assisted_Gearbox_Selectors_Type"
+                                     : "List_Design_Assisted_Gearbox_Selectors_Gears")
+            .getSelection();
+    if (rows.empty()) return;
+    if (type) {
+        need<gui::ComboBox>(sheet_, "Combo_Design_GearBox_Specs_Type").selectItem(rows.front()->getIndex());
+        setPicture("Button_Assisted_Gearbox_Type_Button", shownText("Combo_Design_GearBox_Specs_Type"), 7);
+        auto& combo = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Gearbox_VehicleType");
+        gui::ListItem* item = combo.getSelectedItem();
+        CarTypeRecord vehicle = neutralCarType();
+        if (item && item->getIndex() > 0 && data_.generateRandomCarType(combo.getText(), vehicle, false) == "none")
+            vehicle = neutralCarType();
+        setShownText("Combo_Design_GearBox_Specs_Gears",
+                     data_.returnRandomComponent(9, vehicle, floatToString(snapshot_.skillTransmission),
+                                                 GameData::ComponentSkillRule::OrPlayerUnlocked, false,
+                                                 s_.getWord(13137), false));
+    } else {
+        need<gui::ComboBox>(sheet_, "Combo_Design_GearBox_Specs_Gears").selectItem(rows.front()->getIndex());
+    }
+    setPicture("Button_Assisted_Gearbox_Gears_Button", shownText("Combo_Design_GearBox_Specs_Gears"), 8);
+    need(sheet_, "Win_Design_Gearbox_Assisted_SubCompSelection").hide();
+    assistedGearboxDesign(widget);
+}
+
+void AssistedDesigns::openGearboxPickerPanel(bool types) {
+    showWindow(need(sheet_, "Win_Design_Gearbox_Assisted_SubCompSelection"), !customLayout_());
+    need(sheet_, "Panel_Design_Assisted_Gearbox_Type").setVisible(types);
+    need(sheet_, "Panel_Design_Assisted_Gearbox_Gears").setVisible(!types);
+    const std::string previousType = shownText("Combo_Design_GearBox_Specs_Type");
+    const std::string previousGears = shownText("Combo_Design_GearBox_Specs_Gears");
+    std::list<std::string> gears, typeNames;
+    data_.fillTransmissionList(snapshot_.currentYear, gears, 2, previousType, snapshot_.skillTransmission);
+    if (types) data_.fillTransmissionList(snapshot_.currentYear, typeNames, 1, std::string(), snapshot_.skillTransmission);
+    const std::string font = s_.getFontName(1, 12);
+    auto fill = [&](const std::list<std::string>& names, const char* start, const char* designer, const char* list,
+                    int table, int rows) {
+        auto& l = need<gui::List>(sheet_, list);
+        l.clearItems();
+        auto& s = need<gui::ComboBox>(sheet_, start);
+        auto& d = need<gui::ComboBox>(sheet_, designer);
+        s.clearItems();
+        d.clearItems();
+        os::pumpWindowMessage();
+        for (const std::string& name : names) {
+            for (gui::ComboBox* combo : {&s, &d})
+                combo->createTextItem(name, font, gui::ColourValue::White)
+                    ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+            std::string picture, about;
+            data_.getComponentPictureAndAbout(name, picture, about, table);
+            l.createImageItem(picture, kPictureRow)->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        }
+        os::pumpWindowMessage();
+        updateListHorizontalScroll(&l);
+        const float count = static_cast<float>(names.size());
+        setScrollButtonSize(l.getVScrollBar(), rows, count);
+        setScrollButtonSize(s.getDropDownList()->getVScrollBar(), 11, count);
+        setScrollButtonSize(d.getDropDownList()->getVScrollBar(), 11, count);
+    };
+    fill(gears, "Combo_Design_Start_Gearbox_Gears", "Combo_Design_GearBox_Specs_Gears",
+         "List_Design_Assisted_Gearbox_Selectors_Gears", 8, 2);
+    if (types)
+        fill(typeNames, "Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type",
+             "List_Design_Assisted_Gearbox_Selectors_Type", 7, 7);
+    // The previous choices stay shown, with their rows selected when listed.
+    setShownText("Combo_Design_GearBox_Specs_Type", previousType);
+    setShownText("Combo_Design_GearBox_Specs_Gears", previousGears);
+    const std::list<std::string>& shown = types ? typeNames : gears;
+    const std::string& previous = types ? previousType : previousGears;
+    int index = 0;
+    for (const std::string& name : shown) {
+        if (name == previous) {
+            need<gui::List>(sheet_, types ? "List_Design_Assisted_Gearbox_Selectors_Type"
+                                          : "List_Design_Assisted_Gearbox_Selectors_Gears")
+                .selectItem(index);
+            break;
+        }
+        ++index;
+    }
+    need(sheet_, "Combo_Design_Start_Gearbox_Gears").setEnabled(true);
+}
+
 void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const auto& t : kTexts) widgets.push_back({"", t.first});
     for (const auto& t : kHeaders) widgets.push_back({"", t.first});
@@ -1027,6 +1123,11 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted", a.first});
     for (const char* b : kChassisBars) widgets.push_back({"Win_Design_Chassis_Assisted", b});
     widgets.push_back({kPickerWindow, kPickerWindow});
+    const char* gearboxPicker = "Win_Design_Gearbox_Assisted_SubCompSelection";
+    for (const char* n : {gearboxPicker, "Panel_Design_Assisted_Gearbox_Type", "Panel_Design_Assisted_Gearbox_Gears",
+                          "List_Design_Assisted_Gearbox_Selectors_Type", "List_Design_Assisted_Gearbox_Selectors_Gears",
+                          "Button_Assisted_Gearbox_Type_Select", "Button_Assisted_Gearbox_Gears_Select"})
+        widgets.push_back({gearboxPicker, n});
     for (const PickerKind& k : kPickerKinds)
         for (const char* n : {k.panel, k.list, k.select}) widgets.push_back({kPickerWindow, n});
     for (const char* b : kChassisPictures) widgets.push_back({"Win_Design_Chassis_Assisted", b});

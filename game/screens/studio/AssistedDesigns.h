@@ -88,6 +88,9 @@ public:
     // Moves an assisted component design into its advanced designer with its name; refused
     // (with a notice) during the studio tutorial's first two hundred steps.
     void switchAssistedToAdvanced(const std::string& button);
+    // The gearbox picker: the type or gears picture button opens its panel, the select
+    // button confirms the row (a new type also draws a gear count for the vehicle type).
+    void handleAssistedGearboxPicker(const std::string& widget);
     void refreshAssistedEngineFigures();
 
     // The chassis the engine must fit: the vehicle being designed's (chassisId -1: none;
@@ -115,6 +118,7 @@ private:
     void openPickerPanel(int kind);
     void confirmPick(int kind, const std::string& widget);
     void confirmLayout(const std::string& widget);
+    void openGearboxPickerPanel(bool types);
     void fillVehicleTypes(const std::string& combo, bool select);
     void fillChoiceCombos(const std::vector<std::string>& names, const std::string& start, const std::string& designer,
                           bool sizeBars);

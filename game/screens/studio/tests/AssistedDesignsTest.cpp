@@ -552,4 +552,32 @@ TEST_F(Assisted, SwitchingToTheAdvancedDesignerKeepsTheDesignAndItsName) {
     EXPECT_EQ(screen->designerPanels()->lastEngineEstimate().hp, hp);
 }
 
+TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
+    studio();
+    click("Button_Design_GearBox");
+    click("Button_Design_Gearbox_DesignPicker_Assisted");
+    click("Button_Assisted_Gearbox_Gears_Button");
+    EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Gears").getVisible());
+    auto& gears = w<gui::List>("List_Design_Assisted_Gearbox_Selectors_Gears");
+    ASSERT_EQ(gears.getNumberOfItems(), 2u);
+    const std::string before = text("Combo_Design_GearBox_Specs_Gears");
+    ASSERT_EQ(gears.getSelection().size(), 1u);
+    const int other = gears.getSelection().front()->getIndex() == 0 ? 1 : 0;
+    gears.selectItem(other);
+    click("Button_Assisted_Gearbox_Gears_Select");
+    EXPECT_FALSE(w("Win_Design_Gearbox_Assisted_SubCompSelection").getVisible());
+    EXPECT_NE(text("Combo_Design_GearBox_Specs_Gears"), before);
+    EXPECT_EQ(screen->designerPanels()->gatherGearboxDesign().Gears, other == 0 ? 3 : 4);
+
+    click("Button_Assisted_Gearbox_Type_Button");
+    EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Type").getVisible());
+    auto& types = w<gui::List>("List_Design_Assisted_Gearbox_Selectors_Type");
+    ASSERT_EQ(types.getNumberOfItems(), 1u);
+    EXPECT_EQ(types.getSelection().size(), 1u);
+    click("Button_Assisted_Gearbox_Type_Select");
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
+    const std::string drawn = text("Combo_Design_GearBox_Specs_Gears");
+    EXPECT_TRUE(drawn == "3 Speed" || drawn == "4 Speed") << drawn;
+}
+
 }  // namespace
