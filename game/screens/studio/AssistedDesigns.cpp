@@ -131,6 +131,31 @@ constexpr int kLayout = 0, kCylinders = 1, kFuel = 2, kValves = 3, kInduction = 
 const gui::Size kPictureRow{256, 128};
 const char* const kPickerWindow = "Win_Design_Engine_Assisted_SubCompSelection";
 
+// The chassis picker's kinds: button, page, picture list, select button, designer combo, picture code.
+struct ChassisPickerKind {
+    const char* button;
+    const char* panel;
+    const char* list;
+    const char* select;
+    const char* designerCombo;
+    int picture;
+};
+const ChassisPickerKind kChassisPicker[] = {
+    {"Button_Assisted_Chassis_Frame_Button", "Panel_Design_Start_Chassis_Assisted_Frames",
+     "List_Design_Start_Chassis_Assisted_Selectors_Frame", "Button_Assisted_Chassis_Frame_Select",
+     "Combo_Design_Chassis_Design_Frame", 0},
+    {"Button_Assisted_Chassis_FrontSuspension_Button", "Panel_Design_Start_Chassis_Assisted_FrontSuspension",
+     "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension", "Button_Assisted_Chassis_FrontSuspension_Select",
+     "Combo_Design_Chassis_Design_Front_Suspension", 1},
+    {"Button_Assisted_Chassis_RearSuspension_Button", "Panel_Design_Start_Chassis_Assisted_RearSuspension",
+     "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", "Button_Assisted_Chassis_RearSuspension_Select",
+     "Combo_Design_Chassis_Design_Rear_Suspension", 1},
+    {"Button_Assisted_Chassis_Drivetrain_Button", "Panel_Design_Start_Chassis_Assisted_DriveTrain",
+     "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain", "Button_Assisted_Chassis_DriveTrain_Select",
+     "Combo_Design_Chassis_Design_Drivetrain", 2},
+};
+const char* const kChassisPickerWindow = "Win_Design_Chassis_Assisted_SubCompSelection";
+
 }  // namespace
 
 void measureEngineBay(EngineBay& bay, float lengthMod, float widthMod, int globalLengths) {
@@ -263,6 +288,13 @@ void AssistedDesigns::bind() {
     for (const char* n : {"Button_Assisted_Gearbox_Type_Select", "Button_Assisted_Gearbox_Gears_Select"})
         setText(s_, need(sheet_, n), s_.getWord(29812));
     need<gui::Window>(sheet_, "Win_Design_Gearbox_Assisted_SubCompSelection")
+        .setTitleBarText(s_.getWord(29813), s_.getFontName(1, 14), gui::ColourValue::White);
+    for (const ChassisPickerKind& k : kChassisPicker) {
+        setText(s_, need(sheet_, k.select), s_.getWord(29812));
+        on(k.button, false, [this](const std::string& n) { onAssistedChassisPickerEvent(n); });
+        on(k.select, false, [this](const std::string& n) { onAssistedChassisPickerEvent(n); });
+    }
+    need<gui::Window>(sheet_, kChassisPickerWindow)
         .setTitleBarText(s_.getWord(29813), s_.getFontName(1, 14), gui::ColourValue::White);
     on("Combo_Assisted_Design_Chassis_VehicleType", true, [this](const std::string& n) { assistedChassisDesign(n); });
     for (const char* b : kChassisBars) on(b, true, [this](const std::string& n) { assistedChassisDesign(n); });
@@ -1108,6 +1140,48 @@ void AssistedDesigns::openGearboxPickerPanel(bool types) {
     need(sheet_, "Combo_Design_Start_Gearbox_Gears").setEnabled(true);
 }
 
+// ---- the assisted chassis's sub-component picker ----
+
+void AssistedDesigns::onAssistedChassisPickerEvent(const std::string& widget) {
+    for (const ChassisPickerKind& k : kChassisPicker) {
+        auto& list = need<gui::List>(sheet_, k.list);
+        auto& designer = need<gui::ComboBox>(sheet_, k.designerCombo);
+        if (widget == k.button) {
+            showWindow(need(sheet_, kChassisPickerWindow), !customLayout_());
+            for (const ChassisPickerKind& other : kChassisPicker) need(sheet_, other.panel).setVisible(&other == &k);
+            // least form: the page's pictures follow the designer combo's items (same order),
+            // rebuilt on opening rather than once per visit.
+            if (list.getNumberOfItems() != designer.getNumberOfItems()) {
+                list.clearItems();
+                for (gui::ListItem* item : designer.getItemList()) {
+                    std::string picture, about;
+                    data_.getComponentPictureAndAbout(item->getText(), picture, about, k.picture);
+                    list.createImageItem(picture, kPictureRow)
+                        ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+                }
+                updateListHorizontalScroll(&list);
+                setScrollButtonSize(list.getVScrollBar(), 2, static_cast<float>(list.getNumberOfItems()));
+            }
+            const std::string current = designer.getText();
+            const std::vector<gui::ListItem*> items = designer.getItemList();
+            for (size_t i = 0; i < items.size(); ++i)
+                if (items[i]->getText() == current) list.selectItem(static_cast<int>(i));
+            if (list.getSelection().empty()) list.selectItem(0);
+            return;
+        }
+        if (widget == k.select) {
+            const std::vector<gui::ListItem*> rows = list.getSelection();
+            if (rows.empty()) return;
+            designer.selectItem(rows.front()->getIndex());
+            setPicture(k.button, designer.getText(), k.picture);
+            need(sheet_, kChassisPickerWindow).hide();
+            designers_.estimateChassisDesign();
+            assistedChassisDesign(widget);
+            return;
+        }
+    }
+}
+
 void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const auto& t : kTexts) widgets.push_back({"", t.first});
     for (const auto& t : kHeaders) widgets.push_back({"", t.first});
@@ -1123,6 +1197,9 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted", a.first});
     for (const char* b : kChassisBars) widgets.push_back({"Win_Design_Chassis_Assisted", b});
     widgets.push_back({kPickerWindow, kPickerWindow});
+    widgets.push_back({kChassisPickerWindow, kChassisPickerWindow});
+    for (const ChassisPickerKind& k : kChassisPicker)
+        for (const char* n : {k.panel, k.list, k.select}) widgets.push_back({kChassisPickerWindow, n});
     const char* gearboxPicker = "Win_Design_Gearbox_Assisted_SubCompSelection";
     for (const char* n : {gearboxPicker, "Panel_Design_Assisted_Gearbox_Type", "Panel_Design_Assisted_Gearbox_Gears",
                           "List_Design_Assisted_Gearbox_Selectors_Type", "List_Design_Assisted_Gearbox_Selectors_Gears",

@@ -91,6 +91,9 @@ public:
     // The gearbox picker: the type or gears picture button opens its panel, the select
     // button confirms the row (a new type also draws a gear count for the vehicle type).
     void handleAssistedGearboxPicker(const std::string& widget);
+    // The chassis picker: a picture button opens its kind's page on the designer's
+    // current component, Select confirms the page's picture into the chassis designer.
+    void onAssistedChassisPickerEvent(const std::string& widget);
     void refreshAssistedEngineFigures();
 
     // The chassis the engine must fit: the vehicle being designed's (chassisId -1: none;

@@ -580,4 +580,30 @@ TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
     EXPECT_TRUE(drawn == "3 Speed" || drawn == "4 Speed") << drawn;
 }
 
+TEST_F(Assisted, TheChassisPickerOpensOnTheDesignersComponentAndSelectsAnother) {
+    studio();
+    click("Button_Design_Chassis");
+    click("Button_Design_Chassis_DesignPicker_Assisted");
+    const std::string before = text("Combo_Design_Chassis_Design_Front_Suspension");
+    click("Button_Assisted_Chassis_FrontSuspension_Button");
+    EXPECT_TRUE(w("Win_Design_Chassis_Assisted_SubCompSelection").getVisible());
+    EXPECT_TRUE(w("Panel_Design_Start_Chassis_Assisted_FrontSuspension").getVisible());
+    EXPECT_FALSE(w("Panel_Design_Start_Chassis_Assisted_Frames").getVisible());
+    auto& list = w<gui::List>("List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    // Rows in name order (Coil, Leaf); the designer's suspension is preselected.
+    ASSERT_EQ(list.getSelection().size(), 1u);
+    EXPECT_EQ(list.getSelection().front()->getIndex(), before == "Coil" ? 0 : 1);
+
+    list.clearSelection();
+    click("Button_Assisted_Chassis_FrontSuspension_Select");
+    EXPECT_TRUE(w("Win_Design_Chassis_Assisted_SubCompSelection").getVisible());
+
+    list.selectItem(before == "Coil" ? 1 : 0);
+    click("Button_Assisted_Chassis_FrontSuspension_Select");
+    EXPECT_FALSE(w("Win_Design_Chassis_Assisted_SubCompSelection").getVisible());
+    EXPECT_EQ(text("Combo_Design_Chassis_Design_Front_Suspension"), before == "Coil" ? "Leaf" : "Coil");
+    EXPECT_EQ(screen->designerPanels()->gatherChassisDesign().Fr_Suspension, before == "Coil" ? "Leaf" : "Coil");
+}
+
 }  // namespace
