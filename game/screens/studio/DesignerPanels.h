@@ -64,6 +64,8 @@ public:
     void resetGearboxSliders();
     // A typed stroke (1) or bore (2) in millimetres moves its slider to match.
     void applyTypedBoreOrStroke(int which);
+    // A bore or stroke slider moved (or the assisted size target, which moves both).
+    void onBoreStrokeSlider(const std::string& bar);
 
     // ---- builds ----
     // The build command of the build menu's build buttons; true when a design was stored.
@@ -139,7 +141,6 @@ private:
     void showEngineSliderSummary(const EngineSliders& e);
     void showChassisSliderSummary(const ChassisSliders& c);
     void showGearboxSliderSummary(const GearboxSliders& g);
-    void onBoreStrokeSlider(const std::string& bar);
     bool buildEngineDesign(const std::string& button);
     bool buildChassisDesign();
     bool buildGearboxDesign();

@@ -17,6 +17,7 @@
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
 #include "screens/studio/StartWindows.h"
+#include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -177,6 +178,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendDesignerWidgets(v);
         appendShellWidgets(v);
         appendVehicleDesignerWidgets(v);
+        appendAssistedWidgets(v);
         return v;
     }();
     return all;
@@ -272,6 +274,8 @@ void StudioScreen::createGUI() {
         startWindows_->bind();
         vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *sheet_, snapshot_);
         vehicle_->bind();
+        assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); });
+        assisted_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

@@ -24,6 +24,7 @@ class ComponentDesigners;
 class StartWindows;
 class DesignerPanels;
 class VehicleDesigner;
+class AssistedDesigns;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -93,6 +94,7 @@ public:
     StartWindows* startWindows() const { return startWindows_.get(); }
     // The component designers of this visit (null before the GUI is built).
     DesignerPanels* designerPanels() const { return designerPanels_.get(); }
+    AssistedDesigns* assistedDesigns() const { return assisted_.get(); }
 
     // ---- the studio's window shell (the design areas call these) ----
     // Sets up window group 1..15 the first time a handler asks for it during a visit:
@@ -234,6 +236,7 @@ private:
     VehicleChange vehicleChange_;
     PendingSave pending_;
     std::unique_ptr<VehicleDesigner> vehicle_;
+    std::unique_ptr<AssistedDesigns> assisted_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

@@ -1,0 +1,609 @@
+// The assisted engine and gearbox windows over the studio's widget tree: the targets
+// drive the advanced designer's sliders, the size search fits the engine to a chassis,
+// a vehicle type's weights drive the sliders through the seeded generator, and the
+// build stores what the designer's widgets hold.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "StudioFixture.h"
+#include "app/RandomGenerator.h"
+#include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "screens/studio/AssistedDesigns.h"
+#include "screens/studio/DesignerPanels.h"
+
+namespace {
+
+using studio::AssistedEngineFigures;
+using studio::EngineSizeFit;
+using studio::fitEngineSize;
+
+// ---- the size search, worked by hand ----
+
+struct FitCase {
+    const char* what;
+    float arrangement;
+    int displacementUse, maxLength, maxWidth;
+    bool fits;
+    float size, boreAndStroke;
+    int length, width;
+};
+
+// One valve of size 1, engine width and length 1, four cylinders, year factors 1, size 0.5.
+// g(x) = ((2x / 2.2) * 109 + 80) x + 54, so at 0.5 the bore b = stroke = 118.7727 mm and
+// cc = trunc(11.877^2 * 0.7854 * 11.877 * 4) = 5263; width w = trunc(b/115*6 + 5 + (5263/359.3 + 6))
+// = trunc(6.197 + 5 + 20.648) = 31, D = trunc(31 * 0.08 + 31) = 33.
+// Shrinking: pass i multiplies by (1 - i * 0.00005); the first pass by exactly 1.
+float shrunk(float from, int passes) {
+    float v = from;
+    for (int i = 0; i < passes; ++i) v = static_cast<float>(v * ((100 - i * 0.005) / 100));
+    return v;
+}
+
+TEST(AssistedEngineSize, TheSearchStopsAtTheFirstSizeThatFits) {
+    const FitCase cases[] = {
+        // a = 1: c = trunc((5263/324.3 + 3) + 4b/130 + (5b/130 + 4 + 2)) = trunc(19.229 + 3.654 + 10.568) = 33,
+        // E = trunc(33 * 0.08 + 33) = 35.
+        {"in-line", 1, 1, 1000, 1000, true, 0.5f, 0.5f, 35, 33},
+        // a = -1: E = trunc(0.039 * 2b + 3 + 5 * 0.5) = trunc(9.264 + 5.5) = 14.
+        {"opposed", -1, 1, 1000, 1000, true, 0.5f, 0.5f, 14, 33},
+        // a = 0 gives k = 0.5: c = trunc((5263/324.3 + 4) + 2b/130 + (4 + 5b/130 + 2)) = trunc(20.229 + 1.827
+        // + 10.568) = 32, E = trunc(32 * 1.08) = 34.
+        {"k of a zero arrangement", 0, 1, 1000, 1000, true, 0.5f, 0.5f, 34, 33},
+        // a = -2 is no special rule and takes k = 0.5 as well.
+        {"k of a negative arrangement", -2, 1, 1000, 1000, true, 0.5f, 0.5f, 34, 33},
+        // a = 4, k = 0.25: c = trunc((5263 * 0.5/324.3 + 4) + b/130 + (2 + 5b/130 + 2)) = trunc(12.114 + 0.914
+        // + 8.568) = 21, E = trunc(21 * 1.08) = 22.
+        {"k of four", 4, 1, 1000, 1000, true, 0.5f, 0.5f, 22, 33},
+        // No displacement use: bore and stroke at 0.65, b = ((1.3/2.2)*109 + 80) * 0.65 + 54 = 147.866,
+        // cc = 10156; c = trunc((10156/324.3 + 3) + 4b/130 + (5b/130 + 6)) = trunc(34.317 + 4.550 + 11.687) = 50,
+        // E = trunc(50 * 1.08) = 54; w = trunc(7.715 + 5 + 34.266) = 46, D = trunc(46 * 1.08) = 49.
+        {"no displacement use", 1, 0, 1000, 1000, true, 0.5f, 0.65f, 54, 49},
+        // A bay of exactly 35: 35 is not shorter, and the second test repeats the first. The
+        // length first drops to 34 after 22 passes.
+        {"strictly shorter", 1, 1, 35, 1000, true, shrunk(0.5f, 22), shrunk(0.5f, 22), 34, 33},
+        // A bay of 35 by 33: the width drops to 32 after 31 passes.
+        {"strictly narrower", 1, 1, 35, 33, true, shrunk(0.5f, 31), shrunk(0.5f, 31), 34, 32},
+        // Nothing fits in 201 tests: the sizes are shrunk after every one of them.
+        {"never fits", 1, 1, 1, 1, false, shrunk(0.5f, 201), shrunk(0.5f, 201), 17, 18},
+    };
+    for (const FitCase& c : cases) {
+        AssistedEngineFigures f;
+        f.valveSize = 1;
+        f.width = 1;
+        f.length = 1;
+        f.arrangement = c.arrangement;
+        f.displacementUse = c.displacementUse;
+        f.cylinders = 4;
+        const EngineSizeFit r = fitEngineSize(0.5f, f, 1, 1, c.maxLength, c.maxWidth);
+        EXPECT_EQ(r.fits, c.fits) << c.what;
+        EXPECT_NEAR(r.size, c.size, 1e-6) << c.what;
+        EXPECT_NEAR(r.bore, c.boreAndStroke, 1e-6) << c.what;
+        EXPECT_NEAR(r.stroke, c.boreAndStroke, 1e-6) << c.what;
+        EXPECT_EQ(r.length, c.length) << c.what;
+        EXPECT_EQ(r.width, c.width) << c.what;
+    }
+}
+
+TEST(AssistedEngineSize, TypeDrivenValuesReplayOnASeededGenerator) {
+    RandomGenerator random, replay;
+    random.seed(2024);
+    replay.seed(2024);
+    for (float w : {0.0f, 0.2f, 0.5f, 1.0f}) {
+        // r(w) = (draw + 0.5) * 2^-32 * (w * 0.25) + w * 0.75, between 0.75 w and w.
+        const double expected = (replay.nextInt() + 0.5) * 0x1p-32 * (w * 0.25) + w * 0.75;
+        const float v = studio::typeDrivenValue(w, random);
+        EXPECT_FLOAT_EQ(v, static_cast<float>(expected)) << w;
+        EXPECT_GE(v, 0.75f * w);
+        EXPECT_LE(v, w);
+    }
+}
+
+// ---- the engine bay, worked by hand ----
+
+// Frame length, width and engine sliders at 0.3, world length unit 24 so g = 24 * 2.25 / 24 = 2.25:
+// bay length = trunc((0.4 * 2.5 * 2.25 + 0.4 * 2.25 + 8) * 1) = trunc(11.15) = 11,
+// bay width = trunc((0.4 * 30 + (0.3 * 1.25 + 0.1) * 13 + 8) * 1) = trunc(26.175) = 26.
+struct BayCase {
+    const char* what;
+    int engineLength, engineWidth;
+    float mods;
+    float length, engineLength_, width, engineWidth_;
+    int bayLength, bayWidth;
+};
+
+TEST(AssistedChassisBay, TheBayGrowsUntilTheEngineFits) {
+    const BayCase cases[] = {
+        // Strict tests: a bay exactly as big as the engine is left alone.
+        {"fits already", 11, 26, 1, 0.3f, 0.3f, 0.3f, 0.3f, 11, 26},
+        // Length 13: pass i sets the frame to 0.3 + 0.05 i and the engine share to i/10 + 0.3 + 0.02;
+        // pass 3 gives trunc(0.55 * 5.625 + 0.72 * 2.25 + 8) = 12, pass 4 trunc(0.6 * 5.625 + 0.82 * 2.25 + 8) = 13.
+        {"lengthened", 13, 26, 1, 0.5f, 0.72f, 0.3f, 0.3f, 13, 26},
+        // Width 100 is out of reach: nine passes, 0.3 + 0.45 and 0.9 + 0.32;
+        // bay width trunc(0.85 * 30 + (1.22 * 1.25 + 0.1) * 13 + 8) = trunc(25.5 + 21.125 + 8) = 54.
+        {"widened nine times", 11, 100, 1, 0.3f, 0.3f, 0.75f, 1.22f, 11, 54},
+        // A drivetrain without a row: factors 0, the bay stays 0 and both grow the full nine passes.
+        {"no drivetrain factors", 25, 25, 0, 0.75f, 1.22f, 0.75f, 1.22f, 0, 0},
+    };
+    for (const BayCase& c : cases) {
+        studio::EngineBay bay;
+        bay.length = bay.width = bay.engineLength = bay.engineWidth = 0.3f;
+        studio::growEngineBay(bay, 0.3f, c.engineLength, c.engineWidth, c.mods, c.mods, 24);
+        EXPECT_NEAR(bay.length, c.length, 1e-5) << c.what;
+        EXPECT_NEAR(bay.engineLength, c.engineLength_, 1e-5) << c.what;
+        EXPECT_NEAR(bay.width, c.width, 1e-5) << c.what;
+        EXPECT_NEAR(bay.engineWidth, c.engineWidth_, 1e-5) << c.what;
+        EXPECT_EQ(bay.bayLength, c.bayLength) << c.what;
+        EXPECT_EQ(bay.bayWidth, c.bayWidth) << c.what;
+    }
+}
+
+// ---- through the studio ----
+
+class Assisted : public StudioFixture {
+protected:
+    studio::AssistedDesigns& studio() {
+        newGameData();
+        EXPECT_TRUE(makeGame("Studio", 1960, 1));
+        catalogue();
+        screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+        EXPECT_TRUE(screen->enter());
+        for (float& s : screen->designerPanels()->estimateSpread) s = 0;
+        return *screen->assistedDesigns();
+    }
+    void catalogue() {
+        const std::string alive = "Year, Death, SkillReq, playerUnlocked";
+        const std::string now = "1900, 2100, 0, 1";
+        column("INSERT INTO LayoutComponents (Name, " + alive + ", Cost, Engine_DesignCost, Design, Manu, "
+               "Engine_Reliability, Weight, Engine_Finish, Engine_Width, Engine_Length, Engine_LayoutSmooth, "
+               "Engine_LayoutValveLimit, DisplacementUseage, CylinderLengthArrangment, Engine_LayoutFuel, "
+               "Engine_LayoutPower, Turbine, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction) "
+               "VALUES ('Inline', " + now + ", 0.2, 0.2, 0.5, 0.5, 0.6, 0.5, 1, 0.8, 1.2, 0.5, 1, 1, 1, 0.5, 1, 0, "
+               "'Four/Six', 'Petrol', 'Natural')");
+        for (const auto& [name, count] : {std::pair<const char*, int>{"Four", 4}, {"Six", 6}})
+            column("INSERT INTO CylinderComponents (Name, " + alive + ", Cyl_Cost, Cyl_DesignCost, Design, Manu, "
+                   "Cyl_Power, CylFuel, CylReliability, Cyl_Weight, Cyl_Finish, Cyl_NumberOf, Cyl_Smooth) VALUES ('" +
+                   name + "', " + now + ", 0.2, 0.2, 0.5, 0.5, 1, 0.5, 0.5, 0.5, 1, " + std::to_string(count) +
+                   ", 0.5)");
+        column("INSERT INTO InductionComponents (Name, " + alive + ", Indu_Cost, Indu_DesignCost, Design, Manu, "
+               "Indu_Power, Indu_Fuel, Indu_Reliability, Indu_Weight, Indu_Finish) VALUES ('Natural', " + now +
+               ", 0.1, 0.1, 0.2, 0.2, 0, 1, 0.5, 0.2, 0.5)");
+        for (const char* valve : {"OHV", "SOHC"})
+            column(std::string("INSERT INTO ValveComponents (Name, ") + alive + ", Valve_Limit, Valve_Cost, "
+                   "Valve_DesignCost, Design, Manu, Valve_Fuel, Valve_Reliability, Valve_Weight, Valve_Finish, "
+                   "Valve_RPM, Valve_Smooth, Valve_Size, Valve_Power) VALUES ('" + valve + "', " + now +
+                   ", 1, 0.2, 0.2, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1, 0.5, 1, 1)");
+        column("UPDATE FuelComponents SET Fuel_RPM = 1, Fuel_Fuel = 6, PopularityValues = 0.8");
+        column("INSERT INTO ChassisFrameComponents (Name, " + alive + ", Frame_STR, Frame_Safety, Durability, "
+               "Weight, Design, Manu, Cost, Frame_Performance) VALUES ('Perimeter', " + now +
+               ", 0.7, 0.6, 0.6, 0.5, 0.5, 0.5, 0.5, 0.5)");
+        for (const char* s : {"Coil", "Leaf"})
+            column(std::string("INSERT INTO SuspensionComponents (Name, ") + alive + ", Suspension_Steering, "
+                   "Suspension_Braking, Suspension_Comfort, Suspension_Performance, Durability, Manu, Design, Cost) "
+                   "VALUES ('" + s + "', " + now + ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5)");
+        column("INSERT INTO DrivetrainComponents (Name, " + alive + ", Drivetrain_RidePerformance, "
+               "Drivetrain_RideSteering, Durability, Weight, Drivetrain_CarPerformance, Manu, Design, Cost, "
+               "EngineWidthMod, EngineLengthMod) VALUES ('Rear Drive', " + now +
+               ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1)");
+        column("DELETE FROM EngineInfo");
+        column("INSERT INTO GearboxComponents (Name, " + alive + ", GB_Weight, GB_Complexity, GB_Smoothness, "
+               "GB_Comfort, GB_Fuel, GB_Performance, GB_Costs, GB_DesignCosts, Gearbox_PossibleGears) VALUES "
+               "('Manual', " + now + ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, '3 Speed/4 Speed')");
+        for (const auto& [name, gears] : {std::pair<const char*, int>{"3 Speed", 3}, {"4 Speed", 4}})
+            column("INSERT INTO GearsComponents (Name, " + alive + ", Gears) VALUES ('" + std::string(name) + "', " +
+                   now + ", " + std::to_string(gears) + ")");
+        // Two vehicle types of the year, and no chassis of the company's own yet.
+        column("DELETE FROM CarTypes");
+        column("DELETE FROM ChassisInfo");
+        for (const char* row : {"(1, 'Roadster', 0.9, 0.5, 0.6, 0.4, 0.2, 0.8, 0.1, 0.4, 4)",
+                                "(2, 'Utility', 0.2, 0.5, 0.1, 0.6, 0.8, 0.3, 0.9, 0.9, 2)"})
+            column(std::string("INSERT INTO CarTypes (IndexID, CarType, Rating_Performance, Rating_Drivability, "
+                               "Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, "
+                               "Rating_Dependability, WealthIndex) VALUES ") + row);
+        column("UPDATE CarTypes SET Year = 1900, Death = 2100, PopularityValue = 0.3");
+    }
+    void chassis(int id, int yearBuilt, int maxLength, int maxWidth) {
+        column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, YearBuilt, Status, ChassisMaxEngineLength, "
+               "ChassisMaxEngineWidth) VALUES (" + std::to_string(id) + ", 0, 'Frame " + std::to_string(id) + "', " +
+               std::to_string(yearBuilt) + ", 1, " + std::to_string(maxLength) + ", " + std::to_string(maxWidth) + ")");
+    }
+    void openEngine() {
+        click("Button_Design_Engine");
+        click("Button_Design_Engine_DesignPicker_Assisted");
+    }
+    std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
+    void move(const std::string& bar, float v) { w<gui::ScrollBar>(bar).setPercentage(v); }
+    float at(const std::string& bar) { return w<gui::ScrollBar>(bar).getPercentage(); }
+    float eng(const std::string& n) { return at("HScrollBar_Design_Engine_" + n); }
+    float gbx(const std::string& n) { return at("HScrollBar_Design_GearBox_" + n); }
+    float chs(const std::string& n) { return at("HScrollBar_Design_Chassis_" + n); }
+    int selected(const std::string& combo) {
+        gui::ListItem* item = w<gui::ComboBox>(combo).getSelectedItem();
+        return item ? item->getIndex() : -1;
+    }
+    std::string word(int id) { return fake->words[id]; }
+    double number(const std::string& sql) { return std::atof(value(sql).c_str()); }
+    // The designer follows the three targets' mappings.
+    void expectEngineFollowsTargets(float S, float P, float C) {
+        for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Tech", "Tech_ManuTech", "Design_Dependability"})
+            EXPECT_NEAR(eng(n), C, 1e-6) << n;
+        EXPECT_NEAR(eng("Design_Performance"), (C + P) * 0.5f, 1e-6);
+        EXPECT_NEAR(eng("Design_FuelEco"), ((1 - P) + C) * 0.5f, 1e-6);
+        for (const char* n : {"Performance_Revolutions", "Performance_EngTorque"}) EXPECT_NEAR(eng(n), P, 1e-6) << n;
+        EXPECT_NEAR(eng("Performance_FuelEco"), 1 - P, 1e-6);
+        for (const char* n : {"Layout_Displacement", "Layout_Length", "Layout_Width", "Layout_Stroke", "Layout_Bore"})
+            EXPECT_NEAR(eng(n), S, 1e-6) << n;
+    }
+};
+
+TEST_F(Assisted, OpeningTheEngineWindowDesignsForTheFirstVehicleType) {
+    studio::AssistedDesigns& a = studio();
+    openEngine();
+    EXPECT_TRUE(w("Win_Design_Engine_Assisted").getVisible());
+    EXPECT_FALSE(w("Win_Design_Engine_DesignPicker").getVisible());
+    const std::string name = text("TextBox_Design_Engine_EngineName_Assisted");
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(text("TextBox_Design_Engine_EngineName"), name);
+    EXPECT_EQ(screen->sheet()->getKeyboardListener(), &w("TextBox_Design_Engine_EngineName_Assisted"));
+
+    // No particular type first, then the year's types by name; the first type chosen.
+    auto& types = w<gui::ComboBox>("Combo_Assisted_Design_Engine_VehicleType");
+    ASSERT_EQ(types.getNumberOfItems(), 3u);
+    EXPECT_EQ(types.getItem(0)->getText(), word(12729));
+    EXPECT_EQ(types.getItem(1)->getText(), "Roadster");
+    EXPECT_EQ(selected("Combo_Assisted_Design_Engine_VehicleType"), 1);
+
+    // The sub-components come from the catalogue; the layout's children fill both combos.
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
+    EXPECT_EQ(text("Combo_Design_Start_Engine_Layout"), "Inline");
+    const std::string cylinders = text("Combo_Design_Engine_Layout_Cylinders");
+    EXPECT_TRUE(cylinders == "Four" || cylinders == "Six") << cylinders;
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").getNumberOfItems(), 2u);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Cylinders").getNumberOfItems(), 2u);
+    // One induction allowed: shown, with nothing to choose between.
+    EXPECT_EQ(text("Combo_Design_Engine_Performance_ForceIndu"), "Natural");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu").getNumberOfItems(), 0u);
+    EXPECT_EQ(a.figures.cylinders, cylinders == "Four" ? 4 : 6);
+    EXPECT_NEAR(a.figures.width, 0.8, 1e-6);
+    EXPECT_NEAR(a.figures.length, 1.2, 1e-6);
+
+    // The targets are the means of the type-driven sliders, and then drive them.
+    const float S = at("HScrollBar_Assisted_Engine_Size"), P = at("HScrollBar_Assisted_Engine_DesignPower"),
+                C = at("HScrollBar_Assisted_Engine_Price");
+    expectEngineFollowsTargets(S, P, C);
+    EXPECT_NEAR(eng("Design_DesignPace"), 0.5, 1e-6);
+    // The weight slider keeps its type-driven value: the Roadster's fuel weight is 0.2.
+    EXPECT_GE(eng("Layout_Weight"), 0.75f * 0.2f);
+    EXPECT_LE(eng("Layout_Weight"), 0.2f);
+    // The designer's estimate shows in the assisted window.
+    EXPECT_FALSE(text("Label_Engine_Specs_HPVal_Assisted").empty());
+    EXPECT_EQ(text("Label_Engine_Specs_HPVal_Assisted"), text("Label_Engine_Specs_HPVal"));
+}
+
+TEST_F(Assisted, TargetMovesDriveTheDesignersSliders) {
+    studio();
+    openEngine();
+    // Power 0.8: performance, revolutions and torque 0.8, both economies 1 - 0.8 = 0.2.
+    move("HScrollBar_Assisted_Engine_DesignPower", 0.8f);
+    EXPECT_NEAR(eng("Design_Performance"), 0.8, 1e-6);
+    EXPECT_NEAR(eng("Design_FuelEco"), 0.2, 1e-6);
+    EXPECT_NEAR(eng("Performance_Revolutions"), 0.8, 1e-6);
+    EXPECT_NEAR(eng("Performance_EngTorque"), 0.8, 1e-6);
+    EXPECT_NEAR(eng("Performance_FuelEco"), 0.2, 1e-6);
+    // Price 0.2 with power 0.8: the four Tech sliders and dependability 0.2, performance
+    // (0.2 + 0.8) / 2 = 0.5, economy ((1 - 0.8) + 0.2) / 2 = 0.2.
+    move("HScrollBar_Assisted_Engine_Price", 0.2f);
+    for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Tech", "Tech_ManuTech", "Design_Dependability"})
+        EXPECT_NEAR(eng(n), 0.2, 1e-6) << n;
+    EXPECT_NEAR(eng("Design_Performance"), 0.5, 1e-6);
+    EXPECT_NEAR(eng("Design_FuelEco"), 0.2, 1e-6);
+    // Size 0.6 with no chassis to fit: the five size sliders follow it.
+    move("HScrollBar_Assisted_Engine_Size", 0.6f);
+    for (const char* n : {"Layout_Displacement", "Layout_Length", "Layout_Width", "Layout_Stroke", "Layout_Bore"})
+        EXPECT_NEAR(eng(n), 0.6, 1e-6) << n;
+    EXPECT_EQ(text("Label_Assisted_Engine_DesignToSelectedSelection"), word(3426));
+}
+
+TEST_F(Assisted, TheSizeFitsTheBiggestBayOfTheCompanysChassis) {
+    studio::AssistedDesigns& a = studio();
+    // Equal sums: the newer one wins; the smaller bay never.
+    chassis(1, 1950, 30, 30);
+    chassis(2, 1958, 34, 26);
+    chassis(3, 1959, 20, 20);
+    openEngine();
+    EXPECT_EQ(a.maxEngineLength, 34);
+    EXPECT_EQ(a.maxEngineWidth, 26);
+    move("HScrollBar_Assisted_Engine_Size", 0.9f);
+    const studio::DesignerPanels& d = *screen->designerPanels();
+    const EngineSizeFit fit = fitEngineSize(0.9f, a.figures, d.world.F(1.0033f), d.world.F(1.0035f), 34, 26);
+    ASSERT_TRUE(fit.fits);
+    EXPECT_NEAR(eng("Layout_Length"), fit.size, 1e-6);
+    EXPECT_NEAR(eng("Layout_Bore"), fit.bore, 1e-6);
+    EXPECT_NEAR(eng("Layout_Stroke"), fit.stroke, 1e-6);
+    EXPECT_LT(screen->designerPanels()->lastEngineEstimate().length, 34);
+    EXPECT_LT(screen->designerPanels()->lastEngineEstimate().width, 26);
+    // No chassis chosen: a fit clears the message.
+    EXPECT_EQ(text("Label_Assisted_Engine_DesignToSelectedSelection"), "");
+
+    // A chosen chassis too small for any size: the sliders stay and the message names it.
+    a.vehicleChassis.chassisId = 9;
+    a.vehicleChassis.name = "Tiny";
+    a.vehicleChassis.maxEngineLength = a.vehicleChassis.maxEngineWidth = 2;
+    const float before = eng("Layout_Length");
+    move("HScrollBar_Assisted_Engine_Size", 0.7f);
+    EXPECT_NEAR(eng("Layout_Length"), before, 1e-6);
+    EXPECT_EQ(text("Label_Assisted_Engine_DesignToSelectedSelection"),
+              fmt::format(fmt::runtime(word(12633)), "Tiny"));
+}
+
+TEST_F(Assisted, NoParticularTypeSetsTheStartPositionsUnlessAContractTargetIsSet) {
+    studio::AssistedDesigns& a = studio();
+    openEngine();
+    const float S = at("HScrollBar_Assisted_Engine_Size");
+    a.contractEngineTargetState = 1;
+    const float weight = eng("Layout_Weight");
+    w<gui::ComboBox>("Combo_Assisted_Design_Engine_VehicleType").selectItem(0);
+    EXPECT_NEAR(eng("Layout_Weight"), weight, 1e-6);
+
+    a.contractEngineTargetState = 0;
+    w<gui::ComboBox>("Combo_Assisted_Design_Engine_VehicleType").selectItem(2);
+    w<gui::ComboBox>("Combo_Assisted_Design_Engine_VehicleType").selectItem(0);
+    for (const char* n : {"Design_Performance", "Design_FuelEco", "Design_Dependability", "Layout_Displacement",
+                          "Layout_Length", "Layout_Width", "Layout_Weight", "Performance_Revolutions",
+                          "Performance_EngTorque", "Performance_FuelEco", "Tech_Materials", "Tech_Components",
+                          "Tech_Tech", "Tech_ManuTech", "Layout_Stroke", "Layout_Bore"})
+        EXPECT_NEAR(eng(n), 0.35, 1e-6) << n;
+    EXPECT_NEAR(eng("Design_DesignPace"), 0.5, 1e-6);
+    // The targets keep the positions the named type left them at.
+    EXPECT_NE(at("HScrollBar_Assisted_Engine_Size"), 0.35f);
+    (void)S;
+}
+
+TEST_F(Assisted, TheSameSeedMakesTheSameEngine) {
+    studio();
+    auto design = [&] {
+        gd->random().seed(77);
+        openEngine();
+        return std::vector<std::string>{text("Combo_Design_Engine_Layout_Cylinders"),
+                                        text("Combo_Design_Engine_Performance_Valve"),
+                                        std::to_string(eng("Layout_Weight")), std::to_string(eng("Tech_Tech")),
+                                        std::to_string(at("HScrollBar_Assisted_Engine_Size"))};
+    };
+    const auto first = design();
+    EXPECT_EQ(design(), first);
+}
+
+TEST_F(Assisted, AnAssistedEngineIsBuiltFittingItsChassis) {
+    studio::AssistedDesigns& a = studio();
+    chassis(1, 1959, 40, 30);
+    openEngine();
+    move("HScrollBar_Assisted_Engine_Size", 1.0f);
+    w<gui::TextBox>("TextBox_Design_Engine_EngineName_Assisted").setText("Roadster Four");
+    click("Button_Assisted_Engine_Build_It");
+    const std::string row = "FROM EngineInfo WHERE Name = 'Roadster Four'";
+    ASSERT_EQ(value("SELECT COUNT(*) " + row), "1");
+    EXPECT_LT(number("SELECT length " + row), a.maxEngineLength);
+    EXPECT_LT(number("SELECT width " + row), a.maxEngineWidth);
+    EXPECT_EQ(value("SELECT Layout " + row), "Inline");
+    EXPECT_NEAR(number("SELECT slider_tech " + row), at("HScrollBar_Assisted_Engine_Price"), 1e-5);
+    EXPECT_FALSE(w("Win_Design_Engine_Assisted").getVisible());
+}
+
+TEST_F(Assisted, AnAssistedGearboxFollowsItsTargetsAndIsBuilt) {
+    studio();
+    click("Button_Design_GearBox");
+    click("Button_Design_Gearbox_DesignPicker_Assisted");
+    EXPECT_TRUE(w("Win_Design_Gearbox_Assisted").getVisible());
+    EXPECT_EQ(selected("Combo_Assisted_Design_Gearbox_VehicleType"), 1);
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
+    const std::string gears = text("Combo_Design_GearBox_Specs_Gears");
+    EXPECT_TRUE(gears == "3 Speed" || gears == "4 Speed") << gears;
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears").getNumberOfItems(), 2u);
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Reserves").getChecked());
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Overdrive").getChecked());
+    // The targets are the means, and the sliders then follow the targets' mappings.
+    const float T = at("HScrollBar_Assisted_Gearbox_Torque"), X = at("HScrollBar_Assisted_Gearbox_Complex"),
+                P = at("HScrollBar_Assisted_Gearbox_Price");
+    for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Tech", "Tech_ManuTech"})
+        EXPECT_NEAR(gbx(n), P, 1e-6) << n;
+    for (const char* n : {"Design_Performance", "Design_Fuel", "Design_Comfort", "Design_Dependability"})
+        EXPECT_NEAR(gbx(n), X, 1e-6) << n;
+    EXPECT_NEAR(gbx("Spec_HighRatio"), 1 - T, 1e-6);
+    EXPECT_NEAR(gbx("Spec_LowRatio"), 1 - T, 1e-6);
+    EXPECT_NEAR(gbx("Spec_TorqueInputRate"), T, 1e-6);
+    // The Roadster's dependability weight 0.4: the price target lies within its draws' range.
+    EXPECT_GE(P, 0.75f * 0.4f - 1e-6f);
+    EXPECT_LE(P, 0.4f + 1e-6f);
+
+    move("HScrollBar_Assisted_Gearbox_Torque", 0.3f);
+    EXPECT_NEAR(gbx("Spec_HighRatio"), 0.7, 1e-6);
+    EXPECT_NEAR(gbx("Spec_LowRatio"), 0.7, 1e-6);
+    w<gui::CheckBox>("CheckBox_Assisted_GearBox_Specs_Overdrive").setChecked(true);
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Overdrive").getChecked());
+
+    w<gui::TextBox>("TextBox_Design_GearBox_GearBoxName_Assisted").setText("Roadster Box");
+    click("Button_Assisted_Gearbox_Build_It");
+    const std::string row = "FROM GearboxInfo WHERE Name = 'Roadster Box'";
+    ASSERT_EQ(value("SELECT COUNT(*) " + row), "1");
+    EXPECT_EQ(number("SELECT Overdrive " + row), 1);
+    EXPECT_FALSE(w("Win_Design_Gearbox_Assisted").getVisible());
+}
+
+TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
+    studio::AssistedDesigns& a = studio();
+    click("Button_Design_Chassis");
+    click("Button_Design_Chassis_DesignPicker_Assisted");
+    EXPECT_TRUE(w("Win_Design_Chassis_Assisted").getVisible());
+    EXPECT_EQ(selected("Combo_Assisted_Design_Chassis_VehicleType"), 1);
+    EXPECT_EQ(text("Combo_Design_Chassis_Design_Frame"), "Perimeter");
+    EXPECT_EQ(text("Combo_Design_Chassis_Design_Drivetrain"), "Rear Drive");
+    for (const char* n : {"Combo_Design_Chassis_Design_Front_Suspension", "Combo_Design_Chassis_Design_Rear_Suspension"})
+        EXPECT_TRUE(text(n) == "Coil" || text(n) == "Leaf") << n;
+    // The company has no engines: no bay to grow, so every mapping shows as it is:
+    // the frame sliders the size, suspension the complexity, design the price, and the Tech
+    // sliders the mean of price and complexity.
+    const float S = at("HScrollBar_Assisted_Chassis_Size"), X = at("HScrollBar_Assisted_Chassis_DesignComplex"),
+                C = at("HScrollBar_Assisted_Chassis_Price");
+    for (const char* n : {"FD_Length", "FD_Width", "FD_Height", "FD_Weight", "FD_Eng_Width", "FD_Eng_Length"})
+        EXPECT_NEAR(chs(n), S, 1e-6) << n;
+    for (const char* n : {"Sus_Stability", "Sus_Comfort", "Sus_Perf", "Sus_Breaking", "Sus_Durability"})
+        EXPECT_NEAR(chs(n), X, 1e-6) << n;
+    for (const char* n : {"Design_Performance", "Design_Ride", "Design_Strength", "Design_Dependability"})
+        EXPECT_NEAR(chs(n), C, 1e-6) << n;
+    for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Techniques", "Tech_Technology"})
+        EXPECT_NEAR(chs(n), (C + X) * 0.5f, 1e-6) << n;
+    EXPECT_NEAR(chs("Design_Deadline"), 0.5, 1e-6);
+    EXPECT_FALSE(text("Label_Assisted_Chassis_Overall").empty());
+
+    // An engine chosen for the vehicle that no bay can take: the message names it.
+    a.vehicleEngineId = 4;
+    a.vehicleEngineName = "Big Twelve";
+    a.vehicleEngineLength = a.vehicleEngineWidth = 500;
+    move("HScrollBar_Assisted_Chassis_Size", 0.4f);
+    EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"),
+              fmt::format(fmt::runtime(word(12642)), "Big Twelve"));
+    // Nine passes ask for 0.9 + 0.4 + 0.02 = 1.32; the slider stops at its end.
+    EXPECT_NEAR(chs("FD_Eng_Length"), 1.0, 1e-6);
+    EXPECT_NEAR(chs("FD_Length"), 0.4 + 9 * 0.05, 1e-5);
+    a.vehicleEngineLength = a.vehicleEngineWidth = 1;
+    move("HScrollBar_Assisted_Chassis_Size", 0.4f);
+    EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"), fmt::format(fmt::runtime(word(12641)), "Big Twelve"));
+
+    w<gui::TextBox>("TextBox_Assisted_Chassis_ChassisName").setText("Roadster Frame");
+    click("Button_Assisted_Build_It");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Name = 'Roadster Frame'"), "1");
+    EXPECT_EQ(value("SELECT Frame_Type FROM ChassisInfo WHERE Name = 'Roadster Frame'"), "Perimeter");
+    EXPECT_FALSE(w("Win_Design_Chassis_Assisted").getVisible());
+}
+
+TEST_F(Assisted, ThePickerListsWhatTheLayoutAllowsAndConfirmsARow) {
+    studio::AssistedDesigns& a = studio();
+    openEngine();
+    const std::string before = text("Combo_Design_Engine_Layout_Cylinders");
+    click("Button_Assisted_Engine_Cylinder_Button");
+    EXPECT_TRUE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
+    EXPECT_TRUE(w("Panel_Design_Assisted_Engine_Cylinders").getVisible());
+    EXPECT_FALSE(w("Panel_Design_Assisted_Engine_Layout").getVisible());
+    auto& list = w<gui::List>("List_Design_Assisted_Engine_Selectors_Cylinders");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").getNumberOfItems(), 2u);
+    // The previous choice stays shown with its row selected (rows in name order: Four, Six).
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), before);
+    ASSERT_EQ(list.getSelection().size(), 1u);
+    EXPECT_EQ(list.getSelection().front()->getIndex(), before == "Four" ? 0 : 1);
+
+    // No row: the select button does nothing.
+    list.clearSelection();
+    click("Button_Assisted_Engine_Clyinder_Select");
+    EXPECT_TRUE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
+
+    list.selectItem(1);
+    click("Button_Assisted_Engine_Clyinder_Select");
+    EXPECT_FALSE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Six");
+    EXPECT_EQ(a.figures.cylinders, 6);
+    EXPECT_EQ(screen->designerPanels()->gatherEngineDesign().Cyl_NumberOf, 6);
+
+    // A confirmed layout picks the rest among what it allows.
+    click("Button_Assisted_Engine_Layout_Button");
+    w<gui::List>("List_Design_Assisted_Engine_Selectors_Layout").selectItem(0);
+    click("Button_Assisted_Engine_Layout_Select");
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
+    const std::string cylinders = text("Combo_Design_Engine_Layout_Cylinders");
+    EXPECT_TRUE(cylinders == "Four" || cylinders == "Six") << cylinders;
+    EXPECT_EQ(text("Combo_Design_Engine_Performance_ForceIndu"), "Natural");
+    const std::string valves = text("Combo_Design_Engine_Performance_Valve");
+    EXPECT_TRUE(valves == "OHV" || valves == "SOHC") << valves;
+    EXPECT_EQ(a.figures.cylinders, cylinders == "Four" ? 4 : 6);
+    EXPECT_FALSE(w("Win_Design_Engine_Assisted_SubCompSelection").getVisible());
+}
+
+TEST_F(Assisted, SwitchingToTheAdvancedDesignerKeepsTheDesignAndItsName) {
+    studio();
+    openEngine();
+    w<gui::TextBox>("TextBox_Design_Engine_EngineName_Assisted").setText("Typed Name");
+    const float tech = eng("Tech_Tech");
+    const int hp = screen->designerPanels()->lastEngineEstimate().hp;
+
+    // During the studio tutorial's early steps the switch is refused with a notice.
+    fake->video.tutorials = true;
+    fake->step = 120;
+    click("Button_Assisted_Engine_SwitchToAdvance");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), word(10070));
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+
+    fake->step = -1;
+    w("Win_Design_Error").hide();
+    click("Button_Assisted_Engine_SwitchToAdvance");
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FALSE(w("Win_Design_Engine_Assisted").getVisible());
+    EXPECT_EQ(text("TextBox_Design_Engine_EngineName"), "Typed Name");
+    EXPECT_EQ(text("TextBox_Design_Start_Engine_Name"), "Typed Name");
+    EXPECT_NEAR(eng("Tech_Tech"), tech, 1e-6);
+    EXPECT_EQ(screen->designerPanels()->lastEngineEstimate().hp, hp);
+}
+
+TEST_F(Assisted, TheGearboxPickerConfirmsATypeAndAGearCount) {
+    studio();
+    click("Button_Design_GearBox");
+    click("Button_Design_Gearbox_DesignPicker_Assisted");
+    click("Button_Assisted_Gearbox_Gears_Button");
+    EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Gears").getVisible());
+    auto& gears = w<gui::List>("List_Design_Assisted_Gearbox_Selectors_Gears");
+    ASSERT_EQ(gears.getNumberOfItems(), 2u);
+    const std::string before = text("Combo_Design_GearBox_Specs_Gears");
+    ASSERT_EQ(gears.getSelection().size(), 1u);
+    const int other = gears.getSelection().front()->getIndex() == 0 ? 1 : 0;
+    gears.selectItem(other);
+    click("Button_Assisted_Gearbox_Gears_Select");
+    EXPECT_FALSE(w("Win_Design_Gearbox_Assisted_SubCompSelection").getVisible());
+    EXPECT_NE(text("Combo_Design_GearBox_Specs_Gears"), before);
+    EXPECT_EQ(screen->designerPanels()->gatherGearboxDesign().Gears, other == 0 ? 3 : 4);
+
+    click("Button_Assisted_Gearbox_Type_Button");
+    EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Type").getVisible());
+    auto& types = w<gui::List>("List_Design_Assisted_Gearbox_Selectors_Type");
+    ASSERT_EQ(types.getNumberOfItems(), 1u);
+    EXPECT_EQ(types.getSelection().size(), 1u);
+    click("Button_Assisted_Gearbox_Type_Select");
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
+    const std::string drawn = text("Combo_Design_GearBox_Specs_Gears");
+    EXPECT_TRUE(drawn == "3 Speed" || drawn == "4 Speed") << drawn;
+}
+
+TEST_F(Assisted, TheChassisPickerOpensOnTheDesignersComponentAndSelectsAnother) {
+    studio();
+    click("Button_Design_Chassis");
+    click("Button_Design_Chassis_DesignPicker_Assisted");
+    const std::string before = text("Combo_Design_Chassis_Design_Front_Suspension");
+    click("Button_Assisted_Chassis_FrontSuspension_Button");
+    EXPECT_TRUE(w("Win_Design_Chassis_Assisted_SubCompSelection").getVisible());
+    EXPECT_TRUE(w("Panel_Design_Start_Chassis_Assisted_FrontSuspension").getVisible());
+    EXPECT_FALSE(w("Panel_Design_Start_Chassis_Assisted_Frames").getVisible());
+    auto& list = w<gui::List>("List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    // Rows in name order (Coil, Leaf); the designer's suspension is preselected.
+    ASSERT_EQ(list.getSelection().size(), 1u);
+    EXPECT_EQ(list.getSelection().front()->getIndex(), before == "Coil" ? 0 : 1);
+
+    list.clearSelection();
+    click("Button_Assisted_Chassis_FrontSuspension_Select");
+    EXPECT_TRUE(w("Win_Design_Chassis_Assisted_SubCompSelection").getVisible());
+
+    list.selectItem(before == "Coil" ? 1 : 0);
+    click("Button_Assisted_Chassis_FrontSuspension_Select");
+    EXPECT_FALSE(w("Win_Design_Chassis_Assisted_SubCompSelection").getVisible());
+    EXPECT_EQ(text("Combo_Design_Chassis_Design_Front_Suspension"), before == "Coil" ? "Leaf" : "Coil");
+    EXPECT_EQ(screen->designerPanels()->gatherChassisDesign().Fr_Suspension, before == "Coil" ? "Leaf" : "Coil");
+}
+
+}  // namespace

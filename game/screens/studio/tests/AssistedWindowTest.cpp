@@ -1,0 +1,168 @@
+// The assisted engine, gearbox and chassis windows under a real window: in a new game's studio
+// each is opened from its picker and photographed with the estimate of the design it
+// made (PNG files in the test folder).
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Sheet.h"
+#include "screens/studio/RnDState.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StudioScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedHost : public EngineFrameHost {
+public:
+    using Step = std::function<bool()>;
+    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
+    void setInputListener(AppState* state) override {
+        listener = state;
+        EngineFrameHost::setInputListener(state);
+    }
+    void captureInput() override {
+        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
+        if (steps_[next_].second()) ++next_;
+    }
+    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
+    bool windowActive() override { return true; }
+    void sleep(unsigned) override {}
+    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
+
+    AppState* listener = nullptr;
+    int frames = 0;
+
+private:
+    static constexpr int kFrameLimit = 600;
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
+    const fs::path testFolder = fs::current_path();
+    const fs::path run = testFolder / "AssistedWindow";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano assisted designs");
+    const MapInfo* map = services->findMap("VeltranoWorld");
+    ASSERT_TRUE(map && !map->AIStartingOptions.empty());
+    services->selectMap(map);
+    NewGameOptions options;
+    ASSERT_TRUE(data->createDB("AssistedWindow", 1975, 1, options, true));
+    ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+
+    AppStateManager* manager = nullptr;
+    RnDState* studioState = nullptr;
+    AppState* office = nullptr;
+    int wait = 0;
+    auto panels = [&]() -> studio::DesignerPanels* {
+        return studioState->screen() ? studioState->screen()->designerPanels() : nullptr;
+    };
+    auto shot = [&](const std::string& file) {
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((testFolder / file).string());
+    };
+    auto click = [&](const std::string& name) {
+        gui::Sheet* sheet = studioState->screen() ? studioState->screen()->sheet() : nullptr;
+        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    std::string engineHP;
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office",
+         [&] {
+             if (host->listener != office) return false;
+             manager->changeAppState(studioState);
+             return true;
+         }},
+        {"the assisted engine window",
+         [&] {
+             if (host->listener != studioState || !panels() || ++wait < 5) return false;
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Engine");
+             return click("Button_Design_Engine_DesignPicker_Assisted");
+         }},
+        {"the engine's picture",
+         [&] {
+             engineHP = std::to_string(panels()->lastEngineEstimate().hp);
+             shot("AssistedWindow_Engine.png");
+             click("Button_Assisted_Engine_Layout_Button");
+             shot("AssistedWindow_EnginePicker.png");
+             click("Button_Assisted_Engine_Layout_Select");
+             click("Button_Assisted_Engine_Build_It");
+             click("Button_UpperPanel_Design");
+             click("Button_Design_GearBox");
+             return click("Button_Design_Gearbox_DesignPicker_Assisted");
+         }},
+        {"the gearbox's picture",
+         [&] {
+             shot("AssistedWindow_Gearbox.png");
+             click("Button_Assisted_Gearbox_Build_It");
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Chassis");
+             return click("Button_Design_Chassis_DesignPicker_Assisted");
+         }},
+        {"the chassis's picture",
+         [&] {
+             shot("AssistedWindow_Chassis.png");
+             return click("Button_UpperPanel_ReturnOffice");
+         }},
+        {"back in the office", [&] { return host->listener == office; }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager m(host.get());
+        manager = &m;
+        createScreens(m, {{"RnDState", makeRnDState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        office = m.findByName("OfficeState");
+        ASSERT_TRUE(studioState && office);
+        m.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    EXPECT_NE(engineHP, "0");
+    for (const char* file : {"AssistedWindow_Engine.png", "AssistedWindow_EnginePicker.png", "AssistedWindow_Gearbox.png",
+                             "AssistedWindow_Chassis.png"})
+        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+}
