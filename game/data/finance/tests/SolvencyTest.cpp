@@ -247,4 +247,31 @@ TEST_F(Solvency, WoundUpRivalsLoseTheirOperationsEveryMonth) {
     EXPECT_EQ(cols(0, "ACTIVE"), "1");
 }
 
+TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Other', 1, 2)");
+    sql("INSERT INTO Loans (IndexID, CompID, LOANS) VALUES (1, 1, 30000)");
+    int index = 0;
+    auto offer = [&](const char* company, const char* price) {
+        ActionChoiceRecord memo;
+        memo.IndexID = ++index;
+        memo.Type = 1020;
+        memo.DataOne = company;
+        memo.DataTwo = price;
+        memo.DataFive = "-1";
+        return memo;
+    };
+    // A corrupt offer changes nothing.
+    gd->setActionMemo(offer("1", "75x"), 510);
+    EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "1:1");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MiscExpenditures"), 0);
+    // Bought: the price is a cost, the company a marque of the player, its loan the player's.
+    gd->setActionMemo(offer("1", "750001"), 510);
+    EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "0:0");
+    EXPECT_EQ(value("SELECT CostType || ':' || Cost FROM MiscExpenditures"), "Bankruptcy Buyout:750001");
+    EXPECT_EQ(value("SELECT CompID FROM Loans"), "0");
+    // Declined with no other buyer: wound up.
+    gd->setActionMemo(offer("2", "1000"), 511);
+    EXPECT_EQ(cols(2, "ACTIVE"), "-1");
+}
+
 }  // namespace
