@@ -1418,6 +1418,12 @@ public:
     std::vector<MarketCityInfo> getMarketCityInfo();
     bool setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& reference);
     bool autoMarketing();
+    // The player's district total of a kind (0..8, 9 all media) with the full budgets as
+    // divisor, and the marketing staff of a city (never above the rows' limits).
+    bool getDistrictMarketingInfomation(int kind, std::int64_t& budget, std::int64_t& capita, std::int64_t& population,
+                                        const std::vector<int>& cities, std::uint64_t& fullTotal);
+    bool getMarketingEmpData(int cityId, int& employees, int& wage, int& limit, int& morale);
+    bool saveMarketingEmployeeInfo(int cityId, int employees, int wage);
     // Solvency: credit lines, emergency financing, months in deficit, bailouts and the
     // settlement of rivals in deficit; 1 when the player's company is bankrupt.
     void checkBankrupts();

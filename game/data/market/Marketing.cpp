@@ -293,3 +293,71 @@ bool GameData::autoMarketing() {
                 throw db::SQLiteException(__FILE__, __LINE__, "a budget could not be saved");
     });
 }
+
+bool GameData::getDistrictMarketingInfomation(int kind, std::int64_t& budget, std::int64_t& capita,
+                                              std::int64_t& population, const std::vector<int>& cities,
+                                              std::uint64_t& fullTotal) {
+    budget = capita = population = 0;
+    fullTotal = 0;
+    if (cities.empty()) return true;
+    if (kind < 0 || kind > marketing::kMedia) return false;
+    const int year = getCurrentYear(true);
+    const std::string column = kind == marketing::kMedia ? std::string(kTotalBudget) : kBudgetColumns[kind];
+    return guarded("getDistrictMarketingInfomation", [&] {
+        for (int city : cities) {
+            for (db::Query q = query("SELECT City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID = ?", {city}); q.next();) {
+                capita = q.int64(0);
+                population = q.int64(1);
+            }
+            auto add = [&](int medium) {
+                fullTotal = static_cast<std::uint64_t>(
+                    static_cast<double>(fullTotal) +
+                    marketing::fullBudget(medium, population, static_cast<std::int32_t>(capita)));
+            };
+            if (kind < marketing::kMedia) {
+                add(kind);
+            } else {
+                for (int m : {0, 1, 2, 3, 4, 8}) add(m);
+                if (year > 1920) add(5);
+                if (year > 1920 && year > 1950) add(6);
+                if (year > 1950 && year >= 1990) add(7);
+            }
+            budget += readInt64("SELECT CAST(TOTAL(" + column + ") AS INTEGER) FROM Marketing WHERE CompanyID = 0 AND "
+                                "City = ?",
+                                {city}, 0);
+        }
+    });
+}
+
+bool GameData::getMarketingEmpData(int cityId, int& employees, int& wage, int& limit, int& morale) {
+    employees = wage = limit = 0;
+    return guarded("getMarketingEmpData", [&] {
+        for (db::Query q = query("SELECT Employees, Wages, MaxEmployes, Moral FROM Marketing WHERE CompanyID = 0 AND "
+                                 "City = ? ORDER BY IndexID",
+                                 {cityId});
+             q.next();) {
+            employees += q.integer(0);
+            wage = q.integer(1);
+            limit += q.integer(2);
+            morale = q.integer(3);
+        }
+    });
+}
+
+bool GameData::saveMarketingEmployeeInfo(int cityId, int employees, int wage) {
+    return monthStep("saveMarketingEmployeeInfo", [&] {
+        std::vector<std::pair<std::int64_t, int>> rows;
+        for (db::Query q = query("SELECT IndexID, MaxEmployes FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY "
+                                 "IndexID",
+                                 {cityId});
+             q.next();)
+            rows.emplace_back(q.int64(0), q.integer(1));
+        // The staff never exceeds the rows' limits: a larger request is cut to them.
+        int remaining = employees < 0 ? 0 : employees;
+        for (const auto& [index, most] : rows) {
+            const int staffed = remaining < most ? remaining : most;
+            remaining -= staffed;
+            run("UPDATE Marketing SET Employees = ?, Wages = ? WHERE IndexID = ?", {staffed, wage, index});
+        }
+    });
+}

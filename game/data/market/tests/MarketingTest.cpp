@@ -159,4 +159,55 @@ TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {
     EXPECT_EQ(cities[0].capita, 4000);
 }
 
+TEST_F(Marketing, DistrictTotalsAndStaffOfACity) {
+    // Population 0: every full budget is 10, so the district's divisor counts the media.
+    sql("UPDATE CitiesInfo SET City_POPULATION = 0");
+    row(1, 0, 1, 2, 6, 80, 100);
+    row(2, 0, 2, 0, 4, 90, 30);
+    row(3, 0, 2, 0, 6, 70, 20);
+    row(4, 1, 2, 0, 6, 70, 1000);  // a rival's row counts for nothing
+    sql("UPDATE Marketing SET RadioBudget = 5 WHERE IndexID = 1");
+    struct Case {
+        int year, kind;
+        std::int64_t budget;
+        std::uint64_t full;
+    } cases[] = {
+        {1950, 0, 150, 20},          // newspapers of cities 1 and 2
+        {1920, 9, 155, 2 * 6 * 10},  // six media up to 1920
+        {1921, 9, 155, 2 * 7 * 10},  // with radio
+        {1951, 9, 155, 2 * 8 * 10},  // with TV
+        {1990, 9, 155, 2 * 9 * 10},  // with the internet
+    };
+    for (const Case& c : cases) {
+        gd->currentYear = c.year;
+        std::int64_t budget = -1, capita = -1, population = -1;
+        std::uint64_t full = 0;
+        ASSERT_TRUE(gd->getDistrictMarketingInfomation(c.kind, budget, capita, population, {1, 2}, full));
+        EXPECT_EQ(budget, c.budget) << c.year;
+        EXPECT_EQ(full, c.full) << c.year;
+        EXPECT_EQ(capita, 4000);
+    }
+    std::int64_t budget = -1, capita = -1, population = -1;
+    std::uint64_t full = 7;
+    EXPECT_TRUE(gd->getDistrictMarketingInfomation(0, budget, capita, population, {}, full));
+    EXPECT_EQ(budget + capita + population + static_cast<std::int64_t>(full), 0);
+
+    // Staff is cut to each row's limit, in row order: 10 asked in city 2 gives 4 and 6.
+    ASSERT_TRUE(gd->saveMarketingEmployeeInfo(2, 10, 25));
+    ASSERT_TRUE(gd->saveMarketingEmployeeInfo(1, 10, 30));
+    int employees = -1, wage = -1, limit = -1, morale = -1;
+    ASSERT_TRUE(gd->getMarketingEmpData(2, employees, wage, limit, morale));
+    EXPECT_EQ(std::to_string(employees) + ":" + std::to_string(wage) + ":" + std::to_string(limit) + ":" +
+                  std::to_string(morale),
+              "10:25:10:70");
+    ASSERT_TRUE(gd->saveMarketingEmployeeInfo(2, 5, 25));
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT * FROM Marketing WHERE CompanyID = 0 ORDER BY IndexID)"),
+              "6,4,1");
+    // No row: nothing to staff, and the morale keeps what it had.
+    morale = 55;
+    ASSERT_TRUE(gd->getMarketingEmpData(3, employees, wage, limit, morale));
+    EXPECT_EQ(employees + wage + limit, 0);
+    EXPECT_EQ(morale, 55);
+}
+
 }  // namespace
