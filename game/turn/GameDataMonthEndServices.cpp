@@ -127,8 +127,10 @@ MonthEndOptions GameDataMonthEndServices::options() {
 
 // ---- in-memory month flags ----
 
-// least form: GameData::moraleBoostUsed is not built yet
-void GameDataMonthEndServices::resetMoraleBoostUsed() {}
+void GameDataMonthEndServices::resetMoraleBoostUsed() {
+    gd_.moraleBoostLimit = 0;
+    gd_.guarded("resetting the month's morale boost", [&] { gd_.writeGameInfo("MoraleBoostLimit", "0"); });
+}
 
 void GameDataMonthEndServices::clearMonthOneShots() {
     gd_.takeOverBid = false;
@@ -136,12 +138,9 @@ void GameDataMonthEndServices::clearMonthOneShots() {
     if (gd_.acquisitionCoolDownTime > 0) --gd_.acquisitionCoolDownTime;
 }
 
-// least form: GameData::financeQuarterNotice is not built yet
-void GameDataMonthEndServices::clearFinanceQuarterNotice() {}
-// least form: GameData::productionVarianceFlag is not built yet
-void GameDataMonthEndServices::clearProductionVarianceFlag() {}
-// least form: GameData::monthReportPending is not built yet
-void GameDataMonthEndServices::setMonthReportPending() {}
+void GameDataMonthEndServices::clearFinanceQuarterNotice() { gd_.financeQuarterNotice = false; }
+void GameDataMonthEndServices::clearProductionVarianceFlag() { gd_.productionVarianceFlag = false; }
+void GameDataMonthEndServices::setMonthReportPending() { gd_.monthReportPending = true; }
 
 void GameDataMonthEndServices::raiseFactoryWageDrift(double by) {
     gd_.difficultyYearFactor = static_cast<float>(gd_.difficultyYearFactor + by);
@@ -242,25 +241,26 @@ void GameDataMonthEndServices::memoFactoriesInChangingCities(const std::vector<i
 
 // ---- operations not built on GameData yet ----
 
-// least form: GameData::processBankruptcyBuyoutChoices is not built yet
-void GameDataMonthEndServices::processBankruptcyBuyoutChoices() {}
-// least form: GameData::autoMarketing is not built yet
-void GameDataMonthEndServices::autoMarketing() {}
+void GameDataMonthEndServices::processBankruptcyBuyoutChoices() { gd_.processBankruptcyBuyoutChoices(); }
+void GameDataMonthEndServices::autoMarketing() { gd_.autoMarketing(); }
 void GameDataMonthEndServices::generateNewAction() { gd_.generateNewAction(0); }
 void GameDataMonthEndServices::generateRandomEvent(int kind) { gd_.generateRandomEvent(kind); }
 void GameDataMonthEndServices::totalWar() { gd_.totalWar(); }
 void GameDataMonthEndServices::munitionsFactoryAccident() { gd_.munitionsFactoryAccident(); }
 void GameDataMonthEndServices::munitionsFactoryOffer() { gd_.munitionsFactoryOffer(); }
 void GameDataMonthEndServices::munitionsFactoryDestroyed() { gd_.munitionsFactoryDestroyed(); }
-// least form: GameData::processResearchingEffects is not built yet
-void GameDataMonthEndServices::processResearchingEffects() {}
+void GameDataMonthEndServices::processResearchingEffects() { gd_.processResearchingEffects(); }
 void GameDataMonthEndServices::aiStuffChecker() { gd_.aiStuffChecker(); }
 void GameDataMonthEndServices::rivalsDrasticMeasures() { gd_.etAIDrasticMessures(); }
 void GameDataMonthEndServices::unionBenefitsMoral() { gd_.unionBenefitsMoral(); }
-// least form: GameData::getMarketCityInfo is not built yet
-std::vector<MarketCity> GameDataMonthEndServices::getMarketCityInfo() { return {}; }
-// least form: GameData::setMarketingEfficency is not built yet
-void GameDataMonthEndServices::setMarketingEfficency(int, const std::array<std::int64_t, 9>&) {}
+std::vector<MarketCity> GameDataMonthEndServices::getMarketCityInfo() {
+    std::vector<MarketCity> cities;
+    for (const GameData::MarketCityInfo& c : gd_.getMarketCityInfo()) cities.push_back({c.cityId, c.population, c.capita});
+    return cities;
+}
+void GameDataMonthEndServices::setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& saturation) {
+    gd_.setMarketingEfficency(cityId, saturation);
+}
 void GameDataMonthEndServices::aiProductionManager() { gd_.aiProductionManager(); }
 void GameDataMonthEndServices::getPlayerMunitionsFactories(std::map<int, int>& munitions) {
     munitions = gd_.getPlayerMunitionsFactories();
@@ -277,21 +277,16 @@ void GameDataMonthEndServices::etGeneratePartsRevenues() { gd_.etGeneratePartsRe
 void GameDataMonthEndServices::processTaxes(int kind) { gd_.processTaxes(kind); }
 void GameDataMonthEndServices::renewContractRequests() { gd_.renewContractRequests(); }
 void GameDataMonthEndServices::cleanUpContractsActives() { gd_.cleanUpContractsActives(); }
-// least form: GameData::checkBankrupts is not built yet
-void GameDataMonthEndServices::checkBankrupts() {}
-// least form: GameData::checkPlayerBankrupt is not built yet (the player never goes bankrupt)
-bool GameDataMonthEndServices::checkPlayerBankrupt() { return false; }
-// least form: GameData::bankruptAI is not built yet
-void GameDataMonthEndServices::bankruptAI() {}
+void GameDataMonthEndServices::checkBankrupts() { gd_.checkBankrupts(); }
+bool GameDataMonthEndServices::checkPlayerBankrupt() { return gd_.checkPlayerBankrupt() == 1; }
+void GameDataMonthEndServices::bankruptAI() { gd_.bankruptAI(); }
 void GameDataMonthEndServices::rndResearch() { gd_.rndResearch(); }
 void GameDataMonthEndServices::processConstruction() { gd_.processConstruction(); }
 void GameDataMonthEndServices::etMonthlyBreakdown(int year, int month) { gd_.etMonthlyBreakdown(year, month); }
 void GameDataMonthEndServices::processVehicleManufacturingQualityChanges() { gd_.processVehicleManufacturingQualityChanges(); }
 void GameDataMonthEndServices::racingTeamsMarqueSigning() { gd_.racingTeamsMarqueSigning(); }
-// least form: GameData::processPlayerBoardMoral is not built yet
-void GameDataMonthEndServices::processPlayerBoardMoral() {}
-// least form: GameData::adjustCompanyWide is not built yet
-void GameDataMonthEndServices::adjustCompanyWide(float, int) {}
+void GameDataMonthEndServices::processPlayerBoardMoral() { gd_.processPlayerBoardMoral(); }
+void GameDataMonthEndServices::adjustCompanyWide(float factor, int kind) { gd_.adjustCompanyWide(0, factor, kind); }
 void GameDataMonthEndServices::processRaceChamps() { gd_.processRaceChamps(); }
 void GameDataMonthEndServices::processEndOfYearStats(int year) { gd_.processEndOfYearStats(year); }
 void GameDataMonthEndServices::citySkillUpdate() { gd_.citySkillUpdate(); }

@@ -1421,6 +1421,74 @@ public:
     void lineCapacityAndStaff(int quality, int speed, int efficiency, int toolYear, double manuReq, int lines,
                               double lineSpeed, double outsourcing, std::int64_t& capacity, std::int64_t& staff) const;
 
+    // ---- Month end: marketing, solvency and bankruptcy, the board, company-wide changes ----
+    struct MarketCityInfo {
+        int cityId = 0;
+        std::int32_t capita = 0;
+        std::int64_t population = 0;
+    };
+    // Marketing: the staff limit that follows a city's total budget, the player's lock, a
+    // city's size, budgets of a medium (0..8) for every branch city or a rival's city, the
+    // cities with marketing, the month's efficiencies and the automatic marketing.
+    void applyMarketingStaffLimit(int company, int cityId, std::int64_t total);
+    bool getmarketinglock(int cityId);
+    bool aiGetCityMarketingInfomation(int cityId, std::int64_t& capita, std::int64_t& population);
+    bool saveAllCityMarketingInfomation(int medium, float share);
+    bool aiSaveCityMarketingInfomation(int company, int cityId, int medium, std::int64_t budget);
+    std::vector<MarketCityInfo> getMarketCityInfo();
+    bool setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& reference);
+    bool autoMarketing();
+    // The player's district total of a kind (0..8, 9 all media) with the full budgets as
+    // divisor, and the marketing staff of a city (never above the rows' limits).
+    bool getDistrictMarketingInfomation(int kind, std::int64_t& budget, std::int64_t& capita, std::int64_t& population,
+                                        const std::vector<int>& cities, std::uint64_t& fullTotal);
+    bool getMarketingEmpData(int cityId, int& employees, int& wage, int& limit, int& morale);
+    bool saveMarketingEmployeeInfo(int cityId, int employees, int wage);
+    // Solvency: credit lines, emergency financing, months in deficit, bailouts and the
+    // settlement of rivals in deficit; 1 when the player's company is bankrupt.
+    void checkBankrupts();
+    int checkPlayerBankrupt();
+    void bankruptAI();
+    bool bailoutchecker(int company);
+    void raiseEmergencyCash(int company, std::int64_t cash);
+    void emergencyFinancing(int company);
+    void settleBankruptRival(int company, int year, int month);
+    void rescueBankruptRival(int company, const std::string& name, int year, int month);
+    void offerBankruptRival(int company, const std::string& name, std::int64_t price, std::int64_t debts, int buyer,
+                            std::int64_t holding, std::int64_t issued, bool majority);
+    // A bankrupt company taken over by a buyer or wound up; false when refused or failed
+    // (then nothing changed). Unanswered offers of bankrupt rivals are settled as declined.
+    bool bankruptBuyout(int bankrupt, int buyer);
+    bool fullBankruptCompany(int company);
+    void rebuildPlayerDistribution(int bankrupt);
+    void processBankruptcyBuyoutChoices();
+    static bool parseCompanyId(const std::string& text, int& id);
+    // The board of the player's listed company, each quarter; the dismissal's two texts.
+    struct BoardYear {
+        double dividends = 0, earnings = 0;
+        std::int64_t valuation = 0, marketValue = 0;
+    };
+    BoardYear boardYear(int fromMonth, int toMonth);
+    static float boardMoraleChange(float morale, const BoardYear& last, const BoardYear& before);
+    std::int64_t getMarqueSpinoffCostAndPercentage(int holder, int marque, float& shareFraction);
+    void processPlayerBoardMoral();
+    void yourFiredMemo(std::string& years, std::string& severance);
+    // Company-wide changes to the player's company (kinds 1..11), retooling one factory
+    // (kind 0) or branch (1) in a city, and filling a division's staff (kinds 0..5).
+    void adjustCompanyWide(int companyId, float factor, int kind);
+    std::int64_t factoryRetoolCost(float maxima[4], float values[4], int buildYear, int year);
+    static std::int64_t branchRetoolCost(double maxima[4], double values[4], int yearBuilt, int year);
+    void retoolFactoriesAndBranches(int cityId, int kind, std::uint64_t fullCost, float share);
+    void quickComputingFIller(int company, int kind);
+    // The month's research effects of the player's lines.
+    static std::int64_t researchBase(std::int64_t amount, int years);
+    void processResearchingEffects();
+    // Month flags: the finance screen's quarter notice, the production variance notice and
+    // the month report the office opens after a month end.
+    bool financeQuarterNotice = false;
+    bool productionVarianceFlag = false;
+    bool monthReportPending = false;
+
     // ---- The statement pattern ----
 
     // Runs body, which uses the one statement; a database error is logged as

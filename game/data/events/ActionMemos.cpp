@@ -224,6 +224,23 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 }
                 break;
             }
+            case 510:    // buy the bankrupt company: its price is a cost, its debts ours
+            case 511: {  // decline: another buyer takes it, or it is wound up
+                std::int64_t bankrupt = 0, price = 0, buyer = -1;
+                if (!parseAmount(memo.DataOne, bankrupt) || !parseAmount(memo.DataTwo, price) ||
+                    !parseAmount(memo.DataFive, buyer))
+                    throw std::invalid_argument("bankruptcy offer " + memo.DataOne + ", " + memo.DataTwo);
+                bool settled = false;
+                if (choice == 510) {
+                    bookCost(*this, 0, "Bankruptcy Buyout", price);
+                    settled = bankruptBuyout(static_cast<int>(bankrupt), 0);
+                } else {
+                    settled = buyer < 0 ? fullBankruptCompany(static_cast<int>(bankrupt))
+                                        : bankruptBuyout(static_cast<int>(bankrupt), static_cast<int>(buyer));
+                }
+                if (!settled) throw std::invalid_argument("bankrupt company " + memo.DataOne);
+                break;
+            }
             default:
                 break;  // acknowledgements and refusals: recorded only
             }

@@ -1,22 +1,10 @@
-// least form: the facility services the world map's factory, branch and marketing windows
-// call, until the facilities, finance and marketing areas provide their full forms. They
-// lack the strike rows, the side-panel refresh and the district forms.
+// least form: the facility services the world map's factory and branch windows call, until
+// the facilities and finance areas provide their full forms. They lack the strike rows, the
+// side-panel refresh and the district forms.
 #include <vector>
 
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
-
-namespace {
-
-// Budget and share columns of the nine media, in medium order.
-const char* const kBudgetColumns[9] = {"NewspaperBudget", "BillboardsBudget", "MagsBudget",
-                                       "SportsBudget",    "EventsBudget",     "RadioBudget",
-                                       "TVBudget",        "InternetBudget",   "MiscBudget"};
-const char* const kShareColumns[9] = {"NewspapersPercentage", "BillboardsPercentage", "MagsPercentage",
-                                      "SportsPercentage",     "EventsPercentage",     "RadioPercentage",
-                                      "TVPercentage",         "InternetPercentage",   "MiscPercentage"};
-
-}  // namespace
 
 bool GameData::addConstructionCost(std::uint64_t amount, int company) {
     return guarded("adding construction cost", [&] {
@@ -108,50 +96,6 @@ GameData::FactoryLineUse GameData::getFactoryProductionLineUse(int carId, int ci
         }
     });
     return use;
-}
-
-bool GameData::getCityMarketingInfomation(int cityId, int medium, std::int64_t& budget, std::int64_t& capita,
-                                          std::int64_t& population) {
-    budget = capita = population = 0;
-    if (medium < 0 || medium > 8) return false;
-    return guarded("looking up getCityMarketingInfomation", [&] {
-        budget = readInt64(std::string("SELECT ") + kBudgetColumns[medium] +
-                               " FROM Marketing WHERE CompanyID = 0 AND City = ?",
-                           {cityId}, 0);
-        for (db::Query q = query("SELECT City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID = ?", {cityId});
-             q.next();) {
-            capita = static_cast<std::int64_t>(q.real(0));
-            population = static_cast<std::int64_t>(q.real(1));
-        }
-    });
-}
-
-bool GameData::saveCityMarketingInfomation(int cityId, int medium, std::int64_t budget, float share) {
-    if (medium < 0 || medium > 8 || budget < 0) return false;
-    return guarded("saving saveCityMarketingInfomation", [&] {
-        db::Savepoint unit(*statement_, "saveMarketing");
-        if (readInt64("SELECT COUNT(*) FROM Marketing WHERE CompanyID = 0 AND City = ?", {cityId}, 0) == 0)
-            run("INSERT INTO Marketing (IndexID, CompanyID, City, Moral) VALUES "
-                "((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, 100)",
-                {cityId});
-        run(std::string("UPDATE Marketing SET ") + kBudgetColumns[medium] + " = ?, " + kShareColumns[medium] +
-                " = ? WHERE CompanyID = 0 AND City = ?",
-            {budget, static_cast<double>(share), cityId});
-        unit.Release();
-    });
-}
-
-std::array<std::int64_t, 9> GameData::getMarketEstimates(int cityId) {
-    std::array<std::int64_t, 9> budgets{};
-    guarded("looking up getMarketEstimates", [&] {
-        for (db::Query q = query("SELECT NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, EventsBudget, "
-                                 "RadioBudget, TVBudget, InternetBudget, MiscBudget FROM Marketing WHERE "
-                                 "CompanyID = 0 AND City = ?",
-                                 {cityId});
-             q.next();)
-            for (int i = 0; i < 9; ++i) budgets[static_cast<size_t>(i)] = q.int64(i);
-    });
-    return budgets;
 }
 
 std::vector<std::pair<std::string, std::vector<int>>> GameData::getCountryDistricts() {

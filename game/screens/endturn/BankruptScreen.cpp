@@ -35,8 +35,8 @@ void BankruptScreen::enter() {
         need<gui::TextUser>(*sheet_, "Label_Bankrupt")
             .setText(s_.getWord(2628), s_.getFontName(1, 20), gui::ColourValue(1, 1, 1, 1));
         if (fired()) {
-            // least form: GameData::yourFiredMemo is not built yet; the board's reasons stay empty.
-            const std::string reasons[2];
+            std::string reasons[2];
+            gd_.yourFiredMemo(reasons[0], reasons[1]);
             auto& window = need<gui::Window>(*sheet_, "Window_Fired");
             window.show();
             window.center();

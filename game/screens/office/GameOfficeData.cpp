@@ -51,8 +51,11 @@ void GameOfficeData::lobbyLockPercent(float percent) {
     });
 }
 
-// least form: the workforce area's quick filler is not there yet.
-bool GameOfficeData::quickFill(int, int) { return false; }
+bool GameOfficeData::quickFill(int company, int kind) {
+    if (!d_.isOpen() || kind < 0 || kind > 5) return false;
+    d_.quickComputingFIller(company, kind);
+    return true;
+}
 
 int GameOfficeData::averageWages(int group) { return d_.isOpen() ? d_.getAverageWages(group) : 0; }
 
@@ -81,27 +84,12 @@ std::vector<VehicleListEntry> GameOfficeData::vehiclesInProduction() { return ve
 // least form: the facilities area's retooling cost is not there yet.
 std::int64_t GameOfficeData::retoolTotalCost() { return 0; }
 
-float GameOfficeData::autoWageMargin() {
-    if (!d_.isOpen()) return 1.05f;
-    auto v = d_.readGameInfo("AutoWageMargin", false);
-    try {
-        return v ? std::stof(*v) : 1.05f;
-    } catch (const std::exception&) {
-        return 1.05f;
-    }
-}
+float GameOfficeData::autoWageMargin() { return d_.isOpen() ? d_.getAutoWageMargin() : 1.05f; }
 
-// least form: only the wage margin (kind 11) is stored; reconditioning everything comes
-// with the economy area.
 bool GameOfficeData::adjustCompanyWide(int kind, float factor) {
-    if (kind != 11 || !d_.isOpen()) return false;
-    return d_.guarded("adjustCompanyWide", [&] {
-        const std::string value = std::to_string(factor / 2 * 0.3 + 0.9);
-        if (d_.readGameInfo("AutoWageMargin", false))
-            d_.writeGameInfo("AutoWageMargin", value);
-        else
-            d_.run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('AutoWageMargin', ?)", {value});
-    });
+    if (kind < 1 || kind > 11 || !d_.isOpen()) return false;
+    d_.adjustCompanyWide(0, factor, kind);
+    return true;
 }
 
 // least form: the facilities area's idling tool is not there yet.

@@ -511,8 +511,7 @@ void WorldMapScreen::chooseMarketingMedium(const std::string& button) {
         const Medium& m = kMedia[medium];
         settingBars_ = true;
         need<gui::CheckBox>(sh, "CheckBox_Marketing_LockCity")
-            .setChecked(data_.lockMarketing ||
-                        data_.readInt64("SELECT Lock FROM Marketing WHERE CompanyID = 0 AND City = ?", {cityId()}, 0) == 1);
+            .setChecked(data_.getmarketinglock(cityId()));
         settingBars_ = false;
         if (m.firstYear && data_.getCurrentYear(true) < m.firstYear) {
             warning(s_.getWord(m.refusal));

@@ -88,28 +88,6 @@ std::int64_t AIGoalAdjustMarketing::cityBudget(int kind, std::int64_t population
     return static_cast<std::int64_t>(capita * f[kind] * static_cast<double>(population / d[kind]) + 10);
 }
 
-namespace {
-
-const char* const kBudgetColumns[9] = {"NewspaperBudget", "BillboardsBudget", "MagsBudget", "SportsBudget", "EventsBudget",
-                                       "RadioBudget",     "TVBudget",         "InternetBudget", "MiscBudget"};
-
-// least form: a rival's marketing row in a city gets the kind's budget (made with three
-// staff and full morale when missing) and goes when its budgets total 0; staff are not resized.
-void saveCityMarketing(GameData& gd, int company, int city, int kind, std::int64_t budget) {
-    gd.monthStep("aiSaveCityMarketingInfomation", [&] {
-        if (gd.readInt64("SELECT COUNT(*) FROM Marketing WHERE CompanyID = ? AND City = ?", {company, city}, 0) == 0)
-            gd.run("INSERT INTO Marketing (CompanyID, City, Employees, MaxEmployes, Moral) VALUES (?, ?, 3, 3, 100)",
-                   {company, city});
-        gd.run(std::string("UPDATE Marketing SET ") + kBudgetColumns[kind] + " = ? WHERE CompanyID = ? AND City = ?",
-               {static_cast<long long>(budget), company, city});
-        gd.run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ? AND NewspaperBudget + BillboardsBudget + MagsBudget + "
-               "SportsBudget + EventsBudget + RadioBudget + TVBudget + InternetBudget + MiscBudget = 0",
-               {company, city});
-    });
-}
-
-}  // namespace
-
 void AIGoalAdjustMarketing::enter() {
     std::list<std::string> cities;
     gd_.aiFillListRandomMarketingList(companyId, cities);
@@ -120,16 +98,9 @@ void AIGoalAdjustMarketing::enter() {
         if (gd_.random().nextIntUpTo(10) >= 4) continue;
         city = c;
         const int cityId = std::atoi(c.c_str());
-        std::int64_t population = 0;
-        double capita = 0;
-        gd_.guarded("aiGetCityMarketingInfomation", [&] {
-            for (db::Query q = gd_.query("SELECT City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID = ?", {cityId});
-                 q.next();) {
-                capita = q.real(0);
-                population = q.int64(1);
-            }
-        });
-        budget = cityBudget(kind, population, capita);
-        saveCityMarketing(gd_, companyId, cityId, kind, budget / 10);
+        std::int64_t population = 0, capita = 0;
+        gd_.aiGetCityMarketingInfomation(cityId, capita, population);
+        budget = cityBudget(kind, population, static_cast<double>(capita));
+        gd_.aiSaveCityMarketingInfomation(companyId, cityId, kind, budget / 10);
     }
 }

@@ -125,5 +125,18 @@ TEST_F(MonthEndOnSave, AFailedMonthLeavesMoneyStockAndCalendarAndMakesNoAutosave
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// A player in deficit for the seventh month in a row ends the month on the bankruptcy screen.
+TEST_F(MonthEndOnSave, TheSeventhMonthInDeficitEndsOnTheBankruptcyScreen) {
+    ASSERT_TRUE(makeGame("Broke", 1950, 1));
+    gd->run("UPDATE CompanyList SET FUNDS_ONHAND = -1000000000000, LOC_MAX = 0, LOC_BALANCE = 0, FLAGS = 6 WHERE ID = 0",
+            {});
+    gd->run("DELETE FROM StockOwnership WHERE CompanyID = 0", {});
+    GameDataMonthEndServices services(*gd);
+    MonthEnd month(services);
+    EXPECT_EQ(month.runAll(), MonthEnd::Outcome::ToBankrupt) << month.failure;
+    EXPECT_EQ(value("SELECT ACTIVE || ':' || FLAGS FROM CompanyList WHERE ID = 0"), "-1:7");
+    EXPECT_FALSE(logged("Exception Occured"));
+}
+
 }  // namespace
 }  // namespace turn

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <map>
 
 #include "turn/GameDataMonthEndServices.h"
@@ -88,6 +89,10 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
     };
     const std::int64_t cars = rivalsOwn("CarInfo"), factories = rivalsOwn("FactoryInfo"),
                        branches = rivalsOwn("BranchInfo");
+    auto companies = [&](const char* where) {
+        return world.gd().readInt64(std::string("SELECT COUNT(*) FROM CompanyList WHERE ID > 0 AND ") + where, 0);
+    };
+    const std::int64_t marquesBefore = companies("ACTIVE = 0");
     // Up to the month end into the last December, which is always autosaved.
     playMonths(world, 12 * kSoakYears - 1);
     if (HasFatalFailure()) return;
@@ -98,6 +103,10 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
     EXPECT_GT(rivalsOwn("CarInfo"), cars);
     EXPECT_GT(rivalsOwn("FactoryInfo"), factories);
     EXPECT_GT(rivalsOwn("BranchInfo"), branches);
+    // How the rivals fared: wound up, and taken over (more marques than at the start).
+    const std::int64_t woundUp = companies("ACTIVE = -1"), takenOver = companies("ACTIVE = 0") - marquesBefore;
+    std::cout << "[ soak     ] rivals wound up: " << woundUp << ", taken over or made marques: " << takenOver << "\n";
+    RecordProperty("rivalsWoundUp", static_cast<int>(woundUp));
     const std::string last = digest(world.gd());
     // The autosave of that month resumes as it was left and plays on.
     ASSERT_TRUE(world.load("Autosave_Soak.db"));

@@ -1,0 +1,123 @@
+// Company-wide changes to the player's company, the quick staffing fill and the month's
+// research effects, with figures worked by hand on the small market world.
+#include "base/FastPow.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class CompanyWide : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        car(10, 0, 60, 1000);
+        car(11, 1, 60, 1000);
+        branch(1, 0, 1);
+        branch(2, 1, 1);
+        offer(1, 0, 1, 1, 10, 1000);
+        offer(2, 1, 2, 1, 11, 1000);
+        line(1, 0, 5, 1, 10, 0);
+        line(2, 0, 5, 1, 10, 0);
+        line(3, 1, 6, 1, 11, 0);
+        sql("UPDATE CarManufactor SET EngineContract = 1 WHERE Index_ID = 2");
+        sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, NewspapersPercentage, Wages) VALUES "
+            "(1, 0, 1, 100, 0.6, 10), (2, 1, 1, 100, 1.5, 10)");
+    }
+    std::string row(const std::string& sql) { return value(sql); }
+};
+
+TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
+    struct Case {
+        int kind;
+        float factor;
+        const char* query;
+        const char* expected;
+    } cases[] = {
+        {1, 2, "SELECT group_concat(Wages) FROM (SELECT Wages FROM CarManufactor ORDER BY Index_ID)", "20,10,10"},
+        {2, 2, "SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)", "20,10"},
+        {4, 2, "SELECT group_concat(Wages) FROM (SELECT * FROM Marketing ORDER BY IndexID)", "20,10"},
+        {5, 2, "SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID)", "20,10"},
+        {7, 0, "SELECT group_concat(SellPrice) FROM (SELECT * FROM CarDistro ORDER BY Index_ID)", "0,1000"},
+        // budget 100 x 2; share 0.6 x 2 = 1.2 held at 1; the rival's 1.5 also held at 1
+        {8, 2,
+         "SELECT group_concat(NewspaperBudget || '/' || NewspapersPercentage) FROM (SELECT * FROM Marketing ORDER BY "
+         "IndexID)",
+         "200/1.0,100/1.0"},
+        // 0.9 + 0.3 x (1 x 0.5)
+        {11, 1, "SELECT AUTO_WAGE_MARGIN FROM CompanyList WHERE ID = 0", "1.05"},
+    };
+    for (const Case& c : cases) {
+        gd->adjustCompanyWide(0, c.factor, c.kind);
+        EXPECT_EQ(row(c.query), c.expected) << c.kind;
+    }
+    // Kinds outside 1..11 change nothing.
+    const std::string before = row("SELECT group_concat(Wages) FROM CarManufactor") +
+                               row("SELECT group_concat(SellPrice) FROM CarDistro");
+    gd->adjustCompanyWide(0, 3, 0);
+    gd->adjustCompanyWide(0, 3, 12);
+    EXPECT_EQ(row("SELECT group_concat(Wages) FROM CarManufactor") + row("SELECT group_concat(SellPrice) FROM CarDistro"),
+              before);
+}
+
+TEST_F(CompanyWide, RetoolingEveryFactoryAndBranchBooksItsCost) {
+    // Factory 5 is half-way to its maxima: A = 4 + 1 = 5, B = 2 + 1 = 3, p = 100 - 60 = 40.
+    // Factory 7 is at its maxima: p = 0, only the yearly part is charged.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear, Max_OverallVAL, Max_EfficentcyVAL, "
+        "Max_QualityVAL, Max_SpeedVAL, OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL, EquipWearVAL) VALUES "
+        "(5, 0, 1, 1940, 1, 1, 1, 1, 0.5, 0.5, 0.5, 0.5, 0.2), (7, 0, 2, 1940, 1, 1, 1, 1, 1, 1, 1, 1, 0.2)");
+    gd->adjustCompanyWide(0, 2.0f, 9);
+    const float yearly = gd->yearFactor1_012 * 15000.0f;
+    const auto halfWay = static_cast<std::int64_t>(fastPow(1.05f, 1950 - 1940 + 1) * 5000.0f * 40 + yearly);
+    EXPECT_EQ(row("SELECT group_concat(Cost) FROM (SELECT * FROM MiscExpenditures WHERE CostType = 'RetoolFact' ORDER BY "
+                  "IndexID)"),
+              std::to_string(halfWay) + "," + std::to_string(static_cast<std::int64_t>(yearly)));
+    EXPECT_EQ(row("SELECT OverallVAL || ':' || SpeedVAL || ':' || EquipWearVAL || ':' || ToolYears FROM FactoryInfo "
+                  "WHERE Factory_ID = 5"),
+              "1.0:1.0:1.0:1945");
+
+    // A branch whose maxima are all 0 is 100 % short: (1950 - 1940 + 21) x 100 x 5 = 15,500.
+    sql("UPDATE BranchInfo SET YearBuilt = 1940, Max_Dealer_Resources = 0, Max_Sales_Resources = 0, Max_Personnal = 0, "
+        "Max_Sales_Efficiency = 0");
+    gd->adjustCompanyWide(0, 2.0f, 10);
+    EXPECT_EQ(row("SELECT Cost FROM MiscExpenditures WHERE CostType = 'RetoolBranch'"), "15500");
+    EXPECT_FALSE(logged("Exception Occured"));
+}
+
+TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
+    // City wage 20 everywhere. Branch staff: ROUND(20 x 1.55) + 2 = 33, raised to a demand of 40.
+    sql("UPDATE BranchInfo SET Current_Max_Employees = 15, Employees = 3");
+    branch(3, 0, 2);
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+        "(1, 1, 1, 0, 1, 40, 1), (2, 6, -1, 0, 2, 50, 1)");
+    gd->quickComputingFIller(0, 1);
+    EXPECT_EQ(row("SELECT group_concat(Branch_ID || ':' || Employees || ':' || Employee_Wage) FROM (SELECT * FROM "
+                  "BranchInfo ORDER BY Branch_ID)"),
+              "1:15:40,2:3:10,3:10:33");
+    // Administration at the headquarters: ROUND(20 x 2.75) + 2 = 57, above the demand of 50.
+    gd->quickComputingFIller(0, 4);
+    EXPECT_EQ(row("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0"), "57");
+    // Factory lines: 4 over strength go to the furlough pool; ROUND(20 x 0.75) + 2 = 17 on
+    // vehicle lines only.
+    sql("UPDATE CarManufactor SET Current_Employees = 14, Max_Employees = 10; UPDATE CompanyList SET "
+        "FurloughedEmployees = 1 WHERE ID = 0");
+    gd->quickComputingFIller(0, 0);
+    EXPECT_EQ(row("SELECT group_concat(Current_Employees || ':' || Wages) FROM (SELECT * FROM CarManufactor ORDER BY "
+                  "Index_ID)"),
+              "10:17,14:10,14:10");
+    EXPECT_EQ(row("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "5");
+    EXPECT_FALSE(logged("Exception Occured"));
+}
+
+TEST_F(CompanyWide, ResearchEffectsFollowBudgetAgainstTheYearsBase) {
+    // 1950: the base of the chassis line is 800,000 x 1.04^50 (fast power); a budget of that
+    // base, half staffed at full morale, adds 0.5 x 1 / 3.
+    const std::int64_t base = GameData::researchBase(800000, 50);
+    sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID, Percent, Effect, Lock) "
+        "VALUES (1, " + std::to_string(base) + ", 10, 20, 10, 100, 0, 0.4, 0.25, 0), (2, 0, 10, 20, 10, 100, 0, 0, 0, 0)");
+    gd->processResearchingEffects();
+    EXPECT_NEAR(std::stod(row("SELECT Effect FROM Researching WHERE Type = 1")), 0.25 + static_cast<float>(0.5 / 3), 1e-6);
+    EXPECT_EQ(row("SELECT Effect FROM Researching WHERE Type = 2"), "0.0");
+    EXPECT_NEAR(std::stod(row("SELECT MaxEmployees FROM Researching WHERE Type = 1")),
+                25 * static_cast<double>(gd->yearFactor1_05) * 0.4f + 5, 1e-3);
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// Solvency at the month end: credit line draws, months in deficit, the player's
+// bankruptcy, bailouts, and each end of a bankrupt rival (offer, sale, liquidation) with
+// prices worked by hand.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Solvency : public MarketWorld {
+protected:
+    void company(int id, const std::string& settings) {
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (" + std::to_string(id) + ", 'Co" +
+            std::to_string(id) + "', 1, " + std::to_string(id) + ", 1)");
+        set(id, settings);
+    }
+    void set(int id, const std::string& settings) {
+        sql("UPDATE CompanyList SET " + settings + " WHERE ID = " + std::to_string(id));
+    }
+    std::string cols(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    // A seed whose first draw below 101 is at most 95: the settlement is not a rescue.
+    void seedWithoutRescue() {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            if (twin.nextIntUpTo(100) <= 95) {
+                gd->random().seed(seed);
+                return;
+            }
+        }
+    }
+    void factory(int id, int company, int city, std::int64_t builtCost) {
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(company) + ", " + std::to_string(company) + ", " +
+            std::to_string(city) + ", " + std::to_string(builtCost) + ")");
+    }
+};
+
+TEST_F(Solvency, CreditLinesCoverNegativeCashOnlyWhenTheyCan) {
+    // The player is flagged too, so no rival is settled this month and the draws stand alone.
+    set(0, "FUNDS_ONHAND = -100, LOC_MAX = 0, LOC_BALANCE = 0, FLAGS = 0");
+    struct Case {
+        const char* what;
+        const char* settings;
+        const char* balance;  // LOC_BALANCE afterwards
+    } cases[] = {
+        {"free credit 150 covers 100", "FUNDS_ONHAND = -100, LOC_MAX = 200, LOC_BALANCE = 50", "150"},
+        {"free credit equal to the deficit draws nothing", "FUNDS_ONHAND = -100, LOC_MAX = 200, LOC_BALANCE = 100",
+         "100"},
+        {"deficit between free credit and the line", "FUNDS_ONHAND = -100, LOC_MAX = 150, LOC_BALANCE = 90", "90"},
+        {"line below the deficit: all the free credit", "FUNDS_ONHAND = -100, LOC_MAX = 50, LOC_BALANCE = 20", "50"},
+    };
+    int id = 10;
+    for (const Case& c : cases) company(id++, std::string("CREDIT = 1, ") + c.settings);
+    gd->checkBankrupts();
+    id = 10;
+    for (const Case& c : cases) EXPECT_EQ(cols(id++, "LOC_BALANCE"), c.balance) << c.what;
+    EXPECT_EQ(cols(10, "FUNDS_ONHAND"), "0");
+    EXPECT_FALSE(logged("Exception Occured"));
+}
+
+TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        bool cantLose;
+        const char* after;  // ACTIVE:FLAGS
+        int bankrupt;
+    } cases[] = {
+        {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0},
+        {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1},
+        {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0},
+        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 6", true, "1:0", 0},
+    };
+    for (const Case& c : cases) {
+        set(0, std::string("ACTIVE = 1, LOC_MAX = 0, LOC_BALANCE = 0, ") + c.settings);
+        gd->cantLose = c.cantLose;
+        gd->checkBankrupts();
+        EXPECT_EQ(gd->checkPlayerBankrupt(), c.bankrupt) << c.what;
+        EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.after) << c.what;
+        if (c.cantLose) EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "999999999999");
+    }
+    // Holdings worth more than the deficit: not flagged, and sold to cover it (2 shares of 60).
+    set(0, "ACTIVE = 1, FUNDS_ONHAND = -100, FLAGS = 3");
+    gd->cantLose = false;
+    sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 10, 60)");
+    gd->checkBankrupts();
+    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "20:0");
+    EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 0"), "8");
+}
+
+TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
+    RandomGenerator twin;
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        twin.seed(seed);
+        if (twin.nextIntUpTo(100) < 20) break;
+    }
+    struct Case {
+        const char* what;
+        int year;
+        int adminMoral;
+        bool bailedOut;
+    } cases[] = {{"1960 is too early", 1960, 80, false}, {"morale 60 is too low", 1961, 60, false},
+                 {"lobbying pays", 1961, 61, true}};
+    for (const Case& c : cases) {
+        gd->currentYear = c.year;
+        set(1, "FUNDS_ONHAND = -1000, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, LOBBYING_SAVINGS = 5, FLAGS = 2, "
+               "EFFECT_COST_LOBBYING = 1000000000000, ADMIN_MORAL = " + std::to_string(c.adminMoral));
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.what;
+    }
+    // 110 % of the shortfall of 1,000 is set as cash and counted as savings.
+    EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), "1100:1105:0");
+}
+
+TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
+    // The rival's price: 0 image, 0 credit, a factory built for 320,000 (x 1.25 = 400,000) and
+    // a deficit of 100,000: 500,000 + 500,000 = 1,000,000. Debts: a loan of 30,000.
+    auto reset = [&] {
+        sql("DELETE FROM FactoryInfo; DELETE FROM ActionChoices; DELETE FROM StockOwnership; DELETE FROM Loans; "
+            "DELETE FROM CompanyList WHERE ID > 1");
+        set(1, "ACTIVE = 1, OWNER_ID = 1, FUNDS_ONHAND = -100000, IMAGE_GLOBAL_GENERAL = 0, LOC_BALANCE = 0, "
+               "STOCKS_ISSUED = 1000, BankruptingAction = 0");
+        set(0, "FUNDS_ONHAND = 2000000");
+        factory(5, 1, 3, 320000);
+        sql("INSERT INTO Loans (IndexID, CompID, LOANS) VALUES (1, 1, 30000)");
+        sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 250, 1)");
+    };
+    struct Case {
+        const char* what;
+        bool bid;
+        const char* buyerCash;  // "" for no other rival
+        const char* rivalAfter;  // ACTIVE:OWNER_ID of the bankrupt rival
+        int offers;
+    } cases[] = {
+        // the player holds a quarter: (1 - 0.25) x 1,000,000 + 1 = 750,001 asked
+        {"offered to the player", true, "", "1:1", 1},
+        // a buyer needs more than 30,000 + 10 x 1,000,000
+        {"sold to the rich rival", false, "10030001", "0:2", 0},
+        {"no buyer rich enough: wound up", false, "10030000", "-1:1", 0},
+    };
+    for (const Case& c : cases) {
+        reset();
+        if (*c.buyerCash) company(2, std::string("FUNDS_ONHAND = ") + c.buyerCash);
+        gd->bankruptBid = c.bid;
+        gd->acquisitionCoolDownTime = 0;
+        seedWithoutRescue();
+        gd->settleBankruptRival(1, 1950, 6);
+        EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), c.rivalAfter) << c.what;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1020"), c.offers) << c.what;
+        if (c.offers) {
+            EXPECT_EQ(value("SELECT DataOne || ':' || DataTwo || ':' || DataThree || ':' || DataFive || ':' || New "
+                            "FROM ActionChoices"),
+                      "1:750001:30000:-1:1");
+            EXPECT_EQ(cols(1, "BankruptingAction"), "1");
+        }
+    }
+    // The wound-up rival has no factory left.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
+    EXPECT_FALSE(logged("Exception Occured"));
+}
+
+TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, PENSION_FUNDS, PENSION_LIABILITIES) VALUES "
+        "(2, 'Buyer', 1, 2, 100, 10), (3, 'Marque Of One', 0, 1, 0, 0)");
+    set(1, "PENSION_FUNDS = 40, PENSION_LIABILITIES = 4");
+    branch(1, 1, 1);
+    branch(2, 1, 2);
+    branch(3, 2, 2);  // the buyer is already in city 2: the bankrupt's branch there closes
+    car(10, 1, 60, 1000);
+    car(11, 2, 60, 1000);
+    sql("UPDATE CarInfo SET RoyalityComp = 1 WHERE Car_ID = 11");  // the buyer paid royalties to the bankrupt
+    sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 100, 5), "
+        "(1, 0, 50, 5)");
+    ASSERT_TRUE(gd->bankruptBuyout(1, 2));
+    EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "0:2");
+    EXPECT_EQ(cols(3, "ACTIVE || ':' || OWNER_ID"), "0:2");
+    EXPECT_EQ(cols(2, "PENSION_FUNDS || ':' || PENSION_LIABILITIES"), "140:14");
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID, ',') FROM (SELECT * FROM BranchInfo ORDER BY "
+                    "Branch_ID)"),
+              "1@2,3@2");
+    EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || Company_ID || ':' || RoyalityComp, ',') FROM "
+                    "(SELECT * FROM CarInfo ORDER BY Car_ID)"),
+              "10:2:-1,11:2:-1");
+    // The bankrupt's shares are worth nothing; its own holdings are the buyer's.
+    EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyShares = 1"), "0");
+    EXPECT_EQ(value("SELECT CompanyID FROM StockOwnership WHERE CompanyShares = 0"), "2");
+    // The player held shares: a memo for next month.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 7 AND Type = 2"), 1);
+
+    // Unknown, inactive or self buyers are refused and nothing changes.
+    const std::string before = value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (4, 'Gone', -1, 4)");
+    EXPECT_FALSE(gd->bankruptBuyout(2, 99));
+    EXPECT_FALSE(gd->bankruptBuyout(2, 4));
+    EXPECT_FALSE(gd->bankruptBuyout(2, 2));
+    EXPECT_FALSE(gd->bankruptBuyout(0, 2));
+    sql("DELETE FROM CompanyList WHERE ID = 4");
+    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList"), before);
+}
+
+TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, STOCKS_AVALIABLE) VALUES (2, 'Held', 1, 2, 10)");
+    branch(1, 1, 1);
+    factory(5, 1, 1, 1000);
+    car(10, 1, 60, 1000);
+    line(1, 1, 5, 1, 10, 4);
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (1, 1, 1, 100)");
+    sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 2, 30, 5), (0, 1, 7, 5)");
+    ASSERT_TRUE(gd->fullBankruptCompany(1));
+    EXPECT_EQ(cols(1, "ACTIVE"), "-1");
+    EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 10"), "0");
+    for (const char* table : {"BranchInfo WHERE Company_ID = 1", "FactoryInfo WHERE Company_ID = 1",
+                              "CarManufactor WHERE Company_ID = 1", "Marketing WHERE CompanyID = 1",
+                              "StockOwnership"})
+        EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+    EXPECT_EQ(cols(2, "STOCKS_AVALIABLE"), "40");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 7 AND Type = 2"), 1);
+    // The player's company is never wound up this way.
+    EXPECT_FALSE(gd->fullBankruptCompany(0));
+    EXPECT_EQ(cols(0, "ACTIVE"), "1");
+}
+
+TEST_F(Solvency, UnansweredOffersAreSettledAsDeclined) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, FUNDS_ONHAND) VALUES (2, 'Failing', 1, 2, -5), "
+        "(3, 'Rich', 1, 3, 5)");
+    sql("INSERT INTO ActionChoices (IndexID, Type, DataOne, DataFive, New) VALUES (1, 1020, '1', '-1', 1), "
+        "(2, 1020, '2', '3', 1), (3, 1020, '1; DELETE FROM CompanyList', '-1', 1), (4, 1020, '2', '3', 0)");
+    gd->processBankruptcyBuyoutChoices();
+    EXPECT_EQ(cols(1, "ACTIVE"), "-1");
+    EXPECT_EQ(cols(2, "ACTIVE || ':' || OWNER_ID"), "0:3");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE New = 1"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CompanyList"), 4);
+}
+
+TEST_F(Solvency, WoundUpRivalsLoseTheirOperationsEveryMonth) {
+    set(1, "ACTIVE = -1");
+    branch(1, 1, 1);
+    factory(5, 1, 1, 1000);
+    car(10, 1, 60, 1000);
+    branch(2, 0, 1);
+    gd->bankruptAI();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
+    EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 10"), "-1");
+    EXPECT_EQ(cols(0, "ACTIVE"), "1");
+}
+
+TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Other', 1, 2)");
+    sql("INSERT INTO Loans (IndexID, CompID, LOANS) VALUES (1, 1, 30000)");
+    int index = 0;
+    auto offer = [&](const char* company, const char* price) {
+        ActionChoiceRecord memo;
+        memo.IndexID = ++index;
+        memo.Type = 1020;
+        memo.DataOne = company;
+        memo.DataTwo = price;
+        memo.DataFive = "-1";
+        return memo;
+    };
+    // A corrupt offer changes nothing.
+    gd->setActionMemo(offer("1", "75x"), 510);
+    EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "1:1");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MiscExpenditures"), 0);
+    // Bought: the price is a cost, the company a marque of the player, its loan the player's.
+    gd->setActionMemo(offer("1", "750001"), 510);
+    EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "0:0");
+    EXPECT_EQ(value("SELECT CostType || ':' || Cost FROM MiscExpenditures"), "Bankruptcy Buyout:750001");
+    EXPECT_EQ(value("SELECT CompID FROM Loans"), "0");
+    // Declined with no other buyer: wound up.
+    gd->setActionMemo(offer("2", "1000"), 511);
+    EXPECT_EQ(cols(2, "ACTIVE"), "-1");
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Marketing: full budgets, the month's efficiencies (and locked budgets), the player's
+// automatic marketing, and the budget saves with their staff limit; figures worked by hand.
+#include <cmath>
+
+#include "data/market/MarketingMedia.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Marketing : public MarketWorld {
+protected:
+    // A marketing row with staff, morale, newspaper budget and lock; every other budget 0.
+    void row(int index, int company, int city, int employees, int maxEmployees, int moral, int newspaper,
+             int lock = 0) {
+        sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Moral, NewspaperBudget, Lock) "
+            "VALUES (" +
+            std::to_string(index) + ", " + std::to_string(company) + ", " + std::to_string(city) + ", " +
+            std::to_string(employees) + ", " + std::to_string(maxEmployees) + ", " + std::to_string(moral) + ", " +
+            std::to_string(newspaper) + ", " + std::to_string(lock) + ")");
+    }
+    double real(const std::string& q) { return std::stod(value(q)); }
+};
+
+TEST(MarketingMedia, FullBudgetsDivideThePopulationAsAnInteger) {
+    struct Case {
+        int medium;
+        std::int64_t population;
+        int capita;
+        double expected;
+    } cases[] = {
+        {0, 7, 1000, 1000 * 0.00001 * 1 + 10},               // 7 / 4 = 1: 10.01
+        {1, 2000000, 4000, 4000 * 0.0001 * 200000 + 10},      // 80,010
+        {6, 2000000, 4000, 4000 * 0.002 * 500000 + 10},       // 4,000,010
+        {4, 2000000, 4000, 4000 * 0.00012 * 333333.0 + 10},  // 2,000,000 / 6 = 333,333
+        {8, 9, 100, 100 * 0.0005 * 3 + 10},                   // misc as radio: 10.15
+        {5, 9, 100, 100 * 0.0005 * 3 + 10},
+        {7, 7, 100, 10},                                      // 7 / 8 = 0
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(marketing::fullBudget(c.medium, c.population, c.capita), c.expected) << c.medium;
+}
+
+TEST_F(Marketing, EfficiencyFromBudgetStaffMoraleAndSkill) {
+    // Company 0 has SKILL_MARKETING 50 (skill 0.5); company 1 is not active (skill 0);
+    // company 2 is on a company-wide marketing strike.
+    sql("UPDATE CompanyList SET SKILL_MARKETING = 50 WHERE ID = 0");
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 1");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, SKILL_MARKETING) VALUES (2, 'Strikers', 1, 2, 100)");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 7, -1, 2, 1, 30, 1)");
+    struct Case {
+        const char* what;
+        int company, employees, maxEmployees, moral, newspaper;
+        double expected;
+    } cases[] = {
+        // staff 3/6 x 50/100 = 0.25; raw 500/1000 x 0.25 = 0.125; 0.125 x 0.3 x 0.5 + 0.125 x 0.7
+        {"half budget", 0, 3, 6, 50, 500, 0.125 * 0.3 * 0.5 + 0.125 * 0.7},
+        {"budget above reference", 0, 3, 6, 50, 1500, 0.25 * 0.3 * 0.5 + 0.25 * 0.7},
+        {"no budget", 0, 3, 6, 50, 0, 0.0},
+        {"no staff limit counts as 1", 0, 2, 0, 50, 1000, 1.0 * 0.3 * 0.5 + 1.0 * 0.7},
+        {"inactive company: skill 0", 1, 6, 6, 100, 1000, 0.7},
+        {"striking company keeps its figure", 2, 6, 6, 100, 1000, 0.33},
+    };
+    int index = 1;
+    for (const Case& c : cases) {
+        row(index, c.company, 1, c.employees, c.maxEmployees, c.moral, c.newspaper);
+        sql("UPDATE Marketing SET NewspaperEfficency = 0.33 WHERE IndexID = " + std::to_string(index++));
+    }
+    // A row in another city is not touched.
+    row(index, 0, 2, 6, 6, 100, 1000);
+    std::array<std::int64_t, 9> reference{1000, 1000, 1000, 1000, 1000, 400, 1000, 1000, 1000};
+    ASSERT_TRUE(gd->setMarketingEfficency(1, reference));
+    index = 1;
+    for (const Case& c : cases)
+        EXPECT_NEAR(real("SELECT NewspaperEfficency FROM Marketing WHERE IndexID = " + std::to_string(index++)),
+                    static_cast<float>(c.expected), 1e-6)
+            << c.what;
+    EXPECT_EQ(real("SELECT NewspaperEfficency FROM Marketing WHERE IndexID = " + std::to_string(index)), 0.0);
+
+    // A locked row follows its shares of the city's references: Radio 0.5 of 400.
+    row(20, 0, 1, 6, 6, 100, 700, 1);
+    sql("UPDATE Marketing SET RadioPercentage = 0.5 WHERE IndexID = 20");
+    ASSERT_TRUE(gd->setMarketingEfficency(1, reference));
+    EXPECT_EQ(number("SELECT RadioBudget FROM Marketing WHERE IndexID = 20"), 200);
+    EXPECT_EQ(number("SELECT NewspaperBudget FROM Marketing WHERE IndexID = 20"), 0);
+    EXPECT_EQ(number("SELECT NewspaperBudget FROM Marketing WHERE IndexID = 1"), 500);  // not locked
+}
+
+TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
+    // Two branch cities of population 0: every full budget is 10. In 1950 seven media are
+    // filled (Radio, not TV or Internet): a total of 2 x 7 x 10 = 140.
+    sql("UPDATE CitiesInfo SET City_POPULATION = 0");
+    branch(1, 0, 1);
+    branch(2, 0, 2);
+    struct Case {
+        const char* what;
+        const char* figures;
+        std::int64_t newspaper;  // the budget in each branch city
+    } cases[] = {
+        // 2,000 x 0.03 = 60; 60 / 140 = 0.4285714; 10 x 0.4285714 = 4.28 -> 4
+        {"income covers costs", "INCOME_LASTTURN = 2000, COST_TOTAL_LASTTURN = 1000", 4},
+        // 1,000,000 x 0.03 = 30,000 over 140: the share is held at 1
+        {"share at most 1", "INCOME_LASTTURN = 1000000, COST_TOTAL_LASTTURN = 1000", 10},
+        // income sums below cost sums: nothing is spent
+        {"income below costs", "INCOME_LASTTURN = 1000000, COST_TOTAL_LASTTURN = 1000001", 0},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM Marketing; UPDATE CompanyList SET INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, "
+            "COST_TOTAL_LASTYEAR = 0, " + std::string(c.figures) + " WHERE ID = 0");
+        ASSERT_TRUE(gd->autoMarketing()) << c.what;
+        for (int city : {1, 2}) {
+            const std::string where = " FROM Marketing WHERE CompanyID = 0 AND City = " + std::to_string(city);
+            EXPECT_EQ(number("SELECT COUNT(*)" + where), 1) << c.what;
+            EXPECT_EQ(number("SELECT NewspaperBudget" + where), c.newspaper) << c.what;
+            EXPECT_EQ(number("SELECT RadioBudget" + where), c.newspaper) << c.what;
+            EXPECT_EQ(number("SELECT MiscBudget" + where), c.newspaper) << c.what;
+            EXPECT_EQ(number("SELECT TVBudget + InternetBudget" + where), 0) << c.what;
+        }
+    }
+    // From 1991 Internet is filled too (nine media: 180 in total, 60 / 180 -> 3).
+    gd->currentYear = 1991;
+    sql("DELETE FROM Marketing; UPDATE CompanyList SET INCOME_LASTTURN = 2000, COST_TOTAL_LASTTURN = 1000 WHERE ID = 0");
+    ASSERT_TRUE(gd->autoMarketing());
+    EXPECT_EQ(number("SELECT InternetBudget FROM Marketing WHERE CompanyID = 0 AND City = 1"), 3);
+}
+
+TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {
+    const std::string where = " FROM Marketing WHERE CompanyID = 0 AND City = 1";
+    // A budget of 0 where the player has no row stores nothing.
+    ASSERT_TRUE(gd->saveCityMarketingInfomation(1, 0, 0, 0.0f));
+    EXPECT_EQ(number("SELECT COUNT(*)" + where), 0);
+    // A positive one makes the row: no staff, morale 100, limit = total / (1.01^y x 10,000) + 3.
+    ASSERT_TRUE(gd->saveCityMarketingInfomation(1, 6, 250000, 0.5f));
+    EXPECT_EQ(value("SELECT Employees || ':' || Moral || ':' || TVBudget" + where), "0:100:250000");
+    EXPECT_EQ(number("SELECT MaxEmployes" + where),
+              static_cast<int>(250000 / (static_cast<double>(gd->yearFactor1_01) * 10000) + 3));
+    // Setting the last budget to 0 deletes the row.
+    ASSERT_TRUE(gd->saveCityMarketingInfomation(1, 6, 0, 0.0f));
+    EXPECT_EQ(number("SELECT COUNT(*)" + where), 0);
+    // A medium outside the nine names no column.
+    EXPECT_FALSE(gd->saveCityMarketingInfomation(1, 9, 100, 0.0f));
+
+    // A rival's row is made with three staff; the next save staffs it to its old limit and
+    // pays the city wage 20 x 1.4 + 1 = 29.
+    ASSERT_TRUE(gd->aiSaveCityMarketingInfomation(1, 2, 3, 500000));
+    const std::string rival = " FROM Marketing WHERE CompanyID = 1 AND City = 2";
+    const int limit = static_cast<int>(500000 / (static_cast<double>(gd->yearFactor1_01) * 10000) + 3);
+    EXPECT_EQ(value("SELECT Employees || ':' || MaxEmployes || ':' || Wages" + rival),
+              "3:" + std::to_string(limit) + ":29");
+    ASSERT_TRUE(gd->aiSaveCityMarketingInfomation(1, 2, 0, 10));
+    EXPECT_EQ(value("SELECT Employees || ':' || SportsBudget || ':' || NewspaperBudget" + rival),
+              std::to_string(limit) + ":500000:10");
+
+    // The cities with marketing, each once.
+    gd->aiSaveCityMarketingInfomation(0, 2, 0, 10);
+    const auto cities = gd->getMarketCityInfo();
+    ASSERT_EQ(cities.size(), 1u);
+    EXPECT_EQ(cities[0].cityId, 2);
+    EXPECT_EQ(cities[0].population, 2000000);
+    EXPECT_EQ(cities[0].capita, 4000);
+}
+
+TEST_F(Marketing, DistrictTotalsAndStaffOfACity) {
+    // Population 0: every full budget is 10, so the district's divisor counts the media.
+    sql("UPDATE CitiesInfo SET City_POPULATION = 0");
+    row(1, 0, 1, 2, 6, 80, 100);
+    row(2, 0, 2, 0, 4, 90, 30);
+    row(3, 0, 2, 0, 6, 70, 20);
+    row(4, 1, 2, 0, 6, 70, 1000);  // a rival's row counts for nothing
+    sql("UPDATE Marketing SET RadioBudget = 5 WHERE IndexID = 1");
+    struct Case {
+        int year, kind;
+        std::int64_t budget;
+        std::uint64_t full;
+    } cases[] = {
+        {1950, 0, 150, 20},          // newspapers of cities 1 and 2
+        {1920, 9, 155, 2 * 6 * 10},  // six media up to 1920
+        {1921, 9, 155, 2 * 7 * 10},  // with radio
+        {1951, 9, 155, 2 * 8 * 10},  // with TV
+        {1990, 9, 155, 2 * 9 * 10},  // with the internet
+    };
+    for (const Case& c : cases) {
+        gd->currentYear = c.year;
+        std::int64_t budget = -1, capita = -1, population = -1;
+        std::uint64_t full = 0;
+        ASSERT_TRUE(gd->getDistrictMarketingInfomation(c.kind, budget, capita, population, {1, 2}, full));
+        EXPECT_EQ(budget, c.budget) << c.year;
+        EXPECT_EQ(full, c.full) << c.year;
+        EXPECT_EQ(capita, 4000);
+    }
+    std::int64_t budget = -1, capita = -1, population = -1;
+    std::uint64_t full = 7;
+    EXPECT_TRUE(gd->getDistrictMarketingInfomation(0, budget, capita, population, {}, full));
+    EXPECT_EQ(budget + capita + population + static_cast<std::int64_t>(full), 0);
+
+    // Staff is cut to each row's limit, in row order: 10 asked in city 2 gives 4 and 6.
+    ASSERT_TRUE(gd->saveMarketingEmployeeInfo(2, 10, 25));
+    ASSERT_TRUE(gd->saveMarketingEmployeeInfo(1, 10, 30));
+    int employees = -1, wage = -1, limit = -1, morale = -1;
+    ASSERT_TRUE(gd->getMarketingEmpData(2, employees, wage, limit, morale));
+    EXPECT_EQ(std::to_string(employees) + ":" + std::to_string(wage) + ":" + std::to_string(limit) + ":" +
+                  std::to_string(morale),
+              "10:25:10:70");
+    ASSERT_TRUE(gd->saveMarketingEmployeeInfo(2, 5, 25));
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT * FROM Marketing WHERE CompanyID = 0 ORDER BY IndexID)"),
+              "6,4,1");
+    // No row: nothing to staff, and the morale keeps what it had.
+    morale = 55;
+    ASSERT_TRUE(gd->getMarketingEmpData(3, employees, wage, limit, morale));
+    EXPECT_EQ(employees + wage + limit, 0);
+    EXPECT_EQ(morale, 55);
+}
+
+}  // namespace
