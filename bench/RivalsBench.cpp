@@ -106,14 +106,17 @@ void RivalEstablishmentLateStart(benchmark::State& state) {
     try {
         for (auto _ : state) {
             state.PauseTiming();
-            RivalWorld world(1990, false);
+            auto world = std::make_unique<RivalWorld>(1990, false);
             state.ResumeTiming();
-            world.gd->establishAINodes();
+            world->gd->establishAINodes();
             state.PauseTiming();
-            if (!world.errors.empty()) world.fail("establishment: " + world.errors.front());
+            if (!world->errors.empty()) world->fail("establishment: " + world->errors.front());
             state.counters["rival factories"] =
-                static_cast<double>(world.count("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID > 0"));
-            state.counters["rival designs"] = static_cast<double>(world.count("SELECT COUNT(*) FROM CarInfo WHERE Company_ID > 0"));
+                static_cast<double>(world->count("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID > 0"));
+            state.counters["rival designs"] =
+                static_cast<double>(world->count("SELECT COUNT(*) FROM CarInfo WHERE Company_ID > 0"));
+            world.reset();
+            state.ResumeTiming();
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
