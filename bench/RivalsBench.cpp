@@ -30,7 +30,8 @@ struct RivalWorld {
     std::map<std::string, MapInfo> maps;
     std::vector<std::string> errors;
 
-    RivalWorld() {
+    // A world founded in the start year; its rivals played forward to it when establish is set.
+    explicit RivalWorld(int startYear = 1950, bool establish = true) {
         setLogSink([this](const std::string& line) {
             if (line.find("Exception") != std::string::npos) errors.push_back(line);
         });
@@ -49,12 +50,12 @@ struct RivalWorld {
         gd->random().seed(1);
         rivals::installEstablishment(*gd);
         NewGameOptions options;
-        options.EstablishAI = 1;
-        if (!gd->createDB("Bench", 1950, 1, options, true)) fail("the new game was not created");
+        options.EstablishAI = establish ? 1 : 0;
+        if (!gd->createDB("Bench", startYear, 1, options, true)) fail("the new game was not created");
         if (!gd->playercreation("Pat", "Bench Motors", "l", 1, "B10 VeltranoWorldRivals.xml"))
             fail("the player was not created");
         gd->saveOnExit = false;
-        gd->currentYear = 1950;
+        gd->currentYear = startYear;
         gd->currentTurn = 5;
         if (!errors.empty()) fail("set-up: " + errors.front());
     }
@@ -97,5 +98,51 @@ void RivalsProduction(benchmark::State& state) {
     }
 }
 BENCHMARK(RivalsProduction)->Unit(benchmark::kMillisecond);
+
+// Rival establishment for a late start: every rival of the default world played forward
+// from its founding to 1990 (factories, branches, designs, reserves). The world is founded
+// anew, untimed, for each run.
+void RivalEstablishmentLateStart(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto world = std::make_unique<RivalWorld>(1990, false);
+            state.ResumeTiming();
+            world->gd->establishAINodes();
+            state.PauseTiming();
+            if (!world->errors.empty()) world->fail("establishment: " + world->errors.front());
+            state.counters["rival factories"] =
+                static_cast<double>(world->count("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID > 0"));
+            state.counters["rival designs"] =
+                static_cast<double>(world->count("SELECT COUNT(*) FROM CarInfo WHERE Company_ID > 0"));
+            world.reset();
+            state.ResumeTiming();
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(RivalEstablishmentLateStart)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// One weighted random choice of each sub-component kind for the default world's first
+// civil vehicle type in 1990, as a rival designer draws them.
+void WeightedRandomComponent(benchmark::State& state) {
+    try {
+        RivalWorld world(1990, false);
+        std::string name;
+        for (db::Query q = world.gd->query("SELECT CarType FROM CarTypes WHERE Civil = 1 ORDER BY IndexID LIMIT 1");
+             q.next();)
+            name = q.text(0);
+        const CarTypeRecord type = world.gd->getCarTypeData(name);
+        for (auto _ : state)
+            for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 12})
+                benchmark::DoNotOptimize(world.gd->returnRandomComponent(
+                    kind, type, "100", GameData::ComponentSkillRule::SkillOnly, false, "", false, nullptr));
+        if (!world.errors.empty()) world.fail("choice: " + world.errors.front());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(WeightedRandomComponent)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -134,35 +134,6 @@ int GameData::getVehicleCompletionTime(int carId) {
 
 // Least form of the design record until the economy's getCarInfo lands: the columns the
 // catalogue screens read.
-void GameData::reteiveEntireCarData(int carId, CarInfoStruct& out) {
-    guarded("reteiveEntireCarData..", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT Car_ID, Company_ID, YearBuilt, Status, Chassis_ID, Engine_ID, Gearbox_ID, Name, Trim, "
-                   "BaseName, CarType, Completion_Time, unitcost, designcost, Rating_Performance, Rating_Drivability, "
-                   "Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
-                   "Rating_Dependability, Rating_Overall FROM CarInfo WHERE Car_ID = ?");
-        st.BindInt(1, carId);
-        if (st.FetchRow()) {
-            CarInfoStruct r;
-            int* ints[] = {&r.Car_ID, &r.Company_ID, &r.YearBuilt, &r.Status, &r.Chassis_ID, &r.Engine_ID, &r.Gearbox_ID};
-            for (int i = 0; i < 7; ++i) *ints[i] = st.GetColumnInt(i);
-            r.Name = st.GetColumnString(7);
-            r.Trim = st.GetColumnString(8);
-            r.BaseName = st.GetColumnString(9);
-            r.CarType = st.GetColumnString(10);
-            r.Completion_Time = static_cast<float>(st.GetColumnDouble(11));
-            r.unitcost = st.GetColumnInt64(12);
-            r.designcost = st.GetColumnInt64(13);
-            int* ratings[] = {&r.Rating_Performance, &r.Rating_Drivability, &r.Rating_Luxury, &r.Rating_Safety,
-                              &r.Rating_Fuel, &r.Rating_Power, &r.Rating_Cargo, &r.Rating_Quality,
-                              &r.Rating_Dependability, &r.Rating_Overall};
-            for (int i = 0; i < 10; ++i) *ratings[i] = st.GetColumnInt(14 + i);
-            out = r;
-        }
-        st.FreeQuery();
-    });
-}
-
 int GameData::addBuiltCarMesh(int kind, const std::string& mesh, const std::string& material, float x, float y, float z,
                               float w, float qx, float qy, float qz, const std::string& animationWeights, int bodyId) {
     if (kind != 1 && kind != 2) return -1;

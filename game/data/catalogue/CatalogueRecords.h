@@ -103,4 +103,40 @@ struct CarInfoStruct {
     std::int64_t unitcost = 0, designcost = 0;
     int Rating_Performance = 0, Rating_Drivability = 0, Rating_Luxury = 0, Rating_Safety = 0, Rating_Fuel = 0,
         Rating_Power = 0, Rating_Cargo = 0, Rating_Quality = 0, Rating_Dependability = 0, Rating_Overall = 0;
+    // Sales, specification and parts of the design, as the design lists read them.
+    int found = 0;
+    std::int64_t sold_last_month = 0, year_to_date = 0, sold_last_year = 0, profit = 0;
+    int CarTypeRating = 0, manureq = 0, designreq = 0;
+    std::string engineLayout, engineCylinders, engineFueltype, gearboxGears, gearboxType;
+    int engineSize_cc = 0, engineUsesDisplacement = 0;
+    float Spec_Length = 0, Spec_Width = 0, Spec_Height = 0;
+    int Spec_Weight = 0;
+    float Spec_Cargo = 0;
+    int Spec_HP = 0, Spec_Torque = 0, Spec_RPM = 0;
+    float Spec_Fuel = 0;
+    int Spec_TopSpeed = 0;
+    float Spec_AccellerationSix = 0, Spec_AccellerationHund = 0;
+    int Spec_Towing = 0;
+    float Spec_Braking = 0, Spec_LateralG = 0;
+    int DemoGender = 0, DemoAge = 0, DemoIncome = 0;
+    bool isDesigning = false, isDesignHalted = false, isRetired = false;
+    std::string engineName, chassisName, gearboxName, trimText, SubName;
+    int VehicleImg = 0;
+    float engineBore = 0, engineStroke = 0;
+    std::string chassisTexts[4];  // frame, drivetrain, front and rear suspension
+    bool isRebadge = false;
+    int RebadgeBuyFromCompID = -1, RebadgeBuyInventory = 0, rebadgeBuyPriceTotal = 0;
+};
+
+// The orders the design lists are shown in (each list names the columns of its own table).
+enum class DesignListOrder {
+    Newest,               // year built, newest first
+    ByName,               // name
+    ById,                 // design id, oldest first
+    NewestFifty,          // the fifty newest
+    NewestThenName,       // newest first, then name
+    CostThenNewest,       // dearest first, then newest, then name
+    RatingThenNewest,     // best overall rating first, then newest, then name
+    TrimThenNewest,       // vehicles: trim, then newest
+    RatingThenTrimName,   // vehicles: best overall first, newest, trim, name
 };

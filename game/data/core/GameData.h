@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1348,6 +1349,40 @@ public:
     std::string getModelNameFromModel(const std::string& mesh);
     // A stored vehicle's 21 sliders, pace and buyer brackets; false (out untouched) without its row.
     bool getCarsScrollsForTrim(int carId, struct VehicleDesignInputs& out);
+    // ---- Game rules: production by region, emergency cash, projected vehicle-type demand ----
+    // What the production manager knows of the world when it balances a vehicle region by
+    // region: cities by government and the parts bought in from other companies.
+    struct RegionProductionInputs {
+        std::set<int> barredCities;   // cities whose government is below 0
+        std::set<int> homeCities;     // the headquarters' country when its own city is barred, else empty
+        std::set<int> boughtChassis, boughtEngines, boughtGearboxes;  // active, bought in
+        std::set<int> government0, government1;
+        std::string homeCountry;      // set with homeCities
+    };
+    // Set by the production manager for each of the six regions; the first vehicle balanced
+    // in a region locks the player's distribution there and clears the flag.
+    bool regionDistrictRefresh[6] = {false, false, false, false, false, false};
+    // Balances one vehicle's lines region by region against its demand there.
+    void autoProductionForDistrict(int car, const RegionProductionInputs& in);
+    // Covers a company's negative funds from its credit line, then by selling share holdings.
+    void raiseEmergencyCash(int company, std::int64_t funds);
+    // Every vehicle type's regional popularities with the coming five years' scripted events.
+    std::unordered_map<int, CarTypeRecord>& projectedBodyDemand(std::unordered_map<int, CarTypeRecord>& out);
+    // ---- Design catalogue: design lists, design progress, vehicle-type rating ranges ----
+    // The player's chassis, engine and gearbox designs (only Status 1 when activeOnly).
+    std::list<ChassisListItem> listALLChassis(bool activeOnly, DesignListOrder order);
+    std::list<EngineListItem> listALLEngines(bool activeOnly, DesignListOrder order);
+    std::list<GearboxListItem> listALLGearboxes(bool activeOnly, DesignListOrder order);
+    // One company's vehicle designs with their parts (every company's, unordered, when negative).
+    std::list<CarInfoStruct> listALLCars(int companyId, bool activeOnly, DesignListOrder order);
+    // Restarts an ended design: kind 2 gearbox, 3 engine, 4 chassis.
+    void changeComponentStatus(int kind, int id);
+    // Months the player's designs still need, or a hint code (-1 to -5) for the tutorials.
+    int tutorialMonthlyWait(bool vehicles, bool wantWait);
+    // The ranges of nine figures over a vehicle type's active designs and its lowest- and
+    // highest-rated vehicles (left unfilled when they are the reviewed vehicle).
+    void carTypeAverageAndOutliersRatings(CarInfoStruct& minima, CarInfoStruct& maxima, CarInfoStruct& lowest,
+                                          CarInfoStruct& highest, std::string carType, int reviewedCar);
     // ---- Facilities, economy and staff (city economy, production lines, quality, construction) ----
 
     // Once a year: each city's growth bonuses from the jobs companies give there.
@@ -1359,9 +1394,6 @@ public:
     // a war began there, or the city's government became restricted; the callers clear them.
     bool playerCityAtWar = false;
     bool playerCityRestricted = false;
-    // Rivals in a city going to war footing, and back to peace.
-    void aiWarCleaner(const std::string& cityIdText);
-    void aiWarRestarter(const std::string& cityIdText);
     // Closes the contracts and requests of the listed requests; the player's as memo lines.
     std::string endContractsOfRequests(const std::vector<std::int64_t>& requests, bool deleteBids);
     // Idles kind 0 a company's production, 1 its sales, 2 a city's foreign-owned production.
@@ -1450,7 +1482,6 @@ public:
     int checkPlayerBankrupt();
     void bankruptAI();
     bool bailoutchecker(int company);
-    void raiseEmergencyCash(int company, std::int64_t cash);
     void emergencyFinancing(int company);
     void settleBankruptRival(int company, int year, int month);
     void rescueBankruptRival(int company, const std::string& name, int year, int month);

@@ -13,6 +13,7 @@
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 #include "data/events/ActionMemoRow.h"
+#include "data/events/EventSupport.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::string sixDecimals(double value) {
 std::string wordOf(GameData& gd, int id) { return gd.services() ? gd.services()->getWord(id) : std::string(); }
 
 // One MiscExpenditures row of the company; the player's also count as the month's unmarked expenses.
-void bookCost(GameData& gd, int company, const char* type, std::int64_t amount) {
+void bookCost(GameData& gd, int company, const char* type, std::int64_t amount, bool unmarked = true) {
     auto& st = gd.statement();
     const std::int64_t id = gd.readInt64("SELECT IFNULL(MAX(IndexID), 0) FROM MiscExpenditures", 0) + 1;
     st.Prepare("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, ?, ?, ?, 1)");
@@ -51,7 +52,19 @@ void bookCost(GameData& gd, int company, const char* type, std::int64_t amount) 
     st.BindString(3, type);
     st.BindInt64(4, amount);
     st.ExecuteAndFree();
-    if (company == 0) gd.unMarkedExpenses += amount;
+    if (company == 0 && unmarked) gd.unMarkedExpenses += amount;
+}
+
+// The general image alone, as court results cut it.
+void imageCut(GameData& gd, int company, double factor) {
+    gd.run("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = IMAGE_GLOBAL_GENERAL * ? WHERE ID = ?", {factor, company});
+}
+
+// An amount stored in a memo's data; a text that is not one rolls the outcome back.
+std::int64_t amountOf(const std::string& text) {
+    std::int64_t value = 0;
+    if (!parseAmount(text, value)) throw std::invalid_argument("amount " + text);
+    return value;
 }
 
 void changeBoardMorale(GameData& gd, int company, int change) {
@@ -77,6 +90,123 @@ struct DueResult {
     std::string data[7];
     std::string resultsDesc;
 };
+
+// The outcome of a court memo: a shareholders' suit (2001), a dividend suit (5000), a
+// lawsuit event of kinds 0 to 4 (9501) or a wartime claim on a factory (5010). Costs are
+// booked to the memo's company; amounts are parsed from the stored data, never run.
+void courtResult(GameData& gd, const DueResult& r, int month, int year) {
+    auto word = [&](int id) { return wordOf(gd, id); };
+    const std::string company = gd.getCompanyNameByID(r.company);
+    auto lawsuitPicture = [&] { return "Lawsuit" + std::to_string(gd.random().nextIntUpTo(11) + 1) + ".jpg"; };
+    auto memo = [&](int headline, const std::string& body, bool popup, int priority) {
+        gd.insertMemo(3, word(headline), body, month, year, 0, "", 0, r.company, popup, priority);
+    };
+    auto news = [&](const std::string& headline, const std::string& body, const std::string& picture) {
+        gd.addNewsItem(month, year, 1, headline, body, picture);
+    };
+    const auto& d = r.data;
+    if (r.parentType == 2001) {
+        if (r.choice == 1048) {
+            imageCut(gd, r.company, 0.996);
+            bookCost(gd, r.company, "Settlement", amountOf(d[1]));
+        } else if (r.choice == 1047 && std::atoi(d[6].c_str()) == 1) {
+            const std::int64_t damages = amountOf(d[0]);
+            news(formatText(word(8079), company), formatText(word(8056), company, events::money(damages)),
+                 lawsuitPicture());
+            imageCut(gd, r.company, 0.99);
+            bookCost(gd, r.company, "Lost Lawsuit", damages);
+        } else if (r.choice == 1047) {
+            bookCost(gd, r.company, "LawerFees", amountOf(d[2]));
+        }
+        memo(8057, r.resultsDesc, true, 3);
+    } else if (r.parentType == 5000) {
+        auto lockDividends = [&] {
+            gd.run("UPDATE CompanyList SET DIVIDEND_PERCENTAGE = 0.25, DIVIDEND_LOCK = 1 WHERE ID = ?",
+                   {std::atoi(d[4].c_str())});
+        };
+        if (r.choice == 5001) {
+            const bool won = d[5] == "1";
+            const std::int64_t damages = amountOf(d[0]);
+            const std::int64_t cost = won ? amountOf(d[2]) : damages;
+            news(formatText(word(8079), company), formatText(word(8056), company, events::money(damages)),
+                 lawsuitPicture());
+            imageCut(gd, r.company, won ? 0.98 : 0.92);
+            bookCost(gd, r.company, won ? "Lawsuit Legal Fees" : "Lost Lawsuit", cost);
+            lockDividends();
+            memo(8057, formatText(word(won ? 8060 : 8059), d[3], events::money(cost)), true, 3);
+        } else if (r.choice == 5002) {
+            const std::int64_t settlement = amountOf(d[1]);
+            imageCut(gd, r.company, 0.97);
+            bookCost(gd, r.company, "Settled Lawsuit", settlement);
+            lockDividends();
+            memo(8057, formatText(word(8061), d[3], events::money(settlement)), false, 1);
+        }
+    } else if (r.parentType == 9501) {
+        // The texts of a kind outside 0 to 4 are left out; its costs still count.
+        const int kind = d[2].size() == 1 && d[2][0] >= '0' && d[2][0] <= '4' ? d[2][0] - '0' : -1;
+        if (r.choice == 1655 && d[6] == "1") {
+            if (kind >= 0) memo(8078, formatText(word(8085 + kind), events::money(amountOf(d[0]))), false, 1);
+        } else if (r.choice == 1655) {
+            const std::int64_t damages = amountOf(d[1]);
+            if (kind == 0) imageCut(gd, 0, 0.97);
+            if (kind >= 0) gd.insertMemo(3, word(8072), formatText(word(8073 + kind), events::money(damages)), month,
+                                         year, 0, "", 0, 0, false, 3);
+            if (kind == 4) imageCut(gd, 0, 0.8);
+            if (kind >= 0)
+                news(formatText(word(8079), company), formatText(word(8080 + kind), company, events::money(damages)),
+                     lawsuitPicture());
+            bookCost(gd, 0, "Lost Lawsuit", damages, false);
+        } else if (r.choice == 1656) {
+            const std::int64_t settlement = amountOf(d[0]);
+            imageCut(gd, 0, 0.97);
+            bookCost(gd, 0, "Settled Lawsuit", settlement);
+            if (kind >= 0)
+                gd.insertMemo(3, word(8066), formatText(word(8067 + kind), events::money(settlement)), month, year, 0,
+                              "", 0, 0, false, 1);
+            if (kind == 4) imageCut(gd, 0, 0.97);
+        }
+    } else if (r.parentType == 5010) {
+        const int factory = std::atoi(d[0].c_str());
+        auto factoryCity = [&] {
+            int city = -1;
+            for (db::Query q = gd.query("SELECT City_ID FROM FactoryInfo WHERE Factory_ID = ?", {factory}); q.next();)
+                city = q.integer(0);
+            return std::to_string(city);
+        };
+        auto warMark = [&] {
+            if (year < 1939 || year > 1945) return;
+            // A save from before the mark existed gets its row now.
+            if (gd.readInt64("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = 'VarnellAchievementLostFactory'",
+                             {}, 0) == 0)
+                gd.run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('VarnellAchievementLostFactory', "
+                       "'1')",
+                       {});
+            else
+                gd.writeGameInfo("VarnellAchievementLostFactory", "1");
+        };
+        if (r.choice == 5011) {
+            gd.run("UPDATE FactoryInfo SET Built_Cost = (Built_Cost * 1.25) / 0.1 WHERE Factory_ID = ?", {factory});
+            gd.sellFactory(r.company, factoryCity());
+            gd.insertMemo(3, formatText(word(5044), d[4]), formatText(word(5045), d[3], d[4],
+                                                                   events::money(amountOf(d[1]))),
+                          month, year, 0, "", 0, r.company, false, 0);
+            warMark();
+        } else if (r.choice == 5012 && d[5] == "1") {
+            const std::int64_t fees = amountOf(d[2]);
+            news(formatText(word(5039), company, d[4]), formatText(word(5040), d[4], company, d[3]), lawsuitPicture());
+            bookCost(gd, r.company, "Lawsuit Legal Fees", fees);
+            memo(5041, formatText(word(5042), d[4], d[3], events::money(fees)), true, 3);
+        } else if (r.choice == 5012) {
+            const std::int64_t fees = amountOf(d[2]);
+            news(formatText(word(5046), company), formatText(word(5047), d[4], company, d[3]), lawsuitPicture());
+            gd.run("UPDATE FactoryInfo SET Built_Cost = 0 WHERE Factory_ID = ?", {factory});
+            gd.sellFactory(r.company, factoryCity());
+            warMark();
+            bookCost(gd, r.company, "Lawsuit Legal Fees", fees);
+            memo(5041, formatText(word(5043), d[4], d[3], events::money(fees)), true, 3);
+        }
+    }
+}
 
 }  // namespace
 
@@ -384,6 +514,9 @@ void GameData::processActionResults() {
                         }
                     }
                     insertMemo(3, wordOf(*this, 7985), r.resultsDesc, month, year, 0, "", 0, r.company, true, 3);
+                } else if (r.parentType == 2001 || r.parentType == 5000 || r.parentType == 9501 ||
+                           r.parentType == 5010) {
+                    courtResult(*this, r, month, year);
                 }
                 st.Prepare("UPDATE ActionResults SET Active = 0 WHERE IndexID = ?");
                 st.BindInt64(1, r.id);

@@ -17,32 +17,6 @@ std::int64_t truncated(double v) { return static_cast<std::int64_t>(v); }
 
 }  // namespace
 
-// least form: the rules' emergency sale of holdings: the company's holdings in other
-// companies are sold at their booked share price, the largest first, until its cash is no
-// longer negative; the brokerage and the market's reaction are not modelled.
-void GameData::raiseEmergencyCash(int company, std::int64_t cash) {
-    struct Holding {
-        int held;
-        std::int64_t shares, price;
-    };
-    std::vector<Holding> holdings;
-    for (db::Query q = query("SELECT CompanyShares, Shares, SharePrice FROM StockOwnership WHERE CompanyID = ? AND "
-                             "Shares > 0 AND SharePrice > 0 AND CompanyShares != ? ORDER BY Shares * SharePrice DESC",
-                             {company, company});
-         q.next();)
-        holdings.push_back({q.integer(0), q.int64(1), q.int64(2)});
-    for (const Holding& h : holdings) {
-        if (cash >= 0) break;
-        const std::int64_t wanted = (-cash + h.price - 1) / h.price;
-        const std::int64_t sold = std::min(wanted, h.shares);
-        run("UPDATE StockOwnership SET Shares = Shares - ? WHERE CompanyID = ? AND CompanyShares = ?",
-            {sold, company, h.held});
-        run("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE + ? WHERE ID = ?", {sold, h.held});
-        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = ?", {sold * h.price, company});
-        cash += sold * h.price;
-    }
-}
-
 bool GameData::bailoutchecker(int company) {
     bool bailedOut = false;
     const int year = getCurrentYear(true);

@@ -176,6 +176,7 @@ void GameData::aiProductionManager() {
         bool regionRestricted = false;
         if (autoProduce) {
             regionRestricted = readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", {}, 0) != 0;
+            for (bool& refresh : regionDistrictRefresh) refresh = regionRestricted;
             if (productionClearCountdown == 2) idlePlayerVehicleLines(*this);
         }
         const std::int64_t clearRequest =
@@ -204,6 +205,20 @@ void GameData::aiProductionManager() {
         const int hq = getHQIDFromCompanyID(0);
         const bool hqAtWar = getCityGovernment(hq) < 0;
         const std::string hqCountry = hqAtWar ? getCityCountryFromID(hq) : std::string();
+        RegionProductionInputs regionInputs;
+        if (regionRestricted) {
+            regionInputs.boughtChassis = boughtChassis;
+            regionInputs.boughtEngines = boughtEngines;
+            regionInputs.boughtGearboxes = boughtGearboxes;
+            for (db::Query q = query("SELECT City_ID, City_GOVERN, City_COUNTRY FROM CitiesInfo"); q.next();) {
+                const int city = q.integer(0), government = q.integer(1);
+                if (government < 0) regionInputs.barredCities.insert(city);
+                if (government == 0) regionInputs.government0.insert(city);
+                if (government == 1) regionInputs.government1.insert(city);
+                if (hqAtWar && q.text(2) == hqCountry) regionInputs.homeCities.insert(city);
+            }
+            if (hqAtWar) regionInputs.homeCountry = hqCountry;
+        }
 
         // C. Component supply contracts.
         struct Need {
@@ -309,8 +324,13 @@ void GameData::aiProductionManager() {
                 run("DELETE FROM CarManufactor WHERE Car_ID = ?", {id});
                 continue;
             }
-            // least form: the player's district-by-district production under a region
-            // restriction is not built; the player's vehicles are balanced like the others.
+            // The player's vehicles under a region restriction are built region by region;
+            // only their fleet deliveries are then balanced like any other vehicle's.
+            if (regionRestricted && v.company == 0) {
+                autoProductionForDistrict(id, regionInputs);
+                if (v.fleetDemand < 1) continue;
+                v.production = presentProduction(id);
+            }
             if (v.company == -1) continue;
             std::int64_t demand = 0;
             auto sales = carSalesTotals.find(id);

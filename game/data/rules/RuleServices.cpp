@@ -1,11 +1,13 @@
 // Small rules and queries shared with the screens and the monthly turn that the save's
 // set-up and loading call.
 #include <cstdlib>
+#include <iterator>
 
 #include "base/Log.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
+#include "os/Portability.h"
 
 int GameData::getTotalCities() {
     int total = 0;
@@ -38,29 +40,43 @@ void GameData::setCityBuyerRateGrowth(int year) {
     ModInfo& mod = services_->mod();
     if (mod.active && mod.chosenMapHasCityFiles)
         for (const auto& [y, file] : mod.chosenMapCityFiles) scripts[y] = {"Mod", file};
-    auto later = scripts.upper_bound(year);
+    // Only the year of a scheduled script leads to the next one; any other year, or the last
+    // script, leaves the buyer rates where they are.
+    auto current = scripts.find(year);
+    auto later = current == scripts.end() ? scripts.end() : std::next(current);
     if (later == scripts.end()) {
-        guarded("setCityBuyerRateGrowth", [&] {
+        guarded("creating database in setCityBuyerRateGrowth", [&] {
             statement_->SqlStatement("UPDATE CitiesInfo SET City_BuyerRate_Growth = 0");
         });
         return;
     }
+    if (later->second.second.empty()) return;
     auto text = services_->readResource(later->second.first, later->second.second);
-    if (!text) return;
+    if (!text) {
+        logXmlError("setCityBuyerRateGrowth", "cannot open " + later->second.second);
+        return;
+    }
     try {
         XmlFile doc;
+        os::pumpWindowMessage();
         content::parse(doc, *text);
+        os::pumpWindowMessage();
         auto* root = doc.root("CreateCityDB");
-        double years = later->first - year;
-        guarded("setCityBuyerRateGrowth", [&] {
+        const double years = later->first - year;
+        guarded("creating database in setCityBuyerRateGrowth", [&] {
             for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
                 auto* rate = xml::child(city, "BUYRATE");
+                if (!rate) continue;
                 const char* id = xml::attrOrNull(xml::child(city, "ID"), "id");
-                if (!rate || !id) continue;
-                execBound("UPDATE CitiesInfo SET City_BuyerRate_Growth = (? - City_BuyerRate) / ? WHERE City_ID = ?",
-                          {rate->value(), doubleToString(years), id});
+                if (!id) {
+                    logMessage("setCityBuyerRateGrowth: a City with BUYRATE but no ID id is skipped");
+                    continue;
+                }
+                run("UPDATE CitiesInfo SET City_BuyerRate_Growth = (? - City_BuyerRate) / ? WHERE City_ID = ?",
+                    {content::realOf(rate->value()), years, content::intOf(id)});
             }
         });
+        os::pumpWindowMessage();
     } catch (const std::exception& e) {
         logXmlError("setCityBuyerRateGrowth", e.what());
     }

@@ -76,7 +76,7 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
         run("UPDATE CitiesInfo SET City_GOVERN = ? WHERE City_ID = ?", {g, city});
         const std::string country = getCityCountryFromID(cityId);
         if (g < 0) {
-            aiWarCleaner(cityIdText);
+            aiWarCleaner(cityId);
             idleTool(cityId, 2);
             if (!playerCityAtWar && playerIsThere()) playerCityAtWar = true;
             run("UPDATE CompanyList SET FurloughedEmployees = 0 WHERE HQ_ID = ?", {city});
@@ -113,7 +113,7 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
             generateContractRequest(customer.first, customer.second, true, country, static_cast<int>(g), population,
                                     homeCountry, allLines, openLines, next, false, branchCities, "");
         } else {
-            aiWarRestarter(cityIdText);
+            aiWarRestarter(cityId);
             run("UPDATE FactoryInfo SET MunitionsProduction = 0 WHERE City_ID = ?", {city});
             run("DELETE FROM CarManufactor WHERE City_ID = ? AND Car_ID = -1 AND Chassis_ID = -1 AND Engine_ID = -1 "
                 "AND Gearbox_ID = -1", {city});
@@ -134,22 +134,4 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
         }
         savepoint.Release();
     }, true);
-}
-
-// least form: only what a city's change of war footing does to rivals' sales: their
-// marketing there ends and their branch staff go home; munitions production waits for
-// the war services.
-void GameData::aiWarCleaner(const std::string& cityIdText) {
-    guarded("aiWarCleaner", [&] {
-        run("DELETE FROM Marketing WHERE CompanyID != 0 AND City = ?", {cityIdText});
-        run("UPDATE BranchInfo SET Employees = 0 WHERE Company_ID != 0 AND City_ID = ?", {cityIdText});
-    });
-}
-
-// least form: rivals' branches and marketing in the city staffed to their maximum again.
-void GameData::aiWarRestarter(const std::string& cityIdText) {
-    guarded("aiWarRestarter", [&] {
-        run("UPDATE BranchInfo SET Employees = Max_Employees WHERE Company_ID != 0 AND City_ID = ?", {cityIdText});
-        run("UPDATE Marketing SET Employees = MaxEmployes WHERE CompanyID != 0 AND City = ?", {cityIdText});
-    });
 }

@@ -10,6 +10,7 @@
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
 #include "data/world/CityGrowth.h"
+#include "data/world/TurnEventsFile.h"
 #include "os/Portability.h"
 
 namespace {
@@ -226,6 +227,8 @@ void applyPassOver(GameData& gd, XmlNode* year) {
 }
 
 }  // namespace
+
+std::optional<std::string> world::readTurnEventsFile(GameServices& services) { return readTurnEvents(services); }
 
 bool GameData::customeryearinterpolator(int scriptYear, int startYear) {
     auto text = readTurnEvents(*services_);

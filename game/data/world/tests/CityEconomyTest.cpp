@@ -116,6 +116,25 @@ TEST_F(CityGovernment, PeaceEndsTheCountrysContractsAndMunitions) {
     EXPECT_NE(value("SELECT Body FROM Memos WHERE Type = 6").find("City Transit Buses\n"), std::string::npos);
 }
 
+TEST_F(CityGovernment, RivalsGoToWarFootingAndTheirStaffReturnAtPeace) {
+    branch(1, 0, 1);
+    branch(2, 1, 1);
+    sql("UPDATE BranchInfo SET Current_Max_Employees = 12");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MunitionsProduction) VALUES "
+        "(5, 1, 1, 2, 0), (6, 0, 1, 2, 0)");
+    gd->insertCityGovChange("-1", "1");
+    // The rival's factory makes munitions with no vehicle lines, its branch staff go home;
+    // the player's factory and branch are left to the player.
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || MunitionsProduction || ':' || CarsInProduction) FROM "
+                    "(SELECT * FROM FactoryInfo ORDER BY Factory_ID)"),
+              "5:1:0,6:0:2");
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)"), "10,0");
+    gd->insertCityGovChange("1", "1");
+    // Peace: staff back at the branch's present maximum, munitions off.
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)"), "10,12");
+    EXPECT_EQ(value("SELECT group_concat(MunitionsProduction) FROM FactoryInfo"), "0,0");
+}
+
 TEST_F(CityGovernment, ARestrictedGovernmentAsksForNewProductionOnlyWhereThePlayerIs) {
     gd->writeGameInfo("ClearAutoProduction", "0");
     gd->insertCityGovChange("0", "3");

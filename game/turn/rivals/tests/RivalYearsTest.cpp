@@ -35,4 +35,38 @@ TEST_F(RivalYears, EstablishedRivalsPlayTwoYearsWithoutErrors) {
     EXPECT_GT(std::stoll(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID > 0")), 0);
 }
 
+TEST_F(RivalYears, RivalsAreEstablishedForAnEarlyAndALateStart) {
+    // The tiny world's rivals are founded in 1880, 1890 and 1920: in 1900 the last is not in
+    // business yet; by 1980 every active rival has played its history (capped at thirty
+    // years) up to the start.
+    struct Case {
+        int year;
+    };
+    for (const Case& c : {Case{1900}, Case{1980}}) {
+        GameData& g = newGameData();
+        g.random().seed(5);
+        rivals::installEstablishment(g);
+        NewGameOptions options;
+        options.EstablishAI = 1;
+        const std::string save = "Start" + std::to_string(c.year);
+        ASSERT_TRUE(g.createDB(save, c.year, 1, options, true)) << c.year;
+        ASSERT_TRUE(g.playercreation("Pat", "Pat Motors", "logo.png", 2, "A2 AI_Tiny.xml")) << c.year;
+        for (const std::string& line : log) EXPECT_EQ(line.find("Exception Occured"), std::string::npos) << line;
+        // A rival founded after the start has nothing yet.
+        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo f JOIN CompanyList c ON c.ID = f.Company_ID WHERE c.ID > 0 "
+                        "AND c.FOUNDED > " + std::to_string(c.year)),
+                  "0")
+            << c.year;
+        EXPECT_GT(std::stoll(value("SELECT COUNT(*) FROM CompanyList WHERE ID > 0 AND ACTIVE = 1")), 0) << c.year;
+        // Every rival in business has factories, branches and last year's used-vehicle history.
+        for (const std::string& id : column("SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE = 1")) {
+            EXPECT_GT(std::stoll(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = " + id)), 0) << c.year << id;
+            EXPECT_GT(std::stoll(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = " + id)), 0) << c.year << id;
+        }
+        EXPECT_EQ(value("SELECT COUNT(*) FROM UsedVehicleLists WHERE Year <> " + std::to_string(c.year - 1)), "0");
+        EXPECT_FALSE(g.establishingRivals);
+        log.clear();
+    }
+}
+
 }  // namespace

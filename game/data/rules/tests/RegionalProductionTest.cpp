@@ -1,0 +1,201 @@
+// Automatic production by region: a vehicle's lines in each region balanced against its
+// demand there, through the factory preferences, bought-in part limits and district locks.
+#include <gtest/gtest.h>
+
+#include "base/FastPow.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+constexpr int kCar = 10;
+
+class RegionalProduction : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        // City 1 is region 1 ("North"); cities 2 and 3 are region 2 ("South").
+        sql("UPDATE CitiesInfo SET REGION = CASE WHEN City_ID = 1 THEN 1 ELSE 2 END");
+        car(kCar, 0, 50, 500);
+        sql("UPDATE CarInfo SET manureq = 50");
+        offer(101, 0, 1, 1, kCar, 900);
+        offer(102, 0, 2, 2, kCar, 900);
+        offer(103, 0, 3, 3, kCar, 900);
+    }
+    void demand(std::int64_t north, std::int64_t south2, std::int64_t south3) {
+        gd->playerOfferSales[101] = OfferSales{kCar, north};
+        gd->playerOfferSales[102] = OfferSales{kCar, south2};
+        gd->playerOfferSales[103] = OfferSales{kCar, south3};
+    }
+    // A player's factory with 0 efficiency and speed and tooling of 1899: a line builds
+    // b = fastPow(1.01, 0) x W with W = (50 / 50) x 25 x 1.0 x (5 - 50^2 x 0.0016 = 1.0) = 25.
+    void factory(int id, int city, int used, int max, int morale, const std::string& extra = "") {
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, EfficentcyVAL, SpeedVAL, CarsInProduction, "
+            "MaxCarsInProduction, ToolYears, QualityVAL, APMorale, RestoreMoral, Finish_Turns, Creator_ID, "
+            "APMarqueLimit, APModelLimit, MunitionsProduction) VALUES (" +
+            std::to_string(id) + ", 0, " + std::to_string(city) + ", 0, 0, " + std::to_string(used) + ", " +
+            std::to_string(max) + ", 1899, 50, " + std::to_string(morale) + ", 100, 0, 0, 0, '0', 0)");
+        if (!extra.empty()) sql("UPDATE FactoryInfo SET " + extra + " WHERE Factory_ID = " + std::to_string(id));
+    }
+    void run() { gd->autoProductionForDistrict(kCar, inputs); }
+    std::string lines() {
+        return value("SELECT IFNULL(GROUP_CONCAT(Factory_ID || ':' || Lines || '@' || ROUND(Speed, 1) || '=' || "
+                     "CurrentMonth_Build, ' '), '') FROM (SELECT * FROM CarManufactor WHERE Car_ID = 10 ORDER BY "
+                     "Factory_ID)");
+    }
+    static int out(int n, double morale) {
+        const float b = fastPow(1.01f, 0.0f) * 25.0f;
+        int o = static_cast<int>((1.0f + b) * static_cast<float>(n));
+        if (morale < 0.8) o = static_cast<int>(o * morale);
+        return o;
+    }
+    GameData::RegionProductionInputs inputs;
+};
+
+TEST_F(RegionalProduction, LinesSpeedAndBuildMeetTheRegionsDemand) {
+    struct Case {
+        int morale;
+        std::int64_t south2, south3;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // 26 a line: 4 lines (104 > 78 for 3) meet 100; 0.9 x 25 + 1 = 23.5 x 4 = 94 is short, so full speed
+        {100, 70, 30, "5:4@1.0=100"},
+        // morale 50 halves a line: 13 a line, 8 lines (104; 7 give 91)
+        {50, 100, 0, "5:8@1.0=100"},
+        // 3 lines (78; 2 give 52) for 60, at 0.8: (25 x 0.8 + 1) x 3 = 63 > 60 while 0.7 gives 55
+        {100, 60, 0, "5:3@0.8=60"},
+        // morale 85 is not reduced
+        {85, 0, 60, "5:3@0.8=60"},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
+        factory(5, 2, 0, 10, c.morale);
+        demand(0, c.south2, c.south3);
+        run();
+        EXPECT_EQ(lines(), c.expected) << c.morale << " " << c.south2;
+    }
+    // Demand above what all free lines build: every line, full speed, the lines' output.
+    sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
+    factory(5, 2, 0, 10, 100);
+    demand(0, 5000, 0);
+    run();
+    EXPECT_EQ(lines(), "5:10@1.0=" + std::to_string(out(10, 1.0)));
+}
+
+TEST_F(RegionalProduction, EachRegionIsBalancedWithItsOwnFactories) {
+    factory(1, 1, 0, 10, 100);
+    factory(5, 2, 0, 10, 100);
+    demand(50, 0, 26);
+    run();
+    // North: 2 lines (52) for 50 at 0.9 ((22.5 + 1) x 2 = 47 is short): full speed; South: 1 line of 26.
+    EXPECT_EQ(lines(), "1:2@1.0=50 5:1@1.0=26");
+    // Regions 3 to 6 have no cities: nothing is built there and nothing fails.
+}
+
+TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMorale) {
+    struct Case {
+        const char* name;
+        const char* setUp;  // extra factories and lines
+        int chosen;
+    };
+    const Case cases[] = {
+        {"marque", "UPDATE CarInfo SET Trim = 'Player Motors'; UPDATE FactoryInfo SET APMarqueLimit = 1 WHERE Factory_ID = 6", 6},
+        {"model list", "UPDATE FactoryInfo SET APModelLimit = '0,3,10' WHERE Factory_ID = 7", 7},
+        {"model list of others", "UPDATE FactoryInfo SET APModelLimit = '0,3,100' WHERE Factory_ID = 7", 8},
+        {"slow line", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+                      "CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 0.5, 10, 10)", 6},
+        {"contented", "", 8},
+        {"most content", "UPDATE FactoryInfo SET APMorale = 60 WHERE Factory_ID = 8", 6},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; UPDATE CarInfo SET Trim = 'T'");
+        factory(6, 2, 0, 10, 65);
+        factory(7, 3, 0, 10, 40);
+        factory(8, 3, 0, 10, 90);
+        // never: at war, unfinished, making munitions, or full
+        factory(9, 2, 0, 10, 99, "MunitionsProduction = 1");
+        factory(11, 2, 0, 10, 99, "Finish_Turns = 2");
+        factory(12, 2, 10, 10, 99);
+        factory(13, 3, 0, 10, 99, "City_ID = 3, Creator_ID = 9");
+        inputs.barredCities = {};
+        if (c.setUp[0]) sql(c.setUp);
+        sql("UPDATE FactoryInfo SET City_ID = 1 WHERE Factory_ID = 13");  // another region
+        demand(0, 20, 0);
+        run();
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(DISTINCT Factory_ID) FROM CarManufactor WHERE Car_ID = 10"),
+                  std::to_string(c.chosen))
+            << c.name;
+    }
+    // A factory in a city at war is passed over.
+    sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
+    factory(7, 3, 0, 10, 99);
+    factory(8, 2, 0, 10, 80);
+    inputs.barredCities = {3};
+    demand(0, 20, 0);
+    run();
+    EXPECT_EQ(value("SELECT Factory_ID FROM CarManufactor"), "8");
+}
+
+TEST_F(RegionalProduction, BoughtInPartsCapTheBuildAndEmptyStockEndsEveryLine) {
+    sql("UPDATE EngineInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 80");
+    inputs.boughtEngines = {1};
+    factory(1, 1, 0, 10, 100);
+    factory(5, 2, 0, 10, 100);
+    demand(0, 120, 0);
+    run();
+    EXPECT_EQ(value("SELECT SUM(CurrentMonth_Build) FROM CarManufactor WHERE City_ID IN (2, 3)"), "80");
+
+    sql("UPDATE EngineInfo SET RebadgeBuyInventory = 0");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+        "CurrentMonth_Build) VALUES (90, 0, 1, 1, 10, 2, 1.0, 52)");
+    demand(500, 500, 500);
+    run();
+    EXPECT_EQ(lines(), "");
+}
+
+TEST_F(RegionalProduction, AnOvershootRemovesTheBiggestLineThenAddsBack) {
+    factory(5, 2, 6, 10, 100);
+    factory(6, 3, 2, 10, 100);
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+        "CurrentMonth_Build, MaxMonth_Build, Current_Employees, Max_Employees) VALUES "
+        "(80, 0, 2, 5, 10, 6, 1.0, 156, 156, 10, 10), (81, 0, 3, 6, 10, 2, 0.5, 52, 52, 10, 10)");
+    demand(0, 60, 0);
+    run();
+    // 208 built for 60: the 6-line row goes (52 left), the half-speed line at factory 6 is
+    // then resized for 60: 3 lines at 0.8.
+    EXPECT_EQ(lines(), "6:3@0.8=60");
+}
+
+TEST_F(RegionalProduction, AnotherCompanysLineOrAFullRegionEndsTheBalance) {
+    // The biggest line of the car in the region belongs to a rival (a rebadged copy): it is
+    // left alone, the player's own line goes, and the balance stops above the demand.
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+        "CurrentMonth_Build, MaxMonth_Build) VALUES (60, 1, 2, 50, 10, 5, 1.0, 130, 130), "
+        "(61, 0, 2, 5, 10, 1, 1.0, 26, 26)");
+    factory(5, 2, 1, 1, 100);
+    demand(0, 0, 0);
+    run();
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID) FROM CarManufactor"), "60");
+    // Demand with every factory full: production stays below it.
+    sql("DELETE FROM CarManufactor; UPDATE FactoryInfo SET CarsInProduction = 1");
+    demand(0, 400, 0);
+    run();
+    EXPECT_EQ(lines(), "");
+}
+
+TEST_F(RegionalProduction, TheFirstVehicleOfARunLocksThePlayersDistributionToTheRegion) {
+    offer(104, 1, 4, 2, kCar, 900);  // a rival's row stays as it was
+    sql("UPDATE CarDistro SET DistrictName = 'South' WHERE Index_ID = 103");
+    for (bool& refresh : gd->regionDistrictRefresh) refresh = true;
+    run();
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID || ':' || IFNULL(DistrictName, '') || ':' || IFNULL(DistrictCityList, "
+                    "'') || ':' || IFNULL(DistrictLock, 0) || ':' || MaxDistance, ' ') FROM (SELECT * FROM CarDistro "
+                    "ORDER BY Index_ID)"),
+              "101:North:-1,1:1:20000.5 102:South:-1,2,3:1:20000.5 103:South::0:5001 104:::0:5001");
+    for (bool refresh : gd->regionDistrictRefresh) EXPECT_FALSE(refresh);
+    sql("UPDATE CarDistro SET MaxDistance = 7");
+    run();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE MaxDistance = 7"), "4");
+}
+
+}  // namespace
