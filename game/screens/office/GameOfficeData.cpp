@@ -40,15 +40,9 @@ void GameOfficeData::saveAutos(int code, bool on) {
     });
 }
 
-// least form: kept in GameInfo until the lobbying window brings its own store.
+// The locked lobbying fraction, kept as the game data's LobbyAmount.
 void GameOfficeData::lobbyLockPercent(float percent) {
-    d_.guarded("lobbyLockPercent", [&] {
-        const std::string value = std::to_string(percent);
-        if (d_.readGameInfo("LobbyLockPercent", false))
-            d_.writeGameInfo("LobbyLockPercent", value);
-        else
-            d_.run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('LobbyLockPercent', ?)", {value});
-    });
+    if (d_.isOpen()) d_.lobbyLockPercent(percent);
 }
 
 // least form: the workforce area's quick filler is not there yet.
@@ -91,10 +85,31 @@ float GameOfficeData::autoWageMargin() {
     }
 }
 
-// least form: only the wage margin (kind 11) is stored; reconditioning everything comes
-// with the economy area.
+// least form: the wages of staff kinds 1 factory lines .. 5 administration (6 all of them,
+// one unit) and the wage margin (kind 11) are stored; reconditioning everything comes with
+// the economy area.
 bool GameOfficeData::adjustCompanyWide(int kind, float factor) {
-    if (kind != 11 || !d_.isOpen()) return false;
+    if (!d_.isOpen()) return false;
+    if (kind >= 1 && kind <= 6) {
+        if (!(factor >= 0)) return false;
+        static const char* const wages[] = {
+            "UPDATE CarManufactor SET Wages = CAST(Wages * ? AS INTEGER) WHERE Company_ID = 0 AND EngineContract = 0 "
+            "AND ChassisContract = 0 AND GearboxContract = 0",
+            "UPDATE BranchInfo SET Employee_Wage = CAST(Employee_Wage * ? AS INTEGER) WHERE Company_ID = 0",
+            "UPDATE EngineInfo SET Wages = CAST(Wages * ? AS INTEGER) WHERE Company_ID = 0",
+            "UPDATE ChassisInfo SET Wages = CAST(Wages * ? AS INTEGER) WHERE Company_ID = 0",
+            "UPDATE CarInfo SET Wages = CAST(Wages * ? AS INTEGER) WHERE Company_ID = 0",
+            "UPDATE GearboxInfo SET Wages = CAST(Wages * ? AS INTEGER) WHERE Company_ID = 0",
+            "UPDATE Marketing SET Wages = CAST(Wages * ? AS INTEGER) WHERE CompanyID = 0",
+            "UPDATE CompanyList SET ADMIN_WAGES = CAST(ADMIN_WAGES * ? AS INTEGER) WHERE ID = 0"};
+        // The statements of each kind: 1 one, 2 one, 3 the four design tables, 4 one, 5 one.
+        const int first[] = {0, 1, 2, 6, 7, 8};
+        const int from = kind == 6 ? 0 : first[kind - 1], to = kind == 6 ? 8 : first[kind];
+        return d_.monthStep("adjustCompanyWide", [&] {
+            for (int i = from; i < to; ++i) d_.run(wages[i], {static_cast<double>(factor)});
+        });
+    }
+    if (kind != 11) return false;
     return d_.guarded("adjustCompanyWide", [&] {
         const std::string value = std::to_string(factor / 2 * 0.3 + 0.9);
         if (d_.readGameInfo("AutoWageMargin", false))

@@ -1,0 +1,418 @@
+// The office's people and memo windows through the widget tree: what each window shows
+// from the data operations' fixture values, which operations its actions reach with
+// which values, and what it refuses.
+#include <algorithm>
+#include <functional>
+
+#include "OfficeFixture.h"
+#include "gui/TextUser.h"
+
+namespace {
+
+FactoryEmploymentLine factoryLine() {
+    FactoryEmploymentLine l;
+    l.index = 0;
+    l.factoryId = 501;
+    l.monthBuilds = 40;
+    l.currentEmployees = 120;
+    l.maxEmployees = 300;
+    l.maxWage = 140;
+    l.lowestMorale = 90;
+    l.lowestWage = 110;
+    return l;
+}
+
+std::vector<std::string> rowsOf(gui::List& list) {
+    std::vector<std::string> rows;
+    for (gui::ListItem* item : list.getItems()) rows.push_back(dynamic_cast<gui::TextUser&>(*item).getText());
+    return rows;
+}
+
+gui::ColourValue colourOf(gui::ListItem* item) { return dynamic_cast<gui::TextUser&>(*item).getTextSegments().front().colour; }
+
+}  // namespace
+
+class OfficePeopleTest : public OfficeFixture {
+protected:
+    // The office with HR fixture values: two factory cities (the second of low morale),
+    // one factory of 120 of 300 workers, a city wage of 100 at an era rate of 1.25, so a
+    // going wage of 1.25 x 100 + 1 = 126.
+    void enterWithStaff() {
+        recording.cities[0] = {{0, 11, "Alton", "Ruritania", false, 100}, {1, 12, "Brill", "Ruritania", true, 62}};
+        recording.factoryLines = {factoryLine()};
+        recording.era = 1.25f;
+        recording.wageOfCity = 100;
+        enterOffice();
+        gd->autoHire = false;
+        gd->autoWage = false;
+    }
+    void openHR() {
+        press("Button_PhoneMenu_HR");
+        recording.calls.clear();
+        fake->sounds.clear();
+    }
+    void setBox(const std::string& box, const std::string& text) { w<gui::TextBox>(box).setText(text); }
+    std::string lastSound() { return fake->sounds.empty() ? "" : fake->sounds.back(); }
+};
+
+TEST_F(OfficePeopleTest, HROpensOnFactoryPlacesAndShowsTheFirstLineWithItsGoingWage) {
+    enterWithStaff();
+    recording.benefits = {1234567, 5000, 7000, 300, 450, 0.05f, 0.02f, 0.1f};
+    press("Button_PhoneMenu_HR");
+    EXPECT_TRUE(shown("Window_HR"));
+    auto& places = w<gui::List>("List_HR_Available_Cities");
+    const auto placeRows = rowsOf(places);
+    ASSERT_EQ(placeRows.size(), 2u);
+    EXPECT_EQ(placeRows[0], "Alton, Ruritania                morale 100");
+    // The low-morale city stands out in warning pink.
+    EXPECT_EQ(colourOf(places.getItem(1)), gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f));
+    EXPECT_EQ(colourOf(places.getItem(0)), gui::ColourValue::White);
+    EXPECT_EQ(textOf("Label_HR_EmployeeBenefitsVAL"), "$1,234,567");
+    EXPECT_EQ(textOf("Label_HR_EmployeeBenefitsPercentVAL"), "5.00% of wages");
+    EXPECT_EQ(textOf("Label_HR_PensionFeesVAL"), "2.00% ($300)");
+    // The first place's lines: the heading, then the factory; the factory selected.
+    const auto lines = rowsOf(w<gui::List>("List_HR_Selecable_Lines"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "        120/300      $110 - $140          90          40");
+    EXPECT_TRUE(shown("Panel_HR_Emp"));
+    EXPECT_EQ(textOf("TextBox_HR_Emp_Numbers"), "120");
+    EXPECT_EQ(textOf("TextBox_HR_Emp_Wages"), "140");
+    EXPECT_EQ(textOf("Label_HR_Emp_Levels"), "120 of 300 positions filled");
+    EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "Going wage: $126");
+    EXPECT_EQ(textOf("Label_HR_Emp_WorkComp_Header"), "Wages here: highest $140, going rate $126, lowest $110");
+    // The slider proposes a share of the maximum: 300 x 0.5.
+    w<gui::ScrollBar>("HScrollBar_HR_Emp_Numbers").setPercentage(0.5f);
+    EXPECT_EQ(textOf("TextBox_HR_Emp_Numbers"), "150");
+}
+
+TEST_F(OfficePeopleTest, HRShowsStrikesNoticesAndEmptyPlaces) {
+    enterWithStaff();
+    recording.strike = 180;
+    openHR();
+    EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "Going wage: $180");
+    EXPECT_EQ(textOf("Label_HR_Emp_WorkComp_Header"), "Wages here: highest $140, strikers demand $180, lowest $110");
+    // Both automation switches on: the notice replaces the editor.
+    gd->autoHire = gd->autoWage = true;
+    select("List_HR_Selecable_Lines", 1);
+    EXPECT_FALSE(shown("Panel_HR_Emp"));
+    EXPECT_TRUE(shown("Label_HR_Emp_AutosEnabled"));
+    // A place with no own lines: the heading only and the empty-place notice.
+    gd->autoHire = false;
+    recording.factoryLines.clear();
+    select("List_HR_Available_Cities", 1);
+    EXPECT_EQ(w<gui::List>("List_HR_Selecable_Lines").getNumberOfItems(), 1u);
+    EXPECT_FALSE(shown("Panel_HR_Emp"));
+    EXPECT_EQ(textOf("Label_HR_Emp_AutosEnabled"), "No staff work here yet.");
+}
+
+TEST_F(OfficePeopleTest, SavingStaffHiresFewerBelowTheGoingWageAndRefusesBadNumbers) {
+    enterWithStaff();
+    struct Row {
+        const char* staff;
+        const char* wage;
+        std::vector<std::string> calls;
+        const char* sound;
+        bool shortfall;
+    };
+    const std::vector<Row> rows = {
+        // At the going wage of 126 everyone asked for is hired.
+        {"300", "126", {"setFactoryEmployment(501,300,126)"}, "Success", false},
+        // Half the going wage: (63 / 126)^2 x 100 = 25 hired.
+        {"100", "63", {"setFactoryEmployment(501,25,63)"}, "Error", true},
+        // A request above the maximum of 300 is lowered to it before anything else.
+        {"500", "200", {"setFactoryEmployment(501,300,200)"}, "Success", false},
+        // Typed numbers are whole digits: separators, empty boxes and overflow are refused.
+        {"1,500", "126", {}, "Error", false},
+        {"", "126", {}, "Error", false},
+        {"120", "99999999999999999999", {}, "Error", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.staff) + " at " + r.wage);
+        openHR();
+        w("Window_HR_Emp_Info").hide();
+        setBox("TextBox_HR_Emp_Numbers", r.staff);
+        setBox("TextBox_HR_Emp_Wages", r.wage);
+        press("Button_HR_Emp_SaveChanges");
+        std::vector<std::string> stores;
+        for (const std::string& c : recording.calls)
+            if (c.rfind("set", 0) == 0) stores.push_back(c);
+        EXPECT_EQ(stores, r.calls);
+        EXPECT_EQ(lastSound(), r.sound);
+        EXPECT_EQ(shown("Window_HR_Emp_Info"), r.shortfall);
+        if (r.shortfall) EXPECT_EQ(textOf("Label_HR_Emp_Info"), "Only 25 of the 100 people asked for took the job at this wage.");
+        if (r.calls.empty()) EXPECT_TRUE(shown("Win_Design_Error"));
+    }
+}
+
+TEST_F(OfficePeopleTest, EachJobTypeSavesThroughItsOwnOperation) {
+    enterWithStaff();
+    recording.cities[1] = {{0, 21, "Cray", "Ruritania", false, 95}};
+    BranchEmploymentItem branch;
+    branch.branchId = 77, branch.employees = 5, branch.maxEmployees = 12, branch.wage = 90, branch.morale = 95;
+    recording.branches = {branch};
+    recording.research.staff = 10, recording.research.maxStaff = 40, recording.research.wage = 150;
+    recording.cities[3] = {{0, 31, "Dunmore", "Ruritania", false, 80}};
+    recording.marketing = {3, 8, 70, 80};
+    struct Row {
+        int jobType;
+        const char* staff;
+        const char* wage;
+        std::string call;
+    };
+    // Going wage 126 everywhere; administration changes the wage only.
+    const std::vector<Row> rows = {{1, "12", "130", "setBranchEmployment(77,12,130)"},
+                                   {2, "40", "126", "setResearchEmployment(40,126)"},
+                                   {3, "8", "126", "setMarketingEmployment(31,8,126)"},
+                                   {4, "", "55", "setAdminWages(55)"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.call);
+        openHR();
+        w<gui::ComboBox>("Combo_HR_Select_Job_Type").selectItem(r.jobType);
+        ASSERT_TRUE(shown("Panel_HR_Emp"));
+        if (r.jobType == 4) EXPECT_FALSE(shown("TextBox_HR_Emp_Numbers"));
+        setBox("TextBox_HR_Emp_Numbers", r.staff);
+        setBox("TextBox_HR_Emp_Wages", r.wage);
+        recording.calls.clear();
+        press("Button_HR_Emp_SaveChanges");
+        std::vector<std::string> stores;
+        for (const std::string& c : recording.calls)
+            if (c.rfind("set", 0) == 0) stores.push_back(c);
+        EXPECT_EQ(stores, std::vector<std::string>{r.call});
+    }
+    // A store that fails is told, not celebrated.
+    recording.stores = false;
+    openHR();
+    setBox("TextBox_HR_Emp_Numbers", "100");
+    setBox("TextBox_HR_Emp_Wages", "126");
+    press("Button_HR_Emp_SaveChanges");
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "The change could not be stored; nothing was changed.");
+}
+
+TEST_F(OfficePeopleTest, MassWageAdjustmentShowsTheChangeAndAppliesTheSlidersFactor) {
+    enterWithStaff();
+    struct Label {
+        float position;
+        const char* text;
+    };
+    // v = (p - 0.5) x 200, truncated toward zero.
+    for (const Label& l : std::vector<Label>{{0.0f, "Wage change: -100%"}, {0.5f, "No change"}, {0.504f, "Wage change: +0%"},
+                                            {1.0f, "Wage change: +100%"}, {0.25f, "Wage change: -50%"}}) {
+        w<gui::ScrollBar>("HScrollBar_HR_MassAdjust").setPercentage(l.position);
+        EXPECT_EQ(textOf("Label_HR_MassWageAmount"), l.text) << l.position;
+    }
+    // The research button picks staff kind 3; the factor is the exact 2 x 0.504.
+    press("Button_Calc_Wage_Research");
+    w<gui::ScrollBar>("HScrollBar_HR_MassAdjust").setPercentage(0.504f);
+    recording.calls.clear();
+    press("Button_HR_MassAdjustWage");
+    EXPECT_EQ(recording.calls.front(), "adjustCompanyWide(3,1.008)");
+    EXPECT_FALSE(shown("Panel_HR_WagePercent"));
+    EXPECT_EQ(w<gui::ComboBox>("Combo_HR_Select_Job_Type").getSelectedItem()->getIndex(), 2);
+    // The company-wide panel: kind 6, logged.
+    press("Button_Calc_Wage_All");
+    w<gui::ScrollBar>("HScrollBar_Calc_WageAll_MassAdjust").setPercentage(0.75f);
+    EXPECT_EQ(textOf("Label_Calc_WageAll_Adjustment"), "Wage change: +50%");
+    recording.calls.clear();
+    fake->sounds.clear();
+    press("Button_Calc_WageAll_MassAdjustWage");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"adjustCompanyWide(6,1.5)",
+                                                         "logPlayerAction(Adjusted the wages of all staff)"}));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+}
+
+TEST_F(OfficePeopleTest, LobbyingStoresTheBudgetAndTheLockedShare) {
+    recording.lobbyUnit = 12345.0;
+    enterOffice();
+    press("Button_PhoneMenu_Government");
+    EXPECT_TRUE(shown("Window_Lobbying"));
+    // 0.5 x 12345 = 6172.5, truncated.
+    w<gui::ScrollBar>("HScrollBar_Lobbyist_Budget").setPercentage(0.5f);
+    EXPECT_EQ(textOf("Label_Lobbying_Budget"), "Monthly lobbying budget: $6,172");
+    recording.calls.clear();
+    press("Button_Lobby_Close");
+    EXPECT_TRUE(recording.calls.empty());
+    press("Button_PhoneMenu_Government");
+    w<gui::ScrollBar>("HScrollBar_Lobbyist_Budget").setPercentage(1.0f);
+    gd->lobbyLock = true;
+    recording.calls.clear();
+    press("Button_Lobbyist_Confirm");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"setLobbyFunds(12345)", "lobbyLockPercent(1)",
+                                                         "logPlayerAction(Set the lobbying budget)"}));
+    EXPECT_FALSE(shown("Window_Lobbying"));
+}
+
+TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
+    recording.memoRows = {{9, "Strike at Alton", "The workers walk out.", 5, 3, 1901, 3},
+                          {8, "New rules", "Tax rises.", 1, 2, 1901, 0},
+                          {7, "Odd letter", "Hello.", 42, 1, 1901, 1},
+                          {6, "Read before", "Old.", 4, 1, 1901, -1}};
+    recording.popupCount = 2;
+    enterOffice();
+    press("Button_UpperPanel_Memos");
+    auto& list = w<gui::List>("List_Memos");
+    EXPECT_EQ(rowsOf(list)[0], "3/1901    Strike at Alton");
+    EXPECT_EQ(colourOf(list.getItem(0)), gui::ColourValue(1.0f, 0.3f, 0.3f, 1.0f));
+    EXPECT_EQ(colourOf(list.getItem(1)), gui::ColourValue(0.3f, 1.0f, 0.3f, 1.0f));
+    EXPECT_EQ(colourOf(list.getItem(3)), gui::ColourValue::White);
+    EXPECT_EQ(textOf("Label_Memos_Popup"), "2 memos await your attention");
+    // Unchecking labour and government hides their memos; a type outside 1..10 stays.
+    w<gui::CheckBox>("CheckBox_Memo_Labor").setChecked(false);
+    w<gui::CheckBox>("CheckBox_Memos_Government").setChecked(false);
+    EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"1/1901    Odd letter", "1/1901    Read before"}));
+    EXPECT_FALSE(gd->memoTypeFilters[4]);
+    // Marking read reaches the shown memos only.
+    recording.calls.clear();
+    press("Button_Memo_MarkAsRead");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"markMemoRead(7)", "markMemoRead(6)"}));
+    // Opening an entry shows it, turns it white and marks it read.
+    list.selectItem(0);
+    recording.calls.clear();
+    list.getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    EXPECT_EQ(textOf("Label_SelectedMemo"), "Odd letter\n1/1901\n\n\nHello.");
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"markMemoRead(7)"});
+    EXPECT_EQ(colourOf(list.getItem(0)), gui::ColourValue::White);
+    recording.calls.clear();
+    press("Button_Memo_Delete");
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"deleteMemo(7)"});
+    w<gui::ComboBox>("Combo_Memo_Priority").selectItem(2);
+    EXPECT_EQ(recording.calls.back(), "setMemoPopupPriority(2)");
+    press("Button_Memo_DeleteAll");
+    EXPECT_EQ(recording.calls.back(), "deleteAllMemos()");
+    EXPECT_FALSE(shown("Window_Memos"));
+}
+
+namespace {
+
+ActionChoiceRecord memo(int id, int type, std::vector<int> choices) {
+    ActionChoiceRecord m;
+    m.IndexID = id, m.Type = type, m.New = 1;
+    m.ActionDesc = "The press asks about the strike.";
+    choices.resize(4, -1);
+    m.ChoiceOne = choices[0], m.ChoiceTwo = choices[1], m.ChoiceThree = choices[2], m.ChoiceFour = choices[3];
+    m.ChoiceOneHead = "Ignore", m.ChoiceTwoHead = "Talk", m.ChoiceThreeHead = "Later", m.ChoiceFourHead = "Pay";
+    return m;
+}
+
+}  // namespace
+
+TEST_F(OfficePeopleTest, ActionMemosAreAnsweredInTurnAndAPostponedOneWaitsForTheNextVisit) {
+    enterOffice();
+    screen->exit();
+    recording.actionMemos = {memo(31, 1, {501}), memo(32, 1, {601, 602, 550})};
+    gd->monthsToRun = 3;
+    screen->enter();
+    EXPECT_TRUE(shown("Window_ActionMemo"));
+    EXPECT_EQ(gd->monthsToRun, 1);
+    // One choice: its panel only, neither separator.
+    EXPECT_TRUE(shown("Panel_ActionMemo_ChoiceOne"));
+    EXPECT_FALSE(shown("Panel_ActionMemo_ChoiceTwo"));
+    EXPECT_FALSE(shown("Image_ActionMemo_HB_3"));
+    EXPECT_FALSE(shown("Image_ActionMemo_HB_4"));
+    recording.calls.clear();
+    press("Button_ActionMemo_ChoiceOne");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"setActionMemoRead(31)", "setActionMemo(31,501)"}));
+    // The next unread memo follows at once, with its three choices.
+    EXPECT_TRUE(shown("Window_ActionMemo"));
+    EXPECT_TRUE(shown("Panel_ActionMemo_ChoiceThree"));
+    EXPECT_TRUE(shown("Image_ActionMemo_HB_3"));
+    EXPECT_TRUE(shown("Image_ActionMemo_HB_4"));
+    EXPECT_EQ(textOf("Button_ActionMemo_ChoiceThree"), "Later");
+    // Deciding later: the memo stays unread yet is not shown again in this visit.
+    press("Button_ActionMemo_ChoiceThree");
+    EXPECT_FALSE(shown("Window_ActionMemo"));
+    EXPECT_EQ(recording.calls.back(), "setActionMemo(32,550)");
+    recording.calls.clear();
+    press("Button_ActionMemo_ChoiceOne");
+    EXPECT_TRUE(recording.calls.empty());
+    screen->exit();
+    screen->enter();
+    EXPECT_TRUE(shown("Window_ActionMemo"));
+    EXPECT_EQ(textOf("Button_ActionMemo_ChoiceTwo"), "Talk");
+}
+
+TEST_F(OfficePeopleTest, AUnionMemoOpensTheNegotiationsAndAnAcceptedOfferSettlesIt) {
+    enterOffice();
+    screen->exit();
+    recording.actionMemos = {memo(40, 1006, {700, 701})};
+    recording.kind = {2000, 300, 12.5f, 9000, 4000, 100, 250, 10.0f, 5.0f};
+    screen->enter();
+    EXPECT_TRUE(shown("Button_ActionMemo_UnionNegotiations"));
+    EXPECT_FALSE(shown("Button_ActionMemo_ChoiceTwo"));
+    EXPECT_EQ(textOf("Button_ActionMemo_UnionNegotiations"), "Talk");
+    recording.calls.clear();
+    press("Button_ActionMemo_UnionNegotiations");
+    // Research and development (index 2); the choice itself is not applied.
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"setActionMemoRead(40)", "kindBenefits(2)"}));
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_Selected"), "Research staff selected");
+    // 12.5 % puts the benefit slider at 12.5 / 200 = 0.0625; the rate shows in general form.
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_BenfitSetRate").getPercentage(), 0.0625f);
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_BenfitRateDirectVAL"), "12.5%");
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_PensionPercentVAL"), "10.00%");
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_PensionFundsVAL"), "$4,000");
+    // Sliders: benefit 0.1 -> 20 %, of a wage bill of 50000 -> 10000; pension 0.05 -> 10 %.
+    recording.wageBill = 50000;
+    recording.demandDC = 0.15f, recording.demandDB = 0.08f;
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_BenfitSetRate").setPercentage(0.1f);
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_NewBenfitSetRateVAL"), "20.00%");
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_EstimatedPayoutVAL"), "$10,000");
+    EXPECT_EQ(textOf("Label_UnionsNegotiatingAgreement"), "The union rejects this offer.");
+    EXPECT_EQ(textOf("Label_UnionsNegotiatingAgreementWants"), "The union asks for 15.00% benefits and 8.00% pension.");
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_SetPensionRate").setPercentage(0.05f);
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_NewPensionPercent"), "New pension rate: 10.00%");
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_NewPensionAmount"), "Pension cost each month: $5,000");
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_SetFeeRate").setPercentage(0.0f);
+    // Rejected: nothing stored.
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_DCSubmit");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"unionAppeased(2,0.2,0.1,0)"}));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    // Accepted: stored for the shown kind, the memo's kind settled with the same rates.
+    recording.appeased = true;
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_DCSubmit");
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"unionAppeased(2,0.2,0.1,0)", "setEmployeeBenefits(2,0.2,0.1,0)",
+                                        "logPlayerAction(Agreed new benefits with the union)",
+                                        "resetUnionDemands(3,0.2,0.1)"}));
+    EXPECT_FALSE(shown("Win_BenefitNegotiations"));
+}
+
+TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionFund) {
+    enterWithStaff();
+    openHR();
+    w<gui::ComboBox>("Combo_HR_Select_Job_Type").selectItem(3);
+    recording.calls.clear();
+    press("Button_HR_Pension_Negotiate");
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"kindBenefits(3)"});
+    // Another kind here changes the HR window's job type too.
+    press("Button_BenefitNegotiations_Factory");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_HR_Select_Job_Type").getSelectedItem()->getIndex(), 0);
+    // Accepted with no memo pending: stays open on the kind.
+    recording.appeased = true;
+    press("Button_BenefitNegotiations_DCSubmit");
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "The union has accepted the new benefits. Morale is back to full.");
+    // Funds: 0.2 of 1000 cash on opening; the slider at 0.25 moves 250.
+    recording.cash = 1000;
+    press("Button_BenefitNegotiations_SubmitFunds");
+    EXPECT_TRUE(shown("Panel_BenefitNegotiations_SubmitFunds"));
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_SubmitFundsAmountVAL"), "$200");
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_SubmitFundsAmount").setPercentage(0.25f);
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_ApplyFunds");
+    EXPECT_EQ(recording.calls[0], "setPensionFunds(250)");
+    EXPECT_EQ(recording.calls[1], "logPlayerAction(Paid into the pension fund)");
+    // A negative cash on hand moves nothing and logs nothing.
+    recording.cash = -500;
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_ApplyFunds");
+    EXPECT_EQ(std::count_if(recording.calls.begin(), recording.calls.end(),
+                            [](const std::string& c) { return c.rfind("logPlayerAction", 0) == 0 || c.rfind("setPension", 0) == 0; }),
+              0);
+    // Cancel on an open panel closes it.
+    press("Button_BenefitNegotiations_CancelFunds");
+    EXPECT_FALSE(shown("Panel_BenefitNegotiations_SubmitFunds"));
+}
