@@ -343,4 +343,100 @@ void GameOfficeData::deleteAllMemos() {
     if (d_.isOpen()) d_.guarded("deleteAllMemos", [&] { d_.run("DELETE FROM Memos WHERE CompanyID = 0", {}); });
 }
 
+std::vector<ContractListItem> GameOfficeData::contractRequests(int fleetFilter, int categoryFilter) {
+    if (!d_.isOpen()) return {};
+    const auto list = d_.getCompanysAvialiableContractsRequests(0, fleetFilter, categoryFilter);
+    return {list.begin(), list.end()};
+}
+
+bool GameOfficeData::contractBid(int requestId, int designId, int& unitBid) {
+    std::string bid;
+    return d_.isOpen() && d_.getContractBid(requestId, designId, unitBid, bid);
+}
+
+// least form: the catalogue's design lists for the contract window, the player's active
+// designs of a kind with what a request limits.
+std::vector<ContractDesign> GameOfficeData::contractDesigns(int kind) {
+    std::vector<ContractDesign> out;
+    if (!d_.isOpen()) return out;
+    d_.guarded("contractDesigns", [&] {
+        if (kind == 1) {
+            auto price = [](const char* alias) {
+                return std::string("CASE WHEN IFNULL(") + alias + ".RebadgeBuyPrice, -1) = -1 THEN 0 ELSE " + alias +
+                       ".RebadgeBuyPrice END";
+            };
+            for (db::Query q = d_.query(
+                     "SELECT ci.Car_ID, ci.Name, ci.Trim, ci.CarType, ci.YearBuilt, ci.Spec_HP, ci.Spec_Torque, "
+                     "ci.Spec_Weight, ci.Spec_Cargo, ci.Spec_Fuel, ci.Spec_TopSpeed, ci.Spec_LateralG, IFNULL(e.size_cc, 0), "
+                     "ci.unitcost, " + price("ci") + " + " + price("e") + " + " + price("c") + " + " + price("g") +
+                     ", IFNULL(ci.RebadgeBuyFromCompID, -1), ci.Completion_Time FROM CarInfo ci "
+                     "LEFT JOIN EngineInfo e ON e.Engine_ID = ci.Engine_ID LEFT JOIN ChassisInfo c ON c.Chassis_ID = "
+                     "ci.Chassis_ID LEFT JOIN GearboxInfo g ON g.Gearbox_ID = ci.Gearbox_ID WHERE ci.Company_ID = 0 AND "
+                     "ci.Status = 1 ORDER BY ci.Trim, ci.YearBuilt DESC");
+                 q.next();) {
+                ContractDesign c;
+                c.id = q.integer(0), c.name = q.text(1), c.trim = q.text(2), c.carType = q.text(3), c.yearBuilt = q.integer(4);
+                c.hp = q.real(5), c.torque = q.real(6), c.weight = q.real(7), c.cargo = q.real(8), c.fuelEconomy = q.real(9);
+                c.topSpeed = q.real(10), c.lateralG = q.real(11), c.sizeCC = q.integer(12), c.unitCost = q.int64(13);
+                c.rebadgeBuyPrices = q.int64(14), c.rebadged = q.integer(15) >= 0, c.inDevelopment = q.real(16) > 0;
+                out.push_back(c);
+            }
+        } else if (kind == 2) {
+            for (db::Query q = d_.query("SELECT Engine_ID, Name, hp, torque, weight, length, width, size_cc, fuelmilage, "
+                                        "Fueltype, Layout, Cylinders, Induction, unitcost, IFNULL(RebadgeBuyFromCompID, -1), "
+                                        "finDate FROM EngineInfo WHERE Company_ID = 0 AND Status = 1 ORDER BY Name");
+                 q.next();) {
+                ContractDesign c;
+                c.id = q.integer(0), c.name = q.text(1), c.hp = q.real(2), c.torque = q.real(3), c.weight = q.real(4);
+                c.length = q.integer(5), c.width = q.integer(6), c.sizeCC = q.integer(7), c.fuelEconomy = q.real(8);
+                c.fuelType = q.text(9), c.layout = q.text(10), c.cylinders = q.text(11), c.induction = q.text(12);
+                c.unitCost = q.int64(13), c.rebadged = q.integer(14) >= 0, c.inDevelopment = q.real(15) > 0;
+                out.push_back(c);
+            }
+        } else if (kind == 6) {
+            for (db::Query q = d_.query("SELECT Chassis_ID, Name, ChassisWeightKG, ChassisLengthCM, ChassisWidthCM, "
+                                        "Unit_Manu_Cost, IFNULL(RebadgeBuyFromCompID, -1), Finished_Turns FROM ChassisInfo "
+                                        "WHERE Company_ID = 0 AND Status = 1 ORDER BY Name");
+                 q.next();) {
+                ContractDesign c;
+                c.id = q.integer(0), c.name = q.text(1), c.weight = q.real(2), c.length = q.integer(3), c.width = q.integer(4);
+                c.unitCost = q.int64(5), c.rebadged = q.integer(6) >= 0, c.inDevelopment = q.real(7) > 0;
+                out.push_back(c);
+            }
+        } else if (kind == 7) {
+            for (db::Query q = d_.query("SELECT Gearbox_ID, Name, MaxTorqueInput, Weight, GearboxType, Gears, Manu_Cost, "
+                                        "IFNULL(RebadgeBuyFromCompID, -1), Finish_Turns FROM GearboxInfo WHERE Company_ID = "
+                                        "0 AND Status = 1 ORDER BY Name");
+                 q.next();) {
+                ContractDesign c;
+                c.id = q.integer(0), c.name = q.text(1), c.maxTorqueInput = q.integer(2), c.weight = q.real(3);
+                c.gearboxType = q.text(4), c.gears = q.integer(5), c.unitCost = q.int64(6);
+                c.rebadged = q.integer(7) >= 0, c.inDevelopment = q.real(8) > 0;
+                out.push_back(c);
+            }
+        }
+    });
+    return out;
+}
+
+std::string GameOfficeData::carTypeName(int typeId) { return d_.isOpen() ? d_.getCarTypebyID(typeId) : std::string(); }
+
+bool GameOfficeData::racingSizeLimit(int requestId, int& limit) {
+    return d_.isOpen() && d_.getContractRacingCCLimit(requestId, limit);
+}
+
+std::string GameOfficeData::vehicleFuelType(int carId) { return d_.isOpen() ? d_.getVehicleFuelType(carId) : std::string(); }
+
+bool GameOfficeData::submitContractBid(const ContractListItem& r, int unitBid, std::int64_t bonus,
+                                       const ContractDesign& design, int unitCost) {
+    return d_.isOpen() &&
+           d_.submitContractBid(0, r.IndexID, r.ProjectName, r.CustomerName, unitBid, bonus, design.id, design.name, unitCost);
+}
+
+bool GameOfficeData::cancelContractBid(int requestId, int designId) {
+    if (!d_.isOpen()) return false;
+    d_.cancelContractBid(requestId, designId);
+    return true;
+}
+
 }  // namespace office

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/contracts/ContractRecords.h"
 #include "data/events/ActionChoiceRecord.h"
 #include "data/workforce/EmploymentRecords.h"
 
@@ -36,6 +37,22 @@ struct KindBenefits {
     float benefitPercent = 0;
     std::int64_t liabilities = 0, funds = 0, payout = 0, fees = 0;
     float pensionPercent = 0, feePercent = 0;
+};
+// One of the player's designs as the contract request window weighs it against a request:
+// vehicles (specifications, the engine's size), engines, chassis (weight, length and width
+// in weight, length, width) and gearboxes.
+struct ContractDesign {
+    int id = 0;
+    std::string name, trim, carType;
+    int yearBuilt = 0;
+    double hp = 0, torque = 0, weight = 0, cargo = 0, fuelEconomy = 0, topSpeed = 0, lateralG = 0;
+    int sizeCC = 0, length = 0, width = 0;
+    std::string fuelType, layout, cylinders, induction, gearboxType;
+    int gears = 0, maxTorqueInput = 0;
+    std::int64_t unitCost = 0;
+    // Vehicles: the rebadge buy prices of the vehicle and its three components that are set.
+    std::int64_t rebadgeBuyPrices = 0;
+    bool rebadged = false, inDevelopment = false;
 };
 // One Memos row of the player.
 struct MemoRecord {
@@ -125,6 +142,19 @@ public:
     virtual void markMemoRead(long long id) = 0;
     virtual void deleteMemo(long long id) = 0;
     virtual void deleteAllMemos() = 0;
+    // Contract requests: the open ones the player may bid on (fleet 0..3, category 0..6),
+    // the player's bid with a design (-1 any), the player's active designs of a kind (1
+    // vehicles, 2 engines, 6 chassis, 7 gearboxes), and placing and withdrawing bids.
+    virtual std::vector<ContractListItem> contractRequests(int fleetFilter, int categoryFilter) = 0;
+    virtual bool contractBid(int requestId, int designId, int& unitBid) = 0;
+    virtual std::vector<ContractDesign> contractDesigns(int kind) = 0;
+    virtual std::string carTypeName(int typeId) = 0;
+    // True when the request supplies racing; limit = its series' engine size limit.
+    virtual bool racingSizeLimit(int requestId, int& limit) = 0;
+    virtual std::string vehicleFuelType(int carId) = 0;
+    virtual bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus,
+                                   const ContractDesign& design, int unitCost) = 0;
+    virtual bool cancelContractBid(int requestId, int designId) = 0;
 };
 
 // The operations on the game data.
@@ -191,6 +221,15 @@ public:
     void markMemoRead(long long id) override;
     void deleteMemo(long long id) override;
     void deleteAllMemos() override;
+    std::vector<ContractListItem> contractRequests(int fleetFilter, int categoryFilter) override;
+    bool contractBid(int requestId, int designId, int& unitBid) override;
+    std::vector<ContractDesign> contractDesigns(int kind) override;
+    std::string carTypeName(int typeId) override;
+    bool racingSizeLimit(int requestId, int& limit) override;
+    std::string vehicleFuelType(int carId) override;
+    bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus, const ContractDesign& design,
+                           int unitCost) override;
+    bool cancelContractBid(int requestId, int designId) override;
 
 private:
     std::vector<VehicleListEntry> vehicles(const std::string& sql);

@@ -1,5 +1,7 @@
 // Binding the people and memo windows to the office sheet, with their fixed captions.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
@@ -63,8 +65,8 @@ const Caption kCaptions[] = {
     {"Button_BenefitNegotiations_CancelFunds", 64, 12},
 };
 
-const char* const kTitles[][2] = {{"Window_HR_Emp_Info", "28816"}, {"Window_ActionMemo", "7996"},
-                                  {"Win_BenefitNegotiations", "14766"}};
+const std::pair<const char*, int> kTitles[] = {
+    {"Window_HR_Emp_Info", 28816}, {"Window_ActionMemo", 7996}, {"Win_BenefitNegotiations", 14766}};
 
 }  // namespace
 
@@ -79,7 +81,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
                                            [f](const gui::EventArgs& a) { f(a.widget ? a.widget->getName() : ""); });
     };
     for (const Caption& c : kCaptions) menu::setText(s_, need(sh, c.widget), s_.getWord(c.word), c.size);
-    for (const auto& t : kTitles) menu::setTitle(s_, need<gui::Window>(sh, t[0]), s_.getWord(std::stoi(t[1])));
+    for (const auto& [window, word] : kTitles) menu::setTitle(s_, need<gui::Window>(sh, window), s_.getWord(word));
 
     // HR window.
     for (const char* list : {"List_HR_Available_Cities", "List_HR_Selecable_Lines"})
@@ -122,6 +124,36 @@ void OfficePeople::bind(gui::Sheet& sh) {
     for (const char* b : {"Button_ActionMemo_ChoiceOne", "Button_ActionMemo_ChoiceTwo", "Button_ActionMemo_ChoiceThree",
                           "Button_ActionMemo_ChoiceFour", "Button_ActionMemo_UnionNegotiations"})
         click(b, [this](const std::string& n) { actionMemoChoiceClicked(n); });
+    // Contract requests.
+    menu::setTitle(s_, need<gui::Window>(sh, "Win_ContractRequest"), s_.getWord(3557));
+    const std::pair<const char*, std::vector<int>> combos[] = {
+        {"Combo_ContractRequest_Type", {3530, 3524, 3525, 28820}},
+        {"Combo_ContractRequest_Cats", {3530, 761, 3527, 3528, 3529, 660, 12432}}};
+    for (const auto& [name, words] : combos) {
+        auto& combo = need<gui::ComboBox>(sh, name);
+        combo.clearItems();
+        for (int word : words)
+            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(),
+                                                                    s_.getWord(word))}))
+                menu::forwardListItemWheel(*item);
+        changed(name, [this](const std::string&) { fillContractRequests(); });
+    }
+    need<gui::List>(sh, "List_ContractRequest_Requests").setUnselectable(false);
+    changed("List_ContractRequest_Requests", [this](const std::string&) { contractRequestSelected(); });
+    changed("List_ContractRequest_Part", [this](const std::string&) { contractPartSelected(); });
+    for (const char* b : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_CancelBid"})
+        click(b, [this](const std::string& n) { contractBidButtonClicked(n); });
+    for (const char* b : {"Button_List_ContractRequest_Part_PageLeft", "Button_List_ContractRequest_Part_PageRight"})
+        click(b, [this](const std::string& n) { contractPartPageButton(n); });
+    for (const auto& [widget, word] : std::vector<std::pair<const char*, int>>{
+             {"Label_ContractRequest_Bid_Header", 28822}, {"Button_ContractRequest_SubmitBid", 28823},
+             {"Button_ContractRequest_CancelBid", 28824}, {"Label_ContractRequest_CR_Header", 28825},
+             {"Label_ContractRequest_Part_Header", 28826}})
+        menu::setText(s_, need(sh, widget), s_.getWord(word));
+    auto& bid = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");
+    bid.setDefaultFont(s_.getFontName(1, 12));
+    bid.setTextInputValidator(menu::acceptDigit);
+    need(sh, "Win_ContractRequest").hide();
     // Benefit negotiations.
     for (const char* b : {"Button_HR_Pension_Negotiate", "Button_BenefitNegotiations_Factory",
                           "Button_BenefitNegotiations_Branch", "Button_BenefitNegotiations_RnD",

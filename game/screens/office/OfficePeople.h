@@ -25,6 +25,14 @@ class OfficeScreen;
 // is refused rather than read as 1.
 bool parseWholeNumber(const std::string& text, std::int64_t high, std::int64_t& value);
 
+// Whether a design meets a request's limits (kind 1 vehicle, 2 engine, 6 chassis, 7
+// gearbox). A numeric limit of -1 is none (a maximum of -1 counts as 100000); a text limit
+// of "0" or "-1" is none, for gearboxes an empty one too. racingLimit applies when 1 or
+// more; vehicleFuel is the fuel of the vehicle's engine. checkOrigin adds the tests that
+// the design is finished and not bought in.
+bool designMeetsRequest(const ContractListItem& request, const ContractDesign& design, int kind, int racingLimit,
+                        const std::string& vehicleFuel, bool checkOrigin = true);
+
 class OfficePeople {
 public:
     OfficePeople(ScreenServices& services, GameData& data, OfficeData& officeData, OfficeScreen& screen);
@@ -55,6 +63,18 @@ public:
     void showActionMemo();
     void actionMemoChoiceClicked(const std::string& widget);
     const ActionChoiceRecord& currentActionMemo() const { return currentMemo_; }
+    // ---- contract requests ----
+    // The phone's contracts button: the window with every open request, or the notice
+    // that there is none.
+    void openContractRequests();
+    void fillContractRequests();
+    void contractRequestSelected();
+    // Lists the request's designs of the current page; in test mode only answers whether
+    // one is eligible, with the designs the caller loaded.
+    bool fillContractRequestPartList(bool testMode, const std::vector<ContractDesign>* loaded = nullptr, int kind = 0);
+    void contractPartSelected();
+    void contractBidButtonClicked(const std::string& widget);
+    void contractPartPageButton(const std::string& widget);
     // ---- benefit negotiations ----
     void openBenefitNegotiations(const std::string& widget);
     void benefitNegotiationsChanged(const std::string& widget);
@@ -98,6 +118,14 @@ private:
     // Action memos.
     ActionChoiceRecord currentMemo_;
     std::vector<int> postponedActionMemos_;
+    // Contract requests.
+    std::vector<ContractListItem> contractRequestList_;
+    ContractListItem currentContractRequest_;
+    int contractPartKind_ = 0, contractPartPage_ = 1, contractPartPageCount_ = 1;
+    std::vector<ContractDesign> contractParts_;
+    ContractDesign selectedContractPart_;
+    int selectedContractPartId_ = -1;
+    bool eligible(const ContractDesign& d, bool checkOrigin = true);
     // Set while a staff kind puts the rate sliders at its stored rates: no offer is made.
     bool placingSliders_ = false;
 };

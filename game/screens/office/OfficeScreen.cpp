@@ -846,8 +846,7 @@ void OfficeScreen::phoneMenuClicked(const std::string& b) {
         } else if (b == "Button_PhoneMenu_Government") {
             if (people_) people_->openLobbying();
         } else if (b == "Button_PhoneMenu_Contracts") {
-            need<gui::List>(*sheet_, "List_ContractRequest_Requests").clearItems();
-            showMessage(s_.getWord(3543), s_.getWord(3544));
+            if (people_) people_->openContractRequests();
         }
     });
 }

@@ -6,6 +6,7 @@
 
 #include "OfficeFixture.h"
 #include "gui/TextUser.h"
+#include "screens/office/OfficePeople.h"
 
 namespace {
 
@@ -139,8 +140,12 @@ TEST_F(OfficePeopleTest, SavingStaffHiresFewerBelowTheGoingWageAndRefusesBadNumb
         EXPECT_EQ(stores, r.calls);
         EXPECT_EQ(lastSound(), r.sound);
         EXPECT_EQ(shown("Window_HR_Emp_Info"), r.shortfall);
-        if (r.shortfall) EXPECT_EQ(textOf("Label_HR_Emp_Info"), "Only 25 of the 100 people asked for took the job at this wage.");
-        if (r.calls.empty()) EXPECT_TRUE(shown("Win_Design_Error"));
+        if (r.shortfall) {
+            EXPECT_EQ(textOf("Label_HR_Emp_Info"), "Only 25 of the 100 people asked for took the job at this wage.");
+        }
+        if (r.calls.empty()) {
+            EXPECT_TRUE(shown("Win_Design_Error"));
+        }
     }
 }
 
@@ -169,7 +174,9 @@ TEST_F(OfficePeopleTest, EachJobTypeSavesThroughItsOwnOperation) {
         openHR();
         w<gui::ComboBox>("Combo_HR_Select_Job_Type").selectItem(r.jobType);
         ASSERT_TRUE(shown("Panel_HR_Emp"));
-        if (r.jobType == 4) EXPECT_FALSE(shown("TextBox_HR_Emp_Numbers"));
+        if (r.jobType == 4) {
+            EXPECT_FALSE(shown("TextBox_HR_Emp_Numbers"));
+        }
         setBox("TextBox_HR_Emp_Numbers", r.staff);
         setBox("TextBox_HR_Emp_Wages", r.wage);
         recording.calls.clear();
@@ -415,4 +422,168 @@ TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionF
     // Cancel on an open panel closes it.
     press("Button_BenefitNegotiations_CancelFunds");
     EXPECT_FALSE(shown("Panel_BenefitNegotiations_SubmitFunds"));
+}
+
+namespace {
+
+ContractListItem request(int id, int type, const char* customer, std::int64_t unitCosts) {
+    ContractListItem r;
+    r.IndexID = id, r.RequestType = type, r.CustomerName = customer, r.ProjectName = "Project " + std::to_string(id);
+    r.UnitCosts = unitCosts, r.SigningBonus = -1, r.About = std::string("About ") + customer;
+    // No limits unless a case sets one.
+    r.EngineWidth = r.EngineLength = r.EngineWeight = r.vehicleWeight = -1;
+    r.chassisMaxLength = r.chassisMaxWidth = r.chassisWeight = r.gearboxWeight = -1;
+    r.chassisMinLength = r.chassisMinWidth = r.gearboxMinTorqueLimit = -1;
+    r.FuelLimits = r.LayoutLimit = r.CylinderLimit = r.InductionLimit = "0";
+    r.gearboxTypeLimit = r.gearboxGearsLimit = "0";
+    return r;
+}
+
+office::ContractDesign design(int id, const char* name, double hp, std::int64_t unitCost) {
+    office::ContractDesign d;
+    d.id = id, d.name = name, d.hp = hp, d.unitCost = unitCost;
+    d.layout = "Inline", d.fuelType = "Gasoline", d.sizeCC = 2000, d.weight = 90000, d.gears = 5, d.gearboxType = "Manual";
+    d.length = 400, d.width = 180;
+    return d;
+}
+
+}  // namespace
+
+TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
+    struct Row {
+        const char* what;
+        int kind;
+        std::function<void(ContractListItem&, office::ContractDesign&)> set;
+        int racingLimit;
+        bool meets;
+    };
+    const std::vector<Row> rows = {
+        {"engine without limits", 2, [](auto&, auto&) {}, -1, true},
+        // A maximum of -1 counts as 100000.
+        {"engine weight 90000 under no weight limit", 2, [](auto&, auto& d) { d.weight = 90000; }, -1, true},
+        {"chassis weight 100001 under no weight limit", 6, [](auto&, auto& d) { d.weight = 100001; }, -1, false},
+        {"chassis shorter than the minimum", 6, [](auto& r, auto&) { r.chassisMinLength = 401; }, -1, false},
+        {"engine below the power asked", 2, [](auto& r, auto&) { r.HP = 101; }, -1, false},
+        {"racing limit 2000 and 2001 cc", 2, [](auto&, auto& d) { d.sizeCC = 2001; }, 2000, false},
+        {"racing limit 2000 and 2000 cc", 2, [](auto&, auto&) {}, 2000, true},
+        {"racing limit 0 imposes nothing", 2, [](auto&, auto& d) { d.sizeCC = 9000; }, 0, true},
+        {"fuel limit -1 imposes nothing", 2, [](auto& r, auto& d) { r.FuelLimits = "-1", d.fuelType = "Steam"; }, -1, true},
+        // An empty engine text limit asks for an empty text; an empty gearbox one asks nothing.
+        {"empty engine layout limit", 2, [](auto& r, auto&) { r.LayoutLimit = ""; }, -1, false},
+        {"empty gearbox type limit", 7, [](auto& r, auto&) { r.gearboxTypeLimit = ""; }, -1, true},
+        {"gearbox of five gears asked five", 7, [](auto& r, auto&) { r.gearboxGearsLimit = "5"; }, -1, true},
+        {"gearbox of five gears asked six", 7, [](auto& r, auto&) { r.gearboxGearsLimit = "6"; }, -1, false},
+        {"vehicle of another engine fuel", 1, [](auto& r, auto&) { r.FuelLimits = "Diesel"; }, -1, false},
+        {"bought-in design", 2, [](auto&, auto& d) { d.rebadged = true; }, -1, false},
+        {"design still in development", 6, [](auto&, auto& d) { d.inDevelopment = true; }, -1, false},
+    };
+    for (const Row& r : rows) {
+        ContractListItem req = request(1, r.kind, "Customer", -1);
+        req.HP = 100;
+        office::ContractDesign d = design(5, "Design", 100, 1000);
+        r.set(req, d);
+        EXPECT_EQ(office::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
+    }
+    // A bid's second check leaves out where the design came from.
+    office::ContractDesign bought = design(5, "Design", 100, 1000);
+    bought.rebadged = true;
+    EXPECT_TRUE(office::designMeetsRequest(request(1, 2, "C", -1), bought, 2, -1, "", false));
+}
+
+TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations) {
+    recording.requests = {request(1, 2, "Army Motor Pool", -1), request(2, 6, "Bay Couriers", 5000),
+                          request(3, 1, "Cab Company", -1)};
+    recording.requests[0].HP = 100;
+    recording.requests[1].SigningBonus = 2500;
+    recording.requests[2].VehicleType = 3;
+    recording.designs[2] = {design(11, "Big Six", 150, 10001), design(12, "Small Four", 60, 4000)};
+    recording.designs[6] = {design(21, "Ladder", 0, 800)};
+    recording.bids = {{{3, 99}, 4200}};
+    enterOffice();
+    press("Button_PhoneMenu_Contracts");
+    ASSERT_TRUE(shown("Win_ContractRequest"));
+    auto& requests = w<gui::List>("List_ContractRequest_Requests");
+    EXPECT_EQ(rowsOf(requests), (std::vector<std::string>{"Army Motor Pool", "Bay Couriers", "Cab Company"}));
+    EXPECT_EQ(colourOf(requests.getItem(0)), gui::ColourValue::Green);
+    // A bid outranks eligibility (the cab company has no van at all).
+    EXPECT_EQ(colourOf(requests.getItem(2)), gui::ColourValue(0.7f, 0.7f, 1.0f, 1.0f));
+    EXPECT_EQ(textOf("Label_ContractRequest_Requirements"), "About Army Motor Pool");
+    auto& parts = w<gui::List>("List_ContractRequest_Part");
+    ASSERT_EQ(parts.getNumberOfItems(), 2u);
+    EXPECT_EQ(colourOf(parts.getItem(1)), gui::ColourValue(0.95f, 0.75f, 0.75f, 1.0f));
+    EXPECT_EQ(textOf("Label_List_ContractRequest_Part_Page"), "Page 1 of 1");
+    // The price is the bidder's: a suggestion of 10001 x 1.7 = 17001 (truncated).
+    EXPECT_TRUE(shown("TextBox_ContractRequest_Bid"));
+    EXPECT_EQ(textOf("TextBox_ContractRequest_Bid"), "17001");
+
+    struct Row {
+        const char* typed;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Row> rows = {{"1,500", {}}, {"0", {}}, {"abc", {}},
+                                   {"15000", {"submitContractBid(1,15000,0,11,Big Six,10001)",
+                                              "logPlayerAction(Placed a contract bid)"}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        requests.selectItem(0);
+        w<gui::TextBox>("TextBox_ContractRequest_Bid").setText(r.typed);
+        recording.calls.clear();
+        fake->sounds.clear();
+        press("Button_ContractRequest_SubmitBid");
+        std::vector<std::string> changes;
+        for (const std::string& c : recording.calls)
+            if (c.rfind("contractRequests", 0) != 0) changes.push_back(c);
+        EXPECT_EQ(changes, r.calls);
+        EXPECT_EQ(fake->sounds.front(), r.calls.empty() ? "Error" : "Success");
+    }
+    // A design that does not qualify offers no bid, and a press anyway stores nothing.
+    requests.selectItem(0);
+    parts.selectItem(1);
+    EXPECT_FALSE(shown("Button_ContractRequest_SubmitBid"));
+    recording.calls.clear();
+    press("Button_ContractRequest_SubmitBid");
+    EXPECT_TRUE(recording.calls.empty());
+    // A fixed price: no box, the customer's 5000 and the signing bonus go in.
+    requests.selectItem(1);
+    EXPECT_FALSE(shown("TextBox_ContractRequest_Bid"));
+    recording.calls.clear();
+    press("Button_ContractRequest_SubmitBid");
+    EXPECT_EQ(recording.calls.front(), "submitContractBid(2,5000,2500,21,Ladder,800)");
+    // With a bid placed the design shows it and can withdraw it.
+    recording.bids.push_back({{1, 11}, 15000});
+    requests.selectItem(0);
+    EXPECT_TRUE(shown("Button_ContractRequest_CancelBid"));
+    EXPECT_FALSE(shown("Button_ContractRequest_SubmitBid"));
+    EXPECT_EQ(textOf("Label_ContractRequest_CurrentSelectedUnitCosts"), "Your bid: $15,000 a unit");
+    recording.calls.clear();
+    press("Button_ContractRequest_CancelBid");
+    EXPECT_EQ(recording.calls.front(), "cancelContractBid(1,11)");
+    EXPECT_EQ(recording.calls[1], "logPlayerAction(Withdrew a contract bid)");
+}
+
+TEST_F(OfficePeopleTest, DesignsPageByTwentyAndNoRequestShowsTheNotice) {
+    recording.requests = {request(1, 2, "Army Motor Pool", -1)};
+    for (int i = 0; i < 45; ++i) recording.designs[2].push_back(design(100 + i, "Engine", 100, 1000));
+    enterOffice();
+    press("Button_PhoneMenu_Contracts");
+    auto& parts = w<gui::List>("List_ContractRequest_Part");
+    // 45 designs: pages of 20, 20 and 5; 45 / 20 + 1 = 3 pages.
+    EXPECT_EQ(parts.getNumberOfItems(), 20u);
+    EXPECT_EQ(textOf("Label_List_ContractRequest_Part_Page"), "Page 1 of 3");
+    press("Button_List_ContractRequest_Part_PageRight");
+    press("Button_List_ContractRequest_Part_PageRight");
+    press("Button_List_ContractRequest_Part_PageRight");
+    EXPECT_EQ(parts.getNumberOfItems(), 5u);
+    EXPECT_EQ(textOf("Label_List_ContractRequest_Part_Page"), "Page 3 of 3");
+    // Selecting on page 3 takes design 40 + the row.
+    parts.selectItem(1);
+    recording.calls.clear();
+    press("Button_ContractRequest_SubmitBid");
+    EXPECT_EQ(recording.calls.front(), "submitContractBid(1,1700,0,141,Engine,1000)");
+
+    w("Win_ContractRequest").hide();
+    recording.requests.clear();
+    press("Button_PhoneMenu_Contracts");
+    EXPECT_FALSE(shown("Win_ContractRequest"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "No customer is asking for vehicles right now.");
 }
