@@ -237,7 +237,7 @@ void OfficePeople::contractPartSelected() {
             // The suggested unit price: 1.7 times the design's unit cost.
             if (named && box.getText().empty())
                 box.setText(std::to_string(static_cast<std::int64_t>(static_cast<double>(selectedContractPart_.unitCost) * 1.7)),
-                            s_.getFontName(1, 12), gui::ColourValue::Black);
+                            s_.getFontName(1, 12), gui::ColourValue::White);
         } else {
             for (const char* w : bidControls) need(sh, w).hide();
         }

@@ -338,8 +338,8 @@ void OfficePeople::selectHRLine() {
             }
         }
         const std::string font = s_.getFontName(1, 12);
-        numbers.setText(std::to_string(current), font, gui::ColourValue::Black);
-        wages.setText(std::to_string(wage), font, gui::ColourValue::Black);
+        numbers.setText(std::to_string(current), font, gui::ColourValue::White);
+        wages.setText(std::to_string(wage), font, gui::ColourValue::White);
         label("Label_HR_Emp_Levels", s_.formatWord(107, current, maximum));
         const int city = lineCity();
         const int going = goingWage(city);
@@ -371,7 +371,7 @@ void OfficePeople::scrollHREmployees() {
         const float share = need<gui::ScrollBar>(sheet(), "HScrollBar_HR_Emp_Numbers").getPercentage();
         need<gui::TextBox>(sheet(), "TextBox_HR_Emp_Numbers")
             .setText(std::to_string(static_cast<std::int64_t>(static_cast<float>(maximum) * share)), s_.getFontName(1, 12),
-                     gui::ColourValue::Black);
+                     gui::ColourValue::White);
     });
 }
 
@@ -497,7 +497,7 @@ void OfficePeople::lobbyingWindowEvent(const std::string& widget) {
         if (widget == "HScrollBar_Lobbyist_Budget") {
             menu::setText(s_, need(sh, "Label_Lobbying_Budget"),
                           s_.formatWord(142, addThousandsSeparators(intToString(static_cast<std::int32_t>(budget)))), 12,
-                          gui::ColourValue::Black);
+                          gui::ColourValue::White);
         } else if (widget == "Button_Lobbyist_Confirm") {
             if (!d_.setLobbyFunds(static_cast<std::int64_t>(budget))) return refuse(28802, 28806);
             if (data_.lobbyLock) d_.lobbyLockPercent(p);

@@ -42,7 +42,7 @@ const Caption kCaptions[] = {
     // Benefit negotiations.
     {"Label_BenefitNegotiations_Header", 14766, 14},
     {"Label_BenefitNegotiations_PleaseSelect", 14765, 12},
-    {"Button_BenefitNegotiations_Factory", 2158, 12},
+    {"Button_BenefitNegotiations_Factory", 99, 12},
     {"Button_BenefitNegotiations_Branch", 442, 12},
     {"Button_BenefitNegotiations_RnD", 14757, 12},
     {"Button_BenefitNegotiations_Marketing", 102, 12},
