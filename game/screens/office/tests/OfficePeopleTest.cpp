@@ -587,3 +587,38 @@ TEST_F(OfficePeopleTest, DesignsPageByTwentyAndNoRequestShowsTheNotice) {
     EXPECT_FALSE(shown("Win_ContractRequest"));
     EXPECT_EQ(textOf("Label_Win_Design_Error"), "No customer is asking for vehicles right now.");
 }
+
+// The office's own forms of the wage, pension and memo operations on a real save.
+TEST_F(OfficeFixture, WageAdjustmentsPensionTransfersAndMemoClearingOnTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    run("DELETE FROM BranchInfo");
+    run("DELETE FROM CarManufactor");
+    run("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employee_Wage) VALUES (901, 0, 1, 100), (902, 3, 1, 100)");
+    run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Wages, EngineContract, "
+        "ChassisContract, GearboxContract) VALUES (1, 0, 1, 1, 1, 80, 0, 0, 0), (2, 0, 1, 1, 2, 80, 5, 0, 0)");
+    run("UPDATE CompanyList SET ADMIN_WAGES = 50, FUNDS_ONHAND = 1000, PENSION_FUNDS = 0 WHERE ID = 0");
+    auto number = [&](const std::string& sql) { return gd->readInt64(sql, {}, -1); };
+    // Kind 2, factor 1.5: the player's branch 100 -> 150; the rival's stays.
+    ASSERT_TRUE(realData->adjustCompanyWide(2, 1.5f));
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 901"), 150);
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 902"), 100);
+    // Kind 6, factor 2: every kind doubles, except factory lines building under supply contracts.
+    ASSERT_TRUE(realData->adjustCompanyWide(6, 2.0f));
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 901"), 300);
+    EXPECT_EQ(number("SELECT Wages FROM CarManufactor WHERE Index_ID = 1"), 160);
+    EXPECT_EQ(number("SELECT Wages FROM CarManufactor WHERE Index_ID = 2"), 80);
+    EXPECT_EQ(number("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0"), 100);
+    // Pension transfers: 400 of 1000 moves; 700 of the 600 left is refused and moves nothing.
+    EXPECT_TRUE(realData->setPensionFunds(400));
+    EXPECT_FALSE(realData->setPensionFunds(700));
+    EXPECT_FALSE(realData->setPensionFunds(-5));
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), 600);
+    EXPECT_EQ(number("SELECT PENSION_FUNDS FROM CompanyList WHERE ID = 0"), 400);
+    // Deleting all memos deletes the player's only.
+    gd->insertMemo(4, "Mine", "", 1, 1900, 0, "", 0, 0, false, 1);
+    gd->insertMemo(4, "A rival's", "", 1, 1900, 0, "", 0, 3, false, 1);
+    realData->deleteAllMemos();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 3"), 1);
+}
