@@ -1632,6 +1632,8 @@ public:
          importTax = false, dynamicWages = false, canBeFired = false, playerBoycott = false,
          officeDYK = false, lobbyLock = false, disablePlatformSharing = false,
          disableAchievements = false, disableHardAchievements = false;
+    // The office's memos window: the ten memo type filters (types 1..10), kept for the run.
+    bool memoTypeFilters[10] = {true, true, true, true, true, true, true, true, true, true};
     int acquisitionCoolDownTime = 0;
     float aiDesignVehicleAmount = 1.0f;
     float populationBooster = 1.0f;

@@ -40,15 +40,9 @@ void GameOfficeData::saveAutos(int code, bool on) {
     });
 }
 
-// least form: kept in GameInfo until the lobbying window brings its own store.
+// The locked lobbying fraction, kept as the game data's LobbyAmount.
 void GameOfficeData::lobbyLockPercent(float percent) {
-    d_.guarded("lobbyLockPercent", [&] {
-        const std::string value = std::to_string(percent);
-        if (d_.readGameInfo("LobbyLockPercent", false))
-            d_.writeGameInfo("LobbyLockPercent", value);
-        else
-            d_.run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('LobbyLockPercent', ?)", {value});
-    });
+    if (d_.isOpen()) d_.lobbyLockPercent(percent);
 }
 
 bool GameOfficeData::quickFill(int company, int kind) {
@@ -92,8 +86,11 @@ bool GameOfficeData::adjustCompanyWide(int kind, float factor) {
     return true;
 }
 
-// least form: the facilities area's idling tool is not there yet.
-bool GameOfficeData::idleTool(int, int) { return false; }
+bool GameOfficeData::idleTool(int company, int kind) {
+    if (!d_.isOpen() || kind < 0 || kind > 1) return false;
+    d_.idleTool(company, kind);
+    return true;
+}
 
 void GameOfficeData::checkComponentAndRemove(int kind, int id, int company, bool checkOnly) {
     if (d_.isOpen()) d_.checkComponentAndRemove(kind, id, company, checkOnly);

@@ -10,6 +10,7 @@
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/office/OfficePeople.h"
 #include "screens/office/OfficeScreen.h"
 
 namespace office {
@@ -440,13 +441,10 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
     });
 }
 
-// The mass wage adjustment of the HR window and the calculator (the HR window's own
-// handler carries the wage change out; the office shows and hides its panel).
+// The mass wage adjustment of the HR window and the calculator, for the staff kind the
+// calculator's wage button chose.
 void OfficeScreen::massWageAdjust(const std::string& widget) {
-    guiGuarded([&] {
-        if (widget == "Button_HR_CancelWageAdjust") need(*sheet_, "Panel_HR_WagePercent").hide();
-        else showWarning(17300);
-    });
+    if (people_) people_->massWageAdjustChanged(widget, wageAdjustDivision_);
 }
 
 }  // namespace office

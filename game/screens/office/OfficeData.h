@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/contracts/ContractRecords.h"
+#include "data/events/ActionChoiceRecord.h"
+#include "data/workforce/EmploymentRecords.h"
+
 class GameData;
 
 namespace office {
@@ -14,6 +18,47 @@ namespace office {
 struct VehicleListEntry {
     int carId = 0;
     std::string text;
+};
+
+
+// ---- records of the people and memo windows ----
+// A city's marketing office of the player.
+struct MarketingStaff {
+    int employees = 0, maxEmployees = 0, wage = 0, morale = 0;
+};
+// The company's benefit and pension figures with one job type's three rates (fractions).
+struct BenefitSummary {
+    std::int64_t dcBenefits = 0, pensionFunds = 0, pensionLiabilities = 0, collectedFees = 0, pensionPayout = 0;
+    float benefitRate = 0, feeRate = 0, pensionRate = 0;
+};
+// One staff kind's benefits and the company's pension accounts, rates in percent.
+struct KindBenefits {
+    std::int64_t totalCost = 0, kindCost = 0;
+    float benefitPercent = 0;
+    std::int64_t liabilities = 0, funds = 0, payout = 0, fees = 0;
+    float pensionPercent = 0, feePercent = 0;
+};
+// One of the player's designs as the contract request window weighs it against a request:
+// vehicles (specifications, the engine's size), engines, chassis (weight, length and width
+// in weight, length, width) and gearboxes.
+struct ContractDesign {
+    int id = 0;
+    std::string name, trim, carType;
+    int yearBuilt = 0;
+    double hp = 0, torque = 0, weight = 0, cargo = 0, fuelEconomy = 0, topSpeed = 0, lateralG = 0;
+    int sizeCC = 0, length = 0, width = 0;
+    std::string fuelType, layout, cylinders, induction, gearboxType;
+    int gears = 0, maxTorqueInput = 0;
+    std::int64_t unitCost = 0;
+    // Vehicles: the rebadge buy prices of the vehicle and its three components that are set.
+    std::int64_t rebadgeBuyPrices = 0;
+    bool rebadged = false, inDevelopment = false;
+};
+// One Memos row of the player.
+struct MemoRecord {
+    long long id = 0;
+    std::string headline, body;
+    int type = 0, turn = 0, year = 0, priority = 0;
 };
 
 class OfficeData {
@@ -48,6 +93,68 @@ public:
     virtual void megaMenuRacingChanges(int mode, float factor) = 0;
     // The player's outsourced supply contracts of a kind (0 chassis, 1 engines, 2 gearboxes, 3 vehicles).
     virtual std::vector<std::string> outsourcedContracts(int kind) = 0;
+
+    // ---- the people and memo windows: HR, lobbying, memos, action memos, benefits ----
+    // Places of a job type (0 factories, 1 branches, 3 marketing offices), numbered from 0.
+    virtual std::vector<EmploymentCityItem> employeeCities(int jobType) = 0;
+    virtual std::vector<FactoryEmploymentLine> factoryEmployment(int cityId) = 0;
+    virtual std::vector<BranchEmploymentItem> branchEmployment(int cityId) = 0;
+    virtual EmploymentLineInfo researchLine() = 0;
+    virtual int adminMorale() = 0;
+    virtual MarketingStaff marketingStaff(int cityId) = 0;
+    virtual void adminData(std::uint32_t& staff, std::int32_t& wage) = 0;
+    virtual int headquartersCity() = 0;
+    virtual BenefitSummary benefitSummary(int benefitKind) = 0;
+    virtual float economicRate(int eraKind) = 0;
+    virtual int cityWage(int cityId) = 0;
+    // A strike's demanded wage (strike kinds 1 factories .. 5 administration); below 1 no strike.
+    virtual int strikingWage(int strikeKind, int cityId) = 0;
+    // Staff changes; false when nothing was stored.
+    virtual bool setFactoryEmployment(const FactoryEmploymentLine& line) = 0;
+    virtual bool setBranchEmployment(const BranchEmploymentItem& branch) = 0;
+    virtual bool setResearchEmployment(const EmploymentLineInfo& line) = 0;
+    virtual bool setMarketingEmployment(int cityId, int employees, int wage) = 0;
+    virtual bool setAdminWages(std::uint32_t wage) = 0;
+    virtual double lobbyingCost() = 0;
+    virtual bool setLobbyFunds(std::int64_t amount) = 0;
+    // The player action log; false when nothing was written.
+    virtual bool logPlayerAction(const std::string& text) = 0;
+    // Action memos: the first unread one (IndexID -1 for none), reading and answering.
+    virtual ActionChoiceRecord newActionMemo() = 0;
+    virtual void setActionMemoRead(int indexId) = 0;
+    virtual void setActionMemo(const ActionChoiceRecord& memo, int choice) = 0;
+    // Benefits of staff kind 0 factory .. 4 administration; rates as fractions.
+    virtual KindBenefits kindBenefits(int kind) = 0;
+    virtual std::int64_t estimatedDirectCosts(int kind) = 0;
+    virtual std::int64_t pensionAmountAt(int kind, float rate) = 0;
+    virtual bool unionAppeased(int kind, float benefit, float pension, float fee, float& demandDC, float& demandDB) = 0;
+    // Stores the three rates and settles the kind's demand with full morale; false when nothing was stored.
+    virtual bool setEmployeeBenefits(int kind, float benefit, float pension, float fee) = 0;
+    virtual void resetUnionDemands(int code, float demandDC, float demandDB) = 0;
+    virtual std::int64_t companyCash() = 0;
+    // Moves cash into the pension funds; false when refused or not stored.
+    virtual bool setPensionFunds(std::int64_t amount) = 0;
+    // Memos: the newest 75, the popup count and priority, reading and deleting.
+    virtual std::vector<MemoRecord> memos() = 0;
+    virtual int memoPopupCount() = 0;
+    virtual int memoPopupPriority() = 0;
+    virtual void setMemoPopupPriority(int priority) = 0;
+    virtual void markMemoRead(long long id) = 0;
+    virtual void deleteMemo(long long id) = 0;
+    virtual void deleteAllMemos() = 0;
+    // Contract requests: the open ones the player may bid on (fleet 0..3, category 0..6),
+    // the player's bid with a design (-1 any), the player's active designs of a kind (1
+    // vehicles, 2 engines, 6 chassis, 7 gearboxes), and placing and withdrawing bids.
+    virtual std::vector<ContractListItem> contractRequests(int fleetFilter, int categoryFilter) = 0;
+    virtual bool contractBid(int requestId, int designId, int& unitBid) = 0;
+    virtual std::vector<ContractDesign> contractDesigns(int kind) = 0;
+    virtual std::string carTypeName(int typeId) = 0;
+    // True when the request supplies racing; limit = its series' engine size limit.
+    virtual bool racingSizeLimit(int requestId, int& limit) = 0;
+    virtual std::string vehicleFuelType(int carId) = 0;
+    virtual bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus,
+                                   const ContractDesign& design, int unitCost) = 0;
+    virtual bool cancelContractBid(int requestId, int designId) = 0;
 };
 
 // The operations on the game data.
@@ -74,6 +181,55 @@ public:
                                     const std::string& newCarId) override;
     void megaMenuRacingChanges(int mode, float factor) override;
     std::vector<std::string> outsourcedContracts(int kind) override;
+
+    // The people and memo windows.
+    std::vector<EmploymentCityItem> employeeCities(int jobType) override;
+    std::vector<FactoryEmploymentLine> factoryEmployment(int cityId) override;
+    std::vector<BranchEmploymentItem> branchEmployment(int cityId) override;
+    EmploymentLineInfo researchLine() override;
+    int adminMorale() override;
+    MarketingStaff marketingStaff(int cityId) override;
+    void adminData(std::uint32_t& staff, std::int32_t& wage) override;
+    int headquartersCity() override;
+    BenefitSummary benefitSummary(int benefitKind) override;
+    float economicRate(int eraKind) override;
+    int cityWage(int cityId) override;
+    int strikingWage(int strikeKind, int cityId) override;
+    bool setFactoryEmployment(const FactoryEmploymentLine& line) override;
+    bool setBranchEmployment(const BranchEmploymentItem& branch) override;
+    bool setResearchEmployment(const EmploymentLineInfo& line) override;
+    bool setMarketingEmployment(int cityId, int employees, int wage) override;
+    bool setAdminWages(std::uint32_t wage) override;
+    double lobbyingCost() override;
+    bool setLobbyFunds(std::int64_t amount) override;
+    bool logPlayerAction(const std::string& text) override;
+    ActionChoiceRecord newActionMemo() override;
+    void setActionMemoRead(int indexId) override;
+    void setActionMemo(const ActionChoiceRecord& memo, int choice) override;
+    KindBenefits kindBenefits(int kind) override;
+    std::int64_t estimatedDirectCosts(int kind) override;
+    std::int64_t pensionAmountAt(int kind, float rate) override;
+    bool unionAppeased(int kind, float benefit, float pension, float fee, float& demandDC, float& demandDB) override;
+    bool setEmployeeBenefits(int kind, float benefit, float pension, float fee) override;
+    void resetUnionDemands(int code, float demandDC, float demandDB) override;
+    std::int64_t companyCash() override;
+    bool setPensionFunds(std::int64_t amount) override;
+    std::vector<MemoRecord> memos() override;
+    int memoPopupCount() override;
+    int memoPopupPriority() override;
+    void setMemoPopupPriority(int priority) override;
+    void markMemoRead(long long id) override;
+    void deleteMemo(long long id) override;
+    void deleteAllMemos() override;
+    std::vector<ContractListItem> contractRequests(int fleetFilter, int categoryFilter) override;
+    bool contractBid(int requestId, int designId, int& unitBid) override;
+    std::vector<ContractDesign> contractDesigns(int kind) override;
+    std::string carTypeName(int typeId) override;
+    bool racingSizeLimit(int requestId, int& limit) override;
+    std::string vehicleFuelType(int carId) override;
+    bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus, const ContractDesign& design,
+                           int unitCost) override;
+    bool cancelContractBid(int requestId, int designId) override;
 
 private:
     std::vector<VehicleListEntry> vehicles(const std::string& sql);

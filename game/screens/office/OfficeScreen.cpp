@@ -14,6 +14,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/menu/UiServices.h"
+#include "screens/office/OfficePeople.h"
 #include "screens/office/OfficeServices.h"
 
 namespace office {
@@ -130,6 +131,7 @@ void OfficeScreen::enter() {
     });
     // After the last month of a run the month's summary waits on the desk.
     reportDue_ = data_.monthsToRun <= 1 && data_.isOpen() && data_.checkReportsTurnLock();
+    if (people_) people_->enterOffice();
     officeReady_ = true;
 }
 
@@ -139,6 +141,7 @@ void OfficeScreen::exit() {
         s_.detachBrowser(b);
     }
     help_.reset();
+    people_.reset();
     sheet_.reset();
     officeReady_ = false;
     logMessage("Leaving OfficeState...");
@@ -378,8 +381,9 @@ void OfficeScreen::createGUI() {
         click("Button_TutorialStuff_TutorialNormalGo", [this](const std::string&) {
             if (s_.tutorialStep() == -1) need(*sheet_, "Window_TutorialNormal").hide();
         });
-        // Memo window (its filters and actions come with the memo window's own handlers).
-        changed("List_Memo_Headlines", [this](const std::string&) { selectMemo(); });
+        // The people and memo windows.
+        people_ = std::make_unique<OfficePeople>(s_, data_, officeData_, *this);
+        people_->bind(sh);
         // Step 22: upper panel.
         for (const UpperButton& b : kUpperButtons)
             need(sh, b.button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER, [this](const gui::EventArgs& a) {
@@ -738,41 +742,7 @@ void OfficeScreen::reportBrowserClicked(const std::string& button) {
 }
 
 void OfficeScreen::openMemos() {
-    data_.newMemoFlag = false;
-    auto& list = need<gui::List>(*sheet_, "List_Memo_Headlines");
-    list.clearItems();
-    memoIds_.clear();
-    // least form: the memo window's filters, priorities and actions come with its own handlers;
-    // here the player's memos are listed newest first and read on selection.
-    if (data_.isOpen())
-        data_.guarded("office memo list", [&] {
-            for (db::Query q = data_.query("SELECT indexID, Headline, Turn, Year FROM Memos WHERE CompanyID = 0 "
-                                           "ORDER BY Year DESC, Turn DESC, indexID DESC");
-                 q.next();) {
-                memoIds_.push_back(q.int64(0));
-                const std::string line = std::to_string(q.integer(3)) + "-" + (q.integer(2) < 10 ? "0" : "") +
-                                         std::to_string(q.integer(2)) + "  " + q.text(1);
-                if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, line)}))
-                    menu::forwardListItemWheel(*item);
-            }
-        });
-    setLabel("Label_Memo_Body", memoIds_.empty() ? s_.getWord(17301) : "", 12, false);
-    place(need<gui::Window>(*sheet_, "Window_Memos"));
-    if (!memoIds_.empty()) list.selectItem(0);
-}
-
-void OfficeScreen::selectMemo() {
-    guiGuarded([&] {
-        auto sel = need<gui::List>(*sheet_, "List_Memo_Headlines").getSelection();
-        if (sel.empty() || static_cast<size_t>(sel.front()->getIndex()) >= memoIds_.size()) return;
-        std::string body;
-        data_.guarded("office memo body", [&] {
-            db::Query q = data_.query("SELECT Headline, Body FROM Memos WHERE indexID = ?",
-                                      {static_cast<std::int64_t>(memoIds_[static_cast<size_t>(sel.front()->getIndex())])});
-            if (q.next()) body = q.text(0) + "\n\n" + q.text(1);
-        });
-        setLabel("Label_Memo_Body", body, 12, false);
-    });
+    if (people_) people_->openMemos();
 }
 
 void OfficeScreen::openMusicPlayer() {
@@ -867,19 +837,16 @@ void OfficeScreen::doorMenuClicked(const std::string& b) {
     }
 }
 
-// The HR, lobbying and contract request windows' insides come with the office windows'
-// handlers; the phone opens them.
+// The phone opens the HR, lobbying and contract request windows.
 void OfficeScreen::phoneMenuClicked(const std::string& b) {
     guiGuarded([&] {
         if (b == "Button_PhoneMenu_HR") {
             need(*sheet_, "Window_PhoneMenu").hide();
-            place(need<gui::Window>(*sheet_, "Window_HR"));
-            need<gui::ComboBox>(*sheet_, "Combo_HR_Select_Job_Type").selectItem(0);
+            if (people_) people_->openHR();
         } else if (b == "Button_PhoneMenu_Government") {
-            place(need<gui::Window>(*sheet_, "Window_Lobbying"));
+            if (people_) people_->openLobbying();
         } else if (b == "Button_PhoneMenu_Contracts") {
-            need<gui::List>(*sheet_, "List_ContractRequest_Requests").clearItems();
-            showMessage(s_.getWord(3543), s_.getWord(3544));
+            if (people_) people_->openContractRequests();
         }
     });
 }

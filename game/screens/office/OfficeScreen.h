@@ -25,6 +25,8 @@ class OfficeHelp;
 
 namespace office {
 
+class OfficePeople;
+
 // The names of the office objects that answer a click, as the office scenes name them.
 extern const char* const kOfficeObjects[12];
 
@@ -80,7 +82,6 @@ public:
     void openReportPage(const std::string& page, int titleWord, bool monthReportsRequired);
     void reportBrowserClicked(const std::string& button);
     void openMemos();
-    void selectMemo();
     void openMusicPlayer();
     void musicPlayerEvent(const std::string& widget);
     void megaMenu();
@@ -165,8 +166,8 @@ private:
     Paging replaceWhere_{"List_ReplaceModel_Where", "Label_ReplaceWhere_Page"};
     Paging* pagingOf(const std::string& button);
     void showPage(Paging& p, bool reversed = false);
-    // Memo rows' ids in list order.
-    std::vector<long long> memoIds_;
+    // The HR, lobbying, memo, action memo and benefit windows.
+    std::unique_ptr<OfficePeople> people_;
 };
 
 // The office scene to show: the save's own (as the turn events name it), else the one

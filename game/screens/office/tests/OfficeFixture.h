@@ -65,7 +65,124 @@ public:
         return kind == 3 ? std::vector<std::string>{"Fleet of 40 vans"} : std::vector<std::string>{};
     }
 
+    // ---- the people and memo windows: fixture values and recorded changes ----
+    std::vector<EmploymentCityItem> cities[4];
+    std::vector<FactoryEmploymentLine> factoryLines;
+    std::vector<BranchEmploymentItem> branches;
+    EmploymentLineInfo research;
+    office::MarketingStaff marketing;
+    std::uint32_t adminStaff = 40;
+    std::int32_t adminWage = 30;
+    office::BenefitSummary benefits;
+    float era = 1.0f;
+    int wageOfCity = 100, strike = 0, admin = 90, hq = 1;
+    bool stores = true;
+    double lobbyUnit = 0;
+    std::vector<ActionChoiceRecord> actionMemos;  // unread, first first
+    office::KindBenefits kind;
+    std::int64_t wageBill = 0, cash = 0;
+    bool appeased = false;
+    float demandDC = 0, demandDB = 0;
+    std::vector<office::MemoRecord> memoRows;
+    int popupCount = 0, popupPriority = 4;
+    std::vector<EmploymentCityItem> employeeCities(int jobType) override {
+        return jobType >= 0 && jobType < 4 ? cities[jobType] : std::vector<EmploymentCityItem>{};
+    }
+    std::vector<FactoryEmploymentLine> factoryEmployment(int city) override { return add("factoryEmployment", city), factoryLines; }
+    std::vector<BranchEmploymentItem> branchEmployment(int city) override { return add("branchEmployment", city), branches; }
+    EmploymentLineInfo researchLine() override { return research; }
+    int adminMorale() override { return admin; }
+    office::MarketingStaff marketingStaff(int) override { return marketing; }
+    void adminData(std::uint32_t& staff, std::int32_t& wage) override { staff = adminStaff, wage = adminWage; }
+    int headquartersCity() override { return hq; }
+    office::BenefitSummary benefitSummary(int) override { return benefits; }
+    float economicRate(int) override { return era; }
+    int cityWage(int) override { return wageOfCity; }
+    int strikingWage(int, int) override { return strike; }
+    bool setFactoryEmployment(const FactoryEmploymentLine& l) override {
+        return add("setFactoryEmployment", l.factoryId, l.currentEmployees, l.maxWage), stores;
+    }
+    bool setBranchEmployment(const BranchEmploymentItem& b) override {
+        return add("setBranchEmployment", b.branchId, b.employees, b.wage), stores;
+    }
+    bool setResearchEmployment(const EmploymentLineInfo& r) override {
+        return add("setResearchEmployment", r.staff, r.wage), stores;
+    }
+    bool setMarketingEmployment(int city, int staff, int wage) override {
+        return add("setMarketingEmployment", city, staff, wage), stores;
+    }
+    bool setAdminWages(std::uint32_t wage) override { return add("setAdminWages", static_cast<int>(wage)), stores; }
+    double lobbyingCost() override { return lobbyUnit; }
+    bool setLobbyFunds(std::int64_t amount) override { return add("setLobbyFunds", amount), stores; }
+    bool logPlayerAction(const std::string& t) override { return add("logPlayerAction", t), true; }
+    ActionChoiceRecord newActionMemo() override {
+        for (const ActionChoiceRecord& m : actionMemos)
+            if (m.New == 1) return m;
+        return {};
+    }
+    void setActionMemoRead(int id) override {
+        add("setActionMemoRead", id);
+        for (ActionChoiceRecord& m : actionMemos)
+            if (m.IndexID == id) m.New = 0;
+    }
+    void setActionMemo(const ActionChoiceRecord& memo, int choice) override {
+        add("setActionMemo", memo.IndexID, choice);
+        // The decide-later choices leave the memo unread.
+        for (ActionChoiceRecord& m : actionMemos)
+            if (m.IndexID == memo.IndexID && (choice == 516 || choice == 550)) m.New = 1;
+    }
+    office::KindBenefits kindBenefits(int k) override { return add("kindBenefits", k), kind; }
+    std::int64_t estimatedDirectCosts(int) override { return wageBill; }
+    std::int64_t pensionAmountAt(int k, float rate) override {
+        return add("pensionAmountAt", k, rate), static_cast<std::int64_t>(static_cast<double>(wageBill) * rate);
+    }
+    bool unionAppeased(int k, float b, float s, float f, float& dc, float& db) override {
+        add("unionAppeased", k, b, s, f);
+        dc = demandDC, db = demandDB;
+        return appeased;
+    }
+    bool setEmployeeBenefits(int k, float b, float s, float f) override {
+        return add("setEmployeeBenefits", k, b, s, f), stores;
+    }
+    void resetUnionDemands(int code, float dc, float db) override { add("resetUnionDemands", code, dc, db); }
+    std::int64_t companyCash() override { return cash; }
+    bool setPensionFunds(std::int64_t amount) override { return add("setPensionFunds", amount), amount <= cash && stores; }
+    std::vector<office::MemoRecord> memos() override { return memoRows; }
+    int memoPopupCount() override { return popupCount; }
+    int memoPopupPriority() override { return popupPriority; }
+    void setMemoPopupPriority(int p) override { add("setMemoPopupPriority", p); }
+    void markMemoRead(long long id) override { add("markMemoRead", static_cast<std::int64_t>(id)); }
+    void deleteMemo(long long id) override { add("deleteMemo", static_cast<std::int64_t>(id)); }
+    void deleteAllMemos() override { add("deleteAllMemos"); }
+    std::vector<ContractListItem> requests;
+    std::vector<office::ContractDesign> designs[8];
+    // Bids by (request, design); design -1 answers for any design of the request.
+    std::vector<std::pair<std::pair<int, int>, int>> bids;
+    bool racing = false;
+    int racingLimit = -1;
+    std::vector<ContractListItem> contractRequests(int fleet, int category) override {
+        add("contractRequests", fleet, category);
+        return requests;
+    }
+    bool contractBid(int request, int design, int& unit) override {
+        for (const auto& [key, bid] : bids)
+            if (key.first == request && (design == -1 || key.second == design)) return unit = bid, true;
+        return false;
+    }
+    std::vector<office::ContractDesign> contractDesigns(int k) override {
+        return k >= 0 && k < 8 ? designs[k] : std::vector<office::ContractDesign>{};
+    }
+    std::string carTypeName(int type) override { return type == 3 ? "Van" : "Other"; }
+    bool racingSizeLimit(int, int& limit) override { return limit = racingLimit, racing; }
+    std::string vehicleFuelType(int) override { return "Gasoline"; }
+    bool submitContractBid(const ContractListItem& r, int unit, std::int64_t bonus, const office::ContractDesign& d,
+                           int cost) override {
+        return add("submitContractBid", r.IndexID, unit, bonus, d.id, d.name, cost), stores;
+    }
+    bool cancelContractBid(int request, int design) override { return add("cancelContractBid", request, design), stores; }
+
 private:
+    static std::string text(std::int64_t i) { return std::to_string(i); }
     static std::string text(const std::string& s) { return s; }
     static std::string text(const char* s) { return s; }
     static std::string text(bool b) { return b ? "1" : "0"; }

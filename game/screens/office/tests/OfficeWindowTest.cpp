@@ -31,6 +31,9 @@
 #include "app/ScreenStubs.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
@@ -126,6 +129,14 @@ protected:
             host->listener->keyPressed(e);
             host->listener->keyReleased(e);
         }
+    }
+    // Raises a widget's click as its handlers see it, whatever lies under the pointer.
+    void fire(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
+        if (!w) return;
+        gui::EventArgs args;
+        args.widget = w;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
     }
     bool visible(gui::Sheet* sheet, const std::string& name) {
         gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
@@ -310,4 +321,161 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(memosShown);
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+}
+
+// The people, memo and contract windows with content: an action memo, memos, the HR window
+// and the negotiations, and a contract request before and after a bid. They are driven
+// through their widgets' events; screenshots go to the test folder.
+TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
+    ASSERT_TRUE(enterRunFolder("OfficePeopleWindows"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano office");
+
+    MenuState* menu = nullptr;
+    NewGameState* newGame = nullptr;
+    OfficeState* office = nullptr;
+    AppState* endTurn = nullptr;
+    auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
+
+    auto closeWindows = [&] {
+        for (gui::Window* w : officeSheet()->getWindows())
+            if (w->getName() != "SidePanel") w->hide();
+    };
+    AppStateManager* stateManager = nullptr;
+
+    bool hrShown = false, negotiationsShown = false, actionMemoShown = false, contractsShown = false,
+         contractBidShown = false, memoListShown = false;
+    int memoFrames = 0;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office", [&] {
+             return host->listener == office && office->screen()->officeReady();
+         }},
+        {"an action memo", [&] {
+             if (memoFrames == 0) {
+                 data->run("INSERT INTO ActionChoices (Year, Turn, CompID, Type, ChoiceOne, ChoiceOneHead, ChoiceOneDesc, "
+                           "ChoiceTwo, ChoiceTwoHead, ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, ChoiceThreeDesc, "
+                           "ChoiceFour, ActionDesc, New) VALUES (1900, 1, 0, 1, 1, 'Pay the claim', 'Settle with the "
+                           "customer at once: costs money, keeps the name.', 2, 'Fight it', 'Go to court: cheaper if "
+                           "won, costly if lost.', 550, 'Decide later', 'Put the letter aside until next month.', -1, "
+                           "'A customer claims his new car lost a wheel on the first day and asks for a refund.', 1)",
+                           {});
+                 stateManager->changeAppState(office);
+             }
+             // The month's report opens on the first frames; the memo is shot in front.
+             if (++memoFrames < 30) return false;
+             if (gui::Widget* report = officeSheet()->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
+             actionMemoShown = visible(officeSheet(), "Window_ActionMemo");
+             screenshot("Office_ActionMemo.png");
+             data->run("DELETE FROM ActionChoices", {});
+             closeWindows();
+             return true;
+         }},
+        {"the memos, HR and negotiation windows", [&] {
+             // These windows are driven through their widgets' events, not the pointer.
+             data->insertMemo(5, "Strike threat at the works", "The factory workers ask for better pay.", 1, 1900, 0, "",
+                              0, 0, false, 3);
+             data->insertMemo(4, "Bank statement", "The month's accounts are ready.", 1, 1900, 0, "", 0, 0, false, 0);
+             fire(officeSheet(), "Button_UpperPanel_Memos");
+             if (auto* list = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_Memos", false)))
+                 if (list->getNumberOfItems() > 0) {
+                     list->selectItem(0);
+                     list->getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                 }
+             memoListShown = visible(officeSheet(), "Window_Memos");
+             screenshot("Office_MemoList.png");
+             closeWindows();
+             const bool hire = data->autoHire, wage = data->autoWage;
+             data->autoHire = data->autoWage = false;
+             fire(officeSheet(), "Button_PhoneMenu_HR");
+             hrShown = visible(officeSheet(), "Window_HR");
+             if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_HR_Select_Job_Type", false)))
+                 combo->selectItem(2);
+             screenshot("Office_HR.png");
+             fire(officeSheet(), "Button_HR_Pension_Negotiate");
+             negotiationsShown = visible(officeSheet(), "Win_BenefitNegotiations");
+             if (auto* bar = dynamic_cast<gui::ScrollBar*>(
+                     officeSheet()->findWidget("HScrollBar_BenefitNegotiations_BenfitSetRate", false)))
+                 bar->setPercentage(0.1f);
+             screenshot("Office_BenefitNegotiations.png");
+             data->autoHire = hire, data->autoWage = wage;
+             closeWindows();
+             return true;
+         }},
+        {"a contract request with a bid", [&] {
+             const int turn = data->getCurrentYear(true) * 12 + 12;
+             data->run("INSERT INTO ContractRequests (Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+                       "FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, FailureFlags, "
+                       "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, About) VALUES "
+                       "('Engine', 'Field engines', 'Ruritanian Army', 0, 0, 1, 0, ?, 24, 5000, 2000, 3, 1, -1, 2, 480, "
+                       "20, -1, 30, 'The army needs a simple engine of at least 30 hp for its field generators, 20 a "
+                       "month for two years.')",
+                       {turn});
+             data->run("INSERT INTO EngineInfo (Company_ID, Name, Cylinders, Layout, Fueltype, Induction, hp, torque, "
+                       "weight, size_cc, length, width, fuelmilage, finDate, unitcost, Status, RebadgeBuyFromCompID) VALUES "
+                       "(0, 'Works Four', '4', 'Inline', 'Gasoline', 'Natural', 40, 60, 150, 2000, 60, 50, 20, 0, 300, 1, "
+                       "-1)",
+                       {});
+             data->run("INSERT INTO EngineInfo (Company_ID, Name, Cylinders, Layout, Fueltype, Induction, hp, torque, "
+                       "weight, size_cc, length, width, fuelmilage, finDate, unitcost, Status, RebadgeBuyFromCompID) VALUES "
+                       "(0, 'Little Twin', '2', 'Inline', 'Gasoline', 'Natural', 18, 25, 80, 900, 40, 40, 30, 0, 150, 1, "
+                       "-1)",
+                       {});
+             fire(officeSheet(), "Button_PhoneMenu_Contracts");
+             contractsShown = visible(officeSheet(), "Win_ContractRequest");
+             screenshot("Office_ContractRequest.png");
+             // The design that meets the request (the list is by name: the twin, then the four).
+             if (auto* parts = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_ContractRequest_Part", false)))
+                 parts->selectItem(1);
+             fire(officeSheet(), "Button_ContractRequest_SubmitBid");
+             contractBidShown = visible(officeSheet(), "Button_ContractRequest_CancelBid");
+             screenshot("Office_ContractRequestBid.png");
+             // The month end is not this test's: the request, its bid and the designs go again.
+             data->run("DELETE FROM ContractBids", {});
+             data->run("DELETE FROM ContractRequests WHERE CustomerName = 'Ruritanian Army'", {});
+             data->run("DELETE FROM EngineInfo WHERE Company_ID = 0 AND Name IN ('Works Four', 'Little Twin')", {});
+             closeWindows();
+             return true;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
+                                {"OfficeState", makeOfficeState}});
+        menu = dynamic_cast<MenuState*>(manager.findByName("MenuState"));
+        newGame = dynamic_cast<NewGameState*>(manager.findByName("NewGameState"));
+        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
+        endTurn = manager.findByName("EndTurnState");
+        ASSERT_TRUE(menu && newGame && office && endTurn);
+        // A company founded as the company creator founds it, in the default world.
+        const MapInfo* map = services->findMap("VeltranoWorld");
+        ASSERT_TRUE(map);
+        services->selectMap(map);
+        services->mod().chooseMap("VeltranoWorld");
+        NewGameOptions options;
+        ASSERT_TRUE(data->createDB("OfficeRun", 1900, 1, options, true));
+        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
+        ASSERT_TRUE(data->playercreation("Ada Test", "Office Motors", "", hq,
+                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
+        data->newGameBeingCreated = false;
+        stateManager = &manager;
+        manager.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    EXPECT_TRUE(actionMemoShown);
+    EXPECT_TRUE(memoListShown);
+    EXPECT_TRUE(hrShown);
+    EXPECT_TRUE(negotiationsShown);
+    EXPECT_TRUE(contractsShown);
+    EXPECT_TRUE(contractBidShown);
 }

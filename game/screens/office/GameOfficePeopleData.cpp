@@ -1,0 +1,442 @@
+// The people and memo windows' operations on the game data: the HR lists and staff
+// changes, lobbying, memos, action memos and the benefit negotiations. Operations the
+// game data has are called; the rest are least forms over the save's tables, each
+// marked, and every multi-row write runs as one unit.
+#include <algorithm>
+
+#include "data/core/GameData.h"
+#include "screens/office/OfficeData.h"
+
+namespace office {
+
+namespace {
+
+// CompanyList column prefixes of staff kinds 0 factory .. 4 administration.
+const char* const kCompanyPrefix[] = {"Factory", "Branch", "Engineering", "Marketing", "Admin"};
+// EmployeeBenefitsMonthly cost columns of the same kinds.
+const char* const kMonthlyCost[] = {"FactoryCosts", "BranchCosts", "EngineeringCosts", "MarketingCosts", "AdminCosts"};
+
+bool validKind(int kind) { return kind >= 0 && kind <= 4; }
+
+// The monthly wage bill of a staff kind with a rate multiplied into each sum.
+std::int64_t wageBill(GameData& d, int kind, double rate) {
+    if (!validKind(kind) || !d.isOpen()) return 0;
+    std::int64_t total = 0;
+    d.guarded("wageBill", [&] {
+        auto sum = [&](const std::string& sql) {
+            total += static_cast<std::int64_t>(d.readReal(sql, {rate}, 0.0));
+        };
+        switch (kind) {
+            case 0: sum("SELECT TOTAL(Wages * Current_Employees * ?) FROM CarManufactor WHERE Company_ID = 0"); break;
+            case 1: sum("SELECT TOTAL(Employees * Employee_Wage * ?) FROM BranchInfo WHERE Company_ID = 0"); break;
+            case 2:
+                sum("SELECT TOTAL(Engineers * Wages * ?) FROM CarInfo WHERE Company_ID = 0 AND Completion_Time > 0");
+                sum("SELECT TOTAL(Engineers * Wages * ?) FROM ChassisInfo WHERE Company_ID = 0 AND Finished_Turns > 0");
+                sum("SELECT TOTAL(Engineers * Wages * ?) FROM EngineInfo WHERE Company_ID = 0 AND finDate > 0");
+                sum("SELECT TOTAL(Engineers * Wages * ?) FROM GearboxInfo WHERE Company_ID = 0 AND Finish_Turns > 0");
+                break;
+            case 3: sum("SELECT TOTAL(Employees * Wages * ?) FROM Marketing WHERE CompanyID = 0"); break;
+            default: sum("SELECT TOTAL(ADMIN_EMPS * ADMIN_WAGES * ?) FROM CompanyList WHERE ID = 0"); break;
+        }
+    });
+    return total;
+}
+
+}  // namespace
+
+std::vector<EmploymentCityItem> GameOfficeData::employeeCities(int jobType) {
+    std::vector<EmploymentCityItem> out;
+    if (!d_.isOpen()) return out;
+    if (jobType == 0) d_.getEmployeeFactoryCities(out);
+    else if (jobType == 1) d_.getEmployeeBranchCities(out);
+    else if (jobType == 3) d_.getEmployeeMarketingCities(out);
+    return out;
+}
+
+std::vector<FactoryEmploymentLine> GameOfficeData::factoryEmployment(int cityId) {
+    std::vector<FactoryEmploymentLine> out;
+    if (d_.isOpen()) d_.getFactoryProductionSumEmploymentList(cityId, out);
+    return out;
+}
+
+std::vector<BranchEmploymentItem> GameOfficeData::branchEmployment(int cityId) {
+    std::vector<BranchEmploymentItem> out;
+    if (d_.isOpen()) d_.getBranchEmploymentList(cityId, out);
+    return out;
+}
+
+EmploymentLineInfo GameOfficeData::researchLine() {
+    EmploymentLineInfo info;
+    if (d_.isOpen()) d_.getResearchLineInfo(info);
+    return info;
+}
+
+int GameOfficeData::adminMorale() { return d_.isOpen() ? d_.getAdminMorale() : 0; }
+
+// least form: the marketing area's office read; the player's offices of the city summed.
+MarketingStaff GameOfficeData::marketingStaff(int cityId) {
+    MarketingStaff m;
+    if (!d_.isOpen()) return m;
+    d_.guarded("getMarketingEmpData", [&] {
+        for (db::Query q = d_.query("SELECT TOTAL(Employees), TOTAL(MaxEmployes), IFNULL(MAX(Wages), 0), "
+                                    "IFNULL(MIN(Moral), 0) FROM Marketing WHERE CompanyID = 0 AND City = ?",
+                                    {cityId});
+             q.next();) {
+            m.employees = static_cast<int>(q.real(0));
+            m.maxEmployees = static_cast<int>(q.real(1));
+            m.wage = q.integer(2);
+            m.morale = q.integer(3);
+        }
+    });
+    return m;
+}
+
+void GameOfficeData::adminData(std::uint32_t& staff, std::int32_t& wage) {
+    if (d_.isOpen()) d_.getAdminData(staff, wage);
+}
+
+int GameOfficeData::headquartersCity() { return d_.isOpen() ? d_.getHQIDFromCompanyID(0) : 0; }
+
+// least form: the workforce area's benefit summary, read from the company's row.
+BenefitSummary GameOfficeData::benefitSummary(int benefitKind) {
+    BenefitSummary b;
+    if (!d_.isOpen() || !validKind(benefitKind)) return b;
+    const std::string p = kCompanyPrefix[benefitKind];
+    d_.guarded("getBasicBenefitsInfo", [&] {
+        for (db::Query q = d_.query("SELECT COST_TURN_DCBENEFITS, PENSION_FUNDS, PENSION_LIABILITIES, "
+                                    "LastTurn_CollectedPensionFees, PENSION_PAYOUT, " + p + "BenefitsPercent, " + p +
+                                    "PENSIONFees, " + p + "PENSIONAmount FROM CompanyList WHERE ID = 0");
+             q.next();) {
+            b.dcBenefits = q.int64(0);
+            b.pensionFunds = q.int64(1);
+            b.pensionLiabilities = q.int64(2);
+            b.collectedFees = q.int64(3);
+            b.pensionPayout = q.int64(4);
+            b.benefitRate = static_cast<float>(q.real(5));
+            b.feeRate = static_cast<float>(q.real(6));
+            b.pensionRate = static_cast<float>(q.real(7));
+        }
+    });
+    return b;
+}
+
+float GameOfficeData::economicRate(int eraKind) { return d_.isOpen() ? d_.getEconomicRateByType(eraKind) : 1.0f; }
+
+int GameOfficeData::cityWage(int cityId) { return d_.isOpen() ? d_.getCityWage(cityId) : 0; }
+
+int GameOfficeData::strikingWage(int strikeKind, int cityId) {
+    return d_.isOpen() ? d_.getStrikingWage(strikeKind, cityId) : 0;
+}
+
+bool GameOfficeData::setFactoryEmployment(const FactoryEmploymentLine& line) {
+    if (!d_.isOpen()) return false;
+    d_.setFactoryEmploymentValues(line);
+    return true;
+}
+
+bool GameOfficeData::setBranchEmployment(const BranchEmploymentItem& branch) {
+    if (!d_.isOpen()) return false;
+    d_.setBranchEmploymentValues(branch);
+    return true;
+}
+
+bool GameOfficeData::setResearchEmployment(const EmploymentLineInfo& line) {
+    if (!d_.isOpen()) return false;
+    d_.setResearchEmploymentValues(line);
+    return true;
+}
+
+// least form: the marketing area's staff change; the city's offices get the staff and wage.
+bool GameOfficeData::setMarketingEmployment(int cityId, int employees, int wage) {
+    if (!d_.isOpen()) return false;
+    return d_.monthStep("saveMarketingEmployeeInfo", [&] {
+        d_.run("UPDATE Marketing SET Employees = MIN(?, MaxEmployes), Wages = ? WHERE CompanyID = 0 AND City = ?",
+               {employees, wage, cityId});
+    });
+}
+
+bool GameOfficeData::setAdminWages(std::uint32_t wage) {
+    if (!d_.isOpen()) return false;
+    d_.setAdminWages(wage);
+    return true;
+}
+
+double GameOfficeData::lobbyingCost() { return d_.isOpen() ? d_.getLobbyingCost(0) : 0.0; }
+
+bool GameOfficeData::setLobbyFunds(std::int64_t amount) {
+    if (!d_.isOpen() || amount < 0) return false;
+    d_.setLobbyFunds(amount);
+    return true;
+}
+
+bool GameOfficeData::logPlayerAction(const std::string& text) {
+    if (!d_.isOpen()) return false;
+    d_.insertPlayerAction(0, text, "", "whiteCheck.png");
+    return true;
+}
+
+ActionChoiceRecord GameOfficeData::newActionMemo() { return d_.isOpen() ? d_.getNewActionMemos() : ActionChoiceRecord{}; }
+
+void GameOfficeData::setActionMemoRead(int indexId) {
+    if (d_.isOpen()) d_.setActionMemoRead(indexId);
+}
+
+void GameOfficeData::setActionMemo(const ActionChoiceRecord& memo, int choice) {
+    if (d_.isOpen()) d_.setActionMemo(memo, choice);
+}
+
+// least form: the workforce area's benefit and pension reads for the negotiations window.
+KindBenefits GameOfficeData::kindBenefits(int kind) {
+    KindBenefits k;
+    if (!d_.isOpen() || !validKind(kind)) return k;
+    const std::string p = kCompanyPrefix[kind];
+    d_.guarded("getBasicEmployeeBenefitsForHR", [&] {
+        for (db::Query q = d_.query("SELECT COST_TURN_DCBENEFITS, " + p + "BenefitsPercent, PENSION_LIABILITIES, "
+                                    "PENSION_FUNDS, PENSION_PAYOUT, LastTurn_CollectedPensionFees, " + p +
+                                    "PENSIONAmount, " + p + "PENSIONFees FROM CompanyList WHERE ID = 0");
+             q.next();) {
+            k.totalCost = q.int64(0);
+            k.benefitPercent = static_cast<float>(q.real(1) * 100);
+            k.liabilities = q.int64(2);
+            k.funds = q.int64(3);
+            k.payout = q.int64(4);
+            k.fees = q.int64(5);
+            k.pensionPercent = static_cast<float>(q.real(6) * 100);
+            k.feePercent = static_cast<float>(q.real(7) * 100);
+        }
+        const int month = d_.getCurrentTurn(true);
+        const int previous = month <= 1 ? 12 : month - 1;
+        for (db::Query q = d_.query(std::string("SELECT ") + kMonthlyCost[kind] +
+                                        " FROM EmployeeBenefitsMonthly WHERE CompID = 0 AND Turn = ?",
+                                    {previous});
+             q.next();)
+            k.kindCost = q.int64(0);
+    });
+    return k;
+}
+
+// least form: the workforce area's wage bill of a staff kind.
+std::int64_t GameOfficeData::estimatedDirectCosts(int kind) { return wageBill(d_, kind, 1.0); }
+
+// least form: the same bill at a pension or fee rate.
+std::int64_t GameOfficeData::pensionAmountAt(int kind, float rate) { return wageBill(d_, kind, rate); }
+
+bool GameOfficeData::unionAppeased(int kind, float benefit, float pension, float fee, float& demandDC, float& demandDB) {
+    return d_.isOpen() && d_.unionBenefitApeasement(kind, benefit, pension, fee, demandDC, demandDB);
+}
+
+// least form: the workforce area's storing of negotiated benefits and the morale they
+// bring, as one unit.
+bool GameOfficeData::setEmployeeBenefits(int kind, float benefit, float pension, float fee) {
+    if (!d_.isOpen() || !validKind(kind)) return false;
+    static const char* const agreement[] = {"factory", "branch", "research", "marketing", "admin"};
+    const std::string a = agreement[kind], p = kCompanyPrefix[kind];
+    return d_.monthStep("setEmployeeBenefits", [&] {
+        if (d_.readInt64("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = 0", {}, 0) == 0)
+            d_.run("INSERT INTO BenefitsAgreement (CompanyID) VALUES (0)", {});
+        d_.run("UPDATE BenefitsAgreement SET " + a + "DC = ?, " + a + "DB = ?, " + a + "Status = 0 WHERE CompanyID = 0",
+               {static_cast<double>(benefit), static_cast<double>(pension)});
+        d_.run("UPDATE CompanyList SET " + p + "BenefitsPercent = ?, " + p + "PENSIONAmount = ?, " + p +
+                   "PENSIONFees = ? WHERE ID = 0",
+               {static_cast<double>(benefit), static_cast<double>(pension), static_cast<double>(fee)});
+        switch (kind) {
+            case 0:
+                d_.run("UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = 0", {});
+                d_.run("UPDATE CarManufactor SET Moral = 100 WHERE Company_ID = 0", {});
+                break;
+            case 1: d_.run("UPDATE BranchInfo SET Employee_Moral = 100 WHERE Company_ID = 0", {}); break;
+            case 2:
+                for (const char* t : {"CarInfo", "ChassisInfo", "EngineInfo", "GearboxInfo"})
+                    d_.run(std::string("UPDATE ") + t + " SET Moral = 100 WHERE Company_ID = 0", {});
+                d_.run("UPDATE Researching SET Moral = 100 WHERE CompanyID = 0", {});
+                break;
+            case 3: d_.run("UPDATE Marketing SET Moral = 100 WHERE CompanyID = 0", {}); break;
+            default: d_.run("UPDATE CompanyList SET ADMIN_MORAL = 100 WHERE ID = 0", {}); break;
+        }
+    });
+}
+
+void GameOfficeData::resetUnionDemands(int code, float demandDC, float demandDB) {
+    if (d_.isOpen()) d_.resetUnionDemands(code, demandDC, demandDB);
+}
+
+std::int64_t GameOfficeData::companyCash() { return d_.isOpen() ? d_.getCompanyCash(0) : 0; }
+
+// least form: the workforce area's pension transfer. Refused (false) when the cash on hand
+// is below the amount or the amount is negative, and false on a database error, so a
+// failed transfer is never logged as made.
+bool GameOfficeData::setPensionFunds(std::int64_t amount) {
+    if (!d_.isOpen() || amount < 0) return false;
+    bool moved = false;
+    const bool ok = d_.monthStep("setPensionFunds", [&] {
+        if (d_.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", {}, 0) < amount) return;
+        d_.run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, PENSION_FUNDS = PENSION_FUNDS + ? WHERE ID = 0",
+               {amount, amount});
+        moved = true;
+    });
+    return ok && moved;
+}
+
+// least forms of the memo operations over the player's Memos rows.
+std::vector<MemoRecord> GameOfficeData::memos() {
+    std::vector<MemoRecord> out;
+    if (!d_.isOpen()) return out;
+    d_.guarded("getMemos", [&] {
+        for (db::Query q = d_.query("SELECT indexID, Headline, Body, Type, Turn, Year, Priority FROM Memos WHERE "
+                                    "CompanyID = 0 ORDER BY indexID DESC LIMIT 75");
+             q.next();)
+            out.push_back({q.int64(0), q.text(1), q.text(2), q.integer(3), q.integer(4), q.integer(5), q.integer(6)});
+    });
+    return out;
+}
+
+int GameOfficeData::memoPopupCount() {
+    if (!d_.isOpen()) return 0;
+    const int priority = memoPopupPriority();
+    int count = 0;
+    d_.guarded("checkMemoPopup", [&] {
+        const std::int64_t exact = d_.readInt64(
+            "SELECT COUNT(*) FROM (SELECT Priority FROM Memos WHERE CompanyID = 0 ORDER BY indexID DESC LIMIT 40) "
+            "WHERE Priority = ?",
+            {priority}, 0);
+        if (exact > 0)
+            count = static_cast<int>(
+                d_.readInt64("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0 AND Priority >= ?", {priority}, 0));
+    });
+    return count;
+}
+
+int GameOfficeData::memoPopupPriority() {
+    if (!d_.isOpen()) return 4;
+    auto v = d_.readGameInfo("PriorityPopup", false);
+    if (!v) return 4;
+    const int p = std::atoi(v->c_str());
+    return p >= 0 && p <= 4 ? p : 4;
+}
+
+void GameOfficeData::setMemoPopupPriority(int priority) {
+    if (!d_.isOpen() || priority < 0 || priority > 4) return;
+    d_.guarded("setMemoPopupPriority", [&] {
+        if (d_.readGameInfo("PriorityPopup", false))
+            d_.writeGameInfo("PriorityPopup", std::to_string(priority));
+        else
+            d_.run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('PriorityPopup', ?)",
+                   {std::to_string(priority)});
+    });
+}
+
+void GameOfficeData::markMemoRead(long long id) {
+    if (d_.isOpen())
+        d_.guarded("markMemoRead", [&] {
+            d_.run("UPDATE Memos SET Priority = -1 WHERE indexID = ? AND CompanyID = 0", {static_cast<std::int64_t>(id)});
+        });
+}
+
+void GameOfficeData::deleteMemo(long long id) {
+    if (d_.isOpen())
+        d_.guarded("deleteMemo", [&] {
+            d_.run("DELETE FROM Memos WHERE indexID = ? AND CompanyID = 0", {static_cast<std::int64_t>(id)});
+        });
+}
+
+void GameOfficeData::deleteAllMemos() {
+    if (d_.isOpen()) d_.guarded("deleteAllMemos", [&] { d_.run("DELETE FROM Memos WHERE CompanyID = 0", {}); });
+}
+
+std::vector<ContractListItem> GameOfficeData::contractRequests(int fleetFilter, int categoryFilter) {
+    if (!d_.isOpen()) return {};
+    const auto list = d_.getCompanysAvialiableContractsRequests(0, fleetFilter, categoryFilter);
+    return {list.begin(), list.end()};
+}
+
+bool GameOfficeData::contractBid(int requestId, int designId, int& unitBid) {
+    std::string bid;
+    return d_.isOpen() && d_.getContractBid(requestId, designId, unitBid, bid);
+}
+
+// least form: the catalogue's design lists for the contract window, the player's active
+// designs of a kind with what a request limits.
+std::vector<ContractDesign> GameOfficeData::contractDesigns(int kind) {
+    std::vector<ContractDesign> out;
+    if (!d_.isOpen()) return out;
+    d_.guarded("contractDesigns", [&] {
+        if (kind == 1) {
+            auto price = [](const char* alias) {
+                return std::string("CASE WHEN IFNULL(") + alias + ".RebadgeBuyPrice, -1) = -1 THEN 0 ELSE " + alias +
+                       ".RebadgeBuyPrice END";
+            };
+            for (db::Query q = d_.query(
+                     "SELECT ci.Car_ID, ci.Name, ci.Trim, ci.CarType, ci.YearBuilt, ci.Spec_HP, ci.Spec_Torque, "
+                     "ci.Spec_Weight, ci.Spec_Cargo, ci.Spec_Fuel, ci.Spec_TopSpeed, ci.Spec_LateralG, IFNULL(e.size_cc, 0), "
+                     "ci.unitcost, " + price("ci") + " + " + price("e") + " + " + price("c") + " + " + price("g") +
+                     ", IFNULL(ci.RebadgeBuyFromCompID, -1), ci.Completion_Time FROM CarInfo ci "
+                     "LEFT JOIN EngineInfo e ON e.Engine_ID = ci.Engine_ID LEFT JOIN ChassisInfo c ON c.Chassis_ID = "
+                     "ci.Chassis_ID LEFT JOIN GearboxInfo g ON g.Gearbox_ID = ci.Gearbox_ID WHERE ci.Company_ID = 0 AND "
+                     "ci.Status = 1 ORDER BY ci.Trim, ci.YearBuilt DESC");
+                 q.next();) {
+                ContractDesign c;
+                c.id = q.integer(0), c.name = q.text(1), c.trim = q.text(2), c.carType = q.text(3), c.yearBuilt = q.integer(4);
+                c.hp = q.real(5), c.torque = q.real(6), c.weight = q.real(7), c.cargo = q.real(8), c.fuelEconomy = q.real(9);
+                c.topSpeed = q.real(10), c.lateralG = q.real(11), c.sizeCC = q.integer(12), c.unitCost = q.int64(13);
+                c.rebadgeBuyPrices = q.int64(14), c.rebadged = q.integer(15) >= 0, c.inDevelopment = q.real(16) > 0;
+                out.push_back(c);
+            }
+        } else if (kind == 2) {
+            for (db::Query q = d_.query("SELECT Engine_ID, Name, hp, torque, weight, length, width, size_cc, fuelmilage, "
+                                        "Fueltype, Layout, Cylinders, Induction, unitcost, IFNULL(RebadgeBuyFromCompID, -1), "
+                                        "finDate FROM EngineInfo WHERE Company_ID = 0 AND Status = 1 ORDER BY Name");
+                 q.next();) {
+                ContractDesign c;
+                c.id = q.integer(0), c.name = q.text(1), c.hp = q.real(2), c.torque = q.real(3), c.weight = q.real(4);
+                c.length = q.integer(5), c.width = q.integer(6), c.sizeCC = q.integer(7), c.fuelEconomy = q.real(8);
+                c.fuelType = q.text(9), c.layout = q.text(10), c.cylinders = q.text(11), c.induction = q.text(12);
+                c.unitCost = q.int64(13), c.rebadged = q.integer(14) >= 0, c.inDevelopment = q.real(15) > 0;
+                out.push_back(c);
+            }
+        } else if (kind == 6) {
+            for (db::Query q = d_.query("SELECT Chassis_ID, Name, ChassisWeightKG, ChassisLengthCM, ChassisWidthCM, "
+                                        "Unit_Manu_Cost, IFNULL(RebadgeBuyFromCompID, -1), Finished_Turns FROM ChassisInfo "
+                                        "WHERE Company_ID = 0 AND Status = 1 ORDER BY Name");
+                 q.next();) {
+                ContractDesign c;
+                c.id = q.integer(0), c.name = q.text(1), c.weight = q.real(2), c.length = q.integer(3), c.width = q.integer(4);
+                c.unitCost = q.int64(5), c.rebadged = q.integer(6) >= 0, c.inDevelopment = q.real(7) > 0;
+                out.push_back(c);
+            }
+        } else if (kind == 7) {
+            for (db::Query q = d_.query("SELECT Gearbox_ID, Name, MaxTorqueInput, Weight, GearboxType, Gears, Manu_Cost, "
+                                        "IFNULL(RebadgeBuyFromCompID, -1), Finish_Turns FROM GearboxInfo WHERE Company_ID = "
+                                        "0 AND Status = 1 ORDER BY Name");
+                 q.next();) {
+                ContractDesign c;
+                c.id = q.integer(0), c.name = q.text(1), c.maxTorqueInput = q.integer(2), c.weight = q.real(3);
+                c.gearboxType = q.text(4), c.gears = q.integer(5), c.unitCost = q.int64(6);
+                c.rebadged = q.integer(7) >= 0, c.inDevelopment = q.real(8) > 0;
+                out.push_back(c);
+            }
+        }
+    });
+    return out;
+}
+
+std::string GameOfficeData::carTypeName(int typeId) { return d_.isOpen() ? d_.getCarTypebyID(typeId) : std::string(); }
+
+bool GameOfficeData::racingSizeLimit(int requestId, int& limit) {
+    return d_.isOpen() && d_.getContractRacingCCLimit(requestId, limit);
+}
+
+std::string GameOfficeData::vehicleFuelType(int carId) { return d_.isOpen() ? d_.getVehicleFuelType(carId) : std::string(); }
+
+bool GameOfficeData::submitContractBid(const ContractListItem& r, int unitBid, std::int64_t bonus,
+                                       const ContractDesign& design, int unitCost) {
+    return d_.isOpen() &&
+           d_.submitContractBid(0, r.IndexID, r.ProjectName, r.CustomerName, unitBid, bonus, design.id, design.name, unitCost);
+}
+
+bool GameOfficeData::cancelContractBid(int requestId, int designId) {
+    if (!d_.isOpen()) return false;
+    d_.cancelContractBid(requestId, designId);
+    return true;
+}
+
+}  // namespace office

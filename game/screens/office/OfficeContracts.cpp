@@ -1,0 +1,304 @@
+// The office's contract request window: the open requests by fleet and category,
+// coloured by bid and eligibility, the designs that fit the selected request twenty to a
+// page, and placing and withdrawing bids.
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/office/OfficePeople.h"
+#include "screens/office/OfficeScreen.h"
+
+namespace office {
+
+using menu::guiGuarded;
+using menu::need;
+
+namespace {
+
+constexpr int kDesignsPerPage = 20;
+const gui::ColourValue kBidColour(0.7f, 0.7f, 1.0f, 1.0f);
+const gui::ColourValue kNoDesignColour(1.0f, 0.7f, 0.7f, 1.0f);
+// The combos' texts in code order (fleet 0..3, category 0..6).
+const int kFleetWords[] = {3530, 3524, 3525, 28820};
+const int kCategoryWords[] = {3530, 761, 3527, 3528, 3529, 660, 12432};
+// The largest unit bid a bid box takes.
+constexpr std::int64_t kLargestBid = 2147483647;
+
+double maximum(int limit) { return limit == -1 ? 100000.0 : limit; }
+bool textLimit(const std::string& t, bool emptyIsNone) { return t != "0" && t != "-1" && !(emptyIsNone && t.empty()); }
+
+// The design list's kind for a request kind (0: none).
+int partKindOf(int requestType) {
+    if (requestType == 1) return 1;
+    if (requestType >= 2 && requestType <= 5) return 2;
+    if (requestType == 6 || requestType == 8) return 6;
+    if (requestType == 7 || requestType == 9) return 7;
+    return 0;
+}
+
+int codeOf(const std::string& text, const int* words, int count, ScreenServices& s) {
+    for (int i = 0; i < count; ++i)
+        if (text == s.getWord(words[i])) return i;
+    return 0;
+}
+
+}  // namespace
+
+bool designMeetsRequest(const ContractListItem& r, const ContractDesign& d, int kind, int racingLimit,
+                        const std::string& vehicleFuel, bool checkOrigin) {
+    if (checkOrigin && (d.rebadged || d.inDevelopment)) return false;
+    const bool sizeOk = racingLimit < 1 || d.sizeCC <= racingLimit;
+    switch (kind) {
+        case 1:
+            return d.hp >= r.HP && d.fuelEconomy >= r.EngineMPG && d.cargo >= r.CargoReq &&
+                   d.weight <= maximum(r.vehicleWeight) && d.topSpeed >= r.vehicleTopSpeed && d.lateralG >= r.vehicleLatG &&
+                   d.torque >= r.Torque && sizeOk && (!textLimit(r.FuelLimits, false) || vehicleFuel == r.FuelLimits);
+        case 2:
+            return d.width <= maximum(r.EngineWidth) && d.length <= maximum(r.EngineLength) &&
+                   d.weight <= maximum(r.EngineWeight) && d.hp >= r.HP && d.fuelEconomy >= r.EngineMPG &&
+                   d.torque >= r.Torque && sizeOk && (!textLimit(r.FuelLimits, false) || d.fuelType == r.FuelLimits) &&
+                   (!textLimit(r.LayoutLimit, false) || d.layout == r.LayoutLimit) &&
+                   (!textLimit(r.CylinderLimit, false) || d.cylinders == r.CylinderLimit) &&
+                   (!textLimit(r.InductionLimit, false) || d.induction == r.InductionLimit);
+        case 6:
+            return d.weight <= maximum(r.chassisWeight) && r.chassisMinLength <= d.length &&
+                   d.length <= maximum(r.chassisMaxLength) && r.chassisMinWidth <= d.width &&
+                   d.width <= maximum(r.chassisMaxWidth);
+        case 7:
+            return d.maxTorqueInput >= r.gearboxMinTorqueLimit && d.weight <= maximum(r.gearboxWeight) &&
+                   (!textLimit(r.gearboxTypeLimit, true) || d.gearboxType == r.gearboxTypeLimit) &&
+                   (!textLimit(r.gearboxGearsLimit, true) || std::to_string(d.gears) == r.gearboxGearsLimit);
+        default: return false;
+    }
+}
+
+bool OfficePeople::eligible(const ContractDesign& d, bool checkOrigin) {
+    int limit = -1;
+    const bool racing = d_.racingSizeLimit(currentContractRequest_.IndexID, limit);
+    const int kind = partKindOf(currentContractRequest_.RequestType);
+    return designMeetsRequest(currentContractRequest_, d, kind, racing ? limit : -1,
+                              kind == 1 ? d_.vehicleFuelType(d.id) : std::string(), checkOrigin);
+}
+
+void OfficePeople::openContractRequests() {
+    guiGuarded([&] {
+        gui::Sheet& sh = sheet();
+        need<gui::List>(sh, "List_ContractRequest_Requests").clearItems();
+        if (d_.contractRequests(0, 0).empty()) {
+            screen_.showMessage(s_.getWord(3543), s_.getWord(3544));
+            return;
+        }
+        need(sh, "Window_PhoneMenu").hide();
+        for (const char* combo : {"Combo_ContractRequest_Type", "Combo_ContractRequest_Cats"}) {
+            auto& c = need<gui::ComboBox>(sh, combo);
+            c.setEnabled(false);
+            c.selectItem(0);
+            c.setEnabled(true);
+        }
+        fillContractRequests();
+    });
+}
+
+void OfficePeople::fillContractRequests() {
+    guiGuarded([&] {
+        gui::Sheet& sh = sheet();
+        const int fleet = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Type").getText(), kFleetWords, 4, s_);
+        const int category = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Cats").getText(), kCategoryWords, 7, s_);
+        contractRequestList_ = d_.contractRequests(fleet, category);
+        auto& list = need<gui::List>(sh, "List_ContractRequest_Requests");
+        list.clearItems();
+        place(need<gui::Window>(sh, "Win_ContractRequest"));
+        // Each kind's designs are read once for every request's colour.
+        std::vector<ContractDesign> designs[8];
+        bool loaded[8] = {};
+        s_.pumpWindowMessage();
+        for (const ContractListItem& r : contractRequestList_) {
+            currentContractRequest_ = r;
+            const int kind = partKindOf(r.RequestType);
+            if (kind && !loaded[kind]) designs[kind] = d_.contractDesigns(kind), loaded[kind] = true;
+            int unit = 0;
+            const gui::ColourValue colour = d_.contractBid(r.IndexID, -1, unit)                        ? kBidColour
+                                            : fillContractRequestPartList(true, &designs[kind], kind) ? gui::ColourValue::Green
+                                                                                                       : kNoDesignColour;
+            if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), colour, r.CustomerName)}))
+                menu::forwardListItemWheel(*item);
+        }
+        s_.pumpWindowMessage();
+        if (list.getNumberOfItems() > 0) list.selectItem(0);
+    });
+}
+
+void OfficePeople::contractRequestSelected() {
+    guiGuarded([&] {
+        gui::Sheet& sh = sheet();
+        auto sel = need<gui::List>(sh, "List_ContractRequest_Requests").getSelection();
+        if (sel.empty()) return;
+        const int i = sel.front()->getIndex();
+        if (i < 0 || static_cast<size_t>(i) >= contractRequestList_.size()) return;
+        label("Label_ContractRequest_CurrentSelectedUnitCosts", s_.formatWord(3534, std::string()), 12, false);
+        need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts").hide();
+        currentContractRequest_ = contractRequestList_[static_cast<size_t>(i)];
+        auto& about = need<gui::TextUser>(sh, "Label_ContractRequest_Requirements");
+        about.setText(currentContractRequest_.About, s_.getFontName(1, 12, true), gui::ColourValue::White);
+        s_.fitTextToWidget(&about);
+        contractPartPage_ = 1;
+        need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").setText("");
+        fillContractRequestPartList(false);
+    });
+}
+
+bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<ContractDesign>* loaded, int kind) {
+    selectedContractPartId_ = -1;
+    if (!kind) kind = partKindOf(currentContractRequest_.RequestType);
+    std::vector<ContractDesign> own;
+    if (!loaded) {
+        if (kind) own = d_.contractDesigns(kind);
+        loaded = &own;
+    }
+    const std::string vehicleType = kind == 1 ? d_.carTypeName(currentContractRequest_.VehicleType) : std::string();
+    if (testMode) {
+        for (const ContractDesign& d : *loaded) {
+            if (kind == 1 && d.carType != vehicleType) continue;
+            if (d.inDevelopment) continue;
+            if (eligible(d)) return true;
+        }
+        return false;
+    }
+    gui::Sheet& sh = sheet();
+    auto& list = need<gui::List>(sh, "List_ContractRequest_Part");
+    list.clearItems();
+    contractParts_.clear();
+    contractPartKind_ = kind;
+    const std::string mono = s_.getFontName(2, 12);
+    int n = 0;
+    for (const ContractDesign& d : *loaded) {
+        if (kind == 1 && d.carType != vehicleType) continue;
+        contractParts_.push_back(d);
+        if ((contractPartPage_ - 1) * kDesignsPerPage <= n && n < contractPartPage_ * kDesignsPerPage) {
+            const bool ok = eligible(d);
+            int unit = 0;
+            const gui::ColourValue colour =
+                ok ? (d_.contractBid(currentContractRequest_.IndexID, d.id, unit) ? kBidColour : gui::ColourValue::Green)
+                   : kind == 1 ? gui::ColourValue(0.8f, 0.6f, 0.6f, 1.0f)
+                               : gui::ColourValue(0.95f, 0.75f, 0.75f, 1.0f);
+            const std::string text = kind == 1 ? std::to_string(d.yearBuilt) + " " + d.trim + " " + d.name
+                                               : s_.padTextToWidth(d.name, 30, mono);
+            if (auto* item = list.createTextItem({gui::TextSegment(mono, colour, text)})) menu::forwardListItemWheel(*item);
+        }
+        ++n;
+    }
+    s_.pumpWindowMessage();
+    contractPartPageCount_ = n / kDesignsPerPage + 1;
+    menu::setText(s_, need(sh, "Label_ContractRequest_Warning"), s_.getWord(12465), 12, gui::ColourValue::Green);
+    s_.fitTextToWidget(&need(sh, "Label_ContractRequest_Warning"));
+    if (list.getNumberOfItems() > 0) list.selectItem(0);
+    else contractPartSelected();
+    label("Label_List_ContractRequest_Part_Page", s_.formatWord(13812, contractPartPage_, contractPartPageCount_));
+    return false;
+}
+
+void OfficePeople::contractPartSelected() {
+    guiGuarded([&] {
+        gui::Sheet& sh = sheet();
+        const char* const bidControls[] = {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help",
+                                           "TextBox_ContractRequest_Bid", "Label_ContractRequest_Bid_Header",
+                                           "Button_ContractRequest_ChangeSelected_Help", "Button_ContractRequest_CancelBid"};
+        auto sel = need<gui::List>(sh, "List_ContractRequest_Part").getSelection();
+        const size_t n = sel.empty() ? contractParts_.size()
+                                     : static_cast<size_t>(sel.front()->getIndex() + (contractPartPage_ - 1) * kDesignsPerPage);
+        if (n >= contractParts_.size()) {
+            selectedContractPartId_ = -1;
+            for (const char* w : bidControls) need(sh, w).hide();
+            return;
+        }
+        selectedContractPart_ = contractParts_[n];
+        selectedContractPartId_ = selectedContractPart_.id;
+        int bid = 0;
+        if (d_.contractBid(currentContractRequest_.IndexID, selectedContractPart_.id, bid)) {
+            label("Label_ContractRequest_CurrentSelectedUnitCosts",
+                  s_.formatWord(3534, addThousandsSeparators(intToString(bid))));
+            need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts").show();
+            need(sh, "Button_ContractRequest_CancelBid").show();
+            for (const char* w : {"Label_ContractRequest_Bid_Header", "Button_ContractRequest_ChangeSelected_Help",
+                                  "Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help",
+                                  "TextBox_ContractRequest_Bid"})
+                need(sh, w).hide();
+        } else if (eligible(selectedContractPart_)) {
+            need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts").hide();
+            need(sh, "Button_ContractRequest_CancelBid").hide();
+            need(sh, "Button_ContractRequest_SubmitBid").show();
+            need(sh, "Button_ContractRequest_SubmitBid_Help").show();
+            const bool named = currentContractRequest_.UnitCosts < 1;
+            for (const char* w : {"TextBox_ContractRequest_Bid", "Label_ContractRequest_Bid_Header",
+                                  "Button_ContractRequest_ChangeSelected_Help"})
+                need(sh, w).setVisible(named);
+            auto& box = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");
+            // The suggested unit price: 1.7 times the design's unit cost.
+            if (named && box.getText().empty())
+                box.setText(std::to_string(static_cast<std::int64_t>(static_cast<double>(selectedContractPart_.unitCost) * 1.7)),
+                            s_.getFontName(1, 12), gui::ColourValue::White);
+        } else {
+            for (const char* w : bidControls) need(sh, w).hide();
+        }
+    });
+}
+
+void OfficePeople::contractBidButtonClicked(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = sheet();
+        const bool cancel = widget == "Button_ContractRequest_CancelBid";
+        if (!cancel && widget != "Button_ContractRequest_SubmitBid") return;
+        // Nothing selected, or a design that no longer meets the request: nothing to do.
+        if (selectedContractPartId_ < 0 || need<gui::List>(sh, "List_ContractRequest_Part").getSelection().empty()) {
+            s_.playSound("Error");
+            return;
+        }
+        const ContractListItem& r = currentContractRequest_;
+        if (cancel) {
+            if (!d_.cancelContractBid(r.IndexID, selectedContractPartId_)) return refuse(28802, 28806);
+            d_.logPlayerAction(s_.getWord(10818));
+        } else {
+            if (!eligible(selectedContractPart_, false)) {
+                s_.playSound("Error");
+                return;
+            }
+            std::int64_t bid = r.UnitCosts;
+            if (r.UnitCosts < 1) {
+                // A typed price: whole digits only, at least 1, so "1,500" is refused rather than read as 1.
+                if (!parseWholeNumber(need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").getText(), kLargestBid, bid) ||
+                    bid < 1)
+                    return refuse(28802, 28821);
+            }
+            const ContractDesign& d = selectedContractPart_;
+            const std::int64_t unitCost = d.unitCost + (contractPartKind_ == 1 ? d.rebadgeBuyPrices : 0);
+            if (!d_.submitContractBid(r, static_cast<int>(bid), r.SigningBonus == -1 ? 0 : r.SigningBonus, d,
+                                      static_cast<int>(unitCost)))
+                return refuse(28802, 28806);
+            d_.logPlayerAction(s_.getWord(17057));
+        }
+        s_.playSound("Success");
+        // Refresh: page 1, the same request and design rows selected again.
+        auto& parts = need<gui::List>(sh, "List_ContractRequest_Part");
+        auto partSel = parts.getSelection();
+        const int partRow = partSel.empty() ? 0 : partSel.front()->getIndex();
+        auto requestSel = need<gui::List>(sh, "List_ContractRequest_Requests").getSelection();
+        const int requestRow = requestSel.empty() ? -1 : requestSel.front()->getIndex();
+        fillContractRequests();
+        auto& requests = need<gui::List>(sh, "List_ContractRequest_Requests");
+        if (requestRow >= 0 && static_cast<size_t>(requestRow) < requests.getNumberOfItems()) requests.selectItem(requestRow);
+        if (static_cast<size_t>(partRow) < parts.getNumberOfItems()) parts.selectItem(partRow);
+    });
+}
+
+void OfficePeople::contractPartPageButton(const std::string& widget) {
+    guiGuarded([&] {
+        if (widget == "Button_List_ContractRequest_Part_PageLeft" && contractPartPage_ > 1) --contractPartPage_;
+        else if (widget == "Button_List_ContractRequest_Part_PageRight" && contractPartPage_ < contractPartPageCount_)
+            ++contractPartPage_;
+        else return;
+        fillContractRequestPartList(false);
+    });
+}
+
+}  // namespace office

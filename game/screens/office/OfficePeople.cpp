@@ -1,0 +1,175 @@
+// Binding the people and memo windows to the office sheet, with their fixed captions.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "data/core/GameData.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/office/OfficePeople.h"
+
+namespace office {
+
+using menu::need;
+
+namespace {
+
+struct Caption {
+    const char* widget;
+    int word;
+    int size;
+};
+const Caption kCaptions[] = {
+    // HR window.
+    {"Button_HR_Pension_Negotiate", 14769, 12},
+    {"Label_HR_EmployeeBenefits", 28807, 12},
+    {"Label_HR_EmployeeBenefitsPercent", 28808, 12},
+    {"Label_HR_DefinedBenefitFunding", 28809, 12},
+    {"Label_HR_DefinedBenefitLiabilities", 28810, 12},
+    {"Label_HR_PensionFees", 28811, 12},
+    {"Label_HR_PensionBenefits", 28812, 12},
+    {"Label_HR_Emp_Numbers_ValueLabelSmall", 109, 12},
+    {"Label_HR_Emp_Numbers_ValueLabelLarge", 14959, 12},
+    {"Label_HR_Emp_NumbersHeader", 120, 12},
+    {"Label_HR_Emp_WagesHeader", 28813, 12},
+    {"Button_HR_Emp_SaveChanges", 28814, 12},
+    {"Button_HR_Emp_Info", 13, 12},
+    // Lobbying.
+    {"Button_Lobby_Close", 64, 12},
+    // Memos.
+    {"Label_Memo_Priority", 28815, 12},
+    // Benefit negotiations.
+    {"Label_BenefitNegotiations_Header", 14766, 14},
+    {"Label_BenefitNegotiations_PleaseSelect", 14765, 12},
+    {"Button_BenefitNegotiations_Factory", 99, 12},
+    {"Button_BenefitNegotiations_Branch", 442, 12},
+    {"Button_BenefitNegotiations_RnD", 14757, 12},
+    {"Button_BenefitNegotiations_Marketing", 102, 12},
+    {"Button_BenefitNegotiations_Admin", 103, 12},
+    {"Label_BenefitNegotiations_TotalDirect", 14754, 12},
+    {"Label_BenefitNegotiations_BenfitSetRate", 14743, 12},
+    {"Label_BenefitNegotiations_NewBenfitSetRate", 14742, 12},
+    {"Label_BenefitNegotiations_EstimatedPayout", 14741, 12},
+    {"Button_BenefitNegotiations_DCSubmit", 14739, 12},
+    {"Label_BenefitNegotiations_UnionWarning", 14738, 12},
+    {"Label_BenefitNegotiations_PensionLiabilities", 14732, 12},
+    {"Label_BenefitNegotiations_PensionFunds", 11017, 12},
+    {"Label_BenefitNegotiations_MonthlyPayout", 14729, 12},
+    {"Label_BenefitNegotiations_FeesCollected", 14728, 12},
+    {"Label_BenefitNegotiations_SubmitFundsBanner", 14699, 12},
+    {"Label_BenefitNegotiations_CashOnHand", 14698, 12},
+    {"Label_BenefitNegotiations_SubmitFundsAmount", 14697, 12},
+    {"Button_BenefitNegotiations_SubmitFunds", 14696, 12},
+    {"Button_BenefitNegotiations_ApplyFunds", 588, 12},
+    {"Button_BenefitNegotiations_CancelFunds", 64, 12},
+};
+
+const std::pair<const char*, int> kTitles[] = {
+    {"Window_HR_Emp_Info", 28816}, {"Window_ActionMemo", 7996}, {"Win_BenefitNegotiations", 14766}};
+
+}  // namespace
+
+void OfficePeople::bind(gui::Sheet& sh) {
+    sheet_ = &sh;
+    auto click = [&](const std::string& name, std::function<void(const std::string&)> f) {
+        need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                             [f](const gui::EventArgs& a) { f(a.widget ? a.widget->getName() : ""); });
+    };
+    auto changed = [&](const std::string& name, std::function<void(const std::string&)> f) {
+        need(sh, name).addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                           [f](const gui::EventArgs& a) { f(a.widget ? a.widget->getName() : ""); });
+    };
+    for (const Caption& c : kCaptions) menu::setText(s_, need(sh, c.widget), s_.getWord(c.word), c.size);
+    for (const auto& [window, word] : kTitles) menu::setTitle(s_, need<gui::Window>(sh, window), s_.getWord(word));
+
+    // HR window.
+    for (const char* list : {"List_HR_Available_Cities", "List_HR_Selecable_Lines"})
+        need<gui::List>(sh, list).setUnselectable(true);
+    for (const char* box : {"TextBox_HR_Emp_Numbers", "TextBox_HR_Emp_Wages"}) {
+        auto& tb = need<gui::TextBox>(sh, box);
+        tb.setDefaultFont(s_.getFontName(1, 12));
+        tb.setTextInputValidator(menu::acceptDigit);
+    }
+    changed("Combo_HR_Select_Job_Type", [this](const std::string&) { selectHRJobType(); });
+    changed("List_HR_Available_Cities", [this](const std::string&) { selectHRCity(); });
+    changed("List_HR_Selecable_Lines", [this](const std::string&) { selectHRLine(); });
+    changed("HScrollBar_HR_Emp_Numbers", [this](const std::string&) { scrollHREmployees(); });
+    click("Button_HR_Emp_SaveChanges", [this](const std::string&) { saveHRChanges(); });
+    click("Button_HR_Emp_Info", [this](const std::string&) { need(*sheet_, "Window_HR_Emp_Info").hide(); });
+    need(sh, "Window_HR_Emp_Info").hide();
+    // Lobbying.
+    changed("HScrollBar_Lobbyist_Budget", [this](const std::string& n) { lobbyingWindowEvent(n); });
+    for (const char* b : {"Button_Lobbyist_Confirm", "Button_Lobby_Close"})
+        click(b, [this](const std::string& n) { lobbyingWindowEvent(n); });
+    // Memos: the filters as kept for the run, then their handlers.
+    for (int t = 0; t < 10; ++t) {
+        static const char* const boxes[] = {"CheckBox_Memos_Government", "CheckBox_Memo_Contracts", "CheckBox_Memo_Boards",
+                                            "CheckBox_Memo_Finances", "CheckBox_Memo_Labor", "CheckBox_Memo_Research",
+                                            "CheckBox_Memo_Discrepancies", "CheckBox_Memo_Achievements",
+                                            "CheckBox_Memo_Advice", "CheckBox_Memo_Other"};
+        need<gui::CheckBox>(sh, boxes[t]).setChecked(data_.memoTypeFilters[t]);
+        changed(boxes[t], [this](const std::string&) { fillMemoList(); });
+    }
+    auto& priority = need<gui::ComboBox>(sh, "Combo_Memo_Priority");
+    priority.clearItems();
+    for (int word : {3530, 503, 14842, 501, 585})
+        if (auto* item = priority.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(),
+                                                                   s_.getWord(word))}))
+            menu::forwardListItemWheel(*item);
+    changed("Combo_Memo_Priority", [this](const std::string&) { memoPriorityChanged(); });
+    for (const char* b : {"Button_Memo_Delete", "Button_Memo_DeleteAll", "Button_Memo_MarkAsRead"})
+        click(b, [this](const std::string& n) { memoButtonClicked(n, false); });
+    // Action memo.
+    for (const char* b : {"Button_ActionMemo_ChoiceOne", "Button_ActionMemo_ChoiceTwo", "Button_ActionMemo_ChoiceThree",
+                          "Button_ActionMemo_ChoiceFour", "Button_ActionMemo_UnionNegotiations"})
+        click(b, [this](const std::string& n) { actionMemoChoiceClicked(n); });
+    // Contract requests.
+    menu::setTitle(s_, need<gui::Window>(sh, "Win_ContractRequest"), s_.getWord(3557));
+    const std::pair<const char*, std::vector<int>> combos[] = {
+        {"Combo_ContractRequest_Type", {3530, 3524, 3525, 28820}},
+        {"Combo_ContractRequest_Cats", {3530, 761, 3527, 3528, 3529, 660, 12432}}};
+    for (const auto& [name, words] : combos) {
+        auto& combo = need<gui::ComboBox>(sh, name);
+        combo.clearItems();
+        for (int word : words)
+            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(),
+                                                                    s_.getWord(word))}))
+                menu::forwardListItemWheel(*item);
+        changed(name, [this](const std::string&) { fillContractRequests(); });
+    }
+    need<gui::List>(sh, "List_ContractRequest_Requests").setUnselectable(false);
+    changed("List_ContractRequest_Requests", [this](const std::string&) { contractRequestSelected(); });
+    changed("List_ContractRequest_Part", [this](const std::string&) { contractPartSelected(); });
+    for (const char* b : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_CancelBid"})
+        click(b, [this](const std::string& n) { contractBidButtonClicked(n); });
+    for (const char* b : {"Button_List_ContractRequest_Part_PageLeft", "Button_List_ContractRequest_Part_PageRight"})
+        click(b, [this](const std::string& n) { contractPartPageButton(n); });
+    for (const auto& [widget, word] : std::vector<std::pair<const char*, int>>{
+             {"Label_ContractRequest_Bid_Header", 28822}, {"Button_ContractRequest_SubmitBid", 28823},
+             {"Button_ContractRequest_CancelBid", 28824}, {"Label_ContractRequest_CR_Header", 28825},
+             {"Label_ContractRequest_Part_Header", 28826}})
+        menu::setText(s_, need(sh, widget), s_.getWord(word));
+    auto& bid = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");
+    bid.setDefaultFont(s_.getFontName(1, 12));
+    bid.setTextInputValidator(menu::acceptDigit);
+    need(sh, "Win_ContractRequest").hide();
+    // Benefit negotiations.
+    for (const char* b : {"Button_HR_Pension_Negotiate", "Button_BenefitNegotiations_Factory",
+                          "Button_BenefitNegotiations_Branch", "Button_BenefitNegotiations_RnD",
+                          "Button_BenefitNegotiations_Marketing", "Button_BenefitNegotiations_Admin"})
+        click(b, [this](const std::string& n) { openBenefitNegotiations(n); });
+    for (const char* bar : {"HScrollBar_BenefitNegotiations_BenfitSetRate", "HScrollBar_BenefitNegotiations_SetPensionRate",
+                            "HScrollBar_BenefitNegotiations_SetFeeRate", "HScrollBar_BenefitNegotiations_SubmitFundsAmount"})
+        changed(bar, [this](const std::string& n) { benefitNegotiationsChanged(n); });
+    for (const char* b : {"Button_BenefitNegotiations_DCSubmit", "Button_BenefitNegotiations_SubmitFunds",
+                          "Button_BenefitNegotiations_CancelFunds", "Button_BenefitNegotiations_ApplyFunds"})
+        click(b, [this](const std::string& n) { benefitNegotiationsChanged(n); });
+    // Mass wage adjustment: the labels follow the sliders (the office binds the buttons).
+    for (const char* bar : {"HScrollBar_HR_MassAdjust", "HScrollBar_Calc_WageAll_MassAdjust"})
+        changed(bar, [this](const std::string& n) { massWageAdjustChanged(n, 0); });
+    for (const char* w : {"Window_ActionMemo", "Win_BenefitNegotiations", "Panel_BenefitNegotiations_SubmitFunds"})
+        need(sh, w).hide();
+}
+
+}  // namespace office

@@ -1,0 +1,624 @@
+// The office's people and memo windows through the widget tree: what each window shows
+// from the data operations' fixture values, which operations its actions reach with
+// which values, and what it refuses.
+#include <algorithm>
+#include <functional>
+
+#include "OfficeFixture.h"
+#include "gui/TextUser.h"
+#include "screens/office/OfficePeople.h"
+
+namespace {
+
+FactoryEmploymentLine factoryLine() {
+    FactoryEmploymentLine l;
+    l.index = 0;
+    l.factoryId = 501;
+    l.monthBuilds = 40;
+    l.currentEmployees = 120;
+    l.maxEmployees = 300;
+    l.maxWage = 140;
+    l.lowestMorale = 90;
+    l.lowestWage = 110;
+    return l;
+}
+
+std::vector<std::string> rowsOf(gui::List& list) {
+    std::vector<std::string> rows;
+    for (gui::ListItem* item : list.getItems()) rows.push_back(dynamic_cast<gui::TextUser&>(*item).getText());
+    return rows;
+}
+
+gui::ColourValue colourOf(gui::ListItem* item) { return dynamic_cast<gui::TextUser&>(*item).getTextSegments().front().colour; }
+
+}  // namespace
+
+class OfficePeopleTest : public OfficeFixture {
+protected:
+    // The office with HR fixture values: two factory cities (the second of low morale),
+    // one factory of 120 of 300 workers, a city wage of 100 at an era rate of 1.25, so a
+    // going wage of 1.25 x 100 + 1 = 126.
+    void enterWithStaff() {
+        recording.cities[0] = {{0, 11, "Alton", "Ruritania", false, 100}, {1, 12, "Brill", "Ruritania", true, 62}};
+        recording.factoryLines = {factoryLine()};
+        recording.era = 1.25f;
+        recording.wageOfCity = 100;
+        enterOffice();
+        gd->autoHire = false;
+        gd->autoWage = false;
+    }
+    void openHR() {
+        press("Button_PhoneMenu_HR");
+        recording.calls.clear();
+        fake->sounds.clear();
+    }
+    void setBox(const std::string& box, const std::string& text) { w<gui::TextBox>(box).setText(text); }
+    std::string lastSound() { return fake->sounds.empty() ? "" : fake->sounds.back(); }
+};
+
+TEST_F(OfficePeopleTest, HROpensOnFactoryPlacesAndShowsTheFirstLineWithItsGoingWage) {
+    enterWithStaff();
+    recording.benefits = {1234567, 5000, 7000, 300, 450, 0.05f, 0.02f, 0.1f};
+    press("Button_PhoneMenu_HR");
+    EXPECT_TRUE(shown("Window_HR"));
+    auto& places = w<gui::List>("List_HR_Available_Cities");
+    const auto placeRows = rowsOf(places);
+    ASSERT_EQ(placeRows.size(), 2u);
+    EXPECT_EQ(placeRows[0], "Alton, Ruritania                morale 100");
+    // The low-morale city stands out in warning pink.
+    EXPECT_EQ(colourOf(places.getItem(1)), gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f));
+    EXPECT_EQ(colourOf(places.getItem(0)), gui::ColourValue::White);
+    EXPECT_EQ(textOf("Label_HR_EmployeeBenefitsVAL"), "$1,234,567");
+    EXPECT_EQ(textOf("Label_HR_EmployeeBenefitsPercentVAL"), "5.00% of wages");
+    EXPECT_EQ(textOf("Label_HR_PensionFeesVAL"), "2.00% ($300)");
+    // The first place's lines: the heading, then the factory; the factory selected.
+    const auto lines = rowsOf(w<gui::List>("List_HR_Selecable_Lines"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "        120/300      $110 - $140          90          40");
+    EXPECT_TRUE(shown("Panel_HR_Emp"));
+    EXPECT_EQ(textOf("TextBox_HR_Emp_Numbers"), "120");
+    EXPECT_EQ(textOf("TextBox_HR_Emp_Wages"), "140");
+    EXPECT_EQ(textOf("Label_HR_Emp_Levels"), "120 of 300 positions filled");
+    EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "Going wage: $126");
+    EXPECT_EQ(textOf("Label_HR_Emp_WorkComp_Header"), "Wages here: highest $140, going rate $126, lowest $110");
+    // The slider proposes a share of the maximum: 300 x 0.5.
+    w<gui::ScrollBar>("HScrollBar_HR_Emp_Numbers").setPercentage(0.5f);
+    EXPECT_EQ(textOf("TextBox_HR_Emp_Numbers"), "150");
+}
+
+TEST_F(OfficePeopleTest, HRShowsStrikesNoticesAndEmptyPlaces) {
+    enterWithStaff();
+    recording.strike = 180;
+    openHR();
+    EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "Going wage: $180");
+    EXPECT_EQ(textOf("Label_HR_Emp_WorkComp_Header"), "Wages here: highest $140, strikers demand $180, lowest $110");
+    // Both automation switches on: the notice replaces the editor.
+    gd->autoHire = gd->autoWage = true;
+    select("List_HR_Selecable_Lines", 1);
+    EXPECT_FALSE(shown("Panel_HR_Emp"));
+    EXPECT_TRUE(shown("Label_HR_Emp_AutosEnabled"));
+    // A place with no own lines: the heading only and the empty-place notice.
+    gd->autoHire = false;
+    recording.factoryLines.clear();
+    select("List_HR_Available_Cities", 1);
+    EXPECT_EQ(w<gui::List>("List_HR_Selecable_Lines").getNumberOfItems(), 1u);
+    EXPECT_FALSE(shown("Panel_HR_Emp"));
+    EXPECT_EQ(textOf("Label_HR_Emp_AutosEnabled"), "No staff work here yet.");
+}
+
+TEST_F(OfficePeopleTest, SavingStaffHiresFewerBelowTheGoingWageAndRefusesBadNumbers) {
+    enterWithStaff();
+    struct Row {
+        const char* staff;
+        const char* wage;
+        std::vector<std::string> calls;
+        const char* sound;
+        bool shortfall;
+    };
+    const std::vector<Row> rows = {
+        // At the going wage of 126 everyone asked for is hired.
+        {"300", "126", {"setFactoryEmployment(501,300,126)"}, "Success", false},
+        // Half the going wage: (63 / 126)^2 x 100 = 25 hired.
+        {"100", "63", {"setFactoryEmployment(501,25,63)"}, "Error", true},
+        // A request above the maximum of 300 is lowered to it before anything else.
+        {"500", "200", {"setFactoryEmployment(501,300,200)"}, "Success", false},
+        // Typed numbers are whole digits: separators, empty boxes and overflow are refused.
+        {"1,500", "126", {}, "Error", false},
+        {"", "126", {}, "Error", false},
+        {"120", "99999999999999999999", {}, "Error", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.staff) + " at " + r.wage);
+        openHR();
+        w("Window_HR_Emp_Info").hide();
+        setBox("TextBox_HR_Emp_Numbers", r.staff);
+        setBox("TextBox_HR_Emp_Wages", r.wage);
+        press("Button_HR_Emp_SaveChanges");
+        std::vector<std::string> stores;
+        for (const std::string& c : recording.calls)
+            if (c.rfind("set", 0) == 0) stores.push_back(c);
+        EXPECT_EQ(stores, r.calls);
+        EXPECT_EQ(lastSound(), r.sound);
+        EXPECT_EQ(shown("Window_HR_Emp_Info"), r.shortfall);
+        if (r.shortfall) {
+            EXPECT_EQ(textOf("Label_HR_Emp_Info"), "Only 25 of the 100 people asked for took the job at this wage.");
+        }
+        if (r.calls.empty()) {
+            EXPECT_TRUE(shown("Win_Design_Error"));
+        }
+    }
+}
+
+TEST_F(OfficePeopleTest, EachJobTypeSavesThroughItsOwnOperation) {
+    enterWithStaff();
+    recording.cities[1] = {{0, 21, "Cray", "Ruritania", false, 95}};
+    BranchEmploymentItem branch;
+    branch.branchId = 77, branch.employees = 5, branch.maxEmployees = 12, branch.wage = 90, branch.morale = 95;
+    recording.branches = {branch};
+    recording.research.staff = 10, recording.research.maxStaff = 40, recording.research.wage = 150;
+    recording.cities[3] = {{0, 31, "Dunmore", "Ruritania", false, 80}};
+    recording.marketing = {3, 8, 70, 80};
+    struct Row {
+        int jobType;
+        const char* staff;
+        const char* wage;
+        std::string call;
+    };
+    // Going wage 126 everywhere; administration changes the wage only.
+    const std::vector<Row> rows = {{1, "12", "130", "setBranchEmployment(77,12,130)"},
+                                   {2, "40", "126", "setResearchEmployment(40,126)"},
+                                   {3, "8", "126", "setMarketingEmployment(31,8,126)"},
+                                   {4, "", "55", "setAdminWages(55)"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.call);
+        openHR();
+        w<gui::ComboBox>("Combo_HR_Select_Job_Type").selectItem(r.jobType);
+        ASSERT_TRUE(shown("Panel_HR_Emp"));
+        if (r.jobType == 4) {
+            EXPECT_FALSE(shown("TextBox_HR_Emp_Numbers"));
+        }
+        setBox("TextBox_HR_Emp_Numbers", r.staff);
+        setBox("TextBox_HR_Emp_Wages", r.wage);
+        recording.calls.clear();
+        press("Button_HR_Emp_SaveChanges");
+        std::vector<std::string> stores;
+        for (const std::string& c : recording.calls)
+            if (c.rfind("set", 0) == 0) stores.push_back(c);
+        EXPECT_EQ(stores, std::vector<std::string>{r.call});
+    }
+    // A store that fails is told, not celebrated.
+    recording.stores = false;
+    openHR();
+    setBox("TextBox_HR_Emp_Numbers", "100");
+    setBox("TextBox_HR_Emp_Wages", "126");
+    press("Button_HR_Emp_SaveChanges");
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Success"), 0);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "The change could not be stored; nothing was changed.");
+}
+
+TEST_F(OfficePeopleTest, MassWageAdjustmentShowsTheChangeAndAppliesTheSlidersFactor) {
+    enterWithStaff();
+    struct Label {
+        float position;
+        const char* text;
+    };
+    // v = (p - 0.5) x 200, truncated toward zero.
+    for (const Label& l : std::vector<Label>{{0.0f, "Wage change: -100%"}, {0.5f, "No change"}, {0.504f, "Wage change: +0%"},
+                                            {1.0f, "Wage change: +100%"}, {0.25f, "Wage change: -50%"}}) {
+        w<gui::ScrollBar>("HScrollBar_HR_MassAdjust").setPercentage(l.position);
+        EXPECT_EQ(textOf("Label_HR_MassWageAmount"), l.text) << l.position;
+    }
+    // The research button picks staff kind 3; the factor is the exact 2 x 0.504.
+    press("Button_Calc_Wage_Research");
+    w<gui::ScrollBar>("HScrollBar_HR_MassAdjust").setPercentage(0.504f);
+    recording.calls.clear();
+    press("Button_HR_MassAdjustWage");
+    EXPECT_EQ(recording.calls.front(), "adjustCompanyWide(3,1.008)");
+    EXPECT_FALSE(shown("Panel_HR_WagePercent"));
+    EXPECT_EQ(w<gui::ComboBox>("Combo_HR_Select_Job_Type").getSelectedItem()->getIndex(), 2);
+    // The company-wide panel: kind 6, logged.
+    press("Button_Calc_Wage_All");
+    w<gui::ScrollBar>("HScrollBar_Calc_WageAll_MassAdjust").setPercentage(0.75f);
+    EXPECT_EQ(textOf("Label_Calc_WageAll_Adjustment"), "Wage change: +50%");
+    recording.calls.clear();
+    fake->sounds.clear();
+    press("Button_Calc_WageAll_MassAdjustWage");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"adjustCompanyWide(6,1.5)",
+                                                         "logPlayerAction(Adjusted the wages of all staff)"}));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+}
+
+TEST_F(OfficePeopleTest, LobbyingStoresTheBudgetAndTheLockedShare) {
+    recording.lobbyUnit = 12345.0;
+    enterOffice();
+    press("Button_PhoneMenu_Government");
+    EXPECT_TRUE(shown("Window_Lobbying"));
+    // 0.5 x 12345 = 6172.5, truncated.
+    w<gui::ScrollBar>("HScrollBar_Lobbyist_Budget").setPercentage(0.5f);
+    EXPECT_EQ(textOf("Label_Lobbying_Budget"), "Monthly lobbying budget: $6,172");
+    recording.calls.clear();
+    press("Button_Lobby_Close");
+    EXPECT_TRUE(recording.calls.empty());
+    press("Button_PhoneMenu_Government");
+    w<gui::ScrollBar>("HScrollBar_Lobbyist_Budget").setPercentage(1.0f);
+    gd->lobbyLock = true;
+    recording.calls.clear();
+    press("Button_Lobbyist_Confirm");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"setLobbyFunds(12345)", "lobbyLockPercent(1)",
+                                                         "logPlayerAction(Set the lobbying budget)"}));
+    EXPECT_FALSE(shown("Window_Lobbying"));
+}
+
+TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
+    recording.memoRows = {{9, "Strike at Alton", "The workers walk out.", 5, 3, 1901, 3},
+                          {8, "New rules", "Tax rises.", 1, 2, 1901, 0},
+                          {7, "Odd letter", "Hello.", 42, 1, 1901, 1},
+                          {6, "Read before", "Old.", 4, 1, 1901, -1}};
+    recording.popupCount = 2;
+    enterOffice();
+    press("Button_UpperPanel_Memos");
+    auto& list = w<gui::List>("List_Memos");
+    EXPECT_EQ(rowsOf(list)[0], "3/1901    Strike at Alton");
+    EXPECT_EQ(colourOf(list.getItem(0)), gui::ColourValue(1.0f, 0.3f, 0.3f, 1.0f));
+    EXPECT_EQ(colourOf(list.getItem(1)), gui::ColourValue(0.3f, 1.0f, 0.3f, 1.0f));
+    EXPECT_EQ(colourOf(list.getItem(3)), gui::ColourValue::White);
+    EXPECT_EQ(textOf("Label_Memos_Popup"), "2 memos await your attention");
+    // Unchecking labour and government hides their memos; a type outside 1..10 stays.
+    w<gui::CheckBox>("CheckBox_Memo_Labor").setChecked(false);
+    w<gui::CheckBox>("CheckBox_Memos_Government").setChecked(false);
+    EXPECT_EQ(rowsOf(list), (std::vector<std::string>{"1/1901    Odd letter", "1/1901    Read before"}));
+    EXPECT_FALSE(gd->memoTypeFilters[4]);
+    // Marking read reaches the shown memos only.
+    recording.calls.clear();
+    press("Button_Memo_MarkAsRead");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"markMemoRead(7)", "markMemoRead(6)"}));
+    // Opening an entry shows it, turns it white and marks it read.
+    list.selectItem(0);
+    recording.calls.clear();
+    list.getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    EXPECT_EQ(textOf("Label_SelectedMemo"), "Odd letter\n1/1901\n\n\nHello.");
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"markMemoRead(7)"});
+    EXPECT_EQ(colourOf(list.getItem(0)), gui::ColourValue::White);
+    recording.calls.clear();
+    press("Button_Memo_Delete");
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"deleteMemo(7)"});
+    w<gui::ComboBox>("Combo_Memo_Priority").selectItem(2);
+    EXPECT_EQ(recording.calls.back(), "setMemoPopupPriority(2)");
+    press("Button_Memo_DeleteAll");
+    EXPECT_EQ(recording.calls.back(), "deleteAllMemos()");
+    EXPECT_FALSE(shown("Window_Memos"));
+}
+
+namespace {
+
+ActionChoiceRecord memo(int id, int type, std::vector<int> choices) {
+    ActionChoiceRecord m;
+    m.IndexID = id, m.Type = type, m.New = 1;
+    m.ActionDesc = "The press asks about the strike.";
+    choices.resize(4, -1);
+    m.ChoiceOne = choices[0], m.ChoiceTwo = choices[1], m.ChoiceThree = choices[2], m.ChoiceFour = choices[3];
+    m.ChoiceOneHead = "Ignore", m.ChoiceTwoHead = "Talk", m.ChoiceThreeHead = "Later", m.ChoiceFourHead = "Pay";
+    return m;
+}
+
+}  // namespace
+
+TEST_F(OfficePeopleTest, ActionMemosAreAnsweredInTurnAndAPostponedOneWaitsForTheNextVisit) {
+    enterOffice();
+    screen->exit();
+    recording.actionMemos = {memo(31, 1, {501}), memo(32, 1, {601, 602, 550})};
+    gd->monthsToRun = 3;
+    screen->enter();
+    EXPECT_TRUE(shown("Window_ActionMemo"));
+    EXPECT_EQ(gd->monthsToRun, 1);
+    // One choice: its panel only, neither separator.
+    EXPECT_TRUE(shown("Panel_ActionMemo_ChoiceOne"));
+    EXPECT_FALSE(shown("Panel_ActionMemo_ChoiceTwo"));
+    EXPECT_FALSE(shown("Image_ActionMemo_HB_3"));
+    EXPECT_FALSE(shown("Image_ActionMemo_HB_4"));
+    recording.calls.clear();
+    press("Button_ActionMemo_ChoiceOne");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"setActionMemoRead(31)", "setActionMemo(31,501)"}));
+    // The next unread memo follows at once, with its three choices.
+    EXPECT_TRUE(shown("Window_ActionMemo"));
+    EXPECT_TRUE(shown("Panel_ActionMemo_ChoiceThree"));
+    EXPECT_TRUE(shown("Image_ActionMemo_HB_3"));
+    EXPECT_TRUE(shown("Image_ActionMemo_HB_4"));
+    EXPECT_EQ(textOf("Button_ActionMemo_ChoiceThree"), "Later");
+    // Deciding later: the memo stays unread yet is not shown again in this visit.
+    press("Button_ActionMemo_ChoiceThree");
+    EXPECT_FALSE(shown("Window_ActionMemo"));
+    EXPECT_EQ(recording.calls.back(), "setActionMemo(32,550)");
+    recording.calls.clear();
+    press("Button_ActionMemo_ChoiceOne");
+    EXPECT_TRUE(recording.calls.empty());
+    screen->exit();
+    screen->enter();
+    EXPECT_TRUE(shown("Window_ActionMemo"));
+    EXPECT_EQ(textOf("Button_ActionMemo_ChoiceTwo"), "Talk");
+}
+
+TEST_F(OfficePeopleTest, AUnionMemoOpensTheNegotiationsAndAnAcceptedOfferSettlesIt) {
+    enterOffice();
+    screen->exit();
+    recording.actionMemos = {memo(40, 1006, {700, 701})};
+    recording.kind = {2000, 300, 12.5f, 9000, 4000, 100, 250, 10.0f, 5.0f};
+    screen->enter();
+    EXPECT_TRUE(shown("Button_ActionMemo_UnionNegotiations"));
+    EXPECT_FALSE(shown("Button_ActionMemo_ChoiceTwo"));
+    EXPECT_EQ(textOf("Button_ActionMemo_UnionNegotiations"), "Talk");
+    recording.calls.clear();
+    press("Button_ActionMemo_UnionNegotiations");
+    // Research and development (index 2); the choice itself is not applied.
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"setActionMemoRead(40)", "kindBenefits(2)"}));
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_Selected"), "Research staff selected");
+    // 12.5 % puts the benefit slider at 12.5 / 200 = 0.0625; the rate shows in general form.
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_BenfitSetRate").getPercentage(), 0.0625f);
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_BenfitRateDirectVAL"), "12.5%");
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_PensionPercentVAL"), "10.00%");
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_PensionFundsVAL"), "$4,000");
+    // Sliders: benefit 0.1 -> 20 %, of a wage bill of 50000 -> 10000; pension 0.05 -> 10 %.
+    recording.wageBill = 50000;
+    recording.demandDC = 0.15f, recording.demandDB = 0.08f;
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_BenfitSetRate").setPercentage(0.1f);
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_NewBenfitSetRateVAL"), "20.00%");
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_EstimatedPayoutVAL"), "$10,000");
+    EXPECT_EQ(textOf("Label_UnionsNegotiatingAgreement"), "The union rejects this offer.");
+    EXPECT_EQ(textOf("Label_UnionsNegotiatingAgreementWants"), "The union asks for 15.00% benefits and 8.00% pension.");
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_SetPensionRate").setPercentage(0.05f);
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_NewPensionPercent"), "New pension rate: 10.00%");
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_NewPensionAmount"), "Pension cost each month: $5,000");
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_SetFeeRate").setPercentage(0.0f);
+    // Rejected: nothing stored.
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_DCSubmit");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"unionAppeased(2,0.2,0.1,0)"}));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    // Accepted: stored for the shown kind, the memo's kind settled with the same rates.
+    recording.appeased = true;
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_DCSubmit");
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"unionAppeased(2,0.2,0.1,0)", "setEmployeeBenefits(2,0.2,0.1,0)",
+                                        "logPlayerAction(Agreed new benefits with the union)",
+                                        "resetUnionDemands(3,0.2,0.1)"}));
+    EXPECT_FALSE(shown("Win_BenefitNegotiations"));
+}
+
+TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionFund) {
+    enterWithStaff();
+    openHR();
+    w<gui::ComboBox>("Combo_HR_Select_Job_Type").selectItem(3);
+    recording.calls.clear();
+    press("Button_HR_Pension_Negotiate");
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"kindBenefits(3)"});
+    // Another kind here changes the HR window's job type too.
+    press("Button_BenefitNegotiations_Factory");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_HR_Select_Job_Type").getSelectedItem()->getIndex(), 0);
+    // Accepted with no memo pending: stays open on the kind.
+    recording.appeased = true;
+    press("Button_BenefitNegotiations_DCSubmit");
+    EXPECT_TRUE(shown("Win_BenefitNegotiations"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "The union has accepted the new benefits. Morale is back to full.");
+    // Funds: 0.2 of 1000 cash on opening; the slider at 0.25 moves 250.
+    recording.cash = 1000;
+    press("Button_BenefitNegotiations_SubmitFunds");
+    EXPECT_TRUE(shown("Panel_BenefitNegotiations_SubmitFunds"));
+    EXPECT_EQ(textOf("Label_BenefitNegotiations_SubmitFundsAmountVAL"), "$200");
+    w<gui::ScrollBar>("HScrollBar_BenefitNegotiations_SubmitFundsAmount").setPercentage(0.25f);
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_ApplyFunds");
+    EXPECT_EQ(recording.calls[0], "setPensionFunds(250)");
+    EXPECT_EQ(recording.calls[1], "logPlayerAction(Paid into the pension fund)");
+    // A negative cash on hand moves nothing and logs nothing.
+    recording.cash = -500;
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_ApplyFunds");
+    EXPECT_EQ(std::count_if(recording.calls.begin(), recording.calls.end(),
+                            [](const std::string& c) { return c.rfind("logPlayerAction", 0) == 0 || c.rfind("setPension", 0) == 0; }),
+              0);
+    // Cancel on an open panel closes it.
+    press("Button_BenefitNegotiations_CancelFunds");
+    EXPECT_FALSE(shown("Panel_BenefitNegotiations_SubmitFunds"));
+}
+
+namespace {
+
+ContractListItem request(int id, int type, const char* customer, std::int64_t unitCosts) {
+    ContractListItem r;
+    r.IndexID = id, r.RequestType = type, r.CustomerName = customer, r.ProjectName = "Project " + std::to_string(id);
+    r.UnitCosts = unitCosts, r.SigningBonus = -1, r.About = std::string("About ") + customer;
+    // No limits unless a case sets one.
+    r.EngineWidth = r.EngineLength = r.EngineWeight = r.vehicleWeight = -1;
+    r.chassisMaxLength = r.chassisMaxWidth = r.chassisWeight = r.gearboxWeight = -1;
+    r.chassisMinLength = r.chassisMinWidth = r.gearboxMinTorqueLimit = -1;
+    r.FuelLimits = r.LayoutLimit = r.CylinderLimit = r.InductionLimit = "0";
+    r.gearboxTypeLimit = r.gearboxGearsLimit = "0";
+    return r;
+}
+
+office::ContractDesign design(int id, const char* name, double hp, std::int64_t unitCost) {
+    office::ContractDesign d;
+    d.id = id, d.name = name, d.hp = hp, d.unitCost = unitCost;
+    d.layout = "Inline", d.fuelType = "Gasoline", d.sizeCC = 2000, d.weight = 90000, d.gears = 5, d.gearboxType = "Manual";
+    d.length = 400, d.width = 180;
+    return d;
+}
+
+}  // namespace
+
+TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
+    struct Row {
+        const char* what;
+        int kind;
+        std::function<void(ContractListItem&, office::ContractDesign&)> set;
+        int racingLimit;
+        bool meets;
+    };
+    const std::vector<Row> rows = {
+        {"engine without limits", 2, [](auto&, auto&) {}, -1, true},
+        // A maximum of -1 counts as 100000.
+        {"engine weight 90000 under no weight limit", 2, [](auto&, auto& d) { d.weight = 90000; }, -1, true},
+        {"chassis weight 100001 under no weight limit", 6, [](auto&, auto& d) { d.weight = 100001; }, -1, false},
+        {"chassis shorter than the minimum", 6, [](auto& r, auto&) { r.chassisMinLength = 401; }, -1, false},
+        {"engine below the power asked", 2, [](auto& r, auto&) { r.HP = 101; }, -1, false},
+        {"racing limit 2000 and 2001 cc", 2, [](auto&, auto& d) { d.sizeCC = 2001; }, 2000, false},
+        {"racing limit 2000 and 2000 cc", 2, [](auto&, auto&) {}, 2000, true},
+        {"racing limit 0 imposes nothing", 2, [](auto&, auto& d) { d.sizeCC = 9000; }, 0, true},
+        {"fuel limit -1 imposes nothing", 2, [](auto& r, auto& d) { r.FuelLimits = "-1", d.fuelType = "Steam"; }, -1, true},
+        // An empty engine text limit asks for an empty text; an empty gearbox one asks nothing.
+        {"empty engine layout limit", 2, [](auto& r, auto&) { r.LayoutLimit = ""; }, -1, false},
+        {"empty gearbox type limit", 7, [](auto& r, auto&) { r.gearboxTypeLimit = ""; }, -1, true},
+        {"gearbox of five gears asked five", 7, [](auto& r, auto&) { r.gearboxGearsLimit = "5"; }, -1, true},
+        {"gearbox of five gears asked six", 7, [](auto& r, auto&) { r.gearboxGearsLimit = "6"; }, -1, false},
+        {"vehicle of another engine fuel", 1, [](auto& r, auto&) { r.FuelLimits = "Diesel"; }, -1, false},
+        {"bought-in design", 2, [](auto&, auto& d) { d.rebadged = true; }, -1, false},
+        {"design still in development", 6, [](auto&, auto& d) { d.inDevelopment = true; }, -1, false},
+    };
+    for (const Row& r : rows) {
+        ContractListItem req = request(1, r.kind, "Customer", -1);
+        req.HP = 100;
+        office::ContractDesign d = design(5, "Design", 100, 1000);
+        r.set(req, d);
+        EXPECT_EQ(office::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
+    }
+    // A bid's second check leaves out where the design came from.
+    office::ContractDesign bought = design(5, "Design", 100, 1000);
+    bought.rebadged = true;
+    EXPECT_TRUE(office::designMeetsRequest(request(1, 2, "C", -1), bought, 2, -1, "", false));
+}
+
+TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations) {
+    recording.requests = {request(1, 2, "Army Motor Pool", -1), request(2, 6, "Bay Couriers", 5000),
+                          request(3, 1, "Cab Company", -1)};
+    recording.requests[0].HP = 100;
+    recording.requests[1].SigningBonus = 2500;
+    recording.requests[2].VehicleType = 3;
+    recording.designs[2] = {design(11, "Big Six", 150, 10001), design(12, "Small Four", 60, 4000)};
+    recording.designs[6] = {design(21, "Ladder", 0, 800)};
+    recording.bids = {{{3, 99}, 4200}};
+    enterOffice();
+    press("Button_PhoneMenu_Contracts");
+    ASSERT_TRUE(shown("Win_ContractRequest"));
+    auto& requests = w<gui::List>("List_ContractRequest_Requests");
+    EXPECT_EQ(rowsOf(requests), (std::vector<std::string>{"Army Motor Pool", "Bay Couriers", "Cab Company"}));
+    EXPECT_EQ(colourOf(requests.getItem(0)), gui::ColourValue::Green);
+    // A bid outranks eligibility (the cab company has no van at all).
+    EXPECT_EQ(colourOf(requests.getItem(2)), gui::ColourValue(0.7f, 0.7f, 1.0f, 1.0f));
+    EXPECT_EQ(textOf("Label_ContractRequest_Requirements"), "About Army Motor Pool");
+    auto& parts = w<gui::List>("List_ContractRequest_Part");
+    ASSERT_EQ(parts.getNumberOfItems(), 2u);
+    EXPECT_EQ(colourOf(parts.getItem(1)), gui::ColourValue(0.95f, 0.75f, 0.75f, 1.0f));
+    EXPECT_EQ(textOf("Label_List_ContractRequest_Part_Page"), "Page 1 of 1");
+    // The price is the bidder's: a suggestion of 10001 x 1.7 = 17001 (truncated).
+    EXPECT_TRUE(shown("TextBox_ContractRequest_Bid"));
+    EXPECT_EQ(textOf("TextBox_ContractRequest_Bid"), "17001");
+
+    struct Row {
+        const char* typed;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Row> rows = {{"1,500", {}}, {"0", {}}, {"abc", {}},
+                                   {"15000", {"submitContractBid(1,15000,0,11,Big Six,10001)",
+                                              "logPlayerAction(Placed a contract bid)"}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        requests.selectItem(0);
+        w<gui::TextBox>("TextBox_ContractRequest_Bid").setText(r.typed);
+        recording.calls.clear();
+        fake->sounds.clear();
+        press("Button_ContractRequest_SubmitBid");
+        std::vector<std::string> changes;
+        for (const std::string& c : recording.calls)
+            if (c.rfind("contractRequests", 0) != 0) changes.push_back(c);
+        EXPECT_EQ(changes, r.calls);
+        EXPECT_EQ(fake->sounds.front(), r.calls.empty() ? "Error" : "Success");
+    }
+    // A design that does not qualify offers no bid, and a press anyway stores nothing.
+    requests.selectItem(0);
+    parts.selectItem(1);
+    EXPECT_FALSE(shown("Button_ContractRequest_SubmitBid"));
+    recording.calls.clear();
+    press("Button_ContractRequest_SubmitBid");
+    EXPECT_TRUE(recording.calls.empty());
+    // A fixed price: no box, the customer's 5000 and the signing bonus go in.
+    requests.selectItem(1);
+    EXPECT_FALSE(shown("TextBox_ContractRequest_Bid"));
+    recording.calls.clear();
+    press("Button_ContractRequest_SubmitBid");
+    EXPECT_EQ(recording.calls.front(), "submitContractBid(2,5000,2500,21,Ladder,800)");
+    // With a bid placed the design shows it and can withdraw it.
+    recording.bids.push_back({{1, 11}, 15000});
+    requests.selectItem(0);
+    EXPECT_TRUE(shown("Button_ContractRequest_CancelBid"));
+    EXPECT_FALSE(shown("Button_ContractRequest_SubmitBid"));
+    EXPECT_EQ(textOf("Label_ContractRequest_CurrentSelectedUnitCosts"), "Your bid: $15,000 a unit");
+    recording.calls.clear();
+    press("Button_ContractRequest_CancelBid");
+    EXPECT_EQ(recording.calls.front(), "cancelContractBid(1,11)");
+    EXPECT_EQ(recording.calls[1], "logPlayerAction(Withdrew a contract bid)");
+}
+
+TEST_F(OfficePeopleTest, DesignsPageByTwentyAndNoRequestShowsTheNotice) {
+    recording.requests = {request(1, 2, "Army Motor Pool", -1)};
+    for (int i = 0; i < 45; ++i) recording.designs[2].push_back(design(100 + i, "Engine", 100, 1000));
+    enterOffice();
+    press("Button_PhoneMenu_Contracts");
+    auto& parts = w<gui::List>("List_ContractRequest_Part");
+    // 45 designs: pages of 20, 20 and 5; 45 / 20 + 1 = 3 pages.
+    EXPECT_EQ(parts.getNumberOfItems(), 20u);
+    EXPECT_EQ(textOf("Label_List_ContractRequest_Part_Page"), "Page 1 of 3");
+    press("Button_List_ContractRequest_Part_PageRight");
+    press("Button_List_ContractRequest_Part_PageRight");
+    press("Button_List_ContractRequest_Part_PageRight");
+    EXPECT_EQ(parts.getNumberOfItems(), 5u);
+    EXPECT_EQ(textOf("Label_List_ContractRequest_Part_Page"), "Page 3 of 3");
+    // Selecting on page 3 takes design 40 + the row.
+    parts.selectItem(1);
+    recording.calls.clear();
+    press("Button_ContractRequest_SubmitBid");
+    EXPECT_EQ(recording.calls.front(), "submitContractBid(1,1700,0,141,Engine,1000)");
+
+    w("Win_ContractRequest").hide();
+    recording.requests.clear();
+    press("Button_PhoneMenu_Contracts");
+    EXPECT_FALSE(shown("Win_ContractRequest"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "No customer is asking for vehicles right now.");
+}
+
+// The office's own forms of the wage, pension and memo operations on a real save.
+TEST_F(OfficeFixture, WageAdjustmentsPensionTransfersAndMemoClearingOnTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    run("DELETE FROM BranchInfo");
+    run("DELETE FROM CarManufactor");
+    run("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employee_Wage) VALUES (901, 0, 1, 100), (902, 3, 1, 100)");
+    run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Wages, EngineContract, "
+        "ChassisContract, GearboxContract) VALUES (1, 0, 1, 1, 1, 80, 0, 0, 0), (2, 0, 1, 1, 2, 80, 5, 0, 0)");
+    run("UPDATE CompanyList SET ADMIN_WAGES = 50, FUNDS_ONHAND = 1000, PENSION_FUNDS = 0 WHERE ID = 0");
+    auto number = [&](const std::string& sql) { return gd->readInt64(sql, {}, -1); };
+    // Kind 2, factor 1.5: the player's branch 100 -> 150; the rival's stays.
+    ASSERT_TRUE(realData->adjustCompanyWide(2, 1.5f));
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 901"), 150);
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 902"), 100);
+    // Kind 6, factor 2: every kind doubles, except factory lines building under supply contracts.
+    ASSERT_TRUE(realData->adjustCompanyWide(6, 2.0f));
+    EXPECT_EQ(number("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = 901"), 300);
+    EXPECT_EQ(number("SELECT Wages FROM CarManufactor WHERE Index_ID = 1"), 160);
+    EXPECT_EQ(number("SELECT Wages FROM CarManufactor WHERE Index_ID = 2"), 80);
+    EXPECT_EQ(number("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0"), 100);
+    // Pension transfers: 400 of 1000 moves; 700 of the 600 left is refused and moves nothing.
+    EXPECT_TRUE(realData->setPensionFunds(400));
+    EXPECT_FALSE(realData->setPensionFunds(700));
+    EXPECT_FALSE(realData->setPensionFunds(-5));
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), 600);
+    EXPECT_EQ(number("SELECT PENSION_FUNDS FROM CompanyList WHERE ID = 0"), 400);
+    // Deleting all memos deletes the player's only.
+    gd->insertMemo(4, "Mine", "", 1, 1900, 0, "", 0, 0, false, 1);
+    gd->insertMemo(4, "A rival's", "", 1, 1900, 0, "", 0, 3, false, 1);
+    realData->deleteAllMemos();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 3"), 1);
+}
