@@ -1225,6 +1225,26 @@ public:
     // The placeholder entry first, then (name, city list) by name.
     std::vector<std::pair<std::string, std::string>> getCustomDistrict();
     bool editCustomDistrict(const std::string& name, const std::string& cityList);
+    // ---- Mega Manager: branch cloning, marketing locks and city population ----
+    // Makes the player's offers in the target city's branch like the source's: shared cars take
+    // the source's price, range and district; the source's others are added, the target's others
+    // removed. All or nothing; false when either city has no branch of the player, when both are
+    // one city, or on a database error.
+    bool cloneDistro(int company, int sourceCityId, int targetCityId);
+    // Replaces the player's marketing in the target city by the source's staff, wages, shares and
+    // lock with budgets recomputed for the target city. All or nothing; a source equal to the
+    // target is refused (false), as the target's rows go before the source's are read.
+    bool cloneMarketing(int sourceCityId, int targetCityId);
+    // Locks or unlocks the player's marketing in one city, or in every city with the stored
+    // lock-all flag (GameInfo 'LockMarketing'); false on a database error.
+    bool setMarketingLock(int cityId, int lock, bool all);
+    // True while the lock-all flag is set or any of the player's marketing rows in the city is locked.
+    bool getmarketinglock(int cityId);
+    // A city's City_POPULATION; 0 for an unknown city.
+    std::int64_t getCityPopulation(int cityId);
+    // Sets a medium (0..8) in every branch city of the player to the share of that city's
+    // maximum, making missing marketing rows. All or nothing; false on a bad medium or error.
+    bool saveAllCityMarketingInfomation(int medium, float share);
     void autoSet(int mode);
     void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                        int fromCity);

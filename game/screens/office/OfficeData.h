@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/office/MegaManagerData.h"
+
 class GameData;
 
 namespace office {
@@ -48,6 +50,8 @@ public:
     virtual void megaMenuRacingChanges(int mode, float factor) = 0;
     // The player's outsourced supply contracts of a kind (0 chassis, 1 engines, 2 gearboxes, 3 vehicles).
     virtual std::vector<std::string> outsourcedContracts(int kind) = 0;
+    // ---- Mega Manager: its own data operations; none where the office has no game data ----
+    virtual MegaManagerData* megaManagerData() { return nullptr; }
 };
 
 // The operations on the game data.
@@ -74,10 +78,13 @@ public:
                                     const std::string& newCarId) override;
     void megaMenuRacingChanges(int mode, float factor) override;
     std::vector<std::string> outsourcedContracts(int kind) override;
+    // ---- Mega Manager ----
+    MegaManagerData* megaManagerData() override { return &megaManager_; }
 
 private:
     std::vector<VehicleListEntry> vehicles(const std::string& sql);
     GameData& d_;
+    GameMegaManagerData megaManager_{d_};
 };
 
 // The GameInfo key of an automation switch code; empty for an unknown code.
