@@ -1245,6 +1245,8 @@ public:
     // Sets a medium (0..8) in every branch city of the player to the share of that city's
     // maximum, making missing marketing rows. All or nothing; false on a bad medium or error.
     bool saveAllCityMarketingInfomation(int medium, float share);
+    // Whether a design (1 chassis, 2 engine, 3 gearbox, else vehicle) is bought in from another company.
+    bool isOutsourcedComponentOrVehicle(int kind, int id);
     void autoSet(int mode);
     void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                        int fromCity);

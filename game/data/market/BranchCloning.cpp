@@ -173,3 +173,13 @@ bool GameData::saveAllCityMarketingInfomation(int medium, float share) {
         unit.Release();
     });
 }
+
+bool GameData::isOutsourcedComponentOrVehicle(int kind, int id) {
+    const char* sql = kind == 1   ? "SELECT RebadgeBuyFromCompID FROM ChassisInfo WHERE Chassis_ID = ?"
+                      : kind == 2 ? "SELECT RebadgeBuyFromCompID FROM EngineInfo WHERE Engine_ID = ?"
+                      : kind == 3 ? "SELECT RebadgeBuyFromCompID FROM GearboxInfo WHERE Gearbox_ID = ?"
+                                  : "SELECT RebadgeBuyFromCompID FROM CarInfo WHERE Car_ID = ?";
+    bool bought = false;
+    guarded("isOutsourcedComponentOrVehicle", [&] { bought = readInt64(sql, {id}, -1) > -1; });
+    return bought;
+}

@@ -35,6 +35,15 @@ int GameMegaManagerData::factoryId(int cityId) { return d_.getPlayerFactoryIDInC
 std::int64_t GameMegaManagerData::factoryState(int cityId) { return d_.getFactory(std::to_string(cityId)); }
 std::int64_t GameMegaManagerData::branchId(int cityId) { return d_.getBranch(0, std::to_string(cityId)); }
 
+bool GameMegaManagerData::foreignAtWar(int cityId) {
+    return d_.getCityGovernment(cityId) < 0 &&
+           d_.getCityCountryFromID(cityId) != d_.getCityCountryFromID(d_.getHQIDFromCompanyID(0));
+}
+
+bool GameMegaManagerData::makesMunitions(int factoryId) {
+    return factoryId > 0 && d_.getFactoryMunitionsProduction(factoryId) != 0;
+}
+
 std::vector<FactoryModCarItem> GameMegaManagerData::cars(int factoryId, bool production, int cityId) {
     std::vector<FactoryModCarItem> rows;
     // Every type, model and marque: the filters' "all" entries, in the words the data compares with.
@@ -54,13 +63,8 @@ FactoryFigures GameMegaManagerData::factoryFigures(int factoryId) {
     return {quality, speed, efficiency, toolYears};
 }
 
-// least form: a component counts as bought in while the player holds a bought-in stock of it;
-// the supply-contract lookup of the trading area is not there yet.
 bool GameMegaManagerData::boughtIn(int kind, int id) {
-    std::map<int, int> chassis, engines, gearboxes;
-    d_.getComponentInventoriesForProduction(chassis, engines, gearboxes, true);
-    const std::map<int, int>& m = kind == 1 ? chassis : kind == 2 ? engines : gearboxes;
-    return kind >= 1 && kind <= 3 && m.count(id) > 0;
+    return kind >= 1 && kind <= 3 && d_.isOutsourcedComponentOrVehicle(kind, id);
 }
 
 bool GameMegaManagerData::setProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff,

@@ -225,8 +225,28 @@ void MegaManager::showPanel(const std::string& button) {
     refreshCity();
 }
 
+// The arrows walk the factory cities on the factory page and the branch cities on the branch
+// and marketing pages, in their combos' order; elsewhere every city by City_ID.
 void MegaManager::moveCity(int step) {
     if (cities_.empty() || cityId_ < 0) return;
+    const bool factoryView = visible("Panel_MM_ModFactory");
+    const std::vector<int>* ring = factoryView ? &factoryComboIds_
+                                   : visible("Panel_MM_ModBranches") || visible("Panel_MM_ModMarketing") ? &branchComboIds_
+                                                                                                         : nullptr;
+    if (ring) {
+        if (ring->empty()) return;
+        const int n = static_cast<int>(ring->size());
+        auto at = std::find(ring->begin(), ring->end(), cityId_);
+        int k = 0;
+        if (at != ring->end()) {
+            k = static_cast<int>(at - ring->begin());
+            k = step > 0 ? (k == n - 1 ? 0 : k + 1) : (k == 0 ? n - 1 : k - 1);
+        }
+        cityId_ = (*ring)[static_cast<size_t>(k)];
+        if (factoryView) data_.setLastFactoryCity(cityId_);
+        refreshCity();
+        return;
+    }
     auto it = cities_.find(cityId_);
     if (it == cities_.end()) it = cities_.begin();
     if (step > 0) {
@@ -283,8 +303,13 @@ void MegaManager::fillFactoryPanel() {
     const std::int64_t state = data_.factoryState(cityId_);
     need(sheet_, "Panel_MM_ProductionBuildTime").setVisible(state < 0);
     if (state < 0) setLabel("Label_MM_CarSelector_ProductionBuildTime", s_.formatWord(629, -state));
+    // A hostile government abroad, or munitions, stop the production controls.
+    const bool munitions = state > 0 && data_.makesMunitions(static_cast<int>(state));
+    productionBlocked_ = munitions || data_.foreignAtWar(cityId_);
+    need(sheet_, "Panel_MM_ProductionAtWar").setVisible(productionBlocked_);
+    if (productionBlocked_) setLabel("Label_MM_CarSelector_ProductionAtWar", s_.getWord(munitions ? 2959 : 2921));
     const bool working = factoryId_ > 0 && state > 0;
-    need(sheet_, "Image_MM_Production").setVisible(!working && state >= 0);
+    need(sheet_, "Image_MM_Production").setVisible(!working && state >= 0 && !productionBlocked_);
     need(sheet_, "Panel_MM_FactoryCars").setVisible(working);
     need(sheet_, "Panel_MM_Production").hide();
     selected_ = FactoryModCarItem();
@@ -356,7 +381,7 @@ void MegaManager::factoryRowSelected() {
     const int at = selection.front()->getIndex() - 1 + (factoryPage_ - 1) * kRowsPerPage;
     if (selection.front()->getIndex() < 1 || at >= static_cast<int>(carList_.size())) return;
     selected_ = carList_[static_cast<size_t>(at)];
-    need(sheet_, "Panel_MM_Production").setVisible(selected_.carId > 0);
+    need(sheet_, "Panel_MM_Production").setVisible(selected_.carId > 0 && !productionBlocked_);
     if (selected_.carId <= 0) return;
     setLabel("Label_MM_SelectedCar", std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
     const LineUse use = data_.lineUse(selected_.carId, cityId_);
@@ -448,7 +473,7 @@ bool MegaManager::fitProductionAmount() {
 }
 
 void MegaManager::applyProduction() {
-    if (selected_.carId <= 0 || factoryId_ <= 0) {
+    if (selected_.carId <= 0 || factoryId_ <= 0 || productionBlocked_) {
         s_.playSound("Error");
         return;
     }
@@ -681,8 +706,7 @@ void MegaManager::chooseMarketingKind() {
     need<gui::ScrollBar>(sheet_, "HScrollBar_Market_Numbers")
         .setPercentage(static_cast<float>(marketingBudget_) / static_cast<float>(marketingMax_));
     quiet_ = false;
-    menu::setText(s_, need(sheet_, "TextBox_Market_Numbers"), longLongToString(marketingBudget_), 12,
-                  gui::ColourValue::Black);
+    need<gui::TextBox>(sheet_, "TextBox_Market_Numbers").setText(longLongToString(marketingBudget_));
 }
 
 void MegaManager::marketingSlider() {

@@ -95,6 +95,7 @@ private:
     std::int64_t marketingBudget_ = 0;
     std::uint64_t marketingMax_ = 1;
     bool quiet_ = false;
+    bool productionBlocked_ = false;  // the current city's factory is stopped by war or munitions
     // Set while an apply runs again after fitting the sliders to a typed amount.
     bool amountRecheck_ = false;  // set while code moves widgets whose handlers must not run
 };

@@ -47,6 +47,9 @@ public:
     virtual int factoryId(int cityId) = 0;
     virtual std::int64_t factoryState(int cityId) = 0;
     virtual std::int64_t branchId(int cityId) = 0;
+    // A city abroad whose government is hostile (below 0), and a factory turned over to munitions.
+    virtual bool foreignAtWar(int cityId) = 0;
+    virtual bool makesMunitions(int factoryId) = 0;
     // What a factory may build (production) or a city's branch may offer, every filter off.
     virtual std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId) = 0;
     virtual LineUse lineUse(int carId, int cityId) = 0;
@@ -92,6 +95,8 @@ public:
     int factoryId(int cityId) override;
     std::int64_t factoryState(int cityId) override;
     std::int64_t branchId(int cityId) override;
+    bool foreignAtWar(int cityId) override;
+    bool makesMunitions(int factoryId) override;
     std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId) override;
     LineUse lineUse(int carId, int cityId) override;
     FactoryFigures factoryFigures(int factoryId) override;

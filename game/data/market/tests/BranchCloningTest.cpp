@@ -108,6 +108,16 @@ TEST_F(BranchCloning, SavingToAllGivesEveryBranchCityTheShareOfItsOwnMaximum) {
     EXPECT_FALSE(gd->saveAllCityMarketingInfomation(9, 0.5f));
 }
 
+TEST_F(BranchCloning, DesignsBoughtFromAnotherCompanyCountAsOutsourced) {
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID) VALUES (9001, 0, 3), (9002, 0, -1)");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, RebadgeBuyFromCompID) VALUES (9001, 0, 0)");
+    struct Case {
+        int kind, id;
+        bool bought;
+    } cases[] = {{1, 9001, true}, {1, 9002, false}, {1, 9999, false}, {2, 9001, true}, {3, 9001, false}};
+    for (const Case& c : cases) EXPECT_EQ(gd->isOutsourcedComponentOrVehicle(c.kind, c.id), c.bought) << c.kind << " " << c.id;
+}
+
 TEST_F(BranchCloning, PopulationOfACityOrZero) {
     EXPECT_EQ(gd->getCityPopulation(3), 1000000);
     EXPECT_EQ(gd->getCityPopulation(99999), 0);

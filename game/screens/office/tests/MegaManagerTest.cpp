@@ -37,6 +37,9 @@ public:
     int factoryId(int c) override { return c == 10 ? 5 : c == 30 ? 6 : 0; }
     std::int64_t factoryState(int c) override { return c == 30 ? -3 : factoryId(c); }
     std::int64_t branchId(int c) override { return c == 10 ? 101 : c == 20 ? 102 : 0; }
+    int warCity = 0, munitionsFactory = 0;
+    bool foreignAtWar(int c) override { return c == warCity; }
+    bool makesMunitions(int fid) override { return fid == munitionsFactory; }
     std::vector<FactoryModCarItem> cars(int fid, bool production, int city) override {
         return production ? (fid == 5 ? factoryCars : std::vector<FactoryModCarItem>{})
                           : (city == 10 || city == 20 ? branchCars : std::vector<FactoryModCarItem>{});
@@ -172,10 +175,17 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
         const char* factoryCombo;
         const char* branchCombo;
     } steps[] = {
-        // The ring is City_ID order (10, 20, 30), not the combos' order.
+        // The factory page walks the factory cities in the combo's order and remembers each.
+        {"Button_MM_RightArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
+        {"Button_MM_RightArrow", "Ashford, Norland", "Ashford, Norland", "Off"},
+        // The quick page walks every city by City_ID (10, 20, 30), not in the combos' order.
+        {"Button_MM_Quick", "Ashford, Norland", "Ashford, Norland", "Off"},
         {"Button_MM_RightArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
         {"Button_MM_RightArrow", "Coldwater, Suden", "Off", "Coldwater, Suden"},
         {"Button_MM_RightArrow", "Ashford, Norland", "Ashford, Norland", "Off"},
+        // The branch page walks the branch cities; a city without a branch steps to the first.
+        {"Button_MM_MODBranches", "Ashford, Norland", "Ashford, Norland", "Off"},
+        {"Button_MM_LeftArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
         {"Button_MM_LeftArrow", "Coldwater, Suden", "Off", "Coldwater, Suden"},
     };
     for (const Step& s : steps) {
@@ -184,7 +194,7 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
         EXPECT_EQ(textOf("Combo_MM_SelectFactory"), s.factoryCombo) << s.city;
         EXPECT_EQ(textOf("Combo_MM_SelectBranch"), s.branchCombo) << s.city;
     }
-    EXPECT_TRUE(calls().empty());  // walking stores nothing
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(10)", "setLastFactoryCity(30)"}));
     w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);
     EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
     EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(10)"}));
@@ -211,6 +221,27 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     EXPECT_NE(rowText("List_MM_CarSelection", 1).find("Model41"), std::string::npos);
     press("Button_MMFactory_PageRight");  // stops at the page count
     EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 2 of 2");
+    // A hostile government abroad, or munitions, stop the production controls.
+    struct War {
+        int warCity, munitionsFactory;
+        const char* text;
+    } wars[] = {{10, 0, "The government here is hostile to your company: the factory cannot build vehicles."},
+                {0, 5, "This factory is building munitions for the war."},
+                {10, 5, "This factory is building munitions for the war."}};
+    for (const War& war : wars) {
+        mm().warCity = war.warCity, mm().munitionsFactory = war.munitionsFactory;
+        press("Button_MM_MODFactory");
+        EXPECT_TRUE(shown("Panel_MM_ProductionAtWar")) << war.text;
+        EXPECT_EQ(textOf("Label_MM_CarSelector_ProductionAtWar"), war.text);
+        EXPECT_FALSE(shown("Panel_MM_Production")) << war.text;
+        fake->sounds.clear();
+        press("Button_MM_MakeChanges");
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    }
+    mm().warCity = mm().munitionsFactory = 0;
+    press("Button_MM_MODFactory");
+    EXPECT_FALSE(shown("Panel_MM_ProductionAtWar"));
+    EXPECT_TRUE(shown("Panel_MM_Production"));
 }
 
 TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheSetUp) {
@@ -218,6 +249,7 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     mm().use[7] = {3, 5, 0.5f, 600};
     enterMega();
     press("Button_MM_RightArrow");  // Brenton, factory 5; row 1 selected
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(10)"}));  // the factory arrows remember
     EXPECT_TRUE(shown("Panel_MM_Production"));
     // Own 3 of 8 lines, the stored monthly build in the box.
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getPercentage(), 3.0f / 8.0f);
@@ -332,6 +364,7 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     enterMega();
     press("Button_MM_RightArrow");  // Brenton
     press("Button_MM_MODMarketing");
+    calls();
     EXPECT_TRUE(shown("Panel_MM_MarketingFigures"));
     EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$150");
     EXPECT_EQ(textOf("Label_CityInfo_Tax_Value"), "12.5%");
@@ -390,9 +423,9 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     mm().offers[7] = offered;
     mm().budgets[20] = {1000, 0, 0, 0, 0, 0, 0, 0, 0};
     enterMega();
+    press("Button_MM_MODBranches");
     press("Button_MM_RightArrow");
     press("Button_MM_RightArrow");  // Coldwater (20)
-    press("Button_MM_MODBranches");
     press("Button_MM_CarSelection_CloneDistrobution");
     EXPECT_TRUE(shown("Window_CloneDistro"));
     auto& combo = w<gui::ComboBox>("Combo_CloneDistro");
