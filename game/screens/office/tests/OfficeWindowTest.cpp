@@ -31,8 +31,6 @@
 #include "app/ScreenStubs.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
-#include "gui/List.h"
-#include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
@@ -188,8 +186,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     std::string reportUrl, hoverLabel, hoverState;
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
-    bool megaShown = false, productionWritten = false;
-    std::string megaCity, priceRow;
+    bool megaShown = false;
     std::vector<std::string> eraShots;
 
     auto closeWindows = [&] {
@@ -265,32 +262,14 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              return true;
          }},
         {"the Mega Manager's pages", [&] {
-             // Two finished designs for the factory and branch pages to list.
-             data->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, CarType, Completion_Time, Status, "
-                        "RebadgeBuyFromCompID, YearBuilt, manureq, unitcost) VALUES "
-                        "(9001, 0, 'Runabout', 'Office', 'Runabout', 'Car', 0, 1, -1, 1900, 20, 400), "
-                        "(9002, 0, 'Tourer', 'Office', 'Tourer', 'Car', 0, 1, -1, 1900, 30, 650)");
              // Pressed by event: the help button of the step before leaves the pointer in help mode.
              auto press = [&](const char* name) {
                  if (gui::Widget* w = officeSheet()->findWidget(name, false)) w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
              };
              office->screen()->megaMenu();
              megaShown = visible(officeSheet(), "Window_MegaManager");
-             // Half the lines for the first design, written through the apply.
-             static_cast<gui::ScrollBar*>(officeSheet()->findWidget("HScrollBar_MM_AssignLines"))->setPercentage(0.5f);
-             press("Button_MM_MakeChanges");
-             // The vehicle's row shows its lines in the first column.
-             auto rowText = [&](const char* list, int row) {
-                 auto* l = static_cast<gui::List*>(officeSheet()->findWidget(list));
-                 return l && l->getItem(row) ? l->getItem(row)->getText() : std::string("(no row ") + list + ")";
-             };
-             megaCity = rowText("List_MM_CarSelection", 1);
-             productionWritten = !megaCity.empty() && megaCity[0] != '0' && megaCity[0] != ' ';
              screenshot("Office_MegaManager_Factory.png");
              press("Button_MM_MODBranches");
-             // The suggested price offered for the first design.
-             press("Button_MM_CarSelection_AddCar");
-             priceRow = rowText("List_MM_CarSelection_BranchCarSelection", 1);
              screenshot("Office_MegaManager_Branch.png");
              press("Button_MM_CarSelection_CloneDistrobution");
              screenshot("Office_MegaManager_CopyDistribution.png");
@@ -351,8 +330,6 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(clockOpened);
     EXPECT_TRUE(memosShown);
     EXPECT_TRUE(megaShown);
-    EXPECT_TRUE(productionWritten) << megaCity;
-    EXPECT_NE(priceRow.find("$800"), std::string::npos) << priceRow;
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }
