@@ -1240,6 +1240,23 @@ public:
     // The placeholder entry first, then (name, city list) by name.
     std::vector<std::pair<std::string, std::string>> getCustomDistrict();
     bool editCustomDistrict(const std::string& name, const std::string& cityList);
+    // ---- Mega Manager: branch cloning, marketing locks and city population ----
+    // Makes the player's offers in the target city's branch like the source's: shared cars take
+    // the source's price, range and district; the source's others are added, the target's others
+    // removed. All or nothing; false when either city has no branch of the player, when both are
+    // one city, or on a database error.
+    bool cloneDistro(int company, int sourceCityId, int targetCityId);
+    // Replaces the player's marketing in the target city by the source's staff, wages, shares and
+    // lock with budgets recomputed for the target city. All or nothing; a source equal to the
+    // target is refused (false), as the target's rows go before the source's are read.
+    bool cloneMarketing(int sourceCityId, int targetCityId);
+    // Locks or unlocks the player's marketing in one city, or in every city with the stored
+    // lock-all flag (GameInfo 'LockMarketing'); false on a database error.
+    bool setMarketingLock(int cityId, int lock, bool all);
+    // A city's City_POPULATION; 0 for an unknown city.
+    std::int64_t getCityPopulation(int cityId);
+    // Whether a design (1 chassis, 2 engine, 3 gearbox, else vehicle) is bought in from another company.
+    bool isOutsourcedComponentOrVehicle(int kind, int id);
     void autoSet(int mode);
     void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                        int fromCity);

@@ -23,3 +23,7 @@ inline const char* const kEfficiencyColumns[kMedia] = {"NewspaperEfficency", "Bi
 double fullBudget(int medium, std::int64_t population, std::int32_t capita);
 
 }  // namespace marketing
+
+// The most a city can take of a medium, in whole money: the full budget, the fraction
+// dropped; 10 at least, and 10 for an unknown medium.
+std::uint64_t marketingKindMaximum(int medium, std::int64_t capita, std::int64_t population);

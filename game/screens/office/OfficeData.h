@@ -9,6 +9,7 @@
 #include "data/contracts/ContractRecords.h"
 #include "data/events/ActionChoiceRecord.h"
 #include "data/workforce/EmploymentRecords.h"
+#include "screens/office/MegaManagerData.h"
 
 class GameData;
 
@@ -155,6 +156,8 @@ public:
     virtual bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus,
                                    const ContractDesign& design, int unitCost) = 0;
     virtual bool cancelContractBid(int requestId, int designId) = 0;
+    // ---- Mega Manager: its own data operations; none where the office has no game data ----
+    virtual MegaManagerData* megaManagerData() { return nullptr; }
 };
 
 // The operations on the game data.
@@ -181,6 +184,8 @@ public:
                                     const std::string& newCarId) override;
     void megaMenuRacingChanges(int mode, float factor) override;
     std::vector<std::string> outsourcedContracts(int kind) override;
+    // ---- Mega Manager ----
+    MegaManagerData* megaManagerData() override { return &megaManager_; }
 
     // The people and memo windows.
     std::vector<EmploymentCityItem> employeeCities(int jobType) override;
@@ -234,6 +239,7 @@ public:
 private:
     std::vector<VehicleListEntry> vehicles(const std::string& sql);
     GameData& d_;
+    GameMegaManagerData megaManager_{d_};
 };
 
 // The GameInfo key of an automation switch code; empty for an unknown code.

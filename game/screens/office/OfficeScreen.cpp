@@ -2,6 +2,8 @@
 // the office objects and the upper panel, and the door, phone and end-turn windows.
 #include "screens/office/OfficeScreen.h"
 
+#include "screens/office/MegaManager.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -142,6 +144,7 @@ void OfficeScreen::exit() {
     }
     help_.reset();
     people_.reset();
+    megaManager_.reset();
     sheet_.reset();
     officeReady_ = false;
     logMessage("Leaving OfficeState...");
@@ -354,6 +357,11 @@ void OfficeScreen::createGUI() {
             need<gui::List>(sh, list).setUnselectable(false);
         for (const char* b : {"Button_MM_Quick", "Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing"})
             click(b, [this](const std::string& n) { megaManagerTab(n); });
+        if (MegaManagerData* mm = officeData_.megaManagerData()) {
+            megaManager_ = std::make_unique<MegaManager>(
+                s_, sh, *mm, MegaManager::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }});
+            megaManager_->bind();
+        }
         s_.pumpWindowMessage();
         // Step 19: notepad.
         for (const char* b : {"Button_SidePanel_Notepad", "Button_SidePanel_Notepad_Close", "Button_SidePanel_Notepad_Delete",
@@ -778,6 +786,7 @@ void OfficeScreen::musicPlayerEvent(const std::string& w) {
 // The Mega Manager's own pages come with the office windows' handlers; the office opens it
 // on its calculator page.
 void OfficeScreen::megaMenu() {
+    if (megaManager_) return megaManager_->open();
     place(need<gui::Window>(*sheet_, "Window_MegaManager"));
     megaManagerTab("Button_MM_Quick");
 }

@@ -30,6 +30,8 @@ class OfficePeople;
 // The names of the office objects that answer a click, as the office scenes name them.
 extern const char* const kOfficeObjects[12];
 
+class MegaManager;
+
 class OfficeScreen {
 public:
     OfficeScreen(ScreenServices& services, GameData& data, OfficeData& officeData);
@@ -168,6 +170,9 @@ private:
     void showPage(Paging& p, bool reversed = false);
     // The HR, lobbying, memo, action memo and benefit windows.
     std::unique_ptr<OfficePeople> people_;
+    // Memo rows' ids in list order.
+    std::vector<long long> memoIds_;
+    std::unique_ptr<MegaManager> megaManager_;
 };
 
 // The office scene to show: the save's own (as the turn events name it), else the one

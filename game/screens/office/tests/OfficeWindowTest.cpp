@@ -197,6 +197,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     std::string reportUrl, hoverLabel, hoverState;
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
+    bool megaShown = false;
     std::vector<std::string> eraShots;
 
     auto closeWindows = [&] {
@@ -262,11 +263,31 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              screenshot("Office_GameMenu.png");
              closeWindows();
              click(officeSheet(), "Button_UpperPanel_MegaMenu");
+             click(officeSheet(), "Button_MM_Quick");
              screenshot("Office_Calculator.png");
              click(officeSheet(), "Button_Calc_Branch_ModCarPrice");
              screenshot("Office_CalculatorPrices.png");
              click(officeSheet(), "Button_MM_Calc_Autos_Help");
              screenshot("Office_Help.png");
+             closeWindows();
+             return true;
+         }},
+        {"the Mega Manager's pages", [&] {
+             // Pressed by event: the help button of the step before leaves the pointer in help mode.
+             auto press = [&](const char* name) {
+                 if (gui::Widget* w = officeSheet()->findWidget(name, false)) w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             };
+             office->screen()->megaMenu();
+             megaShown = visible(officeSheet(), "Window_MegaManager");
+             screenshot("Office_MegaManager_Factory.png");
+             press("Button_MM_MODBranches");
+             screenshot("Office_MegaManager_Branch.png");
+             press("Button_MM_CarSelection_CloneDistrobution");
+             screenshot("Office_MegaManager_CopyDistribution.png");
+             closeWindows();
+             office->screen()->megaMenu();
+             press("Button_MM_MODMarketing");
+             screenshot("Office_MegaManager_Marketing.png");
              closeWindows();
              return true;
          }},
@@ -319,6 +340,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_FALSE(hoverLabel.empty());
     EXPECT_TRUE(clockOpened);
     EXPECT_TRUE(memosShown);
+    EXPECT_TRUE(megaShown);
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

@@ -1,0 +1,134 @@
+// Copying one branch city's offers or marketing to another, and the marketing locks.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/core/GameData.h"
+#include "data/market/MarketingMedia.h"
+
+namespace {
+
+const char* const kBudgets = "NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, EventsBudget, "
+                             "RadioBudget, TVBudget, InternetBudget, MiscBudget";
+const char* const kShares = "NewspapersPercentage, BillboardsPercentage, MagsPercentage, SportsPercentage, "
+                            "EventsPercentage, RadioPercentage, TVPercentage, InternetPercentage, MiscPercentage";
+const char* const kEfficiencies = "NewspaperEfficency, BillboardsEfficency, MagsEfficency, SportsEfficency, "
+                                  "EventsEfficency, RadioEfficency, TVEfficency, InternetEfficency, MiscEfficency";
+
+
+}  // namespace
+
+std::uint64_t marketingKindMaximum(int medium, std::int64_t capita, std::int64_t population) {
+    if (medium < 0 || medium >= marketing::kMedia) return 10;
+    const double v = marketing::fullBudget(medium, population, static_cast<std::int32_t>(capita));
+    return v < 10 ? 10 : static_cast<std::uint64_t>(v);
+}
+
+bool GameData::cloneDistro(int /*company*/, int sourceCityId, int targetCityId) {
+    if (sourceCityId == targetCityId) return false;
+    bool copied = false;
+    guarded("clone distribution", [&] {
+        const std::int64_t source = getBranch(0, std::to_string(sourceCityId));
+        const std::int64_t target = getBranch(0, std::to_string(targetCityId));
+        if (source == 0 || target == 0) return;
+        db::Savepoint unit(*statement_, "cloneDistro");
+        run("DELETE FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID NOT IN "
+            "(SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ?)",
+            {target, source});
+        run("UPDATE CarDistro SET (SellPrice, MaxDistance, LockDistance, DistrictLock, DistrictName, DistrictCityList) = "
+            "(SELECT s.SellPrice, s.MaxDistance, s.LockDistance, s.DistrictLock, s.DistrictName, s.DistrictCityList "
+            "FROM CarDistro s WHERE s.Company_ID = 0 AND s.Branch_ID = ? AND s.Car_ID = CarDistro.Car_ID "
+            "ORDER BY s.Index_ID LIMIT 1) "
+            "WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID IN "
+            "(SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ?)",
+            {source, target, source});
+        run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+            "sold_location_lastmonth, Sold_This_Month, MaxDistance, LockDistance, DistrictLock, DistrictName, "
+            "DistrictCityList) "
+            "SELECT 0, ?, ?, s.Car_ID, s.Car_Name, s.Car_Trim, s.CarType, s.SellPrice, 0, 0, s.MaxDistance, "
+            "s.LockDistance, s.DistrictLock, s.DistrictName, s.DistrictCityList FROM CarDistro s "
+            "WHERE s.Company_ID = 0 AND s.Branch_ID = ? AND s.Car_ID NOT IN "
+            "(SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ?) ORDER BY s.Index_ID",
+            {targetCityId, target, source, target});
+        unit.Release();
+        copied = true;
+    });
+    return copied;
+}
+
+bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
+    if (sourceCityId == targetCityId) return false;
+    bool copied = false;
+    guarded("clone marketing", [&] {
+        struct Row {
+            std::int64_t employees = 0, maxEmployees = 0, wages = 0, lock = 0;
+            std::array<double, 9> shares{};
+        };
+        std::vector<Row> rows;
+        for (db::Query q = query(std::string("SELECT Employees, MaxEmployes, Wages, Lock, ") + kShares +
+                                     " FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY IndexID",
+                                 {sourceCityId});
+             q.next();) {
+            Row r;
+            r.employees = q.int64(0), r.maxEmployees = q.int64(1), r.wages = q.int64(2), r.lock = q.int64(3);
+            for (int i = 0; i < 9; ++i) r.shares[static_cast<size_t>(i)] = q.real(4 + i);
+            rows.push_back(r);
+        }
+        std::int64_t capita = 0, population = 0;
+        for (db::Query q = query("SELECT City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID = ?", {targetCityId});
+             q.next();) {
+            capita = static_cast<std::int64_t>(q.real(0));
+            population = static_cast<std::int64_t>(q.real(1));
+        }
+        db::Savepoint unit(*statement_, "cloneMarketing");
+        run("DELETE FROM Marketing WHERE CompanyID = 0 AND City = ?", {targetCityId});
+        for (const Row& r : rows) {
+            const auto& sh = r.shares;
+            std::array<std::int64_t, 9> b{};
+            for (size_t i = 0; i < 9; ++i)
+                b[i] = static_cast<std::int64_t>(
+                    sh[i] * static_cast<double>(marketingKindMaximum(static_cast<int>(i), capita, population)));
+            run(std::string("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages, Lock, ") +
+                    kShares + ", " + kBudgets + ", " + kEfficiencies +
+                    ", Moral) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, ?, ?, ?, ?, "
+                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 1, 1, 1, 1, 1, 100)",
+                {targetCityId, r.employees, r.maxEmployees, r.wages, r.lock, sh[0], sh[1], sh[2], sh[3], sh[4], sh[5],
+                 sh[6], sh[7], sh[8], b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]});
+        }
+        unit.Release();
+        copied = true;
+    });
+    return copied;
+}
+
+bool GameData::setMarketingLock(int cityId, int lock, bool all) {
+    return guarded("Exception Occured setMarketingLock.\n", [&] {
+        if (all) {
+            db::Savepoint unit(*statement_, "marketingLock");
+            writeGameInfo("LockMarketing", std::to_string(lock));
+            run("UPDATE Marketing SET Lock = ? WHERE CompanyID = 0 AND Lock <> ?", {lock, lock});
+            unit.Release();
+            lockMarketing = lock != 0;
+        } else {
+            run("UPDATE Marketing SET Lock = ? WHERE CompanyID = 0 AND City = ?", {lock, cityId});
+        }
+    });
+}
+
+std::int64_t GameData::getCityPopulation(int cityId) {
+    std::int64_t population = 0;
+    guarded("looking up getCityPopulation", [&] {
+        population = readInt64("SELECT CAST(City_POPULATION AS INTEGER) FROM CitiesInfo WHERE City_ID = ?", {cityId}, 0);
+    });
+    return population;
+}
+
+bool GameData::isOutsourcedComponentOrVehicle(int kind, int id) {
+    const char* sql = kind == 1   ? "SELECT RebadgeBuyFromCompID FROM ChassisInfo WHERE Chassis_ID = ?"
+                      : kind == 2 ? "SELECT RebadgeBuyFromCompID FROM EngineInfo WHERE Engine_ID = ?"
+                      : kind == 3 ? "SELECT RebadgeBuyFromCompID FROM GearboxInfo WHERE Gearbox_ID = ?"
+                                  : "SELECT RebadgeBuyFromCompID FROM CarInfo WHERE Car_ID = ?";
+    bool bought = false;
+    guarded("isOutsourcedComponentOrVehicle", [&] { bought = readInt64(sql, {id}, -1) > -1; });
+    return bought;
+}

@@ -1,0 +1,137 @@
+#include <list>
+#include <map>
+
+#include "data/core/GameData.h"
+#include "screens/office/MegaManagerData.h"
+
+namespace office {
+
+std::vector<MegaCity> GameMegaManagerData::cities(bool factories) {
+    std::list<std::string> ids;
+    if (factories)
+        d_.fillListOfFactories(0, ids);
+    else
+        d_.fillListOfBranches(0, ids, false);
+    std::vector<MegaCity> out;
+    for (const std::string& id : ids) {
+        MegaCity c;
+        try {
+            c.id = std::stoi(id);
+        } catch (const std::exception&) {
+            continue;
+        }
+        c.name = d_.getCityNameFromID(c.id);
+        c.country = d_.getCityCountryFromID(c.id);
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<MegaCity> GameMegaManagerData::factoryCities() { return cities(true); }
+std::vector<MegaCity> GameMegaManagerData::branchCities() { return cities(false); }
+int GameMegaManagerData::lastFactoryCity() { return d_.lastSelectedMegaMenuFactory(); }
+void GameMegaManagerData::setLastFactoryCity(int cityId) { d_.setLastSelectedMegaMenuFactory(cityId); }
+int GameMegaManagerData::factoryId(int cityId) { return d_.getPlayerFactoryIDInCity(cityId); }
+std::int64_t GameMegaManagerData::factoryState(int cityId) { return d_.getFactory(std::to_string(cityId)); }
+std::int64_t GameMegaManagerData::branchId(int cityId) { return d_.getBranch(0, std::to_string(cityId)); }
+
+bool GameMegaManagerData::foreignAtWar(int cityId) {
+    return d_.getCityGovernment(cityId) < 0 &&
+           d_.getCityCountryFromID(cityId) != d_.getCityCountryFromID(d_.getHQIDFromCompanyID(0));
+}
+
+bool GameMegaManagerData::makesMunitions(int factoryId) {
+    return factoryId > 0 && d_.getFactoryMunitionsProduction(factoryId) != 0;
+}
+
+std::vector<FactoryModCarItem> GameMegaManagerData::cars(int factoryId, bool production, int cityId) {
+    std::vector<FactoryModCarItem> rows;
+    // Every type, model and marque: the filters' "all" entries, in the words the data compares with.
+    d_.retrievefactorymodcars(rows, factoryId, production, d_.word(2916), d_.word(2917), d_.word(14497), false,
+                              District{}, production ? 0 : cityId);
+    return rows;
+}
+
+LineUse GameMegaManagerData::lineUse(int carId, int cityId) {
+    const GameData::FactoryLineUse u = d_.getFactoryProductionLineUse(carId, cityId);
+    return {u.lines, u.freeLines, u.speed, u.target};
+}
+
+FactoryFigures GameMegaManagerData::factoryFigures(int factoryId) {
+    int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 1900;
+    d_.getFactoryValues(factoryId, overall, efficiency, quality, speed, wear, toolYears);
+    return {quality, speed, efficiency, toolYears};
+}
+
+bool GameMegaManagerData::boughtIn(int kind, int id) {
+    return kind >= 1 && kind <= 3 && d_.isOutsourcedComponentOrVehicle(kind, id);
+}
+
+bool GameMegaManagerData::setProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff,
+                                        int amount, int lines, float speed) {
+    d_.setFactoryCarProduction(0, cityId, factoryId, car.carId, car.chassisId, car.engineId, car.gearboxId,
+                               static_cast<int>(car.manufacturingRequirement), 0, staff, 0, amount, car.unitCost, 0,
+                               100, lines, speed, false);
+    const GameData::FactoryLineUse u = d_.getFactoryProductionLineUse(car.carId, cityId);
+    // Lines or staff below 1 take the vehicle out of the factory.
+    return (lines < 1 || staff < 1) ? u.lines == 0 : u.lines == lines;
+}
+
+bool GameMegaManagerData::cityFigures(int cityId, CityFigures& c) {
+    std::string fuelPrice;
+    return d_.getCityInformation(std::to_string(cityId), c.flag, c.picture, c.name, c.country, c.population,
+                                 c.popGrowth, c.capita, c.ecoGrowth, c.infrastructure, c.manufacturing, c.manuGrowth,
+                                 c.resources, c.fuel, c.skill, c.wage, c.government, c.tax, fuelPrice) &&
+           !c.name.empty();
+}
+
+BranchCarStruct GameMegaManagerData::offer(int cityId, int carId) {
+    return d_.getBranchCarStructData(std::to_string(cityId), carId);
+}
+
+bool GameMegaManagerData::offerCar(int cityId, std::int64_t branchId, const BranchCarStruct& car, int distance,
+                                   int lock) {
+    d_.insertNewCarToBranch(std::to_string(cityId), car, branchId, distance, lock);
+    const BranchCarStruct now = d_.getBranchCarStructData(std::to_string(cityId), car.carId);
+    return d_.isCarInBranch(static_cast<std::uint64_t>(branchId), static_cast<std::uint64_t>(car.carId)) &&
+           now.sellPrice == car.sellPrice;
+}
+
+bool GameMegaManagerData::withdrawCar(int cityId, int carId) {
+    d_.removeCarFromBranch(std::to_string(cityId), carId);
+    const std::int64_t branch = d_.getBranch(0, std::to_string(cityId));
+    return !d_.isCarInBranch(static_cast<std::uint64_t>(branch), static_cast<std::uint64_t>(carId));
+}
+
+bool GameMegaManagerData::marketing(int cityId, int kind, std::int64_t& budget, std::int64_t& capita,
+                                    std::int64_t& population) {
+    return d_.getCityMarketingInfomation(cityId, kind, budget, capita, population);
+}
+
+bool GameMegaManagerData::saveMarketing(int cityId, int kind, std::int64_t budget, float share) {
+    return d_.saveCityMarketingInfomation(cityId, kind, budget, share);
+}
+
+bool GameMegaManagerData::saveMarketingEverywhere(int kind, float share) {
+    return d_.saveAllCityMarketingInfomation(kind, share);
+}
+
+std::array<std::int64_t, 9> GameMegaManagerData::marketingBudgets(int cityId) { return d_.getMarketEstimates(cityId); }
+std::int64_t GameMegaManagerData::population(int cityId) { return d_.getCityPopulation(cityId); }
+bool GameMegaManagerData::marketingLock(int cityId) { return d_.getmarketinglock(cityId); }
+bool GameMegaManagerData::lockAllMarketing() { return d_.lockMarketing; }
+bool GameMegaManagerData::setMarketingLock(int cityId, bool lock, bool all) {
+    return d_.setMarketingLock(cityId, lock ? 1 : 0, all);
+}
+bool GameMegaManagerData::cloneDistribution(int fromCity, int toCity) { return d_.cloneDistro(0, fromCity, toCity); }
+bool GameMegaManagerData::cloneMarketing(int fromCity, int toCity) { return d_.cloneMarketing(fromCity, toCity); }
+int GameMegaManagerData::year() { return d_.getCurrentYear(true); }
+bool GameMegaManagerData::autoProduce() { return d_.autoProduce; }
+bool GameMegaManagerData::noMarketing() { return d_.noMarketing; }
+bool GameMegaManagerData::yearFactorsFrozen() { return d_.yearFactorsFrozen; }
+int GameMegaManagerData::staffingDivisor() { return d_.difficultyDivisor; }
+void GameMegaManagerData::logAction(const std::string& text) {
+    if (d_.isOpen()) d_.insertPlayerAction(0, text, "", "whiteCheck.png");
+}
+
+}  // namespace office

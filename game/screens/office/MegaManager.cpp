@@ -1,0 +1,879 @@
+#include "screens/office/MegaManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/TextConversion.h"
+#include "data/market/MarketingMedia.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+
+namespace office {
+
+using menu::guiGuarded;
+using menu::need;
+
+namespace {
+
+const char* const kPanels[] = {"Panel_MM_Quick", "Panel_MM_ModFactory", "Panel_MM_ModBranches", "Panel_MM_ModMarketing"};
+
+// The ten entries of the marketing kind combo: the nine media and their total.
+const int kKindWords[10] = {14417, 2438, 2439, 576, 2441, 2442, 2443, 2444, 581, 29019};
+// The first year a late medium may be chosen, with its refusal.
+struct LateMedium {
+    int kind, year, word;
+};
+const LateMedium kLateMedia[] = {{5, 1920, 1758}, {6, 1950, 1759}, {7, 1990, 1760}};
+const char* const kSummaryLabels[9] = {
+    "Label_Panel_Marketing_Newspaper_Val", "Label_Panel_Marketing_Billboard_Val", "Label_Panel_Marketing_Magazines_Val",
+    "Label_Panel_Marketing_Sports_Val",    "Label_Panel_Marketing_Events_Val",    "Label_Panel_Marketing_Radio_Val",
+    "Label_Panel_Marketing_TV_Val",        "Label_Panel_Marketing_Internet_Val",  "Label_Panel_Marketing_Misc_Val"};
+
+// The fixed texts of the window's own widgets.
+const std::pair<const char*, int> kFixedTexts[] = {
+    {"Button_MM_LeftArrow", 29017},          {"Button_MM_RightArrow", 29018},
+    {"Label_MM_SelectFactory", 17322},       {"Label_MM_SelectBranch", 17323},
+    {"Button_MM_MakeChanges", 29000},        {"Button_MM_Production_AmountApply", 29035},        {"Label_MM_Production_Amount", 29009},
+    {"Label_MM_ProductionSpeed", 29010},     {"Button_MMFactory_PageLeft", 29017},
+    {"Button_MMFactory_PageRight", 29018},   {"Button_MMBranch_PageLeft", 29017},
+    {"Button_MMBranch_PageRight", 29018},    {"Label_MM_SellFor_SellPrice", 29008},
+    {"Button_MM_CarSelection_AddCar", 29001}, {"Button_MM_CarSelection_RemoveCar", 29002},
+    {"Button_MM_CarSelection_CloneDistrobution", 29003}, {"Button_Market_Numbers_Save", 29004}, {"Button_Market_Numbers_SaveToAll", 29036},
+    {"Button_Market_Numbers_CloneMarketing", 29005}, {"Label_Marketing_LockCity", 29006},
+    {"Label_Marketing_LockCity_All", 29007}, {"Button_CloneDistro", 29015},
+    {"Button_CloneMarketingSelected", 29015}, {"Label_CityInfo_PerCapita", 29020},
+    {"Label_CityInfo_Growth", 29021},        {"Label_CityInfo_Infrastructure", 29022},
+    {"Label_CityInfo_Manufacturing", 29023}, {"Label_CityInfo_ManufacturingGrowth", 29024},
+    {"Label_CityInfo_Resources", 29025},     {"Label_CityInfo_Fuel", 29026},
+    {"Label_CityInfo_Labor_Skill", 29027},   {"Label_CityInfo_Labor_Wage", 29028},
+    {"Label_CityInfo_Government", 29029},    {"Label_CityInfo_Tax", 29030},
+    {"Label_Panel_Marketing_Total", 29019},  {"Label_Panel_Marketing_PerPerson", 29031},
+};
+
+}  // namespace
+
+MegaManager::MegaManager(ScreenServices& services, gui::Sheet& sheet, MegaManagerData& data, Hooks hooks)
+    : s_(services), sheet_(sheet), data_(data), hooks_(std::move(hooks)) {
+    selected_.carId = 0;
+}
+
+void MegaManager::setLabel(const std::string& name, const std::string& text, int size) {
+    menu::setFittedText(s_, need(sheet_, name), text, size);
+}
+
+std::string MegaManager::money(std::int64_t amount) {
+    return s_.formatWord(114, addThousandsSeparators(longLongToString(amount)));
+}
+
+bool MegaManager::visible(const std::string& name) { return need(sheet_, name).getVisible(); }
+
+void MegaManager::error(int word, const std::string& text) {
+    auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
+    menu::setTitle(s_, w, s_.getWord(1221));
+    setLabel("Label_Win_Design_Error", text.empty() ? s_.getWord(word) : text);
+    if (hooks_.place) hooks_.place(w);
+    s_.playSound("Error");
+}
+
+void MegaManager::bind() {
+    guiGuarded([&] {
+        for (const auto& [name, word] : kFixedTexts)
+            if (gui::Widget* w = menu::optional(sheet_, name)) menu::setText(s_, *w, s_.getWord(word));
+        for (int k = 0; k < 9; ++k) {
+            std::string name = kSummaryLabels[k];
+            menu::setText(s_, need(sheet_, name.substr(0, name.size() - 4)), s_.getWord(kKindWords[k]));
+        }
+        auto& kinds = need<gui::ComboBox>(sheet_, "Combo_Marketing");
+        kinds.clearItems();
+        for (int word : kKindWords)
+            if (auto* item = kinds.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(),
+                                                                    s_.getWord(word))}))
+                menu::forwardListItemWheel(*item);
+        for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"})
+            need<gui::TextBox>(sheet_, box).setTextInputValidator(menu::acceptDigit);
+        auto on = [&](const char* name, int eventCode, bool kind) {
+            auto handler = [this](const gui::EventArgs& a) {
+                if (a.widget) event(a.widget->getName());
+            };
+            if (kind)
+                need(sheet_, name).addKindEventHandler(eventCode, handler);
+            else
+                need(sheet_, name).addWidgetEventHandler(eventCode, handler);
+        };
+        for (const char* b : {"Button_MM_LeftArrow", "Button_MM_RightArrow", "Button_MM_MODFactory", "Button_MM_MODBranches",
+                              "Button_MM_MODMarketing", "Button_MM_Quick", "Button_MM_MakeChanges",
+                              "Button_MMFactory_PageLeft", "Button_MMFactory_PageRight", "Button_MMBranch_PageLeft",
+                              "Button_MMBranch_PageRight", "Button_MM_CarSelection_AddCar",
+                              "Button_MM_CarSelection_RemoveCar", "Button_MM_CarSelection_CloneDistrobution", "Button_MM_Production_AmountApply",
+                              "Button_Market_Numbers_Save", "Button_Market_Numbers_SaveToAll", "Button_Market_Numbers_CloneMarketing", "Button_CloneDistro",
+                              "Button_CloneMarketingSelected"})
+            on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
+        for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch", "List_MM_CarSelection",
+                              "List_MM_CarSelection_BranchCarSelection", "HScrollBar_MM_AssignLines",
+                              "HScrollBar_MM_ProductionSpeed", "Combo_Marketing", "HScrollBar_Market_Numbers",
+                              "CheckBox_Marketing_LockCity", "CheckBox_Marketing_LockCity_All", "Combo_CloneDistro",
+                              "Combo_CloneDistroMarketing"})
+            on(c, gui::KIND_EVENT_CHANGED, true);
+        for (const char* list : {"List_MM_CarSelection", "List_MM_CarSelection_BranchCarSelection"})
+            need<gui::List>(sheet_, list).setUnselectable(false);
+    });
+}
+
+void MegaManager::event(const std::string& w) {
+    if (quiet_) return;
+    guiGuarded([&] {
+        if (w == "Button_MM_RightArrow") return moveCity(1);
+        if (w == "Button_MM_LeftArrow") return moveCity(-1);
+        if (w == "Button_MM_MODFactory" || w == "Button_MM_MODBranches" || w == "Button_MM_Quick" ||
+            w == "Button_MM_MODMarketing")
+            return showPanel(w);
+        if (w == "HScrollBar_MM_AssignLines") return previewProduction(false);
+        if (w == "HScrollBar_MM_ProductionSpeed") return previewProduction(true);
+        if (w == "Button_MM_MakeChanges") {
+            amountRecheck_ = false;
+            return applyProduction();
+        }
+        if (w == "Button_MM_Production_AmountApply") {
+            if (!fitProductionAmount()) error(29011);
+            return;
+        }
+        if (w == "HScrollBar_Market_Numbers") return marketingSlider();
+        if (w == "Button_Market_Numbers_SaveToAll") return saveMarketing(true);
+        if (w == "Button_Market_Numbers_Save") return saveMarketing(false);
+        if (w == "Combo_Marketing") return chooseMarketingKind();
+        if (w == "Button_MM_CarSelection_RemoveCar") return removeCar();
+        if (w == "Button_MM_CarSelection_AddCar") return addCar();
+        if (w == "Button_MM_CarSelection_CloneDistrobution") return openClone(false);
+        if (w == "CheckBox_Marketing_LockCity") return lockChanged(false);
+        if (w == "CheckBox_Marketing_LockCity_All") return lockChanged(true);
+        if (w == "Combo_MM_SelectFactory" || w == "Combo_MM_SelectBranch") return cityChosen(w);
+        if (w == "Button_Market_Numbers_CloneMarketing") return openClone(true);
+        if (w == "List_MM_CarSelection") return factoryRowSelected();
+        if (w == "List_MM_CarSelection_BranchCarSelection") return branchRowSelected();
+        if (w.find("_Page") != std::string::npos) return pageButton(w);
+        if (w == "Combo_CloneDistro") return clonePreview(false);
+        if (w == "Combo_CloneDistroMarketing") return clonePreview(true);
+        if (w == "Button_CloneDistro") return cloneNow(false);
+        if (w == "Button_CloneMarketingSelected") return cloneNow(true);
+    });
+}
+
+// ---- window and navigation ----
+
+void MegaManager::open() {
+    guiGuarded([&] {
+        auto& window = need<gui::Window>(sheet_, "Window_MegaManager");
+        if (hooks_.place) hooks_.place(window);
+        cities_.clear();
+        factoryComboIds_.clear();
+        branchComboIds_.clear();
+        quiet_ = true;
+        auto fill = [&](const char* comboName, const std::vector<MegaCity>& list, std::vector<int>& ids) {
+            auto& combo = need<gui::ComboBox>(sheet_, comboName);
+            combo.clearItems();
+            for (const MegaCity& c : list) {
+                const std::string text = c.name + ", " + c.country;
+                cities_.emplace(c.id, text);
+                ids.push_back(c.id);
+                const int size = text.size() > 32 ? 10 : 12;
+                if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(2, size, text.size() > 25),
+                                                                        menu::dropDownTextColour(), text)}))
+                    menu::forwardListItemWheel(*item);
+            }
+            s_.pumpWindowMessage();
+        };
+        fill("Combo_MM_SelectFactory", data_.factoryCities(), factoryComboIds_);
+        fill("Combo_MM_SelectBranch", data_.branchCities(), branchComboIds_);
+        quiet_ = false;
+        if (cities_.empty()) {
+            cityId_ = -1;
+            for (const char* w : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing",
+                                  "Label_MM_City", "Button_MM_LeftArrow", "Button_MM_RightArrow"})
+                need(sheet_, w).hide();
+            showPanel("Button_MM_Quick");
+            return;
+        }
+        for (const char* w : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing", "Label_MM_City",
+                              "Button_MM_LeftArrow", "Button_MM_RightArrow"})
+            need(sheet_, w).show();
+        const int last = data_.lastFactoryCity();
+        cityId_ = cities_.count(last) ? last : cities_.begin()->first;
+        showPanel("Button_MM_MODFactory");
+    });
+}
+
+void MegaManager::showPanel(const std::string& button) {
+    const char* panel = button == "Button_MM_MODFactory"     ? "Panel_MM_ModFactory"
+                        : button == "Button_MM_MODBranches"  ? "Panel_MM_ModBranches"
+                        : button == "Button_MM_MODMarketing" ? "Panel_MM_ModMarketing"
+                                                             : "Panel_MM_Quick";
+    if (button == "Button_MM_MODMarketing" && data_.noMarketing()) {
+        auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
+        menu::setTitle(s_, w, s_.getWord(373));
+        setLabel("Label_Win_Design_Error", s_.getWord(230));
+        if (hooks_.place) hooks_.place(w);
+        s_.playSound("Error");
+        return;
+    }
+    for (const char* p : kPanels) need(sheet_, p).setVisible(std::string(p) == panel);
+    // The shipping controls sit in the branch page's own panel.
+    need(sheet_, "Panel_MM_Branches").setVisible(std::string(panel) == "Panel_MM_ModBranches");
+    need(sheet_, "Panel_MM_BranchOffer").setVisible(std::string(panel) == "Panel_MM_ModBranches");
+    need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
+    if (cityId_ < 0) return;
+    refreshCity();
+}
+
+// The arrows walk the factory cities on the factory page and the branch cities on the branch
+// and marketing pages, in their combos' order; elsewhere every city by City_ID.
+void MegaManager::moveCity(int step) {
+    if (cities_.empty() || cityId_ < 0) return;
+    const bool factoryView = visible("Panel_MM_ModFactory");
+    const std::vector<int>* ring = factoryView ? &factoryComboIds_
+                                   : visible("Panel_MM_ModBranches") || visible("Panel_MM_ModMarketing") ? &branchComboIds_
+                                                                                                         : nullptr;
+    if (ring) {
+        if (ring->empty()) return;
+        const int n = static_cast<int>(ring->size());
+        auto at = std::find(ring->begin(), ring->end(), cityId_);
+        int k = 0;
+        if (at != ring->end()) {
+            k = static_cast<int>(at - ring->begin());
+            k = step > 0 ? (k == n - 1 ? 0 : k + 1) : (k == 0 ? n - 1 : k - 1);
+        }
+        cityId_ = (*ring)[static_cast<size_t>(k)];
+        if (factoryView) data_.setLastFactoryCity(cityId_);
+        refreshCity();
+        return;
+    }
+    auto it = cities_.find(cityId_);
+    if (it == cities_.end()) it = cities_.begin();
+    if (step > 0) {
+        ++it;
+        if (it == cities_.end()) it = cities_.begin();
+    } else {
+        if (it == cities_.begin()) it = cities_.end();
+        --it;
+    }
+    cityId_ = it->first;
+    refreshCity();
+}
+
+void MegaManager::cityChosen(const std::string& comboName) {
+    auto& combo = need<gui::ComboBox>(sheet_, comboName);
+    gui::ListItem* item = combo.getSelectedItem();
+    const std::vector<int>& ids = comboName == "Combo_MM_SelectFactory" ? factoryComboIds_ : branchComboIds_;
+    if (!item || item->getIndex() < 0 || item->getIndex() >= static_cast<int>(ids.size())) return;
+    cityId_ = ids[static_cast<size_t>(item->getIndex())];
+    if (comboName == "Combo_MM_SelectFactory") data_.setLastFactoryCity(cityId_);
+    refreshCity();
+}
+
+// Every move of the current city: the combos, the lock boxes, the city's name, the panel on show.
+void MegaManager::refreshCity() {
+    const std::string& text = cities_[cityId_];
+    factoryId_ = data_.factoryId(cityId_);
+    quiet_ = true;
+    auto show = [&](const char* comboName, const std::vector<int>& ids) {
+        auto& combo = need<gui::ComboBox>(sheet_, comboName);
+        auto at = std::find(ids.begin(), ids.end(), cityId_);
+        if (at != ids.end()) {
+            combo.selectItem(static_cast<int>(at - ids.begin()));
+        } else {
+            combo.selectItem(-1);
+            menu::setText(s_, combo, s_.getWord(585), 12, gui::ColourValue::White, 2);
+        }
+    };
+    show("Combo_MM_SelectFactory", factoryComboIds_);
+    show("Combo_MM_SelectBranch", branchComboIds_);
+    const bool all = data_.lockAllMarketing();
+    need<gui::CheckBox>(sheet_, "CheckBox_Marketing_LockCity_All").setChecked(all);
+    need<gui::CheckBox>(sheet_, "CheckBox_Marketing_LockCity").setChecked(all || data_.marketingLock(cityId_));
+    quiet_ = false;
+    setLabel("Label_MM_City", text, 16);
+    if (visible("Panel_MM_ModFactory")) fillFactoryPanel();
+    if (visible("Panel_MM_ModBranches")) fillBranchPanel();
+    if (visible("Panel_MM_ModMarketing")) fillMarketingPanel();
+}
+
+// ---- factory panel ----
+
+void MegaManager::fillFactoryPanel() {
+    const std::int64_t state = data_.factoryState(cityId_);
+    need(sheet_, "Panel_MM_ProductionBuildTime").setVisible(state < 0);
+    if (state < 0) setLabel("Label_MM_CarSelector_ProductionBuildTime", s_.formatWord(629, -state));
+    // A hostile government abroad, or munitions, stop the production controls.
+    const bool munitions = state > 0 && data_.makesMunitions(static_cast<int>(state));
+    productionBlocked_ = munitions || data_.foreignAtWar(cityId_);
+    need(sheet_, "Panel_MM_ProductionAtWar").setVisible(productionBlocked_);
+    if (productionBlocked_) setLabel("Label_MM_CarSelector_ProductionAtWar", s_.getWord(munitions ? 2959 : 2921));
+    const bool working = factoryId_ > 0 && state > 0;
+    need(sheet_, "Image_MM_Production").setVisible(!working && state >= 0 && !productionBlocked_);
+    need(sheet_, "Panel_MM_FactoryCars").setVisible(working);
+    need(sheet_, "Panel_MM_Production").hide();
+    selected_ = FactoryModCarItem();
+    if (!working) {
+        carList_.clear();
+        return;
+    }
+    carList_ = data_.cars(factoryId_, true, 0);
+    factoryPages_ = pageCount(carList_.size());
+    factoryPage_ = 1;
+    if (carList_.empty()) {
+        need(sheet_, "Panel_MM_FactoryCars").hide();
+        setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(3370), 14);
+        need(sheet_, "Label_MM_NoVehiclesAvaliable").show();
+        return;
+    }
+    need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
+    showFactoryPage();
+    need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(1);
+}
+
+void MegaManager::showFactoryPage() {
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+    quiet_ = true;
+    list.clearItems();
+    quiet_ = false;
+    const std::string font = s_.getFontName(2, 12);
+    const std::string head = s_.getWord(2224);
+    const size_t width = std::max<size_t>(6, head.size() + 2);
+    auto pad = [&](std::string t) {
+        if (t.size() < width) t.append(width - t.size(), ' ');
+        return t;
+    };
+    list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, pad(head) + "  " + s_.getWord(337))});
+    for (int r = 0; r < kRowsPerPage; ++r) {
+        const size_t at = static_cast<size_t>((factoryPage_ - 1) * kRowsPerPage + r);
+        if (at >= carList_.size()) break;
+        const FactoryModCarItem& c = carList_[at];
+        const std::string text = c.carId > 0 ? pad(std::to_string(c.lines)) + "  " + std::to_string(c.yearBuilt) + " " +
+                                                   c.trim + " " + c.name
+                                             : pad("") + "  " + c.name;
+        if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
+            menu::forwardListItemWheel(*item);
+    }
+    setLabel("Label_MMFactory_Page", s_.formatWord(13812, factoryPage_, factoryPages_));
+}
+
+void MegaManager::pageButton(const std::string& button) {
+    const bool factory = button.find("MMFactory") != std::string::npos;
+    int& page = factory ? factoryPage_ : branchPage_;
+    const int pages = factory ? factoryPages_ : branchPages_;
+    const int moved = std::clamp(page + (button.find("Right") != std::string::npos ? 1 : -1), 1, pages);
+    if (moved == page) return;
+    page = moved;
+    if (factory) {
+        showFactoryPage();
+        need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(1);
+    } else {
+        showBranchPage();
+        need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
+    }
+}
+
+void MegaManager::factoryRowSelected() {
+    auto selection = need<gui::List>(sheet_, "List_MM_CarSelection").getSelection();
+    selected_ = FactoryModCarItem();
+    selected_.carId = -1;
+    if (selection.empty()) return;
+    const int at = selection.front()->getIndex() - 1 + (factoryPage_ - 1) * kRowsPerPage;
+    if (selection.front()->getIndex() < 1 || at >= static_cast<int>(carList_.size())) return;
+    selected_ = carList_[static_cast<size_t>(at)];
+    need(sheet_, "Panel_MM_Production").setVisible(selected_.carId > 0 && !productionBlocked_);
+    if (selected_.carId <= 0) return;
+    setLabel("Label_MM_SelectedCar", std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
+    const LineUse use = data_.lineUse(selected_.carId, cityId_);
+    const int available = use.own + use.free;
+    auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
+    lines.setButtonShare(available > 0 ? 1.0f / static_cast<float>(available) : 0.05f);
+    quiet_ = true;
+    lines.setPercentage(use.own > 0 && available > 0 ? static_cast<float>(use.own) / static_cast<float>(available) : 0);
+    need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed").setPercentage(use.speed);
+    quiet_ = false;
+    previewProduction(true);
+    // The stored monthly build, as the factory keeps it.
+    need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(use.target));
+}
+
+LineSetUp MegaManager::setUp() {
+    LineSetUp s;
+    const LineUse use = data_.lineUse(selected_.carId, cityId_);
+    s.ownLines = use.own;
+    s.freeLines = use.free;
+    s.linesPosition = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines").getPercentage();
+    s.speed = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed").getPercentage();
+    const FactoryFigures f = data_.factoryFigures(factoryId_);
+    s.quality = f.quality, s.speedValue = f.speed, s.efficiency = f.efficiency, s.toolYear = f.toolYear;
+    s.manureq = selected_.manufacturingRequirement;
+    s.chassisBoughtIn = data_.boughtIn(1, selected_.chassisId);
+    s.engineBoughtIn = data_.boughtIn(2, selected_.engineId);
+    s.gearboxBoughtIn = data_.boughtIn(3, selected_.gearboxId);
+    s.frozen = data_.yearFactorsFrozen();
+    s.staffingDivisor = data_.staffingDivisor();
+    return s;
+}
+
+void MegaManager::previewProduction(bool speedSlider) {
+    if (selected_.carId <= 0) return;
+    const LineSetUp s = setUp();
+    const std::int64_t build = monthlyBuild(s, speedSlider ? BuildPlace::SpeedSlider : BuildPlace::LinesSlider);
+    const int lines = assignedLines(s);
+    need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(build));
+    setLabel("Label_MM_LinesHeader", s_.formatWord(14971, lines));
+    setLabel("Label_MM_CarSelector_Lines", s_.formatWord(2214, s.ownLines + s.freeLines - lines), 14);
+}
+
+// Fits the two sliders to the typed amount: the speed first, then, when full speed is not
+// enough, the lines. Their changes run the preview, which rewrites the box. False when the
+// text is not a plain whole number.
+bool MegaManager::fitProductionAmount() {
+    if (selected_.carId <= 0) return true;
+    std::int64_t typed = 0;
+    if (!parseTypedAmount(need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").getText(), 999999999, typed))
+        return false;
+    auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
+    auto& speed = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed");
+    LineSetUp s = setUp();
+    if (typed <= 0) {
+        lines.setPercentage(0);
+        speed.setPercentage(0);
+        need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText("0");
+        return true;
+    }
+    LineSetUp full = s;
+    full.linesPosition = 1, full.speed = 1;
+    const std::int64_t most = monthlyBuild(full, BuildPlace::SpeedSlider);
+    if (typed > most) {
+        lines.setPercentage(1);
+        speed.setPercentage(1);
+        need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(most));
+        return true;
+    }
+    if (s.ownLines + s.freeLines == 0 || monthlyBuild(s, BuildPlace::SpeedSlider) == typed) return true;
+    constexpr int kSteps = 20000;
+    if (assignedLines(s) == 0) s.linesPosition = 1.0f / static_cast<float>(s.ownLines + s.freeLines);
+    LineSetUp t = s;
+    for (int i = 0; i <= kSteps; ++i) {
+        t.speed = static_cast<float>(i) / kSteps;
+        if (monthlyBuild(t, BuildPlace::SpeedSlider) >= typed) break;
+    }
+    if (monthlyBuild(t, BuildPlace::SpeedSlider) < typed) {
+        for (int i = 0; i <= kSteps; ++i) {
+            t.linesPosition = static_cast<float>(i) / kSteps;
+            if (monthlyBuild(t, BuildPlace::LinesSlider) >= typed) break;
+        }
+    }
+    quiet_ = true;
+    lines.setPercentage(t.linesPosition);
+    quiet_ = false;
+    speed.setPercentage(t.speed);
+    return true;
+}
+
+void MegaManager::applyProduction() {
+    if (selected_.carId <= 0 || factoryId_ <= 0 || productionBlocked_) {
+        s_.playSound("Error");
+        return;
+    }
+    LineSetUp s = setUp();
+    std::int64_t build = monthlyBuild(s, BuildPlace::Apply);
+    const int staff = staffNeed(s, build);
+    // A typed amount that is not a plain whole number is refused rather than misread.
+    std::int64_t typed = 0;
+    if (!parseTypedAmount(need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").getText(), 999999999, typed)) {
+        error(29011);
+        return;
+    }
+    if (typed != build) {
+        const double x = static_cast<double>(typed), b = static_cast<double>(build);
+        if (!amountRecheck_ && (x > b * 1.003 || x < b * 0.997)) {
+            // Fit the sliders to the amount, then apply what they give.
+            amountRecheck_ = true;
+            fitProductionAmount();
+            applyProduction();
+            return;
+        }
+        build = typed;
+    }
+    amountRecheck_ = false;
+    s = setUp();
+    const int lines = assignedLines(s);
+    if (!data_.setProduction(cityId_, factoryId_, selected_, staff, static_cast<int>(build), lines, s.speed)) {
+        error(29014);
+        return;
+    }
+    if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
+    data_.logAction(s_.formatWord(29032, selected_.trim + " " + selected_.name, cities_[cityId_], longLongToString(build)));
+    // Back to the vehicle's row, on its page.
+    const int carId = selected_.carId;
+    carList_ = data_.cars(factoryId_, true, 0);
+    factoryPages_ = pageCount(carList_.size());
+    int row = 1;
+    for (size_t i = 0; i < carList_.size(); ++i)
+        if (carList_[i].carId == carId) {
+            factoryPage_ = static_cast<int>(i) / kRowsPerPage + 1;
+            row = static_cast<int>(i) % kRowsPerPage + 1;
+        }
+    showFactoryPage();
+    need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(row);
+    s_.playSound("Success");
+}
+
+// ---- branch panel ----
+
+void MegaManager::fillBranchPanel() {
+    const bool branch = data_.branchId(cityId_) != 0;
+    need(sheet_, "Image_MM_Distro").setVisible(!branch);
+    need(sheet_, "Panel_MM_BranchCars").setVisible(branch);
+    need(sheet_, "Panel_MM_Branches").setVisible(branch);
+    need(sheet_, "Panel_MM_BranchOffer").setVisible(branch);
+    if (!branch) return;
+    carList_ = data_.cars(factoryId_, false, cityId_);
+    carList_.erase(std::remove_if(carList_.begin(), carList_.end(), [](const FactoryModCarItem& c) { return c.carId <= 0; }),
+                   carList_.end());
+    branchPages_ = pageCount(carList_.size());
+    branchPage_ = 1;
+    if (carList_.empty()) {
+        need(sheet_, "Panel_MM_BranchCars").hide();
+        need(sheet_, "Panel_MM_BranchOffer").hide();
+        need(sheet_, "Panel_MM_Branches").hide();
+        setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(3371), 14);
+        need(sheet_, "Label_MM_NoVehiclesAvaliable").show();
+        return;
+    }
+    need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
+    showBranchPage();
+    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
+}
+
+void MegaManager::showBranchPage() {
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection");
+    quiet_ = true;
+    list.clearItems();
+    quiet_ = false;
+    const std::string font = s_.getFontName(2, 12);
+    const size_t width = 14;
+    auto pad = [&](std::string t) {
+        if (t.size() < width) t.append(width - t.size(), ' ');
+        return t;
+    };
+    list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, pad(s_.getWord(507)) + "  " + s_.getWord(337))});
+    for (int r = 0; r < kRowsPerPage; ++r) {
+        const size_t at = static_cast<size_t>((branchPage_ - 1) * kRowsPerPage + r);
+        if (at >= carList_.size()) break;
+        const FactoryModCarItem& c = carList_[at];
+        const BranchCarStruct offer = data_.offer(cityId_, c.carId);
+        const std::string text = pad(offer.sellPrice > 0 ? money(offer.sellPrice) : std::string("-")) + "  " +
+                                 std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
+        if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
+            menu::forwardListItemWheel(*item);
+    }
+    setLabel("Label_MMBranch_Page", s_.formatWord(13812, branchPage_, branchPages_));
+}
+
+const FactoryModCarItem* MegaManager::selectedBranchCar() {
+    auto selection = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection();
+    if (selection.empty() || selection.front()->getIndex() < 1) return nullptr;
+    const int at = selection.front()->getIndex() - 1 + (branchPage_ - 1) * kRowsPerPage;
+    if (at >= static_cast<int>(carList_.size())) return nullptr;
+    return &carList_[static_cast<size_t>(at)];
+}
+
+void MegaManager::branchRowSelected() {
+    const FactoryModCarItem* car = selectedBranchCar();
+    if (!car) return;
+    selectedBranchCarId_ = car->carId;
+    const BranchCarStruct offer = data_.offer(cityId_, car->carId);
+    setLabel("Label_MM_BranchSelected_VehicleName", std::to_string(car->yearBuilt) + " " + car->trim + " " + car->name, 14);
+    // An offered car shows its price; another a suggestion of twice its unit cost.
+    const std::int64_t price = offer.sellPrice > 0 ? offer.sellPrice : 2 * static_cast<std::int64_t>(car->unitCost);
+    need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").setText(longLongToString(price));
+    quiet_ = true;
+    need<gui::ScrollBar>(sheet_, "HScrollBar_MM_CarSelection_ShippingDistance")
+        .setPercentage(static_cast<float>(offer.maxDistance) / 20004.0f);
+    need<gui::CheckBox>(sheet_, "CheckBox_MM_CarSelection_ShippingDistanceLock").setChecked(offer.lockDistance != 0);
+    quiet_ = false;
+}
+
+void MegaManager::addCar() {
+    const std::string typed = need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").getText();
+    if (typed.empty()) return error(565);
+    const FactoryModCarItem* car = selectedBranchCar();
+    if (!car) {
+        s_.playSound("Error");
+        return;
+    }
+    // A price must be a plain whole number above 0: a typo must not take the car off sale.
+    std::int64_t price = 0;
+    if (!parseTypedAmount(typed, 2147483647, price) || price < 1) return error(29012);
+    const std::int64_t branch = data_.branchId(cityId_);
+    BranchCarStruct offer = data_.offer(cityId_, car->carId);
+    offer.carId = car->carId;
+    offer.name = car->name;
+    offer.trim = car->trim;
+    offer.carType = car->carType;
+    offer.sellPrice = price;
+    const int distance = data_.autoProduce()
+                             ? 25000
+                             : shippingDistance(
+                                   need<gui::ScrollBar>(sheet_, "HScrollBar_MM_CarSelection_ShippingDistance").getPercentage());
+    const int lock = need<gui::CheckBox>(sheet_, "CheckBox_MM_CarSelection_ShippingDistanceLock").getChecked() ? 1 : 0;
+    if (branch == 0 || !data_.offerCar(cityId_, branch, offer, distance, lock)) return error(29014);
+    data_.logAction(s_.formatWord(29033, car->trim + " " + car->name, cities_[cityId_], money(price)));
+    s_.playSound("Success");
+    const int row = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex();
+    showBranchPage();
+    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(row);
+}
+
+void MegaManager::removeCar() {
+    const FactoryModCarItem* car = selectedBranchCar();
+    if (!car) return error(1805);
+    if (!data_.withdrawCar(cityId_, car->carId)) return error(29014);
+    data_.logAction(s_.getWord(17053));
+    s_.playSound("Success");
+    const int row = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex();
+    showBranchPage();
+    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(row);
+}
+
+// ---- marketing panel and city information ----
+
+void MegaManager::fillMarketingPanel() {
+    const bool branch = data_.branchId(cityId_) != 0;
+    need(sheet_, "Image_MM_DistroMarketing").setVisible(!branch);
+    need(sheet_, "Panel_MM_MarketingFigures").setVisible(branch);
+    showCityInformation();
+    if (!branch) return;
+    marketingSummary();
+    need<gui::ComboBox>(sheet_, "Combo_Marketing").selectItem(9);
+}
+
+void MegaManager::marketingSummary() {
+    const std::array<std::int64_t, 9> budgets = data_.marketingBudgets(cityId_);
+    std::int64_t total = 0;
+    for (int i = 0; i < 9; ++i) {
+        total += budgets[static_cast<size_t>(i)];
+        setLabel(kSummaryLabels[i], money(budgets[static_cast<size_t>(i)]), 14);
+    }
+    setLabel("Label_Panel_Marketing_Total_Val", money(total), 14);
+    std::int64_t population = data_.population(cityId_);
+    if (population <= 0) population = 1;
+    const float perPerson = static_cast<float>(total) / static_cast<float>(population);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(perPerson));
+    setLabel("Label_Panel_Marketing_PerPerson_Val", s_.formatWord(114, perPerson < 0.0001f ? std::string("0") : buffer), 14);
+}
+
+// The kind maximum of the current city, and of the total the sum of the media of the year.
+void MegaManager::chooseMarketingKind() {
+    auto* item = need<gui::ComboBox>(sheet_, "Combo_Marketing").getSelectedItem();
+    if (!item) return;
+    const int kind = item->getIndex();
+    const int year = data_.year();
+    for (const LateMedium& m : kLateMedia)
+        if (kind == m.kind && year < m.year) {
+            auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
+            menu::setTitle(s_, w, s_.getWord(373));
+            setLabel("Label_Win_Design_Error", s_.getWord(m.word));
+            if (hooks_.place) hooks_.place(w);
+            marketingKind_ = kind;
+            marketingMax_ = 0;
+            return;
+        }
+    marketingKind_ = kind;
+    std::int64_t capita = 0, population = 0, budget = 0;
+    if (kind < 9) {
+        data_.marketing(cityId_, kind, budget, capita, population);
+        marketingBudget_ = budget;
+        marketingMax_ = marketingKindMaximum(kind, capita, population);
+    } else {
+        marketingBudget_ = 0;
+        for (int k = 0; k < 9; ++k) {
+            data_.marketing(cityId_, k, budget, capita, population);
+            marketingBudget_ += budget;
+        }
+        std::uint64_t most = 0;
+        for (int k : {0, 1, 2, 3, 4, 8}) most += marketingKindMaximum(k, capita, population);
+        for (const LateMedium& m : kLateMedia)
+            if (year >= m.year + 1) most += marketingKindMaximum(m.kind, capita, population);
+        marketingMax_ = most;
+    }
+    if (marketingMax_ == 0) marketingMax_ = 1;
+    quiet_ = true;
+    need<gui::ScrollBar>(sheet_, "HScrollBar_Market_Numbers")
+        .setPercentage(static_cast<float>(marketingBudget_) / static_cast<float>(marketingMax_));
+    quiet_ = false;
+    need<gui::TextBox>(sheet_, "TextBox_Market_Numbers").setText(longLongToString(marketingBudget_));
+}
+
+void MegaManager::marketingSlider() {
+    const float p = need<gui::ScrollBar>(sheet_, "HScrollBar_Market_Numbers").getPercentage();
+    need<gui::TextBox>(sheet_, "TextBox_Market_Numbers")
+        .setText(std::to_string(static_cast<std::uint64_t>(p * static_cast<float>(marketingMax_))));
+}
+
+void MegaManager::saveMarketing(bool everywhere) {
+    const int year = data_.year();
+    for (const LateMedium& m : kLateMedia)
+        if (marketingKind_ == m.kind && year < m.year) return error(m.word);
+    const std::uint64_t most = marketingMax_ == 0 ? 1 : marketingMax_;
+    std::int64_t amount = 0;
+    const std::string typed = need<gui::TextBox>(sheet_, "TextBox_Market_Numbers").getText();
+    // An empty box is 0; anything but a whole number up to the maximum is refused.
+    if (!typed.empty() && !parseTypedAmount(typed, static_cast<std::int64_t>(most), amount))
+        return error(0, s_.formatWord(29013, longLongToString(static_cast<std::int64_t>(most))));
+    const float share = static_cast<float>(amount) / static_cast<float>(most);
+    bool saved = true;
+    if (everywhere) {
+        // Each branch city takes the same share of its own maximum, not the same amount.
+        for (int k = 0; k < 9 && saved; ++k) {
+            bool chosen = marketingKind_ == k;
+            if (marketingKind_ == 9) {
+                chosen = true;
+                for (const LateMedium& m : kLateMedia)
+                    if (k == m.kind && year < m.year + 1) chosen = false;
+            }
+            if (chosen) saved = data_.saveMarketingEverywhere(k, share);
+        }
+    } else if (marketingKind_ < 9) {
+        saved = data_.saveMarketing(cityId_, marketingKind_, amount, share);
+    } else {
+        std::int64_t budget = 0, capita = 0, population = 0;
+        data_.marketing(cityId_, 0, budget, capita, population);
+        for (int k = 0; k < 9 && saved; ++k) {
+            bool offered = true;
+            for (const LateMedium& m : kLateMedia)
+                if (k == m.kind && year < m.year + 1) offered = false;
+            if (!offered) continue;
+            // Whole money units: each medium takes the share of its own maximum.
+            const auto part = static_cast<std::int64_t>(
+                static_cast<double>(marketingKindMaximum(k, capita, population)) * static_cast<double>(share));
+            saved = data_.saveMarketing(cityId_, k, part, share);
+        }
+    }
+    if (!saved) return error(29014);
+    if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
+    marketingSummary();
+    s_.playSound("Success");
+    data_.logAction(s_.getWord(everywhere ? 17050 : 17051));
+}
+
+void MegaManager::lockChanged(bool all) {
+    const char* box = all ? "CheckBox_Marketing_LockCity_All" : "CheckBox_Marketing_LockCity";
+    const bool on = need<gui::CheckBox>(sheet_, box).getChecked();
+    if (!data_.setMarketingLock(cityId_, on, all)) return error(29014);
+    if (all) {
+        quiet_ = true;
+        need<gui::CheckBox>(sheet_, "CheckBox_Marketing_LockCity").setChecked(on || data_.marketingLock(cityId_));
+        quiet_ = false;
+    }
+}
+
+void MegaManager::showCityInformation() {
+    CityFigures c;
+    if (!data_.cityFigures(cityId_, c)) return;
+    auto num = [](const std::string& t) { return static_cast<float>(std::strtod(t.c_str(), nullptr)); };
+    auto image = [&](const char* name, const std::string& picture) {
+        if (!picture.empty()) need<gui::Image>(sheet_, name).setImage(picture);
+    };
+    setLabel("Label_CityInfo_Population", s_.getWord(2275) + ":");
+    image("Image_CityInfo_Flag", c.flag);
+    setLabel("Label_CityInfo_Name", c.name + ", " + c.country, 14);
+    setLabel("Label_CityInfo_Population_Value", addThousandsSeparators(c.population));
+    setLabel("Label_CityInfo_PerCapita_Value", s_.formatWord(114, addThousandsSeparators(c.capita)));
+    image("Image_CityInfo_Growth_Value",
+          growthStars(std::strtod(c.popGrowth.c_str(), nullptr), std::strtod(c.ecoGrowth.c_str(), nullptr)));
+    image("Image_CityInfo_Infrastructure_Value", levelStars(num(c.infrastructure)));
+    image("Image_CityInfo_Manufacturing_Value", levelStars(num(c.manufacturing)));
+    image("Image_CityInfo_ManufacturingGrowth_Value", manuGrowthStars(num(c.manuGrowth)));
+    image("Image_CityInfo_Resources_Value", resourceStars(num(c.resources), false));
+    image("Image_CityInfo_Fuel_Value", resourceStars(num(c.fuel), true));
+    image("Image_CityInfo_Labor_Skill_Value", levelStars(num(c.skill)));
+    setLabel("Label_CityInfo_Labor_Wage_Value", s_.formatWord(114, addThousandsSeparators(c.wage)));
+    if (c.government == "1") setLabel("Label_CityInfo_Government_Value", s_.getWord(55));
+    if (c.government == "0") setLabel("Label_CityInfo_Government_Value", s_.getWord(56));
+    if (c.government == "-1") setLabel("Label_CityInfo_Government_Value", s_.getWord(57));
+    setLabel("Label_CityInfo_Tax_Value", taxText(num(c.tax)));
+}
+
+// ---- copying another branch city's distribution or marketing ----
+
+void MegaManager::openClone(bool marketing) {
+    if (cityId_ < 0 || data_.branchId(cityId_) == 0) return error(29034);
+    auto& window = need<gui::Window>(sheet_, "Window_CloneDistro");
+    menu::setTitle(s_, window, s_.getWord(29016) + ": " + cities_[cityId_]);
+    const char* comboName = marketing ? "Combo_CloneDistroMarketing" : "Combo_CloneDistro";
+    quiet_ = true;
+    need<gui::List>(sheet_, "List_BranchMod_CloneDistroCars").clearItems();
+    auto& combo = need<gui::ComboBox>(sheet_, comboName);
+    combo.clearItems();
+    menu::setText(s_, combo, s_.getWord(marketing ? 2502 : 2413), 12, gui::ColourValue::White);
+    // The current city is left out: copying a city onto itself would lose what it has.
+    cloneIds_.clear();
+    for (const MegaCity& c : data_.branchCities()) {
+        if (c.id == cityId_) continue;
+        cloneIds_.push_back(c.id);
+        if (auto* item = combo.createTextItem(
+                {gui::TextSegment(s_.getFontName(2, 12), menu::dropDownTextColour(), c.name + " , " + c.country)}))
+            menu::forwardListItemWheel(*item);
+    }
+    quiet_ = false;
+    need(sheet_, "Combo_CloneDistro").setVisible(!marketing);
+    need(sheet_, "Button_CloneDistro").setVisible(!marketing);
+    need(sheet_, "Combo_CloneDistroMarketing").setVisible(marketing);
+    need(sheet_, "Button_CloneMarketingSelected").setVisible(marketing);
+    if (hooks_.place) hooks_.place(window);
+}
+
+void MegaManager::clonePreview(bool marketing) {
+    auto* item = need<gui::ComboBox>(sheet_, marketing ? "Combo_CloneDistroMarketing" : "Combo_CloneDistro").getSelectedItem();
+    if (!item || item->getIndex() < 0 || item->getIndex() >= static_cast<int>(cloneIds_.size())) return;
+    const int source = cloneIds_[static_cast<size_t>(item->getIndex())];
+    auto& list = need<gui::List>(sheet_, "List_BranchMod_CloneDistroCars");
+    list.clearItems();
+    const std::string font = s_.getFontName(2, 12);
+    auto pad = [](std::string t, size_t n) {
+        if (t.size() < n) t.append(n - t.size(), ' ');
+        return t;
+    };
+    auto row = [&](const std::string& text) {
+        if (auto* r = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
+            menu::forwardListItemWheel(*r);
+    };
+    if (marketing) {
+        const std::array<std::int64_t, 9> b = data_.marketingBudgets(source);
+        for (int k = 0; k < 9; ++k)
+            row(pad(s_.getWord(kKindWords[k]) + (k < 8 ? ": " : ""), 20) + money(b[static_cast<size_t>(k)]));
+        return;
+    }
+    row(pad(s_.getWord(507), 14) + "  " + s_.getWord(337));
+    for (const FactoryModCarItem& c : data_.cars(data_.factoryId(source), false, source)) {
+        if (c.carId <= 0) continue;
+        const BranchCarStruct offer = data_.offer(source, c.carId);
+        if (offer.sellPrice == 0) continue;
+        row(pad(s_.formatWord(114, longLongToString(offer.sellPrice)), 14) + "  " + std::to_string(c.yearBuilt) + " " +
+            c.trim + " " + c.name);
+    }
+}
+
+void MegaManager::cloneNow(bool marketing) {
+    auto* item = need<gui::ComboBox>(sheet_, marketing ? "Combo_CloneDistroMarketing" : "Combo_CloneDistro").getSelectedItem();
+    if (!item || item->getIndex() < 0 || item->getIndex() >= static_cast<int>(cloneIds_.size())) {
+        s_.playSound("Error");
+        return;
+    }
+    const int source = cloneIds_[static_cast<size_t>(item->getIndex())];
+    const bool done = marketing ? data_.cloneMarketing(source, cityId_) : data_.cloneDistribution(source, cityId_);
+    if (!done) return error(29014);
+    data_.logAction(s_.getWord(marketing ? 17057 : 17056));
+    s_.playSound("Success");
+    if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
+    need(sheet_, "Window_CloneDistro").hide();
+    if (visible("Panel_MM_ModBranches")) fillBranchPanel();
+    if (visible("Panel_MM_ModMarketing")) fillMarketingPanel();
+}
+
+}  // namespace office

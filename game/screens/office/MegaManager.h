@@ -1,0 +1,103 @@
+#pragma once
+// The Mega Manager window: the player's factory, branch and marketing cities walked one at a
+// time, with the factory's production controls, the branch's vehicles with price and shipping,
+// the city's marketing budgets and information, and the copy of one branch city's
+// distribution or marketing to the current city. Logic over the office sheet's widgets only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/market/FactoryListRecords.h"
+#include "screens/office/MegaManagerData.h"
+#include "screens/office/MegaManagerRules.h"
+
+class ScreenServices;
+namespace gui {
+class Sheet;
+class Window;
+}  // namespace gui
+
+namespace office {
+
+class MegaManager {
+public:
+    struct Hooks {
+        std::function<void(gui::Window&)> place;    // show, centre (unless custom layout) and raise
+        std::function<void()> updateBottomPanel;
+    };
+    MegaManager(ScreenServices& services, gui::Sheet& sheet, MegaManagerData& data, Hooks hooks);
+
+    // Binds the window's handlers and writes its fixed texts; once per sheet.
+    void bind();
+    // Opens the window on the factory city last picked (else the first city).
+    void open();
+    // The window's one handler, by widget name.
+    void event(const std::string& widget);
+
+    int currentCity() const { return cityId_; }
+    const FactoryModCarItem& selectedCar() const { return selected_; }
+
+private:
+    void showPanel(const std::string& button);
+    void moveCity(int step);
+    void cityChosen(const std::string& combo);
+    void refreshCity();
+    void showCityInformation();
+    // Factory panel.
+    void fillFactoryPanel();
+    void showFactoryPage();
+    void factoryRowSelected();
+    LineSetUp setUp();
+    void previewProduction(bool speedSlider);
+    void applyProduction();
+    bool fitProductionAmount();
+    // Branch panel.
+    void fillBranchPanel();
+    void showBranchPage();
+    void branchRowSelected();
+    const FactoryModCarItem* selectedBranchCar();
+    void addCar();
+    void removeCar();
+    // Marketing panel.
+    void fillMarketingPanel();
+    void marketingSummary();
+    void chooseMarketingKind();
+    void marketingSlider();
+    void saveMarketing(bool everywhere);
+    void lockChanged(bool all);
+    // Copy window.
+    void openClone(bool marketing);
+    void clonePreview(bool marketing);
+    void cloneNow(bool marketing);
+
+    void error(int word, const std::string& text = "");
+    void setLabel(const std::string& name, const std::string& text, int size = 12);
+    std::string money(std::int64_t amount);
+    bool visible(const std::string& name);
+    void pageButton(const std::string& button);
+
+    ScreenServices& s_;
+    gui::Sheet& sheet_;
+    MegaManagerData& data_;
+    Hooks hooks_;
+    // City ring by City_ID, with the texts the combos show; parallel id lists of the combos.
+    std::map<int, std::string> cities_;
+    std::vector<int> factoryComboIds_, branchComboIds_, cloneIds_;
+    int cityId_ = -1;
+    int factoryId_ = 0;
+    std::vector<FactoryModCarItem> carList_;
+    int factoryPage_ = 1, factoryPages_ = 1, branchPage_ = 1, branchPages_ = 1;
+    FactoryModCarItem selected_;
+    int selectedBranchCarId_ = -1;
+    int marketingKind_ = 9;
+    std::int64_t marketingBudget_ = 0;
+    std::uint64_t marketingMax_ = 1;
+    bool quiet_ = false;
+    bool productionBlocked_ = false;  // the current city's factory is stopped by war or munitions
+    // Set while an apply runs again after fitting the sliders to a typed amount.
+    bool amountRecheck_ = false;  // set while code moves widgets whose handlers must not run
+};
+
+}  // namespace office

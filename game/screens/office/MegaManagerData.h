@@ -1,0 +1,132 @@
+#pragma once
+// The data operations the Mega Manager runs, as one interface: the window calls nothing
+// else of the game data, so a test can give it a small world and record what it writes.
+// GameMegaManagerData carries them out on the game data.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/market/BranchCarStruct.h"
+#include "data/market/FactoryListRecords.h"
+
+class GameData;
+
+namespace office {
+
+struct MegaCity {
+    int id = 0;
+    std::string name, country;
+};
+
+struct FactoryFigures {
+    int quality = 0, speed = 0, efficiency = 0, toolYear = 1900;
+};
+
+struct CityFigures {
+    std::string flag, picture, name, country, population, popGrowth, capita, ecoGrowth, infrastructure,
+        manufacturing, manuGrowth, resources, fuel, skill, wage, government, tax;
+};
+
+struct LineUse {
+    int own = 0, free = 0;
+    float speed = 0;
+    int target = 0;
+};
+
+class MegaManagerData {
+public:
+    virtual ~MegaManagerData() = default;
+    // The player's factory and branch cities, by country and city name.
+    virtual std::vector<MegaCity> factoryCities() = 0;
+    virtual std::vector<MegaCity> branchCities() = 0;
+    // The factory city last picked (-1 when none) and storing it.
+    virtual int lastFactoryCity() = 0;
+    virtual void setLastFactoryCity(int cityId) = 0;
+    // The player's factory in a city: its id (0 when none) and, while being built, minus its months left.
+    virtual int factoryId(int cityId) = 0;
+    virtual std::int64_t factoryState(int cityId) = 0;
+    virtual std::int64_t branchId(int cityId) = 0;
+    // A city abroad whose government is hostile (below 0), and a factory turned over to munitions.
+    virtual bool foreignAtWar(int cityId) = 0;
+    virtual bool makesMunitions(int factoryId) = 0;
+    // What a factory may build (production) or a city's branch may offer, every filter off.
+    virtual std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId) = 0;
+    virtual LineUse lineUse(int carId, int cityId) = 0;
+    virtual FactoryFigures factoryFigures(int factoryId) = 0;
+    // Whether a component (1 chassis, 2 engine, 3 gearbox) is bought in from another company.
+    virtual bool boughtIn(int kind, int id) = 0;
+    // Writes the vehicle's production row; false when the factory does not hold what was asked.
+    virtual bool setProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff, int amount,
+                               int lines, float speed) = 0;
+    virtual bool cityFigures(int cityId, CityFigures& out) = 0;
+    // The player's offer of a car in a city (sell price 0 when not offered).
+    virtual BranchCarStruct offer(int cityId, int carId) = 0;
+    // Offers (price above 0) or updates a car at a branch; false when the branch does not hold it.
+    virtual bool offerCar(int cityId, std::int64_t branchId, const BranchCarStruct& car, int distance, int lock) = 0;
+    virtual bool withdrawCar(int cityId, int carId) = 0;
+    virtual bool marketing(int cityId, int kind, std::int64_t& budget, std::int64_t& capita,
+                           std::int64_t& population) = 0;
+    virtual bool saveMarketing(int cityId, int kind, std::int64_t budget, float share) = 0;
+    // Every branch city's medium set to the share of that city's own maximum, all or nothing.
+    virtual bool saveMarketingEverywhere(int kind, float share) = 0;
+    virtual std::array<std::int64_t, 9> marketingBudgets(int cityId) = 0;
+    virtual std::int64_t population(int cityId) = 0;
+    virtual bool marketingLock(int cityId) = 0;
+    virtual bool lockAllMarketing() = 0;
+    virtual bool setMarketingLock(int cityId, bool lock, bool all) = 0;
+    virtual bool cloneDistribution(int fromCity, int toCity) = 0;
+    virtual bool cloneMarketing(int fromCity, int toCity) = 0;
+    virtual int year() = 0;
+    virtual bool autoProduce() = 0;
+    virtual bool noMarketing() = 0;
+    virtual bool yearFactorsFrozen() = 0;
+    virtual int staffingDivisor() = 0;
+    virtual void logAction(const std::string& text) = 0;
+};
+
+class GameMegaManagerData : public MegaManagerData {
+public:
+    explicit GameMegaManagerData(GameData& data) : d_(data) {}
+    std::vector<MegaCity> factoryCities() override;
+    std::vector<MegaCity> branchCities() override;
+    int lastFactoryCity() override;
+    void setLastFactoryCity(int cityId) override;
+    int factoryId(int cityId) override;
+    std::int64_t factoryState(int cityId) override;
+    std::int64_t branchId(int cityId) override;
+    bool foreignAtWar(int cityId) override;
+    bool makesMunitions(int factoryId) override;
+    std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId) override;
+    LineUse lineUse(int carId, int cityId) override;
+    FactoryFigures factoryFigures(int factoryId) override;
+    bool boughtIn(int kind, int id) override;
+    bool setProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff, int amount, int lines,
+                       float speed) override;
+    bool cityFigures(int cityId, CityFigures& out) override;
+    BranchCarStruct offer(int cityId, int carId) override;
+    bool offerCar(int cityId, std::int64_t branchId, const BranchCarStruct& car, int distance, int lock) override;
+    bool withdrawCar(int cityId, int carId) override;
+    bool marketing(int cityId, int kind, std::int64_t& budget, std::int64_t& capita, std::int64_t& population) override;
+    bool saveMarketing(int cityId, int kind, std::int64_t budget, float share) override;
+    bool saveMarketingEverywhere(int kind, float share) override;
+    std::array<std::int64_t, 9> marketingBudgets(int cityId) override;
+    std::int64_t population(int cityId) override;
+    bool marketingLock(int cityId) override;
+    bool lockAllMarketing() override;
+    bool setMarketingLock(int cityId, bool lock, bool all) override;
+    bool cloneDistribution(int fromCity, int toCity) override;
+    bool cloneMarketing(int fromCity, int toCity) override;
+    int year() override;
+    bool autoProduce() override;
+    bool noMarketing() override;
+    bool yearFactorsFrozen() override;
+    int staffingDivisor() override;
+    void logAction(const std::string& text) override;
+
+private:
+    std::vector<MegaCity> cities(bool factories);
+    GameData& d_;
+};
+
+}  // namespace office

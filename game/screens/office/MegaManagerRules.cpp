@@ -1,0 +1,161 @@
+#include "screens/office/MegaManagerRules.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "base/FastPow.h"
+
+namespace office {
+
+namespace {
+
+struct Terms {
+    float R, T, O, P, N, K;
+    bool frozen;
+};
+
+Terms termsOf(const LineSetUp& s, BuildPlace place) {
+    Terms t{};
+    const float manureq = s.manureq == 0 ? 0.1f : s.manureq;
+    t.R = static_cast<float>(s.quality) / manureq;
+    if (manureq < 0 && place != BuildPlace::LinesSlider) t.R = 1;
+    if (static_cast<double>(t.R) < 0.33) t.R = 0.33f;
+    if (static_cast<double>(t.R) > 1.67) t.R = 1.67f;
+    const int Y = s.toolYear;
+    if (Y <= 1949) {
+        const int d = (Y - 1949) * (Y - 1949);
+        t.T = static_cast<float>(5 - d * 0.0016);
+    } else {
+        t.T = 5;
+    }
+    double o = s.chassisBoughtIn ? 1.1 : 1.0;
+    if (s.engineBoughtIn) o = static_cast<float>(o) + 0.1;
+    if (s.gearboxBoughtIn) o = static_cast<float>(o) + 0.1;
+    t.O = static_cast<float>(o);
+    // Tooling years past 2020 take the frozen variant: the normal one divides by zero at 2026
+    // and turns negative after it.
+    t.frozen = s.frozen || Y > 2020;
+    const int VE = s.speedValue * s.efficiency;
+    if (t.frozen) {
+        t.P = fastPow(1.01f, 121.0f);
+        t.N = static_cast<float>(VE / 6);
+        t.K = 242;
+    } else {
+        t.P = fastPow(1.01f, static_cast<float>(Y - 1899));
+        t.N = static_cast<float>(VE / (2026 - Y));
+        t.K = static_cast<float>(2 * Y - 3798);
+    }
+    return t;
+}
+
+}  // namespace
+
+int assignedLines(const LineSetUp& s) {
+    return static_cast<int>(s.linesPosition * static_cast<float>(s.ownLines + s.freeLines));
+}
+
+std::int64_t monthlyBuild(const LineSetUp& s, BuildPlace place) {
+    const Terms t = termsOf(s, place);
+    const float L = static_cast<float>(assignedLines(s));
+    float first = 0, middle = 0;
+    switch (place) {
+        case BuildPlace::LinesSlider:
+            first = t.P * (((t.R * 25) * t.O) * t.T);
+            middle = t.frozen ? t.N * t.R : t.N;
+            break;
+        case BuildPlace::SpeedSlider:
+            first = t.P * (((t.R * 25) * t.O) * t.T);
+            middle = t.N;
+            break;
+        case BuildPlace::Apply:
+            first = t.P * ((t.O * 25) * t.T);
+            middle = t.N * t.R;
+            break;
+    }
+    return static_cast<std::int64_t>((s.speed * (first + middle + t.K) + 1) * L);
+}
+
+int staffNeed(const LineSetUp& s, std::int64_t build) {
+    const Terms t = termsOf(s, BuildPlace::Apply);
+    const double W = (static_cast<double>(s.speed) + 0.1) * assignedLines(s);
+    double G;
+    float H;
+    if (t.frozen) {
+        G = (21.339 - static_cast<double>(fastPow(1, 2)) * 0.014) + static_cast<double>(fastPow(1, 3)) * 0.0000787;
+        H = fasterPow(121.5f, -0.8f) * 15;
+    } else {
+        const int age = 2021 - s.toolYear;
+        G = ((age * 1.339 + 20) - static_cast<double>(fastPow(static_cast<float>(age), 2)) * 0.014) +
+            static_cast<double>(fastPow(static_cast<float>(age), 3)) * 0.0000787;
+        H = fasterPow(static_cast<float>(s.toolYear - 1898.5), -0.8f) * 15;
+    }
+    const std::int64_t share = s.staffingDivisor != 0 ? build / s.staffingDivisor : build;
+    const float buildShare = static_cast<float>(share) * H;
+    const auto total = static_cast<std::int64_t>(W * G + static_cast<double>(buildShare));
+    const auto m = static_cast<int>(static_cast<float>(total) * t.O);
+    return m < 1 ? 0 : m;
+}
+
+namespace {
+
+const char* const kStars[10] = {"hstars.dds",  "1stars.dds", "1hstars.dds", "2stars.dds", "2hstars.dds",
+                                "3stars.dds",  "3hstars.dds", "4stars.dds", "4hstars.dds", "5stars.dds"};
+
+}  // namespace
+
+std::string growthStars(double popGrowth, double ecoGrowth) {
+    const float v = static_cast<float>(popGrowth + ecoGrowth);
+    if (std::isnan(v)) return "";
+    const double d = v;
+    int k = d > 2.1 ? 9 : d > 2.09 ? 8 : d > 2.08 ? 7 : d > 2.07 ? 6 : d > 2.06 ? 5 : d >= 2.045 ? 4 : d >= 2.03 ? 3
+          : d >= 2.015 ? 2 : d > 2.01 ? 1 : 0;
+    return kStars[k];
+}
+
+std::string levelStars(float v) {
+    if (std::isnan(v)) return "";
+    int k = v > 80 ? 9 : v > 70 ? 8 : v > 60 ? 7 : v > 50 ? 6 : v > 40 ? 5 : v >= 30 ? 4 : v >= 20 ? 3 : v >= 10 ? 2
+          : v > 5 ? 1 : 0;
+    return kStars[k];
+}
+
+std::string manuGrowthStars(float v) {
+    if (std::isnan(v)) return "";
+    const double d = v;
+    int k = d > 1.04 ? 9 : d > 1.03 ? 8 : d > 1.02 ? 7 : d > 1.015 ? 6 : d > 1.011 ? 5 : d >= 1.007 ? 4
+          : d >= 1.004 ? 3 : d >= 1.0015 ? 2 : v > 1 ? 1 : 0;
+    return kStars[k];
+}
+
+std::string resourceStars(float v, bool fuel) {
+    if (std::isnan(v)) return "";
+    const double d = v;
+    int k = v > 1.75f ? 9 : d > 1.65 ? 8 : v > 1.5f ? 7 : v > 1.25f ? 6 : d > 1.1 ? 5 : d >= 0.9 ? 4 : d >= 0.8 ? 3
+          : d >= 0.7 ? 2 : d > 0.55 ? 1 : 0;
+    return kStars[fuel ? 9 - k : k];
+}
+
+std::string taxText(float tax) {
+    const float t = tax * 100 - 100;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f%%", static_cast<double>(t));
+    return buffer;
+}
+
+int pageCount(std::size_t entries) { return static_cast<int>(entries / kRowsPerPage + 1); }
+
+bool parseTypedAmount(const std::string& text, std::int64_t max, std::int64_t& out) {
+    if (text.empty() || text.size() > 18) return false;
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > max) return false;
+    out = v;
+    return true;
+}
+
+int shippingDistance(float position) { return static_cast<int>(position * 20004 + 1); }
+
+}  // namespace office

@@ -1,0 +1,51 @@
+#pragma once
+// The Mega Manager's figures that need no widgets: the monthly build and staff need of a
+// production line set-up, the city information ratings, the list pages and typed amounts.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace office {
+
+// One vehicle's production set-up in one factory.
+struct LineSetUp {
+    int ownLines = 0, freeLines = 0;  // the vehicle's lines there and the factory's free lines
+    float linesPosition = 0;          // lines slider, 0..1 of own + free
+    float speed = 0;                  // speed slider, the line speed itself
+    int quality = 0, speedValue = 0, efficiency = 0, toolYear = 1900;
+    float manureq = 0;                // the design's manufacturing requirement (0 counts as 0.1)
+    bool chassisBoughtIn = false, engineBoughtIn = false, gearboxBoughtIn = false;
+    bool frozen = false;              // the year factors are frozen
+    int staffingDivisor = 20;
+};
+
+// Where a monthly build is computed: each place has its own terms.
+enum class BuildPlace { LinesSlider, SpeedSlider, Apply };
+
+// Lines given to the vehicle: the slider's share of own + free, truncated.
+int assignedLines(const LineSetUp& s);
+// The vehicles a month the set-up builds, as the given place computes it.
+std::int64_t monthlyBuild(const LineSetUp& s, BuildPlace place);
+// The staff the set-up needs for a monthly build; 0 below 1.
+int staffNeed(const LineSetUp& s, std::int64_t build);
+
+// City information ratings as star pictures; empty when the value is not a number.
+std::string growthStars(double popGrowth, double ecoGrowth);
+std::string levelStars(float value);       // infrastructure, manufacturing, labour skill
+std::string manuGrowthStars(float value);
+std::string resourceStars(float value, bool fuel);
+// The tax as shown: (tax x 100 - 100) with one decimal, then "%".
+std::string taxText(float tax);
+
+// Pages of a 40-row list: entries div 40 + 1.
+int pageCount(std::size_t entries);
+constexpr int kRowsPerPage = 40;
+
+// A typed whole amount: digits only (no sign, separators or blanks), at most max. False
+// for anything else, so "1,500" or "12abc" is refused rather than read as 1 or 12.
+bool parseTypedAmount(const std::string& text, std::int64_t max, std::int64_t& out);
+
+// Shipping distance in km for a slider position: position x 20004 + 1, truncated.
+int shippingDistance(float position);
+
+}  // namespace office

@@ -1,0 +1,564 @@
+// The Mega Manager over a small world of three cities: walking them, the factory's production
+// controls, the branch's prices and shipping, marketing budgets and locks, copying another
+// city's settings, and the production and city-rating figures worked out by hand.
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "OfficeFixture.h"
+#include "screens/office/MegaManager.h"
+#include "screens/office/MegaManagerRules.h"
+
+namespace {
+
+using office::BuildPlace;
+using office::LineSetUp;
+
+// Cities: 10 Brenton (factory and branch), 20 Coldwater (branch only), 30 Ashford (factory only).
+// The combos list them by country, then name, as the game data does.
+class FakeMegaData : public office::MegaManagerData {
+public:
+    std::vector<std::string> calls;
+    int last = 30;
+    bool failWrites = false;
+    int year_ = 1930;
+    std::vector<FactoryModCarItem> factoryCars, branchCars;
+    std::map<int, office::LineUse> use;
+    office::FactoryFigures figures{60, 30, 20, 1950};
+    std::map<int, BranchCarStruct> offers;  // by car, in city 10
+    std::map<int, std::array<std::int64_t, 9>> budgets;
+    bool lockAll = false;
+    std::map<int, bool> locks;
+
+    std::vector<office::MegaCity> factoryCities() override { return {{30, "Ashford", "Norland"}, {10, "Brenton", "Norland"}}; }
+    std::vector<office::MegaCity> branchCities() override { return {{10, "Brenton", "Norland"}, {20, "Coldwater", "Suden"}}; }
+    int lastFactoryCity() override { return last; }
+    void setLastFactoryCity(int c) override { add("setLastFactoryCity(" + std::to_string(c) + ")"); }
+    int factoryId(int c) override { return c == 10 ? 5 : c == 30 ? 6 : 0; }
+    std::int64_t factoryState(int c) override { return c == 30 ? -3 : factoryId(c); }
+    std::int64_t branchId(int c) override { return c == 10 ? 101 : c == 20 ? 102 : 0; }
+    int warCity = 0, munitionsFactory = 0;
+    bool foreignAtWar(int c) override { return c == warCity; }
+    bool makesMunitions(int fid) override { return fid == munitionsFactory; }
+    std::vector<FactoryModCarItem> cars(int fid, bool production, int city) override {
+        return production ? (fid == 5 ? factoryCars : std::vector<FactoryModCarItem>{})
+                          : (city == 10 || city == 20 ? branchCars : std::vector<FactoryModCarItem>{});
+    }
+    office::LineUse lineUse(int carId, int) override { return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0}; }
+    office::FactoryFigures factoryFigures(int) override { return figures; }
+    bool boughtIn(int, int) override { return false; }
+    bool setProduction(int city, int fid, const FactoryModCarItem& car, int staff, int amount, int lines,
+                       float speed) override {
+        add("setProduction(" + join({city, fid, car.carId, staff, amount, lines}) + "," + num(speed) + ")");
+        return !failWrites;
+    }
+    bool cityFigures(int city, office::CityFigures& c) override {
+        if (city != 10) return false;
+        c = {"flag.png", "city.png", "Brenton", "Norland", "1234567", "1.01", "2500", "1.09", "80.5", "30", "1.0",
+             "1.65", "0.5", "5", "310", "-1", "1.125"};
+        return true;
+    }
+    BranchCarStruct offer(int city, int carId) override {
+        BranchCarStruct b;
+        if (city == 10 && offers.count(carId)) b = offers[carId];
+        b.carId = carId;
+        return b;
+    }
+    bool offerCar(int city, std::int64_t branch, const BranchCarStruct& car, int distance, int lock) override {
+        add("offerCar(" + join({city, static_cast<int>(branch), car.carId, static_cast<int>(car.sellPrice), distance, lock}) + ")");
+        return !failWrites;
+    }
+    bool withdrawCar(int city, int carId) override {
+        add("withdrawCar(" + join({city, carId}) + ")");
+        return !failWrites;
+    }
+    bool marketing(int city, int kind, std::int64_t& budget, std::int64_t& capita, std::int64_t& population) override {
+        budget = budgets.count(city) ? budgets[city][static_cast<size_t>(kind)] : 0;
+        capita = 2000;
+        population = 1000000;
+        return true;
+    }
+    bool saveMarketing(int city, int kind, std::int64_t budget, float share) override {
+        add("saveMarketing(" + join({city, kind, static_cast<int>(budget)}) + "," + num(share) + ")");
+        return !failWrites;
+    }
+    bool saveMarketingEverywhere(int kind, float share) override {
+        add("saveMarketingEverywhere(" + join({kind}) + "," + num(share) + ")");
+        return !failWrites;
+    }
+    std::array<std::int64_t, 9> marketingBudgets(int city) override {
+        return budgets.count(city) ? budgets[city] : std::array<std::int64_t, 9>{};
+    }
+    std::int64_t population(int) override { return 1000000; }
+    bool marketingLock(int city) override { return lockAll || locks[city]; }
+    bool lockAllMarketing() override { return lockAll; }
+    bool setMarketingLock(int city, bool lock, bool all) override {
+        add("setMarketingLock(" + join({city, lock ? 1 : 0, all ? 1 : 0}) + ")");
+        return !failWrites;
+    }
+    bool cloneDistribution(int from, int to) override { return add("cloneDistribution(" + join({from, to}) + ")"), !failWrites; }
+    bool cloneMarketing(int from, int to) override { return add("cloneMarketing(" + join({from, to}) + ")"), !failWrites; }
+    int year() override { return year_; }
+    bool autoProduce() override { return false; }
+    bool noMarketing() override { return false; }
+    bool yearFactorsFrozen() override { return false; }
+    int staffingDivisor() override { return 20; }
+    void logAction(const std::string& text) override { add("log(" + text + ")"); }
+
+private:
+    void add(const std::string& c) { calls.push_back(c); }
+    static std::string join(std::initializer_list<int> v) {
+        std::string s;
+        for (int i : v) s += (s.empty() ? "" : ",") + std::to_string(i);
+        return s;
+    }
+    static std::string num(float f) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", static_cast<double>(f));
+        return b;
+    }
+};
+
+class MegaOfficeData : public RecordingOfficeData {
+public:
+    FakeMegaData mm;
+    office::MegaManagerData* megaManagerData() override { return &mm; }
+};
+
+FactoryModCarItem car(int id, const std::string& name, int year = 1929) {
+    FactoryModCarItem c;
+    c.carId = id;
+    c.name = name;
+    c.trim = "Velt";
+    c.yearBuilt = year;
+    c.manufacturingRequirement = 40;
+    c.unitCost = 500;
+    return c;
+}
+
+class MegaManagerFixture : public OfficeFixture {
+protected:
+    void enterMega() {
+        ASSERT_TRUE(makeGame("Mega", 1900, 1));
+        screen = std::make_unique<office::OfficeScreen>(*fake, *gd, data);
+        screen->enter();
+        for (gui::Window* window : screen->sheet()->getWindows())
+            if (window->getName() != "SidePanel") window->hide();
+        screen->megaMenu();
+        fake->sounds.clear();
+    }
+    FakeMegaData& mm() { return data.mm; }
+    std::vector<std::string> calls() {
+        auto c = mm().calls;
+        mm().calls.clear();
+        return c;
+    }
+    std::string rowText(const std::string& list, int row) {
+        return w<gui::List>(list).getItem(row)->getText();
+    }
+    void setBox(const std::string& box, const std::string& text) { w<gui::TextBox>(box).setText(text); }
+    std::string errorShown() { return shown("Win_Design_Error") ? textOf("Label_Win_Design_Error") : ""; }
+    MegaOfficeData data;
+};
+
+}  // namespace
+
+TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
+    mm().factoryCars = {car(7, "Arrow")};
+    enterMega();
+    // LastMMFactory names Ashford (30): it opens there, on the factory page.
+    EXPECT_EQ(textOf("Label_MM_City"), "Ashford, Norland");
+    EXPECT_TRUE(shown("Panel_MM_ModFactory"));
+    struct Step {
+        const char* action;
+        const char* city;
+        const char* factoryCombo;
+        const char* branchCombo;
+    } steps[] = {
+        // The factory page walks the factory cities in the combo's order and remembers each.
+        {"Button_MM_RightArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
+        {"Button_MM_RightArrow", "Ashford, Norland", "Ashford, Norland", "Off"},
+        // The quick page walks every city by City_ID (10, 20, 30), not in the combos' order.
+        {"Button_MM_Quick", "Ashford, Norland", "Ashford, Norland", "Off"},
+        {"Button_MM_RightArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
+        {"Button_MM_RightArrow", "Coldwater, Suden", "Off", "Coldwater, Suden"},
+        {"Button_MM_RightArrow", "Ashford, Norland", "Ashford, Norland", "Off"},
+        // The branch page walks the branch cities; a city without a branch steps to the first.
+        {"Button_MM_MODBranches", "Ashford, Norland", "Ashford, Norland", "Off"},
+        {"Button_MM_LeftArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
+        {"Button_MM_LeftArrow", "Coldwater, Suden", "Off", "Coldwater, Suden"},
+    };
+    for (const Step& s : steps) {
+        press(s.action);
+        EXPECT_EQ(textOf("Label_MM_City"), s.city) << s.action;
+        EXPECT_EQ(textOf("Combo_MM_SelectFactory"), s.factoryCombo) << s.city;
+        EXPECT_EQ(textOf("Combo_MM_SelectBranch"), s.branchCombo) << s.city;
+    }
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(10)", "setLastFactoryCity(30)"}));
+    w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);
+    EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(10)"}));
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(1);
+    EXPECT_EQ(textOf("Label_MM_City"), "Coldwater, Suden");
+    EXPECT_TRUE(calls().empty());  // a branch pick is not remembered
+}
+
+TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
+    for (int i = 1; i <= 45; ++i) mm().factoryCars.push_back(car(i, "Model" + std::to_string(i)));
+    enterMega();
+    // Ashford's factory is still being built.
+    EXPECT_TRUE(shown("Panel_MM_ProductionBuildTime"));
+    EXPECT_FALSE(shown("Panel_MM_FactoryCars"));
+    press("Button_MM_RightArrow");
+    EXPECT_FALSE(shown("Panel_MM_ProductionBuildTime"));
+    auto& list = w<gui::List>("List_MM_CarSelection");
+    EXPECT_EQ(list.getNumberOfItems(), 41u);  // header and 40 vehicles
+    EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 1 of 2");
+    press("Button_MMFactory_PageLeft");  // stops at 1
+    EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 1 of 2");
+    press("Button_MMFactory_PageRight");
+    EXPECT_EQ(list.getNumberOfItems(), 6u);
+    EXPECT_NE(rowText("List_MM_CarSelection", 1).find("Model41"), std::string::npos);
+    press("Button_MMFactory_PageRight");  // stops at the page count
+    EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 2 of 2");
+    // A hostile government abroad, or munitions, stop the production controls.
+    struct War {
+        int warCity, munitionsFactory;
+        const char* text;
+    } wars[] = {{10, 0, "The government here is hostile to your company: the factory cannot build vehicles."},
+                {0, 5, "This factory is building munitions for the war."},
+                {10, 5, "This factory is building munitions for the war."}};
+    for (const War& war : wars) {
+        mm().warCity = war.warCity, mm().munitionsFactory = war.munitionsFactory;
+        press("Button_MM_MODFactory");
+        EXPECT_TRUE(shown("Panel_MM_ProductionAtWar")) << war.text;
+        EXPECT_EQ(textOf("Label_MM_CarSelector_ProductionAtWar"), war.text);
+        EXPECT_FALSE(shown("Panel_MM_Production")) << war.text;
+        fake->sounds.clear();
+        press("Button_MM_MakeChanges");
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    }
+    mm().warCity = mm().munitionsFactory = 0;
+    press("Button_MM_MODFactory");
+    EXPECT_FALSE(shown("Panel_MM_ProductionAtWar"));
+    EXPECT_TRUE(shown("Panel_MM_Production"));
+}
+
+TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheSetUp) {
+    mm().factoryCars = {car(7, "Arrow"), car(8, "Brook")};
+    mm().use[7] = {3, 5, 0.5f, 600};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton, factory 5; row 1 selected
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLastFactoryCity(10)"}));  // the factory arrows remember
+    EXPECT_TRUE(shown("Panel_MM_Production"));
+    // Own 3 of 8 lines, the stored monthly build in the box.
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getPercentage(), 3.0f / 8.0f);
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "600");
+    // Tooling 1950, QualityVAL 60 over manureq 40 (R 1.5), SpeedVAL 30, EfficentcyVAL 20, speed 0.5:
+    // half the lines (4) preview 844 and the apply computes 643 with 195 staff.
+    w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(0.5f);
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "844");
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 4");
+    EXPECT_EQ(textOf("Label_MM_CarSelector_Lines"), "Free lines: 4");
+    struct Case {
+        const char* typed;
+        std::vector<std::string> calls;
+        bool refused;
+    } cases[] = {
+        // Within 0.3 % of the 643 the apply computes: written as typed, staff from the formula.
+        {"643", {"setProduction(10,5,7,195,643,4,0.5)", "log(Velt Arrow in Brenton, Norland: 643 a month)"}, false},
+        {"644", {"setProduction(10,5,7,195,644,4,0.5)", "log(Velt Arrow in Brenton, Norland: 644 a month)"}, false},
+        // Further off: the sliders are fitted (844 is what they already give) and their amount written.
+        {"844", {"setProduction(10,5,7,195,844,4,0.5)", "log(Velt Arrow in Brenton, Norland: 844 a month)"}, false},
+        {"1,500", {}, true},  // not read as 1
+        {"12abc", {}, true},
+        {"", {}, true},       // not read as 0, which would stop the line
+    };
+    for (const Case& c : cases) {
+        w("Win_Design_Error").hide();
+        fake->sounds.clear();
+        w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
+        w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(0.5f);
+        setBox("TextBox_MM_Production_Amount", c.typed);
+        press("Button_MM_MakeChanges");
+        EXPECT_EQ(calls(), c.calls) << c.typed;
+        EXPECT_EQ(shown("Win_Design_Error"), c.refused) << c.typed;
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{c.refused ? "Error" : "Success"}) << c.typed;
+    }
+    EXPECT_EQ(errorShown(), "Type the monthly build as a whole number, digits only.");
+    w("Win_Design_Error").hide();
+    // 600 on four lines: the speed slider comes down until the preview gives 600, which is written.
+    w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
+    w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(0.5f);
+    setBox("TextBox_MM_Production_Amount", "600");
+    press("Button_MM_MakeChanges");
+    const std::vector<std::string> fitted = calls();
+    ASSERT_EQ(fitted.size(), 2u);
+    EXPECT_NE(fitted[0].find(",600,4,0.35"), std::string::npos) << fitted[0];
+    // Too much for every line at full speed: both sliders go to their right end.
+    setBox("TextBox_MM_Production_Amount", "999999");
+    press("Button_MM_Production_AmountApply");
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getPercentage(), 1.0f);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").getPercentage(), 1.0f);
+    EXPECT_TRUE(calls().empty());
+    // A write the factory did not take is reported, not played as a success.
+    mm().failWrites = true;
+    w("Win_Design_Error").hide();
+    fake->sounds.clear();
+    setBox("TextBox_MM_Production_Amount", "100");
+    press("Button_MM_MakeChanges");
+    EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_EQ(calls().size(), 1u);  // the write only, no log
+}
+
+TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
+    mm().branchCars = {car(7, "Arrow"), car(8, "Brook")};
+    BranchCarStruct offered;
+    offered.carId = 7, offered.sellPrice = 1500, offered.maxDistance = 10002, offered.lockDistance = 1;
+    mm().offers[7] = offered;
+    enterMega();
+    press("Button_MM_MODBranches");  // Ashford has no branch
+    EXPECT_TRUE(shown("Image_MM_Distro"));
+    EXPECT_FALSE(shown("Panel_MM_BranchOffer"));
+    press("Button_MM_RightArrow");   // Brenton
+    EXPECT_FALSE(shown("Image_MM_Distro"));
+    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("$1,500"), std::string::npos);
+    // Row 1: the offered car's price, range and lock.
+    EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "1500");
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 0.5f);
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_MM_CarSelection_ShippingDistanceLock").getChecked());
+    // Row 2: not offered, a price of twice the unit cost suggested.
+    select("List_MM_CarSelection_BranchCarSelection", 2);
+    EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "1000");
+    struct Case {
+        const char* typed;
+        float slider;
+        std::vector<std::string> calls;
+        const char* error;
+    } cases[] = {
+        // Left end 1 km, right end 20005 km.
+        {"1200", 0.0f, {"offerCar(10,101,8,1200,1,0)", "log(Velt Brook sold in Brenton, Norland at $1,200)"}, ""},
+        {"99", 1.0f, {"offerCar(10,101,8,99,20005,0)", "log(Velt Brook sold in Brenton, Norland at $99)"}, ""},
+        {"", 0.0f, {}, "Type a sell price first."},
+        {"0", 0.0f, {}, "Type the sell price as a whole number above 0. To stop selling a vehicle, use Stop selling."},
+        {"12abc", 0.0f, {}, "Type the sell price as a whole number above 0. To stop selling a vehicle, use Stop selling."},
+    };
+    for (const Case& c : cases) {
+        w("Win_Design_Error").hide();
+        select("List_MM_CarSelection_BranchCarSelection", 2);
+        w<gui::CheckBox>("CheckBox_MM_CarSelection_ShippingDistanceLock").setChecked(false);
+        w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(c.slider);
+        setBox("TextBox_MM_SellFor_SellPrice", c.typed);
+        press("Button_MM_CarSelection_AddCar");
+        EXPECT_EQ(calls(), c.calls) << c.typed;
+        EXPECT_EQ(errorShown(), c.error) << c.typed;
+    }
+    select("List_MM_CarSelection_BranchCarSelection", 1);
+    press("Button_MM_CarSelection_RemoveCar");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"withdrawCar(10,7)", "log(Vehicle taken off sale)"}));
+}
+
+TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSaved) {
+    mm().budgets[10] = {100, 0, 0, 0, 0, 0, 0, 0, 50};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton
+    press("Button_MM_MODMarketing");
+    calls();
+    EXPECT_TRUE(shown("Panel_MM_MarketingFigures"));
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$150");
+    EXPECT_EQ(textOf("Label_CityInfo_Tax_Value"), "12.5%");
+    EXPECT_EQ(textOf("Label_CityInfo_Government_Value"), "Unstable");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Infrastructure_Value").getImageName(), "5stars.dds");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "5stars.dds");
+    auto& kinds = w<gui::ComboBox>("Combo_Marketing");
+    // Newspapers: maximum 2000 x 0.00001 x (1000000 div 4) + 10 = 5010.
+    kinds.selectItem(0);
+    EXPECT_EQ(textOf("TextBox_Market_Numbers"), "100");
+    w<gui::ScrollBar>("HScrollBar_Market_Numbers").setPercentage(0.5f);
+    EXPECT_EQ(textOf("TextBox_Market_Numbers"), "2505");
+    struct Case {
+        const char* typed;
+        std::vector<std::string> calls;
+        const char* error;
+    } cases[] = {
+        {"2505", {"saveMarketing(10,0,2505,0.5)", "log(Marketing budget changed)"}, ""},
+        {"", {"saveMarketing(10,0,0,0)", "log(Marketing budget changed)"}, ""},
+        {"5011", {}, "Type the budget as a whole number from 0 to 5010."},
+        {"1,000", {}, "Type the budget as a whole number from 0 to 5010."},
+    };
+    // The same share for every branch city: a quarter of Brenton's 5010.
+    setBox("TextBox_Market_Numbers", "1252");
+    press("Button_Market_Numbers_SaveToAll");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"saveMarketingEverywhere(0,0.2499)", "log(Marketing budget set for every city)"}));
+    for (const Case& c : cases) {
+        w("Win_Design_Error").hide();
+        setBox("TextBox_Market_Numbers", c.typed);
+        press("Button_Market_Numbers_Save");
+        EXPECT_EQ(calls(), c.calls) << c.typed;
+        EXPECT_EQ(errorShown(), c.error) << c.typed;
+    }
+    // Radio before 1920 is refused at the choice and at the save.
+    mm().year_ = 1915;
+    w("Win_Design_Error").hide();
+    kinds.selectItem(5);
+    EXPECT_EQ(errorShown(), "Radio advertising starts in 1920.");
+    w("Win_Design_Error").hide();
+    setBox("TextBox_Market_Numbers", "10");
+    press("Button_Market_Numbers_Save");
+    EXPECT_EQ(errorShown(), "Radio advertising starts in 1920.");
+    EXPECT_TRUE(calls().empty());
+    // Locks reach the data; the all box checks the city box with it.
+    w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(true);
+    mm().lockAll = true;
+    w<gui::CheckBox>("CheckBox_Marketing_LockCity_All").setChecked(true);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setMarketingLock(10,1,0)", "setMarketingLock(10,1,1)"}));
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
+}
+
+TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCurrentOne) {
+    mm().branchCars = {car(7, "Arrow")};
+    BranchCarStruct offered;
+    offered.carId = 7, offered.sellPrice = 1500;
+    mm().offers[7] = offered;
+    mm().budgets[20] = {1000, 0, 0, 0, 0, 0, 0, 0, 0};
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_RightArrow");
+    press("Button_MM_RightArrow");  // Coldwater (20)
+    press("Button_MM_CarSelection_CloneDistrobution");
+    EXPECT_TRUE(shown("Window_CloneDistro"));
+    auto& combo = w<gui::ComboBox>("Combo_CloneDistro");
+    ASSERT_EQ(combo.getNumberOfItems(), 1u);  // Brenton only: Coldwater onto itself is not offered
+    EXPECT_EQ(textOf("Combo_CloneDistro"), "Choose the branch city to copy from");
+    press("Button_CloneDistro");  // nothing chosen
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    combo.selectItem(0);
+    EXPECT_NE(rowText("List_BranchMod_CloneDistroCars", 1).find("$1500"), std::string::npos);
+    press("Button_CloneDistro");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"cloneDistribution(10,20)", "log(Distribution copied from another branch)"}));
+    EXPECT_FALSE(shown("Window_CloneDistro"));
+    // Marketing of Coldwater copied into Brenton.
+    press("Button_MM_LeftArrow");
+    press("Button_MM_MODMarketing");
+    press("Button_Market_Numbers_CloneMarketing");
+    auto& marketing = w<gui::ComboBox>("Combo_CloneDistroMarketing");
+    ASSERT_EQ(marketing.getNumberOfItems(), 1u);
+    marketing.selectItem(0);
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Newspapers:         $1,000");
+    press("Button_CloneMarketingSelected");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"cloneMarketing(20,10)", "log(Marketing copied from another city)"}));
+}
+
+TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {
+    // Tooling 1950, QualityVAL 60, manureq 40 (R = 1.5), SpeedVAL 30, EfficentcyVAL 20, nothing bought in,
+    // 4 of 8 lines at speed 0.5. P = 1.01^51, N = 600 div 76 = 7, K = 2 x 1950 - 3798 = 102, T = 5.
+    LineSetUp base;
+    base.ownLines = 3, base.freeLines = 5, base.linesPosition = 0.5f, base.speed = 0.5f;
+    base.quality = 60, base.speedValue = 30, base.efficiency = 20, base.toolYear = 1950, base.manureq = 40;
+    struct Case {
+        const char* what;
+        std::function<void(LineSetUp&)> change;
+        std::int64_t lines, speed, apply;
+        int staff;
+    } cases[] = {
+        {"worked example", [](LineSetUp&) {}, 844, 844, 643, 195},
+        {"divisor 30", [](LineSetUp& s) { s.staffingDivisor = 30; }, 844, 844, 643, 188},
+        {"divisor 10", [](LineSetUp& s) { s.staffingDivisor = 10; }, 844, 844, 643, 216},
+        {"R = 1", [](LineSetUp& s) { s.quality = 40; }, 636, 636, 636, 194},
+        {"all bought in",
+         [](LineSetUp& s) {
+             s.quality = 40;
+             s.chassisBoughtIn = s.engineBoughtIn = s.gearboxBoughtIn = true;
+         },
+         761, 761, 761, 258},
+        {"tooling 1930 (T = 4.4224)",
+         [](LineSetUp& s) {
+             s.quality = 40;
+             s.toolYear = 1930;
+         },
+         440, 440, 440, 224},
+        {"full speed",
+         [](LineSetUp& s) {
+             s.quality = 40;
+             s.speed = 1;
+         },
+         1269, 1269, 1269, 361},
+        {"frozen, tooling 1990",
+         [](LineSetUp& s) {
+             s.frozen = true;
+             s.toolYear = 1990;
+         },
+         2034, 1934, 1619, 77},
+        // Tooling years past 2020 take the frozen variant even with the flag clear.
+        {"tooling 2026", [](LineSetUp& s) { s.toolYear = 2026; }, 2034, 1934, 1619, 77},
+        {"tooling 2030", [](LineSetUp& s) { s.toolYear = 2030; }, 2034, 1934, 1619, 77},
+        // Speed 0: the build is the number of lines; no lines build nothing and need no staff.
+        {"speed 0", [](LineSetUp& s) { s.speed = 0; }, 4, 4, 4, -1},
+        {"no lines", [](LineSetUp& s) { s.linesPosition = 0; }, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        LineSetUp s = base;
+        c.change(s);
+        EXPECT_EQ(office::monthlyBuild(s, BuildPlace::LinesSlider), c.lines) << c.what;
+        EXPECT_EQ(office::monthlyBuild(s, BuildPlace::SpeedSlider), c.speed) << c.what;
+        const std::int64_t b = office::monthlyBuild(s, BuildPlace::Apply);
+        EXPECT_EQ(b, c.apply) << c.what;
+        if (c.staff >= 0) {
+            EXPECT_EQ(office::staffNeed(s, b), c.staff) << c.what;
+        }
+    }
+    // Lines: 0.5 of 8 is 4, 0.99 of 8 is 7 (7.92 truncated), all of 8 is 8.
+    for (auto [p, n] : {std::pair<float, int>{0.5f, 4}, {0.99f, 7}, {1.0f, 8}}) {
+        LineSetUp s = base;
+        s.linesPosition = p;
+        EXPECT_EQ(office::assignedLines(s), n) << p;
+    }
+}
+
+TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
+    struct Stars {
+        const char* what;
+        std::string got, expected;
+    } stars[] = {
+        {"growth 1.01 + 1.09", office::growthStars(1.01, 1.09), "4hstars.dds"},
+        {"growth 2.1001", office::growthStars(1.0, 1.1001), "5stars.dds"},
+        {"growth 2.01", office::growthStars(1.0, 1.01), "hstars.dds"},
+        {"growth 2.015", office::growthStars(1.0, 1.015), "1hstars.dds"},
+        {"growth 2.03", office::growthStars(1.0, 1.03), "1hstars.dds"},
+        {"growth 2.045", office::growthStars(1.0, 1.045), "2hstars.dds"},
+        {"infrastructure 80", office::levelStars(80), "4hstars.dds"},
+        {"infrastructure 80.5", office::levelStars(80.5f), "5stars.dds"},
+        {"infrastructure 30", office::levelStars(30), "2hstars.dds"},
+        {"infrastructure 5", office::levelStars(5), "hstars.dds"},
+        {"manufacturing growth 1.0", office::manuGrowthStars(1.0f), "hstars.dds"},
+        {"manufacturing growth 1.001", office::manuGrowthStars(1.001f), "1stars.dds"},
+        {"manufacturing growth 1.0015", office::manuGrowthStars(1.0015f), "1hstars.dds"},
+        {"manufacturing growth 1.004", office::manuGrowthStars(1.004f), "1hstars.dds"},
+        {"manufacturing growth 1.011", office::manuGrowthStars(1.011f), "3stars.dds"},
+        {"fuel 0.5", office::resourceStars(0.5f, true), "5stars.dds"},
+        {"fuel 1.8", office::resourceStars(1.8f, true), "hstars.dds"},
+        {"resources 0.9", office::resourceStars(0.9f, false), "2stars.dds"},
+        {"resources 1.1", office::resourceStars(1.1f, false), "3stars.dds"},
+        {"resources 1.65", office::resourceStars(1.65f, false), "4stars.dds"},
+    };
+    for (const Stars& s : stars) EXPECT_EQ(s.got, s.expected) << s.what;
+    EXPECT_EQ(office::taxText(1.125f), "12.5%");
+    EXPECT_EQ(office::taxText(1.0f), "0.0%");
+    EXPECT_EQ(office::taxText(1.05f), "5.0%");
+    for (auto [n, pages] : {std::pair<std::size_t, int>{0, 1}, {39, 1}, {40, 2}, {80, 3}})
+        EXPECT_EQ(office::pageCount(n), pages) << n;
+    struct Typed {
+        const char* text;
+        bool ok;
+        std::int64_t value;
+    } typed[] = {{"1500", true, 1500}, {"0", true, 0},   {"1,500", false, 0}, {"12abc", false, 0},
+                 {"-5", false, 0},     {"", false, 0},   {"2001", false, 0},  {"99999999999999999999", false, 0}};
+    for (const Typed& t : typed) {
+        std::int64_t v = -1;
+        EXPECT_EQ(office::parseTypedAmount(t.text, 2000, v), t.ok) << t.text;
+        if (t.ok) {
+            EXPECT_EQ(v, t.value) << t.text;
+        }
+    }
+}
