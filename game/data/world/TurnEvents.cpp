@@ -2,6 +2,7 @@
 // year, and applying the start month's events to a new game.
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <stdexcept>
@@ -349,4 +350,52 @@ bool GameData::applyTurnEventsOfStartMonth(int startYear) {
         logXmlError("playercreation", e.what());
     }
     return true;
+}
+
+// least form: the projection the demand report needs; no mod-specific event rules beyond
+// the file choice, and the random vehicle popularity option is not looked at.
+std::unordered_map<int, CarTypeRecord> GameData::projectedBodyDemand() {
+    std::unordered_map<int, CarTypeRecord> projection;
+    statement_->Prepare("SELECT SelectedableIndex, CarType, NApop, EUpop, SApop, AFpop, ASpop, AUpop FROM CarTypes;");
+    while (statement_->FetchRow()) {
+        CarTypeRecord r;
+        r.SelectedableIndex = statement_->GetColumnInt(0);
+        r.CarType = statement_->GetColumnString(1);
+        float* pops[6] = {&r.NApop, &r.EUpop, &r.SApop, &r.AFpop, &r.ASpop, &r.AUpop};
+        for (int i = 0; i < 6; ++i) *pops[i] = static_cast<float>(statement_->GetColumnDouble(2 + i));
+        projection[r.SelectedableIndex] = r;
+    }
+    statement_->FreeQuery();
+    auto text = readTurnEvents(*services_);
+    if (!text) return projection;
+    try {
+        XmlFile doc;
+        content::parse(doc, *text);
+        XmlNode* root = doc.root("Evts");
+        // Every vehiclepop event of up to five year entries from the current year on.
+        std::function<void(XmlNode*)> apply = [&](XmlNode* node) {
+            for (XmlNode* c = node->first_node(); c; c = c->next_sibling()) {
+                if (c->type() != rapidxml::node_element) continue;
+                if (std::string(c->name()) == "vehiclepop") {
+                    auto it = projection.find(std::atoi(need(c, "selectedIndex").c_str()));
+                    if (it == projection.end()) continue;
+                    float* pops[6] = {&it->second.NApop, &it->second.EUpop, &it->second.SApop,
+                                      &it->second.AFpop, &it->second.ASpop, &it->second.AUpop};
+                    for (int i = 0; i < 6; ++i)
+                        *pops[i] *= static_cast<float>(xml::toReal(need(c, ("popR" + std::to_string(i + 1)).c_str())));
+                } else {
+                    apply(c);
+                }
+            }
+        };
+        int entries = 0;
+        for (XmlNode* year = xml::child(root, "year"); year && entries < 5; year = xml::next(year)) {
+            if (yearOf(year) < getCurrentYear(true)) continue;
+            apply(year);
+            ++entries;
+        }
+    } catch (const std::exception& e) {
+        logMessage(std::string("The turn events file could not be read for the demand projection: ") + e.what());
+    }
+    return projection;
 }
