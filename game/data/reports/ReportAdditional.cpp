@@ -74,7 +74,18 @@ std::string GameData::gradeEfficiencyText(int efficiency) {
 
 void GameData::additionalReports() {
     const int year = getCurrentYear(true), month = getCurrentTurn(true);
-    const std::map<int, std::string> cityLabels = reportCityLabels();
+    // The lookups several pages share; without them no page is written this month.
+    std::map<int, std::string> cityLabels, companyNames;
+    try {
+        cityLabels = reportCityLabels();
+        statement_->Prepare("SELECT COMPANY_NAME, ID FROM CompanyList WHERE ACTIVE > -1;");
+        while (statement_->FetchRow()) companyNames[statement_->GetColumnInt(1)] = statement_->GetColumnString(0);
+        statement_->FreeQuery();
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        logDatabaseError("additionalReports", e, false);
+        return;
+    }
     // Each page stands alone: a page that fails keeps its earlier file and the next one
     // is still written.
     auto run = [&](bool gate, const char* name, const std::function<void()>& page) {
@@ -96,10 +107,6 @@ void GameData::additionalReports() {
     auto yearly = [&](int flag, const char* file) {
         return on(flag) && (month == 1 || !std::ifstream(reportFolder + file).good());
     };
-    std::map<int, std::string> companyNames;
-    statement_->Prepare("SELECT COMPANY_NAME, ID FROM CompanyList WHERE ACTIVE > -1;");
-    while (statement_->FetchRow()) companyNames[statement_->GetColumnInt(1)] = statement_->GetColumnString(0);
-    statement_->FreeQuery();
     run(on(22), "bodyStyleDemand", [&] { reportBodyStyleDemand(year, month); });
     run(on(14), "marketingEfficiency", [&] { reportMarketingEfficiency(year, month, cityLabels); });
     run(on(23), "laborSkills", [&] { reportLabourSkills(year, month); });

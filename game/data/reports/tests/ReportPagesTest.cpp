@@ -1148,3 +1148,13 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
     gd->generateRacingChart(3, 5);
     EXPECT_FALSE(exists("RacingWins.html"));
 }
+
+// A save that lacks a table the analysis pages share writes none of them and reports it.
+TEST_F(ReportSetTest, AnalysisPagesOfADamagedSaveAreLeftAlone) {
+    playMonth();
+    gd->exec("DROP TABLE CitiesInfo;");
+    log.clear();
+    EXPECT_NO_THROW(gd->additionalReports());
+    EXPECT_TRUE(logged("additionalReports"));
+    EXPECT_NO_THROW(gd->generateHTMLReport());
+}
