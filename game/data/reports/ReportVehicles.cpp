@@ -84,33 +84,39 @@ void GameData::generateHTMLVehicleDetailPages() {
         v.vCost += reports::chartValues({cost});
         ++v.cities;
     };
-    // Cities with sales (with the same city's production), then cities that only built or
-    // stocked the vehicle.
-    statement_->Prepare(
-        "SELECT s.CarID, s.CityID, IFNULL(s.Sales, 0), IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), "
-        "IFNULL(s.PossibleMissedSales, 0), IFNULL(s.Sales * s.UnitPrice, 0), IFNULL(s.Costs_ImportTax, 0), "
-        "IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) FROM HistoricalReportPlayerSales s "
-        "LEFT JOIN HistoricalReportPlayerProduction p ON p.Turn = s.Turn AND p.CityID = s.CityID AND p.CarID = s.CarID "
-        "WHERE s.Turn = ? ORDER BY s.CarID, s.CityID;");
+    // The month's production by vehicle and city, matched to the sales rows in memory (the
+    // history tables have no index to join on); cities that only built or stocked a vehicle
+    // follow its cities with sales.
+    struct Built {
+        std::int64_t produced = 0, inventory = 0, cost = 0;
+        bool sold = false;
+    };
+    std::map<std::pair<int, int>, Built> production;
+    statement_->Prepare("SELECT CarID, CityID, TOTAL(Produced), TOTAL(Inventory), TOTAL(Produced * UnitCost) "
+                        "FROM HistoricalReportPlayerProduction WHERE Turn = ? GROUP BY CarID, CityID;");
+    statement_->BindInt(1, n);
+    while (statement_->FetchRow())
+        production[{statement_->GetColumnInt(0), statement_->GetColumnInt(1)}] = {at(2), at(3), at(4), false};
+    statement_->FreeQuery();
+    statement_->Prepare("SELECT CarID, CityID, IFNULL(Sales, 0), IFNULL(PossibleMissedSales, 0), "
+                        "IFNULL(Sales * UnitPrice, 0), IFNULL(Costs_ImportTax, 0) FROM HistoricalReportPlayerSales "
+                        "WHERE Turn = ? ORDER BY CarID, CityID;");
     statement_->BindInt(1, n);
     while (statement_->FetchRow()) {
         auto it = vehicles.find(statement_->GetColumnInt(0));
         if (it == vehicles.end()) continue;
-        addCity(it->second, statement_->GetColumnInt(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8));
+        Built none;
+        auto built = production.find({it->first, statement_->GetColumnInt(1)});
+        Built& b = built == production.end() ? none : built->second;
+        b.sold = true;
+        addCity(it->second, statement_->GetColumnInt(1), at(2), b.produced, b.inventory, at(3), at(4), at(5), b.cost);
     }
     statement_->FreeQuery();
-    statement_->Prepare(
-        "SELECT p.CarID, p.CityID, IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), "
-        "IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) FROM HistoricalReportPlayerProduction p WHERE p.Turn = ? "
-        "AND NOT EXISTS (SELECT 1 FROM HistoricalReportPlayerSales s WHERE s.Turn = p.Turn AND s.CityID = p.CityID "
-        "AND s.CarID = p.CarID) ORDER BY p.CarID, p.CityID;");
-    statement_->BindInt(1, n);
-    while (statement_->FetchRow()) {
-        auto it = vehicles.find(statement_->GetColumnInt(0));
-        if (it == vehicles.end()) continue;
-        addCity(it->second, statement_->GetColumnInt(1), 0, at(2), at(3), 0, 0, 0, at(4));
+    for (const auto& [key, b] : production) {
+        auto it = vehicles.find(key.first);
+        if (b.sold || it == vehicles.end()) continue;
+        addCity(it->second, key.second, 0, b.produced, b.inventory, 0, 0, 0, b.cost);
     }
-    statement_->FreeQuery();
 
     std::vector<std::string> headerTexts = {reportWord(cityWord),      reportWord(salesWord),   reportWord(producedWord),
                                             reportWord(inventoryWord), reportWord(missedWord), reportWord(revenueWord)};
