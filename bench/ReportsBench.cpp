@@ -48,10 +48,19 @@ struct ReportWorld {
                   "Logo=\"l\"><Funds OnHand=\"-1\" Credit=\"-1\" Loans=\"0\"/><Skills Manufactoring=\"-1\" RnD=\"-1\" "
                   "Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/><Design Engine=\"-1\" Chassis=\"-1\" "
                   "Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/><Image GeneralGlobal=\"-1\" "
-                  "Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/></Company>";
+                  "Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/><Behavior GenericDesigner=\"-1\" "
+                  "Rating_Performance=\"-1\" Rating_Drivability=\"-1\" Rating_Luxury=\"-1\" Rating_Safety=\"-1\" "
+                  "Rating_Fuel=\"-1\" Rating_Power=\"-1\" Rating_Cargo=\"-1\" Rating_Dependability=\"-1\" "
+                  "DesignAggression=\"-1\" SellAggression=\"-1\" BuildAggression=\"-1\" MarketingAggression=\"-1\" "
+                  "CostAggression=\"-1\" QualityAggression=\"-1\" PriceAggression=\"-1\" ExpansionAggression=\"-1\" "
+                  "ClusterSpace=\"-1\" ExportDesigns=\"-1\" ImportDesigns=\"-1\"/></Company>";
         std::ofstream(media + "General/AI.xml") << ai << "</AINode>";
         std::ofstream(media + "General/TurnEvents.xml") << "<Evts/>";
         std::ofstream(media + "General/Components.xml") << "<Components><NewCarType/></Components>";
+        // The new game reads these too; empty files make a world without racing or reviews.
+        std::ofstream(media + "General/RacingSeries.xml") << "<RacingSeries/>";
+        std::ofstream(media + "General/EngineContracts.xml") << "<ContractingEngines/>";
+        std::ofstream(media + "General/Reviews.xml") << "<ReviewText/>";
         services = std::make_unique<FolderServices>(media, user);
         services->addGroupFolder("General", media + "General");
         services->words = {{114, "${0}"}, {14178, "Vehicle sales"}, {14183, "Expenses"}, {621, "Monthly summary"}};

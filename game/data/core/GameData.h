@@ -745,6 +745,36 @@ public:
     void historicalPlayerReportInfo();
     void etMonthlyBreakdown(int year, int monthIndex);
     const std::string& reportHeaderLinksText() const { return reportHeaderLinks_; }
+    // ---- Report pages: vehicle detail pages and the additional pages (data/reports) ----
+    // The vehicle detail pages "carReport0.html" .. "carReport24.html" of the month played.
+    void generateHTMLVehicleDetailPages();
+    // The additional analysis pages, each behind its report index flag.
+    void additionalReports();
+    void reportBodyStyleDemand(int year, int month);
+    void reportMarketingEfficiency(int year, int month, const std::map<int, std::string>& cityLabels);
+    void reportLabourSkills(int year, int month);
+    void reportPrestigeImage(int year, int month);
+    void reportEmployeesByCity(const std::map<int, std::string>& cityLabels);
+    void reportClassMarketShare(int year, const std::map<int, std::string>& companyNames);
+    void reportCompanyDirectory(int year);
+    void reportSalesRankings(int year, int month, bool allTime, bool lastTwelve);
+    void reportWarrantyAndParts(int year, int month);
+    void reportCostOfDelivery(int year, int month);
+    void reportStockHoldings(int year, int month, const std::map<int, std::string>& companyNames);
+    void reportPensionSchedule(int year);
+    void reportOutsourcedComponents(const std::map<int, std::string>& companyNames);
+    // The contract revenue page of the month played, and the all-time market share chart (January).
+    void generateHTMLContractReport();
+    void generateHTMLAllTimeMarketShareChart();
+    // The racing screen's chart pages of a series: kind 1 this season's wins and points,
+    // kind 2 its championship history.
+    void generateRacingChart(int kind, int seriesId);
+    // Grading texts: a popularity share as a word; "(n) " and a grade word for a ratio to
+    // the best value, a 0 to 100 score and a 0 to 100 efficiency.
+    std::string popularityShareText(float share);
+    std::string gradeRatioText(float ratio, int shown);
+    std::string gradeScoreText(int score);
+    std::string gradeEfficiencyText(int efficiency);
     // Sets yearsSince1899Value and the fifty year factors from the cached current year.
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.

@@ -55,9 +55,9 @@ const IndexRow indexRows[35] = {
     {14193, "AllTimeAndLastMonthsSales.html", 6},
     {10999, "MyNetWorth.html", 6},
 };
-// The pages the month end writes so far; the header links only these, so no link opens
-// a page that is never written.
-bool pageIsWritten(int id) { return (id >= 0 && id <= 5) || id == 8 || (id >= 9 && id <= 13) || id == 20 || id == 21 || (id >= 30 && id <= 34); }
+// The pages the month end writes; the header links only these, so no link opens a page
+// that is never written.
+bool pageIsWritten(int id) { return id >= 0 && id <= 34; }
 
 const int sectionTitleWords[6] = {1289, 1291, 14301, 14303, 14304, 14169};
 const int monthlySummaryLinkWord = 621;
@@ -250,10 +250,13 @@ void GameData::generateHTMLReport() {
     runReportWriter("generateHTMLRevenueReports", "revenuesReport", key - 2, &GameData::generateHTMLRevenueReports);
     runReportWriter("generateHTMLLicensingReport", "licensingRevenuesReport", key - 2,
                     &GameData::generateHTMLLicensingReport);
+    runReportWriter("generateHTMLContractReport", "contractRevenuesReport", key - 2,
+                    &GameData::generateHTMLContractReport);
     // Dividends are paid by the quarter; a new game gets the page at once.
     if (getCurrentTurn(true) % 3 == 0 || !std::ifstream(reportFolder + "dividendRevenuesReport.html").good())
         runReportWriter("generateHTMLDividendReport", "dividendRevenuesReport", key - 2,
                         &GameData::generateHTMLDividendReport);
+    additionalReports();
     generateHTMLSpecialCharts();
     // The quarter closes every third month, the year in January; a new game gets both.
     const int month = getCurrentTurn(true);

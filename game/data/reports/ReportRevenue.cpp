@@ -306,6 +306,10 @@ void GameData::generateHTMLDividendReport() {
 
 void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
+    // The all-time chart changes in January; a game started later in the year gets it at once.
+    if (getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllTimeSalesChart.html").good())
+        runReportWriter("generateHTMLAllTimeMarketShareChart", "AllTimeSalesChart", getCurrentYear(true) - 1,
+                        &GameData::generateHTMLAllTimeMarketShareChart);
     runReportWriter("generateHTMLMarketShareCharts", "RecentWorldMarketShare", t - 1,
                     &GameData::generateHTMLMarketShareCharts);
     runReportWriter("generateHTMLMoneyCharts", "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts);

@@ -214,12 +214,13 @@ void GameData::generateHTMLSalesReports() {
     auto money = [&](std::int64_t v) { return escapeHtmlText(formatText(services_->getWord(moneyWord), reports::formatCount(v))); };
 
     struct Line {
+        int id = 0;
         std::string label;
         std::int64_t units = 0, revenue = 0;
     };
     std::vector<Line> lines;
     std::int64_t totalUnits = 0;
-    statement_->Prepare("SELECT c.Name, c.Trim, TOTAL(h.Sales), TOTAL(h.Sales * h.UnitPrice) "
+    statement_->Prepare("SELECT c.Name, c.Trim, TOTAL(h.Sales), TOTAL(h.Sales * h.UnitPrice), h.CarID "
                         "FROM HistoricalReportPlayerSales h JOIN CarInfo c ON c.Car_ID = h.CarID "
                         "WHERE h.Turn = ? AND h.CityID != 0 GROUP BY h.CarID ORDER BY 3 DESC, h.CarID;");
     statement_->BindInt(1, n);
@@ -228,6 +229,7 @@ void GameData::generateHTMLSalesReports() {
         l.label = statement_->GetColumnString(0) + " " + statement_->GetColumnString(1);
         l.units = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
         l.revenue = static_cast<std::int64_t>(statement_->GetColumnDouble(3));
+        l.id = statement_->GetColumnInt(4);
         totalUnits += l.units;
         lines.push_back(l);
     }
@@ -237,7 +239,8 @@ void GameData::generateHTMLSalesReports() {
     std::vector<std::string> labels;
     std::vector<std::int64_t> units;
     for (const Line& l : lines) {
-        rows += reports::bodyRow({escapeHtmlText(l.label), reports::formatCount(l.units), money(l.revenue),
+        rows += reports::bodyRow({reports::vehicleLink(l.id, escapeHtmlText(l.label)), reports::formatCount(l.units),
+                                  money(l.revenue),
                                   l.units == 0 ? std::string("-") : money(l.revenue / l.units),
                                   reports::formatShare(double(l.units), double(totalUnits))});
         labels.push_back(l.label);
@@ -249,6 +252,7 @@ void GameData::generateHTMLSalesReports() {
                          {reports::chartLabels(labels), reports::chartValues(units), chartTitle, chartTitle,
                           reports::chartHeight(labels.size())}))
         throw reports::PageNotWritten("the chart page " + chartFile + " could not be written");
+    generateHTMLVehicleDetailPages();
     std::string header = reports::headerCells(
         {word(vehicleWord), word(unitsSoldWord), word(revenueWord), word(averagePriceWord), word(shareWord)});
     const std::string older = "salesReport-" + std::to_string(n - 1) + ".html";

@@ -2,6 +2,7 @@
 // year, and applying the start month's events to a new game.
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <stdexcept>

@@ -227,8 +227,9 @@ TEST_F(ReportBrowserTest, PagesRunTheirScriptsSortNumbersAndDrawCharts) {
                                  "t.column(1, {order: 'current'}).data().toArray().join('|')"),
               "235,567|12,000|3");
     EXPECT_EQ(evaluate(*browser, "var t = $('#report').DataTable(); t.order([2, 'asc']).draw();"
-                                 "t.column(0, {order: 'current'}).data().toArray().join('|')"),
-              "Coupe &lt;i&gt;Base&lt;/i&gt;|Wagon L|Roadster GT");
+                                 "t.column(0, {order: 'current'}).nodes().toArray().map(function (n) { return n.textContent; })"
+                                 ".join('|')"),
+              "Coupe <i>Base</i>|Wagon L|Roadster GT");
     pumpFor(1000);
     screenshot("report_vehicle_sales.png");
 
@@ -287,4 +288,53 @@ TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
     EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.labels.length)"), "10");
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_marketing_pie.png");
+}
+
+// The vehicle detail page, a rating page's polar chart and the sales ranking page.
+TEST_F(ReportBrowserTest, VehiclePagesRatingChartsAndRankingsRunAndDraw) {
+    gd->exec("UPDATE Marketing SET NewspaperEfficency = 0.62, BillboardsEfficency = 0.48, MagsEfficency = 0.2, "
+             "SportsEfficency = 0.12, EventsEfficency = 0.3, RadioEfficency = 0.55, TVEfficency = 0.74, "
+             "InternetEfficency = 0.05, MiscEfficency = 0.33 WHERE CompanyID = 0;");
+    gd->exec("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 20 + 15 * ID, IMAGE_QUALITY = 40, DESIGN_LUX = 30 + 5 * ID, "
+             "IMAGE_RACING = 10 + 20 * ID, IMAGE_WORK = 50;");
+    gd->generateHTMLReport();
+
+    open("carReport1.html");
+    EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#table_carReportID901'))"), "true");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('carReportID901vehicleSPIchart').data.datasets.length)"), "3");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('carReportID901vehicleREchart').data.labels.length)"), "1");
+    EXPECT_GT(client->coloured(), 3000);
+    screenshot("report_vehicle_page.png");
+
+    open("marketingEfficiencyPolar_chart.html");
+    EXPECT_EQ(evaluate(*browser, "Chart.getChart('chart').config.type"), "polarArea");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.datasets[0].data.join(','))"), "62,48,20,12,30,55,74,5,33");
+    EXPECT_GT(client->coloured(), 5000);
+    screenshot("report_marketing_polar.png");
+
+    open("marketingEfficiency.html");
+    EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
+    screenshot("report_marketing_efficiency.png");
+
+    open("Last12AllVehicleSales.html");
+    ASSERT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
+    // Ranked by units, the largest first, with the rank counted in the first column.
+    EXPECT_EQ(evaluate(*browser, "$('#report tbody tr').map(function () { return $(this).children().eq(0).text() + ':' + "
+                                 "$(this).children().eq(3).text(); }).get().join('|')"),
+              evaluate(*browser, "(function () { var r = $('#report').DataTable().column(3, {order: 'current'}).data()"
+                                 ".toArray(); return r.map(function (v, i) { return (i + 1) + ':' + v; }).join('|'); })()"));
+    EXPECT_EQ(evaluate(*browser, "String($('#report tbody tr').length)"), "2");
+    EXPECT_EQ(evaluate(*browser, "$('#report tbody tr').eq(0).children().eq(1).text()"), "1949 GT Roadster");
+    screenshot("report_sales_ranking.png");
+
+    for (const char* file : {"bodyStyleDemand.html", "PrestigeImageRatings.html", "EmployeeBreakdownByCity.html",
+                             "StockHoldings.html", "companyDirectory.html", "vechileClassMarketShare.html"}) {
+        open(file);
+        EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true") << file;
+        EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.error').length)"), "0") << file;
+    }
+    screenshot("report_class_share.png");
+    open("PrestigeImageRatingsPolar_chart.html");
+    EXPECT_GT(client->coloured(), 5000);
+    screenshot("report_prestige_polar.png");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -128,10 +129,10 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
 
     // Sales: units, revenue 235,567 x 1,500 = 353,350,500, average 1,500, share of 235,570 units.
     std::string sales = page("salesReport.html");
-    EXPECT_NE(sales.find("<tr><td>Roadster GT</td><td align=\"right\">235,567</td><td align=\"right\">$353,350,500"
+    EXPECT_NE(sales.find("<tr><td><a href=\"carReport1.html#carReportID901\">Roadster GT</a></td><td align=\"right\">235,567</td><td align=\"right\">$353,350,500"
                          "</td><td align=\"right\">$1,500</td><td align=\"right\">100.0%</td></tr>"),
               std::string::npos);
-    EXPECT_NE(sales.find("<td>&lt;img src=x onerror=alert(1)&gt; Base \"Q\"</td><td align=\"right\">3</td>"
+    EXPECT_NE(sales.find("<td><a href=\"carReport2.html#carReportID902\">&lt;img src=x onerror=alert(1)&gt; Base \"Q\"</a></td><td align=\"right\">3</td>"
                          "<td align=\"right\">$6,000</td><td align=\"right\">$2,000</td><td align=\"right\">0.0%</td>"),
               std::string::npos);
     EXPECT_NE(sales.find("salesReport-" + std::to_string(key - 2) + ".html"), std::string::npos);
@@ -204,7 +205,7 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     const std::string& header = gd->reportHeaderLinksText();
     for (const char* linked : {"simplyMonthlyReport.html\"", "salesReport.html\"", "expensesReport.html\""})
         EXPECT_NE(header.find(linked), std::string::npos) << linked;
-    EXPECT_EQ(header.find("StockHoldings.html"), std::string::npos);
+    EXPECT_NE(header.find("StockHoldings.html#public\""), std::string::npos);
     // Switching off every row of the sales section removes the section.
     for (int id : {1, 2, 3}) gd->updateReportsGenerator(id, 0);
     EXPECT_EQ(gd->isReportEnabled(2), 0);
@@ -694,4 +695,466 @@ TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
     EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "200", "$1.500", "$300"})), std::string::npos);
     EXPECT_NE(page("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) + ".html").find("[1500 ,300 ,]"),
               std::string::npos);
+}
+
+// Runs each of several statements separated by semicolons (none inside their texts).
+void execAll(GameData& gd, const std::string& sql) {
+    std::size_t start = 0;
+    for (std::size_t end = sql.find(';'); end != std::string::npos; start = end + 1, end = sql.find(';', start))
+        if (sql.find_first_not_of(' ', start) < end) gd.exec(sql.substr(start, end - start + 1));
+}
+
+// Vehicle detail pages: a section per vehicle of the player on the page of its id mod 25,
+// with the cities that sold, built or stocked it.
+TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
+    playMonth();
+    services->words[96] = "Fleet";
+    for (int id : {126, 1289, 14212, 12404, 11011, 1291, 14953}) services->words[id] = "w" + std::to_string(id);
+    // The Roadster is also built and stocked in Pine (city 3), where it did not sell.
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES (" +
+             std::to_string(key - 1) + ", 3, 901, 50, 7, 900);");
+    gd->generateHTMLReport();
+    ASSERT_TRUE(exists("carReport1.html"));
+    ASSERT_TRUE(exists("carReport2.html"));
+    const std::string roadster = page("carReport1.html"), hostile = page("carReport2.html");
+    EXPECT_TRUE(wellFormed(roadster));
+    EXPECT_TRUE(wellFormed(hostile));
+    EXPECT_NE(roadster.find("id=\"carReportID901\""), std::string::npos);
+    // Sales 1,000 + 234,567 + 999,999 fleet units; revenue 1,000 x 1,500 + 234,567 x 1,500 +
+    // 999,999 x 1; production 50 x 900.
+    EXPECT_NE(roadster.find(reports::summaryRow({"w1289:", "1,235,566", "w1291:", "$354,350,499"})), std::string::npos);
+    EXPECT_NE(roadster.find(reports::summaryRow({"w14212:", "50", "w14953:", "$45,000"})), std::string::npos);
+    // Fleet deliveries unlinked with no missed sales; a city that only built shows no sales.
+    EXPECT_NE(roadster.find(row({"Fleet", "999,999", "0", "0", "0", "$999,999", "$0"})), std::string::npos);
+    EXPECT_NE(roadster.find("<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a></td><td align=\"right\">0</td>"
+                            "<td align=\"right\">50</td><td align=\"right\">7</td><td align=\"right\">0</td>"
+                            "<td align=\"right\">$0</td><td align=\"right\">$45,000</td>"),
+              std::string::npos);
+    EXPECT_NE(roadster.find("detailBars('carReportID901vehicleSPIchart', [\"Fleet\" ,"), std::string::npos);
+    // The hostile name shows as text, in the title and in the chart script.
+    EXPECT_NE(hostile.find("1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+    EXPECT_EQ(hostile.find("<img src=x"), std::string::npos);
+    // The sales page links each vehicle to its section.
+    EXPECT_NE(page("salesReport.html").find("<a href=\"carReport1.html#carReportID901\">Roadster GT</a>"),
+              std::string::npos);
+
+    // A month with nothing of the player's vehicles keeps the earlier pages.
+    gd->exec("UPDATE CarInfo SET Status = 0 WHERE Company_ID = 0;");
+    execAll(*gd, "DELETE FROM HistoricalReportPlayerSales; DELETE FROM HistoricalReportPlayerProduction;");
+    gd->generateHTMLReport();
+    EXPECT_EQ(page("carReport1.html"), roadster);
+}
+
+TEST_F(ReportSetTest, GradingTextsFollowTheirBands) {
+    playMonth();
+    for (int id : {2434, 2433, 2432, 2431, 1768, 2429, 2428, 2427, 1861, 501, 1863, 503, 1867})
+        services->words[id] = "w" + std::to_string(id);
+    struct Ratio {
+        float ratio;
+        int shown;
+        const char* text;
+    };
+    for (const Ratio& c : std::vector<Ratio>{{0.05f, 3, "(3) w2434"},      {0.1f, 1, "(1) w2433"},  // 0.1f is above 0.1
+                                             {0.25f, 2, "(2) w2432"},      {0.35f, 2, "(2) w2431"},
+                                             {0.45f, 2, "(2) w1768"},      {0.5f, 5, "(5) w2429"},
+                                             {0.7499f, 7, "(7) w2428"},    {0.75f, 8, "(8) w2427"},
+                                             {1.0f, 9, "(9) w2427"},       {INFINITY, 4, "(4) w2427"},
+                                             {NAN, 4, ""}})
+        EXPECT_EQ(gd->gradeRatioText(c.ratio, c.shown), c.text) << c.ratio;
+    struct Score {
+        int value;
+        const char *score, *efficiency;
+    };
+    for (const Score& c : std::vector<Score>{{-5, "(-5) w2434", "(-5) w2434"}, {3, "(3) w2434", "(3) w2434"},
+                                             {4, "(4) w2434", "(4) w2433"},    {8, "(8) w2434", "(8) w2433"},
+                                             {9, "(9) w2434", "(9) w2432"},    {10, "(10) w2433", "(10) w2432"},
+                                             {16, "(16) w2433", "(16) w2431"}, {26, "(26) w2432", "(26) w1768"},
+                                             {41, "(41) w1768", "(41) w2429"}, {56, "(56) w2429", "(56) w2428"},
+                                             {70, "(70) w2428", "(70) w2428"}, {71, "(71) w2428", "(71) w2427"},
+                                             {74, "(74) w2428", "(74) w2427"}, {75, "(75) w2427", "(75) w2427"}}) {
+        EXPECT_EQ(gd->gradeScoreText(c.value), c.score) << c.value;
+        EXPECT_EQ(gd->gradeEfficiencyText(c.value), c.efficiency) << c.value;
+    }
+    struct Share {
+        float share;
+        const char* text;
+    };
+    for (const Share& c : std::vector<Share>{{0.0934f, "w1861"}, {0.08f, "w501"}, {0.05f, "w1863"}, {0.03f, "w1768"},
+                                             {0.015f, "w2431"}, {0.006f, "w503"},  {0.0049f, "w1867"}, {NAN, "-"}})
+        EXPECT_EQ(gd->popularityShareText(c.share), c.text) << c.share;
+}
+
+// The additional pages of a furnished month: demand, ratings and staff, each with its figures.
+TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
+    playMonth();
+    for (const auto& [id, text] : std::map<int, std::string>{
+             {2434, "Dismal"}, {2433, "Bad"}, {2432, "Very poor"}, {2431, "Poor"}, {1768, "Average"}, {2429, "Good"},
+             {2428, "Excellent"}, {2427, "Outstanding"}, {1861, "Very high"}, {501, "High"}, {1863, "Above average"},
+             {503, "Low"}, {1867, "Very low"}, {1868, "Gas {0}"}})
+        services->words[id] = text;
+    // Demand: the turn events raise the coupe in the first region this year.
+    writeFile(media + "General/TurnEvents.xml",
+              "<Evts><year y=\"1950\"><turn t=\"3\"><GameEvts><vehiclepop selectedIndex=\"11\" pop=\"1\" popR1=\"1.2\" "
+              "popR2=\"1\" popR3=\"0.5\" popR4=\"0.5\" popR5=\"0.5\" popR6=\"0.5\"/></GameEvts></turn></year></Evts>");
+    execAll(*gd, "DELETE FROM CarTypes; DELETE FROM FuelComponents; UPDATE CarInfo SET sold_last_year = 0;");
+    gd->exec("INSERT INTO CarTypes (CarType, SelectedableIndex, Year, Death, NApop, EUpop, SApop, AFpop, ASpop, AUpop) "
+             "VALUES ('Coupe', 11, 1950, 1960, 0.0934, 0.05, 0.006, 0.0049, 0.015, 0.03), "
+             "('<b>Van</b>', 12, 1940, 1950, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1), ('Gone', 13, 1930, 1949, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1);");
+    gd->exec("INSERT INTO FuelComponents (Name, PopularityValues, popindexChange, Year, Death) VALUES "
+             "('Petrol', 0.6, 0.001, 1900, 2000), ('Diesel', 0.03, 0, 1900, 2000), ('Steam', 0.1, -1, 1900, 2000);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Fueltype) VALUES (701, 0, 'Petrol'), (702, 1, 'Diesel');");
+    gd->exec("UPDATE CarInfo SET Engine_ID = 701, sold_last_year = 300 WHERE Car_ID = 901;");
+    gd->exec("UPDATE CarInfo SET Engine_ID = 702, sold_last_year = 100 WHERE Car_ID = 902;");
+    // Marketing: two cities of the player, efficiencies 0.714 and 0.705 in the first.
+    gd->exec("DELETE FROM Marketing;");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperEfficency, BillboardsEfficency, Employees, Wages) VALUES "
+             "(0, 1, 0.714, 0.705, 5, 1000), (0, 2, 0.1, 0, 0, 0);");
+    // Image: the rival's global image 80 is the best; the player 59 and rival 2 60 of it;
+    // racing best is the player's 10; nobody has a quality or work image (best 0).
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1, OWNER_ID = -1, IMAGE_GLOBAL_GENERAL = 0, IMAGE_QUALITY = 0, DESIGN_LUX = 0, "
+             "IMAGE_RACING = 0, IMAGE_WORK = 0;");
+    gd->exec("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 59, IMAGE_RACING = 10 WHERE ID = 0;");
+    gd->exec("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 80, COMPANY_NAME = '<i>R1</i>' WHERE ID = 1;");
+    gd->exec("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 60 WHERE ID = 2;");
+    gd->exec("UPDATE CompanyList SET ACTIVE = -1 WHERE ID = 3;");
+    // Skills: the player owns rivals 1 and 2.
+    gd->exec("UPDATE CompanyList SET OWNER_ID = 0, SKILL_MANUFACTORING = 30, SKILL_RND = 9, SKILL_ADMIN = 9, "
+             "SKILL_MARKETING = 9, SKILL_DEALER = 9, DESIGN_ENGINE = 9, DESIGN_CHASSIS = 9, DESIGN_TRANSMISSION = 9, "
+             "DESIGN_BODY = 9, DESIGN_LUX = 9, DESIGN_SAFETY = 75 WHERE ID = 1;");
+    gd->exec("UPDATE CompanyList SET OWNER_ID = 0, SKILL_MANUFACTORING = 45, SKILL_RND = 10, SKILL_ADMIN = 10, "
+             "SKILL_MARKETING = 10, SKILL_DEALER = 10, DESIGN_ENGINE = 10, DESIGN_CHASSIS = 10, DESIGN_TRANSMISSION = 10, "
+             "DESIGN_BODY = 10, DESIGN_LUX = 10, DESIGN_SAFETY = 74 WHERE ID = 2;");
+    // Staff: a factory of 1,200 with a wage bill of 3,000,000 in Oakton; a branch of 1,000
+    // with 1,999,999 in N'Djamena; administration and researchers at the Pine headquarters.
+    execAll(*gd, "DELETE FROM CarManufactor; DELETE FROM BranchInfo; DELETE FROM Researching;");
+    execAll(*gd, "UPDATE CarInfo SET Engineers = 0; UPDATE EngineInfo SET Engineers = 0; UPDATE ChassisInfo SET Engineers = 0; "
+             "UPDATE GearboxInfo SET Engineers = 0;");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Current_Employees, Wages) VALUES (0, 2, 901, 1200, 2500);");
+    gd->exec("INSERT INTO BranchInfo (Company_ID, City_ID, Employees, Employee_Wage) VALUES (0, 1, 1000, 1999.999);");
+    gd->exec("INSERT INTO Researching (CompanyID, Employees, Wages) VALUES (0, 10, 4000);");
+    gd->exec("UPDATE CompanyList SET HQ_ID = 3, ADMIN_EMPS = 40, ADMIN_WAGES = 3000 WHERE ID = 0;");
+    gd->generateHTMLReport();
+
+    for (const char* name : {"bodyStyleDemand.html", "marketingEfficiency.html", "marketingEfficiencyPolar_chart.html",
+                             "laborSkills.html", "laborSkillPolar_chart.html", "PrestigeImageRatings.html",
+                             "PrestigeImageRatingsPolar_chart.html", "EmployeeBreakdownByCity.html",
+                             "EmployeeBreakDownNumberofEmps_chart.html", "EmployeeBreakDownTotalWages_chart.html"}) {
+        ASSERT_TRUE(exists(name)) << name;
+        EXPECT_TRUE(wellFormed(page(name))) << name;
+        EXPECT_EQ(page(name).find("<i>R1"), std::string::npos) << name;
+        EXPECT_EQ(page(name).find("<b>Van"), std::string::npos) << name;
+        if (std::string(name).find("_chart") == std::string::npos)
+            EXPECT_NE(gd->reportHeaderLinksText().find(std::string(name) + "\""), std::string::npos) << name;
+    }
+    const std::string demand = page("bodyStyleDemand.html");
+    // Up where the projection rises (1.2), down where it stays (1) or falls (0.5); a type
+    // without events stays, so every arrow points down.
+    EXPECT_NE(demand.find("<tr><td>Coupe</td><td>9.3% Very high &#9650;</td><td>5.0% Above average &#9660;</td>"
+                          "<td>0.6% Low &#9660;</td><td>0.5% Very low &#9660;</td><td>1.5% Poor &#9660;</td>"
+                          "<td>3.0% Average &#9660;</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(demand.find("<tr><td>&lt;b&gt;Van&lt;/b&gt;</td><td>10.0% Very high &#9660;</td>"),
+              std::string::npos);  // Death = this year
+    EXPECT_EQ(demand.find("Gone"), std::string::npos);
+    EXPECT_NE(demand.find("<th><b>North</b></th><th><b>South</b></th>"), std::string::npos);
+    // Sales shares of 300 + 100 units; a fuel no engine burns has 0.00%.
+    EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9650;</td><td align=\"right\">75.00%</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(demand.find("<tr><td>Diesel</td><td>(3.00%) Average &#9660;</td><td align=\"right\">25.00%</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(demand.find("<tr><td>Steam</td><td>(10.00%) Very high &#9660;</td><td align=\"right\">0.00%</td></tr>"),
+              std::string::npos);
+
+    // 0.714 -> 71 (top grade), 0.705 -> 70; averages (71.4 + 10) / 2 -> 40, 70.5 / 2 -> 35.
+    const std::string marketing = page("marketingEfficiency.html");
+    EXPECT_NE(marketing.find("<tr><td>N'Djamena, Chad</td><td>(71) Outstanding</td><td>(70) Excellent</td>"
+                             "<td>(0) Dismal</td>"),
+              std::string::npos);
+    EXPECT_NE(marketing.find("<td align=\"right\">(40) Average</td>"), std::string::npos);
+    EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,]"), std::string::npos);
+
+    // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9, (75 + 74) / 2 = 74.
+    const std::string skills = page("laborSkills.html");
+    EXPECT_NE(skills.find("<tr><td>&lt;i&gt;R1&lt;/i&gt;</td><td>(30) Poor</td><td>(9) Dismal</td>"), std::string::npos);
+    EXPECT_NE(skills.find("<td>(74) Excellent</td></tr>"), std::string::npos);
+    EXPECT_NE(page("laborSkillPolar_chart.html").find("[37 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,74 ,]"), std::string::npos);
+
+    // Image against the best: 80 / 80, 59 / 80 = 0.7375, 60 / 80 = 0.75; luxury from the
+    // design skills below, (0 + 9) / 2 = 4 of the best (0 + 10) / 2 = 5; quality 0 / 0 is empty.
+    const std::string image = page("PrestigeImageRatings.html");
+    EXPECT_NE(image.find("<td>(59) Excellent</td><td>(0) Dismal</td><td>(10) Outstanding</td><td></td></tr>"),
+              std::string::npos);
+    EXPECT_NE(image.find("<tr><td>&lt;i&gt;R1&lt;/i&gt;</td><td>(80) Outstanding</td><td>(4) Outstanding</td>"
+                         "<td>(0) Dismal</td><td></td></tr>"),
+              std::string::npos);
+    EXPECT_NE(image.find("<td>(60) Outstanding</td>"), std::string::npos);
+    EXPECT_EQ(image.find("Crest"), std::string::npos);  // ended
+    EXPECT_NE(page("PrestigeImageRatingsPolar_chart.html").find("[59 ,0 ,10 ,0 ,]"), std::string::npos);
+
+    // Staff and average wages, truncated: 3,000,000 / 1,200 = 2,500; 1,999,999 / 1,000 = 1,999.
+    const std::string staff = page("EmployeeBreakdownByCity.html");
+    EXPECT_NE(staff.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,000/$1,999", "",
+                              "5/$1,000", "", ""})),
+              std::string::npos);
+    EXPECT_NE(staff.find(row({"<a href=\"cityReport2.html#cityReportID2\">Oakton, Eastland</a>", "", "1,200/$2,500", "",
+                              "", ""})),
+              std::string::npos);
+    EXPECT_NE(staff.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "", "", "", "10/$4,000",
+                              "40/$3,000"})),
+              std::string::npos);
+    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find("[1000 ,1200 ,5 ,10 ,40 ,]"), std::string::npos);
+    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 ,3000000 ,5000 ,40000 ,120000 ,]"),
+              std::string::npos);
+
+    // No sales at all last year: the fuel shares show a dash, not a number.
+    gd->exec("UPDATE CarInfo SET sold_last_year = 0;");
+    gd->generateHTMLReport();
+    EXPECT_NE(page("bodyStyleDemand.html").find("&#9650;</td><td align=\"right\">-</td>"), std::string::npos);
+    for (const char* bad : {"nan", "inf"}) EXPECT_EQ(page("bodyStyleDemand.html").find(std::string(">") + bad), std::string::npos);
+}
+
+// The yearly market pages, the rankings and the monthly money pages of a January month end.
+TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
+    playMonth();
+    ASSERT_EQ(gd->getCurrentTurn(true), 1);
+    const int y = gd->getCurrentYear(true);
+    services->words[14740] = "{0}%";
+    services->words[14202] = "Classes";
+    for (int id : {29608, 29609, 660, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
+    execAll(*gd, "DELETE FROM CarInfo WHERE Car_ID NOT IN (901, 902); DELETE FROM CarTypes; DELETE FROM CarManufactor; "
+             "DELETE FROM ReserveStorage; DELETE FROM YearlyAutoBreakdown; DELETE FROM MonthlyAutoBreakdown; "
+             "DELETE FROM StockOwnership; DELETE FROM StockHistory; DELETE FROM ContractsGranted; "
+             "DELETE FROM EmployeeBenefitsYear; DELETE FROM CarDistro;");
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1, COMPANY_NAME = '<i>R1</i>', INCOME_LASTYEAR = 500000, "
+             "COST_TOTAL_LASTYEAR = 650000, FUNDS_ONHAND = 90000 WHERE ID = 1;");
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1 WHERE ID IN (0, 2);");
+    gd->exec("INSERT INTO CompanyList (ID, COMPANY_NAME) SELECT 3, 'Crest' WHERE NOT EXISTS "
+             "(SELECT 1 FROM CompanyList WHERE ID = 3);");
+    gd->exec("UPDATE CompanyList SET ACTIVE = 0, OWNER_ID = 1, COMPANY_NAME = 'Crest' WHERE ID = 3;");
+    // Last year: coupes 300 of the player's, 700 of rival 1's; trucks only rival 2's.
+    gd->exec("UPDATE CarInfo SET sold_last_year = 300, sold_this_month = 40, sold_all_time = 5000 WHERE Car_ID = 901;");
+    gd->exec("UPDATE CarInfo SET sold_last_year = 0, sold_this_month = 0, sold_all_time = 0 WHERE Car_ID = 902;");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status, sold_last_year, "
+             "sold_this_month, sold_all_time) VALUES (990, 1, 'Arrow', 'Deluxe', 1932, 'Coupe', 1, 700, 0, 700), "
+             "(991, 2, 'Hauler', 'S', 1940, 'Truck', 1, 50, 0, 50);");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
+             "Current_Employees, Wages, Unit_Cost) VALUES (0, 70, 1, 901, 1, 12, 5, 2, 100, 50);");
+    gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7);");
+    gd->exec("INSERT INTO CarTypes (IndexID, CarType) VALUES (1, 'Coupe'), (2, 'Truck'), (3, 'C3'), (4, 'C4'), "
+             "(5, 'C5'), (6, 'C6'), (7, 'C7');");
+    gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 901, 1000, " +
+             std::to_string(y - 1) + "), (0, 901, 200, " + std::to_string(y - 2) + "), (1, 990, 800, " +
+             std::to_string(y - 1) + "), (1, 999, 5000, " + std::to_string(y - 1) + ");");
+    // The twelve months after January of last year: its February counts, its January not.
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 901, 30, " +
+             std::to_string(y - 1) + ", 2), (0, 901, 50, " + std::to_string(y - 1) + ", 1), (1, 990, 60, " +
+             std::to_string(y) + ", 1);");
+    // Holdings: 1,000 shares of rival 1 bought at 2.00, now 2.50 after a 2.5% fall; rival 2
+    // has no shares outstanding in its history row.
+    gd->exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 1000, 2.0), "
+             "(0, 2, 100, 1.0);");
+    gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, Change, TotalShares, SharePrice) VALUES "
+             "(1, 12, " + std::to_string(y - 1) + ", 0.975, 10000, 2.5), (2, 12, " + std::to_string(y - 1) + ", 1, 0, 4);");
+    gd->exec("INSERT INTO EmployeeBenefitsYear (CompID, Year, FactoryCosts, BranchCosts, EngineeringCosts, MarketingCosts, "
+             "AdminCosts) VALUES (0, 1925, 100, 50, 0, 0, 0), (1, 1925, 999, 0, 0, 0, 0);");
+    // Bought: a chassis from rival 1 under two contracts, the hostile vehicle from rival 2
+    // with nothing in reserve, a gearbox from a supplier that is gone.
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, RebadgeBuyInventory, RebadgeBuyFromCompID) "
+             "VALUES (801, 0, 'Frame', 1, 9, 1);");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, RebadgeBuyInventory, RebadgeBuyFromCompID) "
+             "VALUES (802, 0, 'Gone box', 1, 1, 9);");
+    gd->exec("UPDATE CarInfo SET RebadgeBuyFromCompID = 2, RebadgeBuyInventory = 5 WHERE Car_ID = 902;");
+    gd->exec("INSERT INTO ContractsGranted (ProjectID, UnitsNeeded, UnitsMovedTotal, Active, RequestType) VALUES "
+             "(-801, 100, 40, 1, 6), (-801, 2000, 0, 0, 8), (-902, 10, 4, 1, 1), (-802, 1, 1, 1, 7);");
+    // Delivery: factory 70 share 1,000 x (1 + 1) / (4 + 1) = 400, storage 200: 600 over 12 built = 50.
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 2, 4, 1000, 0);");
+    gd->exec("UPDATE CompanyList SET COST_LOBBYING = 0, COST_MANAGEMENT = 0, COST_CONSTRUCTION = 0, COST_TURN_RND = 0, "
+             "COST_TURN_ADMIN = 0, COST_TURN_MARKETING = 0, COST_TURN_EMPLOYEE = 0, COST_TURN_RACING = 0, "
+             "MonthlyWarrantyExpenses = 0, COST_STORAGE = 200 WHERE ID = 0;");
+    gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, SellPrice, Transport_LASTTURN_Cost, Sold_This_Month) "
+             "VALUES (0, 1, 901, 1500, 100, 3);");
+    gd->exec("UPDATE CarInfo SET MonthlyPartsIncome = 500, MonthlyWarrantyExpenses = 0 WHERE Car_ID = 901;");
+    gd->exec("UPDATE CarInfo SET MonthlyPartsIncome = 0, MonthlyWarrantyExpenses = 0 WHERE Car_ID = 902;");
+    gd->generateHTMLReport();
+
+    for (const char* name : {"vechileClassMarketShare.html", "companyDirectory.html", "1AllTime.html", "7AllTime.html",
+                             "AllTimeVehcileSalesForAllCompanies.html", "Last12AllVehicleSales.html",
+                             "WarrantyAndParts.html", "CostOfDeliveryByModel.html", "StockHoldings.html",
+                             "PensionPaymentSchdule.html", "OutsourcedComponents.html"}) {
+        ASSERT_TRUE(exists(name)) << name;
+        EXPECT_TRUE(wellFormed(page(name))) << name;
+        EXPECT_EQ(page(name).find("<i>R1"), std::string::npos) << name;
+        EXPECT_EQ(page(name).find("<img src=x"), std::string::npos) << name;
+    }
+    // Class shares of last year: the rival leads coupes 700 of 1,000; trucks are all rival 2's.
+    const std::string classes = page("vechileClassMarketShare.html");
+    EXPECT_NE(classes.find("<h1>Classes " + std::to_string(y - 1) + "</h1>"), std::string::npos);
+    EXPECT_NE(classes.find(row({"Coupe", "1,000", "&lt;i&gt;R1&lt;/i&gt;", "70.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "30.0%"})),
+              std::string::npos);
+    EXPECT_NE(classes.find(row({"Truck", "50", "Acme Motors", "100.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "0.0%"})),
+              std::string::npos);
+    // The player's classes: 40 sold, 12 built, 5 + 7 in reserve; a class without production shows zeros.
+    EXPECT_NE(classes.find(row({"Coupe", "40", "12", "12"})), std::string::npos);
+    EXPECT_NE(classes.find(row({"&lt;u&gt;Van&lt;/u&gt;", "0", "0", "0"})), std::string::npos);
+    EXPECT_NE(classes.find("href=\"vechileClassMarketShare-" + std::to_string(y - 2) + ".html\""), std::string::npos);
+
+    // Directory: the rival with its marque, its units of last year (800 + 5,000 of a design
+    // no longer kept) and a loss of 150,000.
+    EXPECT_NE(page("companyDirectory.html")
+                  .find(row({"&lt;i&gt;R1&lt;/i&gt;<br>&emsp;&emsp;<small>-<i>Crest</i></small>", "5,800", "$500,000",
+                             "$650,000", "$-150,000", "$90,000"})),
+              std::string::npos);
+
+    // Rankings: a design no longer kept gets no row; this month's units are not yet all-time.
+    const std::string all = page("AllTimeVehcileSalesForAllCompanies.html");
+    EXPECT_NE(all.find(row({"1949 GT Roadster", "Coupe", "1,200"}, 2)), std::string::npos);
+    EXPECT_NE(all.find(row({"1932 Deluxe Arrow", "Coupe", "800"}, 2)), std::string::npos);
+    EXPECT_EQ(all.find("5,000"), std::string::npos);
+    // Seven classes: a row of six links and a row of one.
+    EXPECT_NE(all.find("<td><a href=\"6AllTime.html\">C6</a></td></tr>\n<tr><td><a href=\"7AllTime.html\">C7</a></td></tr>"),
+              std::string::npos);
+    EXPECT_NE(page("1AllTime.html").find(row({"1949 GT Roadster", "Coupe", "4,960"}, 2)), std::string::npos);
+    const std::string twelve = page("Last12AllVehicleSales.html");
+    EXPECT_NE(twelve.find(row({"1949 GT Roadster", "Coupe", "30"}, 2)), std::string::npos);
+    EXPECT_NE(twelve.find(row({"1932 Deluxe Arrow", "Coupe", "60"}, 2)), std::string::npos);
+
+    // Warranty: parts income alone; a model with neither is not listed.
+    const std::string warranty = page("WarrantyAndParts.html");
+    EXPECT_NE(warranty.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "$500", "$0", "$500"})),
+              std::string::npos);
+    EXPECT_EQ(warranty.find("carReportID902"), std::string::npos);
+    // Delivery: (2 x 100 wages + 12 x 50 built + 100 transport) / 3 sold = 300, plus 50.
+    EXPECT_NE(page("CostOfDeliveryByModel.html").find("<td align=\"right\">$1,500</td><td align=\"right\">3</td>"
+                                                       "<td align=\"right\">$350</td>"),
+              std::string::npos);
+
+    // Holdings: 1,000 of 10,000 shares, paid 2,000, worth 2,500, down 2.5% this month.
+    const std::string holdings = page("StockHoldings.html");
+    EXPECT_NE(holdings.find("<tr><td>&lt;i&gt;R1&lt;/i&gt;</td><td data-order=\"1000\">1,000 (10.00%)</td>"
+                            "<td align=\"right\">$2.50</td><td align=\"right\">$2,000</td><td align=\"right\">$2.00</td>"
+                            "<td align=\"right\"><span class=\"down\">-2.500%</span></td>"
+                            "<td align=\"right\"><span class=\"up\">$500</span></td><td align=\"right\">$2,500</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(holdings.find(reports::summaryRow({"w13899", "$2,000", "w13898", "$2,500", "w13902:", "$500"})),
+              std::string::npos);
+    // Rival 2 has no holding row (no shares outstanding) but is listed, unchanged.
+    EXPECT_NE(holdings.find("<tr><td>Acme Motors</td><td align=\"right\">$4.00</td><td align=\"right\">"
+                            "<span class=\"up\">0.000%</span></td><td align=\"right\">$0</td></tr>"),
+              std::string::npos);
+    EXPECT_EQ(holdings.find("data-order=\"100\""), std::string::npos);
+
+    // Pensions change in March only: the benefit year, 25 years on, twelve times and once the year's total.
+    EXPECT_EQ(page("PensionPaymentSchdule.html").find("1925"), std::string::npos);
+    gd->currentTurn = 3;
+    gd->additionalReports();
+    EXPECT_NE(page("PensionPaymentSchdule.html").find(row({"1925", "1950", "$1,800", "$150"}, 0)), std::string::npos);
+    // Outsourced: two chassis contracts, the vehicle with no reserve, the gone supplier left out.
+    const std::string bought = page("OutsourcedComponents.html");
+    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "100", "40", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "2,000", "0", "w29609", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;", "w761", "0", "10", "4", "w29608",
+                               "Acme Motors"},
+                              2)),
+              std::string::npos);
+    EXPECT_EQ(bought.find("Gone box"), std::string::npos);
+}
+
+// Contracts and munitions factories of the month, and the all-time market share lines.
+TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
+    playMonth();
+    services->words[14740] = "{0}%";
+    services->words[8062] = "Works {0}";
+    services->words[172] = "Others";
+    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 29610}) services->words[id] = "w" + std::to_string(id);
+    execAll(*gd, "DELETE FROM ContractsGranted; DELETE FROM FactoryInfo;");
+    gd->exec("INSERT INTO ContractsGranted (CompID, ProjectName, CustomerName, UnitID, RequestType, FleetType, UnitPrice, "
+             "UnitsSoldThisMonth, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal, Active) VALUES "
+             "(0, 'Army order', '<b>Army</b>', 901, 1, 1, 1200, 6, 10, 100, 25, 1), "
+             "(0, 'Frame deal', 'Guild', 801, 6, 1, 300, 10, 10, 0, 0, 1), "
+             "(0, 'Old', 'Guild', 901, 1, 2, 99, 0, 1, 1, 1, 0), (1, 'Rival', 'Guild', 990, 1, 1, 5, 5, 5, 5, 5, 1);");
+    // Munitions at home (Chad, the headquarters' country) and abroad: 1,000 x 5 + 50 / 10, 1,000 x 3 + 50 / 20.
+    gd->exec("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = 0;");
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, FactoryName, Monthly_Cost, MunitionsProduction) "
+             "VALUES (80, 0, 1, 'North', 1000, 1), (81, 0, 2, 'South', 1000, 1), (82, 0, 2, 'Cars', 1000, 0);");
+    gd->generateHTMLReport();
+    const std::string n = std::to_string(key - 1);
+    const std::string contracts = page("contractRevenuesReport.html");
+    EXPECT_TRUE(wellFormed(contracts));
+    EXPECT_NE(contracts.find(row({"Army order", "w14330", "&lt;b&gt;Army&lt;/b&gt;", "1949 GT Roadster", "$1,200", "6",
+                                  "10", "75 (25%)", "$7,200"},
+                                 4)),
+              std::string::npos);
+    // Chassis supply counts as fleet income whatever its fleet type; no units needed shows 0%.
+    EXPECT_NE(contracts.find(row({"Frame deal", "w29610", "Guild", "", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
+              std::string::npos);
+    EXPECT_EQ(contracts.find("Old"), std::string::npos);
+    EXPECT_EQ(contracts.find("Rival"), std::string::npos);
+    EXPECT_NE(contracts.find("<td>Works North</td>"), std::string::npos);
+    EXPECT_NE(contracts.find("<td align=\"right\">$5,005</td>"), std::string::npos);
+    EXPECT_NE(contracts.find("<td align=\"right\">$3,002</td>"), std::string::npos);
+    EXPECT_EQ(contracts.find("Works Cars"), std::string::npos);
+    // Military: the army order and both factories, 7,200 + 5,005 + 3,002; fleet: the chassis.
+    EXPECT_NE(contracts.find(reports::summaryRow({"w13937", "3", "w14314", "$15,207"})), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "1", "w14313", "$3,000"})), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "4", "w11001", "$18,207"})), std::string::npos);
+    EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3000 ,]"), std::string::npos);
+    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,5005 ,3002 ,]"), std::string::npos);
+
+    // All-time shares two years on: 1950 of 1,000 units the player 300, rival 1 500, rival 2
+    // 200; 1951 of 200 the player and rival 1 100 each. Rival 2 sold nothing in 1951, so its
+    // share is among the others.
+    gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 901, 300, 1950), "
+             "(1, 990, 500, 1950), (2, 991, 200, 1950), (0, 901, 100, 1951), (1, 990, 100, 1951);");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Bolt' WHERE ID = 1;");
+    gd->currentYear = 1952;
+    gd->generateHTMLAllTimeMarketShareChart();
+    const std::string chart = page("AllTimeMarketshareChart-1952.html");
+    EXPECT_TRUE(wellFormed(chart));
+    EXPECT_NE(chart.find("[ \"1950\", \"1951\",]"), std::string::npos);
+    EXPECT_NE(chart.find("\\u003Cscript\\u003Ealert(\\'x\\')\\u003C/script\\u003E \\u0026 Sons\", data: [30.0, 50.0, ]"),
+              std::string::npos);
+    EXPECT_NE(chart.find("{ label: \"Bolt\", data: [50.0, 50.0, ]"), std::string::npos);
+    EXPECT_NE(chart.find("{ label: \"Others\", data: [20.0, 0.0, ]"), std::string::npos);
+    EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html"), std::string::npos);
+}
+
+// The racing screen's pages: this season by points, and the championship history.
+TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
+    playMonth();
+    const std::string y = std::to_string(gd->getCurrentYear(true));
+    gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year, Points, TeamName) VALUES "
+             "(5, 0, 2, 1, " + y + ", 18, 'Mine'), (5, 1, 1, 1, " + y + ", 25, 'Bolt'), (6, 2, 9, 1, " + y + ", 90, 'Other');");
+    gd->exec("INSERT INTO RacingChamps (Series, CompID, Wins, ManuChamp, Year, TeamName) VALUES "
+             "(5, 1, 2, 1, 1948, 'Bolt''s <Team>'), (5, 1, 1, 0, 1949, 'Bolt''s <Team>'), (5, 2, 1, 0, 1949, 'Acme'), "
+             "(5, 3, 0, 0, 1949, 'Never'), (6, 2, 4, 1, 1949, 'Elsewhere');");
+    gd->generateRacingChart(1, 5);
+    EXPECT_TRUE(wellFormed(page("racingCurrentCharts.html")));
+    EXPECT_NE(page("RacingWins.html").find("[\"Bolt\" ,\"Mine\" ,]"), std::string::npos);
+    EXPECT_NE(page("RacingWins.html").find("[1 ,2 ,]"), std::string::npos);
+    EXPECT_NE(page("RacingPoints.html").find("[25.0 ,18.0 ,]"), std::string::npos);
+
+    gd->generateRacingChart(2, 5);
+    EXPECT_TRUE(wellFormed(page("racingChampsCharts.html")));
+    const std::string wins = page("RacingChampsWins.html"), titles = page("RacingChamps.html");
+    EXPECT_NE(wins.find("[\"Bolt\\'s \\u003CTeam\\u003E\" ,\"Acme\" ,]"), std::string::npos);
+    EXPECT_NE(wins.find("[3 ,1 ,]"), std::string::npos);
+    EXPECT_NE(titles.find("[\"Bolt\\'s \\u003CTeam\\u003E\" ,]"), std::string::npos);
+    EXPECT_NE(titles.find("[1 ,]"), std::string::npos);
+    EXPECT_EQ(wins.find("Never"), std::string::npos);
+
+    // Any other kind writes nothing.
+    fs::remove(user + "Sites/Reports/RacingWins.html");
+    gd->generateRacingChart(3, 5);
+    EXPECT_FALSE(exists("RacingWins.html"));
+}
+
+// A save that lacks a table the analysis pages share writes none of them and reports it.
+TEST_F(ReportSetTest, AnalysisPagesOfADamagedSaveAreLeftAlone) {
+    playMonth();
+    gd->exec("DROP TABLE CitiesInfo;");
+    log.clear();
+    EXPECT_NO_THROW(gd->additionalReports());
+    EXPECT_TRUE(logged("additionalReports"));
+    EXPECT_NO_THROW(gd->generateHTMLReport());
 }

@@ -1,0 +1,70 @@
+// The racing screen's chart pages of one series: this season's wins and points per team,
+// and the series' championship history.
+#include <cstdint>
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "data/reports/ReportPages.h"
+#include "os/Portability.h"
+
+void GameData::generateRacingChart(int kind, int seriesId) {
+    if (kind != 1 && kind != 2) return;
+    auto word = [&](int id) { return services_->getWord(id); };
+    auto heading = [&](int id) { return "<h2>" + escapeHtmlText(word(id)) + "</h2>"; };
+    std::vector<std::string> labels, secondLabels;
+    std::string values, secondValues;
+    std::string page, first, second;
+    int firstTitle = 0, secondTitle = 0;
+    try {
+        if (kind == 1) {
+            for (const RacingTeamRecord& team : getRacingResultsForSeries(seriesId, getCurrentYear(true))) {
+                labels.push_back(team.teamName);
+                values += std::to_string(team.wins) + " ,";
+                secondValues += fmt::format("{:.1f}", team.points) + " ,";
+            }
+            secondLabels = labels;
+            page = "racingCurrentCharts.html", first = "RacingWins.html", second = "RacingPoints.html";
+            firstTitle = 14165, secondTitle = 14164;
+        } else {
+            // Teams without a championship, or without a manufacturers' title, are left out of that chart.
+            statement_->Prepare("SELECT TOTAL(Wins), MAX(TeamName) FROM RacingChamps WHERE Series = ? GROUP BY CompID "
+                                "ORDER BY CompID;");
+            statement_->BindInt(1, seriesId);
+            while (statement_->FetchRow()) {
+                const std::int64_t wins = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+                if (wins == 0) continue;
+                labels.push_back(statement_->GetColumnString(1));
+                values += std::to_string(wins) + " ,";
+            }
+            statement_->FreeQuery();
+            statement_->Prepare("SELECT MAX(TeamName), TOTAL(ManuChamp) FROM RacingChamps WHERE Series = ? AND "
+                                "ManuChamp = 1 GROUP BY CompID ORDER BY CompID;");
+            statement_->BindInt(1, seriesId);
+            while (statement_->FetchRow()) {
+                const std::int64_t titles = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+                if (titles == 0) continue;
+                secondLabels.push_back(statement_->GetColumnString(0));
+                secondValues += std::to_string(titles) + " ,";
+            }
+            statement_->FreeQuery();
+            page = "racingChampsCharts.html", first = "RacingChampsWins.html", second = "RacingChamps.html";
+            firstTitle = 14163, secondTitle = 14162;
+        }
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        logDatabaseError("generateRacingChart", e, false);
+        return;
+    }
+    os::createFolders(reportFolder);
+    writeReportPage("generateRacingChart", page, "JustChartsPage.html",
+                    {reportHeaderLinks_, heading(firstTitle) + reports::chartFrames({first}) + "<br><br>" +
+                                             heading(secondTitle) + reports::chartFrames({second}),
+                     "", "", ""});
+    writeReportPage("generateRacingChart", first, "RevenuesPie.html",
+                    {reports::chartLabels(labels), values, escapeScriptString(word(firstTitle))});
+    writeReportPage("generateRacingChart", second, "RevenuesPie.html",
+                    {reports::chartLabels(secondLabels), secondValues, escapeScriptString(word(secondTitle))});
+}
