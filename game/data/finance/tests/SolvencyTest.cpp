@@ -80,13 +80,14 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.after) << c.what;
         if (c.cantLose) EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "999999999999");
     }
-    // Holdings worth more than the deficit: not flagged, and sold to cover it (2 shares of 60).
+    // Holdings worth more than the deficit: not flagged, and the holding sold whole at 85% of
+    // its price to cover it: -100 + 10 x 51 = 410.
     set(0, "ACTIVE = 1, FUNDS_ONHAND = -100, FLAGS = 3");
     gd->cantLose = false;
     sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 10, 60)");
     gd->checkBankrupts();
-    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "20:0");
-    EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 0"), "8");
+    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "410:0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0 AND Shares > 0"), "0");
 }
 
 TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {

@@ -447,7 +447,7 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     marketing.selectItem(0);
     EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Newspapers:         $1,000");
     press("Button_CloneMarketingSelected");
-    EXPECT_EQ(calls(), (std::vector<std::string>{"cloneMarketing(20,10)", "log(Marketing copied from another city)"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"cloneMarketing(20,10)", "log(Changes saved)"}));
 }
 
 TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {

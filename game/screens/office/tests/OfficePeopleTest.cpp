@@ -522,7 +522,7 @@ TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations)
     };
     const std::vector<Row> rows = {{"1,500", {}}, {"0", {}}, {"abc", {}},
                                    {"15000", {"submitContractBid(1,15000,0,11,Big Six,10001)",
-                                              "logPlayerAction(Placed a contract bid)"}}};
+                                              "logPlayerAction(Changes saved)"}}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.typed);
         requests.selectItem(0);
