@@ -103,7 +103,7 @@ struct CarInfoStruct {
     std::int64_t unitcost = 0, designcost = 0;
     int Rating_Performance = 0, Rating_Drivability = 0, Rating_Luxury = 0, Rating_Safety = 0, Rating_Fuel = 0,
         Rating_Power = 0, Rating_Cargo = 0, Rating_Quality = 0, Rating_Dependability = 0, Rating_Overall = 0;
-    // Sales, specification and parts of the design, as the design lists read them.
+    // Sales, figures and parts of the design, as the design lists read them.
     int found = 0;
     std::int64_t sold_last_month = 0, year_to_date = 0, sold_last_year = 0, profit = 0;
     int CarTypeRating = 0, manureq = 0, designreq = 0;

@@ -10,6 +10,7 @@
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/production/FactoryRows.h"
 #include "data/rivals/LineSizing.h"
 
 namespace {
@@ -35,32 +36,10 @@ std::string districtCityList(const std::vector<int>& ids) {
     return out;
 }
 
-struct Factory {
-    int id = -1, city = 0, efficiency = 0, speed = 0, used = 0, capacity = 0, toolYear = 0, quality = 0;
-    double morale = 100;
-};
-
-const char* const kFactoryColumns =
-    "SELECT Factory_ID, City_ID, EfficentcyVAL, SpeedVAL, CarsInProduction, MaxCarsInProduction, ToolYears, QualityVAL, "
-    "APMorale FROM FactoryInfo WHERE ";
-
-Factory readFactory(db::Query& q) {
-    Factory f;
-    f.id = q.integer(0);
-    f.city = q.integer(1);
-    f.efficiency = static_cast<int>(q.real(2));
-    f.speed = static_cast<int>(q.real(3));
-    f.used = q.integer(4);
-    f.capacity = q.integer(5);
-    f.toolYear = q.integer(6);
-    f.quality = q.integer(7);
-    f.morale = q.real(8);
-    return f;
-}
+using Factory = production::FactoryRow;
 
 Factory firstFactory(GameData& gd, const std::string& where, db::Values values) {
-    for (db::Query q = gd.query(kFactoryColumns + where, values); q.next();) return readFactory(q);
-    return {};
+    return production::firstFactoryRow(gd, "WHERE " + where, std::move(values));
 }
 
 // True when a stored model list ("0,12,15") names the car.

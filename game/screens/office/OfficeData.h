@@ -40,7 +40,7 @@ struct KindBenefits {
     float pensionPercent = 0, feePercent = 0;
 };
 // One of the player's designs as the contract request window weighs it against a request:
-// vehicles (specifications, the engine's size), engines, chassis (weight, length and width
+// vehicles (their figures, the engine's size), engines, chassis (weight, length and width
 // in weight, length, width) and gearboxes.
 struct ContractDesign {
     int id = 0;
