@@ -97,7 +97,7 @@ const ResultRow kResults[13] = {
      "Label_Design_Car_EST_Specific", "Label_Design_Car_EST_SpecificType_Assisted", false},
     {10, 28651, ":", "Image_Design_Car_EST_DependabilityRating", "Image_Design_Car_EST_DependabilityRating_Assisted",
      "Label_Design_Car_ETS_DependabilityRating", "Label_Design_Car_ETS_DependabilityRating_Assisted", false},
-    {9, 669, ":", "Image_Design_Car_EST_DrivabilityRating", "Image_Design_Car_EST_DrivabilityRating_Assisted",
+    {9, 669, "", "Image_Design_Car_EST_DrivabilityRating", "Image_Design_Car_EST_DrivabilityRating_Assisted",
      "Label_Design_Car_ETS_DrivabilityRating", "Label_Design_Car_ETS_DrivabilityRating_Assisted", false},
     {8, 2032, "", "Image_Design_Car_EST_CargoReq", "Image_Design_Car_EST_CargoReq_Assisted",
      "Label_Design_Car_EST_CargoReq", "Label_Design_Car_EST_CargoReq_Assisted", false},
