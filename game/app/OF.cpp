@@ -5,6 +5,7 @@
 #include <OgreOverlaySystem.h>
 #include <OgreRoot.h>
 #include <OgreTimer.h>
+#include <OgreWindowEventUtilities.h>
 #include <OISException.h>
 #include <OISInputManager.h>
 
@@ -63,6 +64,9 @@ OF::~OF() {
     sounds_.clear();
     soundManager_.reset();
     if (root) {
+        // The message pump keeps a list of windows; a window left on it after the root is
+        // gone would be pumped again by the next frame loop of this process.
+        if (renderWindow) OgreBites::WindowEventUtilities::_removeRenderWindow(renderWindow);
         delete overlaySystem;
         delete root;
     }

@@ -131,8 +131,13 @@ void OfficeScreen::enter() {
             showMessage(s_.getWord(17315), s_.getWord(17317));
         }
     });
-    // After the last month of a run the month's summary waits on the desk.
-    reportDue_ = data_.monthsToRun <= 1 && data_.isOpen() && data_.checkReportsTurnLock();
+    // The month's summary waits on the desk once, after the last month of a run; coming back
+    // from another screen does not open it again.
+    const int step = s_.tutorialStep();
+    const bool tutorialAllows = !s_.settings().tutorials || step == -1 || step == 0 || (step >= 250 && step <= 999);
+    reportDue_ = data_.monthReportPending && data_.monthsToRun <= 1 && tutorialAllows && data_.isOpen() &&
+                 data_.isReportEnabled(0) != 0 && data_.checkReportsTurnLock();
+    data_.monthReportPending = false;
     if (people_) people_->enterOffice();
     officeReady_ = true;
 }

@@ -107,6 +107,40 @@ TEST_F(OfficeFixture, EndTurnRequestsTheMonthEndOnTheThirdFrameAndAReturnContinu
     EXPECT_TRUE(fake->states.empty());
 }
 
+// The month's summary opens once after a month ends, not on every return to the office; it
+// waits while a run has months left, and a report the player switched off stays shut.
+TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
+    struct Case { const char* what; bool pending; int monthsToRun; bool enabled; bool opens; };
+    const Case cases[] = {
+        {"after the month", true, 0, true, true},
+        {"no month ended", false, 0, true, false},
+        {"run continues", true, 2, true, false},
+        {"switched off", true, 0, false, false},
+    };
+    enterOffice();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->exit();
+        fake->loaded.clear();
+        gd->updateReportsGenerator(0, c.enabled);
+        gd->monthReportPending = c.pending;
+        gd->monthsToRun = c.monthsToRun;
+        screen->enter();
+        screen->update();
+        const bool opened = !fake->loaded.empty() &&
+                            fake->loaded.back().second.find("/simplyMonthlyReport.html") != std::string::npos;
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_FALSE(gd->monthReportPending);
+        // Coming back from another screen never opens it again.
+        screen->exit();
+        fake->loaded.clear();
+        gd->monthsToRun = 0;
+        screen->enter();
+        screen->update();
+        EXPECT_TRUE(fake->loaded.empty());
+    }
+}
+
 TEST_F(OfficeFixture, PastTheTimelineEndTurnOnlyShowsTheEndOfTimelineUntilThePlayerPlaysOn) {
     enterOffice();
     gd->currentYear = 2020;

@@ -106,12 +106,15 @@ protected:
         }
         return ms;
     }
+    // The event only refers to its state: the state must outlive it.
     void moveTo(float x, float y) {
-        OIS::MouseEvent e(nullptr, pointer(x, y));
+        const OIS::MouseState state = pointer(x, y);
+        OIS::MouseEvent e(nullptr, state);
         host->listener->mouseMoved(e);
     }
     void clickAt(float x, float y) {
-        OIS::MouseEvent e(nullptr, pointer(x, y));
+        const OIS::MouseState state = pointer(x, y);
+        OIS::MouseEvent e(nullptr, state);
         host->listener->mouseMoved(e);
         host->listener->mousePressed(e, OIS::MB_Left);
         host->listener->mouseReleased(e, OIS::MB_Left);
@@ -179,10 +182,7 @@ protected:
     std::unique_ptr<ScriptedHost> host;
 };
 
-// Disabled while an open fault is mended: since the people and memo windows joined the office,
-// the pointer's clicks stop reaching the office's widgets after the office is entered again, so
-// the run never ends its month. Run it with --gtest_also_run_disabled_tests to see it.
-TEST_F(OfficeWindow, DISABLED_FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndEndTurnWork) {
+TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndEndTurnWork) {
     ASSERT_TRUE(enterRunFolder("OfficeWindow"));
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
@@ -326,6 +326,8 @@ TEST_F(OfficeWindow, DISABLED_FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWi
         ASSERT_TRUE(data->playercreation("Ada Test", "Office Motors", "", hq,
                                          map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
         data->newGameBeingCreated = false;
+        // As after a month end: the summary waits for the first entry.
+        data->monthReportPending = true;
         stateManager = &manager;
         manager.start(office);
         EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
@@ -487,6 +489,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
         ASSERT_TRUE(data->playercreation("Ada Test", "Office Motors", "", hq,
                                          map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
         data->newGameBeingCreated = false;
+        // As after a month end: the summary waits for the first entry.
+        data->monthReportPending = true;
         stateManager = &manager;
         manager.start(office);
         EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
