@@ -78,7 +78,7 @@ void ScrollBar::setPercentage(float position) {
 }
 
 void ScrollBar::setButtonShare(float share) {
-    share_ = std::min(1.0f, std::max(0.01f, share));
+    share_ = std::min(1.0f, std::max(0.001f, share));
     layoutParts();
 }
 
@@ -106,7 +106,7 @@ void ScrollBar::onMousePressed(const Point& p) {
 void ScrollBar::applyDesc(const WidgetDesc& desc) {
     Widget::applyDesc(desc);
     position_ = std::min(1.0f, std::max(0.0f, desc.position));
-    share_ = std::min(1.0f, std::max(0.01f, desc.buttonShare));
+    share_ = std::min(1.0f, std::max(0.001f, desc.buttonShare));
 }
 
 void ScrollBar::describe(WidgetDesc& desc) const {

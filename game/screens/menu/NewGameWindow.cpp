@@ -1,5 +1,6 @@
 // The main menu's new-game window: opening, presets, panels, slider labels, the
 // achievement note, the map selector and the start of the game.
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -27,7 +28,9 @@ int baseYear(const MapInfo* map, int fallback) {
 
 // trunc((2020 - base) * p + base), in single precision.
 int startYearFor(int base, float p) {
-    return static_cast<int>(static_cast<float>(2020 - base) * p + static_cast<float>(base));
+    // A thousandth of a year absorbs the float error of the arrow steps (1 / years each),
+    // which would otherwise land just under a whole year and skip it.
+    return static_cast<int>(static_cast<float>(2020 - base) * p + static_cast<float>(base) + 0.001f);
 }
 
 }  // namespace
@@ -201,7 +204,10 @@ void MenuScreen::selectMap() {
         }
         selectedMap_ = name;
         need(sh, "Panel_NewGame_MapSelector_Description").setScrollOffset({0, 0});
-        need<gui::ScrollBar>(sh, "HScrollBar_CustomStartYear").setPercentage(0);
+        auto& years = need<gui::ScrollBar>(sh, "HScrollBar_CustomStartYear");
+        // Each arrow press moves one year.
+        years.setButtonShare(1.0f / static_cast<float>(std::max(1, 2020 - baseYear(map, 1900))));
+        years.setPercentage(0);
         updateAdvancedSliderLabel("HScrollBar_CustomStartYear");
     });
 }

@@ -53,6 +53,15 @@ TEST_F(MenuFixture, SlidersMapToTheirFieldsAndLabels) {
     EXPECT_EQ(w<gui::TextUser>("Label_Advance_Skills_SKILL_MARKETING").getText(), "Marketing skill: 30");
     w<gui::ScrollBar>("HScrollBar_CustomStartYear").setPercentage(0.5f);
     EXPECT_EQ(w<gui::TextUser>("Label_StartingYear").getText(), "Starting year: 1960");
+    // Each arrow press moves the start year by one year, every year from 1900 to 2020 reachable.
+    auto& year = w<gui::ScrollBar>("HScrollBar_CustomStartYear");
+    year.setPercentage(0);
+    for (int expected = 1901; expected <= 2020; ++expected) {
+        year.scrollDown();
+        ASSERT_EQ(w<gui::TextUser>("Label_StartingYear").getText(), "Starting year: " + std::to_string(expected));
+    }
+    year.scrollUp();
+    EXPECT_EQ(w<gui::TextUser>("Label_StartingYear").getText(), "Starting year: 2019");
     w<gui::CheckBox>("CheckBox_Advance_DisableStaticVehiclePop").setChecked(true);
     w<gui::CheckBox>("CheckBox_Advance_RandomVehiclePop").setChecked(true);
     w<gui::TextBox>("TextBox_NewGame_Advance_StartingMoney").setText("1234x5");
