@@ -100,8 +100,18 @@ void SheetPainter::paintText(const TextUser& t, Canvas& c, const Rect& r, float 
     if (t.getVerticalTextAlignment() == VerticalTextAlignment::Center) y += (area.height - layout.height) / 2;
     if (t.getVerticalTextAlignment() == VerticalTextAlignment::Bottom) y += area.height - layout.height;
     y = std::floor(y);
+    // A focused box whose text runs past its right edge scrolls so the caret stays in view.
+    float scroll = 0;
+    float caretWidth = 0;
+    if (caret) {
+        const auto* box = static_cast<const TextBox*>(&t);
+        std::u32string before = decodeUtf8(t.getText());
+        before.resize(std::min(before.size(), box->getCursorIndex()));
+        caretWidth = fonts_.getTextWidth(before, t.getDefaultFont());
+        scroll = std::max(0.0f, caretWidth - (area.width - 2));
+    }
     for (const TextLine& line : layout.lines) {
-        float x = area.x;
+        float x = area.x - scroll;
         if (t.getHorizontalTextAlignment() == HorizontalTextAlignment::Center) x += (area.width - line.width) / 2;
         if (t.getHorizontalTextAlignment() == HorizontalTextAlignment::Right) x += area.width - line.width;
         x = std::floor(x);
@@ -118,11 +128,8 @@ void SheetPainter::paintText(const TextUser& t, Canvas& c, const Rect& r, float 
         y += line.height;
     }
     if (caret) {
-        const auto* box = static_cast<const TextBox*>(&t);
-        std::u32string text = decodeUtf8(t.getText());
-        text.resize(std::min(text.size(), box->getCursorIndex()));
         float lineHeight = fonts_.getLineHeight(t.getDefaultFont());
-        float cx = area.x + fonts_.getTextWidth(text, t.getDefaultFont());
+        float cx = area.x + caretWidth - scroll;
         float cy = t.getVerticalTextAlignment() == VerticalTextAlignment::Top ? area.y
                                                                               : area.y + (area.height - lineHeight) / 2;
         c.fillRect(Rect(std::floor(cx), std::floor(cy), 1, lineHeight), fade(t.getDefaultColor(), opacity));

@@ -8,6 +8,7 @@
 #include "gui/Sheet.h"
 #include "gui/SheetFile.h"
 #include "gui/SheetPainter.h"
+#include "gui/TextBox.h"
 
 using namespace gui;
 
@@ -83,4 +84,37 @@ TEST(GuiPainter, DrawsSkinsTextImagesAndClipsRows) {
     Rect listRect = list->getScreenRect();
     Rect below(listRect.x, listRect.bottom() + 1, listRect.width - 20, 40);
     EXPECT_LT(contrast(canvas, below), 0.1f);
+}
+
+// A focused box whose text is wider than the box scrolls to keep its caret in view: the
+// end of the text is drawn at the right edge, the caret just after it.
+TEST(GuiPainter, AFocusedTextBoxScrollsToItsCaret) {
+    test::loadFonts();
+    auto sheet = readSheet(R"(<Sheet name="Box" width="300" height="100">
+  <Window name="Window_A" x="0" y="0" w="300" h="100">
+    <TextBox name="TextBox_Name" x="10" y="10" w="100" h="30" font="Sans.16"/>
+  </Window>
+</Sheet>)", "box");
+    auto* box = sheet->findWidgetAs<TextBox>("TextBox_Name");
+    Rect r = box->getScreenRect();
+    // The right quarter of the box, where the last letters land once scrolled.
+    Rect right(r.x + r.width * 0.75f, r.y + 4, r.width * 0.25f - 4, r.height - 8);
+    SheetPainter painter(Root::getSingleton().getFonts(), nullptr);
+
+    // Blanks first, the letters at the end: only a scrolled box shows them.
+    const std::string text = std::string(40, ' ') + "MM";
+    struct Case { const char* what; bool focused; bool rightHasText; };
+    const Case cases[] = {
+        {"not focused: drawn from its start", false, false},
+        {"focused: scrolled to the caret", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setText(text);
+        box->setCursorIndex(text.size());
+        sheet->setKeyboardListener(c.focused ? box : nullptr);
+        Canvas canvas(300, 100);
+        painter.paintSheet(*sheet, canvas, nullptr);
+        EXPECT_EQ(contrast(canvas, right) > 1.0f, c.rightHasText);
+    }
 }
