@@ -3,6 +3,7 @@
 #include "screens/office/OfficeScreen.h"
 
 #include "screens/office/MegaManager.h"
+#include "screens/office/OfficeReportSettings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -252,6 +253,11 @@ void OfficeScreen::createGUI() {
         need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
         // Step 11: the browser windows.
         s_.createBrowserWindows(&sh);
+        addReportBrowserControls(s_, sh);
+        reportSettings_ = std::make_unique<ReportSettingsWindow>(s_, data_);
+        if (sh.findWidget("Button_WebBrowser_ReportsA_Settings", false))
+            click("Button_WebBrowser_ReportsA_Settings",
+                  [this](const std::string&) { reportSettings_->open(*sheet_, !customLayout()); });
         for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_OpenNewWindow",
                               "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Back",
                               "Button_WebBrowser_ReportsB_OpenNewWindow", "Button_WebBrowser_ReportsB_Forward"})

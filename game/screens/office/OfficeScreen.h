@@ -32,6 +32,8 @@ extern const char* const kOfficeObjects[12];
 
 class MegaManager;
 
+class ReportSettingsWindow;
+
 class OfficeScreen {
 public:
     OfficeScreen(ScreenServices& services, GameData& data, OfficeData& officeData);
@@ -170,6 +172,7 @@ private:
     void showPage(Paging& p, bool reversed = false);
     // The HR, lobbying, memo, action memo and benefit windows.
     std::unique_ptr<OfficePeople> people_;
+    std::unique_ptr<ReportSettingsWindow> reportSettings_;
     // Memo rows' ids in list order.
     std::vector<long long> memoIds_;
     std::unique_ptr<MegaManager> megaManager_;

@@ -320,3 +320,51 @@ TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindo
     press("Button_UpperPanel_EndTurn");
     EXPECT_TRUE(shown("Window_EndTurnMenu"));
 }
+
+// The report generation settings: filled from the save's switches on its first opening,
+// each box writes its own row (the sales boxes their crossed rows), a group box passes its
+// state to its members, and filling writes nothing back.
+TEST_F(OfficeFixture, ReportSettingsWriteEachReportsSwitchAndGroupsSwitchTheirMembers) {
+    enterOffice();
+    gd->updateReportsGenerator(3, 0);  // the district overview off: its group box stays clear
+    press("Button_WebBrowser_ReportsA_Settings");
+    ASSERT_TRUE(shown("Window_ReportsGeneration_Settings"));
+    auto box = [&](const std::string& ending) -> gui::CheckBox& {
+        return w<gui::CheckBox>("CheckBox_ReportsGeneration_Settings_" + ending);
+    };
+    EXPECT_EQ(textOf("Label_ReportsGeneration_SettingHeader"), "Report pages written each month");
+    EXPECT_EQ(textOf("Label_ReportsGeneration_Settings_ReportsReportTwo_PensionPayments"), "Pension payments");
+    EXPECT_FALSE(box("SalesReport_District").getChecked());
+    EXPECT_FALSE(box("ALL_SalesReport").getChecked());
+    EXPECT_TRUE(box("ALL_Charts").getChecked());
+    EXPECT_EQ(gd->isReportEnabled(3), 0);  // filling wrote nothing back
+
+    struct Case { const char* ending; int row; };
+    const Case members[] = {{"SalesReport_Vehicle", 1}, {"SalesReport_City", 2}, {"ReportsReportTwo_PensionsReport", 16},
+                            {"ReportsReport_Quarterly", 20}, {"AutoReport", 0}};
+    for (const Case& c : members) {
+        SCOPED_TRACE(c.ending);
+        box(c.ending).setChecked(false);
+        EXPECT_EQ(gd->isReportEnabled(c.row), 0);
+        box(c.ending).setChecked(true);
+        EXPECT_EQ(gd->isReportEnabled(c.row), 1);
+    }
+    // A member unchecked leaves its group box as it was.
+    box("ChartReport_Networth").setChecked(false);
+    EXPECT_TRUE(box("ALL_Charts").getChecked());
+    // The group box clears and sets every member's row.
+    box("ALL_Charts").setChecked(false);
+    for (int row = 29; row <= 34; ++row) EXPECT_EQ(gd->isReportEnabled(row), 0) << row;
+    box("ALL_ExpenseReport").setChecked(false);
+    box("ALL_ExpenseReport").setChecked(true);
+    for (int row = 9; row <= 19; ++row) EXPECT_EQ(gd->isReportEnabled(row), 1) << row;
+    // A second opening in the same visit neither reads the table again nor binds twice.
+    w("Window_ReportsGeneration_Settings").hide();
+    gd->updateReportsGenerator(13, 0);
+    press("Button_WebBrowser_ReportsA_Settings");
+    EXPECT_TRUE(box("ExpenseReport_Marketing").getChecked());
+    // Bound once: one change writes its row once and leaves the others alone.
+    box("ExpenseReport_Marketing").setChecked(false);
+    EXPECT_EQ(gd->isReportEnabled(13), 0);
+    EXPECT_EQ(gd->isReportEnabled(12), 1);
+}

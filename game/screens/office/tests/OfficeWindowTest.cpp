@@ -200,7 +200,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     std::string reportUrl, hoverLabel, hoverState;
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
-    bool megaShown = false;
+    bool megaShown = false, reportSettingsShown = false;
     std::vector<std::string> eraShots;
 
     auto closeWindows = [&] {
@@ -228,6 +228,9 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              reportShown = visible(officeSheet(), "Window_WebBrowser_ReportsA");
              if (BrowserWindow* b = OF::getSingletonPtr()->browser("WebBrowserReportsA")) reportUrl = b->getURL();
              screenshot("Office_ReportWindow.png");
+             click(officeSheet(), "Button_WebBrowser_ReportsA_Settings");
+             reportSettingsShown = visible(officeSheet(), "Window_ReportsGeneration_Settings");
+             screenshot("Office_ReportSettings.png");
              closeWindows();
              wait = 0;
              return true;
@@ -340,6 +343,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     LogFile::close();
 
     EXPECT_TRUE(reportShown);
+    EXPECT_TRUE(reportSettingsShown);
     EXPECT_NE(reportUrl.find("simplyMonthlyReport.html"), std::string::npos) << reportUrl;
     EXPECT_TRUE(hovered) << hoverState;
     EXPECT_FALSE(hoverLabel.empty());
