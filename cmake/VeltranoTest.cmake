@@ -9,11 +9,15 @@ function(vt_add_test)
   # Where the built programs and the sources are, for tests that read them.
   target_compile_definitions(${T_NAME} PRIVATE VT_BIN_DIR_PATH="${VT_BIN_DIR}" VT_SOURCE_DIR_PATH="${PROJECT_SOURCE_DIR}")
   set(labels unit)
+  set(lock "")
   if(T_WINDOW)
     set(labels window)
+    # Window tests share one X server and its one pointer, which some of them move: they
+    # take turns, so one test's pointer and frames never land in another's window.
+    set(lock RESOURCE_LOCK x_display)
   endif()
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "VT_BIN_DIR=${VT_BIN_DIR}" TIMEOUT 300
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "VT_BIN_DIR=${VT_BIN_DIR}" TIMEOUT 300 ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
