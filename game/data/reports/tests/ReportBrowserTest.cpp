@@ -14,6 +14,7 @@
 #include "browser/Browser.h"
 #include "browser/BrowserLibrary.h"
 #include "browser/LocalFileRules.h"
+#include "data/reports/ReviewPages.h"
 #include "data/testing/DataFixture.h"
 
 namespace fs = std::filesystem;
@@ -337,4 +338,22 @@ TEST_F(ReportBrowserTest, VehiclePagesRatingChartsAndRankingsRunAndDraw) {
     open("PrestigeImageRatingsPolar_chart.html");
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_prestige_polar.png");
+}
+
+// A magazine review of the player's vehicle as the browser shows it, from the game's own
+// review texts; the vehicle's marked-up trim is shown as text.
+TEST_F(ReportBrowserTest, AReviewPageReadsAsAnArticle) {
+    gd->exec("UPDATE CarInfo SET Completion_Time = 0, Spec_HP = 95, Spec_RPM = 4200, Spec_Torque = 160, "
+             "Spec_TopSpeed = 150, Spec_AccellerationSix = 11.2, Spec_Fuel = 21.5, Spec_Cargo = 380, "
+             "Rating_Luxury = 55, CarTypeRating = 60 WHERE Car_ID IN (901, 902, 903);");
+    gd->exec("UPDATE CarInfo SET CarTypeRating = 70, Rating_Luxury = 30 WHERE Car_ID = 902;");
+    std::list<ReviewEntry> entries;
+    gd->generateHTMLReviews(entries);
+    ASSERT_EQ(entries.size(), 3u);
+    open("902-Review.html");
+    const std::string text = evaluate(*browser, "document.body.innerText");
+    EXPECT_NE(text.find("<i>Base</i>"), std::string::npos) << text;
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('i').length)"), "0");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.review p').length)"), "10");
+    screenshot("report_magazine_review.png");
 }
