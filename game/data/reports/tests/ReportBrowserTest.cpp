@@ -347,6 +347,31 @@ TEST_F(ReportBrowserTest, AReviewPageReadsAsAnArticle) {
              "Spec_TopSpeed = 150, Spec_AccellerationSix = 11.2, Spec_Fuel = 21.5, Spec_Cargo = 380, "
              "Rating_Luxury = 55, CarTypeRating = 60 WHERE Car_ID IN (901, 902, 903);");
     gd->exec("UPDATE CarInfo SET CarTypeRating = 70, Rating_Luxury = 30 WHERE Car_ID = 902;");
+    // One review text per kind, fitting every score.
+    const char* const texts[][2] = {
+        {"Introductions", "Our road test team spent a week with the {0} {1}. How does this {2} compare with the {3} "
+                          "and the {4}?"},
+        {"Power", "Its {0} of torque will pull {1} behind it."},
+        {"Driveability", "Town or country, the {0} {1} is a pleasant {2} to drive."},
+        {"Performance", "The {0} {1} is a willing {6}. With {2} from its {5} it reaches {3} and sixty in {4} "
+                        "seconds. {7} {8}"},
+        {"Luxury", "Inside, the {0} {1} is plain but honest."},
+        {"Safety", "The {0} {1} keeps its occupants as safe as any car of its day."},
+        {"Fuel", "At {2} the {0} {1} is kind to its owner's purse."},
+        {"Cargo", "With {2} of luggage room the {0} {1} takes a family's holiday in its stride."},
+        {"Quality", "The {0} {1} is screwed together with care."},
+        {"Dependability", "Owners of the {0} {1} will see little of their mechanic."},
+        {"Overall", "All told, the {0} {1} is a {2} worth a long look."},
+    };
+    gd->exec("DELETE FROM Reviews;");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Layout, Cylinders, size_cc, UsesDisplacement) VALUES "
+             "(9901, 'Inline ', '6', 3200, 1);");
+    gd->exec("UPDATE CarInfo SET Engine_ID = 9901 WHERE Car_ID IN (901, 902, 903);");
+    int index = 1;
+    for (const auto& t : texts)
+        gd->execBound("INSERT INTO Reviews (IndexID, Type, Min, Max, Review, VehicleType) VALUES (?, ?, -9999, 999999, "
+                      "?, '-1')",
+                      {std::to_string(index++), t[0], t[1]});
     std::list<ReviewEntry> entries;
     gd->generateHTMLReviews(entries);
     ASSERT_EQ(entries.size(), 3u);
