@@ -83,3 +83,57 @@ std::list<SalesHistoryEntry> GameData::getHistoricSalesList(int carId, bool year
     });
     return entries;
 }
+
+std::list<std::string> GameData::getCarsUsingComponent(int id, int kind, bool withContracts, bool idsOnly,
+                                                       bool onlyActive, bool onlyFinished) {
+    // The vehicle column and the contract kinds of each component kind; kind 4 is a
+    // vehicle whose base name its siblings share.
+    static const struct {
+        const char* column;
+        const char* contracts;
+    } kKinds[] = {{"Chassis_ID = ?", "RequestType IN (6, 8)"},
+                  {"Engine_ID = ?", "RequestType > 1 AND RequestType <= 5"},
+                  {"Gearbox_ID = ?", "RequestType IN (7, 9)"},
+                  {"BaseName = ?", "RequestType <= 1"}};
+    std::list<std::string> lines;
+    if (kind < 1 || kind > 4) return lines;
+    const auto& k = kKinds[kind - 1];
+    guarded("getCarsUsingComponent", [&] {
+        auto status = [&](bool active) {
+            const std::string w = word(active ? 327 : 328);
+            return services_ ? services_->padTextToWidth(w, 10) : w;
+        };
+        const std::string where = std::string(" WHERE ") + k.column + (onlyActive ? " AND Status = 1" : "") +
+                                  (onlyFinished ? " AND Completion_Time <= 0" : "");
+        const std::string sql = "SELECT Status, YearBuilt, Trim, Name, Car_ID FROM CarInfo" + where +
+                                " ORDER BY Trim, Name, YearBuilt";
+        auto add = [&](db::Query& q) {
+            while (q.next()) {
+                if (idsOnly)
+                    lines.push_back(std::to_string(q.integer(4)));
+                else
+                    lines.push_back(status(q.integer(0) == 1) + q.text(1) + " " + q.text(2) + " " + q.text(3));
+            }
+        };
+        if (kind == 4) {
+            std::string baseName;
+            for (db::Query q = query("SELECT BaseName FROM CarInfo WHERE Car_ID = ?", {id}); q.next();) {
+                baseName = q.text(0);
+                break;
+            }
+            db::Query q = query(sql, {baseName});
+            add(q);
+        } else {
+            db::Query q = query(sql, {id});
+            add(q);
+        }
+        if (!withContracts) return;
+        // Contracts in the order they were granted.
+        for (db::Query q = query(std::string("SELECT Active, ProjectName FROM ContractsGranted WHERE UnitID = ? AND ") +
+                                     k.contracts + " ORDER BY IndexID",
+                                 {id});
+             q.next();)
+            lines.push_back(status(q.integer(0) == 1) + q.text(1));
+    });
+    return lines;
+}

@@ -1430,6 +1430,52 @@ public:
     // highest-rated vehicles (left unfilled when they are the reviewed vehicle).
     void carTypeAverageAndOutliersRatings(CarInfoStruct& minima, CarInfoStruct& maxima, CarInfoStruct& lowest,
                                           CarInfoStruct& highest, std::string carType, int reviewedCar);
+    // ---- Design lookups, stored sliders and bodies, racing supply, review pages ----
+    // The newest vehicle design (the one just built) into item; its list index and
+    // sub-name stay as they were, and so does all of it without any vehicle.
+    void aiGetCarInfoSellingByID(TrimListItem& item);
+    // The stored sliders of a design; the starting values (zeros) without its row. The
+    // gearbox also brings its type, gear count, switches and torque limit.
+    struct StoredChassisSliders getChassisSliders(int chassisId);
+    struct StoredEngineSliders getengineslider(int engineId);
+    struct GearboxSliders getgearboxsliders(int gearboxId);
+    // A vehicle's stored body id (-1 without one) and that body's rows: the base row
+    // first when it exists, then its accessories and decals.
+    int getCarMeshID(int carId);
+    std::list<struct CarMeshPart> getCarMeshParts(int bodyId);
+    // Whether a body model's mesh is available in a year, and whether it is of a body type.
+    bool meshAvailableChecker(int year, const std::string& mesh);
+    bool isModelOfType(const std::string& bodyType, const std::string& mesh);
+    // A decal's mesh and size by its name (outs unchanged without a row).
+    void getDecalInfo(const std::string& name, std::string& model, int& width, int& height);
+    // Whether an accessory section mirrors by default and an accessory mesh takes the
+    // body's paint; both true without a row.
+    bool getAccessoriesAutoMirror(const std::string& section);
+    bool getAccessoriesAutoPaint(const std::string& mesh);
+    // The vehicles that use a component (kind 1 chassis, 2 engine, 3 gearbox) or share a
+    // vehicle's base name (kind 4), ordered by trim, name and year, then with contracts
+    // the contracts supplying it: display lines (status word, year, trim, name), or the
+    // vehicle ids alone. Any other kind gives nothing.
+    std::list<std::string> getCarsUsingComponent(int id, int kind, bool withContracts, bool idsOnly, bool onlyActive,
+                                                 bool onlyFinished);
+    // The player's supply of an engine or vehicle design to a series: the racing entry
+    // with the design and, unless player racing contracts are off, a granted supply
+    // contract of the units the budget pays for. One unit; false (nothing changed) on a
+    // database error or for an involvement type other than 1 or 2.
+    bool saveRacingEngineSupplyBudget(int series, int engineId, float slider, std::int64_t greatest,
+                                      std::int64_t least, int lock, float fundingLevel, float driverFocus,
+                                      float teamFocus, float winFocus, float teamGrowFocus, float teamSizeFocus,
+                                      int involvement, std::string marque, std::string teamName);
+    bool saveRacingCarSupplyBudget(int series, int carId, float slider, std::int64_t greatest, std::int64_t least,
+                                   int lock, float fundingLevel, float driverFocus, float teamFocus, float winFocus,
+                                   float teamGrowFocus, float teamSizeFocus, int involvement, std::string marque,
+                                   std::string teamName);
+    // Units a month of a supply contract for budget B in year Y: B / (1.03^(Y-1899) x
+    // 50000) + 3, cut to a whole number within 1..500.
+    static int racingSupplyUnits(float budget, int year);
+    // Writes a review page for each of the player's active, finished vehicles without
+    // one, then lists them all (label, page file) and rewrites missing page files.
+    void generateHTMLReviews(std::list<struct ReviewEntry>& entries);
     // ---- Facilities, economy and staff (city economy, production lines, quality, construction) ----
 
     // Once a year: each city's growth bonuses from the jobs companies give there.

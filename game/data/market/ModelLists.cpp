@@ -178,38 +178,61 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
     return true;
 }
 
+namespace {
+
+// The studio's vehicle list columns; readTrimItem reads them in this order.
+const char* const kTrimColumns =
+    "SELECT Car_ID, Name, Trim, unitcost, CarType, Rating_Overall, sold_this_month, sold_last_year, year_to_date, "
+    "Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, "
+    "Rating_Quality, Rating_Dependability, YearBuilt, ModAmount, SubName, CarTypeRating, VehicleImg FROM CarInfo";
+
+// Fills every member but the list index and (unless withSubName) the sub-name.
+void readTrimItem(db::SQLiteStatement& st, TrimListItem& item, bool withSubName) {
+    item.carId = st.GetColumnInt(0);
+    item.name = st.GetColumnString(1);
+    item.trim = st.GetColumnString(2);
+    item.unitCost = st.GetColumnInt(3);
+    item.carType = st.GetColumnString(4);
+    item.overallRating = st.GetColumnInt(5);
+    item.soldThisMonth = st.GetColumnInt64(6);
+    item.soldLastYear = st.GetColumnInt64(7);
+    item.yearToDate = st.GetColumnInt64(8);
+    for (int i = 0; i < 9; ++i) item.ratings[i] = st.GetColumnInt(9 + i);
+    item.yearBuilt = st.GetColumnInt(18);
+    item.modAmount = st.GetColumnInt(19);
+    if (withSubName) item.subName = st.GetColumnString(20);
+    item.carTypeRating = st.GetColumnInt(21);
+    item.vehicleImage = st.GetColumnInt(22);
+}
+
+}  // namespace
+
 void GameData::retreiveTrimLists(std::vector<TrimListItem>& list, bool includeDiscontinued, TrimOrder order) {
     static const char* const kOrders[] = {"YearBuilt DESC", "unitcost DESC", "Rating_Overall DESC", "CarType ASC"};
     guarded("retreiveTrimLists", [&] {
         auto& st = *statement_;
-        st.Prepare(std::string("SELECT Car_ID, Name, Trim, unitcost, CarType, Rating_Overall, sold_this_month, "
-                               "sold_last_year, year_to_date, Rating_Performance, Rating_Drivability, Rating_Luxury, "
-                               "Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
-                               "Rating_Dependability, YearBuilt, ModAmount, SubName, CarTypeRating, VehicleImg FROM "
-                               "CarInfo WHERE Company_ID = 0") +
+        st.Prepare(std::string(kTrimColumns) + " WHERE Company_ID = 0" +
                    (includeDiscontinued ? "  ORDER BY  " : "  AND Status = 1 ORDER BY  ") +
                    kOrders[static_cast<int>(order)] + " ;");
         int index = 1;
         while (st.FetchRow()) {
             TrimListItem item;
             item.index = index++;
-            item.carId = st.GetColumnInt(0);
-            item.name = st.GetColumnString(1);
-            item.trim = st.GetColumnString(2);
-            item.unitCost = st.GetColumnInt(3);
-            item.carType = st.GetColumnString(4);
-            item.overallRating = st.GetColumnInt(5);
-            item.soldThisMonth = st.GetColumnInt64(6);
-            item.soldLastYear = st.GetColumnInt64(7);
-            item.yearToDate = st.GetColumnInt64(8);
-            for (int i = 0; i < 9; ++i) item.ratings[i] = st.GetColumnInt(9 + i);
-            item.yearBuilt = st.GetColumnInt(18);
-            item.modAmount = st.GetColumnInt(19);
-            item.subName = st.GetColumnString(20);
-            item.carTypeRating = st.GetColumnInt(21);
-            item.vehicleImage = st.GetColumnInt(22);
+            readTrimItem(st, item, true);
             list.push_back(item);
         }
+        st.FreeQuery();
+    });
+}
+
+void GameData::aiGetCarInfoSellingByID(TrimListItem& item) {
+    guarded("aiGetCarInfoSellingByID", [&] {
+        auto& st = *statement_;
+        // The newest design is the one just built, whatever the studio has selected.
+        const std::int64_t newest = readInt64("SELECT MAX(Car_ID) FROM CarInfo", {}, -1);
+        st.Prepare(std::string(kTrimColumns) + " WHERE Car_ID = ?");
+        st.BindInt64(1, newest);
+        if (st.FetchRow()) readTrimItem(st, item, false);
         st.FreeQuery();
     });
 }

@@ -5,47 +5,71 @@
 #include "data/core/GameData.h"
 #include "data/racing/RacingSupport.h"
 
+namespace racing {
+
+float writePlayerEntry(GameData& gd, const PlayerEntry& e, const char* designColumn, long long design) {
+    const std::int64_t next = gd.readInt64("SELECT MAX(IndexID) FROM RacingBudget", {}, 0) + 1;
+    const std::int64_t row = gd.readInt64("SELECT rowid FROM RacingBudget WHERE CompID = 0 AND Series = ? "
+                                          "ORDER BY rowid LIMIT 1",
+                                          {e.series}, -1);
+    int start = 0, end = 0;
+    for (db::Query q = gd.query("SELECT StartTurn, EndTurn FROM Racing WHERE IndexID = ?", {e.series}); q.next();) {
+        start = q.integer(0);
+        end = q.integer(1);
+        break;
+    }
+    const float budget = static_cast<float>(e.greatest - e.least) * e.slider + static_cast<float>(e.least);
+    const double b = sixDecimals(budget), s = sixDecimals(e.slider), level = sixDecimals(e.fundingLevel);
+    const double df = sixDecimals(e.driverFocus), tf = sixDecimals(e.teamFocus), wf = sixDecimals(e.winFocus),
+                 gf = sixDecimals(e.teamGrowFocus), sf = sixDecimals(e.teamSizeFocus);
+    if (e.involvement != 1 && e.involvement != 2) return budget;
+    // Type 1 keeps the driver and team focuses, type 2 the growth and size focuses.
+    const char* a = e.involvement == 1 ? "DriverFocus" : "TeamGrowFocus";
+    const char* c = e.involvement == 1 ? "TeamFocus" : "TeamSizeFocus";
+    const double av = e.involvement == 1 ? df : gf, cv = e.involvement == 1 ? tf : sf;
+    // A supplied design takes its column; the other design column of a new row is empty.
+    const std::string carValue = designColumn && std::string(designColumn) == "CarID" ? "?" : "''";
+    const std::string engineValue = designColumn && std::string(designColumn) == "EngineID" ? "?" : "''";
+    if (row >= 0) {
+        const std::string designSet = designColumn ? std::string(", ") + designColumn + " = ?" : std::string();
+        const std::string sql = std::string("UPDATE RacingBudget SET Funding = ?, FundingSlider = ?, SeriesFundMod = ?, "
+                                            "LockBudget = ?, ") +
+                                a + " = ?, " + c + " = ?, WinFocus = ?, InteractionType = ?, Marque = ?, TeamName = ?" +
+                                designSet + " WHERE rowid = ?";
+        if (designColumn)
+            gd.run(sql, {b, s, level, e.lock, av, cv, wf, e.involvement, e.marque, e.teamName, design,
+                         static_cast<long long>(row)});
+        else
+            gd.run(sql, {b, s, level, e.lock, av, cv, wf, e.involvement, e.marque, e.teamName,
+                         static_cast<long long>(row)});
+    } else {
+        const std::string sql = std::string("INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
+                                            "CarID, EngineID, LockBudget, SeriesFundMod, ") +
+                                a + ", " + c + ", WinFocus, InteractionType, Marque, StartMonth, DeathMonth, TeamName) "
+                                "VALUES (?, ?, 0, ?, ?, " + carValue + ", " + engineValue +
+                                ", ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+        if (designColumn)
+            gd.run(sql, {static_cast<long long>(next), e.series, s, b, design, e.lock, level, av, cv, wf, e.involvement,
+                         e.marque, start, end, e.teamName});
+        else
+            gd.run(sql, {static_cast<long long>(next), e.series, s, b, e.lock, level, av, cv, wf, e.involvement,
+                         e.marque, start, end, e.teamName});
+    }
+    return budget;
+}
+
+}  // namespace racing
+
 void GameData::saveRacingBudget(int series, float slider, std::int64_t greatest, std::int64_t least, int lock,
                                 float fundingLevel, float driverFocus, float teamFocus, float winFocus,
                                 float teamGrowFocus, float teamSizeFocus, int involvement, std::string marque,
                                 std::string teamName) {
     if (teamName.empty()) teamName = marque;
+    const racing::PlayerEntry entry{series,      slider,    greatest, least,         lock,
+                                    fundingLevel, driverFocus, teamFocus, winFocus,  teamGrowFocus,
+                                    teamSizeFocus, involvement, marque,  teamName};
     monthStep("saving racingBudget", [&] {
-        const std::int64_t next = readInt64("SELECT MAX(IndexID) FROM RacingBudget", {}, 0) + 1;
-        const std::int64_t row = readInt64("SELECT rowid FROM RacingBudget WHERE CompID = 0 AND Series = ? "
-                                           "ORDER BY rowid LIMIT 1",
-                                           {series}, -1);
-        int start = 0, end = 0;
-        for (db::Query q = query("SELECT StartTurn, EndTurn FROM Racing WHERE IndexID = ?", {series}); q.next();) {
-            start = q.integer(0);
-            end = q.integer(1);
-            break;
-        }
-        const float budget = static_cast<float>(greatest - least) * slider + static_cast<float>(least);
-        const double b = racing::sixDecimals(budget), s = racing::sixDecimals(slider),
-                     level = racing::sixDecimals(fundingLevel);
-        const double df = racing::sixDecimals(driverFocus), tf = racing::sixDecimals(teamFocus),
-                     wf = racing::sixDecimals(winFocus), gf = racing::sixDecimals(teamGrowFocus),
-                     sf = racing::sixDecimals(teamSizeFocus);
-        if (involvement == 1 || involvement == 2) {
-            // Type 1 keeps the driver and team focuses, type 2 the growth and size focuses.
-            const char* a = involvement == 1 ? "DriverFocus" : "TeamGrowFocus";
-            const char* c = involvement == 1 ? "TeamFocus" : "TeamSizeFocus";
-            const double av = involvement == 1 ? df : gf, cv = involvement == 1 ? tf : sf;
-            if (row >= 0)
-                run(std::string("UPDATE RacingBudget SET Funding = ?, FundingSlider = ?, SeriesFundMod = ?, LockBudget "
-                                "= ?, ") +
-                        a + " = ?, " + c + " = ?, WinFocus = ?, InteractionType = ?, Marque = ?, TeamName = ? "
-                                           "WHERE rowid = ?",
-                    {b, s, level, lock, av, cv, wf, involvement, marque, teamName, static_cast<long long>(row)});
-            else
-                run(std::string("INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, CarID, "
-                                "EngineID, LockBudget, SeriesFundMod, ") +
-                        a + ", " + c + ", WinFocus, InteractionType, Marque, StartMonth, DeathMonth, TeamName) "
-                                       "VALUES (?, ?, 0, ?, ?, '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    {static_cast<long long>(next), series, s, b, lock, level, av, cv, wf, involvement, marque, start,
-                     end, teamName});
-        }
+        racing::writePlayerEntry(*this, entry, nullptr, 0);
         updatePlayerMaxRacingEngineers("0");
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers the racing rules share.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -7,6 +8,8 @@
 
 #include "data/racing/RacingRecords.h"
 #include "db/Query.h"
+
+class GameData;
 
 namespace racing {
 
@@ -35,5 +38,20 @@ std::string fill(const std::string& text, Args&&... args) {
 
 // Points and experience are stored with six decimals.
 double sixDecimals(double value);
+
+// What the racing screen's set-up saves for the player's entry of a series.
+struct PlayerEntry {
+    int series;
+    float slider;
+    std::int64_t greatest, least;
+    int lock;
+    float fundingLevel, driverFocus, teamFocus, winFocus, teamGrowFocus, teamSizeFocus;
+    int involvement;
+    std::string marque, teamName;
+};
+// Updates the player's first entry of the series, or inserts one, for involvement 1 or 2
+// (any other type writes nothing); designColumn ("CarID" or "EngineID"), when given, is
+// set to design. Throws on a database error; answers the budget the slider gives.
+float writePlayerEntry(GameData& gd, const PlayerEntry& entry, const char* designColumn, long long design);
 
 }  // namespace racing

@@ -1,12 +1,12 @@
 // The designers' slider summary windows, the saved slider sets and the refit window.
 #include <algorithm>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "app/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
-#include "data/design/ComponentUsers.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -367,7 +367,10 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
     if (!kind) return;
     auto& list = w<gui::List>("List_Refit_Vehicles");
     list.clearItems();
-    const std::vector<int> cars = carsUsingComponent(data_, componentId, kind->usingKind);
+    // The active, finished vehicles built on the component (ids only, no contracts).
+    std::vector<int> cars;
+    for (const std::string& car : data_.getCarsUsingComponent(componentId, kind->usingKind, false, true, true, true))
+        cars.push_back(std::atoi(car.c_str()));
     auto& window = w<gui::Window>("Win_Mod_Refit");
     if (!cars.empty()) {
         window.setTitleBarText(word(14784), s_.getFontName(1, 14), gui::ColourValue::White);

@@ -14,6 +14,7 @@
 #include "browser/Browser.h"
 #include "browser/BrowserLibrary.h"
 #include "browser/LocalFileRules.h"
+#include "data/reports/ReviewPages.h"
 #include "data/testing/DataFixture.h"
 
 namespace fs = std::filesystem;
@@ -337,4 +338,47 @@ TEST_F(ReportBrowserTest, VehiclePagesRatingChartsAndRankingsRunAndDraw) {
     open("PrestigeImageRatingsPolar_chart.html");
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_prestige_polar.png");
+}
+
+// A magazine review of the player's vehicle as the browser shows it, from the game's own
+// review texts; the vehicle's marked-up trim is shown as text.
+TEST_F(ReportBrowserTest, AReviewPageReadsAsAnArticle) {
+    gd->exec("UPDATE CarInfo SET Completion_Time = 0, Spec_HP = 95, Spec_RPM = 4200, Spec_Torque = 160, "
+             "Spec_TopSpeed = 150, Spec_AccellerationSix = 11.2, Spec_Fuel = 21.5, Spec_Cargo = 380, "
+             "Rating_Luxury = 55, CarTypeRating = 60 WHERE Car_ID IN (901, 902, 903);");
+    gd->exec("UPDATE CarInfo SET CarTypeRating = 70, Rating_Luxury = 30 WHERE Car_ID = 902;");
+    // One review text per kind, fitting every score.
+    const char* const texts[][2] = {
+        {"Introductions", "Our road test team spent a week with the {0} {1}. How does this {2} compare with the {3} "
+                          "and the {4}?"},
+        {"Power", "Its {0} of torque will pull {1} behind it."},
+        {"Driveability", "Town or country, the {0} {1} is a pleasant {2} to drive."},
+        {"Performance", "The {0} {1} is a willing {6}. With {2} from its {5} it reaches {3} and sixty in {4} "
+                        "seconds. {7} {8}"},
+        {"Luxury", "Inside, the {0} {1} is plain but honest."},
+        {"Safety", "The {0} {1} keeps its occupants as safe as any car of its day."},
+        {"Fuel", "At {2} the {0} {1} is kind to its owner's purse."},
+        {"Cargo", "With {2} of luggage room the {0} {1} takes a family's holiday in its stride."},
+        {"Quality", "The {0} {1} is screwed together with care."},
+        {"Dependability", "Owners of the {0} {1} will see little of their mechanic."},
+        {"Overall", "All told, the {0} {1} is a {2} worth a long look."},
+    };
+    gd->exec("DELETE FROM Reviews;");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Layout, Cylinders, size_cc, UsesDisplacement) VALUES "
+             "(9901, 'Inline ', '6', 3200, 1);");
+    gd->exec("UPDATE CarInfo SET Engine_ID = 9901 WHERE Car_ID IN (901, 902, 903);");
+    int index = 1;
+    for (const auto& t : texts)
+        gd->execBound("INSERT INTO Reviews (IndexID, Type, Min, Max, Review, VehicleType) VALUES (?, ?, -9999, 999999, "
+                      "?, '-1')",
+                      {std::to_string(index++), t[0], t[1]});
+    std::list<ReviewEntry> entries;
+    gd->generateHTMLReviews(entries);
+    ASSERT_EQ(entries.size(), 3u);
+    open("902-Review.html");
+    const std::string text = evaluate(*browser, "document.body.innerText");
+    EXPECT_NE(text.find("<i>Base</i>"), std::string::npos) << text;
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('i').length)"), "0");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.review p').length)"), "10");
+    screenshot("report_magazine_review.png");
 }
