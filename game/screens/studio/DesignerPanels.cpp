@@ -876,6 +876,7 @@ void DesignerPanels::bindHandlers() {
     click("Button_SaveSlidersChassis", [this](const std::string&) { saveSliders(SliderKind::Chassis); });
     click("Button_SaveSlidersEngine", [this](const std::string&) { saveSliders(SliderKind::Engine); });
     click("Button_SaveSlidersGearbox", [this](const std::string&) { saveSliders(SliderKind::Gearbox); });
+    click("Button_SaveSlidersCar", [this](const std::string&) { saveSliders(SliderKind::Vehicle); });
     for (const char* b : {"Button_SliderLoader_LoadSliders", "Button_SliderLoader_DeleteSliders"})
         click(b, [this](const std::string& n) { loadOrDeleteSliderFile(n); });
     // The summary boxes hold percentages.

@@ -337,6 +337,7 @@ bool VehicleDesigner::openEngineSelector(const std::string& widget) {
     const bool clone = widget == "Button_Design_Engine_Sum_Clone";
     int maxLength = vehicleChassis.maxEngineLength, maxWidth = vehicleChassis.maxEngineWidth;
     if (fit || clone) maxLength = maxWidth = 9999;
+    if (test) maxLength = estimateBayLength, maxWidth = estimateBayWidth;
     if (!start && !fit && !test && !clone && vehicleChassis.chassisId == -1) maxLength = maxWidth = 9999;
     formatEngineList.clear();
     gd_.retrieveCarFormatEngineID(formatEngineList, order, maxLength, maxWidth, !(fit || test || clone));

@@ -3,6 +3,8 @@
 // layer's figures, the ratings window, the build that ends in the factory's production
 // list, and the assisted vehicle.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "StudioFixture.h"
 #include "app/WordFormat.h"
@@ -15,9 +17,12 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/studio/DesignPicks.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/VehicleDesigner.h"
 
 using namespace studio;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -447,4 +452,169 @@ TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").getSelectedItem()->getIndex(), 0);
     EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "80.0") << "the last change ran the estimate";
     EXPECT_FALSE(w("Win_View_Parts").getVisible());
+}
+
+// The vehicle designer's slider windows: every caption in its word (separators as the
+// windows want them), the end labels at size 10, and no two widgets of a window on top of
+// each other after the end labels and the buyers' header were put in.
+TEST_F(VehicleDesignerTest, SliderWindowsAreCaptionedAndTheirEndLabelsFit) {
+    enter();
+    const std::pair<const char*, std::string> cases[] = {
+        {"Label_Design_Car_Inter_Lux", fake->getWord(2422) + ":"},
+        {"Label_Design_Car_Inter_Safe", fake->getWord(619) + " "},
+        {"Label_Design_Car_Inter_Style", fake->getWord(1109)},
+        {"Label_Design_Car_Inter_Style_ValueLabelConser", fake->getWord(1117)},
+        {"Label_Design_Car_Matieral_ManuTech_ValueLabelIncrease", fake->getWord(1026)},
+        {"Label_Design_Car_Design_Deadline_ValueLabelShorter", fake->getWord(14847)},
+        {"Label_Design_Car_Design_Deadline_ValueLabelLonger", fake->getWord(14848)},
+        {"Label_Design_Car_Design_Demoheader", fake->getWord(1163)},
+        {"Label_Design_Car_Test_Reliablity_ValueLabelFocus", fake->getWord(533)},
+    };
+    for (const auto& [name, expected] : cases) {
+        auto& label = w<gui::TextUser>(name);
+        EXPECT_EQ(label.getText(), expected) << name;
+        ASSERT_FALSE(label.getTextSegments().empty()) << name;
+        const bool end = std::string(name).find("_ValueLabel") != std::string::npos;
+        EXPECT_EQ(label.getTextSegments().front().font, end ? "Sans.10" : "Sans.12") << name;
+    }
+    for (const char* win : {"Win_Design_Car_Interior", "Win_Design_Car_Material", "Win_Design_Car_Design",
+                            "Win_Design_Car_Testing"}) {
+        std::vector<gui::Widget*> parts = w(win).getChildren();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const gui::Rect a = parts[i]->getRect(), b = parts[j]->getRect();
+                const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                                     b.y < a.y + a.height;
+                EXPECT_FALSE(overlap) << parts[i]->getName() << " and " << parts[j]->getName();
+            }
+    }
+    EXPECT_EQ(w<gui::Window>("Win_Design_Car_Interior").getTitleBarText(), fake->getWord(1115));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Car_Design").getTitleBarText(), fake->getWord(1147));
+}
+
+// Picks into the component designers' panels: the chassis designer's engine fit shows at
+// once; an estimate-vehicle pick names the design in the panel whose button was used;
+// design 41 of a list is page 2, row 1; a Select without a row, or on the header, keeps
+// what was picked.
+TEST_F(VehicleDesignerTest, DesignsArePickedIntoTheDesignersPanels) {
+    for (int i = 1; i <= 41; ++i) engine(i, "E" + std::string(i < 10 ? "0" : "") + std::to_string(i), 30, 25, 100 + i);
+    gearbox(1, "Box");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+
+    click("Button_Design_Chassis_EngineFit_SelectEngine");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Panel_ViewParts_EngineSelect").getVisible());
+    for (const char* b : {"Button_Car_Design_Format_Engine_Select", "Button_Car_Design_Format_EngineTest_EngineSelect"})
+        EXPECT_FALSE(w(b).getVisible()) << b;
+    EXPECT_TRUE(w("Button_Car_Design_Format_EngineFit_Select").getVisible());
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Engine").getSelection().front()->getIndex(), 1);
+    click("Button_Car_Design_Format_EngineFit_Select");
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+    EXPECT_EQ(picks.chassisFitEngine.name, "E01");
+    EXPECT_EQ(p.pickIds[3], 1);
+    EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Name"), "E01") << "the fit is shown at once";
+
+    // Design 41 is alone on page 2.
+    click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
+    EXPECT_TRUE(w("Button_Car_Design_Format_EngineTest_EngineSelect").getVisible());
+    click("Button_Car_Design_Format_Engine_PageRight");
+    w<gui::List>("List_Car_Design_Format_Engine").selectItem(1);
+    click("Button_Car_Design_Format_EngineTest_EngineSelect");
+    EXPECT_EQ(picks.estimateVehicleEngine.name, "E41");
+    EXPECT_EQ(picks.estimateVehicleEngine.torque, 141);
+    EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectEngineName"), "E41");
+    EXPECT_EQ(p.estimateEngineTorque, 141) << "the gearbox designer checks the same engine";
+    EXPECT_NE(text("Label_Design_Gearbox_EstimateVehicle_SelectEngineName"), "E41") << "only the used panel";
+
+    // Page 2 holds no row 2; the header and an empty selection pick nothing.
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    w<gui::List>("List_Car_Design_Format_Engine").selectItem(0);
+    click("Button_Car_Design_Format_GearboxTest_EngineSelect");
+    EXPECT_EQ(picks.estimateVehicleEngine.name, "E41");
+    EXPECT_TRUE(w("Win_View_Parts").getVisible());
+
+    click("Button_Design_Chassis_EstimateVehicle_SelectGearbox");
+    w<gui::List>("List_Car_Design_Format_Gearbox").selectItem(1);
+    click("Button_Car_Design_Format_Gearbox_VehicleTest_Select");
+    EXPECT_EQ(picks.estimateVehicleGearbox.name, "Box");
+    EXPECT_EQ(p.pickIds[2], 1);
+    EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectGearboxName"), "Box");
+}
+
+// The assisted vehicle's part buttons open the list on the part already chosen (row 1
+// with none), with the vehicle Select button; an empty list explains instead.
+TEST_F(VehicleDesignerTest, AssistedPartButtonsOpenTheListOnTheChosenPart) {
+    enter();
+    click("Button_Design_Assisted_Auto_Gearbox");
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no finished gearbox to use.");
+
+    chassis(1, "Older");
+    chassis(2, "Newer");
+    sql("UPDATE ChassisInfo SET YearBuilt = 1959 WHERE Chassis_ID = 2");
+    enter();
+    click("Button_Design_Assisted_Auto_Chassis");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Button_Car_Design_Format_Chassis_Select").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_ChassisFit_Select").getVisible());
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 1);
+    vd->vehicleChassis.chassisId = 1;
+    click("Button_Design_Assisted_Auto_Chassis");
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 2)
+        << "the older chassis comes second";
+}
+
+// A vehicle's slider set is saved from its summary and loaded back with its buyers; a
+// set with values out of range or a buyer choice beyond its combo changes only what is
+// sound.
+TEST_F(VehicleDesignerTest, VehicleSliderSetsRoundTrip) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.8f);
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline").setPercentage(0.3f);
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").selectItem(6);
+    click("Button_Design_Car_SliderSummery");
+    click("Button_Design_Car_Sum_SaveDesign");
+    EXPECT_TRUE(w("Button_SaveSlidersCar").getVisible());
+    EXPECT_FALSE(w("Button_SaveSlidersChassis").getVisible());
+    w<gui::TextUser>("TextBox_SaveSliders").setText("Family");
+    click("Button_SaveSlidersCar");
+    const std::string folder = screen->designerPanels()->sliderFolder();
+    ASSERT_TRUE(fs::exists(folder + "Car_Family.xml"));
+
+    vd->resetVehicleDesignInputs();
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").selectItem(1);
+    click("Button_Design_Car_Sum_LoadDesign");
+    auto& list = w<gui::List>("List_Load_SliderLoader");
+    ASSERT_EQ(list.getNumberOfItems(), 1u);
+    EXPECT_EQ(static_cast<gui::TextUser*>(list.getItem(0))->getText(), "Family");
+    list.selectItem(0);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.8f, 1e-5);
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Design_Deadline"), 0.3f, 1e-5);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 6);
+    EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "80.0") << "one estimate ran at the end";
+
+    // A hand-edited set: an out-of-range value is held at the slider's end, a buyer
+    // choice beyond the combo is ignored.
+    {
+        std::ofstream f(folder + "Car_Edited.xml");
+        f << "\t<Car>\n\t<Scroll_InteriorLux>250</Scroll_InteriorLux>\n\t<Scroll_TestReli>-5</Scroll_TestReli>\n"
+             "\t<DemoWealth>99</DemoWealth>\n\t</Car>\n";
+    }
+    click("Button_Design_Car_Sum_LoadDesign");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    for (std::size_t i = 0; i < list.getNumberOfItems(); ++i)
+        if (static_cast<gui::TextUser*>(list.getItem(static_cast<int>(i)))->getText() == "Edited")
+            list.selectItem(static_cast<int>(i));
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 1.0f);
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Test_Reliablity"), 0.0f);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 6);
 }

@@ -1,0 +1,70 @@
+#pragma once
+// Picking existing designs of the company into the component designers' panels: the
+// engine designer's chassis fit, the chassis designer's engine fit, and the chassis,
+// engine and gearbox of each designer's estimate vehicle; and the assisted vehicle's
+// automatic part buttons, which open the format list on the chosen part. The designs
+// come from the vehicle designer's format lists in the parts window.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/catalogue/DesignRecords.h"
+#include "gui/Sheet.h"
+
+class GameData;
+class StudioServices;
+
+namespace studio {
+
+class DesignerPanels;
+class VehicleDesigner;
+struct StudioWidget;
+
+class DesignPicks {
+public:
+    DesignPicks(StudioServices& services, GameData& data, gui::Sheet& sheet, VehicleDesigner& vehicle,
+                DesignerPanels& designers, std::function<void(unsigned)> initWindowGroup,
+                std::function<bool()> customLayout);
+    // Binds the open and Select buttons (the open buttons are made in their panels when
+    // the sheet lacks them).
+    void bind();
+
+    // Click handlers; each acts only on the names of its own buttons.
+    void pickChassisForTest(const std::string& button);
+    void pickEngineForTest(const std::string& button);
+    void pickGearboxForTest(const std::string& button);
+    void pickForAssistedDesign(const std::string& button);
+    // Forgets every pick (the studio's entry and a designer's opening).
+    void clear();
+
+    // The picked designs; an id of -1 means none.
+    ChassisRecord engineFitChassis;
+    EngineRecord chassisFitEngine;
+    ChassisRecord estimateVehicleChassis;
+    EngineRecord estimateVehicleEngine;
+    GearboxRecord estimateVehicleGearbox;
+
+private:
+    enum Kind { Chassis = 0, Engine = 1, Gearbox = 2 };
+    void open(Kind kind, const std::string& button, const std::string& selectShown);
+    // The design the selected row of a list stands for (1-based), or 0 when no row is
+    // selected; -1 when the list does not reach that number.
+    int selectedDesign(Kind kind);
+    void showPicked(const std::string& label, const std::string& name);
+    void openPartsWindow(Kind kind);
+    void showEmptyListError(const std::string& text);
+    void ensureOpenButtons();
+
+    StudioServices& s_;
+    GameData& gd_;
+    gui::Sheet& sheet_;
+    VehicleDesigner& vehicle_;
+    DesignerPanels& designers_;
+    std::function<void(unsigned)> initWindowGroup_;
+    std::function<bool()> customLayout_;
+};
+
+// The names the pickers look up in the shipped sheet, for the studio's widget list.
+void appendDesignPickWidgets(std::vector<StudioWidget>& widgets);
+
+}  // namespace studio
