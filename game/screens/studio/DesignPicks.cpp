@@ -3,11 +3,17 @@
 
 #include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
+#include <fmt/format.h>
+
 #include "data/core/GameData.h"
+#include "data/design/StoredSliders.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/CheckBox.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextUser.h"
 #include "gui/WidgetDesc.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignerPanels.h"
@@ -138,6 +144,10 @@ void DesignPicks::bind() {
     for (const char* n : {"Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine",
                           "Button_Design_Assisted_Auto_Gearbox"})
         click(n, &DesignPicks::pickForAssistedDesign);
+    for (const char* n : {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone",
+                          "Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum",
+                          "Button_Car_Design_Format_Chassis_Select_Sum", "Button_Car_Design_Format_Gearbox_Select_Sum"})
+        click(n, &DesignPicks::cloneComponentSliders);
     for (const char* n : {"Button_Car_Design_Format_ChassisFit_Select",
                           "Button_Car_Design_Format_EngineTest_ChassisSelect",
                           "Button_Car_Design_Format_GearboxTest_ChassisSelect",
@@ -361,6 +371,106 @@ void DesignPicks::pickForAssistedDesign(const std::string& button) {
     }
     need<gui::List>(sheet_, std::string("List_Car_Design_Format_") + kKinds[kind])
         .selectItem(p - VehicleDesigner::kPageRows * (page - 1));
+}
+
+// ---- the summaries' clone ----
+
+void DesignPicks::cloneComponentSliders(const std::string& button) {
+    const std::pair<const char*, const char*> kinds[3] = {
+        {"Button_Design_Chassis_Sum_Clone", "Button_Car_Design_Format_Chassis_Select_Sum"},
+        {"Button_Design_Engine_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum"},
+        {"Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Gearbox_Select_Sum"}};
+    for (int k = 0; k < 3; ++k) {
+        const Kind kind = static_cast<Kind>(k);
+        if (button == kinds[k].first) {
+            if (kind == Chassis) vehicle_.formatChassisList.clear();
+            if (kind == Engine) vehicle_.formatEngineList.clear();
+            if (kind == Gearbox) vehicle_.formatGearboxList.clear();
+            for (const std::string& b : kSelects[k]) need(sheet_, b).setVisible(b == kinds[k].second);
+            const bool offered = kind == Chassis  ? vehicle_.openChassisSelector(button)
+                                 : kind == Engine ? vehicle_.openEngineSelector(button)
+                                                  : vehicle_.openGearboxSelector(button);
+            if (!offered) return;
+            openPartsWindow(kind);
+            need<gui::List>(sheet_, std::string("List_Car_Design_Format_") + kKinds[k]).selectItem(1);
+            return;
+        }
+        if (button != kinds[k].second) continue;
+        const int p = selectedDesign(kind);
+        if (p == 0) {
+            s_.playSound("Error");
+            return;
+        }
+        if (p < 0) return;
+        auto slider = [this](const char* name, float v) { need<gui::ScrollBar>(sheet_, name).setPercentage(v); };
+        need(sheet_, "Win_View_Parts").hide();
+        if (kind == Engine) {
+            const EngineRecord& e = vehicle_.formatEngineList[static_cast<std::size_t>(p - 1)];
+            vehicle_.vehicleEngine = e;
+            EngineSliders stored;
+            bool transverse = false;
+            if (readStoredEngineSliders(gd_, e.engineId, stored, transverse)) {
+                const std::pair<const char*, float> rows[] = {
+                    {"HScrollBar_Design_Engine_Design_Performance", stored.slider_designperformance},
+                    {"HScrollBar_Design_Engine_Design_FuelEco", stored.slider_designfueleco},
+                    {"HScrollBar_Design_Engine_Design_Dependability", stored.slider_designdependability},
+                    {"HScrollBar_Design_Engine_Design_DesignPace", stored.DesignPace},
+                    {"HScrollBar_Design_Engine_Layout_Displacement", stored.slider_displace},
+                    {"HScrollBar_Design_Engine_Layout_Length", stored.slider_length},
+                    {"HScrollBar_Design_Engine_Layout_Width", stored.slider_width},
+                    {"HScrollBar_Design_Engine_Layout_Weight", stored.slider_weight},
+                    {"HScrollBar_Design_Engine_Performance_Revolutions", stored.slider_rpm},
+                    {"HScrollBar_Design_Engine_Performance_EngTorque", stored.slider_torq},
+                    {"HScrollBar_Design_Engine_Performance_FuelEco", stored.slider_eco},
+                    {"HScrollBar_Design_Engine_Tech_Materials", stored.slider_materials},
+                    {"HScrollBar_Design_Engine_Tech_Components", stored.slider_compoenents},
+                    {"HScrollBar_Design_Engine_Tech_Tech", stored.slider_tech},
+                    {"HScrollBar_Design_Engine_Tech_ManuTech", stored.slider_techniques}};
+                designers_.slidersLoading = true;
+                for (const auto& [name, v] : rows) slider(name, v);
+                need<gui::CheckBox>(sheet_, "CheckBox_Engine_Layout_Transverse").setChecked(transverse);
+                designers_.slidersLoading = false;
+                need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_StrokeVal")
+                    .setText(fmt::format("{:3.2f}", stored.stroke));
+                designers_.applyTypedBoreOrStroke(1);
+                need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_BoreVal")
+                    .setText(fmt::format("{:3.2f}", stored.bore));
+                designers_.applyTypedBoreOrStroke(2);
+            }
+        } else if (kind == Chassis) {
+            const ChassisRecord& c = vehicle_.formatChassisList[static_cast<std::size_t>(p - 1)];
+            vehicle_.vehicleChassis = c;
+            ChassisSliders stored;
+            if (readStoredChassisSliders(gd_, c.chassisId, stored)) designers_.applyChassisSliders(stored);
+        } else {
+            const GearboxRecord& g = vehicle_.formatGearboxList[static_cast<std::size_t>(p - 1)];
+            vehicle_.vehicleGearbox = g;
+            GearboxSliders stored;
+            if (readStoredGearboxSliders(gd_, g.gearboxId, stored)) {
+                const std::pair<const char*, float> rows[] = {
+                    {"HScrollBar_Design_GearBox_Tech_Materials", stored.Tech_Material},
+                    {"HScrollBar_Design_GearBox_Tech_Components", stored.Tech_Parts},
+                    {"HScrollBar_Design_GearBox_Tech_Tech", stored.Tech_Tech},
+                    {"HScrollBar_Design_GearBox_Tech_ManuTech", stored.Tech_Techniques},
+                    {"HScrollBar_Design_GearBox_Design_Performance", stored.de_performance},
+                    {"HScrollBar_Design_GearBox_Design_Fuel", stored.de_fuel},
+                    {"HScrollBar_Design_GearBox_Design_Comfort", stored.de_comfort},
+                    {"HScrollBar_Design_GearBox_Design_Dependability", stored.de_depend},
+                    {"HScrollBar_Design_GearBox_Design_DesignPace", stored.DesignPace},
+                    {"HScrollBar_Design_GearBox_Spec_LowRatio", stored.LoRatio},
+                    {"HScrollBar_Design_GearBox_Spec_HighRatio", stored.HiRatio}};
+                designers_.slidersLoading = true;
+                for (const auto& [name, v] : rows) slider(name, v);
+                designers_.slidersLoading = false;
+                slider("HScrollBar_Design_GearBox_Spec_TorqueInputRate", stored.TorqueInputRatio);
+            }
+        }
+        // The engine and chassis lists get their normal Select button back.
+        if (kind != Gearbox)
+            for (const std::string& b : kSelects[k]) need(sheet_, b).setVisible(b == kSelects[k].front());
+        s_.playSound("Success");
+        return;
+    }
 }
 
 void appendDesignPickWidgets(std::vector<StudioWidget>& widgets) {

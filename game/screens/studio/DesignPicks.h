@@ -34,6 +34,10 @@ public:
     void pickEngineForTest(const std::string& button);
     void pickGearboxForTest(const std::string& button);
     void pickForAssistedDesign(const std::string& button);
+    // The engine, chassis and gearbox summaries' Clone: opens the kind's list, and its
+    // Select button copies the chosen design's stored sliders into the designer (the
+    // design also becomes the vehicle designer's choice of that kind).
+    void cloneComponentSliders(const std::string& button);
     // Forgets every pick (the studio's entry and a designer's opening).
     void clear();
 

@@ -133,8 +133,6 @@ void DesignerPanels::onSummaryButton(const std::string& b) {
     if (b == "Button_Design_Engine_Sum_LoadSliders") return openLoader(SliderKind::Engine);
     if (b == "Button_Design_Chassis_Sum_LoadDesign") return openLoader(SliderKind::Chassis);
     if (b == "Button_Design_GearBox_Sum_LoadSliders") return openLoader(SliderKind::Gearbox);
-    // The clone buttons wait for the design chooser (see bind).
-    s_.playSound("Error");
 }
 
 void DesignerPanels::applySummary(PartKind kind) {

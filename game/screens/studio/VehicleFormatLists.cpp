@@ -193,7 +193,7 @@ void VehicleDesigner::drawFormatPage(int kind) {
         if (it == creators.end()) it = creators.emplace(id, gd_.getCompanyNameByID(id)).first;
         return it->second;
     };
-    auto cost = [&](std::int64_t c) { return formatPattern(word(114), 114, longLongToString(c)); };
+    auto cost = [&](std::int64_t c) { return formatPattern(word(114), 114, addThousandsSeparators(longLongToString(c))); };
     int page = 1, count = 1;
     if (kind == 0) {
         headers = {700, 10915, 132, 12745, 1556};

@@ -49,6 +49,10 @@ const char* const kDemoRows[] = {"Label_Design_Car_Design_Demo_Gender", "Combo_D
                                  "Label_Design_Car_Design_Demo_Income", "Combo_Design_Car_Design_Demo_Income",
                                  "Label_Design_Car_Design_Demo_Age",    "Combo_Design_Car_Design_Demo_Age"};
 
+// The end labels' height, and how far the rows below a slider move to make room for it.
+constexpr float kEndLabelHeight = 16;
+constexpr float kEndLabelRoom = 4;
+
 float guiScale() {
     const float scale = gui::Root::getSingleton().getGUIScale();
     return scale > 0 ? scale : 1;
@@ -154,12 +158,17 @@ void addCarSliderEndLabels(gui::Sheet& sheet) {
         gui::Widget& slider = need(sheet, row.slider);
         gui::Widget* parent = slider.getParent();
         const std::string base = std::string(row.caption) + "_ValueLabel";
+        if (sheet.findWidget(base + row.low, false) || sheet.findWidget(base + row.high, false)) continue;
+        // The rows below move down to make room for the labels, and the window grows.
+        const float room = kEndLabelRoom * scale;
+        for (gui::Widget* sibling : parent->getChildren())
+            if (sibling->getRect().y > slider.getRect().y)
+                sibling->setPosition(sibling->getPosition().x, sibling->getPosition().y + room);
+        if (gui::Window* window = slider.getWindow()) window->setHeight(window->getHeight() + room);
         const gui::Rect r = slider.getRect();
         const float x = r.x / scale, y = (r.y + r.height) / scale, half = r.width / scale / 2;
-        if (!sheet.findWidget(base + row.low, false))
-            addLabel(*parent, base + row.low, {x, y, half, 12}, gui::HorizontalTextAlignment::Left);
-        if (!sheet.findWidget(base + row.high, false))
-            addLabel(*parent, base + row.high, {x + half, y, half, 12}, gui::HorizontalTextAlignment::Right);
+        addLabel(*parent, base + row.low, {x, y, half, kEndLabelHeight}, gui::HorizontalTextAlignment::Left);
+        addLabel(*parent, base + row.high, {x + half, y, half, kEndLabelHeight}, gui::HorizontalTextAlignment::Right);
     }
     if (sheet.findWidget("Label_Design_Car_Design_Demoheader", false)) return;
     // The header goes where the buyers' first row was; the rows and the window move down.

@@ -11,6 +11,7 @@
 #include "base/TextConversion.h"
 #include "data/design/VehicleEstimate.h"
 #include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
@@ -617,4 +618,51 @@ TEST_F(VehicleDesignerTest, VehicleSliderSetsRoundTrip) {
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 1.0f);
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Test_Reliablity"), 0.0f);
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 6);
+}
+
+// The designers' summaries copy a stored design's sliders (in the designer's ranges) and
+// make it the vehicle's part of that kind; the gearbox list keeps its summary Select.
+TEST_F(VehicleDesignerTest, SummaryClonesCopyAStoredComponentsSliders) {
+    engine(1, "Six");
+    gearbox(1, "Box");
+    sql("UPDATE EngineInfo SET slider_length = 0.7, slider_tech = 0.2, slider_designfueleco = 0.55, DesignPace = 0.9, "
+        "EngineTransverse = 'true' WHERE Engine_ID = 1");
+    sql("UPDATE GearboxInfo SET de_fuel = 0.65, de_depend = 0.15, TorqueInputRatio = 0.3 WHERE Gearbox_ID = 1");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    p.startEngine({"Copy", 0, 0, 0, 0, 0});
+    click("Button_Design_Engine_SliderSummery");
+    click("Button_Design_Engine_Sum_Clone");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select").getVisible());
+    w<gui::List>("List_Car_Design_Format_Engine").clearSelection();
+    click("Button_Car_Design_Format_Engine_Select_Sum");
+    EXPECT_EQ(fake->sounds.back(), "Error") << "nothing selected";
+    w<gui::List>("List_Car_Design_Format_Engine").selectItem(1);
+    click("Button_Car_Design_Format_Engine_Select_Sum");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    const std::pair<const char*, float> engineCases[] = {{"HScrollBar_Design_Engine_Layout_Length", 0.7f},
+                                                         {"HScrollBar_Design_Engine_Tech_Tech", 0.2f},
+                                                         {"HScrollBar_Design_Engine_Design_FuelEco", 0.55f},
+                                                         {"HScrollBar_Design_Engine_Design_DesignPace", 0.9f}};
+    for (const auto& [bar, v] : engineCases) EXPECT_NEAR(slider(bar), v, 1e-5) << bar;
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked());
+    EXPECT_EQ(vd->vehicleEngine.name, "Six");
+    EXPECT_TRUE(w("Button_Car_Design_Format_Engine_Select").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
+
+    p.startGearbox({"Copy", 0, 0, false, false, true, false});
+    click("Button_Design_GearBox_SliderSummery");
+    click("Button_Design_GearBox_Sum_Clone");
+    click("Button_Car_Design_Format_Gearbox_Select_Sum");
+    const std::pair<const char*, float> gearboxCases[] = {{"HScrollBar_Design_GearBox_Design_Fuel", 0.65f},
+                                                          {"HScrollBar_Design_GearBox_Design_Dependability", 0.15f},
+                                                          {"HScrollBar_Design_GearBox_Spec_TorqueInputRate", 0.3f}};
+    for (const auto& [bar, v] : gearboxCases) EXPECT_NEAR(slider(bar), v, 1e-5) << bar;
+    EXPECT_EQ(vd->vehicleGearbox.name, "Box");
+    EXPECT_TRUE(w("Button_Car_Design_Format_Gearbox_Select_Sum").getVisible());
+    EXPECT_EQ(p.lastGearboxEstimate().maxTorque,
+              estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).maxTorque)
+        << "the last slider ran the estimate";
 }
