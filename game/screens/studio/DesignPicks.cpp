@@ -90,6 +90,8 @@ DesignPicks::DesignPicks(StudioServices& services, GameData& data, gui::Sheet& s
       initWindowGroup_(std::move(initWindowGroup)),
       customLayout_(std::move(customLayout)) {
     clear();
+    // A designer's opening forgets the picks with the designers' own.
+    designers_.onPicksCleared = [this] { clear(); };
 }
 
 void DesignPicks::clear() {
@@ -484,7 +486,9 @@ void appendDesignPickWidgets(std::vector<StudioWidget>& widgets) {
                           "Button_Car_Design_Format_Gearbox_Select_EngineTest", "Panel_Design_Engine",
                           "Panel_Design_Chassis", "Panel_VehicleAndComponentsDesignLeft_Engine",
                           "Panel_VehicleAndComponentsDesignLeft_Chassis",
-                          "Panel_VehicleAndComponentsDesignLeft_Gearbox"})
+                          "Panel_VehicleAndComponentsDesignLeft_Gearbox", "Panel_Design_GearBox",
+                          "Win_Design_Car_TestRatings", "Button_Design_Car_TestRating_Refresh",
+                          "List_Design_CarTestRatings_WarningList", "Label_Design_CarTestRatings_UnitCostVAL"})
         widgets.push_back({"", n});
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/CatalogueRecords.h"
 #include "data/catalogue/DesignRecords.h"
+#include "data/design/VehicleTestRatings.h"
 #include "gui/Sheet.h"
 
 class GameData;
@@ -16,6 +18,7 @@ class StudioServices;
 
 namespace studio {
 
+class AssistedDesigns;
 class DesignerPanels;
 class VehicleDesigner;
 struct StudioWidget;
@@ -41,6 +44,17 @@ public:
     // Forgets every pick (the studio's entry and a designer's opening).
     void clear();
 
+    // The estimate-vehicle panels' ESTIMATE buttons and the test window's refresh: the
+    // design in hand, the picked parts (or parts made up for the panel's vehicle type in
+    // the other designers), random vehicle sliders around the type's wishes, and the
+    // figures and ratings in "Win_Design_Car_TestRatings".
+    void bindVehicleTest(AssistedDesigns* assisted);
+    void runVehicleTest(const std::string& button);
+    // What the last test showed.
+    VehicleTestFigures lastTestFigures;
+    VehicleTestRatings lastTestRatings;
+    float bodyFrontalArea = 0, bodyDragCoefficient = 0.4f;
+
     // The picked designs; an id of -1 means none.
     ChassisRecord engineFitChassis;
     EngineRecord chassisFitEngine;
@@ -58,6 +72,11 @@ private:
     void openPartsWindow(Kind kind);
     void showEmptyListError(const std::string& text);
     void ensureOpenButtons();
+    ChassisRecord chassisInHand();
+    EngineRecord engineInHand();
+    GearboxRecord gearboxInHand();
+    void showVehicleTest(const VehicleTestParts& parts, const VehicleTestFigures& f, const VehicleTestRatings& r,
+                         const CarTypeRecord& type);
 
     StudioServices& s_;
     GameData& gd_;
@@ -66,6 +85,7 @@ private:
     DesignerPanels& designers_;
     std::function<void(unsigned)> initWindowGroup_;
     std::function<bool()> customLayout_;
+    AssistedDesigns* assisted_ = nullptr;
 };
 
 // The names the pickers look up in the shipped sheet, for the studio's widget list.

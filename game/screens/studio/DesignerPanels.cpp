@@ -1010,6 +1010,7 @@ void DesignerPanels::fillMarques() {
 
 void DesignerPanels::clearPicks() {
     for (auto& id : pickIds) id = -1;
+    if (onPicksCleared) onPicksCleared();
 }
 
 void DesignerPanels::setSlider(const std::string& name, float position) {

@@ -87,6 +87,8 @@ public:
     // applying of a loaded set.
     std::function<std::vector<SliderValue>()> vehicleSetValues;
     std::function<void(const std::vector<SliderValue>&)> loadVehicleSet;
+    // Runs when the picks are forgotten (a designer opened).
+    std::function<void()> onPicksCleared;
 
     // ---- refit ----
     // Lists the player's vehicles in production that use the component (modifyKind 2

@@ -9,7 +9,9 @@
 #include "StudioFixture.h"
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
+#include "data/design/BodySizeAndAero.h"
 #include "data/design/VehicleEstimate.h"
+#include "data/design/VehicleTestRatings.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -665,4 +667,78 @@ TEST_F(VehicleDesignerTest, SummaryClonesCopyAStoredComponentsSliders) {
     EXPECT_EQ(p.lastGearboxEstimate().maxTorque,
               estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).maxTorque)
         << "the last slider ran the estimate";
+}
+
+// The estimate-vehicle test: with the engine and gearbox picked the chassis designer's
+// test makes nothing up (the other designers keep their sliders) and shows the data
+// layer's figures for the parts and the drawn vehicle sliders; with nothing picked the
+// engine designer's test makes up a chassis with a 200 by 200 bay; refresh with no
+// designer open does nothing.
+TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    click("Button_Design_Car_TestRating_Refresh");
+    EXPECT_FALSE(w("Win_Design_Car_TestRatings").getVisible());
+
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
+    click("Button_Car_Design_Format_EngineTest_EngineSelect");
+    click("Button_Design_Chassis_EstimateVehicle_SelectGearbox");
+    click("Button_Car_Design_Format_Gearbox_VehicleTest_Select");
+    const float engineLength = slider("HScrollBar_Design_Engine_Layout_Length");
+    const float gearboxFuel = slider("HScrollBar_Design_GearBox_Design_Fuel");
+    w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").selectItem(0);
+    click("Button_Design_Chassis_EstimateVehicle_ESTIMATE");
+    ASSERT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
+    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -2) << "the design in hand";
+    EXPECT_EQ(picks.estimateVehicleEngine.name, "Six");
+    EXPECT_EQ(picks.estimateVehicleGearbox.name, "Box");
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Engine_Layout_Length"), engineLength) << "nothing made up";
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_GearBox_Design_Fuel"), gearboxFuel);
+
+    // The window shows what the data layer makes of these parts and the drawn sliders.
+    VehicleDesignInputs in;
+    vd->gatherVehicleDesignInputs(in);
+    VehicleTestParts parts;
+    parts.chassis = picks.estimateVehicleChassis;
+    parts.engine = picks.estimateVehicleEngine;
+    parts.gearbox = picks.estimateVehicleGearbox;
+    float unused = 0;
+    const std::string& suspension = parts.chassis.suspension;
+    ASSERT_NE(suspension.find('|'), std::string::npos);
+    gd->subComponentsDataForCarDesigner(parts.chassis.frameType, unused, suspension.substr(0, suspension.find('|')),
+                                        unused, parts.frontBraking, suspension.substr(suspension.find('|') + 1),
+                                        unused, parts.rearBraking, parts.chassis.drivetrain, unused,
+                                        parts.chassisBraking, -2);
+    CarTypeRecord type;
+    const std::string typeName = w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").getText();
+    gd->generateRandomCarType(typeName, type, false);
+    int length = 0, width = 0, height = 0;
+    float drag = 0.4f;
+    if (readBodySizeAndAero(*gd, gd->services()->predesignedCars(), typeName, p.world.year, length, width, height,
+                            drag))
+        parts.bodyHeight = height;
+    parts.drag = drag;
+    const VehicleTestFigures f = vehicleTestFigures(in, parts, type, p.world);
+    const VehicleTestRatings r = rateVehicleTest(in, parts, f, type, p.skills, p.world);
+    EXPECT_EQ(picks.lastTestFigures.weight, f.weight);
+    EXPECT_EQ(picks.lastTestRatings.overall, r.overall);
+    EXPECT_EQ(text("Label_Design_CarTestRatings_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(r.unitCost)));
+    EXPECT_EQ(text("Label_Car_TestRating_ChassisVAL"), "Frame");
+    EXPECT_EQ(text("Label_Car_TestRating_RedLineVAL"), "4000 RPMs");
+    EXPECT_EQ(w<gui::List>("List_Design_CarTestRatings_WarningList").getNumberOfItems(),
+              picks.lastTestFigures.warnings.size());
+
+    p.startEngine({"Test", 0, 0, 0, 0, 0});
+    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -1) << "opening a designer forgets the picks";
+    w<gui::ComboBox>("Combo_Design_Engine_EstimateVehicleTypeSelect").selectItem(0);
+    click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
+    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -2);
+    EXPECT_EQ(picks.estimateVehicleChassis.maxEngineLength, 200);
+    EXPECT_EQ(picks.estimateVehicleChassis.maxEngineWidth, 200);
+    EXPECT_EQ(picks.estimateVehicleGearbox.gearboxId, -2);
+    EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
 }

@@ -186,6 +186,11 @@ TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
          [&] {
              click("Button_Car_Design_Format_EngineFit_Select");
              shot("VehicleDesigner_PickedEngines.png");
+             return click("Button_Design_Chassis_EstimateVehicle_ESTIMATE");
+         }},
+        {"the test vehicle",
+         [&] {
+             shot("VehicleDesigner_TestRatings.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
