@@ -11,6 +11,7 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/Root.h"
 #include "gui/CheckBox.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
@@ -66,6 +67,22 @@ const OpenButton kOpenButtons[] = {
      70, 22, "Button_Car_Design_Format_GearboxTest_EngineSelect", 1},
 };
 
+// The assisted designers' design-to-selected buttons and the gearbox designer's torque
+// checker: beside their selection labels, which give up the room they need.
+struct AssistedButton {
+    const char* name;
+    const char* label;
+    float x, y, w, h;
+};
+const AssistedButton kAssistedButtons[] = {
+    {"Button_Assisted_Chassis_DesignToSelected", "Label_Assisted_Chassis_DesignToSelectedSelection", 456, 238, 130,
+     26},
+    {"Button_Assisted_Engine_DesignToSelected", "Label_Assisted_Engine_DesignToSelectedSelection", 456, 238, 130, 26},
+    {"Button_Assisted_Gearbox_DesignToSelected", "Label_Assisted_Gearbox_DesignToSelectedSelection", 456, 280, 130,
+     26},
+    {"Button_GearBox_TorqueChecker_Select", "Label_GearBox_TorqueChecker_SelectedSelection", 8, 496, 140, 26},
+};
+
 const OpenButton* openButton(const std::string& name) {
     for (const OpenButton& b : kOpenButtons)
         if (name == b.name) return &b;
@@ -106,6 +123,18 @@ void DesignPicks::clear() {
 }
 
 void DesignPicks::ensureOpenButtons() {
+    for (const AssistedButton& b : kAssistedButtons) {
+        if (sheet_.findWidget(b.name, false)) continue;
+        gui::Widget& label = need(sheet_, b.label);
+        if (label.getRect().x + label.getWidth() > b.x * gui::Root::getSingleton().getGUIScale() &&
+            label.getRect().y + 4 >= b.y * gui::Root::getSingleton().getGUIScale())
+            label.setWidth(b.x * gui::Root::getSingleton().getGUIScale() - label.getRect().x - 6);
+        gui::WidgetDesc desc;
+        desc.className = "Button";
+        desc.name = b.name;
+        desc.rect = gui::Rect(b.x, b.y, b.w, b.h);
+        label.getParent()->createChild(desc);
+    }
     for (const OpenButton& b : kOpenButtons) {
         if (sheet_.findWidget(b.name, false)) continue;
         gui::WidgetDesc desc;
@@ -146,6 +175,10 @@ void DesignPicks::bind() {
     for (const char* n : {"Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine",
                           "Button_Design_Assisted_Auto_Gearbox"})
         click(n, &DesignPicks::pickForAssistedDesign);
+    for (const AssistedButton& b : kAssistedButtons) {
+        click(b.name, &DesignPicks::pickForAssistedDesign);
+        setText(s_, need(sheet_, b.name), s_.getWord(28648));
+    }
     for (const char* n : {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone",
                           "Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum",
                           "Button_Car_Design_Format_Chassis_Select_Sum", "Button_Car_Design_Format_Gearbox_Select_Sum"})
@@ -314,13 +347,32 @@ void DesignPicks::pickGearboxForTest(const std::string& button) {
 
 void DesignPicks::pickForAssistedDesign(const std::string& button) {
     Kind kind;
-    if (button == "Button_Design_Assisted_Auto_Chassis") kind = Chassis;
-    else if (button == "Button_Design_Assisted_Auto_Engine") kind = Engine;
-    else if (button == "Button_Design_Assisted_Auto_Gearbox") kind = Gearbox;
-    else return;
+    const bool designToEngine = button == "Button_Assisted_Chassis_DesignToSelected" ||
+                                button == "Button_Assisted_Gearbox_DesignToSelected" ||
+                                button == "Button_GearBox_TorqueChecker_Select";
+    if (button == "Button_Design_Assisted_Auto_Chassis" || button == "Button_Assisted_Engine_DesignToSelected")
+        kind = Chassis;
+    else if (button == "Button_Design_Assisted_Auto_Engine" || designToEngine)
+        kind = Engine;
+    else if (button == "Button_Design_Assisted_Auto_Gearbox")
+        kind = Gearbox;
+    else
+        return;
     std::size_t size = 0;
     int p = 1;
-    if (kind == Chassis) {
+    if (designToEngine) {
+        // Every engine of the company, those in development too, whatever the sort combo held.
+        need<gui::ComboBox>(sheet_, "Combo_Design_Format_Engine_Sort").selectItem(0);
+        vehicle_.formatEngineList.clear();
+        gd_.retrieveCarFormatEngineID(vehicle_.formatEngineList, "yearbuilt DESC , Name", 9999, 9999, false);
+        size = vehicle_.formatEngineList.size();
+        if (size == 0) return showEmptyListError(s_.getWord(12734));
+    } else if (button == "Button_Assisted_Engine_DesignToSelected") {
+        vehicle_.formatChassisList.clear();
+        gd_.retrieveCarFormatChassisID(vehicle_.formatChassisList, "YearBuilt DESC, Name ", false);
+        size = vehicle_.formatChassisList.size();
+        if (size == 0) return showEmptyListError(formatPattern(s_.getWord(1780), 1780, s_.getWord(10844)));
+    } else if (kind == Chassis) {
         vehicle_.formatChassisList.clear();
         gd_.retrieveCarFormatChassisID(vehicle_.formatChassisList, "YearBuilt DESC, Name ", true);
         size = vehicle_.formatChassisList.size();

@@ -742,3 +742,31 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(picks.estimateVehicleGearbox.gearboxId, -2);
     EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
 }
+
+// The design-to-selected buttons and the torque checker list every engine (or chassis)
+// of the company on the vehicle Select button, the engine sort reset to its first item;
+// with none there is an explanation instead.
+TEST_F(VehicleDesignerTest, DesignToSelectedListsEveryDesignOfTheKind) {
+    enter();
+    const std::pair<const char*, std::string> empty[] = {
+        {"Button_GearBox_TorqueChecker_Select", "Your company has no engine to choose from."},
+        {"Button_Assisted_Engine_DesignToSelected", "Your company has no finished chassis to use."}};
+    for (const auto& [button, message] : empty) {
+        screen->designPicks()->pickForAssistedDesign(button);
+        EXPECT_FALSE(w("Win_View_Parts").getVisible()) << button;
+        EXPECT_EQ(text("Label_Win_Design_Error"), message) << button;
+    }
+
+    engine(1, "Six");
+    engine(2, "Four");
+    sql("UPDATE EngineInfo SET finDate = 5 WHERE Engine_ID = 2");
+    enter();
+    w<gui::ComboBox>("Combo_Design_Format_Engine_Sort").selectItem(3);
+    screen->designPicks()->pickForAssistedDesign("Button_Assisted_Gearbox_DesignToSelected");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Format_Engine_Sort").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(vd->formatEngineList.size(), 2u) << "engines in development too";
+    EXPECT_TRUE(w("Button_Car_Design_Format_Engine_Select").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Engine").getSelection().front()->getIndex(), 1);
+}
