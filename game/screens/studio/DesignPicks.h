@@ -20,6 +20,7 @@ namespace studio {
 
 class AssistedDesigns;
 class DesignerPanels;
+class StudioScreen;
 class VehicleDesigner;
 struct StudioWidget;
 
@@ -48,7 +49,7 @@ public:
     // design in hand, the picked parts (or parts made up for the panel's vehicle type in
     // the other designers), random vehicle sliders around the type's wishes, and the
     // figures and ratings in "Win_Design_Car_TestRatings".
-    void bindVehicleTest(AssistedDesigns* assisted);
+    void bindVehicleTest(AssistedDesigns* assisted, StudioScreen* screen = nullptr);
     void runVehicleTest(const std::string& button);
     // What the last test showed.
     VehicleTestFigures lastTestFigures;
@@ -86,6 +87,7 @@ private:
     std::function<void(unsigned)> initWindowGroup_;
     std::function<bool()> customLayout_;
     AssistedDesigns* assisted_ = nullptr;
+    StudioScreen* screen_ = nullptr;
 };
 
 // The names the pickers look up in the shipped sheet, for the studio's widget list.

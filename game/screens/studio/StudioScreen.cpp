@@ -281,7 +281,7 @@ void StudioScreen::createGUI() {
         picks_ = std::make_unique<DesignPicks>(s_, data_, sh, *vehicle_, *designerPanels_,
                                                [this](unsigned g) { initWindowGroup(g); }, [this] { return customLayout(); });
         picks_->bind();
-        picks_->bindVehicleTest(assisted_.get());
+        picks_->bindVehicleTest(assisted_.get(), this);
         vehicle_->bindPresets(*designerPanels_);
     });
     s_.fitSheetTexts(sheet_.get());

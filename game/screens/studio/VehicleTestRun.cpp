@@ -21,6 +21,7 @@
 #include "screens/studio/DesignPicks.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/RatingStars.h"
+#include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/VehicleDesigner.h"
@@ -75,8 +76,9 @@ std::string withColon(const std::string& text) {
 
 // ---- binding ----
 
-void DesignPicks::bindVehicleTest(AssistedDesigns* assisted) {
+void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* screen) {
     assisted_ = assisted;
+    screen_ = screen;
     for (int k = 0; k < 3; ++k) {
         if (sheet_.findWidget(kEstimateButtons[k], false)) continue;
         gui::WidgetDesc desc;
@@ -414,6 +416,12 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     if (initWindowGroup_) initWindowGroup_(12);
     showWindow(window, !(customLayout_ && customLayout_()));
     s_.fitTextToWidget(&window);
+    // The assisted component tutorial waits at this step for the first test.
+    if (screen_ && screen_->tutorialStep() == 15010 && screen_->tutorialChains().componentRunning) {
+        screen_->setTutorialStep(15011);
+        s_.playTutorialVoice("TA_ADComp-12.ogg");
+        s_.showTutorialStep(15011, &sheet_);
+    }
 }
 
 }  // namespace studio

@@ -741,6 +741,18 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(picks.estimateVehicleChassis.maxEngineWidth, 200);
     EXPECT_EQ(picks.estimateVehicleGearbox.gearboxId, -2);
     EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
+
+    // The assisted component tutorial moves on at its test step, and only there.
+    screen->tutorialChains().componentRunning = true;
+    screen->setTutorialStep(15009);
+    click("Button_Design_Car_TestRating_Refresh");
+    EXPECT_EQ(screen->tutorialStep(), 15009);
+    screen->setTutorialStep(15010);
+    click("Button_Design_Car_TestRating_Refresh");
+    EXPECT_EQ(screen->tutorialStep(), 15011);
+    ASSERT_FALSE(fake->voices.empty());
+    EXPECT_EQ(fake->voices.back(), "TA_ADComp-12.ogg");
+    EXPECT_EQ(fake->shownSteps.back(), 15011);
 }
 
 // The design-to-selected buttons and the torque checker list every engine (or chassis)
