@@ -1038,7 +1038,8 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
                 if (c < '0' || c > '9' || value > 100000) break;
                 value = value * 10 + (c - '0');
             }
-            return value / 100.0f;
+            // A typed value above 100 holds its slider at the end.
+            return std::min(value, 100) / 100.0f;
         };
         slidersSetByCode = true;
         for (int i = 0; i < 22; ++i) {

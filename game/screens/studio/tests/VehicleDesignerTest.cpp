@@ -264,9 +264,11 @@ TEST_F(VehicleDesignerTest, InputsResetAndDefaultBuyers) {
     // The summary's typed values go back to the sliders as whole percents.
     w<gui::TextBox>("TextBox_Design_Car_Inter_Lux_Sum").setText("55.9");
     w<gui::TextBox>("TextBox_Design_Car_Inter_Comf_Sum").setText("abc");
+    w<gui::TextBox>("TextBox_Design_Car_Inter_Safe_Sum").setText("250");
     click("Button_Design_Car_Sum_Apply");
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 0.55f);
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Comf"), 0);
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Safe"), 1) << "held at the slider's end";
 }
 
 // Parts picked into the vehicle bring the data layer's estimate into the column.
