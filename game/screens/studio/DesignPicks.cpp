@@ -3,6 +3,8 @@
 
 #include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/core/GameData.h"
@@ -456,7 +458,10 @@ void DesignPicks::cloneComponentSliders(const std::string& button) {
             return;
         }
         if (p < 0) return;
-        auto slider = [this](const char* name, float v) { need<gui::ScrollBar>(sheet_, name).setPercentage(v); };
+        // Stored values come from a save game: each is held within its slider's range.
+        auto slider = [this](const char* name, float v) {
+            need<gui::ScrollBar>(sheet_, name).setPercentage(std::clamp(v, 0.0f, 1.0f));
+        };
         need(sheet_, "Win_View_Parts").hide();
         if (kind == Engine) {
             const EngineRecord& e = vehicle_.formatEngineList[static_cast<std::size_t>(p - 1)];

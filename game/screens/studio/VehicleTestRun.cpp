@@ -199,9 +199,10 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         return static_cast<float>(0.5 * db + 0.5 * da);
     };
     auto bar = [this](const std::string& name, float v) { need<gui::ScrollBar>(sheet_, name).setPercentage(v); };
+    // A type without a row this year gives every wish the middle value.
     auto typeRecord = [&] {
         CarTypeRecord r;
-        gd_.generateRandomCarType(typeName, r, false);
+        if (gd_.generateRandomCarType(typeName, r, false) == "none") r = neutralCarType();
         return r;
     };
     const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;

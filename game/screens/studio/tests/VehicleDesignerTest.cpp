@@ -15,6 +15,7 @@
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
@@ -22,6 +23,7 @@
 #include "gui/Window.h"
 #include "screens/studio/DesignPicks.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/studio/RatingStars.h"
 #include "screens/studio/VehicleDesigner.h"
 
 using namespace studio;
@@ -743,6 +745,16 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(picks.estimateVehicleChassis.maxEngineWidth, 200);
     EXPECT_EQ(picks.estimateVehicleGearbox.gearboxId, -2);
     EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
+
+    // A type without a row this year wishes for the middle of everything.
+    w<gui::ComboBox>("Combo_Design_Engine_EstimateVehicleTypeSelect")
+        .setText("No Such Type", "Sans.12", gui::ColourValue::White);
+    click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
+    for (const char* wish : {"Image_Design_CarTestRatings_LuxuryRating_Recommended",
+                             "Image_Design_CarTestRatings_CargoReq_Recommend"})
+        EXPECT_EQ(w<gui::Image>(wish).getImageName(), ratingStarPicture(StarSet::C, 0.5f)) << wish;
+    EXPECT_EQ(w<gui::Image>("Image_Design_CarTestRatings_QualityRating_Recommend").getImageName(),
+              ratingStarPicture(StarSet::C, 0.3f)) << "wealth index 3";
 
     // The assisted component tutorial moves on at its test step, and only there.
     screen->tutorialChains().componentRunning = true;
