@@ -796,3 +796,25 @@ TEST_F(VehicleDesignerTest, DesignToSelectedListsEveryDesignOfTheKind) {
     EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
     EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Engine").getSelection().front()->getIndex(), 1);
 }
+
+// The engines offered for an estimate vehicle fit the bay of its picked chassis (any
+// engine up to 200 by 200 while none is picked).
+TEST_F(VehicleDesignerTest, EstimateVehicleEnginesFitThePickedChassis) {
+    chassis(1, "Small", 20, 20);
+    engine(1, "Long", 30, 10);
+    engine(2, "Short", 15, 10);
+    enter();
+    screen->designerPanels()->startGearbox({"Box", 0, 0, false, false, true, false});
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    EXPECT_EQ(vd->formatEngineList.size(), 2u);
+    click("Button_Design_Gearbox_EstimateVehicle_SelectChassis");
+    click("Button_Car_Design_Format_GearboxTest_ChassisSelect");
+    ASSERT_EQ(screen->designPicks()->estimateVehicleChassis.name, "Small");
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    ASSERT_EQ(vd->formatEngineList.size(), 1u);
+    EXPECT_EQ(vd->formatEngineList.front().name, "Short");
+    // Cancelling the chassis pick lifts the limit again.
+    click("Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel");
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    EXPECT_EQ(vd->formatEngineList.size(), 2u);
+}
