@@ -82,3 +82,78 @@ GearboxSliders GameData::getgearboxsliders(int gearboxId) {
     });
     return out;
 }
+
+namespace {
+
+// Whether a design row of that id exists (a missing one is no copy at all).
+bool stored(GameData& gd, const char* sql, std::int64_t id) { return gd.readInt64(sql, {id}, 0) == 1; }
+
+}  // namespace
+
+bool readStoredEngineSliders(GameData& gd, std::int64_t engineId, EngineSliders& e, bool& transverse) {
+    if (!stored(gd, "SELECT 1 FROM EngineInfo WHERE Engine_ID = ?", engineId)) return false;
+    const StoredEngineSliders s = gd.getengineslider(static_cast<int>(engineId));
+    e.slider_designperformance = s.slider_designperformance;
+    e.slider_designfueleco = s.slider_designfueleco;
+    e.slider_designdependability = s.slider_designdependability;
+    e.DesignPace = s.DesignPace;
+    e.slider_displace = s.slider_displace;
+    e.slider_length = s.slider_length;
+    e.slider_width = s.slider_width;
+    e.slider_weight = s.slider_weight;
+    e.slider_rpm = s.slider_rpm;
+    e.slider_torq = s.slider_torq;
+    e.slider_eco = s.slider_eco;
+    e.slider_materials = s.slider_materials;
+    e.slider_compoenents = s.slider_compoenents;
+    e.slider_tech = s.slider_tech;
+    e.slider_techniques = s.slider_techniques;
+    e.stroke = s.stroke;
+    e.bore = s.bore;
+    transverse = s.EngineTransverse;
+    return true;
+}
+
+bool readStoredChassisSliders(GameData& gd, std::int64_t chassisId, ChassisSliders& c) {
+    if (!stored(gd, "SELECT 1 FROM ChassisInfo WHERE Chassis_ID = ?", chassisId)) return false;
+    const StoredChassisSliders s = gd.getChassisSliders(static_cast<int>(chassisId));
+    c.FD_Length = s.FD_Length;
+    c.FD_Width = s.FD_Width;
+    c.FD_Height = s.FD_Height;
+    c.FD_Weight = s.FD_Weight;
+    c.FD_ENG_Width = s.FD_ENG_Width;
+    c.FD_ENG_Length = s.FD_ENG_Length;
+    c.SUS_Stability = s.SUS_Stability;
+    c.SUS_Comfort = s.SUS_Comfort;
+    c.SUS_Performance = s.SUS_Performance;
+    c.SUS_Braking = s.SUS_Braking;
+    c.SUS_Durability = s.SUS_Durability;
+    c.DE_Performance = s.DE_Performance;
+    c.DE_Control = s.DE_Control;
+    c.DE_Str = s.DE_Str;
+    c.DE_Depend = s.DE_Depend;
+    c.DesignPace = s.DesignPace;
+    c.TECH_Materials = s.TECH_Materials;
+    c.TECH_Compoenents = s.TECH_Compoenents;
+    c.TECH_Techniques = s.TECH_Techniques;
+    c.TECH_Tech = s.TECH_Tech;
+    return true;
+}
+
+bool readStoredGearboxSliders(GameData& gd, std::int64_t gearboxId, GearboxSliders& g) {
+    if (!stored(gd, "SELECT 1 FROM GearboxInfo WHERE Gearbox_ID = ?", gearboxId)) return false;
+    const GearboxSliders s = gd.getgearboxsliders(static_cast<int>(gearboxId));
+    g.Tech_Material = s.Tech_Material;
+    g.Tech_Parts = s.Tech_Parts;
+    g.Tech_Tech = s.Tech_Tech;
+    g.Tech_Techniques = s.Tech_Techniques;
+    g.de_performance = s.de_performance;
+    g.de_fuel = s.de_fuel;
+    g.de_comfort = s.de_comfort;
+    g.de_depend = s.de_depend;
+    g.DesignPace = s.DesignPace;
+    g.LoRatio = s.LoRatio;
+    g.HiRatio = s.HiRatio;
+    g.TorqueInputRatio = s.TorqueInputRatio;
+    return true;
+}

@@ -462,11 +462,9 @@ void AssistedDesigns::engineFitTargets() {
         maxEngineWidth = vehicleChassis.maxEngineWidth;
         return;
     }
-    // least form: the company's active chassis, newest first, from the vehicle format lists.
-    std::vector<ChassisRecord> chassis;
-    data_.retrieveCarFormatChassisID(chassis, "YearBuilt DESC", false);
+    // The company's active chassis, newest first: the engine is sized for the biggest bay.
     maxEngineLength = maxEngineWidth = 0;
-    for (const ChassisRecord& c : chassis)
+    for (const ChassisListItem& c : data_.listALLChassis(true, DesignListOrder::Newest))
         if (c.maxEngineLength + c.maxEngineWidth > maxEngineLength + maxEngineWidth) {
             maxEngineLength = c.maxEngineLength;
             maxEngineWidth = c.maxEngineWidth;

@@ -337,7 +337,7 @@ void DesignerPanels::estimateEngineDesign() {
         label(name, text);
         twin(name + "_Assisted", text);
     };
-    both("Label_Design_Engine_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
+    both("Label_Design_Engine_EST_UnitCostVAL", formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.unitCost))));
     both("Label_Design_Engine_EST_DesigntCostVAL",
          formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     showFinishDate("Label_Design_Engine_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
@@ -401,7 +401,7 @@ void DesignerPanels::estimateChassisDesign() {
     showRequirement("Label_Design_Chassis_EST_DesignReq", "Image_Design_Chassis_EST_DesignReq", 770, x.designReqShown,
                     k);
     showRequirement("Label_Design_Chassis_EST_ManuReq", "Image_Design_Chassis_EST_ManuReq", 771, x.manuReqShown, k);
-    label("Label_Design_Chassis_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
+    label("Label_Design_Chassis_EST_UnitCostVAL", formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.unitCost))));
     label("Label_Design_Chassis_EST_DesigntCostVAL",
           formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     showFinishDate("Label_Design_Chassis_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
@@ -469,7 +469,7 @@ void DesignerPanels::estimateGearboxDesign() {
     showRating("Label_Design_GearBox_ETS_OverallRating", "Image_Design_GearBox_EST_OverallRating", 667, ":",
                static_cast<float>(x.overall), x.overall / 100.0f, k);
     showFinishDate("Label_Design_GearBox_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
-    both("Label_Design_GearBox_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
+    both("Label_Design_GearBox_EST_UnitCostVAL", formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.unitCost))));
     both("Label_Design_GearBox_EST_DesigntCostVAL",
          formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     label("Label_Design_GearBox_ETS_MaxTorque_VAL", units(3, "ft-lbs", static_cast<float>(x.maxTorque)));

@@ -734,11 +734,6 @@ void DesignerPanels::bind() {
     fillGearboxTypes();
     fillMarques();
     w<gui::CheckBox>("CheckBox_UnpopularFuelType_Shutup").setChecked(data_.fuelPopWarning != 0);
-    // least form: copying a stored design's sliders needs the vehicle designer's design
-    // chooser, which this studio does not have yet; until then the buttons are off.
-    for (const char* clone :
-         {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone", "Button_Design_GearBox_Sum_Clone"})
-        w(clone).setEnabled(false);
 }
 
 void DesignerPanels::applyWindowTexts() {
@@ -867,8 +862,7 @@ void DesignerPanels::bindHandlers() {
     for (const char* b :
          {"Button_Design_Engine_SliderSummery", "Button_Design_Chassis_SliderSummery",
           "Button_Design_GearBox_SliderSummery", "Button_Design_Engine_Sum_Apply", "Button_Design_Chassis_Sum_Apply",
-          "Button_Design_GearBox_Sum_Apply", "Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone",
-          "Button_Design_GearBox_Sum_Clone", "Button_Design_Engine_Sum_SaveSliders",
+          "Button_Design_GearBox_Sum_Apply", "Button_Design_Engine_Sum_SaveSliders",
           "Button_Design_Chassis_Sum_SaveDesign", "Button_Design_GearBox_Sum_SaveSliders",
           "Button_Design_Engine_Sum_LoadSliders", "Button_Design_Chassis_Sum_LoadDesign",
           "Button_Design_GearBox_Sum_LoadSliders"})
@@ -876,6 +870,7 @@ void DesignerPanels::bindHandlers() {
     click("Button_SaveSlidersChassis", [this](const std::string&) { saveSliders(SliderKind::Chassis); });
     click("Button_SaveSlidersEngine", [this](const std::string&) { saveSliders(SliderKind::Engine); });
     click("Button_SaveSlidersGearbox", [this](const std::string&) { saveSliders(SliderKind::Gearbox); });
+    click("Button_SaveSlidersCar", [this](const std::string&) { saveSliders(SliderKind::Vehicle); });
     for (const char* b : {"Button_SliderLoader_LoadSliders", "Button_SliderLoader_DeleteSliders"})
         click(b, [this](const std::string& n) { loadOrDeleteSliderFile(n); });
     // The summary boxes hold percentages.
@@ -1015,6 +1010,7 @@ void DesignerPanels::fillMarques() {
 
 void DesignerPanels::clearPicks() {
     for (auto& id : pickIds) id = -1;
+    if (onPicksCleared) onPicksCleared();
 }
 
 void DesignerPanels::setSlider(const std::string& name, float position) {

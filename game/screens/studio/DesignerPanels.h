@@ -7,6 +7,7 @@
 // A design in progress lives only in the widgets: every estimate and build gathers a
 // fresh record from them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,15 @@ public:
     // Sets every chassis slider from a record's 20 slider values, the estimate once.
     void applyChassisSliders(const ChassisSliders& c);
     std::string sliderFolder() const;
+    // The save window and the loader for a kind (the vehicle summary opens them too).
+    void openSaveWindow(SliderKind kind);
+    void openLoader(SliderKind kind);
+    // The vehicle designer's part of the saved sets: its values in file order, and the
+    // applying of a loaded set.
+    std::function<std::vector<SliderValue>()> vehicleSetValues;
+    std::function<void(const std::vector<SliderValue>&)> loadVehicleSet;
+    // Runs when the picks are forgotten (a designer opened).
+    std::function<void()> onPicksCleared;
 
     // ---- refit ----
     // Lists the player's vehicles in production that use the component (modifyKind 2
@@ -147,8 +157,6 @@ private:
     ComponentBuildRequest buildRequest(const std::string& nameBox, const std::string& marqueCombo);
     void refreshBottomPanel();
     void applySummary(PartKind kind);
-    void openSaveWindow(SliderKind kind);
-    void openLoader(SliderKind kind);
     std::vector<SliderValue> sliderSetValues(SliderKind kind);
     void loadSliderSet(SliderKind kind, const std::vector<std::vector<SliderValue>>& sets);
     std::string units(int category, const std::string& unit, float value);

@@ -133,8 +133,6 @@ void DesignerPanels::onSummaryButton(const std::string& b) {
     if (b == "Button_Design_Engine_Sum_LoadSliders") return openLoader(SliderKind::Engine);
     if (b == "Button_Design_Chassis_Sum_LoadDesign") return openLoader(SliderKind::Chassis);
     if (b == "Button_Design_GearBox_Sum_LoadSliders") return openLoader(SliderKind::Gearbox);
-    // The clone buttons wait for the design chooser (see bind).
-    s_.playSound("Error");
 }
 
 void DesignerPanels::applySummary(PartKind kind) {
@@ -211,6 +209,8 @@ std::vector<SliderValue> DesignerPanels::sliderSetValues(SliderKind kind) {
         values.emplace_back("GearboxType", text("Combo_Design_GearBox_Specs_Type"));
         for (const auto& [element, box] : kGearboxOptions)
             values.emplace_back(element, w<gui::CheckBox>(box).getChecked() ? "1" : "0");
+    } else if (kind == SliderKind::Vehicle && vehicleSetValues) {
+        values = vehicleSetValues();
     }
     return values;
 }
@@ -260,7 +260,7 @@ void DesignerPanels::openLoader(SliderKind kind) {
 void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
     auto& list = w<gui::List>("List_Load_SliderLoader");
     const std::vector<gui::ListItem*> selection = list.getSelection();
-    if (selection.empty() || sliderLoaderKind < 1 || sliderLoaderKind > 3) {
+    if (selection.empty() || sliderLoaderKind < 1 || sliderLoaderKind > 4) {
         s_.playSound("Error");
         return;
     }
@@ -294,12 +294,27 @@ void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
             return;
         }
         s_.playSound("Success");
-        openLoader(kind);
+        // The kind's summary lists the folder again through its own load button.
+        const char* const reload[] = {"", "Button_Design_Chassis_Sum_LoadDesign", "Button_Design_Engine_Sum_LoadSliders",
+                                      "Button_Design_GearBox_Sum_LoadSliders", "Button_Design_Car_Sum_LoadDesign"};
+        if (gui::Widget* again = optional(reload[static_cast<int>(kind)])) {
+            gui::EventArgs args;
+            args.widget = again;
+            args.button = gui::MB_Left;
+            again->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+        } else {
+            openLoader(kind);
+        }
     }
 }
 
 void DesignerPanels::loadSliderSet(SliderKind kind, const std::vector<std::vector<SliderValue>>& sets) {
     if (sets.empty()) return;
+    if (kind == SliderKind::Vehicle) {
+        // The last Car element counts.
+        if (loadVehicleSet) loadVehicleSet(sets.back());
+        return;
+    }
     auto slider = [](const std::vector<SliderValue>& v, const char* element) {
         return position(leadingNumber(sliderValue(v, element)));
     };

@@ -18,6 +18,7 @@
 #include "os/Portability.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/AssistedDesigns.h"
+#include "screens/studio/DesignPicks.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -179,6 +180,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendShellWidgets(v);
         appendVehicleDesignerWidgets(v);
         appendAssistedWidgets(v);
+        appendDesignPickWidgets(v);
         return v;
     }();
     return all;
@@ -276,6 +278,11 @@ void StudioScreen::createGUI() {
         vehicle_->bind();
         assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); });
         assisted_->bind();
+        picks_ = std::make_unique<DesignPicks>(s_, data_, sh, *vehicle_, *designerPanels_,
+                                               [this](unsigned g) { initWindowGroup(g); }, [this] { return customLayout(); });
+        picks_->bind();
+        picks_->bindVehicleTest(assisted_.get(), this);
+        vehicle_->bindPresets(*designerPanels_);
     });
     s_.fitSheetTexts(sheet_.get());
 }

@@ -25,6 +25,7 @@ class StartWindows;
 class DesignerPanels;
 class VehicleDesigner;
 class AssistedDesigns;
+class DesignPicks;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -95,6 +96,7 @@ public:
     // The component designers of this visit (null before the GUI is built).
     DesignerPanels* designerPanels() const { return designerPanels_.get(); }
     AssistedDesigns* assistedDesigns() const { return assisted_.get(); }
+    DesignPicks* designPicks() const { return picks_.get(); }
 
     // ---- the studio's window shell (the design areas call these) ----
     // Sets up window group 1..15 the first time a handler asks for it during a visit:
@@ -237,6 +239,7 @@ private:
     PendingSave pending_;
     std::unique_ptr<VehicleDesigner> vehicle_;
     std::unique_ptr<AssistedDesigns> assisted_;
+    std::unique_ptr<DesignPicks> picks_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

@@ -26,9 +26,13 @@
 #include "gui/Root.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "gui/WidgetDesc.h"
 #include "gui/Window.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/SliderFiles.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleWindowTexts.h"
 
 namespace studio {
 
@@ -74,6 +78,14 @@ const SliderRow kSliders[22] = {
      &VehicleDesignInputs::Scroll_TestReli},
 };
 const int kPaceRow = 15;
+// The elements of a saved vehicle set, by the rows of kSliders.
+const char* const kPresetElements[22] = {
+    "Scroll_InteriorStyle", "Scroll_InteriorInno",  "Scroll_InteriorLux",     "Scroll_InteriorComf",
+    "Scroll_InteriorSafe",  "Scroll_InteriorTech",  "Scroll_MatMatQual",      "Scroll_MatMatInterQual",
+    "Scroll_MatPaintQual",  "Scroll_MatManuTech",   "Scroll_DesignStyle",     "Scroll_DesignLux",
+    "Scroll_DesignSafety",  "Scroll_DesignCargo",   "Scroll_DesignDepend",    "DesignPace",
+    "Scroll_TestDemo",      "Scroll_TestPerform",   "Scroll_TestFuel",        "Scroll_TestComf",
+    "Scroll_TestUtil",      "Scroll_TestReli"};
 const char* const kGender = "Combo_Design_Car_Design_Demo_Gender";
 const char* const kIncome = "Combo_Design_Car_Design_Demo_Income";
 const char* const kAge = "Combo_Design_Car_Design_Demo_Age";
@@ -138,17 +150,6 @@ const std::pair<const char*, int> kCaptions[] = {
     {"Button_Design_Car_SliderSummery", 28607}, {"Button_Design_Car_EST_Build", 28608},
     {"Button_Design_Car_ADV_Cancel", 64}, {"Button_Design_Start_Auto_OK", 28655},
     {"Label_Start_Auto_Type_SelectorHeader", 914},
-    {"Label_Design_Car_Inter_Style", 28610}, {"Label_Design_Car_Inter_Innovation", 28611},
-    {"Label_Design_Car_Inter_Lux", 28612}, {"Label_Design_Car_Inter_Comf", 28613},
-    {"Label_Design_Car_Inter_Safe", 28614}, {"Label_Design_Car_Inter_Tech", 28615},
-    {"Label_Design_Car_Materials_MatQual", 28616}, {"Label_Design_Car_Matieral_InterQual", 28617},
-    {"Label_Design_Car_Matieral_PaintQual", 28618}, {"Label_Design_Car_Matieral_ManuTech", 28619},
-    {"Label_Design_Car_Design_Style", 28620}, {"Label_Design_Car_Design_Lux", 28621},
-    {"Label_Design_Car_Design_Safety", 28622}, {"Label_Design_Car_Design_Cargo", 28623},
-    {"Label_Design_Car_Design_Dependability", 28624}, {"Label_Design_Car_Design_Deadline", 28625},
-    {"Label_Design_Car_Test_Demo", 28626}, {"Label_Design_Car_Test_Performance", 28627},
-    {"Label_Design_Car_Test_FuelEcon", 28628}, {"Label_Design_Car_Test_Comfort", 28629},
-    {"Label_Design_Car_Test_Ulitity", 28630}, {"Label_Design_Car_Test_Reliablity", 28631},
     {"Label_Design_Car_Design_Demo_Gender", 28632}, {"Label_Design_Car_Design_Demo_Income", 28633},
     {"Label_Design_Car_Design_Demo_Age", 28634},
     {"Label_Design_Car_Inter_Style_Sum", 28610}, {"Label_Design_Car_Inter_Innovation_Sum", 28611},
@@ -189,8 +190,7 @@ const std::pair<const char*, int> kDemoItems[] = {
     {"List_Demo_Design_Income_UltraWealthy", 3393},
 };
 const std::pair<const char*, int> kWindowTitles[] = {
-    {"Win_Design_Car_Interior", 28602}, {"Win_Design_Car_Material", 28603}, {"Win_Design_Car_Design", 28604},
-    {"Win_Design_Car_Testing", 28605},  {"Win_CarSummery", 28607},          {"Win_Design_Car_Ratings", 1186},
+    {"Win_CarSummery", 28607}, {"Win_Design_Car_Ratings", 1186},
     {"Window_CancelConfirm", 1221},
 };
 
@@ -365,6 +365,8 @@ void VehicleDesigner::bind() {
     for (const auto& [name, id] : kDemoItems) setText(s_, w(name), word(id));
     for (const auto& [name, id] : kWindowTitles)
         w<gui::Window>(name).setTitleBarText(word(id), s_.getFontName(1, 14), gui::ColourValue::White);
+    addCarSliderEndLabels(sheet_);
+    localizeCarDesignWindows(s_, sheet_);
     for (const char* l : {"Label_Design_Format_Engine_Sort", "Label_Design_Format_Chassis_Sort",
                           "Label_Design_Format_Gearbox_Sort"})
         setText(s_, w(l), word(12592));
@@ -1036,7 +1038,8 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
                 if (c < '0' || c > '9' || value > 100000) break;
                 value = value * 10 + (c - '0');
             }
-            return value / 100.0f;
+            // A typed value above 100 holds its slider at the end.
+            return std::min(value, 100) / 100.0f;
         };
         slidersSetByCode = true;
         for (int i = 0; i < 22; ++i) {
@@ -1117,6 +1120,77 @@ std::string VehicleDesigner::buttonPicture(const std::string& component, int kin
     std::string picture, about;
     gd_.getComponentPictureAndAbout(component, picture, about, kind);
     return "button_" + picture;
+}
+
+}  // namespace studio
+
+namespace studio {
+
+// ---- saved slider sets ----
+
+std::vector<std::pair<std::string, std::string>> VehicleDesigner::vehiclePresetValues() {
+    std::vector<std::pair<std::string, std::string>> values;
+    for (int i = 0; i < 22; ++i) {
+        if (i == kPaceRow) continue;
+        values.emplace_back(kPresetElements[i], w<gui::TextUser>(kSliders[i].summary).getText());
+    }
+    values.emplace_back(kPresetElements[kPaceRow], w<gui::TextUser>(kSliders[kPaceRow].summary).getText());
+    values.emplace_back("DemoGender", std::to_string(std::max(0, comboIndex(kGender))));
+    values.emplace_back("DemoAge", std::to_string(std::max(0, comboIndex(kAge))));
+    values.emplace_back("DemoWealth", std::to_string(std::max(0, comboIndex(kIncome))));
+    return values;
+}
+
+void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string, std::string>>& values) {
+    // A hand-edited file may hold anything: positions are clamped to the slider's range
+    // and a buyer choice outside its combo is left as it is.
+    auto position = [&](const char* element) {
+        return static_cast<float>(std::clamp(leadingNumber(studio::sliderValue(values, element)) / 100.0, 0.0, 1.0));
+    };
+    auto choose = [&](const char* combo, const char* element) {
+        const std::string text = studio::sliderValue(values, element);
+        if (text.empty()) return;
+        const double index = leadingNumber(text);
+        if (index >= 0 && index < static_cast<double>(w<gui::ComboBox>(combo).getNumberOfItems()))
+            selectCombo(combo, static_cast<int>(index));
+    };
+    slidersSetByCode = true;
+    for (int i = 0; i < 21; ++i) setSlider(kSliders[i].slider, position(kPresetElements[i]));
+    choose(kGender, "DemoGender");
+    choose(kAge, "DemoAge");
+    choose(kIncome, "DemoWealth");
+    slidersSetByCode = false;
+    setSlider(kSliders[21].slider, position(kPresetElements[21]));
+    // The last slider may not have moved: the estimate runs whatever happened.
+    estimateVehicleDesign();
+}
+
+void VehicleDesigner::bindPresets(DesignerPanels& designers) {
+    designers.vehicleSetValues = [this] { return vehiclePresetValues(); };
+    designers.loadVehicleSet = [this](const std::vector<SliderValue>& v) { applyVehiclePreset(v); };
+    // The summary's save and load buttons sit between Clone and Apply.
+    gui::Widget& summary = w("Win_CarSummery");
+    const std::pair<const char*, float> buttons[] = {{"Button_Design_Car_Sum_SaveDesign", 140},
+                                                     {"Button_Design_Car_Sum_LoadDesign", 215}};
+    for (const auto& [name, x] : buttons) {
+        if (!sheet_.findWidget(name, false)) {
+            gui::WidgetDesc desc;
+            desc.className = "Button";
+            desc.name = name;
+            desc.rect = gui::Rect(x, 370, 70, 32);
+            summary.createChild(desc);
+        }
+    }
+    setText(s_, w("Button_Design_Car_Sum_SaveDesign"), word(29));
+    setText(s_, w("Button_Design_Car_Sum_LoadDesign"), word(28437));
+    w("Button_Design_Car_Sum_SaveDesign").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                                               [&designers](const gui::EventArgs&) {
+                                                                   guiGuarded([&] { designers.openSaveWindow(SliderKind::Vehicle); });
+                                                               });
+    w("Button_Design_Car_Sum_LoadDesign").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                                               [&designers](const gui::EventArgs&) {
+                                                                   guiGuarded([&] { designers.openLoader(SliderKind::Vehicle); });
+                                                               });
 }
 
 }  // namespace studio

@@ -23,6 +23,8 @@ class StudioServices;
 
 namespace studio {
 
+class DesignerPanels;
+
 // The vehicle body on the design scene, as the designer needs it.
 class VehicleBodyScene {
 public:
@@ -104,6 +106,12 @@ public:
     void applyAssistedVehicleDesign(const std::string& widget);
     void handleVehicleSliderSummaryButton(const std::string& button);
     void openCloneList();
+    // The vehicle's saved slider sets: the summary boxes and buyer choices in file order,
+    // and a loaded set applied to the sliders (one estimate at the end).
+    std::vector<std::pair<std::string, std::string>> vehiclePresetValues();
+    void applyVehiclePreset(const std::vector<std::pair<std::string, std::string>>& values);
+    // Lets the summary's save and load buttons use the designers' save window and loader.
+    void bindPresets(DesignerPanels& designers);
 
     // ---- working state (the screen's members of the vehicle designer) ----
     ChassisRecord vehicleChassis;
@@ -115,6 +123,9 @@ public:
     int formatChassisPage = 1, formatEnginePage = 1, formatGearboxPage = 1;
     int formatChassisPageCount = 1, formatEnginePageCount = 1, formatGearboxPageCount = 1;
     std::vector<TrimListItem> vehicleTrimList;
+    // The engine bay of the estimate vehicle's chassis, which bounds the engines offered
+    // for it (200 by 200 while none is picked).
+    int estimateBayLength = 200, estimateBayWidth = 200;
     float chassisChangeShare = 0.75f, engineChangeShare = 0.05f, gearboxChangeShare = 0.05f;
     int baseCarMonthsLeft = 0, baseCarCompletionTime = 0, baseCarDesignReq = 0, baseCarId = -1,
         baseCarModelYear = 0;

@@ -193,7 +193,7 @@ void VehicleDesigner::drawFormatPage(int kind) {
         if (it == creators.end()) it = creators.emplace(id, gd_.getCompanyNameByID(id)).first;
         return it->second;
     };
-    auto cost = [&](std::int64_t c) { return formatPattern(word(114), 114, longLongToString(c)); };
+    auto cost = [&](std::int64_t c) { return formatPattern(word(114), 114, addThousandsSeparators(longLongToString(c))); };
     int page = 1, count = 1;
     if (kind == 0) {
         headers = {700, 10915, 132, 12745, 1556};
@@ -337,6 +337,7 @@ bool VehicleDesigner::openEngineSelector(const std::string& widget) {
     const bool clone = widget == "Button_Design_Engine_Sum_Clone";
     int maxLength = vehicleChassis.maxEngineLength, maxWidth = vehicleChassis.maxEngineWidth;
     if (fit || clone) maxLength = maxWidth = 9999;
+    if (test) maxLength = estimateBayLength, maxWidth = estimateBayWidth;
     if (!start && !fit && !test && !clone && vehicleChassis.chassisId == -1) maxLength = maxWidth = 9999;
     formatEngineList.clear();
     gd_.retrieveCarFormatEngineID(formatEngineList, order, maxLength, maxWidth, !(fit || test || clone));

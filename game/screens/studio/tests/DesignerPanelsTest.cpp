@@ -15,6 +15,7 @@
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
+#include "base/TextConversion.h"
 #include "gui/List.h"
 #include "gui/RadioButton.h"
 #include "gui/ScrollBar.h"
@@ -153,7 +154,7 @@ TEST_F(Designers, EngineSliderMovesShowTheDataLayersEstimate) {
         EXPECT_EQ(shown.months, x.months);
         EXPECT_EQ(shown.hp, x.hp);
         EXPECT_EQ(shown.weight, x.weight);
-        EXPECT_EQ(text("Label_Design_Engine_EST_UnitCostVAL"), "$" + std::to_string(x.unitCost));
+        EXPECT_EQ(text("Label_Design_Engine_EST_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(x.unitCost)));
         EXPECT_EQ(text("Label_Design_Engine_ETS_OverallRating"), rating(667, x.overallRating));
         EXPECT_EQ(text("Label_Design_Engine_ETS_ReliabityRating"), rating(868, x.dependabilityRating));
         EXPECT_EQ(text("Label_Design_Engine_EST_DesignReq"), rating(770, x.designReq));

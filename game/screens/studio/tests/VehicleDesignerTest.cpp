@@ -3,21 +3,31 @@
 // layer's figures, the ratings window, the build that ends in the factory's production
 // list, and the assisted vehicle.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "StudioFixture.h"
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
+#include "data/design/BodySizeAndAero.h"
 #include "data/design/VehicleEstimate.h"
+#include "data/design/VehicleTestRatings.h"
 #include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/studio/DesignPicks.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/RatingStars.h"
 #include "screens/studio/VehicleDesigner.h"
 
 using namespace studio;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -256,9 +266,11 @@ TEST_F(VehicleDesignerTest, InputsResetAndDefaultBuyers) {
     // The summary's typed values go back to the sliders as whole percents.
     w<gui::TextBox>("TextBox_Design_Car_Inter_Lux_Sum").setText("55.9");
     w<gui::TextBox>("TextBox_Design_Car_Inter_Comf_Sum").setText("abc");
+    w<gui::TextBox>("TextBox_Design_Car_Inter_Safe_Sum").setText("250");
     click("Button_Design_Car_Sum_Apply");
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 0.55f);
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Comf"), 0);
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Safe"), 1) << "held at the slider's end";
 }
 
 // Parts picked into the vehicle bring the data layer's estimate into the column.
@@ -447,4 +459,362 @@ TEST_F(VehicleDesignerTest, CloneCopiesAStoredVehiclesSliders) {
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").getSelectedItem()->getIndex(), 0);
     EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "80.0") << "the last change ran the estimate";
     EXPECT_FALSE(w("Win_View_Parts").getVisible());
+}
+
+// The vehicle designer's slider windows: every caption in its word (separators as the
+// windows want them), the end labels at size 10, and no two widgets of a window on top of
+// each other after the end labels and the buyers' header were put in.
+TEST_F(VehicleDesignerTest, SliderWindowsAreCaptionedAndTheirEndLabelsFit) {
+    enter();
+    const std::pair<const char*, std::string> cases[] = {
+        {"Label_Design_Car_Inter_Lux", fake->getWord(2422) + ":"},
+        {"Label_Design_Car_Inter_Safe", fake->getWord(619) + " "},
+        {"Label_Design_Car_Inter_Style", fake->getWord(1109)},
+        {"Label_Design_Car_Inter_Style_ValueLabelConser", fake->getWord(1117)},
+        {"Label_Design_Car_Matieral_ManuTech_ValueLabelIncrease", fake->getWord(1026)},
+        {"Label_Design_Car_Design_Deadline_ValueLabelShorter", fake->getWord(14847)},
+        {"Label_Design_Car_Design_Deadline_ValueLabelLonger", fake->getWord(14848)},
+        {"Label_Design_Car_Design_Demoheader", fake->getWord(1163)},
+        {"Label_Design_Car_Test_Reliablity_ValueLabelFocus", fake->getWord(533)},
+    };
+    for (const auto& [name, expected] : cases) {
+        auto& label = w<gui::TextUser>(name);
+        EXPECT_EQ(label.getText(), expected) << name;
+        ASSERT_FALSE(label.getTextSegments().empty()) << name;
+        const bool end = std::string(name).find("_ValueLabel") != std::string::npos;
+        EXPECT_EQ(label.getTextSegments().front().font, end ? "Sans.10" : "Sans.12") << name;
+    }
+    for (const char* win : {"Win_Design_Car_Interior", "Win_Design_Car_Material", "Win_Design_Car_Design",
+                            "Win_Design_Car_Testing"}) {
+        std::vector<gui::Widget*> parts = w(win).getChildren();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const gui::Rect a = parts[i]->getRect(), b = parts[j]->getRect();
+                const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                                     b.y < a.y + a.height;
+                EXPECT_FALSE(overlap) << parts[i]->getName() << " and " << parts[j]->getName();
+            }
+    }
+    EXPECT_EQ(w<gui::Window>("Win_Design_Car_Interior").getTitleBarText(), fake->getWord(1115));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Car_Design").getTitleBarText(), fake->getWord(1147));
+}
+
+// Picks into the component designers' panels: the chassis designer's engine fit shows at
+// once; an estimate-vehicle pick names the design in the panel whose button was used;
+// design 41 of a list is page 2, row 1; a Select without a row, or on the header, keeps
+// what was picked.
+TEST_F(VehicleDesignerTest, DesignsArePickedIntoTheDesignersPanels) {
+    for (int i = 1; i <= 41; ++i) engine(i, "E" + std::string(i < 10 ? "0" : "") + std::to_string(i), 30, 25, 100 + i);
+    gearbox(1, "Box");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+
+    click("Button_Design_Chassis_EngineFit_SelectEngine");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Panel_ViewParts_EngineSelect").getVisible());
+    for (const char* b : {"Button_Car_Design_Format_Engine_Select", "Button_Car_Design_Format_EngineTest_EngineSelect"})
+        EXPECT_FALSE(w(b).getVisible()) << b;
+    EXPECT_TRUE(w("Button_Car_Design_Format_EngineFit_Select").getVisible());
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Engine").getSelection().front()->getIndex(), 1);
+    click("Button_Car_Design_Format_EngineFit_Select");
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+    EXPECT_EQ(picks.chassisFitEngine.name, "E01");
+    EXPECT_EQ(p.pickIds[3], 1);
+    EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Name"), "E01") << "the fit is shown at once";
+
+    // Design 41 is alone on page 2.
+    click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
+    EXPECT_TRUE(w("Button_Car_Design_Format_EngineTest_EngineSelect").getVisible());
+    click("Button_Car_Design_Format_Engine_PageRight");
+    w<gui::List>("List_Car_Design_Format_Engine").selectItem(1);
+    click("Button_Car_Design_Format_EngineTest_EngineSelect");
+    EXPECT_EQ(picks.estimateVehicleEngine.name, "E41");
+    EXPECT_EQ(picks.estimateVehicleEngine.torque, 141);
+    EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectEngineName"), "E41");
+    EXPECT_EQ(p.estimateEngineTorque, 141) << "the gearbox designer checks the same engine";
+    EXPECT_NE(text("Label_Design_Gearbox_EstimateVehicle_SelectEngineName"), "E41") << "only the used panel";
+
+    // Page 2 holds no row 2; the header and an empty selection pick nothing.
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    w<gui::List>("List_Car_Design_Format_Engine").selectItem(0);
+    click("Button_Car_Design_Format_GearboxTest_EngineSelect");
+    EXPECT_EQ(picks.estimateVehicleEngine.name, "E41");
+    EXPECT_TRUE(w("Win_View_Parts").getVisible());
+
+    click("Button_Design_Chassis_EstimateVehicle_SelectGearbox");
+    w<gui::List>("List_Car_Design_Format_Gearbox").selectItem(1);
+    click("Button_Car_Design_Format_Gearbox_VehicleTest_Select");
+    EXPECT_EQ(picks.estimateVehicleGearbox.name, "Box");
+    EXPECT_EQ(p.pickIds[2], 1);
+    EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectGearboxName"), "Box");
+}
+
+// The assisted vehicle's part buttons open the list on the part already chosen (row 1
+// with none), with the vehicle Select button; an empty list explains instead.
+TEST_F(VehicleDesignerTest, AssistedPartButtonsOpenTheListOnTheChosenPart) {
+    enter();
+    click("Button_Design_Assisted_Auto_Gearbox");
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no finished gearbox to use.");
+
+    chassis(1, "Older");
+    chassis(2, "Newer");
+    sql("UPDATE ChassisInfo SET YearBuilt = 1959 WHERE Chassis_ID = 2");
+    enter();
+    click("Button_Design_Assisted_Auto_Chassis");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Button_Car_Design_Format_Chassis_Select").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_ChassisFit_Select").getVisible());
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 1);
+    vd->vehicleChassis.chassisId = 1;
+    click("Button_Design_Assisted_Auto_Chassis");
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 2)
+        << "the older chassis comes second";
+}
+
+// A vehicle's slider set is saved from its summary and loaded back with its buyers; a
+// set with values out of range or a buyer choice beyond its combo changes only what is
+// sound.
+TEST_F(VehicleDesignerTest, VehicleSliderSetsRoundTrip) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Inter_Lux").setPercentage(0.8f);
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline").setPercentage(0.3f);
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").selectItem(6);
+    click("Button_Design_Car_SliderSummery");
+    click("Button_Design_Car_Sum_SaveDesign");
+    EXPECT_TRUE(w("Button_SaveSlidersCar").getVisible());
+    EXPECT_FALSE(w("Button_SaveSlidersChassis").getVisible());
+    w<gui::TextUser>("TextBox_SaveSliders").setText("Family");
+    click("Button_SaveSlidersCar");
+    const std::string folder = screen->designerPanels()->sliderFolder();
+    ASSERT_TRUE(fs::exists(folder + "Car_Family.xml"));
+
+    vd->resetVehicleDesignInputs();
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").selectItem(1);
+    click("Button_Design_Car_Sum_LoadDesign");
+    auto& list = w<gui::List>("List_Load_SliderLoader");
+    ASSERT_EQ(list.getNumberOfItems(), 1u);
+    EXPECT_EQ(static_cast<gui::TextUser*>(list.getItem(0))->getText(), "Family");
+    list.selectItem(0);
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Inter_Lux"), 0.8f, 1e-5);
+    EXPECT_NEAR(slider("HScrollBar_Design_Car_Design_Deadline"), 0.3f, 1e-5);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 6);
+    EXPECT_EQ(text("TextBox_Design_Car_Inter_Lux_Sum"), "80.0") << "one estimate ran at the end";
+
+    // A hand-edited set: an out-of-range value is held at the slider's end, a buyer
+    // choice beyond the combo is ignored.
+    {
+        std::ofstream f(folder + "Car_Edited.xml");
+        f << "\t<Car>\n\t<Scroll_InteriorLux>250</Scroll_InteriorLux>\n\t<Scroll_TestReli>-5</Scroll_TestReli>\n"
+             "\t<DemoWealth>99</DemoWealth>\n\t</Car>\n";
+    }
+    click("Button_Design_Car_Sum_LoadDesign");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    for (std::size_t i = 0; i < list.getNumberOfItems(); ++i)
+        if (static_cast<gui::TextUser*>(list.getItem(static_cast<int>(i)))->getText() == "Edited")
+            list.selectItem(static_cast<int>(i));
+    click("Button_SliderLoader_LoadSliders");
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Inter_Lux"), 1.0f);
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Test_Reliablity"), 0.0f);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").getSelectedItem()->getIndex(), 6);
+}
+
+// The designers' summaries copy a stored design's sliders (in the designer's ranges) and
+// make it the vehicle's part of that kind; the gearbox list keeps its summary Select.
+TEST_F(VehicleDesignerTest, SummaryClonesCopyAStoredComponentsSliders) {
+    engine(1, "Six");
+    gearbox(1, "Box");
+    sql("UPDATE EngineInfo SET slider_length = 0.7, slider_tech = 0.2, slider_designfueleco = 0.55, DesignPace = 0.9, "
+        "EngineTransverse = 'true' WHERE Engine_ID = 1");
+    sql("UPDATE GearboxInfo SET de_fuel = 0.65, de_depend = 0.15, TorqueInputRatio = 0.3 WHERE Gearbox_ID = 1");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    p.startEngine({"Copy", 0, 0, 0, 0, 0});
+    click("Button_Design_Engine_SliderSummery");
+    click("Button_Design_Engine_Sum_Clone");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select").getVisible());
+    w<gui::List>("List_Car_Design_Format_Engine").clearSelection();
+    click("Button_Car_Design_Format_Engine_Select_Sum");
+    EXPECT_EQ(fake->sounds.back(), "Error") << "nothing selected";
+    w<gui::List>("List_Car_Design_Format_Engine").selectItem(1);
+    click("Button_Car_Design_Format_Engine_Select_Sum");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    const std::pair<const char*, float> engineCases[] = {{"HScrollBar_Design_Engine_Layout_Length", 0.7f},
+                                                         {"HScrollBar_Design_Engine_Tech_Tech", 0.2f},
+                                                         {"HScrollBar_Design_Engine_Design_FuelEco", 0.55f},
+                                                         {"HScrollBar_Design_Engine_Design_DesignPace", 0.9f}};
+    for (const auto& [bar, v] : engineCases) EXPECT_NEAR(slider(bar), v, 1e-5) << bar;
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked());
+    EXPECT_EQ(vd->vehicleEngine.name, "Six");
+    EXPECT_TRUE(w("Button_Car_Design_Format_Engine_Select").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
+
+    p.startGearbox({"Copy", 0, 0, false, false, true, false});
+    click("Button_Design_GearBox_SliderSummery");
+    click("Button_Design_GearBox_Sum_Clone");
+    click("Button_Car_Design_Format_Gearbox_Select_Sum");
+    const std::pair<const char*, float> gearboxCases[] = {{"HScrollBar_Design_GearBox_Design_Fuel", 0.65f},
+                                                          {"HScrollBar_Design_GearBox_Design_Dependability", 0.15f},
+                                                          {"HScrollBar_Design_GearBox_Spec_TorqueInputRate", 0.3f}};
+    for (const auto& [bar, v] : gearboxCases) EXPECT_NEAR(slider(bar), v, 1e-5) << bar;
+    EXPECT_EQ(vd->vehicleGearbox.name, "Box");
+    EXPECT_TRUE(w("Button_Car_Design_Format_Gearbox_Select_Sum").getVisible());
+    EXPECT_EQ(p.lastGearboxEstimate().maxTorque,
+              estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).maxTorque)
+        << "the last slider ran the estimate";
+}
+
+// The estimate-vehicle test: with the engine and gearbox picked the chassis designer's
+// test makes nothing up (the other designers keep their sliders) and shows the data
+// layer's figures for the parts and the drawn vehicle sliders; with nothing picked the
+// engine designer's test makes up a chassis with a 200 by 200 bay; refresh with no
+// designer open does nothing.
+TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    DesignerPanels& p = *screen->designerPanels();
+    DesignPicks& picks = *screen->designPicks();
+    click("Button_Design_Car_TestRating_Refresh");
+    EXPECT_FALSE(w("Win_Design_Car_TestRatings").getVisible());
+
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
+    click("Button_Car_Design_Format_EngineTest_EngineSelect");
+    click("Button_Design_Chassis_EstimateVehicle_SelectGearbox");
+    click("Button_Car_Design_Format_Gearbox_VehicleTest_Select");
+    const float engineLength = slider("HScrollBar_Design_Engine_Layout_Length");
+    const float gearboxFuel = slider("HScrollBar_Design_GearBox_Design_Fuel");
+    w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").selectItem(0);
+    click("Button_Design_Chassis_EstimateVehicle_ESTIMATE");
+    ASSERT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
+    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -2) << "the design in hand";
+    EXPECT_EQ(picks.estimateVehicleEngine.name, "Six");
+    EXPECT_EQ(picks.estimateVehicleGearbox.name, "Box");
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Engine_Layout_Length"), engineLength) << "nothing made up";
+    EXPECT_FLOAT_EQ(slider("HScrollBar_Design_GearBox_Design_Fuel"), gearboxFuel);
+
+    // The window shows what the data layer makes of these parts and the drawn sliders.
+    VehicleDesignInputs in;
+    vd->gatherVehicleDesignInputs(in);
+    VehicleTestParts parts;
+    parts.chassis = picks.estimateVehicleChassis;
+    parts.engine = picks.estimateVehicleEngine;
+    parts.gearbox = picks.estimateVehicleGearbox;
+    float unused = 0;
+    const std::string& suspension = parts.chassis.suspension;
+    ASSERT_NE(suspension.find('|'), std::string::npos);
+    gd->subComponentsDataForCarDesigner(parts.chassis.frameType, unused, suspension.substr(0, suspension.find('|')),
+                                        unused, parts.frontBraking, suspension.substr(suspension.find('|') + 1),
+                                        unused, parts.rearBraking, parts.chassis.drivetrain, unused,
+                                        parts.chassisBraking, -2);
+    CarTypeRecord type;
+    const std::string typeName = w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").getText();
+    gd->generateRandomCarType(typeName, type, false);
+    int length = 0, width = 0, height = 0;
+    float drag = 0.4f;
+    if (readBodySizeAndAero(*gd, gd->services()->predesignedCars(), typeName, p.world.year, length, width, height,
+                            drag))
+        parts.bodyHeight = height;
+    parts.drag = drag;
+    const VehicleTestFigures f = vehicleTestFigures(in, parts, type, p.world);
+    const VehicleTestRatings r = rateVehicleTest(in, parts, f, type, p.skills, p.world);
+    EXPECT_EQ(picks.lastTestFigures.weight, f.weight);
+    EXPECT_EQ(picks.lastTestRatings.overall, r.overall);
+    EXPECT_EQ(text("Label_Design_CarTestRatings_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(r.unitCost)));
+    EXPECT_EQ(text("Label_Car_TestRating_ChassisVAL"), "Frame");
+    EXPECT_EQ(text("Label_Car_TestRating_RedLineVAL"), "4000 RPMs");
+    EXPECT_EQ(w<gui::List>("List_Design_CarTestRatings_WarningList").getNumberOfItems(),
+              picks.lastTestFigures.warnings.size());
+
+    p.startEngine({"Test", 0, 0, 0, 0, 0});
+    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -1) << "opening a designer forgets the picks";
+    w<gui::ComboBox>("Combo_Design_Engine_EstimateVehicleTypeSelect").selectItem(0);
+    click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
+    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -2);
+    EXPECT_EQ(picks.estimateVehicleChassis.maxEngineLength, 200);
+    EXPECT_EQ(picks.estimateVehicleChassis.maxEngineWidth, 200);
+    EXPECT_EQ(picks.estimateVehicleGearbox.gearboxId, -2);
+    EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
+
+    // A type without a row this year wishes for the middle of everything.
+    w<gui::ComboBox>("Combo_Design_Engine_EstimateVehicleTypeSelect")
+        .setText("No Such Type", "Sans.12", gui::ColourValue::White);
+    click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
+    for (const char* wish : {"Image_Design_CarTestRatings_LuxuryRating_Recommended",
+                             "Image_Design_CarTestRatings_CargoReq_Recommend"})
+        EXPECT_EQ(w<gui::Image>(wish).getImageName(), ratingStarPicture(StarSet::C, 0.5f)) << wish;
+    EXPECT_EQ(w<gui::Image>("Image_Design_CarTestRatings_QualityRating_Recommend").getImageName(),
+              ratingStarPicture(StarSet::C, 0.3f)) << "wealth index 3";
+
+    // The assisted component tutorial moves on at its test step, and only there.
+    screen->tutorialChains().componentRunning = true;
+    screen->setTutorialStep(15009);
+    click("Button_Design_Car_TestRating_Refresh");
+    EXPECT_EQ(screen->tutorialStep(), 15009);
+    screen->setTutorialStep(15010);
+    click("Button_Design_Car_TestRating_Refresh");
+    EXPECT_EQ(screen->tutorialStep(), 15011);
+    ASSERT_FALSE(fake->voices.empty());
+    EXPECT_EQ(fake->voices.back(), "TA_ADComp-12.ogg");
+    EXPECT_EQ(fake->shownSteps.back(), 15011);
+}
+
+// The design-to-selected buttons and the torque checker list every engine (or chassis)
+// of the company on the vehicle Select button, the engine sort reset to its first item;
+// with none there is an explanation instead.
+TEST_F(VehicleDesignerTest, DesignToSelectedListsEveryDesignOfTheKind) {
+    enter();
+    const std::pair<const char*, std::string> empty[] = {
+        {"Button_GearBox_TorqueChecker_Select", "Your company has no engine to choose from."},
+        {"Button_Assisted_Engine_DesignToSelected", "Your company has no finished chassis to use."}};
+    for (const auto& [button, message] : empty) {
+        screen->designPicks()->pickForAssistedDesign(button);
+        EXPECT_FALSE(w("Win_View_Parts").getVisible()) << button;
+        EXPECT_EQ(text("Label_Win_Design_Error"), message) << button;
+    }
+
+    engine(1, "Six");
+    engine(2, "Four");
+    sql("UPDATE EngineInfo SET finDate = 5 WHERE Engine_ID = 2");
+    enter();
+    w<gui::ComboBox>("Combo_Design_Format_Engine_Sort").selectItem(3);
+    screen->designPicks()->pickForAssistedDesign("Button_Assisted_Gearbox_DesignToSelected");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Format_Engine_Sort").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(vd->formatEngineList.size(), 2u) << "engines in development too";
+    EXPECT_TRUE(w("Button_Car_Design_Format_Engine_Select").getVisible());
+    EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
+    EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Engine").getSelection().front()->getIndex(), 1);
+}
+
+// The engines offered for an estimate vehicle fit the bay of its picked chassis (any
+// engine up to 200 by 200 while none is picked).
+TEST_F(VehicleDesignerTest, EstimateVehicleEnginesFitThePickedChassis) {
+    chassis(1, "Small", 20, 20);
+    engine(1, "Long", 30, 10);
+    engine(2, "Short", 15, 10);
+    enter();
+    screen->designerPanels()->startGearbox({"Box", 0, 0, false, false, true, false});
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    EXPECT_EQ(vd->formatEngineList.size(), 2u);
+    click("Button_Design_Gearbox_EstimateVehicle_SelectChassis");
+    click("Button_Car_Design_Format_GearboxTest_ChassisSelect");
+    ASSERT_EQ(screen->designPicks()->estimateVehicleChassis.name, "Small");
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    ASSERT_EQ(vd->formatEngineList.size(), 1u);
+    EXPECT_EQ(vd->formatEngineList.front().name, "Short");
+    // Cancelling the chassis pick lifts the limit again.
+    click("Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel");
+    click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
+    EXPECT_EQ(vd->formatEngineList.size(), 2u);
 }

@@ -26,6 +26,7 @@
 #include "data/core/GameData.h"
 #include "gui/List.h"
 #include "gui/Sheet.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioScreen.h"
 
@@ -162,6 +163,34 @@ TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
         {"the ratings window",
          [&] {
              shot("VehicleDesigner_Ratings.png");
+             return click("Button_Design_Car_SliderSummery");
+         }},
+        {"the slider summary",
+         [&] {
+             shot("VehicleDesigner_Summary.png");
+             return click("Button_Design_Car_Sum_SaveDesign");
+         }},
+        {"the save window",
+         [&] {
+             shot("VehicleDesigner_SaveSliders.png");
+             studioState->screen()->designerPanels()->startChassis({"Shot Frame", 0, 0, 0, 0});
+             return click("Button_Design_Chassis_EstimateVehicle_SelectEngine");
+         }},
+        {"the test engine list",
+         [&] {
+             shot("VehicleDesigner_PickTestEngine.png");
+             return click("Button_Car_Design_Format_EngineTest_EngineSelect") &&
+                    click("Button_Design_Chassis_EngineFit_SelectEngine");
+         }},
+        {"the fit engine list",
+         [&] {
+             click("Button_Car_Design_Format_EngineFit_Select");
+             shot("VehicleDesigner_PickedEngines.png");
+             return click("Button_Design_Chassis_EstimateVehicle_ESTIMATE");
+         }},
+        {"the test vehicle",
+         [&] {
+             shot("VehicleDesigner_TestRatings.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},

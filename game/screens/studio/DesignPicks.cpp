@@ -1,0 +1,552 @@
+// Picking the company's designs into the designers' fit checks and estimate vehicles.
+#include "screens/studio/DesignPicks.h"
+
+#include "app/GuiTextFitting.h"
+#include "app/WordFormat.h"
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/core/GameData.h"
+#include "data/design/StoredSliders.h"
+#include "gui/Button.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/Root.h"
+#include "gui/CheckBox.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextUser.h"
+#include "gui/WidgetDesc.h"
+#include "gui/Window.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleDesigner.h"
+
+namespace studio {
+
+namespace {
+
+const char* const kKinds[3] = {"Chassis", "Engine", "Gearbox"};
+
+// Every Select button under each format list.
+const std::vector<std::string> kSelects[3] = {
+    {"Button_Car_Design_Format_Chassis_Select", "Button_Car_Design_Format_Chassis_Select_Sum",
+     "Button_Car_Design_Format_ChassisFit_Select", "Button_Car_Design_Format_EngineTest_ChassisSelect",
+     "Button_Car_Design_Format_GearboxTest_ChassisSelect"},
+    {"Button_Car_Design_Format_Engine_Select", "Button_Car_Design_Format_Engine_Select_Sum",
+     "Button_Car_Design_Format_EngineFit_Select", "Button_Car_Design_Format_EngineTest_EngineSelect",
+     "Button_Car_Design_Format_GearboxTest_EngineSelect"},
+    {"Button_Car_Design_Format_Gearbox_Select", "Button_Car_Design_Format_Gearbox_Select_Sum",
+     "Button_Car_Design_Format_Gearbox_VehicleTest_Select", "Button_Car_Design_Format_Gearbox_Select_EngineTest"}};
+
+// An open button: the designer panel it sits in, where, and the Select button it shows.
+struct OpenButton {
+    const char* name;
+    const char* panel;
+    float x, y, w, h;
+    const char* select;
+    int kind;  // 0 chassis, 1 engine, 2 gearbox
+};
+const OpenButton kOpenButtons[] = {
+    {"Button_Design_Engine_ChassisFit_SelectChassis", "Panel_Design_Engine", 214, 534, 100, 24,
+     "Button_Car_Design_Format_ChassisFit_Select", 0},
+    {"Button_Design_Engine_EstimateVehicle_SelectChassis", "Panel_VehicleAndComponentsDesignLeft_Engine", 120, 64,
+     70, 22, "Button_Car_Design_Format_EngineTest_ChassisSelect", 0},
+    {"Button_Design_Engine_EstimateVehicle_SelectGearbox", "Panel_VehicleAndComponentsDesignLeft_Engine", 120, 120,
+     70, 22, "Button_Car_Design_Format_Gearbox_Select_EngineTest", 2},
+    {"Button_Design_Chassis_EngineFit_SelectEngine", "Panel_Design_Chassis", 214, 568, 100, 24,
+     "Button_Car_Design_Format_EngineFit_Select", 1},
+    {"Button_Design_Chassis_EstimateVehicle_SelectEngine", "Panel_VehicleAndComponentsDesignLeft_Chassis", 120, 64,
+     70, 22, "Button_Car_Design_Format_EngineTest_EngineSelect", 1},
+    {"Button_Design_Chassis_EstimateVehicle_SelectGearbox", "Panel_VehicleAndComponentsDesignLeft_Chassis", 120,
+     120, 70, 22, "Button_Car_Design_Format_Gearbox_VehicleTest_Select", 2},
+    {"Button_Design_Gearbox_EstimateVehicle_SelectChassis", "Panel_VehicleAndComponentsDesignLeft_Gearbox", 120, 64,
+     70, 22, "Button_Car_Design_Format_GearboxTest_ChassisSelect", 0},
+    {"Button_Design_Gearbox_EstimateVehicle_SelectEngine", "Panel_VehicleAndComponentsDesignLeft_Gearbox", 120, 120,
+     70, 22, "Button_Car_Design_Format_GearboxTest_EngineSelect", 1},
+};
+
+// The assisted designers' design-to-selected buttons and the gearbox designer's torque
+// checker: beside their selection labels, which give up the room they need.
+struct AssistedButton {
+    const char* name;
+    const char* label;
+    float x, y, w, h;
+};
+const AssistedButton kAssistedButtons[] = {
+    {"Button_Assisted_Chassis_DesignToSelected", "Label_Assisted_Chassis_DesignToSelectedSelection", 456, 238, 130,
+     26},
+    {"Button_Assisted_Engine_DesignToSelected", "Label_Assisted_Engine_DesignToSelectedSelection", 456, 238, 130, 26},
+    {"Button_Assisted_Gearbox_DesignToSelected", "Label_Assisted_Gearbox_DesignToSelectedSelection", 456, 280, 130,
+     26},
+    {"Button_GearBox_TorqueChecker_Select", "Label_GearBox_TorqueChecker_SelectedSelection", 8, 496, 140, 26},
+};
+
+const OpenButton* openButton(const std::string& name) {
+    for (const OpenButton& b : kOpenButtons)
+        if (name == b.name) return &b;
+    return nullptr;
+}
+
+template <class Rec>
+const Rec* design(const std::vector<Rec>& list, int p) {
+    return p >= 1 && p <= static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(p - 1)] : nullptr;
+}
+
+}  // namespace
+
+DesignPicks::DesignPicks(StudioServices& services, GameData& data, gui::Sheet& sheet, VehicleDesigner& vehicle,
+                         DesignerPanels& designers, std::function<void(unsigned)> initWindowGroup,
+                         std::function<bool()> customLayout)
+    : s_(services),
+      gd_(data),
+      sheet_(sheet),
+      vehicle_(vehicle),
+      designers_(designers),
+      initWindowGroup_(std::move(initWindowGroup)),
+      customLayout_(std::move(customLayout)) {
+    clear();
+    // A designer's opening forgets the picks with the designers' own.
+    designers_.onPicksCleared = [this] { clear(); };
+}
+
+void DesignPicks::clear() {
+    engineFitChassis = ChassisRecord();
+    chassisFitEngine = EngineRecord();
+    estimateVehicleChassis = ChassisRecord();
+    estimateVehicleEngine = EngineRecord();
+    estimateVehicleGearbox = GearboxRecord();
+    engineFitChassis.chassisId = estimateVehicleChassis.chassisId = -1;
+    chassisFitEngine.engineId = estimateVehicleEngine.engineId = -1;
+    estimateVehicleGearbox.gearboxId = -1;
+}
+
+void DesignPicks::ensureOpenButtons() {
+    for (const AssistedButton& b : kAssistedButtons) {
+        if (sheet_.findWidget(b.name, false)) continue;
+        gui::Widget& label = need(sheet_, b.label);
+        if (label.getRect().x + label.getWidth() > b.x * gui::Root::getSingleton().getGUIScale() &&
+            label.getRect().y + 4 >= b.y * gui::Root::getSingleton().getGUIScale())
+            label.setWidth(b.x * gui::Root::getSingleton().getGUIScale() - label.getRect().x - 6);
+        gui::WidgetDesc desc;
+        desc.className = "Button";
+        desc.name = b.name;
+        desc.rect = gui::Rect(b.x, b.y, b.w, b.h);
+        label.getParent()->createChild(desc);
+    }
+    for (const OpenButton& b : kOpenButtons) {
+        if (sheet_.findWidget(b.name, false)) continue;
+        gui::WidgetDesc desc;
+        desc.className = "Button";
+        desc.name = b.name;
+        desc.rect = gui::Rect(b.x, b.y, b.w, b.h);
+        need(sheet_, b.panel).createChild(desc);
+    }
+}
+
+void DesignPicks::bind() {
+    ensureOpenButtons();
+    for (const OpenButton& b : kOpenButtons) setText(s_, need(sheet_, b.name), s_.getWord(28648));
+    auto click = [this](const std::string& name, void (DesignPicks::*f)(const std::string&)) {
+        need(sheet_, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, f](const gui::EventArgs& a) {
+            guiGuarded([&] { (this->*f)(a.widget->getName()); });
+        });
+    };
+    for (const char* n : {"Button_Design_Engine_ChassisFit_SelectChassis",
+                          "Button_Design_Engine_EstimateVehicle_SelectChassis",
+                          "Button_Design_Gearbox_EstimateVehicle_SelectChassis",
+                          "Button_Car_Design_Format_ChassisFit_Select",
+                          "Button_Car_Design_Format_EngineTest_ChassisSelect",
+                          "Button_Car_Design_Format_GearboxTest_ChassisSelect"})
+        click(n, &DesignPicks::pickChassisForTest);
+    for (const char* n : {"Button_Design_Chassis_EngineFit_SelectEngine",
+                          "Button_Design_Chassis_EstimateVehicle_SelectEngine",
+                          "Button_Design_Gearbox_EstimateVehicle_SelectEngine",
+                          "Button_Car_Design_Format_EngineFit_Select",
+                          "Button_Car_Design_Format_EngineTest_EngineSelect",
+                          "Button_Car_Design_Format_GearboxTest_EngineSelect"})
+        click(n, &DesignPicks::pickEngineForTest);
+    for (const char* n : {"Button_Design_Chassis_EstimateVehicle_SelectGearbox",
+                          "Button_Design_Engine_EstimateVehicle_SelectGearbox",
+                          "Button_Car_Design_Format_Gearbox_VehicleTest_Select",
+                          "Button_Car_Design_Format_Gearbox_Select_EngineTest"})
+        click(n, &DesignPicks::pickGearboxForTest);
+    for (const char* n : {"Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine",
+                          "Button_Design_Assisted_Auto_Gearbox"})
+        click(n, &DesignPicks::pickForAssistedDesign);
+    for (const AssistedButton& b : kAssistedButtons) {
+        click(b.name, &DesignPicks::pickForAssistedDesign);
+        setText(s_, need(sheet_, b.name), s_.getWord(28648));
+    }
+    for (const char* n : {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone",
+                          "Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum",
+                          "Button_Car_Design_Format_Chassis_Select_Sum", "Button_Car_Design_Format_Gearbox_Select_Sum"})
+        click(n, &DesignPicks::cloneComponentSliders);
+    for (const char* n : {"Button_Car_Design_Format_ChassisFit_Select",
+                          "Button_Car_Design_Format_EngineTest_ChassisSelect",
+                          "Button_Car_Design_Format_GearboxTest_ChassisSelect",
+                          "Button_Car_Design_Format_EngineFit_Select",
+                          "Button_Car_Design_Format_EngineTest_EngineSelect",
+                          "Button_Car_Design_Format_GearboxTest_EngineSelect",
+                          "Button_Car_Design_Format_Gearbox_VehicleTest_Select",
+                          "Button_Car_Design_Format_Gearbox_Select_EngineTest"})
+        setText(s_, need(sheet_, n), s_.getWord(28648));
+}
+
+// ---- shared steps ----
+
+void DesignPicks::openPartsWindow(Kind kind) {
+    if (initWindowGroup_) initWindowGroup_(12);
+    // least form: the portfolio's parts window opening; its view panel stays hidden.
+    showWindow(need(sheet_, "Win_View_Parts"), !(customLayout_ && customLayout_()));
+    for (int k = 0; k < 3; ++k)
+        need(sheet_, std::string("Panel_ViewParts_") + kKinds[k] + "Select").setVisible(k == kind);
+    need(sheet_, "Panel_ViewParts_CarSelect").hide();
+    need(sheet_, "Panel_ViewParts_ViewPanel").hide();
+}
+
+void DesignPicks::open(Kind kind, const std::string& button, const std::string& selectShown) {
+    if (kind == Chassis && !vehicle_.formatChassisList.empty()) vehicle_.formatChassisList.clear();
+    if (kind == Engine && !vehicle_.formatEngineList.empty()) vehicle_.formatEngineList.clear();
+    if (kind == Gearbox) {
+        if (!vehicle_.formatGearboxList.empty()) vehicle_.formatGearboxList.clear();
+        vehicle_.formatGearboxPage = 1;
+    }
+    // The chassis designer's figures are brought up to date before its test engine is chosen.
+    if (button == "Button_Design_Chassis_EstimateVehicle_SelectEngine") designers_.estimateChassisDesign();
+    for (const std::string& b : kSelects[kind]) need(sheet_, b).setVisible(b == selectShown);
+    const bool bay = designers_.pickIds[0] != -1 && estimateVehicleChassis.chassisId != -1;
+    vehicle_.estimateBayLength = bay ? estimateVehicleChassis.maxEngineLength : 200;
+    vehicle_.estimateBayWidth = bay ? estimateVehicleChassis.maxEngineWidth : 200;
+    const bool offered = kind == Chassis  ? vehicle_.openChassisSelector(button)
+                         : kind == Engine ? vehicle_.openEngineSelector(button)
+                                          : vehicle_.openGearboxSelector(button);
+    if (!offered) return;
+    openPartsWindow(kind);
+    need<gui::List>(sheet_, std::string("List_Car_Design_Format_") + kKinds[kind]).selectItem(1);
+}
+
+int DesignPicks::selectedDesign(Kind kind) {
+    const std::vector<gui::ListItem*> selected =
+        need<gui::List>(sheet_, std::string("List_Car_Design_Format_") + kKinds[kind]).getSelection();
+    if (selected.empty()) return 0;
+    const int page = kind == Chassis  ? vehicle_.formatChassisPage
+                     : kind == Engine ? vehicle_.formatEnginePage
+                                      : vehicle_.formatGearboxPage;
+    const int p = selected.front()->getIndex() + VehicleDesigner::kPageRows * (page - 1);
+    const std::size_t size = kind == Chassis  ? vehicle_.formatChassisList.size()
+                             : kind == Engine ? vehicle_.formatEngineList.size()
+                                              : vehicle_.formatGearboxList.size();
+    return p >= 1 && p <= static_cast<int>(size) ? p : -1;
+}
+
+void DesignPicks::showPicked(const std::string& label, const std::string& name) {
+    gui::Widget& l = need(sheet_, label);
+    setText(s_, l, name);
+    s_.fitTextToWidget(&l);
+}
+
+void DesignPicks::showEmptyListError(const std::string& text) {
+    gui::Window& win = need<gui::Window>(sheet_, "Win_Design_Error");
+    win.setTitleBarText(s_.getWord(1221), s_.getFontName(1, 14), gui::ColourValue::White);
+    setText(s_, need(win, "Label_Win_Design_Error"), text);
+    s_.fitTextToWidget(&win);
+    showWindow(win);
+}
+
+// ---- the handlers ----
+
+void DesignPicks::pickChassisForTest(const std::string& button) {
+    if (const OpenButton* b = openButton(button)) {
+        if (b->kind == Chassis) open(Chassis, button, b->select);
+        return;
+    }
+    const bool fit = button == "Button_Car_Design_Format_ChassisFit_Select";
+    const char* label = button == "Button_Car_Design_Format_EngineTest_ChassisSelect"
+                            ? "Label_Design_Engine_EstimateVehicle_SelectChassisName"
+                        : button == "Button_Car_Design_Format_GearboxTest_ChassisSelect"
+                            ? "Label_Design_Gearbox_EstimateVehicle_SelectChassisName"
+                            : nullptr;
+    if (!fit && !label) return;
+    const int p = selectedDesign(Chassis);
+    if (p == 0) return;
+    const ChassisRecord* c = design(vehicle_.formatChassisList, p);
+    if (c) {
+        need(sheet_, "Win_View_Parts").hide();
+        if (fit) {
+            engineFitChassis = *c;
+            designers_.pickIds[4] = c->chassisId;
+            designers_.fitName[1] = c->name;
+            designers_.fitLength[1] = c->maxEngineLength;
+            designers_.fitWidth[1] = c->maxEngineWidth;
+        } else {
+            estimateVehicleChassis = *c;
+            designers_.pickIds[0] = c->chassisId;
+            showPicked(label, c->name);
+        }
+    }
+    // The fit is shown at once; an estimate-vehicle pick waits for the panel's ESTIMATE.
+    if (fit) designers_.estimateEngineDesign();
+}
+
+void DesignPicks::pickEngineForTest(const std::string& button) {
+    if (const OpenButton* b = openButton(button)) {
+        if (b->kind == Engine) open(Engine, button, b->select);
+        return;
+    }
+    const bool fit = button == "Button_Car_Design_Format_EngineFit_Select";
+    const char* label = button == "Button_Car_Design_Format_EngineTest_EngineSelect"
+                            ? "Label_Design_Chassis_EstimateVehicle_SelectEngineName"
+                        : button == "Button_Car_Design_Format_GearboxTest_EngineSelect"
+                            ? "Label_Design_Gearbox_EstimateVehicle_SelectEngineName"
+                            : nullptr;
+    if (!fit && !label) return;
+    const int p = selectedDesign(Engine);
+    if (p == 0) return;
+    const EngineRecord* e = design(vehicle_.formatEngineList, p);
+    if (e) {
+        need(sheet_, "Win_View_Parts").hide();
+        if (fit) {
+            chassisFitEngine = *e;
+            designers_.pickIds[3] = e->engineId;
+            designers_.fitName[0] = e->name;
+            designers_.fitLength[0] = e->length;
+            designers_.fitWidth[0] = e->width;
+        } else {
+            estimateVehicleEngine = *e;
+            designers_.pickIds[1] = e->engineId;
+            designers_.estimateEngineName = e->name;
+            designers_.estimateEngineTorque = e->torque;
+            showPicked(label, e->name);
+        }
+    }
+    if (fit) designers_.estimateChassisDesign();
+}
+
+void DesignPicks::pickGearboxForTest(const std::string& button) {
+    if (const OpenButton* b = openButton(button)) {
+        if (b->kind == Gearbox) open(Gearbox, button, b->select);
+        return;
+    }
+    const char* label = button == "Button_Car_Design_Format_Gearbox_VehicleTest_Select"
+                            ? "Label_Design_Chassis_EstimateVehicle_SelectGearboxName"
+                        : button == "Button_Car_Design_Format_Gearbox_Select_EngineTest"
+                            ? "Label_Design_Engine_EstimateVehicle_SelectGearboxName"
+                            : nullptr;
+    if (!label) return;
+    const int p = selectedDesign(Gearbox);
+    if (p <= 0) return;
+    const GearboxRecord* g = design(vehicle_.formatGearboxList, p);
+    if (!g) return;
+    estimateVehicleGearbox = *g;
+    designers_.pickIds[2] = g->gearboxId;
+    need(sheet_, "Win_View_Parts").hide();
+    showPicked(label, g->name);
+}
+
+void DesignPicks::pickForAssistedDesign(const std::string& button) {
+    Kind kind;
+    const bool designToEngine = button == "Button_Assisted_Chassis_DesignToSelected" ||
+                                button == "Button_Assisted_Gearbox_DesignToSelected" ||
+                                button == "Button_GearBox_TorqueChecker_Select";
+    if (button == "Button_Design_Assisted_Auto_Chassis" || button == "Button_Assisted_Engine_DesignToSelected")
+        kind = Chassis;
+    else if (button == "Button_Design_Assisted_Auto_Engine" || designToEngine)
+        kind = Engine;
+    else if (button == "Button_Design_Assisted_Auto_Gearbox")
+        kind = Gearbox;
+    else
+        return;
+    std::size_t size = 0;
+    int p = 1;
+    if (designToEngine) {
+        // Every engine of the company, those in development too, whatever the sort combo held.
+        need<gui::ComboBox>(sheet_, "Combo_Design_Format_Engine_Sort").selectItem(0);
+        vehicle_.formatEngineList.clear();
+        gd_.retrieveCarFormatEngineID(vehicle_.formatEngineList, "yearbuilt DESC , Name", 9999, 9999, false);
+        size = vehicle_.formatEngineList.size();
+        if (size == 0) return showEmptyListError(s_.getWord(12734));
+    } else if (button == "Button_Assisted_Engine_DesignToSelected") {
+        vehicle_.formatChassisList.clear();
+        gd_.retrieveCarFormatChassisID(vehicle_.formatChassisList, "YearBuilt DESC, Name ", false);
+        size = vehicle_.formatChassisList.size();
+        if (size == 0) return showEmptyListError(formatPattern(s_.getWord(1780), 1780, s_.getWord(10844)));
+    } else if (kind == Chassis) {
+        vehicle_.formatChassisList.clear();
+        gd_.retrieveCarFormatChassisID(vehicle_.formatChassisList, "YearBuilt DESC, Name ", true);
+        size = vehicle_.formatChassisList.size();
+        if (size == 0) return showEmptyListError(formatPattern(s_.getWord(1780), 1780, s_.getWord(10844)));
+        for (std::size_t i = 0; i < size && vehicle_.vehicleChassis.chassisId != -1; ++i)
+            if (vehicle_.formatChassisList[i].chassisId == vehicle_.vehicleChassis.chassisId) {
+                p = static_cast<int>(i) + 1;
+                break;
+            }
+    } else if (kind == Engine) {
+        vehicle_.formatEngineList.clear();
+        gd_.retrieveCarFormatEngineID(vehicle_.formatEngineList, "yearbuilt DESC, Name",
+                                      vehicle_.vehicleChassis.maxEngineLength, vehicle_.vehicleChassis.maxEngineWidth,
+                                      true);
+        size = vehicle_.formatEngineList.size();
+        if (size == 0) return showEmptyListError(s_.getWord(1781));
+        for (std::size_t i = 0; i < size && vehicle_.vehicleEngine.engineId != -1; ++i)
+            if (vehicle_.formatEngineList[i].engineId == vehicle_.vehicleEngine.engineId) {
+                p = static_cast<int>(i) + 1;
+                break;
+            }
+    } else {
+        vehicle_.formatGearboxList.clear();
+        gd_.retrieveCarFormatGearboxID(vehicle_.formatGearboxList, "YearBuilt DESC, Name ", std::string(), true);
+        size = vehicle_.formatGearboxList.size();
+        if (size == 0) return showEmptyListError(formatPattern(s_.getWord(1780), 1780, s_.getWord(10846)));
+        for (std::size_t i = 0; i < size && vehicle_.vehicleGearbox.gearboxId != -1; ++i)
+            if (vehicle_.formatGearboxList[i].gearboxId == vehicle_.vehicleGearbox.gearboxId) {
+                p = static_cast<int>(i) + 1;
+                break;
+            }
+    }
+    const int count = static_cast<int>(size) / VehicleDesigner::kPageRows + 1;
+    const int page = (p - 1) / VehicleDesigner::kPageRows + 1;
+    const std::string shown = kSelects[kind].front();
+    for (const std::string& b : kSelects[kind]) need(sheet_, b).setVisible(b == shown);
+    openPartsWindow(kind);
+    if (kind == Chassis) {
+        vehicle_.formatChassisPageCount = count;
+        vehicle_.formatChassisPage = page;
+        vehicle_.fillChassisFormatPage();
+    } else if (kind == Engine) {
+        vehicle_.formatEnginePageCount = count;
+        vehicle_.formatEnginePage = page;
+        vehicle_.fillEngineFormatPage();
+    } else {
+        vehicle_.formatGearboxPageCount = count;
+        vehicle_.formatGearboxPage = page;
+        vehicle_.fillGearboxFormatPage();
+    }
+    need<gui::List>(sheet_, std::string("List_Car_Design_Format_") + kKinds[kind])
+        .selectItem(p - VehicleDesigner::kPageRows * (page - 1));
+}
+
+// ---- the summaries' clone ----
+
+void DesignPicks::cloneComponentSliders(const std::string& button) {
+    const std::pair<const char*, const char*> kinds[3] = {
+        {"Button_Design_Chassis_Sum_Clone", "Button_Car_Design_Format_Chassis_Select_Sum"},
+        {"Button_Design_Engine_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum"},
+        {"Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Gearbox_Select_Sum"}};
+    for (int k = 0; k < 3; ++k) {
+        const Kind kind = static_cast<Kind>(k);
+        if (button == kinds[k].first) {
+            if (kind == Chassis) vehicle_.formatChassisList.clear();
+            if (kind == Engine) vehicle_.formatEngineList.clear();
+            if (kind == Gearbox) vehicle_.formatGearboxList.clear();
+            for (const std::string& b : kSelects[k]) need(sheet_, b).setVisible(b == kinds[k].second);
+            const bool offered = kind == Chassis  ? vehicle_.openChassisSelector(button)
+                                 : kind == Engine ? vehicle_.openEngineSelector(button)
+                                                  : vehicle_.openGearboxSelector(button);
+            if (!offered) return;
+            openPartsWindow(kind);
+            need<gui::List>(sheet_, std::string("List_Car_Design_Format_") + kKinds[k]).selectItem(1);
+            return;
+        }
+        if (button != kinds[k].second) continue;
+        const int p = selectedDesign(kind);
+        if (p == 0) {
+            s_.playSound("Error");
+            return;
+        }
+        if (p < 0) return;
+        // Stored values come from a save game: each is held within its slider's range.
+        auto slider = [this](const char* name, float v) {
+            need<gui::ScrollBar>(sheet_, name).setPercentage(std::clamp(v, 0.0f, 1.0f));
+        };
+        need(sheet_, "Win_View_Parts").hide();
+        if (kind == Engine) {
+            const EngineRecord& e = vehicle_.formatEngineList[static_cast<std::size_t>(p - 1)];
+            vehicle_.vehicleEngine = e;
+            EngineSliders stored;
+            bool transverse = false;
+            if (readStoredEngineSliders(gd_, e.engineId, stored, transverse)) {
+                const std::pair<const char*, float> rows[] = {
+                    {"HScrollBar_Design_Engine_Design_Performance", stored.slider_designperformance},
+                    {"HScrollBar_Design_Engine_Design_FuelEco", stored.slider_designfueleco},
+                    {"HScrollBar_Design_Engine_Design_Dependability", stored.slider_designdependability},
+                    {"HScrollBar_Design_Engine_Design_DesignPace", stored.DesignPace},
+                    {"HScrollBar_Design_Engine_Layout_Displacement", stored.slider_displace},
+                    {"HScrollBar_Design_Engine_Layout_Length", stored.slider_length},
+                    {"HScrollBar_Design_Engine_Layout_Width", stored.slider_width},
+                    {"HScrollBar_Design_Engine_Layout_Weight", stored.slider_weight},
+                    {"HScrollBar_Design_Engine_Performance_Revolutions", stored.slider_rpm},
+                    {"HScrollBar_Design_Engine_Performance_EngTorque", stored.slider_torq},
+                    {"HScrollBar_Design_Engine_Performance_FuelEco", stored.slider_eco},
+                    {"HScrollBar_Design_Engine_Tech_Materials", stored.slider_materials},
+                    {"HScrollBar_Design_Engine_Tech_Components", stored.slider_compoenents},
+                    {"HScrollBar_Design_Engine_Tech_Tech", stored.slider_tech},
+                    {"HScrollBar_Design_Engine_Tech_ManuTech", stored.slider_techniques}};
+                designers_.slidersLoading = true;
+                for (const auto& [name, v] : rows) slider(name, v);
+                need<gui::CheckBox>(sheet_, "CheckBox_Engine_Layout_Transverse").setChecked(transverse);
+                designers_.slidersLoading = false;
+                need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_StrokeVal")
+                    .setText(fmt::format("{:3.2f}", stored.stroke));
+                designers_.applyTypedBoreOrStroke(1);
+                need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_BoreVal")
+                    .setText(fmt::format("{:3.2f}", stored.bore));
+                designers_.applyTypedBoreOrStroke(2);
+            }
+        } else if (kind == Chassis) {
+            const ChassisRecord& c = vehicle_.formatChassisList[static_cast<std::size_t>(p - 1)];
+            vehicle_.vehicleChassis = c;
+            ChassisSliders stored;
+            if (readStoredChassisSliders(gd_, c.chassisId, stored)) designers_.applyChassisSliders(stored);
+        } else {
+            const GearboxRecord& g = vehicle_.formatGearboxList[static_cast<std::size_t>(p - 1)];
+            vehicle_.vehicleGearbox = g;
+            GearboxSliders stored;
+            if (readStoredGearboxSliders(gd_, g.gearboxId, stored)) {
+                const std::pair<const char*, float> rows[] = {
+                    {"HScrollBar_Design_GearBox_Tech_Materials", stored.Tech_Material},
+                    {"HScrollBar_Design_GearBox_Tech_Components", stored.Tech_Parts},
+                    {"HScrollBar_Design_GearBox_Tech_Tech", stored.Tech_Tech},
+                    {"HScrollBar_Design_GearBox_Tech_ManuTech", stored.Tech_Techniques},
+                    {"HScrollBar_Design_GearBox_Design_Performance", stored.de_performance},
+                    {"HScrollBar_Design_GearBox_Design_Fuel", stored.de_fuel},
+                    {"HScrollBar_Design_GearBox_Design_Comfort", stored.de_comfort},
+                    {"HScrollBar_Design_GearBox_Design_Dependability", stored.de_depend},
+                    {"HScrollBar_Design_GearBox_Design_DesignPace", stored.DesignPace},
+                    {"HScrollBar_Design_GearBox_Spec_LowRatio", stored.LoRatio},
+                    {"HScrollBar_Design_GearBox_Spec_HighRatio", stored.HiRatio}};
+                designers_.slidersLoading = true;
+                for (const auto& [name, v] : rows) slider(name, v);
+                designers_.slidersLoading = false;
+                slider("HScrollBar_Design_GearBox_Spec_TorqueInputRate", stored.TorqueInputRatio);
+            }
+        }
+        // The engine and chassis lists get their normal Select button back.
+        if (kind != Gearbox)
+            for (const std::string& b : kSelects[k]) need(sheet_, b).setVisible(b == kSelects[k].front());
+        s_.playSound("Success");
+        return;
+    }
+}
+
+void appendDesignPickWidgets(std::vector<StudioWidget>& widgets) {
+    for (const char* n : {"Button_Car_Design_Format_ChassisFit_Select",
+                          "Button_Car_Design_Format_EngineTest_ChassisSelect",
+                          "Button_Car_Design_Format_GearboxTest_ChassisSelect",
+                          "Button_Car_Design_Format_EngineFit_Select",
+                          "Button_Car_Design_Format_EngineTest_EngineSelect",
+                          "Button_Car_Design_Format_GearboxTest_EngineSelect",
+                          "Button_Car_Design_Format_Gearbox_VehicleTest_Select",
+                          "Button_Car_Design_Format_Gearbox_Select_EngineTest", "Panel_Design_Engine",
+                          "Panel_Design_Chassis", "Panel_VehicleAndComponentsDesignLeft_Engine",
+                          "Panel_VehicleAndComponentsDesignLeft_Chassis",
+                          "Panel_VehicleAndComponentsDesignLeft_Gearbox", "Panel_Design_GearBox",
+                          "Win_Design_Car_TestRatings", "Button_Design_Car_TestRating_Refresh",
+                          "List_Design_CarTestRatings_WarningList", "Label_Design_CarTestRatings_UnitCostVAL"})
+        widgets.push_back({"", n});
+}
+
+}  // namespace studio

@@ -1,0 +1,200 @@
+// The captions of the vehicle designer's slider windows.
+#include "screens/studio/VehicleWindowTexts.h"
+
+#include "gui/Root.h"
+#include "gui/TextUser.h"
+#include "gui/WidgetDesc.h"
+#include "gui/Window.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// A slider with its caption and the name endings of its two end labels.
+struct SliderEnds {
+    const char* caption;
+    const char* slider;
+    const char* low;
+    const char* high;
+};
+const SliderEnds kSliderEnds[] = {
+    {"Label_Design_Car_Inter_Style", "HScrollBar_Design_Car_Inter_Style", "Conser", "Style"},
+    {"Label_Design_Car_Inter_Innovation", "HScrollBar_Design_Car_Inter_Innovation", "Tradit", "Inno"},
+    {"Label_Design_Car_Inter_Lux", "HScrollBar_Design_Car_Inter_Lux", "Refrain", "Lush"},
+    {"Label_Design_Car_Inter_Comf", "HScrollBar_Design_Car_Inter_Comf", "Bad", "Good"},
+    {"Label_Design_Car_Inter_Safe", "HScrollBar_Design_Car_Inter_Safe", "Unnes", "Imp"},
+    {"Label_Design_Car_Inter_Tech", "HScrollBar_Design_Car_Inter_Tech", "Lacking", "High"},
+    {"Label_Design_Car_Materials_MatQual", "HScrollBar_Design_Car_Materials_MatQual", "Low", "High"},
+    {"Label_Design_Car_Matieral_InterQual", "HScrollBar_Design_Car_Matieral_InterQual", "Low", "High"},
+    {"Label_Design_Car_Matieral_PaintQual", "HScrollBar_Design_Car_Matieral_PaintQual", "Low", "High"},
+    {"Label_Design_Car_Matieral_ManuTech", "HScrollBar_Design_Car_Matieral_ManuTech", "Reduce", "Increase"},
+    {"Label_Design_Car_Design_Style", "HScrollBar_Design_Car_Design_Style", "Disregard", "Focus"},
+    {"Label_Design_Car_Design_Lux", "HScrollBar_Design_Car_Design_Lux", "Disregard", "Focus"},
+    {"Label_Design_Car_Design_Safety", "HScrollBar_Design_Car_Design_Safety", "Disregard", "Focus"},
+    {"Label_Design_Car_Design_Cargo", "HScrollBar_Design_Car_Design_Cargo", "Disregard", "Focus"},
+    {"Label_Design_Car_Design_Dependability", "HScrollBar_Design_Car_Design_Dependability", "Disregard", "Focus"},
+    {"Label_Design_Car_Design_Deadline", "HScrollBar_Design_Car_Design_Deadline", "Shorter", "Longer"},
+    {"Label_Design_Car_Test_Demo", "HScrollBar_Design_Car_Test_Demo", "Disregard", "Focus"},
+    {"Label_Design_Car_Test_Performance", "HScrollBar_Design_Car_Test_Performance", "Disregard", "Focus"},
+    {"Label_Design_Car_Test_FuelEcon", "HScrollBar_Design_Car_Test_FuelEcon", "Disregard", "Focus"},
+    {"Label_Design_Car_Test_Comfort", "HScrollBar_Design_Car_Test_Comfort", "Disregard", "Focus"},
+    {"Label_Design_Car_Test_Ulitity", "HScrollBar_Design_Car_Test_Ulitity", "Disregard", "Focus"},
+    {"Label_Design_Car_Test_Reliablity", "HScrollBar_Design_Car_Test_Reliablity", "Disregard", "Focus"},
+};
+
+// The buyers' choices of the design window, moved down to make room for their header.
+const char* const kDemoRows[] = {"Label_Design_Car_Design_Demo_Gender", "Combo_Design_Car_Design_Demo_Gender",
+                                 "Label_Design_Car_Design_Demo_Income", "Combo_Design_Car_Design_Demo_Income",
+                                 "Label_Design_Car_Design_Demo_Age",    "Combo_Design_Car_Design_Demo_Age"};
+
+// The end labels' height, and how far the rows below a slider move to make room for it.
+constexpr float kEndLabelHeight = 16;
+constexpr float kEndLabelRoom = 4;
+
+float guiScale() {
+    const float scale = gui::Root::getSingleton().getGUIScale();
+    return scale > 0 ? scale : 1;
+}
+
+void addLabel(gui::Widget& parent, const std::string& name, const gui::Rect& unscaled,
+              gui::HorizontalTextAlignment align) {
+    gui::WidgetDesc desc;
+    desc.className = "Label";
+    desc.name = name;
+    desc.rect = unscaled;
+    desc.horizontalAlignment = align;
+    parent.createChild(desc);
+}
+
+}  // namespace
+
+const std::vector<VehicleWindowText>& vehicleWindowTexts() {
+    // Dependability's caption takes the estimate column's word: the catalogue's 676 is
+    // the settings' weight unit.
+    static const std::vector<VehicleWindowText> rows = {
+        {"Win_Design_Car_Interior", 1115, "", 14, false, true},
+        {"Label_Design_Car_Inter_Style", 1109, "", 12, false, false},
+        {"Label_Design_Car_Inter_Style_ValueLabelConser", 1117, "", 10, true, false},
+        {"Label_Design_Car_Inter_Style_ValueLabelStyle", 1111, "", 10, false, false},
+        {"Label_Design_Car_Inter_Innovation", 1106, "", 12, false, false},
+        {"Label_Design_Car_Inter_Innovation_ValueLabelTradit", 1107, "", 10, false, false},
+        {"Label_Design_Car_Inter_Innovation_ValueLabelInno", 1108, "", 10, false, false},
+        {"Label_Design_Car_Inter_Lux", 2422, ":", 12, false, false},
+        {"Label_Design_Car_Inter_Lux_ValueLabelRefrain", 1123, "", 10, false, false},
+        {"Label_Design_Car_Inter_Lux_ValueLabelLush", 1124, "", 10, false, false},
+        {"Label_Design_Car_Inter_Comf", 776, "", 12, false, false},
+        {"Label_Design_Car_Inter_Comf_ValueLabelBad", 1126, "", 10, true, false},
+        {"Label_Design_Car_Inter_Comf_ValueLabelGood", 1127, "", 10, false, false},
+        {"Label_Design_Car_Inter_Safe", 619, " ", 12, false, false},
+        {"Label_Design_Car_Inter_Safe_ValueLabelUnnes", 1113, "", 10, true, false},
+        {"Label_Design_Car_Inter_Safe_ValueLabelImp", 1114, "", 10, false, false},
+        {"Label_Design_Car_Inter_Tech", 485, ":", 12, false, false},
+        {"Label_Design_Car_Inter_Tech_ValueLabelLacking", 1132, "", 10, false, false},
+        {"Label_Design_Car_Inter_Tech_ValueLabelHigh", 656, "", 10, false, false},
+
+        {"Win_Design_Car_Material", 1134, "", 14, false, true},
+        {"Label_Design_Car_Materials_MatQual", 1007, "", 12, false, false},
+        {"Label_Design_Car_Materials_MatQual_ValueLabelLow", 503, "", 10, false, false},
+        {"Label_Design_Car_Materials_MatQual_ValueLabelHigh", 501, "", 10, false, false},
+        {"Label_Design_Car_Matieral_InterQual", 1138, "", 12, false, false},
+        {"Label_Design_Car_Matieral_InterQual_ValueLabelLow", 503, "", 10, false, false},
+        {"Label_Design_Car_Matieral_InterQual_ValueLabelHigh", 501, "", 10, false, false},
+        {"Label_Design_Car_Matieral_PaintQual", 1141, "", 12, false, false},
+        {"Label_Design_Car_Matieral_PaintQual_ValueLabelLow", 503, "", 10, false, false},
+        {"Label_Design_Car_Matieral_PaintQual_ValueLabelHigh", 501, "", 10, false, false},
+        {"Label_Design_Car_Matieral_ManuTech", 1016, "", 12, false, false},
+        {"Label_Design_Car_Matieral_ManuTech_ValueLabelReduce", 1028, "", 10, false, false},
+        {"Label_Design_Car_Matieral_ManuTech_ValueLabelIncrease", 1026, "", 10, false, false},
+
+        {"Win_Design_Car_Design", 1147, "", 14, false, true},
+        {"Label_Design_Car_Design_Style", 1148, "", 12, false, false},
+        {"Label_Design_Car_Design_Style_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Design_Style_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Design_Lux", 1151, "", 12, false, false},
+        {"Label_Design_Car_Design_Lux_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Design_Lux_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Design_Safety", 1154, "", 12, false, false},
+        {"Label_Design_Car_Design_Safety_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Design_Safety_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Design_Cargo", 1157, "", 12, false, false},
+        {"Label_Design_Car_Design_Cargo_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Design_Cargo_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Design_Dependability", 28651, ":", 12, false, false},
+        {"Label_Design_Car_Design_Dependability_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Design_Dependability_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Design_Deadline", 14844, "", 12, false, false},
+        {"Label_Design_Car_Design_Deadline_ValueLabelShorter", 14847, "", 10, false, false},
+        {"Label_Design_Car_Design_Deadline_ValueLabelLonger", 14848, "", 10, false, false},
+        {"Label_Design_Car_Design_Demoheader", 1163, "", 12, false, false},
+
+        {"Win_Design_Car_Testing", 1167, "", 14, false, true},
+        {"Label_Design_Car_Test_Demo", 1168, "", 12, false, false},
+        {"Label_Design_Car_Test_Demo_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Test_Demo_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Test_Performance", 1171, "", 12, false, false},
+        {"Label_Design_Car_Test_Performance_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Test_Performance_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Test_FuelEcon", 1174, "", 12, false, false},
+        {"Label_Design_Car_Test_FuelEcon_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Test_FuelEcon_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Test_Comfort", 1177, "", 12, false, false},
+        {"Label_Design_Car_Test_Comfort_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Test_Comfort_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Test_Ulitity", 1180, "", 12, false, false},
+        {"Label_Design_Car_Test_Ulitity_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Test_Ulitity_ValueLabelFocus", 533, "", 10, false, false},
+        {"Label_Design_Car_Test_Reliablity", 1183, "", 12, false, false},
+        {"Label_Design_Car_Test_Reliablity_ValueLabelDisregard", 1149, "", 10, false, false},
+        {"Label_Design_Car_Test_Reliablity_ValueLabelFocus", 533, "", 10, false, false},
+    };
+    return rows;
+}
+
+void addCarSliderEndLabels(gui::Sheet& sheet) {
+    const float scale = guiScale();
+    for (const SliderEnds& row : kSliderEnds) {
+        gui::Widget& slider = need(sheet, row.slider);
+        gui::Widget* parent = slider.getParent();
+        const std::string base = std::string(row.caption) + "_ValueLabel";
+        if (sheet.findWidget(base + row.low, false) || sheet.findWidget(base + row.high, false)) continue;
+        // The rows below move down to make room for the labels, and the window grows.
+        const float room = kEndLabelRoom * scale;
+        for (gui::Widget* sibling : parent->getChildren())
+            if (sibling->getRect().y > slider.getRect().y)
+                sibling->setPosition(sibling->getPosition().x, sibling->getPosition().y + room);
+        if (gui::Window* window = slider.getWindow()) window->setHeight(window->getHeight() + room);
+        const gui::Rect r = slider.getRect();
+        const float x = r.x / scale, y = (r.y + r.height) / scale, half = r.width / scale / 2;
+        addLabel(*parent, base + row.low, {x, y, half, kEndLabelHeight}, gui::HorizontalTextAlignment::Left);
+        addLabel(*parent, base + row.high, {x + half, y, half, kEndLabelHeight}, gui::HorizontalTextAlignment::Right);
+    }
+    if (sheet.findWidget("Label_Design_Car_Design_Demoheader", false)) return;
+    // The header goes where the buyers' first row was; the rows and the window move down.
+    gui::Widget& first = need(sheet, kDemoRows[0]);
+    const gui::Rect at = first.getRect();
+    const float step = 26 * scale;
+    for (const char* name : kDemoRows) {
+        gui::Widget& widget = need(sheet, name);
+        widget.setPosition(widget.getPosition().x, widget.getPosition().y + step);
+    }
+    gui::Widget& window = need(sheet, "Win_Design_Car_Design");
+    window.setHeight(window.getHeight() + step);
+    addLabel(*first.getParent(), "Label_Design_Car_Design_Demoheader",
+             {at.x / scale, at.y / scale, 336, at.height / scale}, gui::HorizontalTextAlignment::Left);
+}
+
+void localizeCarDesignWindows(StudioServices& s, gui::Sheet& sheet) {
+    for (const VehicleWindowText& row : vehicleWindowTexts()) {
+        const std::string text = s.getWord(row.word) + row.separator;
+        if (row.title) {
+            need<gui::Window>(sheet, row.name)
+                .setTitleBarText(text, s.getFontName(1, row.size, row.fixed), gui::ColourValue::White);
+        } else {
+            setText(s, need(sheet, row.name), text, row.size, false, row.fixed);
+        }
+    }
+}
+
+}  // namespace studio
