@@ -615,8 +615,8 @@ void StartWindows::gearboxAddonClicked(const std::string& box) {
         std::vector<std::pair<int, bool>> pros, cons;
         for (int word : a.pros) pros.emplace_back(word, true);
         for (int word : kAddonConsWords) cons.emplace_back(word, false);
-        fillLines("List_Start_Gearbox_AddonRatings_Info_Pros", pros, 82, true);
-        fillLines("List_Start_Gearbox_AddonRatings_Info_Cons", cons, 82, true);
+        fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Pros", pros, 82, true);
+        fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Cons", cons, 82, true);
     }
 }
 

@@ -21,6 +21,8 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/StudioWiring.h"
+#include "screens/studio/SubComponentInfo.h"
 #include "screens/studio/VehicleDesigner.h"
 
 namespace studio {
@@ -179,6 +181,8 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendShellWidgets(v);
         appendVehicleDesignerWidgets(v);
         appendAssistedWidgets(v);
+        appendSubComponentInfoWidgets(v);
+        appendWiringWidgets(v);
         return v;
     }();
     return all;
@@ -276,6 +280,8 @@ void StudioScreen::createGUI() {
         vehicle_->bind();
         assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); });
         assisted_->bind();
+        (pickerInfo_ = std::make_unique<SubComponentInfo>(s_, data_, sh, snapshot_))->bind();
+        (wiring_ = std::make_unique<StudioWiring>(s_, data_, sh))->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

@@ -25,6 +25,8 @@ class StartWindows;
 class DesignerPanels;
 class VehicleDesigner;
 class AssistedDesigns;
+class SubComponentInfo;
+class StudioWiring;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -237,6 +239,8 @@ private:
     PendingSave pending_;
     std::unique_ptr<VehicleDesigner> vehicle_;
     std::unique_ptr<AssistedDesigns> assisted_;
+    std::unique_ptr<SubComponentInfo> pickerInfo_;
+    std::unique_ptr<StudioWiring> wiring_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

@@ -6,11 +6,13 @@
 
 #include "StudioFixture.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/StudioWiring.h"
 
 using namespace studio;
 
@@ -462,4 +464,42 @@ TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
     EXPECT_EQ(readFile(file), first);
     click("Button_DontCar");
     EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible());
+}
+
+// The marque combos list the company's name, then its marques by name, in the
+// fixed-width font; the build window starts on the company's name.
+TEST_F(StudioFixture, MarqueCombosListTheCompanyThenItsMarques) {
+    enterStudio();
+    const std::string company = gd->getCompanyNameByID(0);
+    auto items = [this](const char* combo) {
+        std::vector<std::string> names;
+        for (gui::ListItem* item : w<gui::ComboBox>(combo).getItemList()) names.push_back(item->getText());
+        return names;
+    };
+    struct Visit {
+        const char* what;
+        std::vector<std::string> marques;  // owned by the player, added before the visit
+        std::vector<std::string> listed;
+    };
+    const Visit visits[] = {
+        {"no marques", {}, {company}},
+        {"three marques", {"Zephyr", "Atlas", "Meridian"}, {company, "Atlas", "Meridian", "Zephyr"}},
+    };
+    int id = 900;
+    // A rival's marque and a closed one of the player's are never offered.
+    gd->run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (898, 'Rival Marque', 1, 1)", {});
+    gd->run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (899, 'Closed Marque', -1, 0)", {});
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.what);
+        for (const std::string& m : v.marques)
+            gd->run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (" + std::to_string(++id) +
+                        ", '" + m + "', 1, 0)",
+                    {});
+        screen->exit();
+        ASSERT_TRUE(screen->enter());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(items(kMarqueCombos[i]), v.listed) << kMarqueCombos[i];
+        for (int i = 1; i < 5; ++i) EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getText(), company) << kMarqueCombos[i];
+        EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[0]).getSelectedItem(), nullptr);
+        EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[2]).getItem(0)->getTextSegments().at(0).font, "Mono.12");
+    }
 }

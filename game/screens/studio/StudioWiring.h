@@ -1,0 +1,39 @@
+#pragma once
+// What the studio's construction puts into the design windows' lists before anyone
+// opens them: the marques a design may be built under, and the start state of the
+// assisted vehicle's name boxes.
+#include <vector>
+
+#include "gui/Sheet.h"
+#include "screens/studio/StudioScreen.h"
+
+class GameData;
+class StudioServices;
+
+namespace studio {
+
+// The marque combos in the order they are filled: the assisted vehicle's, the build
+// window's four, then the assisted component windows' three.
+extern const char* const kMarqueCombos[8];
+
+class StudioWiring {
+public:
+    StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet);
+
+    // Runs once per sheet, after the design windows have bound their handlers.
+    void bind();
+
+    // Fills every marque combo with the company's name and then its marques by name,
+    // in the fixed-width font; the assisted component windows show the company's name.
+    void fillMarques();
+
+private:
+    StudioServices& s_;
+    GameData& data_;
+    gui::Sheet& sheet_;
+};
+
+// Appends the names the wiring looks up to the studio's widget list.
+void appendWiringWidgets(std::vector<StudioWidget>& widgets);
+
+}  // namespace studio
