@@ -7,6 +7,7 @@
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/GUIManager.h"
 #include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/Window.h"
@@ -646,4 +647,27 @@ TEST_F(PickerInfoTest, TheGearboxTypePageShowsComplexityTwice) {
         EXPECT_EQ(w<gui::Image>("Image_" + p + star).getImageName(), "hstars.dds") << star;
     EXPECT_EQ(w<gui::Image>("Image_" + p + "ComfortRating").getImageName(), "5stars.dds");
     EXPECT_EQ(text("Label_" + p + "YearVAL"), "1940");
+}
+
+// The player picks a picture by clicking it, in the start windows and in the pickers.
+TEST_F(PickerInfoTest, ClickingAPictureRowPicksIt) {
+    enterWithCatalogue();
+    gui::GUIManagerDesc desc;
+    desc.name = "studio";
+    gui::GUIManager manager(desc);
+    manager.setActiveSheet(screen->sheet());
+    auto clickRow = [&](const std::string& list, int row) {
+        const gui::Rect r = w<gui::List>(list).getItem(row)->getScreenRect();
+        manager.injectMousePosition(r.x + r.width / 2, r.y + r.height / 2);
+        manager.injectMouseButtonDown(gui::MB_Left);
+        manager.injectMouseButtonUp(gui::MB_Left);
+    };
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    clickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Layout").getText(), "Inline");
+
+    openAssisted("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Assisted");
+    click("Button_Assisted_Engine_Layout_Button");
+    clickRow("List_Design_Assisted_Engine_Selectors_Layout", 0);
+    EXPECT_EQ(text("Label_Assisted_Engine_Layout_NameOfGearsHeader"), about("Inline"));
 }
