@@ -97,6 +97,7 @@ public:
     // The component designers of this visit (null before the GUI is built).
     DesignerPanels* designerPanels() const { return designerPanels_.get(); }
     AssistedDesigns* assistedDesigns() const { return assisted_.get(); }
+    StudioWiring* studioWiring() const { return wiring_.get(); }
 
     // ---- the studio's window shell (the design areas call these) ----
     // Sets up window group 1..15 the first time a handler asks for it during a visit:

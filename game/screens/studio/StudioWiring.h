@@ -1,7 +1,8 @@
 #pragma once
 // What the studio's construction puts into the design windows' lists before anyone
-// opens them: the marques a design may be built under, and the start state of the
-// assisted vehicle's name boxes.
+// opens them: the marques a design may be built under, the start state of the
+// assisted vehicle's name boxes, and the filter and sort lists of the design trading
+// and contract request windows.
 #include <vector>
 
 #include "gui/Sheet.h"
@@ -26,6 +27,16 @@ public:
     // Fills every marque combo with the company's name and then its marques by name,
     // in the fixed-width font; the assisted component windows show the company's name.
     void fillMarques();
+
+    // The trading window's filter and sort combos: the no-filter entry, the catalogue's
+    // names of the year, the sort orders; each shows its first entry. The contract
+    // request window's type and category combos with nothing chosen.
+    void fillTradingFilters();
+    void fillContractRequestFilters();
+
+    // least form: the design trading and contract request screens are not built; until
+    // they are, a filter the player changes is only counted and logged.
+    int tradingFilterChanges = 0, requestFilterChanges = 0;
 
 private:
     StudioServices& s_;

@@ -1,6 +1,7 @@
 // The assisted pickers' information panels under a real window: in a new game's studio
 // each picker is opened on a page and a row is picked, and the window is photographed
-// with the panel that rates the row (PNG files in the test folder).
+// with the panel that rates the row; then the trading and contract request windows'
+// filters (PNG files in the test folder).
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -29,6 +30,7 @@
 #include "screens/studio/RnDState.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioSheet.h"
 
 namespace fs = std::filesystem;
 
@@ -165,10 +167,32 @@ TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
              return click("Button_Assisted_Chassis_Drivetrain_Button") &&
                     pick("List_Design_Start_Chassis_Assisted_Selectors_DriveTrain");
          }},
-        {"back to the office",
+        {"the trading filters",
          [&] {
              panelShown("Panel_Design_Start_Chassis_Assisted_DriveTrainRatings_Info");
              shot("PickerInfo_ChassisDrivetrain.png");
+             studioState->screen()->hideWindowGroup(0);
+             for (const char* picker : {"Win_Design_Chassis_Assisted_SubCompSelection",
+                                        "Win_Design_Engine_Assisted_SubCompSelection",
+                                        "Win_Design_Gearbox_Assisted_SubCompSelection"})
+                 find(picker)->hide();
+             find("Win_Design_Chassis_Assisted")->hide();
+             // The trading and request screens are not built: their windows are shown here
+             // to look at the filters the studio fills.
+             studio::showWindow(*find("Win_Mod_Contract"));
+             return true;
+         }},
+        {"the request filters",
+         [&] {
+             shot("PickerInfo_TradingFilters.png");
+             find("Win_Mod_Contract")->hide();
+             studio::showWindow(*find("Win_ContractRequest"));
+             return true;
+         }},
+        {"back to the office",
+         [&] {
+             shot("PickerInfo_RequestFilters.png");
+             find("Win_ContractRequest")->hide();
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
@@ -191,6 +215,7 @@ TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
     LogFile::close();
     EXPECT_EQ(shown.size(), 5u);
     for (const char* file : {"PickerInfo_EngineLayout.png", "PickerInfo_EngineFuel.png", "PickerInfo_GearboxType.png",
-                             "PickerInfo_GearboxGears.png", "PickerInfo_ChassisDrivetrain.png"})
+                             "PickerInfo_GearboxGears.png", "PickerInfo_ChassisDrivetrain.png",
+                             "PickerInfo_TradingFilters.png", "PickerInfo_RequestFilters.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }

@@ -503,3 +503,58 @@ TEST_F(StudioFixture, MarqueCombosListTheCompanyThenItsMarques) {
         EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[2]).getItem(0)->getTextSegments().at(0).font, "Mono.12");
     }
 }
+
+// The trading window's filters: the no-filter entry, then the catalogue's names of the
+// year whatever the company's skill; the sort orders; all on their first entry, chosen
+// before anyone listens. The contract request filters start with nothing chosen.
+TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
+    enterStudio();
+    for (const char* t : {"DrivetrainComponents", "LayoutComponents", "GearboxComponents", "CarTypes"})
+        gd->run(std::string("DELETE FROM ") + t, {});
+    // Rear Drive needs more skill than any designer has, Front Drive comes after 1960.
+    gd->run("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES "
+            "('Rear Drive', 1900, 2000, 900, 0), ('Front Drive', 1970, 2000, 0, 0)", {});
+    gd->run("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES "
+            "('Vee', 1900, 2000, 0, 0), ('Inline', 1900, 2000, 0, 0), ('Radial', 1900, 2000, 5000, 0)", {});
+    gd->run("INSERT INTO CarTypes (CarType, Year, Death) VALUES ('Sedan', 1900, 2000), ('Racer', 1961, 2000)", {});
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    const std::string all = fake->getWord(1814);
+    auto items = [this](const char* combo) {
+        std::vector<std::string> names;
+        for (gui::ListItem* item : w<gui::ComboBox>(combo).getItemList()) names.push_back(item->getText());
+        return names;
+    };
+    struct Filter {
+        const char* combo;
+        std::vector<std::string> listed;
+    };
+    const Filter filters[] = {
+        {"Combo_Contract_Chassis_Drivetrain", {all, "Rear Drive"}},
+        {"Combo_Contract_Engine_Layout", {all, "Inline", "Vee"}},
+        {"Combo_Contract_GearBoxType", {all}},  // no gearbox type in the catalogue
+        {"Combo_Contract_VehicleType", {all, "Sedan"}},
+    };
+    for (const Filter& f : filters) EXPECT_EQ(items(f.combo), f.listed) << f.combo;
+    const std::pair<const char*, std::size_t> sorts[] = {{"Combo_Contract_Chassis_SortBy", 8},
+                                                         {"Combo_Contract_Engine_SortBy", 11},
+                                                         {"Combo_Contract_GearBox_SortBy", 10},
+                                                         {"Combo_Contract_Vehicle_SortBy", 20}};
+    for (const auto& [combo, count] : sorts) {
+        EXPECT_EQ(items(combo).size(), count) << combo;
+        EXPECT_EQ(w<gui::ComboBox>(combo).getText(), all) << combo;
+    }
+    EXPECT_EQ(items("Combo_Contract_Engine_SortBy").at(3), fake->getWord(12542));
+    EXPECT_EQ(screen->studioWiring()->tradingFilterChanges, 0);
+    w<gui::ComboBox>("Combo_Contract_Engine_Layout").selectItem(2);
+    EXPECT_EQ(screen->studioWiring()->tradingFilterChanges, 1);
+
+    EXPECT_EQ(items("Combo_ContractRequest_Type").size(), 4u);
+    EXPECT_EQ(items("Combo_ContractRequest_Cats").size(), 7u);
+    for (const char* combo : {"Combo_ContractRequest_Type", "Combo_ContractRequest_Cats"})
+        EXPECT_EQ(w<gui::ComboBox>(combo).getSelectedItem(), nullptr) << combo;
+
+    screen->initWindowGroup(2);
+    EXPECT_EQ(w<gui::Window>("Win_Mod_Contract").getTitleBarText(),
+              fake->getWord(750) + "/" + fake->getWord(13821) + "/" + fake->getWord(13817));
+}
