@@ -281,7 +281,7 @@ void StudioScreen::createGUI() {
         assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); });
         assisted_->bind();
         (pickerInfo_ = std::make_unique<SubComponentInfo>(s_, data_, sh, snapshot_))->bind();
-        (wiring_ = std::make_unique<StudioWiring>(s_, data_, sh))->bind();
+        (wiring_ = std::make_unique<StudioWiring>(s_, data_, sh, *this))->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

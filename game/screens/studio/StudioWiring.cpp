@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "screens/studio/StudioServices.h"
@@ -55,13 +56,16 @@ bool optionalCombo(int index) { return index >= 5; }
 
 }  // namespace
 
-StudioWiring::StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet)
-    : s_(services), data_(data), sheet_(sheet) {}
+StudioWiring::StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen)
+    : s_(services), data_(data), sheet_(sheet), screen_(screen) {}
 
 void StudioWiring::bind() {
     fillMarques();
     fillTradingFilters();
     fillContractRequestFilters();
+    need(sheet_, "Button_Design_Auto_DesignPicker_Assisted")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                               [this](const gui::EventArgs&) { guiGuarded([&] { openAssistedVehicle(); }); });
     // Every visit starts the assisted vehicle without a sub-name.
     need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarSubName_Assisted").setText(std::string());
 }
@@ -180,9 +184,43 @@ void StudioWiring::fillContractRequestFilters() {
     }
 }
 
+void StudioWiring::openAssistedVehicle() {
+    screen_.initWindowGroup(4);
+    if (s_.settings().tutorials && screen_.tutorialStep() == 153) {
+        s_.playTutorialVoice("MT_TA-153-22.ogg");
+        s_.showTutorialStep(153, &sheet_);
+        screen_.setTutorialStep(154);
+    }
+    // A new vehicle is no change of an existing one.
+    StudioScreen::VehicleChange& change = screen_.vehicleChange();
+    change.figures[0] = change.figures[1] = change.figures[2] = 0;
+    change.vehicleId = -1;
+    gui::ComboBox& types = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Auto_VehicleType");
+    types.clearItems();
+    screen_.onRandomName("Button_Assisted_Car_RandomName");
+    gui::TextBox& name = need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarName_Assisted");
+    sheet_.setKeyboardListener(&name);
+    name.setCursorIndex(name.getText().size());
+    const std::string font = s_.getFontName(1, 12);
+    for (const std::string& type : data_.getCarTypes(data_.getCurrentYear(true)))
+        types.createTextItem(type, font, gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    setScrollButtonSize(types.getDropDownList()->getVScrollBar(), 11, static_cast<float>(types.getNumberOfItems()));
+    for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
+                            "HScrollBar_Assisted_Auto_Price"})
+        need<gui::ScrollBar>(sheet_, bar).setPercentage(0.15f);
+    need<gui::ComboBox>(sheet_, kMarqueCombos[0]).selectItem(0);
+    // The second vehicle type of the year; a year with one type leaves none chosen.
+    types.selectItem(1);
+}
+
 void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
     for (int i = 0; i < 5; ++i) widgets.push_back({"", kMarqueCombos[i]});
-    widgets.push_back({"", "TextBox_Design_Car_CarSubName_Assisted"});
+    for (const char* n : {"TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted",
+                          "Combo_Assisted_Design_Auto_VehicleType", "HScrollBar_Assisted_Auto_Complexity",
+                          "HScrollBar_Assisted_Auto_Style", "HScrollBar_Assisted_Auto_Price",
+                          "Button_Design_Auto_DesignPicker_Assisted"})
+        widgets.push_back({"", n});
     for (const FilterFamily& f : kTradingFamilies) {
         for (const FilterCombo& c : f.filters) widgets.push_back({"Win_Mod_Contract", c.combo});
         widgets.push_back({"Win_Mod_Contract", f.sort});

@@ -19,7 +19,7 @@ extern const char* const kMarqueCombos[8];
 
 class StudioWiring {
 public:
-    StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet);
+    StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen);
 
     // Runs once per sheet, after the design windows have bound their handlers.
     void bind();
@@ -32,6 +32,10 @@ public:
     // names of the year, the sort orders; each shows its first entry. The contract
     // request window's type and category combos with nothing chosen.
     void fillTradingFilters();
+    // The picker's Assisted button of a vehicle, after the vehicle designer has readied
+    // its window: the main tutorial's step, a fresh name, the year's vehicle types, the
+    // three targets at their start and the second type chosen, which designs for it.
+    void openAssistedVehicle();
     void fillContractRequestFilters();
 
     // least form: the design trading and contract request screens are not built; until
@@ -42,6 +46,7 @@ private:
     StudioServices& s_;
     GameData& data_;
     gui::Sheet& sheet_;
+    StudioScreen& screen_;
 };
 
 // Appends the names the wiring looks up to the studio's widget list.

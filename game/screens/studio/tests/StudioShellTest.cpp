@@ -8,11 +8,13 @@
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/StudioWiring.h"
+#include "screens/studio/VehicleDesigner.h"
 
 using namespace studio;
 
@@ -557,4 +559,58 @@ TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
     screen->initWindowGroup(2);
     EXPECT_EQ(w<gui::Window>("Win_Mod_Contract").getTitleBarText(),
               fake->getWord(750) + "/" + fake->getWord(13821) + "/" + fake->getWord(13817));
+}
+
+// The assisted vehicle opens with a fresh name, the year's vehicle types and its
+// targets at their start, and designs for the year's second type; at the main
+// tutorial's step 153 it announces that step.
+TEST_F(StudioFixture, TheAssistedVehicleOpensOnTheSecondTypeOfTheYear) {
+    enterStudio();
+    addFinishedDesigns();
+    struct Year {
+        std::vector<const char*> alive;  // the vehicle types of 1960, by name
+        int chosen;
+    };
+    const Year years[] = {{{"Coupe", "Sedan"}, 1}, {{"Coupe"}, -1}};
+    for (const Year& y : years) {
+        SCOPED_TRACE(y.alive.size());
+        gd->run("DELETE FROM CarTypes", {});
+        gd->run("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue) VALUES ('Racer', 1961, 2000, 0.5)", {});
+        for (const char* t : y.alive)
+            gd->run(std::string("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue) VALUES ('") + t +
+                        "', 1900, 2000, 0.5)",
+                    {});
+        fake->video.tutorials = true;
+        fake->step = 153;
+        screen->setTutorialStep(153);
+        fake->voices.clear();
+        fake->shownSteps.clear();
+        click("Button_UpperPanel_Design");
+        click("Button_Design_Auto");
+        click("Button_Design_Auto_DesignPicker_Assisted");
+        EXPECT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
+        std::vector<std::string> types;
+        for (gui::ListItem* item : w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getItemList())
+            types.push_back(item->getText());
+        EXPECT_EQ(types, std::vector<std::string>(y.alive.begin(), y.alive.end()));
+        gui::ListItem* chosen = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getSelectedItem();
+        EXPECT_EQ(chosen ? chosen->getIndex() : -1, y.chosen);
+        if (y.chosen < 0) {
+            // Without a type the targets stay at their start; a chosen type designs the
+            // vehicle, whose sliders the targets then show.
+            for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
+                                    "HScrollBar_Assisted_Auto_Price"})
+                EXPECT_FLOAT_EQ(w<gui::ScrollBar>(bar).getPercentage(), 0.15f) << bar;
+        } else {
+            EXPECT_EQ(screen->vehicleDesigner()->vehicleChassis.name, "Frame");
+        }
+        const std::string name = w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").getText();
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(w<gui::TextBox>("TextBox_Design_Car_CarName").getText(), name);
+        EXPECT_EQ(screen->sheet()->getKeyboardListener(), &w("TextBox_Design_Car_CarName_Assisted"));
+        EXPECT_EQ(fake->voices, std::vector<std::string>{"MT_TA-153-22.ogg"});
+        EXPECT_EQ(fake->shownSteps, std::vector<int>{153});
+        EXPECT_EQ(screen->tutorialStep(), 154);
+        w("Win_Design_Auto_Assisted").hide();
+    }
 }
