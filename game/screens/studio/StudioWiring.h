@@ -36,6 +36,10 @@ public:
     // its window: the main tutorial's step, a fresh name, the year's vehicle types, the
     // three targets at their start and the second type chosen, which designs for it.
     void openAssistedVehicle();
+    // least form: the portfolio's view panel is not built; the View buttons of the start
+    // windows and of the view menu show the company's designs of their kind in the parts
+    // window's lists, to look at only (the lists' Select buttons are hidden).
+    void openViewParts(const std::string& button);
     void fillContractRequestFilters();
 
     // least form: the design trading and contract request screens are not built; until
