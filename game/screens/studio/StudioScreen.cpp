@@ -21,6 +21,7 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/StudioWiring.h"
 #include "screens/studio/SubComponentInfo.h"
 #include "screens/studio/VehicleDesigner.h"
@@ -183,6 +184,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendAssistedWidgets(v);
         appendSubComponentInfoWidgets(v);
         appendWiringWidgets(v);
+        appendContractSearchWidgets(v);
         return v;
     }();
     return all;
@@ -282,6 +284,7 @@ void StudioScreen::createGUI() {
         assisted_->bind();
         (pickerInfo_ = std::make_unique<SubComponentInfo>(s_, data_, sh, snapshot_))->bind();
         (wiring_ = std::make_unique<StudioWiring>(s_, data_, sh, *this))->bind();
+        contractSearch_ = std::make_unique<ContractEngineSearch>(s_, data_, sh, snapshot_, *designerPanels_, *assisted_);
     });
     s_.fitSheetTexts(sheet_.get());
 }
@@ -410,6 +413,7 @@ bool StudioScreen::keepLayout(bool reset) {
 
 void StudioScreen::update() {
     servePendingSave();
+    if (contractSearch_) contractSearch_->frame();
     if (pendingState_.empty()) return;
     if (pendingCountdown_ > 0 && --pendingCountdown_ > 0) return;
     std::string target = std::move(pendingState_);

@@ -27,6 +27,7 @@ class VehicleDesigner;
 class AssistedDesigns;
 class SubComponentInfo;
 class StudioWiring;
+class ContractEngineSearch;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -98,6 +99,7 @@ public:
     DesignerPanels* designerPanels() const { return designerPanels_.get(); }
     AssistedDesigns* assistedDesigns() const { return assisted_.get(); }
     StudioWiring* studioWiring() const { return wiring_.get(); }
+    ContractEngineSearch* contractEngineSearch() const { return contractSearch_.get(); }
 
     // ---- the studio's window shell (the design areas call these) ----
     // Sets up window group 1..15 the first time a handler asks for it during a visit:
@@ -242,6 +244,7 @@ private:
     std::unique_ptr<AssistedDesigns> assisted_;
     std::unique_ptr<SubComponentInfo> pickerInfo_;
     std::unique_ptr<StudioWiring> wiring_;
+    std::unique_ptr<ContractEngineSearch> contractSearch_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).
