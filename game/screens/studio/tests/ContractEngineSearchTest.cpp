@@ -99,22 +99,44 @@ TEST_F(ContractEngine, ARequestWithoutLimitsIsMetAtOnce) {
     EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
 }
 
-// A power out of reach with the layout and the cylinders fixed: after twenty passes of
-// raising the power level the change step has nothing to change, and the failure is
-// told with the Error sound.
-TEST_F(ContractEngine, FixedPartsThatCannotReachThePowerFail) {
+// A power out of reach: the levels get twenty passes between changes of parts; the
+// parts the request fixes are never changed, and when nothing is left to change the
+// failure is told with the Error sound. A required fuel also keeps the cylinder count.
+TEST_F(ContractEngine, PartsThatCannotReachThePowerFail) {
+    struct Case {
+        const char* what;
+        const char* layout;
+        const char* cylinders;
+        const char* fuel;
+        int passes;  // when the change step finds nothing left
+    };
+    const Case cases[] = {
+        {"layout and cylinders fixed", "Inline", "Four", "0", 20},
+        // The one layout is tried again at pass 20, and at pass 40 none is left.
+        {"fuel fixed", "0", "0", "Petrol", 40},
+    };
     studio::ContractEngineSearch& search = studioWithEngineWindow();
-    ContractListItem r = open();
-    r.HP = 100000;
-    r.LayoutLimit = "Inline";
-    r.CylinderLimit = "Four";
-    runSearch(search, r);
-    EXPECT_EQ(search.passes(), 20);
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-    EXPECT_TRUE(w("Win_Design_Error").getVisible());
-    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(19975));
-    EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
-    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Four");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContractListItem r = open();
+        r.HP = 100000;
+        r.LayoutLimit = c.layout;
+        r.CylinderLimit = c.cylinders;
+        r.FuelLimits = c.fuel;
+        const std::string cylindersBefore = text("Combo_Design_Engine_Layout_Cylinders");
+        runSearch(search, r);
+        EXPECT_EQ(search.passes(), c.passes);
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        EXPECT_TRUE(w("Win_Design_Error").getVisible());
+        EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(19975));
+        EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
+        if (std::string(c.cylinders) != "0") EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), c.cylinders);
+        if (std::string(c.fuel) != "0") {
+            EXPECT_EQ(text("Combo_Design_Engine_Performance_FuelType"), c.fuel);
+            EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), cylindersBefore);
+        }
+        w("Win_Design_Error").hide();
+    }
 }
 
 // A power just above what the start levels give: the search raises the power level
