@@ -46,100 +46,121 @@ RatingLines ratingLines(const std::vector<RatingRow>& rows, const std::vector<fl
     return out;
 }
 
-void StartWindows::fillLines(const std::string& list, const std::vector<std::pair<int, bool>>& lines, float height,
-                             bool fixedFont) {
-    gui::List& l = need<gui::List>(sheet_, list);
+void fillRatingLines(StudioServices& s, gui::Sheet& sheet, const std::string& list,
+               const std::vector<std::pair<int, bool>>& lines, float height, bool fixedFont) {
+    gui::List& l = need<gui::List>(sheet, list);
     l.clearItems();
-    const std::string font = s_.getFontName(1, 12, fixedFont);
+    const std::string font = s.getFontName(1, 12, fixedFont);
     for (const auto& [word, strength] : lines) {
         gui::ListTextItem* item =
-            l.createTextItem(s_.getWord(word), font, strength ? gui::ColourValue::Green : kConsColour, height);
+            l.createTextItem(s.getWord(word), font, strength ? gui::ColourValue::Green : kConsColour, height);
         item->setWordWrap(true);
         item->setVerticalTextAlignment(gui::VerticalTextAlignment::Top);
     }
 }
 
-void StartWindows::fillRecommended(const std::string& list, const std::list<std::string>& types) {
-    gui::List& l = need<gui::List>(sheet_, list);
+namespace {
+
+void fillRecommended(StudioServices& s, gui::Sheet& sheet, const std::string& list,
+                     const std::list<std::string>& types) {
+    gui::List& l = need<gui::List>(sheet, list);
     l.clearItems();
-    const std::string font = s_.getFontName(1, 12);
+    const std::string font = s.getFontName(1, 12);
     for (const std::string& type : types) l.createTextItem(type, font, gui::ColourValue::White, 20);
     updateListHorizontalScroll(&l);
     setScrollButtonSize(l.getVScrollBar(), 7, static_cast<float>(types.size()));
 }
 
-void StartWindows::fillRatingPanel(const std::string& prefix, const std::string& name,
-                                   const std::vector<RatingRow>& rows, const std::vector<float>& ratings, int year,
-                                   float lineHeight, bool fixedLines) {
+}  // namespace
+
+void fillRatingPanel(StudioServices& s, GameData& data, gui::Sheet& sheet, int currentYear, const std::string& prefix,
+                     const std::string& name, const std::vector<RatingRow>& rows, const std::vector<float>& ratings,
+                     int year, float lineHeight, bool fixedLines) {
     const std::string info = prefix + "_Info_";
-    gui::Widget& header = need(sheet_, "Label_" + info + "Ratings");
-    setText(s_, header, formatPattern(s_.getWord(12984), 12984, name));
-    s_.fitTextToWidget(&header);
-    if (year >= 0) setText(s_, need(sheet_, "Label_" + info + "YearVAL"), std::to_string(year));
+    gui::Widget& header = need(sheet, "Label_" + info + "Ratings");
+    setText(s, header, formatPattern(s.getWord(12984), 12984, name));
+    s.fitTextToWidget(&header);
+    if (year >= 0) setText(s, need(sheet, "Label_" + info + "YearVAL"), std::to_string(year));
     for (size_t i = 0; i < rows.size() && i < ratings.size(); ++i) {
         std::string stars = ratingStarsPicture(ratings[i]);
-        if (!stars.empty()) need<gui::Image>(sheet_, "Image_" + info + rows[i].image + "Rating").setImage(stars);
+        if (!stars.empty()) need<gui::Image>(sheet, "Image_" + info + rows[i].image + "Rating").setImage(stars);
     }
     RatingLines lines = ratingLines(rows, ratings);
-    fillLines("List_" + info + "Pros", lines.lines, lineHeight, fixedLines);
+    fillRatingLines(s, sheet, "List_" + info + "Pros", lines.lines, lineHeight, fixedLines);
     std::list<std::string> types;
-    for (const char* column : lines.columns) data_.vehicleRecommendation(column, snapshot_.currentYear, types);
-    fillRecommended("List_" + info + "RecommendedText", types);
+    for (const char* column : lines.columns) data.vehicleRecommendation(column, currentYear, types);
+    fillRecommended(s, sheet, "List_" + info + "RecommendedText", types);
+}
+
+std::vector<float> chassisComponentRatings(GameData& data, int kind, const std::string& name, int& year) {
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+    year = 0;
+    if (kind == 0) {
+        // strength, safety, durability, weight, design, manufacturing, cost, performance
+        data.chassisFrameDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        return {a, h, b, c, d, e, f, g};
+    }
+    if (kind == 1) {
+        // handling, driveability, durability, weight, performance, manufacturing, design, cost
+        data.fillChassisDrivetrainDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        return {a, b, e, c, d, f, g, h};
+    }
+    // handling, braking, comfort, performance, durability, manufacturing, design, cost
+    data.fillChassisSuspensionDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+    return {a, b, c, d, e, g, f, h};
+}
+
+std::vector<float> engineComponentRatings(GameData& data, int kind, const std::string& name, int& year,
+                                          float& popularity) {
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0;
+    year = 0;
+    popularity = 0;
+    switch (kind) {
+    case 0:  // cost, design, manufacturing, reliability, weight, width, length, smoothness
+        data.fillEngineLayoutDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        return {a, b, c, e, f, d, g, h};
+    case 1:  // cost, design, manufacturing, power, fuel, reliability, weight, smoothness
+        data.fillEngineCylDataMaxMin(name, a, b, c, d, e, f, g, h, year);
+        return {a, b, c, d, e, f, g, h};
+    case 2:  // cost, design, manufacturing, power, fuel, reliability, weight, smoothness
+        data.fillEngineFuelDataMaxMin(name, a, b, c, d, e, f, g, h, year, popularity);
+        return {h, f, d, e, g, b, c, a};
+    case 3:  // cost, design, manufacturing, fuel, reliability, weight, revs, smoothness, size
+        data.fillEngineValveDataMaxMin(name, a, b, c, d, e, f, g, h, i);
+        year = -1;
+        return {a, b, c, d, e, f, g, h, i};
+    default:  // cost, design, manufacturing, power, fuel, reliability, weight
+        data.fillEngineInduDataMaxMin(name, a, b, c, d, e, f, g, year);
+        return {g, f, e, d, c, b, a};
+    }
+}
+
+std::vector<float> gearboxTypeRatings(GameData& data, const std::string& type, int& year) {
+    float weight = 0, complexity = 0, smoothness = 0, comfort = 0, fuel = 0, performance = 0, cost = 0;
+    year = 0;
+    data.fillGearboxDataMaxMin(type, weight, complexity, smoothness, comfort, fuel, performance, cost, year);
+    // Complexity shows twice: as manufacturing and as design.
+    return {cost, complexity, complexity, weight, fuel, comfort, performance, smoothness};
 }
 
 void StartWindows::showChassisComponentRatings(int kind, const std::string& name) {
     if (kind < 0 || kind > 3) return;
-    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
     int year = 0;
-    std::vector<float> ratings;
-    if (kind == 0) {
-        // strength, safety, durability, weight, design, manufacturing, cost, performance
-        data_.chassisFrameDataMaxMin(name, a, b, c, d, e, f, g, h, year);
-        ratings = {a, h, b, c, d, e, f, g};
-    } else if (kind == 1) {
-        // handling, driveability, durability, weight, performance, manufacturing, design, cost
-        data_.fillChassisDrivetrainDataMaxMin(name, a, b, c, d, e, f, g, h, year);
-        ratings = {a, b, e, c, d, f, g, h};
-    } else {
-        // handling, braking, comfort, performance, durability, manufacturing, design, cost
-        data_.fillChassisSuspensionDataMaxMin(name, a, b, c, d, e, f, g, h, year);
-        ratings = {a, b, c, d, e, g, f, h};
-    }
+    const std::vector<float> ratings = chassisComponentRatings(data_, kind, name, year);
     const RatingPanel& panel = kRatingPanels[kind];
-    fillRatingPanel(panel.prefix, name, panel.rows, ratings, year, panel.lineHeight, panel.fixedLines);
+    fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, panel.prefix, name, panel.rows, ratings, year,
+                    panel.lineHeight, panel.fixedLines);
     if (kind == 0) s_.fitTextToWidget(&need(sheet_, "Win_Design_Start_Chassis"));
 }
 
 void StartWindows::showEngineComponentRatings(int kind, const std::string& name) {
     if (kind < 0 || kind > 4) return;
-    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0, popularity = 0;
     int year = 0;
-    std::vector<float> ratings;
-    switch (kind) {
-    case 0:  // cost, design, manufacturing, reliability, weight, width, length, smoothness
-        data_.fillEngineLayoutDataMaxMin(name, a, b, c, d, e, f, g, h, year);
-        ratings = {a, b, c, e, f, d, g, h};
-        break;
-    case 1:  // cost, design, manufacturing, power, fuel, reliability, weight, smoothness
-        data_.fillEngineCylDataMaxMin(name, a, b, c, d, e, f, g, h, year);
-        ratings = {a, b, c, d, e, f, g, h};
-        break;
-    case 2:  // cost, design, manufacturing, power, fuel, reliability, weight, smoothness
-        data_.fillEngineFuelDataMaxMin(name, a, b, c, d, e, f, g, h, year, popularity);
-        ratings = {h, f, d, e, g, b, c, a};
-        break;
-    case 3:  // cost, design, manufacturing, fuel, reliability, weight, revs, smoothness, size
-        data_.fillEngineValveDataMaxMin(name, a, b, c, d, e, f, g, h, i);
-        ratings = {a, b, c, d, e, f, g, h, i};
-        year = -1;
-        break;
-    default:  // cost, design, manufacturing, power, fuel, reliability, weight
-        data_.fillEngineInduDataMaxMin(name, a, b, c, d, e, f, g, year);
-        ratings = {g, f, e, d, c, b, a};
-        break;
-    }
+    float popularity = 0;
+    const std::vector<float> ratings = engineComponentRatings(data_, kind, name, year, popularity);
     const RatingPanel& panel = kRatingPanels[4 + kind];
-    fillRatingPanel(panel.prefix, name, panel.rows, ratings, year, panel.lineHeight, panel.fixedLines);
+    fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, panel.prefix, name, panel.rows, ratings, year,
+                    panel.lineHeight, panel.fixedLines);
     if (kind == 2) {
         std::string stars = ratingStarsPicture(popularity);
         if (!stars.empty()) need<gui::Image>(sheet_, "Image_Start_Engine_FuelRatings_Info_FuelPopRating").setImage(stars);
@@ -147,12 +168,10 @@ void StartWindows::showEngineComponentRatings(int kind, const std::string& name)
 }
 
 void StartWindows::showGearboxTypeRatings(const std::string& type) {
-    float weight = 0, complexity = 0, smoothness = 0, comfort = 0, fuel = 0, performance = 0, cost = 0;
     int year = 0;
-    data_.fillGearboxDataMaxMin(type, weight, complexity, smoothness, comfort, fuel, performance, cost, year);
+    const std::vector<float> ratings = gearboxTypeRatings(data_, type, year);
     const RatingPanel& panel = kRatingPanels[9];
-    fillRatingPanel(panel.prefix, type, panel.rows,
-                    {cost, complexity, complexity, weight, fuel, comfort, performance, smoothness}, year,
+    fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, panel.prefix, type, panel.rows, ratings, year,
                     panel.lineHeight, panel.fixedLines);
     gui::Widget& header = need(sheet_, "Label_Start_Gearbox_About_SelectorHeader");
     s_.fitTextToWidget(&header);

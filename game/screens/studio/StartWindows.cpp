@@ -134,18 +134,18 @@ void StartWindows::bind() {
             guiGuarded([&] { f(a.widget->getName()); });
         });
     };
-    auto unselectable = [this](const std::string& list) { need<gui::List>(sheet_, list).setUnselectable(true); };
     // The picker's own handler hides it and shows the window; these fill the window.
     click("Button_Design_Chassis_DesignPicker_Advance", [this](const std::string&) { openChassisStart(); });
     click("Button_Design_Engine_DesignPicker_Advance", [this](const std::string&) { openEngineStart(); });
     click("Button_Design_Gearbox_DesignPicker_Advance", [this](const std::string&) { openGearboxStart(); });
 
+    // The picture lists stay selectable: in this GUI an unselectable list ignores the
+    // player's clicks on its rows, and a picture is picked by clicking it.
     auto chassis = [this](const std::string& n) { onChassisStartEvent(n); };
     for (const ChassisKind& k : kChassisKinds) {
         change(k.combo, chassis);
         change(k.list, chassis);
         click(k.button, chassis);
-        unselectable(k.list);
     }
     click("Button_Design_Start_Chassis_OK", [this](const std::string&) { onChassisStartOK(); });
 
@@ -154,7 +154,6 @@ void StartWindows::bind() {
         change(k.combo, engine);
         change(k.list, engine);
         click(k.button, engine);
-        unselectable(k.list);
     }
     click("Button_Design_Start_Engine_OK", [this](const std::string&) { onEngineStartOK(); });
 
@@ -166,8 +165,6 @@ void StartWindows::bind() {
     for (const char* w : {"Button_Start_Gearbox_Type_Button", "Button_Start_Gearbox_Gears_Button",
                           "Button_Start_Gearbox_Addons_Button"})
         click(w, gearbox);
-    unselectable("List_Design_Start_Gearbox_Selectors_Type");
-    unselectable("List_Design_Start_Gearbox_Selectors_Gears");
     click("Button_Design_Start_Gearbox_OK", [this](const std::string&) { onGearboxStartOK(); });
 }
 
@@ -615,8 +612,8 @@ void StartWindows::gearboxAddonClicked(const std::string& box) {
         std::vector<std::pair<int, bool>> pros, cons;
         for (int word : a.pros) pros.emplace_back(word, true);
         for (int word : kAddonConsWords) cons.emplace_back(word, false);
-        fillLines("List_Start_Gearbox_AddonRatings_Info_Pros", pros, 82, true);
-        fillLines("List_Start_Gearbox_AddonRatings_Info_Cons", cons, 82, true);
+        fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Pros", pros, 82, true);
+        fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Cons", cons, 82, true);
     }
 }
 

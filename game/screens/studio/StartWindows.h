@@ -46,6 +46,25 @@ RatingLines ratingLines(const std::vector<RatingRow>& rows, const std::vector<fl
 // at 0.15 and below; empty for a rating that is not a number (the picture then stays).
 std::string ratingStarsPicture(float rating);
 
+// Fills the rating panel whose widgets are named "Label_" + prefix + "_Info_Ratings",
+// "..._YearVAL" (year -1: none), "Image_" + prefix + "_Info_" + row + "Rating" and the
+// lists "List_" + prefix + "_Info_Pros" and "..._RecommendedText": the heading with the
+// component's name, the stars, the pros and cons lines (fixedLines: size 12 whatever the
+// player's font offset) and the vehicle types of the asked columns for currentYear.
+void fillRatingPanel(StudioServices& s, GameData& data, gui::Sheet& sheet, int currentYear, const std::string& prefix,
+                     const std::string& name, const std::vector<RatingRow>& rows, const std::vector<float>& ratings,
+                     int year, float lineHeight, bool fixedLines);
+// Fills a list with pros (green) and cons (light red) lines of words, word-wrapped.
+void fillRatingLines(StudioServices& s, gui::Sheet& sheet, const std::string& list,
+                     const std::vector<std::pair<int, bool>>& lines, float height, bool fixedFont);
+// A sub-component's ratings against its table, in the order of its panel's rows, and
+// its year. Chassis kind 0 frame, 1 drivetrain, 2 and 3 suspension; engine kind 0
+// layout, 1 cylinders, 2 fuel (also its popularity), 3 valves (year -1), 4 induction.
+std::vector<float> chassisComponentRatings(GameData& data, int kind, const std::string& name, int& year);
+std::vector<float> engineComponentRatings(GameData& data, int kind, const std::string& name, int& year,
+                                          float& popularity);
+std::vector<float> gearboxTypeRatings(GameData& data, const std::string& type, int& year);
+
 class StartWindows {
 public:
     using Notice = std::function<void(int titleId, const std::string& text)>;
@@ -85,11 +104,6 @@ private:
     std::string picture(const std::string& name, int table, std::string* about = nullptr);
     void setButtonPicture(const std::string& button, const std::string& pictureName);
     void setPrompt(const std::string& combo, int word);
-    void fillRatingPanel(const std::string& prefix, const std::string& name, const std::vector<RatingRow>& rows,
-                         const std::vector<float>& ratings, int year, float lineHeight, bool fixedLines);
-    void fillLines(const std::string& list, const std::vector<std::pair<int, bool>>& lines, float height,
-                   bool fixedFont);
-    void fillRecommended(const std::string& list, const std::list<std::string>& types);
     void applyTexts();
     void chassisListPick(int kind);
     void chassisSelectorButton(int kind);

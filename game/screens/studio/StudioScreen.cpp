@@ -22,6 +22,9 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/ContractEngineSearch.h"
+#include "screens/studio/StudioWiring.h"
+#include "screens/studio/SubComponentInfo.h"
 #include "screens/studio/VehicleDesigner.h"
 
 namespace studio {
@@ -181,6 +184,9 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendVehicleDesignerWidgets(v);
         appendAssistedWidgets(v);
         appendDesignPickWidgets(v);
+        appendSubComponentInfoWidgets(v);
+        appendWiringWidgets(v);
+        appendContractSearchWidgets(v);
         return v;
     }();
     return all;
@@ -283,6 +289,9 @@ void StudioScreen::createGUI() {
         picks_->bind();
         picks_->bindVehicleTest(assisted_.get(), this);
         vehicle_->bindPresets(*designerPanels_);
+        (pickerInfo_ = std::make_unique<SubComponentInfo>(s_, data_, sh, snapshot_))->bind();
+        (wiring_ = std::make_unique<StudioWiring>(s_, data_, sh, *this))->bind();
+        contractSearch_ = std::make_unique<ContractEngineSearch>(s_, data_, sh, snapshot_, *designerPanels_, *assisted_);
     });
     s_.fitSheetTexts(sheet_.get());
 }
@@ -411,6 +420,7 @@ bool StudioScreen::keepLayout(bool reset) {
 
 void StudioScreen::update() {
     servePendingSave();
+    if (contractSearch_) contractSearch_->frame();
     if (pendingState_.empty()) return;
     if (pendingCountdown_ > 0 && --pendingCountdown_ > 0) return;
     std::string target = std::move(pendingState_);

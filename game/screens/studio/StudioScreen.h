@@ -26,6 +26,9 @@ class DesignerPanels;
 class VehicleDesigner;
 class AssistedDesigns;
 class DesignPicks;
+class SubComponentInfo;
+class StudioWiring;
+class ContractEngineSearch;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -97,6 +100,8 @@ public:
     DesignerPanels* designerPanels() const { return designerPanels_.get(); }
     AssistedDesigns* assistedDesigns() const { return assisted_.get(); }
     DesignPicks* designPicks() const { return picks_.get(); }
+    StudioWiring* studioWiring() const { return wiring_.get(); }
+    ContractEngineSearch* contractEngineSearch() const { return contractSearch_.get(); }
 
     // ---- the studio's window shell (the design areas call these) ----
     // Sets up window group 1..15 the first time a handler asks for it during a visit:
@@ -240,6 +245,9 @@ private:
     std::unique_ptr<VehicleDesigner> vehicle_;
     std::unique_ptr<AssistedDesigns> assisted_;
     std::unique_ptr<DesignPicks> picks_;
+    std::unique_ptr<SubComponentInfo> pickerInfo_;
+    std::unique_ptr<StudioWiring> wiring_;
+    std::unique_ptr<ContractEngineSearch> contractSearch_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

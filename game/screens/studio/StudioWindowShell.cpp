@@ -114,6 +114,12 @@ void StudioScreen::registerShellGroupSteps() {
             .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                    [this](const gui::EventArgs&) { guiGuarded([&] { closeOkConfirmation(); }); });
     });
+    // Group 2: the trading window's title names its three kinds of deal.
+    addWindowGroupStep(2, [this](gui::Sheet& sh) {
+        need<gui::Window>(sh, "Win_Mod_Contract")
+            .setTitleBarText(s_.getWord(750) + "/" + s_.getWord(13821) + "/" + s_.getWord(13817),
+                             s_.getFontName(1, 14), gui::ColourValue::White);
+    });
     // Group 3: the research teams window's boxes, bars and Apply.
     addWindowGroupStep(3, [this](gui::Sheet&) { bindResearchTeams(); });
     // The name boxes of the vehicle, gearbox and chassis windows and of the build window

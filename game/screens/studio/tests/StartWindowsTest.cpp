@@ -7,6 +7,7 @@
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/GUIManager.h"
 #include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/Window.h"
@@ -483,4 +484,190 @@ TEST(StartRatings, StarsAndLinesAtTheirBounds) {
     EXPECT_EQ(past.lines, (std::vector<std::pair<int, bool>>{{1, true}}));  // row B has no cons text
     EXPECT_EQ(std::vector<std::string>(past.columns.begin(), past.columns.end()),
               (std::vector<std::string>{"Rating_Fuel", "Rating_Safety"}));
+}
+
+// ---- the assisted pickers' information panels ----
+// They rate like the start windows' panels (same catalogue, same figures) but sit in
+// the assisted pickers beside the picture lists and follow the list's selection.
+class PickerInfoTest : public StartWindowsTest {
+protected:
+    void openAssisted(const std::string& designButton, const std::string& assisted) {
+        click("Button_UpperPanel_Design");
+        click(designButton);
+        click(assisted);
+    }
+    // Selects the row of the list whose component the combo names at the same index.
+    void pickByName(const std::string& list, const std::string& combo, const std::string& name) {
+        const std::vector<gui::ListItem*> items = w<gui::ComboBox>(combo).getItemList();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i]->getText() == name) return pickRow(list, static_cast<int>(i));
+        FAIL() << name << " is not listed in " << combo;
+    }
+    std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
+    std::string about(const std::string& name) { return "About the " + name; }
+};
+
+// Every page: a picked row shows its panel with the component's name; emptying the
+// list's selection hides the panel and asks for a pick.
+TEST_F(PickerInfoTest, APickedRowShowsItsPanelAndAnEmptySelectionHidesIt) {
+    struct Page {
+        const char* design;
+        const char* assisted;
+        const char* pageButton;
+        const char* list;
+        const char* combo;
+        const char* name;
+        const char* panel;
+        const char* header;
+        const char* ratingsLabel;  // "" for the gear count, which has no ratings
+    };
+    const Page pages[] = {
+        {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Assisted", "Button_Assisted_Chassis_Frame_Button",
+         "List_Design_Start_Chassis_Assisted_Selectors_Frame", "Combo_Design_Chassis_Design_Frame", "Light Frame",
+         "Panel_Design_Start_Chassis_Assisted_FrameRatings_Info", "Label_Assisted_Chassis_Frame_NameOfGearsHeader",
+         "Label_Start_Chassis_Assisted_FrameRatings_Info_Ratings"},
+        {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Assisted", "Button_Assisted_Engine_Layout_Button",
+         "List_Design_Assisted_Engine_Selectors_Layout", "Combo_Design_Start_Engine_Layout", "Inline",
+         "Panel_Design_Assisted_Engine_LayoutRatings_Info", "Label_Assisted_Engine_Layout_NameOfGearsHeader",
+         "Label_Assisted_Engine_LayoutRatings_Info_Ratings"},
+        {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Assisted", "Button_Assisted_Gearbox_Type_Button",
+         "List_Design_Assisted_Gearbox_Selectors_Type", "Combo_Design_Start_Gearbox_Type", "Manual",
+         "Panel_Design_Assisted_Gearbox_TypeRatings_Info", "Label_Assisted_Gearbox_Type_NameOfGearsHeader",
+         "Label_Assisted_Gearbox_TypeRatings_Info_Ratings"},
+        {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Assisted", "Button_Assisted_Gearbox_Gears_Button",
+         "List_Design_Assisted_Gearbox_Selectors_Gears", "Combo_Design_Start_Gearbox_Gears", "4 Speed",
+         "Panel_Design_Assisted_Gearbox_GearsRatings_Info", "Label_Assisted_Gearbox_Gears_NameOfGearsHeader", ""},
+    };
+    enterWithCatalogue();
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.pageButton);
+        openAssisted(p.design, p.assisted);
+        click(p.pageButton);
+        pickByName(p.list, p.combo, p.name);
+        EXPECT_TRUE(w(p.panel).getVisible());
+        EXPECT_EQ(text(p.header), about(p.name));
+        if (*p.ratingsLabel) EXPECT_EQ(text(p.ratingsLabel), std::string(p.name) + " compared with the rest");
+
+        // A list whose selection empties (rebuilt under the panel) reports the change.
+        auto& list = w<gui::List>(p.list);
+        list.clearSelection();
+        gui::EventArgs changed;
+        changed.widget = &list;
+        list.fireKindEvent(gui::KIND_EVENT_CHANGED, changed);
+        EXPECT_FALSE(w(p.panel).getVisible());
+        EXPECT_EQ(text(p.header), fake->getWord(12618));
+    }
+    // The gear count's three descriptions name it.
+    pickByName("List_Design_Assisted_Gearbox_Selectors_Gears", "Combo_Design_Start_Gearbox_Gears", "3 Speed");
+    EXPECT_EQ(text("Label_Assisted_Gearbox_GearsRatings_Info"),
+              "The 3 Speed gear set decides how many ratios the gearbox offers.");
+    EXPECT_EQ(text("Label_Assisted_Gearbox_GearsRatings_Pros"),
+              "3 Speed: more gears keep the engine in its best speed range.");
+    EXPECT_EQ(w<gui::TextUser>("Label_Assisted_Gearbox_GearsRatings_Cons").getTextSegments().at(0).colour, kConsColour);
+}
+
+// The frame page places Mid Frame within the whole frame table (all five rows, also
+// those not offered), each column from its minimum to its maximum:
+//   strength    1.0 in [0.2, 1.0]                 = 1      5 stars  "Very strong", Dependability
+//   performance 0.75 in [0.5, 1.5]                = 0.25   1 star   no line (0.25 is no weak point)
+//   safety      0.875 in every row: the raw value = 0.875  4.5      "Safe", Safety
+//   durability  1.125 in [1.0, 2.0]               = 0.125  0.5      "Wears quickly"
+//   weight      2.75 in [1.0, 3.0], inverted      = 0.125  0.5      "Heavy", Fuel
+//   design      1.5 in [1.0, 2.0], inverted       = 0.5    2.5      no line
+//   manufacture 1.25 in [1.0, 2.0], inverted      = 0.75   4        no line (0.75 is no strength)
+//   cost        0.5 in [0.5, 1.5], inverted       = 1      5        "Cheap to build", Fuel
+// Suits: Dependability -> Coupe 0.9; Safety -> Wagon 0.95; Fuel -> Wagon is listed, so
+// Roadster 0.8; Fuel again -> Coupe 0.65 is listed and nothing else is above 0.6.
+TEST_F(PickerInfoTest, TheFramePagePlacesTheFrameWithinItsTable) {
+    enterWithCatalogue();
+    openAssisted("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Assisted");
+    click("Button_Assisted_Chassis_Frame_Button");
+    pickByName("List_Design_Start_Chassis_Assisted_Selectors_Frame", "Combo_Design_Chassis_Design_Frame", "Mid Frame");
+    const std::string p = "Start_Chassis_Assisted_FrameRatings_Info_";
+    const std::pair<const char*, const char*> stars[] = {
+        {"Strength", "5stars.dds"},  {"Performance", "1stars.dds"}, {"Safety", "4hstars.dds"},
+        {"Durability", "hstars.dds"}, {"Weight", "hstars.dds"},     {"Design", "2hstars.dds"},
+        {"Manu", "4stars.dds"},      {"Cost", "5stars.dds"}};
+    for (const auto& [row, picture] : stars)
+        EXPECT_EQ(w<gui::Image>("Image_" + p + row + "Rating").getImageName(), picture) << row;
+    auto& lines = w<gui::List>("List_" + p + "Pros");
+    EXPECT_EQ(texts(lines.getItems()),
+              (std::vector<std::string>{"Very strong", "Safe", "Wears quickly", "Heavy", "Cheap to build"}));
+    EXPECT_EQ(lines.getItem(0)->getTextSegments().at(0).colour, gui::ColourValue::Green);
+    EXPECT_EQ(lines.getItem(3)->getTextSegments().at(0).colour, kConsColour);
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "RecommendedText").getItems()),
+              (std::vector<std::string>{"Coupe", "Wagon", "Roadster"}));
+    EXPECT_EQ(text("Label_" + p + "YearVAL"), "1955");
+    // Picking only reads: the designer keeps its frame until Select.
+    EXPECT_NE(w<gui::ComboBox>("Combo_Design_Chassis_Design_Frame").getText(), "Mid Frame");
+}
+
+// The layout page divides by the column's maximum, capped, like the start window. Vee:
+//   cost 0 "Expensive to build" (Fuel), design 0.75, manufacture 1 - 1/1.5 = 0.333,
+//   weight 0.5, width 1 - 0.125 = 0.875 "Narrow", reliability 2/1.5 = 1.333 "Reliable"
+//   (Dependability), length 0 "Long", smoothness 0 "Rough".
+// Suits: Fuel -> Wagon 0.9, Dependability -> Coupe 0.9.
+TEST_F(PickerInfoTest, TheLayoutPageRatesAgainstTheCappedMaximum) {
+    enterWithCatalogue();
+    openAssisted("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Assisted");
+    click("Button_Assisted_Engine_Layout_Button");
+    pickByName("List_Design_Assisted_Engine_Selectors_Layout", "Combo_Design_Start_Engine_Layout", "Vee");
+    const std::string p = "Assisted_Engine_LayoutRatings_Info_";
+    const std::pair<const char*, const char*> stars[] = {
+        {"Cost", "hstars.dds"},   {"Design", "4stars.dds"},     {"Manu", "1hstars.dds"}, {"Weight", "2hstars.dds"},
+        {"Width", "4hstars.dds"}, {"Reliability", "5stars.dds"}, {"Length", "hstars.dds"}, {"Smooth", "hstars.dds"}};
+    for (const auto& [row, picture] : stars)
+        EXPECT_EQ(w<gui::Image>("Image_" + p + row + "Rating").getImageName(), picture) << row;
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "Pros").getItems()),
+              (std::vector<std::string>{"Expensive to build", "Narrow", "Reliable", "Long", "Rough"}));
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "RecommendedText").getItems()),
+              (std::vector<std::string>{"Wagon", "Coupe"}));
+    EXPECT_EQ(text("Label_" + p + "YearVAL"), "1955");
+}
+
+// The gearbox type page: Automatic against Manual and Preselector, from each column's
+// minimum to its maximum; cost is the mean of unit and design cost:
+//   cost 2 in [1, 2] inverted = 0, complexity 2 in [1, 2] inverted = 0 (two lines),
+//   weight 0, fuel 0.5 in [0.5, 1] = 0, comfort 1 (Luxury, Safety), performance 0 (Fuel),
+//   smoothness 1 (Luxury, Safety).
+// Suits: Luxury -> none above 0.6; Safety -> Wagon; Fuel -> Roadster; Safety -> Coupe.
+TEST_F(PickerInfoTest, TheGearboxTypePageShowsComplexityTwice) {
+    enterWithCatalogue();
+    openAssisted("Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Assisted");
+    click("Button_Assisted_Gearbox_Type_Button");
+    pickByName("List_Design_Assisted_Gearbox_Selectors_Type", "Combo_Design_Start_Gearbox_Type", "Automatic");
+    const std::string p = "Assisted_Gearbox_TypeRatings_Info_";
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "Pros").getItems()),
+              (std::vector<std::string>{"Expensive to build", "Hard to manufacture", "Slow to design", "Heavy",
+                                        "Wastes fuel", "Comfortable to drive", "Holds back acceleration",
+                                        "Smooth gear changes"}));
+    EXPECT_EQ(texts(w<gui::List>("List_" + p + "RecommendedText").getItems()),
+              (std::vector<std::string>{"Wagon", "Roadster", "Coupe"}));
+    for (const char* star : {"ManuRating", "DesignRating", "CostRating"})
+        EXPECT_EQ(w<gui::Image>("Image_" + p + star).getImageName(), "hstars.dds") << star;
+    EXPECT_EQ(w<gui::Image>("Image_" + p + "ComfortRating").getImageName(), "5stars.dds");
+    EXPECT_EQ(text("Label_" + p + "YearVAL"), "1940");
+}
+
+// The player picks a picture by clicking it, in the start windows and in the pickers.
+TEST_F(PickerInfoTest, ClickingAPictureRowPicksIt) {
+    enterWithCatalogue();
+    gui::GUIManagerDesc desc;
+    desc.name = "studio";
+    gui::GUIManager manager(desc);
+    manager.setActiveSheet(screen->sheet());
+    auto clickRow = [&](const std::string& list, int row) {
+        const gui::Rect r = w<gui::List>(list).getItem(row)->getScreenRect();
+        manager.injectMousePosition(r.x + r.width / 2, r.y + r.height / 2);
+        manager.injectMouseButtonDown(gui::MB_Left);
+        manager.injectMouseButtonUp(gui::MB_Left);
+    };
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    clickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Layout").getText(), "Inline");
+
+    openAssisted("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Assisted");
+    click("Button_Assisted_Engine_Layout_Button");
+    clickRow("List_Design_Assisted_Engine_Selectors_Layout", 0);
+    EXPECT_EQ(text("Label_Assisted_Engine_Layout_NameOfGearsHeader"), about("Inline"));
 }

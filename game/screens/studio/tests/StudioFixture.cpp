@@ -80,11 +80,15 @@ void StudioFixture::click(const std::string& name) {
 }
 
 void StudioFixture::addFinishedDesigns() {
-    gd->run("INSERT INTO EngineInfo (Company_ID, Status, yearbuilt, finDate, width, length) VALUES (0, 1, 1959, 0, 60, 90)",
+    // Rated, so that an assisted vehicle can be built on them.
+    gd->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, width, length, overallRating, torque) "
+            "VALUES (0, 'Six', 1, 1959, 0, 60, 90, 50, 100)",
             {});
-    gd->run("INSERT INTO GearboxInfo (Company_ID, Status, YearBuilt, Finish_Turns) VALUES (0, 1, 1959, 0)", {});
-    gd->run("INSERT INTO ChassisInfo (Company_ID, Status, YearBuilt, Finished_Turns, ChassisMaxEngineWidth, "
-            "ChassisMaxEngineLength) VALUES (0, 1, 1959, 0, 80, 100)",
+    gd->run("INSERT INTO GearboxInfo (Company_ID, Name, Status, YearBuilt, Finish_Turns, OverallRating, MaxTorqueInput) "
+            "VALUES (0, 'Box', 1, 1959, 0, 50, 300)",
+            {});
+    gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Status, YearBuilt, Finished_Turns, ChassisMaxEngineWidth, "
+            "ChassisMaxEngineLength, Overall) VALUES (0, 'Frame', 1, 1959, 0, 80, 100, 50)",
             {});
 }
 

@@ -6,11 +6,16 @@
 
 #include "StudioFixture.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
 #include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/StudioWiring.h"
+#include "screens/studio/VehicleDesigner.h"
 
 using namespace studio;
 
@@ -462,4 +467,181 @@ TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
     EXPECT_EQ(readFile(file), first);
     click("Button_DontCar");
     EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible());
+}
+
+// The marque combos list the company's name, then its marques by name, in the
+// fixed-width font; the build window starts on the company's name.
+TEST_F(StudioFixture, MarqueCombosListTheCompanyThenItsMarques) {
+    enterStudio();
+    const std::string company = gd->getCompanyNameByID(0);
+    auto items = [this](const char* combo) {
+        std::vector<std::string> names;
+        for (gui::ListItem* item : w<gui::ComboBox>(combo).getItemList()) names.push_back(item->getText());
+        return names;
+    };
+    struct Visit {
+        const char* what;
+        std::vector<std::string> marques;  // owned by the player, added before the visit
+        std::vector<std::string> listed;
+    };
+    const Visit visits[] = {
+        {"no marques", {}, {company}},
+        {"three marques", {"Zephyr", "Atlas", "Meridian"}, {company, "Atlas", "Meridian", "Zephyr"}},
+    };
+    int id = 900;
+    // A rival's marque and a closed one of the player's are never offered.
+    gd->run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (898, 'Rival Marque', 1, 1)", {});
+    gd->run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (899, 'Closed Marque', -1, 0)", {});
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.what);
+        for (const std::string& m : v.marques)
+            gd->run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (" + std::to_string(++id) +
+                        ", '" + m + "', 1, 0)",
+                    {});
+        screen->exit();
+        ASSERT_TRUE(screen->enter());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(items(kMarqueCombos[i]), v.listed) << kMarqueCombos[i];
+        for (int i = 1; i < 5; ++i) EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[i]).getText(), company) << kMarqueCombos[i];
+        EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[0]).getSelectedItem(), nullptr);
+        EXPECT_EQ(w<gui::ComboBox>(kMarqueCombos[2]).getItem(0)->getTextSegments().at(0).font, "Mono.12");
+    }
+}
+
+// The trading window's filters: the no-filter entry, then the catalogue's names of the
+// year whatever the company's skill; the sort orders; all on their first entry, chosen
+// before anyone listens. The contract request filters start with nothing chosen.
+TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
+    enterStudio();
+    for (const char* t : {"DrivetrainComponents", "LayoutComponents", "GearboxComponents", "CarTypes"})
+        gd->run(std::string("DELETE FROM ") + t, {});
+    // Rear Drive needs more skill than any designer has, Front Drive comes after 1960.
+    gd->run("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES "
+            "('Rear Drive', 1900, 2000, 900, 0), ('Front Drive', 1970, 2000, 0, 0)", {});
+    gd->run("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES "
+            "('Vee', 1900, 2000, 0, 0), ('Inline', 1900, 2000, 0, 0), ('Radial', 1900, 2000, 5000, 0)", {});
+    gd->run("INSERT INTO CarTypes (CarType, Year, Death) VALUES ('Sedan', 1900, 2000), ('Racer', 1961, 2000)", {});
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    const std::string all = fake->getWord(1814);
+    auto items = [this](const char* combo) {
+        std::vector<std::string> names;
+        for (gui::ListItem* item : w<gui::ComboBox>(combo).getItemList()) names.push_back(item->getText());
+        return names;
+    };
+    struct Filter {
+        const char* combo;
+        std::vector<std::string> listed;
+    };
+    const Filter filters[] = {
+        {"Combo_Contract_Chassis_Drivetrain", {all, "Rear Drive"}},
+        {"Combo_Contract_Engine_Layout", {all, "Inline", "Vee"}},
+        {"Combo_Contract_GearBoxType", {all}},  // no gearbox type in the catalogue
+        {"Combo_Contract_VehicleType", {all, "Sedan"}},
+    };
+    for (const Filter& f : filters) EXPECT_EQ(items(f.combo), f.listed) << f.combo;
+    const std::pair<const char*, std::size_t> sorts[] = {{"Combo_Contract_Chassis_SortBy", 8},
+                                                         {"Combo_Contract_Engine_SortBy", 11},
+                                                         {"Combo_Contract_GearBox_SortBy", 10},
+                                                         {"Combo_Contract_Vehicle_SortBy", 20}};
+    for (const auto& [combo, count] : sorts) {
+        EXPECT_EQ(items(combo).size(), count) << combo;
+        EXPECT_EQ(w<gui::ComboBox>(combo).getText(), all) << combo;
+    }
+    EXPECT_EQ(items("Combo_Contract_Engine_SortBy").at(3), fake->getWord(12542));
+    EXPECT_EQ(screen->studioWiring()->tradingFilterChanges, 0);
+    w<gui::ComboBox>("Combo_Contract_Engine_Layout").selectItem(2);
+    EXPECT_EQ(screen->studioWiring()->tradingFilterChanges, 1);
+
+    EXPECT_EQ(items("Combo_ContractRequest_Type").size(), 4u);
+    EXPECT_EQ(items("Combo_ContractRequest_Cats").size(), 7u);
+    for (const char* combo : {"Combo_ContractRequest_Type", "Combo_ContractRequest_Cats"})
+        EXPECT_EQ(w<gui::ComboBox>(combo).getSelectedItem(), nullptr) << combo;
+
+    screen->initWindowGroup(2);
+    EXPECT_EQ(w<gui::Window>("Win_Mod_Contract").getTitleBarText(),
+              fake->getWord(750) + "/" + fake->getWord(13821) + "/" + fake->getWord(13817));
+}
+
+// The assisted vehicle opens with a fresh name, the year's vehicle types and its
+// targets at their start, and designs for the year's second type; at the main
+// tutorial's step 153 it announces that step.
+TEST_F(StudioFixture, TheAssistedVehicleOpensOnTheSecondTypeOfTheYear) {
+    enterStudio();
+    addFinishedDesigns();
+    struct Year {
+        std::vector<const char*> alive;  // the vehicle types of 1960, by name
+        int chosen;
+    };
+    const Year years[] = {{{"Coupe", "Sedan"}, 1}, {{"Coupe"}, -1}};
+    for (const Year& y : years) {
+        SCOPED_TRACE(y.alive.size());
+        gd->run("DELETE FROM CarTypes", {});
+        gd->run("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue) VALUES ('Racer', 1961, 2000, 0.5)", {});
+        for (const char* t : y.alive)
+            gd->run(std::string("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue) VALUES ('") + t +
+                        "', 1900, 2000, 0.5)",
+                    {});
+        fake->video.tutorials = true;
+        fake->step = 153;
+        screen->setTutorialStep(153);
+        fake->voices.clear();
+        fake->shownSteps.clear();
+        click("Button_UpperPanel_Design");
+        click("Button_Design_Auto");
+        click("Button_Design_Auto_DesignPicker_Assisted");
+        EXPECT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
+        std::vector<std::string> types;
+        for (gui::ListItem* item : w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getItemList())
+            types.push_back(item->getText());
+        EXPECT_EQ(types, std::vector<std::string>(y.alive.begin(), y.alive.end()));
+        gui::ListItem* chosen = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getSelectedItem();
+        EXPECT_EQ(chosen ? chosen->getIndex() : -1, y.chosen);
+        if (y.chosen < 0) {
+            // Without a type the targets stay at their start; a chosen type designs the
+            // vehicle, whose sliders the targets then show.
+            for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
+                                    "HScrollBar_Assisted_Auto_Price"})
+                EXPECT_FLOAT_EQ(w<gui::ScrollBar>(bar).getPercentage(), 0.15f) << bar;
+        } else {
+            EXPECT_EQ(screen->vehicleDesigner()->vehicleChassis.name, "Frame");
+        }
+        const std::string name = w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").getText();
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(w<gui::TextBox>("TextBox_Design_Car_CarName").getText(), name);
+        EXPECT_EQ(screen->sheet()->getKeyboardListener(), &w("TextBox_Design_Car_CarName_Assisted"));
+        EXPECT_EQ(fake->voices, std::vector<std::string>{"MT_TA-153-22.ogg"});
+        EXPECT_EQ(fake->shownSteps, std::vector<int>{153});
+        EXPECT_EQ(screen->tutorialStep(), 154);
+        w("Win_Design_Auto_Assisted").hide();
+    }
+}
+
+// The View buttons show the company's designs of their kind, to look at only.
+TEST_F(StudioFixture, ViewButtonsShowTheCompanysDesignsOfTheirKind) {
+    enterStudio();
+    addFinishedDesigns();
+    struct Row {
+        const char* button;
+        const char* panel;
+        const char* list;
+    };
+    const Row rows[] = {
+        {"Button_View_Engine", "Panel_ViewParts_EngineSelect", "List_Car_Design_Format_Engine"},
+        {"Button_View_GearBox", "Panel_ViewParts_GearboxSelect", "List_Car_Design_Format_Gearbox"},
+        {"Button_Design_Start_Chassis_View", "Panel_ViewParts_ChassisSelect", "List_Car_Design_Format_Chassis"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        w("Win_View_Parts").hide();
+        click(r.button);
+        EXPECT_TRUE(w("Win_View_Parts").getVisible());
+        for (const char* panel : {"Panel_ViewParts_EngineSelect", "Panel_ViewParts_GearboxSelect",
+                                  "Panel_ViewParts_ChassisSelect", "Panel_ViewParts_CarSelect"})
+            EXPECT_EQ(w(panel).getVisible(), std::string(panel) == r.panel) << panel;
+        // A header row and the one design.
+        EXPECT_EQ(w<gui::List>(r.list).getNumberOfItems(), 2u);
+        for (gui::Widget* child : w(r.panel).getChildren())
+            if (child->getName().find("Select") != std::string::npos && child->getClass() == "Button")
+                EXPECT_FALSE(child->getVisible()) << child->getName();
+    }
 }

@@ -1,0 +1,273 @@
+#include "screens/studio/StudioWiring.h"
+
+#include <list>
+
+#include "app/GuiTextFitting.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleDesigner.h"
+
+namespace studio {
+
+const char* const kMarqueCombos[8] = {
+    "Combo_Design_Car_CarMarquee_Assisted",     "Combo_Design_Car_CarMarquee",
+    "Combo_Design_GearBox_CarMarquee",          "Combo_Design_Engine_CarMarquee",
+    "Combo_Design_Chassis_CarMarquee",          "Combo_Design_GearBox_CarMarquee_Assisted",
+    "Combo_Design_Engine_CarMarquee_Assisted",  "Combo_Design_Chassis_CarMarquee_Assisted",
+};
+
+namespace {
+
+// A trading filter family: its filter combos (each led by the no-filter entry and
+// followed by the catalogue's names) and its sort combo with the sort orders.
+struct FilterCombo {
+    const char* combo;
+    int source;  // which catalogue list fills it (see tradingNames)
+};
+struct FilterFamily {
+    std::vector<FilterCombo> filters;
+    const char* sort;
+    std::vector<int> sortWords;
+};
+const FilterFamily kTradingFamilies[] = {
+    {{{"Combo_Contract_Chassis_Drivetrain", 0}}, "Combo_Contract_Chassis_SortBy",
+     {1814, 12588, 12587, 900, 12585, 676, 668, 667}},
+    {{{"Combo_Contract_Engine_Layout", 1}, {"Combo_Contract_Engine_Cylinders", 2}}, "Combo_Contract_Engine_SortBy",
+     {1814, 12588, 12587, 12542, 12543, 868, 873, 673, 1265, 12562, 667}},
+    {{{"Combo_Contract_GearBoxType", 3}, {"Combo_Contract_GearBoxGears", 4}}, "Combo_Contract_GearBox_SortBy",
+     {1814, 12588, 12587, 12558, 668, 12543, 868, 12542, 12553, 667}},
+    {{{"Combo_Contract_VehicleType", 5}}, "Combo_Contract_Vehicle_SortBy",
+     {1814, 12588, 12587, 673, 1265, 12562, 2940, 12548, 12547, 12546, 12545, 12536, 12544, 12543, 12542, 12541,
+      12540, 12539, 12538, 840}},
+};
+const char* const kRequestTypeCombo = "Combo_ContractRequest_Type";
+const char* const kRequestCategoryCombo = "Combo_ContractRequest_Cats";
+const int kRequestTypeWords[] = {3530, 3524, 3525, 1819};
+const int kRequestCategoryWords[] = {3530, 761, 3527, 3528, 3529, 660, 12432};
+
+// The assisted component windows' own marque choice; a sheet without it (the assisted
+// windows then build under the build window's marque) is left as it is.
+bool optionalCombo(int index) { return index >= 5; }
+
+}  // namespace
+
+StudioWiring::StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen)
+    : s_(services), data_(data), sheet_(sheet), screen_(screen) {}
+
+void StudioWiring::bind() {
+    fillMarques();
+    fillTradingFilters();
+    fillContractRequestFilters();
+    need(sheet_, "Button_Design_Auto_DesignPicker_Assisted")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                               [this](const gui::EventArgs&) { guiGuarded([&] { openAssistedVehicle(); }); });
+    for (const char* b : {"Button_Design_Start_Chassis_View", "Button_Design_Start_Engine_View",
+                          "Button_Design_Start_Gearbox_View", "Button_View_Chassis", "Button_View_Engine",
+                          "Button_View_GearBox", "Button_View_Auto"})
+        need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { openViewParts(a.widget ? a.widget->getName() : std::string()); });
+        });
+    // Every visit starts the assisted vehicle without a sub-name.
+    need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarSubName_Assisted").setText(std::string());
+}
+
+void StudioWiring::fillMarques() {
+    std::vector<gui::ComboBox*> combos;
+    for (int i = 0; i < 8; ++i) {
+        gui::ComboBox* combo = optionalCombo(i) ? dynamic_cast<gui::ComboBox*>(sheet_.findWidget(kMarqueCombos[i], false))
+                                                : &need<gui::ComboBox>(sheet_, kMarqueCombos[i]);
+        if (combo) combo->clearItems();
+        combos.push_back(combo);
+    }
+    // Light text throughout: the sheet's combo boxes are dark.
+    const std::string font = s_.getFontName(2, 12, true);
+    for (const std::string& name : data_.getCompanyMarques()) {
+        for (gui::ComboBox* combo : combos)
+            if (combo)
+                combo->createTextItem(name, font, gui::ColourValue::White)
+                    ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        // The assisted component windows show the company's own name.
+        for (int i = 5; i < 8; ++i)
+            if (combos[static_cast<std::size_t>(i)]) combos[static_cast<std::size_t>(i)]->selectItem(0);
+    }
+    // The build window reads its marque from the combo's text without choosing one
+    // itself, so it starts on the company's name.
+    for (int i = 1; i < 5; ++i)
+        if (combos[static_cast<std::size_t>(i)]->getNumberOfItems() > 0) combos[static_cast<std::size_t>(i)]->selectItem(0);
+    for (gui::ComboBox* combo : combos)
+        if (combo)
+            setScrollButtonSize(combo->getDropDownList()->getVScrollBar(), 5,
+                                static_cast<float>(combo->getNumberOfItems()));
+}
+
+void StudioWiring::fillTradingFilters() {
+    // The constant skills open the lists to every component of the year, not only to
+    // what the company could design itself.
+    const int year = data_.getCurrentYear(true);
+    auto tradingNames = [&](int source) {
+        std::list<std::string> names;
+        switch (source) {
+        case 0: data_.fillDrivetrainList(year, names, 1000); break;
+        case 1: data_.fillEngineList(names, 1, 1000); break;
+        case 2: data_.fillEngineList(names, 2, 1000); break;
+        case 3: data_.fillTransmissionList(year, names, 1, std::string(), 100000); break;
+        case 4: data_.fillTransmissionList(year, names, 4, std::string(), 100000); break;
+        default: names = data_.getCarTypes(year); break;
+        }
+        return names;
+    };
+    const std::string font = s_.getFontName(1, 12);
+    auto add = [&](gui::ComboBox& combo, const std::string& text) {
+        combo.createTextItem(text, font, gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    };
+    auto bindFilter = [this](gui::ComboBox& combo) {
+        combo.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
+            ++tradingFilterChanges;
+            logMessage("least form: the trading offers are not listed yet (" +
+                       (a.widget ? a.widget->getName() : std::string()) + ")");
+        });
+    };
+    for (const FilterFamily& f : kTradingFamilies) {
+        std::vector<gui::ComboBox*> combos;
+        for (const FilterCombo& c : f.filters) {
+            gui::ComboBox& combo = need<gui::ComboBox>(sheet_, c.combo);
+            combo.clearItems();
+            add(combo, s_.getWord(1814));
+            for (const std::string& name : tradingNames(c.source)) add(combo, name);
+            setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 11,
+                                static_cast<float>(combo.getNumberOfItems()));
+            combos.push_back(&combo);
+        }
+        gui::ComboBox& sort = need<gui::ComboBox>(sheet_, f.sort);
+        sort.clearItems();
+        for (int word : f.sortWords) add(sort, s_.getWord(word));
+        combos.push_back(&sort);
+        // The first entries are chosen before the handler listens, so building the
+        // window runs no filter.
+        for (gui::ComboBox* combo : combos) combo->selectItem(0);
+        for (gui::ComboBox* combo : combos) bindFilter(*combo);
+    }
+    gui::ComboBox& company = need<gui::ComboBox>(sheet_, "Combo_Contract_Company");
+    bindFilter(company);
+    const std::pair<const char*, int> rows[] = {{"Label_Contract_Filter_Chassis", 660},
+                                                {"Label_Contract_Filter_Engine", 661},
+                                                {"Label_Contract_Filter_GearBox", 662},
+                                                {"Label_Contract_Filter_Vehicle", 761}};
+    for (const auto& [label, word] : rows) setText(s_, need(sheet_, label), s_.getWord(word));
+    // least form: the licence menu's kinds and the fleet contract menu's kinds open the
+    // trading and contract request screens, which are not built yet.
+    for (const char* b : {"Button_Contract_Chassis", "Button_Contract_Engine", "Button_Contract_GearBox",
+                          "Button_Contract_Auto", "Button_FleetContract_Chassis", "Button_FleetContract_Engine",
+                          "Button_FleetContract_GearBox", "Button_FleetContract_Auto"})
+        need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [](const gui::EventArgs& a) {
+            logMessage("least form: " + (a.widget ? a.widget->getName() : std::string()) + " opens a screen not built yet");
+        });
+}
+
+void StudioWiring::fillContractRequestFilters() {
+    const std::string font = s_.getFontName(1, 12);
+    setText(s_, need(sheet_, "Label_Win_ContractRequest_Cats"), s_.getWord(3482));
+    const std::pair<const char*, std::vector<int>> combos[] = {
+        {kRequestTypeCombo, {std::begin(kRequestTypeWords), std::end(kRequestTypeWords)}},
+        {kRequestCategoryCombo, {std::begin(kRequestCategoryWords), std::end(kRequestCategoryWords)}},
+    };
+    for (const auto& [name, words] : combos) {
+        gui::ComboBox& combo = need<gui::ComboBox>(sheet_, name);
+        combo.clearItems();
+        for (int word : words)
+            combo.createTextItem(s_.getWord(word), font, gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        combo.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
+            ++requestFilterChanges;
+            logMessage("least form: the contract requests are not listed yet");
+        });
+    }
+}
+
+void StudioWiring::openAssistedVehicle() {
+    screen_.initWindowGroup(4);
+    if (s_.settings().tutorials && screen_.tutorialStep() == 153) {
+        s_.playTutorialVoice("MT_TA-153-22.ogg");
+        s_.showTutorialStep(153, &sheet_);
+        screen_.setTutorialStep(154);
+    }
+    // A new vehicle is no change of an existing one.
+    StudioScreen::VehicleChange& change = screen_.vehicleChange();
+    change.figures[0] = change.figures[1] = change.figures[2] = 0;
+    change.vehicleId = -1;
+    gui::ComboBox& types = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Auto_VehicleType");
+    types.clearItems();
+    screen_.onRandomName("Button_Assisted_Car_RandomName");
+    gui::TextBox& name = need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarName_Assisted");
+    sheet_.setKeyboardListener(&name);
+    name.setCursorIndex(name.getText().size());
+    const std::string font = s_.getFontName(1, 12);
+    for (const std::string& type : data_.getCarTypes(data_.getCurrentYear(true)))
+        types.createTextItem(type, font, gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    setScrollButtonSize(types.getDropDownList()->getVScrollBar(), 11, static_cast<float>(types.getNumberOfItems()));
+    for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
+                            "HScrollBar_Assisted_Auto_Price"})
+        need<gui::ScrollBar>(sheet_, bar).setPercentage(0.15f);
+    need<gui::ComboBox>(sheet_, kMarqueCombos[0]).selectItem(0);
+    // The second vehicle type of the year; a year with one type leaves none chosen.
+    types.selectItem(1);
+}
+
+void StudioWiring::openViewParts(const std::string& button) {
+    static const char* const kKinds[] = {"Chassis", "Engine", "Gearbox"};
+    int kind = -1;
+    for (int k = 0; k < 3; ++k)
+        if (button.find(kKinds[k]) != std::string::npos || (k == 2 && button.find("GearBox") != std::string::npos))
+            kind = k;
+    VehicleDesigner* lists = screen_.vehicleDesigner();
+    if (kind < 0 || !lists) {
+        logMessage("least form: " + button + " needs the portfolio's view of vehicles, which is not built yet");
+        return;
+    }
+    if (gui::Widget* menu = sheet_.findWidget("ViewPanel", false)) menu->hide();
+    const bool listed = kind == 0   ? lists->openChassisSelector(button)
+                        : kind == 1 ? lists->openEngineSelector(button)
+                                    : lists->openGearboxSelector(button);
+    if (!listed) return;
+    showWindow(need(sheet_, "Win_View_Parts"), !s_.customLayouts().rnd);
+    for (int k = 0; k < 3; ++k) need(sheet_, std::string("Panel_ViewParts_") + kKinds[k] + "Select").setVisible(k == kind);
+    need(sheet_, "Panel_ViewParts_CarSelect").hide();
+    need(sheet_, "Panel_ViewParts_ViewPanel").hide();
+    // Looking only: none of the choosers' Select buttons applies here.
+    for (gui::Widget* child : need(sheet_, std::string("Panel_ViewParts_") + kKinds[kind] + "Select").getChildren())
+        if (child->getClass() == "Button" && child->getName().find("Select") != std::string::npos) child->hide();
+}
+
+void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
+    for (int i = 0; i < 5; ++i) widgets.push_back({"", kMarqueCombos[i]});
+    for (const char* n : {"TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted",
+                          "Combo_Assisted_Design_Auto_VehicleType", "HScrollBar_Assisted_Auto_Complexity",
+                          "HScrollBar_Assisted_Auto_Style", "HScrollBar_Assisted_Auto_Price",
+                          "Button_Design_Auto_DesignPicker_Assisted", "Button_Design_Start_Chassis_View",
+                          "Button_Design_Start_Engine_View", "Button_Design_Start_Gearbox_View", "Button_View_Chassis",
+                          "Button_View_Engine", "Button_View_GearBox", "Button_View_Auto", "Win_View_Parts",
+                          "Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
+                          "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_CarSelect", "Panel_ViewParts_ViewPanel"})
+        widgets.push_back({"", n});
+    for (const FilterFamily& f : kTradingFamilies) {
+        for (const FilterCombo& c : f.filters) widgets.push_back({"Win_Mod_Contract", c.combo});
+        widgets.push_back({"Win_Mod_Contract", f.sort});
+    }
+    widgets.push_back({"Win_Mod_Contract", "Combo_Contract_Company"});
+    for (const char* l : {"Label_Contract_Filter_Chassis", "Label_Contract_Filter_Engine", "Label_Contract_Filter_GearBox",
+                          "Label_Contract_Filter_Vehicle"})
+        widgets.push_back({"Win_Mod_Contract", l});
+    widgets.push_back({"Win_ContractRequest", "Label_Win_ContractRequest_Cats"});
+    widgets.push_back({"Win_ContractRequest", kRequestTypeCombo});
+    widgets.push_back({"Win_ContractRequest", kRequestCategoryCombo});
+}
+
+}  // namespace studio

@@ -1,0 +1,59 @@
+#pragma once
+// What the studio's construction puts into the design windows' lists before anyone
+// opens them: the marques a design may be built under, the start state of the
+// assisted vehicle's name boxes, and the filter and sort lists of the design trading
+// and contract request windows.
+#include <vector>
+
+#include "gui/Sheet.h"
+#include "screens/studio/StudioScreen.h"
+
+class GameData;
+class StudioServices;
+
+namespace studio {
+
+// The marque combos in the order they are filled: the assisted vehicle's, the build
+// window's four, then the assisted component windows' three.
+extern const char* const kMarqueCombos[8];
+
+class StudioWiring {
+public:
+    StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen);
+
+    // Runs once per sheet, after the design windows have bound their handlers.
+    void bind();
+
+    // Fills every marque combo with the company's name and then its marques by name,
+    // in the fixed-width font; the assisted component windows show the company's name.
+    void fillMarques();
+
+    // The trading window's filter and sort combos: the no-filter entry, the catalogue's
+    // names of the year, the sort orders; each shows its first entry. The contract
+    // request window's type and category combos with nothing chosen.
+    void fillTradingFilters();
+    // The picker's Assisted button of a vehicle, after the vehicle designer has readied
+    // its window: the main tutorial's step, a fresh name, the year's vehicle types, the
+    // three targets at their start and the second type chosen, which designs for it.
+    void openAssistedVehicle();
+    // least form: the portfolio's view panel is not built; the View buttons of the start
+    // windows and of the view menu show the company's designs of their kind in the parts
+    // window's lists, to look at only (the lists' Select buttons are hidden).
+    void openViewParts(const std::string& button);
+    void fillContractRequestFilters();
+
+    // least form: the design trading and contract request screens are not built; until
+    // they are, a filter the player changes is only counted and logged.
+    int tradingFilterChanges = 0, requestFilterChanges = 0;
+
+private:
+    StudioServices& s_;
+    GameData& data_;
+    gui::Sheet& sheet_;
+    StudioScreen& screen_;
+};
+
+// Appends the names the wiring looks up to the studio's widget list.
+void appendWiringWidgets(std::vector<StudioWidget>& widgets);
+
+}  // namespace studio

@@ -1,0 +1,158 @@
+// The assisted engine designed for an engine supply request: the notice, then a search
+// that moves the engine designer's sliders and tries other cylinder counts and layouts
+// until the estimate meets the request's limits, or says that nothing can.
+#include <gtest/gtest.h>
+
+#include "StudioFixture.h"
+#include "gui/ComboBox.h"
+#include "gui/TextUser.h"
+#include "screens/studio/AssistedDesigns.h"
+#include "screens/studio/ContractEngineSearch.h"
+#include "screens/studio/DesignerPanels.h"
+
+namespace {
+
+class ContractEngine : public StudioFixture {
+protected:
+    studio::ContractEngineSearch& studioWithEngineWindow() {
+        newGameData();
+        EXPECT_TRUE(makeGame("Studio", 1960, 1));
+        catalogue();
+        screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+        EXPECT_TRUE(screen->enter());
+        for (float& s : screen->designerPanels()->estimateSpread) s = 0;
+        click("Button_Design_Engine");
+        click("Button_Design_Engine_DesignPicker_Assisted");
+        return *screen->contractEngineSearch();
+    }
+    void catalogue() {
+        const std::string alive = "Year, Death, SkillReq, playerUnlocked";
+        const std::string now = "1900, 2100, 0, 1";
+        column("INSERT INTO LayoutComponents (Name, " + alive + ", Cost, Engine_DesignCost, Design, Manu, "
+               "Engine_Reliability, Weight, Engine_Finish, Engine_Width, Engine_Length, Engine_LayoutSmooth, "
+               "Engine_LayoutValveLimit, DisplacementUseage, CylinderLengthArrangment, Engine_LayoutFuel, "
+               "Engine_LayoutPower, Turbine, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction) "
+               "VALUES ('Inline', " + now + ", 0.2, 0.2, 0.5, 0.5, 0.6, 0.5, 1, 0.8, 1.2, 0.5, 1, 1, 1, 0.5, 1, 0, "
+               "'Four/Six', 'Petrol', 'Natural')");
+        for (const auto& [name, count] : {std::pair<const char*, int>{"Four", 4}, {"Six", 6}})
+            column("INSERT INTO CylinderComponents (Name, " + alive + ", Cyl_Cost, Cyl_DesignCost, Design, Manu, "
+                   "Cyl_Power, CylFuel, CylReliability, Cyl_Weight, Cyl_Finish, Cyl_NumberOf, Cyl_Smooth) VALUES ('" +
+                   name + "', " + now + ", 0.2, 0.2, 0.5, 0.5, 1, 0.5, 0.5, 0.5, 1, " + std::to_string(count) +
+                   ", 0.5)");
+        column("INSERT INTO InductionComponents (Name, " + alive + ", Indu_Cost, Indu_DesignCost, Design, Manu, "
+               "Indu_Power, Indu_Fuel, Indu_Reliability, Indu_Weight, Indu_Finish) VALUES ('Natural', " + now +
+               ", 0.1, 0.1, 0.2, 0.2, 0, 1, 0.5, 0.2, 0.5)");
+        for (const char* valve : {"OHV", "SOHC"})
+            column(std::string("INSERT INTO ValveComponents (Name, ") + alive + ", Valve_Limit, Valve_Cost, "
+                   "Valve_DesignCost, Design, Manu, Valve_Fuel, Valve_Reliability, Valve_Weight, Valve_Finish, "
+                   "Valve_RPM, Valve_Smooth, Valve_Size, Valve_Power) VALUES ('" + valve + "', " + now +
+                   ", 1, 0.2, 0.2, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1, 0.5, 1, 1)");
+        column("UPDATE FuelComponents SET Fuel_RPM = 1, Fuel_Fuel = 6, PopularityValues = 0.8");
+        column("INSERT INTO ChassisFrameComponents (Name, " + alive + ", Frame_STR, Frame_Safety, Durability, "
+               "Weight, Design, Manu, Cost, Frame_Performance) VALUES ('Perimeter', " + now +
+               ", 0.7, 0.6, 0.6, 0.5, 0.5, 0.5, 0.5, 0.5)");
+        for (const char* s : {"Coil", "Leaf"})
+            column(std::string("INSERT INTO SuspensionComponents (Name, ") + alive + ", Suspension_Steering, "
+                   "Suspension_Braking, Suspension_Comfort, Suspension_Performance, Durability, Manu, Design, Cost) "
+                   "VALUES ('" + s + "', " + now + ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5)");
+        column("INSERT INTO DrivetrainComponents (Name, " + alive + ", Drivetrain_RidePerformance, "
+               "Drivetrain_RideSteering, Durability, Weight, Drivetrain_CarPerformance, Manu, Design, Cost, "
+               "EngineWidthMod, EngineLengthMod) VALUES ('Rear Drive', " + now +
+               ", 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1)");
+    }
+    // A request without any limit or requirement.
+    static ContractListItem open() {
+        ContractListItem r;
+        r.RequestType = 2;
+        r.HP = r.Torque = r.EngineLength = r.EngineWidth = r.EngineWeight = -1;
+        r.EngineMPG = -1;
+        r.LayoutLimit = r.FuelLimits = r.CylinderLimit = "0";
+        r.InductionLimit = "-1";
+        return r;
+    }
+    std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
+    // The notice frame, then the search frame.
+    void runSearch(studio::ContractEngineSearch& search, const ContractListItem& request) {
+        search.setTarget(request);
+        EXPECT_EQ(search.state(), 1);
+        screen->update();
+        EXPECT_EQ(search.state(), 2);
+        EXPECT_TRUE(w("Win_Design_Error").getVisible());
+        EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(19974));
+        fake->sounds.clear();
+        screen->update();
+        EXPECT_EQ(search.state(), 0);
+    }
+};
+
+// Nothing to meet: the first pass succeeds, the notice goes, the layout's choices are
+// listed again.
+TEST_F(ContractEngine, ARequestWithoutLimitsIsMetAtOnce) {
+    studio::ContractEngineSearch& search = studioWithEngineWindow();
+    runSearch(search, open());
+    EXPECT_EQ(search.passes(), 0);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_FALSE(w("Win_Design_Error").getVisible());
+    // Inline allows Four and Six: both cylinder combos list them; one valve train each.
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").getNumberOfItems(), 2u);
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Cylinders").getNumberOfItems(), 2u);
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
+}
+
+// A power out of reach: the levels get twenty passes between changes of parts; the
+// parts the request fixes are never changed, and when nothing is left to change the
+// failure is told with the Error sound. A required fuel also keeps the cylinder count.
+TEST_F(ContractEngine, PartsThatCannotReachThePowerFail) {
+    struct Case {
+        const char* what;
+        const char* layout;
+        const char* cylinders;
+        const char* fuel;
+        int passes;  // when the change step finds nothing left
+    };
+    const Case cases[] = {
+        {"layout and cylinders fixed", "Inline", "Four", "0", 20},
+        // The one layout is tried again at pass 20, and at pass 40 none is left.
+        {"fuel fixed", "0", "0", "Petrol", 40},
+    };
+    studio::ContractEngineSearch& search = studioWithEngineWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContractListItem r = open();
+        r.HP = 100000;
+        r.LayoutLimit = c.layout;
+        r.CylinderLimit = c.cylinders;
+        r.FuelLimits = c.fuel;
+        const std::string cylindersBefore = text("Combo_Design_Engine_Layout_Cylinders");
+        runSearch(search, r);
+        EXPECT_EQ(search.passes(), c.passes);
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        EXPECT_TRUE(w("Win_Design_Error").getVisible());
+        EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(19975));
+        EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
+        if (std::string(c.cylinders) != "0") EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), c.cylinders);
+        if (std::string(c.fuel) != "0") {
+            EXPECT_EQ(text("Combo_Design_Engine_Performance_FuelType"), c.fuel);
+            EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), cylindersBefore);
+        }
+        w("Win_Design_Error").hide();
+    }
+}
+
+// A power just above what the start levels give: the search raises the power level
+// until the estimate meets it, and the designer keeps the engine that does.
+TEST_F(ContractEngine, ThePowerLevelRisesUntilTheEstimateMeetsTheRequest) {
+    studio::ContractEngineSearch& search = studioWithEngineWindow();
+    ContractListItem r = open();
+    r.LayoutLimit = "Inline";
+    r.CylinderLimit = "Six";
+    runSearch(search, r);  // the start levels' engine
+    const int start = screen->designerPanels()->lastEngineEstimate().hp;
+    r.HP = start + 1;
+    runSearch(search, r);
+    EXPECT_GT(search.passes(), 0);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_GE(screen->designerPanels()->lastEngineEstimate().hp, r.HP);
+}
+
+}  // namespace

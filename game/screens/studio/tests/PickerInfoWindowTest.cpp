@@ -1,0 +1,221 @@
+// The assisted pickers' information panels under a real window: in a new game's studio
+// each picker is opened on a page and a row is picked, and the window is photographed
+// with the panel that rates the row; then the trading and contract request windows'
+// filters (PNG files in the test folder).
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/List.h"
+#include "gui/Sheet.h"
+#include "screens/studio/RnDState.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedHost : public EngineFrameHost {
+public:
+    using Step = std::function<bool()>;
+    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
+    void setInputListener(AppState* state) override {
+        listener = state;
+        EngineFrameHost::setInputListener(state);
+    }
+    void captureInput() override {
+        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
+        if (steps_[next_].second()) ++next_;
+    }
+    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
+    bool windowActive() override { return true; }
+    void sleep(unsigned) override {}
+    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
+
+    AppState* listener = nullptr;
+    int frames = 0;
+
+private:
+    static constexpr int kFrameLimit = 600;
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
+    const fs::path testFolder = fs::current_path();
+    const fs::path run = testFolder / "PickerInfoWindow";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano picker panels");
+    const MapInfo* map = services->findMap("VeltranoWorld");
+    ASSERT_TRUE(map && !map->AIStartingOptions.empty());
+    services->selectMap(map);
+    NewGameOptions options;
+    ASSERT_TRUE(data->createDB("PickerInfoWindow", 1975, 1, options, true));
+    ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+
+    AppStateManager* manager = nullptr;
+    RnDState* studioState = nullptr;
+    AppState* office = nullptr;
+    int wait = 0;
+    auto panels = [&]() -> studio::DesignerPanels* {
+        return studioState->screen() ? studioState->screen()->designerPanels() : nullptr;
+    };
+    auto shot = [&](const std::string& file) {
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((testFolder / file).string());
+    };
+    auto find = [&](const std::string& name) -> gui::Widget* {
+        gui::Sheet* sheet = studioState->screen() ? studioState->screen()->sheet() : nullptr;
+        return sheet ? sheet->findWidget(name) : nullptr;
+    };
+    auto click = [&](const std::string& name) {
+        gui::Widget* w = find(name);
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    // Picks a row of a picture list (the last one, unlike the preselected first).
+    auto pick = [&](const std::string& list) {
+        auto* l = dynamic_cast<gui::List*>(find(list));
+        if (!l || l->getNumberOfItems() == 0) return false;
+        l->selectItem(static_cast<int>(l->getNumberOfItems()) - 1);
+        return true;
+    };
+    std::vector<std::string> shown;
+    auto panelShown = [&](const std::string& panel) {
+        gui::Widget* p = find(panel);
+        if (p && p->isVisibleInTree()) shown.push_back(panel);
+    };
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office",
+         [&] {
+             if (host->listener != office) return false;
+             manager->changeAppState(studioState);
+             return true;
+         }},
+        {"the engine's layout page",
+         [&] {
+             if (host->listener != studioState || !panels() || ++wait < 5) return false;
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Engine");
+             click("Button_Design_Engine_DesignPicker_Assisted");
+             return click("Button_Assisted_Engine_Layout_Button") && pick("List_Design_Assisted_Engine_Selectors_Layout");
+         }},
+        {"the engine's fuel page",
+         [&] {
+             panelShown("Panel_Design_Assisted_Engine_LayoutRatings_Info");
+             shot("PickerInfo_EngineLayout.png");
+             return click("Button_Assisted_Engine_Fuel_Button") && pick("List_Design_Assisted_Engine_Selectors_Fuel");
+         }},
+        {"the gearbox type page",
+         [&] {
+             panelShown("Panel_Design_Assisted_Engine_FuelRatings_Info");
+             shot("PickerInfo_EngineFuel.png");
+             click("Button_UpperPanel_Design");
+             click("Button_Design_GearBox");
+             click("Button_Design_Gearbox_DesignPicker_Assisted");
+             return click("Button_Assisted_Gearbox_Type_Button") && pick("List_Design_Assisted_Gearbox_Selectors_Type");
+         }},
+        {"the gear count page",
+         [&] {
+             panelShown("Panel_Design_Assisted_Gearbox_TypeRatings_Info");
+             shot("PickerInfo_GearboxType.png");
+             return click("Button_Assisted_Gearbox_Gears_Button") && pick("List_Design_Assisted_Gearbox_Selectors_Gears");
+         }},
+        {"the chassis drivetrain page",
+         [&] {
+             panelShown("Panel_Design_Assisted_Gearbox_GearsRatings_Info");
+             shot("PickerInfo_GearboxGears.png");
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Chassis");
+             click("Button_Design_Chassis_DesignPicker_Assisted");
+             return click("Button_Assisted_Chassis_Drivetrain_Button") &&
+                    pick("List_Design_Start_Chassis_Assisted_Selectors_DriveTrain");
+         }},
+        {"the trading filters",
+         [&] {
+             panelShown("Panel_Design_Start_Chassis_Assisted_DriveTrainRatings_Info");
+             shot("PickerInfo_ChassisDrivetrain.png");
+             studioState->screen()->hideWindowGroup(0);
+             for (const char* picker : {"Win_Design_Chassis_Assisted_SubCompSelection",
+                                        "Win_Design_Engine_Assisted_SubCompSelection",
+                                        "Win_Design_Gearbox_Assisted_SubCompSelection"})
+                 find(picker)->hide();
+             find("Win_Design_Chassis_Assisted")->hide();
+             // The trading and request screens are not built: their windows are shown here
+             // to look at the filters the studio fills.
+             studio::showWindow(*find("Win_Mod_Contract"));
+             return true;
+         }},
+        {"the request filters",
+         [&] {
+             shot("PickerInfo_TradingFilters.png");
+             find("Win_Mod_Contract")->hide();
+             studio::showWindow(*find("Win_ContractRequest"));
+             return true;
+         }},
+        {"back to the office",
+         [&] {
+             shot("PickerInfo_RequestFilters.png");
+             find("Win_ContractRequest")->hide();
+             return click("Button_UpperPanel_ReturnOffice");
+         }},
+        {"back in the office", [&] { return host->listener == office; }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager m(host.get());
+        manager = &m;
+        createScreens(m, {{"RnDState", makeRnDState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        office = m.findByName("OfficeState");
+        ASSERT_TRUE(studioState && office);
+        m.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    EXPECT_EQ(shown.size(), 5u);
+    for (const char* file : {"PickerInfo_EngineLayout.png", "PickerInfo_EngineFuel.png", "PickerInfo_GearboxType.png",
+                             "PickerInfo_GearboxGears.png", "PickerInfo_ChassisDrivetrain.png",
+                             "PickerInfo_TradingFilters.png", "PickerInfo_RequestFilters.png"})
+        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+}
