@@ -159,7 +159,7 @@ TEST_F(FinancePagesTest, BondChartPlotsThePlayersBondsAndEachKindWritesOnlyItsPa
     // No bonds: a chart without points. Another kind writes nothing.
     gd->exec("DELETE FROM Bonds WHERE CompID = 0;");
     gd->generateFinanceCharts(1, -1);
-    EXPECT_NE(page("bondBubbleChartsData.html").find("var points = [];"), std::string::npos);
+    EXPECT_NE(page("bondBubbleChartsData.html").find("var points = [].map("), std::string::npos);
     fs::remove(gd->reportFolder + "bondBubbleChartsData.html");
     gd->generateFinanceCharts(3, 1);
     EXPECT_FALSE(exists("bondBubbleChartsData.html"));
