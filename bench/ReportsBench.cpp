@@ -18,6 +18,7 @@ struct ReportWorld {
     std::string root, media, user;
     std::unique_ptr<FolderServices> services;
     std::unique_ptr<GameData> gd;
+    bool created = false;
 
     ReportWorld(int cities, int vehicles) {
         setLogSink([](const std::string&) {});
@@ -73,8 +74,9 @@ struct ReportWorld {
         gd = std::make_unique<GameData>(services.get());
         gd->random().seed(1);
         NewGameOptions options;
-        gd->createDB("Bench", 1950, 1, options, true);
-        gd->playercreation("Pat", "Bench Motors", "l", 1, "A20 AI.xml");
+        created = gd->createDB("Bench", 1950, 1, options, true) &&
+                  gd->playercreation("Pat", "Bench Motors", "l", 1, "A20 AI.xml");
+        if (!created) return;
         gd->saveOnExit = false;
         gd->currentYear = 1951;
         gd->currentTurn = 1;
@@ -127,7 +129,15 @@ struct ReportWorld {
 
 void BM_WriteReportSet(benchmark::State& state) {
     ReportWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!world.created) {
+        state.SkipWithError("the report world was not created");
+        return;
+    }
     for (auto _ : state) world.gd->generateHTMLReport();
+    // A set that wrote no city page or newspaper measured nothing.
+    if (!std::ifstream(world.gd->reportFolder + "citySalesReport.html") ||
+        !std::ifstream(world.gd->reportFolder + "newspaper.html"))
+        state.SkipWithError("the report set was not written");
     state.counters["cities"] = static_cast<double>(state.range(0));
     state.counters["vehicles"] = static_cast<double>(state.range(1));
 }
@@ -137,6 +147,10 @@ BENCHMARK(BM_WriteReportSet)->Args({50, 20})->Args({200, 100})->Unit(benchmark::
 // back so every run copies the same month.
 void BM_MonthEndReportFigures(benchmark::State& state) {
     ReportWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!world.created) {
+        state.SkipWithError("the report world was not created");
+        return;
+    }
     auto& st = world.gd->statement();
     for (auto _ : state) {
         st.SqlStatement("BEGIN");

@@ -143,10 +143,14 @@ void loadPlayerLogos(ContentContext& c, ContentLists& lists) {
 }
 
 std::string getRandomNewsArticle(const ContentLists& lists, int year, RandomGenerator& random) {
-    if (lists.newsArticles.empty()) return {};
-    const auto last = static_cast<std::uint32_t>(lists.newsArticles.size() - 1);
+    return getRandomNewsArticle(lists.newsArticles, year, random);
+}
+
+std::string getRandomNewsArticle(const std::vector<NewsArticle>& articles, int year, RandomGenerator& random) {
+    if (articles.empty()) return {};
+    const auto last = static_cast<std::uint32_t>(articles.size() - 1);
     for (int draw = 0; draw < 50; ++draw) {
-        const NewsArticle& a = lists.newsArticles[random.nextIntUpTo(last)];
+        const NewsArticle& a = articles[random.nextIntUpTo(last)];
         if (a.StartYear <= year && year <= a.EndYear) return a.text;
     }
     return {};

@@ -57,6 +57,7 @@ void loadNewsArticles(ContentContext& c, ContentLists& lists);
 void loadPlayerLogos(ContentContext& c, ContentLists& lists);
 // An article whose years cover year, by up to 50 draws; empty after 50 misses.
 std::string getRandomNewsArticle(const ContentLists& lists, int year, RandomGenerator& random);
+std::string getRandomNewsArticle(const std::vector<NewsArticle>& articles, int year, RandomGenerator& random);
 
 // Appends a saved body file's lines when its first line is "REV 1" and returns 1;
 // returns -1 (lines unchanged) otherwise or when the file cannot be opened.

@@ -10,6 +10,7 @@
 std::string FrameworkGameServices::getWord(int id, bool escape) { return of_.getWord(id, escape); }
 
 const std::vector<PredesignedCar>& FrameworkGameServices::predesignedCars() { return of_.content.predesignedCars; }
+const std::vector<NewsArticle>& FrameworkGameServices::newsArticles() { return of_.content.newsArticles; }
 
 std::string FrameworkGameServices::convertUnits(int category, const std::string& sourceUnit, float value) {
     return of_.convertUnits(category, sourceUnit, value);

@@ -11,6 +11,7 @@ public:
 
     std::string getWord(int id, bool escape = false) override;
     const std::vector<PredesignedCar>& predesignedCars() override;
+    const std::vector<NewsArticle>& newsArticles() override;
     std::string convertUnits(int category, const std::string& sourceUnit, float value) override;
     std::string currentLanguage() override;
     ModInfo& mod() override;

@@ -33,6 +33,7 @@ public:
     int sidePanelChanges = 0;
     int groupRebuilds = 0;
     std::vector<std::string> nouns;
+    std::vector<NewsArticle> articles;
     std::string cache;  // the cache folder; empty: the working folder
 
     std::string getWord(int id, bool escape = false) override;
@@ -58,6 +59,7 @@ public:
     std::string userFolder() override { return userFolder_; }
     std::string cacheFolder() override { return cache; }
     const std::vector<std::string>& nounList() override { return nouns; }
+    const std::vector<NewsArticle>& newsArticles() override { return articles; }
 
 private:
     std::string mediaFolder_, userFolder_;

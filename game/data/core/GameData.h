@@ -775,6 +775,18 @@ public:
     std::string gradeRatioText(float ratio, int shown);
     std::string gradeScoreText(int score);
     std::string gradeEfficiencyText(int efficiency);
+    // ---- Newspaper and finance screen chart pages (data/reports) ----
+    // The month's newspaper "newspaper.html", laid out from the month's news list, which it
+    // then empties; a page that could not be written keeps the list for the next paper.
+    void generateNewspaper();
+    void writeNewspaper();
+    // The localised name of a month (1 to 12); empty for any other number.
+    std::string monthNameText(int month);
+    // The finance screen's pages, written just before it shows them: kind 1 the player's
+    // bonds as a bubble chart, kind 2 the stock report of companyId; other kinds write nothing.
+    void generateFinanceCharts(int kind, int companyId);
+    void writeBondChart();
+    void writeStockReport(int companyId);
     // Sets yearsSince1899Value and the fifty year factors from the cached current year.
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.

@@ -77,6 +77,12 @@ public:
         return none;
     }
 
+    // The period newspaper articles read at start-up, which fill the newspaper's columns.
+    virtual const std::vector<NewsArticle>& newsArticles() {
+        static const std::vector<NewsArticle> none;
+        return none;
+    }
+
     // The name list random model and company names are drawn from, one name per entry.
     virtual const std::vector<std::string>& nounList() {
         static const std::vector<std::string> none;

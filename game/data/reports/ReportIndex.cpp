@@ -2,10 +2,12 @@
 // carries, the error page, and the month-end driver that runs the page writers.
 #include <fstream>
 
+#include "app/RandomGenerator.h"
 #include "app/ReportFolders.h"
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
+#include "data/core/LocalText.h"
 #include "data/reports/ReportPages.h"
 #include "os/Portability.h"
 
@@ -266,6 +268,7 @@ void GameData::generateHTMLReport() {
         runReportWriter("generateHTMLannualReport", "annualReport", getCurrentYear(true) - 1,
                         &GameData::generateHTMLannualReport);
     runReportWriter("generateHTMLSimpleReport", "simplyMonthlyReport", key - 2, &GameData::generateHTMLSimpleReport);
+    generateNewspaper();
     if (!reports::writePageFile(reportFolder, "turn.lock", std::to_string(key)))
         logMessage("\nCould not write turn.lock\n");
 }
@@ -285,5 +288,17 @@ bool GameData::checkReportsTurnLock() {
 
 void GameData::generateInitialHTMLReports() {
     if (reportFolder.empty()) return;
+    // The first newspaper opens with the welcome story and one of the office pictures,
+    // drawn apart from the game's generator so writing pages never changes the game.
+    RandomGenerator pictures;
+    pictures.seed(static_cast<std::uint32_t>(getCurrentYear(true) * 12 + getCurrentTurn(true)));
+    const int picture = static_cast<int>(pictures.nextIntUpTo(17));
+    monthNews.insert(monthNews.begin(),
+                     NewsItem{getCurrentTurn(true), getCurrentYear(true), 1, word(19667),
+                              formatText(word(19668), getCompanyNameByID(0), getPlayerName()),
+                              "Office" + std::to_string(picture) + ".jpg"});
     generateHTMLReport();
+    // A paper that could not be written keeps the month's items for the next one, but a
+    // welcome a month late would be wrong.
+    if (!monthNews.empty()) monthNews.erase(monthNews.begin());
 }

@@ -45,6 +45,8 @@ std::string bodyRow(const std::vector<std::string>& cells, std::size_t leftCells
 std::string chartValues(const std::vector<std::int64_t>& values);
 // Chart labels: each label script-escaped between double quotes, followed by " ,".
 std::string chartLabels(const std::vector<std::string>& labels);
+// A line of a line chart: its (plain) label, values and fill colour, followed by ", ".
+std::string lineDataSet(const std::string& label, const std::string& values, const char* colour);
 // "height=\"5 x entries\"" above 40 entries, else empty.
 std::string chartHeight(std::size_t entries);
 

@@ -322,16 +322,6 @@ void GameData::generateHTMLSpecialCharts() {
     runReportWriter("generateHTMLNetWorthChart", "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
 }
 
-namespace {
-
-// A line of a line chart: its (plain) label, values and fill colour.
-std::string lineDataSet(const std::string& label, const std::string& values, const char* colour) {
-    return "{ label: \"" + escapeScriptString(label) + "\", data: [" + values + "], fill: true, backgroundColor: \"" +
-           colour + "\", borderColor: \"" + colour + "\" }, ";
-}
-
-}  // namespace
-
 void GameData::generateHTMLMoneyCharts() {
     if (reportPageEnabled_[31] == 0) return;
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
@@ -358,8 +348,8 @@ void GameData::generateHTMLMoneyCharts() {
     auto js = [&](int id) { return escapeScriptString(word(id)); };
     const std::string bars = "MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html";
     const std::string lines = "MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html";
-    const std::string sets = lineDataSet(word(1291), reports::chartValues(revenues), "rgba(0,200,0,0.5)") +
-                             lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    const std::string sets = reports::lineDataSet(word(1291), reports::chartValues(revenues), "rgba(0,200,0,0.5)") +
+                             reports::lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
     if (!writeReportPage("generateHTMLMoneyCharts", bars, "MonthsRevenueExpenseProfits2.html",
                          {reports::chartLabels(labels), js(1291), reports::chartValues(revenues), js(14300),
                           reports::chartValues(expenses), js(1898), reports::chartValues(taxes), js(12992),
@@ -386,8 +376,8 @@ void GameData::generateHTMLYearlyProfitChart() {
     }
     statement_->FreeQuery();
     auto js = [&](int id) { return escapeScriptString(word(id)); };
-    const std::string sets = lineDataSet(word(1291), reports::chartValues(income), "rgba(0,200,0,0.5)") +
-                             lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    const std::string sets = reports::lineDataSet(word(1291), reports::chartValues(income), "rgba(0,200,0,0.5)") +
+                             reports::lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
     if (!writeReportPage("generateHTMLYearlyProfitChart", "YearlyRevenuesFillLinesChart.html",
                          "RevenuesExpenseLineChartWithFill.html",
                          {reports::chartLabels(labels), sets, js(12668), js(14277), js(14275), ""}))

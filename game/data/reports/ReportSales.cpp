@@ -1,6 +1,9 @@
 // The month's sales by district and by city: the district overview with a page per
 // district, and the city sales page with its two chart pages and the city detail pages.
 #include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -256,7 +259,12 @@ void GameData::generateHTMLCitySalesReports() {
         "LEFT JOIN HistoricalReportPlayerProduction p ON p.Turn = s.Turn AND p.CityID = s.CityID AND p.CarID = s.CarID "
         "WHERE s.Turn = ? ORDER BY s.CityID, s.CarID;");
     statement_->BindInt(1, n);
+    // The city and vehicle pairs sold this month, so the production rows below are matched
+    // in memory: the history tables have no index on all three columns, and a correlated
+    // look-up per production row scanned every month of the vehicle's sales.
+    std::set<std::pair<int, int>> sold;
     while (statement_->FetchRow()) {
+        sold.emplace(statement_->GetColumnInt(0), statement_->GetColumnInt(1));
         auto it = byId.find(statement_->GetColumnInt(0));
         if (it == byId.end()) continue;
         addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),
@@ -267,10 +275,10 @@ void GameData::generateHTMLCitySalesReports() {
         "SELECT p.CityID, p.CarID, IFNULL(c.YearBuilt, '') || ' ' || IFNULL(c.Trim, '') || ' ' || IFNULL(c.Name, ''), IFNULL(c.CarType, ''), "
         "IFNULL(p.Produced, 0), IFNULL(p.Inventory, 0), IFNULL(p.Produced, 0) * IFNULL(p.UnitCost, 0) "
         "FROM HistoricalReportPlayerProduction p LEFT JOIN CarInfo c ON c.Car_ID = p.CarID WHERE p.Turn = ? "
-        "AND NOT EXISTS (SELECT 1 FROM HistoricalReportPlayerSales s WHERE s.Turn = p.Turn AND s.CityID = p.CityID "
-        "AND s.CarID = p.CarID) ORDER BY p.CityID, p.CarID;");
+        "ORDER BY p.CityID, p.CarID;");
     statement_->BindInt(1, n);
     while (statement_->FetchRow()) {
+        if (sold.count({statement_->GetColumnInt(0), statement_->GetColumnInt(1)})) continue;
         auto it = byId.find(statement_->GetColumnInt(0));
         if (it == byId.end()) continue;
         addVehicle(cities[it->second], statement_->GetColumnInt(1), statement_->GetColumnString(2),

@@ -382,3 +382,74 @@ TEST_F(ReportBrowserTest, AReviewPageReadsAsAnArticle) {
     EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.review p').length)"), "10");
     screenshot("report_magazine_review.png");
 }
+
+// The newspaper and the finance screen's pages: the bond chart and the stock report with
+// its two chart frames.
+TEST_F(ReportBrowserTest, NewspaperAndFinancePagesRunAndDraw) {
+    services->articles = {{1900, 2000, "Motor buses replace horse trams on the busiest city routes, and the old stables "
+                                       "become garages for the new machines."},
+                          {1900, 2000, "Road menders lay tar on main streets to keep down the dust raised by motor cars."}};
+    fs::copy_file(std::string(VT_SITES_TEMPLATES) + "/../../media/Materials/Office_1950_Newspaper.png",
+                  gd->reportFolder + "Front.png", fs::copy_options::overwrite_existing);
+    const int month = gd->getCurrentTurn(true), year = gd->getCurrentYear(true);
+    gd->addNewsItem(month, year, 1, "War in the <south> ends", "The guns fall silent after two years of fighting.\n"
+                                                              "Factories return to civilian work.", "Front.png");
+    gd->addNewsItem(month, year, 1, "Hostile <b>Motors</b> & Co opens a factory", "Three hundred jobs for the city.", "");
+    gd->addNewsItem(month, year, 1, "Fuel prices rise", "Drivers pay more at the pump this month.", "");
+    gd->exec("UPDATE CompanyList SET ACTIVE = 1, STOCKS_ISSUED = 100000 + 20000 * ID, STOCKS_PRICE = 8.5 + 3 * ID;");
+    gd->generateNewspaper();
+    open("newspaper.html");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.front h2').length)"), "1");
+    EXPECT_EQ(evaluate(*browser, "document.querySelector('.front h2').textContent"), "War in the <south> ends");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelector('.front img').naturalWidth > 0)"), "true");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.side b').length)"), "4");
+    screenshot("report_newspaper.png");
+    evaluate(*browser, "window.scrollTo(0, 560); ''");
+    pumpFor(500);
+    screenshot("report_newspaper_columns.png");
+
+    const int t = year * 12 + month;
+    gd->exec("INSERT INTO Bonds (CompID, BONDS, MATURITY, COUPONRATE) VALUES (0, 2500000, " + std::to_string(year + 10) +
+             ", 0.0725), (0, 1000000, " + std::to_string(year + 4) + ", 0.05), (0, 4000000, " + std::to_string(year + 20) +
+             ", 0.061);");
+    for (int k = t - 13; k < t; ++k)
+        gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, TotalShares, Eps, StockEval, Profits, "
+                 "Revenues, PERatio, Divdend) VALUES (0, " + std::to_string((k - 1) % 12 + 1) + ", " + std::to_string((k - 1) / 12) +
+                 ", " + std::to_string(10 + (k % 7)) + ".25, 1.02, 120000, " + std::to_string(0.4 + 0.1 * (k % 4)) +
+                 ", 900000, " + std::to_string(150000 + 10000 * (k % 5)) + ", " + std::to_string(2000000 + 90000 * (k % 7)) +
+                 ", 12.5, 0.3);");
+    gd->exec("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (0, " + std::to_string(year - 2) +
+             ", 21000000, 18000000), (0, " + std::to_string(year - 1) + ", 26000000, 20500000);");
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Produced, Inventory, Income, Year, Month) VALUES "
+             "(0, 903, 9000, 9500, 300, 8000000, " + std::to_string(year) + ", " + std::to_string(month) + ");");
+    gd->exec("UPDATE FactoryInfo SET BuildYear = 1946, OverallVAL = 72.5, Value = 1200000 WHERE Company_ID = 0;");
+
+    gd->generateFinanceCharts(1, -1);
+    open("bondBubbleChartsData.html");
+    EXPECT_EQ(evaluate(*browser, "Chart.getChart('chart').config.type"), "bubble");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.datasets[0].data.length)"), "3");
+    EXPECT_GT(client->coloured(), 3000);
+    screenshot("report_bond_chart.png");
+    open("bondBubbleCharts.html");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('iframe').length)"), "1");
+
+    gd->generateFinanceCharts(2, 0);
+    open("stockPriceChart.html");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.labels.length)"), "12");
+    EXPECT_GT(client->coloured(), 5000);
+    screenshot("report_stock_price_chart.png");
+    open("stockReport.html");
+    for (const char* table : {"#factories", "#branches", "#models"})
+        EXPECT_EQ(evaluate(*browser, std::string("String($.fn.dataTable.isDataTable('") + table + "'))"), "true") << table;
+    // Revenue ascending sorts the formatted amounts as numbers.
+    EXPECT_EQ(evaluate(*browser, "var t = $('#branches').DataTable(); t.order([2, 'asc']).draw();"
+                                 "t.column(2, {order: 'current'}).data().toArray().join('|')"),
+              evaluate(*browser, "var v = $('#branches').DataTable().column(2).data().toArray(); v.sort(function (a, b) "
+                                 "{ return Number(a.replace(/[^0-9-]/g, '')) - Number(b.replace(/[^0-9-]/g, '')); });"
+                                 "v.join('|')"));
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('.error').length)"), "0");
+    screenshot("report_stock_report.png");
+    evaluate(*browser, "window.scrollTo(0, 660); ''");
+    pumpFor(500);
+    screenshot("report_stock_tables.png");
+}

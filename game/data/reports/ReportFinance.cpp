@@ -1,0 +1,277 @@
+// The finance screen's pages, written on demand just before the screen shows them: the
+// player's bonds as a bubble chart, and the stock report of one listed company (its share
+// price chart, key figures, facilities, branches, vehicles of the month and yearly chart).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "data/core/LocalText.h"
+#include "data/reports/ReportPages.h"
+
+namespace {
+
+const char* writer = "generateFinanceCharts";
+const int moneyWord = 114;
+const int bondTitleWord = 13912, bondYearWord = 13910, bondAmountWord = 13909;
+const int priceChartTitleWord = 13896, earningsWord = 13895, sharePriceWord = 13894, chartMonthWord = 2246,
+          perShareWord = 13893;
+const int reportTitleWord = 13882, factoriesWord = 30102, branchesWord = 30103, modelsWord = 30104,
+          vehicleGoneWord = 30101;
+const int yearlyMonthWord = 12668, yearlyAmountWord = 14277, yearlyTitleWord = 14275, revenuesWord = 1291,
+          expensesWord = 14300;
+
+// A real as the database shows it (at most 15 significant digits, no trailing zeros).
+std::string number(double value) { return std::isfinite(value) ? fmt::format("{:.15g}", value) : std::string("0"); }
+
+// A single-precision quotient in the general notation; empty when it divides by zero.
+std::string ratio(double dividend, double divisor) {
+    if (divisor == 0) return {};
+    const float q = static_cast<float>(dividend) / static_cast<float>(divisor);
+    return std::isfinite(q) ? fmt::format("{:g}", q) : std::string();
+}
+
+// (now / before - 1) in percent; a change from a loss to a profit counts as growth.
+std::string growth(double now, double before) {
+    if (before == 0) return {};
+    double change = (now / before - 1) * 100;
+    if (before < 0 && now > 0) change = -change;
+    return fmt::format("{:.2f}%", change);
+}
+
+std::string keyFigureRow(const std::string (&cells)[8]) {
+    std::string row = "<tr>";
+    for (int pair = 0; pair < 4; ++pair) {
+        if (pair > 0) row += "<td>&emsp;&emsp;&emsp;</td>";
+        row += "<td><b>" + cells[2 * pair] + "</b>&ensp;</td><td>" + cells[2 * pair + 1] + "</td><td></td>";
+    }
+    return row + "</tr>";
+}
+
+}  // namespace
+
+void GameData::generateFinanceCharts(int kind, int companyId) {
+    try {
+        if (kind == 1)
+            writeBondChart();
+        else if (kind == 2)
+            writeStockReport(companyId);
+    } catch (const db::SQLiteException& e) {
+        logDatabaseError(writer, e, false);
+    } catch (const reports::PageNotWritten&) {
+        // already logged; the screen shows the page written last time
+    }
+}
+
+void GameData::writeBondChart() {
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    // One point per bond of the player: the year it is repaid, the amount in millions and
+    // the coupon in percent.
+    std::string points;
+    for (db::Query q = query("SELECT BONDS, MATURITY, COUPONRATE FROM Bonds WHERE CompID = 0 ORDER BY IndexID;");
+         q.next();)
+        points += fmt::format("{{\nx: {0},\ny: {1:g},\nr: {2:g}\n }},\n", q.int64(1), q.int64(0) / 1000000.0,
+                              q.real(2) * 100);
+    if (!writeReportPage(writer, "bondBubbleChartsData.html", "bubbleChart.html",
+                         {js(bondTitleWord), points, js(bondYearWord), js(bondAmountWord),
+                          std::to_string(getCurrentYear(true))}))
+        throw reports::PageNotWritten("the bond chart could not be written");
+    writeReportPage(writer, "bondBubbleCharts.html", "JustChartsPage.html",
+                    {reportHeaderLinks_,
+                     "<h2>" + reportWord(bondTitleWord) + "</h2>" + reports::chartFrames({"bondBubbleChartsData.html"}),
+                     "", "", ""});
+}
+
+void GameData::writeStockReport(int c) {
+    const int year = getCurrentYear(true), month = getCurrentTurn(true);
+    const int t = year * 12 + month;
+    const int playedMonth = month == 1 ? 12 : month - 1, playedYear = month == 1 ? year - 1 : year;
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    auto moneyText = [&](const std::string& amount) { return escapeHtmlText(formatText(word(moneyWord), amount)); };
+    auto count = [](std::int64_t v) { return reports::formatCount(v); };
+
+    // The share price and earnings of the last thirteen months; earnings are booked in the
+    // last month of each quarter.
+    std::string labels, earnings, prices;
+    float earningsSum = 0;
+    std::int64_t revenueSum = 0, costSum = 0;
+    for (db::Query q = query("SELECT SharePrice, Turn, Year, Eps, Turn + Year * 12, Revenues, Revenues - Profits "
+                             "FROM StockHistory WHERE CompanyID = ? AND Turn + Year * 12 >= ? ORDER BY Year, Turn;",
+                             {c, t - 12});
+         q.next();) {
+        labels += "'" + std::to_string(q.integer(1)) + "/" + std::to_string(q.integer(2)) + "',";
+        prices += number(q.real(0)) + ", ";
+        if (q.int64(4) % 3 == 0) {
+            earnings += number(q.real(3)) + ", ";
+            earningsSum += static_cast<float>(q.real(3));
+        } else {
+            earnings += "0, ";
+        }
+        revenueSum += q.int64(5);
+        costSum += q.int64(6);
+    }
+    if (!writeReportPage(writer, "stockPriceChart.html", "StockPriceChart.html",
+                         {labels, earnings, prices, js(priceChartTitleWord), js(earningsWord), js(sharePriceWord),
+                          js(chartMonthWord), js(perShareWord)}))
+        throw reports::PageNotWritten("the share price chart could not be written");
+
+    // Key figures of the month just played.
+    std::string price, pe, eps, shares, marketValue, priceToSales, priceToBook, change, margin, dividend;
+    double p = 0;
+    std::int64_t n = 0, book = 0;
+    for (db::Query q = query("SELECT printf('%.2f', SharePrice), printf('%.2f', Eps), TotalShares, Revenues, Profits, "
+                             "printf('%.2f', PERatio), printf('%.2f', Divdend), StockEval, "
+                             "printf('%.2f', (Change - 1) * 100), SharePrice FROM StockHistory "
+                             "WHERE CompanyID = ? AND Turn + Year * 12 = ?;",
+                             {c, t - 1});
+         q.next();) {
+        p = q.real(9);
+        price = moneyText(q.text(0));
+        pe = q.text(5);
+        eps = q.text(1);
+        n = q.int64(2);
+        shares = count(n);
+        marketValue = reportMoney(static_cast<std::int64_t>(static_cast<float>(n) * static_cast<float>(p)));
+        if (n != 0 && revenueSum != 0) priceToSales = fmt::format("{:.2f}", p / (double(revenueSum) / double(n)));
+        book = q.int64(7);
+        if (n != 0 && book != 0) priceToBook = fmt::format("{:.2f}", p / (double(book) / double(n)));
+        change = q.text(8) + "%";
+        const std::int64_t revenues = q.int64(3), costs = q.int64(3) - q.int64(4);
+        if (costs != 0) margin = fmt::format("{:.2f}%", (double(revenues) / double(costs) - 1) * 100);
+        dividend = q.text(6);
+    }
+    // Growth against the same twelve months four years back.
+    float oldEarnings = 0;
+    std::int64_t oldRevenue = 0;
+    for (db::Query q = query("SELECT Eps, Revenues, Turn FROM StockHistory WHERE CompanyID = ? AND "
+                             "Turn + Year * 12 >= ? AND Turn + Year * 12 < ?;",
+                             {c, t - 60, t - 48});
+         q.next();) {
+        if (q.integer(2) % 3 == 0) oldEarnings += static_cast<float>(q.real(0));
+        oldRevenue += q.int64(1);
+    }
+    const std::string earningsGrowth = growth(earningsSum, oldEarnings);
+    const std::string revenueGrowth = growth(double(revenueSum), double(oldRevenue));
+    std::string high = moneyText("0.00"), low = moneyText("0.00");
+    for (db::Query q = query("SELECT printf('%.2f', MAX(SharePrice)), printf('%.2f', MIN(SharePrice)) FROM StockHistory "
+                             "WHERE CompanyID = ? AND Turn + Year * 12 >= ?;",
+                             {c, t - 12});
+         q.next();) {
+        high = moneyText(q.text(0));
+        low = moneyText(q.text(1));
+    }
+    // The month's vehicle income (all income but the named other kinds) over its
+    // manufacturing costs.
+    std::int64_t debts = 0, bonds = 0, cash = 0;
+    std::string manufacturingMargin;
+    for (db::Query q = query("SELECT LOC_BALANCE + LOANS + BONDAMOUNT, BONDAMOUNT, INCOME_TURN - (INCOME_INTEREST + "
+                             "INCOME_SOLDASS + INCOME_CHASSIS + INCOME_ENGINE + INCOME_GEARBOX + INCOME_DESIGN + "
+                             "INCOME_STOCKSALES + INCOME_MILCONTRACTS + INCOME_CIVCONTRACTS + INCOME_MERCHANDISE + "
+                             "INCOME_RACING + INCOME_DIVIDENDS), COST_TURN_MANFACTORING + COST_MANU_EMPLOYEE, "
+                             "FUNDS_ONHAND FROM CompanyList WHERE ID = ?;",
+                             {c});
+         q.next();) {
+        debts = q.int64(0);
+        bonds = q.int64(1);
+        if (q.int64(3) != 0)
+            manufacturingMargin = fmt::format("{:.2f}%", (double(q.int64(2)) / double(q.int64(3)) - 1) * 100);
+        cash = q.int64(4);
+    }
+    auto w = [&](int id) { return reportWord(id); };
+    std::string keyFigures;
+    for (const auto& cells : std::vector<std::array<std::string, 8>>{
+             {w(13891), w(13890), w(13883), pe, w(13895) + ":", eps, w(13867), shares},
+             {w(13889), marketValue, w(13881), priceToSales, w(13875), earningsGrowth, w(13864), high},
+             {w(13888), reportMoney(revenueSum), w(13880), priceToBook, w(13874), revenueGrowth, w(13863), low},
+             {w(13887), reportMoney(costSum), w(13879), reportMoney(book), w(13872), ratio(double(revenueSum), double(book)),
+              w(13866), price},
+             {w(13886), ratio(double(book), double(n)), w(13878), ratio(double(debts), double(book)), w(13870),
+              manufacturingMargin, w(13865), change},
+             {w(13885), ratio(double(cash), double(n)), w(13877), ratio(double(bonds), double(book)), w(13869), margin,
+              w(14308) + ":", dividend}}) {
+        std::string row[8];
+        std::copy(cells.begin(), cells.end(), row);
+        keyFigures += keyFigureRow(row);
+    }
+
+    // The company's factories, branches and vehicles of the month.
+    const std::map<int, std::string> cities = reportCityLabels();
+    auto city = [&](int id) {
+        auto it = cities.find(id);
+        return it == cities.end() ? std::string("-") : escapeHtmlText(it->second);
+    };
+    std::string factoryRows;
+    for (db::Query q = query("SELECT City_ID, BuildYear, MaxCarsInProduction, CarsInProduction, OverallVAL, Value "
+                             "FROM FactoryInfo WHERE Company_ID = ? ORDER BY Factory_ID;",
+                             {c});
+         q.next();) {
+        const std::int64_t capacity = q.int64(2);
+        const std::string used =
+            capacity > 0 ? std::to_string(static_cast<std::int64_t>(q.int64(3) * 100.0 / capacity)) + "%" : "-";
+        factoryRows += reports::bodyRow({city(q.integer(0)), std::to_string(q.integer(1)),
+                                         std::to_string(capacity) + "&emsp;(" + used + ")",
+                                         std::to_string(static_cast<std::int64_t>(q.real(4))), reportMoney(q.int64(5))});
+    }
+    std::map<int, std::pair<std::int64_t, std::int64_t>> sales;  // units and revenue by city
+    for (db::Query q = query("SELECT City_ID, TOTAL(Sold_This_Month), TOTAL(Sold_This_Month * SellPrice) FROM CarDistro "
+                             "WHERE Company_ID = ? GROUP BY City_ID;",
+                             {c});
+         q.next();)
+        sales[q.integer(0)] = {static_cast<std::int64_t>(q.real(1)), static_cast<std::int64_t>(q.real(2))};
+    std::map<int, std::int64_t> marketing;
+    for (db::Query q = query("SELECT City, TOTAL(NewspaperBudget + BillboardsBudget + MagsBudget + SportsBudget + "
+                             "EventsBudget + RadioBudget + TVBudget + InternetBudget + MiscBudget) FROM Marketing "
+                             "WHERE CompanyID = ? GROUP BY City;",
+                             {c});
+         q.next();)
+        marketing[q.integer(0)] = static_cast<std::int64_t>(q.real(1));
+    std::string branchRows;
+    for (db::Query q = query("SELECT City_ID, Current_Dealer FROM BranchInfo WHERE Company_ID = ? ORDER BY Branch_ID;", {c});
+         q.next();) {
+        const int id = q.integer(0);
+        const auto sold = sales.count(id) ? sales[id] : std::pair<std::int64_t, std::int64_t>{0, 0};
+        branchRows += reports::bodyRow({city(id), count(sold.first), reportMoney(sold.second), count(q.int64(1)),
+                                        reportMoney(marketing.count(id) ? marketing[id] : 0)});
+    }
+    std::string modelRows;
+    for (db::Query q = query("SELECT b.CarID, b.Sales, b.Produced, b.Inventory, b.Income, c.Car_ID, c.YearBuilt, c.Trim, "
+                             "c.Name, c.CarType FROM MonthlyAutoBreakdown b LEFT JOIN CarInfo c ON c.Car_ID = b.CarID "
+                             "WHERE b.CompanyID = ? AND b.Year * 12 + b.Month = ? ORDER BY b.CarID;",
+                             {c, t});
+         q.next();) {
+        const bool known = !q.isNull(5);
+        const std::string name = known ? escapeHtmlText(q.text(6) + " " + q.text(7) + " " + q.text(8))
+                                       : reportWord(vehicleGoneWord);
+        modelRows += reports::bodyRow({name, known ? escapeHtmlText(q.text(9)) : std::string(), count(q.int64(1)),
+                                       count(q.int64(2)), count(q.int64(3)), reportMoney(q.int64(4))});
+    }
+    const std::string title = formatText(reportWord(reportTitleWord), escapeHtmlText(getCompanyNameByID(c)), playedMonth,
+                                         playedYear);
+    if (!writeReportPage(writer, "stockReport.html", "stockReports.html",
+                         {title, keyFigures, reports::headerCells({w(2169), w(859), w(13871), w(647), w(10997)}),
+                          factoryRows, reports::headerCells({w(2169), w(1343), w(1291), w(127), w(2380)}), branchRows,
+                          reports::headerCells({w(337), w(131), w(1289), w(14212), w(12404), w(1166)}), modelRows,
+                          w(factoriesWord), w(branchesWord), w(modelsWord)}))
+        throw reports::PageNotWritten("the stock report could not be written");
+
+    // The company's income and expenses by year.
+    std::vector<std::string> years;
+    std::vector<std::int64_t> income, expenses;
+    for (db::Query q = query("SELECT Income, Expenses, Year FROM YearlyFiscalsBreakdown WHERE CompanyID = ? ORDER BY Year;",
+                             {c});
+         q.next();) {
+        income.push_back(q.int64(0));
+        expenses.push_back(q.int64(1));
+        years.push_back(std::to_string(q.integer(2)));
+    }
+    const std::string sets = reports::lineDataSet(word(revenuesWord), reports::chartValues(income), "rgba(0,200,0,0.5)") +
+                             reports::lineDataSet(word(expensesWord), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    writeReportPage(writer, "stockYearlyProfitsExpenses.html", "RevenuesExpenseLineChartWithFill.html",
+                    {reports::chartLabels(years), sets, js(yearlyMonthWord), js(yearlyAmountWord), js(yearlyTitleWord), ""});
+}
