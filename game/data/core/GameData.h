@@ -1048,8 +1048,8 @@ public:
     void aiactuallytryingtobuystocks(int company);
     void aiTryingToSellStocks(int company);
     void aitakeover(int rival);
-    // The player's answer to a rival's takeover bid (514) or a merger offer (512); false when
-    // the memo's data are no ids and amounts.
+    // The player's answer to the board's spin-off demand (505), a rival's takeover bid (514) or a
+    // merger offer (512); false when the memo's data are no ids and amounts or the spin-off failed.
     bool applyCorporateChoice(const ActionChoiceRecord& memo, int choice);
     // A due antitrust result (memo types 9505, 9506) for the player's company.
     void antitrustResult(int memoType, int choice, int company, const std::string (&data)[7], int month, int year);

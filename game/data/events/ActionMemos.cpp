@@ -371,6 +371,7 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 if (!settled) throw std::invalid_argument("bankrupt company " + memo.DataOne);
                 break;
             }
+            case 505:  // let the board have the marque spun off
             case 512:  // accept a merger offer
             case 514:  // sell to a rival's takeover bid
                 if (!applyCorporateChoice(memo, choice)) throw std::invalid_argument("corporate offer " + memo.DataOne);

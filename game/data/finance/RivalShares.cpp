@@ -232,6 +232,17 @@ void GameData::aitakeover(int rival) {
 
 bool GameData::applyCorporateChoice(const ActionChoiceRecord& memo, int choice) {
     int first = 0, second = 0;
+    if (choice == 505) {
+        int marque = 0;
+        if (!parseCompanyId(memo.DataThree, marque)) return false;
+        // A marque no longer the company's is answered without effect.
+        if (readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND OWNER_ID = ? AND ID != OWNER_ID",
+                      {marque, memo.CompID}, 0) == 0)
+            return true;
+        if (!spinOffCompany(memo.CompID, marque, true, true, true, 0.15f, 7)) return false;
+        run("UPDATE CompanyList SET BOARD_MORAL = BOARD_MORAL + 35 WHERE ID = ?", {memo.CompID});
+        return true;
+    }
     if (!parseCompanyId(memo.DataOne, first)) return false;
     if (choice == 512) {
         // A merger the company no longer qualifies for is answered without effect.

@@ -172,6 +172,22 @@ TEST_F(SpinOff, WhollyOwnedSubsidiaryOfAnUnlistedHolderKeepsFacilitiesBehind) {
     EXPECT_EQ(value("SELECT StateI FROM AIData WHERE CompID = 2"), "Keep") << "behaviour 7 keeps the marque's own";
 }
 
+TEST_F(SpinOff, TheBoardsDemandAgreedSpinsTheMarqueOff) {
+    sql("UPDATE CompanyList SET BOARD_MORAL = 20 WHERE ID = 0");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK) VALUES (6, 'Sixth', 0, 0, 2, 0, 0, 0, 0)");
+    ActionChoiceRecord memo;
+    memo.IndexID = 1;
+    memo.Type = 1004;
+    memo.CompID = 0;
+    memo.DataThree = "6";
+    gd->setActionMemo(memo, 505);
+    // Funds: half the player's 100,000 x 0.15 + the value 50,000 (a row, no costs).
+    EXPECT_EQ(row(6, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND"), "1|6|" + std::to_string(7500 + 50000));
+    EXPECT_EQ(row(0, "BOARD_MORAL"), "55.0");
+    EXPECT_EQ(gd->unMarkedExpenses, 57500) << "the player pays for the new company";
+}
+
 TEST_F(SpinOff, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_FALSE(gd->spinOffCompany(1, 0, true, true, true, 0.5f, 0));
