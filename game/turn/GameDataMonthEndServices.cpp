@@ -293,8 +293,7 @@ void GameDataMonthEndServices::citySkillUpdate() { gd_.citySkillUpdate(); }
 void GameDataMonthEndServices::aiWageChanger() { gd_.aiWageChanger(); }
 void GameDataMonthEndServices::unionBenefitsChecker() { gd_.unionBenefitsChecker(); }
 void GameDataMonthEndServices::aiUnionBenefits() { gd_.aiUnionBenefits(); }
-// least form: GameData::foundCompany is not built yet
-void GameDataMonthEndServices::foundCompany(int) {}
+void GameDataMonthEndServices::foundCompany(int year) { gd_.foundCompany(year); }
 
 // ---- operations of other areas ----
 

@@ -1001,6 +1001,71 @@ public:
     // The buyer takes over the target; empty on success, else why nothing changed.
     std::string stockAcquisition(int buyer, int target, std::int64_t totalPrice, float pricePerShare);
 
+    // ---- Corporate structure: spin-offs, marque sales, founding, profiles, mergers, restructuring ----
+    // A marque's value to its holder (design costs always, factories and branches as asked,
+    // plus its image premium) and the holder's own share of its stock; -1 when the sale test
+    // finds the holder's outside shareholders against letting it go.
+    std::int64_t getMarqueSpinoffCostAndPercentage(int holder, int marque, bool factories, bool branches,
+                                                   float& shareFraction, bool saleTest);
+    std::int64_t marqueValue(int holder, int marque, bool factories, bool branches, float& shareFraction, bool saleTest,
+                             std::int64_t& value);
+    // The marque becomes a company of its own with its designs and, as asked, its factories and
+    // branches; false when refused or failed (then nothing changed). Behaviour 0..6 sets a preset.
+    bool spinOffCompany(int holder, int marque, bool factories, bool branches, bool publicCompany, float fundsFraction,
+                        int behaviour);
+    void setUpSpunOffCompany(int holder, int marque, std::int64_t funds, float share, bool publicCompany, int behaviour);
+    // A marque's sale price and, with drawBuyer, a new buyer (-1: new capital; -5: none found).
+    bool buyerOffer(int marque, int seller, std::int64_t& price, std::string& buyerName, int& buyerId, bool drawBuyer,
+                    bool factories, bool branches);
+    std::int64_t marqueSalePrice(int marque, int seller, bool factories, bool branches, std::int64_t& withheld);
+    // Sells the seller's marque to new capital (-1), to itself (its own id) or to another company;
+    // false when refused or failed (then nothing changed).
+    bool sellOffMarque(int marque, int seller, int buyer, bool factories, bool branches, std::string buyerName);
+    void transferSoldMarque(int marque, int seller, int buyer, bool factories, bool branches,
+                            const std::string& marqueName, const std::string& sellerName);
+    // The player buys a rival's marque at price; false when the player cannot pay, refused or failed.
+    bool purchaseMarqueFromAI(int rival, int marque, std::int64_t price);
+    // The finance screen's drawn buyer of a marque sale (-5: none), kept until the month end or a sale.
+    bool marqueSaleBuyerDrawn = false;
+    int marqueSaleBuyerId = -5;
+    // Scripted companies whose founding year has come start with a factory and a branch at home.
+    void foundCompany(int year);
+    // Profiles of a marque and of a company for the finance screen (value estimate, image, assets).
+    void getMarqueInfo(std::string& name, std::string& flag, std::string& headquarters, std::int64_t& value, int marque,
+                       std::string& founded, std::string& images, std::string& assets, int owner, int& state);
+    void getCompanyProfileInfo(std::string& flag, std::string& headquarters, std::int64_t& value, int company,
+                               std::string& founded, std::string& ranks, std::string& assets);
+    std::int64_t profileValueEstimate(int imageScore, std::int64_t assets);
+    // Merges another company into the player's under a new name (the old name stays as a marque);
+    // false when refused or failed (then nothing changed).
+    bool consolidateCompanies(int other, std::string newName);
+    void generateRandomConsolidationOfferForPlayer();
+    std::string mergedCompanyName(const std::string& player, const std::string& other);
+    // The player's restructuring: headquarters cities of the group, the cost factor of a move,
+    // the logo, and the rename, new logo and move booked at cost.
+    std::vector<int> getMarqueCity();
+    float hqMoveTaxDifference(int city);
+    std::string getCompanyLogo();
+    bool restructureCompany(bool rename, bool changeLogo, bool move, std::string newName, std::string newLogo,
+                            std::string newCity, std::int64_t cost);
+    // Another company seen from the player's: a buy-out price, a merger check, holders or holdings.
+    void getAcquistionInformation(int company, std::int64_t& equity, std::int64_t& debts, std::int64_t& shares,
+                                  float& pricePerShare, std::int64_t& total);
+    bool getMergerInfo(int company, float& stake, int& years, std::string& proposedName);
+    std::string getShareHoldersOrHoldingsForCompany(int company, bool holdings);
+    // Rivals' share dealings: the goal scores and the actions of their goals.
+    float aibuystock(int company);
+    float aisellstock(int company);
+    float aitakeoverGoal(int company);
+    void aiactuallytryingtobuystocks(int company);
+    void aiTryingToSellStocks(int company);
+    void aitakeover(int rival);
+    // The player's answer to the board's spin-off demand (505), a rival's takeover bid (514) or a
+    // merger offer (512); false when the memo's data are no ids and amounts or the spin-off failed.
+    bool applyCorporateChoice(const ActionChoiceRecord& memo, int choice);
+    // A due antitrust result (memo types 9505, 9506) for the player's company.
+    void antitrustResult(int memoType, int choice, int company, const std::string (&data)[7], int month, int year);
+
     // ---- Fleet contracts: requests, bids, awards and deliveries ----
 
     // One batch of customer requests (half-yearly and at a new game) and the memo about them.
@@ -1606,7 +1671,6 @@ public:
     };
     BoardYear boardYear(int fromMonth, int toMonth);
     static float boardMoraleChange(float morale, const BoardYear& last, const BoardYear& before);
-    std::int64_t getMarqueSpinoffCostAndPercentage(int holder, int marque, float& shareFraction);
     void processPlayerBoardMoral();
     void yourFiredMemo(std::string& years, std::string& severance);
     // Company-wide changes to the player's company (kinds 1..11), retooling one factory

@@ -10,13 +10,6 @@
 
 namespace {
 
-// least form: a marque that survives its owner's liquidation becomes a company of its own
-// with what it holds; the sale's price and the move of facilities between the two are not
-// handled.
-void sellOffMarqueToItself(GameData& gd, int marque) {
-    gd.run("UPDATE CompanyList SET OWNER_ID = ID, ACTIVE = 1 WHERE ID = ?", {marque});
-}
-
 // The date one month on, for memos the player reads next month.
 void nextMonth(int& month, int& year) {
     if (++month > 12) {
@@ -196,8 +189,11 @@ bool GameData::fullBankruptCompany(int company) {
         std::vector<int> marques;
         for (db::Query q = query("SELECT ID FROM CompanyList WHERE OWNER_ID = ?1 AND ID != ?1 ORDER BY ID", id); q.next();)
             marques.push_back(q.integer(0));
+        // Some marques survive on their own, bought out by themselves with what they hold.
         for (int marque : marques)
-            if (random_->nextIntUpTo(100) < 40) sellOffMarqueToItself(*this, marque);
+            if (random_->nextIntUpTo(100) < 40 &&
+                !sellOffMarque(marque, c, marque, true, true, getCompanyNameByID(marque)))
+                throw db::SQLiteException(__FILE__, __LINE__, "a surviving marque could not be sold to itself");
         done = true;
     });
     return done;

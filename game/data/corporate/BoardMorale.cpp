@@ -21,16 +21,6 @@ std::string twoDecimals(double v) {
 
 }  // namespace
 
-// least form: a marque's spin-off value is what its factories and branches cost to build;
-// the holder owns none of a marque's stock (fraction 0). The full valuation comes with
-// the spin-off rules.
-std::int64_t GameData::getMarqueSpinoffCostAndPercentage(int holder, int marque, float& shareFraction) {
-    (void)holder;
-    shareFraction = 0.0f;
-    return readInt64("SELECT CAST(TOTAL(Built_Cost) AS INTEGER) FROM FactoryInfo WHERE Creator_ID = ?", {marque}, 0) +
-           readInt64("SELECT CAST(TOTAL(Construction_Cost) AS INTEGER) FROM BranchInfo WHERE Creator_ID = ?", {marque}, 0);
-}
-
 GameData::BoardYear GameData::boardYear(int from, int to) {
     BoardYear y;
     for (db::Query q = query("SELECT IFNULL(AVG(Divdend * TotalShares), 0), CAST(IFNULL(AVG(StockEval), 0) AS INTEGER), "
@@ -105,7 +95,7 @@ void GameData::processPlayerBoardMoral() {
             // The company's own row is never spun off; that quarter asks for nothing more.
             if (pick.id == 0) return;
             float fraction = 1.0f;
-            const std::int64_t value = getMarqueSpinoffCostAndPercentage(0, pick.id, fraction);
+            const std::int64_t value = getMarqueSpinoffCostAndPercentage(0, pick.id, true, true, fraction, false);
             const auto cost =
                 static_cast<std::int64_t>(static_cast<double>(getCompanyCash(0)) * 0.5 * 0.15 + static_cast<double>(value));
             const int percentage = static_cast<int>((fraction + 0.5) * 100);

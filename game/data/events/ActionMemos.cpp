@@ -371,6 +371,11 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 if (!settled) throw std::invalid_argument("bankrupt company " + memo.DataOne);
                 break;
             }
+            case 505:  // let the board have the marque spun off
+            case 512:  // accept a merger offer
+            case 514:  // sell to a rival's takeover bid
+                if (!applyCorporateChoice(memo, choice)) throw std::invalid_argument("corporate offer " + memo.DataOne);
+                break;
             default:
                 break;  // acknowledgements and refusals: recorded only
             }
@@ -517,6 +522,8 @@ void GameData::processActionResults() {
                 } else if (r.parentType == 2001 || r.parentType == 5000 || r.parentType == 9501 ||
                            r.parentType == 5010) {
                     courtResult(*this, r, month, year);
+                } else if (r.parentType == 9505 || r.parentType == 9506) {
+                    antitrustResult(r.parentType, r.choice, r.company, r.data, month, year);
                 }
                 st.Prepare("UPDATE ActionResults SET Active = 0 WHERE IndexID = ?");
                 st.BindInt64(1, r.id);

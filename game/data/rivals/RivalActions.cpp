@@ -12,16 +12,6 @@
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 
-namespace {
-
-// least form: a marque sold to itself becomes its own active owner; the price and the
-// move of holdings between companies are not handled.
-void sellOffMarqueToItself(GameData& gd, int marque) {
-    gd.run("UPDATE CompanyList SET OWNER_ID = ID, ACTIVE = 1 WHERE ID = ?", {marque});
-}
-
-}  // namespace
-
 std::int64_t GameData::getCompanyCash(int company) {
     std::int64_t cash = 0;
     guarded("getCompanyCash", [&] { cash = readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", {company}, 0); });
@@ -214,7 +204,8 @@ void GameData::etAIDrasticMessures() {
                 if (random_->nextIntUpTo(100) >= 50) continue;
                 const std::string picture = "Office" + unsignedToString(random_->nextIntUpTo(17)) + ".jpg";
                 addNewsItem(m, y, 1, word(2596), formatText(word(2600), name, marqueName), picture);
-                sellOffMarqueToItself(*this, marque);
+                if (!sellOffMarque(marque, company, marque, true, true, marqueName))
+                    throw db::SQLiteException(__FILE__, __LINE__, "a marque could not be sold to itself");
                 logMessage("AI DRASTIC Hit");
             }
         }

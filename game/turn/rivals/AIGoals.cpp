@@ -28,11 +28,9 @@ void AIGoalSellDesign::enter() {
     if (gd_.random().nextIntUpTo(100) <= 60) gd_.aiSellDesign(companyId);
 }
 
-// least form: rivals buy, sell and take over shares only once the share dealings of the
-// rivals exist; these goals change nothing until then.
-void AIGoalBuyStock::enter() {}
-void AIGoalSellStock::enter() {}
-void AIGoalTakeoverStock::enter() {}
+void AIGoalBuyStock::enter() { gd_.aiactuallytryingtobuystocks(companyId); }
+void AIGoalSellStock::enter() { gd_.aiTryingToSellStocks(companyId); }
+void AIGoalTakeoverStock::enter() { gd_.aitakeover(companyId); }
 
 void AIGoalStockIPO::enter() {
     if (gd_.random().nextIntUpTo(100) > 25) return;

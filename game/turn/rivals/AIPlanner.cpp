@@ -33,10 +33,6 @@ float racingGoalData(GameData& gd, int company) {
     return value;
 }
 
-// least form: the rivals' share dealings are not scored until their goals trade shares;
-// these candidates are never chosen.
-float shareDealingGoalData(GameData&, int) { return 0; }
-
 }  // namespace
 
 AIPlanner::AIPlanner(GameData& gd, int companyId)
@@ -184,15 +180,15 @@ float AIPlanner::stockIPOValue(const AIBehaviorInfo& info) {
 }
 
 float AIPlanner::stockSellValue(const AIBehaviorInfo& info) {
-    return 1.5 * info.ExpansionAggression > uniform() ? shareDealingGoalData(gd_, companyId_) : 0.0f;
+    return 1.5 * info.ExpansionAggression > uniform() ? gd_.aisellstock(companyId_) : 0.0f;
 }
 
 float AIPlanner::stockTakeOverValue(const AIBehaviorInfo& info) {
-    return info.ExpansionAggression > uniform() ? shareDealingGoalData(gd_, companyId_) : 0.0f;
+    return info.ExpansionAggression > uniform() ? gd_.aitakeoverGoal(companyId_) : 0.0f;
 }
 
 float AIPlanner::stockBuyValue(const AIBehaviorInfo& info) {
-    return 1.1 * info.ExpansionAggression > 2 * uniform() ? shareDealingGoalData(gd_, companyId_) : 0.0f;
+    return 1.1 * info.ExpansionAggression > 2 * uniform() ? gd_.aibuystock(companyId_) : 0.0f;
 }
 
 float AIPlanner::sellDesignValue(const AIBehaviorInfo& info) {

@@ -1,6 +1,7 @@
 // Solvency at the month end: credit line draws, months in deficit, the player's
 // bankruptcy, bailouts, and each end of a bankrupt rival (offer, sale, liquidation) with
 // prices worked by hand.
+#include "app/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -221,6 +222,27 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
     // The player's company is never wound up this way.
     EXPECT_FALSE(gd->fullBankruptCompany(0));
     EXPECT_EQ(cols(0, "ACTIVE"), "1");
+}
+
+TEST_F(Solvency, ALiquidatedCompanysMarqueMaySurviveOnItsOwn) {
+    // 40 chances in 101 a marque is bought out by itself: it becomes a company with its designs.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, FUNDS_ONHAND) VALUES (3, 'Survivor', 0, 1, 900000)");
+    car(10, 1, 60, 1000);
+    sql("UPDATE CarInfo SET Creator_ID = 3 WHERE Car_ID = 10");
+    for (const bool survives : {true, false}) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator r;
+            r.seed(seed);
+            if ((r.nextIntUpTo(100) < 40) == survives) break;
+        }
+        sql("SAVEPOINT liquidation");
+        gd->random().seed(seed);
+        ASSERT_TRUE(gd->fullBankruptCompany(1));
+        EXPECT_EQ(cols(3, "ACTIVE || ':' || OWNER_ID"), survives ? "1:3" : "0:1");
+        EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 10"), survives ? "3" : "1");
+        sql("ROLLBACK TO liquidation; RELEASE liquidation");
+    }
 }
 
 TEST_F(Solvency, UnansweredOffersAreSettledAsDeclined) {

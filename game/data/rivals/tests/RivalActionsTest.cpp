@@ -171,7 +171,8 @@ TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {
     gd->random().seed(seedFor(false));
     gd->etAIDrasticMessures();
     EXPECT_EQ(value("SELECT OWNER_ID || ' ' || ACTIVE FROM CompanyList WHERE ID = 5"), "5 1");
-    ASSERT_EQ(gd->monthNews.size(), 1u);
+    // The cut's own news item, then the sale's.
+    ASSERT_EQ(gd->monthNews.size(), 2u);
     const std::string& picture = gd->monthNews[0].image;
     EXPECT_EQ(picture.rfind("Office", 0), 0u);
     const int n = std::stoi(picture.substr(6));

@@ -1,0 +1,199 @@
+// Scripted companies founded in their year, the player's restructuring, a merger of a rival
+// into the player's company (and one that fails half-way), and the profiles the finance
+// screen shows.
+#include <algorithm>
+
+#include "app/RandomGenerator.h"
+#include "base/FastPow.h"
+#include "data/core/LocalText.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Structure : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->unMarkedExpenses = 0;
+    }
+    std::string row(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+};
+
+TEST_F(Structure, CompaniesFoundedInTheirYearGetAFactoryABranchAndOneMemo) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED) VALUES "
+        "(5, 'Nova', -3, 5, 1, 1950), (6, 'Orbit', -3, 6, 3, 1950), (7, 'Gone', -1, 7, 2, 1950), (8, 'Later', -3, 8, 2, 1951)");
+    gd->currentTurn = 12;
+    services->words = {{1755, "Founded:{0}"}};
+    gd->foundCompany(1949);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0") << "nobody's year: nothing written";
+    gd->foundCompany(1950);
+    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE) FROM CompanyList WHERE ID > 4"), "5:1,6:1,7:-1,8:-3");
+    // A 1950 company: branch Max_Employees 1950 - 1894, Current_Max 1950 - 1893; 15 lines on a plain map.
+    EXPECT_EQ(value("SELECT group_concat(Company_ID || '/' || Creator_ID || '@' || City_ID || ':' || Value || ':' || "
+                    "MaxCarsInProduction || ':' || FactoryName) FROM FactoryInfo"),
+              "5/5@1:3100000:15:HQ Facility,6/6@3:3100000:15:HQ Facility");
+    EXPECT_EQ(value("SELECT group_concat(Company_ID || '@' || City_ID || ':' || Max_Employees || ':' || "
+                    "Current_Max_Employees || ':' || Current_Dealer) FROM BranchInfo"),
+              "5@1:56:57:1,6@3:56:57:1");
+    EXPECT_EQ(value("SELECT Turn || '/' || Year || '|' || Type FROM Memos"), "1/1951|10");
+    const std::string body = value("SELECT Body FROM Memos");
+    EXPECT_EQ(body, "Founded:\n\nNova - N'Djamena, Chad\nOrbit - Pine, Westland");
+}
+
+TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
+    // Home city 2; every city taxes 0.1 with City_CAP 4,000 in this world.
+    sql("UPDATE CitiesInfo SET City_TAX = 0.3, City_CAP = 2000 WHERE City_ID = 1");
+    sql("UPDATE CitiesInfo SET City_CAP = 0 WHERE City_ID = 3");
+    struct Case {
+        int city;
+        float factor;
+    } cases[] = {{2, 1.0f * 2.5f + 1.0f},              // same city: no tax difference, capital ratio 1
+                 {1, 4000.0f / 2000.0f * 2.5f + 1.0f},  // 0.1 - 0.3 = -0.2 gives -0.4 below 0: the tax part is 1
+                 {3, 4000.0f * 2.5f + 1.0f}};          // no capital: the ratio is the home city's own
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(gd->hqMoveTaxDifference(c.city), c.factor) << c.city;
+    sql("UPDATE CitiesInfo SET City_TAX = 0.08 WHERE City_ID = 1");
+    EXPECT_FLOAT_EQ(gd->hqMoveTaxDifference(1), static_cast<float>(4000.0 / 2000.0 * 2.5 + ((0.1 - 0.08) * 7 + 1)));
+
+    car(1, 0, 50, 100);
+    car(2, 1, 50, 100);
+    sql("UPDATE CarInfo SET Trim = 'Player Motors' WHERE Car_ID = 1");
+    sql("UPDATE CarInfo SET Trim = 'Other' WHERE Car_ID = 2");
+    ASSERT_TRUE(gd->restructureCompany(true, true, true, "O'Neil & Sons", "new.dds", "3", 5000));
+    EXPECT_EQ(row(0, "COMPANY_NAME || '|' || LOGO || '|' || HQ_ID"), "O'Neil & Sons|new.dds|3");
+    EXPECT_EQ(value("SELECT group_concat(Trim, ';') FROM CarInfo"), "O'Neil & Sons;Other");
+    EXPECT_EQ(value("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible = 'Company_Name'"), "O'Neil & Sons");
+    EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RestructuringCosts|5000");
+    EXPECT_EQ(gd->unMarkedExpenses, 5000);
+    EXPECT_EQ(gd->getCompanyLogo(), "new.dds");
+    EXPECT_FALSE(gd->restructureCompany(false, true, true, "", "other.dds", "99", 0)) << "no such city";
+    EXPECT_EQ(row(0, "LOGO || '|' || HQ_ID"), "new.dds|3");
+}
+
+class Merger : public Structure {
+protected:
+    void SetUp() override {
+        Structure::SetUp();
+        sql("UPDATE CompanyList SET EQUITY = 50000, DESIGN_ENGINE = 40, DESIGN_CHASSIS = 60, DESIGN_BODY = 50, LOGO = "
+            "'old.dds' WHERE ID = 0");
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = 1000, STOCKS_PRICE = 20, STOCKS_AVALIABLE = 200, STOCKS_SELFOWNED = "
+            "100, STOCK_INSTITUTIONAL_SHARES = 200, DESIGN_ENGINE = 60, DESIGN_CHASSIS = 40, DESIGN_BODY = 50 WHERE ID = 1");
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Rival Marque', 0, 1, 1), "
+            "(3, 'Holder', 1, 3, 1)");
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
+            "(1, 0, 1, 400, 9), (2, 3, 1, 100, 18)");
+        sql("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANMTHPAYMENT) VALUES (1, 1, 5000, 10, 500)");
+        branch(1, 0, 2);
+        branch(2, 1, 2);
+        branch(3, 1, 3);
+        car(1, 1, 60, 1000);
+    }
+    std::string snapshot() {
+        std::string out;
+        for (const char* q : {"SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID || ':' || FUNDS_ONHAND || ':' || "
+                              "COMPANY_NAME || ':' || STOCKS_ISSUED || ':' || DESIGN_ENGINE, ' ') FROM CompanyList",
+                              "SELECT group_concat(CompanyID || '>' || CompanyShares || ':' || Shares, ' ') FROM StockOwnership",
+                              "SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo",
+                              "SELECT CompID FROM Loans", "SELECT Company_ID FROM CarInfo",
+                              "SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"})
+            out += value(q) + " | ";
+        return out;
+    }
+};
+
+TEST_F(Merger, ARivalMergesIntoTheUnlistedPlayer) {
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(row(0, "COMPANY_NAME || '|' || FUNDS_ONHAND || '|' || LOANS || '|' || LOANMTHPAYMENT"),
+              "Merged Co|200000|5000|500");
+    // Unlisted, the player counts as 1,000 own shares worth its equity: price (20,000 + 50,000) / 2,000.
+    // Own: 1,000 + the 400 it held of the rival; outside: 100; institutional 200; free float the rest.
+    EXPECT_EQ(row(0, "STOCKS_ISSUED || '|' || STOCKS_SELFOWNED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || "
+                     "STOCKS_AVALIABLE || '|' || STOCKS_PRICE"),
+              "2000|1400|200|300|35");
+    EXPECT_EQ(value("SELECT group_concat(CompanyID || '>' || CompanyShares || ':' || Shares, ' ') FROM StockOwnership"),
+              "3>0:100");
+    // Skills: 40 against 60 gives 50, 60 against 40 gives 57, 50 against 50 gives 47.
+    EXPECT_EQ(row(0, "DESIGN_ENGINE || '|' || DESIGN_CHASSIS || '|' || DESIGN_BODY"), "50.0|57.0|47.0");
+    EXPECT_EQ(row(1, "ACTIVE || '|' || OWNER_ID") + " " + row(2, "ACTIVE || '|' || OWNER_ID"), "0|0 0|0");
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM (SELECT * FROM BranchInfo ORDER BY "
+                    "Branch_ID)"),
+              "1@0,3@0") << "the rival's branch where the player has one is closed";
+    EXPECT_EQ(value("SELECT Company_ID FROM CarInfo"), "0");
+    EXPECT_EQ(value("SELECT ACTIVE || '|' || OWNER_ID || '|' || LOGO FROM CompanyList WHERE COMPANY_NAME = 'Player "
+                    "Motors'"),
+              "0|0|old.dds") << "the old identity stays as a marque";
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"), "1950");
+}
+
+TEST_F(Merger, RefusalsAndAFailureHalfWayChangeNothing) {
+    const std::string before = snapshot();
+    EXPECT_FALSE(gd->consolidateCompanies(0, "X"));
+    EXPECT_FALSE(gd->consolidateCompanies(42, "X"));
+    EXPECT_FALSE(gd->consolidateCompanies(2, "X")) << "a marque is not a company";
+    EXPECT_FALSE(gd->consolidateCompanies(1, ""));
+    EXPECT_EQ(snapshot(), before);
+    sql("DROP TABLE BenefitsAgreement");
+    EXPECT_FALSE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
+    sql("UPDATE CompanyList SET EQUITY = 20000, FOUNDED = 1930 WHERE ID = 1");
+    sql("UPDATE CompanyList SET COMPANY_NAME = 'Acme' WHERE ID = 0");
+    services->words = {{14499, "{0} as {1}: {2} % of {3}"}};
+    // Recent earnings -2 against an earlier average of -1: worse, so the offer is made.
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, -2), (2, 1, 1948, 6, -1)");
+    gd->generateRandomConsolidationOfferForPlayer();
+    // Unlisted player: d = 1,000 and issued taken as 1,000; (400 + 1,000) / 2,000 = 70 %.
+    EXPECT_EQ(value("SELECT Type || '|' || DataOne || '|' || DataTwo || '|' || ChoiceOne || '|' || ChoiceTwo FROM "
+                    "ActionChoices"),
+              "1046|1|Acme Rival Works|512|513");
+    EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Rival Works as Acme Rival Works: 70.00 % of 70,000");
+    sql("DELETE FROM ActionChoices");
+    sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 1");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "founded exactly ten years ago";
+}
+
+TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 10, IMAGE_QUALITY = 20, IMAGE_RACING = 30, IMAGE_WORK = 40, "
+        "DESIGN_LUX = 0 WHERE ID = 0");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK, DESIGN_LUX, FOUNDED) VALUES (2, 'Zed', 0, 0, 1, 5, 5, 60, 5, 5, 1931)");
+    car(5, 0, 50, 300);
+    sql("UPDATE CarInfo SET Creator_ID = 2, Trim = 'Zed', designcost = 1000 WHERE Car_ID = 5");
+    line(1, 0, 9, 2, 5, 4);
+    sql("UPDATE CarManufactor SET Unit_Cost = 300 WHERE Index_ID = 1");
+    storage(1, 0, 2, 5, 10);
+    offer(1, 0, 1, 2, 5, 1234567);
+    sql("UPDATE CarDistro SET Sold_This_Month = 1");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (9, 0, 2, 2)");
+    // Designs 1,000 + 4 x 300 / 3 in production + 10 x 100 in storage = 2,400; image score of the
+    // marque 60 + 5 + 5 + 3 x 5 = 85; in 1950 the powers run over 50 years.
+    gd->random().seed(11);
+    RandomGenerator same;
+    same.seed(11);
+    const auto r = static_cast<float>(same.nextIntUpTo(15000));
+    std::string name, flag, hq, founded, images, assets;
+    std::int64_t value = 0;
+    int state = 9;
+    gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
+    EXPECT_EQ(name + "|" + flag + "|" + hq + "|" + founded + "|" + std::to_string(state), "Zed|f1.png|N'Djamena, Chad|1931|0");
+    EXPECT_EQ(value, static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, 50) +
+                                               0.5f * 15000.0f * 85.0f * fastPow(1.03f, 50) + 2400.0f));
+    EXPECT_EQ(assets, "1\n0\n1\n0\n" + formatText(gd->word(113), "1,234,567"))
+        << "factory, branch, vehicle and components under the marque, then the month's sales";
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 4);
+
+    // Ranks among three current rows, the player second in each (2/3: from 0.6 to below 0.75):
+    // quality-work (20 + 40) / 2 after the rival's 50, racing 30 after 60, quality-lux 10 after
+    // the rival's, general 10 after 50.
+    std::string ranks;
+    gd->getCompanyProfileInfo(flag, hq, value, 0, founded, ranks, assets);
+    EXPECT_EQ(ranks, "(40) " + gd->word(2432) + "\n(30) " + gd->word(2432) + "\n(20) " + gd->word(2432) + "\n(10) " +
+                         gd->word(2432));
+    EXPECT_EQ(assets, "1\n0\n1\n3\n2") << "factory, branch, vehicle, components, rows of the group";
+}
+
+}  // namespace

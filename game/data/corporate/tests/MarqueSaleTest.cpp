@@ -1,0 +1,204 @@
+// A marque's sale price and buyer, its sale in the three modes with its designs and
+// facilities where they belong afterwards, the player buying a rival's marque, and the
+// refusals and failures that leave every company as it was.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class MarqueSale : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        services->words = {{346, "Investors from {0}"}, {352, "{0} sold {1} to {2}"}};
+        gd->markedExpenses = 0;
+        gd->unMarkedExpenses = 0;
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0, IMAGE_QUALITY = 0, IMAGE_RACING = 0, IMAGE_WORK = 0, "
+            "DESIGN_ENGINE = 40, DESIGN_CHASSIS = 60, DESIGN_TRANSMISSION = 50, DESIGN_BODY = 50, DESIGN_LUX = 50, "
+            "DESIGN_SAFETY = 50");
+        // Marque 2 of rival 1, a rich company 3 and a poor one 4.
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FUNDS_ONHAND, IMAGE_GLOBAL_GENERAL, "
+            "IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK, DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, "
+            "DESIGN_LUX, DESIGN_SAFETY) VALUES (2, 'Zeph''yr', 0, 1, 3, 5000000, 0, 0, 0, 0, 60, 40, 50, 50, 50, 50), "
+            "(3, 'Rich', 1, 3, 1, 100000000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), (4, 'Poor', 1, 4, 1, 10, 0, 0, 0, 0, 0, 0, 0, "
+            "0, 0, 0)");
+        // The marque's factory in city 3 and branch in city 3; the rival's own factory in city 1.
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost, RestoreMoral, APMorale) "
+            "VALUES (10, 1, 2, 3, 400000, 50, 40), (11, 1, 1, 1, 500000, 100, 100)");
+        branch(20, 1, 3);
+        sql("UPDATE BranchInfo SET Creator_ID = 2, Construction_Cost = 200000 WHERE Branch_ID = 20");
+        car(30, 1, 60, 1000);
+        car(32, 1, 60, 1000);
+        sql("UPDATE CarInfo SET Creator_ID = 2, designcost = 50000 WHERE Car_ID = 30");
+        sql("UPDATE CarInfo SET isRaceCar = 1, Creator_ID = 2, Engine_ID = 7 WHERE Car_ID = 32");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, Status) VALUES (7, 1, 2, 'Race', 1)");
+        line(40, 1, 11, 1, 30, 5);
+        line(41, 1, 10, 3, 32, 0);
+        sql("INSERT INTO Marketing (CompanyID, City) VALUES (1, 3), (1, 1)");
+        sql("INSERT INTO RacingBudget (IndexID, CompID, CarID, Marque) VALUES (1, 1, 32, 'Zeph''yr')");
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 2, 50, 1)");
+        sql("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANMTHPAYMENT) VALUES (1, 2, 5000, 10, 500)");
+    }
+    std::string row(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    std::string snapshot() {
+        std::string out;
+        for (const char* q : {"SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID || ':' || FUNDS_ONHAND || ':' || "
+                              "INCOME_SOLDASS || ':' || DESIGN_ENGINE, ' ') FROM CompanyList",
+                              "SELECT group_concat(Factory_ID || '@' || Company_ID || '/' || Creator_ID) FROM FactoryInfo",
+                              "SELECT group_concat(Branch_ID || '@' || Company_ID || '/' || Creator_ID) FROM BranchInfo",
+                              "SELECT group_concat(Car_ID || '@' || Company_ID || '/' || Status) FROM CarInfo",
+                              "SELECT COUNT(*) FROM CarManufactor", "SELECT COUNT(*) FROM StockOwnership",
+                              "SELECT COUNT(*) FROM Loans", "SELECT group_concat(Marque) FROM RacingBudget",
+                              "SELECT COUNT(*) FROM MiscExpenditures"})
+            out += value(q) + " | ";
+        return out;
+    }
+};
+
+TEST_F(MarqueSale, PriceCountsFacilitiesAsAskedAndWithholdsTheRest) {
+    // Factory 400,000 x 0.25, branch 200,000 x 0.25, the design 50,000 x 0.1, plus 10,000 for a
+    // marque with a row and an image of 0.
+    struct Case {
+        bool factories, branches;
+        std::int64_t price, withheld;
+    } cases[] = {{true, true, 100000 + 50000 + 5000 + 10000, 0},
+                 {false, true, 50000 + 5000 + 10000, 100000},
+                 {false, false, 5000 + 10000, 150000}};
+    for (const Case& c : cases) {
+        std::int64_t withheld = -1;
+        EXPECT_EQ(gd->marqueSalePrice(2, 1, c.factories, c.branches, withheld), c.price);
+        EXPECT_EQ(withheld, c.withheld);
+    }
+    // Image (8 + 8 + 8 + 7.9) / 8 = 3.98 counts as 3: 3 x 10,200 x (1950 - 1899) = 1,560,600.
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 8, IMAGE_QUALITY = 8, IMAGE_RACING = 8, IMAGE_WORK = 7.9 WHERE "
+        "ID = 2");
+    std::int64_t withheld = 0;
+    EXPECT_EQ(gd->marqueSalePrice(2, 1, false, false, withheld), 1560600 + 10000 + 5000);
+}
+
+TEST_F(MarqueSale, OfferDrawsNewCapitalOrACompanyRichEnough) {
+    std::int64_t price = 7;
+    std::string name = "kept";
+    int buyer = -5;
+    EXPECT_FALSE(gd->buyerOffer(2, 1, price, name, buyer, false, true, true)) << "no buyer kept";
+    EXPECT_EQ(price, 165000) << "the price is written all the same";
+    buyer = 3;
+    EXPECT_TRUE(gd->buyerOffer(2, 1, price, name, buyer, false, true, true));
+    EXPECT_EQ(name, "Rich");
+    // Drawn buyers: new capital (named after a city) or the only company with funds above
+    // 10 x (price + withheld); never the marque, its seller or the poor company.
+    gd->random().seed(7);
+    bool sawCapital = false, sawCompany = false;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(gd->buyerOffer(2, 1, price, name, buyer, true, true, true));
+        if (buyer == -1) {
+            sawCapital = true;
+            EXPECT_EQ(name.rfind("Investors from ", 0), 0u) << name;
+        } else {
+            sawCompany = true;
+            EXPECT_EQ(buyer, 3);
+        }
+    }
+    EXPECT_TRUE(sawCapital && sawCompany);
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 1650000 WHERE ID = 3");
+    bool sawNone = false;
+    for (int i = 0; i < 20; ++i)
+        if (!gd->buyerOffer(2, 1, price, name, buyer, true, true, true)) {
+            sawNone = true;
+            EXPECT_EQ(buyer, -5) << "funds exactly ten times the price do not qualify";
+        }
+    EXPECT_TRUE(sawNone);
+}
+
+TEST_F(MarqueSale, TheThreeSaleModes) {
+    const std::int64_t price = 100000 + 50000 + 5000 + 10000;
+    struct Case {
+        int buyer;
+        const char* marqueRow;  // ACTIVE|OWNER_ID
+        std::int64_t marqueFunds, buyerFunds;
+        const char* holder;  // who holds the marque's factory, branch and car afterwards
+    } cases[] = {{-1, "1|2", -1, 0, "2"}, {2, "1|2", 5000000 - price, 5000000 - price, "2"},
+                 {3, "0|3", 5000000, 100000000 - price, "3"}};
+    for (const Case& c : cases) {
+        // Each mode starts from the same world.
+        sql("SAVEPOINT sale_mode");
+        gd->monthNews.clear();
+        gd->marqueSaleBuyerDrawn = true;
+        gd->random().seed(3);
+        ASSERT_TRUE(gd->sellOffMarque(2, 1, c.buyer, true, true, "Buyer")) << (log.empty() ? "" : log.back());
+        EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID"), c.marqueRow) << c.buyer;
+        if (c.marqueFunds >= 0) EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), c.marqueFunds);
+        else EXPECT_GE(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), 3000000) << "new capital";
+        if (c.buyer != -1) EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = " + std::to_string(c.buyer)),
+                                     c.buyerFunds);
+        EXPECT_EQ(row(1, "FUNDS_ONHAND || '|' || INCOME_SOLDASS || '|' || DESIGN_ENGINE"), "100000|165000|38.0")
+            << "the seller books the price as income and loses 5 % know-how";
+        EXPECT_EQ(value("SELECT Company_ID || '|' || RestoreMoral || '|' || APMorale FROM FactoryInfo WHERE Factory_ID = "
+                        "10"),
+                  std::string(c.holder) + "|75|100");
+        EXPECT_EQ(value("SELECT Company_ID FROM BranchInfo WHERE Branch_ID = 20"), c.holder);
+        EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 30"), c.holder);
+        EXPECT_EQ(value("SELECT Company_ID FROM FactoryInfo WHERE Factory_ID = 11"), "1") << "the seller's own factory stays";
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0") << "the marque's lines go, wherever they were";
+        EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32") + value("SELECT Status FROM EngineInfo"), "00")
+            << "the race car and its single engine are retired";
+        EXPECT_EQ(value("SELECT group_concat(City) FROM Marketing"), "1");
+        EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership") + value("SELECT COUNT(*) FROM Loans"), "00");
+        ASSERT_EQ(gd->monthNews.size(), 1u);
+        EXPECT_FALSE(gd->marqueSaleBuyerDrawn);
+        EXPECT_EQ(gd->markedExpenses, 0);
+        sql("ROLLBACK TO sale_mode; RELEASE sale_mode");
+    }
+    // A sale to the player is the player's marked expense.
+    ASSERT_TRUE(gd->sellOffMarque(2, 1, 0, false, false, "Player Motors"));
+    EXPECT_EQ(gd->markedExpenses, 5000 + 10000 + 0);
+    EXPECT_EQ(value("SELECT Company_ID || '/' || Creator_ID FROM FactoryInfo WHERE Factory_ID = 10"), "1/1")
+        << "a factory left out becomes the seller's own";
+}
+
+TEST_F(MarqueSale, RefusalsAndAFailureHalfWayChangeNothing) {
+    const std::string before = snapshot();
+    EXPECT_FALSE(gd->sellOffMarque(2, 0, -1, true, true, "x")) << "not the seller's marque";
+    EXPECT_FALSE(gd->sellOffMarque(2, 1, 42, true, true, "x")) << "unknown buyer";
+    EXPECT_FALSE(gd->sellOffMarque(2, 1, 1, true, true, "x")) << "the seller itself";
+    EXPECT_FALSE(gd->sellOffMarque(1, 1, -1, true, true, "x")) << "the company's own row";
+    EXPECT_EQ(snapshot(), before);
+    // The bonds go last but one: without their table the sale rolls back whole.
+    gd->marqueSaleBuyerDrawn = true;
+    sql("DROP TABLE Bonds");
+    EXPECT_FALSE(gd->sellOffMarque(2, 1, 0, true, true, "x"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(gd->markedExpenses, 0);
+    EXPECT_TRUE(gd->monthNews.empty());
+    EXPECT_TRUE(gd->marqueSaleBuyerDrawn);
+}
+
+TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
+    // The player already has a factory and a branch in city 3: the marque's there are sold and closed.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (12, 0, 0, 3, 1000)");
+    branch(21, 0, 3);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (13, 1, 2, 2, 1000)");
+    const std::string before = snapshot();
+    EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100001)) << "more than the player's funds";
+    EXPECT_FALSE(gd->purchaseMarqueFromAI(3, 2, 1)) << "not that rival's marque";
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(gd->purchaseMarqueFromAI(1, 2, 100000)) << "funds exactly the price";
+    EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID"), "0|0");
+    EXPECT_EQ(row(1, "FUNDS_ONHAND"), "200000");
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || '@' || Company_ID) FROM (SELECT * FROM FactoryInfo ORDER BY "
+                    "Factory_ID)"),
+              "11@1,12@0,13@0") << "the marque's factory in the player's city is sold";
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo"), "21@0");
+    EXPECT_EQ(value("SELECT Company_ID || '|' || Status FROM CarInfo WHERE Car_ID = 30"), "0|1");
+    EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32"), "0") << "race cars arrive stopped";
+    // Skills: 40 against 60 gives 50, 60 against 40 gives 57, 50 against 50 gives 47.
+    EXPECT_EQ(row(0, "DESIGN_ENGINE || '|' || DESIGN_CHASSIS || '|' || DESIGN_BODY"), "50.0|57.0|47.0");
+    EXPECT_EQ(row(1, "DESIGN_ENGINE"), "38.0");
+    EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
+    EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "BuyingMarque|100000");
+    EXPECT_EQ(gd->unMarkedExpenses, 100000);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// A marque's value and its holder's outside shareholders' say, and the spin-off into a
+// company of its own in both share modes, with the refusals and a failure half-way that
+// leave every company as it was.
+#include <cmath>
+
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class SpinOff : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        gd->unMarkedExpenses = 0;
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0, IMAGE_QUALITY = 0, IMAGE_RACING = 0, IMAGE_WORK = 0, "
+            "DESIGN_ENGINE = 40, DESIGN_CHASSIS = 60, DESIGN_TRANSMISSION = 20, DESIGN_BODY = 20, DESIGN_LUX = 20, "
+            "DESIGN_SAFETY = 20");
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 99, STOCKS_AVALIABLE = 400, "
+            "STOCK_INSTITUTIONAL_SHARES = 101, STOCKS_PRICE = 20 WHERE ID = 1");
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FUNDS_ONHAND, IMAGE_GLOBAL_GENERAL, "
+            "IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK) VALUES (2, 'Zephyr', 0, 1, 3, 777, 0, 0, 0, 0), "
+            "(3, 'Holder', 1, 3, 1, 500, 0, 0, 0, 0)");
+        sql("INSERT OR REPLACE INTO AIData (CompID, GenericDesigner, StateI) VALUES (2, 0, 'Keep')");
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
+            "(1, 0, 1, 300, 15), (2, 3, 1, 100, 18)");
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost, RestoreMoral, APMorale) "
+            "VALUES (10, 1, 2, 3, 1000000, 50, 40), (11, 1, 1, 1, 500000, 100, 100)");
+        branch(20, 1, 3);
+        sql("UPDATE BranchInfo SET Creator_ID = 2, Monthly_Cost = 10000 WHERE Branch_ID = 20");
+        car(30, 1, 60, 1000);
+        sql("UPDATE CarInfo SET Creator_ID = 2, designcost = 40000 WHERE Car_ID = 30");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Design_Cost, Status) VALUES "
+            "(31, 1, 2, 'Frame Z', 20000, 1)");
+        sql("INSERT INTO Marketing (CompanyID, City) VALUES (1, 3), (1, 1)");
+        line(40, 1, 10, 3, 30, 5);
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+            "(1, 1, 5, 1, 30, 1)");
+        sql("INSERT INTO RacingBudget (IndexID, CompID, CarID) VALUES (1, 1, 30)");
+    }
+    std::string row(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    std::string snapshot() {
+        std::string out;
+        for (const char* q : {"SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID || ':' || FUNDS_ONHAND || ':' || "
+                              "DESIGN_ENGINE, ' ') FROM CompanyList",
+                              "SELECT group_concat(CompanyID || '>' || CompanyShares || ':' || Shares, ' ') FROM StockOwnership",
+                              "SELECT group_concat(Factory_ID || '@' || Company_ID || '/' || Creator_ID) FROM FactoryInfo",
+                              "SELECT group_concat(Company_ID || '/' || Creator_ID) FROM BranchInfo",
+                              "SELECT group_concat(Company_ID) FROM CarInfo", "SELECT COUNT(*) FROM Marketing",
+                              "SELECT COUNT(*) FROM CarManufactor", "SELECT CompID FROM ContractsGranted",
+                              "SELECT COUNT(*) FROM MiscExpenditures", "SELECT COUNT(*) FROM StockHistory"})
+            out += value(q) + " | ";
+        return out;
+    }
+};
+
+TEST_F(SpinOff, ValueCountsDesignsAlwaysAndFacilitiesAsAsked) {
+    // Factory 1,000,000 x 0.5, branch 10,000 x 6, car 40,000 x 0.25, chassis 20,000 x 0.25,
+    // plus 50,000 for a marque with a row (image 0, no premium).
+    struct Case {
+        int marque;
+        bool factories, branches;
+        std::int64_t value;
+    } cases[] = {{2, true, true, 500000 + 60000 + 10000 + 5000 + 50000},
+                 {2, true, false, 500000 + 10000 + 5000 + 50000},
+                 {2, false, false, 10000 + 5000 + 50000},
+                 {9, true, true, 0}};
+    for (const Case& c : cases) {
+        float fraction = 1.0f;
+        EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, c.marque, c.factories, c.branches, fraction, false), c.value)
+            << c.marque << c.factories << c.branches;
+        EXPECT_FLOAT_EQ(fraction, 100.0f / 1001.0f) << "(self-owned + 1) / (issued + 1)";
+    }
+    // An image of (8 + 8 + 0 + 0) / 8 = 2 adds the year factor x 250,000 x 2.
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 8, IMAGE_QUALITY = 8 WHERE ID = 2");
+    float fraction = 1.0f;
+    const float premium = std::exp2(0.049547434f * 51) * 250000.0f * 2;
+    EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, false),
+              static_cast<std::int64_t>(premium + 50000.0f + 15000.0f));
+}
+
+TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
+    // Holder 1 has 1,000 shares out. Against = (yield^0.6 + 0.6) x the shares the player lacks;
+    // when revenue fell (r1 < r0) against = r1 / r0 x (against x 0.2) + against x 0.8; more
+    // than issued becomes issued - held. Refused when issued + held - against <= against.
+    struct Case {
+        std::int64_t playerHolds;
+        double yield;
+        int r1, r0;
+        bool refused;
+    } cases[] = {
+        {500, 1.0, 0, 0, false},  // a majority holder is never refused
+        {0, 0.0, 0, 0, true},     // against 0.6 x 1,000 = 600: 1,000 - 600 = 400 <= 600
+        {200, 0.0, 0, 0, false},  // against 0.6 x 800 = 480: 1,200 - 480 = 720 > 480
+        {0, 0.0, 0, 300, false},  // against 0 + 480 = 480: 1,000 - 480 = 520 > 480
+        {0, 0.0, 100, 300, true}, // against 100/300 x 120 + 480 = 520: 480 <= 520
+        {0, 1.0, 0, 0, true},     // against 1.6 x 1,000 > 1,000, so 1,000: 0 <= 1,000
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");
+        if (c.playerHolds)
+            sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, " +
+                std::to_string(c.playerHolds) + ", 1)");
+        // Month 1949/12 counts in the last 14 months, 1948/12 in the year before.
+        sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, 1949, 12, "
+            "10, " + std::to_string(c.yield * 10) + ", " + std::to_string(c.r1) + ")");
+        if (c.r0)
+            sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (2, 1, 1948, "
+                "12, 10, 0, " + std::to_string(c.r0) + ")");
+        float fraction = 1.0f;
+        EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), c.refused ? -1 : 65000)
+            << c.playerHolds << " " << c.yield << " " << c.r1 << "/" << c.r0;
+    }
+    // No stock history: no opposition; no shares issued at all: always refused.
+    sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");
+    float fraction = 1.0f;
+    EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), 65000);
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
+    EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), -1);
+}
+
+TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
+    ASSERT_TRUE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 3));
+    // Funds: half the holder's 100,000 x 0.5 + the value 625,000; 1,000 shares as the holder has.
+    const std::int64_t funds = 25000 + 625000;
+    EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND || '|' || EQUITY || '|' || STOCKS_ISSUED || '|' || "
+                     "STOCKS_AVALIABLE || '|' || STOCK_INSTITUTIONAL_SHARES"),
+              "1|2|" + std::to_string(funds) + "|" + std::to_string(funds) + "|1000|400|101");
+    EXPECT_DOUBLE_EQ(std::stod(row(2, "STOCKS_PRICE")), static_cast<double>(650000.0f / 1000.0f));
+    // Every holder of the holder's shares gets as many; the holder its fraction 100/1001 of 1,000.
+    EXPECT_EQ(value("SELECT group_concat(CompanyID || ':' || Shares, ' ') FROM (SELECT * FROM StockOwnership WHERE "
+                    "CompanyShares = 2 ORDER BY indexID)"),
+              "0:300 3:100 1:99");
+    EXPECT_EQ(number("SELECT SUM(Shares) FROM StockOwnership WHERE CompanyShares = 2") + 400 + 101, 1000);
+    EXPECT_EQ(value("SELECT SharePrice || '|' || TotalShares || '|' || StockEval || '|' || Turn || '|' || Year FROM "
+                    "StockHistory WHERE CompanyID = 2"),
+              "10|1000|" + std::to_string(2 * funds) + "|5|1950");
+    EXPECT_EQ(value("SELECT Company_ID || '|' || RestoreMoral || '|' || APMorale FROM FactoryInfo WHERE Factory_ID = 10"),
+              "2|75|100");
+    EXPECT_EQ(value("SELECT Company_ID FROM FactoryInfo WHERE Factory_ID = 11"), "1");
+    EXPECT_EQ(value("SELECT Company_ID FROM BranchInfo WHERE Branch_ID = 20"), "2");
+    EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 30"), "2");
+    EXPECT_EQ(value("SELECT Company_ID FROM ChassisInfo WHERE Chassis_ID = 31"), "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+    EXPECT_EQ(value("SELECT group_concat(City) FROM Marketing"), "1") << "the holder's marketing where the branch went";
+    EXPECT_EQ(value("SELECT CompID FROM ContractsGranted"), "2");
+    EXPECT_EQ(value("SELECT CompID FROM RacingBudget"), "2");
+    EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"),
+              "MarqueSpinoff|" + std::to_string(funds) + "|1");
+    EXPECT_EQ(row(1, "DESIGN_ENGINE"), "38.0");
+    EXPECT_EQ(gd->unMarkedExpenses, 0) << "a rival's spin-off is not the player's expense";
+    EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || StateI FROM AIData WHERE CompID = 2"),
+              "0|1|Empty");
+}
+
+TEST_F(SpinOff, WhollyOwnedSubsidiaryOfAnUnlistedHolderKeepsFacilitiesBehind) {
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
+    gd->currentTurn = 1;
+    ASSERT_TRUE(gd->spinOffCompany(1, 2, false, false, false, 0.0f, 7));
+    // Funds are the value alone (designs and the 50,000): 65,000; shares 65,000 / 10 at 10.
+    EXPECT_EQ(row(2, "FUNDS_ONHAND || '|' || STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || DIVIDEND_PERCENTAGE || '|' || "
+                     "DIVIDEND_LOCK"),
+              "65000|6500|10|0.5|1");
+    EXPECT_EQ(value("SELECT CompanyID || ':' || Shares FROM StockOwnership WHERE CompanyShares = 2"), "1:6500");
+    EXPECT_EQ(value("SELECT SharePrice || '|' || Turn || '|' || Year FROM StockHistory WHERE CompanyID = 2"), "10|12|1949")
+        << "a January spin-off records December of the year before";
+    EXPECT_EQ(value("SELECT Company_ID || '/' || Creator_ID FROM FactoryInfo WHERE Factory_ID = 10"), "1/1");
+    EXPECT_EQ(value("SELECT Company_ID || '/' || Creator_ID FROM BranchInfo WHERE Branch_ID = 20"), "1/1");
+    EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 30"), "2") << "designs always leave";
+    EXPECT_EQ(value("SELECT CostType FROM MiscExpenditures"), "CreatingWhollySubidiy");
+    EXPECT_EQ(value("SELECT StateI FROM AIData WHERE CompID = 2"), "Keep") << "behaviour 7 keeps the marque's own";
+}
+
+TEST_F(SpinOff, TheBoardsDemandAgreedSpinsTheMarqueOff) {
+    sql("UPDATE CompanyList SET BOARD_MORAL = 20 WHERE ID = 0");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK) VALUES (6, 'Sixth', 0, 0, 2, 0, 0, 0, 0)");
+    ActionChoiceRecord memo;
+    memo.IndexID = 1;
+    memo.Type = 1004;
+    memo.CompID = 0;
+    memo.DataThree = "6";
+    gd->setActionMemo(memo, 505);
+    // Funds: half the player's 100,000 x 0.15 + the value 50,000 (a row, no costs).
+    EXPECT_EQ(row(6, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND"), "1|6|" + std::to_string(7500 + 50000));
+    EXPECT_EQ(row(0, "BOARD_MORAL"), "55.0");
+    EXPECT_EQ(gd->unMarkedExpenses, 57500) << "the player pays for the new company";
+}
+
+TEST_F(SpinOff, RefusalsAndAFailureHalfWayChangeNothing) {
+    const std::string before = snapshot();
+    EXPECT_FALSE(gd->spinOffCompany(1, 0, true, true, true, 0.5f, 0));
+    EXPECT_FALSE(gd->spinOffCompany(0, 2, true, true, true, 0.5f, 0)) << "not the player's marque";
+    EXPECT_FALSE(gd->spinOffCompany(1, 1, true, true, true, 0.5f, 0)) << "the company's own row";
+    EXPECT_EQ(snapshot(), before);
+    // The behaviour preset is the last step: without its table the whole spin-off rolls back.
+    sql("DROP TABLE AIData");
+    EXPECT_FALSE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 0));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(gd->unMarkedExpenses, 0);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Antitrust results falling due: settlements and lost fights that close and sell a share of
+// the player's plants, the player's marques spun off, the company split by region, and a
+// won fight that books nothing.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Antitrust : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM ActionResults; DELETE FROM Memos");
+        services->words = {{8105, "won"}, {8107, "marques {0}"}, {8106, "split {0}"}, {8108, "fined {0}"},
+                           {8112, "paid {0} closed {1} sold {2}"}, {8117, "lost {0} of {1} and {2}"}};
+        // Three more cities: 4 and 5 in region 2, 6 in region 3 (1 is region 2, 2 region 1, 3 region 3).
+        sql("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY, REGION) VALUES (4, 'D', 'X', 2), (5, 'E', 'X', 2), "
+            "(6, 'F', 'X', 3)");
+    }
+    void plants(int branches, int factories) {
+        for (int i = 1; i <= branches; ++i) branch(i, 0, i);
+        for (int i = 1; i <= factories; ++i)
+            sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (" + std::to_string(i) +
+                ", 0, 0, " + std::to_string(i) + ")");
+    }
+    void due(int type, int choice, const std::string& remedy, const std::string& won) {
+        gd->monthNews.clear();
+        auto& st = gd->statement();
+        st.Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, DataOne, DataTwo, DataThree, "
+                   "DataFour, DataFive, DataSix, DataSeven, ActionChoiceID, ResultsDesc, Active) VALUES ((SELECT "
+                   "IFNULL(MAX(IndexID), 0) + 1 FROM ActionResults), 0, 0, ?, 0, '5000', '', ?, '9000', '', '', ?, ?, '', "
+                   "1)");
+        st.BindInt(1, type);
+        st.BindString(2, remedy);
+        st.BindString(3, won);
+        st.BindInt(4, choice);
+        st.ExecuteAndFree();
+        gd->processActionResults();
+    }
+    std::string counts() {
+        return value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0") + "/" +
+               value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0");
+    }
+    std::string costs() {
+        return value("SELECT IFNULL(GROUP_CONCAT(CompanyID || ':' || CostType || ':' || Cost, ' '), '') FROM "
+                     "MiscExpenditures");
+    }
+};
+
+TEST_F(Antitrust, SettlementsAndLostFightsCutAShareOfThePlants) {
+    // Shares round half up: 6 x 0.25 + 0.5 = 2, 3 x 0.25 + 0.5 = 1; 6 x 0.1 + 0.5 = 1, 3 x 0.1 + 0.5 = 0;
+    // one plant x 0.25 + 0.5 = 0. A lost fight of the smaller suit reports the numbers held before.
+    struct Case {
+        int type, choice, branches, factories;
+        const char* after;
+        const char* cost;
+        const char* memo;
+    } cases[] = {
+        {9505, 1701, 6, 3, "4/2", "0:Settled Antitrust Lawsuit:5000", "paid 5,000 closed 2 sold 1"},
+        {9506, 1706, 6, 3, "5/3", "0:Settled Antitrust Lawsuit:5000", "paid 5,000 closed 1 sold 0"},
+        {9505, 1701, 1, 1, "1/1", "0:Settled Antitrust Lawsuit:5000", "paid 5,000 closed 0 sold 0"},
+        {9506, 1705, 6, 3, "4/2", "0:Lost Antitrust Lawsuit:9000", "lost 9,000 of 6 and 3"},
+        {9505, 1700, 6, 3, "6/3", "", "won"},
+    };
+    for (const Case& c : cases) {
+        sql("SAVEPOINT antitrust_case");
+        gd->unMarkedExpenses = 0;
+        plants(c.branches, c.factories);
+        due(c.type, c.choice, "Fines", c.choice == 1700 ? "1" : "0");
+        EXPECT_EQ(counts(), c.after) << c.type << " " << c.choice;
+        EXPECT_EQ(costs(), c.cost);
+        EXPECT_EQ(value("SELECT Body FROM Memos"), c.memo);
+        EXPECT_EQ(gd->monthNews.size(), 1u);
+        EXPECT_EQ(gd->unMarkedExpenses, 0) << "the fine is not an unmarked expense";
+        EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
+        sql("ROLLBACK TO antitrust_case; RELEASE antitrust_case");
+    }
+}
+
+TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
+    // Two marques with a factory each in cities 4 and 5; the player holds shares of one of them.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK) VALUES (7, 'Seven', 0, 0, 2, 0, 0, 0, 0), (8, 'Eight', 0, 0, 2, 0, 0, 0, 0)");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (7, 0, 7, 4), (8, 0, 8, 5)");
+    // Plants in region 1 (city 2, home), region 2 (city 1) and region 3 (cities 3 and 6).
+    branch(1, 0, 1);
+    branch(2, 0, 2);
+    branch(3, 0, 3);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 0, 6)");
+
+    sql("SAVEPOINT marque_split");
+    due(9505, 1702, "MarqueSplit", "0");
+    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList WHERE ID IN (7, 8)"),
+              "7:1:7,8:1:8");
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || '@' || Company_ID) FROM (SELECT * FROM FactoryInfo ORDER BY "
+                    "Factory_ID)"),
+              "1@0,7@7,8@8");
+    // Each funded with 1 / (2 x 2) of half the player's cash plus its value (50,000, a row, no costs).
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 7"), std::to_string(100000 / 2 / 4 + 50000));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0"), "0") << "the player keeps no shares";
+    EXPECT_EQ(costs(), "0:Lost Antitrust Lawsuit:9000 0:MarqueSpinoff:62500 0:MarqueSpinoff:62500");
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "marques 9,000");
+    sql("ROLLBACK TO marque_split; RELEASE marque_split");
+
+    due(9505, 1703, "Split", "0");
+    EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList WHERE ID IN (7, 8)"),
+              "7:1:7,8:1:8");
+    // Two new companies, for regions 2 and 3; the home region's branch stays.
+    const std::string regionTwo = value("SELECT Company_ID FROM BranchInfo WHERE Branch_ID = 1");
+    const std::string regionThree = value("SELECT Company_ID FROM BranchInfo WHERE Branch_ID = 3");
+    EXPECT_EQ(value("SELECT Company_ID FROM BranchInfo WHERE Branch_ID = 2"), "0");
+    EXPECT_NE(regionTwo, "0");
+    EXPECT_NE(regionThree, "0");
+    EXPECT_NE(regionTwo, regionThree);
+    EXPECT_EQ(value("SELECT Company_ID FROM FactoryInfo WHERE Factory_ID = 1"), regionThree);
+    EXPECT_EQ(value("SELECT ACTIVE || ':' || OWNER_ID FROM CompanyList WHERE ID = " + regionTwo), "1:" + regionTwo);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0"), "0");
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "split 9,000");
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Another company seen from the player's (buy-out price, merger check, holders and
+// holdings) and the rivals on the stock market: their goal scores, their trades and their
+// takeover bids, blocked by the player's stake or carried out at once.
+#include "app/RandomGenerator.h"
+#include "data/core/LocalText.h"
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class ShareDealings : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM StockHistory; DELETE FROM ActionChoices; DELETE FROM Memos");
+        sql("UPDATE CompanyList SET EQUITY = 100000, LOC_BALANCE = 1000, BONDAMOUNT = 2000, LOANS = 3000, STOCKS_ISSUED = "
+            "1000, STOCKS_PRICE = 20, STOCKS_AVALIABLE = 100, STOCK_INSTITUTIONAL_SHARES = 200, FOUNDED = 1930 WHERE ID = 1");
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FUNDS_ONHAND) VALUES "
+            "(3, 'Holder', 1, 3, 1, 500)");
+        sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
+            "(1, 0, 1, 600, 9), (2, 3, 1, 100, 18)");
+    }
+    std::string row(int id, const std::string& columns) {
+        return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
+    }
+    void holds(std::int64_t shares) {
+        sql("UPDATE StockOwnership SET Shares = " + std::to_string(shares) + " WHERE indexID = 1");
+    }
+};
+
+TEST_F(ShareDealings, BuyOutPriceOfTheSharesNotHeld) {
+    // Equity 100,000, price 20; n = shares not held. Normal: (equity / n / 2.5 + 1.75 x price) x n x (1 + eps / 10);
+    // poor earnings (eps < -0.5): (equity / n / 5 + 1.3 x price) x n, only from 5 shares up.
+    struct Case {
+        std::int64_t held;
+        double eps;
+        std::int64_t n, total;
+    } cases[] = {{600, 0, 400, (100 + 35) * 400},
+                 {600, 2, 400, (100 + 35) * 400 * 12 / 10},
+                 {600, -1, 400, (50 + 26) * 400},
+                 {996, -1, 4, 0},
+                 {1000, 0, 1, 100000 * 10 / 25 + 35}};
+    for (const Case& c : cases) {
+        holds(c.held);
+        sql("DELETE FROM StockHistory");
+        sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, " +
+            std::to_string(c.eps) + ")");
+        std::int64_t equity = 0, debts = 0, shares = 0, total = 0;
+        float perShare = -1;
+        gd->getAcquistionInformation(1, equity, debts, shares, perShare, total);
+        EXPECT_EQ(equity, 100000);
+        EXPECT_EQ(debts, 6000);
+        EXPECT_EQ(shares, c.n) << c.held;
+        EXPECT_EQ(total, c.total) << c.held << " " << c.eps;
+        EXPECT_FLOAT_EQ(perShare, static_cast<float>(c.total) / static_cast<float>(c.n));
+    }
+}
+
+TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
+    sql("UPDATE CompanyList SET EQUITY = 200000 WHERE ID = 0");
+    // The board approves when earnings yield < 0.01, 0.65 x the player's equity (130,000) is above
+    // the company's (100,000), it was founded more than ten years ago and its revenue fell.
+    struct Case {
+        const char* what;
+        int lastMerger;
+        std::int64_t held;
+        int founded;
+        bool revenueFell, possible;
+    } cases[] = {{"four years after the last merger", 1946, 600, 1930, true, false},
+                 {"majority", 1945, 600, 1930, false, true},
+                 {"exactly half, revenue steady", 1945, 500, 1930, false, false},
+                 {"exactly half, board approves", 1945, 500, 1939, true, true},
+                 {"founded exactly ten years ago", 1945, 500, 1940, true, false}};
+    for (const Case& c : cases) {
+        gd->writeGameInfo("ConsolidationYear", std::to_string(c.lastMerger));
+        holds(c.held);
+        sql("UPDATE CompanyList SET FOUNDED = " + std::to_string(c.founded) + " WHERE ID = 1");
+        sql("DELETE FROM StockHistory");
+        if (c.revenueFell)
+            sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, 1948, "
+                "12, 10, 0, 300)");
+        float stake = 0;
+        int years = 0;
+        std::string name;
+        EXPECT_EQ(gd->getMergerInfo(1, stake, years, name), c.possible) << c.what;
+        EXPECT_EQ(years, 1950 - c.lastMerger);
+    }
+    // The unlisted player counts as many own shares as the company: (600 + 1,000 + 1) / (1,000 + 1,000 + 1).
+    holds(600);
+    gd->random().seed(5);
+    RandomGenerator same;
+    same.seed(5);
+    const std::uint32_t k2 = same.nextIntUpTo(9) + 1, k1 = same.nextIntUpTo(9) + 1;
+    float stake = 0;
+    int years = 0;
+    std::string name;
+    ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
+    EXPECT_FLOAT_EQ(stake, 1601.0f / 2001.0f * 100.0f);
+    // "Player Motors Rival Works" is over 20 characters and the player's name has 12 or more.
+    EXPECT_EQ(name, std::string("Player Motors").substr(0, k1) + std::string("Rival Works").substr(0, k2));
+    sql("UPDATE CompanyList SET COMPANY_NAME = 'Short' WHERE ID = 0");
+    ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
+    EXPECT_EQ(name, "Short Rival Works");
+}
+
+TEST_F(ShareDealings, HoldersListEndsWithTheInstitutionsInStakeOrder) {
+    services->words = {{14561, "{0} shares ({1:.1f}%) at {2}"}, {63, "Institutional investors"}, {108, "-"}};
+    const std::string holders = gd->getShareHoldersOrHoldingsForCompany(1, false);
+    EXPECT_EQ(holders, "Player Motors         600 shares (60.0%) at 9.00\n"
+                       "Institutional investors  200 shares (20.0%) at -\n"
+                       "Holder                100 shares (10.0%) at 18.00\n");
+    EXPECT_EQ(gd->getShareHoldersOrHoldingsForCompany(0, true), "Rival Works           600 shares (60.0%) at 9.00\n");
+    EXPECT_EQ(gd->getShareHoldersOrHoldingsForCompany(3, true), "Rival Works           100 shares (10.0%) at 18.00\n");
+}
+
+TEST_F(ShareDealings, RivalGoalScores) {
+    // Two-year profit 1,000; spare cash is funds less debts (6,000 in this world).
+    sql("UPDATE CompanyList SET INCOME_YTD = 3000, INCOME_LASTYEAR = 1000, COST_TOTAL_YTD = 2000, COST_TOTAL_LASTYEAR = "
+        "1000 WHERE ID = 1");
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 8000 WHERE ID = 1");
+    EXPECT_EQ(gd->aibuystock(1), 0.0f) << "spare cash exactly twice the profit";
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 8001 WHERE ID = 1");
+    const float buy = gd->aibuystock(1);
+    EXPECT_GT(buy, 0.0f);
+    EXPECT_LT(buy, 4.0f);
+    // Takeover: funds must exceed 15 x the profit, and a listed company must be cheap enough.
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 15000 WHERE ID = 1");
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 1, STOCKS_ISSUED = 10 WHERE ID = 3");
+    EXPECT_EQ(gd->aitakeoverGoal(1), 0.0f);
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 15001 WHERE ID = 1");
+    bool nonZero = false;
+    for (int i = 0; i < 20; ++i) {
+        const float t = gd->aitakeoverGoal(1);
+        EXPECT_TRUE(t == 0.0f || t == 1.0f || t == 2.0f);
+        nonZero |= t > 0;
+    }
+    EXPECT_TRUE(nonZero);
+    // Selling: listed and short of cash.
+    struct Case {
+        const char* settings;
+        float score;
+    } cases[] = {{"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 0", 5},
+                 {"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 100", 0},
+                 {"FUNDS_ONHAND = 300, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 1000, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100", 5},
+                 {"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 0, STOCKS_PRICE = 0", 0}};
+    for (const Case& c : cases) {
+        sql(std::string("UPDATE CompanyList SET ") + c.settings + " WHERE ID = 1");
+        EXPECT_EQ(gd->aisellstock(1), c.score) << c.settings;
+    }
+}
+
+TEST_F(ShareDealings, RivalBuysAndSellsShares) {
+    // Only company 3 is listed with shares to spare: 10 % of the rival's spare 94,000 buys
+    // 940 at 10, capped at the 500 available; offered at 500 / 1,000 x 10 / 3 + 10.
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 0 WHERE ID = 1");
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 10, STOCKS_ISSUED = 1000, STOCKS_AVALIABLE = 500, FUNDS_ONHAND = 500 "
+        "WHERE ID = 3");
+    gd->aiactuallytryingtobuystocks(1);
+    const float offer = 500.0f / 1000.0f * 10.0f / 3.0f + 10.0f;
+    EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"), "500");
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"),
+              100000 - static_cast<std::int64_t>(500.0f * offer));
+    // Negative spare cash buys nothing.
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 1000, LOANS = 50000 WHERE ID = 1");
+    gd->aiactuallytryingtobuystocks(1);
+    EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"), "500");
+
+    // Exactly a quarter of its own shares: the rival sells its holding instead, asking
+    // 10 - 500 / 1,000 x 10 / 3.
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 20, STOCKS_SELFOWNED = 250 WHERE ID = 1");
+    gd->aiTryingToSellStocks(1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 1 AND Shares > 0"), "0");
+    // Above a quarter it sells 5 % of its own shares.
+    sql("UPDATE CompanyList SET STOCKS_SELFOWNED = 300, STOCKS_AVALIABLE = 0 WHERE ID = 1");
+    gd->aiTryingToSellStocks(1);
+    EXPECT_EQ(row(1, "STOCKS_SELFOWNED"), "285");
+}
+
+class TakeoverBids : public ShareDealings {
+protected:
+    void SetUp() override {
+        ShareDealings::SetUp();
+        // A cash-rich rival (profit 100,000, funds 10,000,000) and one cheap old target, company 3.
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = 10000000, INCOME_YTD = 100000 WHERE ID = 1");
+        sql("UPDATE CompanyList SET STOCKS_PRICE = 10, STOCKS_ISSUED = 1000, STOCKS_AVALIABLE = 1000, EQUITY = 20000, "
+            "FOUNDED = 1930 WHERE ID = 3");
+        sql("DELETE FROM StockOwnership");
+    }
+};
+
+TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 500, 4)");
+    sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
+    gd->aitakeover(1);
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1");
+    EXPECT_EQ(value("SELECT Type || '|' || DataOne || '|' || DataTwo || '|' || ChoiceOne || ChoiceTwo || ChoiceThree || "
+                    "'|' || New FROM ActionChoices"),
+              "9999|3|1|514515516|1");
+    // The bid covers the 1,000 shares the rival lacks; the price per share is the total over them.
+    const std::int64_t total = number("SELECT DataThree FROM ActionChoices");
+    EXPECT_NEAR(std::stod(value("SELECT DataFour FROM ActionChoices")), total / 1000.0, 1e-5);
+    EXPECT_EQ(row(3, "OWNER_ID"), "3") << "nothing else happens now";
+    gd->aitakeover(1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1") << "one open bid per target";
+    // Selling: the rival takes the target over at the bid as stored and the player is paid for its 500.
+    const float perShare = std::stof(value("SELECT DataFour FROM ActionChoices"));
+    gd->setActionMemo(gd->getNewActionMemos(), 514);
+    EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "0|1");
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"),
+              100000 + static_cast<std::int64_t>(500.0f * perShare));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 3"), "0");
+    EXPECT_EQ(gd->monthNews.size(), 1u);
+}
+
+TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
+    struct Case {
+        std::int64_t playerShares;
+        const char* memos;
+    } cases[] = {{0, "0"}, {100, "1"}};
+    for (const Case& c : cases) {
+        sql("SAVEPOINT bid_case");
+        gd->monthNews.clear();
+        if (c.playerShares)
+            sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
+                std::to_string(c.playerShares) + ", 4)");
+        gd->aitakeover(1);
+        EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "0|1") << c.playerShares;
+        ASSERT_EQ(gd->monthNews.size(), 1u);
+        EXPECT_EQ(gd->monthNews[0].image, "buyout.jpg");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 3"), c.memos) << "only a player who held shares is told";
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+        sql("ROLLBACK TO bid_case; RELEASE bid_case");
+    }
+    // A target founded exactly ten years ago is never chosen.
+    sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 3");
+    gd->monthNews.clear();
+    gd->aitakeover(1);
+    EXPECT_EQ(row(3, "OWNER_ID"), "3");
+    EXPECT_TRUE(gd->monthNews.empty());
+}
+
+}  // namespace
