@@ -387,6 +387,3 @@ void GameData::strikeThreatEvent() {
     startMajorStrike(type, 0);
 }
 
-// least form: the player's name of the economy services, read from the new game's record;
-// it lacks the name's later changes, which nothing makes yet.
-std::string GameData::getPlayerName() { return readGameInfo("Player_Name", false).value_or(std::string()); }
