@@ -115,20 +115,6 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
 
 // ---- Least forms of the neighbouring services retirement calls (until their own code lands) ----
 
-void GameData::scrapAllCarStock(int carId, int company) {
-    guarded("Scraping All Cars", [&] {
-        auto& st = *statement_;
-        const std::string car = intToString(carId), c = intToString(company);
-        // A scrapped unit brings back a tenth of its unit cost.
-        st.SqlStatement("UPDATE CompanyList SET INCOME_SOLDASS = INCOME_SOLDASS + CAST(((SELECT TOTAL(Reserve) FROM "
-                        "CarManufactor WHERE Car_ID = " + car + ") + (SELECT TOTAL(Amount) FROM ReserveStorage WHERE "
-                        "CarID = " + car + ")) * (SELECT TOTAL(unitcost) FROM CarInfo WHERE Car_ID = " + car +
-                        ") / 10 AS INTEGER) WHERE ID = " + c);
-        st.SqlStatement("UPDATE CarManufactor SET Reserve = 0 WHERE Car_ID = " + car);
-        st.SqlStatement("DELETE FROM ReserveStorage WHERE CarID = " + car);
-    });
-}
-
 void GameData::factoryCleanUp() {
     guarded("factoryCleanUp...", [&] {
         statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "

@@ -129,8 +129,7 @@ bool GameData::saveGame(bool autosave, std::string* message) {
             error = "no usable file name";
             return;
         }
-        if (acquisitionCoolDown)
-            writeGameInfo("AcquisitionCoolDownTime", std::to_string(acquisitionCoolDownTime));
+        writeSaveKeys();
         path = saveFolder() + (autosave ? "Autosave_" : "") + name + ".db";
         logMessage("Save Game: " + path);
         try {
@@ -151,13 +150,6 @@ bool GameData::saveGame(bool autosave, std::string* message) {
 
 bool GameData::saveOnExitNow(std::string& message) {
     if (!isOpen() || !saveOnExit) return true;
-    guarded("saving on exit", [&] {
-        statement_->SqlStatement("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
-        int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
-        statement_->SqlStatement(
-            "INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " +
-            std::to_string(step) + ")");
-    });
     bool saved = saveGame(false, &message);
     // Saved once; the destructor does not try again.
     saveOnExit = false;

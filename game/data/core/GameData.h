@@ -58,6 +58,24 @@ struct NewsItem {
     std::string headline, body, image;
 };
 
+// One row of a factory window's list: a vehicle line's staff figures, or a vehicle built or
+// held in the factory's city with its stock.
+struct FactoryLineItem {
+    int index = 0, factoryId = 0, carId = 0;
+    std::string name, trim, subName;
+    int yearBuilt = 0, currentMonthBuild = 0, unitCost = 0, currentEmployees = 0, maxEmployees = 0, maxWage = 0,
+        minMorale = 0, minWage = 0;
+    std::int64_t reserve = 0;
+};
+
+// One memo of the player as the office's memo window lists it.
+struct MemoListItem {
+    int indexId = 0;
+    std::string headline, body;
+    int type = 0, turn = 0, year = 0;
+    int priority = 0;  // 0..3, -1 once read
+};
+
 // A loan offer: amount, term in months, interest factor, monthly payment and bank.
 struct LoanRecord {
     std::int64_t amount = 0;
@@ -113,6 +131,20 @@ public:
     static bool isUsableSaveName(const std::string& name);
     // A save file's name without its ".db": the name its copies and report folder take.
     static std::string saveStemOf(const std::string& fileName);
+    // Saves the game under a new name (empty: "blank") with its report pages, and play goes on
+    // as that save. Refused, false with message, when the name cannot be a file name or another
+    // save has it (unless overwrite); the running game and the old files stay as they were on
+    // every refusal or failure.
+    bool saveGameAs(const std::string& name, std::string* message = nullptr, bool overwrite = false);
+    // The save's name (GameInfo SaveGameName), "" without one.
+    std::string getSaveGameName();
+    // The load list's summary of a save file ("name.db" in the save folder), read without
+    // changing the file: company, lines (headquarters, date, start year, map, difficulty,
+    // rivals, cash, options, name), version, mod and language. False when it is not a save.
+    bool previewSaveGame(const std::string& fileName, std::string& companyName, std::vector<std::string>& lines,
+                         int& version, std::string& modName, std::string& language);
+    // The values kept in memory during play that every save writes into GameInfo.
+    void writeSaveKeys();
 
     // ---- Calendar and office panel ----
 
@@ -484,7 +516,6 @@ public:
     // A supplier ends a supply contract early; false when nothing could be changed.
     bool terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                            const std::string& customerName);
-    void scrapAllCarStock(int carId, int company);
     void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
                                   const std::string& vehicleText, const std::string& cityFilter);
     void factoryCleanUp();
@@ -690,12 +721,6 @@ public:
     // The player's factory in a city as getFactory answers it, but nothing on a database
     // error, so an error never makes a city look free to build in.
     std::optional<std::int64_t> findPlayerFactory(const std::string& cityId);
-    // Sells a company's factory in a city: its lines' stock kept in reserve storage, a tenth of
-    // its build cost credited, its lines, strikes, pending work and row removed, all or
-    // nothing. False when there was none or it failed.
-    bool sellFactory(int company, const std::string& cityId);
-    // Closes the company's branch in a city with its offers, marketing and strikes, all or nothing.
-    bool closeBranch(int company, const std::string& cityId);
     // Lines of one car at the player's factory in a city, the factory's free and maximum lines.
     struct FactoryLineUse {
         int lines = 0, freeLines = 0, maxLines = 0;
@@ -891,7 +916,7 @@ public:
     void aiWarRestarter(int city);
     // Linked fuels take the largest popularity of their current group.
     void alignLinkedFuels();
-    // The player's name as the new game stored it.
+    // The player's name (PlayerInfo Player_Name); "" without one or on a database error.
     std::string getPlayerName();
     // Set by the production disruption event: the automatic production idles the player's
     // lines two runs later.
@@ -926,9 +951,10 @@ public:
 
     // A loan offer; amount 0 means no loan is offered.
     void generateLoanOffer(int company, LoanRecord& offer);
-    // Books a loan: the Loans row and its cash. False for an unknown company or an error.
+    // Books a loan: the principal paid out, the principal times the interest factor owed on the
+    // Loans row and in the company's LOANS. False for an unknown company or an error.
     bool takeLoan(int company, const LoanRecord& loan);
-    // Repays a loan early when the borrower's cash plus free credit covers it.
+    // Repays one of the player's loans early when the cash plus free credit exceeds what is owed.
     bool payOffLoan(int indexId);
     void getCurrentLoanOverview(std::int64_t& totalOwed, float& highestInterest, float& lowestInterest,
                                 std::int64_t& totalMonthlyPayment, int& longestTerm, int& shortestTerm);
@@ -1326,7 +1352,6 @@ public:
     float getGasRate();
     void getInterestRates(float& interestRate, float& hqGrowth);
     float getGlobalInterestRate();
-    int getCityGovernment(int cityId);
     // Shipping ranges and districts (city lists are parsed into ids; a list that is not city
     // ids is refused and false returned, as is a database error).
     int getBranchShippingDistance(std::int64_t branchId);
@@ -1360,18 +1385,14 @@ public:
     // Locks or unlocks the player's marketing in one city, or in every city with the stored
     // lock-all flag (GameInfo 'LockMarketing'); false on a database error.
     bool setMarketingLock(int cityId, int lock, bool all);
+    // The resource settings and year of the player's branch in a city; outputs stay as they
+    // were without one.
+    void getBranchSliders(const std::string& cityId, float& dealerResources, float& salesResources, int& yearBuilt);
     // A city's City_POPULATION; 0 for an unknown city.
     std::int64_t getCityPopulation(int cityId);
     // Whether a design (1 chassis, 2 engine, 3 gearbox, else vehicle) is bought in from another company.
     bool isOutsourcedComponentOrVehicle(int kind, int id);
     void autoSet(int mode);
-    void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
-                       int fromCity);
-    // The transport cost of units moved distance km between two cities of the given gas
-    // and infrastructure values, at the global gas price: what transportCars books.
-    std::int64_t transportCost(double gasPrice, int distance, std::int64_t units, double gasTo, double infTo,
-                               double gasFrom, double infFrom) const;
-    void moveProductionToReserve(std::int64_t indexId);
     void getResearchLineInfo(EmploymentLineInfo& info);
     void netProfits();
     // The stored year factor of a base, exponent: years since 1899 (the member of that
@@ -1689,6 +1710,144 @@ public:
     bool productionVarianceFlag = false;
     bool monthReportPending = false;
 
+    // ---- Facilities and money: asset sales, transport, loans, city queries, saving (production, world, finance, core) ----
+
+    // Closes the company's branch in a city (id as decimal text) with its offers, marketing and
+    // branch and marketing strikes, all or nothing. False when there was none or it failed.
+    bool closeBranch(int company, const std::string& cityId);
+    // Sells a company's factory in a city: its own lines' stock kept in reserve, then scrapped
+    // with the company's other stock stored there; a tenth of its build cost is credited to the
+    // month's sold assets. All or nothing; false when there was none or it failed.
+    bool sellFactory(int company, const std::string& cityId);
+    // Takes a production line out: its staff furloughed, its unsold cars to another line of
+    // the car in the city or to reserve storage. All or nothing.
+    void moveProductionToReserve(std::int64_t indexId);
+    // Scraps a company's stock of a car in one city, or everywhere, for a tenth of its unit cost.
+    bool scrapCarStockInCity(int carId, const std::string& cityId, int company);
+    void scrapAllCarStock(int carId, int company);
+    // Books a shipment's carriage on the receiving offer and the company's month.
+    void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
+                       int fromCity);
+    // The carriage of units over distance km between cities of the given fuel and road
+    // indices at the fuel price: the per-car cost (truncated) times the units, at least 0.
+    std::int64_t transportCost(double gasPrice, int distance, std::int64_t units, double gasTo, double infTo,
+                               double gasFrom, double infFrom) const;
+    // One car's carriage to a city from its cheapest (or, worst case, dearest) source: the
+    // lines building it, else its stored stock; source (a city id text) limits them to one
+    // city, a branch's district lock to its district. -1 when nothing can supply the city.
+    std::int64_t estimatedTransportForVehicle(int carId, int cityId, bool worstCase, const std::string& source);
+    // A company's income, costs, loans, loan payment, credit rating, equity and cash; outputs
+    // keep their values when the company has no row.
+    void reteiveBankingData(std::int64_t& incomeYtd, std::int64_t& incomeLastYear, std::int64_t& costsYtd,
+                            std::int64_t& costsLastYear, std::int64_t& loans, std::int64_t& loanPayment, int& credit,
+                            std::int64_t& equity, std::int64_t& funds, int company);
+
+    // City queries: a missing city's government is 1 (ordinary).
+    int getCityGovernment(int cityId);
+    // The player (0) first, then the active rivals by name.
+    std::vector<int> getActiveCompanies();
+    // Whether the player has a branch or a factory in a city.
+    bool hasBranch(int cityId);
+    bool hasFactory(int cityId);
+    std::int32_t getCityCapita(int cityId);
+    // One column per city for the map overlays (0 City_CAP, 1 City_MNFGROWTH, 2 City_POPULATION,
+    // 3 City_ECOGROWTH, 4 City_POPGROWTH, 5 City_MNF, 6 City_INF); empty for another kind.
+    std::map<int, float> getMapData(int kind);
+    int getCityIDFromFactoryID(std::int64_t factoryId);
+    std::vector<std::int64_t> getFactoryIDListThatProducesSpecificVehicle(int carId);
+    // The line of a factory building a unit: kind 1 an engine, 2 a chassis, 3 a gearbox under
+    // contract, otherwise a car. 0 when none.
+    std::int64_t getManufacturingIDFromFactoryAndUnit(std::int64_t factoryId, int unitId, int kind);
+    // Whether the player both distributes and manufactures something.
+    bool tutorialManuAndDistro();
+    // The map popup of a city: the player's offers there, and its factory's lines in use and
+    // maximum, or its months left and capacity -1 while it is being built (capacity is only
+    // written when the player has a factory there).
+    void popupInfo(int cityId, int& offers, int& production, int& capacity);
+    // Every city by its whole-km distance from a city (itself at 0; ties in table order).
+    std::multimap<int, int> distanceMap(int cityId);
+    // The premade districts: the placeholder, all cities, the map's regions, then each country,
+    // each with its city list text.
+    std::vector<std::pair<std::string, std::string>> getCountryAndContinentDistricts();
+    // A district's averaged figures (as texts), its country's flag, and the player's branches
+    // and factories in it as (id, city) pairs.
+    void getDistrictInfo(std::vector<std::string> cities, std::string& flag, std::string country,
+                         std::string& population, std::string& popGrowth, std::string& capita, std::string& ecoGrowth,
+                         std::string& infrastructure, std::string& manufacturing, std::string& mnfGrowth,
+                         std::string& resources, std::string& gas, std::string& skill, std::string& wage,
+                         std::vector<std::pair<int, int>>& branches, std::vector<std::pair<int, int>>& factories);
+
+    // The companies with a branch in a city or in any city of a district, by name (each name
+    // once, for the company found first).
+    std::map<std::string, int> getCompaniesInCity(std::string cityId);
+    std::map<std::string, int> getCompaniesInDistrict(std::vector<std::string> cityIds);
+    // Every offer of a vehicle type in a city (best sellers first), then the city's used
+    // vehicles of the type when it has a row for them; appended to list.
+    void getCarByTypeInCity(std::vector<BranchCarStruct>& list, std::string carType, std::string cityId);
+    // The same over a district: each car once with its figures summed and its price averaged,
+    // best sellers first, then the district's used vehicles of the type.
+    void getCarByTypeInDistrict(std::vector<BranchCarStruct>& list, std::string carType,
+                                std::vector<std::string> cityIds);
+    void addCompaniesInCities(const std::vector<int>& cities, std::map<std::string, int>& companies);
+    void addCarDetails(std::vector<BranchCarStruct>& list);
+    BranchCarStruct usedVehicleEntry(const std::string& carType, std::int64_t units, std::int32_t position);
+
+    // The player's newest 75 memos, appended newest first.
+    void getMemos(std::vector<MemoListItem>& list);
+    // 0, or the number of the player's memos at or above the popup threshold when one of the
+    // newest 40 carries the threshold's priority exactly.
+    int checkMemoPopup();
+    // The popup threshold 0..4 (4, never, without the key).
+    int getMemoPopupPriority();
+    void setMemoPopupPriority(int threshold);
+    void markMemoRead(int indexId);
+    // Deleting memos never frees their numbers for new memos.
+    void deleteMemo(int indexId);
+    void deleteAllMemos();
+    void keepLastMemoNumber();
+    std::int64_t lastMemoNumber();
+
+    // The player's factory or branch figures in a city (id as decimal text) and their maxima;
+    // branch figures in percent. Outputs stay as they were without a row, except that the
+    // factory values set overall and efficiency to 0 first.
+    void getPlayerFactoryMaxValuesInCity(float& maxOverall, float& maxEfficiency, float& maxQuality, float& maxSpeed,
+                                         int& buildYear, const std::string& cityId, int& finishTurns);
+    void getPlayerFactoryValuesInCity(float& overall, float& efficiency, float& quality, float& speed,
+                                      const std::string& cityId);
+    void getPlayerBranchMaxValuesInCity(float& maxDealer, float& maxSales, float& maxPersonnel,
+                                        float& maxSalesEfficiency, int& yearBuilt, const std::string& cityId);
+    void getPlayerBranchValuesInCity(float& dealer, float& sales, float& personnel, float& salesEfficiency,
+                                     const std::string& cityId);
+    // What bringing every player factory (or every branch) back to its maxima costs.
+    std::int64_t retoolTotalCost(bool factories);
+
+    // The player's branch in a city over the month: dealers, staff and their cost, units sold,
+    // cost of goods, transport, running cost, marketing budget and staff cost, revenue, total
+    // cost, profit and builder. The sums are added to; the caller starts them at 0.
+    void getBranchDetails(std::string cityId, int& dealers, int& employees, std::int64_t& staffCost,
+                          std::int64_t& unitsSold, std::int64_t& costOfGoods, std::int64_t& transportCost,
+                          std::int64_t& runningCost, std::int64_t& marketingBudget, std::int64_t& marketingStaffCost,
+                          std::int64_t& revenue, std::int64_t& totalCost, std::int64_t& profit, int& builder);
+    // The vehicles with stock at the player's lines in a city, then those only in storage there,
+    // each with its stock and its build of the month.
+    void getFactoryCarList(std::vector<FactoryLineItem>& list, std::string cityId);
+    // The player's factory in a city: last month's costs and staff (or an estimate), the
+    // furloughed staff, lines, wear, building cost, builder and overall value.
+    void getFactoryDetails(std::int64_t& monthCost, std::int64_t& labourCost, std::int64_t& materialCost,
+                           std::int64_t& lineCost, std::int64_t& employees, std::int64_t& furloughed, int& linesInUse,
+                           int& lineCapacity, int& wear, std::int64_t& buildingCost, std::string cityId, int& builder,
+                           int& overall);
+
+    // The record of one vehicle design with its engine, chassis and gearbox (found 0 without a row).
+    CarInfoStruct getCarInfo(int carId);
+    // Every finished design of the player, by trim, year and name; found holds each one's place.
+    std::vector<CarInfoStruct> getEveryCarMadeByComp();
+    // Model lists of the player's designs as (id, "year trim name"): finished ones not
+    // discontinued or still offered; offered or stored ones; those with a positive status.
+    std::vector<std::pair<int, std::string>> getAllCarModels();
+    std::vector<std::pair<int, std::string>> getAllCarModelsFromDistro();
+    std::vector<std::pair<int, std::string>> getActiveCarModelsMap();
+
     // ---- The statement pattern ----
 
     // Runs body, which uses the one statement; a database error is logged as
@@ -1742,6 +1901,9 @@ public:
     // Writes a GameInfo value over every row of the key, bound as text.
     void writeGameInfo(const std::string& key, const std::string& value);
     db::SQLiteStatement& statement() { return *statement_; }
+    // The steps of the asset operations, run inside their callers' savepoints.
+    void moveLineToReserve(std::int64_t indexId);
+    void scrapCityStock(int carId, int cityId, int company);
 
     // The localised text of a text id ("" without the framework's words).
     std::string word(int id) const { return services_ ? services_->getWord(id) : std::string(); }

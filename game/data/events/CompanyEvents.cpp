@@ -387,15 +387,3 @@ void GameData::strikeThreatEvent() {
     startMajorStrike(type, 0);
 }
 
-// The player's name as the new game recorded it in PlayerInfo; "0" on a database error.
-std::string GameData::getPlayerName() {
-    std::string name;
-    try {
-        for (db::Query q = query("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible = 'Player_Name';"); q.next();)
-            name = q.text(0);
-    } catch (const db::SQLiteException& e) {
-        logDatabaseError("in getPlayerName", e, false);
-        return "0";
-    }
-    return name;
-}

@@ -42,43 +42,82 @@ void GameData::generateLoanOffer(int company, LoanRecord& offer) {
 
 bool GameData::takeLoan(int company, const LoanRecord& loan) {
     if (loan.amount <= 0 || loan.term <= 0) return false;
-    return monthStep("takeLoan", [&] {
+    // The company receives the principal; the debt is the principal times the interest factor,
+    // worked in single precision as the offers quote it.
+    const float owed = static_cast<float>(loan.amount) * loan.interest;
+    const double owedRow = std::round(static_cast<double>(owed) * 1e6) / 1e6;
+    const std::int64_t owedWhole = static_cast<std::int64_t>(owed);
+    return monthStep("getting a loan", [&] {
         auto& st = *statement_;
         bound::requireCompany(st, company);
         std::int64_t next = bound::int64(st, 0, "SELECT MAX(IndexID) FROM Loans") + 1;
         bound::exec(st, "INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) "
                         "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    next, company, loan.amount, loan.term, loan.interest, loan.monthlyPayment, loan.bankName);
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, LOANS = LOANS + ? WHERE ID = ?",
-                    loan.amount, loan.amount, company);
+                    next, company, owedRow, loan.term, static_cast<double>(loan.interest), loan.monthlyPayment,
+                    loan.bankName);
+        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND + ? AS INTEGER), "
+                        "LOANS = CAST(LOANS + ? AS INTEGER) WHERE ID = ?",
+                    loan.amount, owedWhole, company);
     });
 }
 
 bool GameData::payOffLoan(int indexId) {
     bool paid = false;
-    std::int64_t owed = 0, borrower = -1;
+    std::int64_t owed = 0;
     bool ok = monthStep("payOffLoan", [&] {
         auto& st = *statement_;
-        bound::query(st, "SELECT CompID, LOANS FROM Loans WHERE IndexID = ?", indexId);
+        // The player's loans only: the money is the player's cash and free credit.
+        bound::query(st, "SELECT CAST(LOANS AS INTEGER) FROM Loans WHERE IndexID = ? AND CompID = 0", indexId);
         bool found = st.FetchRow();
-        if (found) {
-            borrower = st.GetColumnInt64(0);
-            owed = st.GetColumnInt64(1);
-        }
+        if (found) owed = st.GetColumnInt64(0);
         st.FreeQuery();
         if (!found) return;
-        bound::query(st, "SELECT FUNDS_ONHAND + (LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = ?", borrower);
-        bool covered = st.FetchRow() && st.GetColumnInt64(0) >= owed;
+        bound::query(st, "SELECT FUNDS_ONHAND + (LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = 0");
+        bool covered = st.FetchRow() && st.GetColumnInt64(0) > owed;
         st.FreeQuery();
         if (!covered) return;
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, LOANS = LOANS - ? WHERE ID = ?", owed,
-                    owed, borrower);
+        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND - ? AS INTEGER), LOANS = LOANS - ? "
+                        "WHERE ID = 0",
+                    owed, owed);
         bound::exec(st, "DELETE FROM Loans WHERE IndexID = ?", indexId);
         paid = true;
     });
     if (!ok) return false;
-    if (paid && borrower == 0) markedExpenses += owed;
+    if (paid) markedExpenses += owed;
     return paid;
+}
+
+void GameData::reteiveBankingData(std::int64_t& incomeYtd, std::int64_t& incomeLastYear, std::int64_t& costsYtd,
+                                  std::int64_t& costsLastYear, std::int64_t& loans, std::int64_t& loanPayment,
+                                  int& credit, std::int64_t& equity, std::int64_t& funds, int company) {
+    guarded("getting reteiveBankingData", [&] {
+        for (db::Query q = query("SELECT INCOME_YTD, INCOME_LASTYEAR, COST_TOTAL_YTD, COST_TOTAL_LASTYEAR, LOANS, "
+                                 "LOANMTHPAYMENT, CREDIT, EQUITY, FUNDS_ONHAND FROM CompanyList WHERE ID = ?",
+                                 {company});
+             q.next();) {
+            incomeYtd = q.int64(0);
+            incomeLastYear = q.int64(1);
+            costsYtd = q.int64(2);
+            costsLastYear = q.int64(3);
+            loans = q.int64(4);
+            loanPayment = q.int64(5);
+            credit = static_cast<int>(q.int64(6));
+            equity = q.int64(7);
+            funds = q.int64(8);
+        }
+    });
+}
+
+std::string GameData::getPlayerName() {
+    std::string name;
+    // A database error gives no name rather than a made-up one that would be shown as the name.
+    if (!guarded("in getPlayerName", [&] {
+            for (db::Query q = query("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible = 'Player_Name'");
+                 q.next();)
+                name = q.text(0);
+        }))
+        return std::string();
+    return name;
 }
 
 void GameData::getCurrentLoanOverview(std::int64_t& totalOwed, float& highestInterest, float& lowestInterest,

@@ -1,24 +1,14 @@
 // Services of neighbouring subsystems that production, shipping and the market call:
-// world rates, headquarters and city lookups, memos, the transport booking, reserve moves
-// and morale boosts.
+// world rates, headquarters and city lookups, memos
+// and research staff lines.
 // Least forms until the economy, facilities and world-economy subsystems
 // land: each does what the month steps rely on, as those subsystems describe it.
 #include <cmath>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
-#include "data/world/GreatCircle.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
-
-double greatCircleDistance(double lat1, double lon1, double lat2, double lon2) {
-    const double k = 0.01745329252;
-    double p1 = lat1 * k, p2 = lat2 * k, dl = (lon1 - lon2) * k;
-    double dx = std::cos(dl) * std::cos(p1) - std::cos(p2);
-    double dy = std::sin(dl) * std::cos(p1);
-    double dz = std::sin(p1) - std::sin(p2);
-    return 2 * 6371 * std::asin(std::sqrt(dx * dx + dy * dy + dz * dz) / 2);
-}
 
 double GameData::readReal(const std::string& sql, double fallback) {
     statement_->Prepare(sql);
@@ -53,96 +43,6 @@ void GameData::getInterestRates(float& interestRate, float& hqGrowth) {
         hqGrowth = static_cast<float>(readReal(
             "SELECT City_ECOGROWTH FROM CitiesInfo WHERE City_ID = (SELECT HQ_ID FROM CompanyList WHERE ID = 0)",
             hqGrowth));
-    });
-}
-
-int GameData::getCityGovernment(int cityId) {
-    int government = 1;
-    guarded("getCityGovernment ", [&] {
-        government = static_cast<int>(readInt64("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = " + intToString(cityId), 1));
-    });
-    return government;
-}
-
-std::int64_t GameData::transportCost(double gasPrice, int distance, std::int64_t units, double gasTo, double infTo,
-                                     double gasFrom, double infFrom) const {
-    double b = 7 + infTo / 85 + infFrom / 85;
-    double y = yearFactor(1.004f);
-    double perUnit = fasterPow(static_cast<float>(distance), 1.03f) / (y * b) * (0.7 / b + 1) * gasPrice *
-                     (gasTo + gasFrom) * 0.5;
-    if (!std::isfinite(perUnit)) perUnit = 0;
-    std::int64_t total = units * static_cast<std::int64_t>(perUnit);
-    return total < 0 ? 0 : total;
-}
-
-void GameData::transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
-                             int fromCity) {
-    guarded("Transporting Cars ", [&] {
-        double gasPrice = 1.0;
-        if (auto v = readGameInfoValue("Current_GlobalGasPrice", true)) gasPrice = v->real;
-        auto cityPair = [&](int city, double& gas, double& inf) {
-            gas = inf = 0;
-            db::Query q = query("SELECT City_GAS, City_INF FROM CitiesInfo WHERE City_ID = ?", {city});
-            if (q.next()) {
-                gas = q.real(0);
-                inf = q.real(1);
-            }
-        };
-        double gasTo, infTo, gasFrom, infFrom;
-        cityPair(toCity, gasTo, infTo);
-        cityPair(fromCity, gasFrom, infFrom);
-        std::int64_t total = transportCost(gasPrice, distance, units, gasTo, infTo, gasFrom, infFrom);
-        run("UPDATE CarDistro SET Transport_Cost = Transport_Cost + ? WHERE Index_ID = ?", {total, offerIndex});
-        run("UPDATE CompanyList SET COST_TURN_TRANSPORT = COST_TURN_TRANSPORT + ? WHERE ID = ?", {total, company});
-    });
-}
-
-void GameData::moveProductionToReserve(std::int64_t indexId) {
-    guarded("moveProductionToReserve", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT Company_ID, City_ID, Car_ID, Reserve, Factory_ID, Current_Employees FROM CarManufactor "
-                   "WHERE Index_ID = " + longLongToString(indexId));
-        bool found = st.FetchRow();
-        int company = 0, city = 0, car = 0, factory = 0;
-        std::int64_t reserve = 0, employees = 0;
-        if (found) {
-            company = st.GetColumnInt(0);
-            city = st.GetColumnInt(1);
-            car = st.GetColumnInt(2);
-            reserve = st.GetColumnInt64(3);
-            factory = st.GetColumnInt(4);
-            employees = st.GetColumnInt64(5);
-        }
-        st.FreeQuery();
-        if (!found) {
-            logMessage("Couldn't find index_id for car manufactor... This is what we know: " + longLongToString(indexId));
-            return;
-        }
-        exec("DELETE FROM CarManufactor WHERE Index_ID = " + longLongToString(indexId));
-        setCurrentFactoryLines(factory);
-        exec("UPDATE FactoryInfo SET CarsInProduction = 0 WHERE CarsInProduction < 0");
-        exec("UPDATE CompanyList SET FurloughedEmployees = FurloughedEmployees + " + longLongToString(employees) +
-             " WHERE ID = " + intToString(company));
-        std::string same = " WHERE Company_ID = " + intToString(company) + " AND City_ID = " + intToString(city) +
-                           " AND Car_ID = " + intToString(car);
-        std::int64_t line = readInt64("SELECT Index_ID FROM CarManufactor" + same, 0);
-        if (line > 0) {
-            exec("UPDATE CarManufactor SET Reserve = Reserve + " + longLongToString(reserve) +
-                 " WHERE Index_ID = " + longLongToString(line));
-            return;
-        }
-        std::string storageWhere = " WHERE CompanyID = " + intToString(company) + " AND CityID = " + intToString(city) +
-                                   " AND CarID = " + intToString(car);
-        std::int64_t storage = readInt64("SELECT indexID FROM ReserveStorage" + storageWhere, 0);
-        if (storage > 0) {
-            exec("UPDATE ReserveStorage SET Amount = Amount + " + longLongToString(reserve) +
-                 " WHERE indexID = " + longLongToString(storage));
-        } else {
-            std::int64_t next = readInt64("SELECT MAX(indexID) FROM ReserveStorage", 0) + 1;
-            exec("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (" +
-                 longLongToString(next) + ", " + intToString(company) + ", " + intToString(car) + ", " +
-                 intToString(city) + ", " + longLongToString(reserve) + ")");
-        }
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/core/GameData.h"
 #include "data/market/MarketingMedia.h"
+#include "data/world/CityLists.h"
 
 namespace {
 
@@ -131,4 +132,20 @@ bool GameData::isOutsourcedComponentOrVehicle(int kind, int id) {
     bool bought = false;
     guarded("isOutsourcedComponentOrVehicle", [&] { bought = readInt64(sql, {id}, -1) > -1; });
     return bought;
+}
+
+void GameData::getBranchSliders(const std::string& cityId, float& dealerResources, float& salesResources,
+                                int& yearBuilt) {
+    const auto city = parseCityList(cityId);
+    if (!city || city->size() != 1) return;
+    guarded("getBranchSliders", [&] {
+        for (db::Query q = query("SELECT Max_Dealer_Resources, Max_Sales_Resources, YearBuilt FROM BranchInfo WHERE "
+                                 "Company_ID = 0 AND City_ID = ? ORDER BY Branch_ID",
+                                 {city->front()});
+             q.next();) {
+            dealerResources = static_cast<float>(q.real(0));
+            salesResources = static_cast<float>(q.real(1));
+            yearBuilt = static_cast<int>(q.int64(2));
+        }
+    });
 }

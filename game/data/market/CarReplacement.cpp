@@ -14,14 +14,6 @@
 
 namespace {
 
-// least form: a part counts as bought from another company (outsourced) while it carries a
-// seller; the supply-contract rules decide this in full.
-bool partIsOutsourced(GameData& gd, const char* table, const char* idColumn, std::int64_t id) {
-    return gd.readInt64(std::string("SELECT COUNT(*) FROM ") + table + " WHERE " + idColumn +
-                            " = ? AND RebadgeBuyFromCompID > -1",
-                        {id}, 0) > 0;
-}
-
 bool wholeNumber(const std::string& text, std::int64_t& value) {
     if (text.empty()) return false;
     std::size_t used = 0;
@@ -129,9 +121,9 @@ void GameData::replaceCarEverywhere(int company, int, float, int, const std::str
                  q.next();)
                 lines.push_back({q.int64(0), q.integer(1), q.integer(4), q.integer(2), q.real(3)});
             double outsourcing = 1.0;
-            if (partIsOutsourced(*this, "ChassisInfo", "Chassis_ID", chassis)) outsourcing += 0.1;
-            if (partIsOutsourced(*this, "EngineInfo", "Engine_ID", engine)) outsourcing += 0.1;
-            if (partIsOutsourced(*this, "GearboxInfo", "Gearbox_ID", gearbox)) outsourcing += 0.1;
+            if (isOutsourcedComponentOrVehicle(1, static_cast<int>(chassis))) outsourcing += 0.1;
+            if (isOutsourcedComponentOrVehicle(2, static_cast<int>(engine))) outsourcing += 0.1;
+            if (isOutsourcedComponentOrVehicle(3, static_cast<int>(gearbox))) outsourcing += 0.1;
             for (const Line& line : lines) {
                 removeCarFactoryManufactor(company, line.factory, line.index);
                 int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYear = 0;

@@ -34,17 +34,6 @@ Factory firstFactory(GameData& gd, const std::string& clause, db::Values values)
 }
 
 
-// least form: idling the player's tools removes the player's own vehicle lines; the
-// wider idling of tools is not handled.
-void idlePlayerVehicleLines(GameData& gd) {
-    std::vector<std::pair<int, std::int64_t>> rows;
-    for (db::Query q = gd.query("SELECT Factory_ID, Index_ID FROM CarManufactor WHERE Company_ID = 0 AND EngineContract = 0 "
-                                "AND ChassisContract = 0 AND GearboxContract = 0");
-         q.next();)
-        rows.emplace_back(q.integer(0), q.int64(1));
-    for (const auto& [factory, index] : rows) gd.removeCarFactoryManufactor(0, factory, index);
-}
-
 // A factory of the player for a vehicle: marque factories, model lists, factories already
 // building it below full speed, contented ones, then any with a free line.
 Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, const std::string& hqCountry) {
@@ -156,13 +145,13 @@ void GameData::aiProductionManager() {
         if (autoProduce) {
             regionRestricted = readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", {}, 0) != 0;
             for (bool& refresh : regionDistrictRefresh) refresh = regionRestricted;
-            if (productionClearCountdown == 2) idlePlayerVehicleLines(*this);
+            if (productionClearCountdown == 2) idleTool(0, 0);
         }
         const std::int64_t clearRequest =
             readInt64("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'",
                       {}, 0);
         if ((clearRequest != 0 || regionRestricted) && autoProduce) {
-            idlePlayerVehicleLines(*this);
+            idleTool(0, 0);
             writeGameInfo("ClearAutoProduction", "0");
         }
 

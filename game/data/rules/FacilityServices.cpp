@@ -29,51 +29,6 @@ std::optional<std::int64_t> GameData::findPlayerFactory(const std::string& cityI
     return answer;
 }
 
-bool GameData::sellFactory(int company, const std::string& cityId) {
-    bool sold = false;
-    guarded("selling a factory", [&] {
-        db::Savepoint unit(*statement_, "sellFactory");
-        std::int64_t factory = readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?",
-                                         {company, cityId}, 0);
-        if (factory == 0) return;
-        // The lines' stock is kept in reserve storage, not thrown away with the lines.
-        std::vector<std::int64_t> lines;
-        for (db::Query q = query("SELECT Index_ID FROM CarManufactor WHERE Factory_ID = ?", {factory}); q.next();)
-            lines.push_back(q.int64(0));
-        for (std::int64_t index : lines) moveProductionToReserve(index);
-        std::int64_t builtCost =
-            readInt64("SELECT Built_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
-        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?1, INCOME_SOLDASS = INCOME_SOLDASS + ?1 WHERE ID = ?2",
-            {builtCost / 10, company});
-        run("DELETE FROM CarManufactor WHERE Factory_ID = ?", {factory});
-        run("DELETE FROM Strike WHERE Type = 8 AND TypeID = ?", {factory});
-        run("DELETE FROM DelayedActions WHERE Type IN ('FactoryResize', 'UpgradeFactory') AND CompanyID = ? AND "
-            "OtherInfo = ?",
-            {company, cityId});
-        run("DELETE FROM FactoryInfo WHERE Factory_ID = ?", {factory});
-        unit.Release();
-        sold = true;
-    });
-    return sold;
-}
-
-bool GameData::closeBranch(int company, const std::string& cityId) {
-    bool closed = false;
-    guarded("closing a branch", [&] {
-        db::Savepoint unit(*statement_, "closeBranch");
-        std::int64_t branch = readInt64("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?",
-                                        {company, cityId}, 0);
-        if (branch == 0) return;
-        run("DELETE FROM CarDistro WHERE Branch_ID = ?", {branch});
-        run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", {company, cityId});
-        run("DELETE FROM BranchInfo WHERE Branch_ID = ?", {branch});
-        run("DELETE FROM Strike WHERE Type = 1 AND TypeID = ?", {branch});
-        unit.Release();
-        closed = true;
-    });
-    return closed;
-}
-
 GameData::FactoryLineUse GameData::getFactoryProductionLineUse(int carId, int cityId) {
     FactoryLineUse use;
     guarded("looking up getFactoryProductionLineUse", [&] {

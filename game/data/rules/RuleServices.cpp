@@ -16,14 +16,14 @@ int GameData::getTotalCities() {
 }
 
 int GameData::getDifficulty() {
-    int difficulty = 0;
-    guarded("getDifficulty", [&] {
+    // A save without the setting plays at the middle difficulty.
+    int difficulty = 1;
+    guarded("in getDifficulty", [&] {
         if (auto v = readGameInfoValue("Difficulty_Setting", false)) difficulty = static_cast<int>(v->integer);
     });
     return difficulty;
 }
 
-// Minimal form until the facility and city queries land.
 int GameData::getStartingYear() {
     int year = 0;
     guarded("in getStartingYear", [&] {

@@ -12,14 +12,14 @@ void GameData::insertMemo(int type, const std::string& headline, const std::stri
                           int achievement, const std::string& achievementText, int, int company, bool popup,
                           int priority) {
     // Texts are bound, never spliced: a company name with an apostrophe is stored once, as typed.
+    if (popup && company == 0) newMemoFlag = true;
     guarded("insertMemo. ", [&] {
-        std::int64_t id = readInt64("SELECT MAX(indexID) FROM Memos", 0) + 1;
+        std::int64_t id = std::max(readInt64("SELECT MAX(indexID) FROM Memos", 0), lastMemoNumber()) + 1;
         execBound("INSERT INTO Memos (indexID, Type, Headline, Body, Turn, Year, Achievement, AchievementText, Action, "
                   "CompanyID, Priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
                   {longLongToString(id), intToString(type), content::mapped(headline), content::mapped(body),
                    intToString(month), intToString(year), intToString(achievement), content::mapped(achievementText),
                    intToString(company), intToString(priority)});
-        if (popup && company == 0) newMemoFlag = true;
     });
 }
 

@@ -41,13 +41,7 @@ void BankruptScreen::enter() {
             window.show();
             window.center();
             window.bringToFront();
-            // least form: GameData::getPlayerName is not built yet; the name is read from PlayerInfo.
-            std::string player;
-            gd_.guarded("getPlayerName", [&] {
-                for (db::Query q = gd_.query("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible = 'Player_Name'");
-                     q.next();)
-                    player = q.text(0);
-            });
+            const std::string player = gd_.getPlayerName();
             need<gui::TextUser>(window, "Label_Fired")
                 .setText(formatText(s_.getWord(14535), player, reasons[0], reasons[1], gd_.getCompanyNameByID(0)),
                          s_.getFontName(1, 12), gui::ColourValue(1, 1, 1, 1));  // light on the dark window

@@ -18,19 +18,7 @@ std::map<int, CityCoordinates> getCityCoordinateMap(GameData& data) {
     return cities;
 }
 
-std::map<int, float> getMapData(GameData& data, int kind) {
-    static const char* const columns[] = {"City_CAP",        "City_MNFGROWTH", "City_POPULATION", "City_ECOGROWTH",
-                                          "City_POPGROWTH",  "City_MNF",       "City_INF"};
-    std::map<int, float> values;
-    if (kind < 0 || kind > 6) return values;
-    data.guarded("getMapData", [&] {
-        auto& st = data.statement();
-        st.Prepare(std::string("SELECT City_ID, ") + columns[kind] + " FROM CitiesInfo");
-        while (st.FetchRow()) values[st.GetColumnInt(0)] = static_cast<float>(st.GetColumnDouble(1));
-        st.FreeQuery();
-    });
-    return values;
-}
+std::map<int, float> getMapData(GameData& data, int kind) { return data.getMapData(kind); }
 
 void yearFactors(GameData& data, float& population, float& economy) {
     int n = data.yearFactorsFrozen ? 121 : data.getCurrentYear(true) - 1899;

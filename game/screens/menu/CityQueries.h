@@ -1,6 +1,6 @@
 #pragma once
-// The city queries of the new-game map. Least form until the facilities subsystem
-// provides them: each reads the save's CitiesInfo through the game data's statement.
+// The city queries of the new-game map, over the game data's city queries and the save's
+// CitiesInfo.
 #include <map>
 
 class GameData;

@@ -96,7 +96,7 @@ void MenuScreen::previewSelectedGame() {
             return;
         }
         s_.pumpWindowMessage();
-        SavePreview p = previewSaveGame(saveFolder() + file);
+        SavePreview p = previewSaveGame(data_, file);
         s_.pumpWindowMessage();
         std::string warning;
         if (p.version < 12490) warning = s_.formatWord(10832, p.version);

@@ -1,18 +1,19 @@
 #pragma once
-// What the load window shows of a save before it is loaded. Least form until the
-// game data provides its preview: the save file is opened read-only, so previewing
-// never changes it.
+// What the load window shows of a save before it is loaded, read by the game data without
+// changing the file.
 #include <string>
 #include <vector>
+
+class GameData;
 
 struct SavePreview {
     bool ok = false;
     std::string companyName;
-    std::vector<std::string> lines;  // date, funds, map
+    std::vector<std::string> lines;  // headquarters, date, start year, map, difficulty, cash, options
     int version = 0;                 // 0 when the save has none
     std::string modName;             // "" when missing
     std::string language;            // "" when missing
 };
 
-// Reads the preview of the save file at path; ok is false when it is not a save.
-SavePreview previewSaveGame(const std::string& path);
+// Reads the preview of a save file ("name.db" in the save folder); ok is false when it is not a save.
+SavePreview previewSaveGame(GameData& data, const std::string& fileName);

@@ -75,8 +75,10 @@ std::vector<VehicleListEntry> GameOfficeData::vehiclesInProductionOrDistribution
 
 std::vector<VehicleListEntry> GameOfficeData::vehiclesInProduction() { return vehiclesInDistribution(); }
 
-// least form: the facilities area's retooling cost is not there yet.
-std::int64_t GameOfficeData::retoolTotalCost() { return 0; }
+// Reconditioning everything: the player's factories and branches together.
+std::int64_t GameOfficeData::retoolTotalCost() {
+    return d_.isOpen() ? d_.retoolTotalCost(true) + d_.retoolTotalCost(false) : 0;
+}
 
 float GameOfficeData::autoWageMargin() { return d_.isOpen() ? d_.getAutoWageMargin() : 1.05f; }
 

@@ -277,70 +277,38 @@ bool GameOfficeData::setPensionFunds(std::int64_t amount) {
     return ok && moved;
 }
 
-// least forms of the memo operations over the player's Memos rows.
+// The memo window over the game data's memo operations.
 std::vector<MemoRecord> GameOfficeData::memos() {
     std::vector<MemoRecord> out;
     if (!d_.isOpen()) return out;
-    d_.guarded("getMemos", [&] {
-        for (db::Query q = d_.query("SELECT indexID, Headline, Body, Type, Turn, Year, Priority FROM Memos WHERE "
-                                    "CompanyID = 0 ORDER BY indexID DESC LIMIT 75");
-             q.next();)
-            out.push_back({q.int64(0), q.text(1), q.text(2), q.integer(3), q.integer(4), q.integer(5), q.integer(6)});
-    });
+    std::vector<MemoListItem> list;
+    d_.getMemos(list);
+    for (const MemoListItem& m : list) out.push_back({m.indexId, m.headline, m.body, m.type, m.turn, m.year, m.priority});
     return out;
 }
 
-int GameOfficeData::memoPopupCount() {
-    if (!d_.isOpen()) return 0;
-    const int priority = memoPopupPriority();
-    int count = 0;
-    d_.guarded("checkMemoPopup", [&] {
-        const std::int64_t exact = d_.readInt64(
-            "SELECT COUNT(*) FROM (SELECT Priority FROM Memos WHERE CompanyID = 0 ORDER BY indexID DESC LIMIT 40) "
-            "WHERE Priority = ?",
-            {priority}, 0);
-        if (exact > 0)
-            count = static_cast<int>(
-                d_.readInt64("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0 AND Priority >= ?", {priority}, 0));
-    });
-    return count;
-}
+int GameOfficeData::memoPopupCount() { return d_.isOpen() ? d_.checkMemoPopup() : 0; }
 
 int GameOfficeData::memoPopupPriority() {
     if (!d_.isOpen()) return 4;
-    auto v = d_.readGameInfo("PriorityPopup", false);
-    if (!v) return 4;
-    const int p = std::atoi(v->c_str());
+    const int p = d_.getMemoPopupPriority();
     return p >= 0 && p <= 4 ? p : 4;
 }
 
 void GameOfficeData::setMemoPopupPriority(int priority) {
-    if (!d_.isOpen() || priority < 0 || priority > 4) return;
-    d_.guarded("setMemoPopupPriority", [&] {
-        if (d_.readGameInfo("PriorityPopup", false))
-            d_.writeGameInfo("PriorityPopup", std::to_string(priority));
-        else
-            d_.run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('PriorityPopup', ?)",
-                   {std::to_string(priority)});
-    });
+    if (d_.isOpen() && priority >= 0 && priority <= 4) d_.setMemoPopupPriority(priority);
 }
 
 void GameOfficeData::markMemoRead(long long id) {
-    if (d_.isOpen())
-        d_.guarded("markMemoRead", [&] {
-            d_.run("UPDATE Memos SET Priority = -1 WHERE indexID = ? AND CompanyID = 0", {static_cast<std::int64_t>(id)});
-        });
+    if (d_.isOpen()) d_.markMemoRead(static_cast<int>(id));
 }
 
 void GameOfficeData::deleteMemo(long long id) {
-    if (d_.isOpen())
-        d_.guarded("deleteMemo", [&] {
-            d_.run("DELETE FROM Memos WHERE indexID = ? AND CompanyID = 0", {static_cast<std::int64_t>(id)});
-        });
+    if (d_.isOpen()) d_.deleteMemo(static_cast<int>(id));
 }
 
 void GameOfficeData::deleteAllMemos() {
-    if (d_.isOpen()) d_.guarded("deleteAllMemos", [&] { d_.run("DELETE FROM Memos WHERE CompanyID = 0", {}); });
+    if (d_.isOpen()) d_.deleteAllMemos();
 }
 
 std::vector<ContractListItem> GameOfficeData::contractRequests(int fleetFilter, int categoryFilter) {

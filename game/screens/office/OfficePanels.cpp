@@ -276,33 +276,19 @@ void OfficeScreen::runPendingSaves() {
     });
 }
 
-// least form of the game data's save-as: the report folder is copied to the new name,
-// the save is written under it and the game goes on as that save; a failed write goes
-// back to the old name and says so.
+// Saving under the typed name: the game data checks the name, copies the report pages and
+// goes on as the new save; a refusal or failure is shown. The window has already asked
+// before another save's name is taken over.
 void OfficeScreen::saveAsNow() {
     gui::Sheet& sh = *sheet_;
     const std::string typed = need<gui::TextBox>(sh, "TextBox_SaveGameAs").getText();
     const std::string name = typed.empty() ? "blank" : typed;
-    const std::string oldPath = data_.savePath, oldReports = data_.reportFolder;
-    const std::string newReports = data_.sitesFolder() + name + "/";
-    std::error_code ec;
-    if (!oldReports.empty() && newReports != oldReports) {
-        std::filesystem::create_directories(newReports, ec);
-        std::filesystem::copy(oldReports, newReports,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) logMessage("Copying the report pages to " + newReports + " failed: " + ec.message());
-    }
-    data_.savePath = data_.saveFolder() + name + ".db";
-    data_.reportFolder = newReports;
     std::string failure;
-    if (!data_.saveGame(false, &failure)) {
-        data_.savePath = oldPath;
-        data_.reportFolder = oldReports;
+    if (!data_.saveGameAs(typed, &failure, true)) {
         showMessage(s_.getWord(17315), failure);
         s_.playSound("Error");
         return;
     }
-    if (data_.services()) data_.services()->setCurrentSaveName(name);
     need(sh, "Window_SaveGameAs").hide();
     need(sh, "Game_MenuPanel").hide();
     gameMenuOpen_ = false;

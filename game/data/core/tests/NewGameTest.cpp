@@ -12,8 +12,9 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), "71");
     EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"), "106");
     EXPECT_EQ(value("SELECT COUNT(*) FROM pragma_table_info('CompanyList')"), "168");
-    // Keys written once; StartingRegion and StartingAIAmount are added by the company set-up.
-    EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo"), "89");
+    // Keys written once; StartingRegion and StartingAIAmount are added by the company set-up,
+    // MainTutorial by its first save.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo"), "90");
     EXPECT_EQ(value("SELECT COUNT(*) FROM (SELECT GameInfo_Varible FROM GameInfo GROUP BY 1 HAVING COUNT(*) > 1)"),
               "0");
     struct {
@@ -83,7 +84,8 @@ TEST_F(NewGame, OptionsChangeTheStartPackage) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID=0"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID=0"), "0");
     EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID=0"), "1600000");
-    EXPECT_EQ(value("SELECT LOANS FROM Loans WHERE CompID=0"), "1500000");
+    // Owed: 1,500,000 x 1.05 in single precision.
+    EXPECT_EQ(value("SELECT LOANS FROM Loans WHERE CompID=0"), "1574999.875");
     int term = std::stoi(value("SELECT LOANTERM FROM Loans WHERE CompID=0"));
     EXPECT_TRUE(term >= 48 && term <= 96 && term % 12 == 0) << term;
     // Every company gets the same staff: 16 in 1900 without a branch.

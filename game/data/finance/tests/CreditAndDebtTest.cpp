@@ -224,15 +224,19 @@ TEST_F(CreditAndDebt, ALoanFromBookingToEarlyRepayment) {
     EXPECT_EQ(longest, 0);
     EXPECT_TRUE(gd->getListofExistingLoans().empty());
 
+    // 100,000 at 1.05: the single-precision product is 104,999.9921875, so the row keeps
+    // 104,999.992188 and the company's debt grows by 104,999; the cash by the principal.
     LoanRecord loan;
-    loan.amount = 120000;
+    loan.amount = 100000;
     loan.term = 36;
     loan.interest = 1.05f;
     loan.monthlyPayment = 3500;
     loan.bankName = "O'Neill & Sons";
     ASSERT_TRUE(gd->takeLoan(0, loan));
-    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 + 120000);
-    EXPECT_EQ(col(0, "LOANS"), 120000);
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 + 100000);
+    EXPECT_EQ(col(0, "LOANS"), 104999);
+    EXPECT_EQ(value("SELECT IndexID FROM Loans"), "1") << "the first loan of a game";
+    EXPECT_DOUBLE_EQ(std::stod(value("SELECT LOANS FROM Loans")), 104999.992188);
     EXPECT_FALSE(gd->takeLoan(42, loan)) << "unknown borrower";
     EXPECT_EQ(value("SELECT COUNT(*) FROM Loans"), "1");
     auto loans = gd->getListofExistingLoans();
@@ -240,21 +244,71 @@ TEST_F(CreditAndDebt, ALoanFromBookingToEarlyRepayment) {
     EXPECT_EQ(loans[0].bankName, "O'Neill & Sons");
     EXPECT_EQ(loans[0].monthlyPayment, 3500);
     gd->getCurrentLoanOverview(owed, hi, lo, monthly, longest, shortest);
-    EXPECT_EQ(owed, 120000);
+    EXPECT_EQ(owed, 104999);
     EXPECT_EQ(monthly, 3500);
     EXPECT_EQ(longest, 36);
     EXPECT_FLOAT_EQ(hi, 1.05f);
 
-    set(0, "FUNDS_ONHAND = 100000, LOC_MAX = 19999, LOC_BALANCE = 0");
-    EXPECT_FALSE(gd->payOffLoan(loans[0].indexId)) << "cash plus free credit 119,999";
+    set(0, "FUNDS_ONHAND = 100000, LOC_MAX = 4999, LOC_BALANCE = 0");
+    EXPECT_FALSE(gd->payOffLoan(loans[0].indexId)) << "cash plus free credit 104,999 only equals the debt";
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000);
-    set(0, "LOC_MAX = 20000");
+    set(0, "LOC_MAX = 5000");
     gd->markedExpenses = 0;
     ASSERT_TRUE(gd->payOffLoan(loans[0].indexId));
-    EXPECT_EQ(col(0, "FUNDS_ONHAND"), -20000);
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 - 104999);
     EXPECT_EQ(col(0, "LOANS"), 0);
-    EXPECT_EQ(gd->markedExpenses, 120000);
+    EXPECT_EQ(gd->markedExpenses, 104999);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Loans"), "0");
+    EXPECT_FALSE(gd->payOffLoan(loans[0].indexId)) << "already repaid";
+    EXPECT_EQ(gd->markedExpenses, 104999);
+}
+
+TEST_F(CreditAndDebt, AnOfferedLoanIsBookedWithItsPaymentAndTheBankingFigures) {
+    set(0, "CREDIT = 10, EQUITY = 1000000, INCOME_TURN = 100000, INCOME_LASTTURN = 100000, LOANS = 0");
+    LoanRecord offer;
+    gd->generateLoanOffer(0, offer);
+    ASSERT_EQ(offer.amount, 610000);  // (1,000,000 + 200,000) x 0.5 + 10,000
+    offer.monthlyPayment = static_cast<std::int64_t>(offer.amount * offer.interest / offer.term);
+    ASSERT_TRUE(gd->takeLoan(0, offer));
+    const std::int64_t debt = static_cast<std::int64_t>(610000.0f * offer.interest);
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 + 610000);
+    EXPECT_EQ(col(0, "LOANS"), debt);
+    // A company from another id: its own row is charged, the player's untouched.
+    company(7, "FUNDS_ONHAND = 0, LOANS = 0");
+    LoanRecord small;
+    small.amount = 1000000;
+    small.term = 12;
+    small.interest = 1.05f;
+    small.monthlyPayment = 87500;
+    ASSERT_TRUE(gd->takeLoan(7, small));
+    EXPECT_EQ(col(7, "FUNDS_ONHAND"), 1000000);
+    EXPECT_EQ(col(7, "LOANS"), 1050000);
+    EXPECT_EQ(value("SELECT MAX(IndexID) FROM Loans"), "2");
+    EXPECT_FALSE(gd->payOffLoan(2)) << "a rival's loan is not the player's to repay";
+    EXPECT_EQ(value("SELECT LOANMTHPAYMENT || ' ' || LOANTERM FROM Loans WHERE IndexID = 2"), "87500 12");
+
+    std::int64_t in = -1, inLast = -1, cost = -1, costLast = -1, loans = -1, payment = -1, equity = -1, funds = -1;
+    int credit = -1;
+    gd->reteiveBankingData(in, inLast, cost, costLast, loans, payment, credit, equity, funds, 99);
+    EXPECT_EQ(loans, -1) << "no such company: outputs untouched";
+    EXPECT_EQ(credit, -1);
+    set(7, "INCOME_YTD = 11, INCOME_LASTYEAR = 12, COST_TOTAL_YTD = 13, COST_TOTAL_LASTYEAR = 14, LOANMTHPAYMENT = 15, "
+           "CREDIT = 6, EQUITY = 17, FUNDS_ONHAND = 18, LOANS = 19");
+    gd->reteiveBankingData(in, inLast, cost, costLast, loans, payment, credit, equity, funds, 7);
+    EXPECT_EQ((std::vector<std::int64_t>{in, inLast, cost, costLast, loans, payment, credit, equity, funds}),
+              (std::vector<std::int64_t>{11, 12, 13, 14, 19, 15, 6, 17, 18}));
+}
+
+TEST_F(CreditAndDebt, ThePlayersNameComesFromThePlayerRecord) {
+    EXPECT_EQ(gd->getPlayerName(), "Pat");
+    sql("UPDATE PlayerInfo SET Player_Data = 'Pat O''Hara' WHERE Player_Varible = 'Player_Name'");
+    EXPECT_EQ(gd->getPlayerName(), "Pat O'Hara");
+    sql("DELETE FROM PlayerInfo");
+    EXPECT_EQ(gd->getPlayerName(), "");
+    sql("DROP TABLE PlayerInfo");
+    log.clear();
+    EXPECT_EQ(gd->getPlayerName(), "") << "an error gives no name";
+    EXPECT_TRUE(logged("getPlayerName"));
 }
 
 TEST_F(CreditAndDebt, BondOffers) {

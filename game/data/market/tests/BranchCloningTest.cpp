@@ -96,6 +96,24 @@ TEST_F(BranchCloning, LocksOneCityOrEveryCityWithTheStoredFlag) {
     EXPECT_FALSE(gd->getmarketinglock(3));
 }
 
+TEST_F(BranchCloning, BranchSlidersOfThePlayersBranchOnly) {
+    gd->exec("UPDATE BranchInfo SET Max_Dealer_Resources = 0.25, Max_Sales_Resources = 0.75, YearBuilt = 1898 "
+             "WHERE Branch_ID = 901");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Max_Dealer_Resources) VALUES (903, 4, 2, 0.5)");
+    float dealer = -1, sales = -1;
+    int year = -1;
+    gd->getBranchSliders("1", dealer, sales, year);
+    EXPECT_EQ(std::vector<float>({dealer, sales}), std::vector<float>({0.25f, 0.75f}));
+    EXPECT_EQ(year, 1898);
+    for (const char* city : {"2", "9", "1 OR 1=1"}) {
+        dealer = sales = -1;
+        year = -1;
+        gd->getBranchSliders(city, dealer, sales, year);
+        EXPECT_EQ(std::vector<float>({dealer, sales, static_cast<float>(year)}), std::vector<float>({-1, -1, -1}))
+            << city;
+    }
+}
+
 TEST_F(BranchCloning, SavingToAllGivesEveryBranchCityTheShareOfItsOwnMaximum) {
     gd->exec("UPDATE CitiesInfo SET City_CAP = 1000, City_POPULATION = 400000 WHERE City_ID = 1");
     gd->exec("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, MiscBudget, Lock, Moral) VALUES (1, 0, 1, 7, 9, 1, 40)");

@@ -172,13 +172,16 @@ TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
     EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(27032));
 
     const std::int64_t funds = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0");
+    const std::int64_t sold = number("SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 0");
     const std::int64_t built = number("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
     press("Button_Factory_Sell");
     EXPECT_TRUE(n("Panel_FactorySell").getVisible());
     press("Button_FactoryClose_Yes");
     EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize' AND OtherInfo = '3'"), "0");
-    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), funds + built / 10);
+    // A tenth of the cost is the month's income from sold assets; the month's revenue brings it into cash.
+    EXPECT_EQ(number("SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 0"), sold + built / 10);
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), funds);
     EXPECT_FALSE(n("Window_Factory").getVisible());
 }
 

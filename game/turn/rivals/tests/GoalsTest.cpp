@@ -67,6 +67,8 @@ TEST_F(Goals, BranchSizingByHand) {
 }
 
 TEST_F(Goals, BranchGoalOpensABranchAndBooksItsCost) {
+    // At the easiest difficulty the whole cost is booked (a save without the setting plays the middle one).
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Difficulty_Setting', '0')");
     addCity(2, "Land", 2000000, 4000, 1, 1);
     exec("UPDATE CitiesInfo SET City_BuyerRate = 1");
     gd->random().seed(2);

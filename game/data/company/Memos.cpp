@@ -1,0 +1,97 @@
+// The player's memos as the office's memo window lists, filters, marks and deletes them, and
+// the threshold at which the window opens by itself.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/core/GameData.h"
+
+void GameData::getMemos(std::vector<MemoListItem>& list) {
+    guarded("getting memos", [&] {
+        for (db::Query q = query("SELECT Headline, Body, Turn, Year, Type, indexID, Priority FROM Memos WHERE "
+                                 "CompanyID = 0 ORDER BY indexID DESC LIMIT 75");
+             q.next();) {
+            MemoListItem m;
+            m.indexId = static_cast<int>(q.int64(5));
+            m.headline = q.text(0);
+            m.body = q.text(1);
+            m.type = static_cast<int>(q.int64(4));
+            m.turn = static_cast<int>(q.int64(2));
+            m.year = static_cast<int>(q.int64(3));
+            m.priority = static_cast<int>(q.int64(6));
+            list.push_back(m);
+        }
+    });
+}
+
+int GameData::checkMemoPopup() {
+    int count = 0;
+    guarded("checkMemoPopup", [&] {
+        std::string text;
+        std::int64_t threshold = 0;
+        for (db::Query q = query("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'PriorityPopup' LIMIT 1");
+             q.next();) {
+            text = q.text(0);
+            threshold = q.int64(0);
+        }
+        // One of the newest 40 memos must carry the threshold's priority exactly.
+        const bool fresh = readInt64("SELECT COUNT(*) FROM (SELECT Priority FROM Memos WHERE CompanyID = 0 ORDER BY "
+                                     "indexID DESC LIMIT 40) WHERE Priority = ?",
+                                     {threshold}, 0) > 0;
+        if (!fresh) return;
+        count = static_cast<int>(
+            readInt64("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0 AND Priority >= ?", {threshold}, 0));
+    });
+    return count;
+}
+
+int GameData::getMemoPopupPriority() {
+    int threshold = 4;
+    guarded("getMemoPopupPriority", [&] {
+        threshold = static_cast<int>(readInt64(
+            "SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'PriorityPopup'", {}, 4));
+    });
+    return threshold;
+}
+
+void GameData::setMemoPopupPriority(int threshold) {
+    guarded("setMemoPopupPriority", [&] {
+        run("UPDATE GameInfo SET GameInfo_Data = ? WHERE GameInfo_Varible = 'PriorityPopup'", {threshold});
+    });
+}
+
+void GameData::markMemoRead(int indexId) {
+    guarded("markMemoRead Memo", [&] { run("UPDATE Memos SET Priority = -1 WHERE indexID = ?", {indexId}); });
+}
+
+// Before memos go, the largest number given so far is kept, so that a new memo never takes
+// the number of a deleted one (a memo's number is how the office tells memos apart).
+void GameData::keepLastMemoNumber() {
+    const std::int64_t last = std::max(readInt64("SELECT MAX(indexID) FROM Memos", {}, 0), lastMemoNumber());
+    if (readInt64("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = 'LastMemoID'", {}, 0) > 0)
+        run("UPDATE GameInfo SET GameInfo_Data = ? WHERE GameInfo_Varible = 'LastMemoID'", {last});
+    else
+        run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('LastMemoID', ?)", {last});
+}
+
+std::int64_t GameData::lastMemoNumber() {
+    return readInt64("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'LastMemoID'", {}, 0);
+}
+
+void GameData::deleteMemo(int indexId) {
+    guarded("Deleting Memo", [&] {
+        db::Savepoint unit(*statement_, "deleteMemo");
+        keepLastMemoNumber();
+        run("DELETE FROM Memos WHERE indexID = ?", {indexId});
+        unit.Release();
+    });
+}
+
+void GameData::deleteAllMemos() {
+    guarded("Deleting ALL Memo", [&] {
+        db::Savepoint unit(*statement_, "deleteAllMemos");
+        keepLastMemoNumber();
+        run("DELETE FROM Memos WHERE CompanyID = 0", {});
+        unit.Release();
+    });
+}
