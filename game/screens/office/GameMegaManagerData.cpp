@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <map>
 
@@ -132,6 +134,65 @@ bool GameMegaManagerData::yearFactorsFrozen() { return d_.yearFactorsFrozen; }
 int GameMegaManagerData::staffingDivisor() { return d_.difficultyDivisor; }
 void GameMegaManagerData::logAction(const std::string& text) {
     if (d_.isOpen()) d_.insertPlayerAction(0, text, "", "whiteCheck.png");
+}
+
+// least form: the facilities area's district lists. The placeholder, all cities by name, then
+// every country with its cities by name; the map's regions come with the map's own names.
+std::vector<std::pair<std::string, std::string>> GameMegaManagerData::countryDistricts() {
+    std::vector<std::pair<std::string, std::string>> out{{d_.word(585), ""}};
+    if (!d_.isOpen()) return out;
+    std::vector<std::pair<std::string, std::string>> countries;
+    std::string all;
+    d_.guarded("getCountryAndContinentDistricts", [&] {
+        for (db::Query q = d_.query("SELECT City_ID, City_COUNTRY FROM CitiesInfo ORDER BY City_NAME"); q.next();) {
+            const std::string id = std::to_string(q.integer(0));
+            all += (all.empty() ? "" : ",") + id;
+            const std::string country = q.text(1);
+            auto at = std::find_if(countries.begin(), countries.end(), [&](const auto& c) { return c.first == country; });
+            if (at == countries.end()) countries.emplace_back(country, id);
+            else at->second += "," + id;
+        }
+    });
+    std::sort(countries.begin(), countries.end());
+    out.emplace_back(d_.word(110), all);
+    out.insert(out.end(), countries.begin(), countries.end());
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> GameMegaManagerData::customDistricts() {
+    if (!d_.isOpen() || !d_.services()) return {{d_.word(585), ""}};
+    return d_.getCustomDistrict();
+}
+
+// least form: the facilities area's district figures, the averages of the cities' own
+// figures, with the player's branches and finished factories there.
+DistrictFigures GameMegaManagerData::districtInfo(const std::vector<int>& cities, const std::string& name) {
+    DistrictFigures d;
+    if (!d_.isOpen() || cities.empty()) return d;
+    int counted = 0;
+    std::string country;
+    bool oneCountry = true;
+    for (int city : cities) {
+        CityFigures c;
+        if (!cityFigures(city, c)) continue;
+        auto num = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
+        d.population += num(c.population), d.popGrowth += num(c.popGrowth), d.capita += num(c.capita);
+        d.ecoGrowth += num(c.ecoGrowth), d.resources += num(c.resources), d.fuel += num(c.fuel);
+        d.infrastructure += num(c.infrastructure), d.skill += num(c.skill), d.wage += num(c.wage);
+        d.manufacturing += num(c.manufacturing), d.manuGrowth += num(c.manuGrowth);
+        if (counted == 0) country = c.country, d.flag = c.flag;
+        oneCountry = oneCountry && c.country == country;
+        ++counted;
+        if (const std::int64_t branch = branchId(city)) d.branches.emplace_back(branch, city);
+        if (factoryState(city) > 0) d.factories.emplace_back(factoryId(city), city);
+    }
+    if (counted > 0)
+        for (double* v : {&d.population, &d.popGrowth, &d.capita, &d.ecoGrowth, &d.resources, &d.fuel, &d.infrastructure,
+                          &d.skill, &d.wage, &d.manufacturing, &d.manuGrowth})
+            *v /= counted;
+    // The flag is the country's, when the district is one country named as such.
+    if (!oneCountry || name != country) d.flag.clear();
+    return d;
 }
 
 }  // namespace office

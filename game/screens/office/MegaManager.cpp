@@ -109,6 +109,7 @@ void MegaManager::bind() {
                               "Button_Market_Numbers_Save", "Button_Market_Numbers_SaveToAll", "Button_Market_Numbers_CloneMarketing", "Button_CloneDistro",
                               "Button_CloneMarketingSelected"})
             on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
+        for (const char* c : {"Combo_MM_SelectCountry", "Combo_MM_SelectDistrict"}) on(c, gui::KIND_EVENT_CHANGED, true);
         for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch", "List_MM_CarSelection",
                               "List_MM_CarSelection_BranchCarSelection", "HScrollBar_MM_AssignLines",
                               "HScrollBar_MM_ProductionSpeed", "Combo_Marketing", "HScrollBar_Market_Numbers",
@@ -148,6 +149,7 @@ void MegaManager::event(const std::string& w) {
         if (w == "CheckBox_Marketing_LockCity") return lockChanged(false);
         if (w == "CheckBox_Marketing_LockCity_All") return lockChanged(true);
         if (w == "Combo_MM_SelectFactory" || w == "Combo_MM_SelectBranch") return cityChosen(w);
+        if (w == "Combo_MM_SelectCountry" || w == "Combo_MM_SelectDistrict") return districtSelected(w);
         if (w == "Button_Market_Numbers_CloneMarketing") return openClone(true);
         if (w == "List_MM_CarSelection") return factoryRowSelected();
         if (w == "List_MM_CarSelection_BranchCarSelection") return branchRowSelected();
@@ -185,6 +187,8 @@ void MegaManager::open() {
         };
         fill("Combo_MM_SelectFactory", data_.factoryCities(), factoryComboIds_);
         fill("Combo_MM_SelectBranch", data_.branchCities(), branchComboIds_);
+        fillDistrictCombos();
+        leaveDistrictMode();
         quiet_ = false;
         if (cities_.empty()) {
             cityId_ = -1;
@@ -221,6 +225,7 @@ void MegaManager::showPanel(const std::string& button) {
     need(sheet_, "Panel_MM_Branches").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Panel_MM_BranchOffer").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
+    if (districtMode()) return showDistrictPanels();
     if (cityId_ < 0) return;
     refreshCity();
 }
@@ -228,6 +233,7 @@ void MegaManager::showPanel(const std::string& button) {
 // The arrows walk the factory cities on the factory page and the branch cities on the branch
 // and marketing pages, in their combos' order; elsewhere every city by City_ID.
 void MegaManager::moveCity(int step) {
+    if (districtMode()) return moveDistrict(step);
     if (cities_.empty() || cityId_ < 0) return;
     const bool factoryView = visible("Panel_MM_ModFactory");
     const std::vector<int>* ring = factoryView ? &factoryComboIds_
@@ -265,6 +271,7 @@ void MegaManager::cityChosen(const std::string& comboName) {
     gui::ListItem* item = combo.getSelectedItem();
     const std::vector<int>& ids = comboName == "Combo_MM_SelectFactory" ? factoryComboIds_ : branchComboIds_;
     if (!item || item->getIndex() < 0 || item->getIndex() >= static_cast<int>(ids.size())) return;
+    leaveDistrictMode();
     cityId_ = ids[static_cast<size_t>(item->getIndex())];
     if (comboName == "Combo_MM_SelectFactory") data_.setLastFactoryCity(cityId_);
     refreshCity();
@@ -669,6 +676,7 @@ void MegaManager::marketingSummary() {
 
 // The kind maximum of the current city, and of the total the sum of the media of the year.
 void MegaManager::chooseMarketingKind() {
+    if (districtMode()) return;
     auto* item = need<gui::ComboBox>(sheet_, "Combo_Marketing").getSelectedItem();
     if (!item) return;
     const int kind = item->getIndex();

@@ -21,6 +21,13 @@ class Window;
 
 namespace office {
 
+// District mode's figures: the City_IDs of a district's list text ("," between them, quotes
+// and empty pieces dropped); the next index of the ring 1..n-1 of a district combo; and the
+// spending per inhabitant of a district in the money format.
+std::vector<int> districtCities(const std::string& list);
+int districtStep(int index, int count, int step);
+std::string perInhabitantText(std::int64_t total, double averagePopulation, size_t cities, ScreenServices& services);
+
 class MegaManager {
 public:
     struct Hooks {
@@ -37,6 +44,8 @@ public:
     void event(const std::string& widget);
 
     int currentCity() const { return cityId_; }
+    // A country, all cities or one of the player's districts is chosen instead of a city.
+    bool districtMode();
     const FactoryModCarItem& selectedCar() const { return selected_; }
 
 private:
@@ -72,6 +81,14 @@ private:
     void clonePreview(bool marketing);
     void cloneNow(bool marketing);
 
+    // District mode.
+    void fillDistrictCombos();
+    void leaveDistrictMode();
+    void districtSelected(const std::string& combo);
+    void moveDistrict(int step);
+    void showDistrictPanels();
+    void showDistrictMarketing();
+
     void error(int word, const std::string& text = "");
     void setLabel(const std::string& name, const std::string& text, int size = 12);
     std::string money(std::int64_t amount);
@@ -95,6 +112,11 @@ private:
     std::int64_t marketingBudget_ = 0;
     std::uint64_t marketingMax_ = 1;
     bool quiet_ = false;
+    // District mode: the two combos' entries, the chosen district's name, cities and figures.
+    std::vector<std::pair<std::string, std::string>> countryDistricts_, customDistricts_;
+    std::string districtName_;
+    std::vector<int> districtCityIds_;
+    DistrictFigures district_;
     bool productionBlocked_ = false;  // the current city's factory is stopped by war or munitions
     // Set while an apply runs again after fitting the sliders to a typed amount.
     bool amountRecheck_ = false;  // set while code moves widgets whose handlers must not run

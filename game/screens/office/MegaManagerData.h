@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/market/BranchCarStruct.h"
@@ -32,6 +33,16 @@ struct LineUse {
     int own = 0, free = 0;
     float speed = 0;
     int target = 0;
+};
+
+// A district's averages over its cities, with the player's branches and finished
+// factories there in district order.
+struct DistrictFigures {
+    std::string flag;
+    double population = 0, popGrowth = 0, capita = 0, ecoGrowth = 0, resources = 0, fuel = 0, infrastructure = 0,
+           skill = 0, wage = 0, manufacturing = 0, manuGrowth = 0;
+    std::vector<std::pair<std::int64_t, int>> branches;  // (Branch_ID, City_ID)
+    std::vector<std::pair<int, int>> factories;           // (Factory_ID, City_ID)
 };
 
 class MegaManagerData {
@@ -83,6 +94,11 @@ public:
     virtual bool yearFactorsFrozen() = 0;
     virtual int staffingDivisor() = 0;
     virtual void logAction(const std::string& text) = 0;
+    // The districts of the country combo (a placeholder, all cities, every country) and of
+    // the player's own districts (a placeholder first), as (name, City_IDs joined by ",").
+    virtual std::vector<std::pair<std::string, std::string>> countryDistricts() = 0;
+    virtual std::vector<std::pair<std::string, std::string>> customDistricts() = 0;
+    virtual DistrictFigures districtInfo(const std::vector<int>& cities, const std::string& name) = 0;
 };
 
 class GameMegaManagerData : public MegaManagerData {
@@ -123,6 +139,9 @@ public:
     bool yearFactorsFrozen() override;
     int staffingDivisor() override;
     void logAction(const std::string& text) override;
+    std::vector<std::pair<std::string, std::string>> countryDistricts() override;
+    std::vector<std::pair<std::string, std::string>> customDistricts() override;
+    DistrictFigures districtInfo(const std::vector<int>& cities, const std::string& name) override;
 
 private:
     std::vector<MegaCity> cities(bool factories);

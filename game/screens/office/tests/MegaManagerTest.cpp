@@ -104,6 +104,21 @@ public:
     bool yearFactorsFrozen() override { return false; }
     int staffingDivisor() override { return 20; }
     void logAction(const std::string& text) override { add("log(" + text + ")"); }
+    // Districts: all cities, the two countries, and one district of the player's own whose
+    // list text carries quotes and an empty piece.
+    std::vector<std::pair<std::string, std::string>> countryDistricts() override {
+        return {{"Off", ""}, {"All Cities", "30,10,20"}, {"Norland", "30,10"}, {"Suden", "20"}};
+    }
+    std::vector<std::pair<std::string, std::string>> customDistricts() override { return {{"Off", ""}, {"Coast", "\"10\",,20"}}; }
+    std::vector<std::vector<int>> districtsAsked;
+    office::DistrictFigures district;
+    office::DistrictFigures districtInfo(const std::vector<int>& cities, const std::string&) override {
+        districtsAsked.push_back(cities);
+        office::DistrictFigures d = district;
+        for (int c : cities)
+            if (branchId(c)) d.branches.emplace_back(branchId(c), c);
+        return d;
+    }
 
 private:
     void add(const std::string& c) { calls.push_back(c); }
