@@ -26,6 +26,8 @@ namespace office {
 // spending per inhabitant of a district in the money format.
 std::vector<int> districtCities(const std::string& list);
 int districtStep(int index, int count, int step);
+enum class DistrictRating { Growth, Level, ManufacturingGrowth, Resources, Fuel };
+std::string districtStars(DistrictRating rating, double value);
 std::string perInhabitantText(std::int64_t total, double averagePopulation, size_t cities, ScreenServices& services);
 
 class MegaManager {

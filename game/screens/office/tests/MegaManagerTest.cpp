@@ -1,7 +1,9 @@
 // The Mega Manager over a small world of three cities: walking them, the factory's production
 // controls, the branch's prices and shipping, marketing budgets and locks, copying another
 // city's settings, and the production and city-rating figures worked out by hand.
+#include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <functional>
 #include <map>
 
@@ -576,4 +578,95 @@ TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
             EXPECT_EQ(v, t.value) << t.text;
         }
     }
+}
+
+TEST(MegaManagerFigures, DistrictRatingsListsRingAndSpendingPerInhabitant) {
+    using R = office::DistrictRating;
+    struct Stars {
+        const char* what;
+        R rating;
+        double value;
+        const char* picture;
+    } stars[] = {
+        {"growth sum 2.01", R::Growth, 2.01, "hstars.dds"},
+        {"growth sum 2.045", R::Growth, 2.045, "2hstars.dds"},
+        {"infrastructure 45", R::Level, 45, "2hstars.dds"},
+        {"infrastructure 95", R::Level, 95, "4hstars.dds"},
+        // 1.015 rounds to slightly below 1.015.
+        {"manufacturing growth 1.015", R::ManufacturingGrowth, 1.015, "1stars.dds"},
+        {"manufacturing growth 1.035", R::ManufacturingGrowth, 1.035, "2stars.dds"},
+        {"manufacturing growth 1.0", R::ManufacturingGrowth, 1.0, "hstars.dds"},
+        // 0.55 rounds to slightly above 0.55, 1.1 slightly above 1.1, 0.7 slightly below 0.7.
+        {"resources 0.55", R::Resources, 0.55, "1stars.dds"},
+        {"resources 1.1", R::Resources, 1.1, "3stars.dds"},
+        {"resources 0.7", R::Resources, 0.7, "1stars.dds"},
+        {"resources 0.5", R::Resources, 0.5, "hstars.dds"},
+        {"fuel 0.55", R::Fuel, 0.55, "4hstars.dds"},
+        {"fuel 0.5", R::Fuel, 0.5, "5stars.dds"},
+        {"fuel 1.8", R::Fuel, 1.8, "hstars.dds"},
+        {"no number", R::Level, std::nan(""), ""},
+    };
+    for (const Stars& s : stars) EXPECT_EQ(office::districtStars(s.rating, s.value), s.picture) << s.what;
+    // Quotes and empty pieces of a list text are dropped.
+    EXPECT_EQ(office::districtCities("\"10\",,20"), (std::vector<int>{10, 20}));
+    EXPECT_EQ(office::districtCities(""), std::vector<int>{});
+    // The ring 1..3 of four entries never reaches the placeholder.
+    for (auto [k, step, next] : {std::tuple<int, int, int>{2, 1, 3}, {3, 1, 1}, {1, -1, 3}, {2, -1, 1}})
+        EXPECT_EQ(office::districtStep(k, 4, step), next) << k << " by " << step;
+}
+
+TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchCities) {
+    mm().budgets[10] = {1000000, 2000000, 0, 0, 0, 0, 0, 0, 0};
+    mm().budgets[20] = {0, 0, 0, 0, 0, 0, 0, 0, 500};
+    auto& d = mm().district;
+    d.population = 1500000, d.popGrowth = 1.0, d.ecoGrowth = 1.045, d.infrastructure = 45, d.skill = 95;
+    d.manufacturing = 96, d.manuGrowth = 1.0, d.resources = 0.55, d.fuel = 0.55, d.capita = 2500, d.wage = 310;
+    enterMega();
+    press("Button_MM_MODMarketing");
+    calls();
+    auto& country = w<gui::ComboBox>("Combo_MM_SelectCountry");
+    EXPECT_EQ(country.getNumberOfItems(), 4u);
+    // Norland: Ashford (no branch) and Brenton (branch 101).
+    country.selectItem(2);
+    EXPECT_EQ(mm().districtsAsked.back(), (std::vector<int>{30, 10}));
+    EXPECT_EQ(textOf("Label_MM_City"), "Norland");
+    EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "Off");
+    EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "1,500,000");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Growth_Value").getImageName(), "2hstars.dds");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Labor_Skill_Value").getImageName(), "4hstars.dds");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "4hstars.dds");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Billboard_Val"), "$2,000,000");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$3,000,000");
+    // 3,000,000 over 1,500,000 people in each of the two cities.
+    EXPECT_EQ(textOf("Label_Panel_Marketing_PerPerson_Val"), "$1.00");
+    // A district's page changes no single city.
+    EXPECT_FALSE(shown("Button_Market_Numbers_Save"));
+    EXPECT_FALSE(shown("Button_Market_Numbers_CloneMarketing"));
+    // The arrows walk the countries and skip the placeholder: Suden, then all cities.
+    press("Button_MM_RightArrow");
+    EXPECT_EQ(textOf("Label_MM_City"), "Suden");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Misc_Val"), "$500");
+    // 500 over 1,500,000 people is above a hundredth of a cent: shown to the cent.
+    EXPECT_EQ(textOf("Label_Panel_Marketing_PerPerson_Val"), "$0.00");
+    press("Button_MM_RightArrow");
+    EXPECT_EQ(textOf("Label_MM_City"), "All Cities");
+    press("Button_MM_LeftArrow");
+    EXPECT_EQ(textOf("Label_MM_City"), "Suden");
+    // One of the player's districts takes over from the country combo.
+    w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(1);
+    EXPECT_EQ(mm().districtsAsked.back(), (std::vector<int>{10, 20}));
+    EXPECT_EQ(textOf("Combo_MM_SelectCountry"), "Off");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$3,000,500");
+    // The factory page asks for a city rather than writing to one.
+    press("Button_MM_MODFactory");
+    EXPECT_FALSE(shown("Panel_MM_ModFactory"));
+    EXPECT_EQ(textOf("Label_MM_NoVehiclesAvaliable"),
+              "Choose a city to change its factory or branch; a district shows its marketing.");
+    EXPECT_TRUE(calls().empty());
+    // Picking a city leaves district mode.
+    w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);
+    EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(textOf("Combo_MM_SelectDistrict"), "Off");
+    press("Button_MM_MODMarketing");
+    EXPECT_TRUE(shown("Button_Market_Numbers_Save"));
 }

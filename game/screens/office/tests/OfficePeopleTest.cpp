@@ -825,3 +825,70 @@ TEST_F(OfficePeopleTest, WonContractsWithoutProductionLeadIntoTheMegaManager) {
     press("Button_ContractsNotAssigned_OpenMM");
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
 }
+
+// The office's own forms of the held-contract operations and the district lists on a real save.
+TEST_F(OfficeFixture, HeldContractsAndDistrictListsOnTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    auto number = [&](const std::string& sql) { return gd->readInt64(sql, {}, -1); };
+    run("DELETE FROM ContractsGranted");
+    run("DELETE FROM CarManufactor");
+    // Contract 1: a vehicle contract for car 7; 2: an engine contract for engine 40; 3: the
+    // player's renewal request; 4: a rival's.
+    run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitsNeeded, UnitsMovedTotal, Active, "
+        "CustomerName, ProjectName) VALUES (1, 0, 7, 1, 100, 0, 1, 'Army', 'Trucks'), (2, 0, 40, 3, 100, 0, 1, 'Bus Co', "
+        "'Engines'), (3, 0, 8, 1, 100, 100, -1, 'Cab Co', 'Cabs'), (4, 3, 9, 1, 100, 0, 1, 'Rival', 'Vans')");
+    struct Line {
+        const char* sql;
+        bool unassigned;
+    };
+    const std::vector<Line> lines = {
+        {"", true},
+        // The vehicle's own line covers contract 1; the engine contract is still open.
+        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, EngineContract, "
+         "ChassisContract, GearboxContract) VALUES (1, 0, 1, 1, 7, 40, 0, 0, 0)",
+         true},
+        // A contract line of engine 40 covers contract 2.
+        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, EngineContract, "
+         "ChassisContract, GearboxContract) VALUES (2, 0, 1, 1, 0, 40, 1, 0, 0)",
+         false},
+    };
+    for (const Line& l : lines) {
+        if (*l.sql) run(l.sql);
+        EXPECT_EQ(realData->unassignedContracts(), l.unassigned) << l.sql;
+    }
+    // Renewing the request runs it again for 1.25 x its units; a second answer, or one for a
+    // contract that is not a request, is refused.
+    EXPECT_TRUE(realData->answerRenewalRequest(3, true));
+    EXPECT_EQ(number("SELECT Active FROM ContractsGranted WHERE IndexID = 3"), 1);
+    EXPECT_EQ(number("SELECT UnitsNeeded FROM ContractsGranted WHERE IndexID = 3"), 125);
+    EXPECT_FALSE(realData->answerRenewalRequest(3, false));
+    EXPECT_FALSE(realData->answerRenewalRequest(4, false));
+    EXPECT_EQ(number("SELECT Active FROM ContractsGranted WHERE IndexID = 4"), 1);
+    run("UPDATE ContractsGranted SET Active = -1 WHERE IndexID = 3");
+    EXPECT_TRUE(realData->answerRenewalRequest(3, false));
+    EXPECT_EQ(number("SELECT Active FROM ContractsGranted WHERE IndexID = 3"), 0);
+
+    // Districts: the placeholder, all cities by name, then the countries alphabetically.
+    office::MegaManagerData& mm = *realData->megaManagerData();
+    const auto districts = mm.countryDistricts();
+    ASSERT_GE(districts.size(), 3u);
+    EXPECT_EQ(districts[0].second, "");
+    EXPECT_EQ(districts[1].second,
+              [&] {
+                  std::string all;
+                  for (db::Query q = gd->query("SELECT City_ID FROM CitiesInfo ORDER BY City_NAME"); q.next();)
+                      all += (all.empty() ? "" : ",") + std::to_string(q.integer(0));
+                  return all;
+              }());
+    for (size_t i = 3; i < districts.size(); ++i) EXPECT_LT(districts[i - 1].first, districts[i].first);
+    // A district's figures average its cities and list the player's branches there.
+    run("DELETE FROM BranchInfo");
+    run("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (901, 0, 1)");
+    run("UPDATE CitiesInfo SET City_INF = 40 WHERE City_ID = 1");
+    run("UPDATE CitiesInfo SET City_INF = 60 WHERE City_ID = 2");
+    const office::DistrictFigures d = mm.districtInfo({1, 2}, "Anywhere");
+    EXPECT_DOUBLE_EQ(d.infrastructure, 50.0);
+    ASSERT_EQ(d.branches.size(), 1u);
+    EXPECT_EQ(d.branches[0], (std::pair<std::int64_t, int>{901, 1}));
+}
