@@ -372,8 +372,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     AppStateManager* stateManager = nullptr;
 
     bool hrShown = false, negotiationsShown = false, actionMemoShown = false, contractsShown = false,
-         contractBidShown = false, memoListShown = false;
-    int memoFrames = 0;
+         contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false;
+    int memoFrames = 0, heldFrames = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office", [&] {
              return host->listener == office && office->screen()->officeReady();
@@ -464,6 +464,37 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              closeWindows();
              return true;
          }},
+        {"the held contracts windows", [&] {
+             if (heldFrames == 0) {
+                 // A won engine contract without production, and a finished one whose customer asks again.
+                 data->run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitPrice, UnitsNeeded, "
+                           "UnitsNeededPerMonth, UnitsMovedTotal, Active, CustomerName, ProjectName) VALUES (901, 0, 1, 2, "
+                           "450, 240, 20, 0, 1, 'Ruritanian Army', 'Field engines'), (902, 0, 1, 2, 300, 120, 10, 120, -1, "
+                           "'Harbour Board', 'Crane engines')",
+                           {});
+                 stateManager->changeAppState(office);
+             }
+             if (++heldFrames < 30) return false;
+             if (gui::Widget* report = officeSheet()->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
+             renewalsShown = visible(officeSheet(), "Win_RenewedContractRequests");
+             screenshot("Office_RenewedContracts.png");
+             if (gui::Widget* w = officeSheet()->findWidget("Win_RenewedContractRequests", false)) w->hide();
+             wonShown = visible(officeSheet(), "Win_ContractsNotAssigned");
+             screenshot("Office_WonContracts.png");
+             data->run("DELETE FROM ContractsGranted WHERE IndexID IN (901, 902)", {});
+             closeWindows();
+             return true;
+         }},
+        {"the Mega Manager on a district", [&] {
+             office->screen()->megaMenu();
+             fire(officeSheet(), "Button_MM_MODMarketing");
+             if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
+                 if (combo->getNumberOfItems() > 2) combo->selectItem(2);
+             districtShown = visible(officeSheet(), "Panel_MM_ModMarketing");
+             screenshot("Office_MegaManager_District.png");
+             closeWindows();
+             return true;
+         }},
     };
 
     host = std::make_unique<ScriptedHost>(*of, steps);
@@ -503,4 +534,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(negotiationsShown);
     EXPECT_TRUE(contractsShown);
     EXPECT_TRUE(contractBidShown);
+    EXPECT_TRUE(renewalsShown);
+    EXPECT_TRUE(wonShown);
+    EXPECT_TRUE(districtShown);
 }
