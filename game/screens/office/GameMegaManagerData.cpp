@@ -46,12 +46,30 @@ bool GameMegaManagerData::makesMunitions(int factoryId) {
     return factoryId > 0 && d_.getFactoryMunitionsProduction(factoryId) != 0;
 }
 
-std::vector<FactoryModCarItem> GameMegaManagerData::cars(int factoryId, bool production, int cityId) {
+std::vector<FactoryModCarItem> GameMegaManagerData::cars(int factoryId, bool production, int cityId,
+                                                         const CarFilter& filter) {
     std::vector<FactoryModCarItem> rows;
-    // Every type, model and marque: the filters' "all" entries, in the words the data compares with.
-    d_.retrievefactorymodcars(rows, factoryId, production, d_.word(2916), d_.word(2917), d_.word(14497), false,
-                              District{}, production ? 0 : cityId);
+    // No filter is the filter's "all" entry, in the words the data compares with.
+    auto or_ = [&](const std::string& text, int all) { return text.empty() ? d_.word(all) : text; };
+    d_.retrievefactorymodcars(rows, factoryId, production, or_(filter.type, 2916), or_(filter.base, 2917),
+                              or_(filter.marque, 14497), false, District{}, production ? 0 : cityId);
     return rows;
+}
+
+// least form: the catalogue's filter lists, read from the player's finished active designs.
+std::array<std::vector<std::string>, 3> GameMegaManagerData::filterChoices() {
+    std::array<std::vector<std::string>, 3> out;
+    if (!d_.isOpen()) return out;
+    const char* const columns[3] = {"CarType", "BaseName", "Trim"};
+    d_.guarded("filterChoices", [&] {
+        for (size_t k = 0; k < 3; ++k)
+            for (db::Query q = d_.query(std::string("SELECT DISTINCT ") + columns[k] + " FROM CarInfo WHERE Company_ID = 0 "
+                                        "AND Status = 1 AND IFNULL(Completion_Time, 0) <= 0 AND IFNULL(" + columns[k] +
+                                        ", '') != '' ORDER BY 1");
+                 q.next();)
+                out[k].push_back(q.text(0));
+    });
+    return out;
 }
 
 LineUse GameMegaManagerData::lineUse(int carId, int cityId) {

@@ -110,6 +110,9 @@ void MegaManager::bind() {
                               "Button_CloneMarketingSelected"})
             on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
         for (const char* c : {"Combo_MM_SelectCountry", "Combo_MM_SelectDistrict"}) on(c, gui::KIND_EVENT_CHANGED, true);
+        bindCarFilters();
+        for (const char* c : kFilterCombos) on(c, gui::KIND_EVENT_CHANGED, true);
+        on("CheckBox_BranchMod_CarSelector_MergeTrims", gui::KIND_EVENT_CHANGED, true);
         for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch", "List_MM_CarSelection",
                               "List_MM_CarSelection_BranchCarSelection", "HScrollBar_MM_AssignLines",
                               "HScrollBar_MM_ProductionSpeed", "Combo_Marketing", "HScrollBar_Market_Numbers",
@@ -150,6 +153,9 @@ void MegaManager::event(const std::string& w) {
         if (w == "CheckBox_Marketing_LockCity_All") return lockChanged(true);
         if (w == "Combo_MM_SelectFactory" || w == "Combo_MM_SelectBranch") return cityChosen(w);
         if (w == "Combo_MM_SelectCountry" || w == "Combo_MM_SelectDistrict") return districtSelected(w);
+        if (w.rfind("Combo_FactoryMod_CarSelection_", 0) == 0 || w.rfind("Combo_BranchMod_CarSelector_", 0) == 0 ||
+            w == "CheckBox_BranchMod_CarSelector_MergeTrims")
+            return carFilterChanged(w);
         if (w == "Button_Market_Numbers_CloneMarketing") return openClone(true);
         if (w == "List_MM_CarSelection") return factoryRowSelected();
         if (w == "List_MM_CarSelection_BranchCarSelection") return branchRowSelected();
@@ -324,10 +330,11 @@ void MegaManager::fillFactoryPanel() {
         carList_.clear();
         return;
     }
-    carList_ = data_.cars(factoryId_, true, 0);
+    carList_ = data_.cars(factoryId_, true, 0, carFilter(true));
     factoryPages_ = pageCount(carList_.size());
     factoryPage_ = 1;
-    if (carList_.empty()) {
+    // A filter that matches nothing keeps the list, so that the filter can be changed back.
+    if (carList_.empty() && carFilter(true).type + carFilter(true).base + carFilter(true).marque == "") {
         need(sheet_, "Panel_MM_FactoryCars").hide();
         setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(3370), 14);
         need(sheet_, "Label_MM_NoVehiclesAvaliable").show();
@@ -515,7 +522,7 @@ void MegaManager::applyProduction() {
     data_.logAction(s_.formatWord(29032, selected_.trim + " " + selected_.name, cities_[cityId_], longLongToString(build)));
     // Back to the vehicle's row, on its page.
     const int carId = selected_.carId;
-    carList_ = data_.cars(factoryId_, true, 0);
+    carList_ = data_.cars(factoryId_, true, 0, carFilter(true));
     factoryPages_ = pageCount(carList_.size());
     int row = 1;
     for (size_t i = 0; i < carList_.size(); ++i)
@@ -537,12 +544,13 @@ void MegaManager::fillBranchPanel() {
     need(sheet_, "Panel_MM_Branches").setVisible(branch);
     need(sheet_, "Panel_MM_BranchOffer").setVisible(branch);
     if (!branch) return;
-    carList_ = data_.cars(factoryId_, false, cityId_);
+    carList_ = data_.cars(factoryId_, false, cityId_, carFilter(false));
     carList_.erase(std::remove_if(carList_.begin(), carList_.end(), [](const FactoryModCarItem& c) { return c.carId <= 0; }),
                    carList_.end());
+    branchShown_ = shownBranchEntries(carList_, need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked());
     branchPages_ = pageCount(carList_.size());
     branchPage_ = 1;
-    if (carList_.empty()) {
+    if (carList_.empty() && carFilter(false).type + carFilter(false).base + carFilter(false).marque == "") {
         need(sheet_, "Panel_MM_BranchCars").hide();
         need(sheet_, "Panel_MM_BranchOffer").hide();
         need(sheet_, "Panel_MM_Branches").hide();
@@ -568,9 +576,9 @@ void MegaManager::showBranchPage() {
     };
     list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, pad(s_.getWord(507)) + "  " + s_.getWord(337))});
     for (int r = 0; r < kRowsPerPage; ++r) {
-        const size_t at = static_cast<size_t>((branchPage_ - 1) * kRowsPerPage + r);
-        if (at >= carList_.size()) break;
-        const FactoryModCarItem& c = carList_[at];
+        const size_t shown = static_cast<size_t>((branchPage_ - 1) * kRowsPerPage + r);
+        if (shown >= branchShown_.size()) break;
+        const FactoryModCarItem& c = carList_[branchShown_[shown]];
         const BranchCarStruct offer = data_.offer(cityId_, c.carId);
         const std::string text = pad(offer.sellPrice > 0 ? money(offer.sellPrice) : std::string("-")) + "  " +
                                  std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
@@ -584,8 +592,8 @@ const FactoryModCarItem* MegaManager::selectedBranchCar() {
     auto selection = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection();
     if (selection.empty() || selection.front()->getIndex() < 1) return nullptr;
     const int at = selection.front()->getIndex() - 1 + (branchPage_ - 1) * kRowsPerPage;
-    if (at >= static_cast<int>(carList_.size())) return nullptr;
-    return &carList_[static_cast<size_t>(at)];
+    if (at >= static_cast<int>(branchShown_.size())) return nullptr;
+    return &carList_[branchShown_[static_cast<size_t>(at)]];
 }
 
 void MegaManager::branchRowSelected() {
@@ -858,7 +866,7 @@ void MegaManager::clonePreview(bool marketing) {
         return;
     }
     row(pad(s_.getWord(507), 14) + "  " + s_.getWord(337));
-    for (const FactoryModCarItem& c : data_.cars(data_.factoryId(source), false, source)) {
+    for (const FactoryModCarItem& c : data_.cars(data_.factoryId(source), false, source, CarFilter())) {
         if (c.carId <= 0) continue;
         const BranchCarStruct offer = data_.offer(source, c.carId);
         if (offer.sellPrice == 0) continue;

@@ -26,6 +26,12 @@ namespace office {
 // spending per inhabitant of a district in the money format.
 std::vector<int> districtCities(const std::string& list);
 int districtStep(int index, int count, int step);
+// The six filter combos: the factory list's type, base and marque, then the branch list's.
+extern const char* const kFilterCombos[6];
+// The positions of the entries a branch list shows: every vehicle, or with merged trims the
+// first of each model (its year and base name).
+std::vector<size_t> shownBranchEntries(const std::vector<FactoryModCarItem>& cars, bool mergeTrims);
+
 enum class DistrictRating { Growth, Level, ManufacturingGrowth, Resources, Fuel };
 std::string districtStars(DistrictRating rating, double value);
 std::string perInhabitantText(std::int64_t total, double averagePopulation, size_t cities, ScreenServices& services);
@@ -83,6 +89,10 @@ private:
     void clonePreview(bool marketing);
     void cloneNow(bool marketing);
 
+    // Car list filters.
+    void bindCarFilters();
+    CarFilter carFilter(bool factory);
+    void carFilterChanged(const std::string& widget);
     // District mode.
     void fillDistrictCombos();
     void leaveDistrictMode();
@@ -110,6 +120,8 @@ private:
     int factoryPage_ = 1, factoryPages_ = 1, branchPage_ = 1, branchPages_ = 1;
     FactoryModCarItem selected_;
     int selectedBranchCarId_ = -1;
+    // Positions in carList_ of the branch list's rows (one a model when variants are folded).
+    std::vector<size_t> branchShown_;
     int marketingKind_ = 9;
     std::int64_t marketingBudget_ = 0;
     std::uint64_t marketingMax_ = 1;

@@ -45,6 +45,11 @@ struct DistrictFigures {
     std::vector<std::pair<int, int>> factories;           // (Factory_ID, City_ID)
 };
 
+// The car lists' filters: a vehicle type, a base model and a marque; empty is no filter.
+struct CarFilter {
+    std::string type, base, marque;
+};
+
 class MegaManagerData {
 public:
     virtual ~MegaManagerData() = default;
@@ -61,8 +66,12 @@ public:
     // A city abroad whose government is hostile (below 0), and a factory turned over to munitions.
     virtual bool foreignAtWar(int cityId) = 0;
     virtual bool makesMunitions(int factoryId) = 0;
-    // What a factory may build (production) or a city's branch may offer, every filter off.
-    virtual std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId) = 0;
+    // What a factory may build (production) or a city's branch may offer, through the filters.
+    virtual std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId,
+                                                const CarFilter& filter) = 0;
+    // The filters' choices: the vehicle types, base models and marques of the player's
+    // finished active designs, each sorted.
+    virtual std::array<std::vector<std::string>, 3> filterChoices() = 0;
     virtual LineUse lineUse(int carId, int cityId) = 0;
     virtual FactoryFigures factoryFigures(int factoryId) = 0;
     // Whether a component (1 chassis, 2 engine, 3 gearbox) is bought in from another company.
@@ -113,7 +122,8 @@ public:
     std::int64_t branchId(int cityId) override;
     bool foreignAtWar(int cityId) override;
     bool makesMunitions(int factoryId) override;
-    std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId) override;
+    std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId, const CarFilter& filter) override;
+    std::array<std::vector<std::string>, 3> filterChoices() override;
     LineUse lineUse(int carId, int cityId) override;
     FactoryFigures factoryFigures(int factoryId) override;
     bool boughtIn(int kind, int id) override;

@@ -42,10 +42,17 @@ public:
     int warCity = 0, munitionsFactory = 0;
     bool foreignAtWar(int c) override { return c == warCity; }
     bool makesMunitions(int fid) override { return fid == munitionsFactory; }
-    std::vector<FactoryModCarItem> cars(int fid, bool production, int city) override {
-        return production ? (fid == 5 ? factoryCars : std::vector<FactoryModCarItem>{})
-                          : (city == 10 || city == 20 ? branchCars : std::vector<FactoryModCarItem>{});
+    // The filters: the base model and the marque (its trim) narrow the lists.
+    std::vector<office::CarFilter> filters;
+    std::vector<FactoryModCarItem> cars(int fid, bool production, int city, const office::CarFilter& f) override {
+        filters.push_back(f);
+        std::vector<FactoryModCarItem> out;
+        for (const FactoryModCarItem& c : production ? (fid == 5 ? factoryCars : std::vector<FactoryModCarItem>{})
+                                                     : (city == 10 || city == 20 ? branchCars : std::vector<FactoryModCarItem>{}))
+            if ((f.base.empty() || c.baseName == f.base) && (f.marque.empty() || c.trim == f.marque)) out.push_back(c);
+        return out;
     }
+    std::array<std::vector<std::string>, 3> filterChoices() override { return {{{"Sedan", "Van"}, {"Arrow", "Bolt"}, {"Velt", "Zephyr"}}}; }
     office::LineUse lineUse(int carId, int) override { return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0}; }
     office::FactoryFigures factoryFigures(int) override { return figures; }
     bool boughtIn(int, int) override { return false; }
@@ -669,4 +676,47 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(textOf("Combo_MM_SelectDistrict"), "Off");
     press("Button_MM_MODMarketing");
     EXPECT_TRUE(shown("Button_Market_Numbers_Save"));
+}
+
+TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariants) {
+    // Two variants of the 1929 Arrow (one of the Zephyr marque), a 1930 Arrow and a Bolt.
+    FactoryModCarItem a = car(1, "Arrow Sport"), b = car(2, "Arrow Family"), c = car(3, "Arrow", 1930), d = car(4, "Bolt");
+    a.baseName = b.baseName = c.baseName = "Arrow", d.baseName = "Bolt";
+    b.trim = "Zephyr";
+    mm().branchCars = mm().factoryCars = {a, b, c, d};
+    mm().offers[2] = BranchCarStruct();
+    mm().offers[2].sellPrice = 900;
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_LeftArrow");  // Brenton, with its branch
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    auto& list = w<gui::List>("List_MM_CarSelection_BranchCarSelection");
+    EXPECT_EQ(list.getNumberOfItems(), 5u);
+    // The marque filter reaches the data as its text; "every marque" as no filter.
+    auto& marque = w<gui::ComboBox>("Combo_BranchMod_CarSelector_MarqueFilter");
+    EXPECT_EQ(marque.getNumberOfItems(), 3u);
+    marque.selectItem(2);
+    EXPECT_EQ(mm().filters.back().marque, "Zephyr");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_VehicleName"), "1929 Zephyr Arrow Family");
+    // A filter matching nothing keeps the list and its filters on show.
+    w<gui::ComboBox>("Combo_BranchMod_CarSelector_CarBase").selectItem(2);
+    EXPECT_EQ(list.getNumberOfItems(), 1u);
+    EXPECT_TRUE(shown("Combo_BranchMod_CarSelector_CarBase"));
+    w<gui::ComboBox>("Combo_BranchMod_CarSelector_CarBase").selectItem(0);
+    marque.selectItem(0);
+    EXPECT_EQ(mm().filters.back().marque, "");
+    // Merged: one row for the two 1929 Arrows (the first in list order), the 1930 Arrow and the Bolt.
+    w<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(true);
+    ASSERT_EQ(list.getNumberOfItems(), 4u);
+    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("1929 Velt Arrow Sport"), std::string::npos);
+    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 2).find("1930 Velt Arrow"), std::string::npos);
+    // The rows pick the vehicles they show.
+    list.selectItem(3);
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_VehicleName"), "1929 Velt Bolt");
+    // The factory list's filters are its own.
+    press("Button_MM_MODFactory");
+    w<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarBase").selectItem(2);
+    EXPECT_EQ(mm().filters.back().base, "Bolt");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 2u);
 }
