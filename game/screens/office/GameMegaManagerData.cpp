@@ -213,4 +213,17 @@ DistrictFigures GameMegaManagerData::districtInfo(const std::vector<int>& cities
     return d;
 }
 
+// least form: the report area's chart page writers are not there yet, so nothing is written
+// and the window says so.
+bool GameMegaManagerData::writeChart(int, const std::string&, bool, const std::string&, const std::string&,
+                                     const std::string&) {
+    return false;
+}
+
+std::string GameMegaManagerData::saveFolder() {
+    std::string folder = d_.reportFolder;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder.substr(folder.find_last_of('/') + 1);
+}
+
 }  // namespace office

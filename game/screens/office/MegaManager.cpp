@@ -113,6 +113,10 @@ void MegaManager::bind() {
         bindCarFilters();
         for (const char* c : kFilterCombos) on(c, gui::KIND_EVENT_CHANGED, true);
         on("CheckBox_BranchMod_CarSelector_MergeTrims", gui::KIND_EVENT_CHANGED, true);
+        for (const char* b : kChartButtons) {
+            on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
+            menu::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Competition") != std::string::npos ? 30605 : 30604));
+        }
         for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch", "List_MM_CarSelection",
                               "List_MM_CarSelection_BranchCarSelection", "HScrollBar_MM_AssignLines",
                               "HScrollBar_MM_ProductionSpeed", "Combo_Marketing", "HScrollBar_Market_Numbers",
@@ -156,6 +160,7 @@ void MegaManager::event(const std::string& w) {
         if (w.rfind("Combo_FactoryMod_CarSelection_", 0) == 0 || w.rfind("Combo_BranchMod_CarSelector_", 0) == 0 ||
             w == "CheckBox_BranchMod_CarSelector_MergeTrims")
             return carFilterChanged(w);
+        if (w.size() > 6 && w.compare(w.size() - 6, 6, "_Graph") == 0) return chartButton(w);
         if (w == "Button_Market_Numbers_CloneMarketing") return openClone(true);
         if (w == "List_MM_CarSelection") return factoryRowSelected();
         if (w == "List_MM_CarSelection_BranchCarSelection") return branchRowSelected();
@@ -395,6 +400,7 @@ void MegaManager::factoryRowSelected() {
     const int at = selection.front()->getIndex() - 1 + (factoryPage_ - 1) * kRowsPerPage;
     if (selection.front()->getIndex() < 1 || at >= static_cast<int>(carList_.size())) return;
     selected_ = carList_[static_cast<size_t>(at)];
+    lastPicked_ = selected_;
     need(sheet_, "Panel_MM_Production").setVisible(selected_.carId > 0 && !productionBlocked_);
     if (selected_.carId <= 0) return;
     setLabel("Label_MM_SelectedCar", std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
@@ -600,6 +606,7 @@ void MegaManager::branchRowSelected() {
     const FactoryModCarItem* car = selectedBranchCar();
     if (!car) return;
     selectedBranchCarId_ = car->carId;
+    lastPicked_ = *car;
     const BranchCarStruct offer = data_.offer(cityId_, car->carId);
     setLabel("Label_MM_BranchSelected_VehicleName", std::to_string(car->yearBuilt) + " " + car->trim + " " + car->name, 14);
     // An offered car shows its price; another a suggestion of twice its unit cost.

@@ -26,6 +26,9 @@ namespace office {
 // spending per inhabitant of a district in the money format.
 std::vector<int> districtCities(const std::string& list);
 int districtStep(int index, int count, int step);
+// The five chart buttons, and the address of a chart page in the save's report folder.
+extern const char* const kChartButtons[5];
+std::string chartPageAddress(const std::string& sitesPath, const std::string& saveFolder, const std::string& page);
 // The six filter combos: the factory list's type, base and marque, then the branch list's.
 extern const char* const kFilterCombos[6];
 // The positions of the entries a branch list shows: every vehicle, or with merged trims the
@@ -89,6 +92,8 @@ private:
     void clonePreview(bool marketing);
     void cloneNow(bool marketing);
 
+    // Chart buttons.
+    void chartButton(const std::string& button);
     // Car list filters.
     void bindCarFilters();
     CarFilter carFilter(bool factory);
@@ -120,6 +125,8 @@ private:
     int factoryPage_ = 1, factoryPages_ = 1, branchPage_ = 1, branchPages_ = 1;
     FactoryModCarItem selected_;
     int selectedBranchCarId_ = -1;
+    // The vehicle picked last in the factory or the branch list (the charts' vehicle).
+    FactoryModCarItem lastPicked_;
     // Positions in carList_ of the branch list's rows (one a model when variants are folded).
     std::vector<size_t> branchShown_;
     int marketingKind_ = 9;

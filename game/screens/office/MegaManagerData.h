@@ -108,6 +108,12 @@ public:
     virtual std::vector<std::pair<std::string, std::string>> countryDistricts() = 0;
     virtual std::vector<std::pair<std::string, std::string>> customDistricts() = 0;
     virtual DistrictFigures districtInfo(const std::vector<int>& cities, const std::string& name) = 0;
+    // Writes a chart page of a kind (3 to 7) about the City_IDs of a list ("," between them),
+    // through the district writer or the one for cities; false when nothing was written.
+    virtual bool writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
+                            const std::string& price, const std::string& carId) = 0;
+    // The current save's folder among the report folders.
+    virtual std::string saveFolder() = 0;
 };
 
 class GameMegaManagerData : public MegaManagerData {
@@ -152,6 +158,9 @@ public:
     std::vector<std::pair<std::string, std::string>> countryDistricts() override;
     std::vector<std::pair<std::string, std::string>> customDistricts() override;
     DistrictFigures districtInfo(const std::vector<int>& cities, const std::string& name) override;
+    bool writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
+                    const std::string& price, const std::string& carId) override;
+    std::string saveFolder() override;
 
 private:
     std::vector<MegaCity> cities(bool factories);

@@ -52,6 +52,15 @@ public:
             if ((f.base.empty() || c.baseName == f.base) && (f.marque.empty() || c.trim == f.marque)) out.push_back(c);
         return out;
     }
+    // Charts: every page written is recorded; the save's folder holds a blank and a "#".
+    bool writesCharts = true;
+    bool writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
+                    const std::string& price, const std::string& carId) override {
+        add("writeChart(" + std::to_string(kind) + "," + cities + "," + (districtWriter ? "district" : "city") + "," +
+            carType + "," + price + "," + carId + ")");
+        return writesCharts;
+    }
+    std::string saveFolder() override { return "My #1 Save"; }
     std::array<std::vector<std::string>, 3> filterChoices() override { return {{{"Sedan", "Van"}, {"Arrow", "Bolt"}, {"Velt", "Zephyr"}}}; }
     office::LineUse lineUse(int carId, int) override { return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0}; }
     office::FactoryFigures factoryFigures(int) override { return figures; }
@@ -719,4 +728,71 @@ TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariant
     w<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarBase").selectItem(2);
     EXPECT_EQ(mm().filters.back().base, "Bolt");
     EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 2u);
+}
+
+TEST_F(MegaManagerFixture, ChartButtonsWriteTheirPageForTheCityOrDistrictAndOpenItEncoded) {
+    FactoryModCarItem van = car(7, "Hauler");
+    van.carType = "Van";
+    mm().factoryCars = mm().branchCars = {van};
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_LeftArrow");  // Brenton (10), its van picked
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    calls();
+    struct Case {
+        const char* button;
+        const char* price;
+        std::string call;  // empty: refused, nothing written
+        const char* page;
+    };
+    const std::vector<Case> cases = {
+        {"Button_MM_CarSelector_Header_Graph", "", "writeChart(5,10,city,,,)", "selectedFactoryChartsView.html"},
+        {"Button_MM_BranchSelecterVehicle_Header_Graph", "", "writeChart(3,10,city,0,,)",
+         "branchCompetitionListCompanyView.html"},
+        {"Button_MM_BranchSelected_CompetitionHeader_Graph", "", "writeChart(4,10,city,Van,,)",
+         "branchCarTypeListCompetitionView.html"},
+        {"Button_MM_SellFor_SellPrice_Graph", "1500", "writeChart(7,10,city,Van,1500,7)", "cityForSalePerCapita.html"},
+        // The price box's text is read as a price: separators and signs are refused.
+        {"Button_MM_SellFor_SellPrice_Graph", "1,500", "", ""},
+        {"Button_MM_SellFor_SellPrice_Graph", "-20", "", ""},
+        {"Button_MM_MarketingHeader_Graph", "", "writeChart(6,10,city,,,)", "selectedMarketingChartsView.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.price);
+        setBox("TextBox_MM_SellFor_SellPrice", c.price);
+        w("Win_Design_Error").hide();
+        fake->loaded.clear();
+        press(c.button);
+        const auto written = calls();
+        if (c.call.empty()) {
+            EXPECT_TRUE(written.empty());
+            EXPECT_TRUE(fake->loaded.empty());
+            EXPECT_TRUE(shown("Win_Design_Error"));
+            continue;
+        }
+        EXPECT_EQ(written, std::vector<std::string>{c.call});
+        ASSERT_EQ(fake->loaded.size(), 1u);
+        EXPECT_EQ(fake->loaded[0].first, 3);
+        // The save's folder "My #1 Save" is percent-encoded in the address.
+        const std::string url = fake->loaded[0].second;
+        EXPECT_EQ(url.rfind("file://", 0), 0u);
+        EXPECT_EQ(url.substr(url.find("/Sites/")), std::string("/Sites/My%20%231%20Save/") + c.page);
+        EXPECT_TRUE(shown("Window_WebBrowser_ReportsB"));
+    }
+    // Norland (Ashford 30 and Brenton 10): the marketing chart of a district goes to the city
+    // writer with the list; the sell-price chart covers the branch cities only.
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);
+    calls();
+    press("Button_MM_MarketingHeader_Graph");
+    setBox("TextBox_MM_SellFor_SellPrice", "1500");
+    press("Button_MM_SellFor_SellPrice_Graph");
+    press("Button_MM_CarSelector_Header_Graph");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"writeChart(6,30,10,city,,,)", "writeChart(7,10,district,Van,1500,)",
+                                                 "writeChart(5,30,10,district,,,)"}));
+    // A page that could not be written is not opened.
+    mm().writesCharts = false;
+    fake->loaded.clear();
+    press("Button_MM_MarketingHeader_Graph");
+    EXPECT_TRUE(fake->loaded.empty());
+    EXPECT_EQ(errorShown(), "This chart could not be written.");
 }
