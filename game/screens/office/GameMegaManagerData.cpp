@@ -226,4 +226,37 @@ std::string GameMegaManagerData::saveFolder() {
     return folder.substr(folder.find_last_of('/') + 1);
 }
 
+// least form: the market area's offers of a type in a city or district; the used vehicles
+// are counted by type only.
+std::vector<BranchCarStruct> GameMegaManagerData::competition(const std::string& carType, const std::vector<int>& cities) {
+    std::vector<BranchCarStruct> out;
+    if (!d_.isOpen() || cities.empty()) return out;
+    d_.guarded("getCarByTypeInCity", [&] {
+        // The ids are integers, written as decimals; the type is bound.
+        std::string ids;
+        for (int city : cities) ids += (ids.empty() ? "" : ", ") + std::to_string(city);
+        for (db::Query q = d_.query("SELECT cd.Car_ID, MAX(cd.Car_Name), MAX(cd.Car_Trim), CAST(AVG(cd.SellPrice) AS INTEGER), "
+                                    "SUM(IFNULL(cd.Sold_This_Month, 0)), IFNULL(MAX(ci.CarTypeRating), 0), "
+                                    "IFNULL(MAX(ci.Rating_Overall), 0), IFNULL(MAX(ci.YearBuilt), 0) FROM CarDistro cd "
+                                    "LEFT JOIN CarInfo ci ON ci.Car_ID = cd.Car_ID WHERE cd.CarType = ? AND cd.City_ID IN (" +
+                                        ids + ") GROUP BY cd.Car_ID ORDER BY 5 DESC, 2",
+                                    {carType});
+             q.next();) {
+            BranchCarStruct b;
+            b.carId = q.integer(0), b.name = q.text(1), b.trim = q.text(2), b.sellPrice = q.int64(3);
+            b.soldThisMonth = q.int64(4), b.carTypeRating = q.integer(5), b.overallRating = q.integer(6);
+            b.yearBuilt = q.integer(7), b.carType = carType;
+            out.push_back(b);
+        }
+        for (db::Query q = d_.query("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = ?", {carType}); q.next();) {
+            BranchCarStruct used;
+            used.carId = -1, used.name = d_.word(4997), used.soldThisMonth = q.int64(0), used.carType = carType;
+            out.push_back(used);
+        }
+    });
+    return out;
+}
+
+bool GameMegaManagerData::playersCar(int carId) { return carId > 0 && d_.getCompanyIDFromPartID(carId, 4) == 0; }
+
 }  // namespace office

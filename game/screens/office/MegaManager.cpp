@@ -113,6 +113,10 @@ void MegaManager::bind() {
         bindCarFilters();
         for (const char* c : kFilterCombos) on(c, gui::KIND_EVENT_CHANGED, true);
         on("CheckBox_BranchMod_CarSelector_MergeTrims", gui::KIND_EVENT_CHANGED, true);
+        for (const char* b : {"Button_MMBranch_Competition_PageLeft", "Button_MMBranch_Competition_PageRight"}) {
+            on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
+            menu::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Left") != std::string::npos ? 29017 : 29018));
+        }
         for (const char* b : kChartButtons) {
             on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
             menu::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Competition") != std::string::npos ? 30605 : 30604));
@@ -164,6 +168,11 @@ void MegaManager::event(const std::string& w) {
         if (w == "Button_Market_Numbers_CloneMarketing") return openClone(true);
         if (w == "List_MM_CarSelection") return factoryRowSelected();
         if (w == "List_MM_CarSelection_BranchCarSelection") return branchRowSelected();
+        if (w == "Button_MMBranch_Competition_PageLeft" || w == "Button_MMBranch_Competition_PageRight") {
+            competitionPage_ = std::clamp(competitionPage_ + (w.find("Right") != std::string::npos ? 1 : -1), 1,
+                                          competitionPages_);
+            return fillCompetition();
+        }
         if (w.find("_Page") != std::string::npos) return pageButton(w);
         if (w == "Combo_CloneDistro") return clonePreview(false);
         if (w == "Combo_CloneDistroMarketing") return clonePreview(true);
@@ -607,6 +616,8 @@ void MegaManager::branchRowSelected() {
     if (!car) return;
     selectedBranchCarId_ = car->carId;
     lastPicked_ = *car;
+    competitionPage_ = 1;
+    fillCompetition();
     const BranchCarStruct offer = data_.offer(cityId_, car->carId);
     setLabel("Label_MM_BranchSelected_VehicleName", std::to_string(car->yearBuilt) + " " + car->trim + " " + car->name, 14);
     // An offered car shows its price; another a suggestion of twice its unit cost.

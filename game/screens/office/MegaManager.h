@@ -3,6 +3,7 @@
 // time, with the factory's production controls, the branch's vehicles with price and shipping,
 // the city's marketing budgets and information, and the copy of one branch city's
 // distribution or marketing to the current city. Logic over the office sheet's widgets only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ namespace office {
 // spending per inhabitant of a district in the money format.
 std::vector<int> districtCities(const std::string& list);
 int districtStep(int index, int count, int step);
+// The six competition columns of an entry (name, price, sold, type rating, rating, type).
+std::array<std::string, 6> competitionColumns(const BranchCarStruct& entry, const std::string& money,
+                                              const std::string& noFigure);
 // The five chart buttons, and the address of a chart page in the save's report folder.
 extern const char* const kChartButtons[5];
 std::string chartPageAddress(const std::string& sitesPath, const std::string& saveFolder, const std::string& page);
@@ -92,6 +96,8 @@ private:
     void clonePreview(bool marketing);
     void cloneNow(bool marketing);
 
+    // The picked vehicle's competition.
+    void fillCompetition();
     // Chart buttons.
     void chartButton(const std::string& button);
     // Car list filters.
@@ -129,6 +135,7 @@ private:
     FactoryModCarItem lastPicked_;
     // Positions in carList_ of the branch list's rows (one a model when variants are folded).
     std::vector<size_t> branchShown_;
+    int competitionPage_ = 1, competitionPages_ = 1;
     int marketingKind_ = 9;
     std::int64_t marketingBudget_ = 0;
     std::uint64_t marketingMax_ = 1;

@@ -114,6 +114,11 @@ public:
                             const std::string& price, const std::string& carId) = 0;
     // The current save's folder among the report folders.
     virtual std::string saveFolder() = 0;
+    // The offers of a vehicle type in the cities by any company, best-selling first (one entry
+    // a vehicle: sales summed, prices averaged), then the type's used vehicles sold this month
+    // (Car_ID -1, YearBuilt 0); and whether a vehicle is the player's.
+    virtual std::vector<BranchCarStruct> competition(const std::string& carType, const std::vector<int>& cities) = 0;
+    virtual bool playersCar(int carId) = 0;
 };
 
 class GameMegaManagerData : public MegaManagerData {
@@ -161,6 +166,8 @@ public:
     bool writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
                     const std::string& price, const std::string& carId) override;
     std::string saveFolder() override;
+    std::vector<BranchCarStruct> competition(const std::string& carType, const std::vector<int>& cities) override;
+    bool playersCar(int carId) override;
 
 private:
     std::vector<MegaCity> cities(bool factories);

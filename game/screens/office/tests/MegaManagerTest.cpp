@@ -61,6 +61,16 @@ public:
         return writesCharts;
     }
     std::string saveFolder() override { return "My #1 Save"; }
+    // Competition: the entries of any type asked for, the player's own being car 7.
+    std::vector<BranchCarStruct> rivals;
+    std::vector<std::string> competitionAsked;
+    std::vector<BranchCarStruct> competition(const std::string& type, const std::vector<int>& cities) override {
+        std::string c;
+        for (int i : cities) c += (c.empty() ? "" : ",") + std::to_string(i);
+        competitionAsked.push_back(type + "@" + c);
+        return rivals;
+    }
+    bool playersCar(int carId) override { return carId == 7; }
     std::array<std::vector<std::string>, 3> filterChoices() override { return {{{"Sedan", "Van"}, {"Arrow", "Bolt"}, {"Velt", "Zephyr"}}}; }
     office::LineUse lineUse(int carId, int) override { return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0}; }
     office::FactoryFigures factoryFigures(int) override { return figures; }
@@ -795,4 +805,41 @@ TEST_F(MegaManagerFixture, ChartButtonsWriteTheirPageForTheCityOrDistrictAndOpen
     press("Button_MM_MarketingHeader_Graph");
     EXPECT_TRUE(fake->loaded.empty());
     EXPECT_EQ(errorShown(), "This chart could not be written.");
+}
+
+TEST_F(MegaManagerFixture, TheCompetitionListShowsTheTypesOffersWithTheOwnInYellowAndPages) {
+    FactoryModCarItem van = car(7, "Hauler");
+    van.carType = "Van";
+    mm().branchCars = {van};
+    auto offer = [](int id, const std::string& name, std::int64_t price, std::int64_t sold, int year) {
+        BranchCarStruct b;
+        b.carId = id, b.name = name, b.trim = "Acme", b.sellPrice = price, b.soldThisMonth = sold, b.yearBuilt = year;
+        b.carTypeRating = 61, b.overallRating = 55, b.carType = "Van";
+        return b;
+    };
+    mm().rivals = {offer(7, "Hauler", 1500, 30, 1929), offer(8, "Long Wheelbase Carrier", 1400, 12, 1928)};
+    BranchCarStruct used = offer(-1, "Used vehicles", 0, 4, 0);
+    mm().rivals.push_back(used);
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_LeftArrow");  // Brenton, the van picked
+    EXPECT_EQ(mm().competitionAsked.back(), "Van@10");
+    auto& list = w<gui::List>("List_MM_CarSelection_Competition");
+    ASSERT_EQ(list.getNumberOfItems(), 4u);
+    // The name column is as wide as the longest name, "1928 Acme Long Wheelbase Carrier" (32).
+    EXPECT_EQ(rowText("List_MM_CarSelection_Competition", 1),
+              "1929 Acme Hauler                  $1,500  30    61           55      Van   ");
+    EXPECT_EQ(rowText("List_MM_CarSelection_Competition", 3),
+              "---- Used vehicles                –       4     –            –       Van   ");
+    auto colour = [&](int row) { return dynamic_cast<gui::TextUser&>(*list.getItem(row)).getTextSegments().front().colour; };
+    EXPECT_EQ(colour(1), gui::ColourValue(1, 1, 0, 1));
+    EXPECT_EQ(colour(2), gui::ColourValue::White);
+    EXPECT_EQ(colour(3), gui::ColourValue::White);
+    EXPECT_EQ(textOf("Label_MMBranch_Competition_Page"), "Page 1 of 1");
+    // 45 entries: two pages; the right button stops at the last.
+    mm().rivals.assign(45, offer(8, "Carrier", 1400, 12, 1928));
+    press("Button_MMBranch_Competition_PageRight");
+    press("Button_MMBranch_Competition_PageRight");
+    EXPECT_EQ(textOf("Label_MMBranch_Competition_Page"), "Page 2 of 2");
+    EXPECT_EQ(list.getNumberOfItems(), 6u);
 }

@@ -891,4 +891,22 @@ TEST_F(OfficeFixture, HeldContractsAndDistrictListsOnTheSave) {
     EXPECT_DOUBLE_EQ(d.infrastructure, 50.0);
     ASSERT_EQ(d.branches.size(), 1u);
     EXPECT_EQ(d.branches[0], (std::pair<std::int64_t, int>{901, 1}));
+
+    // Competition of a type over two cities: one entry a vehicle, sales summed and prices
+    // averaged, best-selling first; then the type's used vehicles.
+    run("DELETE FROM CarDistro");
+    run("DELETE FROM UsedVehicleSoldThisMonth");
+    run("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+        "Sold_This_Month) VALUES (1, 0, 1, 7, 'Hauler', 'Acme', 'Van', 1000, 5), (2, 0, 2, 7, 'Hauler', 'Acme', 'Van', "
+        "2000, 6), (3, 3, 1, 8, 'Carrier', 'Rival', 'Van', 1500, 20), (4, 3, 1, 9, 'Racer', 'Rival', 'Sport', 900, 50), "
+        "(5, 3, 3, 10, 'Faraway', 'Rival', 'Van', 900, 90)");
+    run("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('Van', 4)");
+    const auto rivals = mm.competition("Van", {1, 2});
+    ASSERT_EQ(rivals.size(), 3u);
+    EXPECT_EQ(rivals[0].carId, 8);
+    EXPECT_EQ(rivals[1].carId, 7);
+    EXPECT_EQ(rivals[1].sellPrice, 1500);  // (1000 + 2000) / 2
+    EXPECT_EQ(rivals[1].soldThisMonth, 11);
+    EXPECT_EQ(rivals[2].carId, -1);
+    EXPECT_EQ(rivals[2].soldThisMonth, 4);
 }
