@@ -486,12 +486,28 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              return true;
          }},
         {"the Mega Manager on a district", [&] {
+             // A finished van of the player's, and a rival's van on sale in the headquarters' city.
+             const int hqCity = data->getHQIDFromCompanyID(0);
+             data->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, CarType, YearBuilt, Completion_Time, "
+                       "Status, unitcost, manureq, RebadgeBuyFromCompID, Rating_Overall, CarTypeRating) VALUES (90001, 0, "
+                       "'Hauler', 'Office', 'Hauler', 'Van', 1900, 0, 1, 500, 40, -1, 48, 52), (90002, 3, 'Carrier', 'Rival', "
+                       "'Carrier', 'Van', 1899, 0, 1, 450, 40, -1, 55, 61)",
+                       {});
+             data->run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+                       "SellPrice, Sold_This_Month) VALUES (3, ?, 0, 90002, 'Carrier', 'Rival', 'Van', 1400, 12)",
+                       {hqCity});
              office->screen()->megaMenu();
+             fire(officeSheet(), "Button_MM_MODBranches");
+             screenshot("Office_MegaManager_BranchFilters.png");
+             fire(officeSheet(), "Button_MM_MODFactory");
+             screenshot("Office_MegaManager_FactoryFilters.png");
              fire(officeSheet(), "Button_MM_MODMarketing");
              if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
                  if (combo->getNumberOfItems() > 2) combo->selectItem(2);
              districtShown = visible(officeSheet(), "Panel_MM_ModMarketing");
              screenshot("Office_MegaManager_District.png");
+             data->run("DELETE FROM CarInfo WHERE Car_ID IN (90001, 90002)", {});
+             data->run("DELETE FROM CarDistro WHERE Car_ID = 90002", {});
              closeWindows();
              return true;
          }},
