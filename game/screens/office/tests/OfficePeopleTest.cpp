@@ -742,6 +742,13 @@ TEST_F(OfficePeopleTest, TheRequirementRowsFollowTheSelectedDesignInTheWindow) {
     // The rows after the closing date are cleared.
     EXPECT_EQ(textOf("Label_ContractRequest_Cat4"), "Bids close");
     EXPECT_EQ(textOf("Label_ContractRequest_Cat5"), "");
+    // Every row slot lies inside the window.
+    gui::Widget& window = w("Win_ContractRequest");
+    for (const char* slot : {"Label_ContractRequest_Cat7", "Label_ContractRequest_YourVal14"}) {
+        gui::Widget& label = w(slot);
+        EXPECT_LE(label.getScreenPosition().y + label.getHeight(), window.getScreenPosition().y + window.getHeight()) << slot;
+        EXPECT_LE(label.getScreenPosition().x + label.getWidth(), window.getScreenPosition().x + window.getWidth()) << slot;
+    }
 }
 
 TEST_F(OfficePeopleTest, RenewalRequestsAreShownOnEntryAndAnsweredOneAtATime) {

@@ -433,9 +433,10 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              const int turn = data->getCurrentYear(true) * 12 + 12;
              data->run("INSERT INTO ContractRequests (Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
                        "FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, FailureFlags, "
-                       "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, About) VALUES "
+                       "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, EngineWeight, "
+                       "EngineMPG, FuelLimits, LayoutLimit, About) VALUES "
                        "('Engine', 'Field engines', 'Ruritanian Army', 0, 0, 1, 0, ?, 24, 5000, 2000, 3, 1, -1, 2, 480, "
-                       "20, -1, 30, 'The army needs a simple engine of at least 30 hp for its field generators, 20 a "
+                       "20, -1, 30, 40, 200, 15, 'Gasoline', 'Inline', 'The army needs a simple engine of at least 30 hp for its field generators, 20 a "
                        "month for two years.')",
                        {turn});
              data->run("INSERT INTO EngineInfo (Company_ID, Name, Cylinders, Layout, Fueltype, Induction, hp, torque, "
