@@ -145,6 +145,8 @@ private:
     std::string districtName_;
     std::vector<int> districtCityIds_;
     DistrictFigures district_;
+    // The page the district's notice stands in for, shown again in city mode.
+    std::string districtHidPanel_;
     bool productionBlocked_ = false;  // the current city's factory is stopped by war or munitions
     // Set while an apply runs again after fitting the sliders to a typed amount.
     bool amountRecheck_ = false;  // set while code moves widgets whose handlers must not run

@@ -93,6 +93,14 @@ void MegaManager::leaveDistrictMode() {
     districtCityIds_.clear();
     district_ = DistrictFigures();
     for (const char* w : kCityEditing) need(sheet_, w).show();
+    if (!districtHidPanel_.empty()) {
+        need(sheet_, districtHidPanel_).show();
+        const bool branches = districtHidPanel_ == "Panel_MM_ModBranches";
+        need(sheet_, "Panel_MM_Branches").setVisible(branches);
+        need(sheet_, "Panel_MM_BranchOffer").setVisible(branches);
+        need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
+        districtHidPanel_.clear();
+    }
 }
 
 void MegaManager::districtSelected(const std::string& comboName) {
@@ -143,10 +151,12 @@ void MegaManager::showDistrictPanels() {
     auto& notice = need(sheet_, "Label_MM_NoVehiclesAvaliable");
     notice.hide();
     const bool marketing = visible("Panel_MM_ModMarketing");
+    districtHidPanel_.clear();
     for (const char* w : kCityEditing) need(sheet_, w).setVisible(!marketing);
     if (marketing) return showDistrictMarketing();
     for (const char* panel : {"Panel_MM_ModFactory", "Panel_MM_ModBranches"})
         if (visible(panel)) {
+            districtHidPanel_ = panel;
             need(sheet_, panel).hide();
             need(sheet_, "Panel_MM_Branches").hide();
             need(sheet_, "Panel_MM_BranchOffer").hide();

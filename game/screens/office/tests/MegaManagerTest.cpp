@@ -689,10 +689,17 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(textOf("Label_MM_NoVehiclesAvaliable"),
               "Choose a city to change its factory or branch; a district shows its marketing.");
     EXPECT_TRUE(calls().empty());
+    // The placeholder brings the city's own factory page back.
+    w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(0);
+    EXPECT_TRUE(shown("Panel_MM_ModFactory"));
+    EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
+    w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(1);
+    EXPECT_FALSE(shown("Panel_MM_ModFactory"));
     // Picking a city leaves district mode.
     w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);
     EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
     EXPECT_EQ(textOf("Combo_MM_SelectDistrict"), "Off");
+    EXPECT_TRUE(shown("Panel_MM_ModFactory"));
     press("Button_MM_MODMarketing");
     EXPECT_TRUE(shown("Button_Market_Numbers_Save"));
 }

@@ -778,6 +778,7 @@ TEST_F(OfficePeopleTest, RenewalRequestsAreShownOnEntryAndAnsweredOneAtATime) {
         // The last request answered closes the window.
         {"Button_RenewedContractRequests_Approve", true, "answerRenewalRequest(7,1)", false},
     };
+    fake->sounds.clear();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.call);
         recording.stores = r.stores;
@@ -793,6 +794,8 @@ TEST_F(OfficePeopleTest, RenewalRequestsAreShownOnEntryAndAnsweredOneAtATime) {
         EXPECT_EQ(shown("Win_RenewedContractRequests"), r.stillShown);
         if (!r.stores) select("List_RenewedContractRequests", 1);
     }
+    // Refilling the list is no player's selection: only the refusal sounded.
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Error"), 1);
     // Without any request the window stays shut on entry and the run goes on.
     screen->exit();
     gd->monthsToRun = 3;
