@@ -493,6 +493,4 @@ bool GameOfficeData::answerRenewalRequest(std::int64_t id, bool approve) {
     return active == (approve ? 1 : 0);
 }
 
-bool GameOfficeData::tutorialFinished(const std::string& key) { return !d_.isOpen() || d_.getFinishedTutorial(key); }
-
 }  // namespace office

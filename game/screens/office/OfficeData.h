@@ -164,7 +164,6 @@ public:
     virtual std::vector<std::pair<std::int64_t, std::string>> renewalRequests() = 0;
     virtual std::string renewalRequest(std::int64_t id) = 0;
     virtual bool answerRenewalRequest(std::int64_t id, bool approve) = 0;
-    virtual bool tutorialFinished(const std::string& key) = 0;
     // A figure stored in unit (quantity kind 1 fuel economy .. 8 speed) as text in the
     // player's units.
     virtual std::string convertUnits(int kind, const std::string& unit, float value) = 0;
@@ -252,7 +251,6 @@ public:
     std::vector<std::pair<std::int64_t, std::string>> renewalRequests() override;
     std::string renewalRequest(std::int64_t id) override;
     bool answerRenewalRequest(std::int64_t id, bool approve) override;
-    bool tutorialFinished(const std::string& key) override;
 
 private:
     std::vector<VehicleListEntry> vehicles(const std::string& sql);

@@ -109,7 +109,6 @@ public:
     void fillRenewedContractRequests();
     void renewedContractRequestsChanged(const std::string& widget);
     bool megaMenuTutorialActive() const { return megaMenuTutorialActive_; }
-    bool contractsTutorialActive() const { return contractsTutorialActive_; }
     // ---- benefit negotiations ----
     void openBenefitNegotiations(const std::string& widget);
     void benefitNegotiationsChanged(const std::string& widget);
@@ -163,8 +162,7 @@ private:
     bool eligible(const ContractDesign& d, bool checkOrigin = true);
     // Contracts held.
     void bindRenewals(gui::Sheet& sheet);
-    bool hasUnassignedContracts_ = false, megaMenuTutorialActive_ = false, contractsTutorialActive_ = false,
-         contractsTutorialOffered_ = false;
+    bool hasUnassignedContracts_ = false, megaMenuTutorialActive_ = false;
     // Set while a staff kind puts the rate sliders at its stored rates: no offer is made.
     bool placingSliders_ = false;
 };

@@ -41,7 +41,6 @@ void OfficePeople::bindRenewals(gui::Sheet& sh) {
 
 void OfficePeople::enterContracts(bool beforeActionMemo) {
     if (beforeActionMemo) {
-        contractsTutorialActive_ = contractsTutorialOffered_ = false;
         hasUnassignedContracts_ = d_.unassignedContracts();
         if (hasUnassignedContracts_ && !data_.autoProduce) {
             data_.monthsToRun = 1;
@@ -69,15 +68,8 @@ void OfficePeople::openMegaManagerForContracts() {
         if (gui::Widget* assign = menu::optional(sh, "Button_MM_AssignContracting"))
             assign->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         need(sh, "Win_ContractsNotAssigned").hide();
-        if (s_.settings().tutorials && s_.tutorialStep() == -1 && !d_.tutorialFinished("ContractsB1") &&
-            !contractsTutorialActive_ && !contractsTutorialOffered_) {
-            auto& offer = need(sh, "Label_MainTutorial_Start");
-            menu::setText(s_, offer, s_.getWord(8980));
-            need(sh, "Button_MainTutorial_Start_LeaveMeAlone").show();
-            s_.fitTextToWidget(&offer);
-            place(need<gui::Window>(sh, "Window_MainTutorial_Start"), true);
-            contractsTutorialActive_ = contractsTutorialOffered_ = true;
-        }
+        // least form: the office has no tutorial chains yet (its start window's buttons are
+        // bound to nothing), so the contracts walk-through is not offered here.
     });
 }
 

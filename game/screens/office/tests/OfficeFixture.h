@@ -182,7 +182,7 @@ public:
     bool cancelContractBid(int request, int design) override { return add("cancelContractBid", request, design), stores; }
     // Figures keep their stored unit: "100 hp".
     std::string convertUnits(int, const std::string& unit, float value) override { return text(value) + " " + unit; }
-    bool unassigned = false, tutorialDone = false;
+    bool unassigned = false;
     std::vector<std::pair<std::int64_t, std::string>> renewals;
     bool unassignedContracts() override { return unassigned; }
     std::vector<std::pair<std::int64_t, std::string>> renewalRequests() override { return renewals; }
@@ -198,7 +198,6 @@ public:
                 }
         return stores;
     }
-    bool tutorialFinished(const std::string&) override { return tutorialDone; }
 
 private:
     static std::string text(std::int64_t i) { return std::to_string(i); }

@@ -822,17 +822,7 @@ TEST_F(OfficePeopleTest, WonContractsWithoutProductionLeadIntoTheMegaManager) {
     press("Button_ContractsNotAssigned_OpenMM");
     EXPECT_FALSE(shown("Win_ContractsNotAssigned"));
     EXPECT_TRUE(shown("Window_MegaManager"));
-    // The walk-through is offered once a visit, and not once it was finished.
-    EXPECT_TRUE(shown("Window_MainTutorial_Start"));
-    EXPECT_EQ(textOf("Label_MainTutorial_Start"),
-              "Would you like a short walk through assigning production to won contracts?");
-    w("Window_MainTutorial_Start").hide();
-    press("Button_ContractsNotAssigned_OpenMM");
-    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
-    screen->exit();
-    recording.tutorialDone = true;
-    screen->enter();
-    press("Button_ContractsNotAssigned_OpenMM");
+    // The office has no walk-through to offer yet.
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
 }
 
