@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <map>
 
@@ -44,12 +46,30 @@ bool GameMegaManagerData::makesMunitions(int factoryId) {
     return factoryId > 0 && d_.getFactoryMunitionsProduction(factoryId) != 0;
 }
 
-std::vector<FactoryModCarItem> GameMegaManagerData::cars(int factoryId, bool production, int cityId) {
+std::vector<FactoryModCarItem> GameMegaManagerData::cars(int factoryId, bool production, int cityId,
+                                                         const CarFilter& filter) {
     std::vector<FactoryModCarItem> rows;
-    // Every type, model and marque: the filters' "all" entries, in the words the data compares with.
-    d_.retrievefactorymodcars(rows, factoryId, production, d_.word(2916), d_.word(2917), d_.word(14497), false,
-                              District{}, production ? 0 : cityId);
+    // No filter is the filter's "all" entry, in the words the data compares with.
+    auto or_ = [&](const std::string& text, int all) { return text.empty() ? d_.word(all) : text; };
+    d_.retrievefactorymodcars(rows, factoryId, production, or_(filter.type, 2916), or_(filter.base, 2917),
+                              or_(filter.marque, 14497), false, District{}, production ? 0 : cityId);
     return rows;
+}
+
+// least form: the catalogue's filter lists, read from the player's finished active designs.
+std::array<std::vector<std::string>, 3> GameMegaManagerData::filterChoices() {
+    std::array<std::vector<std::string>, 3> out;
+    if (!d_.isOpen()) return out;
+    const char* const columns[3] = {"CarType", "BaseName", "Trim"};
+    d_.guarded("filterChoices", [&] {
+        for (size_t k = 0; k < 3; ++k)
+            for (db::Query q = d_.query(std::string("SELECT DISTINCT ") + columns[k] + " FROM CarInfo WHERE Company_ID = 0 "
+                                        "AND Status = 1 AND IFNULL(Completion_Time, 0) <= 0 AND IFNULL(" + columns[k] +
+                                        ", '') != '' ORDER BY 1");
+                 q.next();)
+                out[k].push_back(q.text(0));
+    });
+    return out;
 }
 
 LineUse GameMegaManagerData::lineUse(int carId, int cityId) {
@@ -133,5 +153,93 @@ int GameMegaManagerData::staffingDivisor() { return d_.difficultyDivisor; }
 void GameMegaManagerData::logAction(const std::string& text) {
     if (d_.isOpen()) d_.insertPlayerAction(0, text, "", "whiteCheck.png");
 }
+
+// least form: the facilities area's district lists. The placeholder, all cities by name, then
+// every country with its cities by name; the map's regions come with the map's own names.
+std::vector<std::pair<std::string, std::string>> GameMegaManagerData::countryDistricts() {
+    std::vector<std::pair<std::string, std::string>> out{{d_.word(585), ""}};
+    if (!d_.isOpen()) return out;
+    std::vector<std::pair<std::string, std::string>> countries;
+    std::string all;
+    d_.guarded("getCountryAndContinentDistricts", [&] {
+        for (db::Query q = d_.query("SELECT City_ID, City_COUNTRY FROM CitiesInfo ORDER BY City_NAME"); q.next();) {
+            const std::string id = std::to_string(q.integer(0));
+            all += (all.empty() ? "" : ",") + id;
+            const std::string country = q.text(1);
+            auto at = std::find_if(countries.begin(), countries.end(), [&](const auto& c) { return c.first == country; });
+            if (at == countries.end()) countries.emplace_back(country, id);
+            else at->second += "," + id;
+        }
+    });
+    std::sort(countries.begin(), countries.end());
+    out.emplace_back(d_.word(110), all);
+    out.insert(out.end(), countries.begin(), countries.end());
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> GameMegaManagerData::customDistricts() {
+    if (!d_.isOpen() || !d_.services()) return {{d_.word(585), ""}};
+    return d_.getCustomDistrict();
+}
+
+// least form: the facilities area's district figures, the averages of the cities' own
+// figures, with the player's branches and finished factories there.
+DistrictFigures GameMegaManagerData::districtInfo(const std::vector<int>& cities, const std::string& name) {
+    DistrictFigures d;
+    if (!d_.isOpen() || cities.empty()) return d;
+    int counted = 0;
+    std::string country;
+    bool oneCountry = true;
+    for (int city : cities) {
+        CityFigures c;
+        if (!cityFigures(city, c)) continue;
+        auto num = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
+        d.population += num(c.population), d.popGrowth += num(c.popGrowth), d.capita += num(c.capita);
+        d.ecoGrowth += num(c.ecoGrowth), d.resources += num(c.resources), d.fuel += num(c.fuel);
+        d.infrastructure += num(c.infrastructure), d.skill += num(c.skill), d.wage += num(c.wage);
+        d.manufacturing += num(c.manufacturing), d.manuGrowth += num(c.manuGrowth);
+        if (counted == 0) country = c.country, d.flag = c.flag;
+        oneCountry = oneCountry && c.country == country;
+        ++counted;
+        if (const std::int64_t branch = branchId(city)) d.branches.emplace_back(branch, city);
+        if (factoryState(city) > 0) d.factories.emplace_back(factoryId(city), city);
+    }
+    if (counted > 0)
+        for (double* v : {&d.population, &d.popGrowth, &d.capita, &d.ecoGrowth, &d.resources, &d.fuel, &d.infrastructure,
+                          &d.skill, &d.wage, &d.manufacturing, &d.manuGrowth})
+            *v /= counted;
+    // The flag is the country's, when the district is one country named as such.
+    if (!oneCountry || name != country) d.flag.clear();
+    return d;
+}
+
+// least form: the report area's chart page writers are not there yet, so nothing is written
+// and the window says so.
+bool GameMegaManagerData::writeChart(int, const std::string&, bool, const std::string&, const std::string&,
+                                     const std::string&) {
+    return false;
+}
+
+std::string GameMegaManagerData::saveFolder() {
+    std::string folder = d_.reportFolder;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder.substr(folder.find_last_of('/') + 1);
+}
+
+// The market's offers of a type in one city, or over the cities of a district.
+std::vector<BranchCarStruct> GameMegaManagerData::competition(const std::string& carType, const std::vector<int>& cities) {
+    std::vector<BranchCarStruct> out;
+    if (!d_.isOpen() || cities.empty()) return out;
+    if (cities.size() == 1) {
+        d_.getCarByTypeInCity(out, carType, std::to_string(cities.front()));
+    } else {
+        std::vector<std::string> ids;
+        for (int city : cities) ids.push_back(std::to_string(city));
+        d_.getCarByTypeInDistrict(out, carType, ids);
+    }
+    return out;
+}
+
+bool GameMegaManagerData::playersCar(int carId) { return carId > 0 && d_.getCompanyIDFromPartID(carId, 4) == 0; }
 
 }  // namespace office

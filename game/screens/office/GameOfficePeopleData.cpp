@@ -4,7 +4,9 @@
 // marked, and every multi-row write runs as one unit.
 #include <algorithm>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "data/core/GameServices.h"
 #include "screens/office/OfficeData.h"
 
 namespace office {
@@ -405,6 +407,58 @@ bool GameOfficeData::cancelContractBid(int requestId, int designId) {
     if (!d_.isOpen()) return false;
     d_.cancelContractBid(requestId, designId);
     return true;
+}
+
+std::string GameOfficeData::convertUnits(int kind, const std::string& unit, float value) {
+    if (d_.services()) return d_.services()->convertUnits(kind, unit, value);
+    // Without the framework (tools) the figure keeps its stored unit.
+    return floatToString(value) + " " + unit;
+}
+
+// least form: the trading area's check for won contracts without production. A vehicle
+// contract is covered by a line of its vehicle, a component contract by a contract line of
+// its component.
+bool GameOfficeData::unassignedContracts() {
+    if (!d_.isOpen()) return false;
+    std::int64_t open = 0;
+    d_.guarded("getUnassignedContract", [&] {
+        db::Query q = d_.query(
+            "SELECT COUNT(*) FROM ContractsGranted g WHERE g.CompID = 0 AND g.Active = 1 AND NOT EXISTS (SELECT 1 FROM "
+            "CarManufactor m WHERE m.Company_ID = 0 AND ((g.RequestType <= 1 AND m.Car_ID = g.UnitID AND "
+            "m.EngineContract = 0 AND m.ChassisContract = 0 AND m.GearboxContract = 0) OR (g.RequestType BETWEEN 2 AND 5 "
+            "AND m.EngineContract = 1 AND m.Engine_ID = g.UnitID) OR (g.RequestType IN (6, 8) AND m.ChassisContract = 1 "
+            "AND m.Chassis_ID = g.UnitID) OR (g.RequestType IN (7, 9) AND m.GearboxContract = 1 AND m.Gearbox_ID = "
+            "g.UnitID)))");
+        if (q.next()) open = q.int64(0);
+    });
+    return open > 0;
+}
+
+std::vector<std::pair<std::int64_t, std::string>> GameOfficeData::renewalRequests() {
+    return d_.isOpen() ? d_.customerRenewRequests() : std::vector<std::pair<std::int64_t, std::string>>{};
+}
+
+std::string GameOfficeData::renewalRequest(std::int64_t id) {
+    return d_.isOpen() ? d_.getContractRenewRequest(id, 0) : std::string();
+}
+
+// The renewal answer leaves no status of its own: it counts as stored when the player's
+// request now stands as asked (renewed: active; ended: inactive).
+bool GameOfficeData::answerRenewalRequest(std::int64_t id, bool approve) {
+    if (!d_.isOpen()) return false;
+    bool open = false;
+    d_.guarded("answerRenewalRequest", [&] {
+        db::Query q = d_.query("SELECT COUNT(*) FROM ContractsGranted WHERE IndexID = ? AND CompID = 0 AND Active = -1", {id});
+        open = q.next() && q.int64(0) == 1;
+    });
+    if (!open) return false;
+    d_.getContractRenewRequest(id, approve ? 1 : 2);
+    std::int64_t active = -1;
+    d_.guarded("answerRenewalRequest", [&] {
+        db::Query q = d_.query("SELECT Active FROM ContractsGranted WHERE IndexID = ?", {id});
+        if (q.next()) active = q.int64(0);
+    });
+    return active == (approve ? 1 : 0);
 }
 
 }  // namespace office

@@ -109,6 +109,18 @@ void MegaManager::bind() {
                               "Button_Market_Numbers_Save", "Button_Market_Numbers_SaveToAll", "Button_Market_Numbers_CloneMarketing", "Button_CloneDistro",
                               "Button_CloneMarketingSelected"})
             on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
+        for (const char* c : {"Combo_MM_SelectCountry", "Combo_MM_SelectDistrict"}) on(c, gui::KIND_EVENT_CHANGED, true);
+        bindCarFilters();
+        for (const char* c : kFilterCombos) on(c, gui::KIND_EVENT_CHANGED, true);
+        on("CheckBox_BranchMod_CarSelector_MergeTrims", gui::KIND_EVENT_CHANGED, true);
+        for (const char* b : {"Button_MMBranch_Competition_PageLeft", "Button_MMBranch_Competition_PageRight"}) {
+            on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
+            menu::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Left") != std::string::npos ? 29017 : 29018));
+        }
+        for (const char* b : kChartButtons) {
+            on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
+            menu::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Competition") != std::string::npos ? 30605 : 30604));
+        }
         for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch", "List_MM_CarSelection",
                               "List_MM_CarSelection_BranchCarSelection", "HScrollBar_MM_AssignLines",
                               "HScrollBar_MM_ProductionSpeed", "Combo_Marketing", "HScrollBar_Market_Numbers",
@@ -148,9 +160,19 @@ void MegaManager::event(const std::string& w) {
         if (w == "CheckBox_Marketing_LockCity") return lockChanged(false);
         if (w == "CheckBox_Marketing_LockCity_All") return lockChanged(true);
         if (w == "Combo_MM_SelectFactory" || w == "Combo_MM_SelectBranch") return cityChosen(w);
+        if (w == "Combo_MM_SelectCountry" || w == "Combo_MM_SelectDistrict") return districtSelected(w);
+        if (w.rfind("Combo_FactoryMod_CarSelection_", 0) == 0 || w.rfind("Combo_BranchMod_CarSelector_", 0) == 0 ||
+            w == "CheckBox_BranchMod_CarSelector_MergeTrims")
+            return carFilterChanged(w);
+        if (w.size() > 6 && w.compare(w.size() - 6, 6, "_Graph") == 0) return chartButton(w);
         if (w == "Button_Market_Numbers_CloneMarketing") return openClone(true);
         if (w == "List_MM_CarSelection") return factoryRowSelected();
         if (w == "List_MM_CarSelection_BranchCarSelection") return branchRowSelected();
+        if (w == "Button_MMBranch_Competition_PageLeft" || w == "Button_MMBranch_Competition_PageRight") {
+            competitionPage_ = std::clamp(competitionPage_ + (w.find("Right") != std::string::npos ? 1 : -1), 1,
+                                          competitionPages_);
+            return fillCompetition();
+        }
         if (w.find("_Page") != std::string::npos) return pageButton(w);
         if (w == "Combo_CloneDistro") return clonePreview(false);
         if (w == "Combo_CloneDistroMarketing") return clonePreview(true);
@@ -185,6 +207,8 @@ void MegaManager::open() {
         };
         fill("Combo_MM_SelectFactory", data_.factoryCities(), factoryComboIds_);
         fill("Combo_MM_SelectBranch", data_.branchCities(), branchComboIds_);
+        fillDistrictCombos();
+        leaveDistrictMode();
         quiet_ = false;
         if (cities_.empty()) {
             cityId_ = -1;
@@ -221,6 +245,7 @@ void MegaManager::showPanel(const std::string& button) {
     need(sheet_, "Panel_MM_Branches").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Panel_MM_BranchOffer").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
+    if (districtMode()) return showDistrictPanels();
     if (cityId_ < 0) return;
     refreshCity();
 }
@@ -228,6 +253,7 @@ void MegaManager::showPanel(const std::string& button) {
 // The arrows walk the factory cities on the factory page and the branch cities on the branch
 // and marketing pages, in their combos' order; elsewhere every city by City_ID.
 void MegaManager::moveCity(int step) {
+    if (districtMode()) return moveDistrict(step);
     if (cities_.empty() || cityId_ < 0) return;
     const bool factoryView = visible("Panel_MM_ModFactory");
     const std::vector<int>* ring = factoryView ? &factoryComboIds_
@@ -265,6 +291,7 @@ void MegaManager::cityChosen(const std::string& comboName) {
     gui::ListItem* item = combo.getSelectedItem();
     const std::vector<int>& ids = comboName == "Combo_MM_SelectFactory" ? factoryComboIds_ : branchComboIds_;
     if (!item || item->getIndex() < 0 || item->getIndex() >= static_cast<int>(ids.size())) return;
+    leaveDistrictMode();
     cityId_ = ids[static_cast<size_t>(item->getIndex())];
     if (comboName == "Combo_MM_SelectFactory") data_.setLastFactoryCity(cityId_);
     refreshCity();
@@ -317,10 +344,11 @@ void MegaManager::fillFactoryPanel() {
         carList_.clear();
         return;
     }
-    carList_ = data_.cars(factoryId_, true, 0);
+    carList_ = data_.cars(factoryId_, true, 0, carFilter(true));
     factoryPages_ = pageCount(carList_.size());
     factoryPage_ = 1;
-    if (carList_.empty()) {
+    // A filter that matches nothing keeps the list, so that the filter can be changed back.
+    if (carList_.empty() && carFilter(true).type + carFilter(true).base + carFilter(true).marque == "") {
         need(sheet_, "Panel_MM_FactoryCars").hide();
         setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(3370), 14);
         need(sheet_, "Label_MM_NoVehiclesAvaliable").show();
@@ -381,6 +409,7 @@ void MegaManager::factoryRowSelected() {
     const int at = selection.front()->getIndex() - 1 + (factoryPage_ - 1) * kRowsPerPage;
     if (selection.front()->getIndex() < 1 || at >= static_cast<int>(carList_.size())) return;
     selected_ = carList_[static_cast<size_t>(at)];
+    lastPicked_ = selected_;
     need(sheet_, "Panel_MM_Production").setVisible(selected_.carId > 0 && !productionBlocked_);
     if (selected_.carId <= 0) return;
     setLabel("Label_MM_SelectedCar", std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
@@ -508,7 +537,7 @@ void MegaManager::applyProduction() {
     data_.logAction(s_.formatWord(29032, selected_.trim + " " + selected_.name, cities_[cityId_], longLongToString(build)));
     // Back to the vehicle's row, on its page.
     const int carId = selected_.carId;
-    carList_ = data_.cars(factoryId_, true, 0);
+    carList_ = data_.cars(factoryId_, true, 0, carFilter(true));
     factoryPages_ = pageCount(carList_.size());
     int row = 1;
     for (size_t i = 0; i < carList_.size(); ++i)
@@ -530,12 +559,13 @@ void MegaManager::fillBranchPanel() {
     need(sheet_, "Panel_MM_Branches").setVisible(branch);
     need(sheet_, "Panel_MM_BranchOffer").setVisible(branch);
     if (!branch) return;
-    carList_ = data_.cars(factoryId_, false, cityId_);
+    carList_ = data_.cars(factoryId_, false, cityId_, carFilter(false));
     carList_.erase(std::remove_if(carList_.begin(), carList_.end(), [](const FactoryModCarItem& c) { return c.carId <= 0; }),
                    carList_.end());
+    branchShown_ = shownBranchEntries(carList_, need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked());
     branchPages_ = pageCount(carList_.size());
     branchPage_ = 1;
-    if (carList_.empty()) {
+    if (carList_.empty() && carFilter(false).type + carFilter(false).base + carFilter(false).marque == "") {
         need(sheet_, "Panel_MM_BranchCars").hide();
         need(sheet_, "Panel_MM_BranchOffer").hide();
         need(sheet_, "Panel_MM_Branches").hide();
@@ -561,9 +591,9 @@ void MegaManager::showBranchPage() {
     };
     list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, pad(s_.getWord(507)) + "  " + s_.getWord(337))});
     for (int r = 0; r < kRowsPerPage; ++r) {
-        const size_t at = static_cast<size_t>((branchPage_ - 1) * kRowsPerPage + r);
-        if (at >= carList_.size()) break;
-        const FactoryModCarItem& c = carList_[at];
+        const size_t shown = static_cast<size_t>((branchPage_ - 1) * kRowsPerPage + r);
+        if (shown >= branchShown_.size()) break;
+        const FactoryModCarItem& c = carList_[branchShown_[shown]];
         const BranchCarStruct offer = data_.offer(cityId_, c.carId);
         const std::string text = pad(offer.sellPrice > 0 ? money(offer.sellPrice) : std::string("-")) + "  " +
                                  std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
@@ -577,14 +607,17 @@ const FactoryModCarItem* MegaManager::selectedBranchCar() {
     auto selection = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection();
     if (selection.empty() || selection.front()->getIndex() < 1) return nullptr;
     const int at = selection.front()->getIndex() - 1 + (branchPage_ - 1) * kRowsPerPage;
-    if (at >= static_cast<int>(carList_.size())) return nullptr;
-    return &carList_[static_cast<size_t>(at)];
+    if (at >= static_cast<int>(branchShown_.size())) return nullptr;
+    return &carList_[branchShown_[static_cast<size_t>(at)]];
 }
 
 void MegaManager::branchRowSelected() {
     const FactoryModCarItem* car = selectedBranchCar();
     if (!car) return;
     selectedBranchCarId_ = car->carId;
+    lastPicked_ = *car;
+    competitionPage_ = 1;
+    fillCompetition();
     const BranchCarStruct offer = data_.offer(cityId_, car->carId);
     setLabel("Label_MM_BranchSelected_VehicleName", std::to_string(car->yearBuilt) + " " + car->trim + " " + car->name, 14);
     // An offered car shows its price; another a suggestion of twice its unit cost.
@@ -669,6 +702,7 @@ void MegaManager::marketingSummary() {
 
 // The kind maximum of the current city, and of the total the sum of the media of the year.
 void MegaManager::chooseMarketingKind() {
+    if (districtMode()) return;
     auto* item = need<gui::ComboBox>(sheet_, "Combo_Marketing").getSelectedItem();
     if (!item) return;
     const int kind = item->getIndex();
@@ -850,7 +884,7 @@ void MegaManager::clonePreview(bool marketing) {
         return;
     }
     row(pad(s_.getWord(507), 14) + "  " + s_.getWord(337));
-    for (const FactoryModCarItem& c : data_.cars(data_.factoryId(source), false, source)) {
+    for (const FactoryModCarItem& c : data_.cars(data_.factoryId(source), false, source, CarFilter())) {
         if (c.carId <= 0) continue;
         const BranchCarStruct offer = data_.offer(source, c.carId);
         if (offer.sellPrice == 0) continue;

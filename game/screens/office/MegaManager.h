@@ -3,6 +3,7 @@
 // time, with the factory's production controls, the branch's vehicles with price and shipping,
 // the city's marketing budgets and information, and the copy of one branch city's
 // distribution or marketing to the current city. Logic over the office sheet's widgets only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +22,27 @@ class Window;
 
 namespace office {
 
+// District mode's figures: the City_IDs of a district's list text ("," between them, quotes
+// and empty pieces dropped); the next index of the ring 1..n-1 of a district combo; and the
+// spending per inhabitant of a district in the money format.
+std::vector<int> districtCities(const std::string& list);
+int districtStep(int index, int count, int step);
+// The six competition columns of an entry (name, price, sold, type rating, rating, type).
+std::array<std::string, 6> competitionColumns(const BranchCarStruct& entry, const std::string& money,
+                                              const std::string& noFigure);
+// The five chart buttons, and the address of a chart page in the save's report folder.
+extern const char* const kChartButtons[5];
+std::string chartPageAddress(const std::string& sitesPath, const std::string& saveFolder, const std::string& page);
+// The six filter combos: the factory list's type, base and marque, then the branch list's.
+extern const char* const kFilterCombos[6];
+// The positions of the entries a branch list shows: every vehicle, or with merged trims the
+// first of each model (its year and base name).
+std::vector<size_t> shownBranchEntries(const std::vector<FactoryModCarItem>& cars, bool mergeTrims);
+
+enum class DistrictRating { Growth, Level, ManufacturingGrowth, Resources, Fuel };
+std::string districtStars(DistrictRating rating, double value);
+std::string perInhabitantText(std::int64_t total, double averagePopulation, size_t cities, ScreenServices& services);
+
 class MegaManager {
 public:
     struct Hooks {
@@ -37,6 +59,8 @@ public:
     void event(const std::string& widget);
 
     int currentCity() const { return cityId_; }
+    // A country, all cities or one of the player's districts is chosen instead of a city.
+    bool districtMode();
     const FactoryModCarItem& selectedCar() const { return selected_; }
 
 private:
@@ -72,6 +96,22 @@ private:
     void clonePreview(bool marketing);
     void cloneNow(bool marketing);
 
+    // The picked vehicle's competition.
+    void fillCompetition();
+    // Chart buttons.
+    void chartButton(const std::string& button);
+    // Car list filters.
+    void bindCarFilters();
+    CarFilter carFilter(bool factory);
+    void carFilterChanged(const std::string& widget);
+    // District mode.
+    void fillDistrictCombos();
+    void leaveDistrictMode();
+    void districtSelected(const std::string& combo);
+    void moveDistrict(int step);
+    void showDistrictPanels();
+    void showDistrictMarketing();
+
     void error(int word, const std::string& text = "");
     void setLabel(const std::string& name, const std::string& text, int size = 12);
     std::string money(std::int64_t amount);
@@ -91,10 +131,22 @@ private:
     int factoryPage_ = 1, factoryPages_ = 1, branchPage_ = 1, branchPages_ = 1;
     FactoryModCarItem selected_;
     int selectedBranchCarId_ = -1;
+    // The vehicle picked last in the factory or the branch list (the charts' vehicle).
+    FactoryModCarItem lastPicked_;
+    // Positions in carList_ of the branch list's rows (one a model when variants are folded).
+    std::vector<size_t> branchShown_;
+    int competitionPage_ = 1, competitionPages_ = 1;
     int marketingKind_ = 9;
     std::int64_t marketingBudget_ = 0;
     std::uint64_t marketingMax_ = 1;
     bool quiet_ = false;
+    // District mode: the two combos' entries, the chosen district's name, cities and figures.
+    std::vector<std::pair<std::string, std::string>> countryDistricts_, customDistricts_;
+    std::string districtName_;
+    std::vector<int> districtCityIds_;
+    DistrictFigures district_;
+    // The page the district's notice stands in for, shown again in city mode.
+    std::string districtHidPanel_;
     bool productionBlocked_ = false;  // the current city's factory is stopped by war or munitions
     // Set while an apply runs again after fitting the sliders to a typed amount.
     bool amountRecheck_ = false;  // set while code moves widgets whose handlers must not run

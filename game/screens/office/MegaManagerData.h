@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/market/BranchCarStruct.h"
@@ -34,6 +35,21 @@ struct LineUse {
     int target = 0;
 };
 
+// A district's averages over its cities, with the player's branches and finished
+// factories there in district order.
+struct DistrictFigures {
+    std::string flag;
+    double population = 0, popGrowth = 0, capita = 0, ecoGrowth = 0, resources = 0, fuel = 0, infrastructure = 0,
+           skill = 0, wage = 0, manufacturing = 0, manuGrowth = 0;
+    std::vector<std::pair<std::int64_t, int>> branches;  // (Branch_ID, City_ID)
+    std::vector<std::pair<int, int>> factories;           // (Factory_ID, City_ID)
+};
+
+// The car lists' filters: a vehicle type, a base model and a marque; empty is no filter.
+struct CarFilter {
+    std::string type, base, marque;
+};
+
 class MegaManagerData {
 public:
     virtual ~MegaManagerData() = default;
@@ -50,8 +66,12 @@ public:
     // A city abroad whose government is hostile (below 0), and a factory turned over to munitions.
     virtual bool foreignAtWar(int cityId) = 0;
     virtual bool makesMunitions(int factoryId) = 0;
-    // What a factory may build (production) or a city's branch may offer, every filter off.
-    virtual std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId) = 0;
+    // What a factory may build (production) or a city's branch may offer, through the filters.
+    virtual std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId,
+                                                const CarFilter& filter) = 0;
+    // The filters' choices: the vehicle types, base models and marques of the player's
+    // finished active designs, each sorted.
+    virtual std::array<std::vector<std::string>, 3> filterChoices() = 0;
     virtual LineUse lineUse(int carId, int cityId) = 0;
     virtual FactoryFigures factoryFigures(int factoryId) = 0;
     // Whether a component (1 chassis, 2 engine, 3 gearbox) is bought in from another company.
@@ -83,6 +103,22 @@ public:
     virtual bool yearFactorsFrozen() = 0;
     virtual int staffingDivisor() = 0;
     virtual void logAction(const std::string& text) = 0;
+    // The districts of the country combo (a placeholder, all cities, every country) and of
+    // the player's own districts (a placeholder first), as (name, City_IDs joined by ",").
+    virtual std::vector<std::pair<std::string, std::string>> countryDistricts() = 0;
+    virtual std::vector<std::pair<std::string, std::string>> customDistricts() = 0;
+    virtual DistrictFigures districtInfo(const std::vector<int>& cities, const std::string& name) = 0;
+    // Writes a chart page of a kind (3 to 7) about the City_IDs of a list ("," between them),
+    // through the district writer or the one for cities; false when nothing was written.
+    virtual bool writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
+                            const std::string& price, const std::string& carId) = 0;
+    // The current save's folder among the report folders.
+    virtual std::string saveFolder() = 0;
+    // The offers of a vehicle type in the cities by any company, best-selling first (one entry
+    // a vehicle: sales summed, prices averaged), then the type's used vehicles sold this month
+    // (Car_ID -1, YearBuilt 0); and whether a vehicle is the player's.
+    virtual std::vector<BranchCarStruct> competition(const std::string& carType, const std::vector<int>& cities) = 0;
+    virtual bool playersCar(int carId) = 0;
 };
 
 class GameMegaManagerData : public MegaManagerData {
@@ -97,7 +133,8 @@ public:
     std::int64_t branchId(int cityId) override;
     bool foreignAtWar(int cityId) override;
     bool makesMunitions(int factoryId) override;
-    std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId) override;
+    std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId, const CarFilter& filter) override;
+    std::array<std::vector<std::string>, 3> filterChoices() override;
     LineUse lineUse(int carId, int cityId) override;
     FactoryFigures factoryFigures(int factoryId) override;
     bool boughtIn(int kind, int id) override;
@@ -123,6 +160,14 @@ public:
     bool yearFactorsFrozen() override;
     int staffingDivisor() override;
     void logAction(const std::string& text) override;
+    std::vector<std::pair<std::string, std::string>> countryDistricts() override;
+    std::vector<std::pair<std::string, std::string>> customDistricts() override;
+    DistrictFigures districtInfo(const std::vector<int>& cities, const std::string& name) override;
+    bool writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
+                    const std::string& price, const std::string& carId) override;
+    std::string saveFolder() override;
+    std::vector<BranchCarStruct> competition(const std::string& carType, const std::vector<int>& cities) override;
+    bool playersCar(int carId) override;
 
 private:
     std::vector<MegaCity> cities(bool factories);

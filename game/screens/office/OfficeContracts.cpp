@@ -190,8 +190,6 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
     }
     s_.pumpWindowMessage();
     contractPartPageCount_ = n / kDesignsPerPage + 1;
-    menu::setText(s_, need(sh, "Label_ContractRequest_Warning"), s_.getWord(12465), 12, gui::ColourValue::Green);
-    s_.fitTextToWidget(&need(sh, "Label_ContractRequest_Warning"));
     if (list.getNumberOfItems() > 0) list.selectItem(0);
     else contractPartSelected();
     label("Label_List_ContractRequest_Part_Page", s_.formatWord(13812, contractPartPage_, contractPartPageCount_));
@@ -210,6 +208,7 @@ void OfficePeople::contractPartSelected() {
         if (n >= contractParts_.size()) {
             selectedContractPartId_ = -1;
             for (const char* w : bidControls) need(sh, w).hide();
+            checkContractRequirements();
             return;
         }
         selectedContractPart_ = contractParts_[n];
@@ -241,6 +240,7 @@ void OfficePeople::contractPartSelected() {
         } else {
             for (const char* w : bidControls) need(sh, w).hide();
         }
+        checkContractRequirements();
     });
 }
 

@@ -4,6 +4,7 @@
 // record every call with its arguments. GameOfficeData carries them out on the game data.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/contracts/ContractRecords.h"
@@ -156,6 +157,16 @@ public:
     virtual bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus,
                                    const ContractDesign& design, int unitCost) = 0;
     virtual bool cancelContractBid(int requestId, int designId) = 0;
+    // Contracts held: whether a won contract of the player has no production line, the
+    // customers' renewal requests (id, customer and project), one request's terms, and
+    // renewing (approve) or ending the contract; false when nothing was stored.
+    virtual bool unassignedContracts() = 0;
+    virtual std::vector<std::pair<std::int64_t, std::string>> renewalRequests() = 0;
+    virtual std::string renewalRequest(std::int64_t id) = 0;
+    virtual bool answerRenewalRequest(std::int64_t id, bool approve) = 0;
+    // A figure stored in unit (quantity kind 1 fuel economy .. 8 speed) as text in the
+    // player's units.
+    virtual std::string convertUnits(int kind, const std::string& unit, float value) = 0;
     // ---- Mega Manager: its own data operations; none where the office has no game data ----
     virtual MegaManagerData* megaManagerData() { return nullptr; }
 };
@@ -235,6 +246,11 @@ public:
     bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus, const ContractDesign& design,
                            int unitCost) override;
     bool cancelContractBid(int requestId, int designId) override;
+    std::string convertUnits(int kind, const std::string& unit, float value) override;
+    bool unassignedContracts() override;
+    std::vector<std::pair<std::int64_t, std::string>> renewalRequests() override;
+    std::string renewalRequest(std::int64_t id) override;
+    bool answerRenewalRequest(std::int64_t id, bool approve) override;
 
 private:
     std::vector<VehicleListEntry> vehicles(const std::string& sql);

@@ -180,10 +180,12 @@ void OfficePeople::memoPriorityChanged() {
 void OfficePeople::enterOffice() {
     postponedActionMemos_.clear();
     currentMemo_ = d_.newActionMemo();
+    enterContracts(true);
     if (currentMemo_.IndexID != -1) {
         data_.monthsToRun = 1;
         showActionMemo();
     }
+    enterContracts(false);
 }
 
 void OfficePeople::showActionMemo() {

@@ -170,6 +170,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
         changed(bar, [this](const std::string& n) { massWageAdjustChanged(n, 0); });
     for (const char* w : {"Window_ActionMemo", "Win_BenefitNegotiations", "Panel_BenefitNegotiations_SubmitFunds"})
         need(sh, w).hide();
+    bindRenewals(sh);
 }
 
 }  // namespace office

@@ -33,6 +33,29 @@ bool parseWholeNumber(const std::string& text, std::int64_t high, std::int64_t& 
 bool designMeetsRequest(const ContractListItem& request, const ContractDesign& design, int kind, int racingLimit,
                         const std::string& vehicleFuel, bool checkOrigin = true);
 
+// One requirement row of the contract request window: what is asked, the figure asked,
+// the selected design's figure and whether the design meets it (Plain without a design,
+// and for the closing date), with the warning line a miss adds.
+struct RequirementRow {
+    enum Mark { Plain, Met, Missed };
+    std::string category, requested, design;
+    Mark mark = Plain;
+    std::string warning;
+};
+// What one check weighs: the request, the part kind (1 vehicles, 2 engines, 6 or 8
+// chassis, 7 or 9 gearboxes), the selected design or none, the racing size limit (applies
+// above 0), the name of the vehicle type asked for and the fuel of the vehicle's engine.
+struct RequirementCheck {
+    ContractListItem request;
+    int kind = 0;
+    const ContractDesign* design = nullptr;
+    int racingLimit = -1;
+    std::string requestCarType, vehicleFuel;
+};
+// The shown rows in slot order; empty for any other kind.
+std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& check, ScreenServices& services,
+                                                    OfficeData& data);
+
 class OfficePeople {
 public:
     OfficePeople(ScreenServices& services, GameData& data, OfficeData& officeData, OfficeScreen& screen);
@@ -75,6 +98,17 @@ public:
     void contractPartSelected();
     void contractBidButtonClicked(const std::string& widget);
     void contractPartPageButton(const std::string& widget);
+    // Writes the selected request's requirement rows against the selected design.
+    void checkContractRequirements();
+    // ---- contracts held: the won-contracts notice and the renewal requests ----
+    // The office entry's two steps: before the action memo the notice of won contracts
+    // without production, after it the renewal requests.
+    void enterContracts(bool beforeActionMemo);
+    void showContractsNotAssigned();
+    void openMegaManagerForContracts();
+    void fillRenewedContractRequests();
+    void renewedContractRequestsChanged(const std::string& widget);
+    bool megaMenuTutorialActive() const { return megaMenuTutorialActive_; }
     // ---- benefit negotiations ----
     void openBenefitNegotiations(const std::string& widget);
     void benefitNegotiationsChanged(const std::string& widget);
@@ -126,6 +160,9 @@ private:
     ContractDesign selectedContractPart_;
     int selectedContractPartId_ = -1;
     bool eligible(const ContractDesign& d, bool checkOrigin = true);
+    // Contracts held.
+    void bindRenewals(gui::Sheet& sheet);
+    bool hasUnassignedContracts_ = false, megaMenuTutorialActive_ = false;
     // Set while a staff kind puts the rate sliders at its stored rates: no offer is made.
     bool placingSliders_ = false;
 };

@@ -1,7 +1,9 @@
 // The Mega Manager over a small world of three cities: walking them, the factory's production
 // controls, the branch's prices and shipping, marketing budgets and locks, copying another
 // city's settings, and the production and city-rating figures worked out by hand.
+#include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <functional>
 #include <map>
 
@@ -40,10 +42,36 @@ public:
     int warCity = 0, munitionsFactory = 0;
     bool foreignAtWar(int c) override { return c == warCity; }
     bool makesMunitions(int fid) override { return fid == munitionsFactory; }
-    std::vector<FactoryModCarItem> cars(int fid, bool production, int city) override {
-        return production ? (fid == 5 ? factoryCars : std::vector<FactoryModCarItem>{})
-                          : (city == 10 || city == 20 ? branchCars : std::vector<FactoryModCarItem>{});
+    // The filters: the base model and the marque (its trim) narrow the lists.
+    std::vector<office::CarFilter> filters;
+    std::vector<FactoryModCarItem> cars(int fid, bool production, int city, const office::CarFilter& f) override {
+        filters.push_back(f);
+        std::vector<FactoryModCarItem> out;
+        for (const FactoryModCarItem& c : production ? (fid == 5 ? factoryCars : std::vector<FactoryModCarItem>{})
+                                                     : (city == 10 || city == 20 ? branchCars : std::vector<FactoryModCarItem>{}))
+            if ((f.base.empty() || c.baseName == f.base) && (f.marque.empty() || c.trim == f.marque)) out.push_back(c);
+        return out;
     }
+    // Charts: every page written is recorded; the save's folder holds a blank and a "#".
+    bool writesCharts = true;
+    bool writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
+                    const std::string& price, const std::string& carId) override {
+        add("writeChart(" + std::to_string(kind) + "," + cities + "," + (districtWriter ? "district" : "city") + "," +
+            carType + "," + price + "," + carId + ")");
+        return writesCharts;
+    }
+    std::string saveFolder() override { return "My #1 Save"; }
+    // Competition: the entries of any type asked for, the player's own being car 7.
+    std::vector<BranchCarStruct> rivals;
+    std::vector<std::string> competitionAsked;
+    std::vector<BranchCarStruct> competition(const std::string& type, const std::vector<int>& cities) override {
+        std::string c;
+        for (int i : cities) c += (c.empty() ? "" : ",") + std::to_string(i);
+        competitionAsked.push_back(type + "@" + c);
+        return rivals;
+    }
+    bool playersCar(int carId) override { return carId == 7; }
+    std::array<std::vector<std::string>, 3> filterChoices() override { return {{{"Sedan", "Van"}, {"Arrow", "Bolt"}, {"Velt", "Zephyr"}}}; }
     office::LineUse lineUse(int carId, int) override { return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0}; }
     office::FactoryFigures factoryFigures(int) override { return figures; }
     bool boughtIn(int, int) override { return false; }
@@ -104,6 +132,21 @@ public:
     bool yearFactorsFrozen() override { return false; }
     int staffingDivisor() override { return 20; }
     void logAction(const std::string& text) override { add("log(" + text + ")"); }
+    // Districts: all cities, the two countries, and one district of the player's own whose
+    // list text carries quotes and an empty piece.
+    std::vector<std::pair<std::string, std::string>> countryDistricts() override {
+        return {{"Off", ""}, {"All Cities", "30,10,20"}, {"Norland", "30,10"}, {"Suden", "20"}};
+    }
+    std::vector<std::pair<std::string, std::string>> customDistricts() override { return {{"Off", ""}, {"Coast", "\"10\",,20"}}; }
+    std::vector<std::vector<int>> districtsAsked;
+    office::DistrictFigures district;
+    office::DistrictFigures districtInfo(const std::vector<int>& cities, const std::string&) override {
+        districtsAsked.push_back(cities);
+        office::DistrictFigures d = district;
+        for (int c : cities)
+            if (branchId(c)) d.branches.emplace_back(branchId(c), c);
+        return d;
+    }
 
 private:
     void add(const std::string& c) { calls.push_back(c); }
@@ -561,4 +604,249 @@ TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
             EXPECT_EQ(v, t.value) << t.text;
         }
     }
+}
+
+TEST(MegaManagerFigures, DistrictRatingsListsRingAndSpendingPerInhabitant) {
+    using R = office::DistrictRating;
+    struct Stars {
+        const char* what;
+        R rating;
+        double value;
+        const char* picture;
+    } stars[] = {
+        {"growth sum 2.01", R::Growth, 2.01, "hstars.dds"},
+        {"growth sum 2.045", R::Growth, 2.045, "2hstars.dds"},
+        {"infrastructure 45", R::Level, 45, "2hstars.dds"},
+        {"infrastructure 95", R::Level, 95, "4hstars.dds"},
+        // 1.015 rounds to slightly below 1.015.
+        {"manufacturing growth 1.015", R::ManufacturingGrowth, 1.015, "1stars.dds"},
+        {"manufacturing growth 1.035", R::ManufacturingGrowth, 1.035, "2stars.dds"},
+        {"manufacturing growth 1.0", R::ManufacturingGrowth, 1.0, "hstars.dds"},
+        // 0.55 rounds to slightly above 0.55, 1.1 slightly above 1.1, 0.7 slightly below 0.7.
+        {"resources 0.55", R::Resources, 0.55, "1stars.dds"},
+        {"resources 1.1", R::Resources, 1.1, "3stars.dds"},
+        {"resources 0.7", R::Resources, 0.7, "1stars.dds"},
+        {"resources 0.5", R::Resources, 0.5, "hstars.dds"},
+        {"fuel 0.55", R::Fuel, 0.55, "4hstars.dds"},
+        {"fuel 0.5", R::Fuel, 0.5, "5stars.dds"},
+        {"fuel 1.8", R::Fuel, 1.8, "hstars.dds"},
+        {"no number", R::Level, std::nan(""), ""},
+    };
+    for (const Stars& s : stars) EXPECT_EQ(office::districtStars(s.rating, s.value), s.picture) << s.what;
+    // Quotes and empty pieces of a list text are dropped.
+    EXPECT_EQ(office::districtCities("\"10\",,20"), (std::vector<int>{10, 20}));
+    EXPECT_EQ(office::districtCities(""), std::vector<int>{});
+    // The ring 1..3 of four entries never reaches the placeholder.
+    for (auto [k, step, next] : {std::tuple<int, int, int>{2, 1, 3}, {3, 1, 1}, {1, -1, 3}, {2, -1, 1}})
+        EXPECT_EQ(office::districtStep(k, 4, step), next) << k << " by " << step;
+}
+
+TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchCities) {
+    mm().budgets[10] = {1000000, 2000000, 0, 0, 0, 0, 0, 0, 0};
+    mm().budgets[20] = {0, 0, 0, 0, 0, 0, 0, 0, 500};
+    auto& d = mm().district;
+    d.population = 1500000, d.popGrowth = 1.0, d.ecoGrowth = 1.045, d.infrastructure = 45, d.skill = 95;
+    d.manufacturing = 96, d.manuGrowth = 1.0, d.resources = 0.55, d.fuel = 0.55, d.capita = 2500, d.wage = 310;
+    enterMega();
+    press("Button_MM_MODMarketing");
+    calls();
+    auto& country = w<gui::ComboBox>("Combo_MM_SelectCountry");
+    EXPECT_EQ(country.getNumberOfItems(), 4u);
+    // Norland: Ashford (no branch) and Brenton (branch 101).
+    country.selectItem(2);
+    EXPECT_EQ(mm().districtsAsked.back(), (std::vector<int>{30, 10}));
+    EXPECT_EQ(textOf("Label_MM_City"), "Norland");
+    EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "Off");
+    EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "1,500,000");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Growth_Value").getImageName(), "2hstars.dds");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Labor_Skill_Value").getImageName(), "4hstars.dds");
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "4hstars.dds");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Billboard_Val"), "$2,000,000");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$3,000,000");
+    // 3,000,000 over 1,500,000 people in each of the two cities.
+    EXPECT_EQ(textOf("Label_Panel_Marketing_PerPerson_Val"), "$1.00");
+    // A district's page changes no single city.
+    EXPECT_FALSE(shown("Button_Market_Numbers_Save"));
+    EXPECT_FALSE(shown("Button_Market_Numbers_CloneMarketing"));
+    // The arrows walk the countries and skip the placeholder: Suden, then all cities.
+    press("Button_MM_RightArrow");
+    EXPECT_EQ(textOf("Label_MM_City"), "Suden");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Misc_Val"), "$500");
+    // 500 over 1,500,000 people is above a hundredth of a cent: shown to the cent.
+    EXPECT_EQ(textOf("Label_Panel_Marketing_PerPerson_Val"), "$0.00");
+    press("Button_MM_RightArrow");
+    EXPECT_EQ(textOf("Label_MM_City"), "All Cities");
+    press("Button_MM_LeftArrow");
+    EXPECT_EQ(textOf("Label_MM_City"), "Suden");
+    // One of the player's districts takes over from the country combo.
+    w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(1);
+    EXPECT_EQ(mm().districtsAsked.back(), (std::vector<int>{10, 20}));
+    EXPECT_EQ(textOf("Combo_MM_SelectCountry"), "Off");
+    EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$3,000,500");
+    // The factory page asks for a city rather than writing to one.
+    press("Button_MM_MODFactory");
+    EXPECT_FALSE(shown("Panel_MM_ModFactory"));
+    EXPECT_EQ(textOf("Label_MM_NoVehiclesAvaliable"),
+              "Choose a city to change its factory or branch; a district shows its marketing.");
+    EXPECT_TRUE(calls().empty());
+    // The placeholder brings the city's own factory page back.
+    w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(0);
+    EXPECT_TRUE(shown("Panel_MM_ModFactory"));
+    EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
+    w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(1);
+    EXPECT_FALSE(shown("Panel_MM_ModFactory"));
+    // Picking a city leaves district mode.
+    w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);
+    EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(textOf("Combo_MM_SelectDistrict"), "Off");
+    EXPECT_TRUE(shown("Panel_MM_ModFactory"));
+    press("Button_MM_MODMarketing");
+    EXPECT_TRUE(shown("Button_Market_Numbers_Save"));
+}
+
+TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariants) {
+    // Two variants of the 1929 Arrow (one of the Zephyr marque), a 1930 Arrow and a Bolt.
+    FactoryModCarItem a = car(1, "Arrow Sport"), b = car(2, "Arrow Family"), c = car(3, "Arrow", 1930), d = car(4, "Bolt");
+    a.baseName = b.baseName = c.baseName = "Arrow", d.baseName = "Bolt";
+    b.trim = "Zephyr";
+    mm().branchCars = mm().factoryCars = {a, b, c, d};
+    mm().offers[2] = BranchCarStruct();
+    mm().offers[2].sellPrice = 900;
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_LeftArrow");  // Brenton, with its branch
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    auto& list = w<gui::List>("List_MM_CarSelection_BranchCarSelection");
+    EXPECT_EQ(list.getNumberOfItems(), 5u);
+    // The marque filter reaches the data as its text; "every marque" as no filter.
+    auto& marque = w<gui::ComboBox>("Combo_BranchMod_CarSelector_MarqueFilter");
+    EXPECT_EQ(marque.getNumberOfItems(), 3u);
+    marque.selectItem(2);
+    EXPECT_EQ(mm().filters.back().marque, "Zephyr");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_VehicleName"), "1929 Zephyr Arrow Family");
+    // A filter matching nothing keeps the list and its filters on show.
+    w<gui::ComboBox>("Combo_BranchMod_CarSelector_CarBase").selectItem(2);
+    EXPECT_EQ(list.getNumberOfItems(), 1u);
+    EXPECT_TRUE(shown("Combo_BranchMod_CarSelector_CarBase"));
+    w<gui::ComboBox>("Combo_BranchMod_CarSelector_CarBase").selectItem(0);
+    marque.selectItem(0);
+    EXPECT_EQ(mm().filters.back().marque, "");
+    // Merged: one row for the two 1929 Arrows (the first in list order), the 1930 Arrow and the Bolt.
+    w<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(true);
+    ASSERT_EQ(list.getNumberOfItems(), 4u);
+    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("1929 Velt Arrow Sport"), std::string::npos);
+    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 2).find("1930 Velt Arrow"), std::string::npos);
+    // The rows pick the vehicles they show.
+    list.selectItem(3);
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_VehicleName"), "1929 Velt Bolt");
+    // The factory list's filters are its own.
+    press("Button_MM_MODFactory");
+    w<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarBase").selectItem(2);
+    EXPECT_EQ(mm().filters.back().base, "Bolt");
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection").getNumberOfItems(), 2u);
+}
+
+TEST_F(MegaManagerFixture, ChartButtonsWriteTheirPageForTheCityOrDistrictAndOpenItEncoded) {
+    FactoryModCarItem van = car(7, "Hauler");
+    van.carType = "Van";
+    mm().factoryCars = mm().branchCars = {van};
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_LeftArrow");  // Brenton (10), its van picked
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    calls();
+    struct Case {
+        const char* button;
+        const char* price;
+        std::string call;  // empty: refused, nothing written
+        const char* page;
+    };
+    const std::vector<Case> cases = {
+        {"Button_MM_CarSelector_Header_Graph", "", "writeChart(5,10,city,,,)", "selectedFactoryChartsView.html"},
+        {"Button_MM_BranchSelecterVehicle_Header_Graph", "", "writeChart(3,10,city,0,,)",
+         "branchCompetitionListCompanyView.html"},
+        {"Button_MM_BranchSelected_CompetitionHeader_Graph", "", "writeChart(4,10,city,Van,,)",
+         "branchCarTypeListCompetitionView.html"},
+        {"Button_MM_SellFor_SellPrice_Graph", "1500", "writeChart(7,10,city,Van,1500,7)", "cityForSalePerCapita.html"},
+        // The price box's text is read as a price: separators and signs are refused.
+        {"Button_MM_SellFor_SellPrice_Graph", "1,500", "", ""},
+        {"Button_MM_SellFor_SellPrice_Graph", "-20", "", ""},
+        {"Button_MM_MarketingHeader_Graph", "", "writeChart(6,10,city,,,)", "selectedMarketingChartsView.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.price);
+        setBox("TextBox_MM_SellFor_SellPrice", c.price);
+        w("Win_Design_Error").hide();
+        fake->loaded.clear();
+        press(c.button);
+        const auto written = calls();
+        if (c.call.empty()) {
+            EXPECT_TRUE(written.empty());
+            EXPECT_TRUE(fake->loaded.empty());
+            EXPECT_TRUE(shown("Win_Design_Error"));
+            continue;
+        }
+        EXPECT_EQ(written, std::vector<std::string>{c.call});
+        ASSERT_EQ(fake->loaded.size(), 1u);
+        EXPECT_EQ(fake->loaded[0].first, 3);
+        // The save's folder "My #1 Save" is percent-encoded in the address.
+        const std::string url = fake->loaded[0].second;
+        EXPECT_EQ(url.rfind("file://", 0), 0u);
+        EXPECT_EQ(url.substr(url.find("/Sites/")), std::string("/Sites/My%20%231%20Save/") + c.page);
+        EXPECT_TRUE(shown("Window_WebBrowser_ReportsB"));
+    }
+    // Norland (Ashford 30 and Brenton 10): the marketing chart of a district goes to the city
+    // writer with the list; the sell-price chart covers the branch cities only.
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);
+    calls();
+    press("Button_MM_MarketingHeader_Graph");
+    setBox("TextBox_MM_SellFor_SellPrice", "1500");
+    press("Button_MM_SellFor_SellPrice_Graph");
+    press("Button_MM_CarSelector_Header_Graph");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"writeChart(6,30,10,city,,,)", "writeChart(7,10,district,Van,1500,)",
+                                                 "writeChart(5,30,10,district,,,)"}));
+    // A page that could not be written is not opened.
+    mm().writesCharts = false;
+    fake->loaded.clear();
+    press("Button_MM_MarketingHeader_Graph");
+    EXPECT_TRUE(fake->loaded.empty());
+    EXPECT_EQ(errorShown(), "This chart could not be written.");
+}
+
+TEST_F(MegaManagerFixture, TheCompetitionListShowsTheTypesOffersWithTheOwnInYellowAndPages) {
+    FactoryModCarItem van = car(7, "Hauler");
+    van.carType = "Van";
+    mm().branchCars = {van};
+    auto offer = [](int id, const std::string& name, std::int64_t price, std::int64_t sold, int year) {
+        BranchCarStruct b;
+        b.carId = id, b.name = name, b.trim = "Acme", b.sellPrice = price, b.soldThisMonth = sold, b.yearBuilt = year;
+        b.carTypeRating = 61, b.overallRating = 55, b.carType = "Van";
+        return b;
+    };
+    mm().rivals = {offer(7, "Hauler", 1500, 30, 1929), offer(8, "Long Wheelbase Carrier", 1400, 12, 1928)};
+    BranchCarStruct used = offer(-1, "Used vehicles", 0, 4, 0);
+    mm().rivals.push_back(used);
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_LeftArrow");  // Brenton, the van picked
+    EXPECT_EQ(mm().competitionAsked.back(), "Van@10");
+    auto& list = w<gui::List>("List_MM_CarSelection_Competition");
+    ASSERT_EQ(list.getNumberOfItems(), 4u);
+    // The name column is as wide as the longest name, "1928 Acme Long Wheelbase Carrier" (32).
+    EXPECT_EQ(rowText("List_MM_CarSelection_Competition", 1),
+              "1929 Acme Hauler                  $1,500  30    61           55      Van   ");
+    EXPECT_EQ(rowText("List_MM_CarSelection_Competition", 3),
+              "---- Used vehicles                –       4     –            –       Van   ");
+    auto colour = [&](int row) { return dynamic_cast<gui::TextUser&>(*list.getItem(row)).getTextSegments().front().colour; };
+    EXPECT_EQ(colour(1), gui::ColourValue(1, 1, 0, 1));
+    EXPECT_EQ(colour(2), gui::ColourValue::White);
+    EXPECT_EQ(colour(3), gui::ColourValue::White);
+    EXPECT_EQ(textOf("Label_MMBranch_Competition_Page"), "Page 1 of 1");
+    // 45 entries: two pages; the right button stops at the last.
+    mm().rivals.assign(45, offer(8, "Carrier", 1400, 12, 1928));
+    press("Button_MMBranch_Competition_PageRight");
+    press("Button_MMBranch_Competition_PageRight");
+    EXPECT_EQ(textOf("Label_MMBranch_Competition_Page"), "Page 2 of 2");
+    EXPECT_EQ(list.getNumberOfItems(), 6u);
 }

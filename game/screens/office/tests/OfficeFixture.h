@@ -180,6 +180,24 @@ public:
         return add("submitContractBid", r.IndexID, unit, bonus, d.id, d.name, cost), stores;
     }
     bool cancelContractBid(int request, int design) override { return add("cancelContractBid", request, design), stores; }
+    // Figures keep their stored unit: "100 hp".
+    std::string convertUnits(int, const std::string& unit, float value) override { return text(value) + " " + unit; }
+    bool unassigned = false;
+    std::vector<std::pair<std::int64_t, std::string>> renewals;
+    bool unassignedContracts() override { return unassigned; }
+    std::vector<std::pair<std::int64_t, std::string>> renewalRequests() override { return renewals; }
+    std::string renewalRequest(std::int64_t id) override { return add("renewalRequest", id), "Terms of " + text(id); }
+    // An answered request leaves the list when stored.
+    bool answerRenewalRequest(std::int64_t id, bool approve) override {
+        add("answerRenewalRequest", id, approve);
+        if (stores)
+            for (auto it = renewals.begin(); it != renewals.end(); ++it)
+                if (it->first == id) {
+                    renewals.erase(it);
+                    break;
+                }
+        return stores;
+    }
 
 private:
     static std::string text(std::int64_t i) { return std::to_string(i); }

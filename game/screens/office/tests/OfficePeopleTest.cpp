@@ -622,3 +622,291 @@ TEST_F(OfficeFixture, WageAdjustmentsPensionTransfersAndMemoClearingOnTheSave) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 3"), 1);
 }
+
+namespace {
+
+struct RowText {
+    std::string category, requested, design;
+    office::RequirementRow::Mark mark;
+    std::string warning;
+    bool operator==(const RowText& o) const {
+        return category == o.category && requested == o.requested && design == o.design && mark == o.mark &&
+               warning == o.warning;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const RowText& r) {
+    return os << "[" << r.category << "|" << r.requested << "|" << r.design << "|" << r.mark << "|" << r.warning << "]";
+}
+
+}  // namespace
+
+TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelectedDesign) {
+    using Row = office::RequirementRow;
+    const int y1900 = 1900 * 12;
+    // An engine request: equal figures meet their limits; one pound too heavy misses.
+    ContractListItem engine = request(1, 2, "Army", 1000);
+    engine.HP = 100, engine.EngineWeight = 300, engine.LayoutLimit = "Inline", engine.EndRequestTurn = y1900 + 11;
+    office::ContractDesign v8 = design(11, "V8", 100, 1000);
+    v8.weight = 301;
+    // A chassis request: the customer's price reached is a miss; a maximum length of 0 still
+    // makes a row, and so does a minimum of 0, which every chassis meets.
+    ContractListItem chassis = request(2, 6, "Bay", 800);
+    chassis.chassisMaxLength = 0, chassis.chassisMinLength = 0, chassis.EndRequestTurn = y1900;
+    office::ContractDesign ladder = design(21, "Ladder", 0, 800);
+    ladder.inDevelopment = true;
+    // A gearbox request of five gears against six; an empty type limit asks nothing.
+    ContractListItem gearbox = request(3, 7, "Cab", -1);
+    gearbox.gearboxGearsLimit = "5", gearbox.gearboxTypeLimit = "", gearbox.EndRequestTurn = y1900 + 12;
+    office::ContractDesign six = design(31, "Six", 0, 500);
+    six.gears = 6;
+    // A van request: cost 900 plus 100 of bought-in parts equals the price and passes.
+    ContractListItem van = request(4, 1, "Dray", 1000);
+    van.VehicleType = 3, van.vehicleLatG = 0.9f, van.EndRequestTurn = y1900 + 3;
+    office::ContractDesign vanDesign = design(41, "Hauler", 0, 900);
+    vanDesign.carType = "Van", vanDesign.rebadgeBuyPrices = 100, vanDesign.lateralG = 0.85;
+    // The same van request with nothing selected and no price set: plain rows only.
+    ContractListItem open = request(5, 1, "Each", 0);
+    open.EndRequestTurn = y1900 + 12;
+    struct Case {
+        const char* what;
+        ContractListItem request;
+        int kind;
+        const office::ContractDesign* design;
+        int racingLimit;
+        std::vector<RowText> rows;
+    };
+    const std::vector<Case> cases = {
+        {"engine", engine, 2, &v8, 2000,
+         {{"Layout:", "Inline", "Inline", Row::Met, ""},
+          {"Unit price", "$1,000", "$1,000", Row::Met, ""},
+          {"Power:", "100 hp", "100 hp", Row::Met, ""},
+          {"Weight:", "300 lbs", "301 lbs", Row::Missed, "The engine is too heavy."},
+          {"Displacement: ", "2000 cc", "2000 cc", Row::Met, ""},
+          {"Bids close", "12/1900", "", Row::Plain, ""}}},
+        {"chassis in development", chassis, 6, &ladder, -1,
+         {{"Unit price", "$800", "$800", Row::Missed, "The Chassis's unit cost is at or above the customer's price."},
+          {"Max. length", "0 cm", "400 cm", Row::Missed, "The chassis is too long."},
+          {"Min. length", "0 cm", "400 cm", Row::Met, ""},
+          {"Status", "", "The design is still in development.", Row::Missed, "The design is still in development."},
+          {"Bids close", "1/1900", "", Row::Plain, ""}}},
+        {"gearbox", gearbox, 7, &six, -1,
+         {{"Unit price", "Your price", "$500", Row::Met, ""},
+          {"Gears:", "5-speed", "6-speed", Row::Missed, "The gearbox has another number of gears."},
+          {"Bids close", "1/1901", "", Row::Plain, ""}}},
+        {"van", van, 1, &vanDesign, 0,
+         {{"Class:", "Van", "Van", Row::Met, ""},
+          {"Unit price", "$1,000", "$1,000", Row::Met, ""},
+          {"Lateral grip", "0.90 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
+          {"Bids close", "4/1900", "", Row::Plain, ""}}},
+        {"nothing selected", open, 1, nullptr, -1,
+         {{"Unit price", "Your price", "", Row::Plain, ""}, {"Bids close", "1/1901", "", Row::Plain, ""}}},
+        {"unknown kind", engine, 3, &v8, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        office::RequirementCheck check;
+        check.request = c.request, check.kind = c.kind, check.design = c.design, check.racingLimit = c.racingLimit;
+        check.requestCarType = "Van";
+        std::vector<RowText> rows;
+        for (const Row& r : office::contractRequirementRows(check, *fake, recording))
+            rows.push_back({r.category, r.requested, r.design, r.mark, r.warning});
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST_F(OfficePeopleTest, TheRequirementRowsFollowTheSelectedDesignInTheWindow) {
+    recording.requests = {request(1, 2, "Army Motor Pool", -1)};
+    recording.requests[0].HP = 120;
+    recording.requests[0].LayoutLimit = "Inline with a very long arrangement name";
+    office::ContractDesign strong = design(11, "Big Six", 150, 1000), weak = design(12, "Small Four", 60, 800);
+    strong.layout = weak.layout = recording.requests[0].LayoutLimit;
+    recording.designs[2] = {strong, weak};
+    enterOffice();
+    press("Button_PhoneMenu_Contracts");
+    const gui::ColourValue pink(0.95f, 0.75f, 0.75f, 1.0f);
+    auto colour = [&](const std::string& label) { return w<gui::TextUser>(label).getTextSegments().front().colour; };
+    // The first design meets everything.
+    EXPECT_EQ(textOf("Label_ContractRequest_Cat3"), "Power:");
+    EXPECT_EQ(textOf("Label_ContractRequest_YourVal3"), "150 hp");
+    EXPECT_EQ(colour("Label_ContractRequest_ReqVal3"), gui::ColourValue::Green);
+    EXPECT_EQ(textOf("Label_ContractRequest_Warning"), "The design meets every requirement.");
+    // A text too wide for its label even at size 10 keeps its first 20 characters.
+    EXPECT_EQ(textOf("Label_ContractRequest_ReqVal1"), "Inline with a very l");
+    // Selecting the weaker design re-colours its row and names the miss.
+    select("List_ContractRequest_Part", 1);
+    EXPECT_EQ(textOf("Label_ContractRequest_YourVal3"), "60 hp");
+    EXPECT_EQ(colour("Label_ContractRequest_Cat3"), pink);
+    EXPECT_EQ(textOf("Label_ContractRequest_Warning"), "The engine has too little power.\n");
+    EXPECT_EQ(colour("Label_ContractRequest_Warning"), pink);
+    // The rows after the closing date are cleared.
+    EXPECT_EQ(textOf("Label_ContractRequest_Cat4"), "Bids close");
+    EXPECT_EQ(textOf("Label_ContractRequest_Cat5"), "");
+    // Every row slot lies inside the window.
+    gui::Widget& window = w("Win_ContractRequest");
+    for (const char* slot : {"Label_ContractRequest_Cat7", "Label_ContractRequest_YourVal14"}) {
+        gui::Widget& label = w(slot);
+        EXPECT_LE(label.getScreenPosition().y + label.getHeight(), window.getScreenPosition().y + window.getHeight()) << slot;
+        EXPECT_LE(label.getScreenPosition().x + label.getWidth(), window.getScreenPosition().x + window.getWidth()) << slot;
+    }
+}
+
+TEST_F(OfficePeopleTest, RenewalRequestsAreShownOnEntryAndAnsweredOneAtATime) {
+    enterOffice();
+    screen->exit();
+    recording.renewals = {{7, "Fleet Co Vans"}, {9, "Army Trucks"}};
+    gd->monthsToRun = 3;
+    screen->enter();
+    EXPECT_EQ(gd->monthsToRun, 1);
+    ASSERT_TRUE(shown("Win_RenewedContractRequests"));
+    EXPECT_EQ(rowsOf(w<gui::List>("List_RenewedContractRequests")),
+              (std::vector<std::string>{"Fleet Co Vans", "Army Trucks"}));
+    // The first request is selected with its terms.
+    EXPECT_EQ(textOf("Label_RenewedContractRequests_ContractInfo"), "Terms of 7");
+    select("List_RenewedContractRequests", 1);
+    EXPECT_EQ(textOf("Label_RenewedContractRequests_ContractInfo"), "Terms of 9");
+    struct Row {
+        const char* button;
+        bool stores;
+        std::string call;
+        bool stillShown;
+    };
+    const std::vector<Row> rows = {
+        // A refused answer keeps the request and says so.
+        {"Button_Terminate_RenewContract", false, "answerRenewalRequest(9,0)", true},
+        {"Button_Terminate_RenewContract", true, "answerRenewalRequest(9,0)", true},
+        // The last request answered closes the window.
+        {"Button_RenewedContractRequests_Approve", true, "answerRenewalRequest(7,1)", false},
+    };
+    fake->sounds.clear();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.call);
+        recording.stores = r.stores;
+        recording.calls.clear();
+        w("Win_Design_Error").hide();
+        if (r.stores) {
+            EXPECT_EQ(rowsOf(w<gui::List>("List_RenewedContractRequests")).size(), recording.renewals.size());
+        }
+        press(r.button);
+        ASSERT_FALSE(recording.calls.empty());
+        EXPECT_EQ(recording.calls.front(), r.call);
+        EXPECT_EQ(shown("Win_Design_Error"), !r.stores);
+        EXPECT_EQ(shown("Win_RenewedContractRequests"), r.stillShown);
+        if (!r.stores) select("List_RenewedContractRequests", 1);
+    }
+    // Refilling the list is no player's selection: only the refusal sounded.
+    EXPECT_EQ(std::count(fake->sounds.begin(), fake->sounds.end(), "Error"), 1);
+    // Without any request the window stays shut on entry and the run goes on.
+    screen->exit();
+    gd->monthsToRun = 3;
+    screen->enter();
+    EXPECT_FALSE(shown("Win_RenewedContractRequests"));
+    EXPECT_EQ(gd->monthsToRun, 3);
+}
+
+TEST_F(OfficePeopleTest, WonContractsWithoutProductionLeadIntoTheMegaManager) {
+    enterOffice();
+    screen->exit();
+    recording.unassigned = true;
+    // With automatic production on the notice is not needed.
+    gd->autoProduce = true;
+    screen->enter();
+    EXPECT_FALSE(shown("Win_ContractsNotAssigned"));
+    screen->exit();
+    gd->autoProduce = false;
+    gd->monthsToRun = 3;
+    fake->video.tutorials = true;
+    screen->enter();
+    EXPECT_EQ(gd->monthsToRun, 1);
+    ASSERT_TRUE(shown("Win_ContractsNotAssigned"));
+    press("Button_ContractsNotAssigned_OpenMM");
+    EXPECT_FALSE(shown("Win_ContractsNotAssigned"));
+    EXPECT_TRUE(shown("Window_MegaManager"));
+    // The office has no walk-through to offer yet.
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+// The office's own forms of the held-contract operations and the district lists on a real save.
+TEST_F(OfficeFixture, HeldContractsAndDistrictListsOnTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    auto number = [&](const std::string& sql) { return gd->readInt64(sql, {}, -1); };
+    run("DELETE FROM ContractsGranted");
+    run("DELETE FROM CarManufactor");
+    // Contract 1: a vehicle contract for car 7; 2: an engine contract for engine 40; 3: the
+    // player's renewal request; 4: a rival's.
+    run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitsNeeded, UnitsMovedTotal, Active, "
+        "CustomerName, ProjectName) VALUES (1, 0, 7, 1, 100, 0, 1, 'Army', 'Trucks'), (2, 0, 40, 3, 100, 0, 1, 'Bus Co', "
+        "'Engines'), (3, 0, 8, 1, 100, 100, -1, 'Cab Co', 'Cabs'), (4, 3, 9, 1, 100, 0, 1, 'Rival', 'Vans')");
+    struct Line {
+        const char* sql;
+        bool unassigned;
+    };
+    const std::vector<Line> lines = {
+        {"", true},
+        // The vehicle's own line covers contract 1; the engine contract is still open.
+        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, EngineContract, "
+         "ChassisContract, GearboxContract) VALUES (1, 0, 1, 1, 7, 40, 0, 0, 0)",
+         true},
+        // A contract line of engine 40 covers contract 2.
+        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, EngineContract, "
+         "ChassisContract, GearboxContract) VALUES (2, 0, 1, 1, 0, 40, 1, 0, 0)",
+         false},
+    };
+    for (const Line& l : lines) {
+        if (*l.sql) run(l.sql);
+        EXPECT_EQ(realData->unassignedContracts(), l.unassigned) << l.sql;
+    }
+    // Renewing the request runs it again for 1.25 x its units; a second answer, or one for a
+    // contract that is not a request, is refused.
+    EXPECT_TRUE(realData->answerRenewalRequest(3, true));
+    EXPECT_EQ(number("SELECT Active FROM ContractsGranted WHERE IndexID = 3"), 1);
+    EXPECT_EQ(number("SELECT UnitsNeeded FROM ContractsGranted WHERE IndexID = 3"), 125);
+    EXPECT_FALSE(realData->answerRenewalRequest(3, false));
+    EXPECT_FALSE(realData->answerRenewalRequest(4, false));
+    EXPECT_EQ(number("SELECT Active FROM ContractsGranted WHERE IndexID = 4"), 1);
+    run("UPDATE ContractsGranted SET Active = -1 WHERE IndexID = 3");
+    EXPECT_TRUE(realData->answerRenewalRequest(3, false));
+    EXPECT_EQ(number("SELECT Active FROM ContractsGranted WHERE IndexID = 3"), 0);
+
+    // Districts: the placeholder, all cities by name, then the countries alphabetically.
+    office::MegaManagerData& mm = *realData->megaManagerData();
+    const auto districts = mm.countryDistricts();
+    ASSERT_GE(districts.size(), 3u);
+    EXPECT_EQ(districts[0].second, "");
+    EXPECT_EQ(districts[1].second,
+              [&] {
+                  std::string all;
+                  for (db::Query q = gd->query("SELECT City_ID FROM CitiesInfo ORDER BY City_NAME"); q.next();)
+                      all += (all.empty() ? "" : ",") + std::to_string(q.integer(0));
+                  return all;
+              }());
+    for (size_t i = 3; i < districts.size(); ++i) EXPECT_LT(districts[i - 1].first, districts[i].first);
+    // A district's figures average its cities and list the player's branches there.
+    run("DELETE FROM BranchInfo");
+    run("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (901, 0, 1)");
+    run("UPDATE CitiesInfo SET City_INF = 40 WHERE City_ID = 1");
+    run("UPDATE CitiesInfo SET City_INF = 60 WHERE City_ID = 2");
+    const office::DistrictFigures d = mm.districtInfo({1, 2}, "Anywhere");
+    EXPECT_DOUBLE_EQ(d.infrastructure, 50.0);
+    ASSERT_EQ(d.branches.size(), 1u);
+    EXPECT_EQ(d.branches[0], (std::pair<std::int64_t, int>{901, 1}));
+
+    // Competition of a type over two cities: one entry a vehicle, sales summed and prices
+    // averaged, best-selling first; then the type's used vehicles.
+    run("DELETE FROM CarDistro");
+    run("DELETE FROM UsedVehicleSoldThisMonth");
+    run("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+        "Sold_This_Month) VALUES (1, 0, 1, 7, 'Hauler', 'Acme', 'Van', 1000, 5), (2, 0, 2, 7, 'Hauler', 'Acme', 'Van', "
+        "2000, 6), (3, 3, 1, 8, 'Carrier', 'Rival', 'Van', 1500, 20), (4, 3, 1, 9, 'Racer', 'Rival', 'Sport', 900, 50), "
+        "(5, 3, 3, 10, 'Faraway', 'Rival', 'Van', 900, 90)");
+    run("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('Van', 4)");
+    const auto rivals = mm.competition("Van", {1, 2});
+    ASSERT_EQ(rivals.size(), 3u);
+    EXPECT_EQ(rivals[0].carId, 8);
+    EXPECT_EQ(rivals[1].carId, 7);
+    EXPECT_EQ(rivals[1].sellPrice, 1500);  // (1000 + 2000) / 2
+    EXPECT_EQ(rivals[1].soldThisMonth, 11);
+    EXPECT_EQ(rivals[2].carId, -1);
+    EXPECT_EQ(rivals[2].soldThisMonth, 4);
+}

@@ -378,8 +378,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     AppStateManager* stateManager = nullptr;
 
     bool hrShown = false, negotiationsShown = false, actionMemoShown = false, contractsShown = false,
-         contractBidShown = false, memoListShown = false;
-    int memoFrames = 0;
+         contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false;
+    int memoFrames = 0, heldFrames = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office", [&] {
              return host->listener == office && office->screen()->officeReady();
@@ -439,9 +439,10 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              const int turn = data->getCurrentYear(true) * 12 + 12;
              data->run("INSERT INTO ContractRequests (Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
                        "FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, FailureFlags, "
-                       "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, About) VALUES "
+                       "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, EngineWeight, "
+                       "EngineMPG, FuelLimits, LayoutLimit, About) VALUES "
                        "('Engine', 'Field engines', 'Ruritanian Army', 0, 0, 1, 0, ?, 24, 5000, 2000, 3, 1, -1, 2, 480, "
-                       "20, -1, 30, 'The army needs a simple engine of at least 30 hp for its field generators, 20 a "
+                       "20, -1, 30, 40, 200, 15, 'Gasoline', 'Inline', 'The army needs a simple engine of at least 30 hp for its field generators, 20 a "
                        "month for two years.')",
                        {turn});
              data->run("INSERT INTO EngineInfo (Company_ID, Name, Cylinders, Layout, Fueltype, Induction, hp, torque, "
@@ -467,6 +468,53 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              data->run("DELETE FROM ContractBids", {});
              data->run("DELETE FROM ContractRequests WHERE CustomerName = 'Ruritanian Army'", {});
              data->run("DELETE FROM EngineInfo WHERE Company_ID = 0 AND Name IN ('Works Four', 'Little Twin')", {});
+             closeWindows();
+             return true;
+         }},
+        {"the held contracts windows", [&] {
+             if (heldFrames == 0) {
+                 // A won engine contract without production, and a finished one whose customer asks again.
+                 data->run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitPrice, UnitsNeeded, "
+                           "UnitsNeededPerMonth, UnitsMovedTotal, Active, CustomerName, ProjectName) VALUES (901, 0, 1, 2, "
+                           "450, 240, 20, 0, 1, 'Ruritanian Army', 'Field engines'), (902, 0, 1, 2, 300, 120, 10, 120, -1, "
+                           "'Harbour Board', 'Crane engines')",
+                           {});
+                 stateManager->changeAppState(office);
+             }
+             if (++heldFrames < 30) return false;
+             if (gui::Widget* report = officeSheet()->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
+             renewalsShown = visible(officeSheet(), "Win_RenewedContractRequests");
+             screenshot("Office_RenewedContracts.png");
+             if (gui::Widget* w = officeSheet()->findWidget("Win_RenewedContractRequests", false)) w->hide();
+             wonShown = visible(officeSheet(), "Win_ContractsNotAssigned");
+             screenshot("Office_WonContracts.png");
+             data->run("DELETE FROM ContractsGranted WHERE IndexID IN (901, 902)", {});
+             closeWindows();
+             return true;
+         }},
+        {"the Mega Manager on a district", [&] {
+             // A finished van of the player's, and a rival's van on sale in the headquarters' city.
+             const int hqCity = data->getHQIDFromCompanyID(0);
+             data->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, CarType, YearBuilt, Completion_Time, "
+                       "Status, unitcost, manureq, RebadgeBuyFromCompID, Rating_Overall, CarTypeRating) VALUES (90001, 0, "
+                       "'Hauler', 'Office', 'Hauler', 'Van', 1900, 0, 1, 500, 40, -1, 48, 52), (90002, 3, 'Carrier', 'Rival', "
+                       "'Carrier', 'Van', 1899, 0, 1, 450, 40, -1, 55, 61)",
+                       {});
+             data->run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+                       "SellPrice, Sold_This_Month) VALUES (3, ?, 0, 90002, 'Carrier', 'Rival', 'Van', 1400, 12)",
+                       {hqCity});
+             office->screen()->megaMenu();
+             fire(officeSheet(), "Button_MM_MODBranches");
+             screenshot("Office_MegaManager_BranchFilters.png");
+             fire(officeSheet(), "Button_MM_MODFactory");
+             screenshot("Office_MegaManager_FactoryFilters.png");
+             fire(officeSheet(), "Button_MM_MODMarketing");
+             if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
+                 if (combo->getNumberOfItems() > 2) combo->selectItem(2);
+             districtShown = visible(officeSheet(), "Panel_MM_ModMarketing");
+             screenshot("Office_MegaManager_District.png");
+             data->run("DELETE FROM CarInfo WHERE Car_ID IN (90001, 90002)", {});
+             data->run("DELETE FROM CarDistro WHERE Car_ID = 90002", {});
              closeWindows();
              return true;
          }},
@@ -511,4 +559,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(negotiationsShown);
     EXPECT_TRUE(contractsShown);
     EXPECT_TRUE(contractBidShown);
+    EXPECT_TRUE(renewalsShown);
+    EXPECT_TRUE(wonShown);
+    EXPECT_TRUE(districtShown);
 }

@@ -1,0 +1,258 @@
+// The Mega Manager's district mode: a whole country, all cities or one of the player's own
+// districts chosen in place of a city, walked with the arrows, and the marketing page's
+// overview of the district (its cities' averages and the player's budgets there).
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "base/TextConversion.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/office/MegaManager.h"
+
+namespace office {
+
+using menu::need;
+
+namespace {
+
+const char* const kDistrictCombos[] = {"Combo_MM_SelectCountry", "Combo_MM_SelectDistrict"};
+// The marketing page's controls that change one city; a district shows its sums only.
+const char* const kCityEditing[] = {"HScrollBar_Market_Numbers",    "TextBox_Market_Numbers",
+                                    "Button_Market_Numbers_Save",   "Button_Market_Numbers_SaveToAll",
+                                    "Button_Market_Numbers_CloneMarketing", "CheckBox_Marketing_LockCity",
+                                    "Label_Marketing_LockCity",     "CheckBox_Marketing_LockCity_All",
+                                    "Label_Marketing_LockCity_All"};
+const char* const kBudgetLabels[9] = {
+    "Label_Panel_Marketing_Newspaper_Val", "Label_Panel_Marketing_Billboard_Val", "Label_Panel_Marketing_Magazines_Val",
+    "Label_Panel_Marketing_Sports_Val",    "Label_Panel_Marketing_Events_Val",    "Label_Panel_Marketing_Radio_Val",
+    "Label_Panel_Marketing_TV_Val",        "Label_Panel_Marketing_Internet_Val",  "Label_Panel_Marketing_Misc_Val"};
+
+int selectedIndex(gui::ComboBox& combo) {
+    gui::ListItem* item = combo.getSelectedItem();
+    return item ? item->getIndex() : -1;
+}
+
+}  // namespace
+
+// City_IDs of a list text: "," between them, quotes ignored, empty pieces dropped.
+std::vector<int> districtCities(const std::string& list) {
+    std::vector<int> ids;
+    std::string piece;
+    std::istringstream in(list);
+    while (std::getline(in, piece, ',')) {
+        std::string digits;
+        for (char c : piece)
+            if (c != '"' && c != ' ') digits += c;
+        char* end = nullptr;
+        const long id = std::strtol(digits.c_str(), &end, 10);
+        if (!digits.empty() && end && *end == '\0') ids.push_back(static_cast<int>(id));
+    }
+    return ids;
+}
+
+bool MegaManager::districtMode() {
+    for (const char* c : kDistrictCombos)
+        if (selectedIndex(need<gui::ComboBox>(sheet_, c)) > 0) return true;
+    return false;
+}
+
+void MegaManager::fillDistrictCombos() {
+    countryDistricts_ = data_.countryDistricts();
+    customDistricts_ = data_.customDistricts();
+    s_.pumpWindowMessage();
+    const bool wasQuiet = quiet_;
+    quiet_ = true;
+    for (int k = 0; k < 2; ++k) {
+        auto& combo = need<gui::ComboBox>(sheet_, kDistrictCombos[k]);
+        combo.clearItems();
+        for (const auto& [name, cities] : k == 0 ? countryDistricts_ : customDistricts_)
+            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(), name)}))
+                menu::forwardListItemWheel(*item);
+        if (combo.getNumberOfItems() > 0) combo.selectItem(0);
+    }
+    quiet_ = wasQuiet;
+    districtName_.clear();
+    districtCityIds_.clear();
+    district_ = DistrictFigures();
+}
+
+// Back to city mode without running the combos' handlers.
+void MegaManager::leaveDistrictMode() {
+    const bool wasQuiet = quiet_;
+    quiet_ = true;
+    for (const char* c : kDistrictCombos) {
+        auto& combo = need<gui::ComboBox>(sheet_, c);
+        if (combo.getNumberOfItems() > 0) combo.selectItem(0);
+    }
+    quiet_ = wasQuiet;
+    districtName_.clear();
+    districtCityIds_.clear();
+    district_ = DistrictFigures();
+    for (const char* w : kCityEditing) need(sheet_, w).show();
+    if (!districtHidPanel_.empty()) {
+        need(sheet_, districtHidPanel_).show();
+        const bool branches = districtHidPanel_ == "Panel_MM_ModBranches";
+        need(sheet_, "Panel_MM_Branches").setVisible(branches);
+        need(sheet_, "Panel_MM_BranchOffer").setVisible(branches);
+        need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
+        districtHidPanel_.clear();
+    }
+}
+
+void MegaManager::districtSelected(const std::string& comboName) {
+    const bool country = comboName == kDistrictCombos[0];
+    auto& combo = need<gui::ComboBox>(sheet_, comboName);
+    const auto& entries = country ? countryDistricts_ : customDistricts_;
+    const int i = selectedIndex(combo);
+    if (i <= 0 || i >= static_cast<int>(entries.size())) {
+        // The placeholder: the window returns to the current city.
+        leaveDistrictMode();
+        if (cityId_ >= 0) refreshCity();
+        return;
+    }
+    // The other combo goes back to its placeholder without running its handler.
+    quiet_ = true;
+    auto& other = need<gui::ComboBox>(sheet_, kDistrictCombos[country ? 1 : 0]);
+    if (other.getNumberOfItems() > 0) other.selectItem(0);
+    quiet_ = false;
+    districtName_ = entries[static_cast<size_t>(i)].first;
+    districtCityIds_ = districtCities(entries[static_cast<size_t>(i)].second);
+    district_ = data_.districtInfo(districtCityIds_, districtName_);
+    setLabel("Label_MM_City", districtName_, 16);
+    // The factory and branch combos name no city in district mode.
+    quiet_ = true;
+    for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch"}) {
+        auto& cityCombo = need<gui::ComboBox>(sheet_, c);
+        cityCombo.selectItem(-1);
+        menu::setText(s_, cityCombo, s_.getWord(585), 12, gui::ColourValue::White, 2);
+    }
+    quiet_ = false;
+    need(sheet_, "Image_MM_Distro").hide();
+    showDistrictPanels();
+}
+
+// The arrows in district mode walk the chosen combo's districts, never its placeholder.
+void MegaManager::moveDistrict(int step) {
+    auto& country = need<gui::ComboBox>(sheet_, kDistrictCombos[0]);
+    auto& combo = selectedIndex(country) > 0 ? country : need<gui::ComboBox>(sheet_, kDistrictCombos[1]);
+    const int n = static_cast<int>(combo.getNumberOfItems());
+    const int k = selectedIndex(combo);
+    if (n < 2 || k < 1) return;
+    combo.selectItem(districtStep(k, n, step));
+}
+
+// What the page on show can do with a district: the marketing page shows the overview; the
+// factory and branch pages change one city at a time and say so.
+void MegaManager::showDistrictPanels() {
+    auto& notice = need(sheet_, "Label_MM_NoVehiclesAvaliable");
+    notice.hide();
+    const bool marketing = visible("Panel_MM_ModMarketing");
+    districtHidPanel_.clear();
+    for (const char* w : kCityEditing) need(sheet_, w).setVisible(!marketing);
+    if (marketing) return showDistrictMarketing();
+    for (const char* panel : {"Panel_MM_ModFactory", "Panel_MM_ModBranches"})
+        if (visible(panel)) {
+            districtHidPanel_ = panel;
+            need(sheet_, panel).hide();
+            need(sheet_, "Panel_MM_Branches").hide();
+            need(sheet_, "Panel_MM_BranchOffer").hide();
+            setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(30601), 14);
+            notice.show();
+        }
+}
+
+void MegaManager::showDistrictMarketing() {
+    need(sheet_, "Image_MM_DistroMarketing").hide();
+    need(sheet_, "Panel_MM_MarketingFigures").show();
+    const DistrictFigures& d = district_;
+    auto whole = [](double v) { return addThousandsSeparators(longLongToString(static_cast<std::int64_t>(v))); };
+    if (!districtCityIds_.empty()) {
+        setLabel("Label_CityInfo_Population", s_.getWord(14994));
+        if (!d.flag.empty()) need<gui::Image>(sheet_, "Image_CityInfo_Flag").setImage(d.flag);
+        setLabel("Label_CityInfo_Name", districtName_, 14);
+        setLabel("Label_CityInfo_Population_Value", whole(d.population));
+        setLabel("Label_CityInfo_PerCapita_Value", s_.formatWord(114, whole(d.capita)));
+        auto image = [&](const char* name, DistrictRating rating, double value) {
+            const std::string picture = districtStars(rating, value);
+            if (!picture.empty()) need<gui::Image>(sheet_, name).setImage(picture);
+        };
+        image("Image_CityInfo_Growth_Value", DistrictRating::Growth, d.popGrowth + d.ecoGrowth);
+        image("Image_CityInfo_Infrastructure_Value", DistrictRating::Level, d.infrastructure);
+        image("Image_CityInfo_Manufacturing_Value", DistrictRating::Level, d.manufacturing);
+        image("Image_CityInfo_ManufacturingGrowth_Value", DistrictRating::ManufacturingGrowth, d.manuGrowth);
+        image("Image_CityInfo_Resources_Value", DistrictRating::Resources, d.resources);
+        image("Image_CityInfo_Fuel_Value", DistrictRating::Fuel, d.fuel);
+        image("Image_CityInfo_Labor_Skill_Value", DistrictRating::Level, d.skill);
+        setLabel("Label_CityInfo_Labor_Wage_Value", s_.formatWord(114, whole(d.wage)));
+        setLabel("Label_CityInfo_Government_Value", "");
+        setLabel("Label_CityInfo_Tax_Value", "");
+    }
+    // The player's budgets summed over the district's branch cities.
+    std::array<std::int64_t, 9> sums{};
+    for (const auto& [branch, city] : d.branches) {
+        const std::array<std::int64_t, 9> b = data_.marketingBudgets(city);
+        for (size_t k = 0; k < 9; ++k) sums[k] += b[k];
+    }
+    std::int64_t total = 0;
+    for (size_t k = 0; k < 9; ++k) {
+        total += sums[k];
+        setLabel(kBudgetLabels[k], money(sums[k]), 14);
+    }
+    setLabel("Label_Panel_Marketing_Total_Val", money(total), 14);
+    setLabel("Label_Panel_Marketing_PerPerson_Val", perInhabitantText(total, d.population, districtCityIds_.size(), s_), 14);
+    quiet_ = true;
+    need<gui::ComboBox>(sheet_, "Combo_Marketing").selectItem(9);
+    quiet_ = false;
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModMarketing"));
+}
+
+// A district's rating as a star picture. The value is first rounded to single precision,
+// then held against the ladder's thresholds as written, highest first: strictly above for
+// the five upper steps and the lowest, at or above for the three middle ones. Fuel reads the
+// resources ladder the other way round (cheaper fuel, more stars). NaN gives no picture.
+std::string districtStars(DistrictRating rating, double value) {
+    static const char* const pictures[10] = {"hstars.dds",  "1stars.dds",  "1hstars.dds", "2stars.dds", "2hstars.dds",
+                                             "3stars.dds", "3hstars.dds", "4stars.dds",  "4hstars.dds", "5stars.dds"};
+    static const double ladders[4][9] = {{2.1, 2.09, 2.08, 2.07, 2.06, 2.045, 2.03, 2.015, 2.01},
+                                         {95, 85, 75, 65, 55, 45, 35, 25, 5},
+                                         {1.09, 1.08, 1.07, 1.06, 1.05, 1.04, 1.03, 1.015, 1},
+                                         {1.75, 1.65, 1.5, 1.25, 1.1, 0.9, 0.8, 0.7, 0.55}};
+    const float rounded = static_cast<float>(value);
+    if (std::isnan(rounded)) return "";
+    const double v = rounded;
+    const bool fuel = rating == DistrictRating::Fuel;
+    const double* t = ladders[fuel ? 3 : static_cast<int>(rating)];
+    int step = 0;
+    for (int i = 0; i < 9; ++i) {
+        const bool atOrAbove = i >= 5 && i <= 7;
+        if (atOrAbove ? v >= t[i] : v > t[i]) {
+            step = 9 - i;
+            break;
+        }
+    }
+    return pictures[fuel ? 9 - step : step];
+}
+
+// The next district index of a ring 1..n-1 (index 0 is the placeholder).
+int districtStep(int k, int n, int step) {
+    if (step > 0) return k >= n - 1 ? 1 : k + 1;
+    return k <= 1 ? n - 1 : k - 1;
+}
+
+// Spending per inhabitant: the total over the district's average city population times its
+// number of cities (0 counts as 1), in the money format; "0" below a hundredth of a cent.
+std::string perInhabitantText(std::int64_t total, double averagePopulation, size_t cities, ScreenServices& s) {
+    double population = static_cast<double>(static_cast<std::int64_t>(averagePopulation)) * static_cast<double>(cities);
+    if (population <= 0) population = 1;
+    const float q = static_cast<float>(total) / static_cast<float>(population);
+    if (q < 0.0001f) return s.formatWord(114, std::string("0"));
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(q));
+    return s.formatWord(114, std::string(text));
+}
+
+}  // namespace office

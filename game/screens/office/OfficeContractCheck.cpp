@@ -1,0 +1,255 @@
+// The contract request window's requirement check: one row per requirement of the
+// selected request with the figure asked, the selected design's figure and whether the
+// design meets it, and the warning lines of the requirements it misses.
+#include <cstdio>
+
+#include "base/TextConversion.h"
+#include "gui/TextUser.h"
+#include "gui/Utf8.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/office/OfficePeople.h"
+
+namespace office {
+
+using menu::guiGuarded;
+using menu::need;
+
+namespace {
+
+constexpr int kRequirementSlots = 14;
+const char* const kSlotLabels[] = {"Label_ContractRequest_Cat", "Label_ContractRequest_ReqVal",
+                                   "Label_ContractRequest_YourVal"};
+const gui::ColourValue kWarningColour(0.95f, 0.75f, 0.75f, 1.0f);
+
+bool textLimit(const std::string& t, bool emptyIsNone) { return t != "0" && t != "-1" && !(emptyIsNone && t.empty()); }
+
+// The first n characters of a text (not bytes, so a cut never splits a character).
+std::string firstCharacters(const std::string& text, size_t n) {
+    const std::u32string chars = gui::decodeUtf8(text);
+    return chars.size() <= n ? text : gui::encodeUtf8(chars.substr(0, n));
+}
+
+// Builds the rows of one request kind from the request, the design (or none) and the
+// words; each add says what the design misses.
+class RowBuilder {
+public:
+    RowBuilder(const RequirementCheck& c, ScreenServices& s, OfficeData& d) : c_(c), s_(s), d_(d) {}
+
+    // A category: its word with ":" (or ": ") appended unless the word already ends in one.
+    std::string category(int word, const char* colon = ":") const {
+        std::string t = s_.getWord(word);
+        if (colon && *colon && (t.empty() || t.back() != ':')) t += colon;
+        return t;
+    }
+    std::string units(int kind, const char* unit, double value) const {
+        return d_.convertUnits(kind, unit, static_cast<float>(value));
+    }
+    std::string money(std::int64_t amount) const {
+        return s_.formatWord(114, addThousandsSeparators(longLongToString(amount)));
+    }
+    // A row; missed is only asked when a design is selected.
+    void add(std::string cat, std::string requested, std::string design, bool missed, std::string warning) {
+        RequirementRow r;
+        r.category = std::move(cat);
+        r.requested = std::move(requested);
+        if (c_.design) {
+            r.design = std::move(design);
+            r.mark = missed ? RequirementRow::Missed : RequirementRow::Met;
+            if (missed) r.warning = std::move(warning);
+        }
+        rows.push_back(std::move(r));
+    }
+    void price(std::int64_t cost, bool missOnEqual, std::string warning) {
+        const std::int64_t asked = c_.request.UnitCosts;
+        add(s_.getWord(12496), asked > 0 ? money(asked) : s_.getWord(12495), money(cost),
+            asked > 0 && (cost > asked || (missOnEqual && cost == asked)), std::move(warning));
+    }
+    void inDevelopmentAndClosing() {
+        if (c_.design && c_.design->inDevelopment) {
+            RequirementRow r;
+            r.category = s_.getWord(2462);
+            r.design = s_.getWord(2149);
+            r.mark = RequirementRow::Missed;
+            r.warning = s_.getWord(2149);
+            rows.push_back(std::move(r));
+        }
+        RequirementRow closing;
+        closing.category = s_.getWord(181);
+        const int turn = c_.request.EndRequestTurn;
+        closing.requested = std::to_string(turn % 12 + 1) + "/" + std::to_string(turn / 12);
+        rows.push_back(std::move(closing));
+    }
+    std::string word(int id) const { return s_.getWord(id); }
+
+    std::vector<RequirementRow> rows;
+
+private:
+    const RequirementCheck& c_;
+    ScreenServices& s_;
+    OfficeData& d_;
+};
+
+}  // namespace
+
+std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, ScreenServices& s, OfficeData& d) {
+    RowBuilder b(c, s, d);
+    const ContractListItem& r = c.request;
+    const ContractDesign none;
+    const ContractDesign& x = c.design ? *c.design : none;
+    const bool racing = c.racingLimit > 0;
+    switch (c.kind) {
+        case 1: {
+            if (r.VehicleType > 0)
+                b.add(b.category(2197), c.requestCarType, x.carType, x.carType != c.requestCarType, b.word(12491));
+            // The office weighs a vehicle's price with its bought-in parts and passes it on equality.
+            b.price(x.unitCost + x.rebadgeBuyPrices, false, b.word(12490));
+            if (r.HP > 0) b.add(b.category(30600), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12489));
+            if (r.Torque > 0)
+                b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
+                      b.word(12488));
+            if (r.EngineMPG > 0)
+                b.add(b.category(848), b.units(1, "mpg", r.EngineMPG), b.units(1, "mpg", x.fuelEconomy),
+                      x.fuelEconomy < r.EngineMPG, b.word(12487));
+            if (r.vehicleWeight > 0)
+                b.add(b.category(864), b.units(4, "lbs", r.vehicleWeight), b.units(4, "lbs", x.weight),
+                      x.weight > r.vehicleWeight, b.word(12486));
+            if (r.CargoReq > 0)
+                b.add(b.category(12547), b.units(6, "L", r.CargoReq), b.units(6, "L", x.cargo),
+                      static_cast<float>(x.cargo) < static_cast<float>(r.CargoReq), b.word(12485));
+            if (r.vehicleTopSpeed > 0)
+                b.add(b.category(2940), b.units(8, "km/h", r.vehicleTopSpeed), b.units(8, "km/h", x.topSpeed),
+                      x.topSpeed < r.vehicleTopSpeed, b.word(12484));
+            if (r.vehicleLatG > 0) {
+                auto grip = [&](double g) {
+                    char text[32];
+                    std::snprintf(text, sizeof text, "%.2f", g);
+                    return s.formatWord(12500, std::string(text));
+                };
+                b.add(b.word(12499), grip(r.vehicleLatG), grip(x.lateralG), x.lateralG < r.vehicleLatG, b.word(12483));
+            }
+            if (textLimit(r.FuelLimits, false))
+                b.add(b.category(3447), r.FuelLimits, c.vehicleFuel, c.vehicleFuel != r.FuelLimits, b.word(12482));
+            if (racing)
+                b.add(b.category(873, ": "), b.units(7, "cc", c.racingLimit), b.units(7, "cc", x.sizeCC),
+                      x.sizeCC > c.racingLimit, b.word(12383));
+            break;
+        }
+        case 2:
+            if (textLimit(r.LayoutLimit, false))
+                b.add(b.category(871), r.LayoutLimit, x.layout, x.layout != r.LayoutLimit, b.word(12477));
+            if (textLimit(r.CylinderLimit, false))
+                b.add(b.category(872), r.CylinderLimit, x.cylinders, x.cylinders != r.CylinderLimit, b.word(12479));
+            if (textLimit(r.FuelLimits, false))
+                b.add(b.category(3447), r.FuelLimits, x.fuelType, x.fuelType != r.FuelLimits, b.word(12480));
+            b.price(x.unitCost, false, b.word(12475));
+            if (r.HP > 0) b.add(b.category(30600), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12472));
+            if (r.Torque > 0)
+                b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
+                      b.word(12473));
+            if (r.EngineMPG > 0)
+                b.add(b.category(848), b.units(1, "mpg", r.EngineMPG), b.units(1, "mpg", x.fuelEconomy),
+                      x.fuelEconomy < r.EngineMPG, b.word(12474));
+            if (r.EngineWeight > 0)
+                b.add(b.category(864), b.units(4, "lbs", r.EngineWeight), b.units(4, "lbs", x.weight),
+                      x.weight > r.EngineWeight, b.word(12471));
+            if (r.EngineLength > 0)
+                b.add(b.category(876), b.units(5, "in", r.EngineLength), b.units(5, "in", x.length),
+                      x.length > r.EngineLength, b.word(12470));
+            if (r.EngineWidth > 0)
+                b.add(b.category(877), b.units(5, "in", r.EngineWidth), b.units(5, "in", x.width), x.width > r.EngineWidth,
+                      b.word(12466));
+            if (racing)
+                b.add(b.category(873, ": "), b.units(7, "cc", c.racingLimit), b.units(7, "cc", x.sizeCC),
+                      x.sizeCC > c.racingLimit, b.word(12383));
+            if (textLimit(r.InductionLimit, false))
+                b.add(b.word(1516), r.InductionLimit, x.induction, x.induction != r.InductionLimit, b.word(12379));
+            break;
+        case 6:
+        case 8:
+            b.price(x.unitCost, true, s.formatWord(5005, s.getWord(660)));
+            if (r.chassisMaxLength != -1)
+                b.add(b.word(12456), b.units(5, "cm", r.chassisMaxLength), b.units(5, "cm", x.length),
+                      x.length > r.chassisMaxLength, b.word(12458));
+            if (r.chassisMinLength != -1)
+                b.add(b.word(12455), b.units(5, "cm", r.chassisMinLength), b.units(5, "cm", x.length),
+                      x.length < r.chassisMinLength, b.word(12452));
+            if (r.chassisMaxWidth != -1)
+                b.add(b.word(12454), b.units(5, "cm", r.chassisMaxWidth), b.units(5, "cm", x.width),
+                      x.width > r.chassisMaxWidth, b.word(12451));
+            if (r.chassisMinWidth != -1)
+                b.add(b.word(12453), b.units(5, "cm", r.chassisMinWidth), b.units(5, "cm", x.width),
+                      x.width < r.chassisMinWidth, b.word(12450));
+            if (r.chassisWeight != -1)
+                b.add(b.word(12449), b.units(4, "kg", r.chassisWeight), b.units(4, "kg", x.weight),
+                      x.weight > r.chassisWeight, b.word(12448));
+            break;
+        case 7:
+        case 9:
+            b.price(x.unitCost, true, s.formatWord(5005, s.getWord(662)));
+            if (textLimit(r.gearboxTypeLimit, true))
+                b.add(b.word(12444), r.gearboxTypeLimit, x.gearboxType, x.gearboxType != r.gearboxTypeLimit, b.word(12446));
+            if (textLimit(r.gearboxGearsLimit, true))
+                b.add(b.category(855), s.formatWord(1478, r.gearboxGearsLimit), s.formatWord(1478, std::to_string(x.gears)),
+                      std::to_string(x.gears) != r.gearboxGearsLimit, b.word(12443));
+            if (r.gearboxMinTorqueLimit != -1)
+                b.add(b.word(12440), b.units(3, "ft-lbs", r.gearboxMinTorqueLimit), b.units(3, "ft-lbs", x.maxTorqueInput),
+                      x.maxTorqueInput < r.gearboxMinTorqueLimit, b.word(12441));
+            if (r.gearboxWeight != -1)
+                b.add(b.word(12437), b.units(4, "lbs", r.gearboxWeight), b.units(4, "lbs", x.weight),
+                      x.weight > r.gearboxWeight, b.word(12438));
+            break;
+        default: return {};
+    }
+    b.inDevelopmentAndClosing();
+    return std::move(b.rows);
+}
+
+void OfficePeople::checkContractRequirements() {
+    gui::Sheet& sh = sheet();
+    auto& warning = need(sh, "Label_ContractRequest_Warning");
+    menu::setText(s_, warning, "");
+    for (int n = 1; n <= kRequirementSlots; ++n)
+        for (const char* l : kSlotLabels) menu::setText(s_, need(sh, l + std::to_string(n)), "");
+
+    RequirementCheck c;
+    c.request = currentContractRequest_;
+    c.kind = contractPartKind_;
+    c.design = selectedContractPartId_ >= 0 ? &selectedContractPart_ : nullptr;
+    int limit = -1;
+    if (d_.racingSizeLimit(c.request.IndexID, limit)) c.racingLimit = limit;
+    if (c.kind == 1) {
+        if (c.request.VehicleType > 0) c.requestCarType = d_.carTypeName(c.request.VehicleType);
+        if (c.design && textLimit(c.request.FuelLimits, false)) c.vehicleFuel = d_.vehicleFuelType(c.design->id);
+    }
+    const std::vector<RequirementRow> rows = contractRequirementRows(c, s_, d_);
+
+    std::string warnings;
+    const std::string font = s_.getFontName(1, 12);
+    const std::string small = s_.getFontName(1, 10);
+    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kRequirementSlots); ++i) {
+        const RequirementRow& r = rows[i];
+        const gui::ColourValue colour = r.mark == RequirementRow::Met      ? gui::ColourValue::Green
+                                        : r.mark == RequirementRow::Missed ? kWarningColour
+                                                                           : gui::ColourValue::White;
+        if (r.mark == RequirementRow::Missed) warnings += r.warning + "\n";
+        const std::string* texts[] = {&r.category, &r.requested, &r.design};
+        for (int k = 0; k < 3; ++k) {
+            auto& l = need<gui::TextUser>(sh, kSlotLabels[k] + std::to_string(i + 1));
+            l.setText(*texts[k], font, colour);
+            // A text wider than its label drops to size 10, and is cut when still too wide.
+            auto& widget = need(sh, kSlotLabels[k] + std::to_string(i + 1));
+            if (l.getTextWidth() > widget.getWidth()) {
+                l.setText(*texts[k], small, colour);
+                if (l.getTextWidth() > widget.getWidth()) l.setText(firstCharacters(*texts[k], 20), small, colour);
+            }
+        }
+    }
+    if (c.design) {
+        if (warnings.empty()) menu::setText(s_, warning, s_.getWord(12481), 12, gui::ColourValue::Green);
+        else menu::setText(s_, warning, warnings, 12, kWarningColour);
+    }
+    s_.fitTextToWidget(&need(sh, "Win_ContractRequest"));
+}
+
+}  // namespace office
