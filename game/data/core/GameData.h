@@ -519,7 +519,9 @@ public:
     // Units a month of a new contract line: 50 plus what quality, requirement and the
     // factory's speed, efficiency, wear and tooling add.
     static int contractLineAmount(int quality, int requirement, int speed, int efficiency, int wear, int toolYears);
-    // Reports of the player's contract production.
+    // Reports of the player's contract production: one memo line per contracted unit of the
+    // player's designs, and the production of a contracted component.
+    std::string getPlayerContractsNeededStringForMemos();
     std::string getEngineContractProductionInfo(int ignored, int designId, bool& overProduced);
     std::string getChassisContractProductionInfo(int ignored, int designId, bool& overProduced);
     std::string getGearboxContractProductionInfo(int ignored, int designId, bool& overProduced);

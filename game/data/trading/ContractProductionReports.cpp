@@ -132,6 +132,29 @@ std::list<std::pair<int, std::string>> GameData::getEngineContractsFactoriesThat
     return out;
 }
 
+std::string GameData::getPlayerContractsNeededStringForMemos() {
+    std::string lines;
+    guarded("getPlayerContractsNeededStringForMemos...", [&] {
+        static const int kindWords[] = {2238, 661, 660, 662};
+        for (int k : {supply::Vehicle, supply::Engine, supply::Chassis, supply::Gearbox}) {
+            const supply::Kind& kind = supply::kKinds[k];
+            // Only units of the player's own designs are named.
+            for (db::Query q = query(std::string("SELECT d.") + (k == supply::Vehicle ? "YearBuilt || ' ' || d.Trim || ' ' || "
+                                                                                        "d.Name"
+                                                                                      : "Name") +
+                                         ", TOTAL(c.UnitsNeededPerMonth), TOTAL(c.UnitsNeeded - c.UnitsMovedTotal) FROM "
+                                         "ContractsGranted c JOIN " + kind.table + " d ON d." + kind.id +
+                                         " = c.UnitID AND d.Company_ID = 0 WHERE c.CompID = 0 AND c.Active > 0 AND " +
+                                         kind.test + " GROUP BY c.UnitID ORDER BY c.UnitID");
+                 q.next();)
+                lines += formatText(word(5000), q.text(0), number(static_cast<std::int64_t>(q.real(1))),
+                                    number(static_cast<std::int64_t>(q.real(2))), word(kindWords[k])) +
+                         "\n";
+        }
+    });
+    return lines;
+}
+
 std::string GameData::unfilledContractDemand(int kindSelector, int designId, int) {
     std::string text = word(11035);
     guarded("unfilledContractDemand...", [&] {

@@ -200,6 +200,21 @@ TEST_F(SupplyContractLines, ASupplyContractRunsFromAssignmentToTermination) {
     EXPECT_EQ(value("SELECT Status FROM EngineInfo WHERE Engine_ID = 2"), "0") << "the buyer's copy leaves use";
 }
 
+TEST_F(SupplyContractLines, MemoLinesNameTheUnitsThePlayersContractsNeed) {
+    services->words[5000] = "{0}: {1}/{2} {3}";
+    services->words[2238] = "vehicle";
+    services->words[661] = "engine";
+    car(7, 0, 60, 100);
+    contract(1, 8, 100, 1200, 300);            // engine 1: 100 a month, 900 to go
+    contract(2, 9, 50, 3000, 0);               // engine 1 again: the unit's contracts add up
+    contract(3, 9, 40, 480, 0, 1, 7);          // the player's vehicle
+    contract(4, 9, 40, 480, 0, 2, 99);         // not one of the player's designs: no line
+    contract(5, 9, 40, 480, 0, 2, 1, 0);       // ended: no line
+    EXPECT_EQ(gd->getPlayerContractsNeededStringForMemos(), "1949 T Model7: 40/480 vehicle\nSix: 150/3,900 engine\n");
+    sql("DELETE FROM ContractsGranted");
+    EXPECT_EQ(gd->getPlayerContractsNeededStringForMemos(), "");
+}
+
 class OutsourcedSupply : public SupplyContractLines {
 protected:
     void SetUp() override {
