@@ -265,10 +265,10 @@ void GameDataMonthEndServices::aiProductionManager() { gd_.aiProductionManager()
 void GameDataMonthEndServices::getPlayerMunitionsFactories(std::map<int, int>& munitions) {
     munitions = gd_.getPlayerMunitionsFactories();
 }
-// least form: GameData::generateNonManufacturerCompanyRacingContracts is not built yet
-void GameDataMonthEndServices::generateNonManufacturerCompanyRacingContracts() {}
-// least form: GameData::racingSeriesChassisAndGearboxContracts is not built yet
-void GameDataMonthEndServices::racingSeriesChassisAndGearboxContracts() {}
+void GameDataMonthEndServices::generateNonManufacturerCompanyRacingContracts() {
+    gd_.generateNonManufacturerCompanyRacingContracts();
+}
+void GameDataMonthEndServices::racingSeriesChassisAndGearboxContracts() { gd_.racingSeriesChassisAndGearboxContracts(); }
 void GameDataMonthEndServices::etRacingResultGenerator() { gd_.etRacingResultGenerator(); }
 void GameDataMonthEndServices::calculateRacingIncome() { gd_.calculateRacingIncome(); }
 void GameDataMonthEndServices::historicalPlayerReportInfo() { gd_.historicalPlayerReportInfo(); }

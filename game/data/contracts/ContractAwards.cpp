@@ -336,22 +336,6 @@ void GameData::awardFleetContracts() {
         }
     }
     if (won.empty()) return;
-    std::string needed;
-    guarded("getPlayerContractsNeededStringForMemos", [&] {
-        const char* const tests[] = {"RequestType <= 1", "RequestType BETWEEN 2 AND 5", "RequestType IN (6, 8)",
-                                     "RequestType IN (7, 9)"};
-        const int words[] = {2238, 661, 660, 662};
-        for (int i = 0; i < 4; ++i) {
-            const std::string table = kDesignTables[i][0], id = kDesignTables[i][1];
-            const std::string name = i == 0 ? "d.YearBuilt || ' ' || d.Trim || ' ' || d.Name" : "d.Name";
-            st.Prepare("SELECT " + name + ", TOTAL(c.UnitsNeededPerMonth), TOTAL(c.UnitsNeeded - c.UnitsMovedTotal) FROM "
-                       "ContractsGranted c JOIN " + table + " d ON d." + id + " = c.UnitID AND d.Company_ID = 0 WHERE "
-                       "c.CompID = 0 AND c.Active > 0 AND c." + tests[i] + " GROUP BY c.UnitID ORDER BY c.UnitID");
-            while (st.FetchRow())
-                needed += fillText(word(5000), st.GetColumnString(0), std::int64_t(st.GetColumnDouble(1)),
-                               std::int64_t(st.GetColumnDouble(2)), word(words[i])) + "\n";
-            st.FreeQuery();
-        }
-    });
+    const std::string needed = getPlayerContractsNeededStringForMemos();
     for (const auto& [headline, body] : won) insertMemo(2, headline, body + needed, month, year, 0, "", 0, 0, true, 2);
 }

@@ -36,6 +36,7 @@
 #include "data/racing/RacingRecords.h"
 #include "app/Units.h"
 #include "data/contracts/ContractRecords.h"
+#include "data/trading/TradingRecords.h"
 #include "data/core/GameServices.h"
 #include "data/core/NewGameOptions.h"
 #include "db/Query.h"
@@ -505,8 +506,9 @@ public:
     // Ends a company's entry of a series with its granted supply contracts (data/racing).
     void endRacing(int series, int company);
     // A design deal: the seller role (buy false) writes the design's offer; the buyer role
-    // makes the buyer's copy of a component under licence or platform sharing, moves the
-    // licence fee and sets designId to the copy. False when nothing was done.
+    // makes the buyer's copy under licence, platform sharing or unit purchase, moves the
+    // licence fee or opens the supply contract, and sets designId to a licensed copy (and a
+    // shared component). False when nothing was done.
     bool contractImplement(bool buy, std::int64_t& designId, int kind, std::int64_t fee, int price, int companyId,
                            bool licence, bool platformShare, int units, std::string marque, std::string name);
     // January: waiting non-manufacturer teams get the car or engine they race; teams whose
@@ -516,6 +518,74 @@ public:
     // A supplier ends a supply contract early; false when nothing could be changed.
     bool terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                            const std::string& customerName);
+    // ---- Design offers, supply contracts and racing supply (data/trading) ----
+    // Companies C majority-owns, then those that majority-own C; idText is "-1" and the ids,
+    // comma-separated, for an IN list that matches nothing when empty.
+    std::vector<int> getCompaniesWithThatWeOwnMajorityShareOf(int company, std::string& idText);
+    // The player (0) and every company with an active design on offer for the kind (1-8).
+    std::vector<int> getCompanieswithoutsouringparts(int kind);
+    // The terms of an offered design (owner < 0: any owner); true when the player already
+    // holds a copy of it under this kind of deal, whose own terms are then returned.
+    bool getcomponentcontractsellingdata(int kind, std::int64_t designId, int owner, std::int64_t& fee, int& royalty,
+                                         std::string& designName, std::string& sellerName);
+    // Whether a company's design is on offer for the kind, with its terms and costs.
+    bool iscomponentforsell(int kind, std::int64_t designId, int owner, int& price, std::int64_t& fee, int& manuCost,
+                            std::int64_t& designCost);
+    // The contract window's design list of a kind: selector < 0 every other company, 0 the
+    // player's finished designs, > 0 one company; offer type 1 licence, 2 unit purchase, 3
+    // platform sharing. Sort and extra column name columns of the kind's table ("" none).
+    std::vector<DesignListEntry> getallcarcomponentsforcompany(int kind, int selector,
+                                                               const std::vector<DesignListCondition>& conditions,
+                                                               const std::string& sort, bool descending,
+                                                               const std::string& extraColumn, int offerType);
+    // 1 when any of the player's running contracts lacks production, else 0.
+    int getUnassignedContract(int ignored);
+    ContractListItem getUnassignedEngineContractAfterYouJustWin(int contract);
+    std::list<ContractListItem> getListOfUnassignedEngineContractAfterYouJustWin();
+    static ContractListItem copyContractListItem(const ContractListItem& item);
+    // A contract line of the player's factory in the city for the contract's component.
+    void assignEngineContractToFactory(int ignored, ContractListItem item, int cityId);
+    void removeContractedEngineFromFactory(int factoryId, std::int64_t lineId);
+    void updateContractPullLocation(int contract, int cityId);
+    std::string getContractPullLocation(int contract);
+    // Units a month of a new contract line: 50 plus what quality, requirement and the
+    // factory's speed, efficiency, wear and tooling add.
+    static int contractLineAmount(int quality, int requirement, int speed, int efficiency, int wear, int toolYears);
+    // Reports of the player's contract production: one memo line per contracted unit of the
+    // player's designs, and the production of a contracted component.
+    std::string getPlayerContractsNeededStringForMemos();
+    std::string getEngineContractProductionInfo(int ignored, int designId, bool& overProduced);
+    std::string getChassisContractProductionInfo(int ignored, int designId, bool& overProduced);
+    std::string getGearboxContractProductionInfo(int ignored, int designId, bool& overProduced);
+    void getEngineContractsAtFactory(int cityId, int ignored, int designId, int requestType, int& freeLines,
+                                     int& lineAmount, std::int64_t& produced, std::int64_t& needed,
+                                     std::int64_t& remaining, std::int64_t& shortfall, std::list<std::string>& names);
+    std::list<std::pair<int, std::string>> getEngineContractsFactoriesThatAreProducingIt(int requestType, int designId);
+    std::string unfilledContractDemand(int kind, int designId, int ignored);
+    // Outsourced supply (kind 0 chassis, 1 engine, 2 gearbox, 3 vehicle).
+    void getOutsourcedComponentLists(int ignored, int kind, std::list<int>& ids, std::list<std::string>& names);
+    void getOutsourcedContractInfo(int kind, int designId, std::string& supplier, int& unitsNeeded, int& unitsMoved,
+                                   std::int64_t& stock, int& unitPrice, bool& noRenewal, bool& supplierGone,
+                                   int& unitsPerMonth);
+    bool terminateOutsourcedContract(int kind, int designId);
+    bool orderMoreOutsourcedUnits(int kind, int designId, int units);
+    bool isLicensedVehicle(int carId);
+    // January: new teams that build no vehicles with their supply requests, and the series'
+    // common chassis and gearbox requests.
+    void generateNonManufacturerCompanyRacingContracts();
+    void racingSeriesChassisAndGearboxContracts();
+    // A team id of the range kept for teams that build no vehicles, free in the series (0
+    // when the range is full); whether an id is of that range.
+    int nonManufacturerTeamId(int series, std::uint32_t draw);
+    static bool isNonManufacturerTeamId(int company);
+    // Steps of a design deal: a company's name as stored (for texts bound to SQL), the
+    // supply contract of a unit purchase (its id), and the buyer's copy of a vehicle.
+    std::string companyNameForText(int company);
+    std::int64_t openUnitPurchase(int seller, int buyer, std::int64_t copyId, std::int64_t sourceId, int kind,
+                                  std::int64_t price, int units, const std::string& copyName);
+    bool buyVehicleDesign(std::int64_t& designId, int buyer, bool platformShare, bool purchase, int units,
+                          const std::string& marque, std::string name);
+    void scrapAllCarStock(int carId, int company);
     void changeCarPriceEverywhere(int company, int amount, float factor, int kind, const std::string& carId,
                                   const std::string& vehicleText, const std::string& cityFilter);
     void factoryCleanUp();
@@ -1724,7 +1794,6 @@ public:
     void moveProductionToReserve(std::int64_t indexId);
     // Scraps a company's stock of a car in one city, or everywhere, for a tenth of its unit cost.
     bool scrapCarStockInCity(int carId, const std::string& cityId, int company);
-    void scrapAllCarStock(int carId, int company);
     // Books a shipment's carriage on the receiving offer and the company's month.
     void transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                        int fromCity);

@@ -125,6 +125,7 @@ std::int64_t GameData::getCityPopulation(int cityId) {
 }
 
 bool GameData::isOutsourcedComponentOrVehicle(int kind, int id) {
+    if (kind < 1 || kind > 4) return false;
     const char* sql = kind == 1   ? "SELECT RebadgeBuyFromCompID FROM ChassisInfo WHERE Chassis_ID = ?"
                       : kind == 2 ? "SELECT RebadgeBuyFromCompID FROM EngineInfo WHERE Engine_ID = ?"
                       : kind == 3 ? "SELECT RebadgeBuyFromCompID FROM GearboxInfo WHERE Gearbox_ID = ?"

@@ -14,30 +14,8 @@ namespace {
 
 // The companies linked to a company by a majority shareholding, either way.
 std::vector<int> majorityLinked(GameData& gd, int company) {
-    std::vector<int> out;
-    std::map<int, double> issued;
-    for (db::Query q = gd.query("SELECT ID, STOCKS_ISSUED FROM CompanyList WHERE ACTIVE = 1"); q.next();)
-        issued[q.integer(0)] = q.real(1);
-    std::vector<std::pair<int, double>> owned;
-    for (db::Query q = gd.query("SELECT CompanyShares, Shares FROM StockOwnership WHERE CompanyID = ? AND Shares > 0",
-                                {company});
-         q.next();)
-        owned.emplace_back(q.integer(0), q.real(1));
-    for (const auto& o : owned) {
-        auto it = issued.find(o.first);
-        if (it != issued.end() && it->second > 0 && o.second / it->second > 0.5) out.push_back(o.first);
-    }
-    auto self = issued.find(company);
-    if (self == issued.end() || self->second <= 0) return out;
-    std::vector<std::pair<int, double>> holders;
-    for (db::Query q = gd.query("SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? AND Shares > 0",
-                                {company});
-         q.next();)
-        holders.emplace_back(q.integer(0), q.real(1));
-    for (const auto& h : holders)
-        if (std::find(out.begin(), out.end(), h.first) == out.end() && h.second / self->second > 0.5)
-            out.push_back(h.first);
-    return out;
+    std::string ids;
+    return gd.getCompaniesWithThatWeOwnMajorityShareOf(company, ids);
 }
 
 std::string idList(const std::vector<int>& ids) {
@@ -361,8 +339,8 @@ std::int64_t GameData::aiLicenseCar(int company, const std::string& carType, con
                 {static_cast<long long>(contract), seller, static_cast<long long>(-copy),
                  text(10819, {buyerName, sourceBase}), buyerName, static_cast<long long>(source),
                  static_cast<long long>(rebadgePrice), monthly, units, monthly});
-            // least form: a rival seller's production is not re-planned here (no idle-tooling
-            // service yet); the player as seller has its automatic production cleared.
+            // A rival seller keeps its lines: the month end's production manager plans the
+            // contract's production beside them. The player's automatic production is planned afresh.
             if (seller == 0 && autoProduce)
                 writeGameInfo("ClearAutoProduction", "1");
             run("UPDATE CarInfo SET RebadgeBuyFromCompID = ?, RebadgeBuyPrice = ?, RebadgeBuyerPartID = ?, "

@@ -119,7 +119,11 @@ void GameOfficeData::megaMenuRacingChanges(int mode, float factor) {
     if (d_.isOpen()) d_.megaMenuRacingChanges(mode, factor);
 }
 
-// least form: the trading area's contract list for the office is not there yet.
-std::vector<std::string> GameOfficeData::outsourcedContracts(int) { return {}; }
+std::vector<std::string> GameOfficeData::outsourcedContracts(int kind) {
+    std::list<int> ids;
+    std::list<std::string> names;
+    if (d_.isOpen()) d_.getOutsourcedComponentLists(0, kind, ids, names);
+    return {names.begin(), names.end()};
+}
 
 }  // namespace office

@@ -63,36 +63,40 @@ std::int64_t AIGoalRacing::companyFunding(int seriesId) {
     return funding;
 }
 
-// least form: a race vehicle qualifies when the company has an active race car of the
-// series' type built in the last five years (the racing rules' own test is richer).
+RacingSeriesRecord AIGoalRacing::seriesRecord(const Series& series) {
+    RacingSeriesRecord record;
+    record.id = series.IndexID, record.supply = series.Supply, record.cartype = series.CarType;
+    record.ccrestrict = series.CCLimit, record.name = series.Name, record.birth = series.Year;
+    record.death = series.Death, record.teams = series.teams;
+    record.cylinderRestriction = series.CylinderRestrictions, record.fuelRestriction = series.FuelRestrictions;
+    record.inductionRestriction = series.InductionRestrictions;
+    gd_.guarded("getRacingInfo", [&] {
+        for (db::Query q = gd_.query("SELECT Funding, StartTurn, EndTurn FROM Racing WHERE IndexID = ?", {series.IndexID});
+             q.next();) {
+            record.funding = static_cast<float>(q.real(0));
+            record.start = q.integer(1);
+            record.end = q.integer(2);
+        }
+    });
+    return record;
+}
+
 bool AIGoalRacing::hasGoodCar(const Series& series) {
-    std::int64_t n = 0;
-    gd_.guarded("aiRacingHasGoodCar", [&] {
-        n = gd_.readInt64("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = ? AND isRaceCar = 1 AND Status = 1 AND "
-                          "YearBuilt > ? AND (? = '-1' OR CarType = ?)",
-                          {companyId, currentYear - 6, series.CarType, series.CarType}, 0);
-    });
-    return n > 0;
+    return gd_.aiRacingHasGoodCar(companyId, seriesRecord(series), currentYear);
 }
 
-// least form: a race engine qualifies when the company has a recent active engine within
-// the series' cc limit.
 bool AIGoalRacing::hasGoodEngine(const Series& series) {
-    std::int64_t n = 0;
-    gd_.guarded("aiRacingHasGoodEngine", [&] {
-        n = gd_.readInt64("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = ? AND Status = 1 AND finDate <= 0 AND "
-                          "yearbuilt > ? AND (? < 1 OR size_cc <= ?) AND hp > ?",
-                          {companyId, currentYear - 6, series.CCLimit, series.CCLimit, 2 * currentYear - 3700}, 0);
-    });
-    return n > 0;
+    return gd_.aiRacingHasGoodEngine(companyId, seriesRecord(series), currentYear);
 }
 
-// least form: the racing rules' entry decision (affordability, team, payment) is not made
-// here; the series is offered and nothing is committed.
-void AIGoalRacing::startFunding(const Series&, float, std::int64_t&, std::int64_t) {}
+void AIGoalRacing::startFunding(const Series& series, float marketingAggression, std::int64_t& committed,
+                                std::int64_t designId) {
+    gd_.aiStartFundRacing(companyId, seriesRecord(series), marketingAggression, committed, static_cast<int>(designId));
+}
 
-// least form: the racing rules' funding update is not made here.
-void AIGoalRacing::updateFunding(const Series&, std::int64_t&, std::int64_t) {}
+void AIGoalRacing::updateFunding(const Series& series, std::int64_t& committed, std::int64_t designId) {
+    gd_.aiUpdateFunding(companyId, seriesRecord(series), committed, static_cast<int>(designId));
+}
 
 void AIGoalRacing::enter() {
     std::string s1, s2, d1, d2;

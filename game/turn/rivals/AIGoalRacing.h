@@ -11,6 +11,7 @@
 #include "data/catalogue/AIDesignInputs.h"
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/catalogue/DesignRecords.h"
+#include "data/racing/RacingRecords.h"
 #include "turn/rivals/AIState.h"
 
 class AIGoalRacing : public AIState {
@@ -61,6 +62,8 @@ protected:
                               std::int64_t designId);
     virtual void updateFunding(const Series& series, std::int64_t& committed, std::int64_t designId);
     virtual std::int64_t companyFunding(int seriesId);
+    // The series as the racing rules take it, with its funding level and season months.
+    RacingSeriesRecord seriesRecord(const Series& series);
 
 private:
     float Y(float base) const;

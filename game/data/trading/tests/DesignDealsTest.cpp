@@ -97,4 +97,114 @@ TEST_F(DesignDeals, ACopyNeverExistsWithoutItsFee) {
     EXPECT_EQ(company(1, "FUNDS_ONHAND"), "100000");
 }
 
+TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {
+    services->words[10822] = "{0} buys {1}";
+    struct Case {
+        const char* name;
+        int seller, buyer, units;
+        const char* contract;  // CompID | ProjectID | RequestType | UnitID | UnitPrice | monthly | UnitsNeeded | FailureFlags | FleetType
+        int memos;
+        const char* clear;     // ClearAutoProduction after the deal (automatic production on)
+        const char* sellerLines;
+    } cases[] = {
+        {"the player buys from a rival", 1, 0, 24, "1|-8|8|7|2000|2|24|1200|2", 0, "0", "1"},
+        {"a rival buys from the player", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1"},
+        {"one unit", 1, 2, 1, "1|-8|8|7|2000|1|1|1200|2", 0, "0", "1"},
+        {"25 units", 1, 2, 25, "1|-8|8|7|2000|2|25|1200|2", 0, "0", "1"},
+    };
+    gd->autoProduce = true;
+    for (const auto& c : cases) {
+        sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM Memos; DELETE FROM ContractsGranted; "
+            "DELETE FROM CarManufactor");
+        gd->writeGameInfo("ClearAutoProduction", "0");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, "
+            "RebadgeSellPrice, Status, DesignPace) VALUES (7, " + std::to_string(c.seller) +
+            ", 'Frame', 1200, 150, 10000, 2000, 1, 0.7)");
+        // The seller's own vehicle line stays: its production is planned beside the contract.
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines) VALUES (1, " +
+            std::to_string(c.seller) + ", 1, 1, 3, 1)");
+        std::int64_t design = 7;
+        ASSERT_TRUE(gd->contractImplement(true, design, 1, 0, 0, c.buyer, false, false, c.units, "", "")) << c.name;
+        EXPECT_EQ(design, 7) << c.name << ": the caller keeps the seller's design";
+        EXPECT_EQ(value("SELECT CompID || '|' || ProjectID || '|' || RequestType || '|' || UnitID || '|' || UnitPrice || "
+                        "'|' || UnitsNeededPerMonth || '|' || UnitsNeeded || '|' || FailureFlags || '|' || FleetType FROM "
+                        "ContractsGranted WHERE UnitsMovedMonth = UnitsNeededPerMonth AND Active = 1"),
+                  c.contract)
+            << c.name;
+        // The copy: bought in at 2,000 a unit, linked to the contract, the table's design pace.
+        EXPECT_EQ(value("SELECT Company_ID || '|' || Name || '|' || Unit_Manu_Cost || '|' || RebadgeBuyFromCompID || '|' || "
+                        "RebadgeBuyPrice || '|' || RebadgeBuyerPartID || '|' || RoyalityModel || '|' || DesignPace || '|' "
+                        "|| (RebadgeContractGrantedID = (SELECT IndexID FROM ContractsGranted)) FROM ChassisInfo WHERE "
+                        "Chassis_ID = 8"),
+                  std::to_string(c.buyer) + "|Frame|2000|" + std::to_string(c.seller) + "|2000|7|-1|0.0|1")
+            << c.name;
+        EXPECT_EQ(value("SELECT ProjectName FROM ContractsGranted"), company(c.buyer, "COMPANY_NAME") + " buys Frame")
+            << c.name;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Priority = 3"), c.memos) << c.name;
+        EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), c.clear) << c.name;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), c.sellerLines) << c.name;
+    }
+    std::int64_t design = 7;
+    EXPECT_FALSE(gd->contractImplement(true, design, 1, 0, 0, 0, false, false, 0, "", "")) << "no units, no contract";
+    gd->autoProduce = false;
+}
+
+TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (5, 'Player Marque', 1, 0, 2)");
+    car(30, 1, 60, 3000);
+    sql("UPDATE CarInfo SET sellprice = 400, ForSaleFee = 10000, RebadgeSellPrice = 5000, Spec_TopSpeed = 96.7 WHERE "
+        "Car_ID = 30");
+    struct Case {
+        const char* name;
+        bool licence, share;
+        int units;
+        const char* marque;
+        std::int64_t designAfter;
+        const char* copy;  // unitcost | Creator_ID | RoyalityComp | RoyalityPayment | RoyalityModel | ShareSource | RebadgeBuyerPartID
+        std::int64_t expense;
+    } cases[] = {
+        {"licence", true, false, 0, "Player Marque", 31, "3400|5|1|400|30|-1|-1", 10000},
+        {"platform sharing", true, true, 0, "Nobody", 30, "3000|0|-1|0|-1|30|-1", 0},
+        {"unit purchase", false, false, 36, "Player Marque", 30, "5000|5|-1|0|-1|-1|30", 0},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM CarInfo WHERE Car_ID > 30; DELETE FROM MiscExpenditures; DELETE FROM ContractsGranted");
+        gd->unMarkedExpenses = 0;
+        std::int64_t design = 30;
+        ASSERT_TRUE(gd->contractImplement(true, design, c.licence ? 4 : 8, 0, 0, 0, c.licence, c.share, c.units, c.marque,
+                                          "Copy"))
+            << c.name;
+        EXPECT_EQ(design, c.designAfter) << c.name;
+        EXPECT_EQ(value("SELECT unitcost || '|' || Creator_ID || '|' || RoyalityComp || '|' || RoyalityPayment || '|' || "
+                        "RoyalityModel || '|' || ShareSource || '|' || RebadgeBuyerPartID FROM CarInfo WHERE Car_ID = 31"),
+                  c.copy)
+            << c.name;
+        // The copy is built of the seller's components, whole top speed.
+        EXPECT_EQ(value("SELECT Company_ID || '|' || Name || '|' || Chassis_ID || Engine_ID || Gearbox_ID || '|' || "
+                        "Spec_TopSpeed FROM CarInfo WHERE Car_ID = 31"),
+                  "0|Copy|111|96")
+            << c.name;
+        EXPECT_EQ(gd->unMarkedExpenses, c.expense) << c.name;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo"), "1") << c.name << ": no component is copied";
+    }
+    EXPECT_EQ(value("SELECT RequestType || '|' || ProjectID || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
+                    "ContractsGranted"),
+              "1|-31|3|5000");
+    EXPECT_EQ(value("SELECT RebadgeContractGrantedID = (SELECT IndexID FROM ContractsGranted) FROM CarInfo WHERE Car_ID = 31"),
+              "1");
+}
+
+TEST_F(DesignDeals, APurchaseNeverLeavesACopyWithoutItsContract) {
+    car(30, 1, 60, 3000);
+    sql("UPDATE CarInfo SET RebadgeSellPrice = 5000 WHERE Car_ID = 30");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, RebadgeSellPrice, Status) VALUES (7, 1, 'Frame', 2000, 1)");
+    sql("DROP TABLE ContractsGranted");
+    for (int kind : {5, 8}) {
+        std::int64_t design = kind == 5 ? 7 : 30;
+        EXPECT_FALSE(gd->contractImplement(true, design, kind, 0, 0, 0, false, false, 12, "", "Copy")) << kind;
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID = 8"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID > 30"), "0");
+}
+
 }  // namespace

@@ -1,0 +1,101 @@
+// January's racing supply on the shipped default world with a growing number of racing
+// series: the new teams that build no vehicles with their car and engine requests, and the
+// series' common chassis and gearbox requests. Each run starts from the same teams and
+// requests. A world that was not created, or a run that logged a database error or made
+// no team, stops the benchmark with the reason instead of a figure.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/MapList.h"
+#include "base/Log.h"
+#include "data/core/FolderServices.h"
+#include "data/core/GameData.h"
+#include "os/Portability.h"
+
+namespace {
+
+struct BenchFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct SupplyWorld {
+    std::string root, user;
+    std::unique_ptr<FolderServices> services;
+    std::unique_ptr<GameData> gd;
+    std::map<std::string, MapInfo> maps;
+    std::vector<std::string> errors;
+
+    explicit SupplyWorld(int series) {
+        setLogSink([this](const std::string& line) {
+            if (line.find("Exception") != std::string::npos) errors.push_back(line);
+        });
+        char pattern[] = "/tmp/vt_racing_XXXXXX";
+        root = std::string(mkdtemp(pattern)) + "/";
+        user = root + "Veltrano/";
+        os::createFolders(user + "SaveGames");
+        os::createFolders(user + "Sites");
+        const std::string shipped = std::string(VT_CONTENT_SCRIPTS) + "/../";
+        services = std::make_unique<FolderServices>(shipped, user);
+        services->addGroupFolder("General", shipped + "Scripts");
+        services->addGroupFolder("General", shipped + "Text");
+        loadMapList(shipped + "Maps", [](int) { return std::string("Region"); }, maps);
+        services->selectMap(&services->addMap(maps["VeltranoWorld"]));
+        gd = std::make_unique<GameData>(services.get());
+        gd->random().seed(1);
+        NewGameOptions options;
+        if (!gd->createDB("Bench", 1950, 1, options, true)) fail("the new game was not created");
+        if (!gd->playercreation("Pat", "Bench Motors", "l", 1, "B10 VeltranoWorldRivals.xml"))
+            fail("the player was not created");
+        gd->saveOnExit = false;
+        gd->currentYear = 1951;
+        gd->currentTurn = 1;
+        gd->exec("DELETE FROM Racing");
+        gd->exec("DELETE FROM RacingBudget");
+        for (int i = 1; i <= series; ++i)
+            gd->exec("INSERT INTO Racing (IndexID, Name, Supply, CarType, CCLimit, Funding, StartTurn, EndTurn, Year, "
+                     "Death, Tracks, Teams, ManuInvolvement) VALUES (" + std::to_string(i) + ", 'Series " +
+                     std::to_string(i) + "', " + std::to_string(i % 3 + 1) + ", '-1', 3000, 2.0, 3, 10, 1940, 1990, 12, "
+                     "10, 2)");
+        gd->exec("CREATE TABLE BenchRacing AS SELECT * FROM Racing");
+        gd->exec("CREATE TABLE BenchRequests AS SELECT * FROM ContractRequests");
+        if (!errors.empty()) fail("set-up: " + errors.front());
+    }
+    ~SupplyWorld() {
+        gd.reset();
+        services.reset();
+        os::removeFolderTree(root, true);
+        setLogSink(nullptr);
+    }
+    void reset() {
+        for (const char* sql : {"DELETE FROM RacingBudget", "DELETE FROM ContractRequests",
+                                "INSERT INTO ContractRequests SELECT * FROM BenchRequests", "DELETE FROM Racing",
+                                "INSERT INTO Racing SELECT * FROM BenchRacing"})
+            gd->exec(sql);
+    }
+    [[noreturn]] void fail(const std::string& why) { throw BenchFailure(why); }
+};
+
+void BM_JanuaryRacingSupply(benchmark::State& state) {
+    try {
+        SupplyWorld world(static_cast<int>(state.range(0)));
+        for (auto _ : state) {
+            state.PauseTiming();
+            world.reset();
+            state.ResumeTiming();
+            world.gd->generateNonManufacturerCompanyRacingContracts();
+            world.gd->racingSeriesChassisAndGearboxContracts();
+        }
+        if (!world.errors.empty()) world.fail(world.errors.front());
+        if (world.gd->readInt64("SELECT COUNT(*) FROM RacingBudget", 0) == 0) world.fail("no team was made");
+    } catch (const BenchFailure& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_JanuaryRacingSupply)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,232 @@
+// January's racing supply: new teams of companies that build no vehicles with the car or
+// engine requests they open, and the series' common chassis and gearbox requests.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class RacingSupplyRequests : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
+        gd->currentYear = 1951;
+        gd->currentTurn = 1;
+        for (float* f : {&gd->yearFactor1_022, &gd->yearFactor1_025, &gd->yearFactor1_03, &gd->yearFactor1_06}) *f = 1.0f;
+        gd->random().seed(11);
+    }
+    void difficulty(int d) { gd->writeGameInfo("Difficulty_Setting", std::to_string(d)); }
+    // A series running this year; supply 1 cars, 2 engines, 3 a funded team.
+    void series(int id, int supply, double funding, int tracks = 10, const char* cylinders = "-1",
+                const char* fuel = "-1") {
+        sql("INSERT INTO Racing (IndexID, Name, Supply, CarType, CCLimit, Funding, StartTurn, EndTurn, Year, Death, "
+            "Tracks, Teams, ManuInvolvement, CylinderRestrictions, FuelRestrictions, InductionRestrictions) VALUES (" +
+            std::to_string(id) + ", 'Series " + std::to_string(id) + "', " + std::to_string(supply) + ", 'Sedan', 2000, " +
+            std::to_string(funding) + ", 3, 10, 1940, 1990, " + std::to_string(tracks) + ", 10, 2, '" + cylinders +
+            "', '" + fuel + "', '-1')");
+    }
+    void teams(int series, int count) {
+        for (int i = 0; i < count; ++i)
+            sql("INSERT INTO RacingBudget (IndexID, Series, CompID, NonManuCompany, Marque) VALUES (" +
+                std::to_string(series * 100 + i) + ", " + std::to_string(series) + ", " + std::to_string(-1000 - i) +
+                ", 1, 'Old')");
+    }
+    std::int64_t newTeams(int series) {
+        return number("SELECT COUNT(*) FROM RacingBudget WHERE Series = " + std::to_string(series) +
+                      " AND Marque != 'Old'");
+    }
+};
+
+TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
+    series(1, 1, 2.0);                                    // cars, no teams yet
+    series(2, 2, 2.0, 10, "-1", "Diesel");                // engines, nine teams already
+    series(3, 3, 2.0);                                    // a funded team: no supply
+    series(4, 1, 2.0);                                    // full
+    teams(2, 9);
+    teams(4, 10);
+    gd->generateNonManufacturerCompanyRacingContracts();
+
+    EXPECT_GE(newTeams(1), 5);
+    EXPECT_LE(newTeams(1), 8);
+    EXPECT_EQ(newTeams(2), 1) << "nine teams leave room for one";
+    EXPECT_EQ(newTeams(4), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget WHERE CompID > -1000 OR CompID < -1999"), "0")
+        << "teams race under ids of their own range";
+
+    // Team funding with F 2 and year factors 1: 2 x 75,000 + 25,000 + (2 x 15,000 + 5,000) = 210,000.
+    // Car requests: 10 tracks x 2 + 10 = 30 units at (2 / 5 + 1) x 3,000 = 4,200.
+    // The first team of series 1 was made while it had none: it waits with request 0.
+    EXPECT_EQ(column("SELECT NMCCarContractRequestID = 0 FROM RacingBudget WHERE Series = 1 ORDER BY IndexID")[0], "1");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RacingBudget WHERE Series = 1 AND NMCCarContractRequestID > 0"), newTeams(1) - 1);
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT FundingSlider || '|' || Funding || '|' || NMCContractHold) FROM "
+                    "RacingBudget WHERE Series IN (1, 2) AND Marque != 'Old'"),
+              "1.0|210000|1");
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT Catagory || '|' || RequestType || '|' || Units || '|' || UnitCosts || "
+                    "'|' || StartRequestTurn || '|' || EndRequestTurn || '|' || ContractsForRacing || '|' || "
+                    "(Penalty >= 2 * SigningBonus AND Penalty <= 5 * SigningBonus)) FROM ContractRequests WHERE "
+                    "RequestType = 1"),
+              "Car|1|30|4200|23413|23425|1|1");
+    // The engine team (series 2 had teams): 10 x 3 x 2 + 5 = 65 units at 4,200; no cylinder
+    // limit reads "0", the fuel limit stands.
+    EXPECT_EQ(value("SELECT Catagory || '|' || Units || '|' || UnitCosts || '|' || CylinderLimit || '|' || FuelLimits || "
+                    "'|' || InductionLimit FROM ContractRequests WHERE RequestType = 2"),
+              "Engine|65|4200|0|Diesel|0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget r JOIN ContractRequests c ON c.IndexID = "
+                    "r.NMCEngineContractRequestID WHERE r.Series = 2"),
+              "1");
+    // Funded teams: half the funding, no hold, no request, replaced in three to five years.
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT FundingSlider || '|' || Funding || '|' || NMCContractHold || '|' || "
+                    "NMCCarContractRequestID || '|' || (NMCContractReplaceYear BETWEEN 1954 AND 1956)) FROM RacingBudget "
+                    "WHERE Series = 3"),
+              "0.5|105000|0|-1|1");
+}
+
+TEST_F(RacingSupplyRequests, UnitPricesFollowTheDifficulty) {
+    struct Case {
+        int difficulty;
+        const char* prices;  // car | engine
+    } cases[] = {
+        {0, "4200|4200"},  // (2/5 + 1) x 3,000 and x 3,000
+        {1, "2666|3333"},  // (2/6 + 1) x 2,000 and x 2,500
+        {2, "1285|1928"},  // (2/7 + 1) x 1,000 and x 1,500
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
+        series(1, 1, 2.0);
+        series(2, 2, 2.0);
+        teams(1, 1);
+        teams(2, 1);
+        difficulty(c.difficulty);
+        gd->generateNonManufacturerCompanyRacingContracts();
+        EXPECT_EQ(value("SELECT (SELECT DISTINCT UnitCosts FROM ContractRequests WHERE RequestType = 1) || '|' || "
+                        "(SELECT DISTINCT UnitCosts FROM ContractRequests WHERE RequestType = 2)"),
+                  c.prices)
+            << c.difficulty;
+    }
+}
+
+TEST_F(RacingSupplyRequests, NoRequestsWhenRacingContractsAreOffOrTheWorldIsAtWar) {
+    series(1, 1, 2.0);
+    teams(1, 1);
+    gd->disablePlayerRacingContracts = true;
+    gd->generateNonManufacturerCompanyRacingContracts();
+    EXPECT_GE(newTeams(1), 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), "0");
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT NMCCarContractRequestID || '|' || NMCContractHold) FROM RacingBudget "
+                    "WHERE Marque != 'Old'"),
+              "0|1");
+
+    sql("DELETE FROM RacingBudget WHERE Marque != 'Old'");
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1");
+    gd->disablePlayerRacingContracts = false;
+    gd->generateNonManufacturerCompanyRacingContracts();
+    gd->racingSeriesChassisAndGearboxContracts();
+    EXPECT_EQ(newTeams(1), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), "0");
+}
+
+TEST_F(RacingSupplyRequests, TeamIdsStayInTheirRangeAndSkipTakenOnes) {
+    series(1, 1, 2.0);
+    teams(1, 1);  // -1000, the top of the range
+    EXPECT_EQ(gd->nonManufacturerTeamId(1, 0), -1999) << "past the top the search goes on from the bottom";
+    EXPECT_EQ(gd->nonManufacturerTeamId(1, 5), -1005);
+    EXPECT_EQ(gd->nonManufacturerTeamId(2, 0), -1000) << "another series may use the same team";
+    EXPECT_TRUE(GameData::isNonManufacturerTeamId(-1999));
+    EXPECT_FALSE(GameData::isNonManufacturerTeamId(0));
+    EXPECT_FALSE(GameData::isNonManufacturerTeamId(-1));
+}
+
+TEST_F(RacingSupplyRequests, ATeamIsStartedWithTheWinnersCarAndRetired) {
+    series(1, 1, 2.0);
+    teams(1, 1);
+    gd->generateNonManufacturerCompanyRacingContracts();
+    const std::string team = value("SELECT IndexID FROM RacingBudget WHERE NMCCarContractRequestID > 0 ORDER BY IndexID");
+    const std::string request = value("SELECT NMCCarContractRequestID FROM RacingBudget WHERE IndexID = " + team);
+    const int replaced = std::stoi(value("SELECT NMCContractReplaceYear FROM RacingBudget WHERE IndexID = " + team));
+    EXPECT_TRUE(replaced == 1953 || replaced == 1954 || replaced == 1955) << replaced;
+    // The player wins the request with car 20 under contract 37; a year later the team races it.
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES (37, 0, " + request +
+        ", 20, 1, 1)");
+    gd->currentYear = 1952;
+    gd->startNonManufacturerCompanyRacing();
+    EXPECT_EQ(value("SELECT CarID || '|' || NMCCarContractGrantedID || '|' || NMCContractHold FROM RacingBudget WHERE "
+                    "IndexID = " + team),
+              "20|37|0");
+    gd->currentYear = replaced;
+    gd->removeExpiredNonManufacturerRacing();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget WHERE IndexID = " + team), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget WHERE Marque = 'Old'"), "1");
+}
+
+// A series of engine supply 2 with the given supply year ends, funding and team count.
+class SeriesSupply : public RacingSupplyRequests {
+protected:
+    void supplied(int id, int chassisEnd, int gearboxEnd, double funding = 2.0, int supply = 2, int birth = 1940) {
+        sql("INSERT INTO Racing (IndexID, Name, Supply, Funding, Teams, Year, Death, SuppliedChassisYearEnd, "
+            "SuppliedGearboxYearEnd) VALUES (" + std::to_string(id) + ", 'Cup', " + std::to_string(supply) + ", " +
+            std::to_string(funding) + ", 10, " + std::to_string(birth) + ", 1990, " + std::to_string(chassisEnd) + ", " +
+            std::to_string(gearboxEnd) + ")");
+    }
+};
+
+TEST_F(SeriesSupply, ARunOutGearboxSupplyIsAskedForAgainAtTheDifficultysPrice) {
+    struct Case {
+        int difficulty;
+        double funding;
+        float priceMod;
+        std::int64_t price;
+    } cases[] = {
+        {0, 2.0, 1.0f, 2400},  // (2/2 + 1) x 1,200
+        {0, 6.0, 1.5f, 5400},  // funding capped at 4: (4/2 + 1) x 1,200 = 3,600, x 1.5
+        {1, 2.2, 1.0f, 1800},  // (2.2/2.2 + 1) x 900
+        {2, 2.4, 1.0f, 1200},  // (2.4/2.4 + 1) x 600
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests");
+        sql("INSERT INTO ContractRequests (IndexID) VALUES (40)");
+        supplied(1, 1954, 1951, c.funding);  // the chassis runs on; the gearbox ends this year
+        difficulty(c.difficulty);
+        gd->contractUnitPriceMod = c.priceMod;
+        gd->racingSeriesChassisAndGearboxContracts();
+        EXPECT_EQ(value("SELECT Catagory || '|' || RequestType || '|' || ContractsForRacing || '|' || FailureFlags || '|' || "
+                        "StartRequestTurn || '|' || (Units = UnitsPerMonth) || '|' || (Penalty % (UnitCosts * Units)) "
+                        "|| '|' || (Penalty / (UnitCosts * Units) BETWEEN 5 AND 12) FROM ContractRequests WHERE "
+                        "IndexID = 41"),
+                  "Gearbox|7|1|3|23424|1|0|1")
+            << c.difficulty;
+        EXPECT_EQ(number("SELECT UnitCosts FROM ContractRequests WHERE IndexID = 41"), c.price) << c.difficulty;
+        EXPECT_EQ(value("SELECT SuppliedGearboxContractReqID || '|' || SuppliedGearboxYearEnd || '|' || "
+                        "SuppliedChassisYearEnd FROM Racing"),
+                  "41|1957|1954")
+            << c.difficulty;
+    }
+    gd->contractUnitPriceMod = 1.0f;
+}
+
+TEST_F(SeriesSupply, ANeverSuppliedChassisIsAskedForOnlyOnTheDraw) {
+    // Funding 6 and 10 teams: 6 x 8 x 10 = 480 units at (4 x 0.5 + 1) x 2,000 = 6,000.
+    int asked = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests");
+        supplied(1, -1, 1954, 6.0);
+        supplied(2, -1, -1, 2.0, 1);          // car supply: never
+        supplied(3, -1, -1, 2.0, 2, 1952);    // not running yet: never
+        gd->random().seed(seed);
+        gd->racingSeriesChassisAndGearboxContracts();
+        const std::string request = value("SELECT IFNULL((SELECT Catagory || '|' || Units || '|' || UnitCosts || '|' || "
+                                          "(chassisMinLength <= chassisMaxLength OR chassisMaxLength = -1) FROM "
+                                          "ContractRequests), 'none')");
+        if (request == "none") {
+            EXPECT_EQ(value("SELECT SuppliedChassisYearEnd FROM Racing WHERE IndexID = 1"), "-1");
+            continue;
+        }
+        ++asked;
+        EXPECT_EQ(request, "Chassis|480|6000|1") << seed;
+        EXPECT_EQ(value("SELECT SuppliedChassisContractReqID || '|' || SuppliedChassisYearEnd FROM Racing WHERE IndexID = 1"),
+                  "1|1957");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Racing WHERE IndexID > 1 AND SuppliedChassisYearEnd != -1"), "0");
+    }
+    EXPECT_GT(asked, 0);
+    EXPECT_LT(asked, 12);
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+// The player's supply contract production: contract lines in a factory, whether any
+// contract lacks production, the production reports, and outsourced supply.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class SupplyContractLines : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        // The player's factory in city 1: quality 60, speed 50, efficiency 50, wear 10, tooled 1900.
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, QualityVAL, SpeedVAL, EfficentcyVAL, EquipWearVAL, "
+            "ToolYears, MaxCarsInProduction, CarsInProduction, Finish_Turns) VALUES (5, 0, 1, 60, 50, 50, 10, 1900, 10, "
+            "3, 0)");
+        sql("UPDATE EngineInfo SET manureq = 29, unitcost = 140");
+        for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {12463, "{0}/{1}/{2}"}, {14809, "none"}, {11034, "covered"}, {11035, "no demand"},
+                 {11041, "{0} left"}, {14469, "{0} short"}, {3471, "{0} ({1})"}, {3472, "{0} a month"}})
+            services->words[id] = text;
+    }
+    // A running contract of the player: engine 1 unless another type and unit are given.
+    void contract(int id, int projectId, int perMonth, int needed, int moved = 0, int type = 2, int unit = 1,
+                  int active = 1) {
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, RequestType, "
+            "UnitPrice, UnitsMovedMonth, UnitsMovedTotal, UnitsNeeded, Active, FleetType, UnitsNeededPerMonth) VALUES (" +
+            std::to_string(id) + ", 0, " + std::to_string(projectId) + ", 'Six supply', 'Rival Works', " +
+            std::to_string(unit) + ", " + std::to_string(type) + ", 90, " + std::to_string(perMonth) + ", " +
+            std::to_string(moved) + ", " + std::to_string(needed) + ", " + std::to_string(active) + ", 2, " +
+            std::to_string(perMonth) + ")");
+    }
+    void engineLine(int index, int city, int amount) {
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Engine_ID, EngineContract, Lines, "
+            "ComponentContructionAmount) VALUES (" + std::to_string(index) + ", 0, " + std::to_string(city) + ", 5, 1, 1, 1, " +
+            std::to_string(amount) + ")");
+    }
+};
+
+TEST_F(SupplyContractLines, ContractLineOutputFollowsTheFactory) {
+    struct Case {
+        int quality, requirement, speed, efficiency, wear, toolYears, amount;
+    } cases[] = {
+        {60, 29, 50, 50, 10, 1900, 1870},  // 60 / 30 x 10 x (50 + 50 - 10 + 1900 - 1899) = 1,820, plus 50
+        {0, 29, 50, 50, 10, 1900, 50},     // no quality: the floor
+        {60, 29, 0, 0, 2, 1900, 50},       // a bracket below 0 adds nothing
+        {45, 8, 10, 10, 0, 1900, 1100},    // 45 / 9 x 210 = 1,050, plus 50
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameData::contractLineAmount(c.quality, c.requirement, c.speed, c.efficiency, c.wear, c.toolYears),
+                  c.amount)
+            << c.quality << "/" << c.requirement;
+}
+
+TEST_F(SupplyContractLines, AWonContractIsAssignedToAFactoryUntilItsNeedIsCovered) {
+    contract(3, -7, 2000, 24000);  // a deal contract: no request behind it
+    EXPECT_EQ(gd->getUnassignedContract(0), 1);
+    ContractListItem item = GameData::copyContractListItem(gd->getUnassignedEngineContractAfterYouJustWin(3));
+    EXPECT_EQ(item.ProjectName + "|" + item.CustomerName + "|" + std::to_string(item.WinningContractorID) + "|" +
+                  std::to_string(item.RequestType) + "|" + std::to_string(item.UnitsPerMonth),
+              "Six supply|Rival Works|3|2|2000");
+    gd->assignEngineContractToFactory(0, item, 1);
+    EXPECT_EQ(value("SELECT Company_ID || '|' || City_ID || '|' || Factory_ID || '|' || Engine_ID || '|' || EngineContract "
+                    "|| '|' || Lines || '|' || Manu_Req || '|' || Unit_Cost || '|' || CurrentMonth_Build || '|' || "
+                    "ComponentContructionAmount FROM CarManufactor"),
+              "0|1|5|1|1|1|3|140|2000|1870");
+    EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 5"), "1");
+    EXPECT_EQ(gd->getUnassignedContract(0), 1) << "1,870 a month does not cover 2,000";
+
+    gd->assignEngineContractToFactory(0, item, 1);
+    EXPECT_EQ(gd->getUnassignedContract(0), 0);
+    bool over = false;
+    EXPECT_EQ(gd->getEngineContractProductionInfo(0, 1, over), "3,740/24,000/2,000");
+    EXPECT_TRUE(over);
+
+    // A city without a factory of the player gets no line.
+    gd->assignEngineContractToFactory(0, item, 2);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "2");
+
+    gd->removeContractedEngineFromFactory(5, 1);
+    gd->removeContractedEngineFromFactory(6, 2);  // not a line of that factory
+    EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "2");
+    EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 5"), "1");
+    EXPECT_EQ(gd->getUnassignedContract(0), 1);
+
+    EXPECT_EQ(gd->getContractPullLocation(3), "-1");
+    gd->updateContractPullLocation(3, 2);
+    EXPECT_EQ(gd->getContractPullLocation(3), "2");
+    EXPECT_EQ(gd->getContractPullLocation(99), "-1");
+}
+
+TEST_F(SupplyContractLines, ARequestContractCarriesItsRequestsLimits) {
+    sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, UnitsPerMonth, "
+        "chassisMaxLength, gearboxTypeLimit, InductionLimit) VALUES (8, 'Engine', 'Fleet', 'Post', '3', 50, 400, 'Manual', "
+        "'Turbo')");
+    contract(4, 8, 50, 600);
+    contract(5, 9, 50, 600, 0, 1, 7);  // a vehicle contract is not listed
+    const ContractListItem one = gd->getUnassignedEngineContractAfterYouJustWin(4);
+    EXPECT_EQ(one.ProjectName + "|" + std::to_string(one.CountryLimit) + "|" + one.InductionLimit, "Fleet|3|Turbo");
+    const auto list = gd->getListOfUnassignedEngineContractAfterYouJustWin();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().chassisMaxLength, 400);
+    EXPECT_EQ(list.front().gearboxTypeLimit, "Manual");
+    const ContractListItem vehicle = gd->getUnassignedEngineContractAfterYouJustWin(5);
+    EXPECT_EQ(vehicle.ProjectID, 0);
+    EXPECT_EQ(vehicle.ProjectName, "");
+}
+
+TEST_F(SupplyContractLines, AVehicleContractCountsLinesAndStoredStock) {
+    car(7, 0, 60, 100);
+    contract(6, 9, 100, 1200, 0, 1, 7);
+    struct Case {
+        int maxBuild, reserve, stored, unassigned;
+    } cases[] = {{40, 0, 0, 1}, {40, 30, 30, 0}, {40, 30, 29, 1}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM CarManufactor; DELETE FROM ReserveStorage");
+        line(1, 0, 5, 1, 7, c.reserve);
+        sql("UPDATE CarManufactor SET MaxMonth_Build = " + std::to_string(c.maxBuild));
+        storage(1, 1, 1, 7, c.stored);  // a rival's stock of the car counts too
+        EXPECT_EQ(gd->getUnassignedContract(0), c.unassigned) << c.reserve << "/" << c.stored;
+    }
+}
+
+TEST_F(SupplyContractLines, UnfilledDemandCountsLinesByTheirCitysGovernment) {
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 2; UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 3");
+    struct Case {
+        const char* name;
+        int need;
+        const char* text;
+    } cases[] = {
+        // Lines of 5 and 5 in city 2 (half each, truncated: 2, then 4), 9 in city 3 (nothing), 3 in city 1.
+        {"short by two", 9, "2 short\n1,200 left"},
+        {"exactly covered", 7, "0 short\n1,200 left"},
+        {"covered", 6, "covered\n1,200 left"},
+        {"no demand", 0, "no demand"},
+    };
+    engineLine(1, 2, 5);
+    engineLine(2, 2, 5);
+    engineLine(3, 3, 9);
+    engineLine(4, 1, 3);
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractsGranted");
+        if (c.need > 0) contract(1, 8, c.need, 1500, 300);
+        EXPECT_EQ(gd->unfilledContractDemand(1, 1, 0), c.text) << c.name;
+    }
+    EXPECT_EQ(gd->unfilledContractDemand(7, 1, 0), "no demand");
+
+    const auto cities = gd->getEngineContractsFactoriesThatAreProducingIt(2, 1);
+    ASSERT_EQ(cities.size(), 4u);
+    EXPECT_EQ(cities.back().first, 3);
+    EXPECT_EQ(cities.front().second, "3 a month - " + value("SELECT City_NAME || ' (' || City_COUNTRY || ')' FROM "
+                                                              "CitiesInfo WHERE City_ID = 1"));
+    EXPECT_TRUE(gd->getEngineContractsFactoriesThatAreProducingIt(1, 1).empty());
+
+    // A new line in city 1: 1,870 a month; the production of engine 1 is 22, its need 9.
+    contract(1, 8, 9, 1500, 300);
+    int freeLines = -5, amount = 0;
+    std::int64_t produced = 0, needed = 0, remaining = 0, shortfall = 0;
+    std::list<std::string> names;
+    gd->getEngineContractsAtFactory(1, 0, 1, 2, freeLines, amount, produced, needed, remaining, shortfall, names);
+    EXPECT_EQ(std::to_string(freeLines) + "|" + std::to_string(amount) + "|" + std::to_string(produced) + "|" +
+                  std::to_string(needed) + "|" + std::to_string(remaining) + "|" + std::to_string(shortfall),
+              "7|1870|22|9|1200|-13");
+    EXPECT_EQ(names, std::list<std::string>{"Six"});
+    freeLines = -5;
+    gd->getEngineContractsAtFactory(3, 0, 1, 2, freeLines, amount, produced, needed, remaining, shortfall, names);
+    EXPECT_EQ(freeLines, -5) << "no factory of the player there";
+    EXPECT_EQ(amount, 50);
+}
+
+TEST_F(SupplyContractLines, ASupplyContractRunsFromAssignmentToTermination) {
+    // The rival buys 1,200 units of the player's engine, 100 a month; a factory without
+    // quality builds 50 a month on a contract line, so it takes two lines.
+    sql("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = 0");
+    sql("UPDATE EngineInfo SET RebadgeSellPrice = 90");
+    sql("UPDATE FactoryInfo SET QualityVAL = 0");
+    std::int64_t design = 1;
+    ASSERT_TRUE(gd->contractImplement(true, design, 2, 0, 0, 1, false, false, 1200, "", "Their Six"));
+    const std::string contract = value("SELECT IndexID FROM ContractsGranted");
+    const ContractListItem won = gd->getUnassignedEngineContractAfterYouJustWin(std::stoi(contract));
+    gd->assignEngineContractToFactory(0, won, 1);
+    EXPECT_EQ(gd->getUnassignedContract(0), 1);
+    gd->assignEngineContractToFactory(0, won, 1);
+    EXPECT_EQ(gd->getUnassignedContract(0), 0);
+    for (int month = 1; month <= 3; ++month) {
+        gd->currentTurn = month;
+        gd->processContractShipping();
+        EXPECT_EQ(value("SELECT UnitsMovedTotal FROM ContractsGranted"), std::to_string(100 * month)) << month;
+        EXPECT_EQ(value("SELECT RebadgeBuyInventory FROM EngineInfo WHERE Engine_ID = 2"), std::to_string(100 * month))
+            << month << ": the buyer's copy receives them";
+    }
+    // The buyer orders 600 more: 900 in all, 51 a month.
+    ASSERT_TRUE(gd->orderMoreOutsourcedUnits(1, 2, 600));
+    EXPECT_EQ(value("SELECT UnitsNeeded || '|' || UnitsNeededPerMonth FROM ContractsGranted"), "900|51");
+    // The player breaks it: the penalty is booked and the line stops holding the factory.
+    sql("UPDATE ContractsGranted SET Penalty = 7500");
+    ASSERT_TRUE(gd->terminateContract(0, std::stoi(contract), 7500, "Their Six", "Rival Works"));
+    EXPECT_EQ(value("SELECT Active FROM ContractsGranted"), "0");
+    EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract'"), 7500);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+    EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 5"), "0");
+    EXPECT_EQ(value("SELECT Status FROM EngineInfo WHERE Engine_ID = 2"), "0") << "the buyer's copy leaves use";
+}
+
+TEST_F(SupplyContractLines, MemoLinesNameTheUnitsThePlayersContractsNeed) {
+    services->words[5000] = "{0}: {1}/{2} {3}";
+    services->words[2238] = "vehicle";
+    services->words[661] = "engine";
+    car(7, 0, 60, 100);
+    contract(1, 8, 100, 1200, 300);            // engine 1: 100 a month, 900 to go
+    contract(2, 9, 50, 3000, 0);               // engine 1 again: the unit's contracts add up
+    contract(3, 9, 40, 480, 0, 1, 7);          // the player's vehicle
+    contract(4, 9, 40, 480, 0, 2, 99);         // not one of the player's designs: no line
+    contract(5, 9, 40, 480, 0, 2, 1, 0);       // ended: no line
+    EXPECT_EQ(gd->getPlayerContractsNeededStringForMemos(), "1949 T Model7: 40/480 vehicle\nSix: 150/3,900 engine\n");
+    sql("DELETE FROM ContractsGranted");
+    EXPECT_EQ(gd->getPlayerContractsNeededStringForMemos(), "");
+}
+
+class OutsourcedSupply : public SupplyContractLines {
+protected:
+    void SetUp() override {
+        SupplyContractLines::SetUp();
+        // The player's copy (engine 2) bought in from the rival's engine 1, 300 of 1,000 delivered.
+        sql("UPDATE EngineInfo SET Company_ID = 1");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, RebadgeBuyPrice, "
+            "RebadgeBuyInventory) VALUES (2, 0, 'Bought Six', 1, 1, 90, 40), (3, 0, 'Old Six', 0, 1, 80, 0), "
+            "(4, 0, 'Own Six', 1, -1, -1, 0)");
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, UnitsMovedTotal, UnitsNeeded, "
+            "Active, UnitsNeededPerMonth, NoRenewl) VALUES (1, 1, -2, 1, 2, 300, 1000, 1, 84, 0), "
+            "(2, 1, -3, 1, 2, 10, 50, 1, 5, 0)");
+    }
+};
+
+TEST_F(OutsourcedSupply, ThePlayerSeesOrdersMoreAndEndsItsPurchases) {
+    std::list<int> ids;
+    std::list<std::string> names;
+    gd->getOutsourcedComponentLists(0, 1, ids, names);
+    EXPECT_EQ(ids, (std::list<int>{2, 3})) << "a design out of use is listed while a running contract supplies it";
+    EXPECT_EQ(names, (std::list<std::string>{"Bought Six", "Old Six"}));
+
+    std::string supplier;
+    int needed = 0, moved = 0, price = 0, perMonth = 0;
+    std::int64_t stock = 0;
+    bool noRenewal = true, gone = true;
+    gd->getOutsourcedContractInfo(1, 2, supplier, needed, moved, stock, price, noRenewal, gone, perMonth);
+    EXPECT_EQ(supplier + "|" + std::to_string(needed) + "|" + std::to_string(moved) + "|" + std::to_string(stock) + "|" +
+                  std::to_string(price) + "|" + std::to_string(perMonth),
+              "Rival Works|1000|300|40|90|84");
+    EXPECT_FALSE(noRenewal);
+    EXPECT_FALSE(gone);
+
+    ASSERT_TRUE(gd->terminateOutsourcedContract(1, 2));
+    EXPECT_EQ(value("SELECT Active || '|' || NoRenewl FROM ContractsGranted WHERE IndexID = 1"), "0|1");
+    EXPECT_EQ(value("SELECT Status FROM EngineInfo WHERE Engine_ID = 2"), "1") << "the bought-in design stays in use";
+
+    struct Case {
+        int units;
+        const char* after;  // Active | NoRenewl | UnitsNeeded | UnitsMovedMonth | UnitsNeededPerMonth
+    } cases[] = {{100, "1|0|400|9|9"}, {0, "1|0|300|1|1"}, {24, "1|0|324|3|3"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(gd->orderMoreOutsourcedUnits(1, 2, c.units));
+        EXPECT_EQ(value("SELECT Active || '|' || NoRenewl || '|' || UnitsNeeded || '|' || UnitsMovedMonth || '|' || "
+                        "UnitsNeededPerMonth FROM ContractsGranted WHERE IndexID = 1"),
+                  c.after)
+            << c.units;
+    }
+    EXPECT_FALSE(gd->terminateOutsourcedContract(4, 2));
+    EXPECT_FALSE(gd->isLicensedVehicle(7));
+    car(7, 0, 60, 100);
+    sql("UPDATE CarInfo SET RoyalityComp = 1 WHERE Car_ID = 7");
+    EXPECT_TRUE(gd->isLicensedVehicle(7));
+}
+
+TEST_F(OutsourcedSupply, OrderingMoreKeepsTheRivalSuppliersLinesAndReplansThePlayers) {
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines) VALUES (1, 1, 2, 9, 7, 1)");
+    gd->autoProduce = true;
+    gd->writeGameInfo("ClearAutoProduction", "0");
+    ASSERT_TRUE(gd->orderMoreOutsourcedUnits(1, 2, 120));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 1"), "1");
+    EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), "0");
+    sql("UPDATE ContractsGranted SET CompID = 0 WHERE IndexID = 1");
+    ASSERT_TRUE(gd->orderMoreOutsourcedUnits(1, 2, 120));
+    EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), "1");
+}
+
+}  // namespace
