@@ -900,7 +900,8 @@ TEST_F(OfficeFixture, HeldContractsAndDistrictListsOnTheSave) {
         "Sold_This_Month) VALUES (1, 0, 1, 7, 'Hauler', 'Acme', 'Van', 1000, 5), (2, 0, 2, 7, 'Hauler', 'Acme', 'Van', "
         "2000, 6), (3, 3, 1, 8, 'Carrier', 'Rival', 'Van', 1500, 20), (4, 3, 1, 9, 'Racer', 'Rival', 'Sport', 900, 50), "
         "(5, 3, 3, 10, 'Faraway', 'Rival', 'Van', 900, 90)");
-    run("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('Van', 4)");
+    // Used sales are kept per city and type ("city-type"); the district sums its cities'.
+    run("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('1-Van', 3), ('2-Van', 1), ('3-Van', 50)");
     const auto rivals = mm.competition("Van", {1, 2});
     ASSERT_EQ(rivals.size(), 3u);
     EXPECT_EQ(rivals[0].carId, 8);
