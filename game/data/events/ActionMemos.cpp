@@ -2,6 +2,7 @@
 // columns are plain numbers: amounts are parsed and bound, never run as SQL. Texts are
 // stored unchanged. Costs and outcomes go to the company the memo belongs to; a due result
 // is marked done only together with its outcome.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -53,6 +54,16 @@ void bookCost(GameData& gd, int company, const char* type, std::int64_t amount, 
     st.BindInt64(4, amount);
     st.ExecuteAndFree();
     if (company == 0 && unmarked) gd.unMarkedExpenses += amount;
+}
+
+// The player's lobbying spending (or, with effect, its effect) in units of the lobbying
+// cost; 0 without the player's row.
+double lobbyingShare(GameData& gd, bool effect) {
+    const std::int64_t spent = gd.readInt64(effect ? "SELECT EFFECT_COST_LOBBYING FROM CompanyList WHERE ID = 0"
+                                                   : "SELECT COST_LOBBYING FROM CompanyList WHERE ID = 0",
+                                            {}, 0);
+    const double unit = gd.getLobbyingCost(0);
+    return unit > 0 ? static_cast<double>(spent) / unit : 0.0;
 }
 
 // The general image alone, as court results cut it.
@@ -337,6 +348,79 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 std::int64_t strike = 0;
                 if (!parseAmount(memo.DataOne, strike)) throw std::invalid_argument("strike " + memo.DataOne);
                 events::dismissStrikers(*this, strike);
+                break;
+            }
+            case 1047: {  // fight the shareholders: the longer since the last issue, the better the odds
+                actionText = memo.ChoiceOneDesc;
+                int lastIssue = getCurrentYear(true);
+                if (auto v = readGameInfoValue("IssueStocks_LastYear", true)) lastIssue = static_cast<int>(v->integer);
+                const int years = getCurrentYear(true) - lastIssue;
+                if (static_cast<int>(random_->nextIntUpTo(30)) <= years) {
+                    outcomeTwo = "0";
+                    resultText = formatText(wordOf(*this, 8054), addThousandsSeparators(memo.DataThree));
+                } else {
+                    outcomeTwo = "1";
+                    resultText = formatText(wordOf(*this, 8053), addThousandsSeparators(memo.DataOne));
+                }
+                break;
+            }
+            case 1048:  // settle with the shareholders
+                actionText = memo.ChoiceTwoDesc;
+                resultText = formatText(wordOf(*this, 8052), addThousandsSeparators(memo.DataTwo));
+                break;
+            case 5001:    // resist the lawsuit
+            case 5012: {  // resist the government's claim
+                const double share = std::min(1.0, lobbyingShare(*this, false));
+                outcomeOne = static_cast<double>(random_->nextIntUpTo(75)) + 25.0 * share > 50.0 ? "1" : "0";
+                break;
+            }
+            case 1655: {  // fight the lawsuit event: lobbying helps, kind 0 is the easiest to win
+                const double e = lobbyingShare(*this, true);
+                const std::string& kind = memo.DataThree;
+                double threshold = 0;
+                if (kind == "0") threshold = 75.0 * e + 75.0;
+                else if (kind == "1" || kind == "2" || kind == "3" || kind == "4") threshold = 75.0 * e + 60.0;
+                else break;
+                outcomeTwo = static_cast<double>(random_->nextIntUpTo(175)) <= threshold ? "1" : "0";
+                break;
+            }
+            case 1700:    // fight the antitrust suit in court
+            case 1702:    // bribe the officials
+            case 1703:    // cooperate with the inquiry
+            case 1705: {  // fight the break-up of the company
+                // The verdict, the fine and the punishment are drawn now; they are carried out
+                // when the suit falls due.
+                if (choice == 1702) {
+                    std::int64_t bribe = 0;
+                    if (!parseAmount(memo.DataTwo, bribe)) throw std::invalid_argument("bribe " + memo.DataTwo);
+                    bookCost(*this, memo.CompID, "Bribe", bribe, false);
+                }
+                const double e = lobbyingShare(*this, true), m = 40.0 * e;
+                const double lostAbove = choice == 1700 ? m + 80 : choice == 1702 ? m + 100 : choice == 1703 ? m + 40
+                                                                                                         : 50.0 * e + 110;
+                if (static_cast<double>(random_->nextIntUpTo(200)) <= lostAbove) {
+                    outcomeTwo = "1";
+                    break;
+                }
+                outcomeTwo = "0";
+                const double base = static_cast<double>(
+                    readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", {}, 0));
+                const double share = choice == 1705 ? 0.25 + random_->nextRealExclusive(0.35)
+                                                    : 0.05 + random_->nextRealExclusive(0.5);
+                double fine = share * base + static_cast<double>(yearFactor1_03) * 10000.0;
+                if (choice != 1705) {
+                    const double split = choice == 1700 ? m + 30 : choice == 1702 ? m + 50 : m + 40;
+                    const double marque = choice == 1700 ? m + 10 : choice == 1702 ? m + 40 : m;
+                    if (static_cast<double>(random_->nextIntUpTo(100)) > split) {
+                        memo.DataThree = "Split";
+                    } else if (static_cast<double>(random_->nextIntUpTo(100)) > marque) {
+                        memo.DataThree = "MarqueSplit";
+                    } else {
+                        memo.DataThree = "Fines";
+                        fine *= 1.4;
+                    }
+                }
+                memo.DataFour = std::to_string(static_cast<std::int64_t>(fine));
                 break;
             }
             case 1650:  // stop lobbying: a small gain in public image

@@ -246,3 +246,59 @@ TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
 }
 
 }  // namespace
+
+namespace {
+
+// The verdicts drawn when the player answers: with the lobbying effect far above or below
+// the cost unit every draw falls one way, and with no money on hand the fine is the year's
+// part alone (year factor 1: 10,000).
+TEST_F(ActionMemos, CourtAndAntitrustVerdictsAreDrawnWhenThePlayerAnswers) {
+    const double unit = gd->getLobbyingCost(0);
+    auto lobbying = [&](double units) {
+        gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ?, FUNDS_ONHAND = 0 WHERE ID = 0",
+                {static_cast<std::int64_t>(units * unit), static_cast<std::int64_t>(units * unit)});
+    };
+    gd->yearFactor1_03 = 1.0f;
+    struct Case {
+        const char* what;
+        int type, choice;
+        double lobbyUnits;
+        const char* dataThree;
+        const char* result;  // DataThree|DataFour|DataSix|DataSeven of the result row
+        const char* cost;    // MiscExpenditures CostType|Cost, or ""
+    } cases[] = {
+        {"suit of kind 0 won with lobbying", 9501, 1655, 10, "0", "0|100||1", ""},
+        {"suit of kind 3 lost without it", 9501, 1655, -10, "3", "3|100||0", ""},
+        {"suit of an unknown kind: no draw", 9501, 1655, -10, "9", "9|100||", ""},
+        {"claim resisted with lobbying", 5010, 5012, 10, "", "|100|1|", ""},
+        {"antitrust won in court", 9505, 1700, 10, "", "|100||1", ""},
+        // m = -400: lost, and the first punishment draw is always above m + 30
+        {"antitrust lost in court: split", 9505, 1700, -10, "", "Split|10000||0", ""},
+        {"bribe paid, lost: split", 9505, 1702, -10, "", "Split|10000||0", "Bribe|2500"},
+        {"cooperation lost: split", 9505, 1703, -10, "", "Split|10000||0", ""},
+        // 50 e + 110 = -390: lost; the punishment stays as the memo had it
+        {"break-up fought and lost", 9506, 1705, -10, "Split", "Split|10000||0", ""},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM MiscExpenditures");
+        lobbying(c.lobbyUnits);
+        ActionChoiceRecord memo;
+        memo.IndexID = ++id;
+        memo.Type = c.type;
+        memo.DataTwo = "2500";
+        memo.DataThree = c.dataThree;
+        memo.DataFour = "100";
+        memo.TurnTicker = 12;
+        gd->unMarkedExpenses = 0;
+        gd->setActionMemo(memo, c.choice);
+        EXPECT_EQ(value("SELECT DataThree || '|' || DataFour || '|' || IFNULL(DataSix, '') || '|' || "
+                        "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  c.result);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CostType || '|' || Cost), '') FROM MiscExpenditures"), c.cost);
+        EXPECT_EQ(gd->unMarkedExpenses, 0);  // a bribe is no unmarked expense
+    }
+}
+
+}  // namespace
