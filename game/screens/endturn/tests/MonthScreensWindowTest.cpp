@@ -21,6 +21,7 @@
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "screens/endturn/BankruptState.h"
@@ -34,31 +35,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // The engine's frames with a script run where the devices deliver their events.
-class ScriptedHost : public EngineFrameHost {
-public:
-    using Step = std::function<bool()>;  // true when done; the next step runs from the next frame
-    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
-    void setInputListener(AppState* state) override {
-        listener = state;
-        EngineFrameHost::setInputListener(state);
-    }
-    void captureInput() override {
-        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
-        if (steps_[next_].second()) ++next_;
-    }
-    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
-    bool windowActive() override { return true; }
-    void sleep(unsigned) override {}
-    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
-
-    AppState* listener = nullptr;
-    int frames = 0;
-
-private:
-    static constexpr int kFrameLimit = 3000;
-    std::vector<std::pair<std::string, Step>> steps_;
-    std::size_t next_ = 0;
-};
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p);
@@ -162,7 +138,7 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
              return false;
          }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
+    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
     {
         AppStateManager manager(host.get());
         managerPtr = &manager;

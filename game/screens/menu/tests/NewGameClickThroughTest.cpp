@@ -31,6 +31,7 @@
 #include "app/OF.h"
 #include "app/ProgramShutdown.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
@@ -49,33 +50,6 @@ namespace {
 const char* const kSaveName = "ClickThrough";
 
 // The engine's frames with the script run where the devices deliver their events.
-class ScriptedHost : public EngineFrameHost {
-public:
-    using Step = std::function<bool()>;  // true when done; the next step runs from the next frame
-    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
-
-    void setInputListener(AppState* state) override {
-        listener = state;
-        EngineFrameHost::setInputListener(state);
-    }
-    void captureInput() override {
-        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
-        if (steps_[next_].second()) ++next_;
-    }
-    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
-    bool windowActive() override { return true; }
-    void sleep(unsigned) override {}
-    // The step the script is waiting on, for the failure message.
-    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
-
-    AppState* listener = nullptr;
-    int frames = 0;
-
-private:
-    static constexpr int kFrameLimit = 4000;
-    std::vector<std::pair<std::string, Step>> steps_;
-    std::size_t next_ = 0;
-};
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p);
@@ -273,7 +247,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps);
+    host = std::make_unique<ScriptedHost>(*of, steps, 4000);
     {
         AppStateManager manager(host.get());
         createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
@@ -360,7 +334,7 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
              return newGame->screen()->selectedCity() == city;
          }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
+    host = std::make_unique<ScriptedHost>(*of, steps, 4000);
     manager = std::make_unique<AppStateManager>(host.get());
     createScreens(*manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
     menu = dynamic_cast<MenuState*>(manager->findByName("MenuState"));

@@ -29,6 +29,7 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -50,39 +51,6 @@
 #include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class ScriptedHost : public EngineFrameHost {
-public:
-    using Step = std::function<bool()>;
-    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
-    void setInputListener(AppState* state) override {
-        listener = state;
-        EngineFrameHost::setInputListener(state);
-    }
-    void captureInput() override {
-        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
-        if (steps_[next_].second()) {
-            logMessage("Script step done: " + steps_[next_].first + " at frame " + std::to_string(frames));
-            ++next_;
-        }
-    }
-    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
-    bool windowActive() override { return true; }
-    void sleep(unsigned) override {}
-    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
-
-    AppState* listener = nullptr;
-    int frames = 0;
-
-private:
-    static constexpr int kFrameLimit = 5000;
-    std::vector<std::pair<std::string, Step>> steps_;
-    std::size_t next_ = 0;
-};
-
-}  // namespace
 
 class OfficeWindow : public ::testing::Test {
 protected:
@@ -308,7 +276,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps);
+    host = std::make_unique<ScriptedHost>(*of, steps, 5000);
     {
         AppStateManager manager(host.get());
         createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
@@ -520,7 +488,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps);
+    host = std::make_unique<ScriptedHost>(*of, steps, 5000);
     {
         AppStateManager manager(host.get());
         createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},

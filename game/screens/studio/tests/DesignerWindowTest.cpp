@@ -22,6 +22,7 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
@@ -30,36 +31,6 @@
 #include "screens/studio/StudioScreen.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class ScriptedHost : public EngineFrameHost {
-public:
-    using Step = std::function<bool()>;
-    ScriptedHost(OF& of, std::vector<std::pair<std::string, Step>> steps) : EngineFrameHost(of), steps_(std::move(steps)) {}
-    void setInputListener(AppState* state) override {
-        listener = state;
-        EngineFrameHost::setInputListener(state);
-    }
-    void captureInput() override {
-        if (++frames > kFrameLimit || next_ >= steps_.size()) return;
-        if (steps_[next_].second()) ++next_;
-    }
-    bool windowClosed() override { return frames > kFrameLimit || next_ >= steps_.size(); }
-    bool windowActive() override { return true; }
-    void sleep(unsigned) override {}
-    std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
-
-    AppState* listener = nullptr;
-    int frames = 0;
-
-private:
-    static constexpr int kFrameLimit = 600;
-    std::vector<std::pair<std::string, Step>> steps_;
-    std::size_t next_ = 0;
-};
-
-}  // namespace
 
 TEST(DesignerWindow, EachDesignerWithItsEstimate) {
     const fs::path testFolder = fs::current_path();
