@@ -3,6 +3,7 @@
 // stored unchanged. Costs and outcomes go to the company the memo belongs to; a due result
 // is marked done only together with its outcome.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -281,6 +282,25 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
             case 506:
                 changeBoardMorale(*this, memo.CompID, -10);
                 break;
+            case 500: {  // give the board its higher dividend, paid out of this month's earnings
+                double raise = 0;
+                if (!parseReal(memo.DataOne, raise)) throw std::invalid_argument("dividend " + memo.DataOne);
+                const int now = getCurrentYear(true) * 12 + getCurrentTurn(true) - 1;
+                double eps = 1.0;
+                for (db::Query q = query("SELECT Eps FROM StockHistory WHERE CompanyID = ? AND Year * 12 + Turn > ? "
+                                         "ORDER BY Year * 12 + Turn, indexID LIMIT 1",
+                                         {memo.CompID, now});
+                     q.next();)
+                    eps = q.real(0);
+                changeBoardMorale(*this, memo.CompID, 25);
+                const double amount =
+                    std::round((readReal("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = ?", {memo.CompID}, 0.0) +
+                                raise) * 100.0) / 100.0;
+                const double percentage = eps > 0 ? std::round(amount / eps * 1e6) / 1e6 : 1.0;
+                run("UPDATE CompanyList SET DIVIDEND_AMOUNT = ?, DIVIDEND_PERCENTAGE = ? WHERE ID = ?",
+                    {amount, percentage, memo.CompID});
+                break;
+            }
             case 1001:  // recall: the first draw decides whether the defect is real
             case 1002:  // keep quiet
             case 1003:  // repair

@@ -12,29 +12,6 @@
 #include "turn/rivals/AIGoals.h"
 #include "os/Portability.h"
 
-namespace {
-
-// least form: whether a rival should enter racing, from its cash and how its income
-// moved against its costs; the racing subsystem's own answer replaces it.
-float racingGoalData(GameData& gd, int company) {
-    float value = 0;
-    gd.guarded("aiRacingGoalData", [&] {
-        for (db::Query q = gd.query("SELECT FUNDS_ONHAND, INCOME_LASTYEAR, COST_TOTAL_LASTYEAR, INCOME_LASTTURN, "
-                                    "COST_TOTAL_LASTTURN, (SELECT COUNT(*) FROM RacingBudget WHERE CompID = ID) FROM "
-                                    "CompanyList WHERE ID = ?", {company});
-             q.next();) {
-            const double iy = q.real(1), cy = q.real(2), im = q.real(3), cm = q.real(4);
-            const bool races = q.int64(5) > 0;
-            const bool moved = (!races && iy > 1.15 * cy && im > 1.15 * cm) || (races && iy < 0.92 * cy && im < 0.92 * cm) ||
-                               (iy > 1.3 * cy && im > 1.3 * cm);
-            if (q.int64(0) > 0 && moved) value = 3.5f;
-        }
-    });
-    return value;
-}
-
-}  // namespace
-
 AIPlanner::AIPlanner(GameData& gd, int companyId)
     : gd_(gd), companyId_(companyId), manager_(std::make_unique<AIStateManager>()) {}
 
@@ -172,7 +149,7 @@ float AIPlanner::increasePriceValue(const AIBehaviorInfo& info) {
 
 float AIPlanner::racingValue(const AIBehaviorInfo& info) {
     if (gd_.getCurrentTurn(true) != 2) return 0;
-    return info.MarketingAggression > uniform() ? racingGoalData(gd_, companyId_) : 0.0f;
+    return info.MarketingAggression > uniform() ? gd_.aiRacingGoalData(companyId_) : 0.0f;
 }
 
 float AIPlanner::stockIPOValue(const AIBehaviorInfo& info) {

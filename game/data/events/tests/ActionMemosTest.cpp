@@ -302,3 +302,48 @@ TEST_F(ActionMemos, CourtAndAntitrustVerdictsAreDrawnWhenThePlayerAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board's higher dividend: the raise is added to the dividend (two decimals) and the
+// payout share is the dividend over this month's earnings per share (1 without earnings);
+// the board is pleased either way.
+TEST_F(ActionMemos, TheBoardsHigherDividendIsPaidAgainstThisMonthsEarnings) {
+    const int year = gd->getCurrentYear(true), month = gd->getCurrentTurn(true);
+    struct Case {
+        const char* what;
+        const char* eps;  // this month's earnings per share, or "" for no row
+        const char* result;  // DIVIDEND_AMOUNT|DIVIDEND_PERCENTAGE|BOARD_MORAL
+    } cases[] = {
+        {"earnings of 2.00 a share: 0.75 / 2", "2.0", "0.75|0.375|75.0"},
+        {"no earnings row: counted as 1.00", "", "0.75|0.75|75.0"},
+        {"a loss: the whole dividend is paid out", "-1.0", "0.75|1.0|75.0"},
+    };
+    int id = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM StockHistory");
+        sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0.5, DIVIDEND_PERCENTAGE = 0, BOARD_MORAL = 50 WHERE ID = 0");
+        if (*c.eps)
+            gd->run("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (0, ?, ?, ?)",
+                    {year, month, std::stod(c.eps)});
+        ActionChoiceRecord memo;
+        memo.IndexID = ++id;
+        memo.Type = 1002;
+        memo.DataOne = "0.25";
+        memo.TurnTicker = 1;
+        gd->setActionMemo(memo, 500);
+        EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT || '|' || DIVIDEND_PERCENTAGE || '|' || BOARD_MORAL FROM CompanyList "
+                        "WHERE ID = 0"),
+                  c.result);
+    }
+    // A raise that is no number (a crafted save) changes nothing.
+    ActionChoiceRecord crafted;
+    crafted.IndexID = ++id;
+    crafted.Type = 1002;
+    crafted.DataOne = "DIVIDEND_AMOUNT * 100";
+    gd->setActionMemo(crafted, 500);
+    EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 0"), "0.75");
+}
+
+}  // namespace
