@@ -1,6 +1,5 @@
 // The month end's services over GameData. Every operation the month end calls is wired here
-// and only here; those whose GameData operation is not built yet do nothing (each marked
-// "least form") so the month's order stands and each is wired when its owner lands.
+// and only here, so the month's order is read in one place.
 #include "turn/GameDataMonthEndServices.h"
 
 #include <cstdio>

@@ -1,7 +1,6 @@
 #pragma once
 // The month end's services over the running game's GameData: each operation forwards to
-// the GameData operation of the same name. Operations whose GameData side is not built yet
-// do nothing here (marked "least form" in the source) until they are wired.
+// the GameData operation of the same name.
 #include <functional>
 #include <optional>
 #include <string>
