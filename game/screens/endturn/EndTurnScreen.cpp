@@ -32,6 +32,9 @@ void EndTurnScreen::setText(const std::string& widget, const std::string& text, 
 std::string EndTurnScreen::enter() {
     logMessage("Entering EndTurnState...");
     s_.setMonthEndRunning(true);
+    // A marque sale offer holds its drawn buyer for one month only.
+    gd_.marqueSaleBuyerDrawn = false;
+    gd_.marqueSaleBuyerId = -5;
     monthServices_ = std::make_unique<turn::GameDataMonthEndServices>(gd_);
     monthServices_->onReleaseUnreferencedResources = [this] { s_.releaseUnreferencedResources(); };
     monthServices_->onDeleteOldReportPages = [this](int year, int month) { s_.deleteOldReportPages(year, month); };

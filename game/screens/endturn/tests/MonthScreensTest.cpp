@@ -83,9 +83,14 @@ TEST_F(MonthScreens, TheMonthEndShowsItsProgressAndReturnsToTheOffice) {
     services->words[76] = "${0} (${1})";
     ASSERT_TRUE(makeGame("Screens", 1950, 1));
     gd->monthsToRun = 3;
+    // A marque sale's drawn buyer lasts the month only.
+    gd->marqueSaleBuyerDrawn = true;
+    gd->marqueSaleBuyerId = 4;
     const int turn = gd->getCurrentTurn(true);
     endturn::EndTurnScreen screen(fake, *gd);
     ASSERT_EQ(screen.enter(), "");
+    EXPECT_FALSE(gd->marqueSaleBuyerDrawn);
+    EXPECT_EQ(gd->marqueSaleBuyerId, -5);
     gui::Sheet* sheet = screen.sheet();
     EXPECT_EQ(text(sheet, "Label_EndTurnHeader"), fake.words[14835]);
     EXPECT_NE(text(sheet, "Label_Date").find("Months left to run: 3"), std::string::npos);
