@@ -32,7 +32,7 @@ namespace {
 
 // OIS key codes the office answers.
 enum Key {
-    kEscape = 0x01, kReturn = 0x1C, kF2 = 0x3C, kF3 = 0x3D, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44,
+    kEscape = 0x01, kDigit1 = 0x02, kDigit0 = 0x0B, kReturn = 0x1C, kF2 = 0x3C, kF3 = 0x3D, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44,
     kEnd = 0xCF, kNumpadEnter = 0x9C
 };
 
@@ -505,11 +505,48 @@ void OfficeScreen::update() {
     }
 }
 
+bool OfficeScreen::digitHotKey(int key, bool ctrl, bool alt) {
+    if (key < kDigit1 || key > kDigit0 || (!ctrl && !alt)) return false;
+    if (s_.settings().disableHotkeys || s_.tutorialStep() != -1) return false;
+    const int digit = (key - kDigit1 + 1) % 10;  // the 0 key comes after 9
+    auto fire = [&](const char* name) {
+        if (gui::Widget* w = sheet_->findWidget(name, false)) {
+            gui::EventArgs args;
+            args.widget = w;
+            w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+        }
+    };
+    if (alt) {
+        // Report pages in report window A.
+        static const char* const pages[] = {nullptr, "/salesReport.html", "/expensesReport.html",
+                                            "/revenuesReport.html", "/contractRevenuesReport.html",
+                                            "/MonthlyRevenueExpenser.html", "/quarterlyReport.html", nullptr,
+                                            "/magazine.html", nullptr};
+        if (pages[digit]) openReportPage(pages[digit], 1294, digit != 8);
+        return true;
+    }
+    switch (digit) {
+        case 1: megaMenu(); break;
+        case 2: megaMenu(); fire("Button_MM_Quick"); break;
+        case 3: data_.newMemoFlag = false; openMemos(); break;
+        case 4:
+            data_.newspaperHighlight = false;
+            openReportPage("/newspaper.html", 10920, true);
+            break;
+        case 5: fire("Button_PhoneMenu_Contracts"); break;
+        case 6: megaMenu(); fire("Button_MM_AssignContracting"); break;
+        case 7: fire("Button_PhoneMenu_HR"); break;
+        case 8: return false;  // no hot key: the key goes to the GUI
+        case 9: fire("Button_PhoneMenu_Government"); break;
+        case 0: openMusicPlayer(); break;
+    }
+    return true;
+}
+
 void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
     if (!sheet_) return;
-    (void)ctrl;
-    (void)alt;
     guiGuarded([&] {
+        if (digitHotKey(key, ctrl, alt)) return;
         const bool hotkeys = !s_.settings().disableHotkeys;
         switch (key) {
             case kEscape:

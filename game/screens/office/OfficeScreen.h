@@ -49,6 +49,9 @@ public:
     void update();
     // Input the state passes on (OIS key codes).
     void keyPressed(int key, char32_t character, bool ctrl, bool alt);
+    // Alt + digit opens a report page, Ctrl + digit an office window; false when the key is
+    // not one of them (hot keys off, a tutorial running, Ctrl+8).
+    bool digitHotKey(int key, bool ctrl, bool alt);
     // The pointer's place in the sheet, for the side panel's slide.
     void pointerAt(float x, float y) { pointerX_ = x, pointerY_ = y; }
 

@@ -368,3 +368,42 @@ TEST_F(OfficeFixture, ReportSettingsWriteEachReportsSwitchAndGroupsSwitchTheirMe
     EXPECT_EQ(gd->isReportEnabled(13), 0);
     EXPECT_EQ(gd->isReportEnabled(12), 1);
 }
+
+// Alt + digit opens a report page in window A, Ctrl + digit an office window; Ctrl+8 and
+// Alt+7 are no hot keys; nothing answers while a tutorial runs or hot keys are off.
+TEST_F(OfficeFixture, DigitHotKeysOpenReportPagesAndOfficeWindows) {
+    enterOffice();
+    auto key = [](int digit) { return digit == 0 ? 0x0B : 0x02 + digit - 1; };
+    struct Case { int digit; bool ctrl, alt; const char* page; const char* window; bool taken; };
+    const Case cases[] = {
+        {1, false, true, "/salesReport.html", nullptr, true},
+        {4, false, true, "/contractRevenuesReport.html", nullptr, true},
+        {6, false, true, "/quarterlyReport.html", nullptr, true},
+        {8, false, true, "/magazine.html", nullptr, true},
+        {7, false, true, nullptr, nullptr, true},  // taken, does nothing
+        {1, true, false, nullptr, "Window_MegaManager", true},
+        {3, true, false, nullptr, "Window_Memos", true},
+        {4, true, false, "/newspaper.html", nullptr, true},
+        {0, true, false, nullptr, "Window_MusicPlayer", true},
+        {8, true, false, nullptr, nullptr, false},
+        {5, false, false, nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.digit) + (c.ctrl ? " ctrl" : "") + (c.alt ? " alt" : ""));
+        for (gui::Window* w : screen->sheet()->getWindows())
+            if (w->getName() != "SidePanel") w->hide();
+        fake->loaded.clear();
+        EXPECT_EQ(screen->digitHotKey(key(c.digit), c.ctrl, c.alt), c.taken);
+        if (c.page) {
+            ASSERT_FALSE(fake->loaded.empty());
+            EXPECT_NE(fake->loaded.back().second.find(c.page), std::string::npos) << fake->loaded.back().second;
+        } else {
+            EXPECT_TRUE(fake->loaded.empty());
+        }
+        if (c.window) EXPECT_TRUE(shown(c.window));
+    }
+    // A running tutorial keeps the keys for itself.
+    fake->step = 3;
+    EXPECT_FALSE(screen->digitHotKey(key(1), true, false));
+    fake->step = -1;
+}
