@@ -119,11 +119,30 @@ void GameOfficeData::megaMenuRacingChanges(int mode, float factor) {
     if (d_.isOpen()) d_.megaMenuRacingChanges(mode, factor);
 }
 
-std::vector<std::string> GameOfficeData::outsourcedContracts(int kind) {
+std::vector<std::pair<int, std::string>> GameOfficeData::outsourcedDesigns(int kind) {
     std::list<int> ids;
     std::list<std::string> names;
     if (d_.isOpen()) d_.getOutsourcedComponentLists(0, kind, ids, names);
-    return {names.begin(), names.end()};
+    std::vector<std::pair<int, std::string>> out;
+    auto name = names.begin();
+    for (int id : ids) out.emplace_back(id, name != names.end() ? *name++ : std::string());
+    return out;
+}
+
+OutsourcedSupply GameOfficeData::outsourcedSupply(int kind, int designId) {
+    OutsourcedSupply c;
+    if (d_.isOpen())
+        d_.getOutsourcedContractInfo(kind, designId, c.supplier, c.ordered, c.shipped, c.inventory, c.unitPrice,
+                                     c.noRenewal, c.supplierGone, c.perMonth);
+    return c;
+}
+
+bool GameOfficeData::orderMoreOutsourced(int kind, int designId, int units) {
+    return d_.isOpen() && d_.orderMoreOutsourcedUnits(kind, designId, units);
+}
+
+bool GameOfficeData::terminateOutsourced(int kind, int designId) {
+    return d_.isOpen() && d_.terminateOutsourcedContract(kind, designId);
 }
 
 }  // namespace office

@@ -428,16 +428,11 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
         } else if (w == "Button_Calc_IdleRacing_Idle") {
             officeData_.megaMenuRacingChanges(1, 0.0f);
             done("Panel_Calc_IdleRacing", s_.getWord(17135));
-        } else if (w == "Combo_Contract_Manage_Type") {
-            auto& models = need<gui::List>(sh, "List_Contract_Manage_Models");
-            models.clearItems();
-            gui::ListItem* item = need<gui::ComboBox>(sh, "Combo_Contract_Manage_Type").getSelectedItem();
-            if (!item) return;
-            for (const std::string& c : officeData_.outsourcedContracts(item->getIndex()))
-                models.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, c)});
+        } else if (w == "Combo_Contract_Manage_Type" || w == "List_Contract_Manage_Models" ||
+                   w == "TextBox_Contract_Manage_OrderMore" || w == "Button_Contract_Manage_OrderMore" ||
+                   w == "Button_Contract_Manage_TerminateContract" || w == "Button_Contract_Manage_Status_Info") {
+            outsourcedPanelEvent(w);
         }
-        // The outsourced contract's status, ordering and termination come with the
-        // contract windows' handlers.
     });
 }
 

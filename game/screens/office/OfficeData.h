@@ -63,6 +63,14 @@ struct MemoRecord {
     int type = 0, turn = 0, year = 0, priority = 0;
 };
 
+// One outsourced supply contract as the office shows it.
+struct OutsourcedSupply {
+    std::string supplier;
+    int ordered = 0, shipped = 0, unitPrice = 0, perMonth = 0;
+    std::int64_t inventory = 0;
+    bool noRenewal = false, supplierGone = false;
+};
+
 class OfficeData {
 public:
     virtual ~OfficeData() = default;
@@ -93,8 +101,13 @@ public:
     virtual bool distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
                                             const std::string& newCarId) = 0;
     virtual void megaMenuRacingChanges(int mode, float factor) = 0;
-    // The player's outsourced supply contracts of a kind (0 chassis, 1 engines, 2 gearboxes, 3 vehicles).
-    virtual std::vector<std::string> outsourcedContracts(int kind) = 0;
+    // The designs other companies supply to the player, of a kind (0 chassis, 1 engines, 2
+    // gearboxes, 3 vehicles), as ids with names; one contract's figures; ordering more units
+    // and ending the contract.
+    virtual std::vector<std::pair<int, std::string>> outsourcedDesigns(int kind) = 0;
+    virtual OutsourcedSupply outsourcedSupply(int kind, int designId) = 0;
+    virtual bool orderMoreOutsourced(int kind, int designId, int units) = 0;
+    virtual bool terminateOutsourced(int kind, int designId) = 0;
 
     // ---- the people and memo windows: HR, lobbying, memos, action memos, benefits ----
     // Places of a job type (0 factories, 1 branches, 3 marketing offices), numbered from 0.
@@ -194,7 +207,10 @@ public:
     bool distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
                                     const std::string& newCarId) override;
     void megaMenuRacingChanges(int mode, float factor) override;
-    std::vector<std::string> outsourcedContracts(int kind) override;
+    std::vector<std::pair<int, std::string>> outsourcedDesigns(int kind) override;
+    OutsourcedSupply outsourcedSupply(int kind, int designId) override;
+    bool orderMoreOutsourced(int kind, int designId, int units) override;
+    bool terminateOutsourced(int kind, int designId) override;
     // ---- Mega Manager ----
     MegaManagerData* megaManagerData() override { return &megaManager_; }
 

@@ -52,6 +52,8 @@ public:
     // Alt + digit opens a report page, Ctrl + digit an office window; false when the key is
     // not one of them (hot keys off, a tutorial running, Ctrl+8).
     bool digitHotKey(int key, bool ctrl, bool alt);
+    // The calculator's outsourced contract panel: kinds, designs, figures, orders, ending.
+    void outsourcedPanelEvent(const std::string& widget);
     // The pointer's place in the sheet, for the side panel's slide.
     void pointerAt(float x, float y) { pointerX_ = x, pointerY_ = y; }
 

@@ -111,7 +111,8 @@ TEST_F(OfficeFixture, EveryCalculatorActionReachesItsDataOperation) {
         {"Button_Calc_Branch_IdleRacing", [&] { press("Button_Calc_IdleRacing_Idle"); }, {"megaMenuRacingChanges(1,0)"}},
         // Outsourced supply: the four kinds are tried in turn until one has contracts.
         {"", [&] { press("Button_Misc_ManageOutsourced"); },
-         {"outsourcedContracts(0)", "outsourcedContracts(1)", "outsourcedContracts(2)", "outsourcedContracts(3)"}},
+         {"outsourcedDesigns(0)", "outsourcedDesigns(1)", "outsourcedDesigns(2)", "outsourcedDesigns(3)",
+          "outsourcedSupply(3,71)"}},
         {"", [&] { w<gui::CheckBox>("CheckBox_Calc_AutoSell").setChecked(true); }, {"saveAutos(9,1)"}},
         {"", [&] { w<gui::CheckBox>("CheckBox_Calc_AutoRetool").setChecked(true); }, {"saveAutos(3,1)"}},
         {"",
@@ -148,4 +149,57 @@ TEST_F(OfficeFixture, AnEmptySelectionChangesNothingAndListsPageByForty) {
     press("Button_Calc_Fill_Factory");
     press("Button_StopSelling_PageLeft");
     EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 0u);
+}
+
+// The outsourced supply panel: the first design's contract shown, the order preview's
+// monthly quantity, ordering and ending through the design the row stands for, and a
+// supplier that is gone or a contract not renewed changing what can be done.
+TEST_F(OfficeFixture, OutsourcedSupplyShowsTheContractOrdersMoreAndEndsIt) {
+    office::OutsourcedSupply vans;
+    vans.supplier = "Acme O'Brien";
+    vans.ordered = 1200, vans.shipped = 300, vans.inventory = 45000, vans.unitPrice = 2500, vans.perMonth = 100;
+    office::OutsourcedSupply cab;
+    cab.supplier = "Gone Motors";
+    cab.supplierGone = true;
+    recording.supplies = {{71, vans}, {72, cab}};
+    enterOffice();
+    press("Button_Misc_ManageOutsourced");
+    EXPECT_EQ(textOf("Label_Contract_Manage_Name"), "Design: Fleet of 40 vans");
+    EXPECT_EQ(textOf("Label_Contract_Manage_Source"), "Supplier: Acme O'Brien");
+    EXPECT_EQ(textOf("Label_Contract_Manage_Ordered"), "Ordered: 1,200");
+    EXPECT_EQ(textOf("Label_Contract_Manage_CurrentInventory"), "Supplier's stock: 45,000");
+    EXPECT_EQ(textOf("Label_Contract_Manage_UnitCosts"), "Unit price: $2500");
+    EXPECT_TRUE(w("Button_Contract_Manage_TerminateContract").getVisible());
+    EXPECT_FALSE(w("Button_Contract_Manage_Status_Info").getVisible());
+
+    // The monthly quantity of an order of v units is v / 12 + 1.
+    struct Preview { const char* typed; const char* shown; };
+    const Preview previews[] = {{"0", "1 units a month"}, {"11", "1 units a month"}, {"12", "2 units a month"},
+                                {"1200", "101 units a month"}, {"12000", "1,001 units a month"}};
+    for (const Preview& p : previews) {
+        type("TextBox_Contract_Manage_OrderMore", p.typed);
+        EXPECT_EQ(textOf("Label_Contract_OrderMorePerMonth"), p.shown) << p.typed;
+    }
+    recording.calls.clear();
+    type("TextBox_Contract_Manage_OrderMore", "240");
+    press("Button_Contract_Manage_OrderMore");
+    press("Button_Contract_Manage_TerminateContract");
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"orderMoreOutsourced(3,71,240)", "outsourcedSupply(3,71)",
+                                                          "terminateOutsourced(3,71)", "outsourcedSupply(3,71)"}));
+    // Ended: its status, the explanation, no terminate button.
+    EXPECT_EQ(textOf("Label_Contract_Manage_Status"), "Status: ending, not renewed");
+    EXPECT_TRUE(w("Button_Contract_Manage_Status_Info").getVisible());
+    EXPECT_FALSE(w("Button_Contract_Manage_TerminateContract").getVisible());
+
+    // The second row's supplier is gone: no ordering, the message instead.
+    w<gui::List>("List_Contract_Manage_Models").selectItem(1);
+    EXPECT_FALSE(w("Button_Contract_Manage_OrderMore").getVisible());
+    EXPECT_TRUE(w("Label_Contract_Manage_DeadCompany").getVisible());
+    EXPECT_EQ(textOf("Label_Contract_Manage_DeadCompany"), "Gone Motors no longer exists: no more units can be ordered.");
+
+    // Nothing selected: Error, nothing ordered.
+    w<gui::List>("List_Contract_Manage_Models").clearSelection();
+    recording.calls.clear();
+    press("Button_Contract_Manage_OrderMore");
+    EXPECT_TRUE(recording.calls.empty());
 }

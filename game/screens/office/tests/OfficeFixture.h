@@ -3,6 +3,7 @@
 // framework stand-in with the office's own services added, a game founded in 1900, and
 // every sheet lookup guarded (a word the office asks for without English text fails).
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,25 @@ public:
         return add("distributeCarToAllBranches", company, oldId, oldText, newId), true;
     }
     void megaMenuRacingChanges(int mode, float factor) override { add("megaMenuRacingChanges", mode, factor); }
-    std::vector<std::string> outsourcedContracts(int kind) override {
-        add("outsourcedContracts", kind);
-        return kind == 3 ? std::vector<std::string>{"Fleet of 40 vans"} : std::vector<std::string>{};
+    std::vector<std::pair<int, std::string>> outsourcedDesigns(int kind) override {
+        add("outsourcedDesigns", kind);
+        return kind == 3 ? std::vector<std::pair<int, std::string>>{{71, "Fleet of 40 vans"}, {72, "Cab"}}
+                         : std::vector<std::pair<int, std::string>>{};
     }
+    office::OutsourcedSupply outsourcedSupply(int kind, int designId) override {
+        add("outsourcedSupply", kind, designId);
+        return supplies[designId];
+    }
+    bool orderMoreOutsourced(int kind, int designId, int units) override {
+        add("orderMoreOutsourced", kind, designId, units);
+        return true;
+    }
+    bool terminateOutsourced(int kind, int designId) override {
+        add("terminateOutsourced", kind, designId);
+        supplies[designId].noRenewal = true;
+        return true;
+    }
+    std::map<int, office::OutsourcedSupply> supplies;
 
     // ---- the people and memo windows: fixture values and recorded changes ----
     std::vector<EmploymentCityItem> cities[4];

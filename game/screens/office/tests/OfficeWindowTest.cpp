@@ -168,7 +168,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     std::string reportUrl, hoverLabel, hoverState;
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
-    bool megaShown = false, reportSettingsShown = false;
+    bool megaShown = false, reportSettingsShown = false, outsourcedShown = false;
     std::vector<std::string> eraShots;
 
     auto closeWindows = [&] {
@@ -246,6 +246,24 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              closeWindows();
              return true;
          }},
+        {"the outsourced supply panel", [&] {
+             // An engine the company buys in from the first rival, 1,200 ordered, 300 shipped.
+             data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, "
+                       "RebadgeBuyInventory, RebadgeBuyPrice) VALUES (9901, 0, 'Bought-in V8', 1, 1, 4500, 2500)",
+                       {});
+             data->run("INSERT INTO ContractsGranted (ProjectID, RequestType, UnitsNeeded, UnitsMovedTotal, NoRenewl, "
+                       "UnitsNeededPerMonth, Active) VALUES (-9901, 2, 1200, 300, 0, 100, 1)",
+                       {});
+             office->screen()->megaMenu();
+             for (const char* button : {"Button_MM_Quick", "Button_Misc_ManageOutsourced"})
+                 if (gui::Widget* w = officeSheet()->findWidget(button, false))
+                     w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             if (gui::Widget* panel = officeSheet()->findWidget("Panel_Calc_ManageOutsourced", false))
+                 outsourcedShown = panel->isVisibleInTree();
+             screenshot("Office_OutsourcedSupply.png");
+             closeWindows();
+             return true;
+         }},
         {"the Mega Manager's pages", [&] {
              // Pressed by event: the help button of the step before leaves the pointer in help mode.
              auto press = [&](const char* name) {
@@ -312,6 +330,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
 
     EXPECT_TRUE(reportShown);
     EXPECT_TRUE(reportSettingsShown);
+    EXPECT_TRUE(outsourcedShown);
     EXPECT_NE(reportUrl.find("simplyMonthlyReport.html"), std::string::npos) << reportUrl;
     EXPECT_TRUE(hovered) << hoverState;
     EXPECT_FALSE(hoverLabel.empty());
