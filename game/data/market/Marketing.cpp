@@ -20,6 +20,33 @@ const char* const kTotalBudget =
 
 bool validMedium(int medium) { return medium >= 0 && medium < marketing::kMedia; }
 
+// One medium's budget and share of the player's marketing in a city: a new row (made even for
+// a budget of 0 when asked), a changed row, or the row dropped when its budgets come to
+// nothing; then the city's staff follow the total.
+void writePlayerCityMarketing(GameData& gd, int cityId, int medium, std::int64_t budget, float share, bool locked,
+                              bool insertEmpty) {
+    const std::int64_t row =
+        gd.readInt64("SELECT IndexID FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY IndexID", {cityId}, -1);
+    if (row < 0) {
+        if (budget <= 0 && !insertEmpty) return;
+        gd.run(std::string("INSERT INTO Marketing (IndexID, CompanyID, City, ") + kBudgetColumns[medium] +
+                   ", Employees, MaxEmployes, Moral, " + kShareColumns[medium] +
+                   ", Lock) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, ?, 0, 3, 100, ?, ?)",
+               {cityId, budget, static_cast<double>(share), locked ? 1 : 0});
+    } else {
+        gd.run(std::string("UPDATE Marketing SET ") + kBudgetColumns[medium] + " = ?, " + kShareColumns[medium] +
+                   " = ? WHERE IndexID = ?",
+               {budget, static_cast<double>(share), row});
+        if (gd.readInt64(std::string("SELECT ") + kTotalBudget + " FROM Marketing WHERE IndexID = ?", {row}, 0) < 1)
+            gd.run("DELETE FROM Marketing WHERE IndexID = ?", {row});
+    }
+    gd.applyMarketingStaffLimit(
+        0, cityId,
+        gd.readInt64(std::string("SELECT CAST(TOTAL") + kTotalBudget +
+                         " AS INTEGER) FROM Marketing WHERE CompanyID = 0 AND City = ?",
+                     {cityId}, 0));
+}
+
 }  // namespace
 
 namespace marketing {
@@ -77,26 +104,7 @@ bool GameData::saveCityMarketingInfomation(int cityId, int medium, std::int64_t 
     if (!validMedium(medium)) return false;
     const bool locked = getmarketinglock(cityId);
     return monthStep("saveCityMarketingInfomation", [&] {
-        const std::int64_t row =
-            readInt64("SELECT IndexID FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY IndexID", {cityId}, -1);
-        if (row < 0) {
-            if (budget <= 0) return;
-            run(std::string("INSERT INTO Marketing (IndexID, CompanyID, City, ") + kBudgetColumns[medium] +
-                    ", Employees, MaxEmployes, Moral, " + kShareColumns[medium] +
-                    ", Lock) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, ?, 0, 3, 100, ?, ?)",
-                {cityId, budget, static_cast<double>(share), locked ? 1 : 0});
-        } else {
-            run(std::string("UPDATE Marketing SET ") + kBudgetColumns[medium] + " = ?, " + kShareColumns[medium] +
-                    " = ? WHERE IndexID = ?",
-                {budget, static_cast<double>(share), row});
-            if (readInt64(std::string("SELECT ") + kTotalBudget + " FROM Marketing WHERE IndexID = ?", {row}, 0) < 1)
-                run("DELETE FROM Marketing WHERE IndexID = ?", {row});
-        }
-        applyMarketingStaffLimit(
-            0, cityId,
-            readInt64(std::string("SELECT CAST(TOTAL") + kTotalBudget + " AS INTEGER) FROM Marketing WHERE CompanyID = 0 "
-                      "AND City = ?",
-                      {cityId}, 0));
+        writePlayerCityMarketing(*this, cityId, medium, budget, share, locked, false);
     });
 }
 
@@ -118,25 +126,7 @@ bool GameData::saveAllCityMarketingInfomation(int medium, float share) {
             const auto full = static_cast<std::int64_t>(
                 marketing::fullBudget(medium, population, static_cast<std::int32_t>(capita)));
             const auto budget = static_cast<std::int64_t>(static_cast<float>(full) * share);
-            const std::int64_t row =
-                readInt64("SELECT IndexID FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY IndexID", {city}, -1);
-            if (row < 0) {
-                run(std::string("INSERT INTO Marketing (IndexID, CompanyID, City, ") + kBudgetColumns[medium] +
-                        ", Employees, MaxEmployes, Moral, " + kShareColumns[medium] +
-                        ", Lock) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, ?, 0, 3, 100, ?, ?)",
-                    {city, budget, static_cast<double>(share), locked ? 1 : 0});
-            } else {
-                run(std::string("UPDATE Marketing SET ") + kBudgetColumns[medium] + " = ?, " + kShareColumns[medium] +
-                        " = ? WHERE IndexID = ?",
-                    {budget, static_cast<double>(share), row});
-                if (readInt64(std::string("SELECT ") + kTotalBudget + " FROM Marketing WHERE IndexID = ?", {row}, 0) < 1)
-                    run("DELETE FROM Marketing WHERE IndexID = ?", {row});
-            }
-            applyMarketingStaffLimit(
-                0, city,
-                readInt64(std::string("SELECT CAST(TOTAL") + kTotalBudget +
-                              " AS INTEGER) FROM Marketing WHERE CompanyID = 0 AND City = ?",
-                          {city}, 0));
+            writePlayerCityMarketing(*this, city, medium, budget, share, locked, true);
         }
     });
 }
