@@ -31,6 +31,11 @@ void TitleBar::onSizeChanged() {
     close_->placeSilently({getWidth() - side - 3, 3, side, side});
 }
 
+Rect TitleBar::getTextRect() const {
+    const float right = close_ && close_->getVisible() ? close_->getWidth() + 6 : 4;
+    return {6, 0, std::max(0.0f, getWidth() - 6 - right), getHeight()};
+}
+
 void TitleBar::onMousePressed(const Point& p) { grabOffset_ = p - window_->getScreenPosition(); }
 
 void TitleBar::onMouseDragged(const Point& p, const Point&) {

@@ -13,6 +13,8 @@ class TitleBar : public TextUser {
 public:
     TitleBar(std::string name, Window* window);
     Widget* getCloseButton() const { return close_; }
+    // The title keeps clear of the window's left edge and of the close button.
+    Rect getTextRect() const override;
     void onMousePressed(const Point& screenPoint) override;
     void onMouseDragged(const Point& screenPoint, const Point& pressPoint) override;
 

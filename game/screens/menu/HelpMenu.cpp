@@ -40,6 +40,9 @@ bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& w
             panel.show();
             if (auto* w = dynamic_cast<gui::Window*>(&panel)) w->bringToFront();
             panel.setPosition(sheet.getWidth() - 300 * s.guiScale(), panel.getPosition().y);
+            // The "new here?" note points at this button; once the menu is open it would only
+            // sit under the panel.
+            if (auto* note = optional(sheet, "Window_VideoTutorialPopup")) note->hide();
         }
     } else if (widget == "Button_Tutorial_Exit") {
         panel.hide();

@@ -125,6 +125,15 @@ TEST_F(MenuFixture, EscapeClosesTheHelpMenusBrowserWindowsAsItClosesOthers) {
     }
 }
 
+TEST_F(MenuFixture, OpeningTheHelpMenuPutsAwayTheNewHereNote) {
+    enterMenu();
+    for (int i = 0; i < 250; ++i) menuScreen->update();
+    ASSERT_TRUE(w("Window_VideoTutorialPopup").getVisible());
+    click("Button_UpperPannel_Tutorials");
+    EXPECT_TRUE(w("TutorialPanel").getVisible());
+    EXPECT_FALSE(w("Window_VideoTutorialPopup").getVisible());
+}
+
 TEST_F(MenuFixture, AltTShowsTheWordIdsAndAgainHidesThem) {
     enterMenu();
     menuScreen->keyPressed(20, 0, true);
