@@ -180,7 +180,10 @@ TEST(ReviewTextCheck, RefusesWhatTheGamesFormatterCanNotFill) {
 TEST_F(GameReader, ReviewsEditorSavesWhatTheGamesReviewReaderLoads) {
     ensureApplication();
     ScriptedDialogs dialogs;
-    Dialogs::use(&dialogs);
+    struct Using {
+        explicit Using(Dialogs* d) { Dialogs::use(d); }
+        ~Using() { Dialogs::use(nullptr); }
+    } using_(&dialogs);
     QTemporaryDir temp;
     auto gameRows = [&](const QString& file) {
         exec("DELETE FROM Reviews");
@@ -256,7 +259,6 @@ TEST_F(GameReader, ReviewsEditorSavesWhatTheGamesReviewReaderLoads) {
     EXPECT_NE(std::find(after.begin(), after.end(), "Fuel|90|10|The {0}{1} drinks a litre every {2} & more|"),
               after.end());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
-    Dialogs::use(nullptr);
 }
 
 // Adding checks the category's required values first, then the text as the game's
@@ -731,6 +733,7 @@ TEST_F(TextLists, MainWindowShowsTheTextAndMediaPages) {
     for (const auto& p : pagesShown) {
         click(&window, p.button);
         EXPECT_EQ(window.topPage(), p.editor->parentWidget()) << p.button;
+        QApplication::processEvents();  // lets the layouts take up the texts set above
         window.grab().save(QStringLiteral("modforge_%1.png").arg(QLatin1String(p.shot)));
     }
     click(music, "button_ReturnToMain");

@@ -160,6 +160,7 @@ ReviewsEditor::ReviewsEditor(const EditorPages& pages_, QWidget* page_)
         tabWidget->addTab(buildTab(c), QLatin1String(kReviewCategories[c].caption));
     tabWidget->setCurrentIndex(0);
     grid->addWidget(tabWidget, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -235,6 +236,8 @@ QWidget* ReviewsEditor::buildTab(int category) {
     }
     buttons->addStretch();
     grid->addLayout(buttons, 0, 1, 6, 1);
+    grid->setRowStretch(0, 3);  // the table gets most of the height, the text box the rest
+    grid->setRowStretch(3, 1);
     return tab;
 }
 

@@ -196,6 +196,7 @@ NewspaperArticleEditor::NewspaperArticleEditor(const EditorPages& pages_, QWidge
     form->addRow(QString(), listpage::button(this, "button_removeArticle", QStringLiteral("Remove Article")));
     body->addLayout(form);
     grid->addLayout(body, 1, 0);
+    grid->setColumnStretch(0, 1);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -310,6 +311,7 @@ DYKEditor::DYKEditor(const EditorPages& pages_, QWidget* page_) : QWidget(page_)
     body->addWidget(listpage::button(this, "button_remove", QStringLiteral("Remove DYK"), 50));
     body->addWidget(listpage::button(this, "Button_NewDYK", QStringLiteral("New DYK"), 50));
     grid->addLayout(body, 1, 0);
+    grid->setColumnStretch(0, 1);
     QMetaObject::connectSlotsByName(this);
 }
 
