@@ -20,6 +20,9 @@
 #include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
 #include "ui/PendingEditor.h"
+#include "ui/MediaListEditors.h"
+#include "ui/ReviewsEditor.h"
+#include "ui/TextListEditors.h"
 #include "ui/TurnEventsEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/ScenarioEditor.h"
@@ -109,17 +112,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     placeEditor<PendingEditor>(pages.contractsInfo, pages, pages.contractsInfo,
                                QStringLiteral("Contract Information Editor"));
     components = placeEditor<ComponentsEditor>(pages.componentsEditor, pages, pages.componentsEditor);
-    placeEditor<PendingEditor>(pages.didYouKnow, pages, pages.didYouKnow, QStringLiteral("Did You Know Editor"));
-    placeEditor<PendingEditor>(pages.musicEditor, pages, pages.musicEditor, QStringLiteral("Music Editor"));
-    placeEditor<PendingEditor>(pages.nameListTool, pages, pages.nameListTool, QStringLiteral("Name List Editor"));
-    placeEditor<PendingEditor>(pages.newsArticles, pages, pages.newsArticles,
-                               QStringLiteral("Newspaper Article Editor"));
-    placeEditor<PendingEditor>(pages.playerLogoEditor, pages, pages.playerLogoEditor,
-                               QStringLiteral("Player Logo Editor"));
+    placeEditor<DYKEditor>(pages.didYouKnow, pages, pages.didYouKnow);
+    placeEditor<MusicEditor>(pages.musicEditor, pages, pages.musicEditor);
+    placeEditor<NameListEditor>(pages.nameListTool, pages, pages.nameListTool);
+    placeEditor<NewspaperArticleEditor>(pages.newsArticles, pages, pages.newsArticles);
+    placeEditor<PlayerLogoEditor>(pages.playerLogoEditor, pages, pages.playerLogoEditor);
     premades = placeEditor<PreMadeVehicleEditor>(pages.preMadeVehicle, pages, pages.preMadeVehicle);
     placeEditor<PendingEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor,
                                QStringLiteral("Racing Series Editor"));
-    placeEditor<PendingEditor>(pages.reviews, pages, pages.reviews, QStringLiteral("Magazine Review Editor"));
+    placeEditor<ReviewsEditor>(pages.reviews, pages, pages.reviews);
     placeEditor<ScenarioEditor>(pages.scenario, pages, pages.scenario);
     uploader = placeEditor<WorkshopUploader>(pages.steamworks, pages, pages.steamworks);
     pages.mainMenu->raise();

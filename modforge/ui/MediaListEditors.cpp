@@ -1,0 +1,365 @@
+#include "ui/MediaListEditors.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "model/MapProject.h"
+#include "ui/ListPageKit.h"
+#include "ui/MainWindow.h"
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* object, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(object));
+    return l;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* object) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(object));
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* object) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(object));
+    return e;
+}
+
+QComboBox* combo(QWidget* parent, const char* object) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(object));
+    c->setMinimumWidth(220);
+    return c;
+}
+
+QSpinBox* yearBox(QWidget* parent, const char* object, int value) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(QLatin1String(object));
+    s->setRange(1800, 9999);
+    s->setValue(value);
+    return s;
+}
+
+void formPage(QWidget* w, const char* object) {
+    w->setObjectName(QLatin1String(object));
+    w->setWindowTitle(QStringLiteral("Form"));
+    w->resize(1280, 720);
+}
+
+// The folder's files matching the patterns (letter case ignored), sorted by name.
+QStringList listFiles(const QString& folder, const QStringList& patterns) {
+    return QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+}  // namespace
+
+// ---- Player logos ----
+
+PlayerLogoEditor::PlayerLogoEditor(const EditorPages& pages_, QWidget* page_)
+    : QWidget(page_), pages(pages_), page(page_) {
+    formPage(this, "PlayerLogoEditor");
+    auto* grid = new QGridLayout(this);
+    auto* files = new QHBoxLayout;
+    files->addWidget(listpage::button(this, "button_newLogo", QStringLiteral("New Logo File")));
+    files->addWidget(listpage::button(this, "button_openLogoFile", QStringLiteral("Open Logo File")));
+    files->addWidget(listpage::button(this, "button_saveLogoFile", QStringLiteral("Save Logo File")));
+    grid->addLayout(files, 0, 0, 1, 2);
+    table = new QTableWidget(0, 2, this);
+    table->setObjectName(QStringLiteral("table_logo"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Logo Name"), QStringLiteral("Logo File")});
+    table->horizontalHeader()->setStretchLastSection(true);
+    grid->addWidget(table, 1, 0);
+    auto* form = new QFormLayout;
+    auto* folderRow = new QHBoxLayout;
+    folderLabel = label(this, "label_logoFolder", QStringLiteral("Not Selected"));
+    folderRow->addWidget(folderLabel, 1);
+    folderRow->addWidget(toolButton(this, "button_selectLogoFolder"));
+    form->addRow(label(this, "label_3", QStringLiteral("Logo File Folder:")), folderRow);
+    name = lineEdit(this, "lineEdit_logoEditor");
+    form->addRow(label(this, "label", QStringLiteral("Logo Name:")), name);
+    fileSelector = combo(this, "comboBox_logoFileSelector");
+    form->addRow(label(this, "label_2", QStringLiteral("Logo File:")), fileSelector);
+    form->addRow(listpage::button(this, "button_addLogo", QStringLiteral("Add Logo")));
+    form->addRow(listpage::button(this, "button_removeLogo", QStringLiteral("Remove Logo")));
+    auto* formHolder = new QVBoxLayout;
+    formHolder->addLayout(form);
+    formHolder->addStretch();
+    grid->addLayout(formHolder, 1, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(listpage::button(this, "button_returntomain", QStringLiteral("Return to Main/Previous Editor")));
+    side->addWidget(listpage::button(this, "button_DDSImageConverter", QStringLiteral("DDS Image Converter")));
+    side->addStretch();
+    grid->addLayout(side, 0, 2, 2, 1);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 1);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void PlayerLogoEditor::refresh() {
+    table->clearContents();
+    table->setRowCount(list.size());
+    int row = 0;
+    for (auto it = list.cbegin(); it != list.cend(); ++it, ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(it.key()));
+        table->setItem(row, 1, new QTableWidgetItem(it.value()));
+    }
+}
+
+void PlayerLogoEditor::on_button_newLogo_clicked() {
+    list.clear();
+    refresh();
+}
+
+void PlayerLogoEditor::listFolder(const QString& folder) {
+    QStringList patterns;
+    for (const char* p : kLogoPictureFilters) patterns << QLatin1String(p);
+    fileSelector->clear();
+    fileSelector->addItems(listFiles(folder, patterns));
+    folderLabel->setText(folder);
+}
+
+void PlayerLogoEditor::on_button_selectLogoFolder_clicked() {
+    const QString folder = Dialogs::current().folder(this, QStringLiteral("Select Logo Folder"));
+    if (!folder.isEmpty()) listFolder(folder);
+}
+
+void PlayerLogoEditor::on_button_addLogo_clicked() {
+    const QString file = fileSelector->currentText();
+    if (!isLogoPicture(file) || !isPlainFileName(file)) {
+        Dialogs::current().critical(this, QStringLiteral("Error"),
+                                    QStringLiteral("Picture file must be a .dds or .png picture and end with its "
+                                                   "extension!"));
+        return;
+    }
+    list.insert(name->text(), file);
+    refresh();
+}
+
+void PlayerLogoEditor::on_button_removeLogo_clicked() {
+    list.remove(name->text());
+    refresh();
+}
+
+void PlayerLogoEditor::on_table_logo_cellClicked(int row, int) {
+    const QTableWidgetItem* item = table->item(row, 0);
+    if (!item || !list.contains(item->text())) return;
+    name->setText(item->text());
+    fileSelector->setCurrentIndex(fileSelector->findText(list.value(item->text()), Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+bool PlayerLogoEditor::openLogos(const QString& fileName) {
+    LogoList read;
+    FileProblem problem;
+    if (!readPlayerLogos(fileName, read, problem)) {
+        listpage::show(this, problem);
+        return false;
+    }
+    if (read.isEmpty()) return true;
+    list = read;
+    refresh();
+    return true;
+}
+
+bool PlayerLogoEditor::saveLogos(const QString& fileName) {
+    QString problem;
+    const QByteArray bytes = writePlayerLogos(list, &problem);
+    if (bytes.isEmpty()) {
+        Dialogs::current().critical(this, QStringLiteral("Error"), problem);
+        return false;
+    }
+    return listpage::save(this, fileName, bytes);
+}
+
+void PlayerLogoEditor::on_button_openLogoFile_clicked() {
+    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) openLogos(file);
+}
+
+void PlayerLogoEditor::on_button_saveLogoFile_clicked() {
+    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) saveLogos(listpage::withSuffix(file, ".xml"));
+}
+
+void PlayerLogoEditor::on_button_returntomain_clicked() {
+    if (page) page->lower();
+}
+
+void PlayerLogoEditor::on_button_DDSImageConverter_clicked() {
+    // Looked for beside the program, never in the working folder, and started only when there.
+    const QString program = MainWindow::textureConverterPath();
+    if (!QFileInfo(program).isExecutable()) {
+        Dialogs::current().critical(
+            this, QStringLiteral("Texture Converter"),
+            QStringLiteral("The DDS texture converter is not installed: no program \"Dexel\" was found in %1.")
+                .arg(QCoreApplication::applicationDirPath()));
+        return;
+    }
+    if (!QProcess::startDetached(program, {}))
+        Dialogs::current().critical(this, QStringLiteral("Texture Converter"),
+                                    QStringLiteral("The DDS texture converter %1 could not be started.").arg(program));
+}
+
+// ---- Music list ----
+
+MusicEditor::MusicEditor(const EditorPages& pages_, QWidget* page_) : QWidget(page_), pages(pages_), page(page_) {
+    formPage(this, "MusicEditor");
+    auto* grid = new QGridLayout(this);
+    auto* files = new QHBoxLayout;
+    files->addWidget(listpage::button(this, "button_newList", QStringLiteral("New Music List")));
+    files->addWidget(listpage::button(this, "button_openList", QStringLiteral("Open Music List")));
+    files->addWidget(listpage::button(this, "button_saveList", QStringLiteral("Save Music List")));
+    grid->addLayout(files, 0, 0, 1, 2);
+    grid->addWidget(listpage::button(this, "button_ReturnToMain", QStringLiteral("Return to Previous Editor")), 0, 2);
+    table = new QTableWidget(0, 6, this);
+    table->setObjectName(QStringLiteral("table_music"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Artist"), QStringLiteral("Name"), QStringLiteral("File"),
+                                      QStringLiteral("Location"), QStringLiteral("Start Year"),
+                                      QStringLiteral("End Year")});
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &MusicEditor::sectionDoubleClickedSlot);
+    grid->addWidget(table, 1, 0);
+    auto* form = new QFormLayout;
+    auto* folderRow = new QHBoxLayout;
+    folderLabel = label(this, "label_selectedMusicFolder", QStringLiteral("None selected"));
+    folderRow->addWidget(folderLabel, 1);
+    folderRow->addWidget(toolButton(this, "button_selectMusicFolder"));
+    form->addRow(label(this, "label", QStringLiteral("Music Folder:")), folderRow);
+    artist = lineEdit(this, "lineEdit_artist");
+    form->addRow(label(this, "label_7", QStringLiteral("Artist")), artist);
+    songName = lineEdit(this, "lineEdit_songName");
+    form->addRow(label(this, "label_2", QStringLiteral("Song Name:")), songName);
+    songFile = combo(this, "comboBox_songFile");
+    form->addRow(label(this, "label_3", QStringLiteral("Song File:")), songFile);
+    playLocation = combo(this, "comboBox_playLocation");
+    for (int use = 0; use < 4; ++use) playLocation->addItem(musicLocationCaption(use));
+    form->addRow(label(this, "label_4", QStringLiteral("Play Location:")), playLocation);
+    auto* years = new QHBoxLayout;
+    startYear = yearBox(this, "spinBox_startYear", 1900);
+    years->addWidget(startYear);
+    years->addWidget(label(this, "label_6", QStringLiteral("End Year:")));
+    endYear = yearBox(this, "spinBox_endYear", 3000);
+    years->addWidget(endYear);
+    form->addRow(label(this, "label_5", QStringLiteral("Start Year:")), years);
+    form->addRow(listpage::button(this, "button_add", QStringLiteral("Add Song")));
+    form->addRow(listpage::button(this, "button_remove", QStringLiteral("Remove Song")));
+    auto* formHolder = new QVBoxLayout;
+    formHolder->addLayout(form);
+    formHolder->addStretch();
+    grid->addLayout(formHolder, 1, 1, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void MusicEditor::refresh() {
+    table->clearContents();
+    table->setRowCount(list.size());
+    int row = 0;
+    for (const MusicListEntry& m : list) {
+        const QString cells[] = {m.artist, m.name, m.file, musicLocationCaption(m.use), QString::number(m.startYear),
+                                 QString::number(m.endYear)};
+        for (int column = 0; column < 6; ++column) table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        ++row;
+    }
+}
+
+void MusicEditor::sectionDoubleClickedSlot(int column) { table->sortByColumn(column, Qt::AscendingOrder); }
+
+void MusicEditor::on_button_newList_clicked() {
+    list.clear();
+    refresh();
+}
+
+void MusicEditor::listFolder(const QString& folder) {
+    songFile->clear();
+    songFile->addItems(listFiles(folder, {QStringLiteral("*.ogg")}));
+    folderLabel->setText(folder);
+}
+
+void MusicEditor::on_button_selectMusicFolder_clicked() {
+    const QString folder = Dialogs::current().folder(this, QStringLiteral("Select Music Folder"));
+    if (!folder.isEmpty()) listFolder(folder);
+}
+
+void MusicEditor::on_button_add_clicked() {
+    MusicListEntry m;
+    m.startYear = startYear->value();
+    m.endYear = endYear->value();
+    m.file = songFile->currentText();
+    m.name = songName->text();
+    m.use = playLocation->currentIndex();
+    m.artist = artist->text();
+    list.insert(musicKey(m.name, m.use), m);
+    refresh();
+}
+
+void MusicEditor::on_button_remove_clicked() {
+    list.remove(musicKey(songName->text(), playLocation->currentIndex()));
+    refresh();
+}
+
+void MusicEditor::on_table_music_cellClicked(int row, int) {
+    const QTableWidgetItem *nameItem = table->item(row, 1), *placeItem = table->item(row, 3);
+    if (!nameItem || !placeItem) return;
+    const auto it = list.constFind(nameItem->text() + QLatin1Char('-') + placeItem->text());
+    if (it == list.constEnd()) return;
+    const MusicListEntry& m = *it;
+    listpage::showValue(endYear, m.endYear);
+    listpage::showValue(startYear, m.startYear);
+    songName->setText(m.name);
+    playLocation->setCurrentIndex(m.use >= 0 && m.use <= 3 ? m.use : -1);
+    songFile->setCurrentIndex(songFile->findText(m.file, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    artist->setText(m.artist);
+}
+
+bool MusicEditor::openMusic(const QString& fileName) {
+    MusicList read;
+    FileProblem problem;
+    if (!readMusicList(fileName, read, problem)) {
+        listpage::show(this, problem);
+        return false;
+    }
+    if (read.isEmpty()) return true;
+    list = read;
+    refresh();
+    return true;
+}
+
+bool MusicEditor::saveMusic(const QString& fileName) {
+    const QString problem = musicListProblem(list);
+    if (!problem.isEmpty()) {
+        Dialogs::current().critical(this, QStringLiteral("Error"), problem);
+        return false;
+    }
+    return listpage::save(this, fileName, writeMusicList(list));
+}
+
+void MusicEditor::on_button_openList_clicked() {
+    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) openMusic(file);
+}
+
+void MusicEditor::on_button_saveList_clicked() {
+    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) saveMusic(listpage::withSuffix(file, ".xml"));
+}
+
+void MusicEditor::on_button_ReturnToMain_clicked() {
+    if (page) page->lower();
+}
