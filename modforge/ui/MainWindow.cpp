@@ -13,6 +13,8 @@
 #include <QUrl>
 
 #include "ui/ComponentsEditor.h"
+#include "ui/ContractInformationEditor.h"
+#include "ui/RacingSeriesEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
@@ -106,8 +108,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     rivals = placeEditor<AIEditor>(pages.aiEditor, pages, pages.aiEditor);
     turnEvents = placeEditor<TurnEventsEditor>(pages.turnEventEditor, pages, pages.turnEventEditor);
     mod = placeEditor<ModEditor>(pages.modDataTool, pages, pages.modDataTool);
-    placeEditor<PendingEditor>(pages.contractsInfo, pages, pages.contractsInfo,
-                               QStringLiteral("Contract Information Editor"));
+    placeEditor<ContractInformationEditor>(pages.contractsInfo, pages, pages.contractsInfo);
     components = placeEditor<ComponentsEditor>(pages.componentsEditor, pages, pages.componentsEditor);
     placeEditor<PendingEditor>(pages.didYouKnow, pages, pages.didYouKnow, QStringLiteral("Did You Know Editor"));
     placeEditor<PendingEditor>(pages.musicEditor, pages, pages.musicEditor, QStringLiteral("Music Editor"));
@@ -117,8 +118,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     placeEditor<PendingEditor>(pages.playerLogoEditor, pages, pages.playerLogoEditor,
                                QStringLiteral("Player Logo Editor"));
     premades = placeEditor<PreMadeVehicleEditor>(pages.preMadeVehicle, pages, pages.preMadeVehicle);
-    placeEditor<PendingEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor,
-                               QStringLiteral("Racing Series Editor"));
+    placeEditor<RacingSeriesEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor);
     placeEditor<PendingEditor>(pages.reviews, pages, pages.reviews, QStringLiteral("Magazine Review Editor"));
     placeEditor<ScenarioEditor>(pages.scenario, pages, pages.scenario);
     uploader = placeEditor<WorkshopUploader>(pages.steamworks, pages, pages.steamworks);
