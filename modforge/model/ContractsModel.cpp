@@ -17,9 +17,7 @@ double multiplier(const QDomElement& e, const char* name) {
 // A localisation flag: absent means plain text, as the game reads it, so a hand-written
 // file's names never turn into word ids on the next save.
 int flag(const QDomElement& e, const char* name) { return integer(e, name); }
-QStringList list(const QDomElement& e, const char* name) {
-    return splitNameList(e.attribute(QLatin1String(name)));
-}
+QStringList list(const QDomElement& e, const char* name) { return splitNameList(e.attribute(QLatin1String(name))); }
 
 template <class T>
 void readCommon(const QDomElement& e, T& r) {
@@ -212,7 +210,8 @@ QByteArray ContractsModel::contractsText(const QList<CarContractEntry>& cars, co
 }
 
 bool ContractsModel::saveContracts(const QString& fileName, const QList<CarContractEntry>& cars,
-                                   const QList<EngineContractEntry>& engines, const QList<ChassisContractEntry>& chassis,
+                                   const QList<EngineContractEntry>& engines,
+                                   const QList<ChassisContractEntry>& chassis,
                                    const QList<GearboxContractEntry>& gearboxes, QString* error) {
     return saveWholeFile(fileName, contractsText(cars, engines, chassis, gearboxes), error);
 }

@@ -25,8 +25,8 @@ struct EngineContractEntry {
     int military = 0;
     int birth = 0;
     int death = 0;
-    double ccModifier = 0, weightModifier = 0, fuelModifier = 0, hpModifier = 0, widthModifier = 0,
-           lengthModifier = 0, minTorqueModifier = 0;
+    double ccModifier = 0, weightModifier = 0, fuelModifier = 0, hpModifier = 0, widthModifier = 0, lengthModifier = 0,
+           minTorqueModifier = 0;
     double unitNumbers = 1, unitPrice = 1;
     QStringList fuelLimit, layoutLimit, cylinderLimit;
     int localName = 0, localizeFuel = 0, localizeLayout = 0, localizeCylinder = 0;
@@ -38,8 +38,7 @@ struct ChassisContractEntry {
     int military = 0;
     int birth = 0;
     int death = 0;
-    double weightModifier = 0, minWidthModifier = 0, maxWidthModifier = 0, minLengthModifier = 0,
-           maxLengthModifier = 0;
+    double weightModifier = 0, minWidthModifier = 0, maxWidthModifier = 0, minLengthModifier = 0, maxLengthModifier = 0;
     double unitNumbers = 1, unitPrice = 1;
     int localName = 0;
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,12 +79,26 @@ void click(QWidget* owner, const char* button) { child<QAbstractButton>(owner, b
 
 // Everything of a series but its id, which saving renumbers.
 QString describe(const RacingSeriesEntry& s) {
-    return QStringList{s.name, s.type, s.vehicleTypeLimit, s.country, QString::number(s.supply),
-                       QString::number(s.ccLimit), QString::number(s.startMonth), QString::number(s.endMonth),
-                       QString::number(s.startYear), QString::number(s.endYear), QString::number(s.tracks),
-                       QString::number(s.teams), QString::number(s.involvement), QString::number(s.nameLocalised),
-                       QString::number(s.limitsLocalised), QString::number(double(s.funding)),
-                       QString::number(double(s.popularity)), s.cylinderLimit, s.fuelLimit, s.inductionLimit}
+    return QStringList{s.name,
+                       s.type,
+                       s.vehicleTypeLimit,
+                       s.country,
+                       QString::number(s.supply),
+                       QString::number(s.ccLimit),
+                       QString::number(s.startMonth),
+                       QString::number(s.endMonth),
+                       QString::number(s.startYear),
+                       QString::number(s.endYear),
+                       QString::number(s.tracks),
+                       QString::number(s.teams),
+                       QString::number(s.involvement),
+                       QString::number(s.nameLocalised),
+                       QString::number(s.limitsLocalised),
+                       QString::number(double(s.funding)),
+                       QString::number(double(s.popularity)),
+                       s.cylinderLimit,
+                       s.fuelLimit,
+                       s.inductionLimit}
         .join('|');
 }
 std::string describe(const RacingSeriesList& list) {
@@ -113,11 +128,12 @@ protected:
         return QByteArray(name) == "RacingSeries.xml" ? gd->parseRacingSeries() : gd->parseenginecontractscript();
     }
     std::vector<std::string> racingRows() {
-        return column("SELECT Name || '|' || Type || '|' || Supply || '|' || CarType || '|' || CCLimit || '|' || "
-                      "Funding || '|' || Popularity || '|' || Country || '|' || StartTurn || '|' || EndTurn || '|' || "
-                      "Year || '|' || Death || '|' || Tracks || '|' || Teams || '|' || ManuInvolvement || '|' || "
-                      "CylinderRestrictions || '|' || FuelRestrictions || '|' || InductionRestrictions "
-                      "FROM Racing ORDER BY Name");
+        return column(
+            "SELECT Name || '|' || Type || '|' || Supply || '|' || CarType || '|' || CCLimit || '|' || "
+            "Funding || '|' || Popularity || '|' || Country || '|' || StartTurn || '|' || EndTurn || '|' || "
+            "Year || '|' || Death || '|' || Tracks || '|' || Teams || '|' || ManuInvolvement || '|' || "
+            "CylinderRestrictions || '|' || FuelRestrictions || '|' || InductionRestrictions "
+            "FROM Racing ORDER BY Name");
     }
     std::vector<std::string> customerRows() {
         std::string row;
@@ -220,8 +236,9 @@ TEST_F(Pages, RacingLocalisedLimitsReachTheGameUnderItsNames) {
     EXPECT_TRUE(child<QCheckBox>(&editor, "checkBox_vehicleType_Localize")->isChecked());
     ASSERT_TRUE(editor.saveRacingSeries(path("new.xml")));
     const QByteArray saved = readAll(path("new.xml"));
-    EXPECT_TRUE(saved.contains("localDesc=\"1\" localParam=\"1\" cylinderRestriction=\"20\" fuelRestriction=\"31\" "
-                               "inductionRestriction=\"-1\""));
+    EXPECT_TRUE(
+        saved.contains("localDesc=\"1\" localParam=\"1\" cylinderRestriction=\"20\" fuelRestriction=\"31\" "
+                       "inductionRestriction=\"-1\""));
     EXPECT_FALSE(saved.contains("cylinderLimit"));
     ASSERT_TRUE(gameLoads("RacingSeries.xml", saved));
     EXPECT_EQ(value("SELECT CarType || '|' || CylinderRestrictions || '|' || FuelRestrictions || '|' || "
@@ -332,6 +349,84 @@ TEST_F(Pages, RacingRefusalsLeaveTheListAsItWas) {
         EXPECT_EQ(child<QTableWidget>(&editor, "table_series")->rowCount(), 2);
     }
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 4);  // nothing was written
+}
+
+// Sorting by a header reorders the rows only: a click still shows the row's own series.
+TEST_F(Pages, RacingTableSortsAndAClickShowsTheRowsSeries) {
+    writeFile(path("three.xml"),
+              "<RacingSeries><series name=\"Late\" id=\"12\" start=\"10\" birth=\"1950\" funding=\"2\"/>"
+              "<series name=\"Early\" id=\"3\" start=\"3\" birth=\"1950\" funding=\"10\"/>"
+              "<series name=\"Mid\" id=\"7\" start=\"5\" birth=\"1950\" funding=\"1.5\"/></RacingSeries>");
+    RacingSeriesEditor editor({}, nullptr);
+    ASSERT_TRUE(editor.openRacingSeries(path("three.xml")));
+    auto* table = child<QTableWidget>(&editor, "table_series");
+    auto names = [table] {
+        QStringList out;
+        for (int row = 0; row < table->rowCount(); ++row) out << table->item(row, 1)->text();
+        return out;
+    };
+    struct Case {
+        int column;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {0, {"Early", "Mid", "Late"}},  // ids as numbers: 3, 7, 12
+        {3, {"Mid", "Late", "Early"}},  // funding as numbers: 1.5, 2, 10
+        {5, {"Late", "Early", "Mid"}},  // dates as texts: "10/1950" before "3/1950"
+    };
+    for (const Case& c : cases) {
+        emit table->horizontalHeader()->sectionClicked(c.column);
+        EXPECT_EQ(names(), c.order) << c.column;
+    }
+    emit table->cellClicked(1, 4);
+    EXPECT_EQ(child<QLineEdit>(&editor, "lineEdit_name")->text(), "Early");
+    EXPECT_EQ(child<QSpinBox>(&editor, "spin_id")->value(), 3);
+    QStringList listOrder;
+    for (const RacingSeriesEntry& s : editor.getSeries()) listOrder << s.name;
+    EXPECT_EQ(listOrder, (QStringList{"Late", "Early", "Mid"}));
+
+    // Adding offers a new type once; removing takes the series with the form's id.
+    auto* type = child<QComboBox>(&editor, "comboBox_seriesType");
+    for (int id : {20, 21}) {
+        child<QSpinBox>(&editor, "spin_id")->setValue(id);
+        child<QLineEdit>(&editor, "lineEdit_name")->setText(QString("New %1").arg(id));
+        type->setEditText("Hill Climb");
+        click(&editor, "button_add");
+    }
+    EXPECT_EQ(type->findText("Hill Climb"), type->count() - 1);
+    EXPECT_EQ(type->count(), 1);
+    child<QSpinBox>(&editor, "spin_id")->setValue(3);
+    click(&editor, "button_remove");
+    EXPECT_EQ(editor.getSeries().size(), 4);
+    EXPECT_EQ(table->rowCount(), 4);
+}
+
+// Values beyond the boxes' ranges or precision survive showing and storing again.
+TEST_F(Pages, ShownValuesBeyondTheBoxesAreKept) {
+    writeFile(path("wide.xml"),
+              "<RacingSeries><series name=\"Wide\" id=\"1\" supply=\"1\" tracks=\"150\" birth=\"1700\" "
+              "funding=\"120.5\" popularity=\"0.0001\" ccrestrict=\"-5\" start=\"1\" end=\"12\" "
+              "manuInvolve=\"1\" teams=\"1\" death=\"3000\"/></RacingSeries>");
+    RacingSeriesEditor racing({}, nullptr);
+    ASSERT_TRUE(racing.openRacingSeries(path("wide.xml")));
+    const std::string before = describe(racing.getSeries());
+    emit child<QTableWidget>(&racing, "table_series")->cellClicked(0, 0);
+    click(&racing, "button_remove");
+    click(&racing, "button_add");
+    EXPECT_EQ(describe(racing.getSeries()),
+              QString::fromStdString(before).replace("|-1|-1|-1", "|No Limit|No Limit|No Limit").toStdString());
+
+    writeFile(path("wide-contracts.xml"),
+              "<ContractingEngines><engine for=\"E\" type=\"9\" birth=\"1700\" death=\"12000\" hpModifier=\"150.5\" "
+              "weightModifier=\"0.855\" ccModifier=\"-120\" fuelLimit=\"Diesel/Diesel\" layoutLimit=\"-1\" "
+              "cylinderLimit=\"-1\"/></ContractingEngines>");
+    ContractInformationEditor contracts({}, nullptr);
+    ASSERT_TRUE(contracts.openContracts(path("wide-contracts.xml")));
+    const QByteArray saved = ContractsModel::contractsText({}, contracts.getEngineContracts(), {}, {});
+    auto* engines = child<QListWidget>(&contracts, "listWidget_e_contracts");
+    emit engines->itemClicked(engines->item(0));
+    click(&contracts, "pushButton_e_contractEdit");
+    EXPECT_EQ(ContractsModel::contractsText({}, contracts.getEngineContracts(), {}, {}), saved);
 }
 
 // The limit choices come from a components file; one that can not be read keeps them.
@@ -582,9 +677,9 @@ TEST_F(Pages, ContractRefusalsLeaveTheEditorAsItWas) {
         ASSERT_TRUE(editor.openContracts(path("one.xml")));
         auto* cars = child<QListWidget>(&editor, "listWidget_v_vehicleContracts");
         emit cars->itemClicked(cars->item(0));
-        const QByteArray before = ContractsModel::contractsText(
-            editor.getCarContracts(), editor.getEngineContracts(), editor.getChassisContracts(),
-            editor.getGearboxContracts());
+        const QByteArray before =
+            ContractsModel::contractsText(editor.getCarContracts(), editor.getEngineContracts(),
+                                          editor.getChassisContracts(), editor.getGearboxContracts());
         dialogs.messages.clear();
         c.act(editor);
         if (c.message.isEmpty()) {

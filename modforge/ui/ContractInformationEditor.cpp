@@ -50,17 +50,17 @@ struct ListInput {
     int T::*flag;
 };
 
-const CommonInputs kVehicle = {"lineEdit_v_ContractFor", "checkBox_v_LocalizeName", "checkBox_v_Military",
-                               "spinBox_v_StartYear",    "spinBox_v_EndYear",       "spinBox_v_contractSizeMod",
+const CommonInputs kVehicle = {"lineEdit_v_ContractFor",      "checkBox_v_LocalizeName", "checkBox_v_Military",
+                               "spinBox_v_StartYear",         "spinBox_v_EndYear",       "spinBox_v_contractSizeMod",
                                "spinBox_v_contractPaymentMod"};
-const CommonInputs kEngine = {"lineEdit_e_ContractFor", "checkBox_e_LocalizeName", "checkBox_e_Military",
-                              "spinBox_e_StartYear",    "spinBox_e_EndYear",       "spinBox_e_contractSizeMod",
+const CommonInputs kEngine = {"lineEdit_e_ContractFor",      "checkBox_e_LocalizeName", "checkBox_e_Military",
+                              "spinBox_e_StartYear",         "spinBox_e_EndYear",       "spinBox_e_contractSizeMod",
                               "spinBox_e_contractPaymentMod"};
-const CommonInputs kChassis = {"lineEdit_c_ContractFor", "checkBox_c_LocalizeName", "checkBox_c_Military",
-                               "spinBox_c_StartYear",    "spinBox_c_EndYear",       "spinnerBox_c_contractSize",
+const CommonInputs kChassis = {"lineEdit_c_ContractFor",      "checkBox_c_LocalizeName", "checkBox_c_Military",
+                               "spinBox_c_StartYear",         "spinBox_c_EndYear",       "spinnerBox_c_contractSize",
                                "spinnerBox_c_contractPayment"};
-const CommonInputs kGearbox = {"lineEdit_g_ContractFor", "checkBox_g_LocalizeName", "checkBox_g_Military",
-                               "spinBox_g_StartYear",    "spinBox_g_EndYear",       "spinner_g_ContractSize",
+const CommonInputs kGearbox = {"lineEdit_g_ContractFor",   "checkBox_g_LocalizeName", "checkBox_g_Military",
+                               "spinBox_g_StartYear",      "spinBox_g_EndYear",       "spinner_g_ContractSize",
                                "spinner_g_ContractPayment"};
 
 const std::vector<RealInput<CarContractEntry>> kVehicleReals = {
@@ -278,8 +278,20 @@ void ContractInformationEditor::buildForm() {
         const char *contracts, *add, *edit, *remove;
     };
     const Tab tabTable[] = {
-        {"tab", "Vehicle Contracts", "v", "label_3", "lineEdit_v_ContractFor", "checkBox_v_LocalizeName", "label_7",
-         nullptr, "checkBox_v_Military", "label_4", "label_5", "spinBox_v_StartYear", "label_6", "spinBox_v_EndYear",
+        {"tab",
+         "Vehicle Contracts",
+         "v",
+         "label_3",
+         "lineEdit_v_ContractFor",
+         "checkBox_v_LocalizeName",
+         "label_7",
+         nullptr,
+         "checkBox_v_Military",
+         "label_4",
+         "label_5",
+         "spinBox_v_StartYear",
+         "label_6",
+         "spinBox_v_EndYear",
          "label_8",
          {{{"Engine Size Mod:", "spinBox_v_ccmod"}, {"HP Mod:", "spinBox_v_hpmod"}},
           {{"Weight Mod:", "spinBox_v_weightMod"}, {"Torque Mod:", "spinBox_v_torqueMod"}},
@@ -291,11 +303,25 @@ void ContractInformationEditor::buildForm() {
           {"label_21", "Type Limits:", "listWidget_v_vehicleTypeLimit", "comboBox_v_vehicleTypeLimit",
            "lineEdit_v_vehicleTypeName", "button_v_vehicleTypeAdd", "button_v_vehicleTypeRemove",
            "checkBox_v_vehicleTypeLocalize"}},
-         "listWidget_v_vehicleContracts", "button_v_addContract", "button_v_editContract",
+         "listWidget_v_vehicleContracts",
+         "button_v_addContract",
+         "button_v_editContract",
          "pushButton_v_removeContract"},
-        {"tab_3", "Engine Contracts", "e", "label_40", "lineEdit_e_ContractFor", "checkBox_e_LocalizeName", "label_44",
-         "comboBox_e_contractType", "checkBox_e_Military", "label_41", "label_42", "spinBox_e_StartYear", "label_43",
-         "spinBox_e_EndYear", "label_45",
+        {"tab_3",
+         "Engine Contracts",
+         "e",
+         "label_40",
+         "lineEdit_e_ContractFor",
+         "checkBox_e_LocalizeName",
+         "label_44",
+         "comboBox_e_contractType",
+         "checkBox_e_Military",
+         "label_41",
+         "label_42",
+         "spinBox_e_StartYear",
+         "label_43",
+         "spinBox_e_EndYear",
+         "label_45",
          {{{"Engine Size Mod:", "spinBox_e_engineSizeMod"}, {"HP Mod:", "spinBox_e_hpMod"}},
           {{"Weight Mod:", "spinBox_e_weightMod"}, {"Torque Mod:", "spinBox_e_torqueMod"}},
           {{"Width Mod:", "spinBox_e_widthMod"}, {"Fuel Mod:", "spinBox_e_fuelMod"}},
@@ -309,28 +335,59 @@ void ContractInformationEditor::buildForm() {
           {"label_57", "Cylinder Limits:", "listWidget_e_cylinderLimit", "comboBox_e_CylinderLimit",
            "lineEdit_e_cylinderLimitName", "button_e_cylinderLimitAdd", "button_e_cylinderLimitRemove",
            "checkBox_e_cylinderLimitLocalize"}},
-         "listWidget_e_contracts", "pushButton_e_contractAdd", "pushButton_e_contractEdit",
+         "listWidget_e_contracts",
+         "pushButton_e_contractAdd",
+         "pushButton_e_contractEdit",
          "pushButton_e_contractRemove"},
-        {"tab_2", "Chassis Contracts", "c", "label_58", "lineEdit_c_ContractFor", "checkBox_c_LocalizeName",
-         "label_62", nullptr, "checkBox_c_Military", "label_59", "label_60", "spinBox_c_StartYear", "label_61",
-         "spinBox_c_EndYear", "label_63",
+        {"tab_2",
+         "Chassis Contracts",
+         "c",
+         "label_58",
+         "lineEdit_c_ContractFor",
+         "checkBox_c_LocalizeName",
+         "label_62",
+         nullptr,
+         "checkBox_c_Military",
+         "label_59",
+         "label_60",
+         "spinBox_c_StartYear",
+         "label_61",
+         "spinBox_c_EndYear",
+         "label_63",
          {{{"Weight Mod:", "spinnerBox_c_WeightMod"}, {nullptr, nullptr}},
           {{"Min Width:", "spinnerBox_c_minWidth"}, {"Max Width:", "spinnerBox_c_maxWidth"}},
           {{"Min Length:", "spinnerBox_c_minLength"}, {"Max Length:", "spinnerBox_c_maxLength"}},
           {{"Contract Size Mod:", "spinnerBox_c_contractSize"}, {"Contract Payment:", "spinnerBox_c_contractPayment"}}},
          {},
-         "listWidget_c_contracts", "pushButton_c_contractsAdd", "pushButton_c_contractsEdit",
+         "listWidget_c_contracts",
+         "pushButton_c_contractsAdd",
+         "pushButton_c_contractsEdit",
          "pushButton_c_contractsRemove"},
-        {"tab_4", "Gearbox Contracts", "g", "label_94", "lineEdit_g_ContractFor", "checkBox_g_LocalizeName",
-         "label_98", nullptr, "checkBox_g_Military", "label_95", "label_96", "spinBox_g_StartYear", "label_97",
-         "spinBox_g_EndYear", "label_99",
+        {"tab_4",
+         "Gearbox Contracts",
+         "g",
+         "label_94",
+         "lineEdit_g_ContractFor",
+         "checkBox_g_LocalizeName",
+         "label_98",
+         nullptr,
+         "checkBox_g_Military",
+         "label_95",
+         "label_96",
+         "spinBox_g_StartYear",
+         "label_97",
+         "spinBox_g_EndYear",
+         "label_99",
          {{{"Weight Mod:", "spinner_g_WeightMod"}, {nullptr, nullptr}},
           {{"Contract Size Mod:", "spinner_g_ContractSize"}, {"Contract Payment:", "spinner_g_ContractPayment"}}},
          {{"label_110", "Gear Limits:", "listWidget_g_GearLimits", "comboBox_g_GearLimits", "lineEdit_g_GearLimitsName",
            "button_g_GearLimitsAdd", "button_g_GearLimitsRemove", "checkBox_g_GearLimitLocalize"},
           {"label_111", "Type Limits:", "listWidget_g_TypeLimit", "comboBox_g_typeLimit", "lineEdit_g_typeLimitName",
            "button_g_typeLimitAdd", "button_g_typeLimitRemove", "checkBox_g_typeLimitLocalize"}},
-         "listWidget_g_contracts", "button_g_contractsAdd", "button_g_contractsEdit", "button_g_contractsRemove"},
+         "listWidget_g_contracts",
+         "button_g_contractsAdd",
+         "button_g_contractsEdit",
+         "button_g_contractsRemove"},
     };
     for (const Tab& t : tabTable) {
         auto* tab = new QWidget;
@@ -447,13 +504,13 @@ void ContractInformationEditor::buildForm() {
 // ---- choices from the components and localisation files
 
 void ContractInformationEditor::refillCombos() {
-    for (RestrictionKind kind : {VehicleFuel, VehicleType, EngineCylinder, EngineFuel, EngineLayout, Gears, GearboxType})
+    for (RestrictionKind kind :
+         {VehicleFuel, VehicleType, EngineCylinder, EngineFuel, EngineLayout, Gears, GearboxType})
         restrictions[kind].combo->clear();
     if (!components || !components->isLoaded()) return;
     const ComponentsData data = components->getComponents();
     auto add = [this](RestrictionKind kind, const QString& name, int localName) {
-        const QString shown =
-            localName == 1 && localization ? localization->getWord(name.toInt(nullptr, 10)) : name;
+        const QString shown = localName == 1 && localization ? localization->getWord(name.toInt(nullptr, 10)) : name;
         restrictions[kind].combo->addItem(shown, name);
     };
     for (const CarType& r : data.carTypes) add(VehicleType, r.type, r.localName);
@@ -537,20 +594,38 @@ void ContractInformationEditor::removeRestriction(RestrictionKind kind) {
 }
 
 void ContractInformationEditor::on_comboBox_v_fuelTypes_currentIndexChanged(int i) { comboChanged(VehicleFuel, i); }
-void ContractInformationEditor::on_comboBox_v_vehicleTypeLimit_currentIndexChanged(int i) { comboChanged(VehicleType, i); }
+void ContractInformationEditor::on_comboBox_v_vehicleTypeLimit_currentIndexChanged(int i) {
+    comboChanged(VehicleType, i);
+}
 void ContractInformationEditor::on_comboBox_e_fuelLimit_currentIndexChanged(int i) { comboChanged(EngineFuel, i); }
 void ContractInformationEditor::on_comboBox_e_LayoutLimits_currentIndexChanged(int i) { comboChanged(EngineLayout, i); }
-void ContractInformationEditor::on_comboBox_e_CylinderLimit_currentIndexChanged(int i) { comboChanged(EngineCylinder, i); }
+void ContractInformationEditor::on_comboBox_e_CylinderLimit_currentIndexChanged(int i) {
+    comboChanged(EngineCylinder, i);
+}
 void ContractInformationEditor::on_comboBox_g_GearLimits_currentIndexChanged(int i) { comboChanged(Gears, i); }
 void ContractInformationEditor::on_comboBox_g_typeLimit_currentIndexChanged(int i) { comboChanged(GearboxType, i); }
 
-void ContractInformationEditor::on_listWidget_v_fuelLimit_itemClicked(QListWidgetItem* i) { restrictionClicked(VehicleFuel, i); }
-void ContractInformationEditor::on_listWidget_v_vehicleTypeLimit_itemClicked(QListWidgetItem* i) { restrictionClicked(VehicleType, i); }
-void ContractInformationEditor::on_listWidget_e_FuelLimit_itemClicked(QListWidgetItem* i) { restrictionClicked(EngineFuel, i); }
-void ContractInformationEditor::on_listWidget_e_layoutLimit_itemClicked(QListWidgetItem* i) { restrictionClicked(EngineLayout, i); }
-void ContractInformationEditor::on_listWidget_e_cylinderLimit_itemClicked(QListWidgetItem* i) { restrictionClicked(EngineCylinder, i); }
-void ContractInformationEditor::on_listWidget_g_GearLimits_itemClicked(QListWidgetItem* i) { restrictionClicked(Gears, i); }
-void ContractInformationEditor::on_listWidget_g_TypeLimit_itemClicked(QListWidgetItem* i) { restrictionClicked(GearboxType, i); }
+void ContractInformationEditor::on_listWidget_v_fuelLimit_itemClicked(QListWidgetItem* i) {
+    restrictionClicked(VehicleFuel, i);
+}
+void ContractInformationEditor::on_listWidget_v_vehicleTypeLimit_itemClicked(QListWidgetItem* i) {
+    restrictionClicked(VehicleType, i);
+}
+void ContractInformationEditor::on_listWidget_e_FuelLimit_itemClicked(QListWidgetItem* i) {
+    restrictionClicked(EngineFuel, i);
+}
+void ContractInformationEditor::on_listWidget_e_layoutLimit_itemClicked(QListWidgetItem* i) {
+    restrictionClicked(EngineLayout, i);
+}
+void ContractInformationEditor::on_listWidget_e_cylinderLimit_itemClicked(QListWidgetItem* i) {
+    restrictionClicked(EngineCylinder, i);
+}
+void ContractInformationEditor::on_listWidget_g_GearLimits_itemClicked(QListWidgetItem* i) {
+    restrictionClicked(Gears, i);
+}
+void ContractInformationEditor::on_listWidget_g_TypeLimit_itemClicked(QListWidgetItem* i) {
+    restrictionClicked(GearboxType, i);
+}
 
 void ContractInformationEditor::on_button_v_addFuelLimit_clicked() { addRestriction(VehicleFuel); }
 void ContractInformationEditor::on_button_v_vehicleTypeAdd_clicked() { addRestriction(VehicleType); }

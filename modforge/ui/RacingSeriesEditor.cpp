@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "model/ComponentsModel.h"
 #include "ui/Dialogs.h"
@@ -49,12 +51,13 @@ void showValue(QSpinBox* s, int v) {
 void showValue(QDoubleSpinBox* s, double v) {
     if (v < s->minimum()) s->setMinimum(v);
     if (v > s->maximum()) s->setMaximum(v);
+    // The file keeps six significant digits; the box shows three decimals unless it needs more.
+    const double scale = std::pow(10.0, s->decimals());
+    if (std::abs(std::round(v * scale) / scale - v) > 1e-7 * std::max(1.0, std::abs(v))) s->setDecimals(6);
     s->setValue(v);
 }
 
-void showLimit(QComboBox* c, const QString& limit) {
-    c->setEditText(limit == QLatin1String("-1") ? kNoLimit : limit);
-}
+void showLimit(QComboBox* c, const QString& limit) { c->setEditText(limit == QLatin1String("-1") ? kNoLimit : limit); }
 
 // The selector's item for a text, added at the end when it has none yet.
 void offer(QComboBox* c, const QString& text) {
@@ -85,8 +88,8 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
 
     table_series = new QTableWidget(0, 7, this);
     table_series->setObjectName(QStringLiteral("table_series"));
-    table_series->setHorizontalHeaderLabels({tr("ID"), tr("Name"), tr("Supply"), tr("Funding"), tr("Pop."),
-                                             tr("Start Date"), tr("End Date")});
+    table_series->setHorizontalHeaderLabels(
+        {tr("ID"), tr("Name"), tr("Supply"), tr("Funding"), tr("Pop."), tr("Start Date"), tr("End Date")});
     table_series->verticalHeader()->hide();
     table_series->horizontalHeader()->setStretchLastSection(true);
     grid->addWidget(table_series, 1, 0);
@@ -108,8 +111,8 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
     lineEdit_name->setObjectName(QStringLiteral("lineEdit_name"));
     row(tr("Name:"), {lineEdit_name});
     comboBox_supply = comboBox(this, "comboBox_supply", false, {tr("Vehicle"), tr("Engine"), tr("Funding")});
-    comboBox_manuInvolvement = comboBox(this, "comboBox_manuInvolvement", false,
-                                        {tr("Single Team"), tr("Multiple Teams"), tr("Sponsored")});
+    comboBox_manuInvolvement =
+        comboBox(this, "comboBox_manuInvolvement", false, {tr("Single Team"), tr("Multiple Teams"), tr("Sponsored")});
     row(tr("Supply:"), {comboBox_supply, label(tr("Involvement:")), comboBox_manuInvolvement});
     spinBox_ccLimit = spinBox(this, "spinBox_ccLimit", -1, 999999, -1);
     comboBox_vehicleTypeLimit = comboBox(this, "comboBox_vehicleTypeLimit", true, {kNoLimit});
@@ -220,8 +223,8 @@ void RacingSeriesEditor::showEntry(const RacingSeriesEntry& s) {
     showValue(spinBox_endyear, s.endYear);
     showValue(spinBox_tracks, s.tracks);
     showValue(spinBox_teams, s.teams);
-    comboBox_manuInvolvement->setCurrentIndex(
-        s.involvement - 1 < comboBox_manuInvolvement->count() ? s.involvement - 1 : -1);
+    comboBox_manuInvolvement->setCurrentIndex(s.involvement - 1 < comboBox_manuInvolvement->count() ? s.involvement - 1
+                                                                                                    : -1);
     checkBox_name_localize->setChecked(s.nameLocalised != 0);
     checkBox_vehicleType_Localize->setChecked(s.limitsLocalised != 0);
     showValue(spin_funding, double(s.funding));
@@ -297,8 +300,8 @@ void RacingSeriesEditor::on_button_OpenComponents_clicked() {
     }
     const ComponentsData data = model.getComponents();
     // "No Limit" stays the first choice, so a series never gets a limit the author did not pick.
-    for (QComboBox* c : {comboBox_cylinderLimit, comboBox_fuelTypeLimit, comboBox_inductionTypeLimit,
-                         comboBox_vehicleTypeLimit}) {
+    for (QComboBox* c :
+         {comboBox_cylinderLimit, comboBox_fuelTypeLimit, comboBox_inductionTypeLimit, comboBox_vehicleTypeLimit}) {
         c->clear();
         c->addItem(kNoLimit);
     }
