@@ -13,6 +13,8 @@
 #include <QUrl>
 
 #include "ui/ComponentsEditor.h"
+#include "ui/ContractInformationEditor.h"
+#include "ui/RacingSeriesEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
@@ -109,8 +111,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     rivals = placeEditor<AIEditor>(pages.aiEditor, pages, pages.aiEditor);
     turnEvents = placeEditor<TurnEventsEditor>(pages.turnEventEditor, pages, pages.turnEventEditor);
     mod = placeEditor<ModEditor>(pages.modDataTool, pages, pages.modDataTool);
-    placeEditor<PendingEditor>(pages.contractsInfo, pages, pages.contractsInfo,
-                               QStringLiteral("Contract Information Editor"));
+    placeEditor<ContractInformationEditor>(pages.contractsInfo, pages, pages.contractsInfo);
     components = placeEditor<ComponentsEditor>(pages.componentsEditor, pages, pages.componentsEditor);
     placeEditor<DYKEditor>(pages.didYouKnow, pages, pages.didYouKnow);
     placeEditor<MusicEditor>(pages.musicEditor, pages, pages.musicEditor);
@@ -118,8 +119,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     placeEditor<NewspaperArticleEditor>(pages.newsArticles, pages, pages.newsArticles);
     placeEditor<PlayerLogoEditor>(pages.playerLogoEditor, pages, pages.playerLogoEditor);
     premades = placeEditor<PreMadeVehicleEditor>(pages.preMadeVehicle, pages, pages.preMadeVehicle);
-    placeEditor<PendingEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor,
-                               QStringLiteral("Racing Series Editor"));
+    placeEditor<RacingSeriesEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor);
     placeEditor<ReviewsEditor>(pages.reviews, pages, pages.reviews);
     placeEditor<ScenarioEditor>(pages.scenario, pages, pages.scenario);
     uploader = placeEditor<WorkshopUploader>(pages.steamworks, pages, pages.steamworks);
