@@ -302,12 +302,7 @@ void AssistedDesigns::bind() {
     for (const char* b : kEngineBars) on(b, true, [this](const std::string& n) { assistedEngineDesign(n); });
     on("Combo_Assisted_Design_Gearbox_VehicleType", true, [this](const std::string& n) { assistedGearboxDesign(n); });
     for (const char* b : kGearboxBars) on(b, true, [this](const std::string& n) { assistedGearboxDesign(n); });
-    for (const auto& [assisted, designer] : kGearboxAddons) {
-        const std::string target = designer;
-        on(assisted, true, [this, target](const std::string& n) {
-            need<gui::CheckBox>(sheet_, target).setChecked(need<gui::CheckBox>(sheet_, n).getChecked());
-        });
-    }
+    // The add-on boxes reach the designer through their page's Select (StudioGroupWindows).
     struct Build {
         const char* button;
         const char* nameBox;
@@ -1192,7 +1187,7 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* n : {"Combo_Assisted_Design_Gearbox_VehicleType", "Button_Assisted_Gearbox_Type_Button",
                           "Button_Assisted_Gearbox_Gears_Button", "Button_Assisted_Gearbox_Build_It"})
         widgets.push_back({"Win_Design_Gearbox_Assisted", n});
-    for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted", a.first});
+    for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted_SubCompSelection", a.first});
     for (const char* b : kChassisBars) widgets.push_back({"Win_Design_Chassis_Assisted", b});
     widgets.push_back({kPickerWindow, kPickerWindow});
     widgets.push_back({kChassisPickerWindow, kChassisPickerWindow});
