@@ -144,6 +144,7 @@ public:
         bool componentModRunning = false, componentModLocked = false, componentRunning = false,
              vehicleRunning = false, outsourceRunning = false, outsourceOffered = false, contractsRunning = false;
         bool vehicleModRunning = false;  // offered or running, like the others
+        bool componentOffered = false, vehicleOffered = false;
     };
     TutorialChains& tutorialChains() { return chains_; }
     // The Go button: advances the main tutorial and the chains' steps that wait for no action.
@@ -156,6 +157,9 @@ public:
     void answerTutorialOffer(const std::string& button);
     void keepTutorialOfferOnTop();
     void activeTutorialWindowClose(const std::string& window);
+    // Offers a chain once per visit while no tutorial runs and the chain is unfinished;
+    // the running flag is set with the offer. False when nothing was offered.
+    bool offerTutorial(const char* chain, int text, bool TutorialChains::*running, bool TutorialChains::*offered);
 
     // ---- upper panel ----
     void toggleDesignPanel();

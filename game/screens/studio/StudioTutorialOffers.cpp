@@ -1,6 +1,8 @@
 // The studio's six optional tutorials offered when a feature is first used: the offer
 // window's three answers, keeping the offer in front while the player works in a feature
 // window, and what closing a feature window does to an offer or a running chain.
+#include <tuple>
+
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Window.h"
@@ -51,6 +53,25 @@ void StudioScreen::bindTutorialOffers() {
         need(offer, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { answerTutorialOffer(a.widget->getName()); });
         });
+    // The advanced chassis and vehicle start windows offer their chains when they open
+    // (a start refused by the main tutorial leaves its window shut and offers nothing).
+    const std::tuple<const char*, const char*, const char*, int, bool TutorialChains::*, bool TutorialChains::*>
+        starts[] = {{"Button_Design_Chassis_DesignPicker_Advance", "Win_Design_Start_Chassis", "ADComp1", 8984,
+                     &TutorialChains::componentRunning, &TutorialChains::componentOffered},
+                    {"Button_Design_Auto_DesignPicker_Advance", "Win_Design_Start_Auto", "ADCar1", 8983,
+                     &TutorialChains::vehicleRunning, &TutorialChains::vehicleOffered}};
+    for (const auto& [button, window, chain, text, running, offered] : starts) {
+        const char* w = window;
+        const char* key = chain;
+        const int word = text;
+        auto r = running;
+        auto o = offered;
+        need(sh, button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, w, key, word, r, o](const gui::EventArgs&) {
+            guiGuarded([&] {
+                if (need(*sheet_, w).getVisible()) offerTutorial(key, word, r, o);
+            });
+        });
+    }
     for (const char* name : kFeatureWindows) {
         // A window of a feature this sheet does not carry yet has nothing to close.
         gui::Window* w = sh.getWindow(name, false);
@@ -61,6 +82,20 @@ void StudioScreen::bindTutorialOffers() {
         w->addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,
                                  [this](const gui::EventArgs&) { guiGuarded([&] { keepTutorialOfferOnTop(); }); });
     }
+}
+
+bool StudioScreen::offerTutorial(const char* chain, int text, bool TutorialChains::*running,
+                                 bool TutorialChains::*offered) {
+    if (!s_.settings().tutorials || s_.tutorialStep() != -1 || data_.getFinishedTutorial(chain) || chains_.*offered)
+        return false;
+    gui::Window& offer = need<gui::Window>(*sheet_, kOfferWindow);
+    gui::Widget& label = need(offer, "Label_MainTutorial_Start");
+    setText(s_, label, s_.getWord(text));
+    s_.fitTextToWidget(&label);
+    need(offer, "Button_MainTutorial_Start_LeaveMeAlone").show();
+    showWindow(offer);
+    chains_.*running = chains_.*offered = true;
+    return true;
 }
 
 void StudioScreen::answerTutorialOffer(const std::string& button) {

@@ -270,3 +270,36 @@ TEST_F(StudioFixture, ComponentChainBranchesOnTheCannotModifyNotice) {
         EXPECT_EQ(fake->voices.back(), locked ? "TA_ComponentMod-2.ogg" : "TA_ComponentMod-3.ogg");
     }
 }
+
+// The advanced chassis and vehicle start windows offer their chains once per visit, and
+// the offer's Yes starts the chain at its first page.
+TEST_F(StudioFixture, StartWindowsOfferTheirChains) {
+    fake->video.tutorials = true;
+    enterStudio();
+    addFinishedDesigns();
+    const struct {
+        const char* design;
+        const char* advance;
+        int text, firstStep;
+    } cases[] = {{"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", 8984, 15000},
+                 {"Button_Design_Auto", "Button_Design_Auto_DesignPicker_Advance", 8983, 16000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.advance);
+        click(c.design);
+        click(c.advance);
+        ASSERT_TRUE(w("Window_MainTutorial_Start").getVisible());
+        EXPECT_EQ(w<gui::TextUser>("Label_MainTutorial_Start").getText(), fake->words.at(c.text));
+        click("Button_MainTutorial_Start_Yes");
+        EXPECT_EQ(screen->tutorialStep(), c.firstStep);
+        EXPECT_EQ(fake->shownSteps.back(), c.firstStep);
+        // A running tutorial is not offered another; nor is a chain offered twice a visit.
+        click(c.design);
+        click(c.advance);
+        EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+        fake->step = -1;
+        screen->setTutorialStep(-1);
+        click(c.design);
+        click(c.advance);
+        EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+    }
+}
