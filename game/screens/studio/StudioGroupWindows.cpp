@@ -11,6 +11,7 @@
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/StudioScreen.h"
@@ -48,7 +49,7 @@ struct GroupText {
 };
 const GroupText kGroupTexts[] = {
     {13, "Label_DesignBody_MeshSelector", 1216, 12},
-    {13, "Button_Car_DesignBody_MeshSelector_Select", 1208, 12},
+    {13, "Button_Car_DesignBody_MeshSelector_Select", 29812, 12},
     {13, "Button_Car_DesignBody_MeshSelector_Modify", 1219, 12},
     {13, "Button_Car_DesignBody_MeshSelector_Return", 1220, 12},
     {13, "Button_Car_DesignBody_MeshSelector_Return_Assisted", 1220, 12},
@@ -56,7 +57,7 @@ const GroupText kGroupTexts[] = {
     {13, "Label_CarBody_DesignPicker_Text", 2461, 14},
     {13, "Button_Design_CarBody_DesignPicker_Predesign", 30903, 12},
     {13, "Button_Design_CarBody_DesignPicker_Custom", 30904, 12},
-    {13, "Button_Car_DesignBody_Predesigns_Select", 1208, 14},
+    {13, "Button_Car_DesignBody_Predesigns_Select", 29812, 14},
     {13, "Button_Car_DesignBody_Predesigns_Modify", 1219, 14},
     {13, "Button_Car_DesignBody_Predesigns_Return", 1220, 14},
     {13, "Label_DesignBody_LoadHeader", 2606, 16},
@@ -303,8 +304,14 @@ void StudioGroupWindows::onGearboxAddons(const std::string& widget) {
         for (int word : a.pros) pros.emplace_back(word, true);
         for (int word : kAddonCons) cons.emplace_back(word, false);
         const float height = 40.0f * s_.guiScale();
-        fillRatingLines(s_, sh, "List_Assisted_Gearbox_AddonRatings_Info_Pros", pros, height, true);
-        fillRatingLines(s_, sh, "List_Assisted_Gearbox_AddonRatings_Info_Cons", cons, height, true);
+        for (const auto& [list, lines] : {std::make_pair("List_Assisted_Gearbox_AddonRatings_Info_Pros", pros),
+                                          std::make_pair("List_Assisted_Gearbox_AddonRatings_Info_Cons", cons)}) {
+            fillRatingLines(s_, sh, list, lines, height, true);
+            // Two lines to a row: wrapped short of the list's scroll bar.
+            gui::List& l = need<gui::List>(sh, list);
+            for (gui::ListItem* item : l.getItems())
+                if (auto* text = dynamic_cast<gui::TextUser*>(item)) text->setWrapWidth(l.getWidth() - 24.0f);
+        }
         return;
     }
 }
