@@ -1142,19 +1142,7 @@ void AssistedDesigns::onAssistedChassisPickerEvent(const std::string& widget) {
         if (widget == k.button) {
             showWindow(need(sheet_, kChassisPickerWindow), !customLayout_());
             for (const ChassisPickerKind& other : kChassisPicker) need(sheet_, other.panel).setVisible(&other == &k);
-            // least form: the page's pictures follow the designer combo's items (same order),
-            // rebuilt on opening rather than once per visit.
-            if (list.getNumberOfItems() != designer.getNumberOfItems()) {
-                list.clearItems();
-                for (gui::ListItem* item : designer.getItemList()) {
-                    std::string picture, about;
-                    data_.getComponentPictureAndAbout(item->getText(), picture, about, k.picture);
-                    list.createImageItem(picture, kPictureRow)
-                        ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-                }
-                updateListHorizontalScroll(&list);
-                setScrollButtonSize(list.getVScrollBar(), 2, static_cast<float>(list.getNumberOfItems()));
-            }
+            // The pages were filled with the designer combo's choices as the window opened.
             const std::string current = designer.getText();
             const std::vector<gui::ListItem*> items = designer.getItemList();
             for (size_t i = 0; i < items.size(); ++i)

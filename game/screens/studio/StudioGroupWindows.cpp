@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <list>
 #include <system_error>
 
 #include "app/WordFormat.h"
@@ -9,10 +10,12 @@
 #include "data/core/GameData.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/studio/ChoiceLists.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
@@ -203,6 +206,12 @@ void StudioGroupWindows::bind() {
             });
         }
     }
+    need(sh, "Button_Design_Chassis_DesignPicker_Assisted")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
+            guiGuarded([&] {
+                if (need(*screen_.sheet(), "Win_Design_Chassis_Assisted").getVisible()) fillAssistedChassisChoices();
+            });
+        });
     setText(s_, need(sh, "Button_Assisted_Gearbox_Addons_Button"), s_.getWord(30900));
     for (const char* b : {"Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_Addon_Select",
                           "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button"})
@@ -211,6 +220,57 @@ void StudioGroupWindows::bind() {
         need<gui::CheckBox>(sh, a.box).addKindEventHandler(
             gui::KIND_EVENT_CHANGED,
             [this](const gui::EventArgs& e) { guiGuarded([&] { onGearboxAddons(e.widget->getName()); }); });
+}
+
+// ---- the assisted chassis's choice lists ----
+
+void StudioGroupWindows::fillAssistedChassisChoices() {
+    gui::Sheet& sh = *screen_.sheet();
+    const int year = screen_.snapshot().currentYear;
+    const float skill = screen_.snapshot().skillChassis;
+    std::list<std::string> frames, suspensions, drivetrains;
+    data_.fillFrameList(year, frames, skill);
+    data_.fillSuspensionList(year, suspensions, skill);
+    data_.fillDrivetrainList(year, drivetrains, skill);
+    auto shown = [&](const char* combo) { return need<gui::TextUser>(sh, combo).getText(); };
+    auto clear = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            if (auto* list = dynamic_cast<gui::List*>(&need(sh, n)))
+                list->clearItems();
+            else
+                need<gui::ComboBox>(sh, n).clearItems();
+        }
+    };
+    // The frame shown stays shown across the refill.
+    std::string frame = shown("Combo_Design_Chassis_Design_Frame");
+    if (frame.empty()) frame = shown("Combo_Design_Start_Chassis_Frame");
+    clear({"Combo_Design_Chassis_Design_Frame", "Combo_Design_Start_Chassis_Frame",
+           "List_Design_Start_Chassis_Assisted_Selectors_Frame"});
+    fillChoiceList(s_, data_, sh, {frames.begin(), frames.end()},
+                   {{"Combo_Design_Start_Chassis_Frame"}, {"Combo_Design_Chassis_Design_Frame"}},
+                   "List_Design_Start_Chassis_Assisted_Selectors_Frame", 0);
+    if (!frame.empty())
+        for (const char* c : {"Combo_Design_Start_Chassis_Frame", "Combo_Design_Chassis_Design_Frame"})
+            setText(s_, need(sh, c), frame);
+    if (need<gui::List>(sh, "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension").getNumberOfItems() == 0) {
+        clear({"List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension",
+               "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension",
+               "Combo_Design_Start_Chassis_Front_Suspension", "Combo_Design_Start_Chassis_Rear_Suspension",
+               "Combo_Design_Chassis_Design_Front_Suspension", "Combo_Design_Chassis_Design_Rear_Suspension"});
+        const std::vector<std::string> names(suspensions.begin(), suspensions.end());
+        fillChoiceList(s_, data_, sh, names,
+                       {{"Combo_Design_Start_Chassis_Front_Suspension"}, {"Combo_Design_Start_Chassis_Rear_Suspension"},
+                        {"Combo_Design_Chassis_Design_Front_Suspension"}, {"Combo_Design_Chassis_Design_Rear_Suspension"}},
+                       "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension", 1);
+        fillChoiceList(s_, data_, sh, names, {}, "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", 1);
+    }
+    if (need<gui::List>(sh, "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain").getNumberOfItems() == 0) {
+        clear({"List_Design_Start_Chassis_Assisted_Selectors_DriveTrain", "Combo_Design_Start_Chassis_Drivetrain",
+               "Combo_Design_Chassis_Design_Drivetrain"});
+        fillChoiceList(s_, data_, sh, {drivetrains.begin(), drivetrains.end()},
+                       {{"Combo_Design_Start_Chassis_Drivetrain"}, {"Combo_Design_Chassis_Design_Drivetrain"}},
+                       "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain", 2);
+    }
 }
 
 // ---- saved bodies ----

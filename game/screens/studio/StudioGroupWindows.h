@@ -33,6 +33,9 @@ public:
     // The add-on page: opened from the assisted gearbox window; a box toggled shows its
     // strong and weak points; Select copies the four boxes to the gearbox designer.
     void onGearboxAddons(const std::string& widget);
+    // The assisted chassis's choices as it opens: the frames every time, the suspensions
+    // and drivetrains once a visit, into the start and designer combos and the pickers.
+    void fillAssistedChassisChoices();
 
 private:
     void registerSteps();

@@ -3,10 +3,12 @@
 // assisted gearbox's add-on page; and the tutorial offers with their feature windows.
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <set>
 
 #include "StudioFixture.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
@@ -302,4 +304,60 @@ TEST_F(StudioFixture, StartWindowsOfferTheirChains) {
         click(c.advance);
         EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
     }
+}
+
+// Opening the assisted chassis fills its choices: the frames anew each time (keeping the
+// frame shown), the suspensions and drivetrains once a visit, in the catalogue's order.
+TEST_F(StudioFixture, AssistedChassisFillsItsChoiceLists) {
+    enterStudio();
+    // Two frames, two suspensions and a drivetrain open to the player.
+    const std::string alive = "Year, Death, SkillReq, playerUnlocked) VALUES ('";
+    for (const char* frame : {"Perimeter", "Ladder"})
+        column("INSERT INTO ChassisFrameComponents (Name, " + alive + frame + "', 1900, 2100, 0, 1)");
+    for (const char* suspension : {"Coil", "Leaf"})
+        column("INSERT INTO SuspensionComponents (Name, " + alive + suspension + "', 1900, 2100, 0, 1)");
+    column("INSERT INTO DrivetrainComponents (Name, " + alive + "Rear Drive', 1900, 2100, 0, 1)");
+    const StudioSnapshot& at = screen->snapshot();
+    std::list<std::string> frames, suspensions, drivetrains;
+    gd->fillFrameList(at.currentYear, frames, at.skillChassis);
+    gd->fillSuspensionList(at.currentYear, suspensions, at.skillChassis);
+    gd->fillDrivetrainList(at.currentYear, drivetrains, at.skillChassis);
+    ASSERT_GE(frames.size(), 2u);
+    ASSERT_FALSE(suspensions.empty());
+    auto items = [&](const char* combo) {
+        std::vector<std::string> texts;
+        for (gui::ListItem* item : w<gui::ComboBox>(combo).getItemList())
+            texts.push_back(dynamic_cast<gui::TextUser*>(item)->getText());
+        return texts;
+    };
+    auto open = [&] {
+        click("Button_Design_Chassis");
+        click("Button_Design_Chassis_DesignPicker_Assisted");
+    };
+    open();
+    const std::vector<std::string> frameNames(frames.begin(), frames.end());
+    for (const char* combo : {"Combo_Design_Start_Chassis_Frame", "Combo_Design_Chassis_Design_Frame"})
+        EXPECT_EQ(items(combo), frameNames) << combo;
+    EXPECT_EQ(w<gui::List>("List_Design_Start_Chassis_Assisted_Selectors_Frame").getNumberOfItems(), frames.size());
+    const std::vector<std::string> suspensionNames(suspensions.begin(), suspensions.end());
+    for (const char* combo : {"Combo_Design_Start_Chassis_Front_Suspension", "Combo_Design_Chassis_Design_Rear_Suspension"})
+        EXPECT_EQ(items(combo), suspensionNames) << combo;
+    for (const char* list : {"List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension",
+                             "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension"})
+        EXPECT_EQ(w<gui::List>(list).getNumberOfItems(), suspensions.size()) << list;
+    EXPECT_EQ(items("Combo_Design_Chassis_Design_Drivetrain"),
+              std::vector<std::string>(drivetrains.begin(), drivetrains.end()));
+    EXPECT_TRUE(w<gui::ComboBox>("Combo_Design_Chassis_Design_Frame").getItemList().front()->hasWidgetEventHandlers(
+        gui::WIDGET_EVENT_MOUSE_WHEEL));
+
+    // Again: the frame shown stays; nothing is listed twice; a suspension list the pickers
+    // already hold is not rebuilt.
+    gui::ListItem* firstSuspension = w<gui::List>("List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension").getItem(0);
+    w<gui::TextUser>("Combo_Design_Chassis_Design_Frame").setText(frameNames[1], "Sans.12", gui::ColourValue::White);
+    open();
+    EXPECT_EQ(w<gui::TextUser>("Combo_Design_Chassis_Design_Frame").getText(), frameNames[1]);
+    EXPECT_EQ(w<gui::TextUser>("Combo_Design_Start_Chassis_Frame").getText(), frameNames[1]);
+    EXPECT_EQ(items("Combo_Design_Chassis_Design_Frame"), frameNames);
+    EXPECT_EQ(w<gui::List>("List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension").getItem(0), firstSuspension);
+    EXPECT_EQ(items("Combo_Design_Chassis_Design_Front_Suspension"), suspensionNames);
 }
