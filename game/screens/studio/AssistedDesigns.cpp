@@ -302,12 +302,7 @@ void AssistedDesigns::bind() {
     for (const char* b : kEngineBars) on(b, true, [this](const std::string& n) { assistedEngineDesign(n); });
     on("Combo_Assisted_Design_Gearbox_VehicleType", true, [this](const std::string& n) { assistedGearboxDesign(n); });
     for (const char* b : kGearboxBars) on(b, true, [this](const std::string& n) { assistedGearboxDesign(n); });
-    for (const auto& [assisted, designer] : kGearboxAddons) {
-        const std::string target = designer;
-        on(assisted, true, [this, target](const std::string& n) {
-            need<gui::CheckBox>(sheet_, target).setChecked(need<gui::CheckBox>(sheet_, n).getChecked());
-        });
-    }
+    // The add-on boxes reach the designer through their page's Select (StudioGroupWindows).
     struct Build {
         const char* button;
         const char* nameBox;
@@ -1147,19 +1142,7 @@ void AssistedDesigns::onAssistedChassisPickerEvent(const std::string& widget) {
         if (widget == k.button) {
             showWindow(need(sheet_, kChassisPickerWindow), !customLayout_());
             for (const ChassisPickerKind& other : kChassisPicker) need(sheet_, other.panel).setVisible(&other == &k);
-            // least form: the page's pictures follow the designer combo's items (same order),
-            // rebuilt on opening rather than once per visit.
-            if (list.getNumberOfItems() != designer.getNumberOfItems()) {
-                list.clearItems();
-                for (gui::ListItem* item : designer.getItemList()) {
-                    std::string picture, about;
-                    data_.getComponentPictureAndAbout(item->getText(), picture, about, k.picture);
-                    list.createImageItem(picture, kPictureRow)
-                        ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-                }
-                updateListHorizontalScroll(&list);
-                setScrollButtonSize(list.getVScrollBar(), 2, static_cast<float>(list.getNumberOfItems()));
-            }
+            // The pages were filled with the designer combo's choices as the window opened.
             const std::string current = designer.getText();
             const std::vector<gui::ListItem*> items = designer.getItemList();
             for (size_t i = 0; i < items.size(); ++i)
@@ -1192,7 +1175,7 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* n : {"Combo_Assisted_Design_Gearbox_VehicleType", "Button_Assisted_Gearbox_Type_Button",
                           "Button_Assisted_Gearbox_Gears_Button", "Button_Assisted_Gearbox_Build_It"})
         widgets.push_back({"Win_Design_Gearbox_Assisted", n});
-    for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted", a.first});
+    for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted_SubCompSelection", a.first});
     for (const char* b : kChassisBars) widgets.push_back({"Win_Design_Chassis_Assisted", b});
     widgets.push_back({kPickerWindow, kPickerWindow});
     widgets.push_back({kChassisPickerWindow, kChassisPickerWindow});

@@ -82,12 +82,12 @@ float FrameworkStudioServices::renderWidth() { return static_cast<float>(of_.win
 
 void FrameworkStudioServices::focusNextTextBox(gui::Sheet* sheet) { of_.focusNextTextBox(sheet); }
 
-void FrameworkStudioServices::showTutorialStep(int step, gui::Sheet*) {
-    logMessage("Studio tutorial step " + std::to_string(step));
+void FrameworkStudioServices::showTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->showRnDStep(step, *sheet);
 }
 
-void FrameworkStudioServices::highlightTutorialStep(int step, gui::Sheet*) {
-    logMessage("Studio tutorial highlights of step " + std::to_string(step));
+void FrameworkStudioServices::highlightTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->highlightRnDStep(step, *sheet);
 }
 
 void FrameworkStudioServices::playTutorialVoice(const std::string& file) {

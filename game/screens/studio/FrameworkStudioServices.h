@@ -45,7 +45,6 @@ public:
     void focusNextTextBox(gui::Sheet* sheet) override;
 
     void setSceneManager(Ogre::SceneManager* scene) { scene_ = scene; }
-    // least form: the tutorial system has no studio steps yet; a step is only logged.
     void showTutorialStep(int step, gui::Sheet* sheet) override;
     void highlightTutorialStep(int step, gui::Sheet* sheet) override;
     void playTutorialVoice(const std::string& file) override;

@@ -97,16 +97,7 @@ void StudioScreen::bindShellWindows() {
         });
     click(need(need<gui::Window>(sh, "Window_TutorialNormal"), "Button_TutorialStuff_TutorialNormalGo"),
           [this](const std::string&) { advanceTutorial(); });
-    // least form: the chains' offers are answered by the component designers; until then
-    // an answer closes the offer and a declined outsourcing chain stops.
-    gui::Window& offer = need<gui::Window>(sh, "Window_MainTutorial_Start");
-    for (const char* b : {"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No",
-                          "Button_MainTutorial_Start_LeaveMeAlone"})
-        click(need(offer, b), [this](const std::string& n) {
-            need(*sheet_, "Window_MainTutorial_Start").hide();
-            if (n != "Button_MainTutorial_Start_Yes") chains_.outsourceRunning = false;
-            if (n == "Button_MainTutorial_Start_LeaveMeAlone") data_.setFinishedTutorial("Outsource1");
-        });
+    bindTutorialOffers();
     for (const char* name : kAssistedWindows) {
         gui::Window& w = need<gui::Window>(sh, name);
         auto rehighlight = [this](const gui::EventArgs&) { guiGuarded([&] { rehighlightTutorialStep(); }); };

@@ -24,6 +24,7 @@
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/StudioWiring.h"
+#include "screens/studio/StudioGroupWindows.h"
 #include "screens/studio/SubComponentInfo.h"
 #include "screens/studio/VehicleDesigner.h"
 
@@ -187,6 +188,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendSubComponentInfoWidgets(v);
         appendWiringWidgets(v);
         appendContractSearchWidgets(v);
+        appendGroupWindowWidgets(v);
         return v;
     }();
     return all;
@@ -195,6 +197,7 @@ const std::vector<StudioWidget>& studioWidgets() {
 StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(services), data_(data) {
     registerShellGroupSteps();
     registerSaveCarGroupStep();
+    groupWindows_ = std::make_unique<StudioGroupWindows>(s_, data_, *this);
 }
 StudioScreen::~StudioScreen() = default;
 
@@ -292,6 +295,7 @@ void StudioScreen::createGUI() {
         (pickerInfo_ = std::make_unique<SubComponentInfo>(s_, data_, sh, snapshot_))->bind();
         (wiring_ = std::make_unique<StudioWiring>(s_, data_, sh, *this))->bind();
         contractSearch_ = std::make_unique<ContractEngineSearch>(s_, data_, sh, snapshot_, *designerPanels_, *assisted_);
+        groupWindows_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

@@ -29,6 +29,7 @@ class DesignPicks;
 class SubComponentInfo;
 class StudioWiring;
 class ContractEngineSearch;
+class StudioGroupWindows;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -142,6 +143,8 @@ public:
     struct TutorialChains {
         bool componentModRunning = false, componentModLocked = false, componentRunning = false,
              vehicleRunning = false, outsourceRunning = false, outsourceOffered = false, contractsRunning = false;
+        bool vehicleModRunning = false;  // offered or running, like the others
+        bool componentOffered = false, vehicleOffered = false;
     };
     TutorialChains& tutorialChains() { return chains_; }
     // The Go button: advances the main tutorial and the chains' steps that wait for no action.
@@ -149,6 +152,14 @@ public:
     // The four assisted windows' hooks: moved (places the highlights again) and shown or hidden.
     void rehighlightTutorialStep();
     void onAssistedWindowVisibility(const std::string& window);
+    // The chains' offer window: Yes, No (the third No in a run refuses for good) or
+    // Leave me alone, for the first chain offered; a feature window raised or closed.
+    void answerTutorialOffer(const std::string& button);
+    void keepTutorialOfferOnTop();
+    void activeTutorialWindowClose(const std::string& window);
+    // Offers a chain once per visit while no tutorial runs and the chain is unfinished;
+    // the running flag is set with the offer. False when nothing was offered.
+    bool offerTutorial(const char* chain, int text, bool TutorialChains::*running, bool TutorialChains::*offered);
 
     // ---- upper panel ----
     void toggleDesignPanel();
@@ -196,6 +207,7 @@ private:
     void registerShellGroupSteps();
     void registerSaveCarGroupStep();
     void bindShellWindows();
+    void bindTutorialOffers();
     void hideIfPresent(const char* name);
     void cancelVehicleChange();
     bool refusedByTutorial();
@@ -248,6 +260,7 @@ private:
     std::unique_ptr<SubComponentInfo> pickerInfo_;
     std::unique_ptr<StudioWiring> wiring_;
     std::unique_ptr<ContractEngineSearch> contractSearch_;
+    std::unique_ptr<StudioGroupWindows> groupWindows_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

@@ -3,6 +3,7 @@
 // reaches words, fonts, settings, sounds, browsers and screen changes only through
 // here, so it runs in tests without an engine. The program implements it over the
 // framework object (FrameworkStudioServices), tests over plain members.
+#include <map>
 #include <string>
 
 #include "app/CustomLayouts.h"
@@ -62,6 +63,12 @@ public:
     virtual void playTutorialVoice(const std::string& /*file*/) {}
     virtual void stopTutorialVoice() {}
     virtual void pauseTutorialVoice() {}
+    // The player's No answers to each tutorial offer, by its key, for this run of the
+    // program (never saved).
+    virtual std::map<std::string, int>& tutorialOfferDeclines() {
+        static std::map<std::string, int> declines;
+        return declines;
+    }
     // Sets the tutorial system's step (-1 ends the running tutorial).
     virtual void setTutorialSystemStep(int /*step*/) {}
     // Turns the tutorials setting on or off and writes it.

@@ -44,6 +44,11 @@ public:
     // New-game screen: steps 2 and 600; its highlight always marks the city's select button.
     void showNewGameStep(int step, gui::Sheet& sheet);
     void highlightNewGameStep(gui::Sheet& sheet);
+    // Design studio: the main tutorial's steps 100-166 and the optional chapters
+    // 13000-18005; any other step (-1 among them) takes the tutorial down. The highlight
+    // alone lays a step's frames again (nothing for a step without frames).
+    void showRnDStep(int step, gui::Sheet& sheet);
+    void highlightRnDStep(int step, gui::Sheet& sheet);
 
     int currentStep = -1;
 

@@ -426,7 +426,11 @@ TEST_F(Assisted, AnAssistedGearboxFollowsItsTargetsAndIsBuilt) {
     move("HScrollBar_Assisted_Gearbox_Torque", 0.3f);
     EXPECT_NEAR(gbx("Spec_HighRatio"), 0.7, 1e-6);
     EXPECT_NEAR(gbx("Spec_LowRatio"), 0.7, 1e-6);
+    // The add-on page's boxes reach the designer when the page's choice is confirmed.
+    click("Button_Assisted_Gearbox_Addons_Button");
     w<gui::CheckBox>("CheckBox_Assisted_GearBox_Specs_Overdrive").setChecked(true);
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Overdrive").getChecked());
+    click("Button_Assisted_Gearbox_Addon_Select");
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Overdrive").getChecked());
 
     w<gui::TextBox>("TextBox_Design_GearBox_GearBoxName_Assisted").setText("Roadster Box");

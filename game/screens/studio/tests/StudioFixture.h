@@ -66,6 +66,9 @@ public:
     float guiScale() override { return scale; }
     void shutdown() override { ++shutdowns; }
     void setSidePanelPinned(bool p) override { pinned = p; }
+    // The No answers of this run of the program: one run per test.
+    std::map<std::string, int> declines;
+    std::map<std::string, int>& tutorialOfferDeclines() override { return declines; }
 
 private:
     std::string user_;

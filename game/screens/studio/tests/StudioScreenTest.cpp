@@ -73,6 +73,8 @@ TEST_F(StudioFixture, DesignMenuLeadsToEachKindsWindows) {
     };
     enterStudio();
     addFinishedDesigns();
+    // A player who has seen the start windows' tutorials: no offer joins the windows.
+    for (const char* chain : {"ADComp1", "ADCar1"}) gd->setFinishedTutorial(chain);
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.button) + " / " + r.modeButton);
         click("Button_UpperPanel_Design");

@@ -1,0 +1,407 @@
+#include "screens/studio/StudioGroupWindows.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <list>
+#include <system_error>
+
+#include "app/WordFormat.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "screens/studio/ChoiceLists.h"
+#include "screens/studio/StartWindows.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioServices.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace studio {
+
+namespace {
+
+// The windows (and panels) of the later groups: showing one sets its group up first.
+const std::pair<unsigned, std::vector<const char*>> kGroupWindows[] = {
+    {8, {"Win_Design_Chassis_FrameDim", "Win_Design_Chassis_Suspension", "Win_Design_Chassis_Design",
+         "Win_Design_Chassis_Tech"}},
+    {9, {"Win_Design_Engine_Layout", "Win_Design_Engine_Performance", "Win_Design_Engine_Tech",
+         "Win_Design_Engine_Design"}},
+    {10, {"Win_Design_GearBox_Design", "Win_Design_GearBox_Tech", "Win_Design_GearBox_Specs"}},
+    {11, {"Win_Design_Car_Design", "Win_Design_Car_Interior", "Win_Design_Car_Material", "Win_Design_Car_Testing"}},
+    {12, {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect", "Panel_ViewParts_GearboxSelect",
+          "Panel_ViewParts_CarSelect", "Win_Design_Car_Ratings"}},
+    {13, {"Win_Design_Car_Body_SaveCar", "Win_Design_Car_Body_MeshSelector", "Win_Design_CarBody_DesignPicker",
+          "Win_Design_Car_Body_Predesigns", "Win_Design_Car_Body_LoadCar"}},
+    {14, {"Window_DeleteConfirm", "Win_ContractRequest", "Win_BuildComponentMenu"}},
+    {15, {"Window_CancelConfirm", "Win_Design_Chassis_Assisted_SubCompSelection",
+          "Win_Design_Engine_Assisted_SubCompSelection", "Win_Design_Gearbox_Assisted_SubCompSelection",
+          "Panel_ViewParts_RestartProduction"}},
+};
+
+// Texts the groups set (white): widget, word, size.
+struct GroupText {
+    unsigned group;
+    const char* widget;
+    int word;
+    int size;
+};
+const GroupText kGroupTexts[] = {
+    {13, "Label_DesignBody_MeshSelector", 1216, 12},
+    {13, "Button_Car_DesignBody_MeshSelector_Select", 29812, 12},
+    {13, "Button_Car_DesignBody_MeshSelector_Modify", 1219, 12},
+    {13, "Button_Car_DesignBody_MeshSelector_Return", 1220, 12},
+    {13, "Button_Car_DesignBody_MeshSelector_Return_Assisted", 1220, 12},
+    {13, "Button_Car_DesignBody_MeshSelector_Load", 2606, 12},
+    {13, "Label_CarBody_DesignPicker_Text", 2461, 14},
+    {13, "Button_Design_CarBody_DesignPicker_Predesign", 30903, 12},
+    {13, "Button_Design_CarBody_DesignPicker_Custom", 30904, 12},
+    {13, "Button_Car_DesignBody_Predesigns_Select", 29812, 14},
+    {13, "Button_Car_DesignBody_Predesigns_Modify", 1219, 14},
+    {13, "Button_Car_DesignBody_Predesigns_Return", 1220, 14},
+    {13, "Label_DesignBody_LoadHeader", 2606, 16},
+    {13, "Button_LoadCar", 2607, 14},
+    {13, "Button_DeleteCar", 174, 14},
+    {13, "Button_CloseLoader", 2709, 14},
+    {13, "Button_DeleteConfirm_SavedCar", 174, 14},
+    {14, "Button_DeleteConfirm_ModComponent", 1219, 12},
+    {14, "Button_DeleteConfirm_EndProduction", 30905, 12},
+    {14, "Button_DeleteConfirm_SavedCar", 174, 12},
+    {15, "Label_RestartProductionSelection", 3683, 12},
+    {15, "Button_RestartProductionSelection", 3681, 12},
+    {15, "Label_Assisted_Gearbox_AddonRatings_Info_Pros", 12795, 12},
+    {15, "Label_Assisted_Gearbox_AddonRatings_Info_Cons", 12805, 12},
+    {15, "Label_Assisted_Gearbox_Addons_SelectorHeader", 12791, 12},
+    {15, "Button_Assisted_Gearbox_Addon_Select", 12623, 12},
+};
+const std::pair<const char*, int> kGroupTitles[] = {
+    {"Win_Design_Car_Body_MeshSelector", 820}, {"Win_Design_Car_Body_LoadCar", 2606}, {"Window_DeleteConfirm", 174}};
+
+// The add-on boxes of the picker page, the designer's box each one sets, and its strong points.
+struct Addon {
+    const char* box;
+    const char* designerBox;
+    std::vector<int> pros;
+};
+const Addon kAddons[] = {
+    {"CheckBox_Assisted_GearBox_Specs_Transaxle", "CheckBox_GearBox_Specs_Transaxle", {12799, 12798}},
+    {"CheckBox_Assisted_GearBox_Specs_Overdrive", "CheckBox_GearBox_Specs_Overdrive", {12797}},
+    {"CheckBox_Assisted_GearBox_Specs_Limited", "CheckBox_GearBox_Specs_Limited", {12799, 12800}},
+    {"CheckBox_Assisted_GearBox_Specs_Reserves", "CheckBox_GearBox_Specs_Reserves", {12796}},
+};
+// Every add-on's weak points.
+const int kAddonCons[] = {12801, 12802, 12803, 12804};
+
+const char* const kAddonPanel = "Panel_Design_Assisted_Gearbox_Addons";
+const char* const kGearboxPicker = "Win_Design_Gearbox_Assisted_SubCompSelection";
+
+void onClick(gui::Widget& w, std::function<void(const std::string&)> f) {
+    w.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                            [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
+}
+
+// least form: the body designer and the portfolio own these buttons' work; until they
+// land a press is logged and changes nothing.
+void notBuiltYet(const std::string& widget) { logMessage("least form: " + widget + " has no screen behind it yet"); }
+
+}  // namespace
+
+StudioGroupWindows::StudioGroupWindows(StudioServices& services, GameData& data, StudioScreen& screen)
+    : s_(services), data_(data), screen_(screen) {
+    registerSteps();
+}
+
+void StudioGroupWindows::registerSteps() {
+    for (unsigned group : {13u, 14u, 15u})
+        screen_.addWindowGroupStep(group, [this, group](gui::Sheet& sh) {
+            for (const GroupText& t : kGroupTexts)
+                if (t.group == group) setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size);
+        });
+    screen_.addWindowGroupStep(13, [this](gui::Sheet& sh) {
+        for (const auto& [window, word] : kGroupTitles)
+            need<gui::Window>(sh, window).setTitleBarText(s_.getWord(word), s_.getFontName(1, 14),
+                                                          gui::ColourValue::White);
+        gui::Window& meshes = need<gui::Window>(sh, "Win_Design_Car_Body_MeshSelector");
+        for (const char* b : {"Button_Car_DesignBody_MeshSelector_Select", "Button_Car_DesignBody_MeshSelector_Return",
+                              "Button_Car_DesignBody_MeshSelector_Return_Assisted",
+                              "Button_Car_DesignBody_MeshSelector_Load", "Button_Car_DesignBody_MeshSelector_Modify"})
+            onClick(need(meshes, b), [this](const std::string& n) {
+                gui::Sheet& sheet = *screen_.sheet();
+                if (n == "Button_Car_DesignBody_MeshSelector_Load") return openSavedBodies();
+                if (n == "Button_Car_DesignBody_MeshSelector_Return" ||
+                    n == "Button_Car_DesignBody_MeshSelector_Return_Assisted") {
+                    need(sheet, "Win_Design_Car_Body_MeshSelector").hide();
+                    if (n == "Button_Car_DesignBody_MeshSelector_Return_Assisted") {
+                        screen_.initWindowGroup(4);
+                        showWindow(need(sheet, "Win_Design_Auto_Assisted"), !s_.customLayouts().rnd);
+                    } else {
+                        showWindow(need(sheet, "Win_Design_CarBody_DesignPicker"), !s_.customLayouts().rnd);
+                    }
+                    return;
+                }
+                notBuiltYet(n);
+            });
+        for (const char* b : {"Button_Design_CarBody_DesignPicker_Predesign", "Button_Design_CarBody_DesignPicker_Custom"})
+            onClick(need(sh, b), [this](const std::string& n) {
+                gui::Sheet& sheet = *screen_.sheet();
+                need(sheet, "Win_Design_CarBody_DesignPicker").hide();
+                showWindow(need(sheet, n == "Button_Design_CarBody_DesignPicker_Predesign"
+                                           ? "Win_Design_Car_Body_Predesigns"
+                                           : "Win_Design_Car_Body_MeshSelector"),
+                           !s_.customLayouts().rnd);
+            });
+        gui::List& predesigns = need<gui::List>(sh, "List_DesignBody_Predesigns");
+        predesigns.setUnselectable(true);
+        for (const char* b : {"Button_Car_DesignBody_Predesigns_Select", "Button_Car_DesignBody_Predesigns_Modify",
+                              "Button_Car_DesignBody_Predesigns_Return"})
+            onClick(need(sh, b), [this](const std::string& n) {
+                if (n != "Button_Car_DesignBody_Predesigns_Return") return notBuiltYet(n);
+                gui::Sheet& sheet = *screen_.sheet();
+                need(sheet, "Win_Design_Car_Body_Predesigns").hide();
+                showWindow(need(sheet, "Win_Design_CarBody_DesignPicker"), !s_.customLayouts().rnd);
+            });
+        gui::Window& loader = need<gui::Window>(sh, "Win_Design_Car_Body_LoadCar");
+        for (const char* b : {"Button_LoadCar", "Button_DeleteCar", "Button_CloseLoader"})
+            onClick(need(loader, b), [this](const std::string& n) { onSavedBodyLoader(n); });
+        // The confirmation answers on the press as well; the handler deletes only while
+        // a body is selected, so the click that follows deletes nothing more.
+        need(sh, "Button_DeleteConfirm_SavedCar")
+            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, [this](const gui::EventArgs& a) {
+                guiGuarded([&] { onSavedBodyLoader(a.widget->getName()); });
+            });
+    });
+    screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
+        gui::Window& confirm = need<gui::Window>(sh, "Window_DeleteConfirm");
+        onClick(need(confirm, "Button_DeleteConfirm_SavedCar"), [this](const std::string& n) { onSavedBodyLoader(n); });
+        for (const char* b : {"Button_DeleteConfirm_ModComponent", "Button_DeleteConfirm_EndProduction"})
+            onClick(need(confirm, b), [this](const std::string& n) {
+                need(*screen_.sheet(), "Window_DeleteConfirm").hide();
+                notBuiltYet(n);
+            });
+        need<gui::TextBox>(sh, "TextBox_Design_Chassis_ChassisName").setDefaultFont(s_.getFontName(1, 12, true));
+    });
+    screen_.addWindowGroupStep(15, [this](gui::Sheet& sh) {
+        gui::List& restart = need<gui::List>(sh, "List_RestartProductionSelection");
+        restart.addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                    [](const gui::EventArgs& a) { notBuiltYet(a.widget->getName()); });
+        restart.setUnselectable(true);
+        onClick(need(sh, "Button_RestartProductionSelection"), notBuiltYet);
+    });
+}
+
+void StudioGroupWindows::bind() {
+    gui::Sheet& sh = *screen_.sheet();
+    for (const auto& [group, windows] : kGroupWindows) {
+        const unsigned g = group;
+        for (const char* name : windows) {
+            // A window another area has not put on this sheet yet sets nothing up.
+            gui::Widget* w = sh.findWidget(name, false);
+            if (!w) continue;
+            w->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this, g](const gui::EventArgs& a) {
+                if (a.widget && a.widget->getVisible()) screen_.initWindowGroup(g);
+            });
+        }
+    }
+    need(sh, "Button_Design_Chassis_DesignPicker_Assisted")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
+            guiGuarded([&] {
+                if (need(*screen_.sheet(), "Win_Design_Chassis_Assisted").getVisible()) fillAssistedChassisChoices();
+            });
+        });
+    setText(s_, need(sh, "Button_Assisted_Gearbox_Addons_Button"), s_.getWord(30900));
+    for (const char* b : {"Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_Addon_Select",
+                          "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button"})
+        onClick(need(sh, b), [this](const std::string& n) { onGearboxAddons(n); });
+    for (const Addon& a : kAddons)
+        need<gui::CheckBox>(sh, a.box).addKindEventHandler(
+            gui::KIND_EVENT_CHANGED,
+            [this](const gui::EventArgs& e) { guiGuarded([&] { onGearboxAddons(e.widget->getName()); }); });
+}
+
+// ---- the assisted chassis's choice lists ----
+
+void StudioGroupWindows::fillAssistedChassisChoices() {
+    gui::Sheet& sh = *screen_.sheet();
+    const int year = screen_.snapshot().currentYear;
+    const float skill = screen_.snapshot().skillChassis;
+    std::list<std::string> frames, suspensions, drivetrains;
+    data_.fillFrameList(year, frames, skill);
+    data_.fillSuspensionList(year, suspensions, skill);
+    data_.fillDrivetrainList(year, drivetrains, skill);
+    auto shown = [&](const char* combo) { return need<gui::TextUser>(sh, combo).getText(); };
+    auto clear = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            if (auto* list = dynamic_cast<gui::List*>(&need(sh, n)))
+                list->clearItems();
+            else
+                need<gui::ComboBox>(sh, n).clearItems();
+        }
+    };
+    // The frame shown stays shown across the refill.
+    std::string frame = shown("Combo_Design_Chassis_Design_Frame");
+    if (frame.empty()) frame = shown("Combo_Design_Start_Chassis_Frame");
+    clear({"Combo_Design_Chassis_Design_Frame", "Combo_Design_Start_Chassis_Frame",
+           "List_Design_Start_Chassis_Assisted_Selectors_Frame"});
+    fillChoiceList(s_, data_, sh, {frames.begin(), frames.end()},
+                   {{"Combo_Design_Start_Chassis_Frame"}, {"Combo_Design_Chassis_Design_Frame"}},
+                   "List_Design_Start_Chassis_Assisted_Selectors_Frame", 0);
+    if (!frame.empty())
+        for (const char* c : {"Combo_Design_Start_Chassis_Frame", "Combo_Design_Chassis_Design_Frame"})
+            setText(s_, need(sh, c), frame);
+    if (need<gui::List>(sh, "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension").getNumberOfItems() == 0) {
+        clear({"List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension",
+               "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension",
+               "Combo_Design_Start_Chassis_Front_Suspension", "Combo_Design_Start_Chassis_Rear_Suspension",
+               "Combo_Design_Chassis_Design_Front_Suspension", "Combo_Design_Chassis_Design_Rear_Suspension"});
+        const std::vector<std::string> names(suspensions.begin(), suspensions.end());
+        fillChoiceList(s_, data_, sh, names,
+                       {{"Combo_Design_Start_Chassis_Front_Suspension"}, {"Combo_Design_Start_Chassis_Rear_Suspension"},
+                        {"Combo_Design_Chassis_Design_Front_Suspension"}, {"Combo_Design_Chassis_Design_Rear_Suspension"}},
+                       "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension", 1);
+        fillChoiceList(s_, data_, sh, names, {}, "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", 1);
+    }
+    if (need<gui::List>(sh, "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain").getNumberOfItems() == 0) {
+        clear({"List_Design_Start_Chassis_Assisted_Selectors_DriveTrain", "Combo_Design_Start_Chassis_Drivetrain",
+               "Combo_Design_Chassis_Design_Drivetrain"});
+        fillChoiceList(s_, data_, sh, {drivetrains.begin(), drivetrains.end()},
+                       {{"Combo_Design_Start_Chassis_Drivetrain"}, {"Combo_Design_Chassis_Design_Drivetrain"}},
+                       "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain", 2);
+    }
+}
+
+// ---- saved bodies ----
+
+std::string StudioGroupWindows::savedBodyFolder() const { return s_.userFolder() + "SavedCars/"; }
+
+std::vector<std::string> StudioGroupWindows::savedBodies() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(savedBodyFolder(), ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".car") continue;
+        names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void StudioGroupWindows::openSavedBodies() {
+    screen_.initWindowGroup(13);
+    gui::Sheet& sh = *screen_.sheet();
+    gui::List& list = need<gui::List>(sh, "List_Load_VehicleList");
+    list.clearItems();
+    for (const std::string& name : savedBodies())
+        list.createTextItem(name, s_.getFontName(1, 12), gui::ColourValue::White);
+    showWindow(need(sh, "Win_Design_Car_Body_LoadCar"), !s_.customLayouts().rnd);
+}
+
+void StudioGroupWindows::onSavedBodyLoader(const std::string& widget) {
+    gui::Sheet& sh = *screen_.sheet();
+    gui::List& list = need<gui::List>(sh, "List_Load_VehicleList");
+    const std::vector<gui::ListItem*> picked = list.getSelection();
+    if (widget == "Button_CloseLoader") {
+        need(sh, "Win_Design_Car_Body_LoadCar").hide();
+    } else if (widget == "Button_DeleteCar") {
+        if (picked.empty()) return;
+        screen_.initWindowGroup(14);
+        gui::Window& confirm = need<gui::Window>(sh, "Window_DeleteConfirm");
+        setText(s_, need(confirm, "Label_DeleteConfirm"), formatPattern(s_.getWord(30901), 30901, picked.front()->getText()));
+        for (const char* b : {"Button_DeleteConfirm_ModComponent", "Button_DeleteConfirm_EndProduction"})
+            need(confirm, b).hide();
+        need(confirm, "Button_DeleteConfirm_SavedCar").show();
+        showWindow(confirm);
+    } else if (widget == "Button_DeleteConfirm_SavedCar") {
+        need(sh, "Window_DeleteConfirm").hide();
+        if (picked.empty()) return;
+        const std::string name = picked.front()->getText();
+        list.clearSelection();
+        // The list shows names read from the folder; one that would reach outside it
+        // (a file renamed by hand) is never removed.
+        if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.find("..") != std::string::npos) {
+            logMessage("A saved body's name was refused: " + name);
+            return;
+        }
+        std::error_code ec;
+        if (!std::filesystem::remove(savedBodyFolder() + name + ".car", ec))
+            screen_.showError(formatPattern(s_.getWord(30902), 30902, name), true);
+        openSavedBodies();
+    } else if (widget == "Button_LoadCar") {
+        notBuiltYet(widget);
+    }
+}
+
+// ---- the assisted gearbox's add-on page ----
+
+void StudioGroupWindows::onGearboxAddons(const std::string& widget) {
+    gui::Sheet& sh = *screen_.sheet();
+    if (widget == "Button_Assisted_Gearbox_Type_Button" || widget == "Button_Assisted_Gearbox_Gears_Button") {
+        // The type and gear pages share the picker window with this page.
+        need(sh, kAddonPanel).hide();
+        return;
+    }
+    if (widget == "Button_Assisted_Gearbox_Addons_Button") {
+        screen_.initWindowGroup(15);
+        gui::Window& picker = need<gui::Window>(sh, kGearboxPicker);
+        showWindow(picker, !s_.customLayouts().rnd);
+        need(sh, "Panel_Design_Assisted_Gearbox_Type").hide();
+        need(sh, "Panel_Design_Assisted_Gearbox_Gears").hide();
+        need(sh, kAddonPanel).show();
+        return;
+    }
+    if (widget == "Button_Assisted_Gearbox_Addon_Select") {
+        for (const Addon& a : kAddons)
+            need<gui::CheckBox>(sh, a.designerBox).setChecked(need<gui::CheckBox>(sh, a.box).getChecked());
+        need(sh, kGearboxPicker).hide();
+        return;
+    }
+    for (const Addon& a : kAddons) {
+        if (widget != a.box) continue;
+        // Ticked or not, the box's points are shown.
+        std::vector<std::pair<int, bool>> pros, cons;
+        for (int word : a.pros) pros.emplace_back(word, true);
+        for (int word : kAddonCons) cons.emplace_back(word, false);
+        const float height = 40.0f * s_.guiScale();
+        for (const auto& [list, lines] : {std::make_pair("List_Assisted_Gearbox_AddonRatings_Info_Pros", pros),
+                                          std::make_pair("List_Assisted_Gearbox_AddonRatings_Info_Cons", cons)}) {
+            fillRatingLines(s_, sh, list, lines, height, true);
+            // Two lines to a row: wrapped short of the list's scroll bar.
+            gui::List& l = need<gui::List>(sh, list);
+            for (gui::ListItem* item : l.getItems())
+                if (auto* text = dynamic_cast<gui::TextUser*>(item)) text->setWrapWidth(l.getWidth() - 24.0f);
+        }
+        return;
+    }
+}
+
+void appendGroupWindowWidgets(std::vector<StudioWidget>& v) {
+    for (const GroupText& t : kGroupTexts) v.push_back({"", t.widget});
+    for (const auto& t : kGroupTitles) v.push_back({t.first, t.first});
+    for (const char* w : {"Button_Car_DesignBody_MeshSelector_Select", "Button_Car_DesignBody_MeshSelector_Return",
+                          "Button_Car_DesignBody_MeshSelector_Return_Assisted",
+                          "Button_Car_DesignBody_MeshSelector_Load", "Button_Car_DesignBody_MeshSelector_Modify"})
+        v.push_back({"Win_Design_Car_Body_MeshSelector", w});
+    for (const char* w : {"Button_LoadCar", "Button_DeleteCar", "Button_CloseLoader", "List_Load_VehicleList"})
+        v.push_back({"Win_Design_Car_Body_LoadCar", w});
+    for (const char* w : {"Label_DeleteConfirm", "Button_DeleteConfirm_ModComponent",
+                          "Button_DeleteConfirm_EndProduction", "Button_DeleteConfirm_SavedCar"})
+        v.push_back({"Window_DeleteConfirm", w});
+    for (const char* w : {"Win_Design_CarBody_DesignPicker", "Win_Design_Car_Body_Predesigns",
+                          "List_DesignBody_Predesigns", "List_RestartProductionSelection",
+                          "Panel_ViewParts_RestartProduction", "TextBox_Design_Chassis_ChassisName",
+                          "Panel_Design_Assisted_Gearbox_Type", "Panel_Design_Assisted_Gearbox_Gears",
+                          "Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_Type_Button",
+                          "Button_Assisted_Gearbox_Gears_Button", "Label_CanNotModify"})
+        v.push_back({"", w});
+    for (const char* w : {kAddonPanel, "List_Assisted_Gearbox_AddonRatings_Info_Pros",
+                          "List_Assisted_Gearbox_AddonRatings_Info_Cons", "Button_Assisted_Gearbox_Addon_Select"})
+        v.push_back({kGearboxPicker, w});
+    for (const Addon& a : kAddons) {
+        v.push_back({kGearboxPicker, a.box});
+        v.push_back({"", a.designerBox});
+    }
+}
+
+}  // namespace studio

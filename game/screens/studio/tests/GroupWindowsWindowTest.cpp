@@ -1,0 +1,171 @@
+// The studio's later windows under a real window: the assisted gearbox's add-on page, the
+// body mesh selector and the saved bodies, a designer tab window, and two tutorial pages
+// (PNG files in the test folder).
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/CheckBox.h"
+#include "gui/List.h"
+#include "gui/Sheet.h"
+#include "screens/studio/RnDState.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioSheet.h"
+
+namespace fs = std::filesystem;
+
+TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
+    const fs::path testFolder = fs::current_path();
+    const fs::path run = testFolder / "GroupWindowsWindow";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano later studio windows");
+    const MapInfo* map = services->findMap("VeltranoWorld");
+    ASSERT_TRUE(map && !map->AIStartingOptions.empty());
+    services->selectMap(map);
+    NewGameOptions options;
+    ASSERT_TRUE(data->createDB("GroupWindowsWindow", 1975, 1, options, true));
+    ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+
+    AppStateManager* manager = nullptr;
+    RnDState* studioState = nullptr;
+    AppState* office = nullptr;
+    int wait = 0;
+    auto panels = [&]() -> studio::DesignerPanels* {
+        return studioState->screen() ? studioState->screen()->designerPanels() : nullptr;
+    };
+    auto shot = [&](const std::string& file) {
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((testFolder / file).string());
+    };
+    auto sheet = [&]() { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
+    auto find = [&](const std::string& name) -> gui::Widget* { return sheet() ? sheet()->findWidget(name) : nullptr; };
+    auto click = [&](const std::string& name) {
+        gui::Widget* w = find(name);
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    auto hideAll = [&] {
+        for (gui::Window* w : sheet()->getWindows())
+            if (w->getTitleBarVisible()) w->hide();
+    };
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office",
+         [&] {
+             if (host->listener != office) return false;
+             manager->changeAppState(studioState);
+             return true;
+         }},
+        {"the gearbox's add-on page",
+         [&] {
+             if (host->listener != studioState || !panels() || ++wait < 5) return false;
+             click("Button_UpperPanel_Design");
+             click("Button_Design_GearBox");
+             click("Button_Design_Gearbox_DesignPicker_Assisted");
+             if (!click("Button_Assisted_Gearbox_Addons_Button")) return false;
+             dynamic_cast<gui::CheckBox*>(find("CheckBox_Assisted_GearBox_Specs_Transaxle"))->setChecked(true);
+             return true;
+         }},
+        {"the body mesh selector",
+         [&] {
+             shot("GroupWindows_GearboxAddons.png");
+             hideAll();
+             studio::showWindow(*find("Win_Design_Car_Body_MeshSelector"));
+             return true;
+         }},
+        {"the saved bodies",
+         [&] {
+             shot("GroupWindows_MeshSelector.png");
+             return click("Button_Car_DesignBody_MeshSelector_Load");
+         }},
+        {"a chassis designer window",
+         [&] {
+             shot("GroupWindows_SavedBodies.png");
+             hideAll();
+             studio::showWindow(*find("Win_Design_Chassis_FrameDim"));
+             return true;
+         }},
+        {"the vehicle's materials window",
+         [&] {
+             shot("GroupWindows_ChassisFrameDim.png");
+             hideAll();
+             studio::showWindow(*find("Win_Design_Car_Material"));
+             return true;
+         }},
+        {"the vehicle designer's third tutorial page",
+         [&] {
+             shot("GroupWindows_CarMaterial.png");
+             hideAll();
+             find("Win_Design_Start_Auto")->show();
+             of->tutorial->showRnDStep(16002, *sheet());
+             return true;
+         }},
+        {"the main tutorial's first studio page",
+         [&] {
+             shot("GroupWindows_TutorialVehicle.png");
+             hideAll();
+             of->tutorial->showRnDStep(100, *sheet());
+             return true;
+         }},
+        {"back to the office",
+         [&] {
+             shot("GroupWindows_TutorialMain.png");
+             of->tutorial->showRnDStep(-1, *sheet());
+             return click("Button_UpperPanel_ReturnOffice");
+         }},
+        {"back in the office", [&] { return host->listener == office; }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager m(host.get());
+        manager = &m;
+        createScreens(m, {{"RnDState", makeRnDState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        office = m.findByName("OfficeState");
+        ASSERT_TRUE(studioState && office);
+        m.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    for (const char* file : {"GroupWindows_GearboxAddons.png", "GroupWindows_MeshSelector.png",
+                             "GroupWindows_SavedBodies.png", "GroupWindows_ChassisFrameDim.png", "GroupWindows_CarMaterial.png",
+                             "GroupWindows_TutorialVehicle.png", "GroupWindows_TutorialMain.png"})
+        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+}
