@@ -31,7 +31,7 @@ void each(const QDomElement& parent, const char* name, F f) {
 
 bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error) {
     QDomDocument doc;
-    const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Turn Events file is malformed."), error);
+    const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Turn Events is malformed."), error);
     if (root.isNull()) return false;
     TurnMap read;
     each(root, "year", [&](const QDomElement& year) {
@@ -90,6 +90,8 @@ bool writeTurnEvents(const QString& fileName, const TurnMap& turns, QString* err
     for (auto it = turns.constBegin(); it != turns.constEnd(); ++it) {
         QStringList names{it->officeFile};
         for (const NewsEvent& n : it->newsEvents) names << n.image;
+        for (const CityChangeEvent& c : it->cityChanges)
+            if (c.nationChange) names << c.flag;
         for (const QString& name : names)
             if (!name.isEmpty() && !isPlainFileName(name)) {
                 if (error) *error = QStringLiteral("\"%1\" must be a plain file name.").arg(name);
