@@ -365,6 +365,28 @@ TEST(AIPresets, FinancesGrowWithTheFoundingYear) {
     EXPECT_EQ(quickFinances(0, 9999).funds, std::numeric_limits<qint64>::max());
 }
 
+// Game events directly under a year are January's; a later element of the same month
+// replaces only what it holds.
+TEST_F(WorldEditors, TurnEventsReaderKeepsYearlyGameEvents) {
+    writeFile(path("events.xml"),
+              "<Evts><year y=\"1950\"><GameEvts><buyrate rate=\"1.5\"/><gas rate=\"0.9\"/></GameEvts>"
+              "<turn t=\"1\"><GameEvts><buyrate rate=\"2\"/></GameEvts></turn>"
+              "<turn t=\"3\"><GameEvts><office file=\"a.scene\"/></GameEvts></turn>"
+              "<turn t=\"3\"><GameEvts><stockrate rate=\"1.1\"/></GameEvts></turn></year></Evts>");
+    TurnMap turns;
+    ASSERT_TRUE(readTurnEvents(path("events.xml"), turns, nullptr));
+    EXPECT_EQ(turns.value(turnKey(1950, 1)).buyRate, 2.0);
+    EXPECT_EQ(turns.value(turnKey(1950, 1)).gas, 0.9);
+    EXPECT_EQ(turns.value(turnKey(1950, 3)).officeFile, "a.scene");
+    EXPECT_EQ(turns.value(turnKey(1950, 3)).stockRate, 1.1);
+    EXPECT_EQ(turns.value(turnKey(1950, 3)).gas, -1.0);
+    ASSERT_TRUE(writeTurnEvents(path("again.xml"), turns, nullptr));
+    TurnMap again;
+    ASSERT_TRUE(readTurnEvents(path("again.xml"), again, nullptr));
+    EXPECT_EQ(again.value(turnKey(1950, 1)).gas, 0.9);
+    EXPECT_EQ(again.value(turnKey(1950, 3)).officeFile, "a.scene");
+}
+
 // ---- the localisation word file ----
 
 TEST_F(WorldEditors, LocalisationWordsAreLookedUpById) {
@@ -654,8 +676,15 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
         child<QCheckBox>(e, box)->setChecked(true);
     screenshot(&window, "city_editor_linked");
 
-    // Insert a clone of city 3 as city 3: "no" to overwriting, "yes" to inserting.
+    // A new city may not take a listed city's name.
     auto* table = child<QTableWidget>(e, "Table_CE_CitiesInList");
+    emit table->cellClicked(0, 0);
+    click(e, "Button_CE_NewCloneCity");
+    click(e, "Button_CE_SaveCityChange");
+    EXPECT_TRUE(dialogs.messages.last().contains("City Name must be unique!"));
+    EXPECT_EQ(e->getCityList().size(), list.size());
+
+    // Insert a clone of city 3 as city 3: "no" to overwriting, "yes" to inserting.
     emit table->cellClicked(2, 0);
     click(e, "Button_CE_NewCloneCity");
     child<QSpinBox>(e, "SpinBox_CE_CityID")->setValue(3);

@@ -107,7 +107,9 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page) : QFrame(page), pag
     VT_AI_INT("Head Office City:", HQ, 0, 99999);
     VT_AI_INT("Founded:", Founded, 1800, 9999);
     VT_AI_INT("Death (-1: picked):", Death, -1, 9999);
+    name->setMinimumWidth(170);
     logo = line(formBox, QStringLiteral("LineEdit_AI_Logo"));
+    logo->setMinimumWidth(170);
     place(QStringLiteral("Logo:"), logo);
     onHand = line(formBox, QStringLiteral("LineEdit_AI_OnHand"), QStringLiteral("-?\\d{0,18}"));
     place(QStringLiteral("Funds (-1: picked):"), onHand);

@@ -387,6 +387,13 @@ void CityEditor::on_Button_CE_SaveCityChange_clicked() {
         Dialogs::current().critical(this, QStringLiteral("Error"), problem);
         return;
     }
+    if (!cityList.contains(c.id))
+        for (const CityEntry& other : cityList)
+            if (other.name == c.name) {
+                Dialogs::current().critical(this, QStringLiteral("Error"),
+                                            QStringLiteral("City Name must be unique!This City is currently being used!"));
+                return;
+            }
     const QList<QTableWidgetItem*> selected = table->selectedItems();
     const int shown = selected.isEmpty() ? -1 : table->item(selected.first()->row(), 0)->data(Qt::DisplayRole).toInt();
     if (c.id != shown && cityList.contains(c.id) &&

@@ -80,6 +80,7 @@ QTableWidget* eventTable(QWidget* parent, const QString& object, const QStringLi
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setStretchLastSection(true);
+    t->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);  // earliest month first
     return t;
 }
 
@@ -615,6 +616,7 @@ void TurnEventsEditor::rebuildOverview() {
     overview->clear();
     buildTurnOverview(overview, turns, cityMap, firstKey(), lastKey(), componentSelector, carSelector,
                       localization.get());
+    for (int c = 0; c < overview->columnCount(); ++c) overview->resizeColumnToContents(c);
 }
 
 void TurnEventsEditor::refreshAll() {
