@@ -870,6 +870,18 @@ TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
     const QString file = path("Rivals.xml");
     ASSERT_TRUE(writeAIScript(file, owned, nullptr));
     ASSERT_TRUE(e->openAIScript(file));
+    // The owner list follows the owner id, and "Self Owned" makes a company its own owner.
+    auto* owner = child<QComboBox>(e, "combo_OwnerList");
+    emit table->cellClicked(3, 0);
+    EXPECT_EQ(owner->currentData().toInt(), 2);
+    emit table->cellClicked(0, 0);
+    EXPECT_EQ(owner->currentText(), "Self Owned");
+    owner->setCurrentIndex(owner->findData(3));
+    emit owner->activated(owner->currentIndex());
+    EXPECT_EQ(child<QSpinBox>(e, "SpinBox_AI_OwnerID")->value(), 3);
+    owner->setCurrentIndex(0);
+    emit owner->activated(0);
+    EXPECT_EQ(child<QSpinBox>(e, "SpinBox_AI_OwnerID")->value(), 1);
     emit table->cellClicked(1, 0);
     click(e, "Button_AI_RemoveCompany");
     const AICompanyList after = e->getCompanyList();

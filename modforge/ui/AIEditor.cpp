@@ -149,6 +149,10 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page) : QFrame(page), pag
     hgrid->addWidget(button(helpers, "button_LoadCityScript", QStringLiteral("...")), 0, 2);
     hgrid->addWidget(new QLabel(QStringLiteral("Head Office:"), helpers), 1, 0);
     hgrid->addWidget(cityChoice, 1, 1, 1, 2);
+    ownerChoice = new QComboBox(helpers);
+    ownerChoice->setObjectName(QStringLiteral("combo_OwnerList"));
+    hgrid->addWidget(new QLabel(QStringLiteral("Owner:"), helpers), 4, 0);
+    hgrid->addWidget(ownerChoice, 4, 1, 1, 2);
     hgrid->addWidget(new QLabel(QStringLiteral("Logo Folder:"), helpers), 2, 0);
     hgrid->addWidget(logoFolderLabel, 2, 1);
     hgrid->addWidget(button(helpers, "button_LoadLogoFolder", QStringLiteral("...")), 2, 2);
@@ -161,6 +165,15 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page) : QFrame(page), pag
             [this](int i) { field<QSpinBox>("HQ")->setValue(cityChoice->itemData(i).toInt()); });
     connect(logoChoice, QOverload<int>::of(&QComboBox::activated), this,
             [this](int i) { logo->setText(logoChoice->itemText(i)); });
+    // "Self Owned" makes the shown company its own owner.
+    connect(ownerChoice, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        const int owner = ownerChoice->itemData(i).toInt();
+        field<QSpinBox>("OwnerID")->setValue(owner > 0 ? owner : field<QSpinBox>("ID")->value());
+    });
+    connect(field<QSpinBox>("OwnerID"), QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int owner) {
+        const int i = ownerChoice->findData(owner);
+        ownerChoice->setCurrentIndex(owner == field<QSpinBox>("ID")->value() || i < 0 ? 0 : i);
+    });
     connect(field<QSpinBox>("HQ"), QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this](int id) { cityChoice->setCurrentIndex(cityChoice->findData(id)); });
     connect(logo, &QLineEdit::textChanged, this,
@@ -253,6 +266,11 @@ void AIEditor::on_Button_AI_SaveList_clicked() {
 }
 
 void AIEditor::refreshTable() {
+    ownerChoice->clear();
+    ownerChoice->addItem(QStringLiteral("Self Owned"), 0);
+    for (const AICompany& c : companyList) ownerChoice->addItem(QStringLiteral("%1 (%2)").arg(c.Name).arg(c.ID), c.ID);
+    const int owner = field<QSpinBox>("OwnerID")->value();
+    ownerChoice->setCurrentIndex(owner == field<QSpinBox>("ID")->value() ? 0 : qMax(0, ownerChoice->findData(owner)));
     table->setRowCount(companyList.size());
     int row = 0;
     for (const AICompany& c : companyList) {

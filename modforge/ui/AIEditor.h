@@ -64,7 +64,7 @@ private:
     QLineEdit *name, *logo, *onHand, *loans;
     std::vector<Field> fields;
     CityList scriptCities;
-    QComboBox *cityChoice, *logoChoice;
+    QComboBox *cityChoice, *logoChoice, *ownerChoice;
     QComboBox* quick[6];
     QLabel *cityScriptLabel, *logoFolderLabel;
 };
