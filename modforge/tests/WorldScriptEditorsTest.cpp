@@ -453,7 +453,7 @@ TEST_F(WorldEditors, TurnEventsEditorEditsEveryKindAndKeepsTheRest) {
     int shown = 0;
     for (auto it = opened.lowerBound(1950 * 12); it != opened.constEnd() && it.key() <= 1960 * 12; ++it) ++shown;
     EXPECT_EQ(tree->topLevelItemCount(), shown);
-    EXPECT_EQ(child<QSpinBox>(e, "Spin_Interest_Year")->minimum(), 1950);
+    EXPECT_EQ(child<QSpinBox>(e, "Spin_Interest_Year")->minimum(), 1949);  // December 1949 is listed
     EXPECT_EQ(child<QSpinBox>(e, "Spin_News_Year")->maximum(), 1960);
     tabs->setCurrentIndex(1);
     tree->expandAll();

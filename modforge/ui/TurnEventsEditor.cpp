@@ -601,7 +601,9 @@ int TurnEventsEditor::firstKey() const { return startingYear->value() * 12; }
 int TurnEventsEditor::lastKey() const { return finishYear->value() * 12; }
 
 void TurnEventsEditor::on_Spin_StartingYear_valueChanged(int y) {
-    for (QSpinBox* s : eventYears) s->setMinimum(y);
+    // The lists begin with December of the year before (the office list a year earlier), so
+    // a row clicked there keeps its own year.
+    for (QSpinBox* s : eventYears) s->setMinimum(s == officeYear ? y - 2 : y - 1);
     finishYear->setMinimum(y + 1);
     refreshAll();
 }
