@@ -612,6 +612,37 @@ TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
     }
 }
 
+// The two imports through the page: vehicle changes spread over the linked vehicle types'
+// Januaries, news taken only within the year window.
+TEST_F(WorldEditors, TurnEventsEditorImportsIntoANewList) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    ASSERT_TRUE(e.linkComponentsFile(kScripts + "/Components.xml"));
+    const TurnMap source = TurnEventsModel(kScripts + "/TurnEvents.xml").getTurns();
+    child<QCheckBox>(&e, "checkBox_InterpolateVehiclePopChanges")->setChecked(true);
+    dialogs.answers = QStringList{kScripts + "/TurnEvents.xml"};
+    click(&e, "Button_ImportVehiclePopChanges");
+    ASSERT_FALSE(e.getTurns().isEmpty());
+    for (auto it = e.getTurns().constBegin(); it != e.getTurns().constEnd(); ++it) {
+        EXPECT_EQ(turnMonthOf(it.key()), 1) << it.key();
+        EXPECT_TRUE(it->newsEvents.isEmpty() && it->cityChanges.isEmpty());
+    }
+    EXPECT_GT(child<QTableWidget>(&e, "Table_Car")->rowCount(), 0);
+
+    click(&e, "Button_NewList");
+    child<QSpinBox>(&e, "Spin_StartingYear")->setValue(1950);
+    child<QSpinBox>(&e, "Spin_FinishYear")->setValue(1960);
+    dialogs.answers = QStringList{kScripts + "/TurnEvents.xml"};
+    click(&e, "Button_News_Import");
+    int expected = 0, imported = 0;
+    for (auto it = source.lowerBound(1950 * 12); it != source.constEnd() && it.key() <= 1960 * 12; ++it)
+        expected += it->newsEvents.size();
+    for (const TurnEntry& t : e.getTurns()) imported += t.newsEvents.size();
+    ASSERT_GT(expected, 0);
+    EXPECT_EQ(imported, expected);
+    EXPECT_EQ(child<QTableWidget>(&e, "Table_News")->rowCount(), expected);
+    EXPECT_GE(e.getTurns().firstKey(), 1950 * 12);
+}
+
 namespace {
 class GameReader : public CatalogueFixture {};
 }  // namespace
