@@ -613,13 +613,13 @@ LocalizationModel::LocalizationModel(const QString& fileName) {
     QString message;
     int line = 0, column = 0;
     if (!doc.setContent(&file, false, &message, &line, &column)) {
-        problem_ = {QStringLiteral("Error"),
+        problem_ = {QStringLiteral("Error Processing Localization File"),
                     QStringLiteral("Error Message: %1\nLine: %2\nColumn: %3").arg(message).arg(line).arg(column)};
         return;
     }
     QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("Localization")) {
-        problem_ = {QStringLiteral("Error"), QStringLiteral("This file is not a localization file.")};
+        problem_ = {QStringLiteral("Error"), QStringLiteral("Localization is malformed.")};
         return;
     }
     for (QDomElement w = root.firstChildElement(QStringLiteral("word")); !w.isNull();

@@ -31,11 +31,38 @@ void each(const QDomElement& parent, const char* name, F f) {
 
 bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error) {
     QDomDocument doc;
-    const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Turn Events file is malformed."), error);
+    const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Turn Events is malformed."), error);
     if (root.isNull()) return false;
     TurnMap read;
+    // The game events of one "GameEvts": only what it holds changes the month.
+    auto readGame = [](TurnEntry& t, const QDomElement& game) {
+        const QString office = game.firstChildElement(QStringLiteral("office")).attribute(QStringLiteral("file"));
+        if (!office.isEmpty()) t.officeFile = office;
+        const std::pair<const char*, double TurnEntry::*> rates[] = {
+            {"buyrate", &TurnEntry::buyRate}, {"pensionGrowth", &TurnEntry::pensionGrowth},
+            {"stockrate", &TurnEntry::stockRate}, {"interest", &TurnEntry::interest},
+            {"gas", &TurnEntry::gas}, {"carprice", &TurnEntry::carPrice}};
+        for (const auto& r : rates) {
+            const double v = rate(game, r.first, qstrcmp(r.first, "interest") == 0 ? "global" : "rate");
+            if (!game.firstChildElement(QLatin1String(r.first)).isNull()) t.*r.second = v;
+        }
+        each(game, "component", [&](const QDomElement& e) {
+            t.componentPops << ComponentPopEvent{e.attribute(QStringLiteral("selectedIndex")).toInt(),
+                                                 e.attribute(QStringLiteral("popChange")).toDouble()};
+        });
+        each(game, "vehiclepop", [&](const QDomElement& e) {
+            VehiclePopEvent v;
+            v.selectedIndex = e.attribute(QStringLiteral("selectedIndex")).toInt();
+            v.pop = e.attribute(QStringLiteral("pop")).toDouble();
+            for (int r = 0; r < 6; ++r) v.popR[r] = e.attribute(QLatin1String(kRegions[r])).toDouble();
+            t.vehiclePops << v;
+        });
+    };
     each(root, "year", [&](const QDomElement& year) {
         const int y = year.attribute(QStringLiteral("y")).toInt();
+        // Game events directly under a year belong to its January.
+        const QDomElement yearly = year.firstChildElement(QStringLiteral("GameEvts"));
+        if (!yearly.isNull()) readGame(read[turnKey(y, 1)], yearly);
         each(year, "turn", [&](const QDomElement& turn) {
             TurnEntry& t = read[turnKey(y, turn.attribute(QStringLiteral("t")).toInt())];
             each(turn.firstChildElement(QStringLiteral("WorldEvts")), "cityChange", [&](const QDomElement& e) {
@@ -61,25 +88,7 @@ bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error) {
                 n.image = e.attribute(QStringLiteral("image"));
                 t.newsEvents << n;
             });
-            const QDomElement game = turn.firstChildElement(QStringLiteral("GameEvts"));
-            t.officeFile = game.firstChildElement(QStringLiteral("office")).attribute(QStringLiteral("file"));
-            t.buyRate = rate(game, "buyrate", "rate");
-            t.pensionGrowth = rate(game, "pensionGrowth", "rate");
-            t.stockRate = rate(game, "stockrate", "rate");
-            t.interest = rate(game, "interest", "global");
-            t.gas = rate(game, "gas", "rate");
-            t.carPrice = rate(game, "carprice", "rate");
-            each(game, "component", [&](const QDomElement& e) {
-                t.componentPops << ComponentPopEvent{e.attribute(QStringLiteral("selectedIndex")).toInt(),
-                                                     e.attribute(QStringLiteral("popChange")).toDouble()};
-            });
-            each(game, "vehiclepop", [&](const QDomElement& e) {
-                VehiclePopEvent v;
-                v.selectedIndex = e.attribute(QStringLiteral("selectedIndex")).toInt();
-                v.pop = e.attribute(QStringLiteral("pop")).toDouble();
-                for (int r = 0; r < 6; ++r) v.popR[r] = e.attribute(QLatin1String(kRegions[r])).toDouble();
-                t.vehiclePops << v;
-            });
+            readGame(t, turn.firstChildElement(QStringLiteral("GameEvts")));
         });
     });
     turns = read;
@@ -90,6 +99,8 @@ bool writeTurnEvents(const QString& fileName, const TurnMap& turns, QString* err
     for (auto it = turns.constBegin(); it != turns.constEnd(); ++it) {
         QStringList names{it->officeFile};
         for (const NewsEvent& n : it->newsEvents) names << n.image;
+        for (const CityChangeEvent& c : it->cityChanges)
+            if (c.nationChange) names << c.flag;
         for (const QString& name : names)
             if (!name.isEmpty() && !isPlainFileName(name)) {
                 if (error) *error = QStringLiteral("\"%1\" must be a plain file name.").arg(name);

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "model/AIScript.h"
+#include "model/CityScript.h"
 #include "ui/EditorPages.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -22,6 +24,11 @@ public:
     // Saves the list; a failure is told to the author and the old file is kept.
     bool saveAIScript(const QString& fileName);
     AICompanyList getCompanyList() const { return companyList; }
+    // The cities of a city script, offered as head offices; the logos of a folder.
+    bool loadScriptCities(const QString& fileName);
+    void loadLogoFolder(const QString& folder);
+    // Puts the form into the state of a new company with the default quick choices.
+    void resetCompanyForm();
 
 private slots:
     void on_Button_AI_NewList_clicked();
@@ -30,6 +37,8 @@ private slots:
     void on_Button_AI_NewCompany_clicked();
     void on_Button_AI_SaveCompany_clicked();
     void on_Button_AI_RemoveCompany_clicked();
+    void on_button_LoadCityScript_clicked();
+    void on_button_LoadLogoFolder_clicked();
 
 private:
     struct Field {
@@ -43,6 +52,9 @@ private:
     void loadForm(const AICompany& company);
     AICompany readForm() const;
     int selectedId() const;
+    void applyQuickChoice(int group, int index);
+    template <class Box>
+    Box* field(const char* name) const;
 
     EditorPages pages;
     AICompanyList companyList;
@@ -51,4 +63,8 @@ private:
     QLabel* fileLabel;
     QLineEdit *name, *logo, *onHand, *loans;
     std::vector<Field> fields;
+    CityList scriptCities;
+    QComboBox *cityChoice, *logoChoice, *ownerChoice;
+    QComboBox* quick[6];
+    QLabel *cityScriptLabel, *logoFolderLabel;
 };

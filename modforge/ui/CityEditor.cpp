@@ -1,6 +1,8 @@
 #include "ui/CityEditor.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QListWidget>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "model/LinkedFiles.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -179,6 +182,36 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     for (QSpinBox* year : {listYear, laterYear})
         connect(year, &QSpinBox::editingFinished, this, [this] { interpolateAll(); });
     right->addWidget(interpolation);
+
+    auto* adjusters = new QGroupBox(QStringLiteral("Automatically Adjust:"), this);
+    auto* agrid = new QGridLayout(adjusters);
+    adjustTurns = new QCheckBox(QStringLiteral("Turn Events File:"), adjusters);
+    adjustTurns->setObjectName(QStringLiteral("checkBox_CE_AutoAdjustTurnEvents"));
+    linkedTurnsLabel = new QLabel(QStringLiteral("None Selected"), adjusters);
+    linkedTurnsLabel->setObjectName(QStringLiteral("label_AutoAdjustTurnEvent"));
+    linkedTurnsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    agrid->addWidget(adjustTurns, 0, 0);
+    agrid->addWidget(linkedTurnsLabel, 0, 1);
+    agrid->addWidget(button(adjusters, "button_CE_AA_SelectTurnEvents", QStringLiteral("...")), 0, 2);
+    adjustAI = new QCheckBox(QStringLiteral("AI Files"), adjusters);
+    adjustAI->setObjectName(QStringLiteral("checkBox_CE_AutoAdjustAIFiles"));
+    linkedAIList = new QListWidget(adjusters);
+    linkedAIList->setObjectName(QStringLiteral("list_CE_AA_AIFiles"));
+    adjustCities = new QCheckBox(QStringLiteral("Other City Files"), adjusters);
+    adjustCities->setObjectName(QStringLiteral("checkBox_CE_AutoAdjustCityFiles"));
+    linkedCityList = new QListWidget(adjusters);
+    linkedCityList->setObjectName(QStringLiteral("list_CE_AA_CityList"));
+    for (QListWidget* l : {linkedAIList, linkedCityList}) l->setMaximumHeight(60);
+    agrid->addWidget(adjustAI, 1, 0);
+    agrid->addWidget(linkedAIList, 1, 1, 2, 1);
+    agrid->addWidget(button(adjusters, "button_CE_AA_AddAIFile", QStringLiteral("Add AI File")), 1, 2);
+    agrid->addWidget(button(adjusters, "button_CE_AA_RemoveAIFile", QStringLiteral("Remove Selected AI File")), 2, 2);
+    agrid->addWidget(adjustCities, 3, 0);
+    agrid->addWidget(linkedCityList, 3, 1, 2, 1);
+    agrid->addWidget(button(adjusters, "button_CE_AA_AddCity", QStringLiteral("Add City File")), 3, 2);
+    agrid->addWidget(button(adjusters, "button_CE_AA_RemoveCity", QStringLiteral("Remove City File")), 4, 2);
+    agrid->setColumnStretch(1, 1);
+    right->addWidget(adjusters);
     right->addStretch();
     layout->addLayout(right, 1);
 
@@ -222,8 +255,17 @@ bool CityEditor::saveCityScript(const QString& fileName) {
         return false;
     }
     showFileName(fileName);
-    Dialogs::current().information(this, QStringLiteral("Save Complete"),
-                                   QStringLiteral("Your Settings Have Been Saved!"));
+    // The linked files follow only a list that was written, so they never get ahead of it.
+    QStringList written;
+    const QStringList failed = writeLinkedFiles(written);
+    if (!failed.isEmpty())
+        Dialogs::current().critical(this, QStringLiteral("Error"),
+                                    QStringLiteral("The city list was saved, but these linked files were not:\n") +
+                                        failed.join(QLatin1Char('\n')));
+    Dialogs::current().information(
+        this, QStringLiteral("Save Complete"),
+        written.isEmpty() ? QStringLiteral("Your Settings Have Been Saved!")
+                          : QStringLiteral("Your Settings Have Been Saved!\nAlso adjusted:\n") + written.join(QLatin1Char('\n')));
     return true;
 }
 
@@ -239,8 +281,10 @@ void CityEditor::on_Button_CE_LoadCityList_clicked() {
 }
 
 void CityEditor::on_Button_CE_SaveCityList_clicked() {
-    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
-    if (!file.isEmpty()) saveCityScript(file);
+    QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    if (file.isEmpty()) return;
+    if (!file.endsWith(QLatin1String(".xml"))) file += QLatin1String(".xml");
+    saveCityScript(file);
 }
 
 void CityEditor::refreshCityTable() {
@@ -343,14 +387,30 @@ void CityEditor::on_Button_CE_SaveCityChange_clicked() {
         Dialogs::current().critical(this, QStringLiteral("Error"), problem);
         return;
     }
+    if (!cityList.contains(c.id))
+        for (const CityEntry& other : cityList)
+            if (other.name == c.name) {
+                Dialogs::current().critical(this, QStringLiteral("Error"),
+                                            QStringLiteral("City Name must be unique!This City is currently being used!"));
+                return;
+            }
     const QList<QTableWidgetItem*> selected = table->selectedItems();
     const int shown = selected.isEmpty() ? -1 : table->item(selected.first()->row(), 0)->data(Qt::DisplayRole).toInt();
     if (c.id != shown && cityList.contains(c.id) &&
-        !Dialogs::current().ask(this, QStringLiteral("Overwrite"),
+        !Dialogs::current().ask(this, QStringLiteral("Overwrite Existing City"),
                                 QStringLiteral("City %1 (%2) already has this id. Overwrite it?")
                                     .arg(c.id)
-                                    .arg(cityList.value(c.id).name)))
-        return;
+                                    .arg(cityList.value(c.id).name))) {
+        if (!Dialogs::current().ask(this, QStringLiteral("Insert City"),
+                                    QStringLiteral("Insert %1 as city %2 instead, moving %3 and every later city up "
+                                                   "one id?")
+                                        .arg(c.name)
+                                        .arg(c.id)
+                                        .arg(cityList.value(c.id).name)))
+            return;
+        adjustLinkedForInsert(c.id, c);
+        cityList = cityListWithInsert(cityList, c.id, c);
+    }
     cityList.insert(c.id, c);
     refreshCityTable();
     const QList<QTableWidgetItem*> found = table->findItems(c.name, Qt::MatchExactly);
@@ -362,24 +422,144 @@ void CityEditor::on_Button_CE_RemoveSelectedCity_clicked() {
     const QList<QTableWidgetItem*> selected = table->selectedItems();
     if (selected.isEmpty()) return;
     const int id = table->item(selected.first()->row(), 0)->data(Qt::DisplayRole).toInt();
-    // Ids stay 1..n, so every later city moves down one: rival head offices and turn
-    // events that name those ids would then point at other cities.
-    if (id != cityList.lastKey() &&
-        !Dialogs::current().ask(this, QStringLiteral("Remove City"),
-                                QStringLiteral("Removing %1 moves every later city down one id. Rival head offices "
-                                               "and turn events that name those cities must be changed to match. "
-                                               "Remove it?")
-                                    .arg(cityList.value(id).name)))
+    // Rivals of linked AI files whose head office is this city would point at whichever
+    // city takes its id.
+    QStringList offices;
+    for (auto it = linkedAIFiles.constBegin(); it != linkedAIFiles.constEnd(); ++it)
+        for (const QString& rival : headOfficesIn(it.value(), id))
+            offices << QStringLiteral("%1 (%2)").arg(rival, QFileInfo(it.key()).fileName());
+    QString text;
+    if (id != cityList.lastKey())
+        text = QStringLiteral("Removing %1 moves every later city down one id. Rival head offices and turn events "
+                              "that name those cities must be changed to match, unless their files are linked "
+                              "below.")
+                   .arg(cityList.value(id).name);
+    if (!offices.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+                QStringLiteral("These rivals have their head office in %1 and need another one:\n%2")
+                    .arg(cityList.value(id).name, offices.join(QLatin1Char('\n')));
+    if (!text.isEmpty() &&
+        !Dialogs::current().ask(this, QStringLiteral("Remove City"), text + QStringLiteral("\n\nRemove it?")))
         return;
-    CityList renumbered;
-    for (CityEntry c : cityList) {
-        if (c.id == id) continue;
-        if (c.id > id) --c.id;
-        renumbered.insert(c.id, c);
-    }
-    cityList = renumbered;
+    cityList = cityListWithRemove(cityList, id);
+    adjustLinkedForRemove(id);
     refreshCityTable();
     on_Button_CE_MakeNewCity_clicked();
+}
+
+void CityEditor::adjustLinkedForInsert(int id, const CityEntry& city) {
+    if (adjustTurns->isChecked()) shiftTurnCitiesForInsert(linkedTurns, id);
+    if (adjustAI->isChecked())
+        for (AICompanyList& companies : linkedAIFiles) shiftHeadOfficesForInsert(companies, id);
+    if (adjustCities->isChecked())
+        for (CityList& cities : linkedCityFiles) cities = cityListWithInsert(cities, id, city);
+}
+
+void CityEditor::adjustLinkedForRemove(int id) {
+    if (adjustTurns->isChecked()) shiftTurnCitiesForRemove(linkedTurns, id);
+    if (adjustAI->isChecked())
+        for (AICompanyList& companies : linkedAIFiles) shiftHeadOfficesForRemove(companies, id);
+    if (adjustCities->isChecked())
+        for (CityList& cities : linkedCityFiles) cities = cityListWithRemove(cities, id);
+}
+
+QStringList CityEditor::writeLinkedFiles(QStringList& written) {
+    QStringList failed;
+    auto done = [&](bool ok, const QString& file, const QString& error) {
+        (ok ? written : failed) << (ok ? file : file + QStringLiteral(": ") + error);
+    };
+    QString error;
+    // Every linked month is written, whatever its year.
+    if (adjustTurns->isChecked() && !linkedTurnEventsFile.isEmpty())
+        done(writeTurnEvents(linkedTurnEventsFile, linkedTurns, &error), linkedTurnEventsFile, error);
+    if (adjustAI->isChecked())
+        for (auto it = linkedAIFiles.constBegin(); it != linkedAIFiles.constEnd(); ++it)
+            done(writeAIScript(it.key(), it.value(), &error), it.key(), error);
+    if (adjustCities->isChecked())
+        for (auto it = linkedCityFiles.constBegin(); it != linkedCityFiles.constEnd(); ++it)
+            done(writeCityScript(it.key(), it.value(), &error), it.key(), error);
+    return failed;
+}
+
+bool CityEditor::linkTurnEventsFile(const QString& fileName) {
+    TurnMap read;
+    QString error;
+    if (!readTurnEvents(fileName, read, &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+        return false;
+    }
+    linkedTurns = read;
+    linkedTurnEventsFile = fileName;
+    linkedTurnsLabel->setText(fileName);
+    linkedTurnsLabel->setToolTip(fileName);
+    return true;
+}
+
+void CityEditor::unlinkTurnEventsFile() {
+    linkedTurns.clear();
+    linkedTurnEventsFile.clear();
+    linkedTurnsLabel->setText(QStringLiteral("None Selected"));
+    linkedTurnsLabel->setToolTip(QString());
+}
+
+bool CityEditor::linkAIFile(const QString& fileName) {
+    AICompanyList read;
+    QString error;
+    if (!readAIScript(fileName, read, &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+        return false;
+    }
+    linkedAIFiles.insert(fileName, read);
+    refreshLinkedLists();
+    return true;
+}
+
+bool CityEditor::linkCityFile(const QString& fileName) {
+    CityList read;
+    QString error;
+    if (!readCityScript(fileName, read, &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+        return false;
+    }
+    linkedCityFiles.insert(fileName, read);
+    refreshLinkedLists();
+    return true;
+}
+
+void CityEditor::refreshLinkedLists() {
+    linkedAIList->clear();
+    linkedAIList->addItems(linkedAIFiles.keys());
+    linkedCityList->clear();
+    linkedCityList->addItems(linkedCityFiles.keys());
+}
+
+void CityEditor::on_button_CE_AA_SelectTurnEvents_clicked() {
+    const QString file =
+        Dialogs::current().openFile(this, QStringLiteral("Open Turn Events File"), QStringLiteral("XML Files (*.xml)"));
+    if (file.isEmpty())
+        unlinkTurnEventsFile();
+    else
+        linkTurnEventsFile(file);
+}
+
+void CityEditor::on_button_CE_AA_AddAIFile_clicked() {
+    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open AI File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) linkAIFile(file);
+}
+
+void CityEditor::on_button_CE_AA_AddCity_clicked() {
+    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open City File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) linkCityFile(file);
+}
+
+void CityEditor::on_button_CE_AA_RemoveAIFile_clicked() {
+    if (QListWidgetItem* item = linkedAIList->currentItem()) linkedAIFiles.remove(item->text());
+    refreshLinkedLists();
+}
+
+void CityEditor::on_button_CE_AA_RemoveCity_clicked() {
+    if (QListWidgetItem* item = linkedCityList->currentItem()) linkedCityFiles.remove(item->text());
+    refreshLinkedLists();
 }
 
 bool CityEditor::openInterpolationSource(const QString& fileName) {

@@ -1,0 +1,926 @@
+// The world script editors on the offscreen platform: the turn events editor's tabs, the
+// city editor's linked files and the AI editor's quick choices, each on our own content,
+// with the saved files read back by the game's own readers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <cmath>
+#include <limits>
+
+#include "app/MapList.h"
+#include "data/testing/CatalogueFixture.h"
+#include "model/AIPresets.h"
+#include "model/AIScript.h"
+#include "model/CityScript.h"
+#include "model/LinkedFiles.h"
+#include "model/LocalizationModel.h"
+#include "model/TurnEvents.h"
+#include "model/TurnEventsEdit.h"
+#include "ui/AIEditor.h"
+#include "ui/CityEditor.h"
+#include "ui/Dialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/TurnEventsEditor.h"
+
+namespace {
+
+const QString kContent = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../content/media");
+const QString kScripts = kContent + QStringLiteral("/Scripts");
+const QString kWorld = kContent + QStringLiteral("/Maps/VeltranoWorld/scripts");
+
+void ensureApplication() {
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "modforge_world_tests";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// Answers file dialogs and questions from queues and keeps every message shown.
+struct ScriptedDialogs : Dialogs {
+    QStringList answers, messages;
+    QList<bool> replies;  // answers to questions; "no" once they run out
+    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
+    QString openFile(QWidget*, const QString&, const QString&) override { return next(); }
+    QString saveFile(QWidget*, const QString&, const QString&) override { return next(); }
+    QString folder(QWidget*, const QString&) override { return next(); }
+    void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    void information(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    bool ask(QWidget*, const QString& t, const QString& s) override {
+        messages << t + ": " + s;
+        return replies.isEmpty() ? false : replies.takeFirst();
+    }
+};
+
+QByteArray fileBytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& file, const QByteArray& text) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+void screenshot(QWidget* w, const char* name) {
+    w->grab().save(QStringLiteral("modforge_%1.png").arg(QLatin1String(name)));
+}
+
+class WorldEditors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        Dialogs::use(&dialogs);
+        ASSERT_TRUE(temp.isValid());
+    }
+    void TearDown() override { Dialogs::use(nullptr); }
+    QString path(const QString& name) const { return temp.filePath(name); }
+    QString copy(const QString& from, const QString& name) const {
+        QFile::remove(path(name));
+        EXPECT_TRUE(QFile::copy(from, path(name)));
+        QFile(path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        return path(name);
+    }
+    ScriptedDialogs dialogs;
+    QTemporaryDir temp;
+};
+
+VehiclePopEvent vehicle(int id, double all) {
+    VehiclePopEvent v;
+    v.selectedIndex = id;
+    v.pop = all;
+    for (double& r : v.popR) r = all;
+    return v;
+}
+
+NewsEvent news(const QString& headline, const QString& body, const QString& image = QString()) {
+    NewsEvent n;
+    n.headline = headline, n.body = body, n.image = image;
+    return n;
+}
+
+}  // namespace
+
+// ---- the turn events model ----
+
+TEST(TurnEventsEdit, DatesAndKeysReadBothWays) {
+    struct Case {
+        int key;
+        const char* text;
+    } cases[] = {{1950 * 12 + 3, "1950/03"}, {1951 * 12, "1950/12"}, {1899 * 12 + 1, "1899/01"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(turnDateText(c.key), QLatin1String(c.text));
+        int y = 0, m = 0;
+        readTurnDate(QLatin1String(c.text), y, m);
+        EXPECT_EQ(turnKey(y, m), c.key) << c.text;
+    }
+    int y = 0, m = 0;
+    readTurnDate(QStringLiteral("x"), y, m);  // no number: the defaults
+    EXPECT_EQ(y, 1900);
+    EXPECT_EQ(m, 1);
+}
+
+TEST(TurnEventsEdit, RatesInterpolateMonthByMonthOrNotAtAll) {
+    TurnMap turns;
+    turns[turnKey(1950, 4)].officeFile = QStringLiteral("kept.scene");
+    // 1.0 in January to 1.6 in July: (1.6 - 1.0) / 6 = 0.1 a month.
+    ASSERT_TRUE(interpolateRate(turns, &TurnEntry::interest, turnKey(1950, 1), 1.0, turnKey(1950, 7), 1.6));
+    const double expected[] = {1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
+    for (int m = 1; m <= 7; ++m) EXPECT_NEAR(turns.value(turnKey(1950, m)).interest, expected[m - 1], 1e-12) << m;
+    EXPECT_EQ(turns.value(turnKey(1950, 4)).officeFile, "kept.scene");
+    EXPECT_EQ(turns.value(turnKey(1950, 4)).gas, -1.0);
+    // Across the year end: November to February is three steps of (2.3 - 2.0) / 3 = 0.1.
+    ASSERT_TRUE(interpolateRate(turns, &TurnEntry::gas, turnKey(1950, 11), 2.0, turnKey(1951, 2), 2.3));
+    EXPECT_NEAR(turns.value(turnKey(1950, 12)).gas, 2.1, 1e-12);
+    EXPECT_NEAR(turns.value(turnKey(1951, 1)).gas, 2.2, 1e-12);
+    EXPECT_NEAR(turns.value(turnKey(1951, 2)).gas, 2.3, 1e-12);
+
+    // Refused as a whole: no month changes, no infinite or undefined step is stored.
+    struct Refusal {
+        const char* why;
+        int start, end;
+        double from, to;
+    } refusals[] = {{"same month", turnKey(1960, 5), turnKey(1960, 5), 1.0, 2.0},
+                    {"end before start", turnKey(1960, 5), turnKey(1960, 1), 1.0, 2.0},
+                    {"start not a number", turnKey(1960, 1), turnKey(1960, 5), std::nan(""), 2.0},
+                    {"end infinite", turnKey(1960, 1), turnKey(1960, 5), 1.0, INFINITY}};
+    for (const Refusal& r : refusals) {
+        const TurnMap before = turns;
+        EXPECT_FALSE(interpolateRate(turns, &TurnEntry::stockRate, r.start, r.from, r.end, r.to)) << r.why;
+        EXPECT_EQ(turns.keys(), before.keys()) << r.why;
+    }
+    clearRate(turns, &TurnEntry::interest, turnKey(1950, 3));
+    EXPECT_EQ(turns.value(turnKey(1950, 3)).interest, -1.0);
+    EXPECT_TRUE(turns.contains(turnKey(1950, 3)));  // the month stays
+}
+
+TEST(TurnEventsEdit, OfficeIsSetForEveryYearBeforeTheStopYear) {
+    TurnMap turns;
+    setOfficeFile(turns, 1950, 6, 1955, QStringLiteral("a.scene"));
+    EXPECT_EQ(turns.keys(), (QList<int>{turnKey(1950, 6), turnKey(1951, 6), turnKey(1952, 6), turnKey(1953, 6),
+                                        turnKey(1954, 6)}));
+    setOfficeFile(turns, 1960, 2, 1940, QStringLiteral("b.scene"));  // a stop year before: the one year only
+    EXPECT_EQ(turns.value(turnKey(1960, 2)).officeFile, "b.scene");
+    EXPECT_EQ(turns.size(), 6);
+    clearOfficeFile(turns, turnKey(1951, 6));
+    EXPECT_TRUE(turns.value(turnKey(1951, 6)).officeFile.isEmpty());
+}
+
+TEST(TurnEventsEdit, EventsAreMatchedByTheirIdOrTexts) {
+    TurnMap turns;
+    const int k = turnKey(1950, 3);
+    putComponentPop(turns, k, {12, 0.5});
+    putComponentPop(turns, k, {12, 0.75});  // same component: updated
+    putComponentPop(turns, k, {13, 0.1});
+    ASSERT_EQ(turns[k].componentPops.size(), 2);
+    EXPECT_EQ(turns[k].componentPops[0].popChange, 0.75);
+    turns[k].componentPops << ComponentPopEvent{12, 9};  // a file may hold two: the last goes
+    EXPECT_TRUE(removeComponentPop(turns, k, 12));
+    EXPECT_EQ(turns[k].componentPops.size(), 2);
+    EXPECT_EQ(turns[k].componentPops[0].popChange, 0.75);
+    EXPECT_FALSE(removeComponentPop(turns, turnKey(1999, 1), 12));
+
+    putVehiclePop(turns, k, vehicle(4, 1.2));
+    putVehiclePop(turns, k, vehicle(4, 1.4));
+    ASSERT_EQ(turns[k].vehiclePops.size(), 1);
+    EXPECT_EQ(turns[k].vehiclePops[0].popR[5], 1.4);
+
+    // A city change updates the parts switched on and keeps the values of those switched off.
+    CityChangeEvent war;
+    war.cityId = 5, war.govChange = true, war.gov = -1;
+    putCityChange(turns, k, war);
+    CityChangeEvent ratings;
+    ratings.cityId = 5, ratings.ratingChange = true, ratings.infChange = 1.5, ratings.manuChange = 0.5;
+    putCityChange(turns, k, ratings);
+    ASSERT_EQ(turns[k].cityChanges.size(), 1);
+    EXPECT_FALSE(turns[k].cityChanges[0].govChange);
+    EXPECT_EQ(turns[k].cityChanges[0].gov, -1);
+    EXPECT_EQ(turns[k].cityChanges[0].infChange, 1.5);
+    EXPECT_TRUE(removeCityChange(turns, k, 5));
+    EXPECT_TRUE(turns[k].cityChanges.isEmpty());
+
+    // News: the same headline and body is one item; Edit and Remove find it by its texts.
+    putNews(turns, k, news("Strike", "Plants close", "a.dds"));
+    putNews(turns, k, news("Strike", "Plants close", "b.dds"));
+    putNews(turns, k, news("Strike!", "Plants close"));
+    ASSERT_EQ(turns[k].newsEvents.size(), 2);
+    EXPECT_EQ(turns[k].newsEvents[0].image, "b.dds");
+    EXPECT_FALSE(replaceNews(turns, k, "Strike", "Plants close", "a.dds", news("x", "y")));
+    EXPECT_TRUE(replaceNews(turns, k, "Strike", "Plants close", "b.dds", news("Peace", "Plants open")));
+    EXPECT_EQ(turns[k].newsEvents[0].headline, "Peace");
+    EXPECT_TRUE(removeNews(turns, k, "Peace", "Plants open", ""));
+    EXPECT_EQ(turns[k].newsEvents.size(), 1);
+}
+
+TEST(TurnEventsEdit, ImportsMergeVehiclesAndReplaceTheWindowsNews) {
+    TurnMap from;
+    from[turnKey(1950, 1)].vehiclePops << vehicle(7, 1.0) << vehicle(8, 2.0);
+    from[turnKey(1955, 6)].vehiclePops << vehicle(7, 1.5);
+    from[turnKey(1960, 3)].vehiclePops << vehicle(9, 3.0) << vehicle(7, 0.5);
+    from[turnKey(1960, 6)].vehiclePops << vehicle(9, 4.0);  // same year as March: June wins
+
+    // Plain: each event at its own month; one of the same type there is overwritten.
+    TurnMap plain;
+    plain[turnKey(1950, 1)].vehiclePops << vehicle(7, 9.0);
+    importVehiclePops(plain, from);
+    EXPECT_EQ(plain[turnKey(1950, 1)].vehiclePops.size(), 2);
+    EXPECT_EQ(plain[turnKey(1950, 1)].vehiclePops[0].pop, 1.0);
+    EXPECT_EQ(plain[turnKey(1960, 6)].vehiclePops[0].pop, 4.0);
+
+    // Spread, type 7: 1950 at 1.0 and 1955 at 1.5 give 1.0 + (1.5 - 1.0) / 5 = 1.1 each
+    // January 1950..1954; the next stretch starts at 1.0: 1.0 + (0.5 - 1.0) / 5 = 0.9 each
+    // January 1955..1959, and 1.0 in 1960. Type 8 has one event and type 9 one year: nothing.
+    TurnMap spread;
+    spreadVehiclePops(spread, from, {7, 8, 9, 10});
+    for (int y = 1950; y <= 1954; ++y) {
+        ASSERT_EQ(spread[turnKey(y, 1)].vehiclePops.size(), 1) << y;
+        EXPECT_NEAR(spread[turnKey(y, 1)].vehiclePops[0].pop, 1.1, 1e-12) << y;
+        EXPECT_NEAR(spread[turnKey(y, 1)].vehiclePops[0].popR[5], 1.1, 1e-12) << y;
+    }
+    for (int y = 1955; y <= 1959; ++y) EXPECT_NEAR(spread[turnKey(y, 1)].vehiclePops[0].pop, 0.9, 1e-12) << y;
+    EXPECT_EQ(spread[turnKey(1960, 1)].vehiclePops[0].pop, 1.0);
+    EXPECT_EQ(spread.size(), 11);
+
+    // News: the window's months take the file's news; news outside the window stays.
+    TurnMap list;
+    list[turnKey(1900, 5)].newsEvents << news("Old", "Kept");
+    list[turnKey(1950, 5)].newsEvents << news("Dropped", "Replaced");
+    TurnMap file;
+    file[turnKey(1950, 7)].newsEvents << news("New", "Imported") << news("New", "Imported");
+    file[turnKey(1990, 1)].newsEvents << news("Late", "Outside");
+    importNews(list, file, turnKey(1940, 12), turnKey(1960, 12));
+    EXPECT_EQ(list[turnKey(1900, 5)].newsEvents.size(), 1);
+    EXPECT_TRUE(list[turnKey(1950, 5)].newsEvents.isEmpty());
+    EXPECT_EQ(list[turnKey(1950, 7)].newsEvents.size(), 1);  // duplicates collapse
+    EXPECT_FALSE(list.contains(turnKey(1990, 1)));
+}
+
+// ---- linked files ----
+
+TEST(LinkedFiles, InsertAndRemoveKeepCityNamesInStep) {
+    TurnMap turns;
+    for (int id : {2, 3, 4, 5}) {
+        CityChangeEvent c;
+        c.cityId = id;
+        turns[turnKey(1950, 1)].cityChanges << c;
+    }
+    AICompanyList rivals;
+    for (int id = 1; id <= 5; ++id) {
+        AICompany c;
+        c.ID = id, c.HQ = id, c.Name = QStringLiteral("R%1").arg(id);
+        rivals.insert(id, c);
+    }
+    CityList cities;
+    for (int id = 1; id <= 5; ++id) {
+        CityEntry c;
+        c.id = id, c.name = QStringLiteral("C%1").arg(id);
+        cities.insert(id, c);
+    }
+    CityEntry added;
+    added.name = QStringLiteral("New");
+
+    TurnMap t = turns;
+    shiftTurnCitiesForInsert(t, 3);
+    QList<int> ids;
+    for (const CityChangeEvent& c : t[turnKey(1950, 1)].cityChanges) ids << c.cityId;
+    EXPECT_EQ(ids, (QList<int>{2, 4, 5, 6}));
+    AICompanyList r = rivals;
+    shiftHeadOfficesForInsert(r, 3);
+    EXPECT_EQ(r[2].HQ, 2);
+    EXPECT_EQ(r[3].HQ, 4);
+    const CityList inserted = cityListWithInsert(cities, 3, added);
+    EXPECT_EQ(inserted.keys(), (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(inserted[3].name, "New");
+    EXPECT_EQ(inserted[3].id, 3);
+    EXPECT_EQ(inserted[6].name, "C5");
+    EXPECT_EQ(inserted[6].id, 6);
+
+    // Removing city 3: its changes go (also two in a row), later ids move down; a rival
+    // whose head office was 3 keeps it and is named so the author can be warned.
+    t = turns;
+    CityChangeEvent again;
+    again.cityId = 3;
+    t[turnKey(1950, 1)].cityChanges.insert(2, again);
+    shiftTurnCitiesForRemove(t, 3);
+    ids.clear();
+    for (const CityChangeEvent& c : t[turnKey(1950, 1)].cityChanges) ids << c.cityId;
+    EXPECT_EQ(ids, (QList<int>{2, 3, 4}));
+    EXPECT_EQ(headOfficesIn(rivals, 3), QStringList{"R3"});
+    r = rivals;
+    shiftHeadOfficesForRemove(r, 3);
+    EXPECT_EQ(r[3].HQ, 3);
+    EXPECT_EQ(r[5].HQ, 4);
+    const CityList removed = cityListWithRemove(cities, 3);
+    EXPECT_EQ(removed.keys(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(removed[3].name, "C4");
+    EXPECT_EQ(removed[3].id, 3);
+}
+
+// ---- AI quick choices ----
+
+TEST(AIPresets, FinancesGrowWithTheFoundingYear) {
+    EXPECT_EQ(powInt(2.0, 10), 1024.0);
+    EXPECT_EQ(powInt(2.0, -3), 0.125);
+    EXPECT_EQ(powInt(1.05, 0), 1.0);
+    struct Case {
+        int choice, year;
+        qint64 funds, loans;
+        int credit;
+    } cases[] = {
+        {0, 1850, 500000, 0, 9},        // Giant: the base itself at 1850
+        {8, 1850, 100000, 60000, 5},    // Tiny In Debt: 100000 * 0.6 owed
+        {0, 1851, 525000, 0, 9},        // 500000 * 1.05
+        {6, 1851, 420000, 336000, 7},   // Huge In Debt: 400000 * 1.05, owing 420000 * 0.8
+        {0, 1700, 331, 0, 9},           // 500000 / 1.05^150 = 500000 / 1507.98 = 331.6, truncated
+        {3, 1850, 200000, 0, 8},        // Medium
+    };
+    for (const Case& c : cases) {
+        const Finances f = quickFinances(c.choice, c.year);
+        EXPECT_EQ(f.funds, c.funds) << c.choice << " " << c.year;
+        EXPECT_EQ(f.loans, c.loans) << c.choice << " " << c.year;
+        EXPECT_EQ(f.credit, c.credit) << c.choice << " " << c.year;
+    }
+    EXPECT_GT(quickFinances(0, 1701).funds, quickFinances(0, 1700).funds);
+    // Beyond 64 bits the funds saturate instead of wrapping.
+    EXPECT_EQ(quickFinances(0, 9999).funds, std::numeric_limits<qint64>::max());
+}
+
+// Game events directly under a year are January's; a later element of the same month
+// replaces only what it holds.
+TEST_F(WorldEditors, TurnEventsReaderKeepsYearlyGameEvents) {
+    writeFile(path("events.xml"),
+              "<Evts><year y=\"1950\"><GameEvts><buyrate rate=\"1.5\"/><gas rate=\"0.9\"/></GameEvts>"
+              "<turn t=\"1\"><GameEvts><buyrate rate=\"2\"/></GameEvts></turn>"
+              "<turn t=\"3\"><GameEvts><office file=\"a.scene\"/></GameEvts></turn>"
+              "<turn t=\"3\"><GameEvts><stockrate rate=\"1.1\"/></GameEvts></turn></year></Evts>");
+    TurnMap turns;
+    ASSERT_TRUE(readTurnEvents(path("events.xml"), turns, nullptr));
+    EXPECT_EQ(turns.value(turnKey(1950, 1)).buyRate, 2.0);
+    EXPECT_EQ(turns.value(turnKey(1950, 1)).gas, 0.9);
+    EXPECT_EQ(turns.value(turnKey(1950, 3)).officeFile, "a.scene");
+    EXPECT_EQ(turns.value(turnKey(1950, 3)).stockRate, 1.1);
+    EXPECT_EQ(turns.value(turnKey(1950, 3)).gas, -1.0);
+    ASSERT_TRUE(writeTurnEvents(path("again.xml"), turns, nullptr));
+    TurnMap again;
+    ASSERT_TRUE(readTurnEvents(path("again.xml"), again, nullptr));
+    EXPECT_EQ(again.value(turnKey(1950, 1)).gas, 0.9);
+    EXPECT_EQ(again.value(turnKey(1950, 3)).officeFile, "a.scene");
+}
+
+// ---- the localisation word file ----
+
+TEST_F(WorldEditors, LocalisationWordsAreLookedUpById) {
+    writeFile(path("words.xml"), "<Localization><word id=\"5\">first</word><word id=\"5\">second</word>"
+                                 "<word>no id</word><word id=\"7\"></word><group><word id=\"9\">deep</word></group>"
+                                 "</Localization>");
+    LocalizationModel words(path("words.xml"));
+    EXPECT_FALSE(words.problem().failed());
+    EXPECT_EQ(words.getWordCount(), 3);  // 5, 0 and 7; the nested word is not one of the file's
+    EXPECT_EQ(words.getWord(5), "second");
+    EXPECT_EQ(words.getWord(0), "no id");
+    EXPECT_EQ(words.getWord(7), "");
+    EXPECT_EQ(words.getWord(9), "");
+
+    writeFile(path("other.xml"), "<Evts/>");
+    writeFile(path("broken.xml"), "<Localization><word>");
+    struct Case {
+        QString file, title, text;
+    } cases[] = {{path("other.xml"), "Error", "Localization is malformed."},
+                 {path("broken.xml"), "Error Processing Localization File", "Line: 1"},
+                 {QString(), "File Error", "Whopse, opening  failed."}};
+    for (const Case& c : cases) {
+        LocalizationModel bad(c.file);
+        EXPECT_EQ(bad.getWordCount(), 0) << c.file.toStdString();
+        EXPECT_EQ(bad.problem().title, c.title) << c.file.toStdString();
+        EXPECT_TRUE(bad.problem().text.contains(c.text)) << bad.problem().text.toStdString();
+    }
+}
+
+// ---- the turn events editor ----
+
+namespace {
+template <class W>
+W* child(QWidget* w, const char* name) {
+    W* found = w->findChild<W*>(QLatin1String(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+}
+void click(QWidget* w, const char* name) { child<QPushButton>(w, name)->click(); }
+QStringList column(QTableWidget* t, int c) {
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r) out << (t->item(r, c) ? t->item(r, c)->text() : QStringLiteral("-"));
+    return out;
+}
+}  // namespace
+
+TEST_F(WorldEditors, TurnEventsEditorEditsEveryKindAndKeepsTheRest) {
+    MainWindow window;
+    window.resize(1400, 900);
+    window.show();
+    window.findChild<QPushButton*>("Button_TurnEventsEditor")->click();
+    TurnEventsEditor* e = window.turnEventsEditor();
+    ASSERT_TRUE(e->openTurnEvents(kScripts + "/TurnEvents.xml"));
+    const TurnMap opened = e->getTurns();
+    ASSERT_TRUE(e->linkCityScript(kWorld + "/Cities1950.xml"));
+    ASSERT_TRUE(e->linkComponentsFile(kScripts + "/Components.xml"));
+    auto* tabs = child<QTabWidget>(e, "tabWidget");
+    screenshot(&window, "turn_events_settings");
+
+    // The year window: 1950 to 1960 lists December 1949 to December 1959.
+    child<QSpinBox>(e, "Spin_StartingYear")->setValue(1950);
+    child<QSpinBox>(e, "Spin_FinishYear")->setValue(1960);
+    auto* tree = child<QTreeWidget>(e, "Tree_All_Everything");
+    int shown = 0;
+    for (auto it = opened.lowerBound(1950 * 12); it != opened.constEnd() && it.key() <= 1960 * 12; ++it) ++shown;
+    EXPECT_EQ(tree->topLevelItemCount(), shown);
+    EXPECT_EQ(child<QSpinBox>(e, "Spin_Interest_Year")->minimum(), 1949);  // December 1949 is listed
+    EXPECT_EQ(child<QSpinBox>(e, "Spin_News_Year")->maximum(), 1960);
+    tabs->setCurrentIndex(1);
+    tree->expandAll();
+    screenshot(&window, "turn_events_all");
+
+    // A rate interpolated through the interest tab: 1.0 to 1.6 over six months.
+    child<QSpinBox>(e, "Spin_Interest_Year")->setValue(1955);
+    child<QSpinBox>(e, "Spin_Interest_Month")->setValue(1);
+    child<QDoubleSpinBox>(e, "Spin_Interest_Rate")->setValue(1.0);
+    child<QCheckBox>(e, "Check_Interest_Interpolate")->setChecked(true);
+    child<QSpinBox>(e, "Spin_Interest_Interpolate_Year")->setValue(1955);
+    child<QSpinBox>(e, "Spin_Interest_Interpolate_Month")->setValue(7);
+    child<QDoubleSpinBox>(e, "Spin_Interest_Interpolate_Rate")->setValue(1.6);
+    click(e, "Button_Interest_AddEdit");
+    EXPECT_NEAR(e->getTurns().value(turnKey(1955, 4)).interest, 1.3, 1e-9);
+    auto* interest = child<QTableWidget>(e, "Table_Interest");
+    EXPECT_TRUE(column(interest, 0).contains("1955/07"));
+    tabs->setCurrentIndex(4);
+    screenshot(&window, "turn_events_interest");
+
+    // Office for June 1951 to 1953; a component, a vehicle type, a city and a news item.
+    child<QSpinBox>(e, "Spin_Office_Year")->setValue(1951);
+    child<QSpinBox>(e, "Spin_Office_Month")->setValue(6);
+    child<QComboBox>(e, "Combo_Office_File_Editable")->setEditText("Office1950s.scene");
+    child<QCheckBox>(e, "checkbox_TE_OfficeYearlyAdd")->setChecked(true);
+    child<QSpinBox>(e, "Spin_Office_YearAutoStop")->setValue(1954);
+    click(e, "Button_Office_AddEdit");
+    auto* componentCombo = child<QComboBox>(e, "Combo_Components_PredefinedSelector");
+    ASSERT_GT(componentCombo->count(), 3);
+    child<QSpinBox>(e, "Spin_Components_Year")->setValue(1956);
+    componentCombo->setCurrentIndex(2);
+    const int componentId = componentCombo->itemData(2).toInt();
+    EXPECT_EQ(child<QSpinBox>(e, "Spin_Components_SelectorIndex")->value(), componentId);
+    child<QDoubleSpinBox>(e, "Spin_Components_PopChange")->setValue(-0.25);
+    click(e, "Button_Components_AddEdit");
+    child<QSpinBox>(e, "Spin_Car_Year")->setValue(1956);
+    child<QComboBox>(e, "Combo_Car_SelectionID")->setCurrentIndex(1);
+    const int typeId = child<QComboBox>(e, "Combo_Car_SelectionID")->itemData(1).toInt();
+    child<QDoubleSpinBox>(e, "Spin_Car_PopR3")->setValue(1.75);
+    click(e, "Button_Car_AddEdit");
+    child<QSpinBox>(e, "Spin_City_Year")->setValue(1957);
+    child<QSpinBox>(e, "Spin_City_Month")->setValue(2);
+    child<QComboBox>(e, "Combo_City_Cities")->setCurrentIndex(4);
+    const int cityId = child<QSpinBox>(e, "Spin_City_CityID")->value();
+    click(e, "Button_City_ClearAll");
+    child<QCheckBox>(e, "Check_City_Gov")->setChecked(true);
+    child<QComboBox>(e, "Combo_City_Government")->setCurrentIndex(1);  // (-1) War
+    click(e, "Button_City_AddEdit");
+    auto* cities = child<QTableWidget>(e, "Table_City");
+    const int cityRow = column(cities, 0).indexOf("1957/02");
+    ASSERT_GE(cityRow, 0);
+    EXPECT_EQ(cities->item(cityRow, 3)->text(), "-1");
+    EXPECT_EQ(cities->item(cityRow, 4), nullptr);
+    EXPECT_EQ(cities->item(cityRow, 6), nullptr);
+    tabs->setCurrentIndex(12);
+    screenshot(&window, "turn_events_city");
+    child<QSpinBox>(e, "Spin_News_Year")->setValue(1958);
+    child<QSpinBox>(e, "Spin_News_Month")->setValue(9);
+    child<QLineEdit>(e, "Line_News_Headline")->setText("Roads & \"bridges\"");
+    child<QTextEdit>(e, "TextEdit_News_Body")->setPlainText("<b>Two</b> lines\nof text");
+    child<QLineEdit>(e, "Line_News_Image")->setText("roads.dds");
+    click(e, "Button_News_Add");
+    tabs->setCurrentIndex(13);
+    screenshot(&window, "turn_events_news");
+
+    // A turn outside the window is kept on saving, and the saved file reopens the same.
+    TurnMap expected = e->getTurns();
+    ASSERT_GT(expected.firstKey(), 0);
+    ASSERT_LT(expected.firstKey(), 1950 * 12);
+    const QString saved = path("TurnEvents.xml");
+    ASSERT_TRUE(e->saveTurnEvents(saved));
+    const TurnMap again = TurnEventsModel(saved).getTurns();
+    EXPECT_EQ(again.keys(), expected.keys());
+    EXPECT_EQ(again.value(turnKey(1952, 6)).officeFile, "Office1950s.scene");
+    EXPECT_FALSE(again.contains(turnKey(1954, 6)) && again.value(turnKey(1954, 6)).officeFile == "Office1950s.scene");
+    EXPECT_EQ(again.value(turnKey(1956, 1)).componentPops.last().selectedIndex, componentId);
+    EXPECT_EQ(again.value(turnKey(1956, 1)).componentPops.last().popChange, -0.25);
+    EXPECT_EQ(again.value(turnKey(1956, 1)).vehiclePops.last().selectedIndex, typeId);
+    EXPECT_EQ(again.value(turnKey(1956, 1)).vehiclePops.last().popR[2], 1.75);
+    ASSERT_FALSE(again.value(turnKey(1957, 2)).cityChanges.isEmpty());
+    EXPECT_EQ(again.value(turnKey(1957, 2)).cityChanges.last().cityId, cityId);
+    EXPECT_EQ(again.value(turnKey(1957, 2)).cityChanges.last().gov, -1);
+    EXPECT_EQ(again.value(turnKey(1958, 9)).newsEvents.last().headline, "Roads & \"bridges\"");
+    EXPECT_EQ(again.value(turnKey(1958, 9)).newsEvents.last().body, "<b>Two</b> lines\nof text");
+    for (auto it = opened.constBegin(); it != opened.constEnd(); ++it) {
+        if (it.key() >= 1950 * 12) break;
+        EXPECT_EQ(again.value(it.key()).newsEvents.size(), it->newsEvents.size()) << it.key();
+    }
+
+    // A news row shows its texts again; Edit replaces that item.
+    auto* newsTable = child<QTableWidget>(e, "Table_News");
+    const int newsRow = column(newsTable, 2).indexOf("Roads & \"bridges\"");
+    ASSERT_GE(newsRow, 0);
+    newsTable->setCurrentCell(newsRow, 0);
+    emit newsTable->cellClicked(newsRow, 0);
+    EXPECT_EQ(child<QTextEdit>(e, "TextEdit_News_Body")->toPlainText(), "<b>Two</b> lines\nof text");
+    child<QLineEdit>(e, "Line_News_Headline")->setText("Roads");
+    click(e, "Button_News_Edit");
+    EXPECT_EQ(e->getTurns().value(turnKey(1958, 9)).newsEvents.last().headline, "Roads");
+    EXPECT_EQ(e->getTurns().value(turnKey(1958, 9)).newsEvents.size(), expected.value(turnKey(1958, 9)).newsEvents.size());
+}
+
+TEST_F(WorldEditors, TurnEventsEditorRefusesAndKeepsItsList) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    ASSERT_TRUE(e.openTurnEvents(kScripts + "/TurnEvents.xml"));
+    const TurnMap opened = e.getTurns();
+    writeFile(path("other.xml"), "<AINode/>");
+    writeFile(path("hostile.xml"), "<Evts><year y=\"1950\"><turn t=\"2\"><NewsEvts>"
+                                   "<comment headline=\"h\" body=\"b\" image=\"../../x.dds\"/></NewsEvts></turn></year></Evts>");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* message;
+    } cases[] = {
+        {"open a missing file", [&] { e.openTurnEvents(path("missing.xml")); }, "Whopse, opening"},
+        {"open another kind of file", [&] { e.openTurnEvents(path("other.xml")); }, "Turn Events is malformed."},
+        {"import news that can not be read", [&] { e.importNewsEvents(path("missing.xml")); }, "Whopse"},
+        {"import vehicles that can not be read", [&] { e.importVehiclePopChanges(path("other.xml")); }, "malformed"},
+        {"import news with a hostile picture", [&] { e.importNewsEvents(path("hostile.xml")); }, "plain file name"},
+        {"interpolate to the start month",
+         [&] {
+             child<QSpinBox>(&e, "Spin_Gas_Year")->setValue(1930);
+             child<QSpinBox>(&e, "Spin_Gas_Interpolate_Year")->setValue(1930);
+             child<QCheckBox>(&e, "Check_Gas_Interpolate")->setChecked(true);
+             click(&e, "Spin_Gas_AddEdit");
+         },
+         "Interpolation date must be higher"},
+        {"a hostile office name",
+         [&] {
+             child<QComboBox>(&e, "Combo_Office_File_Editable")->setEditText("../office.scene");
+             click(&e, "Button_Office_AddEdit");
+         },
+         "plain file name"},
+        {"a hostile news picture",
+         [&] {
+             child<QLineEdit>(&e, "Line_News_Image")->setText("a/b.dds");
+             click(&e, "Button_News_Add");
+         },
+         "plain file name"},
+        {"a save that can not be written", [&] { e.saveTurnEvents(path("no/folder/TurnEvents.xml")); },
+         "Can not write to"},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        c.act();
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.what;
+        EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String(c.message))) << c.what << ": "
+                                                                           << dialogs.messages[0].toStdString();
+        EXPECT_EQ(e.getTurns().keys(), opened.keys()) << c.what;
+        int news = 0, gas = 0;
+        for (const TurnEntry& t : e.getTurns()) news += t.newsEvents.size(), gas += t.gas > -1;
+        int newsBefore = 0, gasBefore = 0;
+        for (const TurnEntry& t : opened) newsBefore += t.newsEvents.size(), gasBefore += t.gas > -1;
+        EXPECT_EQ(news, newsBefore) << c.what;
+        EXPECT_EQ(gas, gasBefore) << c.what;
+    }
+}
+
+// The two imports through the page: vehicle changes spread over the linked vehicle types'
+// Januaries, news taken only within the year window.
+TEST_F(WorldEditors, TurnEventsEditorImportsIntoANewList) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    ASSERT_TRUE(e.linkComponentsFile(kScripts + "/Components.xml"));
+    const TurnMap source = TurnEventsModel(kScripts + "/TurnEvents.xml").getTurns();
+    child<QCheckBox>(&e, "checkBox_InterpolateVehiclePopChanges")->setChecked(true);
+    dialogs.answers = QStringList{kScripts + "/TurnEvents.xml"};
+    click(&e, "Button_ImportVehiclePopChanges");
+    ASSERT_FALSE(e.getTurns().isEmpty());
+    for (auto it = e.getTurns().constBegin(); it != e.getTurns().constEnd(); ++it) {
+        EXPECT_EQ(turnMonthOf(it.key()), 1) << it.key();
+        EXPECT_TRUE(it->newsEvents.isEmpty() && it->cityChanges.isEmpty());
+    }
+    EXPECT_GT(child<QTableWidget>(&e, "Table_Car")->rowCount(), 0);
+
+    click(&e, "Button_NewList");
+    child<QSpinBox>(&e, "Spin_StartingYear")->setValue(1950);
+    child<QSpinBox>(&e, "Spin_FinishYear")->setValue(1960);
+    dialogs.answers = QStringList{kScripts + "/TurnEvents.xml"};
+    click(&e, "Button_News_Import");
+    int expected = 0, imported = 0;
+    for (auto it = source.lowerBound(1950 * 12); it != source.constEnd() && it.key() <= 1960 * 12; ++it)
+        expected += it->newsEvents.size();
+    for (const TurnEntry& t : e.getTurns()) imported += t.newsEvents.size();
+    ASSERT_GT(expected, 0);
+    EXPECT_EQ(imported, expected);
+    EXPECT_EQ(child<QTableWidget>(&e, "Table_News")->rowCount(), expected);
+    EXPECT_GE(e.getTurns().firstKey(), 1950 * 12);
+}
+
+namespace {
+class GameReader : public CatalogueFixture {};
+}  // namespace
+
+// A city change made in the editor reaches the game's turn events reader.
+TEST_F(GameReader, TurnEventsEditorChangesReachTheGame) {
+    ensureApplication();
+    ScriptedDialogs dialogs;
+    Dialogs::use(&dialogs);
+    QTemporaryDir temp;
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    ASSERT_TRUE(e.openTurnEvents(kScripts + "/TurnEvents.xml"));
+    child<QSpinBox>(&e, "Spin_City_Year")->setValue(1903);
+    child<QSpinBox>(&e, "Spin_City_Month")->setValue(3);
+    child<QSpinBox>(&e, "Spin_City_CityID")->setValue(7);
+    child<QCheckBox>(&e, "Check_City_Gov")->setChecked(true);
+    child<QComboBox>(&e, "Combo_City_Government")->setCurrentIndex(0);  // (-2) Total War
+    child<QCheckBox>(&e, "Check_City_NationChange")->setChecked(true);
+    child<QComboBox>(&e, "Combo_City_Nation_Editable")->setEditText("Freeland");
+    child<QComboBox>(&e, "Combo_City_Flag_Editable")->setEditText("free.dds");
+    click(&e, "Button_City_AddEdit");
+    const QString saved = temp.filePath("TurnEvents.xml");
+    ASSERT_TRUE(e.saveTurnEvents(saved));
+    exec("DELETE FROM CitiesInfo");
+    for (int id = 1; id <= 60; ++id) city(id, "City " + std::to_string(id), 100);
+    content("TurnEvents.xml", fileBytes(saved).toStdString());
+    gd->customeryearinterpolator(1899, 1905);
+    EXPECT_EQ(value("SELECT City_GOVERN || '|' || City_COUNTRY || '|' || City_FLAG FROM CitiesInfo WHERE City_ID = 7"),
+              "-2|Freeland|free.dds");
+    Dialogs::use(nullptr);
+}
+
+// ---- the city editor's linked files ----
+
+TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
+    const QString cities = copy(kWorld + "/Cities1950.xml", "Cities1950.xml");
+    const QString other = copy(kWorld + "/Cities1900.xml", "Cities1900.xml");
+    const QString events = copy(kScripts + "/TurnEvents.xml", "TurnEvents.xml");
+    const QString rivals = copy(kScripts + "/VeltranoWorldRivals.xml", "Rivals.xml");
+    MainWindow window;
+    window.resize(1400, 900);
+    window.show();
+    window.findChild<QPushButton*>("Button_CityEditor")->click();
+    CityEditor* e = window.cityEditor();
+    ASSERT_TRUE(e->openCityScript(cities));
+    const CityList list = e->getCityList();
+    const TurnMap turns = TurnEventsModel(events).getTurns();
+    const AICompanyList companies = AIScriptModel(rivals).getCompanies();
+    const CityList otherList = CityScriptModel(other).getCities();
+
+    // A file that can not be read is not linked; linking our files through the buttons.
+    dialogs.answers = QStringList{path("missing.xml"), events, rivals, other};
+    click(e, "button_CE_AA_AddAIFile");
+    EXPECT_TRUE(e->linkedAIScripts().isEmpty());
+    click(e, "button_CE_AA_SelectTurnEvents");
+    click(e, "button_CE_AA_AddAIFile");
+    click(e, "button_CE_AA_AddCity");
+    EXPECT_EQ(child<QListWidget>(e, "list_CE_AA_AIFiles")->count(), 1);
+    EXPECT_EQ(child<QLabel>(e, "label_AutoAdjustTurnEvent")->text(), events);
+    for (const char* box : {"checkBox_CE_AutoAdjustTurnEvents", "checkBox_CE_AutoAdjustAIFiles",
+                            "checkBox_CE_AutoAdjustCityFiles"})
+        child<QCheckBox>(e, box)->setChecked(true);
+    screenshot(&window, "city_editor_linked");
+
+    // A new city may not take a listed city's name.
+    auto* table = child<QTableWidget>(e, "Table_CE_CitiesInList");
+    emit table->cellClicked(0, 0);
+    click(e, "Button_CE_NewCloneCity");
+    click(e, "Button_CE_SaveCityChange");
+    EXPECT_TRUE(dialogs.messages.last().contains("City Name must be unique!"));
+    EXPECT_EQ(e->getCityList().size(), list.size());
+
+    // Insert a clone of city 3 as city 3: "no" to overwriting, "yes" to inserting.
+    emit table->cellClicked(2, 0);
+    click(e, "Button_CE_NewCloneCity");
+    child<QSpinBox>(e, "SpinBox_CE_CityID")->setValue(3);
+    child<QLineEdit>(e, "LineEdit_CE_CityName")->setText("Newtown");
+    dialogs.replies = {false, true};
+    click(e, "Button_CE_SaveCityChange");
+    ASSERT_EQ(e->getCityList().size(), list.size() + 1);
+    EXPECT_EQ(e->getCityList().value(3).name, "Newtown");
+    EXPECT_EQ(e->getCityList().value(4).name, list.value(3).name);
+    EXPECT_EQ(e->linkedCityScripts().value(other).value(3).name, "Newtown");
+    EXPECT_EQ(e->linkedCityScripts().value(other).value(4).name, otherList.value(3).name);
+    int movedHQ = 0;
+    for (const AICompany& c : companies) movedHQ += c.HQ >= 3;
+    ASSERT_GT(movedHQ, 0);
+    for (const AICompany& c : e->linkedAIScripts().value(rivals))
+        EXPECT_EQ(c.HQ, companies.value(c.ID).HQ >= 3 ? companies.value(c.ID).HQ + 1 : companies.value(c.ID).HQ);
+
+    // A failed save writes no linked file either.
+    dialogs.messages.clear();
+    EXPECT_FALSE(e->saveCityScript(path("no/folder/Cities.xml")));
+    EXPECT_EQ(AIScriptModel(rivals).getCompanies().value(1).HQ, companies.value(1).HQ);
+    // Saving writes the list and then every linked file, every turn included.
+    ASSERT_TRUE(e->saveCityScript(cities));
+    EXPECT_TRUE(dialogs.messages.last().contains("Also adjusted")) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(CityScriptModel(cities).getCities().size(), list.size() + 1);
+    EXPECT_EQ(CityScriptModel(other).getCities().value(3).name, "Newtown");
+    const TurnMap written = TurnEventsModel(events).getTurns();
+    EXPECT_EQ(written.keys(), turns.keys());
+    for (auto it = turns.constBegin(); it != turns.constEnd(); ++it)
+        for (int i = 0; i < it->cityChanges.size(); ++i) {
+            const int id = it->cityChanges[i].cityId;
+            EXPECT_EQ(written.value(it.key()).cityChanges[i].cityId, id >= 3 ? id + 1 : id);
+        }
+
+    // Removing the new city again warns about the rivals whose head office it is.
+    AICompanyList linked = e->linkedAIScripts().value(rivals);
+    const int hq = linked.first().HQ;
+    emit table->cellClicked(hq - 1, 0);
+    dialogs.replies = {false};
+    click(e, "Button_CE_RemoveSelectedCity");
+    EXPECT_TRUE(dialogs.messages.last().contains(linked.first().Name)) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(e->getCityList().size(), list.size() + 1);
+    emit table->cellClicked(2, 0);
+    dialogs.replies = {true};
+    click(e, "Button_CE_RemoveSelectedCity");
+    EXPECT_EQ(e->getCityList().value(3).name, list.value(3).name);
+    EXPECT_EQ(e->linkedCityScripts().value(other).value(3).name, otherList.value(3).name);
+    for (const AICompany& c : e->linkedAIScripts().value(rivals))
+        EXPECT_EQ(c.HQ, companies.value(c.ID).HQ) << c.Name.toStdString();
+
+    // Cancelling the turn events dialog unlinks the file.
+    click(e, "button_CE_AA_SelectTurnEvents");
+    EXPECT_EQ(child<QLabel>(e, "label_AutoAdjustTurnEvent")->text(), "None Selected");
+    EXPECT_TRUE(e->linkedTurnEvents().isEmpty());
+}
+
+// Cities inserted by the editor reach the game's city reader in their new places.
+TEST_F(GameReader, CityEditorInsertionLoadsInTheGame) {
+    ensureApplication();
+    ScriptedDialogs dialogs;
+    Dialogs::use(&dialogs);
+    QTemporaryDir temp;
+    services->addGroupFolder("MapFiles", temp.path().toStdString());
+    MapInfo map;
+    map.CityScriptChanges[-1] = "Cities.xml";
+    services->selectMap(&map);
+    const QString saved = temp.filePath("Cities.xml");
+    {
+        CityEditor e(EditorPages{}, nullptr);
+        ASSERT_TRUE(e.openCityScript(kWorld + "/Cities1900.xml"));
+        emit child<QTableWidget>(&e, "Table_CE_CitiesInList")->cellClicked(1, 0);
+        click(&e, "Button_CE_NewCloneCity");
+        child<QSpinBox>(&e, "SpinBox_CE_CityID")->setValue(2);
+        child<QLineEdit>(&e, "LineEdit_CE_CityName")->setText("Newtown");
+        dialogs.replies = {false, true};
+        click(&e, "Button_CE_SaveCityChange");
+        ASSERT_TRUE(e.saveCityScript(saved));
+    }
+    exec("DROP TABLE IF EXISTS CitiesInfo");
+    ASSERT_TRUE(gd->parseCityDB(-1, -1));
+    const CityList original = CityScriptModel(kWorld + "/Cities1900.xml").getCities();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CitiesInfo"), original.size() + 1);
+    EXPECT_EQ(value("SELECT City_NAME FROM CitiesInfo WHERE City_ID = 2"), "Newtown");
+    EXPECT_EQ(value("SELECT City_NAME FROM CitiesInfo WHERE City_ID = 3"), original.value(2).name.toStdString());
+    services->selectMap(nullptr);
+    Dialogs::use(nullptr);
+}
+
+// ---- the AI editor ----
+
+TEST_F(WorldEditors, AIEditorQuickChoicesFillTheirGroups) {
+    AIEditor e(EditorPages{}, nullptr);
+    // A new company: the default choices over the middle values.
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_RnD")->value(), 45);          // Average skills
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_safety")->value(), 45);       // Average design skills
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Work")->value(), 25);         // Unknown/Disliked image
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_Rating_Fuel")->value(), 0.5);
+    EXPECT_EQ(child<QLineEdit>(&e, "LineEdit_AI_OnHand")->text(), QString::number(quickFinances(3, 1900).funds));
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Credit")->value(), 8);        // Medium: AA
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Death")->value(), 1950);
+
+    child<QSpinBox>(&e, "SpinBox_AI_Founded")->setValue(1850);
+    child<QComboBox>(&e, "combo_QuickFinances")->setCurrentIndex(7);  // Medium In Debt: 200000, 70% owed
+    EXPECT_EQ(child<QLineEdit>(&e, "LineEdit_AI_OnHand")->text(), "200000");
+    EXPECT_EQ(child<QLineEdit>(&e, "LineEdit_AI_Loans")->text(), "140000");
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Credit")->value(), 6);
+    child<QComboBox>(&e, "combo_QuickDesignBehavior")->setCurrentIndex(4);  // Truck Company
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_GenericDesigner")->value(), 0);
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_Rating_Cargo")->value(), 1.0);
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_Rating_Drivability")->value(), 0.1);
+    child<QComboBox>(&e, "combo_QuickAgression")->setCurrentIndex(5);  // Best Quality
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_QualityAggression")->value(), 0.9);
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_ImportDesigns")->value(), 0.05);
+    child<QComboBox>(&e, "combo_QuickSkills")->setCurrentIndex(7);
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Dealers")->value(), 1);
+    child<QComboBox>(&e, "combo_QuickImage")->setCurrentIndex(0);
+    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_GeneralGlobal")->value(), 90);
+}
+
+TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
+    MainWindow window;
+    window.resize(1400, 900);
+    window.show();
+    window.findChild<QPushButton*>("Button_AIEditor")->click();
+    AIEditor* e = window.aiEditor();
+    ASSERT_TRUE(e->openAIScript(kScripts + "/VeltranoWorldRivals.xml"));
+    ASSERT_TRUE(e->loadScriptCities(kWorld + "/Cities1950.xml"));
+    const AICompanyList opened = e->getCompanyList();
+    ASSERT_GT(opened.size(), 4);
+    auto* table = child<QTableWidget>(e, "Table_AI_Companies");
+    emit table->cellClicked(1, 0);
+    EXPECT_EQ(child<QComboBox>(e, "combo_CityList")->currentData().toInt(), opened.value(2).HQ);
+    screenshot(&window, "ai_editor_quick");
+
+    struct Refusal {
+        const char* what;
+        std::function<void()> set;
+        const char* message;
+    } refusals[] = {
+        {"blank name", [&] { child<QLineEdit>(e, "LineEdit_AI_Name")->setText(" "); }, "must not be blank"},
+        {"dies when founded",
+         [&] {
+             child<QSpinBox>(e, "SpinBox_AI_Founded")->setValue(1950);
+             child<QSpinBox>(e, "SpinBox_AI_Death")->setValue(1950);
+         },
+         "lower than death year"},
+        {"no funds", [&] { child<QLineEdit>(e, "LineEdit_AI_OnHand")->setText("0"); }, "greater than 0"},
+        {"no logo", [&] { child<QLineEdit>(e, "LineEdit_AI_Logo")->clear(); }, "Must Not Be Blank"},
+        {"a name in use",
+         [&] {
+             click(e, "Button_AI_NewCompany");
+             child<QLineEdit>(e, "LineEdit_AI_Name")->setText(opened.value(1).Name);
+             child<QLineEdit>(e, "LineEdit_AI_Logo")->setText("rival.png");
+         },
+         "already exists"},
+    };
+    for (const Refusal& r : refusals) {
+        emit table->cellClicked(1, 0);
+        r.set();
+        dialogs.messages.clear();
+        click(e, "Button_AI_SaveCompany");
+        ASSERT_EQ(dialogs.messages.size(), 1) << r.what;
+        EXPECT_TRUE(dialogs.messages[0].startsWith("Error!")) << r.what;
+        EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String(r.message))) << r.what;
+        EXPECT_EQ(e->getCompanyList().size(), opened.size()) << r.what;
+        EXPECT_EQ(e->getCompanyList().value(2).Name, opened.value(2).Name) << r.what;
+    }
+    // Warnings let the company through; -1 leaves death and funds to the game.
+    emit table->cellClicked(1, 0);
+    child<QSpinBox>(e, "SpinBox_AI_HQ")->setValue(9999);
+    child<QSpinBox>(e, "SpinBox_AI_Death")->setValue(-1);
+    child<QLineEdit>(e, "LineEdit_AI_OnHand")->setText("-1");
+    dialogs.messages.clear();
+    click(e, "Button_AI_SaveCompany");
+    EXPECT_TRUE(dialogs.messages.join('\n').contains("Warning!: This City is not in the city script!"));
+    EXPECT_EQ(e->getCompanyList().value(2).HQ, 9999);
+    EXPECT_EQ(e->getCompanyList().value(2).Death, -1);
+
+    // Removing company 2: later ids move down; companies it owned own themselves.
+    AICompanyList owned = opened;
+    owned[4].OwnerID = 2;
+    owned[3].OwnerID = 4;
+    const QString file = path("Rivals.xml");
+    ASSERT_TRUE(writeAIScript(file, owned, nullptr));
+    ASSERT_TRUE(e->openAIScript(file));
+    // The owner list follows the owner id, and "Self Owned" makes a company its own owner.
+    auto* owner = child<QComboBox>(e, "combo_OwnerList");
+    emit table->cellClicked(3, 0);
+    EXPECT_EQ(owner->currentData().toInt(), 2);
+    emit table->cellClicked(0, 0);
+    EXPECT_EQ(owner->currentText(), "Self Owned");
+    owner->setCurrentIndex(owner->findData(3));
+    emit owner->activated(owner->currentIndex());
+    EXPECT_EQ(child<QSpinBox>(e, "SpinBox_AI_OwnerID")->value(), 3);
+    owner->setCurrentIndex(0);
+    emit owner->activated(0);
+    EXPECT_EQ(child<QSpinBox>(e, "SpinBox_AI_OwnerID")->value(), 1);
+    emit table->cellClicked(1, 0);
+    click(e, "Button_AI_RemoveCompany");
+    const AICompanyList after = e->getCompanyList();
+    ASSERT_EQ(after.size(), opened.size() - 1);
+    EXPECT_EQ(after.value(2).Name, opened.value(3).Name);
+    EXPECT_EQ(after.value(2).OwnerID, 3);
+    EXPECT_EQ(after.value(3).Name, opened.value(4).Name);
+    EXPECT_EQ(after.value(3).OwnerID, 3);
+    ASSERT_TRUE(e->saveAIScript(file));
+    EXPECT_EQ(AIScriptModel(file).getCompanies().keys(), after.keys());
+}
