@@ -21,7 +21,6 @@
 #include "ui/ModEditor.h"
 #include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
-#include "ui/PendingEditor.h"
 #include "ui/MediaListEditors.h"
 #include "ui/ReviewsEditor.h"
 #include "ui/TextListEditors.h"
