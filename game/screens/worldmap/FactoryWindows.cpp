@@ -9,6 +9,7 @@
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/FactoryChanges.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -123,6 +124,7 @@ void WorldMapScreen::showFactoryView() {
         setText(s_, need(sh, "Label_FactoryView_BuiltVal"), std::to_string(builtMonth) + "/" + std::to_string(builtYear));
         setText(s_, need(sh, "Label_FactoryView_ExpendVal"), money(monthly));
         setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", wear * 100));
+        factoryChanges_->fillStockList();
         panel.show();
         s_.fitTextToWidget(&need(sh, "Window_Factory"));
     });

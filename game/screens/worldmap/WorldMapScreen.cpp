@@ -2,6 +2,9 @@
 // legend, game menu, saves and the deferred return to the office.
 #include "screens/worldmap/WorldMapScreen.h"
 
+#include "screens/worldmap/ContractWindows.h"
+#include "screens/worldmap/FactoryChanges.h"
+
 #include <cstdlib>
 
 #include "base/Log.h"
@@ -33,7 +36,9 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
                                        "Button_MapInfrastructure"};
 
 // The windows Escape closes, topmost first.
-const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
+const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Win_Design_SureScrap",
+                                        "Win_Assign_EngineContracting_Factory", "Window_Contracts_AssingOverview",
+                                        "Window_SaveGameAs",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
                                         "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
                                         "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
@@ -304,6 +309,11 @@ void WorldMapScreen::createGUI() {
     click("Button_CustomDistrict_Save", [this](const std::string&) { saveCustomDistrict(); });
     click("Button_CustomDistrict_Edit", [this](const std::string&) { editCustomDistrict(); });
     click("Button_CustomDistrict_Delete", [this](const std::string&) { deleteCustomDistrict(); });
+
+    factoryChanges_ = std::make_unique<FactoryChanges>(*this);
+    factoryChanges_->bind();
+    contractWindows_ = std::make_unique<ContractWindows>(*this);
+    contractWindows_->bind();
 
     updateBottomPanel();
     s_.fitSheetTexts(&sh);
@@ -579,10 +589,12 @@ void WorldMapScreen::logAction(int important, const std::string& recent, const s
 }
 
 void WorldMapScreen::hidePanelGroup(int group) {
-    static const char* const kFactory[] = {"Panel_FactoryView", "Panel_FactoryBuild", "Panel_FactoryResize",
-                                           "Panel_FactoryNoBuild", "Panel_FactorySell"};
-    static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
-                                          "Panel_BranchCantDo", "Panel_BranchClose"};
+    static const std::vector<const char*> kFactory = {
+        "Panel_FactoryView",   "Panel_FactoryBuild", "Panel_FactoryResize",          "Panel_FactoryNoBuild",
+        "Panel_FactorySell",   "Panel_FactoryMod",   "Panel_FactoryModConstruction", "Panel_FactoryCantDo",
+        "Panel_FactoryUpgrade", "Panel_FactoryIsUpgrading"};
+    static const std::vector<const char*> kBranch = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
+                                                     "Panel_BranchCantDo", "Panel_BranchClose"};
     guiGuarded([&] {
         for (const char* p : group == 0 ? kFactory : kBranch) need(*sheet_, p).hide();
     });

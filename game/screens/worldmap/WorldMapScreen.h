@@ -22,6 +22,9 @@ class ScreenServices;
 
 namespace worldmap {
 
+class FactoryChanges;
+class ContractWindows;
+
 class WorldMapScreen {
 public:
     WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers);
@@ -127,6 +130,8 @@ public:
     const std::vector<std::string>& districtCities() const { return districtCityIds_; }
 
 private:
+    friend class FactoryChanges;
+    friend class ContractWindows;
     struct CityFigures {
         std::string name;
         double population = 0;
@@ -182,6 +187,8 @@ private:
     std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
     std::set<int> customCities_;
     std::vector<std::pair<std::string, int>> competitionCompanies_;  // by name
+    std::unique_ptr<FactoryChanges> factoryChanges_;
+    std::unique_ptr<ContractWindows> contractWindows_;
 };
 
 }  // namespace worldmap
