@@ -214,23 +214,26 @@ void FactoryChanges::applyRetool() {
     });
 }
 
-UpgradeInputs FactoryChanges::upgradeInputs() {
+UpgradeInputs FactoryChanges::upgradeInputs(const std::string& cityId, int size) {
     GameData& d = m_.data_;
     UpgradeInputs in;
     std::string name;
     float quality = 0, capacity = 0, efficiency = 0;
     int months = 0, resizeMonths = 0;
-    d.retreiveFactoryInfoForModding(m_.selectedCity_, name, quality, capacity, efficiency, in.tech, months,
-                                    resizeMonths, in.currentLines);
+    d.retreiveFactoryInfoForModding(cityId, name, quality, capacity, efficiency, in.tech, months, resizeMonths,
+                                    in.currentLines);
+    WorldMapScreen::CityFigures city;
+    if (cityId == m_.selectedCity_) city = m_.city_;
+    else m_.readCity(cityId, city);
     const MapInfo* map = m_.s_.gameServices().selectedMap();
     in.sizeAdjust = map ? map->FactorySizeAdjust : 1.0f;
     in.year = d.getCurrentYear(true);
     in.month = d.getCurrentTurn(true);
     in.years = d.yearFactorsFrozen ? 121 : in.year - 1899;
-    in.size = upgradeSize;
-    in.capita = m_.city_.capita;
-    in.infrastructure = m_.city_.infrastructure;
-    in.resources = m_.city_.resources;
+    in.size = size;
+    in.capita = city.capita;
+    in.infrastructure = city.infrastructure;
+    in.resources = city.resources;
     in.yf1002 = d.yearFactor1_002;
     in.yf1018 = d.yearFactor1_018;
     in.yf103 = d.yearFactor1_03;
@@ -274,7 +277,7 @@ void FactoryChanges::onUpgradeButton(const std::string& widget) {
         } else if (widget == "Button_FactoryUpgrade_Lower_Max") {
             upgradeSize = 2;
         }
-        UpgradeInputs in = upgradeInputs();
+        UpgradeInputs in = upgradeInputs(m_.selectedCity_, upgradeSize);
         in.upgradesMade = upgradesMade;
         const UpgradeEstimate e = estimateUpgrade(in);
         const int sizeWord = upgradeSize == 0 ? kMinorWord : upgradeSize == 1 ? kMediumWord : kMaximumWord;

@@ -56,10 +56,12 @@ public:
     // The details view's stock rows of the picked city (header first).
     void fillStockList();
 
+    // The upgrade figures' inputs for the player's factory in a city, at the given size.
+    UpgradeInputs upgradeInputs(const std::string& cityId, int size);
+
     int upgradeSize = 1;
 
 private:
-    UpgradeInputs upgradeInputs();
     WorldMapScreen& m_;
     std::vector<FactoryLineItem> stock_;
 };

@@ -3,6 +3,7 @@
 #include "screens/worldmap/WorldMapScreen.h"
 
 #include "screens/worldmap/ContractWindows.h"
+#include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/FactoryChanges.h"
 
 #include <cstdlib>
@@ -37,6 +38,7 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
 
 // The windows Escape closes, topmost first.
 const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Win_Design_SureScrap",
+                                        "Win_District_Design_SureScrap",
                                         "Win_Assign_EngineContracting_Factory", "Window_Contracts_AssingOverview",
                                         "Window_SaveGameAs",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
@@ -314,6 +316,8 @@ void WorldMapScreen::createGUI() {
     factoryChanges_->bind();
     contractWindows_ = std::make_unique<ContractWindows>(*this);
     contractWindows_->bind();
+    districtFactoryWindow_ = std::make_unique<DistrictFactoryWindow>(*this);
+    districtFactoryWindow_->bind();
 
     updateBottomPanel();
     s_.fitSheetTexts(&sh);

@@ -24,6 +24,7 @@ namespace worldmap {
 
 class FactoryChanges;
 class ContractWindows;
+class DistrictFactoryWindow;
 
 class WorldMapScreen {
 public:
@@ -132,6 +133,7 @@ public:
 private:
     friend class FactoryChanges;
     friend class ContractWindows;
+    friend class DistrictFactoryWindow;
     struct CityFigures {
         std::string name;
         double population = 0;
@@ -189,6 +191,7 @@ private:
     std::vector<std::pair<std::string, int>> competitionCompanies_;  // by name
     std::unique_ptr<FactoryChanges> factoryChanges_;
     std::unique_ptr<ContractWindows> contractWindows_;
+    std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
 };
 
 }  // namespace worldmap
