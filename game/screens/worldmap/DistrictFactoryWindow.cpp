@@ -8,6 +8,7 @@
 #include "base/TextConversion.h"
 #include "db/SQLiteException.h"
 #include "gui/ListItem.h"
+#include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
@@ -51,6 +52,20 @@ void DistrictFactoryWindow::bind() {
     for (const char* b : kButtons) click(b, [this](const std::string& n) { onButton(n); });
     for (const char* b : {"Button_District_FactoryView_Scrap", "Button_Win_District_Design_SureScrap_Yes"})
         click(b, [this](const std::string& n) { onScrap(n); });
+    click("Button_District_Factory_Produce", [this](const std::string&) { openProduction(); });
+    click("Button_District_FactoryMod_MakeChanges", [this](const std::string&) { onProductionBars(true); });
+    click("Button_District_FactoryMod_Production_AmountApply", [this](const std::string&) { applyTypedAmount(); });
+    auto changed = [&](const char* name, std::function<void()> f) {
+        guiGuarded([&] {
+            need(sh, name).addKindEventHandler(gui::KIND_EVENT_CHANGED, [f](const gui::EventArgs&) { f(); });
+        });
+    };
+    changed("List_District_FactoryMod_CarSelection_AviableCars", [this] { onProductionVehiclePicked(); });
+    for (const char* bar : {"HScrollBar_District_FactoryMod_AssignLines", "HScrollBar_District_FactoryMod_ProductionSpeed"})
+        changed(bar, [this] { onProductionBars(false); });
+    guiGuarded([&] {
+        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit);
+    });
 
     ScreenServices& s = m_.s_;
     guiGuarded([&] {
@@ -87,7 +102,12 @@ void DistrictFactoryWindow::bind() {
             {"Label_District_FactoryView_CurrentEmpsHader", 30766},
             {"Label_District_FactoryView_FurloughEmpsHolder", 30767},
             {"Button_District_FactoryView_Scrap", 30732},
-            {"Button_Win_District_Design_SureScrap_Yes", 30736}};
+            {"Button_Win_District_Design_SureScrap_Yes", 30736},
+            {"Button_District_Factory_Produce", 27004},
+            {"Label_District_FactoryMod_SpeedHeader", 30770},
+            {"Label_District_FactoryMod_Production_Amount", 30771},
+            {"Button_District_FactoryMod_Production_AmountApply", 30769},
+            {"Button_District_FactoryMod_MakeChanges", 30772}};
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
     });
 }

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "data/core/GameData.h"
+#include "data/market/FactoryListRecords.h"
 
 namespace worldmap {
 
 class WorldMapScreen;
+
+// Gives n lines out one at a time, in passes over the factories in order, each taking one
+// while it has available lines left: available 3, 1 and 2 with n = 4 give 2, 1 and 1.
+std::vector<int> spreadLines(const std::vector<int>& available, int n);
 
 class DistrictFactoryWindow {
 public:
@@ -21,6 +26,14 @@ public:
     void opened();
     void onButton(const std::string& widget);
     void onScrap(const std::string& widget);
+
+    // ---- the district production window: one vehicle's lines spread over the factories ----
+    void openProduction();
+    void onProductionVehiclePicked();
+    // Spreads the chosen lines and shows the capacity; with makeChanges, stores them.
+    void onProductionBars(bool makeChanges);
+    // Moves the bars to build a typed monthly amount.
+    void applyTypedAmount();
 
 private:
     // The district's cities with a finished factory of the player, in district order.
@@ -34,8 +47,18 @@ private:
     void upgrade(const std::string& widget);
     void sell(const std::string& widget);
     void cancelConstruction();
+    struct ProductionEntry {
+        int city = 0, factory = 0, available = 0, lines = 0;
+    };
+    // The factories the district's production may change: finished, making no munitions,
+    // and not in a foreign city at war; with the vehicle's line use in each.
+    std::vector<ProductionEntry> productionEntries(int carId, int& freeLines, int& vehicleLines, int& target,
+                                                   float& meanSpeed);
+    const FactoryModCarItem* pickedVehicle();
     WorldMapScreen& m_;
     std::vector<FactoryLineItem> stockRows_;  // merged by vehicle
+    std::vector<FactoryModCarItem> vehicles_;
+    bool settingBars_ = false;
 };
 
 }  // namespace worldmap

@@ -38,7 +38,7 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
 
 // The windows Escape closes, topmost first.
 const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Win_Design_SureScrap",
-                                        "Win_District_Design_SureScrap",
+                                        "Win_District_Design_SureScrap", "Window_District_FactoryMod_CarSelector",
                                         "Win_Assign_EngineContracting_Factory", "Window_Contracts_AssingOverview",
                                         "Window_SaveGameAs",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
@@ -536,7 +536,8 @@ bool WorldMapScreen::pressDefaultButton() {
 bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
     for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
-                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers"}) {
+                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers",
+                             "TextBox_District_FactoryMod_Production_Amount"}) {
         const gui::Widget* box = sheet_->findWidget(name);
         if (box && box->isVisibleInTree() && box == sheet_->getKeyboardListener()) return true;
     }

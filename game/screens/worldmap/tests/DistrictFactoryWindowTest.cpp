@@ -7,6 +7,8 @@
 #include "base/TextConversion.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
+#include "gui/TextBox.h"
+#include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;
@@ -179,4 +181,63 @@ TEST_F(DistrictFactoryWindowTest, ADistrictStillBeingBuiltShowsTheLongestWaitAnd
     press("Button_District_Factory_NoBuildFactory_Cancel");
     EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), "0");
     EXPECT_FALSE(n("Window_District_Factory").getVisible());
+}
+
+TEST(DistrictLineSpread, LinesGoOneAtATimeInPassesOverTheFactories) {
+    struct Row {
+        std::vector<int> available;
+        int n;
+        std::vector<int> given;
+    } rows[] = {
+        {{3, 1, 2}, 4, {2, 1, 1}},
+        {{3, 1, 2}, 6, {3, 1, 2}},
+        {{3, 1, 2}, 9, {3, 1, 2}},  // more than there are: every line, no more
+        {{3, 10}, 5, {3, 2}},
+        {{4, 4}, 0, {0, 0}},
+        {{}, 3, {}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(worldmap::spreadLines(r.available, r.n), r.given) << r.n;
+}
+
+TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndStoresEachFactorysShare) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
+    gd->exec("UPDATE FactoryInfo SET MaxCarsInProduction = 3, CarsInProduction = 0 WHERE City_ID = 2 AND Company_ID = 0");
+    openWest();
+    press("Button_District_Factory_Produce");
+    ASSERT_TRUE(n("Window_District_FactoryMod_CarSelector").getVisible());
+    auto& list = n<gui::List>("List_District_FactoryMod_CarSelection_AviableCars");
+    int row = -1;
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
+        if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText() == "Oak Roadster") row = i;
+    ASSERT_GE(row, 0);
+    list.selectItem(row);
+    EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 13));
+    // 40 % of the district's 13 free lines: 5, given 3 to city 2 (all it has) and 2 to Pine.
+    n<gui::ScrollBar>("HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(0.5f);
+    n<gui::ScrollBar>("HScrollBar_District_FactoryMod_AssignLines").setPercentage(0.4f);
+    EXPECT_EQ(textOf("Label_District_FactoryMod_LinesHeader"), fake->formatWord(14971, 5));
+    EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 8));
+    const std::int64_t shown = std::atoll(n<gui::TextBox>("TextBox_District_FactoryMod_Production_Amount").getText().c_str());
+    ASSERT_GT(shown, 0);
+    press("Button_District_FactoryMod_MakeChanges");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID || ':' || Lines) FROM (SELECT City_ID, Lines FROM CarManufactor WHERE "
+                    "Car_ID = 900 ORDER BY City_ID)"),
+              "2:3,3:2");
+    EXPECT_EQ(number("SELECT SUM(MaxMonth_Build) FROM CarManufactor WHERE Car_ID = 900"), shown);
+
+    // A typed amount that is no whole number is refused; 0 takes every line away again.
+    auto& box = n<gui::TextBox>("TextBox_District_FactoryMod_Production_Amount");
+    box.setText("1e3");
+    press("Button_District_FactoryMod_Production_AmountApply");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27047));
+    box.setText("0");
+    press("Button_District_FactoryMod_Production_AmountApply");
+    EXPECT_FLOAT_EQ(n<gui::ScrollBar>("HScrollBar_District_FactoryMod_AssignLines").getPercentage(), 0.0f);
+    press("Button_District_FactoryMod_MakeChanges");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 900"), "0");
 }
