@@ -34,6 +34,7 @@ public:
     void onProductionBars(bool makeChanges);
     // Moves the bars to build a typed monthly amount.
     void applyTypedAmount();
+    const std::vector<FactoryModCarItem>& vehicles() const { return vehicles_; }
 
 private:
     // The district's cities with a finished factory of the player, in district order.

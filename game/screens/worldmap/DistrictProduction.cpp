@@ -11,6 +11,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
+#include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -97,9 +98,9 @@ std::vector<DistrictFactoryWindow::ProductionEntry> DistrictFactoryWindow::produ
 const FactoryModCarItem* DistrictFactoryWindow::pickedVehicle() {
     auto& list = need<gui::List>(*m_.sheet_, "List_District_FactoryMod_CarSelection_AviableCars");
     auto selection = list.getSelection();
-    const int index = selection.empty() ? -1 : selection.front()->getIndex();
-    if (index < 0 || index >= static_cast<int>(vehicles_.size())) return nullptr;
-    return &vehicles_[static_cast<size_t>(index)];
+    if (selection.empty()) return nullptr;
+    const int index = vehicleRowAt(m_.productionLists_->districtPage, selection.front()->getIndex(), vehicles_.size());
+    return index < 0 ? nullptr : &vehicles_[static_cast<size_t>(index)];
 }
 
 void DistrictFactoryWindow::openProduction() {
@@ -123,21 +124,23 @@ void DistrictFactoryWindow::openProduction() {
         std::vector<FactoryModCarItem> rows;
         d.retrievefactorymodcars(rows, -1, true, d.word(2916), d.word(2917), d.word(14497), true, district, 0);
         vehicles_.clear();
-        auto& list = need<gui::List>(w, "List_District_FactoryMod_CarSelection_AviableCars");
-        list.clearItems();
         int keep = 0;
         for (const FactoryModCarItem& row : rows) {
             if (row.carId <= 0) continue;  // contract lines are set from the contract windows
             if (row.carId == keptCar) keep = static_cast<int>(vehicles_.size());
             vehicles_.push_back(row);
-            menu::forwardListItemWheel(
-                *list.createTextItem(row.trim + " " + row.name, s.getFontName(1, 12), menu::dropDownTextColour()));
         }
+        // The page that holds the vehicle picked before, with that vehicle selected again.
+        ProductionLists& lists = *m_.productionLists_;
+        lists.districtPages = vehiclePageCount(vehicles_.size());
+        lists.districtPage = keep / kVehiclesPerPage + 1;
+        auto& list = need<gui::List>(w, "List_District_FactoryMod_CarSelection_AviableCars");
+        lists.fill(list, vehicles_, lists.districtPage, lists.districtPages, "Label_District_FactoryMod_CarSelection_Page");
         need(sh, "Window_District_Factory").hide();
         menu::setTitle(s, w, s.formatWord(30768, m_.districtName_));
         menu::showWindow(w, !m_.customLayout());
         setText(s, need(w, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), "");
-        if (!vehicles_.empty()) list.selectItem(keep);
+        if (!vehicles_.empty()) list.selectItem(keep % kVehiclesPerPage + 1);
         s.fitTextToWidget(&w);
     });
 }

@@ -10,6 +10,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/FactoryChanges.h"
+#include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -393,6 +394,7 @@ void WorldMapScreen::openProductionWindow() {
         auto& w = need<gui::Window>(sh, "Window_FactoryMod_CarSelector");
         need(sh, "Window_Factory").hide();
         menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
+        productionLists_->cityPage = 1;
         fillProductionList();
         setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
         menu::showWindow(w, false);
@@ -414,11 +416,8 @@ void WorldMapScreen::fillProductionList() {
         for (const FactoryModCarItem& row : rows) {
             if (row.carId <= 0) continue;  // supply-contract lines are set from the contract window
             productionRows_.push_back(row);
-            const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
-            std::string text = row.trim + " " + row.name;
-            if (use.lines > 0) text += "  (" + s_.formatWord(14971, use.lines) + ")";
-            menu::forwardListItemWheel(*list.createTextItem(text, s_.getFontName(1, 12), menu::dropDownTextColour()));
         }
+        productionLists_->fillCity();
     });
 }
 
@@ -428,8 +427,9 @@ void WorldMapScreen::onProductionVehiclePicked() {
         auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
         auto selection = list.getSelection();
         if (selection.empty()) return;
-        const int index = selection.front()->getIndex();
-        if (index < 0 || index >= static_cast<int>(productionRows_.size())) return;
+        const int index =
+            vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(), productionRows_.size());
+        if (index < 0) return;
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
         const int total = use.lines + use.freeLines;
@@ -468,8 +468,10 @@ void WorldMapScreen::onProductionBars() {
         gui::Sheet& sh = *sheet_;
         auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
         auto selection = list.getSelection();
-        const int index = selection.empty() ? -1 : selection.front()->getIndex();
-        const bool picked = index >= 0 && index < static_cast<int>(productionRows_.size());
+        const int index = selection.empty() ? -1
+                                            : vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(),
+                                                           productionRows_.size());
+        const bool picked = index >= 0;
         const int carId = picked ? productionRows_[static_cast<size_t>(index)].carId : -1;
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(carId, cityId());
         const int total = use.lines + use.freeLines;
@@ -496,9 +498,10 @@ void WorldMapScreen::makeProductionChanges() {
         gui::Sheet& sh = *sheet_;
         auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
         auto selection = list.getSelection();
-        const int index = selection.empty() ? -1 : selection.front()->getIndex();
+        const int listIndex = selection.empty() ? -1 : selection.front()->getIndex();
+        const int index = vehicleRowAt(productionLists_->cityPage, listIndex, productionRows_.size());
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (index < 0 || index >= static_cast<int>(productionRows_.size()) || !id || *id <= 0) {
+        if (index < 0 || !id || *id <= 0) {
             errorWindow(s_.getWord(27046));
             s_.playSound("Error");
             return;
@@ -529,7 +532,7 @@ void WorldMapScreen::makeProductionChanges() {
         updateBottomPanel();
         s_.playSound("Success");
         fillProductionList();
-        list.selectItem(index);
+        list.selectItem(listIndex);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "screens/worldmap/ContractWindows.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/FactoryChanges.h"
+#include "screens/worldmap/ProductionLists.h"
 
 #include <cstdlib>
 
@@ -318,6 +319,8 @@ void WorldMapScreen::createGUI() {
     contractWindows_->bind();
     districtFactoryWindow_ = std::make_unique<DistrictFactoryWindow>(*this);
     districtFactoryWindow_->bind();
+    productionLists_ = std::make_unique<ProductionLists>(*this);
+    productionLists_->bind();
 
     updateBottomPanel();
     s_.fitSheetTexts(&sh);

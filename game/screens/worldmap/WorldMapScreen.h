@@ -25,6 +25,7 @@ namespace worldmap {
 class FactoryChanges;
 class ContractWindows;
 class DistrictFactoryWindow;
+class ProductionLists;
 
 class WorldMapScreen {
 public:
@@ -134,6 +135,7 @@ private:
     friend class FactoryChanges;
     friend class ContractWindows;
     friend class DistrictFactoryWindow;
+    friend class ProductionLists;
     struct CityFigures {
         std::string name;
         double population = 0;
@@ -192,6 +194,7 @@ private:
     std::unique_ptr<FactoryChanges> factoryChanges_;
     std::unique_ptr<ContractWindows> contractWindows_;
     std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
+    std::unique_ptr<ProductionLists> productionLists_;
 };
 
 }  // namespace worldmap

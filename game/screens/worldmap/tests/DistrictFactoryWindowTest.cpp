@@ -211,7 +211,8 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
     auto& list = n<gui::List>("List_District_FactoryMod_CarSelection_AviableCars");
     int row = -1;
     for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
-        if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText() == "Oak Roadster") row = i;
+        if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("1920 Oak Roadster") != std::string::npos)
+            row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
     EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 13));

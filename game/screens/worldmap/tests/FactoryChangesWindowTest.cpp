@@ -1,9 +1,10 @@
 // Factory changes and contracts on the world map under a real window: a new game founded
 // through the menu -> the office -> the world map -> a factory built and finished in a
 // city -> its retool estimate, its upgrade estimate and a retool ordered -> a won engine
-// supply contract in the contract overview -> assigned to the factory -> back to the
-// office. Screenshots of the retool and upgrade panels, the contract overview and the
-// assignment window go to the test folder.
+// supply contract in the contract overview -> assigned to the factory -> the factory's
+// country as a district: its factories and one vehicle's lines spread over them -> back to
+// the office. Screenshots of the retool and upgrade panels, the contract overview, the
+// assignment window and the district windows go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -14,6 +15,7 @@
 #include <OgreViewport.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -223,6 +225,10 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
          }},
         {"the world map", [&] {
              if (host->listener == office) {
+                 // One of the company's designs, for the district's production lines.
+                 data->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, "
+                            "Gearbox_ID, CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) "
+                            "VALUES (90001, 0, 0, 'Roadster', 'Map', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
                  manager->changeAppState(worldMap);
                  return false;
              }
@@ -299,6 +305,34 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              widget("Window_Contracts_AssingOverview")->hide();
              return true;
          }},
+        {"the district of the factory's country", [&] {
+             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
+             if (!countries || countries->getNumberOfItems() < 2) return false;
+             for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
+                 countries->selectItem(i);
+                 const auto& cities = worldMap->screen()->districtCities();
+                 if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
+             }
+             click(mapSheet(), "Button_DistrictSelection_Factory");
+             if (!visible(mapSheet(), "Panel_District_FactorViewDetails")) return false;
+             screenshot("WorldMap_DistrictFactories.png");
+             return true;
+         }},
+        {"the district production window", [&] {
+             click(mapSheet(), "Button_District_Factory_Produce");
+             if (!visible(mapSheet(), "Window_District_FactoryMod_CarSelector")) return false;
+             auto* list = dynamic_cast<gui::List*>(widget("List_District_FactoryMod_CarSelection_AviableCars"));
+             if (!list || list->getNumberOfItems() == 0) return false;
+             list->selectItem(0);
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_ProductionSpeed"))->setPercentage(0.6f);
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_AssignLines"))->setPercentage(0.5f);
+             screenshot("WorldMap_DistrictProduction.png");
+             click(mapSheet(), "Button_District_FactoryMod_MakeChanges");
+             if (count("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 90001 AND Company_ID = 0") < 1) return false;
+             widget("Window_District_FactoryMod_CarSelector")->hide();
+             return true;
+         }},
         {"back to the office", [&] {
              if (host->listener == office) return true;
              if (worldMap->screen()->pendingCountdown() == 0) click(mapSheet(), "Button_Return_Office");
@@ -327,6 +361,6 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     LogFile::close();
 
     for (const char* shot : {"WorldMap_FactoryRetool.png", "WorldMap_FactoryUpgrade.png", "WorldMap_ContractOverview.png",
-                             "WorldMap_ContractAssign.png"})
+                             "WorldMap_ContractAssign.png", "WorldMap_DistrictProduction.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }
