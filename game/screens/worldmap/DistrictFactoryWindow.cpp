@@ -249,11 +249,11 @@ void DistrictFactoryWindow::viewDetails() {
     const std::string font = s.getFontName(2, 12);
     auto column = [&](const std::string& text, int width) { return s.padTextToWidth(text, width, font); };
     menu::forwardListItemWheel(*list.createTextItem(
-        column(s.getWord(125), 10) + column(s.getWord(337), 34) + s.getWord(14981), font, gui::ColourValue::White));
+        column(s.getWord(125), 8) + column(s.getWord(337), 30) + s.getWord(14981), font, gui::ColourValue::White));
     for (const FactoryLineItem& row : stockRows_) {
         const std::string car = std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name;
         const auto value = static_cast<std::int64_t>(0.1 * row.unitCost * static_cast<double>(row.reserve));
-        menu::forwardListItemWheel(*list.createTextItem(column(grouped(row.reserve), 10) + column(car, 34) + m_.money(value),
+        menu::forwardListItemWheel(*list.createTextItem(column(grouped(row.reserve), 8) + column(car, 30) + m_.money(value),
                                                         font, gui::ColourValue::White));
     }
     hidePanels();

@@ -124,7 +124,8 @@ void WorldMapScreen::showFactoryView() {
         setText(s_, need(sh, "Label_FactoryView_MaxLinesVal"), std::to_string(lines));
         setText(s_, need(sh, "Label_FactoryView_BuiltVal"), std::to_string(builtMonth) + "/" + std::to_string(builtYear));
         setText(s_, need(sh, "Label_FactoryView_ExpendVal"), money(monthly));
-        setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", wear * 100));
+        // The stored value is what is left of the equipment (1 as new): the wear is the rest.
+        setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", (1 - wear) * 100));
         factoryChanges_->fillStockList();
         panel.show();
         s_.fitTextToWidget(&need(sh, "Window_Factory"));

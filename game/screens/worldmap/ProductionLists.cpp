@@ -85,7 +85,7 @@ void ProductionLists::fill(gui::List& list, const std::vector<FactoryModCarItem>
         std::string out;
         for (size_t c = 0; c < parts.size(); ++c) {
             if (c) out += " | ";
-            out += s.padTextToWidth(parts[c], static_cast<int>(widths[c]) + 2, font);
+            out += s.padTextToWidth(parts[c], static_cast<int>(widths[c]) + 1, font);
         }
         return out;
     };

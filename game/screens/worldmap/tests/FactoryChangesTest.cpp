@@ -178,6 +178,8 @@ TEST_F(FactoryChangesTest, RetoolShowsItsEstimateBooksTheChosenShareAndThenHasNo
     press("Button_ModFactory_Mod");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_TRUE(n("Panel_FactoryView").getVisible());
+    // The equipment is as new again: no wear.
+    EXPECT_EQ(textOf("Label_FactoryView_WearVal"), "0%");
     // Half the cost is booked (above the flat floor) and every value moves half-way to its maximum.
     EXPECT_EQ(number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'RetoolFact'"),
               static_cast<std::int64_t>(static_cast<float>(cost) * 0.5f));

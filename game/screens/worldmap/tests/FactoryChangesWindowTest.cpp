@@ -285,9 +285,9 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              data->exec("INSERT OR IGNORE INTO EngineInfo (Engine_ID, Company_ID, Name, manureq, unitcost) VALUES "
                         "(90070, 0, 'Flathead Six', 10, 300)");
              data->exec("INSERT OR IGNORE INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, "
-                        "UnitID, RequestType, UnitsMovedMonth, UnitsNeededPerMonth, UnitsNeeded, Active, Penalty) VALUES "
-                        "(90041, 0, 0, 'Tractor engines (heavy duty series)', 'Carver Farm Machines', 90070, 3, 50, 50, "
-                        "600, 1, 25000)");
+                        "UnitID, RequestType, UnitsMovedMonth, UnitsMovedTotal, UnitsNeededPerMonth, UnitsNeeded, Active, "
+                        "Penalty) VALUES (90041, 0, 0, 'Tractor engines (heavy duty series)', 'Carver Farm Machines', "
+                        "90070, 3, 50, 0, 50, 600, 1, 25000)");
              click(mapSheet(), "Button_UpperPanel_Contracts");
              if (!visible(mapSheet(), "Window_Contracts_AssingOverview")) return false;
              screenshot("WorldMap_ContractOverview.png");
@@ -324,7 +324,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              if (!visible(mapSheet(), "Window_District_FactoryMod_CarSelector")) return false;
              auto* list = dynamic_cast<gui::List*>(widget("List_District_FactoryMod_CarSelection_AviableCars"));
              if (!list || list->getNumberOfItems() == 0) return false;
-             list->selectItem(0);
+             list->selectItem(1);  // the first design, under the header
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_ProductionSpeed"))->setPercentage(0.6f);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_AssignLines"))->setPercentage(0.5f);
              screenshot("WorldMap_DistrictProduction.png");
