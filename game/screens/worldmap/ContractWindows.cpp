@@ -13,6 +13,7 @@
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -131,6 +132,8 @@ void ContractWindows::bind() {
         });
     });
     click("Button_Contracts_AssingOverview_Vehicle_ApplyFactoryPull", [this](const std::string&) { applyFactoryPull(); });
+    click("Button_FactoryMod_AddMore_ContractedComponent", [this](const std::string&) { openAssignWindow(); });
+    click("Button_FactoryMod_Remove_ContractedComponent", [this](const std::string&) { removeProductionLine(); });
     changed("List_Assign_EngineContracting_UnassignedContracts", [this] { onAssignContractPicked(); });
     changed("List_Assign_EngineContracting_Factories", [this] { onAssignFactoryPicked(); });
     click("Button_Assign_EngineContracting_Unassigned_Assign", [this](const std::string&) { assign(); });
@@ -143,7 +146,9 @@ void ContractWindows::bind() {
             {"Label_Assign_EngineContracting_Factories", 30753},
             {"Button_Assign_EngineContracting_Unassigned_Assign", 30754},
             {"Button_Contracts_AssingOverview_Vehicle_ApplyFactoryPull", 30755},
-            {"Label_Contracts_AssingOverview_SetFactoryPull", 30756}};
+            {"Label_Contracts_AssingOverview_SetFactoryPull", 30756},
+            {"Button_FactoryMod_Remove_ContractedComponent", 30757},
+            {"Button_FactoryMod_AddMore_ContractedComponent", 30758}};
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
         for (const ComponentPanel& p : kPanels) {
             setText(s, need(sh, p.remove), s.getWord(30757));
@@ -335,6 +340,12 @@ void ContractWindows::removeAssignedFactory(const std::string& button) {
                 const std::int64_t factory = d.getFactory(std::to_string(entry->first));
                 const std::int64_t line = d.getManufacturingIDFromFactoryAndUnit(factory, c->UnitID, panel->lineKind);
                 d.removeContractedEngineFromFactory(static_cast<int>(factory), line);
+                // The data layer logs its own failures: a line still there was not removed.
+                if (d.readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = ?", {line}, 1) != 0) {
+                    m_.errorWindow(s.getWord(27055));
+                    s.playSound("Error");
+                    return;
+                }
                 m_.logAction(0, s.getWord(17045), "", "whiteCheck.png");
             }
         }
@@ -542,6 +553,54 @@ void ContractWindows::assign() {
         if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.openProductionWindow();
         if (need(sh, "Window_Contracts_AssingOverview").getVisible()) openOverview(true);
         openAssignWindow();
+    });
+}
+
+bool ContractWindows::showContractLine(const FactoryModCarItem& row) {
+    const bool contract = row.engineContract || row.chassisContract || row.gearboxContract;
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        auto& panel = need(sh, "Panel_FactoryMod_ContractedComponent");
+        panel.setVisible(contract);
+        if (!contract) return;
+        const Kind kind = row.engineContract ? Kind::Engine : row.chassisContract ? Kind::Chassis : Kind::Gearbox;
+        const int unit = row.engineContract ? row.engineId : row.chassisContract ? row.chassisId : row.gearboxId;
+        bool covered = false;
+        const std::string text = productionInfo(m_.data_, kind, unit, covered);
+        setText(s, need(panel, "Label_FactoryMod_ContractedComponent_Name"), row.name, 14);
+        setText(s, need(panel, "Label_FactoryMod_ContractedComponent_Info"), text, 12,
+                covered ? gui::ColourValue::Green : kShortfall);
+    });
+    return contract;
+}
+
+void ContractWindows::removeProductionLine() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
+        const int listIndex = selectedIndex(list);
+        const int index = vehicleRowAt(m_.productionLists_->cityPage, listIndex, m_.productionRows_.size());
+        if (index < 0) {
+            s.playSound("Error");
+            return;
+        }
+        const FactoryModCarItem row = m_.productionRows_[static_cast<size_t>(index)];
+        if (row.lineId <= 0) {
+            s.playSound("Error");
+            return;
+        }
+        d.removeContractedEngineFromFactory(d.getPlayerFactoryIDInCity(m_.cityId()), row.lineId);
+        // The data layer logs its own failures: a line still there was not removed.
+        if (d.readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = ?", {row.lineId}, 1) != 0) {
+            m_.errorWindow(s.getWord(27055));
+            s.playSound("Error");
+            return;
+        }
+        s.playSound("Success");
+        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.openProductionWindow();
     });
 }
 

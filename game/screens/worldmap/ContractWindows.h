@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/market/FactoryListRecords.h"
+
 namespace worldmap {
 
 class WorldMapScreen;
@@ -32,6 +34,11 @@ public:
     void onAssignContractPicked();
     void onAssignFactoryPicked();
     void assign();
+
+    // ---- a contract line in the factory production window ----
+    // Shows the line's panel for a supply-contract row; false for a vehicle row.
+    bool showContractLine(const FactoryModCarItem& row);
+    void removeProductionLine();
 
 private:
     // The overview's selected contract row (row 0 is the header): its place in the list, or -1.

@@ -9,6 +9,7 @@
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/ContractWindows.h"
 #include "screens/worldmap/FactoryChanges.h"
 #include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
@@ -397,6 +398,8 @@ void WorldMapScreen::openProductionWindow() {
         menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
         productionLists_->cityPage = 1;
         fillProductionList();
+        need(sh, "Panel_FactoryMod_Production").show();
+        need(sh, "Panel_FactoryMod_ContractedComponent").hide();
         setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
@@ -414,10 +417,7 @@ void WorldMapScreen::fillProductionList() {
         // Every type, model and marque: the lists' "all" entries, in the words the data compares with.
         data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, data_.word(2916), data_.word(2917),
                                      data_.word(14497), false, District{}, cityId());
-        for (const FactoryModCarItem& row : rows) {
-            if (row.carId <= 0) continue;  // supply-contract lines are set from the contract window
-            productionRows_.push_back(row);
-        }
+        productionRows_ = rows;
         productionLists_->fillCity();
     });
 }
@@ -432,6 +432,10 @@ void WorldMapScreen::onProductionVehiclePicked() {
             vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(), productionRows_.size());
         if (index < 0) return;
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
+        // A supply-contract line has its own panel: its lines are set from the contract windows.
+        const bool contractLine = contractWindows_->showContractLine(row);
+        need(sh, "Panel_FactoryMod_Production").setVisible(!contractLine);
+        if (contractLine) return;
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
         const int total = use.lines + use.freeLines;
         setText(s_, need(sh, "Label_FactoryMod_SelectedVehicle"), row.trim + " " + row.name, 14);
@@ -502,7 +506,7 @@ void WorldMapScreen::makeProductionChanges() {
         const int listIndex = selection.empty() ? -1 : selection.front()->getIndex();
         const int index = vehicleRowAt(productionLists_->cityPage, listIndex, productionRows_.size());
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (index < 0 || !id || *id <= 0) {
+        if (index < 0 || !id || *id <= 0 || productionRows_[static_cast<size_t>(index)].carId <= 0) {
             errorWindow(s_.getWord(27046));
             s_.playSound("Error");
             return;

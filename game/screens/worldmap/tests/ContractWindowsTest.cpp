@@ -129,6 +129,12 @@ TEST_F(ContractWindowsTest, AContractAssignedToAFactoryBecomesAContractLine) {
     press("Button_Contracts_AssingOverview_Engine_Remove_ContractedComponent");
     EXPECT_EQ(fake->sounds.back(), "Error");  // no factory picked yet
     n<gui::List>("List_Assign_Contracts_AssingOverview_EnginesCurrentlyAssisned").selectItem(0);
+    // A removal the database refuses is reported, not passed off as done.
+    gd->exec("CREATE TRIGGER KeepLines BEFORE DELETE ON CarManufactor BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    press("Button_Contracts_AssingOverview_Engine_Remove_ContractedComponent");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Engine_ID = 70"), "1");
+    gd->exec("DROP TRIGGER KeepLines");
     press("Button_Contracts_AssingOverview_Engine_Remove_ContractedComponent");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Engine_ID = 70"), "0");
@@ -198,4 +204,34 @@ TEST_F(ContractWindowsTest, AVehicleContractShipsFromTheChosenFactoryCity) {
     pull.selectItem(0);
     press("Button_Contracts_AssingOverview_Vehicle_ApplyFactoryPull");
     EXPECT_EQ(gd->getContractPullLocation(50), "-1");
+}
+
+TEST_F(ContractWindowsTest, TheProductionWindowShowsAContractLineAndRemovesIt) {
+    factoryIn(3);
+    engineContract(41, "Tractor engines");
+    const std::string factory = value("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Engine_ID, Lines, EngineContract, "
+             "ComponentContructionAmount) VALUES (9100, 0, 3, " + factory + ", 70, 1, 1, 80)");
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    ASSERT_TRUE(n("Window_FactoryMod_CarSelector").getVisible());
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    int row = -1;
+    for (int i = 1; i < static_cast<int>(list.getNumberOfItems()); ++i)
+        if (rowText("List_FactoryMod_CarSelection_AviableCars", i).find("Flathead") != std::string::npos) row = i;
+    ASSERT_GE(row, 1);
+    list.selectItem(row);
+    EXPECT_TRUE(n("Panel_FactoryMod_ContractedComponent").getVisible());
+    EXPECT_FALSE(n("Panel_FactoryMod_Production").getVisible());
+    // A contract line takes no vehicle production.
+    press("Button_FactoryMod_MakeChanges");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    press("Button_FactoryMod_Remove_ContractedComponent");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = 9100"), "0");
+    // The window opens again without the line, on its vehicle panel.
+    EXPECT_TRUE(n("Panel_FactoryMod_Production").getVisible());
+    for (int i = 1; i < static_cast<int>(list.getNumberOfItems()); ++i)
+        EXPECT_EQ(rowText("List_FactoryMod_CarSelection_AviableCars", i).find("Flathead"), std::string::npos);
 }
