@@ -38,10 +38,10 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
                                        "Button_MapInfrastructure"};
 
 // The windows Escape closes, topmost first.
-const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Win_Design_SureScrap",
-                                        "Win_District_Design_SureScrap", "Window_District_FactoryMod_CarSelector",
-                                        "Win_Assign_EngineContracting_Factory", "Window_Contracts_AssingOverview",
-                                        "Window_SaveGameAs",
+const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
+                                        "Win_Design_SureScrap", "Win_District_Design_SureScrap",
+                                        "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
+                                        "Window_Contracts_AssingOverview",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
                                         "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
                                         "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
@@ -597,14 +597,17 @@ void WorldMapScreen::logAction(int important, const std::string& recent, const s
 }
 
 void WorldMapScreen::hidePanelGroup(int group) {
-    static const std::vector<const char*> kFactory = {
-        "Panel_FactoryView",   "Panel_FactoryBuild", "Panel_FactoryResize",          "Panel_FactoryNoBuild",
-        "Panel_FactorySell",   "Panel_FactoryMod",   "Panel_FactoryModConstruction", "Panel_FactoryCantDo",
-        "Panel_FactoryUpgrade", "Panel_FactoryIsUpgrading"};
-    static const std::vector<const char*> kBranch = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
-                                                     "Panel_BranchCantDo", "Panel_BranchClose"};
+    static const char* const kFactory[] = {"Panel_FactoryView", "Panel_FactoryBuild", "Panel_FactoryResize",
+                                           "Panel_FactoryNoBuild", "Panel_FactorySell"};
+    static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
+                                          "Panel_BranchCantDo", "Panel_BranchClose"};
+    static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
+                                                  "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
+                                                  "Panel_FactoryIsUpgrading"};
     guiGuarded([&] {
         for (const char* p : group == 0 ? kFactory : kBranch) need(*sheet_, p).hide();
+        if (group == 0)
+            for (const char* p : kFactoryChanges) need(*sheet_, p).hide();
     });
 }
 
