@@ -242,3 +242,13 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
     press("Button_District_FactoryMod_MakeChanges");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 900"), "0");
 }
+
+TEST_F(DistrictFactoryWindowTest, ADatabaseErrorNeverMakesADistrictCityLookFree) {
+    press("Button_UpperPanel_Districts");
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoGone");
+    press("Button_DistrictSelection_Factory");
+    EXPECT_FALSE(n("Panel_District_FactoryBuild").getVisible());
+    EXPECT_TRUE(n("Panel_District_FactoryNoBuild").getVisible());
+    EXPECT_FALSE(n("Button_District_Factory_NoBuildFactory_Cancel").getVisible());
+}
