@@ -121,8 +121,11 @@ void DistrictFactoryWindow::openProduction() {
             const int city = std::atoi(id.c_str());
             district.emplace_back(d.getPlayerFactoryIDInCity(city), city);
         }
+        if (!w.getVisible()) m_.productionLists_->fillFilters(true);
+        std::string type, base, marque;
+        m_.productionLists_->filters(true, type, base, marque);
         std::vector<FactoryModCarItem> rows;
-        d.retrievefactorymodcars(rows, -1, true, d.word(2916), d.word(2917), d.word(14497), true, district, 0);
+        d.retrievefactorymodcars(rows, -1, true, type, base, marque, true, district, 0);
         vehicles_.clear();
         int keep = 0;
         for (const FactoryModCarItem& row : rows) {

@@ -397,6 +397,7 @@ void WorldMapScreen::openProductionWindow() {
         need(sh, "Window_Factory").hide();
         menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
         productionLists_->cityPage = 1;
+        productionLists_->fillFilters(false);
         fillProductionList();
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
@@ -414,9 +415,9 @@ void WorldMapScreen::fillProductionList() {
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (!id || *id <= 0) return;
         std::vector<FactoryModCarItem> rows;
-        // Every type, model and marque: the lists' "all" entries, in the words the data compares with.
-        data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, data_.word(2916), data_.word(2917),
-                                     data_.word(14497), false, District{}, cityId());
+        std::string type, base, marque;
+        productionLists_->filters(false, type, base, marque);
+        data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, type, base, marque, false, District{}, cityId());
         productionRows_ = rows;
         productionLists_->fillCity();
     });

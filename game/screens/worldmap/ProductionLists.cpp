@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "data/core/GameData.h"
+#include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
@@ -26,6 +29,17 @@ bool isComponentRow(const FactoryModCarItem& row) {
 int kindWord(const FactoryModCarItem& row) {
     return row.chassisContract ? 660 : row.engineContract ? 661 : 662;
 }
+
+struct Filter {
+    const char* city;
+    const char* district;
+    int allWord;
+};
+const Filter kFilters[] = {
+    {"Combo_FactoryMod_CarSelection_CarTypes", "Combo_District_FactoryMod_CarSelection_CarTypes", 2916},
+    {"Combo_FactoryMod_CarSelection_CarBase", "Combo_District_FactoryMod_CarSelection_CarBase", 2917},
+    {"Combo_FactoryMod_CarSelection_CarMarque", "Combo_District_FactoryMod_CarSelection_CarMarque", 14497},
+};
 
 }  // namespace
 
@@ -56,6 +70,13 @@ void ProductionLists::bind() {
     click("Button_FactoryMod_CarSelection_PageRight", [this] { turnCityPage(true); });
     click("Button_District_FactoryMod_CarSelection_PageLeft", [this] { turnDistrictPage(false); });
     click("Button_District_FactoryMod_CarSelection_PageRight", [this] { turnDistrictPage(true); });
+    for (const Filter& f : kFilters)
+        for (bool district : {false, true})
+            guiGuarded([&] {
+                need(sh, district ? f.district : f.city)
+                    .addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                         [this, district](const gui::EventArgs&) { filterChanged(district); });
+            });
     guiGuarded([&] {
         for (const char* b : {"Button_FactoryMod_CarSelection_PageLeft", "Button_District_FactoryMod_CarSelection_PageLeft"})
             setText(m_.s_, need(sh, b), "<");
@@ -123,6 +144,59 @@ void ProductionLists::turnDistrictPage(bool right) {
         fill(need<gui::List>(*m_.sheet_, "List_District_FactoryMod_CarSelection_AviableCars"),
              m_.districtFactoryWindow_->vehicles(), districtPage, districtPages,
              "Label_District_FactoryMod_CarSelection_Page");
+    });
+}
+
+void ProductionLists::fillFilters(bool district) {
+    guiGuarded([&] {
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        std::vector<std::string> values[3];
+        for (db::Query q = d.query("SELECT DISTINCT CarType FROM CarInfo WHERE Company_ID = 0 AND CarType <> '' ORDER BY "
+                                   "CarType");
+             q.next();)
+            values[0].push_back(q.text(0));
+        for (db::Query q = d.query("SELECT DISTINCT BaseName FROM CarInfo WHERE Company_ID = 0 AND BaseName <> '' "
+                                   "ORDER BY BaseName");
+             q.next();)
+            values[1].push_back(q.text(0));
+        values[2] = d.getCompanyMarques();
+        settingFilters_ = true;
+        for (int k = 0; k < 3; ++k) {
+            auto& combo = need<gui::ComboBox>(*m_.sheet_, district ? kFilters[k].district : kFilters[k].city);
+            combo.clearItems();
+            const std::string font = s.getFontName(1, 12);
+            menu::forwardListItemWheel(*combo.createTextItem(s.getWord(kFilters[k].allWord), font, menu::dropDownTextColour()));
+            for (const std::string& v : values[k])
+                menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+            combo.selectItem(0);
+        }
+        settingFilters_ = false;
+    });
+}
+
+void ProductionLists::filters(bool district, std::string& type, std::string& base, std::string& marque) {
+    std::string* out[3] = {&type, &base, &marque};
+    for (int k = 0; k < 3; ++k) {
+        // The "all" entry in the data's own words, so that it filters nothing.
+        *out[k] = m_.data_.word(kFilters[k].allWord);
+        gui::Widget* w = m_.sheet_->findWidget(district ? kFilters[k].district : kFilters[k].city, false);
+        auto* combo = dynamic_cast<gui::ComboBox*>(w);
+        gui::ListItem* item = combo ? combo->getSelectedItem() : nullptr;
+        if (item && item->getIndex() > 0) *out[k] = dynamic_cast<gui::TextUser&>(*item).getText();
+    }
+}
+
+void ProductionLists::filterChanged(bool district) {
+    if (settingFilters_) return;
+    guiGuarded([&] {
+        if (district) {
+            m_.districtFactoryWindow_->openProduction();
+            return;
+        }
+        cityPage = 1;
+        m_.fillProductionList();
+        need<gui::List>(*m_.sheet_, "List_FactoryMod_CarSelection_AviableCars").selectItem(1);
     });
 }
 

@@ -37,12 +37,19 @@ public:
     void fillCity();
     void turnCityPage(bool right);
     void turnDistrictPage(bool right);
+    // The type, model and marque filters of a production window: each one's "all" entry
+    // first, then the player's types, models and marques.
+    void fillFilters(bool district);
+    // The filters' choices as the design query takes them; an "all" entry filters nothing.
+    void filters(bool district, std::string& type, std::string& base, std::string& marque);
 
     int cityPage = 1, cityPages = 1;
     int districtPage = 1, districtPages = 1;
 
 private:
+    void filterChanged(bool district);
     WorldMapScreen& m_;
+    bool settingFilters_ = false;
 };
 
 }  // namespace worldmap

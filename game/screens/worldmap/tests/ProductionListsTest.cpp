@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "gui/ComboBox.h"
 #include "gui/ListItem.h"
 #include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
@@ -87,4 +88,30 @@ TEST_F(ProductionListsTest, FortyOneDesignsMakeTwoPagesAndAPickOnPageTwoIsThatDe
     EXPECT_NE(last.find(picked.substr(picked.find(' ') + 1)), std::string::npos) << last << " / " << picked;
     press("Button_FactoryMod_CarSelection_PageRight");  // already on the last page
     EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelection_Page").getText(), fake->formatWord(13812, 2, 2));
+}
+
+TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType) {
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
+    const char* const types[] = {"Sedan", "Truck", "Sedan"};
+    for (int i = 0; i < 3; ++i)
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                 "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (" +
+                 std::to_string(900 + i) + ", 0, 0, 'Model" + std::to_string(i) + "', 'Oak', 1, 1, 1, '" + types[i] +
+                 "', 900, 20, 1, 0, 0, 1920)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    auto& typesCombo = n<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarTypes");
+    ASSERT_EQ(typesCombo.getNumberOfItems(), 3u);  // all, Sedan, Truck
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(typesCombo.getItem(0))->getText(), fake->words.at(2916));
+    EXPECT_EQ(list.getNumberOfItems(), 4u);
+    typesCombo.selectItem(2);
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(list.getItem(1))->getText().find("Model1"), std::string::npos);
+    ASSERT_EQ(list.getSelection().size(), 1u);
+    EXPECT_EQ(list.getSelection().front()->getIndex(), 1);
+    typesCombo.selectItem(0);
+    EXPECT_EQ(list.getNumberOfItems(), 4u);
 }
