@@ -12,6 +12,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/menu/WorldMapRules.h"
+#include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -134,7 +135,7 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         need(*sheet_, "Window_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27138, districtName_));
         menu::showWindow(w, false);
-        updateDistrictFactoryEstimate(false);
+        districtFactoryWindow_->opened();
     });
 }
 

@@ -9,6 +9,9 @@
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/ContractWindows.h"
+#include "screens/worldmap/FactoryChanges.h"
+#include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -122,7 +125,9 @@ void WorldMapScreen::showFactoryView() {
         setText(s_, need(sh, "Label_FactoryView_MaxLinesVal"), std::to_string(lines));
         setText(s_, need(sh, "Label_FactoryView_BuiltVal"), std::to_string(builtMonth) + "/" + std::to_string(builtYear));
         setText(s_, need(sh, "Label_FactoryView_ExpendVal"), money(monthly));
-        setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", wear * 100));
+        // The stored value is what is left of the equipment (1 as new): the wear is the rest.
+        setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", (1 - wear) * 100));
+        factoryChanges_->fillStockList();
         panel.show();
         s_.fitTextToWidget(&need(sh, "Window_Factory"));
     });
@@ -391,7 +396,11 @@ void WorldMapScreen::openProductionWindow() {
         auto& w = need<gui::Window>(sh, "Window_FactoryMod_CarSelector");
         need(sh, "Window_Factory").hide();
         menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
+        productionLists_->cityPage = 1;
+        productionLists_->fillFilters(false);
         fillProductionList();
+        need(sh, "Panel_FactoryMod_Production").show();
+        need(sh, "Panel_FactoryMod_ContractedComponent").hide();
         setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
@@ -406,17 +415,11 @@ void WorldMapScreen::fillProductionList() {
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (!id || *id <= 0) return;
         std::vector<FactoryModCarItem> rows;
-        // Every type, model and marque: the lists' "all" entries, in the words the data compares with.
-        data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, data_.word(2916), data_.word(2917),
-                                     data_.word(14497), false, District{}, cityId());
-        for (const FactoryModCarItem& row : rows) {
-            if (row.carId <= 0) continue;  // supply-contract lines are set from the contract window
-            productionRows_.push_back(row);
-            const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
-            std::string text = row.trim + " " + row.name;
-            if (use.lines > 0) text += "  (" + s_.formatWord(14971, use.lines) + ")";
-            menu::forwardListItemWheel(*list.createTextItem(text, s_.getFontName(1, 12), menu::dropDownTextColour()));
-        }
+        std::string type, base, marque;
+        productionLists_->filters(false, type, base, marque);
+        data_.retrievefactorymodcars(rows, static_cast<int>(*id), true, type, base, marque, false, District{}, cityId());
+        productionRows_ = rows;
+        productionLists_->fillCity();
     });
 }
 
@@ -426,9 +429,14 @@ void WorldMapScreen::onProductionVehiclePicked() {
         auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
         auto selection = list.getSelection();
         if (selection.empty()) return;
-        const int index = selection.front()->getIndex();
-        if (index < 0 || index >= static_cast<int>(productionRows_.size())) return;
+        const int index =
+            vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(), productionRows_.size());
+        if (index < 0) return;
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
+        // A supply-contract line has its own panel: its lines are set from the contract windows.
+        const bool contractLine = contractWindows_->showContractLine(row);
+        need(sh, "Panel_FactoryMod_Production").setVisible(!contractLine);
+        if (contractLine) return;
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
         const int total = use.lines + use.freeLines;
         setText(s_, need(sh, "Label_FactoryMod_SelectedVehicle"), row.trim + " " + row.name, 14);
@@ -466,8 +474,10 @@ void WorldMapScreen::onProductionBars() {
         gui::Sheet& sh = *sheet_;
         auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
         auto selection = list.getSelection();
-        const int index = selection.empty() ? -1 : selection.front()->getIndex();
-        const bool picked = index >= 0 && index < static_cast<int>(productionRows_.size());
+        const int index = selection.empty() ? -1
+                                            : vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(),
+                                                           productionRows_.size());
+        const bool picked = index >= 0;
         const int carId = picked ? productionRows_[static_cast<size_t>(index)].carId : -1;
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(carId, cityId());
         const int total = use.lines + use.freeLines;
@@ -494,9 +504,10 @@ void WorldMapScreen::makeProductionChanges() {
         gui::Sheet& sh = *sheet_;
         auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
         auto selection = list.getSelection();
-        const int index = selection.empty() ? -1 : selection.front()->getIndex();
+        const int listIndex = selection.empty() ? -1 : selection.front()->getIndex();
+        const int index = vehicleRowAt(productionLists_->cityPage, listIndex, productionRows_.size());
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (index < 0 || index >= static_cast<int>(productionRows_.size()) || !id || *id <= 0) {
+        if (index < 0 || !id || *id <= 0 || productionRows_[static_cast<size_t>(index)].carId <= 0) {
             errorWindow(s_.getWord(27046));
             s_.playSound("Error");
             return;
@@ -527,7 +538,7 @@ void WorldMapScreen::makeProductionChanges() {
         updateBottomPanel();
         s_.playSound("Success");
         fillProductionList();
-        list.selectItem(index);
+        list.selectItem(listIndex);
     });
 }
 

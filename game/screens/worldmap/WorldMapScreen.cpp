@@ -2,6 +2,11 @@
 // legend, game menu, saves and the deferred return to the office.
 #include "screens/worldmap/WorldMapScreen.h"
 
+#include "screens/worldmap/ContractWindows.h"
+#include "screens/worldmap/DistrictFactoryWindow.h"
+#include "screens/worldmap/FactoryChanges.h"
+#include "screens/worldmap/ProductionLists.h"
+
 #include <cstdlib>
 
 #include "base/Log.h"
@@ -34,6 +39,9 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
 
 // The windows Escape closes, topmost first.
 const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
+                                        "Win_Design_SureScrap", "Win_District_Design_SureScrap",
+                                        "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
+                                        "Window_Contracts_AssingOverview",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
                                         "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
                                         "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
@@ -305,6 +313,15 @@ void WorldMapScreen::createGUI() {
     click("Button_CustomDistrict_Edit", [this](const std::string&) { editCustomDistrict(); });
     click("Button_CustomDistrict_Delete", [this](const std::string&) { deleteCustomDistrict(); });
 
+    factoryChanges_ = std::make_unique<FactoryChanges>(*this);
+    factoryChanges_->bind();
+    contractWindows_ = std::make_unique<ContractWindows>(*this);
+    contractWindows_->bind();
+    districtFactoryWindow_ = std::make_unique<DistrictFactoryWindow>(*this);
+    districtFactoryWindow_->bind();
+    productionLists_ = std::make_unique<ProductionLists>(*this);
+    productionLists_->bind();
+
     updateBottomPanel();
     s_.fitSheetTexts(&sh);
 }
@@ -522,7 +539,8 @@ bool WorldMapScreen::pressDefaultButton() {
 bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
     for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
-                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers"}) {
+                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers",
+                             "TextBox_District_FactoryMod_Production_Amount"}) {
         const gui::Widget* box = sheet_->findWidget(name);
         if (box && box->isVisibleInTree() && box == sheet_->getKeyboardListener()) return true;
     }
@@ -583,8 +601,13 @@ void WorldMapScreen::hidePanelGroup(int group) {
                                            "Panel_FactoryNoBuild", "Panel_FactorySell"};
     static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
                                           "Panel_BranchCantDo", "Panel_BranchClose"};
+    static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
+                                                  "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
+                                                  "Panel_FactoryIsUpgrading"};
     guiGuarded([&] {
         for (const char* p : group == 0 ? kFactory : kBranch) need(*sheet_, p).hide();
+        if (group == 0)
+            for (const char* p : kFactoryChanges) need(*sheet_, p).hide();
     });
 }
 

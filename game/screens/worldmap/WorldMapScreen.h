@@ -22,6 +22,11 @@ class ScreenServices;
 
 namespace worldmap {
 
+class FactoryChanges;
+class ContractWindows;
+class DistrictFactoryWindow;
+class ProductionLists;
+
 class WorldMapScreen {
 public:
     WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers);
@@ -127,6 +132,10 @@ public:
     const std::vector<std::string>& districtCities() const { return districtCityIds_; }
 
 private:
+    friend class FactoryChanges;
+    friend class ContractWindows;
+    friend class DistrictFactoryWindow;
+    friend class ProductionLists;
     struct CityFigures {
         std::string name;
         double population = 0;
@@ -182,6 +191,10 @@ private:
     std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
     std::set<int> customCities_;
     std::vector<std::pair<std::string, int>> competitionCompanies_;  // by name
+    std::unique_ptr<FactoryChanges> factoryChanges_;
+    std::unique_ptr<ContractWindows> contractWindows_;
+    std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
+    std::unique_ptr<ProductionLists> productionLists_;
 };
 
 }  // namespace worldmap

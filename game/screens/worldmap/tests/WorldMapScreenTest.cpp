@@ -382,6 +382,9 @@ TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"2", "3"}));
     press("Button_DistrictSelection_Factory");
     ASSERT_TRUE(n("Window_District_Factory").getVisible());
+    // The window opens on the district's factories; building is its own panel.
+    EXPECT_TRUE(n("Panel_District_FactorViewDetails").getVisible());
+    press("Button_District_Factory_Build");
     // The head office's city 2 has its factory: only Pine is built in.
     EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(27139, 1));
     n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);

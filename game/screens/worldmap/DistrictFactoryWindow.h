@@ -1,0 +1,65 @@
+#pragma once
+// The district factory window: every finished factory of the player in the chosen district
+// at once, with their summed figures and merged stock, a retool and a capacity upgrade of
+// each, the sale of all of them, the cancelling of district construction, and the scrapping
+// of one vehicle's stock in every district factory. Building in the district's free cities
+// stays with the district build panel.
+#include <string>
+#include <vector>
+
+#include "data/core/GameData.h"
+#include "data/market/FactoryListRecords.h"
+
+namespace worldmap {
+
+class WorldMapScreen;
+
+// Gives n lines out one at a time, in passes over the factories in order, each taking one
+// while it has available lines left: available 3, 1 and 2 with n = 4 give 2, 1 and 1.
+std::vector<int> spreadLines(const std::vector<int>& available, int n);
+
+class DistrictFactoryWindow {
+public:
+    explicit DistrictFactoryWindow(WorldMapScreen& screen);
+    void bind();
+    // The window was opened for the chosen district: the details, or why there are none.
+    void opened();
+    void onButton(const std::string& widget);
+    void onScrap(const std::string& widget);
+
+    // ---- the district production window: one vehicle's lines spread over the factories ----
+    void openProduction();
+    void onProductionVehiclePicked();
+    // Spreads the chosen lines and shows the capacity; with makeChanges, stores them.
+    void onProductionBars(bool makeChanges);
+    // Moves the bars to build a typed monthly amount.
+    void applyTypedAmount();
+    const std::vector<FactoryModCarItem>& vehicles() const { return vehicles_; }
+
+private:
+    // The district's cities with a finished factory of the player, in district order.
+    std::vector<std::string> factoryCities();
+    // With no finished factory: the build panel (a free city) or the construction message.
+    // True when it showed one of them.
+    bool showBuildOrNoBuild();
+    void hidePanels();
+    void viewDetails();
+    void retool(bool order);
+    void upgrade(const std::string& widget);
+    void sell(const std::string& widget);
+    void cancelConstruction();
+    struct ProductionEntry {
+        int city = 0, factory = 0, available = 0, lines = 0;
+    };
+    // The factories the district's production may change: finished, making no munitions,
+    // and not in a foreign city at war; with the vehicle's line use in each.
+    std::vector<ProductionEntry> productionEntries(int carId, int& freeLines, int& vehicleLines, int& target,
+                                                   float& meanSpeed);
+    const FactoryModCarItem* pickedVehicle();
+    WorldMapScreen& m_;
+    std::vector<FactoryLineItem> stockRows_;  // merged by vehicle
+    std::vector<FactoryModCarItem> vehicles_;
+    bool settingBars_ = false;
+};
+
+}  // namespace worldmap

@@ -1,0 +1,319 @@
+// The district production window: one vehicle's lines, speed and monthly amounts set in
+// every eligible factory of the chosen district at once.
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "db/SQLiteException.h"
+#include "gui/ListItem.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/DistrictFactoryWindow.h"
+#include "screens/worldmap/ProductionLists.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+ProductionInputs inputsAt(GameData& d, int factoryId, const FactoryModCarItem& row) {
+    ProductionInputs in;
+    int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
+    d.getFactoryValues(factoryId, overall, efficiency, quality, speed, wear, toolYears);
+    in.toolingYear = toolYears;
+    in.speedValue = speed;
+    in.efficiencyValue = efficiency;
+    in.qualityValue = quality;
+    in.requirement = row.manufacturingRequirement;
+    in.frozen = d.yearFactorsFrozen;
+    in.difficultyDivisor = d.difficultyDivisor;
+    return in;
+}
+
+// A typed whole number: digits only and small enough for a monthly amount.
+bool parseAmount(const std::string& text, std::int64_t& out) {
+    if (text.empty() || text.size() > 9) return false;
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::vector<int> spreadLines(const std::vector<int>& available, int n) {
+    std::vector<int> taken(available.size(), 0);
+    bool gave = true;
+    while (n > 0 && gave) {
+        gave = false;
+        for (size_t i = 0; i < available.size() && n > 0; ++i)
+            if (taken[i] < available[i]) {
+                ++taken[i];
+                --n;
+                gave = true;
+            }
+    }
+    return taken;
+}
+
+std::vector<DistrictFactoryWindow::ProductionEntry> DistrictFactoryWindow::productionEntries(int carId, int& freeLines,
+                                                                                             int& vehicleLines,
+                                                                                             int& target,
+                                                                                             float& meanSpeed) {
+    GameData& d = m_.data_;
+    std::vector<ProductionEntry> out;
+    freeLines = vehicleLines = target = 0;
+    meanSpeed = 0;
+    int withLines = 0;
+    const std::string hqCountry = d.getCityCountryFromID(d.getHQIDFromCompanyID(0));
+    for (const std::string& id : factoryCities()) {
+        const int city = std::atoi(id.c_str());
+        const int factory = d.getPlayerFactoryIDInCity(city);
+        if (factory <= 0 || d.getFactoryMunitionsProduction(factory) != 0) continue;
+        if (d.getCityGovernment(city) < 0 && d.getCityCountryFromID(city) != hqCountry) continue;
+        const GameData::FactoryLineUse use = d.getFactoryProductionLineUse(carId, city);
+        freeLines += use.freeLines;
+        if (use.lines > 0) {
+            vehicleLines += use.lines;
+            target += use.target;
+            meanSpeed += use.speed;
+            ++withLines;
+        }
+        const int available = use.freeLines + use.lines;
+        if (available != 0) out.push_back({city, factory, available, 0});
+    }
+    if (withLines > 0) meanSpeed /= static_cast<float>(withLines);
+    return out;
+}
+
+const FactoryModCarItem* DistrictFactoryWindow::pickedVehicle() {
+    auto& list = need<gui::List>(*m_.sheet_, "List_District_FactoryMod_CarSelection_AviableCars");
+    auto selection = list.getSelection();
+    if (selection.empty()) return nullptr;
+    const int index = vehicleRowAt(m_.productionLists_->districtPage, selection.front()->getIndex(), vehicles_.size());
+    return index < 0 ? nullptr : &vehicles_[static_cast<size_t>(index)];
+}
+
+void DistrictFactoryWindow::openProduction() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        if (m_.districtCityIds_.empty()) return;
+        if (showBuildOrNoBuild()) {
+            s.playSound("Error");
+            return;
+        }
+        auto& w = need<gui::Window>(sh, "Window_District_FactoryMod_CarSelector");
+        const FactoryModCarItem* before = w.getVisible() ? pickedVehicle() : nullptr;
+        const int keptCar = before ? before->carId : 0;
+        District district;
+        for (const std::string& id : factoryCities()) {
+            const int city = std::atoi(id.c_str());
+            district.emplace_back(d.getPlayerFactoryIDInCity(city), city);
+        }
+        if (!w.getVisible()) m_.productionLists_->fillFilters(true);
+        std::string type, base, marque;
+        m_.productionLists_->filters(true, type, base, marque);
+        std::vector<FactoryModCarItem> rows;
+        d.retrievefactorymodcars(rows, -1, true, type, base, marque, true, district, 0);
+        vehicles_.clear();
+        int keep = 0;
+        for (const FactoryModCarItem& row : rows) {
+            if (row.carId <= 0) continue;  // contract lines are set from the contract windows
+            if (row.carId == keptCar) keep = static_cast<int>(vehicles_.size());
+            vehicles_.push_back(row);
+        }
+        // The page that holds the vehicle picked before, with that vehicle selected again.
+        ProductionLists& lists = *m_.productionLists_;
+        lists.districtPages = vehiclePageCount(vehicles_.size());
+        lists.districtPage = keep / kVehiclesPerPage + 1;
+        auto& list = need<gui::List>(w, "List_District_FactoryMod_CarSelection_AviableCars");
+        lists.fill(list, vehicles_, lists.districtPage, lists.districtPages, "Label_District_FactoryMod_CarSelection_Page");
+        need(sh, "Window_District_Factory").hide();
+        menu::setTitle(s, w, s.formatWord(30768, m_.districtName_));
+        menu::showWindow(w, !m_.customLayout());
+        setText(s, need(w, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), "");
+        if (!vehicles_.empty()) list.selectItem(keep % kVehiclesPerPage + 1);
+        s.fitTextToWidget(&w);
+    });
+}
+
+void DistrictFactoryWindow::onProductionVehiclePicked() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        const FactoryModCarItem* row = pickedVehicle();
+        if (!row) return;
+        int freeLines = 0, lines = 0, target = 0;
+        float speed = 0;
+        productionEntries(row->carId, freeLines, lines, target, speed);
+        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), row->trim + " " + row->name, 14);
+        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, freeLines), 14);
+        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, lines));
+        const int total = freeLines + lines;
+        settingBars_ = true;
+        auto& bar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines");
+        bar.setButtonShare(total > 0 ? 1.0f / static_cast<float>(total) : 0.05f);
+        bar.setPercentage(lines > 0 ? static_cast<float>(lines) / static_cast<float>(total) : 0);
+        need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(speed);
+        settingBars_ = false;
+        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(target));
+        s.fitTextToWidget(&need(sh, "Window_District_FactoryMod_CarSelector"));
+    });
+}
+
+void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
+    if (settingBars_) return;
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        const FactoryModCarItem* picked = pickedVehicle();
+        if (!picked) {
+            if (makeChanges) {
+                m_.errorWindow(s.getWord(27046));
+                s.playSound("Error");
+            }
+            return;
+        }
+        const FactoryModCarItem row = *picked;
+        int freeLines = 0, lines = 0, target = 0;
+        float speed = 0;
+        std::vector<ProductionEntry> entries = productionEntries(row.carId, freeLines, lines, target, speed);
+        std::vector<int> available;
+        int A = 0;
+        for (const ProductionEntry& e : entries) {
+            available.push_back(e.available);
+            A += e.available;
+        }
+        const float share = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines").getPercentage();
+        const float p = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed").getPercentage();
+        const int n = static_cast<int>(share * static_cast<float>(A));
+        const std::vector<int> given = spreadLines(available, n);
+        std::int64_t total = 0;
+        struct Write {
+            ProductionEntry entry;
+            int capacity, staff;
+        };
+        std::vector<Write> writes;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            ProductionEntry e = entries[i];
+            e.lines = given[i];
+            const ProductionInputs in = inputsAt(d, e.factory, row);
+            const int capacity = productionCapacity(in, p, e.lines);
+            total += capacity;
+            writes.push_back({e, capacity, e.lines > 0 ? productionStaff(in, p, e.lines, capacity) : 0});
+        }
+        if (makeChanges) {
+            // The vehicle's lines change in every factory of the district, or in none.
+            const bool stored = d.monthStep("district production", [&] {
+                for (const Write& w : writes) {
+                    d.setFactoryCarProduction(0, w.entry.city, w.entry.factory, row.carId, row.chassisId, row.engineId,
+                                              row.gearboxId, static_cast<int>(row.manufacturingRequirement), 0, w.staff,
+                                              0, w.capacity, row.unitCost, 0, 0, w.entry.lines, p, false);
+                    const std::int64_t stored = d.readInt64(
+                        "SELECT IFNULL(SUM(Lines), 0) FROM CarManufactor WHERE Factory_ID = ? AND Car_ID = ?",
+                        {w.entry.factory, row.carId}, -1);
+                    if (stored != w.entry.lines)
+                        throw db::SQLiteException(__FILE__, __LINE__,
+                                                  "the lines at factory " + std::to_string(w.entry.factory) +
+                                                      " were not stored");
+                }
+            });
+            if (!stored) {
+                m_.errorWindow(s.getWord(27055));
+                s.playSound("Error");
+                return;
+            }
+            m_.logAction(0, s.formatWord(17118, row.trim + " " + row.name, m_.districtName_), "", "whiteCheck.png");
+            m_.updateBottomPanel();
+        }
+        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(total));
+        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, A - n), 14);
+        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, n));
+        if (makeChanges) {
+            s.playSound("Success");
+            openProduction();
+        }
+    });
+}
+
+void DistrictFactoryWindow::applyTypedAmount() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        const FactoryModCarItem* picked = pickedVehicle();
+        auto& box = need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount");
+        std::int64_t wanted = 0;
+        const std::string typed = box.getText();
+        if (!picked || (!typed.empty() && !parseAmount(typed, wanted))) {
+            m_.errorWindow(s.getWord(27047));
+            s.playSound("Error");
+            return;
+        }
+        const FactoryModCarItem row = *picked;
+        int freeLines = 0, lines = 0, target = 0;
+        float speed = 0;
+        const std::vector<ProductionEntry> entries = productionEntries(row.carId, freeLines, lines, target, speed);
+        int P = 0;
+        std::int64_t M = 0;
+        for (const ProductionEntry& e : entries) {
+            P += e.available;
+            M += productionCapacity(inputsAt(d, e.factory, row), 1.0f, e.available);
+        }
+        auto& linesBar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines");
+        auto& speedBar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed");
+        // Each move recomputes the district's amount into the box, read back as the search's result.
+        auto set = [&](float share, float pace) {
+            settingBars_ = true;
+            linesBar.setPercentage(share);
+            speedBar.setPercentage(pace);
+            settingBars_ = false;
+            onProductionBars(false);
+            return std::atoll(box.getText().c_str());
+        };
+        if (wanted <= 0) {
+            set(0, 0);
+            box.setText("0");
+            return;
+        }
+        if (wanted > M) {
+            set(1, 1);
+            box.setText(std::to_string(M));
+            return;
+        }
+        if (P == 0) return;
+        int k = 1;
+        float e = 0, step = 0.1f;
+        std::int64_t got = set(static_cast<float>(k) / static_cast<float>(P), e);
+        for (int i = 0; i < 350 && got != wanted; ++i) {
+            if (got < wanted) e += step;
+            if (got > wanted) {
+                e -= step;
+                step *= 0.5f;
+            }
+            if (e > 0.75f) {
+                if (e > 1) e = 1;
+                if (k + 1 <= P) {
+                    ++k;
+                    e = 0;
+                    step = 0.1f;
+                }
+            }
+            got = set(static_cast<float>(k) / static_cast<float>(P), e);
+        }
+    });
+}
+
+}  // namespace worldmap

@@ -1,0 +1,203 @@
+// The paged vehicle lists of the city and district production windows.
+#include "screens/worldmap/ProductionLists.h"
+
+#include <algorithm>
+
+#include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/TextUser.h"
+#include "gui/Utf8.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/DistrictFactoryWindow.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+bool isComponentRow(const FactoryModCarItem& row) {
+    return row.engineContract || row.chassisContract || row.gearboxContract;
+}
+
+int kindWord(const FactoryModCarItem& row) {
+    return row.chassisContract ? 660 : row.engineContract ? 661 : 662;
+}
+
+struct Filter {
+    const char* city;
+    const char* district;
+    int allWord;
+};
+const Filter kFilters[] = {
+    {"Combo_FactoryMod_CarSelection_CarTypes", "Combo_District_FactoryMod_CarSelection_CarTypes", 2916},
+    {"Combo_FactoryMod_CarSelection_CarBase", "Combo_District_FactoryMod_CarSelection_CarBase", 2917},
+    {"Combo_FactoryMod_CarSelection_CarMarque", "Combo_District_FactoryMod_CarSelection_CarMarque", 14497},
+};
+
+}  // namespace
+
+int vehiclePageCount(std::size_t rows) { return static_cast<int>(rows / kVehiclesPerPage) + 1; }
+
+std::vector<std::string> vehicleCells(const FactoryModCarItem& row, const std::string& kindText) {
+    if (isComponentRow(row)) return {std::to_string(row.lines), "-", "-", row.name, kindText};
+    return {std::to_string(row.lines), std::to_string(row.localStock), std::to_string(row.totalStock),
+            std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name, row.carType};
+}
+
+int vehicleRowAt(int page, int listIndex, std::size_t rows) {
+    if (listIndex < 1 || listIndex > kVehiclesPerPage) return -1;
+    const long row = static_cast<long>(page - 1) * kVehiclesPerPage + listIndex - 1;
+    return row >= 0 && row < static_cast<long>(rows) ? static_cast<int>(row) : -1;
+}
+
+ProductionLists::ProductionLists(WorldMapScreen& screen) : m_(screen) {}
+
+void ProductionLists::bind() {
+    gui::Sheet& sh = *m_.sheet_;
+    auto click = [&](const char* name, std::function<void()> f) {
+        guiGuarded([&] {
+            need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [f](const gui::EventArgs&) { f(); });
+        });
+    };
+    click("Button_FactoryMod_CarSelection_PageLeft", [this] { turnCityPage(false); });
+    click("Button_FactoryMod_CarSelection_PageRight", [this] { turnCityPage(true); });
+    click("Button_District_FactoryMod_CarSelection_PageLeft", [this] { turnDistrictPage(false); });
+    click("Button_District_FactoryMod_CarSelection_PageRight", [this] { turnDistrictPage(true); });
+    for (const Filter& f : kFilters)
+        for (bool district : {false, true})
+            guiGuarded([&] {
+                need(sh, district ? f.district : f.city)
+                    .addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                         [this, district](const gui::EventArgs&) { filterChanged(district); });
+            });
+    guiGuarded([&] {
+        for (const char* b : {"Button_FactoryMod_CarSelection_PageLeft", "Button_District_FactoryMod_CarSelection_PageLeft"})
+            setText(m_.s_, need(sh, b), "<");
+        for (const char* b : {"Button_FactoryMod_CarSelection_PageRight", "Button_District_FactoryMod_CarSelection_PageRight"})
+            setText(m_.s_, need(sh, b), ">");
+    });
+}
+
+void ProductionLists::fill(gui::List& list, const std::vector<FactoryModCarItem>& rows, int page, int pageCount,
+                           const std::string& pageLabel) {
+    ScreenServices& s = m_.s_;
+    list.setEnabled(false);
+    list.clearItems();
+    const std::string font = s.getFontName(2, 12);
+    const std::vector<std::string> header = {s.getWord(2224), s.getWord(2698), s.getWord(2699), s.getWord(337),
+                                             s.getWord(131)};
+    // Columns as wide as their widest cell over every page, so they stay put when paging.
+    std::vector<size_t> widths;
+    for (const std::string& h : header) widths.push_back(gui::decodeUtf8(h).size());
+    std::vector<std::vector<std::string>> cells;
+    for (const FactoryModCarItem& row : rows) {
+        cells.push_back(vehicleCells(row, isComponentRow(row) ? s.getWord(kindWord(row)) : std::string()));
+        for (size_t c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], gui::decodeUtf8(cells.back()[c]).size());
+    }
+    auto line = [&](const std::vector<std::string>& parts) {
+        std::string out;
+        for (size_t c = 0; c < parts.size(); ++c) {
+            if (c) out += " | ";
+            out += s.padTextToWidth(parts[c], static_cast<int>(widths[c]) + 1, font);
+        }
+        return out;
+    };
+    gui::ListItem* head = list.createTextItem(line(header), font, gui::ColourValue::White);
+    head->setEnabled(false);
+    menu::forwardListItemWheel(*head);
+    const size_t first = static_cast<size_t>(std::max(page - 1, 0)) * kVehiclesPerPage;
+    for (size_t i = first; i < rows.size() && i < first + kVehiclesPerPage; ++i)
+        menu::forwardListItemWheel(*list.createTextItem(line(cells[i]), font, gui::ColourValue::White));
+    gui::Widget* label = m_.sheet_->findWidget(pageLabel, false);
+    if (label) {
+        setText(s, *label, s.formatWord(13812, page, pageCount));
+        s.fitTextToWidget(label);
+    }
+    list.setEnabled(true);
+}
+
+void ProductionLists::fillCity() {
+    guiGuarded([&] {
+        cityPages = vehiclePageCount(m_.productionRows_.size());
+        cityPage = std::clamp(cityPage, 1, cityPages);
+        fill(need<gui::List>(*m_.sheet_, "List_FactoryMod_CarSelection_AviableCars"), m_.productionRows_, cityPage,
+             cityPages, "Label_FactoryMod_CarSelection_Page");
+    });
+}
+
+void ProductionLists::turnCityPage(bool right) {
+    cityPage = right ? std::min(cityPage + 1, cityPages) : std::max(cityPage - 1, 1);
+    fillCity();
+}
+
+void ProductionLists::turnDistrictPage(bool right) {
+    districtPage = right ? std::min(districtPage + 1, districtPages) : std::max(districtPage - 1, 1);
+    guiGuarded([&] {
+        fill(need<gui::List>(*m_.sheet_, "List_District_FactoryMod_CarSelection_AviableCars"),
+             m_.districtFactoryWindow_->vehicles(), districtPage, districtPages,
+             "Label_District_FactoryMod_CarSelection_Page");
+    });
+}
+
+void ProductionLists::fillFilters(bool district) {
+    guiGuarded([&] {
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        std::vector<std::string> values[3];
+        for (db::Query q = d.query("SELECT DISTINCT CarType FROM CarInfo WHERE Company_ID = 0 AND CarType <> '' ORDER BY "
+                                   "CarType");
+             q.next();)
+            values[0].push_back(q.text(0));
+        for (db::Query q = d.query("SELECT DISTINCT BaseName FROM CarInfo WHERE Company_ID = 0 AND BaseName <> '' "
+                                   "ORDER BY BaseName");
+             q.next();)
+            values[1].push_back(q.text(0));
+        values[2] = d.getCompanyMarques();
+        settingFilters_ = true;
+        for (int k = 0; k < 3; ++k) {
+            auto& combo = need<gui::ComboBox>(*m_.sheet_, district ? kFilters[k].district : kFilters[k].city);
+            combo.clearItems();
+            const std::string font = s.getFontName(1, 12);
+            menu::forwardListItemWheel(*combo.createTextItem(s.getWord(kFilters[k].allWord), font, menu::dropDownTextColour()));
+            for (const std::string& v : values[k])
+                menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+            combo.selectItem(0);
+        }
+        settingFilters_ = false;
+    });
+}
+
+void ProductionLists::filters(bool district, std::string& type, std::string& base, std::string& marque) {
+    std::string* out[3] = {&type, &base, &marque};
+    for (int k = 0; k < 3; ++k) {
+        // The "all" entry in the data's own words, so that it filters nothing.
+        *out[k] = m_.data_.word(kFilters[k].allWord);
+        gui::Widget* w = m_.sheet_->findWidget(district ? kFilters[k].district : kFilters[k].city, false);
+        auto* combo = dynamic_cast<gui::ComboBox*>(w);
+        gui::ListItem* item = combo ? combo->getSelectedItem() : nullptr;
+        if (item && item->getIndex() > 0) *out[k] = dynamic_cast<gui::TextUser&>(*item).getText();
+    }
+}
+
+void ProductionLists::filterChanged(bool district) {
+    if (settingFilters_) return;
+    guiGuarded([&] {
+        if (district) {
+            m_.districtFactoryWindow_->openProduction();
+            return;
+        }
+        cityPage = 1;
+        m_.fillProductionList();
+        need<gui::List>(*m_.sheet_, "List_FactoryMod_CarSelection_AviableCars").selectItem(1);
+    });
+}
+
+}  // namespace worldmap

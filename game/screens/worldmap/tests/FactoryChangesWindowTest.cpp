@@ -1,0 +1,366 @@
+// Factory changes and contracts on the world map under a real window: a new game founded
+// through the menu -> the office -> the world map -> a factory built and finished in a
+// city -> its retool estimate, its upgrade estimate and a retool ordered -> a won engine
+// supply contract in the contract overview -> assigned to the factory -> the factory's
+// country as a district: its factories and one vehicle's lines spread over them -> back to
+// the office. Screenshots of the retool and upgrade panels, the contract overview, the
+// assignment window and the district windows go to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/EngineFrameHost.h"
+#include "app/FrameworkGameServices.h"
+#include "base/Log.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
+#include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
+#include "gui/Sheet.h"
+#include "gui/TextBox.h"
+#include "gui/Window.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameScreen.h"
+#include "screens/menu/NewGameState.h"
+#include "screens/menu/WorldMapScene.h"
+#include "screens/worldmap/WorldMapScreen.h"
+#include "screens/worldmap/WorldMapState.h"
+
+// Last: its macros (None, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSaveName = "FactoryChanges";
+
+}  // namespace
+
+class FactoryChangesWindow : public ::testing::Test {
+protected:
+    // Moves the pointer to the point, then presses and releases the left button there.
+    // With the system pointer the pointer itself is moved, and the event carries the input
+    // library's own position, which starts 6 px up-left of it; with the software cursor the
+    // device moves so the sped-up cursor lands on the point.
+    void clickAt(float x, float y) {
+        OF& of = *OF::getSingletonPtr();
+        const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
+        OIS::MouseState ms;
+        ms.width = static_cast<int>(of.viewport->getActualWidth());
+        ms.height = static_cast<int>(of.viewport->getActualHeight());
+        ms.X.abs = static_cast<int>(std::ceil(x / f));
+        ms.Y.abs = static_cast<int>(std::ceil(y / f));
+        if (of.settings.hardMouse) {
+            Display* display = nullptr;
+            ::Window window = 0;
+            of.renderWindow->getCustomAttribute("XDISPLAY", &display);
+            of.renderWindow->getCustomAttribute("WINDOW", &window);
+            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
+            XSync(display, False);
+            ms.X.abs -= 6;
+            ms.Y.abs -= 6;
+        }
+        OIS::MouseEvent e(nullptr, ms);
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
+    bool click(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        gui::Point p = w->getScreenPosition();
+        clickAt(p.x + w->getWidth() / 2, p.y + w->getHeight() / 2);
+        return true;
+    }
+    void type(const std::string& text) {
+        for (char c : text) {
+            OIS::KeyEvent e(nullptr, OIS::KC_UNASSIGNED, static_cast<unsigned>(c));
+            host->listener->keyPressed(e);
+            host->listener->keyReleased(e);
+        }
+    }
+    bool visible(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
+        return w && w->getVisible();
+    }
+    // Writes what the window shows now into the test folder.
+    void screenshot(const std::string& file) {
+        OF& of = *OF::getSingletonPtr();
+        of.root->renderOneFrame();
+        of.renderWindow->writeContentsToFile((testFolder / file).string());
+    }
+    // A city whose marker shows in the open middle of the map, with its screen point.
+    std::string cityInView(const char* sceneName, float& x, float& y, const std::function<bool(const std::string&)>& ok) {
+        Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager(sceneName);
+        Ogre::Camera* camera = scene->getCamera("Camera");
+        const float w = static_cast<float>(OF::getSingletonPtr()->viewport->getActualWidth());
+        const float h = static_cast<float>(OF::getSingletonPtr()->viewport->getActualHeight());
+        for (int city = 1; city <= 400; ++city) {
+            const std::string name = std::to_string(city);
+            if (!scene->hasSceneNode(name) || !ok(name)) continue;
+            Ogre::Vector3 p = camera->getProjectionMatrix() *
+                              (camera->getViewMatrix(true) * scene->getSceneNode(name)->_getDerivedPosition());
+            x = (p.x + 1) / 2 * w;
+            y = (1 - p.y) / 2 * h;
+            // Clear of the panels, the zoom box and the city window's place on the left.
+            if (x > 400 && x < 880 && y > 120 && y < 540) return name;
+        }
+        return std::string();
+    }
+
+    void pressKey(OIS::KeyCode key) {
+        OIS::KeyEvent e(nullptr, key, 0);
+        host->listener->keyPressed(e);
+        host->listener->keyReleased(e);
+    }
+    // Makes a programs' folder of its own and works in it: the content of the built one and
+    // a fresh player folder, so other runs of the game neither see nor disturb this one.
+    bool enterRunFolder(const std::string& name) {
+        const fs::path run = testFolder / name;
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* shared : {"configure", "localization", "media"})
+            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        // The pages the build places there: the one for remote pages without a network, the
+        // help menu's video page and the page scripts.
+        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+        fs::create_directories(run / "Veltrano" / "Sites");
+        for (const char* page : {"offline.html", "VideoTutorials.html", "js"})
+            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
+        if (chdir(run.c_str()) != 0) return false;
+        // The language was chosen on an earlier start.
+        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        return true;
+    }
+
+    fs::path testFolder = fs::current_path();
+    std::unique_ptr<ScriptedHost> host;
+};
+
+TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
+    ASSERT_TRUE(enterRunFolder("FactoryChangesWindow"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano factory changes");
+    of->settings.hardMouse = false;
+
+    MenuState* menu = nullptr;
+    NewGameState* newGame = nullptr;
+    WorldMapState* worldMap = nullptr;
+    AppState* office = nullptr;
+    std::unique_ptr<AppStateManager> manager;
+    auto menuSheet = [&] { return menu->screen() ? menu->screen()->sheet() : nullptr; };
+    auto ngSheet = [&] { return newGame->screen() ? newGame->screen()->sheet() : nullptr; };
+    auto mapSheet = [&] { return worldMap->screen() ? worldMap->screen()->sheet() : nullptr; };
+    auto widget = [&](const std::string& name) -> gui::Widget* { return mapSheet() ? mapSheet()->findWidget(name) : nullptr; };
+    auto count = [&](const std::string& sql) { return data->readInt64(sql, {}, -1); };
+    std::string city;
+    float cityX = 0, cityY = 0;
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the main menu", [&] {
+             if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
+             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             return true;
+         }},
+        {"the new-game window", [&] {
+             click(menuSheet(), "Button_NewGame");
+             return visible(menuSheet(), "Window_NewGame");
+         }},
+        {"the save name typed", [&] {
+             if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
+             type(kSaveName);
+             return true;
+         }},
+        {"the new-game map", [&] {
+             if (host->listener != newGame) {
+                 if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
+                 return false;
+             }
+             return true;
+         }},
+        {"the head office's city", [&] {
+             city = cityInView("GameSceneMgr", cityX, cityY, [](const std::string&) { return true; });
+             if (city.empty()) return false;
+             newGame->screen()->selectCity(city);
+             click(ngSheet(), "Button_CityInfo_Select");
+             return newGame->screen()->creatorOpen();
+         }},
+        {"the names typed", [&] {
+             if (!click(ngSheet(), "TextBox_PC_PlayerName")) return false;
+             type("Ada Map");
+             click(ngSheet(), "TextBox_PC_CompanysName");
+             type("Map Motors");
+             return true;
+         }},
+        {"the office", [&] {
+             if (host->listener == office) return true;
+             if (!visible(ngSheet(), "Window_Warning")) click(ngSheet(), "Button_PCCreator_Starts");
+             return false;
+         }},
+        {"the world map", [&] {
+             if (host->listener == office) {
+                 // One of the company's designs, for the district's production lines.
+                 data->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, "
+                            "Gearbox_ID, CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) "
+                            "VALUES (90001, 0, 0, 'Roadster', 'Map', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+                 manager->changeAppState(worldMap);
+                 return false;
+             }
+             return host->listener == worldMap && mapSheet();
+         }},
+        {"a city without a factory in view", [&] {
+             city = cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) {
+                 return data->getFactory(c) == 0 && data->getBranch(0, c) == 0;
+             });
+             return !city.empty();
+         }},
+        {"the city window of the clicked city", [&] {
+             worldMap->world()->moveVector = Ogre::Vector3::ZERO;
+             if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == city; }).empty())
+                 return false;
+             clickAt(cityX, cityY);
+             return visible(mapSheet(), "Window_CityInfo") && worldMap->screen()->selectedCity() == city;
+         }},
+        {"a factory built and finished, its equipment worn", [&] {
+             click(mapSheet(), "Button_CityInfo_Factories");
+             if (!visible(mapSheet(), "Panel_FactoryBuild")) return false;
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildFactory_FactoryLines"))->setPercentage(0.6f);
+             click(mapSheet(), "Button_BuildFactory_Build");
+             if (data->getFactory(city) == 0) return false;
+             data->exec("UPDATE FactoryInfo SET Finish_Turns = 0, EquipWearVAL = 0.6, OverallVAL = OverallVAL * 0.7, "
+                        "QualityVAL = QualityVAL * 0.8, BuildYear = BuildYear - 6 WHERE Company_ID = 0");
+             return true;
+         }},
+        {"the retool panel", [&] {
+             if (!visible(mapSheet(), "Window_Factory")) click(mapSheet(), "Button_CityInfo_Factories");
+             if (!visible(mapSheet(), "Panel_FactoryMod")) click(mapSheet(), "Button_Factory_Retool");
+             if (!visible(mapSheet(), "Panel_FactoryMod")) return false;
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_ModFactory_RetoolAmount"))->setPercentage(0.75f);
+             screenshot("WorldMap_FactoryRetool.png");
+             return true;
+         }},
+        {"the upgrade panel", [&] {
+             click(mapSheet(), "Button_Factory_Upgrade");
+             if (!visible(mapSheet(), "Panel_FactoryUpgrade")) return false;
+             click(mapSheet(), "Button_FactoryUpgrade_Lower_Max");
+             screenshot("WorldMap_FactoryUpgrade.png");
+             return true;
+         }},
+        {"the retool ordered", [&] {
+             click(mapSheet(), "Button_Factory_Retool");
+             if (!visible(mapSheet(), "Panel_FactoryMod")) return false;
+             click(mapSheet(), "Button_ModFactory_Mod");
+             if (count("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'RetoolFact'") != 1) return false;
+             screenshot("WorldMap_FactoryDetails.png");
+             widget("Window_Factory")->hide();
+             return true;
+         }},
+        {"the contract overview", [&] {
+             data->exec("INSERT OR IGNORE INTO EngineInfo (Engine_ID, Company_ID, Name, manureq, unitcost) VALUES "
+                        "(90070, 0, 'Flathead Six', 10, 300)");
+             data->exec("INSERT OR IGNORE INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, "
+                        "UnitID, RequestType, UnitsMovedMonth, UnitsMovedTotal, UnitsNeededPerMonth, UnitsNeeded, Active, "
+                        "Penalty) VALUES (90041, 0, 0, 'Tractor engines (heavy duty series)', 'Carver Farm Machines', "
+                        "90070, 3, 50, 0, 50, 600, 1, 25000)");
+             click(mapSheet(), "Button_UpperPanel_Contracts");
+             if (!visible(mapSheet(), "Window_Contracts_AssingOverview")) return false;
+             screenshot("WorldMap_ContractOverview.png");
+             return true;
+         }},
+        {"the contract assigned", [&] {
+             click(mapSheet(), "Button_Contracts_AssingOverview_Engine_AddMore_ContractedComponent");
+             if (!visible(mapSheet(), "Win_Assign_EngineContracting_Factory")) return false;
+             screenshot("WorldMap_ContractAssign.png");
+             click(mapSheet(), "Button_Assign_EngineContracting_Unassigned_Assign");
+             if (count("SELECT COUNT(*) FROM CarManufactor WHERE Engine_ID = 90070 AND EngineContract = 1") < 1)
+                 return false;
+             widget("Win_Assign_EngineContracting_Factory")->hide();
+             screenshot("WorldMap_ContractOverviewAssigned.png");
+             widget("Window_Contracts_AssingOverview")->hide();
+             return true;
+         }},
+        {"the district of the factory's country", [&] {
+             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
+             if (!countries || countries->getNumberOfItems() < 2) return false;
+             for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
+                 countries->selectItem(i);
+                 const auto& cities = worldMap->screen()->districtCities();
+                 if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
+             }
+             click(mapSheet(), "Button_DistrictSelection_Factory");
+             if (!visible(mapSheet(), "Panel_District_FactorViewDetails")) return false;
+             screenshot("WorldMap_DistrictFactories.png");
+             return true;
+         }},
+        {"the district production window", [&] {
+             click(mapSheet(), "Button_District_Factory_Produce");
+             if (!visible(mapSheet(), "Window_District_FactoryMod_CarSelector")) return false;
+             auto* list = dynamic_cast<gui::List*>(widget("List_District_FactoryMod_CarSelection_AviableCars"));
+             if (!list || list->getNumberOfItems() == 0) return false;
+             list->selectItem(1);  // the first design, under the header
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_ProductionSpeed"))->setPercentage(0.6f);
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_AssignLines"))->setPercentage(0.5f);
+             screenshot("WorldMap_DistrictProduction.png");
+             click(mapSheet(), "Button_District_FactoryMod_MakeChanges");
+             if (count("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 90001 AND Company_ID = 0") < 1) return false;
+             widget("Window_District_FactoryMod_CarSelector")->hide();
+             return true;
+         }},
+        {"back to the office", [&] {
+             if (host->listener == office) return true;
+             if (worldMap->screen()->pendingCountdown() == 0) click(mapSheet(), "Button_Return_Office");
+             return false;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps, 6000);
+    manager = std::make_unique<AppStateManager>(host.get());
+    createScreens(*manager, {{"MenuState", makeMenuState},
+                             {"NewGameState", makeNewGameState},
+                             {"WorldMapState", makeWorldMapState}});
+    menu = dynamic_cast<MenuState*>(manager->findByName("MenuState"));
+    newGame = dynamic_cast<NewGameState*>(manager->findByName("NewGameState"));
+    worldMap = dynamic_cast<WorldMapState*>(manager->findByName("WorldMapState"));
+    office = manager->findByName("OfficeState");
+    ASSERT_TRUE(menu && newGame && worldMap && office);
+    manager->start(menu);
+    EXPECT_EQ(host->listener, office) << "stopped waiting for " << host->waitingOn() << " after " << host->frames
+                                      << " frames";
+    manager->exitAll();
+    manager.reset();
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    for (const char* shot : {"WorldMap_FactoryRetool.png", "WorldMap_FactoryUpgrade.png", "WorldMap_ContractOverview.png",
+                             "WorldMap_ContractAssign.png", "WorldMap_DistrictProduction.png"})
+        EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+}

@@ -1,0 +1,117 @@
+// The paged vehicle list of the city production window, and its paging and cell rules.
+#include <cstdlib>
+
+#include "../../menu/tests/MenuFixture.h"
+#include "gui/ComboBox.h"
+#include "gui/ListItem.h"
+#include "screens/worldmap/ProductionLists.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+using worldmap::WorldMapScreen;
+
+TEST(VehicleListPages, FortyRowsAPageAndTheRowUnderEachListIndex) {
+    struct Pages {
+        size_t rows;
+        int pages;
+    } pages[] = {{0, 1}, {39, 1}, {40, 2}, {41, 2}, {80, 3}};  // an exact 40 ends on an empty page
+    for (const Pages& p : pages) EXPECT_EQ(worldmap::vehiclePageCount(p.rows), p.pages) << p.rows;
+    struct At {
+        int page, listIndex;
+        size_t rows;
+        int row;
+    } at[] = {{1, 0, 50, -1},   // the header
+              {1, 1, 50, 0},    {1, 40, 50, 39}, {2, 1, 50, 40}, {2, 10, 50, 49},
+              {2, 11, 50, -1},  // past the last row
+              {1, 41, 50, -1}};
+    for (const At& a : at) EXPECT_EQ(worldmap::vehicleRowAt(a.page, a.listIndex, a.rows), a.row);
+    FactoryModCarItem car;
+    car.lines = 3;
+    car.localStock = 12;
+    car.totalStock = 40;
+    car.yearBuilt = 1920;
+    car.trim = "Oak";
+    car.name = "Roadster";
+    car.carType = "Sedan";
+    EXPECT_EQ(worldmap::vehicleCells(car, ""), (std::vector<std::string>{"3", "12", "40", "1920 Oak Roadster", "Sedan"}));
+    car.engineContract = true;
+    car.name = "Flathead";
+    EXPECT_EQ(worldmap::vehicleCells(car, "Engine"), (std::vector<std::string>{"3", "-", "-", "Flathead", "Engine"}));
+}
+
+class ProductionListsTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        ASSERT_TRUE(makeGame("Map", 1920, 1));
+        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
+        screen->enter();
+    }
+    void TearDown() override {
+        screen.reset();
+        MenuFixture::TearDown();
+    }
+    template <class T = gui::Widget>
+    T& n(const std::string& name) {
+        gui::Widget* w = screen->sheet()->findWidget(name);
+        EXPECT_NE(w, nullptr) << name;
+        return *dynamic_cast<T*>(w);
+    }
+    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
+    RecordingMarkers markers;
+    std::unique_ptr<WorldMapScreen> screen;
+};
+
+TEST_F(ProductionListsTest, FortyOneDesignsMakeTwoPagesAndAPickOnPageTwoIsThatDesign) {
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
+    for (int i = 0; i < 41; ++i)
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                 "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (" +
+                 std::to_string(900 + i) + ", 0, 0, 'Model" + std::to_string(100 + i) +
+                 "', 'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    ASSERT_TRUE(n("Window_FactoryMod_CarSelector").getVisible());
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    EXPECT_EQ(list.getNumberOfItems(), 41u);  // the header and 40 designs
+    EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelection_Page").getText(), fake->formatWord(13812, 1, 2));
+    press("Button_FactoryMod_CarSelection_PageLeft");  // already on the first page
+    EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelection_Page").getText(), fake->formatWord(13812, 1, 2));
+    press("Button_FactoryMod_CarSelection_PageRight");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    const std::string last = dynamic_cast<gui::TextUser*>(list.getItem(1))->getText();
+    list.selectItem(1);
+    // The selection names the design on that row, not the one at the same place on page one.
+    const std::string picked = n<gui::TextUser>("Label_FactoryMod_SelectedVehicle").getText();
+    ASSERT_FALSE(picked.empty());
+    EXPECT_NE(last.find(picked.substr(picked.find(' ') + 1)), std::string::npos) << last << " / " << picked;
+    press("Button_FactoryMod_CarSelection_PageRight");  // already on the last page
+    EXPECT_EQ(n<gui::TextUser>("Label_FactoryMod_CarSelection_Page").getText(), fake->formatWord(13812, 2, 2));
+}
+
+TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType) {
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
+    const char* const types[] = {"Sedan", "Truck", "Sedan"};
+    for (int i = 0; i < 3; ++i)
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                 "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (" +
+                 std::to_string(900 + i) + ", 0, 0, 'Model" + std::to_string(i) + "', 'Oak', 1, 1, 1, '" + types[i] +
+                 "', 900, 20, 1, 0, 0, 1920)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    auto& typesCombo = n<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarTypes");
+    ASSERT_EQ(typesCombo.getNumberOfItems(), 3u);  // all, Sedan, Truck
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(typesCombo.getItem(0))->getText(), fake->words.at(2916));
+    EXPECT_EQ(list.getNumberOfItems(), 4u);
+    typesCombo.selectItem(2);
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(list.getItem(1))->getText().find("Model1"), std::string::npos);
+    ASSERT_EQ(list.getSelection().size(), 1u);
+    EXPECT_EQ(list.getSelection().front()->getIndex(), 1);
+    typesCombo.selectItem(0);
+    EXPECT_EQ(list.getNumberOfItems(), 4u);
+}
