@@ -16,6 +16,7 @@
 #include "gui/Sheet.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/worldmap/FacilityRules.h"
+#include "screens/worldmap/MapCore.h"
 
 class GameData;
 class ScreenServices;
@@ -106,7 +107,6 @@ public:
 
     // ---- competition window ----
     void openCompetitionWindow();
-    void onCompetitionCompanyPicked();
 
     // ---- districts ----
     void openDistrictSelection();
@@ -125,8 +125,10 @@ public:
     void editCustomDistrict();
     void deleteCustomDistrict();
     const std::vector<std::string>& districtCities() const { return districtCityIds_; }
+    MapCore& core() { return *core_; }
 
 private:
+    friend class MapCore;
     struct CityFigures {
         std::string name;
         double population = 0;
@@ -181,7 +183,7 @@ private:
     std::vector<std::pair<std::string, std::string>> customDistricts_;
     std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
     std::set<int> customCities_;
-    std::vector<std::pair<std::string, int>> competitionCompanies_;  // by name
+    std::unique_ptr<MapCore> core_;
 };
 
 }  // namespace worldmap

@@ -95,6 +95,23 @@ protected:
         host->listener->mousePressed(e, OIS::MB_Left);
         host->listener->mouseReleased(e, OIS::MB_Left);
     }
+    // Presses the left button at one point and lets it go at another (the software cursor).
+    void dragFrom(float x0, float y0, float x1, float y1) {
+        OF& of = *OF::getSingletonPtr();
+        const double f = 1.0 + 1.25 * of.settings.mouseSensitivity;
+        OIS::MouseState ms;
+        ms.width = static_cast<int>(of.viewport->getActualWidth());
+        ms.height = static_cast<int>(of.viewport->getActualHeight());
+        auto at = [&](float x, float y) {
+            ms.X.abs = static_cast<int>(std::ceil(x / f));
+            ms.Y.abs = static_cast<int>(std::ceil(y / f));
+            return OIS::MouseEvent(nullptr, ms);
+        };
+        host->listener->mouseMoved(at(x0, y0));
+        host->listener->mousePressed(at(x0, y0), OIS::MB_Left);
+        host->listener->mouseMoved(at(x1, y1));
+        host->listener->mouseReleased(at(x1, y1), OIS::MB_Left);
+    }
     // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
     bool click(gui::Sheet* sheet, const std::string& name) {
         gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
@@ -260,6 +277,14 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              click(mapSheet(), "Button_MapExit");
              return !visible(mapSheet(), "MapLegend");
          }},
+        {"the wars map", [&] {
+             if (!visible(mapSheet(), "MapPanel")) click(mapSheet(), "Button_UpperPanel_Maps");
+             click(mapSheet(), "Button_MapWars");
+             if (!visible(mapSheet(), "MapLegend")) return false;
+             screenshot("WorldMap_Wars.png");
+             click(mapSheet(), "Button_MapExit");
+             return !visible(mapSheet(), "MapLegend");
+         }},
         {"the city window of the clicked city", [&] {
              // Where the marker is now: another program's pointer on the same display may
              // have panned the map since.
@@ -337,6 +362,22 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              screenshot("WorldMap_Marketing.png");
              return true;
          }},
+        {"a marketing tutorial page", [&] {
+             // The second page of the marketing tour, its frame over the media buttons;
+             // Go moves on to the third.
+             worldmap::MapCore& core = worldMap->screen()->core();
+             core.tutorialActive[static_cast<int>(worldmap::MapTutorial::Marketing)] = true;
+             core.tutorialStep = 4001;
+             OF::getSingletonPtr()->tutorial->showWorldMapStep(4001, *mapSheet());
+             if (!visible(mapSheet(), "Window_TutorialNormal")) return false;
+             screenshot("WorldMap_TutorialStep.png");
+             click(mapSheet(), "Button_TutorialStuff_TutorialNormalGo");
+             if (core.tutorialStep != 4002) return false;
+             core.tutorialActive[static_cast<int>(worldmap::MapTutorial::Marketing)] = false;
+             core.tutorialStep = -1;
+             OF::getSingletonPtr()->tutorial->showWorldMapStep(-1, *mapSheet());
+             return true;
+         }},
         {"the competition window", [&] {
              widget("Window_Marketing")->hide();
              click(mapSheet(), "Button_CityInfo_ViewComp");
@@ -359,6 +400,22 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              screenshot("WorldMap_DistrictBranches.png");
              widget("Window_District_Branch")->hide();
              widget("Window_DistrictSelection")->hide();
+             return true;
+         }},
+        {"a custom district dragged over the map", [&] {
+             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             click(mapSheet(), "Button_DistrictSelection_Manage");
+             if (!worldMap->screen()->core().pickingMode()) return false;
+             // The custom district window sits right of the middle: the box lies left of it.
+             widget("Window_CityInfo")->hide();
+             dragFrom(40, 120, 350, 600);
+             auto* cities = dynamic_cast<gui::List*>(widget("List_CustomDistrict_Cities"));
+             int picked = 0;
+             for (int i = 0; cities && i < cities->getNumberOfItems(); ++i)
+                 if (dynamic_cast<gui::TextUser*>(cities->getItem(i))->getText().rfind("[x]", 0) == 0) ++picked;
+             if (picked == 0) return false;
+             screenshot("WorldMap_DistrictDrag.png");
+             widget("Window_Create_Custom_Districts")->hide();
              return true;
          }},
         {"back to the office", [&] {
@@ -391,7 +448,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
     for (const char* line : {"Entering WorldMapState...", "Leaving WorldMapState..."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
-    for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_FactoryBuild.png",
+    for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_Wars.png",
+                             "WorldMap_TutorialStep.png", "WorldMap_FactoryBuild.png",
                              "WorldMap_BranchBuild.png", "WorldMap_Marketing.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }
