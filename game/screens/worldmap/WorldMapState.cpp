@@ -61,7 +61,8 @@ public:
     std::map<int, std::pair<float, float>> markersInView() override {
         std::map<int, std::pair<float, float>> places;
         if (!scene || !camera || !theGameData) return places;
-        const Ogre::Matrix4 m = camera->getProjectionMatrix() * camera->getViewMatrix();
+        // The camera's own view: the scene culls through a wider frustum of its own.
+        const Ogre::Matrix4 m = camera->getProjectionMatrix() * camera->getViewMatrix(true);
         for (const auto& [id, at] : menu::getCityCoordinateMap(*theGameData)) {
             const std::string name = std::to_string(id);
             if (!scene->hasEntity(name)) continue;

@@ -73,6 +73,14 @@ protected:
     // library's own position, which starts 6 px up-left of it; with the software cursor the
     // device moves so the sped-up cursor lands on the point.
     void clickAt(float x, float y) {
+        const OIS::MouseState ms = pointerAt(x, y);
+        OIS::MouseEvent e(nullptr, ms);
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    // The pointer moved to the point, as the input library reports it.
+    OIS::MouseState pointerAt(float x, float y) {
         OF& of = *OF::getSingletonPtr();
         const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
         OIS::MouseState ms;
@@ -90,27 +98,18 @@ protected:
             ms.X.abs -= 6;
             ms.Y.abs -= 6;
         }
-        OIS::MouseEvent e(nullptr, ms);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
+        return ms;
     }
-    // Presses the left button at one point and lets it go at another (the software cursor).
+    // Presses the left button at one point and lets it go at another.
     void dragFrom(float x0, float y0, float x1, float y1) {
-        OF& of = *OF::getSingletonPtr();
-        const double f = 1.0 + 1.25 * of.settings.mouseSensitivity;
-        OIS::MouseState ms;
-        ms.width = static_cast<int>(of.viewport->getActualWidth());
-        ms.height = static_cast<int>(of.viewport->getActualHeight());
-        auto at = [&](float x, float y) {
-            ms.X.abs = static_cast<int>(std::ceil(x / f));
-            ms.Y.abs = static_cast<int>(std::ceil(y / f));
-            return OIS::MouseEvent(nullptr, ms);
-        };
-        host->listener->mouseMoved(at(x0, y0));
-        host->listener->mousePressed(at(x0, y0), OIS::MB_Left);
-        host->listener->mouseMoved(at(x1, y1));
-        host->listener->mouseReleased(at(x1, y1), OIS::MB_Left);
+        const OIS::MouseState start = pointerAt(x0, y0);
+        OIS::MouseEvent from(nullptr, start);
+        host->listener->mouseMoved(from);
+        host->listener->mousePressed(from, OIS::MB_Left);
+        const OIS::MouseState end = pointerAt(x1, y1);
+        OIS::MouseEvent to(nullptr, end);
+        host->listener->mouseMoved(to);
+        host->listener->mouseReleased(to, OIS::MB_Left);
     }
     // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
     bool click(gui::Sheet* sheet, const std::string& name) {
@@ -403,9 +402,11 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              return true;
          }},
         {"a custom district dragged over the map", [&] {
-             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
-             click(mapSheet(), "Button_DistrictSelection_Manage");
-             if (!worldMap->screen()->core().pickingMode()) return false;
+             if (!worldMap->screen()->core().pickingMode()) {
+                 if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+                 click(mapSheet(), "Button_DistrictSelection_Manage");
+                 return false;
+             }
              // The custom district window sits right of the middle: the box lies left of it.
              widget("Window_CityInfo")->hide();
              dragFrom(40, 120, 350, 600);
@@ -413,7 +414,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              int picked = 0;
              for (int i = 0; cities && i < cities->getNumberOfItems(); ++i)
                  if (dynamic_cast<gui::TextUser*>(cities->getItem(i))->getText().rfind("[x]", 0) == 0) ++picked;
-             if (picked == 0) return false;
+             // The box holds a few dozen cities of the western cluster.
+             if (picked < 10) return false;
              screenshot("WorldMap_DistrictDrag.png");
              widget("Window_Create_Custom_Districts")->hide();
              return true;
