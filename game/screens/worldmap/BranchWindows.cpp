@@ -400,6 +400,8 @@ void WorldMapScreen::onBranchCarPicked() {
         need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").setChecked(car.lockDistance == 1);
         need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")
             .setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());
+        core_->branchCompetitionPage = 1;
+        core_->fillBranchCompetitionList(car.carType);
         s_.fitTextToWidget(&need(sh, "Window_BranchMod_CarSelector"));
     });
 }

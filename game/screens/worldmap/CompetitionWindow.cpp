@@ -169,4 +169,35 @@ void MapCore::turnCompetitionPage(const std::string& button) {
     });
 }
 
+void MapCore::fillBranchCompetitionList(const std::string& carType) {
+    branchCompetitionType_ = carType;
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        std::vector<BranchCarStruct> rows;
+        data_.getCarByTypeInCity(rows, carType, screen_.selectedCity());
+        auto& list = need<gui::List>(sh, "List_BS_CarSelection_Competition");
+        list.clearItems();
+        // Every row counts here, the used vehicles and those without a price included.
+        const auto table = competitionTable(rows, branchCompetitionPage, false, branchCompetitionPageCount);
+        const std::string mono = s_.getFontName(2, 12);
+        for (size_t i = 0; i < table.size(); ++i) {
+            gui::ListItem* item = list.createTextItem(
+                table[i].text, mono, table[i].player ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White);
+            if (i == 0) item->setEnabled(false);
+            menu::forwardListItemWheel(*item);
+        }
+        s_.pumpWindowMessage();
+        setText(s_, need(sh, "Label_BranchSelected_Competition_Page"),
+                s_.formatWord(13812, branchCompetitionPage, branchCompetitionPageCount));
+    });
+}
+
+void MapCore::turnBranchCompetitionPage(const std::string& button) {
+    if (button == "Button_BranchSelected_Competition_PageRight")
+        branchCompetitionPage = std::min(branchCompetitionPage + 1, branchCompetitionPageCount);
+    else
+        branchCompetitionPage = std::max(branchCompetitionPage - 1, 1);
+    fillBranchCompetitionList(branchCompetitionType_);
+}
+
 }  // namespace worldmap

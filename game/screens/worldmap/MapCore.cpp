@@ -67,6 +67,8 @@ void MapCore::bind() {
         });
     });
 
+    click("Button_UpperPanel_Reports", [this](const std::string&) { openMonthlyReport(); });
+
     // Window tutorials.
     for (const char* b : {"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No",
                           "Button_MainTutorial_Start_LeaveMeAlone"})
@@ -113,6 +115,8 @@ void MapCore::bind() {
         });
     for (const char* b : {"Button_ViewComp_VehicleList_PageLeft", "Button_ViewComp_VehicleList_PageRight"})
         click(b, [this](const std::string& n) { turnCompetitionPage(n); });
+    for (const char* b : {"Button_BranchSelected_Competition_PageLeft", "Button_BranchSelected_Competition_PageRight"})
+        click(b, [this](const std::string& n) { turnBranchCompetitionPage(n); });
 
     help_ = std::make_unique<ui::WorldMapHelp>(menu::screenHelpServices(s_));
     help_->setupHelpButtons(sh);
@@ -210,6 +214,32 @@ void MapCore::applyMapMode(const std::string& widget) {
         }
         const int hq = data_.getHQIDFromCompanyID(company);
         if (hq > 0) paint(hq, redCities ? "map_pink_city" : "map_red_city");
+    });
+}
+
+void MapCore::openMonthlyReport() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        s_.attachBrowser(2, &sh, "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
+        if (!data_.checkReportsTurnLock()) {
+            menu::showWarning(s_, sh, s_.getWord(48), 12);
+            s_.playSound("Error");
+            return;
+        }
+        // The save's report folder: the last part of its path.
+        std::string folder = data_.reportFolder;
+        while (!folder.empty() && folder.back() == '/') folder.pop_back();
+        std::string sites = s_.sitesPath();
+        if (sites.empty() || sites.back() != '/') sites += '/';
+        s_.loadURL(2, sites + folder.substr(folder.find_last_of('/') + 1) + "/simplyMonthlyReport.html");
+        auto& w = need<gui::Window>(sh, "Window_WebBrowser_ReportsA");
+        w.show();
+        if (!s_.customLayouts().worldmap) {
+            w.center();
+            w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+        }
+        w.bringToFront();
+        menu::setTitle(s_, w, s_.getWord(1294));
     });
 }
 

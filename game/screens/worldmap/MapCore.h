@@ -54,6 +54,9 @@ public:
     // While a main-tutorial step below 300 runs, the map tools stay closed with a message.
     bool tutorialLocksTools();
 
+    // The month's report in the first report browser; a warning while it is not written yet.
+    void openMonthlyReport();
+
     // ---- flag check (Ctrl+F) ----
     // Loads every flag the turn events name, then every city's flag; a flag image that
     // cannot be found is passed over with a line in the log.
@@ -90,6 +93,11 @@ public:
     };
     std::vector<CompetitionRow> competitionTable(const std::vector<BranchCarStruct>& rows, int page,
                                                  bool withoutPrice, int& pageCount);
+    // The branch's list of what competes with its picked vehicle: every vehicle of that
+    // type in the city, used vehicles last, 40 a page.
+    void fillBranchCompetitionList(const std::string& carType);
+    void turnBranchCompetitionPage(const std::string& button);
+    int branchCompetitionPage = 1, branchCompetitionPageCount = 1;
     int competitionPage = 1, competitionPageCount = 1;
     bool competitionByCompany = true;
     std::map<std::string, int> competitionCompanies;
@@ -122,6 +130,7 @@ private:
     MarkerPlaces* places_ = nullptr;
     std::vector<int> legendCompanyIds_;
     std::set<int> pinkMarkers_;
+    std::string branchCompetitionType_;
     std::unique_ptr<ui::WorldMapHelp> help_;
 };
 

@@ -4,6 +4,7 @@
 // table, and the window tutorials stepped through with the Go button. Every lookup runs
 // under the sheet lookup guard and every word must have English text.
 #include <algorithm>
+#include <cstdio>
 
 #include "../../menu/tests/MenuFixture.h"
 #include "base/XmlFile.h"
@@ -427,4 +428,55 @@ TEST_F(MapCoreTest, HelpButtonsShowTheirWordsOrTheirPutTogetherTexts) {
     }
     EXPECT_TRUE(logged("id: 16120"));
     EXPECT_EQ(help->getCompositeHelpText(-1), "Failed");
+}
+
+TEST_F(MapCoreTest, TheBranchListsWhatCompetesWithItsPickedVehicle) {
+    // The player's roadster and a rival's sedan sold in Oakton, with used sedans last.
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+             "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES "
+             "(901, 0, 0, 'Roadster', 'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920), "
+             "(903, 1, 1, 'Wagon', 'Elm', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1919)");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (900, 1, 1, 2)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, Sold_This_Month) VALUES (9000, 1, 2, 900, 903, 'Wagon', 'Elm', 'Sedan', 2500, 7)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    auto& cars = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
+    int roadster = -1;
+    for (int i = 0; i < cars.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(cars.getItem(i))->getText().find("Roadster") != std::string::npos) roadster = i;
+    ASSERT_GE(roadster, 0);
+    cars.selectItem(roadster);
+    auto& list = n<gui::List>("List_BS_CarSelection_Competition");
+    ASSERT_GE(list.getNumberOfItems(), 2);
+    auto rowText = [&](int i) { return dynamic_cast<gui::TextUser*>(list.getItem(i))->getText(); };
+    EXPECT_EQ(rowText(0).rfind("Vehicle", 0), 0u);
+    EXPECT_NE(rowText(1).find("1919 Elm Wagon"), std::string::npos) << rowText(1);
+    // Used vehicles close the list with no price or ratings of their own.
+    const std::string last = rowText(list.getNumberOfItems() - 1);
+    EXPECT_EQ(last.rfind("---- ", 0), 0u) << last;
+    EXPECT_NE(last.find(fake->words.at(30801)), std::string::npos) << last;
+    EXPECT_EQ(textOf("Label_BranchSelected_Competition_Page"), fake->formatWord(13812, 1, 1));
+    press("Button_BranchSelected_Competition_PageRight");
+    EXPECT_EQ(core().branchCompetitionPage, 1);
+}
+
+TEST_F(MapCoreTest, TheMonthsReportOpensOnlyOnceItIsWritten) {
+    std::remove((gd->reportFolder + "turn.lock").c_str());
+    press("Button_UpperPanel_Reports");
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->words.at(48));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(n("Window_WebBrowser_ReportsA").getVisible());
+    EXPECT_TRUE(fake->loaded.empty());
+
+    writeFile(gd->reportFolder + "turn.lock", std::to_string(gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true)));
+    press("Button_UpperPanel_Reports");
+    ASSERT_FALSE(fake->loaded.empty());
+    EXPECT_EQ(fake->loaded.back().first, 2);
+    const std::string url = fake->loaded.back().second;
+    EXPECT_EQ(url.substr(url.size() - 25), "/simplyMonthlyReport.html");
+    EXPECT_TRUE(n("Window_WebBrowser_ReportsA").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_WebBrowser_ReportsA").getTitleBarText(), fake->words.at(1294));
 }
