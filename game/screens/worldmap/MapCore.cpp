@@ -118,8 +118,35 @@ void MapCore::bind() {
     for (const char* b : {"Button_BranchSelected_Competition_PageLeft", "Button_BranchSelected_Competition_PageRight"})
         click(b, [this](const std::string& n) { turnBranchCompetitionPage(n); });
 
+    // While the pointer is over these, a click is theirs and picks no city.
+    for (const char* w : {"Button_CityInfo_Factories", "Button_CityInfo_Branch", "Button_CityInfo_Marketing",
+                          "Button_CityInfo_ViewComp", "Window_DistrictSelection"}) {
+        guiGuarded([&] {
+            need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
+                                              [this](const gui::EventArgs&) { screen_.pointerOverMap_ = false; });
+            need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_LEAVE,
+                                              [this](const gui::EventArgs&) { screen_.pointerOverMap_ = true; });
+        });
+    }
+
     help_ = std::make_unique<ui::WorldMapHelp>(menu::screenHelpServices(s_));
     help_->setupHelpButtons(sh);
+    if (s_.settings().autoSaveGUI && !s_.customLayouts().worldmap) centreMapWindows();
+}
+
+void MapCore::centreMapWindows() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        for (const char* w : {"Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector", "Window_Marketing",
+                              "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat", "Window_WebBrowser_ReportsA",
+                              "Window_District_Factory", "Window_District_Branch", "Window_Create_Custom_Districts",
+                              "Window_ViewComp"})
+            need<gui::Window>(sh, w).center();
+        for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
+            gui::Widget& window = need(sh, w);
+            window.setPosition(window.getPosition().x, window.getPosition().y + 20);
+        }
+    });
 }
 
 bool MapCore::tutorialLocksTools() {

@@ -54,6 +54,10 @@ public:
     // While a main-tutorial step below 300 runs, the map tools stay closed with a message.
     bool tutorialLocksTools();
 
+    // With the layout kept automatically and none kept yet, the big windows start centred
+    // (the report browsers 20 lower).
+    void centreMapWindows();
+
     // The month's report in the first report browser; a warning while it is not written yet.
     void openMonthlyReport();
 

@@ -480,3 +480,18 @@ TEST_F(MapCoreTest, TheMonthsReportOpensOnlyOnceItIsWritten) {
     EXPECT_TRUE(n("Window_WebBrowser_ReportsA").getVisible());
     EXPECT_EQ(n<gui::Window>("Window_WebBrowser_ReportsA").getTitleBarText(), fake->words.at(1294));
 }
+
+TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
+    // The layout is kept automatically and none is kept yet: the big windows start centred.
+    auto& marketing = n<gui::Window>("Window_Marketing");
+    EXPECT_FLOAT_EQ(marketing.getPosition().x, (1024 - marketing.getWidth()) / 2);
+    auto& reports = n<gui::Window>("Window_WebBrowser_ReportsA");
+    EXPECT_NEAR(reports.getPosition().y, (768 - reports.getHeight()) / 2 + 20, 1);  // centring keeps whole pixels
+    // The pointer over the district window or a city window button picks no city.
+    for (const char* w : {"Window_DistrictSelection", "Button_CityInfo_Branch"}) {
+        n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+        EXPECT_FALSE(screen->mapClicksAllowed()) << w;
+        n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_LEAVE);
+        EXPECT_TRUE(screen->mapClicksAllowed()) << w;
+    }
+}
