@@ -177,6 +177,17 @@ void FrameworkScreenServices::pulseTutorialHighlights(gui::Sheet* sheet) {
                                 image("Image_Tutorial_HighlightGreen"), image("Image_Tutorial_HighlightBlue"), false);
 }
 
+void FrameworkScreenServices::showWorldMapTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->showWorldMapStep(step, *sheet);
+}
+
+void FrameworkScreenServices::highlightWorldMapTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->highlightWorldMapStep(step, *sheet);
+}
+
+// The counts are the framework's, shared with the offers of the other screens.
+int& FrameworkScreenServices::tutorialDeclines(const std::string& key) { return of_.tutorialStarters[key]; }
+
 void FrameworkScreenServices::clearTutorialStarters() {
     for (auto& starter : of_.tutorialStarters) starter.second = 0;
 }

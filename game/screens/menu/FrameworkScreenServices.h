@@ -70,6 +70,9 @@ public:
     void highlightMenuTutorialStep(int step, gui::Sheet* sheet) override;
     void showNewGameTutorialStep(int step, gui::Sheet* sheet) override;
     void highlightNewGameTutorialStep(gui::Sheet* sheet) override;
+    void showWorldMapTutorialStep(int step, gui::Sheet* sheet) override;
+    void highlightWorldMapTutorialStep(int step, gui::Sheet* sheet) override;
+    int& tutorialDeclines(const std::string& key) override;
     void pulseTutorialHighlights(gui::Sheet* sheet) override;
     void clearTutorialStarters() override;
 

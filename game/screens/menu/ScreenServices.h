@@ -97,6 +97,11 @@ public:
     virtual void pulseTutorialHighlights(gui::Sheet* sheet) = 0;
     // Clears the flag of every tutorial starter ("tutStarter_Banking", ...).
     virtual void clearTutorialStarters() = 0;
+    // World map: its tutorial pages and frames, and how often each tutorial offer was
+    // declined while the program runs ("tutStarter_FactoryDetails", ...).
+    virtual void showWorldMapTutorialStep(int, gui::Sheet*) {}
+    virtual void highlightWorldMapTutorialStep(int, gui::Sheet*) {}
+    virtual int& tutorialDeclines(const std::string& key) { return declines_[key]; }
 
     // ---- browsers (0 News, 1 Chat, 2 ReportsA, 3 ReportsB) ----
     // Makes the four browser windows with their images and buttons on a sheet.
@@ -146,4 +151,7 @@ public:
     virtual float viewportHeight() = 0;
     // Makes the next text box of the sheet the keyboard listener.
     virtual void focusNextTextBox(gui::Sheet* sheet) = 0;
+
+private:
+    std::map<std::string, int> declines_;
 };

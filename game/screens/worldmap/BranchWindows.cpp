@@ -87,6 +87,7 @@ void WorldMapScreen::openBranchWindow() {
         need(sh, "Button_Branch_Build").setVisible(!has);
         if (has) showBranchView();
         else showBranchBuildPanel();
+        if (has) core_->offerTutorial(MapTutorial::Branch);
     });
 }
 
@@ -399,6 +400,8 @@ void WorldMapScreen::onBranchCarPicked() {
         need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").setChecked(car.lockDistance == 1);
         need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")
             .setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());
+        core_->branchCompetitionPage = 1;
+        core_->fillBranchCompetitionList(car.carType);
         s_.fitTextToWidget(&need(sh, "Window_BranchMod_CarSelector"));
     });
 }
@@ -498,6 +501,7 @@ void WorldMapScreen::openMarketingWindow() {
         fillMarketingInfo();
         menu::showWindow(w, false);
         chooseMarketingMedium("Button_Newspapers");
+        core_->offerTutorial(MapTutorial::Marketing);
     });
 }
 
@@ -582,59 +586,6 @@ void WorldMapScreen::fillMarketingInfo() {
             total += budgets[static_cast<size_t>(i)];
         }
         setText(s_, need(*sheet_, "Label_Panel_Marketing_Total_Val"), money(total));
-    });
-}
-
-void WorldMapScreen::openCompetitionWindow() {
-    guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        auto& w = need<gui::Window>(sh, "Window_ViewComp");
-        if (w.getVisible()) {
-            w.hide();
-            return;
-        }
-        if (selectedCity_.empty()) return;
-        for (const char* other : {"Window_Factory", "Window_Branch", "Window_Marketing", "Window_FactoryMod_CarSelector",
-                                  "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
-            need(sh, other).hide();
-        // The names as stored: read bound, they keep their apostrophes single.
-        competitionCompanies_.clear();
-        data_.guarded("looking up the competition of a city", [&] {
-            for (db::Query q = data_.query("SELECT DISTINCT c.COMPANY_NAME, c.ID FROM BranchInfo b JOIN CompanyList c ON "
-                                           "c.ID = b.Company_ID WHERE b.City_ID = ? ORDER BY c.COMPANY_NAME",
-                                           {cityId()});
-                 q.next();)
-                competitionCompanies_.emplace_back(q.text(0), static_cast<int>(q.int64(1)));
-        });
-        auto& companies = need<gui::List>(sh, "List_ViewComp_Companies");
-        companies.clearItems();
-        for (const auto& [name, id] : competitionCompanies_)
-            menu::forwardListItemWheel(*companies.createTextItem(
-                name, s_.getFontName(1, 12), id == 0 ? gui::ColourValue(1, 0.85f, 0.3f, 1) : menu::dropDownTextColour()));
-        need<gui::List>(sh, "List_ViewComp_VehiclesLists").clearItems();
-        menu::setTitle(s_, w, s_.getWord(27173) + ": " + city_.name);
-        menu::showWindow(w, false);
-        s_.fitTextToWidget(&w);
-    });
-}
-
-void WorldMapScreen::onCompetitionCompanyPicked() {
-    guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        auto selection = need<gui::List>(sh, "List_ViewComp_Companies").getSelection();
-        const int index = selection.empty() ? -1 : selection.front()->getIndex();
-        if (index < 0 || index >= static_cast<int>(competitionCompanies_.size())) return;
-        const int company = competitionCompanies_[static_cast<size_t>(index)].second;
-        std::vector<BranchCarStruct> offers;
-        data_.retreiveSelectedCarsBranch(offers, company, selectedCity_, "", "", "", true);
-        auto& list = need<gui::List>(sh, "List_ViewComp_VehiclesLists");
-        list.clearItems();
-        for (const BranchCarStruct& car : offers) {
-            const std::string row = fmt::format("{:<24.24} {:<10.10} {:>10} {:>5}", car.trim + " " + car.name, car.carType,
-                                                money(car.sellPrice), car.soldThisMonth);
-            menu::forwardListItemWheel(*list.createTextItem(
-                row, s_.getFontName(2, 12), company == 0 ? gui::ColourValue(1, 0.85f, 0.3f, 1) : menu::dropDownTextColour()));
-        }
     });
 }
 

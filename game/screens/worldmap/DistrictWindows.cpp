@@ -59,6 +59,7 @@ void WorldMapScreen::openDistrictSelection() {
             w.hide();
             return;
         }
+        if (core_->tutorialLocksTools()) return;
         for (const char* other : {"Window_Factory", "Window_Branch", "Window_Marketing", "Window_FactoryMod_CarSelector",
                                   "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
             need(*sheet_, other).hide();
@@ -67,6 +68,7 @@ void WorldMapScreen::openDistrictSelection() {
         districtCityIds_.clear();
         fillDistrictInfo();
         menu::showWindow(w, false);
+        core_->offerTutorial(MapTutorial::District);
     });
 }
 

@@ -51,7 +51,7 @@ const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  
 }  // namespace
 
 WorldMapScreen::WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers)
-    : s_(services), data_(data), markers_(markers) {}
+    : s_(services), data_(data), markers_(markers), core_(std::make_unique<MapCore>(*this, services, data, markers)) {}
 WorldMapScreen::~WorldMapScreen() = default;
 
 bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; }
@@ -220,7 +220,6 @@ void WorldMapScreen::createGUI() {
     click("Button_CityInfo_Branch", [this](const std::string&) { openBranchWindow(); });
     click("Button_CityInfo_Marketing", [this](const std::string&) { openMarketingWindow(); });
     click("Button_CityInfo_ViewComp", [this](const std::string&) { openCompetitionWindow(); });
-    changed("List_ViewComp_Companies", [this] { onCompetitionCompanyPicked(); });
 
     // Factory windows.
     click("Button_Factory_ViewDetails", [this](const std::string&) { showFactoryView(); });
@@ -322,6 +321,7 @@ void WorldMapScreen::createGUI() {
     productionLists_ = std::make_unique<ProductionLists>(*this);
     productionLists_->bind();
 
+    core_->bind();
     updateBottomPanel();
     s_.fitSheetTexts(&sh);
 }
@@ -439,6 +439,7 @@ void WorldMapScreen::applyMapMode(const std::string& widget) {
         auto& panel = need(sh, "MapPanel");
         auto& legend = need<gui::Window>(sh, "MapLegend");
         if (widget == "Button_UpperPanel_Maps") {
+            if (!panel.getVisible() && core_->tutorialLocksTools()) return;
             panel.setVisible(!panel.getVisible());
             return;
         }

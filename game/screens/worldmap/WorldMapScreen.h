@@ -16,6 +16,7 @@
 #include "gui/Sheet.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/worldmap/FacilityRules.h"
+#include "screens/worldmap/MapCore.h"
 
 class GameData;
 class ScreenServices;
@@ -111,7 +112,6 @@ public:
 
     // ---- competition window ----
     void openCompetitionWindow();
-    void onCompetitionCompanyPicked();
 
     // ---- districts ----
     void openDistrictSelection();
@@ -130,12 +130,14 @@ public:
     void editCustomDistrict();
     void deleteCustomDistrict();
     const std::vector<std::string>& districtCities() const { return districtCityIds_; }
+    MapCore& core() { return *core_; }
 
 private:
     friend class FactoryChanges;
     friend class ContractWindows;
     friend class DistrictFactoryWindow;
     friend class ProductionLists;
+    friend class MapCore;
     struct CityFigures {
         std::string name;
         double population = 0;
@@ -190,11 +192,11 @@ private:
     std::vector<std::pair<std::string, std::string>> customDistricts_;
     std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
     std::set<int> customCities_;
-    std::vector<std::pair<std::string, int>> competitionCompanies_;  // by name
     std::unique_ptr<FactoryChanges> factoryChanges_;
     std::unique_ptr<ContractWindows> contractWindows_;
     std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
     std::unique_ptr<ProductionLists> productionLists_;
+    std::unique_ptr<MapCore> core_;
 };
 
 }  // namespace worldmap

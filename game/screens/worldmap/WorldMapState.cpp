@@ -1,10 +1,16 @@
 #include "screens/worldmap/WorldMapState.h"
 
 #include <OgreCamera.h>
+#include <OgreEntity.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 #include <OgreViewport.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
 
 #include "app/OF.h"
 #include "app/ScreenGUI.h"
@@ -15,12 +21,23 @@
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
+#include "screens/menu/CityQueries.h"
 #include "screens/menu/FrameworkScreenServices.h"
 #include "screens/menu/MenuStateInput.h"
 #include "screens/menu/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace {
+
+float renderWidth() {
+    OF* of = OF::getSingletonPtr();
+    return of && of->renderWindow ? static_cast<float>(of->renderWindow->getWidth()) : 0.0f;
+}
+
+float renderHeight() {
+    OF* of = OF::getSingletonPtr();
+    return of && of->renderWindow ? static_cast<float>(of->renderWindow->getHeight()) : 1.0f;
+}
 
 bool isHeldKey(OIS::KeyCode key) {
     return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
@@ -35,6 +52,29 @@ bool holdsWorldStill(const gui::Widget* widget) {
 }
 
 }  // namespace
+
+// Where the markers in front of the camera lie on the viewport, for the drag box.
+class ScenePlaces : public worldmap::MarkerPlaces {
+public:
+    Ogre::SceneManager* scene = nullptr;
+    Ogre::Camera* camera = nullptr;
+    std::map<int, std::pair<float, float>> markersInView() override {
+        std::map<int, std::pair<float, float>> places;
+        if (!scene || !camera || !theGameData) return places;
+        // The camera's own view: the scene culls through a wider frustum of its own.
+        const Ogre::Matrix4 m = camera->getProjectionMatrix() * camera->getViewMatrix(true);
+        for (const auto& [id, at] : menu::getCityCoordinateMap(*theGameData)) {
+            const std::string name = std::to_string(id);
+            if (!scene->hasEntity(name)) continue;
+            Ogre::SceneNode* node = scene->getEntity(name)->getParentSceneNode();
+            if (!node) continue;
+            const Ogre::Vector3 p = m * node->_getDerivedPosition();
+            if (p.z < -1 || p.z > 1) continue;  // behind the camera or beyond its far plane
+            places[id] = {(p.x + 1) * 0.5f, (1 - p.y) * 0.5f};
+        }
+        return places;
+    }
+};
 
 WorldMapState::WorldMapState() = default;
 WorldMapState::~WorldMapState() = default;
@@ -64,6 +104,10 @@ void WorldMapState::enter() {
                             static_cast<float>(of.viewport->getActualHeight()));
     of.viewport->setCamera(camera_);
     screen_->enter();
+    if (!places_) places_ = std::make_unique<ScenePlaces>();
+    places_->scene = sceneMgr_;
+    places_->camera = camera_;
+    screen_->core().setMarkerPlaces(places_.get());
     gui_ = std::make_unique<ScreenGUI>("WorldMapStateGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
     services_->setBrowserSheet(&gui_->browserSheet());
     services_->playMusic();
@@ -72,6 +116,8 @@ void WorldMapState::enter() {
 void WorldMapState::exit() {
     OF* of = OF::getSingletonPtr();
     const bool shuttingDown = parent_ && parent_->isShuttingDown();
+    if (places_) places_->scene = nullptr, places_->camera = nullptr;
+    dragging_ = false;
     if (screen_) screen_->exit(shuttingDown);
     if (services_) services_->setBrowserSheet(nullptr);
     gui_.reset();
@@ -173,6 +219,12 @@ bool WorldMapState::keyReleased(const OIS::KeyEvent& e) {
                 return true;
             case OIS::KC_F10: screen_->toggleGameMenu(); return true;
             case OIS::KC_F11: of.saveCustomGUILayout(4, screen_->sheet(), false); return true;
+            case OIS::KC_F:
+                if (of.keyboard && (of.keyboard->isKeyDown(OIS::KC_LCONTROL) || of.keyboard->isKeyDown(OIS::KC_RCONTROL))) {
+                    screen_->core().checkFlagImages();
+                    return true;
+                }
+                break;
             default: break;
         }
     }
@@ -212,7 +264,16 @@ bool WorldMapState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id
     world_->moveVector = Ogre::Vector3::ZERO;
     OF::getSingletonPtr()->mousePressed(e, id);
     gui_->manager().injectMouseButtonDown(static_cast<int>(id));
-    if (id == OIS::MB_Left) pickCityAtCursor();
+    if (id == OIS::MB_Left && screen_->core().pickingMode() && !gui_->manager().getWidgetUnderMouseCursor() &&
+        renderWidth() > 0) {
+        // Picking a custom district's cities: the press starts a box.
+        const gui::Point p = gui_->manager().getMouseCursor()->getPosition();
+        dragging_ = true;
+        dragX_ = p.x / renderWidth();
+        dragY_ = p.y / renderHeight();
+    } else if (id == OIS::MB_Left) {
+        pickCityAtCursor();
+    }
     if (id == OIS::MB_Right) rightHeld_ = true;
     answerGuiPress(gui_->manager(), *services_);
     return true;
@@ -222,6 +283,19 @@ bool WorldMapState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID i
     if (!gui_) return true;
     gui_->manager().injectMouseButtonUp(static_cast<int>(id));
     if (id == OIS::MB_Right) rightHeld_ = false;
+    if (dragging_ && (id == OIS::MB_Left || id == OIS::MB_Right)) {
+        dragging_ = false;
+        OF& of = *OF::getSingletonPtr();
+        const gui::Point p = gui_->manager().getMouseCursor()->getPosition();
+        const float x = p.x / renderWidth(), y = p.y / renderHeight();
+        const bool additive = of.keyboard && of.keyboard->isKeyDown(OIS::KC_LCONTROL);
+        screen_->core().selectMarkersInBox(dragX_, dragY_, x, y, additive);
+        // A plain click toggles the marker under the pointer.
+        if (std::abs(x - dragX_) * std::abs(y - dragY_) < 0.0001f && camera_) {
+            const std::string city = world_->pickCity(camera_->getCameraToViewportRay(x, y));
+            if (!city.empty()) screen_->core().toggleMarker(std::atoi(city.c_str()));
+        }
+    }
     return OF::getSingletonPtr()->mouseReleased(e, id);
 }
 

@@ -14,6 +14,7 @@ class WorldMapScreen;
 class FrameworkScreenServices;
 class ScreenGUI;
 class WorldMapScene;
+class ScenePlaces;
 
 class WorldMapState : public AppState {
 public:
@@ -45,6 +46,10 @@ private:
     std::unique_ptr<WorldMapScene> world_;
     std::unique_ptr<worldmap::WorldMapScreen> screen_;
     std::unique_ptr<ScreenGUI> gui_;
+    std::unique_ptr<ScenePlaces> places_;
+    // A box dragged over the map while a custom district picks its cities.
+    bool dragging_ = false;
+    float dragX_ = 0, dragY_ = 0;
     bool rightHeld_ = false;
     bool keyReleaseGuard_ = false;
 };

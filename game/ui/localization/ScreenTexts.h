@@ -107,6 +107,7 @@ TextRows officeTextRows();
 void localizeOfficeState(const TextContext& context, gui::Sheet& sheet);
 // The world map's table and walk.
 TextRows worldMapTextRows();
+TextRows worldMapCoreTextRows();
 void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
 
 }  // namespace ui

@@ -210,6 +210,7 @@ TextRows worldMapTextRows() { return {kWorldMapTexts, sizeof kWorldMapTexts / si
 
 void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet) {
     applyTextRows(context, sheet, worldMapTextRows());
+    applyTextRows(context, sheet, worldMapCoreTextRows());
 }
 
 }  // namespace ui

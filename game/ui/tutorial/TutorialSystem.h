@@ -50,6 +50,19 @@ public:
     void showRnDStep(int step, gui::Sheet& sheet);
     void highlightRnDStep(int step, gui::Sheet& sheet);
 
+    // World map: the main tutorial's pages 200 to 207 and the chapters 2000 (branch),
+    // 3000 (factory), 4000 (marketing) and 5000 (districts); any other step takes the
+    // tutorial down. The highlight lays a step's frames without touching the window.
+    void showWorldMapStep(int step, gui::Sheet& sheet);
+    void highlightWorldMapStep(int step, gui::Sheet& sheet);
+    // The tutorial window beside a world-map window (the window centred with it when both fit).
+    static void placeBesideMarketingWindow(gui::Sheet& sheet);
+    static void placeBesideFactoryWindow(gui::Sheet& sheet, bool carSelector);
+    static void placeBesideBranchWindow(gui::Sheet& sheet, bool carSelector);
+    // 1 and 2: beside the custom-district windows (moved left first); 3: beside the
+    // district information; 4 and 5: the pair rule with the district factory windows.
+    static void placeBesideDistrictWindow(gui::Sheet& sheet, int districtWindow);
+
     int currentStep = -1;
 
     float guiScale() const { return guiScale_; }

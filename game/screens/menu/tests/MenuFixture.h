@@ -80,7 +80,8 @@ public:
     bool tutorialVoicePlaying() override { return false; }
     void playTutorialVoiceNow() override {}
     void stopTutorialVoice() override {}
-    void playTutorialVoice(const std::string&, bool) override {}
+    void playTutorialVoice(const std::string& clip, bool) override { voices.push_back(clip); }
+    std::vector<std::string> voices;
     bool tutorialAutoPlay() override { return true; }
     void setTutorialAutoPlay(bool) override {}
     int tutorialStep() override { return step; }
@@ -91,6 +92,12 @@ public:
     void highlightMenuTutorialStep(int s, gui::Sheet* sheet) override { tutorial.highlightMenuStep(s, *sheet); }
     void showNewGameTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showNewGameStep(s, *sheet); }
     void highlightNewGameTutorialStep(gui::Sheet* sheet) override { tutorial.highlightNewGameStep(*sheet); }
+    void showWorldMapTutorialStep(int s, gui::Sheet* sheet) override {
+        worldMapSteps.push_back(s);
+        tutorial.showWorldMapStep(s, *sheet);
+    }
+    void highlightWorldMapTutorialStep(int s, gui::Sheet* sheet) override { tutorial.highlightWorldMapStep(s, *sheet); }
+    std::vector<int> worldMapSteps;
     void pulseTutorialHighlights(gui::Sheet*) override {}
     void clearTutorialStarters() override {}
     // The browser windows as the framework adds them, so the screens find them.

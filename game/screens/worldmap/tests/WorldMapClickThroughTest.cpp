@@ -73,6 +73,14 @@ protected:
     // library's own position, which starts 6 px up-left of it; with the software cursor the
     // device moves so the sped-up cursor lands on the point.
     void clickAt(float x, float y) {
+        const OIS::MouseState ms = pointerAt(x, y);
+        OIS::MouseEvent e(nullptr, ms);
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    // The pointer moved to the point, as the input library reports it.
+    OIS::MouseState pointerAt(float x, float y) {
         OF& of = *OF::getSingletonPtr();
         const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
         OIS::MouseState ms;
@@ -90,10 +98,18 @@ protected:
             ms.X.abs -= 6;
             ms.Y.abs -= 6;
         }
-        OIS::MouseEvent e(nullptr, ms);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
+        return ms;
+    }
+    // Presses the left button at one point and lets it go at another.
+    void dragFrom(float x0, float y0, float x1, float y1) {
+        const OIS::MouseState start = pointerAt(x0, y0);
+        OIS::MouseEvent from(nullptr, start);
+        host->listener->mouseMoved(from);
+        host->listener->mousePressed(from, OIS::MB_Left);
+        const OIS::MouseState end = pointerAt(x1, y1);
+        OIS::MouseEvent to(nullptr, end);
+        host->listener->mouseMoved(to);
+        host->listener->mouseReleased(to, OIS::MB_Left);
     }
     // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
     bool click(gui::Sheet* sheet, const std::string& name) {
@@ -260,6 +276,14 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              click(mapSheet(), "Button_MapExit");
              return !visible(mapSheet(), "MapLegend");
          }},
+        {"the wars map", [&] {
+             if (!visible(mapSheet(), "MapPanel")) click(mapSheet(), "Button_UpperPanel_Maps");
+             click(mapSheet(), "Button_MapWars");
+             if (!visible(mapSheet(), "MapLegend")) return false;
+             screenshot("WorldMap_Wars.png");
+             click(mapSheet(), "Button_MapExit");
+             return !visible(mapSheet(), "MapLegend");
+         }},
         {"the city window of the clicked city", [&] {
              // Where the marker is now: another program's pointer on the same display may
              // have panned the map since.
@@ -337,6 +361,22 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              screenshot("WorldMap_Marketing.png");
              return true;
          }},
+        {"a marketing tutorial page", [&] {
+             // The second page of the marketing tour, its frame over the media buttons;
+             // Go moves on to the third.
+             worldmap::MapCore& core = worldMap->screen()->core();
+             core.tutorialActive[static_cast<int>(worldmap::MapTutorial::Marketing)] = true;
+             core.tutorialStep = 4001;
+             OF::getSingletonPtr()->tutorial->showWorldMapStep(4001, *mapSheet());
+             if (!visible(mapSheet(), "Window_TutorialNormal")) return false;
+             screenshot("WorldMap_TutorialStep.png");
+             click(mapSheet(), "Button_TutorialStuff_TutorialNormalGo");
+             if (core.tutorialStep != 4002) return false;
+             core.tutorialActive[static_cast<int>(worldmap::MapTutorial::Marketing)] = false;
+             core.tutorialStep = -1;
+             OF::getSingletonPtr()->tutorial->showWorldMapStep(-1, *mapSheet());
+             return true;
+         }},
         {"the competition window", [&] {
              widget("Window_Marketing")->hide();
              click(mapSheet(), "Button_CityInfo_ViewComp");
@@ -359,6 +399,25 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              screenshot("WorldMap_DistrictBranches.png");
              widget("Window_District_Branch")->hide();
              widget("Window_DistrictSelection")->hide();
+             return true;
+         }},
+        {"a custom district dragged over the map", [&] {
+             if (!worldMap->screen()->core().pickingMode()) {
+                 if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+                 click(mapSheet(), "Button_DistrictSelection_Manage");
+                 return false;
+             }
+             // The custom district window sits right of the middle: the box lies left of it.
+             widget("Window_CityInfo")->hide();
+             dragFrom(40, 120, 350, 600);
+             auto* cities = dynamic_cast<gui::List*>(widget("List_CustomDistrict_Cities"));
+             int picked = 0;
+             for (int i = 0; cities && i < cities->getNumberOfItems(); ++i)
+                 if (dynamic_cast<gui::TextUser*>(cities->getItem(i))->getText().rfind("[x]", 0) == 0) ++picked;
+             // The box holds a few dozen cities of the western cluster.
+             if (picked < 10) return false;
+             screenshot("WorldMap_DistrictDrag.png");
+             widget("Window_Create_Custom_Districts")->hide();
              return true;
          }},
         {"back to the office", [&] {
@@ -391,7 +450,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
     for (const char* line : {"Entering WorldMapState...", "Leaving WorldMapState..."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
-    for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_FactoryBuild.png",
+    for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_Wars.png",
+                             "WorldMap_TutorialStep.png", "WorldMap_FactoryBuild.png",
                              "WorldMap_BranchBuild.png", "WorldMap_Marketing.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

@@ -481,8 +481,8 @@ TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells)
     ASSERT_GE(brien, 0);
     companies.selectItem(brien);
     auto& vehicles = n<gui::List>("List_ViewComp_VehiclesLists");
-    ASSERT_EQ(vehicles.getNumberOfItems(), 1);
-    const std::string row = dynamic_cast<gui::TextUser*>(vehicles.getItem(0))->getText();
+    ASSERT_EQ(vehicles.getNumberOfItems(), 2);  // the header, then the roadster
+    const std::string row = dynamic_cast<gui::TextUser*>(vehicles.getItem(1))->getText();
     EXPECT_NE(row.find("Oak Roadster"), std::string::npos) << row;
     EXPECT_NE(row.find(fake->formatWord(114, "3,100")), std::string::npos) << row;
 }

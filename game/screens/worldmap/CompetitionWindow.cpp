@@ -1,0 +1,203 @@
+// The competition window of a city: who has a branch there, the vehicle types of the
+// year, and a table of what a company or a type sells there, 40 vehicles a page with
+// the player's own designs in yellow. It only reads the game.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <list>
+
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/TextUser.h"
+#include "gui/Utf8.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/MapCore.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+const int kRowsPerPage = 40;
+const int kHeaderWords[6] = {337, 507, 719, 1395, 647, 131};
+
+// Cells of a monospace table are counted in characters.
+std::size_t cells(const std::string& text) { return gui::decodeUtf8(text).size(); }
+
+void fillTextList(ScreenServices& s, gui::List& list, const std::vector<std::string>& rows) {
+    list.clearItems();
+    s.pumpWindowMessage();
+    for (const std::string& row : rows)
+        menu::forwardListItemWheel(*list.createTextItem(row, s.getFontName(1, 14), gui::ColourValue::White));
+}
+
+}  // namespace
+
+std::vector<MapCore::CompetitionRow> MapCore::competitionTable(const std::vector<BranchCarStruct>& rows, int page,
+                                                               bool withoutPrice, int& pageCount) {
+    const std::string none = s_.getWord(30801);
+    auto cellsOf = [&](const BranchCarStruct& r) {
+        const bool designed = r.yearBuilt >= 1;
+        return std::array<std::string, 6>{
+            designed ? std::to_string(r.yearBuilt) + " " + r.trim + " " + r.name : "---- " + r.name,
+            designed ? s_.formatWord(114, addThousandsSeparators(longLongToString(r.sellPrice))) : none,
+            std::to_string(r.soldThisMonth),
+            designed ? std::to_string(r.carTypeRating) : none,
+            designed ? std::to_string(r.overallRating) : none,
+            r.carType};
+    };
+    // Every row of the result counts for the widths, listed or not.
+    std::array<std::size_t, 6> width{};
+    for (int c = 0; c < 6; ++c) width[static_cast<size_t>(c)] = cells(s_.getWord(kHeaderWords[c]));
+    for (const BranchCarStruct& r : rows) {
+        const auto row = cellsOf(r);
+        for (size_t c = 0; c < 6; ++c) width[c] = std::max(width[c], cells(row[c]));
+    }
+    const std::string mono = s_.getFontName(2, 12);
+    auto join = [&](const std::array<std::string, 6>& row) {
+        std::string text;
+        for (size_t c = 0; c < 6; ++c) {
+            if (c > 0) text += "  ";
+            text += s_.padTextToWidth(row[c], static_cast<int>(width[c] + 2), mono);
+        }
+        return text;
+    };
+    std::array<std::string, 6> header;
+    for (int c = 0; c < 6; ++c) header[static_cast<size_t>(c)] = s_.getWord(kHeaderWords[c]);
+    std::vector<CompetitionRow> table{{join(header), false}};
+    int counted = 0;
+    for (const BranchCarStruct& r : rows) {
+        if (withoutPrice && r.sellPrice == 0) continue;
+        const int k = counted++;
+        if (k < (page - 1) * kRowsPerPage || k > page * kRowsPerPage - 1) continue;
+        // A design whose owner cannot be read (-1) is a rival's.
+        const bool player = r.yearBuilt >= 1 && data_.getCompanyIDFromPartID(r.carId, 4) == 0;
+        table.push_back({join(cellsOf(r)), player});
+    }
+    pageCount = counted / kRowsPerPage + 1;
+    return table;
+}
+
+void WorldMapScreen::openCompetitionWindow() { core_->openCompetitionWindow(); }
+
+void MapCore::openCompetitionWindow() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        const std::string& city = screen_.selectedCity();
+        if (city.empty()) return;
+        auto& w = need<gui::Window>(sh, "Window_ViewComp");
+        competitionCompanies.clear();
+        menu::showWindow(w, true);
+        menu::setTitle(s_, w, s_.getWord(2270));
+        const std::string cityName = data_.getCityNameFromID(std::atoi(city.c_str()));
+        setText(s_, need(w, "Label_ViewComp_Companies"), s_.getWord(2267) + cityName);
+        setText(s_, need(w, "Label_ViewComp_VehicleTypes"), s_.getWord(2268));
+        setText(s_, need(w, "Label_ViewComp_VehicleLists"), s_.getWord(2269) + cityName);
+        auto& companies = need<gui::List>(w, "List_ViewComp_Companies");
+        auto& types = need<gui::List>(w, "List_ViewComp_VehicleTypes");
+        // Names come back as stored: the query binds the city and reads the names as text.
+        competitionCompanies = data_.getCompaniesInCity(city);
+        std::vector<std::string> names;
+        for (const auto& [name, id] : competitionCompanies) names.push_back(name);
+        fillTextList(s_, companies, names);
+        std::list<std::string> typeList;
+        data_.fillCarTypeList(typeList, data_.getCurrentYear(true));
+        fillTextList(s_, types, std::vector<std::string>(typeList.begin(), typeList.end()));
+        if (!competitionCompanies.empty()) companies.selectItem(0);
+        else if (types.getNumberOfItems() > 0) types.selectItem(0);
+        s_.fitTextToWidget(&w);
+    });
+}
+
+void MapCore::pickCompetitionEntry(const std::string& listName) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        auto& picked = need<gui::List>(sh, listName);
+        const auto selection = picked.getSelection();
+        if (selection.empty()) return;
+        const bool byCompany = listName == "List_ViewComp_Companies";
+        // The other list's selection is cleared; its own change event then finds nothing picked.
+        need<gui::List>(sh, byCompany ? "List_ViewComp_VehicleTypes" : "List_ViewComp_Companies").clearSelection();
+        competitionByCompany = byCompany;
+        competitionPage = 1;
+        turnCompetitionPage("");
+    });
+}
+
+void MapCore::turnCompetitionPage(const std::string& button) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        if (button == "Button_ViewComp_VehicleList_PageRight") competitionPage = std::min(competitionPage + 1, competitionPageCount);
+        if (button == "Button_ViewComp_VehicleList_PageLeft") competitionPage = std::max(competitionPage - 1, 1);
+        auto& vehicles = need<gui::List>(sh, "List_ViewComp_VehiclesLists");
+        vehicles.clearItems();
+        const auto companies = need<gui::List>(sh, "List_ViewComp_Companies").getSelection();
+        const auto types = need<gui::List>(sh, "List_ViewComp_VehicleTypes").getSelection();
+        std::vector<BranchCarStruct> rows;
+        if (competitionByCompany) {
+            if (companies.empty()) return;
+            const int index = companies.front()->getIndex();
+            int company = -1;
+            int at = 0;
+            for (const auto& [name, id] : competitionCompanies)
+                if (at++ == index) company = id;
+            data_.retreiveSelectedCarsBranch(rows, company, screen_.selectedCity(), "", "", "", true);
+        } else {
+            if (types.empty()) return;
+            const auto* item = dynamic_cast<const gui::TextUser*>(types.front());
+            data_.getCarByTypeInCity(rows, item ? item->getText() : std::string(), screen_.selectedCity());
+        }
+        const auto table = competitionTable(rows, competitionPage, true, competitionPageCount);
+        const std::string mono = s_.getFontName(2, 12);
+        for (size_t i = 0; i < table.size(); ++i) {
+            gui::ListItem* item = vehicles.createTextItem(
+                table[i].text, mono, table[i].player ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White);
+            if (i == 0) item->setEnabled(false);
+            menu::forwardListItemWheel(*item);
+        }
+        s_.pumpWindowMessage();
+        auto& label = need(sh, "Label_ViewComp_VehicleList_Page");
+        setText(s_, label, s_.formatWord(13812, competitionPage, competitionPageCount));
+        s_.fitTextToWidget(&label);
+    });
+}
+
+void MapCore::fillBranchCompetitionList(const std::string& carType) {
+    branchCompetitionType_ = carType;
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        std::vector<BranchCarStruct> rows;
+        data_.getCarByTypeInCity(rows, carType, screen_.selectedCity());
+        auto& list = need<gui::List>(sh, "List_BS_CarSelection_Competition");
+        list.clearItems();
+        // Every row counts here, the used vehicles and those without a price included.
+        const auto table = competitionTable(rows, branchCompetitionPage, false, branchCompetitionPageCount);
+        const std::string mono = s_.getFontName(2, 12);
+        for (size_t i = 0; i < table.size(); ++i) {
+            gui::ListItem* item = list.createTextItem(
+                table[i].text, mono, table[i].player ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White);
+            if (i == 0) item->setEnabled(false);
+            menu::forwardListItemWheel(*item);
+        }
+        s_.pumpWindowMessage();
+        setText(s_, need(sh, "Label_BranchSelected_Competition_Page"),
+                s_.formatWord(13812, branchCompetitionPage, branchCompetitionPageCount));
+    });
+}
+
+void MapCore::turnBranchCompetitionPage(const std::string& button) {
+    if (button == "Button_BranchSelected_Competition_PageRight")
+        branchCompetitionPage = std::min(branchCompetitionPage + 1, branchCompetitionPageCount);
+    else
+        branchCompetitionPage = std::max(branchCompetitionPage - 1, 1);
+    fillBranchCompetitionList(branchCompetitionType_);
+}
+
+}  // namespace worldmap

@@ -1,0 +1,141 @@
+#pragma once
+// The world map's own tools beside its facility windows: the wars and company map
+// modes with the tutorial lock on the map tools, the check of the flag images the turn
+// events name, the window tutorials (offer, Go button, windows closed too early), the
+// competition window and the branch competition list, and the marker selection of the
+// custom districts (clicks and a box dragged over the map). It works on the screen's
+// sheet and services; the scene gives it the markers' places through MarkerPlaces.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/market/BranchCarStruct.h"
+#include "help/WorldMapHelp.h"
+
+class GameData;
+class ScreenServices;
+namespace gui {
+class Sheet;
+}
+namespace menu {
+class MarkerView;
+}
+
+namespace worldmap {
+
+class WorldMapScreen;
+
+// Where the city markers in view lie on the screen, as fractions of the viewport
+// (0..1 from the left and from the top), by city id.
+class MarkerPlaces {
+public:
+    virtual ~MarkerPlaces() = default;
+    virtual std::map<int, std::pair<float, float>> markersInView() = 0;
+};
+
+// The window tutorials the map offers, in the order the shared offer window serves them.
+enum class MapTutorial { Branch, Factory, Marketing, District };
+
+class MapCore {
+public:
+    MapCore(WorldMapScreen& screen, ScreenServices& services, GameData& data, menu::MarkerView& markers);
+
+    // Binds the widgets of these tools; the screen calls it once its sheet is built.
+    void bind();
+
+    // ---- map modes ----
+    // Restricted governments and wars, or one company's presence (the button, then a
+    // pick in the company combo).
+    void applyMapMode(const std::string& widget);
+    // While a main-tutorial step below 300 runs, the map tools stay closed with a message.
+    bool tutorialLocksTools();
+
+    // With the layout kept automatically and none kept yet, the big windows start centred
+    // (the report browsers 20 lower).
+    void centreMapWindows();
+
+    // The month's report in the first report browser; a warning while it is not written yet.
+    void openMonthlyReport();
+
+    // ---- flag check (Ctrl+F) ----
+    // Loads every flag the turn events name, then every city's flag; a flag image that
+    // cannot be found is passed over with a line in the log.
+    void checkFlagImages();
+
+    // ---- window tutorials ----
+    // The opener of a window offers its tutorial (when tutorials are on, none runs, it is
+    // not finished in this game and it was not offered on this visit).
+    void offerTutorial(MapTutorial which);
+    void handleTutorialStartButtons(const std::string& widget);
+    // The step window's Go button.
+    void playWindowTutorialVoice();
+    // A window that a tutorial step is about was shown or hidden.
+    void handleTutorialWindowVisibility(const std::string& window);
+    // A window moved: the frames of the step follow it.
+    void refreshTutorialHighlights(const std::string& window);
+    // The districting tutorial moved on by the district windows (while it runs).
+    void districtTutorialTo(int step);
+    // The district selection closed: an offered or running districting tutorial ends.
+    void endDistrictTutorial();
+    int tutorialStep = -1;
+    bool tutorialActive[4] = {false, false, false, false};
+    bool tutorialOffered[4] = {false, false, false, false};
+
+    // ---- competition ----
+    void openCompetitionWindow();
+    void pickCompetitionEntry(const std::string& list);
+    void turnCompetitionPage(const std::string& button);
+    // The competition table of a query: a header and the rows of one page (40 a page);
+    // withoutPrice drops the rows without a price (the window), the branch list keeps them.
+    struct CompetitionRow {
+        std::string text;
+        bool player = false;
+    };
+    std::vector<CompetitionRow> competitionTable(const std::vector<BranchCarStruct>& rows, int page,
+                                                 bool withoutPrice, int& pageCount);
+    // The branch's list of what competes with its picked vehicle: every vehicle of that
+    // type in the city, used vehicles last, 40 a page.
+    void fillBranchCompetitionList(const std::string& carType);
+    void turnBranchCompetitionPage(const std::string& button);
+    int branchCompetitionPage = 1, branchCompetitionPageCount = 1;
+    int competitionPage = 1, competitionPageCount = 1;
+    bool competitionByCompany = true;
+    std::map<std::string, int> competitionCompanies;
+
+    // ---- custom district markers ----
+    void setMarkerPlaces(MarkerPlaces* places) { places_ = places; }
+    // While the custom district window is open, the map picks cities for it.
+    bool pickingMode() const;
+    // A box dragged over the map, corners as fractions of the viewport; additive (Left
+    // Ctrl held) toggles the cities in the box, otherwise they replace the picked ones.
+    // A box smaller than 0.0001 of the viewport picks nothing by itself.
+    void selectMarkersInBox(float x0, float y0, float x1, float y1, bool additive);
+    // A marker clicked in picking mode: picked or unpicked.
+    void toggleMarker(int city);
+    // Gives every picked city its pink marker, the others their normal look.
+    void showPickedMarkers();
+
+    // The help buttons of the map's windows; made anew on every visit.
+    ui::WorldMapHelp* help() { return help_.get(); }
+
+private:
+    void tutorialStepTo(int step);
+    void finishTutorial(MapTutorial which);
+    int concerned() const;
+
+    WorldMapScreen& screen_;
+    ScreenServices& s_;
+    GameData& data_;
+    menu::MarkerView& markers_;
+    MarkerPlaces* places_ = nullptr;
+    std::vector<int> legendCompanyIds_;
+    std::set<int> pinkMarkers_;
+    std::string branchCompetitionType_;
+    std::unique_ptr<ui::WorldMapHelp> help_;
+};
+
+}  // namespace worldmap

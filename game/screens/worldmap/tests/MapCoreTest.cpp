@@ -1,0 +1,497 @@
+// The world map's own tools through the widget tree on the tiny world: the wars and
+// company map modes with their legend and the tutorial lock, the flag image check, a
+// box dragged over the map picking a custom district's cities, the competition window's
+// table, and the window tutorials stepped through with the Go button. Every lookup runs
+// under the sheet lookup guard and every word must have English text.
+#include <algorithm>
+#include <cstdio>
+
+#include "../../menu/tests/MenuFixture.h"
+#include "base/XmlFile.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "os/Portability.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+using worldmap::MapCore;
+using worldmap::WorldMapScreen;
+
+namespace {
+
+// Markers at fixed places of the viewport: city 1 top left, 2 in the middle, 3 bottom right.
+class FixedPlaces : public worldmap::MarkerPlaces {
+public:
+    std::map<int, std::pair<float, float>> markersInView() override {
+        return {{1, {0.1f, 0.1f}}, {2, {0.5f, 0.5f}}, {3, {0.9f, 0.9f}}};
+    }
+};
+
+}  // namespace
+
+class MapCoreTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        ASSERT_TRUE(makeGame("Map", 1920, 1));
+        MapInfo& map = services->addMap(*services->selectedMap());
+        MapChange change;
+        change.year = 1900;
+        change.cityTexture = "dotCity";
+        change.branchTexture = "dotBranch";
+        change.factoryTexture = "dotFactory";
+        change.blendTexture = "dotBoth";
+        change.blendBranchAndFactory = true;
+        map.MapChanges[1900] = change;
+        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
+        screen->enter();
+        screen->core().setMarkerPlaces(&places);
+    }
+    void TearDown() override {
+        screen.reset();
+        MenuFixture::TearDown();
+    }
+    template <class T = gui::Widget>
+    T& n(const std::string& name) {
+        gui::Widget* w = screen->sheet()->findWidget(name);
+        EXPECT_NE(w, nullptr) << name;
+        return *dynamic_cast<T*>(w);
+    }
+    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
+    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
+    std::string imageOf(const std::string& name) { return n<gui::Image>(name).getImageName(); }
+    MapCore& core() { return screen->core(); }
+
+    RecordingMarkers markers;
+    FixedPlaces places;
+    std::unique_ptr<WorldMapScreen> screen;
+};
+
+TEST_F(MapCoreTest, WarsModeColoursEveryCityByItsGovernmentAndFillsTheLegend) {
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 3");
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = 2");
+    press("Button_UpperPanel_Maps");
+    press("Button_MapWars");
+    EXPECT_EQ(markers.materials, (std::map<int, std::string>{{1, "map_red_city"}, {2, "map_green_city"}, {3, "map_orange_city"}}));
+    EXPECT_TRUE(n("MapLegend").getVisible());
+    EXPECT_FALSE(n("Combo_Legend_AI").getVisible());
+    const std::pair<const char*, int> slots[] = {{"map_red.dds", 2281}, {"map_orange.dds", 2282}, {"map_green.dds", 2283}};
+    for (int k = 0; k < 10; ++k) {
+        const std::string row = std::to_string(k + 1);
+        EXPECT_EQ(imageOf("Image_Map" + row), k < 3 ? slots[k].first : "") << row;
+        EXPECT_EQ(textOf("Label_Map" + row), k < 3 ? fake->words.at(slots[k].second) : "") << row;
+    }
+    // A gap in the city ids is passed over: no marker is asked for a city that is not there.
+    gd->exec("DELETE FROM CitiesInfo WHERE City_ID = 2");
+    markers.materials.clear();
+    press("Button_MapWars");
+    EXPECT_EQ(markers.materials, (std::map<int, std::string>{{1, "map_red_city"}, {3, "map_orange_city"}}));
+}
+
+TEST_F(MapCoreTest, CompanyModeShowsOneCompanysBranchesFactoriesAndHeadquarters) {
+    // A rival with a branch in Pine and a factory in N'Djamena; the player's head office
+    // city, Oakton, has its branch and factory.
+    const int rival = std::atoi(value("SELECT ID FROM CompanyList WHERE ID != 0 AND ACTIVE = 1 ORDER BY COMPANY_NAME LIMIT 1").c_str());
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (900, " + std::to_string(rival) + ", 1, 3)");
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (901, " + std::to_string(rival) + ", 1, 0)");
+    gd->exec("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = " + std::to_string(rival));
+    press("Button_UpperPanel_Maps");
+    press("Button_MapAI");
+    auto& combo = n<gui::ComboBox>("Combo_Legend_AI");
+    EXPECT_TRUE(combo.getVisible());
+    ASSERT_GE(combo.getNumberOfItems(), 2);
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(combo.getItem(0))->getText(), "Acme Motors");
+    EXPECT_EQ(textOf("Label_Map3"), fake->words.at(30802));
+    EXPECT_EQ(imageOf("Image_Map1"), "map_red.DDS");
+    EXPECT_EQ(markers.materials[2], "dotCity");  // plain until a company is picked
+
+    combo.selectItem(0);
+    EXPECT_EQ(markers.materials[2], "map_red_city");  // the head office over the branch and factory
+    EXPECT_EQ(markers.materials[3], "dotCity");
+    combo.selectItem(1);
+    EXPECT_EQ(markers.materials[1], "map_red_city");
+    EXPECT_EQ(markers.materials[2], "dotCity");
+    EXPECT_EQ(markers.materials[3], "dotBranch");
+    // Any other mode closes the company combo.
+    press("Button_MapPopulation");
+    EXPECT_FALSE(combo.getVisible());
+}
+
+TEST_F(MapCoreTest, AMainTutorialStepKeepsTheMapToolsClosed) {
+    fake->video.tutorials = true;
+    fake->step = 205;
+    core().tutorialStep = 205;
+    press("Button_UpperPanel_Maps");
+    EXPECT_FALSE(n("MapPanel").getVisible());
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(10070));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    press("Button_UpperPanel_Districts");
+    EXPECT_FALSE(n("Window_DistrictSelection").getVisible());
+    // Past the map's pages of the main tutorial the tools open again.
+    core().tutorialStep = 300;
+    press("Button_UpperPanel_Maps");
+    EXPECT_TRUE(n("MapPanel").getVisible());
+}
+
+TEST_F(MapCoreTest, TheFlagCheckLoadsEveryFlagThatExistsAndLogsTheOthers) {
+    const MapInfo& map = *services->selectedMap();
+    const std::string flags = media + "Maps/" + map.MapName + "/" + map.FlagArt + "/";
+    os::createFolders(flags);
+    // City 2's flag as the save has it by now; city 3's is left out of the art.
+    const std::string oakton = value("SELECT City_FLAG FROM CitiesInfo WHERE City_ID = 2");
+    for (const std::string& f : {std::string("east.png"), std::string("f1.png"), oakton}) writeFile(flags + f, "png");
+    // Two years of two turns; a turn without world events, a change without a flag and a
+    // flag the art lacks.
+    writeFile(media + "General/TurnEvents.xml",
+              "<Evts><year y=\"1900\"><turn t=\"1\"><WorldEvts><cityChange id=\"2\" Flag=\"east.png\"/></WorldEvts></turn>"
+              "<turn t=\"2\"><GameEvts/></turn></year>"
+              "<year y=\"1901\"><turn t=\"1\"><WorldEvts><cityChange id=\"3\" gov=\"0\"/></WorldEvts></turn>"
+              "<turn t=\"2\"><WorldEvts><cityChange id=\"1\" Flag=\"gone.png\"/></WorldEvts></turn></year></Evts>");
+    log.clear();
+    core().checkFlagImages();
+    std::vector<std::string> steps;
+    for (const std::string& line : log)
+        if (line.size() <= 3 || line == "east.png" || line == "gone.png") steps.push_back(line);
+    EXPECT_EQ(steps, (std::vector<std::string>{"A", "B", "C", "D", "HEY", "east.png", "C", "B", "C", "D", "C", "D",
+                                               "HEY", "gone.png"}));
+    EXPECT_EQ(imageOf("Image_DistrictInfo_Flag"), "east.png");
+    EXPECT_TRUE(logged("flag image 'gone.png' not found"));
+    // City 3's flag is missing from the art: the last city flag shown is city 2's.
+    EXPECT_EQ(imageOf("Image_CityInfo_Flag"), oakton);
+    EXPECT_TRUE(logged("flag image 'f3.png' not found"));
+
+    // A broken file is reported; the city flags are still checked.
+    writeFile(media + "General/TurnEvents.xml", "<Evts><year>");
+    n<gui::Image>("Image_CityInfo_Flag").setImage("");
+    log.clear();
+    core().checkFlagImages();
+    EXPECT_TRUE(logged("RapidXML Error, World Map Flag Checker Exception ERROR: "));
+    EXPECT_EQ(imageOf("Image_CityInfo_Flag"), oakton);
+}
+
+TEST_F(MapCoreTest, ABoxDraggedOverTheMapPicksTheCitiesOfACustomDistrict) {
+    // Outside the custom district window a drag picks nothing.
+    core().selectMarkersInBox(0, 0, 1, 1, false);
+    EXPECT_EQ(markers.materials[1], "dotCity");
+    press("Button_UpperPanel_Districts");
+    press("Button_DistrictSelection_Manage");
+    ASSERT_TRUE(core().pickingMode());
+
+    // N'Djamena and Oakton lie in the box (corners in any order); their markers turn pink.
+    core().selectMarkersInBox(0.6f, 0.6f, 0.0f, 0.0f, false);
+    EXPECT_EQ(markers.materials[1], "map_pink_city");
+    EXPECT_EQ(markers.materials[2], "map_pink_city");
+    EXPECT_EQ(markers.materials[3], "dotCity");
+    const std::string hostile = "Robert'); DROP TABLE CustomDistricts; --";
+    n<gui::TextBox>("TextBox_CustomDistrict_Name").setText(hostile);
+    press("Button_CustomDistrict_Save");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"1", "2"}));
+
+    // Edited: with Left Ctrl the box over Oakton and Pine unpicks the one and picks the other.
+    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
+    core().selectMarkersInBox(0.4f, 0.4f, 1.0f, 1.0f, true);
+    EXPECT_EQ(markers.materials[2], "dotBoth");  // the head office city's own look is back
+    EXPECT_EQ(markers.materials[3], "map_pink_city");
+    press("Button_CustomDistrict_Edit");
+    EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"1", "3"}));
+
+    // A box smaller than the area limit picks nothing; without Ctrl it clears the picked cities.
+    core().selectMarkersInBox(0.5f, 0.5f, 0.505f, 0.505f, false);
+    EXPECT_EQ(markers.materials[1], "dotCity");
+    core().toggleMarker(3);
+    EXPECT_EQ(markers.materials[3], "map_pink_city");
+
+    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
+    press("Button_CustomDistrict_Delete");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
+}
+
+TEST_F(MapCoreTest, TheCompetitionTablePadsSixColumnsAndPagesByForty) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+             "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES "
+             "(902, 0, 0, 'Roadster', 'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    BranchCarStruct mine;
+    mine.carId = 902;
+    mine.yearBuilt = 1920;
+    mine.trim = "Oak";
+    mine.name = "Roadster";
+    mine.sellPrice = 3100;
+    mine.soldThisMonth = 4;
+    mine.carTypeRating = 55;
+    mine.overallRating = 60;
+    mine.carType = "Sedan";
+    BranchCarStruct used;
+    used.carId = -1;
+    used.name = "Used";
+    used.soldThisMonth = 12;
+    used.carType = "Sedan";
+    int pages = 0;
+    // Widths: the longest of header and cells plus two, columns joined by two blanks.
+    // Vehicle 17+2, Price 6+2, Sold 4+2, Type rating 11+2, Rating 6+2, Kind 5+2.
+    auto table = core().competitionTable({mine, used}, 1, false, pages);
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0].text, "Vehicle              Price     Sold    Type rating    Rating    Kind   ");
+    EXPECT_EQ(table[1].text, "1920 Oak Roadster    $3,100    4       55             60        Sedan  ");
+    EXPECT_TRUE(table[1].player);
+    EXPECT_EQ(table[2].text, "---- Used            n/a       12      n/a            n/a       Sedan  ");
+    EXPECT_FALSE(table[2].player);
+    EXPECT_EQ(pages, 1);
+    // The window leaves out vehicles without a price.
+    EXPECT_EQ(core().competitionTable({mine, used}, 1, true, pages).size(), 2u);
+
+    // 40 rows fill one page and open a second; row 41 is the only one there.
+    std::vector<BranchCarStruct> many(41, mine);
+    many[40].name = "Last";
+    table = core().competitionTable(many, 1, true, pages);
+    EXPECT_EQ(table.size(), 41u);
+    EXPECT_EQ(pages, 2);
+    table = core().competitionTable(many, 2, true, pages);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_NE(table[1].text.find("Oak Last"), std::string::npos);
+}
+
+TEST_F(MapCoreTest, TheCompetitionWindowListsByCompanyOrByType) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+             "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES "
+             "(903, 1, 1, 'Wagon', 'Elm', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1919)");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'O''Brien Motors' WHERE ID = 1");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (900, 1, 1, 2)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, Sold_This_Month) VALUES (9000, 1, 2, 900, 903, 'Wagon', 'Elm', 'Sedan', 2500, 7)");
+    screen->selectCity("2");
+    press("Button_CityInfo_ViewComp");
+    ASSERT_TRUE(n("Window_ViewComp").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_ViewComp").getTitleBarText(), fake->words.at(2270));
+    auto& companies = n<gui::List>("List_ViewComp_Companies");
+    auto& types = n<gui::List>("List_ViewComp_VehicleTypes");
+    auto& vehicles = n<gui::List>("List_ViewComp_VehiclesLists");
+    int brien = -1;
+    for (int i = 0; i < companies.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(companies.getItem(i))->getText() == "O'Brien Motors") brien = i;
+    ASSERT_GE(brien, 0);
+    companies.selectItem(brien);
+    ASSERT_EQ(vehicles.getNumberOfItems(), 2);  // the header and the wagon
+    EXPECT_FALSE(vehicles.getItem(0)->getEnabled());
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(vehicles.getItem(1))->getText().find("1919 Elm Wagon"), std::string::npos);
+    EXPECT_EQ(textOf("Label_ViewComp_VehicleList_Page"), fake->formatWord(13812, 1, 1));
+
+    // A type lists that type's vehicles of every company and clears the company pick.
+    int sedan = -1;
+    for (int i = 0; i < types.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(types.getItem(i))->getText() == "Sedan") sedan = i;
+    ASSERT_GE(sedan, 0);
+    types.selectItem(sedan);
+    EXPECT_TRUE(companies.getSelection().empty());
+    EXPECT_GE(vehicles.getNumberOfItems(), 2);
+    // The page stays within its bounds.
+    press("Button_ViewComp_VehicleList_PageRight");
+    press("Button_ViewComp_VehicleList_PageLeft");
+    press("Button_ViewComp_VehicleList_PageLeft");
+    EXPECT_EQ(core().competitionPage, 1);
+}
+
+TEST_F(MapCoreTest, TheMarketingTutorialIsOfferedThenSteppedThroughByTheGoButton) {
+    fake->video.tutorials = true;
+    screen->selectCity("2");  // the head office city has the player's branch
+    press("Button_CityInfo_Marketing");
+    ASSERT_TRUE(n("Window_MainTutorial_Start").getVisible());
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->words.at(8996));
+    press("Button_MainTutorial_Start_Yes");
+    EXPECT_FALSE(n("Window_MainTutorial_Start").getVisible());
+    EXPECT_EQ(fake->step, 4000);
+    EXPECT_EQ(fake->voices.back(), "TA_Marketing-1.ogg");
+    EXPECT_TRUE(n("Window_TutorialNormal").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_TutorialNormal").getTitleBarText(), "Marketing tour - page 1");
+    EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->words.at(9300));
+
+    // Go: the next clip and page; page 2 frames the nine media buttons, 5 apart.
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(fake->voices.back(), "TA_Marketing-2.ogg");
+    EXPECT_EQ(core().tutorialStep, 4001);
+    auto& red = n("Image_Tutorial_HighlightRed");
+    EXPECT_TRUE(red.getVisible());
+    const float w = n("Button_Newspapers").getWidth();
+    EXPECT_FLOAT_EQ(red.getWidth(), (w + 5) * 9);
+    EXPECT_EQ(red.getScreenPosition().x, n("Button_Newspapers").getScreenPosition().x);
+    press("Button_TutorialStuff_TutorialNormalGo");
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(core().tutorialStep, 4003);
+    EXPECT_EQ(n<gui::Window>("Window_TutorialNormal").getTitleBarText(), "Marketing tour, in short - page 4");
+    // The last Go shows the closing page and ends the tutorial for this game.
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(fake->voices.back(), "TA_Marketing-5.ogg");
+    EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->words.at(9304));
+    EXPECT_EQ(core().tutorialStep, -1);
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_TRUE(gd->getFinishedTutorial("MarketingDetails1"));
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_FALSE(n("Window_TutorialNormal").getVisible());
+    // Finished: not offered again.
+    press("Button_CityInfo_Marketing");
+    press("Button_CityInfo_Marketing");
+    EXPECT_FALSE(n("Window_MainTutorial_Start").getVisible());
+}
+
+TEST_F(MapCoreTest, ThreeNoesToAnOfferMeanLeaveMeAlone) {
+    fake->video.tutorials = true;
+    for (int visit = 1; visit <= 3; ++visit) {
+        screen->exit();
+        screen->enter();
+        screen->selectCity("2");
+        press("Button_CityInfo_Branch");
+        ASSERT_TRUE(n("Window_MainTutorial_Start").getVisible()) << visit;
+        EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->words.at(8998));
+        press("Button_MainTutorial_Start_No");
+        EXPECT_FALSE(n("Window_MainTutorial_Start").getVisible());
+        EXPECT_EQ(fake->tutorialDeclines("tutStarter_BranchDetails"), std::min(visit, 2));
+        EXPECT_EQ(gd->getFinishedTutorial("BranchDetails1"), visit == 3) << visit;
+    }
+}
+
+TEST_F(MapCoreTest, ClosingTheWindowOfAMainTutorialStepStepsItBack) {
+    fake->video.tutorials = true;
+    fake->step = 200;
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    ASSERT_TRUE(n("Window_Factory").getVisible());
+    // Step 203 is on screen over the production window; closing it too early goes back to
+    // step 202, whose frame is on the factory window's Produce button.
+    core().tutorialStep = 204;
+    n("Window_FactoryMod_CarSelector").show();
+    n("Window_FactoryMod_CarSelector").hide();
+    EXPECT_EQ(core().tutorialStep, 203);
+    EXPECT_FALSE(n("Window_TutorialNormal").getVisible());
+    auto& red = n("Image_Tutorial_HighlightRed");
+    EXPECT_TRUE(red.getVisible());
+    EXPECT_EQ(red.getScreenPosition().x, n("Button_Factory_Produce").getScreenPosition().x);
+    EXPECT_EQ(red.getScreenPosition().y, n("Button_Factory_Produce").getScreenPosition().y);
+}
+
+TEST_F(MapCoreTest, TutorialPagesArePlacedBesideTheirWindows) {
+    gui::Sheet& sh = *screen->sheet();
+    TutorialSystem& t = fake->tutorial;
+    auto& tut = n<gui::Window>("Window_TutorialNormal");
+    // Step 201: flush right of the city window, whatever the screen's width.
+    n("Window_CityInfo").setPosition(900, 50);
+    t.showWorldMapStep(201, sh);
+    EXPECT_EQ(tut.getScreenPosition().x, 900 + n("Window_CityInfo").getWidth());
+    EXPECT_EQ(tut.getScreenPosition().y, 50);
+    // Step 202 on a sheet 1201 wide halves the factory window's x; at 1200 it stays.
+    sh.setSize(1200, 768);
+    n("Window_Factory").setPosition(600, 48);
+    t.showWorldMapStep(202, sh);
+    EXPECT_EQ(n("Window_Factory").getScreenPosition().x, 600);
+    sh.setSize(1201, 768);
+    t.showWorldMapStep(202, sh);
+    EXPECT_EQ(n("Window_Factory").getScreenPosition().x, 300);
+    EXPECT_EQ(tut.getScreenPosition().x, 300 + n("Window_Factory").getWidth());
+    // Step 4000: the marketing window and the tutorial side by side, centred, 10 apart.
+    sh.setSize(1280, 768);
+    t.showWorldMapStep(4000, sh);
+    const float mw = n("Window_Marketing").getWidth(), tw = tut.getWidth();
+    EXPECT_EQ(n("Window_Marketing").getScreenPosition().x, (1280 - (mw + tw + 20)) / 2);
+    EXPECT_EQ(tut.getScreenPosition().x, n("Window_Marketing").getScreenPosition().x + mw + 10);
+    EXPECT_FALSE(n("transparentTutorial").getVisible());
+    // A step without a page takes the tutorial down.
+    for (int step : {-1, 0}) {
+        t.showWorldMapStep(4001, sh);
+        t.showWorldMapStep(step, sh);
+        EXPECT_FALSE(tut.getVisible()) << step;
+        EXPECT_FALSE(n("transparentTutorial").getVisible()) << step;
+        EXPECT_FALSE(n("Image_Tutorial_HighlightRed").getVisible()) << step;
+    }
+}
+
+TEST_F(MapCoreTest, HelpButtonsShowTheirWordsOrTheirPutTogetherTexts) {
+    ui::WorldMapHelp* help = core().help();
+    ASSERT_NE(help, nullptr);
+    // Every row's button is on the sheet (the lookup guard would fail the test otherwise).
+    EXPECT_EQ(help->helpButtons().size(), ui::worldMapHelpTable().size());
+    const auto& w = fake->words;
+    const std::pair<const char*, std::string> rows[] = {
+        {"Button_Map_Legend_Help", w.at(16000)},
+        {"Button_CityInfo_Tax_Help", w.at(16053)},
+        {"Button_MapPopulation_Help", fake->formatWord(16031, w.at(20038))},
+        {"Button_MapEconomics_Help", fake->formatWord(16026, w.at(20036), w.at(20037))},
+        {"Button_ViewComp_VehicleLists_Help",
+         fake->formatWord(16120, w.at(20028), w.at(20029), w.at(20030), w.at(20031))},
+    };
+    for (const auto& [button, shown] : rows) {
+        press(button);
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), shown) << button;
+        EXPECT_TRUE(n("Window_TutorialNormal").getVisible()) << button;
+        // The tutorial's voice controls are not offered with a help text.
+        EXPECT_FALSE(n("Button_TutorialStuff_TutorialNormal_PlayAudio").getVisible()) << button;
+    }
+    EXPECT_TRUE(logged("id: 16120"));
+    EXPECT_EQ(help->getCompositeHelpText(-1), "Failed");
+}
+
+TEST_F(MapCoreTest, TheBranchListsWhatCompetesWithItsPickedVehicle) {
+    // The player's roadster and a rival's sedan sold in Oakton, with used sedans last.
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+             "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES "
+             "(901, 0, 0, 'Roadster', 'Oak', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920), "
+             "(903, 1, 1, 'Wagon', 'Elm', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1919)");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (900, 1, 1, 2)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, Sold_This_Month) VALUES (9000, 1, 2, 900, 903, 'Wagon', 'Elm', 'Sedan', 2500, 7)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    auto& cars = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
+    int roadster = -1;
+    for (int i = 0; i < cars.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(cars.getItem(i))->getText().find("Roadster") != std::string::npos) roadster = i;
+    ASSERT_GE(roadster, 0);
+    cars.selectItem(roadster);
+    auto& list = n<gui::List>("List_BS_CarSelection_Competition");
+    ASSERT_GE(list.getNumberOfItems(), 2);
+    auto rowText = [&](int i) { return dynamic_cast<gui::TextUser*>(list.getItem(i))->getText(); };
+    EXPECT_EQ(rowText(0).rfind("Vehicle", 0), 0u);
+    EXPECT_NE(rowText(1).find("1919 Elm Wagon"), std::string::npos) << rowText(1);
+    // Used vehicles close the list with no price or ratings of their own.
+    const std::string last = rowText(list.getNumberOfItems() - 1);
+    EXPECT_EQ(last.rfind("---- ", 0), 0u) << last;
+    EXPECT_NE(last.find(fake->words.at(30801)), std::string::npos) << last;
+    EXPECT_EQ(textOf("Label_BranchSelected_Competition_Page"), fake->formatWord(13812, 1, 1));
+    press("Button_BranchSelected_Competition_PageRight");
+    EXPECT_EQ(core().branchCompetitionPage, 1);
+}
+
+TEST_F(MapCoreTest, TheMonthsReportOpensOnlyOnceItIsWritten) {
+    std::remove((gd->reportFolder + "turn.lock").c_str());
+    press("Button_UpperPanel_Reports");
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->words.at(48));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(n("Window_WebBrowser_ReportsA").getVisible());
+    EXPECT_TRUE(fake->loaded.empty());
+
+    writeFile(gd->reportFolder + "turn.lock", std::to_string(gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true)));
+    press("Button_UpperPanel_Reports");
+    ASSERT_FALSE(fake->loaded.empty());
+    EXPECT_EQ(fake->loaded.back().first, 2);
+    const std::string url = fake->loaded.back().second;
+    EXPECT_EQ(url.substr(url.size() - 25), "/simplyMonthlyReport.html");
+    EXPECT_TRUE(n("Window_WebBrowser_ReportsA").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_WebBrowser_ReportsA").getTitleBarText(), fake->words.at(1294));
+}
+
+TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
+    // The layout is kept automatically and none is kept yet: the big windows start centred.
+    auto& marketing = n<gui::Window>("Window_Marketing");
+    EXPECT_FLOAT_EQ(marketing.getPosition().x, (1024 - marketing.getWidth()) / 2);
+    auto& reports = n<gui::Window>("Window_WebBrowser_ReportsA");
+    EXPECT_NEAR(reports.getPosition().y, (768 - reports.getHeight()) / 2 + 20, 1);  // centring keeps whole pixels
+    // The pointer over the district window or a city window button picks no city.
+    for (const char* w : {"Window_DistrictSelection", "Button_CityInfo_Branch"}) {
+        n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+        EXPECT_FALSE(screen->mapClicksAllowed()) << w;
+        n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_LEAVE);
+        EXPECT_TRUE(screen->mapClicksAllowed()) << w;
+    }
+}
