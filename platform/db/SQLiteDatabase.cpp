@@ -11,6 +11,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "db/RowValues.h"
 #include "db/SQLiteException.h"
 
 namespace db {
@@ -165,6 +166,7 @@ void SQLiteDatabase::clearStatements() {
 
 void SQLiteDatabase::installFunctions(sqlite3* handle) {
     sqlite3_create_function(handle, "random", 0, SQLITE_UTF8, random_.get(), randomFunction, nullptr, nullptr);
+    installRowValues(handle);
 }
 
 void SQLiteDatabase::MoveDatabaseToMemory() {

@@ -83,3 +83,16 @@ void GameData::getAverageEngineSizeForCompany(int /*company*/, int& length, int&
         width = static_cast<int>(q.real(1)) + 2;
     });
 }
+
+void GameData::getRnDSkills(int company, float& rnd, float& engine, float& chassis, float& transmission, float& body,
+                            float& lux, float& safety) {
+    guarded("getRnDSkills", [&] {
+        float* outs[] = {&rnd, &engine, &chassis, &transmission, &body, &lux, &safety};
+        db::Query q = query("SELECT SKILL_RND, DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, "
+                            "DESIGN_SAFETY FROM CompanyList WHERE ID = ?",
+                            {company});
+        // A company without a row has no skills; on an error the outputs keep what they held.
+        const bool found = q.next();
+        for (int i = 0; i < 7; ++i) *outs[i] = found ? static_cast<float>(q.real(i)) : 0.0f;
+    });
+}

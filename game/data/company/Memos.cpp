@@ -1,9 +1,10 @@
-// The player's memos as the office's memo window lists, filters, marks and deletes them, and
+// Posting a memo to a company; the player's memos as the office's memo window lists, filters, marks and deletes them, and
 // the threshold at which the window opens by itself.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "data/core/ContentText.h"
 #include "data/core/GameData.h"
 
 void GameData::getMemos(std::vector<MemoListItem>& list) {
@@ -93,5 +94,20 @@ void GameData::deleteAllMemos() {
         keepLastMemoNumber();
         run("DELETE FROM Memos WHERE CompanyID = 0", {});
         unit.Release();
+    });
+}
+
+void GameData::insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
+                          int achievement, const std::string& achievementText, int, int company, bool popup,
+                          int priority) {
+    // Texts are bound, never spliced: a company name with an apostrophe is stored once, as typed.
+    // Numbers only grow, past the largest ever given, so a deleted memo's number is never reused.
+    if (popup && company == 0) newMemoFlag = true;
+    guarded("insertMemo. ", [&] {
+        const std::int64_t id = std::max(readInt64("SELECT MAX(indexID) FROM Memos", {}, 0), lastMemoNumber()) + 1;
+        run("INSERT INTO Memos (indexID, Type, Headline, Body, Turn, Year, Achievement, AchievementText, Action, "
+            "CompanyID, Priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
+            {id, type, content::mapped(headline), content::mapped(body), month, year, achievement,
+             content::mapped(achievementText), company, priority});
     });
 }

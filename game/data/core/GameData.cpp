@@ -205,6 +205,14 @@ std::int64_t GameData::readInt64(const std::string& sql, std::int64_t fallback) 
     return value;
 }
 
+double GameData::readReal(const std::string& sql, double fallback) {
+    statement_->Prepare(sql);
+    double value = fallback;
+    if (statement_->FetchRow() && !statement_->IsColumnNull(0)) value = statement_->GetColumnDouble(0);
+    statement_->FreeQuery();
+    return value;
+}
+
 void GameData::writeGameInfo(const std::string& key, const std::string& value) {
     execBound("UPDATE GameInfo SET GameInfo_Data = ? WHERE GameInfo_Varible = ?", {value, key});
 }

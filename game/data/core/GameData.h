@@ -785,13 +785,22 @@ public:
     void setReportHeaderButtons();
     void fillReportsAutoGen();
     void generateInitialHTMLReports();
-    // ---- World map facility windows (least forms until their own areas provide them) ----
-    // Adds a construction payment to the company's month figures (COST_CONSTRUCTION).
+    // ---- World map facility windows ----
+    // Adds a construction payment to the company's month figures (COST_CONSTRUCTION); false
+    // on a database error or a sum beyond 64 bits.
     bool addConstructionCost(std::uint64_t amount, int company);
     // The player's factory in a city as getFactory answers it, but nothing on a database
     // error, so an error never makes a city look free to build in.
     std::optional<std::int64_t> findPlayerFactory(const std::string& cityId);
-    // Lines of one car at the player's factory in a city, the factory's free and maximum lines.
+    // A vehicle's lines in a city and the player's factory there: car lines (0 when none),
+    // free lines and capacity, speed, maximum staff (-1 when no line), maximum and current
+    // month build, and the stock of each part bought from another company; the outputs
+    // not named keep their values without a row.
+    void getFactoryProductionLineUse(int carId, int unused, int cityId, int& carLines, int& freeLines,
+                                     int& lineCapacity, float& speed, std::int64_t& maxEmployees,
+                                     std::int64_t& maxMonthBuild, std::int64_t& currentMonthBuild, int& chassisStock,
+                                     int& engineStock, int& gearboxStock);
+    // The same as the windows take it: lines of one car, the factory's free and maximum lines.
     struct FactoryLineUse {
         int lines = 0, freeLines = 0, maxLines = 0;
         float speed = 0;
@@ -806,7 +815,7 @@ public:
     bool saveCityMarketingInfomation(int cityId, int medium, std::int64_t budget, float share);
     // The nine budgets of the player's marketing in a city (zeros without a row).
     std::array<std::int64_t, 9> getMarketEstimates(int cityId);
-    // The premade districts: every country with its city ids, by country name.
+    // The country entries of getCountryAndContinentDistricts with their city ids.
     std::vector<std::pair<std::string, std::vector<int>>> getCountryDistricts();
 
     // ---- Month-end report pages (data/reports) ----
@@ -1697,6 +1706,37 @@ public:
     // Month end with benefits on: each active company's benefit costs, employee fees, the
     // January retirement cohort, and the pension fund's growth, payout and liabilities.
     void etDBPensionCalculation();
+    // ---- Workforce: the player's benefit and pension figures and settings (data/workforce) ----
+    // Kinds 0 factory, 1 branch, 2 engineering, 3 marketing, 4 administration; another kind
+    // changes nothing. Getters leave an output as it was when its row is missing.
+    // The company's DC cost, pension fund, liabilities, payout and fees, the kind's rates
+    // (fractions), the kind's payout from active cohorts and its own liabilities.
+    void getBasicBenefitsInfo(int kind, std::int64_t& dcBenefitCost, float& benefitsPercent, std::int64_t& pensionFund,
+                              std::int64_t& pensionLiabilities, std::int64_t& kindLiabilities, float& pensionFees,
+                              std::int64_t& collectedFees, std::int64_t& pensionPayout, std::int64_t& kindPayout,
+                              float& pensionAmount);
+    // The DC cost, the kind's cost of the previous month and its benefit rate in percent.
+    void getBasicEmployeeBenefitsForHR(int kind, std::int64_t& dcBenefitCost, std::int64_t& kindCostLastMonth,
+                                       float& benefitsPercentShown);
+    // The kind's monthly wage bill; 0 for another kind.
+    std::int64_t getEstimatedDirectCompensationCostsForType(int kind);
+    // The kind's wage bill at a rate (a fraction) for a year: each table's monthly total x 12.
+    std::int64_t getEmployeePensionSlidersInHR(int kind, float rate);
+    // Full morale for the player's staff of the kind; one unit, false on a database error.
+    bool setNegotiatedBenefitsMorale(int kind);
+    // Stores the kind's agreed DC, pension and fee fractions (agreement and company); one unit.
+    bool setEmployeeBenefits(int kind, float benefitsFraction, float pensionAmount, float pensionFees);
+    // The company's pension accounts and the kind's pension and fee rates in percent.
+    void getEmployeePensionForHR(int kind, std::int64_t& liabilities, std::int64_t& funds, std::int64_t& payout,
+                                 std::int64_t& collectedFees, float& pensionAmountShown, float& pensionFeesShown);
+    // Moves the player's cash into the pension fund; false, nothing moved, when the cash is
+    // short, the amount negative or the database failed.
+    bool setPensionFunds(std::int64_t amount);
+    void getPensionDataForFinancials(std::int64_t& liabilities, std::int64_t& payout, std::int64_t& funds,
+                                     std::int64_t& unfunded);
+    // One pension rate of the player (1 branch amount, 2 branch fees .. 9 admin amount, 10 admin
+    // fees; another selector 1.0); 0 without the row.
+    float getPensionDataRates(int selector);
     // Taxes: kind 0 the month's accrual with lobbying relief, 1 the quarter's payment, 2 the
     // year's settlement. Parts income and warranty costs of the vehicles on the road; the
     // year's history rows and the new year's figures.

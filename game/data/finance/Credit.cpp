@@ -219,3 +219,11 @@ int GameData::getNumberofFactories(int company) {
     });
     return count;
 }
+
+float GameData::getGlobalInterestRate() {
+    float rate = 1.0f;
+    guarded("getGlobalInterestRate", [&] {
+        if (auto v = readGameInfoValue("Current_GlobalInterestRate", false)) rate = static_cast<float>(v->real);
+    });
+    return rate;
+}

@@ -290,7 +290,7 @@ void GameData::makeExpenditures() {
                  "COST_BRANCH_EMPLOYEE = " + L(k.branchWages) + ", COST_ENGINEER_EMPLOYEE = " + L(k.engineerWages) +
                  ", COST_MARKETING_EMPLOYEE = " + L(k.marketingWages) +
                  ", COST_FURLOUGHED_EMPLOYEE = FurloughedEmployees * (ADMIN_WAGES/4.0), COST_MANAGEMENT = CAST((" +
-                 floatToString(x) + " - (SKILL_ADMIN/100.0) * (" + floatToString(yy) + "/10)) + " + floatToString(z) +
+                 floatToString(x) + " - (IFNULL(SKILL_ADMIN, 0)/100.0) * (" + floatToString(yy) + "/10)) + " + floatToString(z) +
                  " * (" + L(r) + "/3.0) AS INTEGER), COST_CONSTRUCTION = COST_CONSTRUCTION + " + L(k.construction) +
                  ", COST_TURN_RACING = " + L(k.racing) + ", COST_TOTAL_RACING = COST_TOTAL_RACING + " + L(k.racing) +
                  ", COST_TURN_RND = " + L(k.rnd) + ", COST_YTD_RND = COST_YTD_RND + " + L(k.rnd) +

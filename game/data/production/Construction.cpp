@@ -2,10 +2,24 @@
 // government, and the player hears which factories are finishing.
 #include <fmt/format.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "data/core/GameData.h"
+
+bool GameData::addConstructionCost(std::uint64_t amount, int company) {
+    // A sum beyond what the company's figures can hold is refused rather than wrapped negative.
+    if (amount > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        logMessage("Construction cost " + std::to_string(amount) + " refused: too large");
+        return false;
+    }
+    return guarded("adding construction cost", [&] {
+        run("UPDATE CompanyList SET COST_CONSTRUCTION = COST_CONSTRUCTION + ? WHERE ID = ?",
+            {static_cast<std::int64_t>(amount), company});
+    });
+}
 
 void GameData::processConstruction() {
     int month = getCurrentTurn(true) + 1, year = getCurrentYear(true);
@@ -33,4 +47,11 @@ void GameData::processConstruction() {
     } catch (const fmt::format_error&) {
     }
     insertMemo(10, word(1745), body, month, year, 0, "", 0, 0, true, 2);
+}
+
+int GameData::getHQIDFromCompanyID(int company) {
+    int hq = 0;
+    guarded("getting hd id from company id",
+            [&] { hq = static_cast<int>(readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = ?", {company}, -1)); });
+    return hq;
 }

@@ -44,23 +44,23 @@ bool GameData::insertNewFactory(int company, std::string cityId, std::uint64_t v
     return written;
 }
 
-std::int64_t GameData::getFactory(std::string cityId) {
-    std::int64_t answer = 0;
+std::optional<std::int64_t> GameData::findPlayerFactory(const std::string& cityId) {
+    std::optional<std::int64_t> answer;
     guarded("looking up getFactory", [&] {
-        auto& st = *statement_;
-        st.Prepare("SELECT Factory_ID, Finish_Turns FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ?");
-        st.BindString(1, cityId);
         std::int64_t id = 0;
-        int finish = 0;
-        while (st.FetchRow()) {
-            id = st.GetColumnInt64(0);
-            finish = st.GetColumnInt(1);
+        std::int64_t finish = 0;
+        for (db::Query q = query("SELECT Factory_ID, Finish_Turns FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                 {cityId});
+             q.next();) {
+            id = q.int64(0);
+            finish = q.int64(1);
         }
-        st.FreeQuery();
         answer = finish > 0 ? -finish : id;
     }, true);
     return answer;
 }
+
+std::int64_t GameData::getFactory(std::string cityId) { return findPlayerFactory(cityId).value_or(0); }
 
 bool GameData::retreiveFactoryInfoForModding(std::string cityId, std::string& name, float& quality,
                                              float& capacity, float& efficiency, float& tech,

@@ -1,5 +1,6 @@
-// Production line utilities: idling a company's production or sales, or a city's
-// foreign-owned production, and emptying a factory.
+// Production line utilities: the figures of a vehicle's lines in a factory, idling a
+// company's production or sales, or a city's foreign-owned production, and emptying a factory.
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,6 +12,63 @@ namespace {
 constexpr const char* kOwnLines = "EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0";
 
 }  // namespace
+
+void GameData::getFactoryProductionLineUse(int carId, int, int cityId, int& carLines, int& freeLines,
+                                           int& lineCapacity, float& speed, std::int64_t& maxEmployees,
+                                           std::int64_t& maxMonthBuild, std::int64_t& currentMonthBuild,
+                                           int& chassisStock, int& engineStock, int& gearboxStock) {
+    carLines = 0;
+    maxEmployees = -1;
+    guarded("Processing getFactoryProductionLineUse ", [&] {
+        for (db::Query q = query("SELECT CarsInProduction, MaxCarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND "
+                                 "City_ID = ?",
+                                 {cityId});
+             q.next();) {
+            freeLines = q.integer(1) - q.integer(0);
+            lineCapacity = q.integer(1);
+        }
+        for (db::Query q = query("SELECT Lines, Speed, Max_Employees, MaxMonth_Build, CurrentMonth_Build FROM "
+                                 "CarManufactor WHERE Car_ID = ? AND City_ID = ?",
+                                 {carId, cityId});
+             q.next();) {
+            carLines = q.integer(0);
+            speed = static_cast<float>(q.real(1));
+            maxEmployees = q.integer(2);
+            maxMonthBuild = q.integer(3);
+            currentMonthBuild = q.integer(4);
+        }
+        std::int64_t parts[3] = {};
+        for (db::Query q = query("SELECT Chassis_ID, Engine_ID, Gearbox_ID FROM CarInfo WHERE Car_ID = ?", {carId});
+             q.next();)
+            for (int i = 0; i < 3; ++i) parts[i] = q.int64(i);
+        // A bought-in part shows its stock; an own part leaves the output as it was.
+        const std::pair<const char*, int*> stock[] = {{"SELECT RebadgeBuyFromCompID, RebadgeBuyInventory FROM ChassisInfo "
+                                                       "WHERE Chassis_ID = ?",
+                                                       &chassisStock},
+                                                      {"SELECT RebadgeBuyFromCompID, RebadgeBuyInventory FROM EngineInfo "
+                                                       "WHERE Engine_ID = ?",
+                                                       &engineStock},
+                                                      {"SELECT RebadgeBuyFromCompID, RebadgeBuyInventory FROM GearboxInfo "
+                                                       "WHERE Gearbox_ID = ?",
+                                                       &gearboxStock}};
+        for (int i = 0; i < 3; ++i)
+            for (db::Query q = query(stock[i].first, {parts[i]}); q.next();)
+                if (q.int64(0) > -1) *stock[i].second = q.integer(1);
+    });
+}
+
+GameData::FactoryLineUse GameData::getFactoryProductionLineUse(int carId, int cityId) {
+    FactoryLineUse use;
+    float speed = 0;
+    std::int64_t staff = 0, target = 0, building = 0;
+    int chassis = 0, engine = 0, gearbox = 0;
+    getFactoryProductionLineUse(carId, 0, cityId, use.lines, use.freeLines, use.maxLines, speed, staff, target,
+                                building, chassis, engine, gearbox);
+    use.speed = speed;
+    use.staff = static_cast<int>(std::max<std::int64_t>(staff, 0));
+    use.target = static_cast<int>(target);
+    return use;
+}
 
 void GameData::removeAllCarsFromFactory(int factoryId) {
     guarded("removeAllCarsFromFactory", [&] {

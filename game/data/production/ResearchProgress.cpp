@@ -1,6 +1,7 @@
 // Design development: every company's designs advance each month with their staffing and
 // morale, the player hears of each finished design, and the racing engineers' limit follows
 // the series the company races in.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,3 +76,40 @@ void GameData::rndResearch() {
     });
 }
 
+
+void GameData::getResearchLineInfo(EmploymentLineInfo& info) {
+    guarded("Creating getResearchLineInfo", [&] {
+        info.firstNumber = 0;
+        info.hqCity = getHQIDFromCompanyID(0);
+        info.lowestWage = 1000000;
+        // The active research lines; an empty set reads as zeros.
+        for (db::Query q = query("SELECT TOTAL(Employees), TOTAL(MaxEmployees), MAX(Wages), MIN(Moral), MIN(Wages) FROM "
+                                 "Researching WHERE CompanyID = 0 AND (Amount > 0 OR Type = 5)");
+             q.next();) {
+            info.staff = static_cast<int>(q.int64(0));
+            info.maxStaff = static_cast<int>(q.int64(1));
+            info.wage = q.integer(2);
+            info.lowestMorale = q.integer(3);
+            info.lowestWage = q.integer(4);
+        }
+        // The designs in development: chassis, engines, gearboxes, vehicles.
+        const char* const designs[] = {
+            "SELECT TOTAL(Engineers), TOTAL(MaxEngineers), MAX(Wages), MIN(Wages) FROM ChassisInfo WHERE Company_ID = 0 "
+            "AND Finished_Turns > 0.01 AND Status = 1",
+            "SELECT TOTAL(Engineers), TOTAL(MaxEngineers), MAX(Wages), MIN(Wages) FROM EngineInfo WHERE Company_ID = 0 "
+            "AND finDate > 0.01 AND Status = 1",
+            "SELECT TOTAL(Engineers), TOTAL(MaxEngineers), MAX(Wages), MIN(Wages) FROM GearboxInfo WHERE Company_ID = 0 "
+            "AND Finish_Turns > 0.01 AND Status = 1",
+            "SELECT TOTAL(Engineers), TOTAL(MaxEngineers), MAX(Wages), MIN(Wages) FROM CarInfo WHERE Company_ID = 0 AND "
+            "Completion_Time > 0.01 AND Status = 1"};
+        for (const char* sql : designs)
+            for (db::Query q = query(sql); q.next();) {
+                if (q.int64(1) == 0) continue;
+                info.staff += static_cast<int>(q.int64(0));
+                info.maxStaff += static_cast<int>(q.int64(1));
+                info.wage = std::max(info.wage, q.integer(2));
+                info.lowestWage = std::min(info.lowestWage, q.integer(3));
+            }
+        if (info.lowestWage == 1000000) info.lowestWage = 0;
+    });
+}

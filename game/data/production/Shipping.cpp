@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "db/RowValues.h"
 #include "data/world/GreatCircle.h"
 #include "base/TextConversion.h"
 
@@ -301,20 +302,39 @@ void GameData::aiProcessShipping() {
             addCompanyCost(pool->second.companyId, cost);
             pool->second.units -= static_cast<std::int32_t>(delivered);
         }
-        std::sort(results.begin(), results.end(),
-                  [](const OfferResult& a, const OfferResult& b) { return a.offer < b.offer; });
-        db::Query unserved = query("UPDATE CarDistro SET Possible_Sales = ?1 WHERE Index_ID = ?2", {0, 0});
-        db::Query served = query("UPDATE CarDistro SET Sold_This_Month = (IFNULL(Sold_This_Month, 0) + ?1), "
-                                 "Possible_Sales = ?2, Transport_Cost = (Transport_Cost + ?3) WHERE Index_ID = ?4",
-                                 {0, 0, 0, 0});
-        for (const auto& r : results) {
-            if (r.served) {
-                served.rebind({r.delivered, r.left, r.cost, r.offer});
-                served.run();
-            } else {
-                unserved.rebind({r.left, r.offer});
-                unserved.run();
+        // Every offer's result is written by one statement over the table, its values looked up
+        // in memory by the offer's id: the units wanted and not delivered for every offer, the
+        // units delivered and their cost only for an offer served (nothing, NULL, otherwise).
+        if (!results.empty()) {
+            std::int64_t first = results.front().offer, last = first;
+            for (const auto& r : results) first = std::min(first, r.offer), last = std::max(last, r.offer);
+            std::vector<const OfferResult*> byOffer;
+            std::unordered_map<std::int64_t, const OfferResult*> sparse;
+            const bool dense = static_cast<std::uint64_t>(last - first) < 4 * results.size() + 1024;
+            if (dense) byOffer.assign(static_cast<std::size_t>(last - first + 1), nullptr);
+            for (const auto& r : results) {
+                if (dense) byOffer[static_cast<std::size_t>(r.offer - first)] = &r;
+                else sparse[r.offer] = &r;
             }
+            db::RowValues shipped(*database_, [&](std::int64_t offer, int column) -> db::RowValue {
+                const OfferResult* r = nullptr;
+                if (dense) {
+                    if (offer >= first && offer <= last) r = byOffer[static_cast<std::size_t>(offer - first)];
+                } else if (auto it = sparse.find(offer); it != sparse.end()) {
+                    r = it->second;
+                }
+                if (!r) return {};
+                switch (column) {
+                    case 0: return r->left;
+                    case 1: return r->served ? db::RowValue(r->delivered) : db::RowValue();
+                    default: return r->served ? db::RowValue(r->cost) : db::RowValue();
+                }
+            });
+            run("UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0), Sold_This_Month = "
+                "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = "
+                "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost) WHERE Index_ID BETWEEN ? AND ? AND "
+                "row_value(Index_ID, 0) IS NOT NULL",
+                {first, last});
         }
         for (const auto& [company, cost] : companyCost)
             run("UPDATE CompanyList SET COST_TURN_TRANSPORT = ? WHERE ID = ?", {cost, company});

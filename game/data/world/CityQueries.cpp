@@ -157,6 +157,30 @@ std::multimap<int, int> GameData::distanceMap(int cityId) {
     return distances;
 }
 
+namespace {
+
+// Every country with its cities, by country then city name; consecutive rows of one country
+// form its entry, and the entry under construction always closes the list (an empty map
+// gives one entry with no name and no cities).
+std::vector<std::pair<std::string, std::vector<int>>> countryCities(GameData& gd) {
+    std::vector<std::pair<std::string, std::vector<int>>> out;
+    std::string country;
+    std::vector<int> ids;
+    for (db::Query q = gd.query("SELECT City_COUNTRY, City_ID FROM CitiesInfo ORDER BY City_COUNTRY, City_NAME"); q.next();) {
+        const std::string rowCountry = q.text(0);
+        if (!ids.empty() && rowCountry != country) {
+            out.emplace_back(country, std::move(ids));
+            ids.clear();
+        }
+        country = rowCountry;
+        ids.push_back(static_cast<int>(q.int64(1)));
+    }
+    out.emplace_back(country, std::move(ids));
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, std::string>> GameData::getCountryAndContinentDistricts() {
     std::vector<std::pair<std::string, std::string>> districts;
     guarded("getCountryAndContinentDistricts", [&] {
@@ -176,20 +200,17 @@ std::vector<std::pair<std::string, std::string>> GameData::getCountryAndContinen
                 name = map->RegionNames[static_cast<size_t>(region - 1)];
             districts.emplace_back(name, joinCityList(ids));
         }
-        std::string country;
-        std::vector<int> ids;
-        for (db::Query q = query("SELECT City_COUNTRY, City_ID FROM CitiesInfo ORDER BY City_COUNTRY, City_NAME"); q.next();) {
-            const std::string rowCountry = q.text(0);
-            if (!ids.empty() && rowCountry != country) {
-                districts.emplace_back(country, joinCityList(ids));
-                ids.clear();
-            }
-            country = rowCountry;
-            ids.push_back(static_cast<int>(q.int64(1)));
-        }
-        districts.emplace_back(country, joinCityList(ids));
+        for (const auto& [country, ids] : countryCities(*this)) districts.emplace_back(country, joinCityList(ids));
     });
     return districts;
+}
+
+std::vector<std::pair<std::string, std::vector<int>>> GameData::getCountryDistricts() {
+    std::vector<std::pair<std::string, std::vector<int>>> countries;
+    guarded("getCountryAndContinentDistricts", [&] { countries = countryCities(*this); });
+    // An empty map has no country to offer.
+    if (countries.size() == 1 && countries.front().second.empty()) countries.clear();
+    return countries;
 }
 
 void GameData::getDistrictInfo(std::vector<std::string> cities, std::string& flag, std::string country,
@@ -237,5 +258,13 @@ void GameData::getDistrictInfo(std::vector<std::string> cities, std::string& fla
         gas = floatToString(sums[3] / fn);
         skill = floatToString(sums[5] / fn);
         wage = intToString(wages / n);
+    });
+}
+
+void GameData::getRestrictedCityGovernments(std::map<int, int>& out) {
+    out.clear();
+    guarded("getCityGovernment ", [&] {
+        for (db::Query q = query("SELECT City_ID, City_GOVERN FROM CitiesInfo WHERE City_GOVERN < 1"); q.next();)
+            out[q.integer(0)] = q.integer(1);
     });
 }

@@ -9,6 +9,32 @@
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
 
+namespace {
+
+// A rate getter: the key's last value, or the default without a row or on an error.
+float gameInfoRate(GameData& gd, const char* key, const char* label, float fallback) {
+    float rate = fallback;
+    gd.guarded(label, [&] {
+        if (auto v = gd.readGameInfoValue(key, false)) rate = static_cast<float>(v->real);
+    });
+    return rate;
+}
+
+}  // namespace
+
+float GameData::getStockRate() { return gameInfoRate(*this, "Current_GlobalStockRate", "getting Current_GlobalStockRate", 1.0f); }
+float GameData::getBuyRate() { return gameInfoRate(*this, "Current_GlobalBuyRate", "getting buyRate", 1.0f); }
+float GameData::getGasRate() { return gameInfoRate(*this, "Current_GlobalGasRate", "getting gas rate", 1.0f); }
+
+void GameData::getInterestRates(float& interestRate, float& hqGrowth) {
+    guarded("Getting Interest Rates  ", [&] {
+        if (auto v = readGameInfoValue("Current_GlobalInterestRate", false)) interestRate = static_cast<float>(v->real);
+        const std::int64_t hq = readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = 0", {}, 0);
+        for (db::Query q = query("SELECT City_ECOGROWTH FROM CitiesInfo WHERE City_ID = ?", {hq}); q.next();)
+            hqGrowth = static_cast<float>(q.real(0));
+    });
+}
+
 float GameData::getGasPrice() {
     float price = 1.0f;
     guarded("getting gas Price", [&] {

@@ -11,41 +11,6 @@
 
 namespace office {
 
-namespace {
-
-// CompanyList column prefixes of staff kinds 0 factory .. 4 administration.
-const char* const kCompanyPrefix[] = {"Factory", "Branch", "Engineering", "Marketing", "Admin"};
-// EmployeeBenefitsMonthly cost columns of the same kinds.
-const char* const kMonthlyCost[] = {"FactoryCosts", "BranchCosts", "EngineeringCosts", "MarketingCosts", "AdminCosts"};
-
-bool validKind(int kind) { return kind >= 0 && kind <= 4; }
-
-// The monthly wage bill of a staff kind with a rate multiplied into each sum.
-std::int64_t wageBill(GameData& d, int kind, double rate) {
-    if (!validKind(kind) || !d.isOpen()) return 0;
-    std::int64_t total = 0;
-    d.guarded("wageBill", [&] {
-        auto sum = [&](const std::string& sql) {
-            total += static_cast<std::int64_t>(d.readReal(sql, {rate}, 0.0));
-        };
-        switch (kind) {
-            case 0: sum("SELECT TOTAL(Wages * Current_Employees * ?) FROM CarManufactor WHERE Company_ID = 0"); break;
-            case 1: sum("SELECT TOTAL(Employees * Employee_Wage * ?) FROM BranchInfo WHERE Company_ID = 0"); break;
-            case 2:
-                sum("SELECT TOTAL(Engineers * Wages * ?) FROM CarInfo WHERE Company_ID = 0 AND Completion_Time > 0");
-                sum("SELECT TOTAL(Engineers * Wages * ?) FROM ChassisInfo WHERE Company_ID = 0 AND Finished_Turns > 0");
-                sum("SELECT TOTAL(Engineers * Wages * ?) FROM EngineInfo WHERE Company_ID = 0 AND finDate > 0");
-                sum("SELECT TOTAL(Engineers * Wages * ?) FROM GearboxInfo WHERE Company_ID = 0 AND Finish_Turns > 0");
-                break;
-            case 3: sum("SELECT TOTAL(Employees * Wages * ?) FROM Marketing WHERE CompanyID = 0"); break;
-            default: sum("SELECT TOTAL(ADMIN_EMPS * ADMIN_WAGES * ?) FROM CompanyList WHERE ID = 0"); break;
-        }
-    });
-    return total;
-}
-
-}  // namespace
-
 std::vector<EmploymentCityItem> GameOfficeData::employeeCities(int jobType) {
     std::vector<EmploymentCityItem> out;
     if (!d_.isOpen()) return out;
@@ -99,26 +64,12 @@ void GameOfficeData::adminData(std::uint32_t& staff, std::int32_t& wage) {
 
 int GameOfficeData::headquartersCity() { return d_.isOpen() ? d_.getHQIDFromCompanyID(0) : 0; }
 
-// least form: the workforce area's benefit summary, read from the company's row.
 BenefitSummary GameOfficeData::benefitSummary(int benefitKind) {
     BenefitSummary b;
-    if (!d_.isOpen() || !validKind(benefitKind)) return b;
-    const std::string p = kCompanyPrefix[benefitKind];
-    d_.guarded("getBasicBenefitsInfo", [&] {
-        for (db::Query q = d_.query("SELECT COST_TURN_DCBENEFITS, PENSION_FUNDS, PENSION_LIABILITIES, "
-                                    "LastTurn_CollectedPensionFees, PENSION_PAYOUT, " + p + "BenefitsPercent, " + p +
-                                    "PENSIONFees, " + p + "PENSIONAmount FROM CompanyList WHERE ID = 0");
-             q.next();) {
-            b.dcBenefits = q.int64(0);
-            b.pensionFunds = q.int64(1);
-            b.pensionLiabilities = q.int64(2);
-            b.collectedFees = q.int64(3);
-            b.pensionPayout = q.int64(4);
-            b.benefitRate = static_cast<float>(q.real(5));
-            b.feeRate = static_cast<float>(q.real(6));
-            b.pensionRate = static_cast<float>(q.real(7));
-        }
-    });
+    if (!d_.isOpen()) return b;
+    std::int64_t kindLiabilities = 0, kindPayout = 0;
+    d_.getBasicBenefitsInfo(benefitKind, b.dcBenefits, b.benefitRate, b.pensionFunds, b.pensionLiabilities,
+                            kindLiabilities, b.feeRate, b.collectedFees, b.pensionPayout, kindPayout, b.pensionRate);
     return b;
 }
 
@@ -187,75 +138,38 @@ void GameOfficeData::setActionMemo(const ActionChoiceRecord& memo, int choice) {
     if (d_.isOpen()) d_.setActionMemo(memo, choice);
 }
 
-// least form: the workforce area's benefit and pension reads for the negotiations window.
 KindBenefits GameOfficeData::kindBenefits(int kind) {
     KindBenefits k;
-    if (!d_.isOpen() || !validKind(kind)) return k;
-    const std::string p = kCompanyPrefix[kind];
-    d_.guarded("getBasicEmployeeBenefitsForHR", [&] {
-        for (db::Query q = d_.query("SELECT COST_TURN_DCBENEFITS, " + p + "BenefitsPercent, PENSION_LIABILITIES, "
-                                    "PENSION_FUNDS, PENSION_PAYOUT, LastTurn_CollectedPensionFees, " + p +
-                                    "PENSIONAmount, " + p + "PENSIONFees FROM CompanyList WHERE ID = 0");
-             q.next();) {
-            k.totalCost = q.int64(0);
-            k.benefitPercent = static_cast<float>(q.real(1) * 100);
-            k.liabilities = q.int64(2);
-            k.funds = q.int64(3);
-            k.payout = q.int64(4);
-            k.fees = q.int64(5);
-            k.pensionPercent = static_cast<float>(q.real(6) * 100);
-            k.feePercent = static_cast<float>(q.real(7) * 100);
-        }
-        const int month = d_.getCurrentTurn(true);
-        const int previous = month <= 1 ? 12 : month - 1;
-        for (db::Query q = d_.query(std::string("SELECT ") + kMonthlyCost[kind] +
-                                        " FROM EmployeeBenefitsMonthly WHERE CompID = 0 AND Turn = ?",
-                                    {previous});
-             q.next();)
-            k.kindCost = q.int64(0);
-    });
+    if (!d_.isOpen()) return k;
+    d_.getBasicEmployeeBenefitsForHR(kind, k.totalCost, k.kindCost, k.benefitPercent);
+    d_.getEmployeePensionForHR(kind, k.liabilities, k.funds, k.payout, k.fees, k.pensionPercent, k.feePercent);
     return k;
 }
 
-// least form: the workforce area's wage bill of a staff kind.
-std::int64_t GameOfficeData::estimatedDirectCosts(int kind) { return wageBill(d_, kind, 1.0); }
+std::int64_t GameOfficeData::estimatedDirectCosts(int kind) {
+    return d_.isOpen() ? d_.getEstimatedDirectCompensationCostsForType(kind) : 0;
+}
 
-// least form: the same bill at a pension or fee rate.
-std::int64_t GameOfficeData::pensionAmountAt(int kind, float rate) { return wageBill(d_, kind, rate); }
+// The game data gives the year's figure, each table's month times 12; the window shows a month.
+std::int64_t GameOfficeData::pensionAmountAt(int kind, float rate) {
+    return d_.isOpen() ? d_.getEmployeePensionSlidersInHR(kind, rate) / 12 : 0;
+}
 
 bool GameOfficeData::unionAppeased(int kind, float benefit, float pension, float fee, float& demandDC, float& demandDB) {
     return d_.isOpen() && d_.unionBenefitApeasement(kind, benefit, pension, fee, demandDC, demandDB);
 }
 
-// least form: the workforce area's storing of negotiated benefits and the morale they
-// bring, as one unit.
+// The negotiated settings and the morale they bring, as one unit.
 bool GameOfficeData::setEmployeeBenefits(int kind, float benefit, float pension, float fee) {
-    if (!d_.isOpen() || !validKind(kind)) return false;
-    static const char* const agreement[] = {"factory", "branch", "research", "marketing", "admin"};
-    const std::string a = agreement[kind], p = kCompanyPrefix[kind];
-    return d_.monthStep("setEmployeeBenefits", [&] {
-        if (d_.readInt64("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = 0", {}, 0) == 0)
-            d_.run("INSERT INTO BenefitsAgreement (CompanyID) VALUES (0)", {});
-        d_.run("UPDATE BenefitsAgreement SET " + a + "DC = ?, " + a + "DB = ?, " + a + "Status = 0 WHERE CompanyID = 0",
-               {static_cast<double>(benefit), static_cast<double>(pension)});
-        d_.run("UPDATE CompanyList SET " + p + "BenefitsPercent = ?, " + p + "PENSIONAmount = ?, " + p +
-                   "PENSIONFees = ? WHERE ID = 0",
-               {static_cast<double>(benefit), static_cast<double>(pension), static_cast<double>(fee)});
-        switch (kind) {
-            case 0:
-                d_.run("UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = 0", {});
-                d_.run("UPDATE CarManufactor SET Moral = 100 WHERE Company_ID = 0", {});
-                break;
-            case 1: d_.run("UPDATE BranchInfo SET Employee_Moral = 100 WHERE Company_ID = 0", {}); break;
-            case 2:
-                for (const char* t : {"CarInfo", "ChassisInfo", "EngineInfo", "GearboxInfo"})
-                    d_.run(std::string("UPDATE ") + t + " SET Moral = 100 WHERE Company_ID = 0", {});
-                d_.run("UPDATE Researching SET Moral = 100 WHERE CompanyID = 0", {});
-                break;
-            case 3: d_.run("UPDATE Marketing SET Moral = 100 WHERE CompanyID = 0", {}); break;
-            default: d_.run("UPDATE CompanyList SET ADMIN_MORAL = 100 WHERE ID = 0", {}); break;
-        }
+    if (!d_.isOpen()) return false;
+    bool stored = false;
+    d_.guarded("setEmployeeBenefits", [&] {
+        db::Savepoint unit(d_.statement(), "negotiatedBenefits");
+        if (!d_.setEmployeeBenefits(kind, benefit, pension, fee) || !d_.setNegotiatedBenefitsMorale(kind)) return;
+        unit.Release();
+        stored = true;
     });
+    return stored;
 }
 
 void GameOfficeData::resetUnionDemands(int code, float demandDC, float demandDB) {
@@ -264,20 +178,7 @@ void GameOfficeData::resetUnionDemands(int code, float demandDC, float demandDB)
 
 std::int64_t GameOfficeData::companyCash() { return d_.isOpen() ? d_.getCompanyCash(0) : 0; }
 
-// least form: the workforce area's pension transfer. Refused (false) when the cash on hand
-// is below the amount or the amount is negative, and false on a database error, so a
-// failed transfer is never logged as made.
-bool GameOfficeData::setPensionFunds(std::int64_t amount) {
-    if (!d_.isOpen() || amount < 0) return false;
-    bool moved = false;
-    const bool ok = d_.monthStep("setPensionFunds", [&] {
-        if (d_.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", {}, 0) < amount) return;
-        d_.run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, PENSION_FUNDS = PENSION_FUNDS + ? WHERE ID = 0",
-               {amount, amount});
-        moved = true;
-    });
-    return ok && moved;
-}
+bool GameOfficeData::setPensionFunds(std::int64_t amount) { return d_.isOpen() && d_.setPensionFunds(amount); }
 
 // The memo window over the game data's memo operations.
 std::vector<MemoRecord> GameOfficeData::memos() {

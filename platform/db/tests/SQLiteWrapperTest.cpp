@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "db/Query.h"
+#include "db/RowValues.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
@@ -197,6 +198,37 @@ TEST(SQLiteWrapper, RandomFunctionRepeatsForTheSameSeedAcrossTheMemoryMove) {
         return std::make_pair(st.GetColumnInt64(0), st.GetColumnInt64(1));
     };
     EXPECT_EQ(draw("a.db"), draw("b.db"));
+}
+
+// Values held in memory write many rows in one statement; unknown keys, other connections
+// and the time outside the holder's life read NULL, and an inner holder gives way to the outer.
+TEST(SQLiteWrapper, RowValuesAnswerTheirKeysWhileTheyLive) {
+    TempFolder tmp;
+    SQLiteDatabase database(tmp.file("rows.db"), OpenReadWrite | OpenCreate);
+    SQLiteDatabase other(tmp.file("other.db"), OpenReadWrite | OpenCreate);
+    db::run(database, "CREATE TABLE T (id INTEGER PRIMARY KEY, n INTEGER, r REAL)");
+    db::run(database, "INSERT INTO T VALUES (1, 10, 0.5), (2, 20, 0.5), (3, 30, 0.5)");
+    auto column = [&](const std::string& sql) {
+        std::string out;
+        for (db::Query q(database, sql); q.next();) out += (out.empty() ? "" : " ") + q.text(0);
+        return out;
+    };
+    {
+        db::RowValues values(database, [](std::int64_t key, int col) -> db::RowValue {
+            if (key == 2) return {};
+            return col == 0 ? db::RowValue(key * 100) : db::RowValue(key + 0.25);
+        });
+        db::run(database, "UPDATE T SET n = row_value(id, 0), r = row_value(id, 1) WHERE row_value(id, 0) IS NOT NULL");
+        EXPECT_EQ(column("SELECT n || '/' || r FROM T ORDER BY id"), "100/1.25 20/0.5 300/3.25");
+        EXPECT_EQ(db::readInt64(other, "SELECT row_value(1, 0) IS NULL", {}), 1) << "another connection";
+        {
+            db::RowValues inner(database, [](std::int64_t, int) -> db::RowValue { return 7; });
+            EXPECT_EQ(db::readInt64(database, "SELECT row_value(2, 0)", {}), 7);
+        }
+        EXPECT_EQ(db::readInt64(database, "SELECT row_value(3, 0)", {}), 300) << "the outer holder again";
+        EXPECT_EQ(db::readInt64(database, "SELECT row_value(NULL, 0) IS NULL", {}), 1);
+    }
+    EXPECT_EQ(db::readInt64(database, "SELECT row_value(1, 0) IS NULL", {}), 1) << "after its life";
 }
 
 TEST(SQLiteWrapper, RefusesSecondStatementsAndFileWritingSqlOnEveryConnection) {

@@ -475,4 +475,34 @@ TEST_F(CreditAndDebt, DebtDecisionDataAndCash) {
     EXPECT_EQ(gd->getTotalCash(99), 0);
 }
 
+
+// The month's costs take each loan's payment and run the loan down. A rival whose row lacks
+// its administration skill (the fixture's company 7) is costed with none and stops nobody.
+TEST_F(CreditAndDebt, LoansAreRepaidMonthByMonth) {
+    LoanRecord loan;
+    loan.amount = 100000;
+    loan.term = 36;
+    loan.interest = 1.05f;
+    loan.monthlyPayment = 3500;
+    loan.bankName = "Bank";
+    ASSERT_TRUE(gd->takeLoan(0, loan));
+    company(7, "FUNDS_ONHAND = 0, LOANS = 0");
+    loan.amount = 2000;
+    loan.interest = 1.0f;
+    ASSERT_TRUE(gd->takeLoan(7, loan));
+    gd->makeExpenditures();
+    // The player's: 104,999.992188 owed less 3,500, one month fewer.
+    EXPECT_EQ(value("SELECT LOANS || ' ' || LOANTERM FROM Loans WHERE CompID = 0"), "101499.992188 35");
+    EXPECT_EQ(col(0, "LOANMTHPAYMENT"), 3500);
+    EXPECT_EQ(col(0, "LOANS"), 104999) << "the debt before this month's payment";
+    // The rival owes 2,000, less than a payment: it pays the 2,000 and the loan is gone.
+    EXPECT_EQ(col(7, "LOANMTHPAYMENT"), 2000);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Loans WHERE CompID = 7"), "0");
+    // The payment is part of the month's costs, which the month's close takes from the cash.
+    const std::int64_t cash = col(0, "FUNDS_ONHAND"), costs = col(0, "COST_TOTAL_TURN");
+    EXPECT_GE(costs, 3500);
+    gd->netProfits();
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), cash - costs + col(0, "INCOME_TURN") + col(0, "INCOME_INTEREST"));
+}
+
 }  // namespace

@@ -42,8 +42,17 @@ TEST_F(Construction, FactoriesAdvanceByTheirCitysGovernment) {
 
 TEST_F(Construction, SpendingJoinsTheCompanysMonth) {
     sql("UPDATE CompanyList SET COST_CONSTRUCTION = 100 WHERE ID = 1");
-    gd->addConstructionCost(2500000000ULL, 1);
+    EXPECT_TRUE(gd->addConstructionCost(2500000000ULL, 1));
     EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"), "2500000100");
+    // A sum past what a signed figure holds would wrap negative: refused, nothing booked.
+    EXPECT_FALSE(gd->addConstructionCost(1ULL << 63, 1));
+    EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"), "2500000100");
+}
+
+TEST_F(Construction, HeadquartersCity) {
+    sql("UPDATE CompanyList SET HQ_ID = 3 WHERE ID = 1");
+    EXPECT_EQ(gd->getHQIDFromCompanyID(1), 3);
+    EXPECT_EQ(gd->getHQIDFromCompanyID(99), -1) << "no such company";
 }
 
 }  // namespace

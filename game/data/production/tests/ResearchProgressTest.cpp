@@ -1,5 +1,7 @@
 // Design development: progress by staffing and morale, rounded each month; finished designs
 // announced to the player; strikes stop a company's designs; racing engineers' limit.
+#include <vector>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -64,6 +66,30 @@ TEST_F(ResearchProgress, RacingEngineersFollowTheSeriesRaced) {
     sql("DELETE FROM RacingBudget WHERE CompID = 0");
     gd->updatePlayerMaxRacingEngineers("0");
     EXPECT_EQ(value("SELECT MaxEmployees || ' ' || Employees FROM Researching"), "0 0");
+}
+
+
+TEST_F(ResearchProgress, TheResearchLineSumsActiveTeamsAndDesignsInDevelopment) {
+    // Teams: the chassis team with a budget and the racing engineers count; the idle engine team not.
+    sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID) VALUES "
+        "(1, 100, 4, 10, 30, 70, 0), (2, 0, 9, 9, 5, 10, 0), (5, 0, 1, 2, 50, 90, 0)");
+    // Designs of the player in development: chassis 3 of 6 at 20, engine 4 of 6 at 60, the
+    // vehicle 5 of 5 at 25; the gearbox is shelved (status 0) and the rival's vehicle not counted.
+    sql("UPDATE ChassisInfo SET Company_ID = 0, Status = 1, Wages = 20; UPDATE EngineInfo SET Company_ID = 0, "
+        "Status = 1, Wages = 60; UPDATE GearboxInfo SET Company_ID = 0, Status = 0, Wages = 1; UPDATE CarInfo SET "
+        "Wages = 25");
+    EmploymentLineInfo info;
+    info.firstNumber = 7;
+    gd->getResearchLineInfo(info);
+    EXPECT_EQ((std::vector<int>{info.firstNumber, info.hqCity, info.staff, info.maxStaff, info.wage, info.lowestWage,
+                                info.lowestMorale}),
+              (std::vector<int>{0, 2, 5 + 3 + 4 + 5, 12 + 6 + 6 + 5, 60, 20, 70}));
+    // Nothing active and nothing in development: zeros, not the starting lowest wage.
+    sql("DELETE FROM Researching; UPDATE ChassisInfo SET Finished_Turns = 0; UPDATE EngineInfo SET finDate = 0; "
+        "UPDATE CarInfo SET Completion_Time = 0");
+    gd->getResearchLineInfo(info);
+    EXPECT_EQ((std::vector<int>{info.staff, info.maxStaff, info.wage, info.lowestWage, info.lowestMorale}),
+              (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
 }  // namespace

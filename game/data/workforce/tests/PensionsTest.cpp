@@ -1,5 +1,8 @@
 // The month's benefits and pensions: costs and fees by staff kind, the January retirement
 // cohort, and the fund's growth, payout and liabilities.
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "app/RandomGenerator.h"
@@ -61,6 +64,162 @@ TEST_F(Pensions, JanuaryRaisesCohortsAndRetiresANewOne) {
     EXPECT_EQ(value("SELECT PENSION_PAYOUT || ' ' || PENSION_LIABILITIES FROM CompanyList WHERE ID = 0"),
               "107 44353");
     EXPECT_EQ(value("SELECT group_concat(Turn) FROM EmployeeBenefitsMonthly WHERE CompID = 0"), "1");
+}
+
+
+// The HR window's and the finance screen's reads over the same fixture, in June 1950.
+class PensionQueries : public Pensions {
+protected:
+    void SetUp() override {
+        Pensions::SetUp();
+        sql("UPDATE CompanyList SET COST_TURN_DCBENEFITS = 55, PENSION_LIABILITIES = 9, PENSION_PAYOUT = 8, "
+            "LastTurn_CollectedPensionFees = 7, PENSION_UNFUNDED = 6 WHERE ID = 0");
+        // A new, not yet active cohort of branch pensions, and one of a rival.
+        sql("INSERT INTO EmployeeBenefitsYear (Active, Year, Turn, CompID, FactoryCosts, BranchCosts, EngineeringCosts, "
+            "MarketingCosts, AdminCosts) VALUES (0, 1950, 1, 0, 0, 7, 0, 0, 0), (1, 1940, 1, 1, 1000, 1000, 0, 0, 0)");
+        sql("INSERT INTO EmployeeBenefitsMonthly (Turn, CompID, FactoryCosts, BranchCosts) VALUES (5, 0, 33, 44), "
+            "(6, 0, 90, 90), (5, 1, 70, 70)");
+        // Staff of every kind: branch 4 at 30; engineers 3 at 20 on a vehicle and 2 at 15 on
+        // a chassis still in design, 100 on a finished chassis; marketing 5 at 8.
+        branch(7, 0, 1);
+        sql("UPDATE BranchInfo SET Employees = 4, Employee_Wage = 30, Employee_Moral = 50 WHERE Branch_ID = 7");
+        car(3, 0, 50, 100);
+        sql("UPDATE CarInfo SET Engineers = 3, Wages = 20, Completion_Time = 2, Moral = 40 WHERE Car_ID = 3");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Wages, Finished_Turns) VALUES (50, 0, 2, 15, 1), "
+            "(51, 0, 100, 15, 0)");
+        sql("INSERT INTO Marketing (CompanyID, City, Employees, Wages, Moral) VALUES (0, 1, 5, 8, 30), (1, 1, 9, 9, 30)");
+        sql("INSERT INTO Researching (Type, Employees, Wages, Moral, CompanyID) VALUES (1, 2, 10, 20, 0)");
+    }
+};
+
+TEST_F(PensionQueries, BenefitSummaryOfAKind) {
+    struct Case {
+        int kind;
+        std::int64_t kindPayout, kindLiabilities;
+        float rate, fees, amount;
+    };
+    // Factory: active cohorts 100 + 5; (12 - 6) x 100 + 100 x (1940 - 1950 + 24) x 12 = 17,400 and
+    // (12 - 6) x 5 + 5 x (1925 - 1950 + 24) x 12 = -30. Branch: the inactive cohort at 300 months,
+    // nothing paid yet. Admin: no cohort costs.
+    for (const Case& c : {Case{0, 105, 17370, 0.05f, 0.125f, 0.5f}, Case{1, 0, 2100, 0.0f, 0.0f, 0.0f},
+                          Case{4, 0, 0, 0.1f, 0.25f, 0.0f}}) {
+        std::int64_t dc = -1, fund = -1, owed = -1, kindOwed = -1, fees = -1, payout = -1, kindPayout = -1;
+        float rate = -1, feeRate = -1, amount = -1;
+        gd->getBasicBenefitsInfo(c.kind, dc, rate, fund, owed, kindOwed, feeRate, fees, payout, kindPayout, amount);
+        EXPECT_EQ((std::vector<std::int64_t>{dc, fund, owed, fees, payout, kindPayout, kindOwed}),
+                  (std::vector<std::int64_t>{55, 1000, 9, 7, 8, c.kindPayout, c.kindLiabilities}))
+            << c.kind;
+        EXPECT_EQ((std::vector<float>{rate, feeRate, amount}), (std::vector<float>{c.rate, c.fees, c.amount})) << c.kind;
+    }
+    // Another kind leaves every output as it was.
+    std::int64_t dc = -1, fund = -1, owed = -1, kindOwed = -1, fees = -1, payout = -1, kindPayout = -1;
+    float rate = -1, feeRate = -1, amount = -1;
+    gd->getBasicBenefitsInfo(5, dc, rate, fund, owed, kindOwed, feeRate, fees, payout, kindPayout, amount);
+    EXPECT_EQ((std::vector<std::int64_t>{dc, fund, owed, kindOwed, fees, payout, kindPayout}),
+              std::vector<std::int64_t>(7, -1));
+}
+
+TEST_F(PensionQueries, HrFiguresTakeLastMonthsCostAndRatesInPercent) {
+    struct Case {
+        int month, kind;
+        std::int64_t kindCost;  // -1: left as given
+        float percent;
+    };
+    // June reads May's row; January finds no December row (emptied) and leaves the cost.
+    for (const Case& c : {Case{6, 0, 33, 5.0f}, Case{6, 1, 44, 0.0f}, Case{1, 0, -1, 5.0f}, Case{6, 4, 0, 10.0f}}) {
+        gd->currentTurn = c.month;
+        std::int64_t dc = -1, cost = -1;
+        float percent = -1;
+        gd->getBasicEmployeeBenefitsForHR(c.kind, dc, cost, percent);
+        EXPECT_EQ(dc, 55);
+        EXPECT_EQ(cost, c.kindCost) << c.month << " " << c.kind;
+        EXPECT_FLOAT_EQ(percent, c.percent);
+    }
+    std::int64_t owed = -1, funds = -1, payout = -1, fees = -1;
+    float amount = -1, fee = -1;
+    gd->getEmployeePensionForHR(0, owed, funds, payout, fees, amount, fee);
+    EXPECT_EQ((std::vector<std::int64_t>{owed, funds, payout, fees}), (std::vector<std::int64_t>{9, 1000, 8, 7}));
+    EXPECT_FLOAT_EQ(amount, 50.0f);
+    EXPECT_FLOAT_EQ(fee, 12.5f);
+    gd->getPensionDataForFinancials(owed, payout, funds, fees);
+    EXPECT_EQ((std::vector<std::int64_t>{owed, payout, funds, fees}), (std::vector<std::int64_t>{9, 8, 1000, 6}));
+}
+
+TEST_F(PensionQueries, WageBillsMonthlyAndAYearAtARate) {
+    struct Case {
+        int kind;
+        std::int64_t monthly, yearAtQuarter;
+    };
+    // Engineering: 3 x 20 + 2 x 15 = 90 a month; at a quarter each table truncates on its own:
+    // 12 x 15 + 12 x truncate(7.5) = 264, not 12 x 22.5.
+    for (const Case& c : {Case{0, 10 * 10, 12 * 25}, Case{1, 4 * 30, 12 * 30}, Case{2, 90, 264}, Case{3, 5 * 8, 12 * 10},
+                          Case{4, 10 * 50, 12 * 125}, Case{5, 0, 0}, Case{-1, 0, 0}}) {
+        EXPECT_EQ(gd->getEstimatedDirectCompensationCostsForType(c.kind), c.monthly) << c.kind;
+        EXPECT_EQ(gd->getEmployeePensionSlidersInHR(c.kind, 0.25f), c.yearAtQuarter) << c.kind;
+    }
+}
+
+TEST_F(PensionQueries, RatesForTheFinanceScreen) {
+    const std::pair<int, float> cases[] = {{3, 0.5f}, {4, 0.125f}, {9, 0.0f}, {10, 0.25f}, {0, 1.0f}, {11, 1.0f}};
+    for (const auto& [selector, rate] : cases) EXPECT_FLOAT_EQ(gd->getPensionDataRates(selector), rate) << selector;
+    sql("DELETE FROM CompanyList WHERE ID = 0");
+    EXPECT_FLOAT_EQ(gd->getPensionDataRates(3), 0.0f);
+    EXPECT_FLOAT_EQ(gd->getPensionDataRates(0), 0.0f);
+}
+
+TEST_F(PensionQueries, NegotiatedSettingsAndMorale) {
+    sql("DELETE FROM BenefitsAgreement");
+    // Engineering: the agreement's research columns, the company's Engineering columns, full
+    // morale of the player's designs and research teams.
+    ASSERT_TRUE(gd->setEmployeeBenefits(2, 0.3f, 0.2f, 0.1f));
+    ASSERT_TRUE(gd->setNegotiatedBenefitsMorale(2));
+    EXPECT_EQ(value("SELECT researchDC || ' ' || researchDB || ' ' || researchStatus FROM BenefitsAgreement WHERE "
+                    "CompanyID = 0"),
+              "0.3 0.2 0");
+    EXPECT_EQ(value("SELECT EngineeringBenefitsPercent || ' ' || EngineeringPENSIONAmount || ' ' || "
+                    "EngineeringPENSIONFees FROM CompanyList WHERE ID = 0"),
+              "0.3 0.2 0.1");
+    EXPECT_EQ(value("SELECT (SELECT Moral FROM CarInfo WHERE Car_ID = 3) || ' ' || (SELECT Moral FROM Researching) || "
+                    "' ' || (SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 7)"),
+              "100 100 50");
+    const std::pair<int, const char*> morale[] = {{1, "SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 7"},
+                                                  {3, "SELECT group_concat(Moral) FROM Marketing ORDER BY CompanyID"},
+                                                  {4, "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"}};
+    for (const auto& [kind, read] : morale) {
+        ASSERT_TRUE(gd->setNegotiatedBenefitsMorale(kind));
+        EXPECT_EQ(value(read), kind == 3 ? "100,30" : "100") << kind;  // the rival's office keeps its morale
+    }
+    EXPECT_FALSE(gd->setEmployeeBenefits(5, 0.3f, 0.2f, 0.1f));
+    EXPECT_FALSE(gd->setNegotiatedBenefitsMorale(-1));
+}
+
+TEST_F(PensionQueries, SettingsAreStoredWhollyOrNotAtAll) {
+    sql("INSERT OR IGNORE INTO BenefitsAgreement (CompanyID) VALUES (0)");
+    sql("UPDATE BenefitsAgreement SET factoryDC = 0.01, factoryStatus = 1 WHERE CompanyID = 0");
+    sql("CREATE TRIGGER refuse BEFORE UPDATE OF FactoryBenefitsPercent ON CompanyList BEGIN SELECT RAISE(ABORT, 'no'); "
+        "END");
+    EXPECT_FALSE(gd->setEmployeeBenefits(0, 0.3f, 0.2f, 0.1f));
+    EXPECT_EQ(value("SELECT factoryDC || ' ' || factoryStatus FROM BenefitsAgreement WHERE CompanyID = 0"), "0.01 1");
+}
+
+TEST_F(PensionQueries, CashMovesIntoTheFundOnlyWhenThereIsEnough) {
+    struct Case {
+        std::int64_t amount;
+        bool moved;
+        std::int64_t cash, fund;
+    };
+    // The fixture's 100,000 cash and 1,000 in the fund.
+    for (const Case& c : {Case{100001, false, 100000, 1000}, Case{-1, false, 100000, 1000},
+                          Case{100000, true, 0, 101000}, Case{1, false, 0, 101000}, Case{0, true, 0, 101000}}) {
+        EXPECT_EQ(gd->setPensionFunds(c.amount), c.moved) << c.amount;
+        EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), c.cash) << c.amount;
+        EXPECT_EQ(number("SELECT PENSION_FUNDS FROM CompanyList WHERE ID = 0"), c.fund) << c.amount;
+    }
+    // A database error is a failure, not a transfer.
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 10 WHERE ID = 0");
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_FALSE(gd->setPensionFunds(5));
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), 10);
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ TEST_F(CityQueries, PremadeDistrictsAndADistrictsFigures) {
         {"North", "2"},          {"South", "1"},            {"East", "3"},
         {"Chad", "1"},           {"Westland", "2,3"}};
     EXPECT_EQ(districts, expected);
+    // The district windows' country list is the same countries with their ids.
+    EXPECT_EQ(gd->getCountryDistricts(),
+              (std::vector<std::pair<std::string, std::vector<int>>>{{"Chad", {1}}, {"Westland", {2, 3}}}));
 
     sql("UPDATE CitiesInfo SET City_CAP = 3, City_WAGE = 10, City_INF = 40.5, City_POPULATION = 1000001 "
         "WHERE City_ID = 2; UPDATE CitiesInfo SET City_CAP = 4, City_WAGE = 15, City_INF = 41.0, "

@@ -1,0 +1,82 @@
+// The figures of a vehicle's lines at the player's factory in a city, and the player's
+// factory in a city as the build windows ask for it.
+#include <optional>
+#include <vector>
+
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class LineUse : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        // The player's factory in city 1: 2 of 5 lines in use.
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+            "Finish_Turns) VALUES (4, 0, 1, 2, 5, 0)");
+        car(1, 0, 50, 100);
+        line(1, 0, 4, 1, 1, 0, 30);
+        sql("UPDATE CarManufactor SET Lines = 2, Speed = 1.5, Max_Employees = 40, MaxMonth_Build = 80 WHERE Index_ID = 1");
+        // The vehicle's chassis is bought from company 3 (40 in stock); its engine and gearbox are its own.
+        sql("UPDATE CarInfo SET Chassis_ID = 1, Engine_ID = 1, Gearbox_ID = 1 WHERE Car_ID = 1");
+        sql("UPDATE ChassisInfo SET RebadgeBuyFromCompID = 3, RebadgeBuyInventory = 40 WHERE Chassis_ID = 1");
+        sql("UPDATE EngineInfo SET RebadgeBuyFromCompID = -1, RebadgeBuyInventory = 99 WHERE Engine_ID = 1");
+        sql("UPDATE GearboxInfo SET RebadgeBuyFromCompID = -1, RebadgeBuyInventory = 99 WHERE Gearbox_ID = 1");
+    }
+    struct Figures {
+        int lines = -9, free = -9, capacity = -9;
+        float speed = -9;
+        std::int64_t staff = -9, maxBuild = -9, build = -9;
+        int chassis = -9, engine = -9, gearbox = -9;
+        std::vector<std::int64_t> whole() const {
+            return {lines, free, capacity, staff, maxBuild, build, chassis, engine, gearbox};
+        }
+    };
+    Figures read(int car, int city) {
+        Figures f;
+        gd->getFactoryProductionLineUse(car, 0, city, f.lines, f.free, f.capacity, f.speed, f.staff, f.maxBuild, f.build,
+                                        f.chassis, f.engine, f.gearbox);
+        return f;
+    }
+};
+
+TEST_F(LineUse, AVehiclesLinesAndTheFactorysFreeLines) {
+    struct Case {
+        const char* what;
+        int car, city;
+        std::vector<std::int64_t> figures;
+        float speed;
+    } cases[] = {
+        // Free lines 5 - 2; the bought chassis shows its stock, own parts leave theirs as given.
+        {"built there", 1, 1, {2, 3, 5, 40, 80, 30, 40, -9, -9}, 1.5f},
+        // Not built: no lines, staff -1; the factory's lines still read; no parts to show.
+        {"not built there", 7, 1, {0, 3, 5, -1, -9, -9, -9, -9, -9}, -9.0f},
+        // No factory of the player's in the city: only the line figures' starting values.
+        {"no factory", 7, 2, {0, -9, -9, -1, -9, -9, -9, -9, -9}, -9.0f},
+    };
+    for (const Case& c : cases) {
+        const Figures f = read(c.car, c.city);
+        EXPECT_EQ(f.whole(), c.figures) << c.what;
+        EXPECT_FLOAT_EQ(f.speed, c.speed) << c.what;
+    }
+    // The windows' form of the same figures.
+    const GameData::FactoryLineUse use = gd->getFactoryProductionLineUse(1, 1);
+    EXPECT_EQ((std::vector<int>{use.lines, use.freeLines, use.maxLines, use.staff, use.target}),
+              (std::vector<int>{2, 3, 5, 40, 80}));
+    EXPECT_EQ(gd->getFactoryProductionLineUse(7, 1).staff, 0);
+}
+
+TEST_F(LineUse, APlayersFactoryInACity) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (5, 0, 2, 3), (6, 1, 3, 0)");
+    const std::pair<const char*, std::int64_t> cases[] = {{"1", 4}, {"2", -3}, {"3", 0}, {"x", 0}};
+    for (const auto& [city, answer] : cases) {
+        EXPECT_EQ(gd->findPlayerFactory(city), std::optional<std::int64_t>(answer)) << city;
+        EXPECT_EQ(gd->getFactory(city), answer) << city;
+    }
+    // A failed read gives no answer, so a city never looks free to build in; getFactory says 0.
+    sql("DROP TABLE FactoryInfo");
+    EXPECT_EQ(gd->findPlayerFactory("1"), std::nullopt);
+    EXPECT_EQ(gd->getFactory("1"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// Values the caller holds in memory, offered to SQL while a RowValues lives as the function
+// row_value(key, column), so that many rows are written by one statement instead of one
+// statement per row:
+//
+//     db::RowValues sold(database, [&](std::int64_t offer, int column) -> db::RowValue { ... });
+//     db::run(database, "UPDATE CarDistro SET Sold_This_Month = row_value(Index_ID, 0) "
+//                       "WHERE row_value(Index_ID, 0) IS NOT NULL");
+//
+// The lookup answers a key's value in a column, or nothing (NULL in SQL); it must not throw,
+// since SQLite calls it. Outside a RowValues,
+// on another connection or in another thread, row_value answers NULL.
+#include <cstdint>
+#include <functional>
+
+struct sqlite3;
+
+namespace db {
+
+class SQLiteDatabase;
+
+// One answer of a lookup: nothing, an integer or a real.
+struct RowValue {
+    enum class Kind { Null, Integer, Real };
+    RowValue() = default;
+    RowValue(int v) : kind(Kind::Integer), integer(v) {}
+    RowValue(std::int64_t v) : kind(Kind::Integer), integer(v) {}
+    RowValue(double v) : kind(Kind::Real), real(v) {}
+    Kind kind = Kind::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+};
+
+class RowValues {
+public:
+    using Lookup = std::function<RowValue(std::int64_t key, int column)>;
+    RowValues(SQLiteDatabase& database, Lookup lookup);
+    ~RowValues();
+    RowValues(const RowValues&) = delete;
+    RowValues& operator=(const RowValues&) = delete;
+
+    sqlite3* handle() const { return handle_; }
+    RowValue at(std::int64_t key, int column) const { return lookup_(key, column); }
+
+private:
+    sqlite3* handle_;
+    Lookup lookup_;
+    RowValues* previous_;
+};
+
+// Registers row_value on a new connection (done by SQLiteDatabase for each of its own).
+void installRowValues(sqlite3* handle);
+
+}  // namespace db
