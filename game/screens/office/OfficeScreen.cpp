@@ -2,6 +2,7 @@
 // the office objects and the upper panel, and the door, phone and end-turn windows.
 #include "screens/office/OfficeScreen.h"
 
+#include "screens/office/MegaContracts.h"
 #include "screens/office/MegaManager.h"
 #include "screens/office/OfficeReportSettings.h"
 
@@ -150,6 +151,7 @@ void OfficeScreen::exit() {
     }
     help_.reset();
     people_.reset();
+    megaContracts_.reset();
     megaManager_.reset();
     sheet_.reset();
     officeReady_ = false;
@@ -369,9 +371,19 @@ void OfficeScreen::createGUI() {
         for (const char* b : {"Button_MM_Quick", "Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing"})
             click(b, [this](const std::string& n) { megaManagerTab(n); });
         if (MegaManagerData* mm = officeData_.megaManagerData()) {
+            MegaContractsData* contracts = officeData_.megaContractsData();
+            std::function<void()> autoProduction;
+            if (contracts) autoProduction = [this] { megaContracts_->fillAutoProduction(); };
             megaManager_ = std::make_unique<MegaManager>(
-                s_, sh, *mm, MegaManager::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }});
+                s_, sh, *mm,
+                MegaManager::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }, autoProduction});
             megaManager_->bind();
+            if (contracts) {
+                megaContracts_ = std::make_unique<MegaContracts>(
+                    s_, sh, *contracts, *megaManager_,
+                    MegaContracts::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }, nullptr});
+                megaContracts_->bind();
+            }
         }
         s_.pumpWindowMessage();
         // Step 19: notepad.

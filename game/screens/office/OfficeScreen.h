@@ -31,6 +31,7 @@ class OfficePeople;
 extern const char* const kOfficeObjects[12];
 
 class MegaManager;
+class MegaContracts;
 
 class ReportSettingsWindow;
 
@@ -181,6 +182,7 @@ private:
     // Memo rows' ids in list order.
     std::vector<long long> memoIds_;
     std::unique_ptr<MegaManager> megaManager_;
+    std::unique_ptr<MegaContracts> megaContracts_;
 };
 
 // The office scene to show: the save's own (as the turn events name it), else the one
