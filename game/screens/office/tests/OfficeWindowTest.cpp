@@ -366,7 +366,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
 
     bool hrShown = false, negotiationsShown = false, actionMemoShown = false, contractsShown = false,
          contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false;
-    bool overviewShown = false, assignmentShown = false, assigned = false;
+    bool overviewShown = false, assignmentShown = false, assigned = false, chartShown = false;
+    int chartFrames = 0;
     int memoFrames = 0, heldFrames = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office", [&] {
@@ -542,6 +543,19 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              closeWindows();
              return true;
          }},
+        {"a Mega Manager chart page", [&] {
+             if (chartFrames++ == 0) {
+                 office->screen()->megaMenu();
+                 fire(officeSheet(), "Button_MM_MODFactory");
+                 fire(officeSheet(), "Button_MM_CarSelector_Header_Graph");
+             }
+             // The browser draws its page over a few frames.
+             if (chartFrames < 60) return false;
+             chartShown = visible(officeSheet(), "Window_WebBrowser_ReportsB");
+             screenshot("Office_MegaManager_FactoryChart.png");
+             closeWindows();
+             return true;
+         }},
     };
 
     host = std::make_unique<ScriptedHost>(*of, steps, 5000);
@@ -589,4 +603,5 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(overviewShown);
     EXPECT_TRUE(assignmentShown);
     EXPECT_TRUE(assigned);
+    EXPECT_TRUE(chartShown);
 }
