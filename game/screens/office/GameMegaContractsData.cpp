@@ -188,4 +188,10 @@ std::string GameMegaContractsData::factoryCreator(int cityId) {
     return builder < 0 ? "" : d_.getCompanyNameByID(builder);
 }
 
+bool GameMegaContractsData::finishedTutorial(const std::string& key) { return d_.isOpen() && d_.getFinishedTutorial(key); }
+
+void GameMegaContractsData::setFinishedTutorial(const std::string& key) {
+    if (d_.isOpen()) d_.setFinishedTutorial(key);
+}
+
 }  // namespace office

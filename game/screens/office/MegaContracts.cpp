@@ -252,7 +252,7 @@ void MegaContracts::showDetail() {
             s_.pumpWindowMessage();
             for (const KindWidgets& other : kKinds) need(sheet_, other.panel).setVisible(&other == &k);
             need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").hide();
-            if (officeTutorialStep >= 19001 && contractsTutorialActive && !assigning_ && hooks_.tutorialStep)
+            if (s_.tutorialStep() >= 19001 && contractsTutorialActive && !assigning_ && hooks_.tutorialStep)
                 hooks_.tutorialStep(19003, "TA_ContractsB-4.ogg");
         } else if (kind == 1) {
             menu::setText(s_, need(sheet_, "Label_MM_Contracts_AssingOverview_Vehicles"), s_.getWord(14810));
@@ -293,7 +293,7 @@ void MegaContracts::showDetail() {
             label.setHeight(static_cast<float>(summary.size() / 15 * 14 + 25) * s_.guiScale());
             need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").show();
             for (const KindWidgets& k : kKinds) need(sheet_, k.panel).hide();
-            if (officeTutorialStep >= 19001 && contractsTutorialActive && hooks_.tutorialStep)
+            if (s_.tutorialStep() >= 19001 && contractsTutorialActive && hooks_.tutorialStep)
                 hooks_.tutorialStep(19002, "TA_ContractsB-3.ogg");
         }
     }
@@ -357,7 +357,7 @@ void MegaContracts::openAssignment() {
     auto& factoryCars = need<gui::List>(sheet_, "List_MM_CarSelection");
     if (factoryCars.getNumberOfItems() > 1) factoryCars.selectItem(1);
     s_.playSound("Success");
-    if (officeTutorialStep == 19003 && contractsTutorialActive && !assigning_ && hooks_.tutorialStep)
+    if (s_.tutorialStep() == 19003 && contractsTutorialActive && !assigning_ && hooks_.tutorialStep)
         hooks_.tutorialStep(19004, "TA_ContractsB-5.ogg");
 }
 

@@ -44,8 +44,7 @@ public:
     // Fills the automatic production panel for the city or the chosen country or district.
     void fillAutoProduction();
 
-    // The office tutorial's state as these pages read it.
-    int officeTutorialStep = -1;
+    // The office tutorials these pages take part in (the step is the tutorial system's).
     bool contractsTutorialActive = false;
     bool megaManagerTutorialActive = false;
 

@@ -88,6 +88,9 @@ public:
     virtual std::vector<CarInfoStruct> limits(const std::vector<int>& factoryIds, int& marque, int& region) = 0;
     virtual bool setLimits(int factoryId, int marque, int region, const std::string& models) = 0;
     virtual std::string factoryCreator(int cityId) = 0;
+    // The feature tutorials the player finished or declined for good.
+    virtual bool finishedTutorial(const std::string& key) = 0;
+    virtual void setFinishedTutorial(const std::string& key) = 0;
 };
 
 class GameMegaContractsData : public MegaContractsData {
@@ -118,6 +121,8 @@ public:
     std::vector<CarInfoStruct> limits(const std::vector<int>& factoryIds, int& marque, int& region) override;
     bool setLimits(int factoryId, int marque, int region, const std::string& models) override;
     std::string factoryCreator(int cityId) override;
+    bool finishedTutorial(const std::string& key) override;
+    void setFinishedTutorial(const std::string& key) override;
 
 private:
     GameData& d_;

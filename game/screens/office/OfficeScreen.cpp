@@ -3,6 +3,7 @@
 #include "screens/office/OfficeScreen.h"
 
 #include "screens/office/MegaContracts.h"
+#include "screens/office/OfficeContractsTutorial.h"
 #include "screens/office/MegaManager.h"
 #include "screens/office/OfficeReportSettings.h"
 
@@ -151,6 +152,7 @@ void OfficeScreen::exit() {
     }
     help_.reset();
     people_.reset();
+    contractsTutorial_.reset();
     megaContracts_.reset();
     megaManager_.reset();
     sheet_.reset();
@@ -381,8 +383,11 @@ void OfficeScreen::createGUI() {
             if (contracts) {
                 megaContracts_ = std::make_unique<MegaContracts>(
                     s_, sh, *contracts, *megaManager_,
-                    MegaContracts::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }, nullptr});
+                    MegaContracts::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); },
+                                         [this](int step, const std::string& voice) { contractsTutorial_->reach(step, voice); }});
                 megaContracts_->bind();
+                contractsTutorial_ = std::make_unique<ContractsTutorial>(s_, sh, *contracts, *megaContracts_);
+                contractsTutorial_->bind();
             }
         }
         s_.pumpWindowMessage();
@@ -845,6 +850,10 @@ void OfficeScreen::musicPlayerEvent(const std::string& w) {
 
 // The Mega Manager's own pages come with the office windows' handlers; the office opens it
 // on its calculator page.
+void OfficeScreen::offerContractsTutorial() {
+    if (contractsTutorial_) contractsTutorial_->offer();
+}
+
 void OfficeScreen::megaMenu() {
     if (megaManager_) return megaManager_->open();
     place(need<gui::Window>(*sheet_, "Window_MegaManager"));

@@ -32,6 +32,7 @@ extern const char* const kOfficeObjects[12];
 
 class MegaManager;
 class MegaContracts;
+class ContractsTutorial;
 
 class ReportSettingsWindow;
 
@@ -95,6 +96,8 @@ public:
     void openMusicPlayer();
     void musicPlayerEvent(const std::string& widget);
     void megaMenu();
+    // Offers the contract production tutorial (taking won contracts to the Mega Manager).
+    void offerContractsTutorial();
     void megaManagerTab(const std::string& button);
     // Game menu and saves.
     void gameMenuClicked(const std::string& button);
@@ -183,6 +186,7 @@ private:
     std::vector<long long> memoIds_;
     std::unique_ptr<MegaManager> megaManager_;
     std::unique_ptr<MegaContracts> megaContracts_;
+    std::unique_ptr<ContractsTutorial> contractsTutorial_;
 };
 
 // The office scene to show: the save's own (as the turn events name it), else the one

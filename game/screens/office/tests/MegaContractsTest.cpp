@@ -3,6 +3,7 @@
 // qualify, the figures of one, assigning, refusals), the overview with each contract's
 // production, removing lines, ending a contract, the factory a vehicle contract draws
 // from, and the limits of automatic production.
+#include <functional>
 #include <map>
 #include <set>
 
@@ -151,6 +152,9 @@ public:
         return true;
     }
     std::string factoryCreator(int) override { return "Veltrano Works"; }
+    std::set<std::string> finished;
+    bool finishedTutorial(const std::string& key) override { return finished.count(key) > 0; }
+    void setFinishedTutorial(const std::string& key) override { finished.insert(key); }
 };
 
 class ContractsOfficeData : public RecordingOfficeData {
@@ -460,4 +464,58 @@ TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     press("Button_FactoryAutoProduction_Add");
     press("Button_FactoryAutoProduction_Apply");
     EXPECT_EQ(calls("setLimits"), (std::vector<std::string>{"setLimits(5,0,0,0,1)", "setLimits(6,0,0,0,1)"}));
+}
+
+TEST_F(MegaContractsFixture, TheContractTutorialIsOfferedOnceAndFollowsThePlayersSteps) {
+    fake->video.tutorials = true;
+    fake->step = -1;
+    enterMega();
+    // Taking the won contracts to the Mega Manager opens the overview and offers the walk.
+    press("Button_ContractsNotAssigned_OpenMM");
+    EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview"));
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), word(8980));
+    press("Button_MainTutorial_Start_Yes");
+    EXPECT_EQ(fake->step, 19000);
+    EXPECT_TRUE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), word(8680));
+    struct Step {
+        std::function<void()> action;
+        int step;
+        int body;
+    } steps[] = {
+        {[&] { press("Button_TutorialStuff_TutorialNormalGo"); }, 19001, 8681},
+        // The fleet's detail, then a part's: each selection moves the walk on.
+        {[&] { select(kOverview, 2); }, 19002, 8682},
+        {[&] { select(kOverview, 3); }, 19003, 8683},
+        {[&] { press("Button_MM_Contracts_AssingOverview_Chassis_AddMore_ContractedComponent"); }, 19004, 8684},
+        {[&] { w<gui::Window>("Win_Assign_EngineContracting_Factory").hide(); }, 19005, 8685},
+    };
+    for (const Step& s : steps) {
+        s.action();
+        EXPECT_EQ(fake->step, s.step);
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), word(s.body)) << s.step;
+    }
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_TRUE(cd().finished.count("ContractsB1"));
+    // Finished: never offered again.
+    w<gui::Window>("Window_MainTutorial_Start").hide();
+    press("Button_ContractsNotAssigned_OpenMM");
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+TEST_F(MegaContractsFixture, DecliningTheContractTutorialTwiceThenItIsNotOfferedAgain) {
+    fake->video.tutorials = true;
+    fake->step = -1;
+    enterMega();
+    for (int offer = 0; offer < 3; ++offer) {
+        press("Button_ContractsNotAssigned_OpenMM");
+        ASSERT_TRUE(shown("Window_MainTutorial_Start")) << offer;
+        press("Button_MainTutorial_Start_No");
+        EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+        EXPECT_EQ(fake->step, -1);
+    }
+    // The third refusal counts as "never".
+    EXPECT_TRUE(cd().finished.count("ContractsB1"));
 }

@@ -366,7 +366,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
 
     bool hrShown = false, negotiationsShown = false, actionMemoShown = false, contractsShown = false,
          contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false;
-    bool overviewShown = false, assignmentShown = false, assigned = false, chartShown = false;
+    bool overviewShown = false, assignmentShown = false, assigned = false, chartShown = false, tutorialShown = false;
     int chartFrames = 0;
     int memoFrames = 0, heldFrames = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
@@ -533,6 +533,13 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              fire(officeSheet(), "Button_MM_Contracts_AssingOverview_Engine_AddMore_ContractedComponent");
              assignmentShown = visible(officeSheet(), "Win_Assign_EngineContracting_Factory");
              screenshot("Office_ContractAssignment.png");
+             // The contract production tutorial's step in this window, with its frames.
+             if (OF::getSingletonPtr()->tutorial) {
+                 OF::getSingletonPtr()->tutorial->showOfficeStep(19004, *officeSheet());
+                 tutorialShown = visible(officeSheet(), "Window_TutorialNormal");
+                 screenshot("Office_ContractTutorialStep.png");
+                 OF::getSingletonPtr()->tutorial->showOfficeStep(-1, *officeSheet());
+             }
              fire(officeSheet(), "Button_Assign_EngineContracting_Unassigned_Assign");
              assigned = data->readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Engine_ID = 9911 AND Company_ID = 0", {}, 0) == 1;
              screenshot("Office_ContractAssigned.png");
@@ -604,4 +611,5 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(assignmentShown);
     EXPECT_TRUE(assigned);
     EXPECT_TRUE(chartShown);
+    EXPECT_TRUE(tutorialShown);
 }
