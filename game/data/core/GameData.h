@@ -891,6 +891,20 @@ public:
     void generateFinanceCharts(int kind, int companyId);
     void writeBondChart();
     void writeStockReport(int companyId);
+    // ---- Chart pages of the map and the Mega Manager (data/reports) ----
+    // A chart page family about the cities of a list ("3,7"): kind 1 monthly sales by
+    // company, 2 by vehicle type, 3 a company's vehicles (b its id), 4 one type's vehicles (b
+    // the type), 5 the player's production and lines, 6 its marketing budgets, 7 a type's
+    // sales by price (b the type, c the typed price). False when the list is not city ids,
+    // the kind is unknown or a page was not written. The district form has no kind 6.
+    bool generateWorldMapChart(int kind, const std::string& cities, const std::string& b, const std::string& c,
+                               const std::string& d);
+    bool generateWorldMapChartDistricts(int kind, const std::string& cities, const std::string& second,
+                                        const std::string& third);
+    bool writeWorldMapCharts(int kind, const std::string& cities, const std::string& second, const std::string& third,
+                             const std::string& writer);
+    void writePricePotential(const std::string& cities, const std::string& carType, const std::string& priceText,
+                             const std::string& writer, bool& written);
     // Sets yearsSince1899Value and the fifty year factors from the cached current year.
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.

@@ -108,7 +108,7 @@ bool GameData::saveCustomDistrict(const std::string& name, const std::string& ci
     guarded("saveCustomDistrict", [&] {
         if (readInt64("SELECT COUNT(*) FROM CustomDistricts WHERE Name = ? AND CompID = 0", {name}, 0) > 0) return;
         if (readInt64("SELECT COUNT(*) FROM CitiesInfo WHERE City_COUNTRY = ?", {name}, 0) > 0) return;
-        if (name == services_->getWord(110)) return;
+        if (name == word(110)) return;
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM CustomDistricts", {}, 0) + 1;
         run("INSERT INTO CustomDistricts (IndexID, CompID, Name, Status, Cities) VALUES (?, 0, ?, 1, ?)",
             {next, name, *cities});
@@ -142,7 +142,7 @@ std::vector<std::string> GameData::getCustomDistrictCities(const std::string& na
 
 std::vector<std::pair<std::string, std::string>> GameData::getCustomDistrict() {
     std::vector<std::pair<std::string, std::string>> out;
-    out.emplace_back(services_->getWord(585), "");
+    out.emplace_back(word(585), "");
     guarded("getCustomDistrict", [&] {
         for (db::Query q = query("SELECT Name, Cities FROM CustomDistricts WHERE CompID = 0 ORDER BY Name"); q.next();) {
             auto ids = parseCityList(q.text(1));

@@ -58,6 +58,9 @@ std::string vehicleLink(int vehicleId, const std::string& label);
 std::string chartFrames(const std::vector<std::string>& files);
 // A summary row of label and value pairs (already escaped texts).
 std::string summaryRow(const std::vector<std::string>& labelsAndValues);
+// The labels of the twelve months before a month index (year x 12 + month), oldest first,
+// as " \"m/y\" ," each (December belongs to the year before).
+std::string monthLabels(int monthIndex);
 // The number of a detail page (0 to 24) holding the section of an id; never negative.
 int detailPage(int id);
 

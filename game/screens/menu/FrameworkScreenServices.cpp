@@ -166,6 +166,10 @@ void FrameworkScreenServices::showNewGameTutorialStep(int step, gui::Sheet* shee
     if (of_.tutorial && sheet) of_.tutorial->showNewGameStep(step, *sheet);
 }
 
+void FrameworkScreenServices::showOfficeTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->showOfficeStep(step, *sheet);
+}
+
 void FrameworkScreenServices::highlightNewGameTutorialStep(gui::Sheet* sheet) {
     if (of_.tutorial && sheet) of_.tutorial->highlightNewGameStep(*sheet);
 }

@@ -94,6 +94,9 @@ public:
     virtual void highlightMenuTutorialStep(int step, gui::Sheet* sheet) = 0;
     virtual void showNewGameTutorialStep(int step, gui::Sheet* sheet) = 0;
     virtual void highlightNewGameTutorialStep(gui::Sheet* sheet) = 0;
+    // A step of the office's chapters (contract production, automatic production); the
+    // screens without those chapters keep this no-op.
+    virtual void showOfficeTutorialStep(int, gui::Sheet*) {}
     virtual void pulseTutorialHighlights(gui::Sheet* sheet) = 0;
     // Clears the flag of every tutorial starter ("tutStarter_Banking", ...).
     virtual void clearTutorialStarters() = 0;

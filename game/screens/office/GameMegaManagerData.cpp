@@ -215,9 +215,11 @@ DistrictFigures GameMegaManagerData::districtInfo(const std::vector<int>& cities
 
 // least form: the report area's chart page writers are not there yet, so nothing is written
 // and the window says so.
-bool GameMegaManagerData::writeChart(int, const std::string&, bool, const std::string&, const std::string&,
-                                     const std::string&) {
-    return false;
+bool GameMegaManagerData::writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
+                                     const std::string& price, const std::string& carId) {
+    if (!d_.isOpen()) return false;
+    return districtWriter ? d_.generateWorldMapChartDistricts(kind, cities, carType, price)
+                          : d_.generateWorldMapChart(kind, cities, carType, price, carId);
 }
 
 std::string GameMegaManagerData::saveFolder() {

@@ -16,7 +16,9 @@ using menu::need;
 
 namespace {
 
-const char* const kPanels[] = {"Panel_MM_Quick", "Panel_MM_ModFactory", "Panel_MM_ModBranches", "Panel_MM_ModMarketing"};
+const char* const kPanels[] = {"Panel_MM_Quick",        "Panel_MM_ModFactory",
+                               "Panel_MM_ModBranches",  "Panel_MM_ModMarketing",
+                               "Panel_MM_AutoProductionManager", "Panel_MM_Contracts_AssingOverview"};
 
 // The ten entries of the marketing kind combo: the nine media and their total.
 const int kKindWords[10] = {14417, 2438, 2439, 576, 2441, 2442, 2443, 2444, 581, 29019};
@@ -240,14 +242,22 @@ void MegaManager::showPanel(const std::string& button) {
         s_.playSound("Error");
         return;
     }
+    // While the month's automatic production runs, the factory page edits its limits instead.
+    if (std::string(panel) == "Panel_MM_ModFactory" && data_.autoProduce() && hooks_.autoProduction)
+        panel = "Panel_MM_AutoProductionManager";
     for (const char* p : kPanels) need(sheet_, p).setVisible(std::string(p) == panel);
     // The shipping controls sit in the branch page's own panel.
     need(sheet_, "Panel_MM_Branches").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Panel_MM_BranchOffer").setVisible(std::string(panel) == "Panel_MM_ModBranches");
     need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
+    if (std::string(panel) == "Panel_MM_AutoProductionManager") return hooks_.autoProduction();
     if (districtMode()) return showDistrictPanels();
     if (cityId_ < 0) return;
     refreshCity();
+}
+
+void MegaManager::refreshFactoryList() {
+    if (visible("Panel_MM_ModFactory")) fillFactoryPanel();
 }
 
 // The arrows walk the factory cities on the factory page and the branch cities on the branch
@@ -320,6 +330,7 @@ void MegaManager::refreshCity() {
     quiet_ = false;
     setLabel("Label_MM_City", text, 16);
     if (visible("Panel_MM_ModFactory")) fillFactoryPanel();
+    if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) hooks_.autoProduction();
     if (visible("Panel_MM_ModBranches")) fillBranchPanel();
     if (visible("Panel_MM_ModMarketing")) fillMarketingPanel();
 }

@@ -48,6 +48,9 @@ public:
     struct Hooks {
         std::function<void(gui::Window&)> place;    // show, centre (unless custom layout) and raise
         std::function<void()> updateBottomPanel;
+        // Fills the automatic production panel, shown on the factory page while the month's
+        // automatic production runs.
+        std::function<void()> autoProduction;
     };
     MegaManager(ScreenServices& services, gui::Sheet& sheet, MegaManagerData& data, Hooks hooks);
 
@@ -62,6 +65,10 @@ public:
     // A country, all cities or one of the player's districts is chosen instead of a city.
     bool districtMode();
     const FactoryModCarItem& selectedCar() const { return selected_; }
+    // The player's finished factories of the chosen country or district, as (Factory_ID, City_ID).
+    const std::vector<std::pair<int, int>>& districtFactories() const { return district_.factories; }
+    // Refills the factory page's list after a contract line came or went.
+    void refreshFactoryList();
 
 private:
     void showPanel(const std::string& button);

@@ -152,6 +152,8 @@ void MegaManager::showDistrictPanels() {
     notice.hide();
     const bool marketing = visible("Panel_MM_ModMarketing");
     districtHidPanel_.clear();
+    // The automatic production limits are set for every factory of the district at once.
+    if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) return hooks_.autoProduction();
     for (const char* w : kCityEditing) need(sheet_, w).setVisible(!marketing);
     if (marketing) return showDistrictMarketing();
     for (const char* panel : {"Panel_MM_ModFactory", "Panel_MM_ModBranches"})

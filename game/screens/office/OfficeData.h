@@ -10,6 +10,7 @@
 #include "data/contracts/ContractRecords.h"
 #include "data/events/ActionChoiceRecord.h"
 #include "data/workforce/EmploymentRecords.h"
+#include "screens/office/MegaContractsData.h"
 #include "screens/office/MegaManagerData.h"
 
 class GameData;
@@ -182,6 +183,8 @@ public:
     virtual std::string convertUnits(int kind, const std::string& unit, float value) = 0;
     // ---- Mega Manager: its own data operations; none where the office has no game data ----
     virtual MegaManagerData* megaManagerData() { return nullptr; }
+    // ---- Mega Manager's contract pages and automatic production limits ----
+    virtual MegaContractsData* megaContractsData() { return nullptr; }
 };
 
 // The operations on the game data.
@@ -213,6 +216,7 @@ public:
     bool terminateOutsourced(int kind, int designId) override;
     // ---- Mega Manager ----
     MegaManagerData* megaManagerData() override { return &megaManager_; }
+    MegaContractsData* megaContractsData() override { return &megaContracts_; }
 
     // The people and memo windows.
     std::vector<EmploymentCityItem> employeeCities(int jobType) override;
@@ -272,6 +276,7 @@ private:
     std::vector<VehicleListEntry> vehicles(const std::string& sql);
     GameData& d_;
     GameMegaManagerData megaManager_{d_};
+    GameMegaContractsData megaContracts_{d_};
 };
 
 // The GameInfo key of an automation switch code; empty for an unknown code.

@@ -68,8 +68,7 @@ void OfficePeople::openMegaManagerForContracts() {
         if (gui::Widget* assign = menu::optional(sh, "Button_MM_AssignContracting"))
             assign->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         need(sh, "Win_ContractsNotAssigned").hide();
-        // least form: the office has no tutorial chains yet (its start window's buttons are
-        // bound to nothing), so the contracts walk-through is not offered here.
+        screen_.offerContractsTutorial();
     });
 }
 

@@ -2,6 +2,8 @@
 // the office objects and the upper panel, and the door, phone and end-turn windows.
 #include "screens/office/OfficeScreen.h"
 
+#include "screens/office/MegaContracts.h"
+#include "screens/office/OfficeContractsTutorial.h"
 #include "screens/office/MegaManager.h"
 #include "screens/office/OfficeReportSettings.h"
 
@@ -150,6 +152,8 @@ void OfficeScreen::exit() {
     }
     help_.reset();
     people_.reset();
+    contractsTutorial_.reset();
+    megaContracts_.reset();
     megaManager_.reset();
     sheet_.reset();
     officeReady_ = false;
@@ -369,9 +373,22 @@ void OfficeScreen::createGUI() {
         for (const char* b : {"Button_MM_Quick", "Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing"})
             click(b, [this](const std::string& n) { megaManagerTab(n); });
         if (MegaManagerData* mm = officeData_.megaManagerData()) {
+            MegaContractsData* contracts = officeData_.megaContractsData();
+            std::function<void()> autoProduction;
+            if (contracts) autoProduction = [this] { megaContracts_->fillAutoProduction(); };
             megaManager_ = std::make_unique<MegaManager>(
-                s_, sh, *mm, MegaManager::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }});
+                s_, sh, *mm,
+                MegaManager::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }, autoProduction});
             megaManager_->bind();
+            if (contracts) {
+                megaContracts_ = std::make_unique<MegaContracts>(
+                    s_, sh, *contracts, *megaManager_,
+                    MegaContracts::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); },
+                                         [this](int step, const std::string& voice) { contractsTutorial_->reach(step, voice); }});
+                megaContracts_->bind();
+                contractsTutorial_ = std::make_unique<ContractsTutorial>(s_, sh, *contracts, *megaContracts_);
+                contractsTutorial_->bind();
+            }
         }
         s_.pumpWindowMessage();
         // Step 19: notepad.
@@ -833,6 +850,10 @@ void OfficeScreen::musicPlayerEvent(const std::string& w) {
 
 // The Mega Manager's own pages come with the office windows' handlers; the office opens it
 // on its calculator page.
+void OfficeScreen::offerContractsTutorial() {
+    if (contractsTutorial_) contractsTutorial_->offer();
+}
+
 void OfficeScreen::megaMenu() {
     if (megaManager_) return megaManager_->open();
     place(need<gui::Window>(*sheet_, "Window_MegaManager"));

@@ -31,6 +31,8 @@ class OfficePeople;
 extern const char* const kOfficeObjects[12];
 
 class MegaManager;
+class MegaContracts;
+class ContractsTutorial;
 
 class ReportSettingsWindow;
 
@@ -94,6 +96,8 @@ public:
     void openMusicPlayer();
     void musicPlayerEvent(const std::string& widget);
     void megaMenu();
+    // Offers the contract production tutorial (taking won contracts to the Mega Manager).
+    void offerContractsTutorial();
     void megaManagerTab(const std::string& button);
     // Game menu and saves.
     void gameMenuClicked(const std::string& button);
@@ -181,6 +185,8 @@ private:
     // Memo rows' ids in list order.
     std::vector<long long> memoIds_;
     std::unique_ptr<MegaManager> megaManager_;
+    std::unique_ptr<MegaContracts> megaContracts_;
+    std::unique_ptr<ContractsTutorial> contractsTutorial_;
 };
 
 // The office scene to show: the save's own (as the turn events name it), else the one

@@ -43,6 +43,11 @@ public:
     void highlightMenuStep(int step, gui::Sheet& sheet);
     // New-game screen: steps 2 and 600; its highlight always marks the city's select button.
     void showNewGameStep(int step, gui::Sheet& sheet);
+    // The office's contract production (19000-19005) and automatic production (20000-20004)
+    // chapters: the window beside the Mega Manager, with the frames over what a step talks
+    // about. Any other step only hides the tutorial window and its frames.
+    void showOfficeStep(int step, gui::Sheet& sheet);
+    void highlightOfficeStep(int step, gui::Sheet& sheet);
     void highlightNewGameStep(gui::Sheet& sheet);
     // Design studio: the main tutorial's steps 100-166 and the optional chapters
     // 13000-18005; any other step (-1 among them) takes the tutorial down. The highlight

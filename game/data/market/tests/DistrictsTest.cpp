@@ -132,4 +132,16 @@ TEST_F(Districts, CustomDistrictsAreNamedOnceAndKeepOnlyCityIds) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts WHERE Name = 'Alpha'"), "0");
 }
 
+// The data may be used by a tool with no framework attached: the placeholder then has no
+// text, and the listing and saving still work.
+TEST_F(Districts, CustomDistrictsWorkWithoutTheFramework) {
+    gd->setServices(nullptr);
+    EXPECT_TRUE(gd->saveCustomDistrict("Bare", "2"));
+    auto all = gd->getCustomDistrict();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0], (std::pair<std::string, std::string>{"", ""}));
+    EXPECT_EQ(all[1], (std::pair<std::string, std::string>{"Bare", "2"}));
+    gd->setServices(services.get());
+}
+
 }  // namespace

@@ -91,6 +91,7 @@ public:
     void showMenuTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showMenuStep(s, *sheet); }
     void highlightMenuTutorialStep(int s, gui::Sheet* sheet) override { tutorial.highlightMenuStep(s, *sheet); }
     void showNewGameTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showNewGameStep(s, *sheet); }
+    void showOfficeTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showOfficeStep(s, *sheet); }
     void highlightNewGameTutorialStep(gui::Sheet* sheet) override { tutorial.highlightNewGameStep(*sheet); }
     void showWorldMapTutorialStep(int s, gui::Sheet* sheet) override {
         worldMapSteps.push_back(s);

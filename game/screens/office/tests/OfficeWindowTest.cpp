@@ -366,6 +366,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
 
     bool hrShown = false, negotiationsShown = false, actionMemoShown = false, contractsShown = false,
          contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false;
+    bool overviewShown = false, assignmentShown = false, assigned = false, chartShown = false, tutorialShown = false;
+    int chartFrames = 0;
     int memoFrames = 0, heldFrames = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office", [&] {
@@ -505,6 +507,62 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              closeWindows();
              return true;
          }},
+        {"the Mega Manager's contracts", [&] {
+             // An engine of the player's under a supply contract, and a fleet of the player's van.
+             data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, manureq, "
+                       "unitcost, finDate) VALUES (9911, 0, 'Works Four', 1, -1, 30, 300, 0)",
+                       {});
+             data->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, CarType, YearBuilt, Completion_Time, "
+                       "Status, unitcost, manureq, RebadgeBuyFromCompID) VALUES (90011, 0, 'Hauler', 'Office', 'Hauler', "
+                       "'Van', 1900, 0, 1, 500, 40, -1)",
+                       {});
+             data->run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitPrice, UnitsNeeded, "
+                       "UnitsNeededPerMonth, UnitsMovedMonth, UnitsMovedTotal, Active, CustomerName, ProjectName, "
+                       "ContractPullCityID) VALUES (911, 0, 9911, 2, 450, 240, 20, 20, 0, 1, 'Ruritanian Army', "
+                       "'Field engines (generators)', -1), (912, 0, 90011, 1, 900, 60, 5, 5, 10, 1, 'Harbour Board', "
+                       "'Harbour vans', -1)",
+                       {});
+             office->screen()->megaMenu();
+             fire(officeSheet(), "Button_MM_AssignContracting");
+             overviewShown = visible(officeSheet(), "Panel_MM_Contracts_AssingOverview");
+             screenshot("Office_MegaManager_FleetContract.png");
+             // By customer: the harbour's vans first, then the army's engines.
+             auto* list = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_MM_Contracts_AssingOverview", false));
+             if (list && list->getNumberOfItems() > 2) list->selectItem(2);
+             screenshot("Office_MegaManager_EngineContract.png");
+             fire(officeSheet(), "Button_MM_Contracts_AssingOverview_Engine_AddMore_ContractedComponent");
+             assignmentShown = visible(officeSheet(), "Win_Assign_EngineContracting_Factory");
+             screenshot("Office_ContractAssignment.png");
+             // The contract production tutorial's step in this window, with its frames.
+             if (OF::getSingletonPtr()->tutorial) {
+                 OF::getSingletonPtr()->tutorial->showOfficeStep(19004, *officeSheet());
+                 tutorialShown = visible(officeSheet(), "Window_TutorialNormal");
+                 screenshot("Office_ContractTutorialStep.png");
+                 OF::getSingletonPtr()->tutorial->showOfficeStep(-1, *officeSheet());
+             }
+             fire(officeSheet(), "Button_Assign_EngineContracting_Unassigned_Assign");
+             assigned = data->readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Engine_ID = 9911 AND Company_ID = 0", {}, 0) == 1;
+             screenshot("Office_ContractAssigned.png");
+             data->run("DELETE FROM CarManufactor WHERE Engine_ID = 9911", {});
+             data->run("DELETE FROM ContractsGranted WHERE IndexID IN (911, 912)", {});
+             data->run("DELETE FROM EngineInfo WHERE Engine_ID = 9911", {});
+             data->run("DELETE FROM CarInfo WHERE Car_ID = 90011", {});
+             closeWindows();
+             return true;
+         }},
+        {"a Mega Manager chart page", [&] {
+             if (chartFrames++ == 0) {
+                 office->screen()->megaMenu();
+                 fire(officeSheet(), "Button_MM_MODFactory");
+                 fire(officeSheet(), "Button_MM_CarSelector_Header_Graph");
+             }
+             // The browser draws its page over a few frames.
+             if (chartFrames < 60) return false;
+             chartShown = visible(officeSheet(), "Window_WebBrowser_ReportsB");
+             screenshot("Office_MegaManager_FactoryChart.png");
+             closeWindows();
+             return true;
+         }},
     };
 
     host = std::make_unique<ScriptedHost>(*of, steps, 5000);
@@ -549,4 +607,9 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(renewalsShown);
     EXPECT_TRUE(wonShown);
     EXPECT_TRUE(districtShown);
+    EXPECT_TRUE(overviewShown);
+    EXPECT_TRUE(assignmentShown);
+    EXPECT_TRUE(assigned);
+    EXPECT_TRUE(chartShown);
+    EXPECT_TRUE(tutorialShown);
 }

@@ -1,0 +1,161 @@
+#pragma once
+// A small world for the Mega Manager's tests: three cities, their factory and branch, and a
+// record of every data operation the window runs.
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "screens/office/MegaManagerData.h"
+
+namespace {
+
+// Cities: 10 Brenton (factory and branch), 20 Coldwater (branch only), 30 Ashford (factory only).
+// The combos list them by country, then name, as the game data does.
+class FakeMegaData : public office::MegaManagerData {
+public:
+    std::vector<std::string> calls;
+    int last = 30;
+    bool failWrites = false;
+    int year_ = 1930;
+    std::vector<FactoryModCarItem> factoryCars, branchCars;
+    std::map<int, office::LineUse> use;
+    office::FactoryFigures figures{60, 30, 20, 1950};
+    std::map<int, BranchCarStruct> offers;  // by car, in city 10
+    std::map<int, std::array<std::int64_t, 9>> budgets;
+    bool lockAll = false;
+    std::map<int, bool> locks;
+
+    std::vector<office::MegaCity> factoryCities() override { return {{30, "Ashford", "Norland"}, {10, "Brenton", "Norland"}}; }
+    std::vector<office::MegaCity> branchCities() override { return {{10, "Brenton", "Norland"}, {20, "Coldwater", "Suden"}}; }
+    int lastFactoryCity() override { return last; }
+    void setLastFactoryCity(int c) override { add("setLastFactoryCity(" + std::to_string(c) + ")"); }
+    int factoryId(int c) override { return c == 10 ? 5 : c == 30 ? 6 : 0; }
+    std::int64_t factoryState(int c) override { return c == 30 ? -3 : factoryId(c); }
+    std::int64_t branchId(int c) override { return c == 10 ? 101 : c == 20 ? 102 : 0; }
+    int warCity = 0, munitionsFactory = 0;
+    bool foreignAtWar(int c) override { return c == warCity; }
+    bool makesMunitions(int fid) override { return fid == munitionsFactory; }
+    // The filters: the base model and the marque (its trim) narrow the lists.
+    std::vector<office::CarFilter> filters;
+    std::vector<FactoryModCarItem> cars(int fid, bool production, int city, const office::CarFilter& f) override {
+        filters.push_back(f);
+        std::vector<FactoryModCarItem> out;
+        for (const FactoryModCarItem& c : production ? (fid == 5 ? factoryCars : std::vector<FactoryModCarItem>{})
+                                                     : (city == 10 || city == 20 ? branchCars : std::vector<FactoryModCarItem>{}))
+            if ((f.base.empty() || c.baseName == f.base) && (f.marque.empty() || c.trim == f.marque)) out.push_back(c);
+        return out;
+    }
+    // Charts: every page written is recorded; the save's folder holds a blank and a "#".
+    bool writesCharts = true;
+    bool writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
+                    const std::string& price, const std::string& carId) override {
+        add("writeChart(" + std::to_string(kind) + "," + cities + "," + (districtWriter ? "district" : "city") + "," +
+            carType + "," + price + "," + carId + ")");
+        return writesCharts;
+    }
+    std::string saveFolder() override { return "My #1 Save"; }
+    // Competition: the entries of any type asked for, the player's own being car 7.
+    std::vector<BranchCarStruct> rivals;
+    std::vector<std::string> competitionAsked;
+    std::vector<BranchCarStruct> competition(const std::string& type, const std::vector<int>& cities) override {
+        std::string c;
+        for (int i : cities) c += (c.empty() ? "" : ",") + std::to_string(i);
+        competitionAsked.push_back(type + "@" + c);
+        return rivals;
+    }
+    bool playersCar(int carId) override { return carId == 7; }
+    std::array<std::vector<std::string>, 3> filterChoices() override { return {{{"Sedan", "Van"}, {"Arrow", "Bolt"}, {"Velt", "Zephyr"}}}; }
+    office::LineUse lineUse(int carId, int) override { return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0}; }
+    office::FactoryFigures factoryFigures(int) override { return figures; }
+    bool boughtIn(int, int) override { return false; }
+    bool setProduction(int city, int fid, const FactoryModCarItem& car, int staff, int amount, int lines,
+                       float speed) override {
+        add("setProduction(" + join({city, fid, car.carId, staff, amount, lines}) + "," + num(speed) + ")");
+        return !failWrites;
+    }
+    bool cityFigures(int city, office::CityFigures& c) override {
+        if (city != 10) return false;
+        c = {"flag.png", "city.png", "Brenton", "Norland", "1234567", "1.01", "2500", "1.09", "80.5", "30", "1.0",
+             "1.65", "0.5", "5", "310", "-1", "1.125"};
+        return true;
+    }
+    BranchCarStruct offer(int city, int carId) override {
+        BranchCarStruct b;
+        if (city == 10 && offers.count(carId)) b = offers[carId];
+        b.carId = carId;
+        return b;
+    }
+    bool offerCar(int city, std::int64_t branch, const BranchCarStruct& car, int distance, int lock) override {
+        add("offerCar(" + join({city, static_cast<int>(branch), car.carId, static_cast<int>(car.sellPrice), distance, lock}) + ")");
+        return !failWrites;
+    }
+    bool withdrawCar(int city, int carId) override {
+        add("withdrawCar(" + join({city, carId}) + ")");
+        return !failWrites;
+    }
+    bool marketing(int city, int kind, std::int64_t& budget, std::int64_t& capita, std::int64_t& population) override {
+        budget = budgets.count(city) ? budgets[city][static_cast<size_t>(kind)] : 0;
+        capita = 2000;
+        population = 1000000;
+        return true;
+    }
+    bool saveMarketing(int city, int kind, std::int64_t budget, float share) override {
+        add("saveMarketing(" + join({city, kind, static_cast<int>(budget)}) + "," + num(share) + ")");
+        return !failWrites;
+    }
+    bool saveMarketingEverywhere(int kind, float share) override {
+        add("saveMarketingEverywhere(" + join({kind}) + "," + num(share) + ")");
+        return !failWrites;
+    }
+    std::array<std::int64_t, 9> marketingBudgets(int city) override {
+        return budgets.count(city) ? budgets[city] : std::array<std::int64_t, 9>{};
+    }
+    std::int64_t population(int) override { return 1000000; }
+    bool marketingLock(int city) override { return lockAll || locks[city]; }
+    bool lockAllMarketing() override { return lockAll; }
+    bool setMarketingLock(int city, bool lock, bool all) override {
+        add("setMarketingLock(" + join({city, lock ? 1 : 0, all ? 1 : 0}) + ")");
+        return !failWrites;
+    }
+    bool cloneDistribution(int from, int to) override { return add("cloneDistribution(" + join({from, to}) + ")"), !failWrites; }
+    bool cloneMarketing(int from, int to) override { return add("cloneMarketing(" + join({from, to}) + ")"), !failWrites; }
+    int year() override { return year_; }
+    bool autoProducing = false;
+    bool autoProduce() override { return autoProducing; }
+    bool noMarketing() override { return false; }
+    bool yearFactorsFrozen() override { return false; }
+    int staffingDivisor() override { return 20; }
+    void logAction(const std::string& text) override { add("log(" + text + ")"); }
+    // Districts: all cities, the two countries, and one district of the player's own whose
+    // list text carries quotes and an empty piece.
+    std::vector<std::pair<std::string, std::string>> countryDistricts() override {
+        return {{"Off", ""}, {"All Cities", "30,10,20"}, {"Norland", "30,10"}, {"Suden", "20"}};
+    }
+    std::vector<std::pair<std::string, std::string>> customDistricts() override { return {{"Off", ""}, {"Coast", "\"10\",,20"}}; }
+    std::vector<std::vector<int>> districtsAsked;
+    office::DistrictFigures district;
+    office::DistrictFigures districtInfo(const std::vector<int>& cities, const std::string&) override {
+        districtsAsked.push_back(cities);
+        office::DistrictFigures d = district;
+        for (int c : cities)
+            if (branchId(c)) d.branches.emplace_back(branchId(c), c);
+        return d;
+    }
+
+private:
+    void add(const std::string& c) { calls.push_back(c); }
+    static std::string join(std::initializer_list<int> v) {
+        std::string s;
+        for (int i : v) s += (s.empty() ? "" : ",") + std::to_string(i);
+        return s;
+    }
+    static std::string num(float f) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", static_cast<double>(f));
+        return b;
+    }
+};
+
+}  // namespace

@@ -1,0 +1,521 @@
+// The Mega Manager's contract pages over a small world of three contracts and seven
+// factories: the window that gives a supply contract a factory line (which factories
+// qualify, the figures of one, assigning, refusals), the overview with each contract's
+// production, removing lines, ending a contract, the factory a vehicle contract draws
+// from, and the limits of automatic production.
+#include <functional>
+#include <map>
+#include <set>
+
+#include "FakeMegaData.h"
+#include "OfficeFixture.h"
+#include "gui/CheckBox.h"
+#include "screens/office/MegaContracts.h"
+#include "screens/office/MegaManager.h"
+
+namespace {
+
+const gui::ColourValue kLightRed{1.0f, 0.7f, 0.7f, 1.0f};
+
+ContractListItem contract(int id, int type, int unit, const std::string& customer, const std::string& project) {
+    ContractListItem c;
+    c.grantedIndexID = id;
+    c.RequestType = c.grantedRequestType = type;
+    c.UnitID = unit;
+    c.CustomerName = c.grantedCustomerName = customer;
+    c.ProjectName = c.grantedProjectName = project;
+    return c;
+}
+
+CarInfoStruct design(int id, const std::string& name, int year) {
+    CarInfoStruct c;
+    c.Car_ID = id;
+    c.Name = name;
+    c.Trim = "Velt";
+    c.YearBuilt = year;
+    return c;
+}
+
+// Contracts, by customer: 1 an engine (unit 50, needs 100 a month), 2 a fleet of car 7
+// (30 a month), 3 a chassis (unit 60, needs 40 a month, built 40 a month in Brenton).
+// Factories, by country then name; the headquarters stand in Norland.
+class FakeContractsData : public office::MegaContractsData {
+public:
+    std::vector<std::string> calls;
+    std::vector<ContractListItem> all;
+    std::set<int> ended;
+    std::map<int, std::int64_t> need{{50, 100}, {60, 40}}, built{{60, 40}};
+    std::map<int, std::vector<std::pair<int, std::string>>> lines{{60, {{10, "40 units a month - Brenton, Norland"}}}};
+    std::vector<office::AssignmentFactory> plants = {
+        {10, "Brenton", "Norland", 3, 5, 0, false},  {30, "Ashford", "Norland", 0, -1, 0, false},
+        {80, "Harlow", "Norland", 0, 2, -2, false},  {50, "Eastvale", "Norland", 4, 4, 0, false},
+        {70, "Garth", "Norland", 0, 4, 0, true},     {40, "Dunmore", "Suden", 2, 4, -1, false},
+        {60, "Fenwick", "Suden", 1, 4, 2, false}};
+    std::map<int, int> lineAmount{{10, 120}, {60, 80}, {80, 50}};
+    std::vector<office::VehicleFactory> fleetFactories;
+    std::int64_t stock = 0;
+    int pull = -1;
+    bool terminates = true;
+    // Automatic production.
+    std::vector<CarInfoStruct> designs;
+    std::vector<CarInfoStruct> limitedTo;
+    int marque = 0, region = 0;
+
+    FakeContractsData() {
+        all = {contract(1, 2, 50, "Alder Motors", "Tractor engine (1930 programme) for the northern farms"),
+               contract(2, 1, 7, "Birch Freight", "Delivery fleet"), contract(3, 6, 60, "Cedar Works", "Ladder frame")};
+        all[1].UnitsMovedMonth = 30;
+        all[1].UnitsMovedTotal = 100;
+        all[1].UnitsNeeded = 90;
+    }
+    std::vector<ContractListItem> contracts() override {
+        std::vector<ContractListItem> out;
+        for (const auto& c : all)
+            if (!ended.count(c.grantedIndexID)) out.push_back(c);
+        return out;
+    }
+    std::vector<ContractListItem> componentContracts() override {
+        std::vector<ContractListItem> out;
+        for (const auto& c : contracts())
+            if (c.RequestType >= 2) out.push_back(c);
+        return out;
+    }
+    ContractListItem componentContract(int id) override {
+        for (const auto& c : componentContracts())
+            if (c.grantedIndexID == id) return c;
+        return {};
+    }
+    std::string production(int, int unit, bool& covered) override {
+        covered = built[unit] > need[unit];
+        return "Built " + std::to_string(built[unit]) + " of " + std::to_string(need[unit]);
+    }
+    std::vector<office::AssignmentFactory> factories() override { return plants; }
+    std::string homeCountry() override { return "Norland"; }
+    office::ContractFactoryFigures factoryFigures(int city, int unit, int type) override {
+        calls.push_back("factoryFigures(" + std::to_string(city) + "," + std::to_string(unit) + "," + std::to_string(type) + ")");
+        office::ContractFactoryFigures f;
+        for (const auto& p : plants)
+            if (p.cityId == city) f.freeLines = p.maxLines - p.linesInUse;
+        f.lineAmount = lineAmount[city];
+        f.assigned = built[unit];
+        f.needed = need[unit];
+        f.remaining = 1500;
+        f.shortfall = f.needed - f.assigned;
+        if (city == 10) f.names = {"Ladder frame"};
+        return f;
+    }
+    bool assign(const ContractListItem& c, int city) override {
+        calls.push_back("assign(" + std::to_string(c.grantedIndexID) + "," + std::to_string(city) + ")");
+        built[c.UnitID] += lineAmount[city];
+        lines[c.UnitID].emplace_back(city, std::to_string(lineAmount[city]) + " units a month");
+        for (auto& p : plants)
+            if (p.cityId == city) ++p.linesInUse;
+        return true;
+    }
+    std::vector<std::pair<int, std::string>> linesBuilding(int, int unit) override { return lines[unit]; }
+    std::string designName(int, int unit) override { return unit == 50 ? "Sturdy Four" : "Strong Frame"; }
+    std::string carName(int) override { return "1930 Velt Carrier"; }
+    std::vector<office::VehicleFactory> vehicleFactories(int) override { return fleetFactories; }
+    std::int64_t carStock(int) override { return stock; }
+    int pullCity(int) override { return pull; }
+    void setPullCity(int c, int city) override { calls.push_back("setPullCity(" + std::to_string(c) + "," + std::to_string(city) + ")"); }
+    int factoryId(int city) override { return city + 1000; }
+    std::int64_t contractLine(int factory, int unit, int kind) override {
+        calls.push_back("contractLine(" + std::to_string(factory) + "," + std::to_string(unit) + "," + std::to_string(kind) + ")");
+        return 77;
+    }
+    void removeLine(int factory, std::int64_t line) override {
+        calls.push_back("removeLine(" + std::to_string(factory) + "," + std::to_string(line) + ")");
+    }
+    bool terminate(const ContractListItem& c) override {
+        calls.push_back("terminate(" + std::to_string(c.grantedIndexID) + ")");
+        if (terminates) ended.insert(c.grantedIndexID);
+        return terminates;
+    }
+    void logAction(const std::string& text) override { calls.push_back("log(" + text + ")"); }
+    std::vector<CarInfoStruct> playerDesigns() override { return designs; }
+    std::vector<CarInfoStruct> limits(int factory, int& m, int& r) override {
+        calls.push_back("limits(" + std::to_string(factory) + ")");
+        m = marque, r = region;
+        return limitedTo;
+    }
+    std::vector<CarInfoStruct> limits(const std::vector<int>& factories, int& m, int& r) override {
+        std::string ids;
+        for (int f : factories) ids += (ids.empty() ? "" : ",") + std::to_string(f);
+        calls.push_back("limits(" + ids + ")");
+        m = marque, r = region;
+        return limitedTo;
+    }
+    bool setLimits(int factory, int m, int r, const std::string& models) override {
+        calls.push_back("setLimits(" + std::to_string(factory) + "," + std::to_string(m) + "," + std::to_string(r) + "," +
+                        models + ")");
+        return true;
+    }
+    std::string factoryCreator(int) override { return "Veltrano Works"; }
+    std::set<std::string> finished;
+    bool finishedTutorial(const std::string& key) override { return finished.count(key) > 0; }
+    void setFinishedTutorial(const std::string& key) override { finished.insert(key); }
+};
+
+class ContractsOfficeData : public RecordingOfficeData {
+public:
+    FakeMegaData mm;
+    FakeContractsData contracts;
+    office::MegaManagerData* megaManagerData() override { return &mm; }
+    office::MegaContractsData* megaContractsData() override { return &contracts; }
+};
+
+class MegaContractsFixture : public OfficeFixture {
+protected:
+    void enterMega() {
+        ASSERT_TRUE(makeGame("Contracts", 1900, 1));
+        screen = std::make_unique<office::OfficeScreen>(*fake, *gd, data);
+        screen->enter();
+        for (gui::Window* window : screen->sheet()->getWindows())
+            if (window->getName() != "SidePanel") window->hide();
+        screen->megaMenu();
+        fake->sounds.clear();
+    }
+    FakeContractsData& cd() { return data.contracts; }
+    std::vector<std::string> calls(const std::string& prefix = "") {
+        std::vector<std::string> out;
+        for (const auto& c : cd().calls)
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        cd().calls.clear();
+        return out;
+    }
+    std::vector<std::string> rows(const std::string& list) {
+        std::vector<std::string> out;
+        for (gui::ListItem* item : w<gui::List>(list).getItems()) out.push_back(item->getText());
+        return out;
+    }
+    gui::ColourValue colour(const std::string& list, int row) {
+        return w<gui::List>(list).getItem(row)->getTextSegments().at(0).colour;
+    }
+    std::string word(int id) { return fake->getWord(id); }
+    std::string errorShown() { return shown("Win_Design_Error") ? textOf("Label_Win_Design_Error") : ""; }
+    ContractsOfficeData data;
+};
+
+const char* const kContracts = "List_Assign_EngineContracting_UnassignedContracts";
+const char* const kFactories = "List_Assign_EngineContracting_Factories";
+const char* const kInfo = "List_Assign_EngineContracting_SelectFactoryInfo";
+const char* const kOverview = "List_MM_Contracts_AssingOverview";
+
+}  // namespace
+
+TEST(MegaContractsFigures, ProjectNamesShortenAtABracketOrTo27AndKinds) {
+    const std::string forty = "Tractor) engine for the northern farmland";  // ")" at 7
+    struct Case {
+        std::string name, shown;
+    } cases[] = {
+        {"Short name", "Short name"},
+        {std::string(28, 'a'), std::string(28, 'a')},                   // 28: kept
+        {std::string(29, 'a'), std::string(27, 'a') + " "},             // no ")": first 27
+        {forty, "Tractor) "},                                           // cut after the ")"
+        {std::string(27, 'b') + ")" + "cccc", std::string(27, 'b') + ") "},  // ")" at 27 still counts
+        {std::string(28, 'b') + ")" + "cccc", std::string(27, 'b') + " "},   // at 28 it is too late
+    };
+    for (const Case& c : cases) EXPECT_EQ(office::shortProjectName(c.name), c.shown) << c.name;
+    const int kinds[][2] = {{1, 1}, {2, 2}, {5, 2}, {6, 3}, {8, 3}, {7, 4}, {9, 4}, {0, 0}, {10, 0}};
+    for (const auto& k : kinds) EXPECT_EQ(office::contractKind(k[0]), k[1]) << k[0];
+}
+
+TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatCanTakeALine) {
+    enterMega();
+    press("Button_MM_AddMore_ContractedComponent");
+    ASSERT_TRUE(shown("Win_Assign_EngineContracting_Factory"));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success"}));
+    // Only component contracts; both red: the engine has no line, the chassis is built exactly as needed.
+    EXPECT_EQ(rows(kContracts), (std::vector<std::string>{"Alder Motors - " + cd().all[0].ProjectName,
+                                                          "Cedar Works - Ladder frame"}));
+    EXPECT_EQ(colour(kContracts, 0), kLightRed);
+    EXPECT_EQ(colour(kContracts, 1), kLightRed);
+    // Brenton and Fenwick have free lines; Harlow's hostile government is at home. Ashford is
+    // being built, Eastvale is full, Garth makes munitions, Dunmore is hostile abroad.
+    EXPECT_EQ(rows(kFactories), (std::vector<std::string>{"Brenton, Norland", "Harlow, Norland", "Fenwick, Suden"}));
+    EXPECT_EQ(textOf("Label_Win_Assign_EngineContracting_Factory"), fake->formatWord(3427, cd().all[0].ProjectName));
+    // Brenton for the engine: 2 free lines, 120 a line, nothing built of 100 needed.
+    EXPECT_EQ(rows(kInfo), (std::vector<std::string>{
+                               word(461) + ":", fake->formatWord(3428, "2"), fake->formatWord(3467, "120"),
+                               fake->formatWord(3429, "0"), fake->formatWord(3465, "100"), fake->formatWord(3466, "1,500"),
+                               fake->formatWord(3468, "100"), "", word(3469), "Ladder frame"}));
+    EXPECT_EQ(colour(kInfo, 6), kLightRed);
+    // The chassis in Fenwick: its row of the factory list names that city's figures.
+    select(kContracts, 1);
+    select(kFactories, 2);
+    EXPECT_EQ(calls("factoryFigures").back(), "factoryFigures(60,60,6)");
+    EXPECT_EQ(rows(kInfo)[1], fake->formatWord(3428, "3"));
+    EXPECT_EQ(rows(kInfo)[6], fake->formatWord(3468, "0"));
+    EXPECT_EQ(colour(kInfo, 6), gui::ColourValue::Green);
+}
+
+TEST_F(MegaContractsFixture, AssigningPutsALineInThatFactoryAndTheWindowShowsTheNewFigures) {
+    enterMega();
+    press("Button_MM_AddMore_ContractedComponent");
+    select(kFactories, 2);  // Fenwick, 80 a line
+    calls();
+    press("Button_Assign_EngineContracting_Unassigned_Assign");
+    EXPECT_EQ(calls("assign"), (std::vector<std::string>{"assign(1,60)"}));
+    // Filled again: 80 of 100 is still short; Brenton's row is chosen again.
+    EXPECT_EQ(colour(kContracts, 0), kLightRed);
+    EXPECT_EQ(rows(kInfo)[3], fake->formatWord(3429, "80"));
+    press("Button_Assign_EngineContracting_Unassigned_Assign");  // Brenton, 120 more
+    EXPECT_EQ(calls("assign"), (std::vector<std::string>{"assign(1,10)"}));
+    EXPECT_EQ(colour(kContracts, 0), gui::ColourValue::Green);
+    EXPECT_EQ(rows(kInfo)[6], fake->formatWord(3468, "-100"));
+    EXPECT_EQ(colour(kInfo, 6), gui::ColourValue::Green);
+    // Brenton is full now (5 of 5): it leaves the list, and rows still name their own cities.
+    EXPECT_EQ(rows(kFactories), (std::vector<std::string>{"Brenton, Norland", "Harlow, Norland", "Fenwick, Suden"}));
+    cd().plants[0].linesInUse = 5;
+    press("Button_MM_AddMore_ContractedComponent");
+    EXPECT_EQ(rows(kFactories), (std::vector<std::string>{"Harlow, Norland", "Fenwick, Suden"}));
+    select(kFactories, 1);
+    press("Button_Assign_EngineContracting_Unassigned_Assign");
+    EXPECT_EQ(calls("assign"), (std::vector<std::string>{"assign(1,60)"}));
+}
+
+TEST_F(MegaContractsFixture, AssignmentRefusesEndedContractsAndOpensNothingWithoutContractsOrFactories) {
+    enterMega();
+    press("Button_MM_AddMore_ContractedComponent");
+    // The engine contract ends while the window stands open.
+    cd().ended.insert(1);
+    fake->sounds.clear();
+    press("Button_Assign_EngineContracting_Unassigned_Assign");
+    EXPECT_TRUE(calls("assign").empty());
+    EXPECT_EQ(errorShown(), word(31013));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    w<gui::Window>("Win_Design_Error").hide();
+    w<gui::Window>("Win_Assign_EngineContracting_Factory").hide();
+    // No factory can take a line: the error, and the window stays closed.
+    for (auto& p : cd().plants) p.linesInUse = p.maxLines;
+    press("Button_MM_AddMore_ContractedComponent");
+    EXPECT_EQ(errorShown(), word(3432));
+    EXPECT_FALSE(shown("Win_Assign_EngineContracting_Factory"));
+    // No component contract at all.
+    cd().ended.insert(3);
+    press("Button_MM_AddMore_ContractedComponent");
+    EXPECT_EQ(errorShown(), word(2949));
+    EXPECT_FALSE(shown("Win_Assign_EngineContracting_Factory"));
+}
+
+TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAndLines) {
+    cd().fleetFactories = {{10, "Brenton", "Norland", 12}, {60, "Fenwick", "Suden", 10}};
+    cd().stock = 5;
+    cd().pull = 60;
+    enterMega();
+    press("Button_MM_AssignContracting");
+    ASSERT_TRUE(shown("Panel_MM_Contracts_AssingOverview"));
+    EXPECT_FALSE(shown("Panel_MM_ModFactory"));
+    auto pad = [](std::string t) { return t.size() < 30 ? t + std::string(30 - t.size(), ' ') : t; };
+    EXPECT_EQ(rows(kOverview),
+              (std::vector<std::string>{pad(word(3538)) + pad(word(14812)), pad("Tractor engine (1930 progra ") + pad("Sturdy Four"),
+                                        pad("Delivery fleet") + pad("1930 Velt Carrier"),
+                                        pad("Ladder frame") + pad("Strong Frame")}));
+    // Fleet: 22 a month of capacity and 5 in stock are both below the quota of 30.
+    EXPECT_EQ(colour(kOverview, 1), kLightRed);
+    EXPECT_EQ(colour(kOverview, 2), kLightRed);
+    EXPECT_EQ(colour(kOverview, 3), kLightRed);
+    // Row 1 is chosen on opening: the engine's detail, without lines yet.
+    EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview_Engine"));
+    EXPECT_EQ(textOf("Label_MM_Contracts_AssingOverview_EngineList"), "Built 0 of 100");
+    EXPECT_TRUE(rows("List_Assign_MM_Contracts_AssingOverview_EnginesCurrentlyAssisned").empty());
+    select(kOverview, 3);
+    EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview_Chassis"));
+    EXPECT_FALSE(shown("Panel_MM_Contracts_AssingOverview_Engine"));
+    EXPECT_EQ(rows("List_Assign_MM_Contracts_AssingOverview_ChassisCurrentlyAssisned"),
+              (std::vector<std::string>{"40 units a month - Brenton, Norland"}));
+    // The fleet: 90 ordered, 100 moved leaves 0; capacity 12 + 10; the pull is Fenwick (item 2).
+    select(kOverview, 2);
+    EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview_Vehicles"));
+    EXPECT_EQ(textOf("Label_MM_Contracts_AssingOverview_VehiclesList"),
+              fake->formatWord(12388, "30") + "\n" + fake->formatWord(13819, "0") + "\n" +
+                  fake->formatWord(13818, "22", "5") + "\n\n" + fake->formatWord(14806, "12", "Brenton, Norland") + "\n" +
+                  fake->formatWord(14806, "10", "Fenwick, Suden") + "\n");
+    EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull"), "Fenwick, Suden");
+    EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull_IDs"), "60");
+    // Choosing "no factory" and applying stores -1; Brenton stores its city.
+    calls();
+    w<gui::ComboBox>("Combo_MM_Contracts_AssingOverview_SetFactoryPull").selectItem(0);
+    press("Button_MM_Contracts_AssingOverview_Vehicle_ApplyFactoryPull");
+    w<gui::ComboBox>("Combo_MM_Contracts_AssingOverview_SetFactoryPull").selectItem(1);
+    press("Button_MM_Contracts_AssingOverview_Vehicle_ApplyFactoryPull");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setPullCity(2,-1)", "setPullCity(2,10)"}));
+    // Enough stock covers the quota: the row turns green at the next fill.
+    cd().stock = 30;
+    press("Button_MM_AssignContracting");
+    EXPECT_EQ(colour(kOverview, 2), gui::ColourValue::Green);
+    // No contract left: the error, and the page stays.
+    for (int id : {1, 2, 3}) cd().ended.insert(id);
+    press("Button_MM_AssignContracting");
+    EXPECT_EQ(errorShown(), word(2949));
+    EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview"));
+}
+
+TEST_F(MegaContractsFixture, LinesAreRemovedFromTheOverviewOrTheFactoryPageAndContractsEnd) {
+    enterMega();
+    press("Button_MM_AssignContracting");
+    select(kOverview, 3);
+    // No line picked: "Error" and nothing removed.
+    calls();
+    fake->sounds.clear();
+    press("Button_MM_Contracts_AssingOverview_Chassis_Remove_ContractedComponent");
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    EXPECT_TRUE(calls().empty());
+    select("List_Assign_MM_Contracts_AssingOverview_ChassisCurrentlyAssisned", 0);
+    press("Button_MM_Contracts_AssingOverview_Chassis_Remove_ContractedComponent");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"contractLine(1010,60,2)", "removeLine(1010,77)", "log(" + word(17045) + ")"}));
+    // The overview is rebuilt and its first contract chosen.
+    EXPECT_EQ(w<gui::List>(kOverview).getSelection().front()->getIndex(), 1);
+
+    // Ending the fleet contract: it leaves the overview and the bottom panel is refreshed.
+    select(kOverview, 2);
+    press("Button_MM_Contracts_AssingOverview_Vehicle_CancelContract");
+    EXPECT_EQ(calls("terminate"), (std::vector<std::string>{"terminate(2)"}));
+    EXPECT_EQ(rows(kOverview).size(), 3u);
+    // A refused ending shows its error and plays no "Success".
+    cd().terminates = false;
+    select(kOverview, 1);
+    fake->sounds.clear();
+    press("Button_MM_Contracts_AssingOverview_Engine_CancelContract");
+    EXPECT_EQ(errorShown(), word(31015));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+}
+
+TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLine) {
+    FactoryModCarItem part;
+    part.name = "Sturdy Four";
+    part.engineContract = true;
+    part.engineId = 50;
+    part.lineId = 31;
+    FactoryModCarItem vehicle;
+    vehicle.carId = 7;
+    vehicle.name = "Carrier";
+    vehicle.lineId = 12;
+    data.mm.factoryCars = {vehicle, part};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton, factory 5
+    select("List_MM_CarSelection", 1);
+    fake->sounds.clear();
+    press("Button_MM_Remove_ContractedComponent");
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    EXPECT_TRUE(calls("removeLine").empty());
+    select("List_MM_CarSelection", 2);
+    press("Button_MM_Remove_ContractedComponent");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"removeLine(1010,31)", "log(" + word(17045) + ")"}));
+}
+
+TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
+    data.mm.autoProducing = true;
+    data.mm.district.factories = {{5, 10}, {6, 30}};
+    CarInfoStruct rebadge = design(4, "Bought", 1929);
+    rebadge.RebadgeBuyFromCompID = 3;
+    CarInfoStruct unfinished = design(5, "Sketch", 1931);
+    unfinished.Completion_Time = 4;
+    cd().designs = {design(1, "Arrow", 1930), design(2, "Bolt", 1930), rebadge, unfinished, design(3, "Comet", 1928)};
+    cd().limitedTo = {design(2, "Bolt", 1930)};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton
+    ASSERT_TRUE(shown("Panel_MM_AutoProductionManager"));
+    EXPECT_FALSE(shown("Panel_MM_ModFactory"));
+    EXPECT_EQ(calls("limits").back(), "limits(1010)");
+    EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueRestricted"), fake->formatWord(5018, "Veltrano Works"));
+    // Neither the limited model, a bought design nor an unfinished one is offered.
+    EXPECT_EQ(rows("List_FactoryAutoProduction_AvalableVehicles"),
+              (std::vector<std::string>{"1930 Velt Arrow", "1928 Velt Comet"}));
+    EXPECT_EQ(rows("List_FactoryAutoProduction_LimitedTo"), (std::vector<std::string>{"1930 Velt Bolt"}));
+    // Add without a pick is refused; Comet is added, Bolt removed goes to the end.
+    fake->sounds.clear();
+    press("Button_FactoryAutoProduction_Add");
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    select("List_FactoryAutoProduction_AvalableVehicles", 1);
+    press("Button_FactoryAutoProduction_Add");
+    select("List_FactoryAutoProduction_LimitedTo", 0);
+    press("Button_FactoryAutoProduction_Remove");
+    EXPECT_EQ(rows("List_FactoryAutoProduction_AvalableVehicles"),
+              (std::vector<std::string>{"1930 Velt Arrow", "1930 Velt Bolt"}));
+    EXPECT_EQ(rows("List_FactoryAutoProduction_LimitedTo"), (std::vector<std::string>{"1928 Velt Comet"}));
+    w<gui::CheckBox>("CheckBox_FactoryAutoProduction_RegionLimit").setChecked(true);
+    calls();
+    press("Button_FactoryAutoProduction_Apply");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLimits(1010,0,1,0,3)"}));
+    // The marque limit hides the model lists and stores no models.
+    w<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit").setChecked(true);
+    EXPECT_FALSE(shown("List_FactoryAutoProduction_LimitedTo"));
+    EXPECT_FALSE(shown("Button_FactoryAutoProduction_Add"));
+    press("Button_FactoryAutoProduction_Apply");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"setLimits(1010,1,1,0)"}));
+    // Clear gives every design back and the empty list its one row.
+    w<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit").setChecked(false);
+    press("Button_FactoryAutoProduction_Clear");
+    EXPECT_EQ(rows("List_FactoryAutoProduction_LimitedTo"), (std::vector<std::string>{word(3590)}));
+    EXPECT_EQ(rows("List_FactoryAutoProduction_AvalableVehicles").size(), 3u);
+
+    // A country: the district's factories whose marque limits differ, with differing models.
+    cd().marque = -2;
+    cd().limitedTo.clear();
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);
+    EXPECT_EQ(calls("limits").back(), "limits(5,6)");
+    EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit"), word(5026));
+    EXPECT_TRUE(shown("Label_FactoryAutoProduction_DistrictDifference"));
+    EXPECT_FALSE(shown("List_FactoryAutoProduction_LimitedTo"));
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit").getChecked());
+    select("List_FactoryAutoProduction_AvalableVehicles", 0);
+    press("Button_FactoryAutoProduction_Add");
+    press("Button_FactoryAutoProduction_Apply");
+    EXPECT_EQ(calls("setLimits"), (std::vector<std::string>{"setLimits(5,0,0,0,1)", "setLimits(6,0,0,0,1)"}));
+}
+
+TEST_F(MegaContractsFixture, TheContractTutorialIsOfferedOnceAndFollowsThePlayersSteps) {
+    fake->video.tutorials = true;
+    fake->step = -1;
+    enterMega();
+    // Taking the won contracts to the Mega Manager opens the overview and offers the walk.
+    press("Button_ContractsNotAssigned_OpenMM");
+    EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview"));
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), word(8980));
+    press("Button_MainTutorial_Start_Yes");
+    EXPECT_EQ(fake->step, 19000);
+    EXPECT_TRUE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), word(8680));
+    struct Step {
+        std::function<void()> action;
+        int step;
+        int body;
+    } steps[] = {
+        {[&] { press("Button_TutorialStuff_TutorialNormalGo"); }, 19001, 8681},
+        // The fleet's detail, then a part's: each selection moves the walk on.
+        {[&] { select(kOverview, 2); }, 19002, 8682},
+        {[&] { select(kOverview, 3); }, 19003, 8683},
+        {[&] { press("Button_MM_Contracts_AssingOverview_Chassis_AddMore_ContractedComponent"); }, 19004, 8684},
+        {[&] { w<gui::Window>("Win_Assign_EngineContracting_Factory").hide(); }, 19005, 8685},
+    };
+    for (const Step& s : steps) {
+        s.action();
+        EXPECT_EQ(fake->step, s.step);
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), word(s.body)) << s.step;
+    }
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_TRUE(cd().finished.count("ContractsB1"));
+    // Finished: never offered again.
+    w<gui::Window>("Window_MainTutorial_Start").hide();
+    press("Button_ContractsNotAssigned_OpenMM");
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+TEST_F(MegaContractsFixture, DecliningTheContractTutorialTwiceThenItIsNotOfferedAgain) {
+    fake->video.tutorials = true;
+    fake->step = -1;
+    enterMega();
+    for (int offer = 0; offer < 3; ++offer) {
+        press("Button_ContractsNotAssigned_OpenMM");
+        ASSERT_TRUE(shown("Window_MainTutorial_Start")) << offer;
+        press("Button_MainTutorial_Start_No");
+        EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+        EXPECT_EQ(fake->step, -1);
+    }
+    // The third refusal counts as "never".
+    EXPECT_TRUE(cd().finished.count("ContractsB1"));
+}
