@@ -40,7 +40,7 @@
 
 namespace {
 
-const QString kContent = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../content/media");
+const QString kContent = QStringLiteral(VT_CONTENT_MEDIA);
 const QString kScripts = kContent + QStringLiteral("/Scripts");
 const QString kWorld = kContent + QStringLiteral("/Maps/VeltranoWorld/scripts");
 
