@@ -139,3 +139,15 @@ bool interpolateCity(CityEntry& city, const CityEntry& later, int years) {
 }
 
 CityScriptModel::CityScriptModel(const QString& fileName) { loaded_ = readCityScript(fileName, cities_, &error_); }
+
+void scaleBuyRates(CityList& cities, const BuyRateScaling& scaling) {
+    for (CityEntry& city : cities) {
+        double factor = scaling.base;
+        // A threshold of 0 or below never divides: it adds nothing.
+        if (scaling.popThreshold > 0 && city.population < scaling.popThreshold)
+            factor += scaling.popWeight * (1 - static_cast<double>(city.population) / scaling.popThreshold);
+        if (scaling.capThreshold > 0 && city.perCapita < scaling.capThreshold)
+            factor += scaling.capWeight * (1 - static_cast<double>(city.perCapita) / scaling.capThreshold);
+        city.buyRate *= factor;
+    }
+}

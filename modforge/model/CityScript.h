@@ -48,6 +48,18 @@ bool growthFactor(double now, double later, int years, double& factor);
 // whole (city unchanged) when any factor can not be computed.
 bool interpolateCity(CityEntry& city, const CityEntry& later, int years);
 
+// Multiplies every city's buy rate by `base`, plus `popWeight` scaled by how far a city's
+// population lies below `popThreshold` and `capWeight` by how far its per capita lies below
+// `capThreshold` (a threshold of 0 adds nothing).
+struct BuyRateScaling {
+    double base = 0;
+    qint64 popThreshold = 0;
+    double popWeight = 0;
+    int capThreshold = 0;
+    double capWeight = 0;
+};
+void scaleBuyRates(CityList& cities, const BuyRateScaling& scaling);
+
 // The cities of a script, read once for the editors that only pick cities.
 class CityScriptModel {
 public:

@@ -740,7 +740,8 @@ TEST_F(ModForge, MainWindowShowsTheModPremadeAndWorkshopPages) {
     premades->findChild<QPushButton*>("Button_Premade_ReturnToMain")->click();
     EXPECT_EQ(window.topPage(), pages.mainMenu);
 
-    window.findChild<QPushButton*>("pushButton")->click();
+    // Two pages have a "pushButton": the main menu's is the workshop's.
+    pages.mainMenu->findChild<QPushButton*>("pushButton")->click();
     EXPECT_EQ(window.topPage(), pages.steamworks);
     WorkshopUploader* uploader = window.workshopUploader();
     uploader->resetItemForm();

@@ -924,3 +924,40 @@ TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
     ASSERT_TRUE(e->saveAIScript(file));
     EXPECT_EQ(AIScriptModel(file).getCompanies().keys(), after.keys());
 }
+
+TEST(BuyRateScaling, FactorIsTheBasePlusTheSmallAndPoorCitiesTerms) {
+    // buy rate 2, population 500, per capita 300 in every case.
+    struct Case {
+        const char* what;
+        BuyRateScaling s;
+        double expected;
+    };
+    const Case cases[] = {
+        {"weights at 0: the base alone", {1.5, 0, 0, 0, 0}, 2 * 1.5},
+        {"base 0 wipes the rates", {0, 0, 0, 0, 0}, 0},
+        {"population below its threshold", {1, 1000, 0.4, 0, 0}, 2 * (1 + 0.4 * (1 - 500.0 / 1000))},
+        {"population at its threshold adds nothing", {1, 500, 0.4, 0, 0}, 2 * 1.0},
+        {"per capita below its threshold", {1, 0, 0, 400, 0.8}, 2 * (1 + 0.8 * (1 - 300.0 / 400))},
+        {"both terms", {0.5, 2000, 1, 600, 2}, 2 * (0.5 + 1 * (1 - 500.0 / 2000) + 2 * (1 - 300.0 / 600))},
+    };
+    for (const Case& c : cases) {
+        CityList cities;
+        CityEntry city;
+        city.id = 1;
+        city.population = 500;
+        city.perCapita = 300;
+        city.buyRate = 2;
+        cities.insert(1, city);
+        scaleBuyRates(cities, c.s);
+        EXPECT_DOUBLE_EQ(cities[1].buyRate, c.expected) << c.what;
+    }
+    // A threshold of 0 never divides, whatever the city holds.
+    CityList odd;
+    CityEntry poor;
+    poor.population = -5;
+    poor.perCapita = -13;
+    poor.buyRate = 1;
+    odd.insert(1, poor);
+    scaleBuyRates(odd, {1, 0, 3, 0, 3});
+    EXPECT_DOUBLE_EQ(odd[1].buyRate, 1);
+}

@@ -161,6 +161,43 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     cityButtons->addWidget(button(this, "Button_CE_RemoveSelectedCity", QStringLiteral("Remove Selected City")), 1, 1);
     right->addLayout(cityButtons);
 
+    // Buy rates of the whole list scaled at once, more where cities are small or poor.
+    auto* scaling = new QGroupBox(QStringLiteral("Buy Rate Scaling"), this);
+    auto* sgrid = new QGridLayout(scaling);
+    scaleBase = new QDoubleSpinBox(scaling);
+    scaleBase->setObjectName(QStringLiteral("doubleSpinBox"));
+    scaleBase->setDecimals(10);
+    scaleBase->setRange(-99.99, 99.99);
+    scaleCapThreshold = box<QSpinBox>(scaling, "spinBox_2", 0, 999999999);
+    scaleCapWeight = new QDoubleSpinBox(scaling);
+    scaleCapWeight->setObjectName(QStringLiteral("doubleSpinBox_2"));
+    scalePopThreshold = box<QSpinBox>(scaling, "spinBox", 0, 999999999);
+    scalePopWeight = new QDoubleSpinBox(scaling);
+    scalePopWeight->setObjectName(QStringLiteral("doubleSpinBox_3"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Percent"), scaling));
+    row->addWidget(scaleBase, 2);
+    row->addWidget(new QLabel(QStringLiteral("Cap"), scaling));
+    row->addWidget(scaleCapThreshold, 1);
+    row->addWidget(scaleCapWeight, 1);
+    row->addWidget(new QLabel(QStringLiteral("Pop"), scaling));
+    row->addWidget(scalePopThreshold, 1);
+    row->addWidget(scalePopWeight, 1);
+    auto* scale = button(scaling, "pushButton", QStringLiteral("Scale"));
+    scale->setMinimumWidth(scale->sizeHint().width());
+    connect(scale, &QPushButton::clicked, this, [this] {
+        BuyRateScaling s;
+        s.base = scaleBase->value();
+        s.popThreshold = scalePopThreshold->value();
+        s.popWeight = scalePopWeight->value();
+        s.capThreshold = scaleCapThreshold->value();
+        s.capWeight = scaleCapWeight->value();
+        scaleBuyRates(cityList, s);
+    });
+    row->addWidget(scale);
+    sgrid->addLayout(row, 0, 0);
+    left->addWidget(scaling);
+
     auto* interpolation = new QGroupBox(QStringLiteral("Interpolation"), this);
     auto* iform = new QFormLayout(interpolation);
     listYear = box<QSpinBox>(interpolation, "SpinBox_CE_CityListYear", 1900, 9999);

@@ -74,6 +74,11 @@ private:
     EditorPages pages;
     QWidget* page;
     CityList cityList;
+    QDoubleSpinBox* scaleBase = nullptr;
+    QSpinBox* scaleCapThreshold = nullptr;
+    QDoubleSpinBox* scaleCapWeight = nullptr;
+    QSpinBox* scalePopThreshold = nullptr;
+    QDoubleSpinBox* scalePopWeight = nullptr;
     CityList interpolationSource;
     QString currentFileName;
 
