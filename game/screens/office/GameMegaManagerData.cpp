@@ -154,27 +154,10 @@ void GameMegaManagerData::logAction(const std::string& text) {
     if (d_.isOpen()) d_.insertPlayerAction(0, text, "", "whiteCheck.png");
 }
 
-// least form: the facilities area's district lists. The placeholder, all cities by name, then
-// every country with its cities by name; the map's regions come with the map's own names.
+// The placeholder, all cities, the map's regions, then every country, each with its cities.
 std::vector<std::pair<std::string, std::string>> GameMegaManagerData::countryDistricts() {
-    std::vector<std::pair<std::string, std::string>> out{{d_.word(585), ""}};
-    if (!d_.isOpen()) return out;
-    std::vector<std::pair<std::string, std::string>> countries;
-    std::string all;
-    d_.guarded("getCountryAndContinentDistricts", [&] {
-        for (db::Query q = d_.query("SELECT City_ID, City_COUNTRY FROM CitiesInfo ORDER BY City_NAME"); q.next();) {
-            const std::string id = std::to_string(q.integer(0));
-            all += (all.empty() ? "" : ",") + id;
-            const std::string country = q.text(1);
-            auto at = std::find_if(countries.begin(), countries.end(), [&](const auto& c) { return c.first == country; });
-            if (at == countries.end()) countries.emplace_back(country, id);
-            else at->second += "," + id;
-        }
-    });
-    std::sort(countries.begin(), countries.end());
-    out.emplace_back(d_.word(110), all);
-    out.insert(out.end(), countries.begin(), countries.end());
-    return out;
+    if (!d_.isOpen()) return {{d_.word(585), ""}};
+    return d_.getCountryAndContinentDistricts();
 }
 
 std::vector<std::pair<std::string, std::string>> GameMegaManagerData::customDistricts() {
@@ -213,8 +196,7 @@ DistrictFigures GameMegaManagerData::districtInfo(const std::vector<int>& cities
     return d;
 }
 
-// least form: the report area's chart page writers are not there yet, so nothing is written
-// and the window says so.
+// The world map's chart pages, for one city or a district's cities.
 bool GameMegaManagerData::writeChart(int kind, const std::string& cities, bool districtWriter, const std::string& carType,
                                      const std::string& price, const std::string& carId) {
     if (!d_.isOpen()) return false;

@@ -869,7 +869,8 @@ TEST_F(OfficeFixture, HeldContractsAndDistrictListsOnTheSave) {
     EXPECT_TRUE(realData->answerRenewalRequest(3, false));
     EXPECT_EQ(number("SELECT Active FROM ContractsGranted WHERE IndexID = 3"), 0);
 
-    // Districts: the placeholder, all cities by name, then the countries alphabetically.
+    // Districts: the placeholder, all cities by name, the map's regions, then the countries
+    // alphabetically.
     office::MegaManagerData& mm = *realData->megaManagerData();
     const auto districts = mm.countryDistricts();
     ASSERT_GE(districts.size(), 3u);
@@ -881,7 +882,15 @@ TEST_F(OfficeFixture, HeldContractsAndDistrictListsOnTheSave) {
                       all += (all.empty() ? "" : ",") + std::to_string(q.integer(0));
                   return all;
               }());
-    for (size_t i = 3; i < districts.size(); ++i) EXPECT_LT(districts[i - 1].first, districts[i].first);
+    const size_t regions =
+        static_cast<size_t>(number("SELECT COUNT(DISTINCT REGION) FROM CitiesInfo WHERE REGION BETWEEN 1 AND 6"));
+    ASSERT_GE(districts.size(), 2 + regions + 1);
+    {
+        db::Query first = gd->query("SELECT MIN(City_COUNTRY) FROM CitiesInfo");
+        ASSERT_TRUE(first.next());
+        EXPECT_EQ(districts[2 + regions].first, first.text(0));
+    }
+    for (size_t i = 3 + regions; i < districts.size(); ++i) EXPECT_LT(districts[i - 1].first, districts[i].first);
     // A district's figures average its cities and list the player's branches there.
     run("DELETE FROM BranchInfo");
     run("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (901, 0, 1)");
