@@ -666,10 +666,11 @@ DesignerPanels::DesignerPanels(StudioServices& services, GameData& data, gui::Sh
     int tow = 0, engineCCs = 0;
     data.getCurrentGlobals(world.interestRate, world.globalLengths, world.globalWidth, world.globalWeight, tow,
                            engineCCs);
-    // least form: the headquarters factory's OverallVAL needs the facilities' lookup by
-    // city, which the studio does not have yet; without it the design time has no factory
-    // credit.
-    world.overallVAL = 0;
+    // The headquarters factory's condition shortens design times (0 without one there).
+    float overall = 0, efficiency = 0, quality = 0, speed = 0;
+    data.getPlayerFactoryValuesInCity(overall, efficiency, quality, speed,
+                                      std::to_string(data.getHQIDFromCompanyID(0)));
+    world.overallVAL = overall;
     std::int64_t amounts[4] = {0, 0, 0, 0};
     int locks[4] = {0, 0, 0, 0};
     data.getResearchTeamAmounts(amounts, locks);

@@ -694,3 +694,20 @@ TEST_F(Designers, RefitListsThePlayersVehiclesInProductionUsingTheComponent) {
 }
 
 }  // namespace
+
+TEST_F(Designers, TheDesignTimesCreditIsTheHeadquartersFactorysCondition) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    const std::string hq = std::to_string(gd->getHQIDFromCompanyID(0));
+    const auto factories = column("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = " + hq);
+    ASSERT_EQ(factories.front(), "1") << "the fixture's company builds in its headquarters city";
+    for (const auto& [overall, credit] : {std::pair<const char*, float>{"0", 0}, {"100", 100}, {"37.5", 37.5f}}) {
+        SCOPED_TRACE(overall);
+        column(std::string("UPDATE FactoryInfo SET OverallVAL = ") + overall + " WHERE Company_ID = 0 AND City_ID = " +
+               hq);
+        screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+        ASSERT_TRUE(screen->enter());
+        // Design times take this credit off (a gearbox 2 x OverallVAL / 100 months).
+        EXPECT_FLOAT_EQ(screen->designerPanels()->world.overallVAL, credit);
+    }
+}
