@@ -5,53 +5,13 @@
 // no team, stops the benchmark with the reason instead of a figure.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "app/MapList.h"
-#include "base/Log.h"
-#include "data/core/FolderServices.h"
-#include "data/core/GameData.h"
-#include "os/Portability.h"
+#include "ShippedWorld.h"
 
 namespace {
 
-struct BenchFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-struct SupplyWorld {
-    std::string root, user;
-    std::unique_ptr<FolderServices> services;
-    std::unique_ptr<GameData> gd;
-    std::map<std::string, MapInfo> maps;
-    std::vector<std::string> errors;
-
-    explicit SupplyWorld(int series) {
-        setLogSink([this](const std::string& line) {
-            if (line.find("Exception") != std::string::npos) errors.push_back(line);
-        });
-        char pattern[] = "/tmp/vt_racing_XXXXXX";
-        root = std::string(mkdtemp(pattern)) + "/";
-        user = root + "Veltrano/";
-        os::createFolders(user + "SaveGames");
-        os::createFolders(user + "Sites");
-        const std::string shipped = std::string(VT_CONTENT_SCRIPTS) + "/../";
-        services = std::make_unique<FolderServices>(shipped, user);
-        services->addGroupFolder("General", shipped + "Scripts");
-        services->addGroupFolder("General", shipped + "Text");
-        loadMapList(shipped + "Maps", [](int) { return std::string("Region"); }, maps);
-        services->selectMap(&services->addMap(maps["VeltranoWorld"]));
-        gd = std::make_unique<GameData>(services.get());
-        gd->random().seed(1);
-        NewGameOptions options;
-        if (!gd->createDB("Bench", 1950, 1, options, true)) fail("the new game was not created");
-        if (!gd->playercreation("Pat", "Bench Motors", "l", 1, "B10 VeltranoWorldRivals.xml"))
-            fail("the player was not created");
-        gd->saveOnExit = false;
+struct SupplyWorld : ShippedWorld {
+    explicit SupplyWorld(int series) : ShippedWorld("/tmp/vt_racing_XXXXXX") {
+        found(1950, NewGameOptions());
         gd->currentYear = 1951;
         gd->currentTurn = 1;
         gd->exec("DELETE FROM Racing");
@@ -65,19 +25,12 @@ struct SupplyWorld {
         gd->exec("CREATE TABLE BenchRequests AS SELECT * FROM ContractRequests");
         if (!errors.empty()) fail("set-up: " + errors.front());
     }
-    ~SupplyWorld() {
-        gd.reset();
-        services.reset();
-        os::removeFolderTree(root, true);
-        setLogSink(nullptr);
-    }
     void reset() {
         for (const char* sql : {"DELETE FROM RacingBudget", "DELETE FROM ContractRequests",
                                 "INSERT INTO ContractRequests SELECT * FROM BenchRequests", "DELETE FROM Racing",
                                 "INSERT INTO Racing SELECT * FROM BenchRacing"})
             gd->exec(sql);
     }
-    [[noreturn]] void fail(const std::string& why) { throw BenchFailure(why); }
 };
 
 void BM_JanuaryRacingSupply(benchmark::State& state) {

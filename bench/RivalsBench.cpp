@@ -4,68 +4,22 @@
 // stops the benchmark with the reason instead of a figure.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "app/MapList.h"
-#include "base/Log.h"
-#include "data/core/FolderServices.h"
-#include "data/core/GameData.h"
-#include "os/Portability.h"
+#include "ShippedWorld.h"
 #include "turn/rivals/RivalsTurn.h"
 
 namespace {
 
-struct BenchFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-struct RivalWorld {
-    std::string root, user;
-    std::unique_ptr<FolderServices> services;
-    std::unique_ptr<GameData> gd;
-    std::map<std::string, MapInfo> maps;
-    std::vector<std::string> errors;
-
+struct RivalWorld : ShippedWorld {
     // A world founded in the start year; its rivals played forward to it when establish is set.
-    explicit RivalWorld(int startYear = 1950, bool establish = true) {
-        setLogSink([this](const std::string& line) {
-            if (line.find("Exception") != std::string::npos) errors.push_back(line);
-        });
-        char pattern[] = "/tmp/vt_rivals_XXXXXX";
-        root = std::string(mkdtemp(pattern)) + "/";
-        user = root + "Veltrano/";
-        os::createFolders(user + "SaveGames");
-        os::createFolders(user + "Sites");
-        const std::string shipped = std::string(VT_CONTENT_SCRIPTS) + "/../";
-        services = std::make_unique<FolderServices>(shipped, user);
-        services->addGroupFolder("General", shipped + "Scripts");
-        services->addGroupFolder("General", shipped + "Text");
-        loadMapList(shipped + "Maps", [](int) { return std::string("Region"); }, maps);
-        services->selectMap(&services->addMap(maps["VeltranoWorld"]));
-        gd = std::make_unique<GameData>(services.get());
-        gd->random().seed(1);
+    explicit RivalWorld(int startYear = 1950, bool establish = true) : ShippedWorld("/tmp/vt_rivals_XXXXXX") {
         rivals::installEstablishment(*gd);
         NewGameOptions options;
         options.EstablishAI = establish ? 1 : 0;
-        if (!gd->createDB("Bench", startYear, 1, options, true)) fail("the new game was not created");
-        if (!gd->playercreation("Pat", "Bench Motors", "l", 1, "B10 VeltranoWorldRivals.xml"))
-            fail("the player was not created");
-        gd->saveOnExit = false;
+        found(startYear, options);
         gd->currentYear = startYear;
         gd->currentTurn = 5;
         if (!errors.empty()) fail("set-up: " + errors.front());
     }
-    ~RivalWorld() {
-        setLogSink(nullptr);
-        gd.reset();
-        services.reset();
-        os::removeFolderTree(root, true);
-    }
-    [[noreturn]] void fail(const std::string& what) { throw BenchFailure(what); }
     std::int64_t count(const std::string& sql) { return gd->readInt64(sql, 0); }
 };
 
