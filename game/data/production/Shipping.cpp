@@ -40,6 +40,7 @@ struct StockSource {
     std::int64_t rowId = 0;
     std::int64_t units = 0;
     bool fromFactory = false;
+    bool drawn = false;  // units were taken this month
     std::int32_t cityId = 0;
     float longitude = 0, latitude = 0;
     std::int32_t distance = 0;
@@ -144,24 +145,24 @@ void GameData::shipCarsToBranches(std::vector<CarDistroItem>& list) {
         readSources("SELECT indexID, Amount, CityID, CarID FROM ReserveStorage WHERE CompanyID = 0 AND Amount > 0",
                     false);
 
-        // The month's settings are read once; every write goes through one prepared statement,
-        // and the player's transport cost is summed per company and booked once.
+        // The month's settings are read once; every write goes through one prepared statement.
+        // The player's transport cost is summed per company and booked once, an offer's results
+        // and its carriage are written together, and each stock row drawn on is written once
+        // with what is left in it after the month.
         double gasPrice = 1.0;
         if (auto v = readGameInfoValue("Current_GlobalGasPrice", true)) gasPrice = v->real;
-        db::Query reserveWrite = query("UPDATE CarManufactor SET Reserve = ?1 WHERE Index_ID = ?2", {0, 0});
-        db::Query storageWrite = query("UPDATE ReserveStorage SET Amount = ?1 WHERE indexID = ?2", {0, 0});
         db::Query rebadgeWrite =
             query("UPDATE CarInfo SET RebadgeBuyInventory = ?1 WHERE Car_ID = ?2 AND RebadgeBuyInventory > 0", {0, 0});
-        db::Query transportWrite =
-            query("UPDATE CarDistro SET Transport_Cost = Transport_Cost + ?1 WHERE Index_ID = ?2", {0, 0});
-        db::Query offerWrite = query("UPDATE CarDistro SET Sold_This_Month = ?1, Possible_Sales = ?2, Import_Taxes = ?3 "
-                                     "WHERE Index_ID = ?4", {0, 0, 0, 0});
+        db::Query offerWrite = query("UPDATE CarDistro SET Sold_This_Month = ?1, Possible_Sales = ?2, Import_Taxes = ?3, "
+                                     "Transport_Cost = Transport_Cost + ?4 WHERE Index_ID = ?5", {0, 0, 0, 0, 0});
         std::map<int, std::int64_t> companyTransport;
+        std::vector<const StockSource*> drawn;
         for (CarDistroItem& item : list) {
             if (item.districtLock == 1 && item.districtCities.empty()) continue;
             const ShippingCity& to = cityAt(cities, item.cityId);
             std::int32_t delivered = 0;
             float taxes = 0;
+            std::int64_t carriage = 0;
             // Import tax of n units from a source city, by the case's threshold and fixed rate.
             auto chargeImportTax = [&](const ShippingCity& from, std::int64_t n, float threshold, float fixed) {
                 if (!this->importTax || from.country == to.country) return;
@@ -201,23 +202,28 @@ void GameData::shipCarsToBranches(std::vector<CarDistroItem>& list) {
                 delivered += static_cast<std::int32_t>(moved);
                 s->units -= moved;
                 item.units -= static_cast<std::int32_t>(moved);
-                if (s->fromFactory) {
-                    reserveWrite.rebind({s->units, s->rowId});
-                    reserveWrite.run();
-                } else {
-                    storageWrite.rebind({s->units, s->rowId});
-                    storageWrite.run();
+                if (!s->drawn) drawn.push_back(s);
+                s->drawn = true;
+                // The inventory condition reads the value the previous draw wrote, so it is
+                // written at each draw.
+                if (!s->fromFactory) {
                     rebadgeWrite.rebind({s->units, item.carId});
                     rebadgeWrite.run();
                 }
                 std::int64_t cost = transportCost(gasPrice, s->distance, moved, to.gas, to.infrastructure, from.gas,
                                                   from.infrastructure);
-                transportWrite.rebind({cost, item.indexId});
-                transportWrite.run();
+                carriage += cost;
                 companyTransport[item.companyId] += cost;
             }
-            offerWrite.rebind({delivered, item.units, static_cast<std::int64_t>(taxes), item.indexId});
+            offerWrite.rebind({delivered, item.units, static_cast<std::int64_t>(taxes), carriage, item.indexId});
             offerWrite.run();
+        }
+        db::Query reserveWrite = query("UPDATE CarManufactor SET Reserve = ?1 WHERE Index_ID = ?2", {0, 0});
+        db::Query storageWrite = query("UPDATE ReserveStorage SET Amount = ?1 WHERE indexID = ?2", {0, 0});
+        for (const StockSource* s : drawn) {
+            db::Query& write = s->fromFactory ? reserveWrite : storageWrite;
+            write.rebind({s->units, s->rowId});
+            write.run();
         }
         for (const auto& [company, cost] : companyTransport)
             run("UPDATE CompanyList SET COST_TURN_TRANSPORT = COST_TURN_TRANSPORT + ? WHERE ID = ?", {cost, company});

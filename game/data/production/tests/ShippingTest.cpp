@@ -105,6 +105,9 @@ TEST_F(Shipping, PlayerStockGoesNearestFirstWithinRangeAndDistrict) {
     EXPECT_EQ(offerRow(2), "10/10/0");
     EXPECT_GT(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"), 0);
     EXPECT_EQ(value("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 2"), "0");
+    // Offer 1's carriage from both its sources is the whole cost booked to the company.
+    EXPECT_EQ(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"),
+              number("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = 0"));
 
     // District lock: only stock in the listed cities; an empty list leaves the row alone.
     sql("UPDATE CarDistro SET DistrictLock = 1, DistrictCityList = '3' WHERE Index_ID = 1; "
