@@ -1,10 +1,5 @@
 #include "help/OfficeHelp.h"
 
-#include <fmt/args.h>
-#include <fmt/format.h>
-
-#include "base/Log.h"
-
 namespace ui {
 
 namespace {
@@ -116,14 +111,7 @@ const HelpButtonEntry kOfficeHelpRows[] = {
     {"Button_GameMenu_Return_Help", 31718},
 };
 
-// A composite text: its pattern word and the words that fill "{0}", "{1}", ... in order.
-struct Composite {
-    int id;
-    int format;
-    std::vector<int> args;
-};
-
-const Composite kCompositeTexts[] = {
+const std::vector<CompositeText> kCompositeTexts = {
     {-16085, 31162, {31163, 31164, 31165, 31166, 31167, 31168, 31169}},
     {-16180, 31158, {31159, 31160, 31161}},
     {-16074, 31174, {20028, 20029, 20030, 20031}},
@@ -138,35 +126,7 @@ const std::vector<HelpButtonEntry>& officeHelpTable() {
     return table;
 }
 
-OfficeHelp::OfficeHelp(HelpServices services) : word_(services.word) {
-    // The shared click shows a word; a composite id gets its put-together text instead.
-    services.word = [this](int id) { return id < 0 ? getCompositeHelpText(id) : word_(id); };
-    help_ = std::make_unique<MainMenuHelp>(std::move(services), officeHelpTable());
-}
-
-OfficeHelp::~OfficeHelp() = default;
-
-void OfficeHelp::setupHelpButtons(gui::Sheet& sheet) { help_->setupHelpButtons(sheet); }
-
-void OfficeHelp::onHelpButtonClicked(const std::string& buttonName) { help_->onHelpButtonClicked(buttonName); }
-
-const std::vector<HelpButtonEntry>& OfficeHelp::helpButtons() const { return help_->helpButtons(); }
-
-std::string OfficeHelp::getCompositeHelpText(int id) {
-    for (const Composite& c : kCompositeTexts) {
-        if (c.id != id) continue;
-        fmt::dynamic_format_arg_store<fmt::format_context> args;
-        for (int a : c.args) args.push_back(word_(a));
-        const std::string pattern = word_(c.format);
-        // Words come from language files that players edit: a bad pattern shows as itself.
-        try {
-            return fmt::vformat(pattern, args);
-        } catch (const fmt::format_error& e) {
-            logMessage("Bad word pattern, id: " + std::to_string(c.format) + " (" + e.what() + "): " + pattern);
-            return pattern;
-        }
-    }
-    return "Failed";
-}
+OfficeHelp::OfficeHelp(HelpServices services)
+    : CompositeHelp(std::move(services), officeHelpTable(), kCompositeTexts, false) {}
 
 }  // namespace ui
