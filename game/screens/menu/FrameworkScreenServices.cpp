@@ -166,8 +166,12 @@ void FrameworkScreenServices::showNewGameTutorialStep(int step, gui::Sheet* shee
     if (of_.tutorial && sheet) of_.tutorial->showNewGameStep(step, *sheet);
 }
 
-void FrameworkScreenServices::showOfficeTutorialStep(int step, gui::Sheet* sheet) {
-    if (of_.tutorial && sheet) of_.tutorial->showOfficeStep(step, *sheet);
+void FrameworkScreenServices::showOfficeTutorialStep(int step, gui::Sheet* sheet, int textValue) {
+    if (of_.tutorial && sheet) of_.tutorial->showOfficeStep(step, *sheet, textValue);
+}
+
+void FrameworkScreenServices::highlightOfficeTutorialStep(int step, gui::Sheet* sheet) {
+    if (of_.tutorial && sheet) of_.tutorial->highlightOfficeStep(step, *sheet);
 }
 
 void FrameworkScreenServices::highlightNewGameTutorialStep(gui::Sheet* sheet) {

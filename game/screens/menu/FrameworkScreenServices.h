@@ -69,7 +69,8 @@ public:
     void showMenuTutorialStep(int step, gui::Sheet* sheet) override;
     void highlightMenuTutorialStep(int step, gui::Sheet* sheet) override;
     void showNewGameTutorialStep(int step, gui::Sheet* sheet) override;
-    void showOfficeTutorialStep(int step, gui::Sheet* sheet) override;
+    void showOfficeTutorialStep(int step, gui::Sheet* sheet, int textValue = 0) override;
+    void highlightOfficeTutorialStep(int step, gui::Sheet* sheet) override;
     void highlightNewGameTutorialStep(gui::Sheet* sheet) override;
     void showWorldMapTutorialStep(int step, gui::Sheet* sheet) override;
     void highlightWorldMapTutorialStep(int step, gui::Sheet* sheet) override;

@@ -94,9 +94,10 @@ public:
     virtual void highlightMenuTutorialStep(int step, gui::Sheet* sheet) = 0;
     virtual void showNewGameTutorialStep(int step, gui::Sheet* sheet) = 0;
     virtual void highlightNewGameTutorialStep(gui::Sheet* sheet) = 0;
-    // A step of the office's chapters (contract production, automatic production); the
-    // screens without those chapters keep this no-op.
-    virtual void showOfficeTutorialStep(int, gui::Sheet*) {}
+    // A step of the office's tutorial (textValue fills the waiting pages), and its frames
+    // laid again; the screens without an office keep these no-ops.
+    virtual void showOfficeTutorialStep(int, gui::Sheet*, int /*textValue*/ = 0) {}
+    virtual void highlightOfficeTutorialStep(int, gui::Sheet*) {}
     virtual void pulseTutorialHighlights(gui::Sheet* sheet) = 0;
     // Clears the flag of every tutorial starter ("tutStarter_Banking", ...).
     virtual void clearTutorialStarters() = 0;

@@ -36,6 +36,7 @@ const char* const kSummaryLabels[9] = {
 const std::pair<const char*, int> kFixedTexts[] = {
     {"Button_MM_LeftArrow", 29017},          {"Button_MM_RightArrow", 29018},
     {"Label_MM_SelectFactory", 17322},       {"Label_MM_SelectBranch", 17323},
+    {"Label_MM_SelectCountry", 31142},       {"Label_MM_SelectDistrict", 31143},
     {"Button_MM_MakeChanges", 29000},        {"Button_MM_Production_AmountApply", 29035},        {"Label_MM_Production_Amount", 29009},
     {"Label_MM_ProductionSpeed", 29010},     {"Button_MMFactory_PageLeft", 29017},
     {"Button_MMFactory_PageRight", 29018},   {"Button_MMBranch_PageLeft", 29017},

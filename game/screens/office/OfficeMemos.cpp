@@ -8,6 +8,7 @@
 #include "screens/menu/SheetAccess.h"
 #include "screens/office/OfficePeople.h"
 #include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeTutorials.h"
 
 namespace office {
 
@@ -287,6 +288,7 @@ void OfficePeople::openBenefitNegotiations(const std::string& widget) {
         gui::Sheet& sh = sheet();
         if (widget == "Button_HR_Pension_Negotiate") {
             place(need<gui::Window>(sh, "Win_BenefitNegotiations"));
+            if (OfficeTutorials* t = screen_.tutorials()) t->benefitNegotiationsOpened();
             auto* item = need<gui::ComboBox>(sh, "Combo_HR_Select_Job_Type").getSelectedItem();
             const int k = item ? item->getIndex() : -1;
             if (k >= 0 && k <= 4) {

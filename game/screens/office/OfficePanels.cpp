@@ -10,6 +10,7 @@
 #include "screens/menu/SheetAccess.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeServices.h"
+#include "screens/office/OfficeTutorials.h"
 
 namespace office {
 
@@ -28,6 +29,7 @@ bool acceptSaveNameChar(char32_t c) {
 
 void OfficeScreen::openSidePanel() {
     if (sidePanelOpen_) return;
+    if (tutorials_) tutorials_->sidePanelOpened();
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         struct Kind {

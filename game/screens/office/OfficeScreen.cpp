@@ -3,7 +3,6 @@
 #include "screens/office/OfficeScreen.h"
 
 #include "screens/office/MegaContracts.h"
-#include "screens/office/OfficeContractsTutorial.h"
 #include "screens/office/MegaManager.h"
 #include "screens/office/OfficeReportSettings.h"
 
@@ -14,6 +13,7 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Label.h"
+#include "help/OfficeHelp.h"
 #include "gui/TextUser.h"
 #include "localization/ScreenTexts.h"
 #include "screens/menu/ScreenServices.h"
@@ -21,6 +21,7 @@
 #include "screens/menu/UiServices.h"
 #include "screens/office/OfficePeople.h"
 #include "screens/office/OfficeServices.h"
+#include "screens/office/OfficeTutorials.h"
 
 namespace office {
 
@@ -142,6 +143,7 @@ void OfficeScreen::enter() {
                  data_.isReportEnabled(0) != 0 && data_.checkReportsTurnLock();
     data_.monthReportPending = false;
     if (people_) people_->enterOffice();
+    if (tutorials_) tutorials_->enterOffice();
     officeReady_ = true;
 }
 
@@ -150,9 +152,10 @@ void OfficeScreen::exit() {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
+    if (tutorials_) tutorials_->exitOffice();
     help_.reset();
     people_.reset();
-    contractsTutorial_.reset();
+    tutorials_.reset();
     megaContracts_.reset();
     megaManager_.reset();
     sheet_.reset();
@@ -375,7 +378,11 @@ void OfficeScreen::createGUI() {
         if (MegaManagerData* mm = officeData_.megaManagerData()) {
             MegaContractsData* contracts = officeData_.megaContractsData();
             std::function<void()> autoProduction;
-            if (contracts) autoProduction = [this] { megaContracts_->fillAutoProduction(); };
+            if (contracts)
+                autoProduction = [this] {
+                    megaContracts_->fillAutoProduction();
+                    if (tutorials_) tutorials_->offerAutoProduction();
+                };
             megaManager_ = std::make_unique<MegaManager>(
                 s_, sh, *mm,
                 MegaManager::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); }, autoProduction});
@@ -384,12 +391,22 @@ void OfficeScreen::createGUI() {
                 megaContracts_ = std::make_unique<MegaContracts>(
                     s_, sh, *contracts, *megaManager_,
                     MegaContracts::Hooks{[this](gui::Window& w) { place(w); }, [this] { updateBottomPanel(); },
-                                         [this](int step, const std::string& voice) { contractsTutorial_->reach(step, voice); }});
+                                         [this](int step, const std::string& voice) { tutorials_->reach(step, voice); }});
                 megaContracts_->bind();
-                contractsTutorial_ = std::make_unique<ContractsTutorial>(s_, sh, *contracts, *megaContracts_);
-                contractsTutorial_->bind();
             }
         }
+        // The save's marks of finished chapters, through the contract pages' data when there.
+        MegaContractsData* marks = officeData_.megaContractsData();
+        tutorials_ = std::make_unique<OfficeTutorials>(
+            s_, sh, data_, megaContracts_.get(),
+            [this, marks](const std::string& key) {
+                return marks ? marks->finishedTutorial(key) : data_.isOpen() && data_.getFinishedTutorial(key);
+            },
+            [this, marks](const std::string& key) {
+                if (marks) marks->setFinishedTutorial(key);
+                else if (data_.isOpen()) data_.setFinishedTutorial(key);
+            });
+        tutorials_->bind();
         s_.pumpWindowMessage();
         // Step 19: notepad.
         for (const char* b : {"Button_SidePanel_Notepad", "Button_SidePanel_Notepad_Close", "Button_SidePanel_Notepad_Delete",
@@ -413,10 +430,6 @@ void OfficeScreen::createGUI() {
             for (const OfficeServices::Track& t : os->musicTracks())
                 if (auto* item = songs.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + " - " + t.name)}))
                     menu::forwardListItemWheel(*item);
-        // The tutorial window shows help texts; its button closes it while no tutorial runs.
-        click("Button_TutorialStuff_TutorialNormalGo", [this](const std::string&) {
-            if (s_.tutorialStep() == -1) need(*sheet_, "Window_TutorialNormal").hide();
-        });
         // The people and memo windows.
         people_ = std::make_unique<OfficePeople>(s_, data_, officeData_, *this);
         people_->bind(sh);
@@ -465,6 +478,7 @@ void OfficeScreen::requestSwitch(const std::string& screen) {
 
 void OfficeScreen::update() {
     if (!sheet_) return;
+    if (tutorials_ && tutorials_->pulsing()) s_.pulseTutorialHighlights(sheet_.get());
     if (reportDue_) {
         reportDue_ = false;
         guiGuarded([&] { openReportPage("/simplyMonthlyReport.html", 1294, true); });
@@ -851,16 +865,22 @@ void OfficeScreen::musicPlayerEvent(const std::string& w) {
 // The Mega Manager's own pages come with the office windows' handlers; the office opens it
 // on its calculator page.
 void OfficeScreen::offerContractsTutorial() {
-    if (contractsTutorial_) contractsTutorial_->offer();
+    if (tutorials_) tutorials_->offerContracts();
 }
 
 void OfficeScreen::megaMenu() {
-    if (megaManager_) return megaManager_->open();
-    place(need<gui::Window>(*sheet_, "Window_MegaManager"));
-    megaManagerTab("Button_MM_Quick");
+    if (megaManager_) {
+        megaManager_->open();
+    } else {
+        place(need<gui::Window>(*sheet_, "Window_MegaManager"));
+        megaManagerTab("Button_MM_Quick");
+    }
+    // Opened to give won contracts their production, the contract chapter is offered instead.
+    if (tutorials_ && !(people_ && people_->megaMenuTutorialActive())) tutorials_->offerMegaManager();
 }
 
 void OfficeScreen::megaManagerTab(const std::string& button) {
+    if (tutorials_) tutorials_->megaManagerPage(button);
     guiGuarded([&] {
         need(*sheet_, "Panel_MM_Quick").setVisible(button == "Button_MM_Quick");
         need(*sheet_, "Panel_MM_Branches").setVisible(button == "Button_MM_MODBranches");
@@ -894,6 +914,7 @@ void OfficeScreen::openDoorMenu(bool fromObject) {
     w.show();
     if (fromObject || !customLayout()) w.center();
     if (!fromObject) w.bringToFront();
+    if (tutorials_) tutorials_->doorMenuOpened();
 }
 
 void OfficeScreen::openPhoneMenu(bool fromObject) {
@@ -906,6 +927,7 @@ void OfficeScreen::openPhoneMenu(bool fromObject) {
 void OfficeScreen::doorMenuClicked(const std::string& b) {
     s_.playSound("DoorShut");
     if (b == "Button_DoorMenu_Research") {
+        if (tutorials_ && !tutorials_->researchClicked()) return;
         researchRequested_ = 1;
         researchSwitchArmed_ = true;
     } else if (b == "Button_DoorMenu_RaceTrack") {
@@ -921,6 +943,7 @@ void OfficeScreen::phoneMenuClicked(const std::string& b) {
         if (b == "Button_PhoneMenu_HR") {
             need(*sheet_, "Window_PhoneMenu").hide();
             if (people_) people_->openHR();
+            if (tutorials_) tutorials_->offerBenefits();
         } else if (b == "Button_PhoneMenu_Government") {
             if (people_) people_->openLobbying();
         } else if (b == "Button_PhoneMenu_Contracts") {
@@ -941,6 +964,7 @@ void OfficeScreen::openEndTurnWindow() {
     w.center();
     w.show();
     need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), gui::ColourValue::Black);
+    if (tutorials_) tutorials_->endTurnOpened();
     w.bringToFront();
 }
 
@@ -959,6 +983,7 @@ void OfficeScreen::endTurnClicked(const std::string& b) {
         } else if (b == "Button_EndTurn_LessTurns") {
             box.setText(std::to_string(months > 1 ? months - 1 : months));
         } else if (b == "Button_EndTurn_Yes") {
+            if (tutorials_) tutorials_->endTurnConfirmed();
             officeReady_ = false;
             data_.monthsToRun = months;
             requestSwitch("EndTurnState");

@@ -32,7 +32,7 @@ extern const char* const kOfficeObjects[12];
 
 class MegaManager;
 class MegaContracts;
-class ContractsTutorial;
+class OfficeTutorials;
 
 class ReportSettingsWindow;
 
@@ -98,6 +98,8 @@ public:
     void megaMenu();
     // Offers the contract production tutorial (taking won contracts to the Mega Manager).
     void offerContractsTutorial();
+    // The office's tutorials (null before the sheet is built).
+    OfficeTutorials* tutorials() const { return tutorials_.get(); }
     void megaManagerTab(const std::string& button);
     // Game menu and saves.
     void gameMenuClicked(const std::string& button);
@@ -186,7 +188,7 @@ private:
     std::vector<long long> memoIds_;
     std::unique_ptr<MegaManager> megaManager_;
     std::unique_ptr<MegaContracts> megaContracts_;
-    std::unique_ptr<ContractsTutorial> contractsTutorial_;
+    std::unique_ptr<OfficeTutorials> tutorials_;
 };
 
 // The office scene to show: the save's own (as the turn events name it), else the one

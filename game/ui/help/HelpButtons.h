@@ -19,10 +19,10 @@ struct HelpButtonEntry {
     int textId;
 };
 
-// What a help click reads of the framework, at the moment of the click.
-// The main menu's and the office's tables, in the order of their set-ups.
+// The main menu's table, in the order of its set-up.
 const std::vector<HelpButtonEntry>& mainMenuHelpTable();
-const std::vector<HelpButtonEntry>& officeHelpTable();
+
+// What a help click reads of the framework, at the moment of the click.
 
 struct HelpServices {
     std::function<std::string(int id)> word;
@@ -35,7 +35,7 @@ struct HelpServices {
 class MainMenuHelp {
 public:
     explicit MainMenuHelp(HelpServices services) : MainMenuHelp(std::move(services), mainMenuHelpTable()) {}
-    // The same help over another screen's table (the office's).
+    // The same help over another screen's table.
     MainMenuHelp(HelpServices services, const std::vector<HelpButtonEntry>& table)
         : services_(std::move(services)), table_(&table) {}
     virtual ~MainMenuHelp() = default;
@@ -57,13 +57,6 @@ private:
     gui::Sheet* sheet_ = nullptr;
     const std::vector<HelpButtonEntry>* table_;
     std::vector<HelpButtonEntry> helpButtons_;
-};
-
-// The office's help: the door, phone and end-turn windows, the memos, the calculator
-// page and the game menu. Clicks show in the office's tutorial window.
-class OfficeHelp : public MainMenuHelp {
-public:
-    explicit OfficeHelp(HelpServices services) : MainMenuHelp(std::move(services), officeHelpTable()) {}
 };
 
 }  // namespace ui

@@ -101,27 +101,6 @@ const char* const kHiddenOnHelp[] = {"Button_TutorialStuff_TutorialNormal_PlayAu
 
 }  // namespace
 
-// The office's rows: door and phone menus, end turn, memos, the calculator page and the game menu.
-const HelpRow kOfficeHelpTexts[] = {
-    {"Button_DoorMenu_Research_Help", 16160},        {"Button_DoorMenu_RaceTrack_Help", 16161},
-    {"Button_DoorMenu_Showroom_Help", 16162},        {"Button_PhoneMenu_HR_Help", 16163},
-    {"Button_PhoneMenu_Government_Help", 16164},     {"Button_PhoneMenu_Contracts_Help", 16165},
-    {"Button_Calc_Fill_Help", 16168},                {"Button_Calc_Wage_Help", 16169},
-    {"Button_EndTurn_Help", 16172},                  {"Button_EndTurn_ViewDYK_Help", 16173},
-    {"Button_Memos_Help", 16174},                    {"Button_MM_AC_Buttons", 16186},
-    {"Button_MM_Calc_Autos_Help", 16198},            {"Button_GameMenu_AutoSave_Help", 16221},
-    {"Button_GameMenu_PurgeData_Help", 16222},       {"Button_GameMenu_SaveGUI_Help", 16218},
-};
-
-const std::vector<HelpButtonEntry>& officeHelpTable() {
-    static const std::vector<HelpButtonEntry> table = [] {
-        std::vector<HelpButtonEntry> rows;
-        for (const HelpRow& row : kOfficeHelpTexts) rows.push_back({row.button, row.word});
-        return rows;
-    }();
-    return table;
-}
-
 const std::vector<HelpButtonEntry>& mainMenuHelpTable() {
     static const std::vector<HelpButtonEntry> table = [] {
         std::vector<HelpButtonEntry> rows;

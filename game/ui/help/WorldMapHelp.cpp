@@ -3,12 +3,6 @@
 // shared pieces (a negative id in the table names such a composite text).
 #include "help/WorldMapHelp.h"
 
-#include <cstdlib>
-#include <fmt/args.h>
-#include <fmt/format.h>
-
-#include "base/Log.h"
-
 namespace ui {
 
 namespace {
@@ -43,18 +37,11 @@ const HelpButtonEntry kWorldMapHelpRows[] = {
     {"Button_ViewComp_VehicleLists_Help", -16120},
 };
 
-// A composite text: its format word and the words that fill it, in order.
-struct Composite {
-    int id;
-    int format;
-    int args[4];
-};
-
-const Composite kCompositeTexts[] = {
-    {-16026, 16026, {20036, 20037, 0, 0}},
-    {-16031, 16031, {20038, 0, 0, 0}},
-    {-16042, 16042, {20038, 0, 0, 0}},
-    {-16043, 16043, {20036, 20037, 0, 0}},
+const std::vector<CompositeText> kCompositeTexts = {
+    {-16026, 16026, {20036, 20037}},
+    {-16031, 16031, {20038}},
+    {-16042, 16042, {20038}},
+    {-16043, 16043, {20036, 20037}},
     {-16120, 16120, {20028, 20029, 20030, 20031}},
 };
 
@@ -65,37 +52,7 @@ const std::vector<HelpButtonEntry>& worldMapHelpTable() {
     return table;
 }
 
-WorldMapHelp::WorldMapHelp(HelpServices services) : word_(services.word) {
-    // The shared click shows a word; a composite id gets its put-together text instead.
-    services.word = [this](int id) { return id < 0 ? getCompositeHelpText(id) : word_(id); };
-    help_ = std::make_unique<MainMenuHelp>(std::move(services), worldMapHelpTable());
-}
-
-WorldMapHelp::~WorldMapHelp() = default;
-
-void WorldMapHelp::setupHelpButtons(gui::Sheet& sheet) { help_->setupHelpButtons(sheet); }
-
-void WorldMapHelp::onHelpButtonClicked(const std::string& buttonName) { help_->onHelpButtonClicked(buttonName); }
-
-const std::vector<HelpButtonEntry>& WorldMapHelp::helpButtons() const { return help_->helpButtons(); }
-
-std::string WorldMapHelp::getCompositeHelpText(int id) {
-    logMessage("id: " + std::to_string(std::abs(id)));
-    for (const Composite& c : kCompositeTexts) {
-        if (c.id != id) continue;
-        fmt::dynamic_format_arg_store<fmt::format_context> args;
-        for (int a : c.args)
-            if (a != 0) args.push_back(word_(a));
-        const std::string pattern = word_(c.format);
-        // Words come from language files that players edit: a bad pattern shows as itself.
-        try {
-            return fmt::vformat(pattern, args);
-        } catch (const fmt::format_error& e) {
-            logMessage("Bad word pattern, id: " + std::to_string(c.format) + " (" + e.what() + "): " + pattern);
-            return pattern;
-        }
-    }
-    return "Failed";
-}
+WorldMapHelp::WorldMapHelp(HelpServices services)
+    : CompositeHelp(std::move(services), worldMapHelpTable(), kCompositeTexts, true) {}
 
 }  // namespace ui

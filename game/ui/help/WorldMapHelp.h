@@ -1,32 +1,17 @@
 #pragma once
 // The world map's help: the shared help click over the map's table, where a negative
-// id names a text put together from shared pieces.
-#include <memory>
-#include <string>
+// id names a text put together from shared pieces (logged as it is asked for).
 #include <vector>
 
-#include "help/HelpButtons.h"
+#include "help/CompositeHelp.h"
 
 namespace ui {
 
 const std::vector<HelpButtonEntry>& worldMapHelpTable();
 
-class WorldMapHelp {
+class WorldMapHelp : public CompositeHelp {
 public:
     explicit WorldMapHelp(HelpServices services);
-    virtual ~WorldMapHelp();
-    WorldMapHelp(const WorldMapHelp&) = delete;
-    WorldMapHelp& operator=(const WorldMapHelp&) = delete;
-
-    void setupHelpButtons(gui::Sheet& sheet);
-    void onHelpButtonClicked(const std::string& buttonName);
-    // The text of a composite id (logged as "id: " and its value); "Failed" for an unknown id.
-    std::string getCompositeHelpText(int id);
-    const std::vector<HelpButtonEntry>& helpButtons() const;
-
-private:
-    std::function<std::string(int)> word_;
-    std::unique_ptr<MainMenuHelp> help_;
 };
 
 }  // namespace ui

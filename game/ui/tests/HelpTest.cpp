@@ -7,6 +7,7 @@
 #include "gui/Window.h"
 #include "gui/testing/SheetLookupGuard.h"
 #include "help/HelpButtons.h"
+#include "help/OfficeHelp.h"
 
 using namespace uitest;
 
@@ -81,4 +82,42 @@ TEST(MainMenuHelp, TheLabelHeightFollowsTheTextAndTheScale) {
     f.help.onHelpButtonClicked("Button_Unknown_Help");
     EXPECT_EQ(f.label().getText(), "failed");
     EXPECT_FLOAT_EQ(f.labelHeight(), before);
+}
+
+// The office's table on its sheet: every row's button exists, the rows the office shares,
+// and the texts put together from pieces.
+TEST(OfficeHelp, RowsAndTextsPutTogetherFromPieces) {
+    gui::testing::SheetLookupGuard guard;
+    auto sheet = loadSheet("Office.sheet");
+    std::map<int, std::string> words = {{31162, "Vehicle: {0}|{1}|{2}|{3}|{4}|{5}|{6}"},
+                                        {16042, "People. {0}"},
+                                        {20038, "Big"}};
+    for (int id = 31163; id <= 31169; ++id) words[id] = "w" + std::to_string(id - 31163);
+    ui::OfficeHelp help{ui::HelpServices{[&](int id) { return words.count(id) ? words[id] : fixtureWord(id); },
+                                         fixtureFont, [] { return 1.0f; }}};
+    help.setupHelpButtons(*sheet);
+    EXPECT_TRUE(guard.missingNames().empty());
+    auto idOf = [&](const std::string& button) {
+        for (const ui::HelpButtonEntry& row : help.helpButtons())
+            if (row.buttonName == button) return row.textId;
+        return 0;
+    };
+    // The two vehicle headers share a text; the company-wide actions' button has no "_Help".
+    EXPECT_EQ(idOf("Button_MM_BranchSelecterVehicle_AvailableHeader_Help"),
+              idOf("Button_MM_FactorySelectedVehicle_Header_Help"));
+    EXPECT_EQ(idOf("Button_MM_AC_Buttons"), 16186);
+    // The city information shares the world map's words.
+    EXPECT_EQ(idOf("Button_CityInfo_Tax_Help"), 16053);
+
+    EXPECT_EQ(help.getCompositeHelpText(-16085), "Vehicle: w0|w1|w2|w3|w4|w5|w6");
+    EXPECT_EQ(help.getCompositeHelpText(-16042), "People. Big");
+    EXPECT_EQ(help.getCompositeHelpText(-16026), "Failed");  // the world map's, not the office's
+    // A pattern that does not format shows as itself.
+    words[16042] = "People {1";
+    EXPECT_EQ(help.getCompositeHelpText(-16042), "People {1");
+
+    sheet->findWidget("Button_MM_BranchSelected_VehicleName_Help")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_TutorialStuff_TutorialNormalText"))->getText(),
+              "Vehicle: w0|w1|w2|w3|w4|w5|w6");
+    EXPECT_TRUE(sheet->getWindow("Window_TutorialNormal")->getVisible());
 }

@@ -43,11 +43,17 @@ public:
     void highlightMenuStep(int step, gui::Sheet& sheet);
     // New-game screen: steps 2 and 600; its highlight always marks the city's select button.
     void showNewGameStep(int step, gui::Sheet& sheet);
-    // The office's contract production (19000-19005) and automatic production (20000-20004)
-    // chapters: the window beside the Mega Manager, with the frames over what a step talks
-    // about. Any other step only hides the tutorial window and its frames.
-    void showOfficeStep(int step, gui::Sheet& sheet);
+    // The office: the main tutorial's pages 10 to 95 and the chapters of the Mega Manager
+    // (1000-1013), contract production (19000-19005), automatic production (20000-20004)
+    // and benefits (21000-21009). textValue fills the waiting pages' texts (52, 66, 75).
+    // Any other step only hides the tutorial window and its frames.
+    void showOfficeStep(int step, gui::Sheet& sheet, int textValue = 0);
+    // Lays a step's frames again (11: the door menu's research button); nothing for a
+    // step without frames.
     void highlightOfficeStep(int step, gui::Sheet& sheet);
+    // The tutorial window right of the Mega Manager when the sheet is wide enough, else
+    // below its left arrow; the Mega Manager stays where it is.
+    static void placeBesideMegaManager(gui::Sheet& sheet);
     void highlightNewGameStep(gui::Sheet& sheet);
     // Design studio: the main tutorial's steps 100-166 and the optional chapters
     // 13000-18005; any other step (-1 among them) takes the tutorial down. The highlight

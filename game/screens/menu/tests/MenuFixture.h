@@ -91,7 +91,10 @@ public:
     void showMenuTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showMenuStep(s, *sheet); }
     void highlightMenuTutorialStep(int s, gui::Sheet* sheet) override { tutorial.highlightMenuStep(s, *sheet); }
     void showNewGameTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showNewGameStep(s, *sheet); }
-    void showOfficeTutorialStep(int s, gui::Sheet* sheet) override { tutorial.showOfficeStep(s, *sheet); }
+    void showOfficeTutorialStep(int s, gui::Sheet* sheet, int value = 0) override {
+        tutorial.showOfficeStep(s, *sheet, value);
+    }
+    void highlightOfficeTutorialStep(int s, gui::Sheet* sheet) override { tutorial.highlightOfficeStep(s, *sheet); }
     void highlightNewGameTutorialStep(gui::Sheet* sheet) override { tutorial.highlightNewGameStep(*sheet); }
     void showWorldMapTutorialStep(int s, gui::Sheet* sheet) override {
         worldMapSteps.push_back(s);

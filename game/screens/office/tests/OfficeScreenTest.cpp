@@ -8,7 +8,7 @@
 
 #include "OfficeFixture.h"
 #include "data/core/GameData.h"
-#include "help/HelpButtons.h"
+#include "help/OfficeHelp.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
 #include "screens/menu/UiServices.h"
@@ -46,9 +46,14 @@ TEST_F(OfficeFixture, EveryWindowOpensWithItsWordsAndEveryRowHasEnglishText) {
 
 TEST_F(OfficeFixture, EveryHelpButtonShowsItsWordInTheTutorialWindow) {
     enterOffice();
+    ui::OfficeHelp composites(menu::screenHelpServices(*fake));
     for (const ui::HelpButtonEntry& row : ui::officeHelpTable()) {
         press(row.buttonName);
-        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->getWord(row.textId)) << row.buttonName;
+        const std::string text = textOf("Label_TutorialStuff_TutorialNormalText");
+        EXPECT_EQ(text, row.textId < 0 ? composites.getCompositeHelpText(row.textId) : fake->getWord(row.textId))
+            << row.buttonName;
+        EXPECT_FALSE(text.empty()) << row.buttonName;
+        EXPECT_EQ(text.find('{'), std::string::npos) << row.buttonName;
         EXPECT_TRUE(shown("Window_TutorialNormal"));
     }
 }

@@ -46,6 +46,7 @@
 #include "screens/office/OfficeScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
+#include "tutorial/TutorialSystem.h"
 
 // Last: its macros (None, Status) clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -168,7 +169,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     std::string reportUrl, hoverLabel, hoverState;
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
-    bool megaShown = false, reportSettingsShown = false, outsourcedShown = false;
+    bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
     std::vector<std::string> eraShots;
 
     auto closeWindows = [&] {
@@ -283,6 +284,33 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              closeWindows();
              return true;
          }},
+        {"the office's tutorial pages and a help text", [&] {
+             auto press = [&](const char* name) {
+                 if (gui::Widget* w = officeSheet()->findWidget(name, false)) w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             };
+             TutorialSystem* tutorial = OF::getSingletonPtr()->tutorial.get();
+             if (!tutorial) return true;
+             // A help text put together from pieces, on the branch page.
+             office->screen()->megaMenu();
+             if (gui::Widget* start = officeSheet()->findWidget("Window_MainTutorial_Start", false)) start->hide();
+             press("Button_MM_MODBranches");
+             press("Button_MM_BranchSelected_VehicleName_Help");
+             screenshot("Office_HelpBranchVehicle.png");
+             // The Mega Manager's automation switches, framed.
+             press("Button_MM_Quick");
+             tutorial->showOfficeStep(1006, *officeSheet());
+             tutorialPagesShown = visible(officeSheet(), "Window_TutorialNormal");
+             screenshot("Office_TutorialMegaManager.png");
+             tutorial->showOfficeStep(-1, *officeSheet());
+             closeWindows();
+             // The main tutorial's side panel page, framed left of the panel.
+             tutorial->showOfficeStep(50, *officeSheet());
+             tutorialPagesShown = tutorialPagesShown && visible(officeSheet(), "Window_TutorialNormal");
+             screenshot("Office_TutorialSidePanel.png");
+             tutorial->showOfficeStep(-1, *officeSheet());
+             closeWindows();
+             return true;
+         }},
         {"the room of 1900", [&] { return showRoom("Office1900Winter.scene", "Office_1900.png"); }},
         {"the room of 1950", [&] { return showRoom("Office1950Summer.scene", "Office_1950.png"); }},
         {"the room of 2000", [&] { return showRoom("Office2000Fall.scene", "Office_2000.png"); }},
@@ -337,6 +365,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(clockOpened);
     EXPECT_TRUE(memosShown);
     EXPECT_TRUE(megaShown);
+    EXPECT_TRUE(tutorialPagesShown);
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

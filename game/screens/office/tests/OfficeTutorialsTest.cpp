@@ -1,0 +1,263 @@
+// The office's tutorials through its widget tree: each chapter walked from its offer to its
+// end, page by page with the words and widgets the page shows; the start window's three
+// answers; a chapter's window closed midway; and the main tutorial's pages in the office.
+#include "OfficeFixture.h"
+#include "data/core/GameData.h"
+#include "gui/Window.h"
+#include "screens/office/OfficeTutorials.h"
+#include "tutorial/OfficeTutorialWords.h"
+
+namespace {
+
+const char* const kFrames[] = {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed",
+                               "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"};
+
+// How a page is reached from the one before: the next button, or the player's own move.
+struct Move {
+    const char* press;  // a widget to click; null for the next button
+    int step;           // the page it leads to
+    std::string voice;  // the voice it plays; empty for none
+};
+
+struct Chapter {
+    const char* name;
+    const char* opens;  // the click that opens the chapter's window and offers it
+    int offerWord;
+    int first;
+    std::string firstVoice;
+    std::vector<Move> moves;
+    int lastBody;  // the last page's text
+    const char* finished;
+};
+
+}  // namespace
+
+class OfficeTutorialsTest : public OfficeFixture {
+protected:
+    // Leaves the office and comes back, as after another screen; the entry windows closed.
+    void reenter() {
+        screen->exit();
+        screen->enter();
+        for (gui::Window* window : screen->sheet()->getWindows())
+            if (window->getName() != "SidePanel") window->hide();
+    }
+    void closeWindow(const char* name) { w<gui::Window>(name).hide(); }
+    office::OfficeTutorials& tutorials() { return *screen->tutorials(); }
+    void expectPage(int step, const std::string& context) {
+        EXPECT_EQ(tutorials().step(), step) << context;
+        EXPECT_TRUE(shown("Window_TutorialNormal")) << context;
+        const std::string body = textOf("Label_TutorialStuff_TutorialNormalText");
+        EXPECT_FALSE(body.empty()) << context;
+        EXPECT_EQ(body.find('{'), std::string::npos) << context;
+        EXPECT_NE(screen->sheet()->getWindow("Window_TutorialNormal")->getTitleBarText().find(' '), std::string::npos)
+            << context;
+        // Each laid frame sits over a widget of the page (the lookups are guarded).
+        for (const char* frame : kFrames) {
+            if (w(frame).getVisible()) {
+                EXPECT_GT(w(frame).getWidth(), 0) << context << " " << frame;
+            }
+        }
+    }
+};
+
+// Each chapter from its offer to its end: every page shows its words and frames, the voice of
+// each page plays, the last move ends the chapter and marks it done in the save.
+TEST_F(OfficeTutorialsTest, EachChapterWalksFromItsOfferToItsEnd) {
+    const std::vector<Chapter> chapters = {
+        {"Mega Manager", "Button_UpperPanel_MegaMenu", officewords::kOfferMegaManager, 1000, "TA_MegaMenu-1.ogg",
+         {{nullptr, 1001, "TA_MegaMenu-2.ogg"},
+          {nullptr, 1002, "TA_MegaMenu-3.ogg"},
+          {"Button_MM_MODBranches", 1003, "TA_MegaMenu-4.ogg"},
+          {"Button_MM_MODMarketing", 1004, "TA_MegaMenu-5.ogg"},
+          {"Button_MM_Quick", 1005, "TA_MegaMenu-6.ogg"},
+          {nullptr, 1006, "TA_MegaMenu-7.ogg"},
+          {nullptr, 1007, "TA_MegaMenu-8.ogg"},
+          {nullptr, 1008, "TA_MegaMenu-9.ogg"},
+          {nullptr, 1009, "TA_MegaMenu-10.ogg"},
+          {nullptr, 1010, "TA_MegaMenu-11.ogg"},
+          {nullptr, 1011, "TA_MegaMenu-12.ogg"},
+          {nullptr, 1012, "TA_MegaMenu-13.ogg"},
+          // Next on the last page takes the window down; closing the Mega Manager ends it.
+          {nullptr, 1012, ""},
+          {"Window_MegaManager", -1, ""}},
+         31113, "MegaMenu1"},
+        {"benefits", "Button_PhoneMenu_HR", officewords::kOfferBenefits, 21000, "TA_Benefits-1.ogg",
+         {{nullptr, 21001, "TA_Benefits-2.ogg"},
+          {nullptr, 21002, "TA_Benefits-3.ogg"},
+          {nullptr, 21003, "TA_Benefits-4.ogg"},
+          {nullptr, 21003, ""},  // waits for the negotiations
+          {"Button_HR_Pension_Negotiate", 21004, "TA_Benefits-5.ogg"},
+          {nullptr, 21005, "TA_Benefits-6.ogg"},
+          {nullptr, 21006, "TA_Benefits-7.ogg"},
+          {nullptr, 21007, "TA_Benefits-8.ogg"},
+          {nullptr, 21008, "TA_Benefits-9.ogg"},
+          {nullptr, 21009, "TA_Benefits-10.ogg"},
+          {nullptr, -1, ""}},
+         31125, "Benefits1"},
+    };
+    enterOffice();
+    gd->benefits = true;
+    for (const Chapter& c : chapters) {
+        SCOPED_TRACE(c.name);
+        reenter();
+        ASSERT_FALSE(gd->getFinishedTutorial(c.finished));
+        press(c.opens);
+        ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+        EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->getWord(c.offerWord));
+        EXPECT_TRUE(shown("Button_MainTutorial_Start_LeaveMeAlone"));
+        press("Button_MainTutorial_Start_Yes");
+        EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+        EXPECT_EQ(fake->voices.back(), c.firstVoice);
+        expectPage(c.first, "first page");
+        int lastShown = c.first;
+        for (const Move& m : c.moves) {
+            const std::string context = std::to_string(lastShown) + " -> " + std::to_string(m.step);
+            const size_t voices = fake->voices.size();
+            if ((m.step == 1012 && lastShown == 1012) || m.step == -1) {
+                EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->getWord(c.lastBody));
+            }
+            if (m.press && std::string(m.press).rfind("Window_", 0) == 0) closeWindow(m.press);
+            else press(m.press ? m.press : "Button_TutorialStuff_TutorialNormalGo");
+            EXPECT_EQ(tutorials().step(), m.step) << context;
+            if (m.voice.empty()) {
+                EXPECT_EQ(fake->voices.size(), voices) << context;
+                EXPECT_FALSE(shown("Window_TutorialNormal")) << context;
+            } else {
+                EXPECT_EQ(fake->voices.back(), m.voice) << context;
+                expectPage(m.step, context);
+            }
+            lastShown = m.step;
+        }
+        EXPECT_EQ(fake->step, -1);
+        EXPECT_FALSE(shown("transparentTutorial"));
+        EXPECT_TRUE(gd->getFinishedTutorial(c.finished));
+        EXPECT_FALSE(tutorials().active(office::OfficeTutorials::MegaManager));
+        EXPECT_FALSE(tutorials().active(office::OfficeTutorials::Benefits));
+    }
+}
+
+// Automatic production: offered with the factory page, five pages, the last next ends it.
+TEST_F(OfficeTutorialsTest, AutomaticProductionRunsItsFivePages) {
+    enterOffice();
+    tutorials().offerAutoProduction();
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->getWord(officewords::kOfferAutoProduction));
+    press("Button_MainTutorial_Start_Yes");
+    for (int step = 20000; step <= 20004; ++step) {
+        expectPage(step, std::to_string(step));
+        EXPECT_EQ(fake->voices.back(), "TA_Autoproduction-" + std::to_string(step - 19999) + ".ogg");
+        press("Button_TutorialStuff_TutorialNormalGo");
+    }
+    EXPECT_EQ(tutorials().step(), -1);
+    EXPECT_TRUE(gd->getFinishedTutorial("AutoproductionTut1"));
+}
+
+// Not now twice, and the third not now means never; never again marks the chapter done.
+// An offer left open when its window closes stays, a running chapter ends with its window.
+TEST_F(OfficeTutorialsTest, TheStartWindowsAnswersAndClosingTheWindowMidway) {
+    enterOffice();
+    auto offerAgain = [&] {
+        reenter();
+        press("Button_UpperPanel_MegaMenu");
+    };
+    press("Button_UpperPanel_MegaMenu");
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    // The offer comes once a visit.
+    press("Button_MainTutorial_Start_No");
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+    EXPECT_FALSE(tutorials().active(office::OfficeTutorials::MegaManager));
+    closeWindow("Window_MegaManager");
+    press("Button_UpperPanel_MegaMenu");
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+    offerAgain();
+    press("Button_MainTutorial_Start_No");
+    EXPECT_FALSE(gd->getFinishedTutorial("MegaMenu1"));
+    offerAgain();
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    press("Button_MainTutorial_Start_No");  // the third: never again
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+    EXPECT_TRUE(gd->getFinishedTutorial("MegaMenu1"));
+    offerAgain();
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+
+    // Benefits: the offer stays set while HR closes untaken; taken, closing HR ends it as done.
+    gd->benefits = true;
+    press("Button_PhoneMenu_HR");
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    w<gui::Window>("Window_HR").hide();
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+    EXPECT_TRUE(tutorials().active(office::OfficeTutorials::Benefits));
+    press("Button_PhoneMenu_HR");  // opened again: no second offer this visit
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+    press("Button_MainTutorial_Start_Yes");
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(tutorials().step(), 21001);
+    w<gui::Window>("Window_HR").hide();
+    EXPECT_EQ(tutorials().step(), -1);
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_TRUE(gd->getFinishedTutorial("Benefits1"));
+
+    // Never again on a fresh offer marks it done at once; without the game's benefits no offer.
+    reenter();
+    gd->benefits = false;
+    press("Button_PhoneMenu_HR");
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+    tutorials().offerAutoProduction();
+    press("Button_MainTutorial_Start_LeaveMeAlone");
+    EXPECT_TRUE(gd->getFinishedTutorial("AutoproductionTut1"));
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+// The main tutorial in the office: offered on entry, the door page, the research button's
+// frame when the door menu opens, and the pages after the studio's assisted designs.
+TEST_F(OfficeTutorialsTest, TheMainTutorialsOfficePages) {
+    fake->step = 0;  // the main tutorial not yet answered
+    enterOffice();
+    // The fixture closes the entry windows; the offer was made without "never".
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->getWord(10027));
+    EXPECT_FALSE(w("Button_MainTutorial_Start_LeaveMeAlone").getVisible());
+    w<gui::Window>("Window_MainTutorial_Start").show();
+    press("Button_MainTutorial_Start_Yes");
+    EXPECT_EQ(fake->voices.back(), "MT_TA-10-6.ogg");
+    expectPage(10, "door page");
+    EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->getWord(officewords::kMainDoor));
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(tutorials().step(), 11);
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_TRUE(tutorials().pulsing());
+    press("Button_UpperPanel_Door");
+    EXPECT_TRUE(w("Image_Tutorial_HighlightRed").getVisible());
+    EXPECT_EQ(w("Image_Tutorial_HighlightRed").getScreenRect(), w("Button_DoorMenu_Research").getScreenRect());
+    press("Button_DoorMenu_Research");
+    EXPECT_EQ(tutorials().step(), 100);
+    EXPECT_EQ(fake->step, 100);
+
+    // Back from the studio with the assisted designs done: the side panel's page, then the
+    // research list when the panel slides in, then Yes on the end-turn window moves on to 65.
+    fake->step = 114;
+    reenter();
+    EXPECT_EQ(tutorials().step(), 51);
+    EXPECT_EQ(fake->voices.back(), "MT_TA-50-17.ogg");
+    screen->openSidePanel();
+    EXPECT_EQ(fake->voices.back(), "MT_TA-51-18.ogg");
+    EXPECT_EQ(tutorials().step(), 52);
+    EXPECT_TRUE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(screen->sheet()->getWindow("Window_TutorialNormal")->getTitleBarText(), "Tutorial - page 18");
+    screen->openEndTurnWindow();
+    press("Button_EndTurn_Yes");
+    EXPECT_EQ(tutorials().step(), 65);
+    EXPECT_EQ(fake->step, 65);
+
+    // Unfinished designs in the studio: the office says so.
+    fake->step = 105;
+    screen->exit();
+    screen->enter();
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(officewords::kUnfinishedDesign));
+
+    // At the last page the player needs a factory and a branch first.
+    fake->step = 95;
+    screen->exit();
+    screen->enter();
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(officewords::kNoFactoryOrBranch));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The help of a screen whose table also names texts put together from shared pieces: a
+// negative id stands for a pattern word filled with other words ("{0}", "{1}", ...).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "help/HelpButtons.h"
+
+namespace ui {
+
+struct CompositeText {
+    int id;              // the negative id the table uses
+    int format;          // the pattern word
+    std::vector<int> args;  // the words that fill it, "{0}" first
+};
+
+class CompositeHelp {
+public:
+    // logIds: each composite text asked for is logged as "id: " and its value.
+    CompositeHelp(HelpServices services, const std::vector<HelpButtonEntry>& table,
+                  const std::vector<CompositeText>& composites, bool logIds);
+    virtual ~CompositeHelp();
+    CompositeHelp(const CompositeHelp&) = delete;
+    CompositeHelp& operator=(const CompositeHelp&) = delete;
+
+    void setupHelpButtons(gui::Sheet& sheet);
+    void onHelpButtonClicked(const std::string& buttonName);
+    // The text of a composite id; "Failed" for an id the screen does not know.
+    std::string getCompositeHelpText(int id);
+    const std::vector<HelpButtonEntry>& helpButtons() const;
+
+private:
+    std::function<std::string(int)> word_;
+    const std::vector<CompositeText>& composites_;
+    bool logIds_;
+    std::unique_ptr<MainMenuHelp> help_;
+};
+
+}  // namespace ui
