@@ -22,7 +22,9 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/office/OfficeData.h"
 #include "screens/studio/ContractEngineSearch.h"
+#include "screens/studio/ContractRequestWindow.h"
 #include "screens/studio/StudioWiring.h"
 #include "screens/studio/StudioGroupWindows.h"
 #include "screens/studio/SubComponentInfo.h"
@@ -188,6 +190,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendSubComponentInfoWidgets(v);
         appendWiringWidgets(v);
         appendContractSearchWidgets(v);
+        appendContractRequestWidgets(v);
         appendGroupWindowWidgets(v);
         return v;
     }();
@@ -198,6 +201,8 @@ StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(servic
     registerShellGroupSteps();
     registerSaveCarGroupStep();
     groupWindows_ = std::make_unique<StudioGroupWindows>(s_, data_, *this);
+    contractData_ = std::make_unique<office::GameOfficeData>(data_);
+    contractRequests_ = std::make_unique<ContractRequestWindow>(s_, *contractData_, *this);
 }
 StudioScreen::~StudioScreen() = default;
 
@@ -296,6 +301,7 @@ void StudioScreen::createGUI() {
         (wiring_ = std::make_unique<StudioWiring>(s_, data_, sh, *this))->bind();
         contractSearch_ = std::make_unique<ContractEngineSearch>(s_, data_, sh, snapshot_, *designerPanels_, *assisted_);
         groupWindows_->bind();
+        contractRequests_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }
