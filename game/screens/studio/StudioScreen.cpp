@@ -121,7 +121,13 @@ const std::pair<const char*, int> kTexts[] = {
     {"Label_ResearchTeam_Chassis", 660}, {"Label_ResearchTeam_Engine", 661}, {"Label_ResearchTeam_GearBox", 662},
     {"Label_ResearchTeam_Car", 761}, {"Label_ResearchTeam_BudgetHeader", 2466},
     {"Label_ResearchTeam_LockHeader", 2472}, {"Button_ResearchTeam_Apply", 2476},
+    {"Button_Design_Design_Start_Chassis_Switch_To_Combos", 31517},
+    {"Button_Design_Design_Start_Engine_Switch_To_Combos", 31517},
+    {"Button_Design_Design_Start_Gearbox_Switch_To_Combos", 31517}, {"Button_Design_Start_Auto_View", 31518},
+    {"Button_Assisted_Auto_DesignBody", 820}, {"Label_Design_Car_ETS_LuxuryRating_Recommended", 31510},
+    {"Label_Design_CarTestRatings_LuxuryRating_Recommended", 31510},
 };
+
 
 // Window titles (size 14, white).
 const std::pair<const char*, int> kTitles[] = {
@@ -181,6 +187,7 @@ const std::vector<StudioWidget>& studioWidgets() {
                               "TextBox_ResearchTeam_Car", "CheckBox_ResearchTeam_CarLock"})
             v.push_back({"Win_ResearchTeams", w});
         v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
+        v.push_back({"", "Label_Start_Auto_TypeRatings_Info_Year"});
         appendStartWindowWidgets(v);
         appendDesignerWidgets(v);
         appendShellWidgets(v);
@@ -309,6 +316,8 @@ void StudioScreen::createGUI() {
 void StudioScreen::applyTexts() {
     gui::Sheet& sh = *sheet_;
     for (const auto& [widget, id] : kTexts) setText(s_, need(sh, widget), s_.getWord(id));
+    // The vehicle start window's year caption keeps its size whatever the font setting.
+    setText(s_, need(sh, "Label_Start_Auto_TypeRatings_Info_Year"), s_.getWord(12985), 12, false, true);
     for (const auto& [window, id] : kTitles)
         need<gui::Window>(sh, window).setTitleBarText(s_.getWord(id), s_.getFontName(1, 14),
                                                       gui::ColourValue::White);

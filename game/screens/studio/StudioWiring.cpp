@@ -63,8 +63,8 @@ void StudioWiring::bind() {
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                [this](const gui::EventArgs&) { guiGuarded([&] { openAssistedVehicle(); }); });
     for (const char* b : {"Button_Design_Start_Chassis_View", "Button_Design_Start_Engine_View",
-                          "Button_Design_Start_Gearbox_View", "Button_View_Chassis", "Button_View_Engine",
-                          "Button_View_GearBox", "Button_View_Auto"})
+                          "Button_Design_Start_Gearbox_View", "Button_Design_Start_Auto_View", "Button_View_Chassis",
+                          "Button_View_Engine", "Button_View_GearBox", "Button_View_Auto"})
         need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { openViewParts(a.widget ? a.widget->getName() : std::string()); });
         });
@@ -225,7 +225,8 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
                           "Combo_Assisted_Design_Auto_VehicleType", "HScrollBar_Assisted_Auto_Complexity",
                           "HScrollBar_Assisted_Auto_Style", "HScrollBar_Assisted_Auto_Price",
                           "Button_Design_Auto_DesignPicker_Assisted", "Button_Design_Start_Chassis_View",
-                          "Button_Design_Start_Engine_View", "Button_Design_Start_Gearbox_View", "Button_View_Chassis",
+                          "Button_Design_Start_Engine_View", "Button_Design_Start_Gearbox_View",
+                          "Button_Design_Start_Auto_View", "Button_View_Chassis",
                           "Button_View_Engine", "Button_View_GearBox", "Button_View_Auto", "Win_View_Parts",
                           "Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
                           "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_CarSelect", "Panel_ViewParts_ViewPanel"})
