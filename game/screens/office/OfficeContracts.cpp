@@ -72,6 +72,23 @@ bool designMeetsRequest(const ContractListItem& r, const ContractDesign& d, int 
     }
 }
 
+void showContractBidControls(gui::Widget& window, BidOffer offer, bool namedPrice, std::int64_t unitCost,
+                             const std::string& boxFont) {
+    const char* const named[] = {"TextBox_ContractRequest_Bid", "Label_ContractRequest_Bid_Header",
+                                 "Button_ContractRequest_ChangeSelected_Help"};
+    for (const char* w : named) need(window, w).setVisible(offer == BidOffer::Open && namedPrice);
+    for (const char* w : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help"})
+        need(window, w).setVisible(offer == BidOffer::Open);
+    need(window, "Button_ContractRequest_CancelBid").setVisible(offer == BidOffer::Standing);
+    if (offer == BidOffer::None) return;
+    need(window, "Label_ContractRequest_CurrentSelectedUnitCosts").setVisible(offer == BidOffer::Standing);
+    auto& box = need<gui::TextBox>(window, "TextBox_ContractRequest_Bid");
+    // The suggested unit price: 1.7 times the design's unit cost; a price typed before stays.
+    if (offer == BidOffer::Open && namedPrice && box.getText().empty())
+        box.setText(std::to_string(static_cast<std::int64_t>(static_cast<double>(unitCost) * 1.7)), boxFont,
+                    gui::ColourValue::White);
+}
+
 bool OfficePeople::eligible(const ContractDesign& d, bool checkOrigin) {
     int limit = -1;
     const bool racing = d_.racingSizeLimit(currentContractRequest_.IndexID, limit);
@@ -213,32 +230,17 @@ void OfficePeople::contractPartSelected() {
         selectedContractPart_ = contractParts_[n];
         selectedContractPartId_ = selectedContractPart_.id;
         int bid = 0;
+        BidOffer offer = BidOffer::None;
         if (d_.contractBid(currentContractRequest_.IndexID, selectedContractPart_.id, bid)) {
             label("Label_ContractRequest_CurrentSelectedUnitCosts",
                   s_.formatWord(3534, addThousandsSeparators(intToString(bid))));
-            need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts").show();
-            need(sh, "Button_ContractRequest_CancelBid").show();
-            for (const char* w : {"Label_ContractRequest_Bid_Header", "Button_ContractRequest_ChangeSelected_Help",
-                                  "Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help",
-                                  "TextBox_ContractRequest_Bid"})
-                need(sh, w).hide();
+            offer = BidOffer::Standing;
         } else if (eligible(selectedContractPart_)) {
-            need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts").hide();
-            need(sh, "Button_ContractRequest_CancelBid").hide();
-            need(sh, "Button_ContractRequest_SubmitBid").show();
-            need(sh, "Button_ContractRequest_SubmitBid_Help").show();
-            const bool named = currentContractRequest_.UnitCosts < 1;
-            for (const char* w : {"TextBox_ContractRequest_Bid", "Label_ContractRequest_Bid_Header",
-                                  "Button_ContractRequest_ChangeSelected_Help"})
-                need(sh, w).setVisible(named);
-            auto& box = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");
-            // The suggested unit price: 1.7 times the design's unit cost.
-            if (named && box.getText().empty())
-                box.setText(std::to_string(static_cast<std::int64_t>(static_cast<double>(selectedContractPart_.unitCost) * 1.7)),
-                            s_.getFontName(1, 12), gui::ColourValue::White);
-        } else {
-            for (const char* w : bidControls) need(sh, w).hide();
+            offer = BidOffer::Open;
         }
+        showContractBidControls(need<gui::Window>(sh, "Win_ContractRequest"), offer,
+                                currentContractRequest_.UnitCosts < 1, selectedContractPart_.unitCost,
+                                s_.getFontName(1, 12));
         checkContractRequirements();
     });
 }

@@ -68,6 +68,13 @@ struct RequirementCheck {
 using WordLookup = std::function<std::string(int)>;
 std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& check, const WordLookup& word,
                                                     OfficeData& data);
+// The bid controls for the chosen design: its standing bid (the caller has written it
+// into "Label_ContractRequest_CurrentSelectedUnitCosts") with the withdrawal, the open
+// bid (the price box only when the bidder names the price, filled with the suggestion
+// when empty), or none at all for a design that misses the request.
+enum class BidOffer { None, Standing, Open };
+void showContractBidControls(gui::Widget& window, BidOffer offer, bool namedPrice, std::int64_t unitCost,
+                             const std::string& boxFont);
 // Runs the check (the racing limit, the vehicle type asked for and the vehicle's fuel
 // looked up here) and writes its rows into the window's fourteen slots of category,
 // requested and design labels, with the warning lines of the misses in

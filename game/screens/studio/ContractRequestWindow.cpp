@@ -300,30 +300,18 @@ void ContractRequestWindow::showSelectedPartBid() {
     selectedDesign_ = parts_[n];
     selectedId_ = selectedDesign_.id;
     int bid = 0;
-    gui::Widget& cost = need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts");
+    office::BidOffer offer = office::BidOffer::None;
     if (d_.contractBid(selected_.IndexID, selectedId_, bid)) {
+        gui::Widget& cost = need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts");
         setText(s_, cost, formatPattern(s_.getWord(3534), 3534, addThousandsSeparators(intToString(bid))), 12, false,
                 true);
-        cost.show();
         s_.fitTextToWidget(&cost);
-        for (const char* w : kBidControls) need(sh, w).setVisible(std::string(w) == "Button_ContractRequest_CancelBid");
+        offer = office::BidOffer::Standing;
     } else if (qualifies(selectedDesign_)) {
-        cost.hide();
-        need(sh, "Button_ContractRequest_CancelBid").hide();
-        need(sh, "Button_ContractRequest_SubmitBid").show();
-        need(sh, "Button_ContractRequest_SubmitBid_Help").show();
-        const bool named = selected_.UnitCosts < 1;
-        for (const char* w : {"TextBox_ContractRequest_Bid", "Label_ContractRequest_Bid_Header",
-                              "Button_ContractRequest_ChangeSelected_Help"})
-            need(sh, w).setVisible(named);
-        auto& box = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");
-        // The suggested unit price: 1.7 times the design's own unit cost.
-        if (named && box.getText().empty())
-            box.setText(std::to_string(static_cast<std::int64_t>(static_cast<double>(selectedDesign_.unitCost) * 1.7)),
-                        s_.getFontName(1, 12), gui::ColourValue::White);
-    } else {
-        for (const char* w : kBidControls) need(sh, w).hide();
+        offer = office::BidOffer::Open;
     }
+    office::showContractBidControls(need(sh, kWindow), offer, selected_.UnitCosts < 1, selectedDesign_.unitCost,
+                                    s_.getFontName(1, 12));
     checkContractRequirements();
 }
 

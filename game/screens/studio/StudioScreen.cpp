@@ -94,7 +94,7 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_Mod_Chassis", 660}, {"Button_Mod_Engine", 661}, {"Button_Mod_GearBox", 662}, {"Button_Mod_Auto", 761},
     {"Button_Mod_Cancel", 64},
     {"Button_Contract_Chassis", 660}, {"Button_Contract_Engine", 661}, {"Button_Contract_GearBox", 662},
-    {"Button_Contract_Auto", 761}, {"Button_Contract_Cancel", 64},
+    {"Button_Contract_Auto", 761}, {"Button_Contract_Manage", 31519}, {"Button_Contract_Cancel", 64},
     {"Button_FleetContract_Chassis", 660}, {"Button_FleetContract_Engine", 661},
     {"Button_FleetContract_GearBox", 662}, {"Button_FleetContract_Auto", 761}, {"Button_FleetContract_Cancel", 64},
     {"Button_Sell_Chassis", 660}, {"Button_Sell_Engine", 661}, {"Button_Sell_GearBox", 662}, {"Button_Sell_Auto", 761},

@@ -156,9 +156,10 @@ void StudioWiring::fillTradingFilters() {
                                                 {"Label_Contract_Filter_GearBox", 662},
                                                 {"Label_Contract_Filter_Vehicle", 761}};
     for (const auto& [label, word] : rows) setText(s_, need(sheet_, label), s_.getWord(word));
-    // least form: the licence menu's kinds open the trading screen, which is not built yet.
+    // least form: the licence menu's kinds and its contract management open the trading
+    // screen, which is not built yet.
     for (const char* b : {"Button_Contract_Chassis", "Button_Contract_Engine", "Button_Contract_GearBox",
-                          "Button_Contract_Auto"})
+                          "Button_Contract_Auto", "Button_Contract_Manage"})
         need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [](const gui::EventArgs& a) {
             logMessage("least form: " + (a.widget ? a.widget->getName() : std::string()) + " opens a screen not built yet");
         });
