@@ -62,14 +62,14 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         data->run("INSERT INTO ContractRequests (IndexID, Active, EndRequestTurn, RequestType, FleetType, CountryLimit, "
                   "CityLimit, ContractsForRacing, VehicleType, CustomerName, ProjectName, About, UnitCosts, SigningBonus, "
                   "HP, Torque, EngineMPG, EngineLength, EngineWidth, EngineWeight, FuelLimits, LayoutLimit, CylinderLimit, "
-                  "InductionLimit) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM ContractRequests), 1, 99999, 2, 2, 0, "
+                  "InductionLimit) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM ContractRequests), 1, 1975 * 12 + 5, 2, 2, 0, "
                   "0, 0, 0, ?, 'Fleet engines', ?, -1, 250000, 90, 0, 0, -1, -1, -1, '0', '0', '0', '0')",
                   {customer, std::string(customer) + " wants 400 engines of at least 90 hp a year, for five years."});
-    for (const char* engine : {"Hawk Four", "Kestrel Six"})
+    for (const char* engine : {"Kestrel Six", "Sparrow Four"})
         data->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, width, length, weight, hp, torque, "
                   "size_cc, fuelmilage, Fueltype, Layout, Cylinders, Induction, unitcost, RebadgeBuyFromCompID) VALUES "
                   "(0, ?, 1, 1974, 0, 60, 90, 300, ?, 150, 2400, 20, 'Gasoline', 'Inline', '4', 'Natural', 2400, -1)",
-                  {engine, std::string(engine) == "Hawk Four" ? "80" : "120"});
+                  {engine, std::string(engine) == "Sparrow Four" ? "80" : "120"});
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -128,13 +128,15 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
              shot("StudioWindow_TutorialsMenu.png");
              click("Button_Tutorial_Exit");
              click("Button_UpperPanel_Contracts");
-             return click("Button_FleetContract_Engine");
+             if (!click("Button_FleetContract_Engine")) return false;
+             // The window itself, without the tutorial's offer in front of it.
+             sheet()->findWidget("Window_MainTutorial_Start")->hide();
+             return true;
          }},
         {"the contract requests",
          [&] {
              shot("StudioWindow_ContractRequests.png");
              sheet()->findWidget("Win_ContractRequest")->hide();
-             sheet()->findWidget("Window_MainTutorial_Start")->hide();
              click("Button_UpperPanel_Design");
              click("Button_Design_Chassis");
              if (!click("Button_Design_Chassis_DesignPicker_Assisted")) return false;
