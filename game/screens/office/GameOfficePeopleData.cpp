@@ -3,6 +3,7 @@
 // game data has are called; the rest are least forms over the save's tables, each
 // marked, and every multi-row write runs as one unit.
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -221,8 +222,13 @@ std::vector<ContractListItem> GameOfficeData::contractRequests(int fleetFilter, 
 }
 
 bool GameOfficeData::contractBid(int requestId, int designId, int& unitBid) {
+    // The lookup gives the bid's price as text and the design's cost as a number: the
+    // window shows the price.
     std::string bid;
-    return d_.isOpen() && d_.getContractBid(requestId, designId, unitBid, bid);
+    int unitCost = 0;
+    if (!d_.isOpen() || !d_.getContractBid(requestId, designId, unitCost, bid)) return false;
+    unitBid = static_cast<int>(std::strtol(bid.c_str(), nullptr, 10));
+    return true;
 }
 
 // least form: the catalogue's design lists for the contract window, the player's active

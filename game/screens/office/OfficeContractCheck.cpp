@@ -3,6 +3,7 @@
 // design meets it, and the warning lines of the requirements it misses.
 #include <cstdio>
 
+#include "app/WordFormat.h"
 #include "base/TextConversion.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
@@ -34,11 +35,11 @@ std::string firstCharacters(const std::string& text, size_t n) {
 // words; each add says what the design misses.
 class RowBuilder {
 public:
-    RowBuilder(const RequirementCheck& c, ScreenServices& s, OfficeData& d) : c_(c), s_(s), d_(d) {}
+    RowBuilder(const RequirementCheck& c, const WordLookup& word, OfficeData& d) : c_(c), word_(word), d_(d) {}
 
     // A category: its word with ":" (or ": ") appended unless the word already ends in one.
     std::string category(int word, const char* colon = ":") const {
-        std::string t = s_.getWord(word);
+        std::string t = word_(word);
         if (colon && *colon && (t.empty() || t.back() != ':')) t += colon;
         return t;
     }
@@ -46,7 +47,7 @@ public:
         return d_.convertUnits(kind, unit, static_cast<float>(value));
     }
     std::string money(std::int64_t amount) const {
-        return s_.formatWord(114, addThousandsSeparators(longLongToString(amount)));
+        return format(114, addThousandsSeparators(longLongToString(amount)));
     }
     // A row; missed is only asked when a design is selected.
     void add(std::string cat, std::string requested, std::string design, bool missed, std::string warning) {
@@ -62,38 +63,42 @@ public:
     }
     void price(std::int64_t cost, bool missOnEqual, std::string warning) {
         const std::int64_t asked = c_.request.UnitCosts;
-        add(s_.getWord(12496), asked > 0 ? money(asked) : s_.getWord(12495), money(cost),
+        add(word_(12496), asked > 0 ? money(asked) : word_(12495), money(cost),
             asked > 0 && (cost > asked || (missOnEqual && cost == asked)), std::move(warning));
     }
     void inDevelopmentAndClosing() {
         if (c_.design && c_.design->inDevelopment) {
             RequirementRow r;
-            r.category = s_.getWord(2462);
-            r.design = s_.getWord(2149);
+            r.category = word_(2462);
+            r.design = word_(2149);
             r.mark = RequirementRow::Missed;
-            r.warning = s_.getWord(2149);
+            r.warning = word_(2149);
             rows.push_back(std::move(r));
         }
         RequirementRow closing;
-        closing.category = s_.getWord(181);
+        closing.category = word_(181);
         const int turn = c_.request.EndRequestTurn;
         closing.requested = std::to_string(turn % 12 + 1) + "/" + std::to_string(turn / 12);
         rows.push_back(std::move(closing));
     }
-    std::string word(int id) const { return s_.getWord(id); }
+    std::string word(int id) const { return word_(id); }
+    template <typename... Args>
+    std::string format(int id, const Args&... args) const {
+        return formatPattern(word_(id), id, args...);
+    }
 
     std::vector<RequirementRow> rows;
 
 private:
     const RequirementCheck& c_;
-    ScreenServices& s_;
+    const WordLookup& word_;
     OfficeData& d_;
 };
 
 }  // namespace
 
-std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, ScreenServices& s, OfficeData& d) {
-    RowBuilder b(c, s, d);
+std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, const WordLookup& word, OfficeData& d) {
+    RowBuilder b(c, word, d);
     const ContractListItem& r = c.request;
     const ContractDesign none;
     const ContractDesign& x = c.design ? *c.design : none;
@@ -124,7 +129,7 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, S
                 auto grip = [&](double g) {
                     char text[32];
                     std::snprintf(text, sizeof text, "%.2f", g);
-                    return s.formatWord(12500, std::string(text));
+                    return b.format(12500, std::string(text));
                 };
                 b.add(b.word(12499), grip(r.vehicleLatG), grip(x.lateralG), x.lateralG < r.vehicleLatG, b.word(12483));
             }
@@ -167,7 +172,7 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, S
             break;
         case 6:
         case 8:
-            b.price(x.unitCost, true, s.formatWord(5005, s.getWord(660)));
+            b.price(x.unitCost, true, b.format(5005, b.word(660)));
             if (r.chassisMaxLength != -1)
                 b.add(b.word(12456), b.units(5, "cm", r.chassisMaxLength), b.units(5, "cm", x.length),
                       x.length > r.chassisMaxLength, b.word(12458));
@@ -186,11 +191,11 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, S
             break;
         case 7:
         case 9:
-            b.price(x.unitCost, true, s.formatWord(5005, s.getWord(662)));
+            b.price(x.unitCost, true, b.format(5005, b.word(662)));
             if (textLimit(r.gearboxTypeLimit, true))
                 b.add(b.word(12444), r.gearboxTypeLimit, x.gearboxType, x.gearboxType != r.gearboxTypeLimit, b.word(12446));
             if (textLimit(r.gearboxGearsLimit, true))
-                b.add(b.category(855), s.formatWord(1478, r.gearboxGearsLimit), s.formatWord(1478, std::to_string(x.gears)),
+                b.add(b.category(855), b.format(1478, r.gearboxGearsLimit), b.format(1478, std::to_string(x.gears)),
                       std::to_string(x.gears) != r.gearboxGearsLimit, b.word(12443));
             if (r.gearboxMinTorqueLimit != -1)
                 b.add(b.word(12440), b.units(3, "ft-lbs", r.gearboxMinTorqueLimit), b.units(3, "ft-lbs", x.maxTorqueInput),
@@ -205,28 +210,23 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, S
     return std::move(b.rows);
 }
 
-void OfficePeople::checkContractRequirements() {
-    gui::Sheet& sh = sheet();
-    auto& warning = need(sh, "Label_ContractRequest_Warning");
-    menu::setText(s_, warning, "");
+void showContractRequirements(gui::Widget& window, RequirementCheck c, const WordLookup& word, const std::string& font,
+                              const std::string& smallFont, OfficeData& d) {
+    auto label = [&](const std::string& name) -> gui::TextUser& { return need<gui::TextUser>(window, name); };
+    auto& warning = label("Label_ContractRequest_Warning");
+    warning.setText("", font, gui::ColourValue::White);
     for (int n = 1; n <= kRequirementSlots; ++n)
-        for (const char* l : kSlotLabels) menu::setText(s_, need(sh, l + std::to_string(n)), "");
+        for (const char* l : kSlotLabels) label(l + std::to_string(n)).setText("", font, gui::ColourValue::White);
 
-    RequirementCheck c;
-    c.request = currentContractRequest_;
-    c.kind = contractPartKind_;
-    c.design = selectedContractPartId_ >= 0 ? &selectedContractPart_ : nullptr;
     int limit = -1;
-    if (d_.racingSizeLimit(c.request.IndexID, limit)) c.racingLimit = limit;
+    if (d.racingSizeLimit(c.request.IndexID, limit)) c.racingLimit = limit;
     if (c.kind == 1) {
-        if (c.request.VehicleType > 0) c.requestCarType = d_.carTypeName(c.request.VehicleType);
-        if (c.design && textLimit(c.request.FuelLimits, false)) c.vehicleFuel = d_.vehicleFuelType(c.design->id);
+        if (c.request.VehicleType > 0) c.requestCarType = d.carTypeName(c.request.VehicleType);
+        if (c.design && textLimit(c.request.FuelLimits, false)) c.vehicleFuel = d.vehicleFuelType(c.design->id);
     }
-    const std::vector<RequirementRow> rows = contractRequirementRows(c, s_, d_);
+    const std::vector<RequirementRow> rows = contractRequirementRows(c, word, d);
 
     std::string warnings;
-    const std::string font = s_.getFontName(1, 12);
-    const std::string small = s_.getFontName(1, 10);
     for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kRequirementSlots); ++i) {
         const RequirementRow& r = rows[i];
         const gui::ColourValue colour = r.mark == RequirementRow::Met      ? gui::ColourValue::Green
@@ -235,21 +235,32 @@ void OfficePeople::checkContractRequirements() {
         if (r.mark == RequirementRow::Missed) warnings += r.warning + "\n";
         const std::string* texts[] = {&r.category, &r.requested, &r.design};
         for (int k = 0; k < 3; ++k) {
-            auto& l = need<gui::TextUser>(sh, kSlotLabels[k] + std::to_string(i + 1));
+            const std::string name = kSlotLabels[k] + std::to_string(i + 1);
+            auto& l = label(name);
             l.setText(*texts[k], font, colour);
-            // A text wider than its label drops to size 10, and is cut when still too wide.
-            auto& widget = need(sh, kSlotLabels[k] + std::to_string(i + 1));
-            if (l.getTextWidth() > widget.getWidth()) {
-                l.setText(*texts[k], small, colour);
-                if (l.getTextWidth() > widget.getWidth()) l.setText(firstCharacters(*texts[k], 20), small, colour);
+            // A text wider than its label drops to the small font, and is cut when still too wide.
+            const float width = need(window, name).getWidth();
+            if (l.getTextWidth() > width) {
+                l.setText(*texts[k], smallFont, colour);
+                if (l.getTextWidth() > width) l.setText(firstCharacters(*texts[k], 20), smallFont, colour);
             }
         }
     }
     if (c.design) {
-        if (warnings.empty()) menu::setText(s_, warning, s_.getWord(12481), 12, gui::ColourValue::Green);
-        else menu::setText(s_, warning, warnings, 12, kWarningColour);
+        if (warnings.empty()) warning.setText(word(12481), font, gui::ColourValue::Green);
+        else warning.setText(warnings, font, kWarningColour);
     }
-    s_.fitTextToWidget(&need(sh, "Win_ContractRequest"));
+}
+
+void OfficePeople::checkContractRequirements() {
+    gui::Window& window = need<gui::Window>(sheet(), "Win_ContractRequest");
+    RequirementCheck c;
+    c.request = currentContractRequest_;
+    c.kind = contractPartKind_;
+    c.design = selectedContractPartId_ >= 0 ? &selectedContractPart_ : nullptr;
+    showContractRequirements(window, c, [this](int id) { return s_.getWord(id); }, s_.getFontName(1, 12),
+                             s_.getFontName(1, 10), d_);
+    s_.fitTextToWidget(&window);
 }
 
 }  // namespace office

@@ -19,23 +19,11 @@ namespace {
 constexpr int kDesignsPerPage = 20;
 const gui::ColourValue kBidColour(0.7f, 0.7f, 1.0f, 1.0f);
 const gui::ColourValue kNoDesignColour(1.0f, 0.7f, 0.7f, 1.0f);
-// The combos' texts in code order (fleet 0..3, category 0..6).
-const int kFleetWords[] = {3530, 3524, 3525, 28820};
-const int kCategoryWords[] = {3530, 761, 3527, 3528, 3529, 660, 12432};
 // The largest unit bid a bid box takes.
 constexpr std::int64_t kLargestBid = 2147483647;
 
 double maximum(int limit) { return limit == -1 ? 100000.0 : limit; }
 bool textLimit(const std::string& t, bool emptyIsNone) { return t != "0" && t != "-1" && !(emptyIsNone && t.empty()); }
-
-// The design list's kind for a request kind (0: none).
-int partKindOf(int requestType) {
-    if (requestType == 1) return 1;
-    if (requestType >= 2 && requestType <= 5) return 2;
-    if (requestType == 6 || requestType == 8) return 6;
-    if (requestType == 7 || requestType == 9) return 7;
-    return 0;
-}
 
 int codeOf(const std::string& text, const int* words, int count, ScreenServices& s) {
     for (int i = 0; i < count; ++i)
@@ -44,6 +32,17 @@ int codeOf(const std::string& text, const int* words, int count, ScreenServices&
 }
 
 }  // namespace
+
+const int kContractFleetWords[4] = {3530, 3524, 3525, 28820};
+const int kContractCategoryWords[7] = {3530, 761, 3527, 3528, 3529, 660, 12432};
+
+int contractPartKind(int requestType) {
+    if (requestType == 1) return 1;
+    if (requestType >= 2 && requestType <= 5) return 2;
+    if (requestType == 6 || requestType == 8) return 6;
+    if (requestType == 7 || requestType == 9) return 7;
+    return 0;
+}
 
 bool designMeetsRequest(const ContractListItem& r, const ContractDesign& d, int kind, int racingLimit,
                         const std::string& vehicleFuel, bool checkOrigin) {
@@ -73,10 +72,27 @@ bool designMeetsRequest(const ContractListItem& r, const ContractDesign& d, int 
     }
 }
 
+void showContractBidControls(gui::Widget& window, BidOffer offer, bool namedPrice, std::int64_t unitCost,
+                             const std::string& boxFont) {
+    const char* const named[] = {"TextBox_ContractRequest_Bid", "Label_ContractRequest_Bid_Header",
+                                 "Button_ContractRequest_ChangeSelected_Help"};
+    for (const char* w : named) need(window, w).setVisible(offer == BidOffer::Open && namedPrice);
+    for (const char* w : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help"})
+        need(window, w).setVisible(offer == BidOffer::Open);
+    need(window, "Button_ContractRequest_CancelBid").setVisible(offer == BidOffer::Standing);
+    if (offer == BidOffer::None) return;
+    need(window, "Label_ContractRequest_CurrentSelectedUnitCosts").setVisible(offer == BidOffer::Standing);
+    auto& box = need<gui::TextBox>(window, "TextBox_ContractRequest_Bid");
+    // The suggested unit price: 1.7 times the design's unit cost; a price typed before stays.
+    if (offer == BidOffer::Open && namedPrice && box.getText().empty())
+        box.setText(std::to_string(static_cast<std::int64_t>(static_cast<double>(unitCost) * 1.7)), boxFont,
+                    gui::ColourValue::White);
+}
+
 bool OfficePeople::eligible(const ContractDesign& d, bool checkOrigin) {
     int limit = -1;
     const bool racing = d_.racingSizeLimit(currentContractRequest_.IndexID, limit);
-    const int kind = partKindOf(currentContractRequest_.RequestType);
+    const int kind = contractPartKind(currentContractRequest_.RequestType);
     return designMeetsRequest(currentContractRequest_, d, kind, racing ? limit : -1,
                               kind == 1 ? d_.vehicleFuelType(d.id) : std::string(), checkOrigin);
 }
@@ -103,8 +119,8 @@ void OfficePeople::openContractRequests() {
 void OfficePeople::fillContractRequests() {
     guiGuarded([&] {
         gui::Sheet& sh = sheet();
-        const int fleet = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Type").getText(), kFleetWords, 4, s_);
-        const int category = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Cats").getText(), kCategoryWords, 7, s_);
+        const int fleet = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Type").getText(), kContractFleetWords, 4, s_);
+        const int category = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Cats").getText(), kContractCategoryWords, 7, s_);
         contractRequestList_ = d_.contractRequests(fleet, category);
         auto& list = need<gui::List>(sh, "List_ContractRequest_Requests");
         list.clearItems();
@@ -115,7 +131,7 @@ void OfficePeople::fillContractRequests() {
         s_.pumpWindowMessage();
         for (const ContractListItem& r : contractRequestList_) {
             currentContractRequest_ = r;
-            const int kind = partKindOf(r.RequestType);
+            const int kind = contractPartKind(r.RequestType);
             if (kind && !loaded[kind]) designs[kind] = d_.contractDesigns(kind), loaded[kind] = true;
             int unit = 0;
             const gui::ColourValue colour = d_.contractBid(r.IndexID, -1, unit)                        ? kBidColour
@@ -150,7 +166,7 @@ void OfficePeople::contractRequestSelected() {
 
 bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<ContractDesign>* loaded, int kind) {
     selectedContractPartId_ = -1;
-    if (!kind) kind = partKindOf(currentContractRequest_.RequestType);
+    if (!kind) kind = contractPartKind(currentContractRequest_.RequestType);
     std::vector<ContractDesign> own;
     if (!loaded) {
         if (kind) own = d_.contractDesigns(kind);
@@ -214,32 +230,17 @@ void OfficePeople::contractPartSelected() {
         selectedContractPart_ = contractParts_[n];
         selectedContractPartId_ = selectedContractPart_.id;
         int bid = 0;
+        BidOffer offer = BidOffer::None;
         if (d_.contractBid(currentContractRequest_.IndexID, selectedContractPart_.id, bid)) {
             label("Label_ContractRequest_CurrentSelectedUnitCosts",
                   s_.formatWord(3534, addThousandsSeparators(intToString(bid))));
-            need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts").show();
-            need(sh, "Button_ContractRequest_CancelBid").show();
-            for (const char* w : {"Label_ContractRequest_Bid_Header", "Button_ContractRequest_ChangeSelected_Help",
-                                  "Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help",
-                                  "TextBox_ContractRequest_Bid"})
-                need(sh, w).hide();
+            offer = BidOffer::Standing;
         } else if (eligible(selectedContractPart_)) {
-            need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts").hide();
-            need(sh, "Button_ContractRequest_CancelBid").hide();
-            need(sh, "Button_ContractRequest_SubmitBid").show();
-            need(sh, "Button_ContractRequest_SubmitBid_Help").show();
-            const bool named = currentContractRequest_.UnitCosts < 1;
-            for (const char* w : {"TextBox_ContractRequest_Bid", "Label_ContractRequest_Bid_Header",
-                                  "Button_ContractRequest_ChangeSelected_Help"})
-                need(sh, w).setVisible(named);
-            auto& box = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");
-            // The suggested unit price: 1.7 times the design's unit cost.
-            if (named && box.getText().empty())
-                box.setText(std::to_string(static_cast<std::int64_t>(static_cast<double>(selectedContractPart_.unitCost) * 1.7)),
-                            s_.getFontName(1, 12), gui::ColourValue::White);
-        } else {
-            for (const char* w : bidControls) need(sh, w).hide();
+            offer = BidOffer::Open;
         }
+        showContractBidControls(need<gui::Window>(sh, "Win_ContractRequest"), offer,
+                                currentContractRequest_.UnitCosts < 1, selectedContractPart_.unitCost,
+                                s_.getFontName(1, 12));
         checkContractRequirements();
     });
 }

@@ -127,8 +127,8 @@ void OfficePeople::bind(gui::Sheet& sh) {
     // Contract requests.
     menu::setTitle(s_, need<gui::Window>(sh, "Win_ContractRequest"), s_.getWord(3557));
     const std::pair<const char*, std::vector<int>> combos[] = {
-        {"Combo_ContractRequest_Type", {3530, 3524, 3525, 28820}},
-        {"Combo_ContractRequest_Cats", {3530, 761, 3527, 3528, 3529, 660, 12432}}};
+        {"Combo_ContractRequest_Type", {std::begin(kContractFleetWords), std::end(kContractFleetWords)}},
+        {"Combo_ContractRequest_Cats", {std::begin(kContractCategoryWords), std::end(kContractCategoryWords)}}};
     for (const auto& [name, words] : combos) {
         auto& combo = need<gui::ComboBox>(sh, name);
         combo.clearItems();

@@ -4,6 +4,7 @@
 // benefit and pension negotiations. Handlers over the office sheet's widget tree; the
 // game data is reached only through OfficeData.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class GameData;
 class ScreenServices;
 namespace gui {
 class Sheet;
+class Widget;
 class Window;
 }  // namespace gui
 
@@ -24,6 +26,15 @@ class OfficeScreen;
 // False for an empty text, separators, signs, letters or a value beyond high, so "1,500"
 // is refused rather than read as 1.
 bool parseWholeNumber(const std::string& text, std::int64_t high, std::int64_t& value);
+
+// The design list's kind for a request kind: 1 vehicles (request 1), 2 engines (2 to 5),
+// 6 chassis (6, 8), 7 gearboxes (7, 9); 0 for any other.
+int contractPartKind(int requestType);
+// The words of the request window's fleet combo (no filter, military, civilian, racing) and
+// category combo (all, vehicles, the three engine classes, chassis, gearboxes); a combo's
+// text is matched against these to give the query's filter.
+extern const int kContractFleetWords[4];
+extern const int kContractCategoryWords[7];
 
 // Whether a design meets a request's limits (kind 1 vehicle, 2 engine, 6 chassis, 7
 // gearbox). A numeric limit of -1 is none (a maximum of -1 counts as 100000); a text limit
@@ -52,9 +63,24 @@ struct RequirementCheck {
     int racingLimit = -1;
     std::string requestCarType, vehicleFuel;
 };
-// The shown rows in slot order; empty for any other kind.
-std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& check, ScreenServices& services,
+// The shown rows in slot order; empty for any other kind. Both screens' copies of the
+// window show these rows, so one request is judged alike in the office and the studio.
+using WordLookup = std::function<std::string(int)>;
+std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& check, const WordLookup& word,
                                                     OfficeData& data);
+// The bid controls for the chosen design: its standing bid (the caller has written it
+// into "Label_ContractRequest_CurrentSelectedUnitCosts") with the withdrawal, the open
+// bid (the price box only when the bidder names the price, filled with the suggestion
+// when empty), or none at all for a design that misses the request.
+enum class BidOffer { None, Standing, Open };
+void showContractBidControls(gui::Widget& window, BidOffer offer, bool namedPrice, std::int64_t unitCost,
+                             const std::string& boxFont);
+// Runs the check (the racing limit, the vehicle type asked for and the vehicle's fuel
+// looked up here) and writes its rows into the window's fourteen slots of category,
+// requested and design labels, with the warning lines of the misses in
+// "Label_ContractRequest_Warning". A text wider than its label takes smallFont, then is cut.
+void showContractRequirements(gui::Widget& window, RequirementCheck check, const WordLookup& word,
+                              const std::string& font, const std::string& smallFont, OfficeData& data);
 
 class OfficePeople {
 public:

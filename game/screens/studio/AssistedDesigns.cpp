@@ -57,6 +57,12 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_Assisted_Gearbox_SwitchToAdvance", 2463}, {"Button_Assisted_Chassis_SwitchToAdvance", 2463},
     {"Label_Assisted_GearBox_Specs_Reserves", 1756},     {"Label_Assisted_GearBox_Specs_Overdrive", 13158},
     {"Label_Assisted_GearBox_Specs_Limited", 13159},     {"Label_Assisted_GearBox_Specs_Transaxle", 13156},
+    {"Label_Assisted_Chassis_Size_ValueLabelUnconcerned", 31511},
+    {"Label_Assisted_Chassis_Size_ValueLabelConcerned", 31512},
+    {"Label_Assisted_Chassis_DesignComplex_ValueLabelUnconcerned", 31513},
+    {"Label_Assisted_Chassis_DesignComplex_ValueLabelConcerned", 31514},
+    {"Label_Assisted_Chassis_Price_ValueLabelUnconcerned", 31515},
+    {"Label_Assisted_Chassis_Price_ValueLabelConcerned", 31516},
 };
 
 // The headers beside the estimate's figures (with a colon).

@@ -33,6 +33,9 @@ std::string FrameworkStudioServices::getFontName(int type, int size, bool withou
 void FrameworkStudioServices::fitTextToWidget(gui::Widget* widget) { of_.fitTextToWidget(widget); }
 
 void FrameworkStudioServices::fitSheetTexts(gui::Sheet* sheet) { of_.fitSheetTexts(sheet); }
+std::string FrameworkStudioServices::padTextToWidth(const std::string& text, int n, const std::string& font) {
+    return of_.padTextToWidth(text, n, font);
+}
 
 VideoSettings& FrameworkStudioServices::settings() { return of_.settings; }
 

@@ -166,6 +166,19 @@ void StartWindows::bind() {
                           "Button_Start_Gearbox_Addons_Button"})
         click(w, gearbox);
     click("Button_Design_Start_Gearbox_OK", [this](const std::string&) { onGearboxStartOK(); });
+    for (const char* kind : {"Chassis", "Engine", "Gearbox"})
+        click(std::string("Button_Design_Design_Start_") + kind + "_Switch_To_Combos",
+              [this](const std::string& n) { toggleStartSelectors(n); });
+}
+
+void StartWindows::toggleStartSelectors(const std::string& button) {
+    for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
+        const std::string k = kind;
+        if (button != "Button_Design_Design_Start_" + k + "_Switch_To_Combos") continue;
+        need(sheet_, "Image_Design_Start_" + k + "_Component").show();
+        gui::Widget& selectors = need(sheet_, "Panel_Design_Start_" + k + "_Selectors");
+        selectors.setVisible(!selectors.getVisible());
+    }
 }
 
 void StartWindows::applyTexts() {
@@ -666,7 +679,8 @@ void appendStartWindowWidgets(std::vector<StudioWidget>& v) {
             for (const std::string& n :
                  {"Label_Start_" + k + "_About_SelectorHeader", "Panel_Design_Start_" + k + "_About",
                   "Label_Design_Start_" + k + "_About", "Image_Design_Start_" + k + "_Component",
-                  "TextBox_Design_Start_" + k + "_Name", "Button_Design_Start_" + k + "_OK"})
+                  "TextBox_Design_Start_" + k + "_Name", "Button_Design_Start_" + k + "_OK",
+                  "Button_Design_Design_Start_" + k + "_Switch_To_Combos", "Panel_Design_Start_" + k + "_Selectors"})
                 names.push_back(n);
         }
         for (const char* n :

@@ -93,6 +93,9 @@ public:
     void showChassisComponentRatings(int kind, const std::string& name);
     void showEngineComponentRatings(int kind, const std::string& name);
     void showGearboxTypeRatings(const std::string& type);
+    // A start window's switch button: its placeholder picture shows and its picture
+    // selectors hide (the start combos remain) or show again.
+    void toggleStartSelectors(const std::string& button);
 
 private:
     struct Selector;

@@ -212,6 +212,16 @@ void StudioGroupWindows::bind() {
                 if (need(*screen_.sheet(), "Win_Design_Chassis_Assisted").getVisible()) fillAssistedChassisChoices();
             });
         });
+    // The assisted vehicle's body: the body shapes to start from, with the way back to
+    // the assisted vehicle.
+    onClick(need(sh, "Button_Assisted_Auto_DesignBody"), [this](const std::string&) {
+        gui::Sheet& sheet = *screen_.sheet();
+        screen_.initWindowGroup(13);
+        need(sheet, "Win_Design_Auto_Assisted").hide();
+        need(sheet, "Button_Car_DesignBody_MeshSelector_Return").hide();
+        need(sheet, "Button_Car_DesignBody_MeshSelector_Return_Assisted").show();
+        showWindow(need(sheet, "Win_Design_Car_Body_MeshSelector"), !s_.customLayouts().rnd);
+    });
     setText(s_, need(sh, "Button_Assisted_Gearbox_Addons_Button"), s_.getWord(30900));
     for (const char* b : {"Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_Addon_Select",
                           "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button"})
@@ -377,6 +387,7 @@ void StudioGroupWindows::onGearboxAddons(const std::string& widget) {
 }
 
 void appendGroupWindowWidgets(std::vector<StudioWidget>& v) {
+    v.push_back({"Win_Design_Auto_Assisted", "Button_Assisted_Auto_DesignBody"});
     for (const GroupText& t : kGroupTexts) v.push_back({"", t.widget});
     for (const auto& t : kGroupTitles) v.push_back({t.first, t.first});
     for (const char* w : {"Button_Car_DesignBody_MeshSelector_Select", "Button_Car_DesignBody_MeshSelector_Return",

@@ -22,7 +22,9 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/office/OfficeData.h"
 #include "screens/studio/ContractEngineSearch.h"
+#include "screens/studio/ContractRequestWindow.h"
 #include "screens/studio/StudioWiring.h"
 #include "screens/studio/StudioGroupWindows.h"
 #include "screens/studio/SubComponentInfo.h"
@@ -92,7 +94,7 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_Mod_Chassis", 660}, {"Button_Mod_Engine", 661}, {"Button_Mod_GearBox", 662}, {"Button_Mod_Auto", 761},
     {"Button_Mod_Cancel", 64},
     {"Button_Contract_Chassis", 660}, {"Button_Contract_Engine", 661}, {"Button_Contract_GearBox", 662},
-    {"Button_Contract_Auto", 761}, {"Button_Contract_Cancel", 64},
+    {"Button_Contract_Auto", 761}, {"Button_Contract_Manage", 31519}, {"Button_Contract_Cancel", 64},
     {"Button_FleetContract_Chassis", 660}, {"Button_FleetContract_Engine", 661},
     {"Button_FleetContract_GearBox", 662}, {"Button_FleetContract_Auto", 761}, {"Button_FleetContract_Cancel", 64},
     {"Button_Sell_Chassis", 660}, {"Button_Sell_Engine", 661}, {"Button_Sell_GearBox", 662}, {"Button_Sell_Auto", 761},
@@ -119,7 +121,13 @@ const std::pair<const char*, int> kTexts[] = {
     {"Label_ResearchTeam_Chassis", 660}, {"Label_ResearchTeam_Engine", 661}, {"Label_ResearchTeam_GearBox", 662},
     {"Label_ResearchTeam_Car", 761}, {"Label_ResearchTeam_BudgetHeader", 2466},
     {"Label_ResearchTeam_LockHeader", 2472}, {"Button_ResearchTeam_Apply", 2476},
+    {"Button_Design_Design_Start_Chassis_Switch_To_Combos", 31517},
+    {"Button_Design_Design_Start_Engine_Switch_To_Combos", 31517},
+    {"Button_Design_Design_Start_Gearbox_Switch_To_Combos", 31517}, {"Button_Design_Start_Auto_View", 31518},
+    {"Button_Assisted_Auto_DesignBody", 820}, {"Label_Design_Car_ETS_LuxuryRating_Recommended", 31510},
+    {"Label_Design_CarTestRatings_LuxuryRating_Recommended", 31510},
 };
+
 
 // Window titles (size 14, white).
 const std::pair<const char*, int> kTitles[] = {
@@ -179,6 +187,7 @@ const std::vector<StudioWidget>& studioWidgets() {
                               "TextBox_ResearchTeam_Car", "CheckBox_ResearchTeam_CarLock"})
             v.push_back({"Win_ResearchTeams", w});
         v.push_back({"Win_ResearchTeams", "Button_ResearchTeam_Apply"});
+        v.push_back({"", "Label_Start_Auto_TypeRatings_Info_Year"});
         appendStartWindowWidgets(v);
         appendDesignerWidgets(v);
         appendShellWidgets(v);
@@ -188,6 +197,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendSubComponentInfoWidgets(v);
         appendWiringWidgets(v);
         appendContractSearchWidgets(v);
+        appendContractRequestWidgets(v);
         appendGroupWindowWidgets(v);
         return v;
     }();
@@ -198,6 +208,8 @@ StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(servic
     registerShellGroupSteps();
     registerSaveCarGroupStep();
     groupWindows_ = std::make_unique<StudioGroupWindows>(s_, data_, *this);
+    contractData_ = std::make_unique<office::GameOfficeData>(data_);
+    contractRequests_ = std::make_unique<ContractRequestWindow>(s_, *contractData_, *this);
 }
 StudioScreen::~StudioScreen() = default;
 
@@ -296,6 +308,7 @@ void StudioScreen::createGUI() {
         (wiring_ = std::make_unique<StudioWiring>(s_, data_, sh, *this))->bind();
         contractSearch_ = std::make_unique<ContractEngineSearch>(s_, data_, sh, snapshot_, *designerPanels_, *assisted_);
         groupWindows_->bind();
+        contractRequests_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }
@@ -303,6 +316,8 @@ void StudioScreen::createGUI() {
 void StudioScreen::applyTexts() {
     gui::Sheet& sh = *sheet_;
     for (const auto& [widget, id] : kTexts) setText(s_, need(sh, widget), s_.getWord(id));
+    // The vehicle start window's year caption keeps its size whatever the font setting.
+    setText(s_, need(sh, "Label_Start_Auto_TypeRatings_Info_Year"), s_.getWord(12985), 12, false, true);
     for (const auto& [window, id] : kTitles)
         need<gui::Window>(sh, window).setTitleBarText(s_.getWord(id), s_.getFontName(1, 14),
                                                       gui::ColourValue::White);

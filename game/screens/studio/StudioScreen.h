@@ -17,6 +17,9 @@
 
 class GameData;
 class StudioServices;
+namespace office {
+class OfficeData;
+}
 
 namespace studio {
 
@@ -30,6 +33,7 @@ class SubComponentInfo;
 class StudioWiring;
 class ContractEngineSearch;
 class StudioGroupWindows;
+class ContractRequestWindow;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -103,6 +107,7 @@ public:
     DesignPicks* designPicks() const { return picks_.get(); }
     StudioWiring* studioWiring() const { return wiring_.get(); }
     ContractEngineSearch* contractEngineSearch() const { return contractSearch_.get(); }
+    ContractRequestWindow* contractRequests() const { return contractRequests_.get(); }
 
     // ---- the studio's window shell (the design areas call these) ----
     // Sets up window group 1..15 the first time a handler asks for it during a visit:
@@ -142,7 +147,8 @@ public:
     bool tutorialRuns();
     struct TutorialChains {
         bool componentModRunning = false, componentModLocked = false, componentRunning = false,
-             vehicleRunning = false, outsourceRunning = false, outsourceOffered = false, contractsRunning = false;
+             vehicleRunning = false, outsourceRunning = false, outsourceOffered = false, contractsRunning = false,
+             contractsOffered = false;
         bool vehicleModRunning = false;  // offered or running, like the others
         bool componentOffered = false, vehicleOffered = false;
     };
@@ -261,6 +267,9 @@ private:
     std::unique_ptr<StudioWiring> wiring_;
     std::unique_ptr<ContractEngineSearch> contractSearch_;
     std::unique_ptr<StudioGroupWindows> groupWindows_;
+    // The requests, designs and bids as the office's window reaches them.
+    std::unique_ptr<office::OfficeData> contractData_;
+    std::unique_ptr<ContractRequestWindow> contractRequests_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

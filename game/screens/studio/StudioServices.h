@@ -25,6 +25,8 @@ public:
     virtual std::string getFontName(int type, int size, bool withoutOffset = false) = 0;
     virtual void fitTextToWidget(gui::Widget* widget) = 0;
     virtual void fitSheetTexts(gui::Sheet* sheet) = 0;
+    // Appends blanks to text so it is as wide as n blanks in font (list columns).
+    virtual std::string padTextToWidth(const std::string& text, int /*n*/, const std::string& /*font*/) { return text; }
 
     // ---- settings and layouts ----
     virtual VideoSettings& settings() = 0;

@@ -46,10 +46,6 @@ const FilterFamily kTradingFamilies[] = {
      {1814, 12588, 12587, 673, 1265, 12562, 2940, 12548, 12547, 12546, 12545, 12536, 12544, 12543, 12542, 12541,
       12540, 12539, 12538, 840}},
 };
-const char* const kRequestTypeCombo = "Combo_ContractRequest_Type";
-const char* const kRequestCategoryCombo = "Combo_ContractRequest_Cats";
-const int kRequestTypeWords[] = {3530, 3524, 3525, 1819};
-const int kRequestCategoryWords[] = {3530, 761, 3527, 3528, 3529, 660, 12432};
 
 // The assisted component windows' own marque choice; a sheet without it (the assisted
 // windows then build under the build window's marque) is left as it is.
@@ -63,13 +59,12 @@ StudioWiring::StudioWiring(StudioServices& services, GameData& data, gui::Sheet&
 void StudioWiring::bind() {
     fillMarques();
     fillTradingFilters();
-    fillContractRequestFilters();
     need(sheet_, "Button_Design_Auto_DesignPicker_Assisted")
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                [this](const gui::EventArgs&) { guiGuarded([&] { openAssistedVehicle(); }); });
     for (const char* b : {"Button_Design_Start_Chassis_View", "Button_Design_Start_Engine_View",
-                          "Button_Design_Start_Gearbox_View", "Button_View_Chassis", "Button_View_Engine",
-                          "Button_View_GearBox", "Button_View_Auto"})
+                          "Button_Design_Start_Gearbox_View", "Button_Design_Start_Auto_View", "Button_View_Chassis",
+                          "Button_View_Engine", "Button_View_GearBox", "Button_View_Auto"})
         need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { openViewParts(a.widget ? a.widget->getName() : std::string()); });
         });
@@ -161,34 +156,13 @@ void StudioWiring::fillTradingFilters() {
                                                 {"Label_Contract_Filter_GearBox", 662},
                                                 {"Label_Contract_Filter_Vehicle", 761}};
     for (const auto& [label, word] : rows) setText(s_, need(sheet_, label), s_.getWord(word));
-    // least form: the licence menu's kinds and the fleet contract menu's kinds open the
-    // trading and contract request screens, which are not built yet.
+    // least form: the licence menu's kinds and its contract management open the trading
+    // screen, which is not built yet.
     for (const char* b : {"Button_Contract_Chassis", "Button_Contract_Engine", "Button_Contract_GearBox",
-                          "Button_Contract_Auto", "Button_FleetContract_Chassis", "Button_FleetContract_Engine",
-                          "Button_FleetContract_GearBox", "Button_FleetContract_Auto"})
+                          "Button_Contract_Auto", "Button_Contract_Manage"})
         need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [](const gui::EventArgs& a) {
             logMessage("least form: " + (a.widget ? a.widget->getName() : std::string()) + " opens a screen not built yet");
         });
-}
-
-void StudioWiring::fillContractRequestFilters() {
-    const std::string font = s_.getFontName(1, 12);
-    setText(s_, need(sheet_, "Label_Win_ContractRequest_Cats"), s_.getWord(3482));
-    const std::pair<const char*, std::vector<int>> combos[] = {
-        {kRequestTypeCombo, {std::begin(kRequestTypeWords), std::end(kRequestTypeWords)}},
-        {kRequestCategoryCombo, {std::begin(kRequestCategoryWords), std::end(kRequestCategoryWords)}},
-    };
-    for (const auto& [name, words] : combos) {
-        gui::ComboBox& combo = need<gui::ComboBox>(sheet_, name);
-        combo.clearItems();
-        for (int word : words)
-            combo.createTextItem(s_.getWord(word), font, gui::ColourValue::White)
-                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-        combo.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
-            ++requestFilterChanges;
-            logMessage("least form: the contract requests are not listed yet");
-        });
-    }
 }
 
 void StudioWiring::openAssistedVehicle() {
@@ -252,7 +226,8 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
                           "Combo_Assisted_Design_Auto_VehicleType", "HScrollBar_Assisted_Auto_Complexity",
                           "HScrollBar_Assisted_Auto_Style", "HScrollBar_Assisted_Auto_Price",
                           "Button_Design_Auto_DesignPicker_Assisted", "Button_Design_Start_Chassis_View",
-                          "Button_Design_Start_Engine_View", "Button_Design_Start_Gearbox_View", "Button_View_Chassis",
+                          "Button_Design_Start_Engine_View", "Button_Design_Start_Gearbox_View",
+                          "Button_Design_Start_Auto_View", "Button_View_Chassis",
                           "Button_View_Engine", "Button_View_GearBox", "Button_View_Auto", "Win_View_Parts",
                           "Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
                           "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_CarSelect", "Panel_ViewParts_ViewPanel"})
@@ -265,9 +240,6 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* l : {"Label_Contract_Filter_Chassis", "Label_Contract_Filter_Engine", "Label_Contract_Filter_GearBox",
                           "Label_Contract_Filter_Vehicle"})
         widgets.push_back({"Win_Mod_Contract", l});
-    widgets.push_back({"Win_ContractRequest", "Label_Win_ContractRequest_Cats"});
-    widgets.push_back({"Win_ContractRequest", kRequestTypeCombo});
-    widgets.push_back({"Win_ContractRequest", kRequestCategoryCombo});
 }
 
 }  // namespace studio

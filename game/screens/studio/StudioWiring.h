@@ -2,7 +2,7 @@
 // What the studio's construction puts into the design windows' lists before anyone
 // opens them: the marques a design may be built under, the start state of the
 // assisted vehicle's name boxes, and the filter and sort lists of the design trading
-// and contract request windows.
+// window.
 #include <vector>
 
 #include "gui/Sheet.h"
@@ -29,8 +29,7 @@ public:
     void fillMarques();
 
     // The trading window's filter and sort combos: the no-filter entry, the catalogue's
-    // names of the year, the sort orders; each shows its first entry. The contract
-    // request window's type and category combos with nothing chosen.
+    // names of the year, the sort orders; each shows its first entry.
     void fillTradingFilters();
     // The picker's Assisted button of a vehicle, after the vehicle designer has readied
     // its window: the main tutorial's step, a fresh name, the year's vehicle types, the
@@ -40,11 +39,10 @@ public:
     // windows and of the view menu show the company's designs of their kind in the parts
     // window's lists, to look at only (the lists' Select buttons are hidden).
     void openViewParts(const std::string& button);
-    void fillContractRequestFilters();
 
-    // least form: the design trading and contract request screens are not built; until
-    // they are, a filter the player changes is only counted and logged.
-    int tradingFilterChanges = 0, requestFilterChanges = 0;
+    // least form: the design trading screen is not built; until it is, a filter the
+    // player changes is only counted and logged.
+    int tradingFilterChanges = 0;
 
 private:
     StudioServices& s_;

@@ -68,6 +68,15 @@ const char* const kStarImages[14] = {
     "Image_Start_Auto_TypeRatings_Info_AURating",          "Image_Start_Auto_TypeRatings_Info_SARating"};
 const int kStarCaptions[14] = {668, 669, 2422, 619, 620, 28652, 2032, 28651, 28642, 28643, 28644, 28645, 28646, 28647};
 
+// The caption beside a star image: the rating's label, or for the six regions their
+// popularity label.
+std::string starCaption(int i) {
+    static const char* const kRegions[] = {"NA", "EU", "AS", "AF", "AU", "SA"};
+    if (i >= 8) return std::string("Label_Start_Auto_TypeRatings_Pop_") + kRegions[i - 8];
+    std::string caption = kStarImages[i];
+    return caption.replace(0, 5, "Label");
+}
+
 int pageCount(std::size_t size) { return static_cast<int>(size) / VehicleDesigner::kPageRows + 1; }
 
 }  // namespace
@@ -105,11 +114,7 @@ void VehicleDesigner::prepareStartWindow() {
     setLabel("Label_Design_Start_Auto_About", word(2060));
     w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
     setLabel("Label_Start_Auto_About_SelectorHeader", word(12789));
-    for (int i = 0; i < 14; ++i) {
-        std::string caption = kStarImages[i];
-        caption.replace(0, 5, "Label");
-        setLabel(caption, word(kStarCaptions[i]), 10);
-    }
+    for (int i = 0; i < 14; ++i) setLabel(starCaption(i), word(kStarCaptions[i]), 10);
     for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                           "Button_Design_Start_Auto_Gearbox"}) {
         gui::Button& button = w<gui::Button>(b);
@@ -657,17 +662,17 @@ void appendVehicleDesignerWidgets(std::vector<StudioWidget>& widgets) {
         "Image_Start_Auto_TypeRatings_Info_CargoRating",
         "Label_Start_Auto_TypeRatings_Info_DependabilityRating",
         "Image_Start_Auto_TypeRatings_Info_DependabilityRating",
-        "Label_Start_Auto_TypeRatings_Info_NARating",
+        "Label_Start_Auto_TypeRatings_Pop_NA",
         "Image_Start_Auto_TypeRatings_Info_NARating",
-        "Label_Start_Auto_TypeRatings_Info_EURating",
+        "Label_Start_Auto_TypeRatings_Pop_EU",
         "Image_Start_Auto_TypeRatings_Info_EURating",
-        "Label_Start_Auto_TypeRatings_Info_ASRating",
+        "Label_Start_Auto_TypeRatings_Pop_AS",
         "Image_Start_Auto_TypeRatings_Info_ASRating",
-        "Label_Start_Auto_TypeRatings_Info_AFRating",
+        "Label_Start_Auto_TypeRatings_Pop_AF",
         "Image_Start_Auto_TypeRatings_Info_AFRating",
-        "Label_Start_Auto_TypeRatings_Info_AURating",
+        "Label_Start_Auto_TypeRatings_Pop_AU",
         "Image_Start_Auto_TypeRatings_Info_AURating",
-        "Label_Start_Auto_TypeRatings_Info_SARating",
+        "Label_Start_Auto_TypeRatings_Pop_SA",
         "Image_Start_Auto_TypeRatings_Info_SARating",
         "Button_Design_Start_Auto_Chassis",
         "Button_Design_Start_Auto_Engine",

@@ -3,6 +3,8 @@
 // chassis designer, the vehicle designer, design contracts and contract requests). The
 // studio decides which step comes; each step is one row here, carried out by one routine.
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/WordFormat.h"
@@ -479,6 +481,26 @@ void layFrame(gui::Sheet& sheet, char colour, gui::Widget& target, const gui::Si
     frame->setSize(size);
 }
 
+// The widgets the shapes, the chassis page's rating panels and the scrolls measure.
+const char* const kMeasuredWidgets[] = {
+    "Label_Assisted_Chassis_Price_ValueLabelConcerned", "Button_Assisted_Chassis_RearSuspension_Button",
+    "Button_AssistedChassis_Chassis_ETS_DesignReq_Help", "Button_AssistedChassis_Chassis_ETS_ManuReq_Help",
+    "Label_Mod_Refit", "Label_VehicleMod_ShowDiscontinued", "Label_VehicleMod_Page", "Button_VehicleMod_PageRight",
+    "Label_ModVehicle_NewGen_Replace", "Panel_VehicleAndComponentsDesignLeft_Chassis", "Button_Design_Chassis_ADV_Cancel",
+    "Image_Design_CarTestRatings_LuxuryRating", "Image_Design_CarTestRatings_LuxuryRating_Recommended",
+    "Label_Start_Auto_TypeRatings_Info_PerformanceRating", "Image_Start_Auto_TypeRatings_Info_PerformanceRating",
+    "Label_Start_Auto_TypeRatings_Info_DependabilityRating", "Image_Start_Auto_TypeRatings_Info_NARating",
+    "Label_Start_Auto_TypeRatings_Pop_SA", "Panel_Design_Vehicle_Warning", "Label_Radio_Contract_License",
+    "Label_Radio_Contract_Purchase", "Label_Radio_Contract_PlatformSharing", "Button_Contract_SwitchToEngine",
+    "Button_Contract_SwitchToGearbox", "Button_Contract_SwitchToVehicle", "Game_Design_Chassis_Est_Details",
+    "Label_Design_Chassis_EstimateVehicle_BlankSpacer", "Game_Design_Car_Est_Details",
+    "Panel_Design_Start_Chassis_About", "Panel_Design_Start_Chassis_Frames", "Panel_Design_Start_Chassis_DriveTrain",
+    "Label_Start_Chassis_FrameRatings_Info_Year", "List_Start_Chassis_FrameRatings_Info_RecommendedText",
+    "List_Start_Chassis_FrameRatings_Info_Pros", "Label_Start_Chassis_DTRatings_Info_Ratings",
+    "List_Start_Chassis_DTRatings_Info_Pros", "List_Start_Chassis_DTRatings_Info_RecommendedText",
+    "Label_Start_Chassis_FSRatings_Info_Ratings", "List_Start_Chassis_FSRatings_Info_Pros",
+    "List_Start_Chassis_FSRatings_Info_RecommendedText"};
+
 void scrollChassisEstimate(gui::Sheet& sheet) {
     gui::Widget* details = sheet.findWidget("Game_Design_Chassis_Est_Details");
     gui::Widget* spacer = sheet.findWidget("Label_Design_Chassis_EstimateVehicle_BlankSpacer");
@@ -486,6 +508,16 @@ void scrollChassisEstimate(gui::Sheet& sheet) {
 }
 
 }  // namespace
+
+std::vector<std::string> TutorialSystem::studioStepWidgets() {
+    std::set<std::string> names(std::begin(kMeasuredWidgets), std::end(kMeasuredWidgets));
+    for (const StudioPage& p : kPages)
+        for (const char* n : {p.anchor, p.test})
+            if (n) names.insert(n);
+    for (const auto& [step, frames] : framesByStep())
+        for (const Frame& f : frames) names.insert(f.target);
+    return {names.begin(), names.end()};
+}
 
 void TutorialSystem::highlightRnDStep(int step, gui::Sheet& sheet) {
     const Measure m{sheet};

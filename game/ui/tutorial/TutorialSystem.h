@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace gui {
 class Sheet;
@@ -60,6 +61,8 @@ public:
     // alone lays a step's frames again (nothing for a step without frames).
     void showRnDStep(int step, gui::Sheet& sheet);
     void highlightRnDStep(int step, gui::Sheet& sheet);
+    // Every widget a studio page is placed beside, frames or measures.
+    static std::vector<std::string> studioStepWidgets();
 
     // World map: the main tutorial's pages 200 to 207 and the chapters 2000 (branch),
     // 3000 (factory), 4000 (marketing) and 5000 (districts); any other step takes the

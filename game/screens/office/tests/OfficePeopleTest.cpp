@@ -709,7 +709,7 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
         check.request = c.request, check.kind = c.kind, check.design = c.design, check.racingLimit = c.racingLimit;
         check.requestCarType = "Van";
         std::vector<RowText> rows;
-        for (const Row& r : office::contractRequirementRows(check, *fake, recording))
+        for (const Row& r : office::contractRequirementRows(check, [&](int id) { return fake->getWord(id); }, recording))
             rows.push_back({r.category, r.requested, r.design, r.mark, r.warning});
         EXPECT_EQ(rows, c.rows);
     }

@@ -1,6 +1,7 @@
 // The studio's window shell through its sheet: window groups set up once per visit,
 // hide groups, cascade placement, the upper panel under the main tutorial, the Return
 // key, the game menu's saves, the tutorial chains and the research tree.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -11,11 +12,13 @@
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/StudioWiring.h"
 #include "screens/studio/VehicleDesigner.h"
+#include "tutorial/TutorialSystem.h"
 
 using namespace studio;
 
@@ -644,4 +647,77 @@ TEST_F(StudioFixture, ViewButtonsShowTheCompanysDesignsOfTheirKind) {
             if (child->getName().find("Select") != std::string::npos && child->getClass() == "Button")
                 EXPECT_FALSE(child->getVisible()) << child->getName();
     }
+}
+
+// Every widget a studio tutorial page stands beside, frames or measures is on the
+// studio's sheet, except those of the screens the studio does not carry yet: the body
+// designer, the portfolio's modification windows and the design trading window.
+TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
+    enterStudio();
+    const std::vector<std::string> elsewhere = {
+        // the body designer
+        "Button_BodyDesign_Accessories", "Button_BodyDesign_DesignBody", "Button_BodyDesign_Finished_Assisted",
+        "Button_BodyDesign_Paint", "Combo_Accessories_Section", "Combo_BodyDesignBottom_Section", "Panel_BodyDesignLeft",
+        // the portfolio's component and vehicle modification
+        "Button_Chassis_ModifyChassisInfo_ModPartHigh", "Button_Chassis_ModifyChassisInfo_ModPartLow",
+        "Button_Chassis_ModifyChassisInfo_ModPartMed", "Button_Chassis_ModifyChassisInfo_Redesign",
+        "Button_Chassis_ModifyChassisInfo_View", "Button_ModParts_EndProduction", "Button_ModParts_ModPart",
+        "Button_ModParts_Rename", "Button_ModParts_Restore", "CheckBox_Mod_Refit", "Label_Mod_Refit", "Label_ModAmount",
+        "Label_ModifyChassisInfoChassisView_Weight", "Label_ModifyChassisInfoChassisView_WeightVALNew",
+        "Win_Mod_Vehicles", "Button_ModVehicle_Chassis", "Button_ModVehicle_EndProduction", "Button_ModVehicle_Engine",
+        "Button_ModVehicle_Gearbox", "Button_ModVehicle_NewModelYear", "Button_ModVehicle_NewTrim",
+        "Button_ModVehicle_Ok", "Button_ModVehicle_QuickTrim", "Button_ModVehicle_ViewVehicle",
+        "Button_VehicleMod_PageLeft", "Button_VehicleMod_PageRight", "CheckBox_ModVehicle_NewGen_Replace",
+        "CheckBox_VehicleMod_ShowDiscontinued", "Combo_VehicleMod_OrderBy", "Label_ModVehicle_ChangeAmount",
+        "Label_ModVehicle_NewGen_Replace", "Label_VehicleMod_Page", "Label_VehicleMod_ShowDiscontinued",
+        "TextBox_ModVehicle_CarSubName",
+        // the design trading window's offers, deals and switches
+        "Button_Contract_Buy_Purchase", "Button_Contract_Chassis_FilterApply", "Button_Contract_Sell",
+        "Button_Contract_SwitchToChassis", "Button_Contract_SwitchToEngine", "Button_Contract_SwitchToGearbox",
+        "Button_Contract_SwitchToManage", "Button_Contract_SwitchToVehicle", "Combo_Contract_Buy_Marque_Assign_Purchase",
+        "Label_Radio_Contract_License", "Label_Radio_Contract_PlatformSharing", "Label_Radio_Contract_Purchase",
+        "Panel_Contract_Filer_Chassis", "Panel_Contract_Specs_ChassisDetails", "Panel_Contract_Specs_NoComponents",
+        "RadioButton_Radio_Contract_License", "RadioButton_Radio_Contract_PlatformSharing",
+        "RadioButton_Radio_Contract_Purchase", "TextBox_Contract_Buy_Amount_Puchase_HowMany",
+        "TextBox_Contract_Purchase_NameModel", "TextBox_Contracting_Sell", "TextBox_Contracting_SigningFee"};
+    // Windows made on first use carry their widgets from then on.
+    for (unsigned group = 1; group <= 15; ++group) screen->initWindowGroup(group);
+    std::vector<std::string> missing;
+    for (const std::string& name : TutorialSystem::studioStepWidgets())
+        if (!screen->sheet()->findWidget(name, false) &&
+            std::find(elsewhere.begin(), elsewhere.end(), name) == elsewhere.end())
+            missing.push_back(name);
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+// Widgets the tutorial pages point at, at work: the start windows' switch between the
+// picture selectors and the combos, and the assisted vehicle's body button.
+TEST_F(StudioFixture, StartWindowSwitchesAndTheAssistedBodyButton) {
+    enterStudio();
+    for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
+        SCOPED_TRACE(kind);
+        const std::string k = kind;
+        gui::Widget& selectors = w("Panel_Design_Start_" + k + "_Selectors");
+        gui::Widget& picture = w("Image_Design_Start_" + k + "_Component");
+        picture.hide();
+        ASSERT_TRUE(selectors.getVisible());
+        click("Button_Design_Design_Start_" + k + "_Switch_To_Combos");
+        EXPECT_FALSE(selectors.getVisible());
+        EXPECT_TRUE(picture.getVisible());
+        EXPECT_TRUE(w("Combo_Design_Start_" + k + (k == "Gearbox" ? "_Type" : k == "Engine" ? "_Layout" : "_Frame")).getVisible());
+        click("Button_Design_Design_Start_" + k + "_Switch_To_Combos");
+        EXPECT_TRUE(selectors.getVisible());
+    }
+    EXPECT_EQ(w<gui::TextUser>("Button_Design_Design_Start_Chassis_Switch_To_Combos").getText(), fake->getWord(31517));
+    EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Year").getText(), fake->getWord(12985));
+
+    w("Win_Design_Auto_Assisted").show();
+    click("Button_Assisted_Auto_DesignBody");
+    EXPECT_FALSE(w("Win_Design_Auto_Assisted").getVisible());
+    EXPECT_TRUE(w("Win_Design_Car_Body_MeshSelector").getVisible());
+    EXPECT_TRUE(w("Button_Car_DesignBody_MeshSelector_Return_Assisted").getVisible());
+    EXPECT_FALSE(w("Button_Car_DesignBody_MeshSelector_Return").getVisible());
+    // Its way back leads to the assisted vehicle again.
+    click("Button_Car_DesignBody_MeshSelector_Return_Assisted");
+    EXPECT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
 }

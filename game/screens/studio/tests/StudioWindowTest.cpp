@@ -25,6 +25,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "tutorial/TutorialSystem.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
@@ -55,6 +56,20 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
     NewGameOptions options;
     ASSERT_TRUE(data->createDB("StudioWindow", 1975, 1, options, true));
     ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+    // Two engine requests and two of the company's engines for the contract request window.
+    data->run("DELETE FROM ContractRequests", {});
+    for (const char* customer : {"Harbour Pilots Board", "National Rail Works"})
+        data->run("INSERT INTO ContractRequests (IndexID, Active, EndRequestTurn, RequestType, FleetType, CountryLimit, "
+                  "CityLimit, ContractsForRacing, VehicleType, CustomerName, ProjectName, About, UnitCosts, SigningBonus, "
+                  "HP, Torque, EngineMPG, EngineLength, EngineWidth, EngineWeight, FuelLimits, LayoutLimit, CylinderLimit, "
+                  "InductionLimit) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM ContractRequests), 1, 1975 * 12 + 5, 2, 2, 0, "
+                  "0, 0, 0, ?, 'Fleet engines', ?, -1, 250000, 90, 0, 0, -1, -1, -1, '0', '0', '0', '0')",
+                  {customer, std::string(customer) + " wants 400 engines of at least 90 hp a year, for five years."});
+    for (const char* engine : {"Kestrel Six", "Sparrow Four"})
+        data->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, width, length, weight, hp, torque, "
+                  "size_cc, fuelmilage, Fueltype, Layout, Cylinders, Induction, unitcost, RebadgeBuyFromCompID) VALUES "
+                  "(0, ?, 1, 1974, 0, 60, 90, 300, ?, 150, 2400, 20, 'Gasoline', 'Inline', '4', 'Natural', 2400, -1)",
+                  {engine, std::string(engine) == "Sparrow Four" ? "80" : "120"});
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -112,6 +127,28 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
          [&] {
              shot("StudioWindow_TutorialsMenu.png");
              click("Button_Tutorial_Exit");
+             click("Button_UpperPanel_Contracts");
+             if (!click("Button_FleetContract_Engine")) return false;
+             // The window itself, without the tutorial's offer in front of it.
+             sheet()->findWidget("Window_MainTutorial_Start")->hide();
+             return true;
+         }},
+        {"the contract requests",
+         [&] {
+             shot("StudioWindow_ContractRequests.png");
+             sheet()->findWidget("Win_ContractRequest")->hide();
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Chassis");
+             if (!click("Button_Design_Chassis_DesignPicker_Assisted")) return false;
+             // The main tutorial's page on the assisted chassis's figures and help buttons.
+             of->tutorial->showRnDStep(104, *sheet());
+             return true;
+         }},
+        {"a tutorial page on the assisted chassis",
+         [&] {
+             shot("StudioWindow_TutorialAssistedChassis.png");
+             for (const char* w : {"Window_TutorialNormal", "Win_Design_Chassis_Assisted"})
+                 if (gui::Widget* found = sheet()->findWidget(w)) found->hide();
              studioState->screen()->openSaveCarDialog();
              return true;
          }},
