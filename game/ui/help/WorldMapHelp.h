@@ -10,6 +10,9 @@
 namespace ui {
 
 const std::vector<HelpButtonEntry>& worldMapHelpTable();
+// The words a composite id is made of: its format word (none for the literal layout of
+// four pieces) followed by its pieces; empty for an id without a case.
+std::vector<int> worldMapCompositeWords(int id);
 
 class WorldMapHelp {
 public:
