@@ -11,7 +11,9 @@
 #include <set>
 
 #include "base/Log.h"
+#include "gui/Events.h"
 #include "gui/Sheet.h"
+#include "gui/Window.h"
 
 namespace ui {
 
@@ -258,7 +260,7 @@ std::vector<int> worldMapCompositeWords(int id) {
     return {};
 }
 
-WorldMapHelp::WorldMapHelp(HelpServices services) : word_(services.word) {
+WorldMapHelp::WorldMapHelp(HelpServices services) : word_(services.word), fontName_(services.fontName) {
     // The shared click shows a word; a composite id gets its put-together text instead.
     services.word = [this](int id) { return id < 0 ? getCompositeHelpText(id) : word_(id); };
     help_ = std::make_unique<MainMenuHelp>(std::move(services), worldMapHelpTable());
@@ -267,6 +269,7 @@ WorldMapHelp::WorldMapHelp(HelpServices services) : word_(services.word) {
 WorldMapHelp::~WorldMapHelp() = default;
 
 void WorldMapHelp::setupHelpButtons(gui::Sheet& sheet) {
+    sheet_ = &sheet;
     // The table also names buttons of windows that a kept layout or this sheet may not
     // hold; their rows stay (a click by name still finds them) and one line says how many.
     int missing = 0;
@@ -274,9 +277,22 @@ void WorldMapHelp::setupHelpButtons(gui::Sheet& sheet) {
         if (!sheet.findWidget(row.buttonName, false)) ++missing;
     if (missing > 0) logMessage("WorldMapHelp: " + std::to_string(missing) + " help buttons are not on the sheet");
     help_->setupHelpButtons(sheet, false);
+    for (const HelpButtonEntry& row : worldMapHelpTable())
+        if (gui::Widget* button = sheet.findWidget(row.buttonName, false))
+            button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) { titleHelpWindow(); });
 }
 
-void WorldMapHelp::onHelpButtonClicked(const std::string& buttonName) { help_->onHelpButtonClicked(buttonName); }
+void WorldMapHelp::onHelpButtonClicked(const std::string& buttonName) {
+    help_->onHelpButtonClicked(buttonName);
+    titleHelpWindow();
+}
+
+void WorldMapHelp::titleHelpWindow() {
+    // The window is the tutorial's too: a tour page's title must not head a help text.
+    if (sheet_)
+        if (gui::Window* w = sheet_->getWindow("Window_TutorialNormal", false))
+            w->setTitleBarText(word_(2700), fontName_(1, 14, false), gui::ColourValue::White);
+}
 
 const std::vector<HelpButtonEntry>& WorldMapHelp::helpButtons() const { return help_->helpButtons(); }
 

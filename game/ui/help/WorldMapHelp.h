@@ -28,7 +28,10 @@ public:
     const std::vector<HelpButtonEntry>& helpButtons() const;
 
 private:
+    void titleHelpWindow();
     std::function<std::string(int)> word_;
+    std::function<std::string(int, int, bool)> fontName_;
+    gui::Sheet* sheet_ = nullptr;
     std::unique_ptr<MainMenuHelp> help_;
 };
 

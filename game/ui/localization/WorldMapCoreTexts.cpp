@@ -29,7 +29,8 @@ const TextRow kWorldMapCoreTexts[] = {
     text("Label_MenuTutorials1", 2705),
     text("Button_MenuTutorials_StartTutorial", 2703),
     text("Button_MenuTutorials_StopTutorial", 2704),
-    composed("Button_Tutorial_Video", {W(44), Lit(" ("), W(69), Lit(")")}),
+    // The menu is too narrow for the office's "(opens in the browser window)".
+    text("Button_Tutorial_Video", 44),
     text("Label_MenuTutorials_Manual", 2702),
     text("Button_Tutorial_Manual", 2702),
     text("Button_Tutorial_HotKeys", 13976),

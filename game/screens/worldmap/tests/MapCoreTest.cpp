@@ -531,6 +531,7 @@ TEST_F(MapCoreTest, EveryHelpRowShowsItsTextAndNoRawId) {
         EXPECT_FALSE(shown.empty()) << row.buttonName;
         EXPECT_NE(shown, "Failed") << row.buttonName;
         EXPECT_TRUE(n("Window_TutorialNormal").getVisible()) << row.buttonName;
+        EXPECT_EQ(n<gui::Window>("Window_TutorialNormal").getTitleBarText(), w.at(2700)) << row.buttonName;
     }
     // A button without a row shows "failed".
     help->onHelpButtonClicked("Button_Nowhere_Help");
@@ -705,18 +706,22 @@ TEST_F(MapCoreTest, TheBottomPanelShowsOneDetailStripAtATime) {
 }
 
 TEST_F(MapCoreTest, TheDraggedBoxIsDrawnOverTheMapUntilReleased) {
-    auto& box = n<gui::Window>("Window_DragSelection");
-    EXPECT_FALSE(box.getVisible());
-    // From either corner: the same box, in sheet pixels (1024 x 768).
+    auto rect = [&](const char* edge) {
+        gui::Widget& w = n(edge);
+        return std::array<float, 4>{w.getPosition().x, w.getPosition().y, w.getWidth(), w.getHeight()};
+    };
+    EXPECT_FALSE(n("Panel_DragSelection_Top").getVisible());
+    // From either corner: the same box, in sheet pixels (1024 x 768), edges 3 wide.
     for (const auto& c : {std::array<float, 4>{0.25f, 0.5f, 0.75f, 0.25f}, std::array<float, 4>{0.75f, 0.25f, 0.25f, 0.5f}}) {
         core().showDragBox(c[0], c[1], c[2], c[3]);
-        EXPECT_TRUE(box.getVisible());
-        EXPECT_FLOAT_EQ(box.getPosition().x, 256);
-        EXPECT_FLOAT_EQ(box.getPosition().y, 192);
-        EXPECT_FLOAT_EQ(box.getWidth(), 512);
-        EXPECT_FLOAT_EQ(box.getHeight(), 192);
-        EXPECT_FLOAT_EQ(n("Image_DragSelection").getWidth(), 512);
+        EXPECT_EQ(rect("Panel_DragSelection_Top"), (std::array<float, 4>{256, 192, 512, 3}));
+        EXPECT_EQ(rect("Panel_DragSelection_Bottom"), (std::array<float, 4>{256, 381, 512, 3}));
+        EXPECT_EQ(rect("Panel_DragSelection_Left"), (std::array<float, 4>{256, 192, 3, 192}));
+        EXPECT_EQ(rect("Panel_DragSelection_Right"), (std::array<float, 4>{765, 192, 3, 192}));
+        EXPECT_TRUE(n("Panel_DragSelection_Right").getVisible());
     }
     core().hideDragBox();
-    EXPECT_FALSE(box.getVisible());
+    for (const char* edge : {"Panel_DragSelection_Top", "Panel_DragSelection_Bottom", "Panel_DragSelection_Left",
+                             "Panel_DragSelection_Right"})
+        EXPECT_FALSE(n(edge).getVisible()) << edge;
 }

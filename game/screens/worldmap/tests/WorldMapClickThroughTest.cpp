@@ -411,9 +411,9 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              // The custom district window sits right of the middle: the box lies left of it.
              widget("Window_CityInfo")->hide();
              dragFrom(40, 120, 350, 600, [&] {
-                 if (visible(mapSheet(), "Window_DragSelection")) screenshot("WorldMap_DragBox.png");
+                 if (visible(mapSheet(), "Panel_DragSelection_Top")) screenshot("WorldMap_DragBox.png");
              });
-             if (visible(mapSheet(), "Window_DragSelection")) return false;
+             if (visible(mapSheet(), "Panel_DragSelection_Top")) return false;
              auto* cities = dynamic_cast<gui::List*>(widget("List_CustomDistrict_Cities"));
              int picked = 0;
              for (int i = 0; cities && i < cities->getNumberOfItems(); ++i)
