@@ -211,7 +211,7 @@ struct Composite {
     std::initializer_list<int> args;
 };
 
-const Composite kCompositeTexts[] = {
+const Composite kComposites[] = {
     {-16004, 16004, {20034}},
     {-16010, 16010, {20036, 20037}},
     {-16026, 16026, {20036, 20037}},
@@ -251,7 +251,7 @@ const std::vector<HelpButtonEntry>& worldMapHelpTable() {
 }
 
 std::vector<int> worldMapCompositeWords(int id) {
-    for (const Composite& c : kCompositeTexts)
+    for (const Composite& c : kComposites)
         if (c.id == id) {
             std::vector<int> words(c.args);
             if (c.format != 0) words.insert(words.begin(), c.format);
@@ -298,7 +298,7 @@ const std::vector<HelpButtonEntry>& WorldMapHelp::helpButtons() const { return h
 
 std::string WorldMapHelp::getCompositeHelpText(int id) {
     logMessage("id: " + std::to_string(std::abs(id)));
-    for (const Composite& c : kCompositeTexts) {
+    for (const Composite& c : kComposites) {
         if (c.id != id) continue;
         fmt::dynamic_format_arg_store<fmt::format_context> args;
         for (int a : c.args) args.push_back(word_(a));
