@@ -572,7 +572,8 @@ bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
     for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
                              "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers",
-                             "TextBox_District_FactoryMod_Production_Amount"}) {
+                             "TextBox_District_FactoryMod_Production_Amount", "TextBox_SidePanel_NotepadHead",
+                             "TextArea_SidePanel_NotepadBody"}) {
         const gui::Widget* box = sheet_->findWidget(name);
         if (box && box->isVisibleInTree() && box == sheet_->getKeyboardListener()) return true;
     }

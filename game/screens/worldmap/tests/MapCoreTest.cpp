@@ -674,6 +674,9 @@ TEST_F(MapCoreTest, NotesAreStoredByHeadlineAndComeBackUnchanged) {
     press("Button_SidePanel_Notepad_Delete");
     ASSERT_EQ(list.getNumberOfItems(), 2);
     EXPECT_EQ(rowText(1), "Dealer's plan");
+    // Keys typed into the note are the note's, not the map's hot keys.
+    screen->sheet()->setKeyboardListener(&n("TextArea_SidePanel_NotepadBody"));
+    EXPECT_TRUE(screen->typing());
     // Opening again lists each note once.
     press("Button_SidePanel_Notepad_Close");
     EXPECT_FALSE(n("SidePanelNotes").getVisible());
