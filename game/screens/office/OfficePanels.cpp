@@ -6,6 +6,7 @@
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
 #include "os/Portability.h"
+#include "screens/menu/Notepad.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/office/OfficeScreen.h"
@@ -110,49 +111,8 @@ void OfficeScreen::bottomPanelClicked(const std::string& b) {
 
 // ---- notepad ----
 
-void OfficeScreen::fillNotepadList() {
-    auto& list = need<gui::List>(*sheet_, "List_SidePanel_Notepad");
-    list.clearItems();
-    auto add = [&](const std::string& text) {
-        if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, text)}))
-            menu::forwardListItemWheel(*item);
-    };
-    add(s_.getWord(354));
-    s_.pumpWindowMessage();
-    if (data_.isOpen())
-        for (const std::string& headline : data_.getNotepadList()) add(headline);
-    s_.pumpWindowMessage();
-}
-
 void OfficeScreen::notepadClicked(const std::string& w) {
-    guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        auto& head = need<gui::TextBox>(sh, "TextBox_SidePanel_NotepadHead");
-        auto& body = need<gui::TextBox>(sh, "TextArea_SidePanel_NotepadBody");
-        if (w == "Button_SidePanel_Notepad") {
-            place(need<gui::Window>(sh, "SidePanelNotes"));
-            fillNotepadList();
-            need<gui::List>(sh, "List_SidePanel_Notepad").selectItem(0);
-        } else if (w == "Button_SidePanel_Notepad_Close") {
-            need(sh, "SidePanelNotes").hide();
-        } else if (w == "Button_SidePanel_Notepad_Delete" || w == "Button_SidePanel_Notepad_Add") {
-            if (data_.isOpen()) data_.saveNotes(head.getText(), body.getText(), w == "Button_SidePanel_Notepad_Add");
-            s_.playSound("Success");
-            fillNotepadList();
-        } else if (w == "List_SidePanel_Notepad") {
-            auto sel = need<gui::List>(sh, "List_SidePanel_Notepad").getSelection();
-            if (sel.empty()) return;
-            if (sel.front()->getIndex() == 0) {
-                head.setText(s_.getWord(355));
-                body.setText(s_.getWord(356));
-                return;
-            }
-            std::string headline = need<gui::TextUser>(*sel.front(), sel.front()->getName()).getText(), text;
-            if (data_.isOpen()) data_.loadNote(headline, text);
-            head.setText(headline);
-            body.setText(text);
-        }
-    });
+    guiGuarded([&] { menu::runNotepadEvent(s_, data_, *sheet_, w, [this](gui::Window& window) { place(window); }); });
 }
 
 // ---- did-you-know ----

@@ -131,7 +131,6 @@ private:
     bool customLayout() const;
     void place(gui::Window& w, bool alwaysCentre = false);
     void setLabel(const std::string& name, const std::string& text, int size = 12, bool fit = true);
-    void fillNotepadList();
     void fillVehicleList(const std::string& list, int page, bool reversed);
     void showCalcPanel(const char* panel);
     int carIdOf(const std::string& text, bool fromBack, bool& found) const;

@@ -161,6 +161,7 @@ void WorldMapScreen::showBranchBuildPanel() {
         need(sh, "Button_BuildBranch_Resize").hide();
         need(sh, "Button_BuildBranch_Build").show();
         setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14926), 14);
+        core_->fillCloneBranchList();
     });
 }
 
@@ -225,6 +226,8 @@ void WorldMapScreen::buildBranch() {
                                        e.dealers, e.buildEmployees, e.buildEmployees))
                 return;
             if (!data_.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0)) return;
+            // The set-up of the branch chosen to clone comes with it, or nothing is built.
+            if (!core_->cloneChosenBranch(cityId())) return;
             unit.Release();
             built = true;
         });
@@ -280,6 +283,9 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
             need(sh, "Button_BuildBranch_Resize").show();
             need(sh, "Button_BuildBranch_Build").hide();
             setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14925), 14);
+            for (const char* w : {"Combo_BuildBranch_CloneBranch", "Label_BuildBranch_CloneBranch",
+                                  "Button_Branch_BuildBranch_CloneBranch_Help"})
+                need(sh, w).hide();
             return;
         }
         const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").getPercentage();

@@ -129,6 +129,7 @@ void MapCore::bind() {
         });
     }
 
+    bindPanels();
     help_ = std::make_unique<ui::WorldMapHelp>(menu::screenHelpServices(s_));
     help_->setupHelpButtons(sh);
     if (s_.settings().autoSaveGUI && !s_.customLayouts().worldmap) centreMapWindows();

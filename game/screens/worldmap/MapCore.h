@@ -119,10 +119,29 @@ public:
     // Gives every picked city its pink marker, the others their normal look.
     void showPickedMarkers();
 
+    // ---- menus and panels ----
+    // The help menu of the upper panel: tutorials on or off, hot keys, video tutorials,
+    // manual, chat and translation pages; the reports browser's window event.
+    void handleTutorialMenu(const std::string& widget);
+    // The bottom panel's detail strips and the high-expenses warning.
+    void handleBottomPanelButtons(const std::string& widget);
+    // The build panel's clone choice: "Off", then every branch of the player by country
+    // and city, with the city ids in the hidden twin at the same index.
+    void fillCloneBranchList();
+    void syncCloneBranchSelection();
+    // Copies the chosen branch's vehicles, prices and marketing to the new branch in city;
+    // true when nothing was chosen (or automatic selling is on) or the copy succeeded.
+    bool cloneChosenBranch(int city);
+    // The box dragged over the map while a custom district's cities are picked, corners as
+    // fractions of the viewport; hidden when released.
+    void showDragBox(float x0, float y0, float x1, float y1);
+    void hideDragBox();
+
     // The help buttons of the map's windows; made anew on every visit.
     ui::WorldMapHelp* help() { return help_.get(); }
 
 private:
+    void bindPanels();
     void tutorialStepTo(int step);
     void finishTutorial(MapTutorial which);
     int concerned() const;

@@ -39,6 +39,7 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
 
 // The windows Escape closes, topmost first.
 const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
+                                        "Window_HotKeys", "SidePanelNotes", "TutorialPanel",
                                         "Win_Design_SureScrap", "Win_District_Design_SureScrap",
                                         "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
                                         "Window_Contracts_AssingOverview",
@@ -144,11 +145,9 @@ void WorldMapScreen::update() {
             need(*sheet_, "Game_MenuPanel").hide();
         });
         gameMenuOpen_ = false;
-        // The save's file names it: saving under a new name is saving to a new file.
-        const std::string previous = data_.savePath;
-        data_.savePath = data_.saveFolder() + saveAsName_ + ".db";
-        if (!data_.saveGame(false, &message)) {
-            data_.savePath = previous;
+        // The game data checks the name again, copies the report pages and goes on as the
+        // new save; the window has asked before another save of that name is replaced.
+        if (!data_.saveGameAs(saveAsName_, &message, true)) {
             errorWindow(s_.formatWord(27021, message));
             s_.playSound("Error");
             return;
@@ -194,12 +193,18 @@ void WorldMapScreen::createGUI() {
     click("Button_Open_Game_MenuPanel", [this](const std::string&) { toggleGameMenu(); });
     click("Button_GameMenu_Return", [this](const std::string&) { toggleGameMenu(); });
     click("Button_Return_Office", [this](const std::string&) { requestScreen("OfficeState"); });
-    click("Button_GameMenu_Save", [this](const std::string&) { requestQuickSave(); });
+    click("Button_GameMenu_Save", [this](const std::string&) {
+        savingMessage();
+        if (gameMenuOpen_) toggleGameMenu();
+        requestQuickSave();
+    });
     click("Button_GameMenu_SaveAs", [this](const std::string& n) { onSaveAs(n); });
     click("Button_SaveGameAs_Save", [this](const std::string& n) { onSaveAs(n); });
     click("Button_SaveGameAs_Cancel", [this](const std::string& n) { onSaveAs(n); });
     click("Button_GameMenu_SaveGUI", [this](const std::string&) {
         s_.saveCustomGUILayout(4, sheet_.get(), customLayout());
+        if (gameMenuOpen_) toggleGameMenu();
+        logAction(0, s_.getWord(17000), "", "whiteCheck.png");
         s_.playSound("Success");
     });
     click("Button_GameMenu_Exit", [this](const std::string&) { onGameMenuExit(); });
@@ -329,10 +334,16 @@ void WorldMapScreen::createGUI() {
 void WorldMapScreen::updateBottomPanel() {
     guiGuarded([&] {
         std::string date, company, funds, finance, stock, debt, expenses;
-        data_.officeBottomPanelInfo(date, company, funds, finance, stock, debt, expenses);
-        setText(s_, need(*sheet_, "Label_BottomPanel_Date"), date);
-        setText(s_, need(*sheet_, "Label_BottomPanel_Company"), company);
-        setText(s_, need(*sheet_, "Label_BottomPanel_Funds"), funds);
+        const bool warning = data_.officeBottomPanelInfo(date, company, funds, finance, stock, debt, expenses);
+        gui::Sheet& sh = *sheet_;
+        setText(s_, need(sh, "Label_BottomPanel_Date"), date);
+        setText(s_, need(sh, "Label_BottomPanel_Company"), company);
+        setText(s_, need(sh, "Button_BottomPanel_Cash"), funds);
+        setText(s_, need(sh, "Label_BottomPanel_Cash_Info"), finance);
+        setText(s_, need(sh, "Label_BottomPanel_Stock_Info"), stock);
+        setText(s_, need(sh, "Label_BottomPanel_Debt_Info"), debt);
+        setText(s_, need(sh, "Label_BottomPanel_Expenses_Info"), expenses);
+        need(sh, "Button_BottomPanel_Money_Warning").setVisible(warning);
     });
 }
 
@@ -486,8 +497,13 @@ void WorldMapScreen::onSaveAs(const std::string& widget) {
     guiGuarded([&] {
         auto& window = need<gui::Window>(*sheet_, "Window_SaveGameAs");
         auto& box = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs");
+        auto& notice = need(*sheet_, "Label_SaveGameAs_NameExists");
         if (widget == "Button_GameMenu_SaveAs") {
-            box.setText(saveName());
+            setText(s_, need(*sheet_, "Label_SaveGameAs_Current"), s_.formatWord(3687, saveName()));
+            s_.fitTextToWidget(&need(*sheet_, "Label_SaveGameAs_Current"));
+            box.setText("");
+            notice.hide();
+            overwriteAsked_.clear();
             menu::showWindow(window, !customLayout());
             return;
         }
@@ -503,8 +519,18 @@ void WorldMapScreen::onSaveAs(const std::string& widget) {
             s_.playSound("Error");
             return;
         }
+        // Another save of this name is replaced only when Save is pressed again for it.
+        const bool exists = name != saveName() && os::fileExists(data_.saveFolder() + name + ".db");
+        if (exists && overwriteAsked_ != name) {
+            overwriteAsked_ = name;
+            setText(s_, notice, s_.getWord(17134), 12, gui::ColourValue(1, 1, 0, 1));
+            notice.show();
+            s_.playSound("Error");
+            return;
+        }
         saveAsName_ = name;
         saveAsRequested_ = true;
+        savingMessage();
     });
 }
 
@@ -513,7 +539,12 @@ std::string WorldMapScreen::saveName() const {
     return GameData::saveStemOf(name);
 }
 
-void WorldMapScreen::onGameMenuExit() { saveAndQuitRequested_ = true; }
+void WorldMapScreen::onGameMenuExit() {
+    saveAndQuitRequested_ = true;
+    savingMessage();
+}
+
+void WorldMapScreen::savingMessage() { errorWindow(s_.formatWord(45, saveName())); }
 
 void WorldMapScreen::onEscape() {
     guiGuarded([&] {
@@ -541,7 +572,8 @@ bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
     for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
                              "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers",
-                             "TextBox_District_FactoryMod_Production_Amount"}) {
+                             "TextBox_District_FactoryMod_Production_Amount", "TextBox_SidePanel_NotepadHead",
+                             "TextArea_SidePanel_NotepadBody"}) {
         const gui::Widget* box = sheet_->findWidget(name);
         if (box && box->isVisibleInTree() && box == sheet_->getKeyboardListener()) return true;
     }

@@ -152,6 +152,8 @@ private:
     bool readCity(const std::string& cityId, CityFigures& out);
     // The shared message window.
     void errorWindow(const std::string& text);
+    // "Saving ..." in the message window while a save waits for its frame.
+    void savingMessage();
     void warning(const std::string& text);
     std::string money(std::int64_t amount);
     void hidePanelGroup(int group);
@@ -180,6 +182,7 @@ private:
     bool quickSaveRequested_ = false, saveAsRequested_ = false, saveAndQuitRequested_ = false;
     bool saveFrameWaited_ = false;
     std::string saveAsName_;
+    std::string overwriteAsked_;  // the existing save's name the player was warned about
     bool settingBars_ = false;  // bars moved by the code, whose change events are not the player's
     int estimateMinLines_ = 0, estimateMaxLines_ = 1;
     std::vector<FactoryModCarItem> productionRows_;

@@ -243,6 +243,10 @@ bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
     world_->moveVector = Ogre::Vector3::ZERO;
     if (rightHeld_) return true;
     moveGuiPointer(manager, e, of);
+    if (dragging_ && renderWidth() > 0) {
+        const gui::Point at = manager.getMouseCursor()->getPosition();
+        screen_->core().showDragBox(dragX_, dragY_, at.x / renderWidth(), at.y / renderHeight());
+    }
     // Resting near an edge pans the world; the update keeps panning until the pointer moves.
     const gui::Point p = manager.getMouseCursor()->getPosition();
     const Ogre::Vector3 S = world_->mapSize();
@@ -285,6 +289,7 @@ bool WorldMapState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID i
     if (id == OIS::MB_Right) rightHeld_ = false;
     if (dragging_ && (id == OIS::MB_Left || id == OIS::MB_Right)) {
         dragging_ = false;
+        screen_->core().hideDragBox();
         OF& of = *OF::getSingletonPtr();
         const gui::Point p = gui_->manager().getMouseCursor()->getPosition();
         const float x = p.x / renderWidth(), y = p.y / renderHeight();

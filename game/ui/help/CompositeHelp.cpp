@@ -18,7 +18,9 @@ CompositeHelp::CompositeHelp(HelpServices services, const std::vector<HelpButton
 
 CompositeHelp::~CompositeHelp() = default;
 
-void CompositeHelp::setupHelpButtons(gui::Sheet& sheet) { help_->setupHelpButtons(sheet); }
+void CompositeHelp::setupHelpButtons(gui::Sheet& sheet, bool reportMissing) {
+    help_->setupHelpButtons(sheet, reportMissing);
+}
 
 void CompositeHelp::onHelpButtonClicked(const std::string& buttonName) { help_->onHelpButtonClicked(buttonName); }
 
@@ -30,7 +32,8 @@ std::string CompositeHelp::getCompositeHelpText(int id) {
         if (c.id != id) continue;
         fmt::dynamic_format_arg_store<fmt::format_context> args;
         for (int a : c.args) args.push_back(word_(a));
-        const std::string pattern = word_(c.format);
+        if (c.args.empty()) args.push_back(std::string());
+        const std::string pattern = c.format != 0 ? word_(c.format) : std::string("{0}\n\n{1}\n\n{2}\n\n{3}");
         // Words come from language files that players edit: a bad pattern shows as itself.
         try {
             return fmt::vformat(pattern, args);

@@ -12,8 +12,8 @@ namespace ui {
 
 struct CompositeText {
     int id;              // the negative id the table uses
-    int format;          // the pattern word
-    std::vector<int> args;  // the words that fill it, "{0}" first
+    int format;          // the pattern word; 0: the pieces apart by blank lines (four at most)
+    std::vector<int> args;  // the words that fill it, "{0}" first; none: one empty piece
 };
 
 class CompositeHelp {
@@ -25,14 +25,18 @@ public:
     CompositeHelp(const CompositeHelp&) = delete;
     CompositeHelp& operator=(const CompositeHelp&) = delete;
 
-    void setupHelpButtons(gui::Sheet& sheet);
-    void onHelpButtonClicked(const std::string& buttonName);
+    // reportMissing: log each table button the sheet lacks (a screen whose table names
+    // windows of other sheets says it once in its own words instead).
+    virtual void setupHelpButtons(gui::Sheet& sheet, bool reportMissing = true);
+    virtual void onHelpButtonClicked(const std::string& buttonName);
     // The text of a composite id; "Failed" for an id the screen does not know.
     std::string getCompositeHelpText(int id);
     const std::vector<HelpButtonEntry>& helpButtons() const;
 
-private:
+protected:
     std::function<std::string(int)> word_;
+
+private:
     const std::vector<CompositeText>& composites_;
     bool logIds_;
     std::unique_ptr<MainMenuHelp> help_;

@@ -44,8 +44,8 @@ public:
 
     // Binds every button of the table on the sheet and records the rows in order. A
     // button the sheet lacks (an older custom layout) is logged by the lookup; its row
-    // is still recorded.
-    void setupHelpButtons(gui::Sheet& sheet);
+    // is still recorded. Without reportMissing the caller has logged the missing ones.
+    void setupHelpButtons(gui::Sheet& sheet, bool reportMissing = true);
     // The click of a help button: its word into the tutorial window ("failed" for a
     // button without a row).
     void onHelpButtonClicked(const std::string& buttonName);

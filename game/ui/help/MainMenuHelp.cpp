@@ -110,10 +110,10 @@ const std::vector<HelpButtonEntry>& mainMenuHelpTable() {
     return table;
 }
 
-void MainMenuHelp::setupHelpButtons(gui::Sheet& sheet) {
+void MainMenuHelp::setupHelpButtons(gui::Sheet& sheet, bool reportMissing) {
     sheet_ = &sheet;
     for (const HelpButtonEntry& row : *table_) {
-        if (gui::Widget* button = sheet.findWidget(row.buttonName)) {
+        if (gui::Widget* button = sheet.findWidget(row.buttonName, reportMissing)) {
             const std::string name = row.buttonName;
             button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                           [this, name](const gui::EventArgs&) { onHelpButtonClicked(name); });

@@ -1,15 +1,20 @@
 // The world map's own tools through the widget tree on the tiny world: the wars and
 // company map modes with their legend and the tutorial lock, the flag image check, a
 // box dragged over the map picking a custom district's cities, the competition window's
-// table, and the window tutorials stepped through with the Go button. Every lookup runs
+// table, the window tutorials stepped through with the Go button, every help row, the
+// help menu, the notepad, the bottom panel's strips and the dragged box. Every lookup runs
 // under the sheet lookup guard and every word must have English text.
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <set>
 
 #include "../../menu/tests/MenuFixture.h"
 #include "base/XmlFile.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/TextBox.h"
 #include "os/Portability.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -494,4 +499,232 @@ TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
         n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_LEAVE);
         EXPECT_TRUE(screen->mapClicksAllowed()) << w;
     }
+}
+
+TEST_F(MapCoreTest, EveryHelpRowShowsItsTextAndNoRawId) {
+    ui::WorldMapHelp* help = core().help();
+    ASSERT_NE(help, nullptr);
+    const auto& rows = ui::worldMapHelpTable();
+    ASSERT_EQ(rows.size(), 170u);
+    std::set<std::string> names;
+    int composite = 0;
+    for (const auto& row : rows) {
+        EXPECT_TRUE(names.insert(row.buttonName).second) << "twice: " << row.buttonName;
+        if (row.textId < 0) ++composite;
+    }
+    EXPECT_EQ(composite, 38);
+    const auto& w = fake->words;
+    for (const auto& row : rows) {
+        // A button on the sheet is pressed; the others are reached by name, as the click does.
+        if (screen->sheet()->findWidget(row.buttonName, false)) press(row.buttonName);
+        else help->onHelpButtonClicked(row.buttonName);
+        const std::string shown = textOf("Label_TutorialStuff_TutorialNormalText");
+        if (row.textId >= 0) {
+            ASSERT_TRUE(w.count(row.textId)) << row.buttonName << " has no word " << row.textId;
+            EXPECT_EQ(shown, w.at(row.textId)) << row.buttonName;
+        } else {
+            const std::vector<int> parts = ui::worldMapCompositeWords(row.textId);
+            ASSERT_FALSE(parts.empty()) << row.buttonName;
+            for (int part : parts) EXPECT_TRUE(w.count(part)) << row.buttonName << " lacks word " << part;
+            EXPECT_EQ(shown.find('{'), std::string::npos) << row.buttonName << ": " << shown;
+        }
+        EXPECT_FALSE(shown.empty()) << row.buttonName;
+        EXPECT_NE(shown, "Failed") << row.buttonName;
+        EXPECT_TRUE(n("Window_TutorialNormal").getVisible()) << row.buttonName;
+        EXPECT_EQ(n<gui::Window>("Window_TutorialNormal").getTitleBarText(), w.at(2700)) << row.buttonName;
+    }
+    // A button without a row shows "failed".
+    help->onHelpButtonClicked("Button_Nowhere_Help");
+    EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), "failed");
+}
+
+TEST_F(MapCoreTest, PutTogetherHelpTextsFollowTheirPieces) {
+    ui::WorldMapHelp* help = core().help();
+    const auto& w = fake->words;
+    const std::pair<const char*, std::string> rows[] = {
+        // The city header formats with nothing, the district's with its own piece.
+        {"Button_BranchMod_CarSelector_AvailableHeader_Help", fake->formatWord(16070, std::string())},
+        {"Button_BranchMod_CarSelector_AvailableHeader_District_Help", fake->formatWord(16070, w.at(20045))},
+        {"Button_FactoryMod_LinesHeader_Help", fake->formatWord(16038, std::string())},
+        {"Button_District_FactoryMod_LinesHeader_Help", fake->formatWord(16038, w.at(20046))},
+        // Four pieces apart by blank lines, no format word.
+        {"Button_ModBranch_SellFor_Check_District_Help",
+         w.at(20039) + "\n\n" + w.at(20000) + "\n\n" + w.at(20002) + "\n\n" + w.at(20032)},
+        {"Button_BranchSelectedVehicle_Bottom_Help",
+         fake->formatWord(16085, w.at(20003), w.at(20004), w.at(20005), w.at(20006), w.at(20007), w.at(20008),
+                          w.at(20009))},
+        // Rows that take the word of another row.
+        {"Button_Branch_BuildBranch_DealerResources_Help", w.at(16108)},
+        {"Button_Branch_Resize_District_Help", w.at(16101)},
+        {"Button_Branch_Build_District_Help", w.at(16100)},
+        {"Button_CityInfo_ImportTax_Help", w.at(15827)},
+    };
+    for (const auto& [button, text] : rows) {
+        help->onHelpButtonClicked(button);
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), text) << button;
+    }
+    // The four estimate headers share one text, and each click names it in the log.
+    for (const char* b : {"Button_ResizeFactory_EstHeader_Help", "Button_BuildFactory_EstHeader_Help",
+                          "Button_District_BuildFactory_EstHeader_Help", "Button_District_ResizeFactory_EstHeader_Help"}) {
+        help->onHelpButtonClicked(b);
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->formatWord(16068, w.at(20020))) << b;
+    }
+    EXPECT_TRUE(logged("id: 16068"));
+}
+
+TEST_F(MapCoreTest, TheHelpMenuOpensItsPagesAndSwitchesTutorials) {
+    auto& panel = n<gui::Window>("TutorialPanel");
+    const float y = panel.getPosition().y;
+    press("Button_UpperPannel_Tutorials");
+    EXPECT_TRUE(panel.getVisible());
+    EXPECT_FLOAT_EQ(panel.getPosition().x, 1024 - 300);
+    EXPECT_FLOAT_EQ(panel.getPosition().y, y);
+    press("Button_UpperPannel_Tutorials");
+    EXPECT_FALSE(panel.getVisible());
+
+    // Each page: its browser and address, its window, the menu closed.
+    const std::string video = fake->sitesPath() + "/VideoTutorials.html";
+    const struct {
+        const char* button;
+        int browser;
+        std::string url;
+        const char* window;
+        std::string title;
+    } pages[] = {
+        {"Button_Tutorial_Video", 3, video, "Window_WebBrowser_ReportsB",
+         fake->words.at(44) + " (" + fake->words.at(69) + ")"},
+        {"Button_Tutorial_Manual", 3, fake->pageAddress("wiki"), "Window_WebBrowser_ReportsB", fake->words.at(2702)},
+        {"Button_MenuTutorials_Localization", 3, fake->pageAddress("translation"), "Window_WebBrowser_ReportsB",
+         fake->words.at(2706)},
+        {"Button_MenuTutorials_Chat", 1, fake->pageAddress("chat"), "Window_WebBrowser_Chat", fake->words.at(9999)},
+    };
+    for (const auto& p : pages) {
+        press("Button_UpperPannel_Tutorials");
+        press(p.button);
+        ASSERT_FALSE(fake->loaded.empty()) << p.button;
+        EXPECT_EQ(fake->loaded.back(), std::make_pair(p.browser, p.url)) << p.button;
+        EXPECT_TRUE(n(p.window).getVisible()) << p.button;
+        EXPECT_EQ(n<gui::Window>(p.window).getTitleBarText(), p.title) << p.button;
+        EXPECT_FALSE(panel.getVisible()) << p.button;
+    }
+    // A chat already on the chat service keeps its conversation.
+    fake->loaded.emplace_back(1, fake->pageAddress("chatBase") + "/room");
+    const size_t before = fake->loaded.size();
+    press("Button_MenuTutorials_Chat");
+    EXPECT_EQ(fake->loaded.size(), before);
+    // Closing the second report window turns it to the local video page.
+    n("Window_WebBrowser_ReportsB").hide();
+    EXPECT_EQ(fake->loaded.back(), std::make_pair(3, video));
+
+    press("Button_Tutorial_HotKeys");
+    EXPECT_TRUE(n("Window_HotKeys").getVisible());
+    EXPECT_NE(textOf("Label_HotKeys").find(fake->words.at(31315)), std::string::npos);
+
+    // The switch: one of its two buttons shows, both leave the steps at -1.
+    fake->video.tutorials = false;
+    fake->step = 4001;
+    press("Button_MenuTutorials_StartTutorial");
+    EXPECT_TRUE(fake->video.tutorials);
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_FALSE(n("Button_MenuTutorials_StartTutorial").getVisible());
+    EXPECT_TRUE(n("Button_MenuTutorials_StopTutorial").getVisible());
+    n("transparentTutorial").show();
+    press("Button_MenuTutorials_StopTutorial");
+    EXPECT_FALSE(fake->video.tutorials);
+    EXPECT_EQ(core().tutorialStep, -1);
+    EXPECT_FALSE(n("transparentTutorial").getVisible());
+    EXPECT_TRUE(n("Button_MenuTutorials_StartTutorial").getVisible());
+    EXPECT_FALSE(n("Button_MenuTutorials_StopTutorial").getVisible());
+}
+
+TEST_F(MapCoreTest, NotesAreStoredByHeadlineAndComeBackUnchanged) {
+    press("Button_SidePanel_Notepad");
+    EXPECT_TRUE(n("SidePanelNotes").getVisible());
+    auto& list = n<gui::List>("List_SidePanel_Notepad");
+    ASSERT_EQ(list.getNumberOfItems(), 1);
+    EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), fake->words.at(355));
+    auto write = [&](const std::string& head, const std::string& body) {
+        n<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText(head);
+        n<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText(body);
+    };
+    write("Dealer's plan", "Open in O'Hara's town'); DROP TABLE Notepad; --");
+    press("Button_SidePanel_Notepad_Add");
+    write("Second", "two");
+    press("Button_SidePanel_Notepad_Add");
+    // The same headline again replaces the first note and moves it to the end.
+    write("Dealer's plan", "Open in O'Hara's town");
+    press("Button_SidePanel_Notepad_Add");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    auto rowText = [&](int i) { return dynamic_cast<gui::TextUser*>(list.getItem(i))->getText(); };
+    ASSERT_EQ(list.getNumberOfItems(), 3);
+    EXPECT_EQ(rowText(0), fake->words.at(354));
+    EXPECT_EQ(rowText(1), "Second");
+    EXPECT_EQ(rowText(2), "Dealer's plan");
+    write("", "");
+    list.selectItem(2);
+    EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), "Dealer's plan");
+    EXPECT_EQ(textOf("TextArea_SidePanel_NotepadBody"), "Open in O'Hara's town");
+    list.selectItem(0);
+    EXPECT_EQ(textOf("TextArea_SidePanel_NotepadBody"), fake->words.at(356));
+    // Deleting a headline no note has changes nothing; deleting a stored one removes it.
+    write("Nobody", "");
+    press("Button_SidePanel_Notepad_Delete");
+    EXPECT_EQ(list.getNumberOfItems(), 3);
+    write("Second", "");
+    press("Button_SidePanel_Notepad_Delete");
+    ASSERT_EQ(list.getNumberOfItems(), 2);
+    EXPECT_EQ(rowText(1), "Dealer's plan");
+    // Keys typed into the note are the note's, not the map's hot keys.
+    screen->sheet()->setKeyboardListener(&n("TextArea_SidePanel_NotepadBody"));
+    EXPECT_TRUE(screen->typing());
+    // Opening again lists each note once.
+    press("Button_SidePanel_Notepad_Close");
+    EXPECT_FALSE(n("SidePanelNotes").getVisible());
+    press("Button_SidePanel_Notepad");
+    EXPECT_EQ(list.getNumberOfItems(), 2);
+}
+
+TEST_F(MapCoreTest, TheBottomPanelShowsOneDetailStripAtATime) {
+    const std::pair<const char*, const char*> strips[] = {{"Button_BottomPanel_Cash", "BottomPanel_Cash"},
+                                                          {"Button_BottomPanel_Stocks", "BottomPanel_Stock"},
+                                                          {"Button_BottomPanel_Debt", "BottomPanel_Debt"},
+                                                          {"Button_BottomPanel_Bill", "BottomPanel_Expenses"}};
+    const char* backs[] = {"Button_BottomPannel_Back_Cash", "Button_BottomPannel_Back_Stock",
+                           "Button_BottomPannel_Back_Debt", "Button_BottomPannel_Back_Expense"};
+    for (int i = 0; i < 4; ++i) {
+        press(strips[i].first);
+        EXPECT_FALSE(n("BottomPanel").getVisible()) << strips[i].first;
+        EXPECT_TRUE(n(strips[i].second).getVisible()) << strips[i].first;
+        press(backs[i]);
+        EXPECT_TRUE(n("BottomPanel").getVisible()) << backs[i];
+        for (const auto& s : strips) EXPECT_FALSE(n(s.second).getVisible()) << backs[i];
+    }
+    // A back button with the main strip already shown leaves it so.
+    press("Button_BottomPannel_Back_Debt");
+    EXPECT_TRUE(n("BottomPanel").getVisible());
+    press("Button_BottomPanel_Money_Warning");
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(n<gui::Window>("Win_Design_Error").getTitleBarText(), fake->words.at(373));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(31320));
+}
+
+TEST_F(MapCoreTest, TheDraggedBoxIsDrawnOverTheMapUntilReleased) {
+    auto rect = [&](const char* edge) {
+        gui::Widget& w = n(edge);
+        return std::array<float, 4>{w.getPosition().x, w.getPosition().y, w.getWidth(), w.getHeight()};
+    };
+    EXPECT_FALSE(n("Panel_DragSelection_Top").getVisible());
+    // From either corner: the same box, in sheet pixels (1024 x 768), edges 3 wide.
+    for (const auto& c : {std::array<float, 4>{0.25f, 0.5f, 0.75f, 0.25f}, std::array<float, 4>{0.75f, 0.25f, 0.25f, 0.5f}}) {
+        core().showDragBox(c[0], c[1], c[2], c[3]);
+        EXPECT_EQ(rect("Panel_DragSelection_Top"), (std::array<float, 4>{256, 192, 512, 3}));
+        EXPECT_EQ(rect("Panel_DragSelection_Bottom"), (std::array<float, 4>{256, 381, 512, 3}));
+        EXPECT_EQ(rect("Panel_DragSelection_Left"), (std::array<float, 4>{256, 192, 3, 192}));
+        EXPECT_EQ(rect("Panel_DragSelection_Right"), (std::array<float, 4>{765, 192, 3, 192}));
+        EXPECT_TRUE(n("Panel_DragSelection_Right").getVisible());
+    }
+    core().hideDragBox();
+    for (const char* edge : {"Panel_DragSelection_Top", "Panel_DragSelection_Bottom", "Panel_DragSelection_Left",
+                             "Panel_DragSelection_Right"})
+        EXPECT_FALSE(n(edge).getVisible()) << edge;
 }

@@ -101,7 +101,7 @@ protected:
         return ms;
     }
     // Presses the left button at one point and lets it go at another.
-    void dragFrom(float x0, float y0, float x1, float y1) {
+    void dragFrom(float x0, float y0, float x1, float y1, const std::function<void()>& whileHeld = {}) {
         const OIS::MouseState start = pointerAt(x0, y0);
         OIS::MouseEvent from(nullptr, start);
         host->listener->mouseMoved(from);
@@ -109,6 +109,7 @@ protected:
         const OIS::MouseState end = pointerAt(x1, y1);
         OIS::MouseEvent to(nullptr, end);
         host->listener->mouseMoved(to);
+        if (whileHeld) whileHeld();
         host->listener->mouseReleased(to, OIS::MB_Left);
     }
     // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
@@ -409,7 +410,10 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              }
              // The custom district window sits right of the middle: the box lies left of it.
              widget("Window_CityInfo")->hide();
-             dragFrom(40, 120, 350, 600);
+             dragFrom(40, 120, 350, 600, [&] {
+                 if (visible(mapSheet(), "Panel_DragSelection_Top")) screenshot("WorldMap_DragBox.png");
+             });
+             if (visible(mapSheet(), "Panel_DragSelection_Top")) return false;
              auto* cities = dynamic_cast<gui::List*>(widget("List_CustomDistrict_Cities"));
              int picked = 0;
              for (int i = 0; cities && i < cities->getNumberOfItems(); ++i)
@@ -418,6 +422,41 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (picked < 10) return false;
              screenshot("WorldMap_DistrictDrag.png");
              widget("Window_Create_Custom_Districts")->hide();
+             return true;
+         }},
+        {"the help menu", [&] {
+             if (!visible(mapSheet(), "TutorialPanel")) click(mapSheet(), "Button_UpperPannel_Tutorials");
+             if (!visible(mapSheet(), "TutorialPanel")) return false;
+             screenshot("WorldMap_HelpMenu.png");
+             click(mapSheet(), "Button_Tutorial_Exit");
+             return !visible(mapSheet(), "TutorialPanel");
+         }},
+        {"a help text", [&] {
+             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             click(mapSheet(), "Button_DistrictSelection_CreateDistrict_Help");
+             if (!visible(mapSheet(), "Window_TutorialNormal")) return false;
+             screenshot("WorldMap_HelpText.png");
+             widget("Window_TutorialNormal")->hide();
+             widget("Window_DistrictSelection")->hide();
+             return true;
+         }},
+        {"the save-as window", [&] {
+             // Another save of the typed name: the window asks before replacing it.
+             if (!visible(mapSheet(), "Window_SaveGameAs")) {
+                 std::ofstream(fs::path("Veltrano") / "SaveGames" / "Other Map.db") << "another game";
+                 if (!visible(mapSheet(), "Game_MenuPanel")) click(mapSheet(), "Button_Open_Game_MenuPanel");
+                 click(mapSheet(), "Button_GameMenu_SaveAs");
+                 return false;
+             }
+             if (!visible(mapSheet(), "Label_SaveGameAs_NameExists")) {
+                 click(mapSheet(), "TextBox_SaveGameAs");
+                 type("Other Map");
+                 click(mapSheet(), "Button_SaveGameAs_Save");
+                 return false;
+             }
+             screenshot("WorldMap_SaveAs.png");
+             widget("Window_SaveGameAs")->hide();
+             widget("Game_MenuPanel")->hide();
              return true;
          }},
         {"back to the office", [&] {
@@ -452,6 +491,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
     for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_Wars.png",
                              "WorldMap_TutorialStep.png", "WorldMap_FactoryBuild.png",
-                             "WorldMap_BranchBuild.png", "WorldMap_Marketing.png"})
+                             "WorldMap_BranchBuild.png", "WorldMap_Marketing.png", "WorldMap_DragBox.png",
+                             "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_SaveAs.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

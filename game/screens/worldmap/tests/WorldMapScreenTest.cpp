@@ -4,9 +4,11 @@
 // price and shipping distance), marketing budgets, saves and the way back to the office.
 // Every lookup runs under the sheet lookup guard and every word must have English text.
 #include <cstdlib>
+#include <filesystem>
 
 #include "../../menu/tests/MenuFixture.h"
 #include "base/TextConversion.h"
+#include "gui/ComboBox.h"
 #include "os/Portability.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -485,4 +487,87 @@ TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells)
     const std::string row = dynamic_cast<gui::TextUser*>(vehicles.getItem(1))->getText();
     EXPECT_NE(row.find("Oak Roadster"), std::string::npos) << row;
     EXPECT_NE(row.find(fake->formatWord(114, "3,100")), std::string::npos) << row;
+}
+
+TEST_F(WorldMapScreenTest, SaveAsAsksBeforeAnotherSaveOfThatNameIsReplaced) {
+    writeFile(user + "SaveGames/Other.db", "another game");
+    press("Button_GameMenu_SaveAs");
+    EXPECT_EQ(textOf("Label_SaveGameAs_Current"), fake->formatWord(3687, "Map"));
+    EXPECT_EQ(textOf("TextBox_SaveGameAs"), "");
+    n<gui::TextBox>("TextBox_SaveGameAs").setText("Other");
+    press("Button_SaveGameAs_Save");
+    EXPECT_TRUE(n("Label_SaveGameAs_NameExists").getVisible());
+    EXPECT_EQ(textOf("Label_SaveGameAs_NameExists"), fake->words.at(17134));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    screen->update();
+    screen->update();
+    EXPECT_EQ(readFile(user + "SaveGames/Other.db"), "another game");
+    // Save again for the same name: the player meant it.
+    press("Button_SaveGameAs_Save");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, "Map"));
+    screen->update();
+    screen->update();
+    EXPECT_NE(readFile(user + "SaveGames/Other.db"), "another game");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Other"));
+    EXPECT_FALSE(n("Window_SaveGameAs").getVisible());
+    // Play goes on as the new save, its report pages in its own folder.
+    EXPECT_EQ(gd->savePath, gd->saveFolder() + "Other.db");
+    EXPECT_TRUE(std::filesystem::is_directory(gd->reportFolder));
+    EXPECT_EQ(gd->getSaveGameName(), "Other");
+    // A new name that only differs after the warning was given asks again.
+    writeFile(user + "SaveGames/Third.db", "third game");
+    press("Button_GameMenu_SaveAs");
+    n<gui::TextBox>("TextBox_SaveGameAs").setText("Third");
+    press("Button_SaveGameAs_Save");
+    EXPECT_TRUE(n("Label_SaveGameAs_NameExists").getVisible());
+}
+
+TEST_F(WorldMapScreenTest, ANewBranchClonesTheSetUpOfTheBranchChosenInItsList) {
+    addPlayerCar(901);
+    const std::string branch2 = value("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, MaxDistance, Sold_This_Month) VALUES (9100, 0, 2, " + branch2 +
+             ", 901, 'Roadster', 'Oak', 'Sedan', 2400, 700, 5)");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, BillboardsBudget) VALUES (0, 2, 1500)");
+    // Built last year, so it may be resized now.
+    gd->exec("UPDATE BranchInfo SET YearBuilt = 1919 WHERE Company_ID = 0 AND City_ID = 2");
+    screen->selectCity("3");
+    press("Button_CityInfo_Branch");
+    ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
+    auto& shown = n<gui::ComboBox>("Combo_BuildBranch_CloneBranch");
+    auto& ids = n<gui::ComboBox>("Combo_BuildBranch_CloneBranch_Hidden");
+    auto itemText = [](gui::ComboBox& c, int i) { return dynamic_cast<gui::TextUser*>(c.getItem(i))->getText(); };
+    // "Off", then the one branch of the player, with its city id in the hidden twin.
+    ASSERT_EQ(shown.getNumberOfItems(), 2u);
+    ASSERT_EQ(ids.getNumberOfItems(), 2u);
+    EXPECT_EQ(itemText(shown, 0), fake->words.at(585));
+    EXPECT_EQ(itemText(shown, 1), gd->getCityNameFromID(2) + " , " + gd->getCityCountryFromID(2));
+    EXPECT_EQ(itemText(ids, 0), "-1");
+    EXPECT_EQ(itemText(ids, 1), "2");
+    EXPECT_EQ(ids.getSelectedItem()->getIndex(), 0);
+    shown.selectItem(1);
+    EXPECT_EQ(ids.getSelectedItem()->getIndex(), 1);
+    n<gui::ScrollBar>("HScrollBar_BuildBranch_DealerResources").setPercentage(0.5f);
+    press("Button_BuildBranch_Build");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    ASSERT_NE(gd->getBranch(0, "3"), 0);
+    EXPECT_EQ(value("SELECT SellPrice || ' ' || MaxDistance || ' ' || IFNULL(Sold_This_Month, 0) FROM CarDistro "
+                    "WHERE Company_ID = 0 AND City_ID = 3 AND Car_ID = 901"),
+              "2400 700 0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing WHERE CompanyID = 0 AND City = 3"), "1");
+
+    // "Off" clones nothing; the resize panel has no clone choice.
+    gd->limitNewBranches = false;
+    screen->selectCity("1");
+    press("Button_CityInfo_Branch");
+    ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
+    EXPECT_EQ(n<gui::ComboBox>("Combo_BuildBranch_CloneBranch").getNumberOfItems(), 3u);
+    press("Button_BuildBranch_Build");
+    ASSERT_NE(gd->getBranch(0, "1"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND City_ID = 1"), "0");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_Resize");
+    ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
+    EXPECT_FALSE(n("Combo_BuildBranch_CloneBranch").getVisible());
 }

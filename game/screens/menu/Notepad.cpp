@@ -1,0 +1,61 @@
+#include "screens/menu/Notepad.h"
+
+#include "data/core/GameData.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+
+namespace menu {
+
+namespace {
+
+void fillNotepadList(ScreenServices& s, GameData& data, gui::Sheet& sheet) {
+    auto& list = need<gui::List>(sheet, "List_SidePanel_Notepad");
+    list.clearItems();
+    auto add = [&](const std::string& text) {
+        if (auto* item = list.createTextItem({gui::TextSegment(s.getFontName(2, 12), gui::ColourValue::White, text)}))
+            forwardListItemWheel(*item);
+    };
+    add(s.getWord(354));
+    s.pumpWindowMessage();
+    if (data.isOpen())
+        for (const std::string& headline : data.getNotepadList()) add(headline);
+    s.pumpWindowMessage();
+}
+
+}  // namespace
+
+void runNotepadEvent(ScreenServices& s, GameData& data, gui::Sheet& sheet, const std::string& w,
+                     const std::function<void(gui::Window&)>& place) {
+    auto& head = need<gui::TextBox>(sheet, "TextBox_SidePanel_NotepadHead");
+    auto& body = need<gui::TextBox>(sheet, "TextArea_SidePanel_NotepadBody");
+    if (w == "Button_SidePanel_Notepad") {
+        place(need<gui::Window>(sheet, "SidePanelNotes"));
+        fillNotepadList(s, data, sheet);
+        need<gui::List>(sheet, "List_SidePanel_Notepad").selectItem(0);
+    } else if (w == "Button_SidePanel_Notepad_Close") {
+        need(sheet, "SidePanelNotes").hide();
+    } else if (w == "Button_SidePanel_Notepad_Delete" || w == "Button_SidePanel_Notepad_Add") {
+        if (data.isOpen()) data.saveNotes(head.getText(), body.getText(), w == "Button_SidePanel_Notepad_Add");
+        s.playSound("Success");
+        fillNotepadList(s, data, sheet);
+    } else if (w == "List_SidePanel_Notepad") {
+        auto sel = need<gui::List>(sheet, "List_SidePanel_Notepad").getSelection();
+        if (sel.empty()) return;
+        if (sel.front()->getIndex() == 0) {
+            head.setText(s.getWord(355));
+            body.setText(s.getWord(356));
+            return;
+        }
+        std::string headline = need<gui::TextUser>(*sel.front(), sel.front()->getName()).getText(), text;
+        if (data.isOpen()) data.loadNote(headline, text);
+        head.setText(headline);
+        body.setText(text);
+    }
+}
+
+}  // namespace menu

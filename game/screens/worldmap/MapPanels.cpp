@@ -1,0 +1,243 @@
+// The world map's menus and panels: the help menu with its browser pages and hot keys,
+// the notepad, the bottom panel's detail strips, the clone choice of a new branch and the
+// box dragged over the map while a custom district's cities are picked.
+#include <algorithm>
+#include <cstdlib>
+#include <list>
+
+#include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/ListItem.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "screens/menu/HelpMenu.h"
+#include "screens/menu/Notepad.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/MapCore.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+// The map's keys and what they do, as words.
+const std::pair<int, int> kMapHotKeys[] = {{31300, 31310}, {14000, 14050}, {31301, 31311}, {31302, 31312},
+                                           {31303, 31313}, {14002, 14052}, {14003, 14053}, {14005, 14055},
+                                           {31304, 31314}, {31305, 31315}, {31306, 31316}, {31307, 31317},
+                                           {14007, 14057}, {14008, 14058}, {14009, 14059}};
+
+const char* const kTutorialMenuButtons[] = {
+    "Button_UpperPannel_Tutorials", "Button_Tutorial_HotKeys",       "Button_Tutorial_Exit",
+    "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Video",
+    "Button_Tutorial_Manual",       "Button_MenuTutorials_Chat",     "Button_MenuTutorials_Localization"};
+
+const char* const kNotepadWidgets[] = {"Button_SidePanel_Notepad", "Button_SidePanel_Notepad_Close",
+                                       "Button_SidePanel_Notepad_Delete", "Button_SidePanel_Notepad_Add"};
+
+const char* const kBottomPanelButtons[] = {
+    "Button_BottomPanel_Cash",       "Button_BottomPanel_Stocks",      "Button_BottomPanel_Debt",
+    "Button_BottomPanel_Bill",       "Button_BottomPanel_Money_Warning", "Button_BottomPannel_Back_Cash",
+    "Button_BottomPannel_Back_Stock", "Button_BottomPannel_Back_Debt", "Button_BottomPannel_Back_Expense"};
+
+const char* const kDetailStrips[] = {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt",
+                                     "BottomPanel_Expenses"};
+
+std::string itemText(gui::ListItem* item) {
+    return item ? need<gui::TextUser>(*item, item->getName()).getText() : std::string();
+}
+
+}  // namespace
+
+void MapCore::bindPanels() {
+    gui::Sheet& sh = *screen_.sheet();
+    auto click = [&](const char* name, std::function<void(const std::string&)> f) {
+        guiGuarded([&] {
+            need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                                 [f](const gui::EventArgs& a) { f(a.widget->getName()); });
+        });
+    };
+    for (const char* b : kTutorialMenuButtons) click(b, [this](const std::string& n) { handleTutorialMenu(n); });
+    guiGuarded([&] {
+        // Exactly one of the two switches shows, the one that changes the setting.
+        const bool on = s_.settings().tutorials;
+        need(sh, "Button_MenuTutorials_StartTutorial").setVisible(!on);
+        need(sh, "Button_MenuTutorials_StopTutorial").setVisible(on);
+        need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(
+            gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) { handleTutorialMenu("Window_WebBrowser_ReportsB"); });
+        // The hot-key list: each key padded to a field of eight blanks, then what it does.
+        const std::string mono = s_.getFontName(2, 12);
+        std::string lines;
+        for (const auto& [key, what] : kMapHotKeys)
+            lines += s_.padTextToWidth(s_.getWord(key), 8, mono) + s_.getWord(what) + "\n";
+        need<gui::TextUser>(sh, "Label_HotKeys").setText({gui::TextSegment(mono, gui::ColourValue::White, lines)});
+    });
+
+    for (const char* b : kNotepadWidgets)
+        click(b, [this](const std::string& n) {
+            guiGuarded([&] {
+                menu::runNotepadEvent(s_, data_, *screen_.sheet(), n,
+                                      [this](gui::Window& w) { menu::showWindow(w, !s_.customLayouts().worldmap); });
+            });
+        });
+    guiGuarded([&] {
+        need(sh, "List_SidePanel_Notepad").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
+            guiGuarded([&] {
+                menu::runNotepadEvent(s_, data_, *screen_.sheet(), "List_SidePanel_Notepad", [](gui::Window&) {});
+            });
+        });
+    });
+
+    for (const char* b : kBottomPanelButtons) click(b, [this](const std::string& n) { handleBottomPanelButtons(n); });
+
+    guiGuarded([&] {
+        need(sh, "Combo_BuildBranch_CloneBranch").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
+            syncCloneBranchSelection();
+        });
+    });
+}
+
+void MapCore::handleTutorialMenu(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        const bool keepPlaces = s_.customLayouts().worldmap;
+        if (widget == "Button_Tutorial_HotKeys") {
+            menu::showWindow(need<gui::Window>(sh, "Window_HotKeys"), !keepPlaces);
+            need(sh, "TutorialPanel").hide();
+        } else if (widget == "Button_MenuTutorials_StartTutorial") {
+            s_.setTutorialsEnabled(true);
+            tutorialStep = -1;
+            playWindowTutorialVoice();
+            s_.setTutorialStep(-1);
+            need(sh, "Button_MenuTutorials_StartTutorial").hide();
+            need(sh, "Button_MenuTutorials_StopTutorial").show();
+            need(sh, "TutorialPanel").hide();
+        } else if (widget == "Button_MenuTutorials_StopTutorial") {
+            s_.setTutorialsEnabled(false);
+            s_.setTutorialStep(-1);
+            tutorialStep = -1;
+            need(sh, "transparentTutorial").hide();
+            if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+            playWindowTutorialVoice();
+            need(sh, "Button_MenuTutorials_StartTutorial").show();
+            need(sh, "Button_MenuTutorials_StopTutorial").hide();
+            need(sh, "TutorialPanel").hide();
+        } else {
+            // The panel, the browser pages and the reports window's event are the menus' own.
+            menu::HelpMenuRules rules;
+            rules.customLayout = keepPlaces;
+            rules.mainMenu = false;
+            int step = tutorialStep;
+            menu::runHelpMenuEvent(s_, sh, widget, rules, step);
+        }
+    });
+}
+
+void MapCore::handleBottomPanelButtons(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        const std::pair<const char*, const char*> opens[] = {{"Button_BottomPanel_Cash", "BottomPanel_Cash"},
+                                                             {"Button_BottomPanel_Stocks", "BottomPanel_Stock"},
+                                                             {"Button_BottomPanel_Debt", "BottomPanel_Debt"},
+                                                             {"Button_BottomPanel_Bill", "BottomPanel_Expenses"}};
+        for (const auto& [button, strip] : opens)
+            if (widget == button) {
+                need(sh, "BottomPanel").hide();
+                need(sh, strip).show();
+                return;
+            }
+        if (widget.rfind("Button_BottomPannel_Back_", 0) == 0) {
+            need(sh, "BottomPanel").show();
+            for (const char* strip : kDetailStrips) need(sh, strip).hide();
+        } else if (widget == "Button_BottomPanel_Money_Warning") {
+            auto& w = need<gui::Window>(sh, "Win_Design_Error");
+            menu::setTitle(s_, w, s_.getWord(373));
+            setText(s_, need(w, "Label_Win_Design_Error"), s_.getWord(31320));
+            s_.fitTextToWidget(&need(w, "Label_Win_Design_Error"));
+            menu::showWindow(w);
+        }
+    });
+}
+
+void MapCore::fillCloneBranchList() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        auto& shown = need<gui::ComboBox>(sh, "Combo_BuildBranch_CloneBranch");
+        auto& ids = need<gui::ComboBox>(sh, "Combo_BuildBranch_CloneBranch_Hidden");
+        const std::string mono = s_.getFontName(2, 12);
+        shown.clearItems();
+        ids.clearItems();
+        shown.createTextItem(s_.getWord(585), mono, menu::dropDownTextColour());
+        ids.createTextItem("-1", mono, menu::dropDownTextColour());
+        std::list<std::string> branches;
+        data_.fillListOfBranches(0, branches, false);
+        for (const std::string& city : branches) {
+            const int id = std::atoi(city.c_str());
+            shown.createTextItem(data_.getCityNameFromID(id) + " , " + data_.getCityCountryFromID(id), mono,
+                                 menu::dropDownTextColour());
+            ids.createTextItem(city, mono, menu::dropDownTextColour());
+            s_.pumpWindowMessage();
+        }
+        shown.selectItem(0);
+        for (const char* w : {"Combo_BuildBranch_CloneBranch", "Label_BuildBranch_CloneBranch",
+                              "Button_Branch_BuildBranch_CloneBranch_Help"})
+            need(sh, w).show();
+    });
+}
+
+void MapCore::syncCloneBranchSelection() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        auto& shown = need<gui::ComboBox>(sh, "Combo_BuildBranch_CloneBranch");
+        auto& ids = need<gui::ComboBox>(sh, "Combo_BuildBranch_CloneBranch_Hidden");
+        gui::ListItem* picked = shown.getSelectedItem();
+        ids.selectItem(picked ? picked->getIndex() : -1);
+    });
+}
+
+bool MapCore::cloneChosenBranch(int city) {
+    std::string source;
+    guiGuarded([&] {
+        auto& ids = need<gui::ComboBox>(*screen_.sheet(), "Combo_BuildBranch_CloneBranch_Hidden");
+        if (need(*screen_.sheet(), "Combo_BuildBranch_CloneBranch").getVisible()) source = itemText(ids.getSelectedItem());
+    });
+    const int from = std::atoi(source.c_str());
+    if (source.empty() || from <= 0 || data_.autoSell) return true;
+    return data_.cloneDistro(0, from, city) && data_.cloneMarketing(from, city);
+}
+
+void MapCore::showDragBox(float x0, float y0, float x1, float y1) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *screen_.sheet();
+        const float w = sh.getWidth(), h = sh.getHeight(), t = 3;
+        const float left = std::min(x0, x1) * w, top = std::min(y0, y1) * h;
+        const float width = std::max(t, std::abs(x1 - x0) * w), height = std::max(t, std::abs(y1 - y0) * h);
+        const struct {
+            const char* name;
+            float x, y, w, h;
+        } edges[] = {{"Panel_DragSelection_Top", left, top, width, t},
+                     {"Panel_DragSelection_Bottom", left, top + height - t, width, t},
+                     {"Panel_DragSelection_Left", left, top, t, height},
+                     {"Panel_DragSelection_Right", left + width - t, top, t, height}};
+        for (const auto& e : edges) {
+            auto& edge = need(sh, e.name);
+            edge.setPosition(e.x, e.y);
+            edge.setSize(e.w, e.h);
+            edge.show();
+        }
+    });
+}
+
+void MapCore::hideDragBox() {
+    guiGuarded([&] {
+        for (const char* edge : {"Panel_DragSelection_Top", "Panel_DragSelection_Bottom", "Panel_DragSelection_Left",
+                                 "Panel_DragSelection_Right"})
+            need(*screen_.sheet(), edge).hide();
+    });
+}
+
+}  // namespace worldmap
