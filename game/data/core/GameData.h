@@ -1313,6 +1313,9 @@ public:
     // each in its own savepoint, then its memo and news are posted. A failing entry is rolled
     // back and logged; the others still run.
     void delayedActions(int turn, int year);
+    // True while a refit or replacement of the car (Car_ID as text) waits among the delayed
+    // actions, dated after the current month; false otherwise and on a database error.
+    bool checkRefitDelay(const std::string& carId);
     // Queues the rebuild of the player's factory in a city, done in (buildTurn, buildYear).
     void resizeFactory(const std::string& cityId, std::uint64_t value, std::uint64_t sellPrice, float sliderQuality,
                        float sliderCapacity, float sliderEfficiency, float sliderOptimisation, float sliderTech,
@@ -1370,10 +1373,15 @@ public:
 
     // Refills list with what a factory may build (productionMode) or a city's or district's
     // branches may offer, with figures, then the factory's supply-contract lines when no
-    // car type is chosen. Filters are texts or the combo boxes' "all" words. Always true.
+    // car type is chosen. Filters are texts, or empty or the combo boxes' "all" words for
+    // none. Always true.
     bool retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int factoryId, bool productionMode,
                                 std::string carType, std::string baseName, std::string trim, bool districtMode,
                                 const District& facilities, int cityId);
+    // Appends the choices of the model lists' filters: the distinct vehicle types (kind 0) or
+    // base names (kind 1) of the player's finished designs in production, in order; any
+    // other kind appends nothing. A database error leaves what was appended.
+    std::list<std::string>& filterForBranchAndFactories(std::list<std::string>& list, int kind);
     // Appends the player's designs (in production only, unless includeDiscontinued) in the
     // studio's chosen order, numbered from 1.
     void retreiveTrimLists(std::vector<TrimListItem>& list, bool includeDiscontinued, TrimOrder order);
@@ -1760,8 +1768,10 @@ public:
     // Month end: every company's designs advance with staffing and morale; the player hears of
     // finished ones.
     void rndResearch();
-    // Replaces a car by another in every branch, production line and model limit of the company.
-    void replaceCarEverywhere(int company, int, float, int, const std::string& oldCarId, const std::string& vehicleText,
+    // Replaces a car by another in every branch, production line and model limit of the
+    // company, all or nothing. False when nothing was replaced: the label is the "None" word,
+    // an id is no number, a car is missing or the database failed.
+    bool replaceCarEverywhere(int company, int, float, int, const std::string& oldCarId, const std::string& vehicleText,
                               const std::string& newCarId);
     // A production line's monthly capacity and staff for a factory's quality, speed, efficiency
     // and tooling year, the car's manufacturing requirement, the line count and speed.

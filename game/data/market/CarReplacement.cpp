@@ -71,11 +71,12 @@ void GameData::changeCarPriceEverywhere(int company, int amount, float factor, i
     });
 }
 
-void GameData::replaceCarEverywhere(int company, int, float, int, const std::string& oldCarText,
+bool GameData::replaceCarEverywhere(int company, int, float, int, const std::string& oldCarText,
                                     const std::string& vehicleText, const std::string& newCarText) {
-    if (vehicleText == word(317) && !vehicleText.empty()) return;
+    if (vehicleText == word(317) && !vehicleText.empty()) return false;
     std::int64_t oldCar = 0, newCar = 0;
-    if (!wholeNumber(oldCarText, oldCar) || !wholeNumber(newCarText, newCar)) return;
+    if (!wholeNumber(oldCarText, oldCar) || !wholeNumber(newCarText, newCar)) return false;
+    bool replaced = false;
     guarded("Selling your car everywhere. ", [&] {
         if (readInt64("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = ?", {oldCar}, 0) == 0) return;
         std::string type, trim, name;
@@ -162,7 +163,9 @@ void GameData::replaceCarEverywhere(int company, int, float, int, const std::str
             run("UPDATE FactoryInfo SET APModelLimit = ? WHERE Factory_ID = ?", {list, factory});
         }
         savepoint.Release();
+        replaced = true;
     });
+    return replaced;
 }
 
 void GameData::lineCapacityAndStaff(int quality, int speed, int efficiency, int toolYear, double manuReq, int lines,

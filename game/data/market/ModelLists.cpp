@@ -2,6 +2,7 @@
 // branches may offer, with lines, stock, sales and estimated demand, followed by the
 // factory's supply-contract lines; and the player's designs for the studio.
 #include <algorithm>
+#include <list>
 
 #include "data/core/GameData.h"
 #include "data/core/ListFilters.h"
@@ -72,9 +73,9 @@ const ContractKind kContractKinds[] = {
 
 // The localised name of a contract line's kind, shown as its car type.
 std::string contractTypeName(GameData& gd, const ContractKind& k) {
-    if (k.id == &FactoryModCarItem::engineId) return gd.services()->getWord(661);
-    if (k.id == &FactoryModCarItem::chassisId) return gd.services()->getWord(660);
-    return gd.services()->getWord(662);
+    if (k.id == &FactoryModCarItem::engineId) return gd.word(661);
+    if (k.id == &FactoryModCarItem::chassisId) return gd.word(660);
+    return gd.word(662);
 }
 
 void appendContractLines(GameData& gd, std::vector<FactoryModCarItem>& list, int factoryId) {
@@ -115,9 +116,10 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
     guarded("retrievefactorymodcars", [&] {
         auto& st = *statement_;
         ListFilters filters;
-        filters.add(carType, services_->getWord(2916), "ci.CarType = ?");
-        filters.add(baseName, services_->getWord(2917), "ci.BaseName = ?");
-        filters.add(trim, services_->getWord(14497), "ci.Trim = ?");
+        // An empty filter text, like the combo's "all" entry, filters nothing.
+        filters.add(carType, word(2916), "ci.CarType = ?", true);
+        filters.add(baseName, word(2917), "ci.BaseName = ?", true);
+        filters.add(trim, word(14497), "ci.Trim = ?", true);
         std::string which;
         if (productionMode) {
             which = " AND ci.RebadgeBuyFromCompID = -1 AND ci.Status = 1";
@@ -166,7 +168,7 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
         }
         st.FreeQuery();
         for (FactoryModCarItem& item : list) fillFigures(*this, item, factoryId, districtMode, facilities);
-        if (carType == services_->getWord(2916)) appendContractLines(*this, list, factoryId);
+        if (carType.empty() || carType == word(2916)) appendContractLines(*this, list, factoryId);
     });
     if (productionMode)
         std::stable_sort(list.begin(), list.end(), [](const FactoryModCarItem& a, const FactoryModCarItem& b) {
@@ -176,6 +178,18 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
         });
     for (size_t i = 0; i < list.size(); ++i) list[i].index = static_cast<int>(i);
     return true;
+}
+
+std::list<std::string>& GameData::filterForBranchAndFactories(std::list<std::string>& list, int kind) {
+    if (kind != 0 && kind != 1) return list;
+    const std::string column = kind == 0 ? "CarType" : "BaseName";
+    guarded("filterForBranchAndFactories", [&] {
+        for (db::Query q = query("SELECT DISTINCT " + column + " FROM CarInfo WHERE Company_ID = 0 AND "
+                                 "Completion_Time <= 0 AND Status = 1 ORDER BY " + column);
+             q.next();)
+            list.push_back(q.text(0));
+    });
+    return list;
 }
 
 namespace {

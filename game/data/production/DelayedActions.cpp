@@ -282,6 +282,16 @@ void GameData::delayedActions(int turn, int year) {
     }
 }
 
+bool GameData::checkRefitDelay(const std::string& carId) {
+    bool pending = false;
+    guarded("checkRefitDelay", [&] {
+        pending = readInt64("SELECT COUNT(*) FROM DelayedActions WHERE Type IN ('RefitModel', 'replaceKillScrap') AND "
+                            "Turn + Year * 12 > ? AND Action = ?",
+                            {currentYear * 12 + currentTurn, carId}, 0) > 0;
+    });
+    return pending;
+}
+
 void GameData::resizeFactory(const std::string& cityId, std::uint64_t value, std::uint64_t sellPrice,
                              float sliderQuality, float sliderCapacity, float sliderEfficiency,
                              float sliderOptimisation, float sliderTech, float overall, float efficiency,

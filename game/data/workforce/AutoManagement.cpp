@@ -44,7 +44,13 @@ std::string fillOne(const std::string& text, const std::string& value) {
 void GameData::saveAutos(int value, int kind) {
     if (kind < 0 || kind >= static_cast<int>(sizeof(kSwitches) / sizeof(kSwitches[0]))) return;
     guarded("getting saveAutos..", [&] {
-        writeGameInfo(kSwitches[kind].key, std::to_string(value));
+        // A save from before a switch existed lacks its row: the row is made, so the switch
+        // survives the next load.
+        const std::string key = kSwitches[kind].key;
+        if (readInt64("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = ?", {key}, 0) > 0)
+            writeGameInfo(key, std::to_string(value));
+        else
+            run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES (?, ?)", {key, std::to_string(value)});
         this->*kSwitches[kind].member = value != 0;
         if (kind == 4) {
             run("UPDATE BranchInfo SET DistrictName = '', DistrictCityList = '', InheritShipping = 0 WHERE Company_ID = 0",

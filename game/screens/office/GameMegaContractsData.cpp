@@ -111,8 +111,8 @@ std::string GameMegaContractsData::designName(int requestType, int unitId) {
 
 std::string GameMegaContractsData::carName(int carId) { return d_.isOpen() ? d_.getCarNameFromID(carId, true) : ""; }
 
-// least form: the bought-in stock of the vehicle's components is not read here (the line
-// use of a factory carries no such figure yet), so each stays -1.
+// Every factory of the player that builds the vehicle, with its monthly build there and the
+// stock of each of the vehicle's parts that is bought in (-1 for a part made in-house).
 std::vector<VehicleFactory> GameMegaContractsData::vehicleFactories(int carId) {
     std::vector<VehicleFactory> out;
     if (!d_.isOpen()) return out;
@@ -121,7 +121,12 @@ std::vector<VehicleFactory> GameMegaContractsData::vehicleFactories(int carId) {
         f.cityId = d_.getCityIDFromFactoryID(factory);
         f.name = d_.getCityNameFromID(f.cityId);
         f.country = d_.getCityCountryFromID(f.cityId);
-        f.maxMonth = d_.getFactoryProductionLineUse(carId, f.cityId).target;
+        int lines = 0, freeLines = 0, capacity = 0;
+        float speed = 0;
+        std::int64_t staff = 0, maxMonth = 0, building = 0;
+        d_.getFactoryProductionLineUse(carId, 0, f.cityId, lines, freeLines, capacity, speed, staff, maxMonth, building,
+                                       f.chassisStock, f.engineStock, f.gearboxStock);
+        f.maxMonth = static_cast<int>(maxMonth);
         out.push_back(f);
     }
     return out;

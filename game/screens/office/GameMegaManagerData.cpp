@@ -49,26 +49,22 @@ bool GameMegaManagerData::makesMunitions(int factoryId) {
 std::vector<FactoryModCarItem> GameMegaManagerData::cars(int factoryId, bool production, int cityId,
                                                          const CarFilter& filter) {
     std::vector<FactoryModCarItem> rows;
-    // No filter is the filter's "all" entry, in the words the data compares with.
-    auto or_ = [&](const std::string& text, int all) { return text.empty() ? d_.word(all) : text; };
-    d_.retrievefactorymodcars(rows, factoryId, production, or_(filter.type, 2916), or_(filter.base, 2917),
-                              or_(filter.marque, 14497), false, District{}, production ? 0 : cityId);
+    d_.retrievefactorymodcars(rows, factoryId, production, filter.type, filter.base, filter.marque, false, District{},
+                              production ? 0 : cityId);
     return rows;
 }
 
-// least form: the catalogue's filter lists, read from the player's finished active designs.
+// The filters' choices: the vehicle types and base names of the player's finished designs
+// in production, and the player's company name followed by its marques.
 std::array<std::vector<std::string>, 3> GameMegaManagerData::filterChoices() {
     std::array<std::vector<std::string>, 3> out;
     if (!d_.isOpen()) return out;
-    const char* const columns[3] = {"CarType", "BaseName", "Trim"};
-    d_.guarded("filterChoices", [&] {
-        for (size_t k = 0; k < 3; ++k)
-            for (db::Query q = d_.query(std::string("SELECT DISTINCT ") + columns[k] + " FROM CarInfo WHERE Company_ID = 0 "
-                                        "AND Status = 1 AND IFNULL(Completion_Time, 0) <= 0 AND IFNULL(" + columns[k] +
-                                        ", '') != '' ORDER BY 1");
-                 q.next();)
-                out[k].push_back(q.text(0));
-    });
+    for (int kind = 0; kind < 2; ++kind) {
+        std::list<std::string> values;
+        d_.filterForBranchAndFactories(values, kind);
+        out[static_cast<size_t>(kind)].assign(values.begin(), values.end());
+    }
+    out[2] = d_.getCompanyMarques();
     return out;
 }
 
@@ -165,34 +161,21 @@ std::vector<std::pair<std::string, std::string>> GameMegaManagerData::customDist
     return d_.getCustomDistrict();
 }
 
-// least form: the facilities area's district figures, the averages of the cities' own
-// figures, with the player's branches and finished factories there.
+// A district's averages over its cities, its country's flag when the district is a
+// country, and the player's branches and finished factories there.
 DistrictFigures GameMegaManagerData::districtInfo(const std::vector<int>& cities, const std::string& name) {
     DistrictFigures d;
     if (!d_.isOpen() || cities.empty()) return d;
-    int counted = 0;
-    std::string country;
-    bool oneCountry = true;
-    for (int city : cities) {
-        CityFigures c;
-        if (!cityFigures(city, c)) continue;
-        auto num = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
-        d.population += num(c.population), d.popGrowth += num(c.popGrowth), d.capita += num(c.capita);
-        d.ecoGrowth += num(c.ecoGrowth), d.resources += num(c.resources), d.fuel += num(c.fuel);
-        d.infrastructure += num(c.infrastructure), d.skill += num(c.skill), d.wage += num(c.wage);
-        d.manufacturing += num(c.manufacturing), d.manuGrowth += num(c.manuGrowth);
-        if (counted == 0) country = c.country, d.flag = c.flag;
-        oneCountry = oneCountry && c.country == country;
-        ++counted;
-        if (const std::int64_t branch = branchId(city)) d.branches.emplace_back(branch, city);
-        if (factoryState(city) > 0) d.factories.emplace_back(factoryId(city), city);
-    }
-    if (counted > 0)
-        for (double* v : {&d.population, &d.popGrowth, &d.capita, &d.ecoGrowth, &d.resources, &d.fuel, &d.infrastructure,
-                          &d.skill, &d.wage, &d.manufacturing, &d.manuGrowth})
-            *v /= counted;
-    // The flag is the country's, when the district is one country named as such.
-    if (!oneCountry || name != country) d.flag.clear();
+    std::vector<std::string> ids;
+    for (int city : cities) ids.push_back(std::to_string(city));
+    std::string texts[11];
+    std::vector<std::pair<int, int>> branches;
+    d_.getDistrictInfo(ids, d.flag, name, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7],
+                       texts[8], texts[9], texts[10], branches, d.factories);
+    double* const values[11] = {&d.population, &d.popGrowth,  &d.capita,    &d.ecoGrowth, &d.infrastructure, &d.manufacturing,
+                                &d.manuGrowth, &d.resources, &d.fuel,      &d.skill,     &d.wage};
+    for (int i = 0; i < 11; ++i) *values[i] = std::strtod(texts[i].c_str(), nullptr);
+    for (const auto& [branch, city] : branches) d.branches.emplace_back(branch, city);
     return d;
 }
 

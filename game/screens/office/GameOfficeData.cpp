@@ -1,43 +1,14 @@
-// The office's company-wide operations on the game data. Operations the game data does
-// not have yet are least forms that say so (false), so the office never reports an
-// action as done that was not.
+// The office's company-wide operations on the game data. Where the game data reports a
+// result, false means nothing was done, so the office never reports an action as done
+// that was not.
 #include "screens/office/OfficeData.h"
 
-#include "base/Log.h"
 #include "data/core/GameData.h"
 
 namespace office {
 
-const char* autoSwitchKey(int code) {
-    static const char* const keys[] = {"AutoHire",   "AutoWage",    "LobbyLock",   "AutoRetool",
-                                       "AutoProduce", "AutoMarket", "BankruptBid", "AutoBenefits",
-                                       "SaveAllContractedVehicles", "AutoSell", "DisablePlatformSharing"};
-    return code >= 0 && code < 11 ? keys[code] : "";
-}
-
-namespace {
-bool* autoFlag(GameData& d, int code) {
-    bool* const flags[] = {&d.autoHire,   &d.autoWage,    &d.lobbyLock,    &d.autoRetool,
-                           &d.autoProduce, &d.autoMarket, &d.bankruptBid,  &d.autoBenefits,
-                           &d.saveAllContractedVehicles,  &d.autoSell,     &d.disablePlatformSharing};
-    return code >= 0 && code < 11 ? flags[code] : nullptr;
-}
-}  // namespace
-
-// least form: stores the key and the flag; the distribution of the player's vehicles when
-// automatic selling is switched on and the clearing of district settings come with the
-// facilities area's own saveAutos.
 void GameOfficeData::saveAutos(int code, bool on) {
-    bool* flag = autoFlag(d_, code);
-    if (!flag) return;
-    *flag = on;
-    d_.guarded("saveAutos", [&] {
-        const std::string key = autoSwitchKey(code);
-        if (d_.readGameInfo(key, false))
-            d_.writeGameInfo(key, on ? "1" : "0");
-        else
-            d_.run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES (?, ?)", {key, std::string(on ? "1" : "0")});
-    });
+    if (d_.isOpen()) d_.saveAutos(on ? 1 : 0, code);
 }
 
 // The locked lobbying fraction, kept as the game data's LobbyAmount.
@@ -53,27 +24,25 @@ bool GameOfficeData::quickFill(int company, int kind) {
 
 int GameOfficeData::averageWages(int group) { return d_.isOpen() ? d_.getAverageWages(group) : 0; }
 
-std::vector<VehicleListEntry> GameOfficeData::vehicles(const std::string& sql) {
+namespace {
+std::vector<VehicleListEntry> entries(const std::vector<std::pair<int, std::string>>& models) {
     std::vector<VehicleListEntry> out;
-    if (!d_.isOpen()) return out;
-    d_.guarded("office vehicle list", [&] {
-        for (db::Query q = d_.query(sql); q.next();)
-            out.push_back({q.integer(0), q.text(1)});
-    });
+    for (const auto& [id, text] : models) out.push_back({id, text});
     return out;
 }
+}  // namespace
 
-// least forms of the list queries: the player's vehicles by the tables they stand in.
 std::vector<VehicleListEntry> GameOfficeData::vehiclesInDistribution() {
-    return vehicles(
-        "SELECT ci.Car_ID, ci.YearBuilt || ' ' || ci.Trim || ' ' || ci.Name FROM CarInfo ci WHERE ci.Company_ID = 0 "
-        "AND ci.Car_ID IN (SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 UNION "
-        "SELECT CarID FROM ReserveStorage WHERE CompanyID = 0) ORDER BY ci.Trim, ci.YearBuilt DESC");
+    return d_.isOpen() ? entries(d_.getAllCarModelsFromDistro()) : std::vector<VehicleListEntry>{};
 }
 
-std::vector<VehicleListEntry> GameOfficeData::vehiclesInProductionOrDistribution() { return vehiclesInDistribution(); }
+std::vector<VehicleListEntry> GameOfficeData::vehiclesInProductionOrDistribution() {
+    return d_.isOpen() ? entries(d_.getAllCarModels()) : std::vector<VehicleListEntry>{};
+}
 
-std::vector<VehicleListEntry> GameOfficeData::vehiclesInProduction() { return vehiclesInDistribution(); }
+std::vector<VehicleListEntry> GameOfficeData::vehiclesInProduction() {
+    return d_.isOpen() ? entries(d_.getActiveCarModelsMap()) : std::vector<VehicleListEntry>{};
+}
 
 // Reconditioning everything: the player's factories and branches together.
 std::int64_t GameOfficeData::retoolTotalCost() {
@@ -107,12 +76,11 @@ void GameOfficeData::scrapAllCarStock(int carId, int company) {
     if (d_.isOpen()) d_.scrapAllCarStock(carId, company);
 }
 
-// least form: no refit queue exists yet, so nothing is pending.
-bool GameOfficeData::checkRefitDelay(const std::string&) { return false; }
+bool GameOfficeData::checkRefitDelay(const std::string& carId) { return d_.isOpen() && d_.checkRefitDelay(carId); }
 
-// least form: the market area's redistribution is not there yet.
-bool GameOfficeData::distributeCarToAllBranches(int, const std::string&, const std::string&, const std::string&) {
-    return false;
+bool GameOfficeData::distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
+                                                const std::string& newCarId) {
+    return d_.isOpen() && d_.replaceCarEverywhere(company, 0, 0.0f, 0, oldCarId, oldText, newCarId);
 }
 
 void GameOfficeData::megaMenuRacingChanges(int mode, float factor) {

@@ -1,7 +1,6 @@
 // The people and memo windows' operations on the game data: the HR lists and staff
-// changes, lobbying, memos, action memos and the benefit negotiations. Operations the
-// game data has are called; the rest are least forms over the save's tables, each
-// marked, and every multi-row write runs as one unit.
+// changes, lobbying, memos, action memos, the benefit negotiations and contract requests.
+// Every multi-row write runs as one unit.
 #include <algorithm>
 #include <cstdlib>
 
@@ -41,21 +40,9 @@ EmploymentLineInfo GameOfficeData::researchLine() {
 
 int GameOfficeData::adminMorale() { return d_.isOpen() ? d_.getAdminMorale() : 0; }
 
-// least form: the marketing area's office read; the player's offices of the city summed.
 MarketingStaff GameOfficeData::marketingStaff(int cityId) {
     MarketingStaff m;
-    if (!d_.isOpen()) return m;
-    d_.guarded("getMarketingEmpData", [&] {
-        for (db::Query q = d_.query("SELECT TOTAL(Employees), TOTAL(MaxEmployes), IFNULL(MAX(Wages), 0), "
-                                    "IFNULL(MIN(Moral), 0) FROM Marketing WHERE CompanyID = 0 AND City = ?",
-                                    {cityId});
-             q.next();) {
-            m.employees = static_cast<int>(q.real(0));
-            m.maxEmployees = static_cast<int>(q.real(1));
-            m.wage = q.integer(2);
-            m.morale = q.integer(3);
-        }
-    });
+    if (d_.isOpen()) d_.getMarketingEmpData(cityId, m.employees, m.wage, m.maxEmployees, m.morale);
     return m;
 }
 
@@ -100,13 +87,9 @@ bool GameOfficeData::setResearchEmployment(const EmploymentLineInfo& line) {
     return true;
 }
 
-// least form: the marketing area's staff change; the city's offices get the staff and wage.
+// The staff never exceed the city's limit: a larger number is cut to it.
 bool GameOfficeData::setMarketingEmployment(int cityId, int employees, int wage) {
-    if (!d_.isOpen()) return false;
-    return d_.monthStep("saveMarketingEmployeeInfo", [&] {
-        d_.run("UPDATE Marketing SET Employees = MIN(?, MaxEmployes), Wages = ? WHERE CompanyID = 0 AND City = ?",
-               {employees, wage, cityId});
-    });
+    return d_.isOpen() && d_.saveMarketingEmployeeInfo(cityId, employees, wage);
 }
 
 bool GameOfficeData::setAdminWages(std::uint32_t wage) {
@@ -231,68 +214,46 @@ bool GameOfficeData::contractBid(int requestId, int designId, int& unitBid) {
     return true;
 }
 
-// least form: the catalogue's design lists for the contract window, the player's active
-// designs of a kind with what a request limits.
+// The player's designs in production of a kind, from the catalogue's design lists, in the
+// order the contract window lists them.
 std::vector<ContractDesign> GameOfficeData::contractDesigns(int kind) {
     std::vector<ContractDesign> out;
     if (!d_.isOpen()) return out;
-    d_.guarded("contractDesigns", [&] {
-        if (kind == 1) {
-            auto price = [](const char* alias) {
-                return std::string("CASE WHEN IFNULL(") + alias + ".RebadgeBuyPrice, -1) = -1 THEN 0 ELSE " + alias +
-                       ".RebadgeBuyPrice END";
-            };
-            for (db::Query q = d_.query(
-                     "SELECT ci.Car_ID, ci.Name, ci.Trim, ci.CarType, ci.YearBuilt, ci.Spec_HP, ci.Spec_Torque, "
-                     "ci.Spec_Weight, ci.Spec_Cargo, ci.Spec_Fuel, ci.Spec_TopSpeed, ci.Spec_LateralG, IFNULL(e.size_cc, 0), "
-                     "ci.unitcost, " + price("ci") + " + " + price("e") + " + " + price("c") + " + " + price("g") +
-                     ", IFNULL(ci.RebadgeBuyFromCompID, -1), ci.Completion_Time FROM CarInfo ci "
-                     "LEFT JOIN EngineInfo e ON e.Engine_ID = ci.Engine_ID LEFT JOIN ChassisInfo c ON c.Chassis_ID = "
-                     "ci.Chassis_ID LEFT JOIN GearboxInfo g ON g.Gearbox_ID = ci.Gearbox_ID WHERE ci.Company_ID = 0 AND "
-                     "ci.Status = 1 ORDER BY ci.Trim, ci.YearBuilt DESC");
-                 q.next();) {
-                ContractDesign c;
-                c.id = q.integer(0), c.name = q.text(1), c.trim = q.text(2), c.carType = q.text(3), c.yearBuilt = q.integer(4);
-                c.hp = q.real(5), c.torque = q.real(6), c.weight = q.real(7), c.cargo = q.real(8), c.fuelEconomy = q.real(9);
-                c.topSpeed = q.real(10), c.lateralG = q.real(11), c.sizeCC = q.integer(12), c.unitCost = q.int64(13);
-                c.rebadgeBuyPrices = q.int64(14), c.rebadged = q.integer(15) >= 0, c.inDevelopment = q.real(16) > 0;
-                out.push_back(c);
-            }
-        } else if (kind == 2) {
-            for (db::Query q = d_.query("SELECT Engine_ID, Name, hp, torque, weight, length, width, size_cc, fuelmilage, "
-                                        "Fueltype, Layout, Cylinders, Induction, unitcost, IFNULL(RebadgeBuyFromCompID, -1), "
-                                        "finDate FROM EngineInfo WHERE Company_ID = 0 AND Status = 1 ORDER BY Name");
-                 q.next();) {
-                ContractDesign c;
-                c.id = q.integer(0), c.name = q.text(1), c.hp = q.real(2), c.torque = q.real(3), c.weight = q.real(4);
-                c.length = q.integer(5), c.width = q.integer(6), c.sizeCC = q.integer(7), c.fuelEconomy = q.real(8);
-                c.fuelType = q.text(9), c.layout = q.text(10), c.cylinders = q.text(11), c.induction = q.text(12);
-                c.unitCost = q.int64(13), c.rebadged = q.integer(14) >= 0, c.inDevelopment = q.real(15) > 0;
-                out.push_back(c);
-            }
-        } else if (kind == 6) {
-            for (db::Query q = d_.query("SELECT Chassis_ID, Name, ChassisWeightKG, ChassisLengthCM, ChassisWidthCM, "
-                                        "Unit_Manu_Cost, IFNULL(RebadgeBuyFromCompID, -1), Finished_Turns FROM ChassisInfo "
-                                        "WHERE Company_ID = 0 AND Status = 1 ORDER BY Name");
-                 q.next();) {
-                ContractDesign c;
-                c.id = q.integer(0), c.name = q.text(1), c.weight = q.real(2), c.length = q.integer(3), c.width = q.integer(4);
-                c.unitCost = q.int64(5), c.rebadged = q.integer(6) >= 0, c.inDevelopment = q.real(7) > 0;
-                out.push_back(c);
-            }
-        } else if (kind == 7) {
-            for (db::Query q = d_.query("SELECT Gearbox_ID, Name, MaxTorqueInput, Weight, GearboxType, Gears, Manu_Cost, "
-                                        "IFNULL(RebadgeBuyFromCompID, -1), Finish_Turns FROM GearboxInfo WHERE Company_ID = "
-                                        "0 AND Status = 1 ORDER BY Name");
-                 q.next();) {
-                ContractDesign c;
-                c.id = q.integer(0), c.name = q.text(1), c.maxTorqueInput = q.integer(2), c.weight = q.real(3);
-                c.gearboxType = q.text(4), c.gears = q.integer(5), c.unitCost = q.int64(6);
-                c.rebadged = q.integer(7) >= 0, c.inDevelopment = q.real(8) > 0;
-                out.push_back(c);
-            }
+    if (kind == 1) {
+        for (const CarInfoStruct& car : d_.listALLCars(0, true, DesignListOrder::TrimThenNewest)) {
+            ContractDesign c;
+            c.id = car.Car_ID, c.name = car.Name, c.trim = car.Trim, c.carType = car.CarType, c.yearBuilt = car.YearBuilt;
+            c.hp = car.Spec_HP, c.torque = car.Spec_Torque, c.weight = car.Spec_Weight, c.cargo = car.Spec_Cargo;
+            c.fuelEconomy = car.Spec_Fuel, c.topSpeed = car.Spec_TopSpeed, c.lateralG = car.Spec_LateralG;
+            c.sizeCC = car.engineSize_cc, c.unitCost = car.unitcost, c.rebadgeBuyPrices = car.rebadgeBuyPriceTotal;
+            c.rebadged = car.isRebadge, c.inDevelopment = car.Completion_Time > 0;
+            out.push_back(c);
         }
-    });
+    } else if (kind == 2) {
+        for (const EngineListItem& e : d_.listALLEngines(true, DesignListOrder::ByName)) {
+            ContractDesign c;
+            c.id = e.engineId, c.name = e.name, c.hp = e.hp, c.torque = e.torque, c.weight = e.weight;
+            c.length = e.length, c.width = e.width, c.sizeCC = e.sizeCC, c.fuelEconomy = e.fuelMileage;
+            c.fuelType = e.fuelType, c.layout = e.layout, c.cylinders = e.cylinders, c.induction = e.induction;
+            c.unitCost = e.unitCost, c.rebadged = e.rebadged, c.inDevelopment = e.inDevelopment;
+            out.push_back(c);
+        }
+    } else if (kind == 6) {
+        for (const ChassisListItem& ch : d_.listALLChassis(true, DesignListOrder::ByName)) {
+            ContractDesign c;
+            c.id = ch.chassisId, c.name = ch.name, c.weight = ch.weightKG, c.length = ch.lengthCM, c.width = ch.widthCM;
+            c.unitCost = ch.unitCost, c.rebadged = ch.rebadged, c.inDevelopment = ch.inDevelopment;
+            out.push_back(c);
+        }
+    } else if (kind == 7) {
+        for (const GearboxListItem& g : d_.listALLGearboxes(true, DesignListOrder::ByName)) {
+            ContractDesign c;
+            c.id = g.gearboxId, c.name = g.name, c.maxTorqueInput = g.maxTorqueInput, c.weight = g.weight;
+            c.gearboxType = g.gearboxType, c.gears = g.gears, c.unitCost = g.manuCost;
+            c.rebadged = g.rebadged, c.inDevelopment = g.inDevelopment;
+            out.push_back(c);
+        }
+    }
     return out;
 }
 
@@ -322,24 +283,8 @@ std::string GameOfficeData::convertUnits(int kind, const std::string& unit, floa
     return floatToString(value) + " " + unit;
 }
 
-// least form: the trading area's check for won contracts without production. A vehicle
-// contract is covered by a line of its vehicle, a component contract by a contract line of
-// its component.
-bool GameOfficeData::unassignedContracts() {
-    if (!d_.isOpen()) return false;
-    std::int64_t open = 0;
-    d_.guarded("getUnassignedContract", [&] {
-        db::Query q = d_.query(
-            "SELECT COUNT(*) FROM ContractsGranted g WHERE g.CompID = 0 AND g.Active = 1 AND NOT EXISTS (SELECT 1 FROM "
-            "CarManufactor m WHERE m.Company_ID = 0 AND ((g.RequestType <= 1 AND m.Car_ID = g.UnitID AND "
-            "m.EngineContract = 0 AND m.ChassisContract = 0 AND m.GearboxContract = 0) OR (g.RequestType BETWEEN 2 AND 5 "
-            "AND m.EngineContract = 1 AND m.Engine_ID = g.UnitID) OR (g.RequestType IN (6, 8) AND m.ChassisContract = 1 "
-            "AND m.Chassis_ID = g.UnitID) OR (g.RequestType IN (7, 9) AND m.GearboxContract = 1 AND m.Gearbox_ID = "
-            "g.UnitID)))");
-        if (q.next()) open = q.int64(0);
-    });
-    return open > 0;
-}
+// Whether a running contract's monthly units are not covered by production or stock.
+bool GameOfficeData::unassignedContracts() { return d_.isOpen() && d_.getUnassignedContract(0) != 0; }
 
 std::vector<std::pair<std::int64_t, std::string>> GameOfficeData::renewalRequests() {
     return d_.isOpen() ? d_.customerRenewRequests() : std::vector<std::pair<std::int64_t, std::string>>{};

@@ -64,6 +64,8 @@ public:
     int currentCity() const { return cityId_; }
     // A country, all cities or one of the player's districts is chosen instead of a city.
     bool districtMode();
+    // The City_IDs of the chosen country or district, in its order; empty in city mode.
+    const std::vector<int>& districtCityIds() const { return districtCityIds_; }
     const FactoryModCarItem& selectedCar() const { return selected_; }
     // The player's finished factories of the chosen country or district, as (Factory_ID, City_ID).
     const std::vector<std::pair<int, int>>& districtFactories() const { return district_.factories; }

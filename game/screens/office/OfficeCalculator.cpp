@@ -7,9 +7,11 @@
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "data/world/CityLists.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/office/MegaManager.h"
 #include "screens/office/OfficePeople.h"
 #include "screens/office/OfficeScreen.h"
 
@@ -58,7 +60,8 @@ const char* const kShippingControls[] = {"Label_MM_CarSelection_ShippingDistance
                                          "CheckBox_MM_CarSelection_ShippingDistanceLock",
                                          "Button_MM_ShippingDistance_Help"};
 
-constexpr int kRowsPerPage = 40;
+// The largest flat price change a player may type.
+constexpr std::int64_t kMaxFlatPriceChange = 100000000;
 
 }  // namespace
 
@@ -115,9 +118,18 @@ int OfficeScreen::carIdOf(const std::string& text, bool fromBack, bool& found) c
     return 0;
 }
 
-// least form: the Mega Manager's city selection comes with its own handlers; until then
-// the price actions reach every city.
-std::string OfficeScreen::cityFilter() const { return std::string(); }
+// The chosen country or district gives its cities, else the chosen city (-1 until one is).
+bool OfficeScreen::cityFilter(std::string& filter) const {
+    filter.clear();
+    if (!need<gui::CheckBox>(*sheet_, "CheckBox_CarPrice_UseSelectedCityOrDistrict").getChecked()) return true;
+    if (!megaManager_) return false;
+    if (megaManager_->districtMode()) {
+        filter = joinCityList(megaManager_->districtCityIds());
+    } else if (megaManager_->currentCity() >= 0) {
+        filter = std::to_string(megaManager_->currentCity());
+    }
+    return !filter.empty();
+}
 
 void OfficeScreen::calculatorButtonClicked(const std::string& w) {
     calcVehicles_.clear();
@@ -380,14 +392,18 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
             int amount = 0;
             float factor = 2 * bar("HScrollBar_Calc_CarPrice_MassAdjust");
             if (flat) {
+                // The one box that holds a number gives the amount; both empty change nothing.
                 const std::string up = need<gui::TextBox>(sh, "TextBox_Calc_CarPrice_FlatIncrease").getText();
-                amount = !up.empty() ? std::atoi(up.c_str())
-                                     : -std::atoi(need<gui::TextBox>(sh, "TextBox_Calc_CarPrice_FlatDecrease").getText().c_str());
+                const std::string typed = !up.empty() ? up : need<gui::TextBox>(sh, "TextBox_Calc_CarPrice_FlatDecrease").getText();
+                std::int64_t value = 0;
+                if (!typed.empty() && !parseWholeNumber(typed, kMaxFlatPriceChange, value)) return showWarning(31202);
+                amount = static_cast<int>(up.empty() ? -value : value);
                 factor = static_cast<float>(amount);
             }
             const int kind = flat ? 3 : 4;
             const int carId = carIdOf(text, false, found);
-            const std::string filter = cityFilter();
+            std::string filter;
+            if (!cityFilter(filter)) return showWarning(31201);
             if (carId == -1) {
                 for (const VehicleListEntry& e : calcVehicles_)
                     officeData_.changeCarPriceEverywhere(0, amount, factor, kind, std::to_string(e.carId), text, filter);
@@ -412,7 +428,7 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
                 s_.playSound("Error");
                 return;
             }
-            if (!officeData_.distributeCarToAllBranches(0, oldId, what, newIdText)) return notAvailable();
+            if (!officeData_.distributeCarToAllBranches(0, oldId, what, newIdText)) return showWarning(31200);
             need(sh, "Label_ReplaceModelComplete").show();
             need(sh, "Label_ReplaceModel_Notification").hide();
             logAction(s_.formatWord(17137, what, where));

@@ -99,6 +99,8 @@ public:
     virtual void scrapAllCarStock(int carId, int company) = 0;
     // True while a refit or replacement of the vehicle is still pending.
     virtual bool checkRefitDelay(const std::string& carId) = 0;
+    // Moves the replaced vehicle's offers, lines and model limits to the replacement; false
+    // when nothing was replaced.
     virtual bool distributeCarToAllBranches(int company, const std::string& oldCarId, const std::string& oldText,
                                             const std::string& newCarId) = 0;
     virtual void megaMenuRacingChanges(int mode, float factor) = 0;
@@ -273,13 +275,9 @@ public:
     bool answerRenewalRequest(std::int64_t id, bool approve) override;
 
 private:
-    std::vector<VehicleListEntry> vehicles(const std::string& sql);
     GameData& d_;
     GameMegaManagerData megaManager_{d_};
     GameMegaContractsData megaContracts_{d_};
 };
-
-// The GameInfo key of an automation switch code; empty for an unknown code.
-const char* autoSwitchKey(int code);
 
 }  // namespace office

@@ -134,7 +134,10 @@ private:
     void fillVehicleList(const std::string& list, int page, bool reversed);
     void showCalcPanel(const char* panel);
     int carIdOf(const std::string& text, bool fromBack, bool& found) const;
-    std::string cityFilter() const;
+    // The cities the price actions reach, as the ids joined by commas: every city (empty)
+    // unless the player limits them to the Mega Manager's choice. False when limited and
+    // nothing is chosen there.
+    bool cityFilter(std::string& filter) const;
     void logAction(const std::string& text);
     void runPendingSaves();
     void saveAsNow();

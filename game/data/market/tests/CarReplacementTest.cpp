@@ -67,7 +67,7 @@ TEST_F(CarReplacement, PricesChangeInTheChosenCitiesAndFreeOffersGo) {
 }
 
 TEST_F(CarReplacement, TheNewCarTakesTheOldOnesBranchesLinesAndModelLimits) {
-    gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2");
+    EXPECT_TRUE(gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2"));
     // Offers keep branch and price; the new car's own earlier offer is gone; the month's figures restart.
     EXPECT_EQ(offers(), "1:2:5000,2:2:6000");
     EXPECT_EQ(value("SELECT group_concat(Car_Name || ' ' || Sold_This_Month || ' ' || Possible_Sales || ' ' || "
@@ -94,8 +94,31 @@ TEST_F(CarReplacement, WithAutomaticProductionTheOldLinesGoAndNoneIsMade) {
     gd->autoProduce = true;
     gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
-    gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "99");  // no such new car: nothing changes
+    EXPECT_FALSE(gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "99"));  // no such new car: nothing changes
     EXPECT_EQ(offers(), "1:2:5000,2:2:6000");
+}
+
+TEST_F(CarReplacement, ARefusedOrFailedReplacementSaysSoAndChangesNothing) {
+    services->words[317] = "None";
+    const std::string before = offers();
+    struct Case {
+        const char* what;
+        const char* oldCar;
+        const char* label;
+        const char* newCar;
+    } cases[] = {
+        {"the None entry", "1", "None", "2"},
+        {"no new car id", "1", "Model1", ""},
+        {"an id that is no number", "1 OR 1=1", "Model1", "2"},
+        {"no such old car", "98", "Model98", "2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(gd->replaceCarEverywhere(0, 0, 0, 0, c.oldCar, c.label, c.newCar)) << c.what;
+        EXPECT_EQ(offers(), before) << c.what;
+    }
+    sql("CREATE TRIGGER failing BEFORE UPDATE ON FactoryInfo BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_FALSE(gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2")) << "a database error";
+    EXPECT_EQ(offers(), before) << "rolled back";
 }
 
 TEST_F(CarReplacement, ADelayedRefitWaitsForTheNewDesign) {

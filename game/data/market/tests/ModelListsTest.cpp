@@ -75,6 +75,35 @@ TEST_F(ModelLists, FactoryListsItsVehiclesByLinesAndStockThenItsContractLines) {
     EXPECT_EQ(list[5].gearboxRequirement, 9);
 
     EXPECT_EQ(order(factoryList("Sedan")), "2 1 7 8") << "a chosen car type lists no contract line";
+    EXPECT_EQ(order(factoryList("")), order(list)) << "an empty filter is no filter";
+}
+
+TEST_F(ModelLists, ListsWithoutTheFrameworkFilterByTheirTextsAndNameContractLinesPlainly) {
+    gd->setServices(nullptr);
+    std::vector<FactoryModCarItem> list;
+    gd->retrievefactorymodcars(list, 1, true, "", "", "", false, {}, 0);
+    EXPECT_EQ(order(list).substr(0, 6), "2 6 1 ");
+    EXPECT_EQ(list.size(), 8u) << "five vehicles and the three contract lines";
+    gd->retrievefactorymodcars(list, 1, true, "Truck", "", "", false, {}, 0);
+    EXPECT_EQ(order(list), "6");
+}
+
+TEST_F(ModelLists, FilterChoicesAreTheTypesAndBaseNamesOfFinishedDesignsInProduction) {
+    sql("UPDATE CarInfo SET BaseName = 'Runabout'");
+    sql("UPDATE CarInfo SET BaseName = 'Hauler' WHERE Car_ID = 6");
+    sql("UPDATE CarInfo SET CarType = 'Coupe', BaseName = 'Gone' WHERE Car_ID = 4");  // discontinued
+    sql("UPDATE CarInfo SET CarType = 'Van', BaseName = 'Rival' WHERE Car_ID = 5");   // the rival's
+    car(9, 0, 60, 1000);
+    sql("UPDATE CarInfo SET CarType = 'Bus', BaseName = 'Draft', Completion_Time = 3 WHERE Car_ID = 9");
+    auto joined = [&](int kind) {
+        std::list<std::string> list{"first"};
+        std::string s;
+        for (const std::string& v : gd->filterForBranchAndFactories(list, kind)) s += v + ",";
+        return s;
+    };
+    EXPECT_EQ(joined(0), "first,Sedan,Truck,");
+    EXPECT_EQ(joined(1), "first,Hauler,Runabout,");
+    EXPECT_EQ(joined(2), "first,");
 }
 
 TEST_F(ModelLists, OfferListsKeepBoughtDesignsAndDiscontinuedOnesStillOffered) {

@@ -128,4 +128,31 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
     EXPECT_TRUE(logged("refused"));
 }
 
+TEST_F(DelayedActions, ARefitIsPendingOnlyWhileItsEntryLiesAfterTheCurrentMonth) {
+    gd->currentTurn = 6;
+    gd->currentYear = 1901;
+    struct Case {
+        const char* what;
+        const char* type;
+        int turn, year;
+        const char* car;
+        bool pending;
+    } cases[] = {
+        {"a refit next month", "RefitModel", 7, 1901, "7", true},
+        {"a replacement next year", "replaceKillScrap", 1, 1902, "7", true},
+        {"a refit this month", "RefitModel", 6, 1901, "7", false},
+        {"a refit last year", "RefitModel", 12, 1900, "7", false},
+        {"another kind of entry", "FactoryResize", 7, 1901, "7", false},
+        {"another car's refit", "RefitModel", 7, 1901, "8", false},
+    };
+    for (const Case& c : cases) {
+        gd->exec("DELETE FROM DelayedActions");
+        gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, OtherInfo) VALUES (1, ?, ?, ?, ?, '9')",
+                {c.type, c.turn, c.year, c.car});
+        EXPECT_EQ(gd->checkRefitDelay("7"), c.pending) << c.what;
+    }
+    gd->exec("DROP TABLE DelayedActions");
+    EXPECT_FALSE(gd->checkRefitDelay("7")) << "a database error";
+}
+
 }  // namespace

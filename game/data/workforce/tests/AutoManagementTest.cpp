@@ -144,4 +144,16 @@ TEST_F(AutoManagement, AutomaticSellingStocksEveryBranchOnce) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = '11'"), "0");
 }
 
+TEST_F(AutoManagement, ASwitchMissingFromAnOlderSaveIsStoredOnce) {
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'DisablePlatformSharing'");
+    gd->saveAutos(1, 10);
+    gd->saveAutos(1, 10);
+    EXPECT_TRUE(gd->disablePlatformSharing);
+    EXPECT_EQ(value("SELECT group_concat(GameInfo_Data) FROM GameInfo WHERE GameInfo_Varible = 'DisablePlatformSharing'"),
+              "1");
+    sql("DROP TABLE GameInfo");
+    gd->saveAutos(0, 10);
+    EXPECT_TRUE(gd->disablePlatformSharing) << "the flag keeps its value when the write fails";
+}
+
 }  // namespace

@@ -203,3 +203,200 @@ TEST_F(OfficeFixture, OutsourcedSupplyShowsTheContractOrdersMoreAndEndsIt) {
     press("Button_Contract_Manage_OrderMore");
     EXPECT_TRUE(recording.calls.empty());
 }
+
+// A flat price change typed past the text box's digit filter (pasted) is refused with a
+// message, never read as its leading digits; a chosen-city limit without a choice changes nothing.
+TEST_F(OfficeFixture, PriceChangesRefuseUnreadableAmountsAndAMissingCityChoice) {
+    recording.vehicles = kVehicles;
+    enterOffice();
+    press("Button_Calc_Branch_ModCarPrice");
+    select("List_CarPrice_ActiveVehicles", 1);
+    struct Case {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"1,500", true}, {"12abc", true}, {"-40", true}, {"100000001", true}, {"99999999999999999999", true},
+                 {" 250 ", false}, {"100000000", false}};
+    for (const Case& c : cases) {
+        w<gui::TextBox>("TextBox_Calc_CarPrice_FlatIncrease").setText(c.typed);
+        w("Window_Warning").hide();
+        recording.calls.clear();
+        fake->sounds.clear();
+        press("Button_Calc_CarPrice_Flat");
+        EXPECT_EQ(recording.calls.empty(), c.refused) << c.typed;
+        EXPECT_EQ(shown("Window_Warning"), c.refused) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(31202)) << c.typed;
+            EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"}) << c.typed;
+        }
+    }
+    // Limited to the Mega Manager's choice with nothing chosen there: the player is told.
+    w<gui::CheckBox>("CheckBox_CarPrice_UseSelectedCityOrDistrict").setChecked(true);
+    w<gui::TextBox>("TextBox_Calc_CarPrice_FlatIncrease").setText("250");
+    recording.calls.clear();
+    press("Button_Calc_CarPrice_Flat");
+    press("Button_Calc_CarPrice");
+    EXPECT_TRUE(recording.calls.empty());
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(31201));
+}
+
+namespace {
+
+// A design of the player: finished unless months of design are left.
+void playerCar(GameData& gd, int id, const char* name, const char* trim, int year, int status, int monthsLeft = 0) {
+    gd.run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Status, Completion_Time, CarType) VALUES "
+           "(?, 0, ?, ?, ?, ?, ?, 'Sedan')",
+           {id, name, trim, year, status, monthsLeft});
+}
+
+std::vector<std::string> rows(gui::List& list) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list.getNumberOfItems(); ++i)
+        out.push_back(dynamic_cast<gui::TextUser&>(*list.getItem(static_cast<int>(i))).getText());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(OfficeFixture, CalculatorListsAreThePlayersVehiclesFromTheSave) {
+    enterOffice(false);
+    gd->run("DELETE FROM CarInfo WHERE Company_ID = 0", {});
+    gd->run("DELETE FROM CarDistro", {});
+    playerCar(*gd, 501, "Runabout", "Base", 1901, 1);     // in production, offered nowhere
+    playerCar(*gd, 502, "Tourer", "Deluxe", 1900, 0);     // ended, still offered
+    playerCar(*gd, 503, "Cab", "Base", 1902, 1);          // in production and offered
+    playerCar(*gd, 504, "Draft", "Base", 1903, 1, 5);     // still being designed
+    playerCar(*gd, 505, "Stored", "Base", 1899, 0);       // ended, only in reserve storage
+    playerCar(*gd, 506, "Gone", "Base", 1899, 0);         // ended and sold out
+    gd->run("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice) VALUES "
+            "(1, 0, 1, 1, 502, 900), (2, 0, 1, 1, 503, 900)",
+            {});
+    gd->run("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 505, 3)", {});
+    struct Case {
+        const char* opener;
+        const char* list;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"Button_Calc_Branch_StopSelling", "List_StopSelling_ActiveVehicles",
+         {"1899 Base Stored", "1900 Deluxe Tourer", "1902 Base Cab"}},
+        {"Button_Misc_EndProduction", "List_EndProduction_ActiveVehicles",
+         {"1901 Base Runabout", "1902 Base Cab", "1903 Base Draft"}},
+        {"Button_Calc_Branch_ReplaceModel", "List_ReplaceModel_What",
+         {"1900 Deluxe Tourer", "1901 Base Runabout", "1902 Base Cab"}},
+        {"Button_Calc_Branch_ModCarPrice", "List_CarPrice_ActiveVehicles",
+         {fake->getWord(3590), "1899 Base Stored", "1900 Deluxe Tourer", "1902 Base Cab"}},
+    };
+    for (const Case& c : cases) {
+        press(c.opener);
+        EXPECT_EQ(rows(w<gui::List>(c.list)), c.shown) << c.opener;
+    }
+}
+
+TEST_F(OfficeFixture, AReplacementWaitsForAPendingRefitAndAFailedOneSaysSo) {
+    enterOffice(false);
+    gd->run("DELETE FROM CarInfo WHERE Company_ID = 0", {});
+    gd->run("DELETE FROM CarDistro", {});
+    gd->run("DELETE FROM DelayedActions", {});
+    playerCar(*gd, 501, "Runabout", "Base", 1901, 1);
+    playerCar(*gd, 503, "Cab", "Base", 1902, 1);
+    gd->run("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice) VALUES "
+            "(1, 0, 1, 1, 501, 900), (2, 0, 3, 2, 501, 950)",
+            {});
+    const int month = gd->getCurrentTurn(true), year = gd->getCurrentYear(true);
+    gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, OtherInfo) VALUES "
+            "(1, 'RefitModel', ?, ?, '501', '503')",
+            {month == 12 ? 1 : month + 1, month == 12 ? year + 1 : year});
+    auto offered = [&] { return value("SELECT group_concat(Car_ID || ':' || SellPrice) FROM CarDistro ORDER BY Index_ID"); };
+    auto replace = [&] {
+        press("Button_Calc_Branch_ReplaceModel");
+        select("List_ReplaceModel_What", 0);   // 1901 Base Runabout
+        select("List_ReplaceModel_Where", 0);  // from the back: 1902 Base Cab
+        fake->sounds.clear();
+        press("Button_ReplaceModel_DoIt");
+    };
+
+    replace();
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(14783));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_EQ(offered(), "501:900,501:950");
+
+    // The refit's month has come: nothing pending, and a database that refuses the change.
+    gd->run("UPDATE DelayedActions SET Turn = ?, Year = ?", {month, year});
+    gd->run("CREATE TRIGGER refuse BEFORE UPDATE ON CarDistro BEGIN SELECT RAISE(ABORT, 'disk full'); END", {});
+    replace();
+    EXPECT_TRUE(shown("Window_Warning"));
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(31200));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_FALSE(w("Label_ReplaceModelComplete").getVisible());
+    EXPECT_EQ(offered(), "501:900,501:950");
+
+    gd->run("DROP TRIGGER refuse", {});
+    replace();
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_TRUE(w("Label_ReplaceModelComplete").getVisible());
+    EXPECT_EQ(offered(), "503:900,503:950");
+}
+
+TEST_F(OfficeFixture, PricesChangeOnlyWhereTheMegaManagerPoints) {
+    enterOffice(false);
+    gd->run("DELETE FROM CarInfo WHERE Company_ID = 0", {});
+    gd->run("DELETE FROM CarDistro", {});
+    gd->run("DELETE FROM BranchInfo WHERE Company_ID = 0", {});
+    playerCar(*gd, 503, "Cab", "Base", 1902, 1);
+    std::vector<int> cities;
+    for (db::Query q = gd->query("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 3"); q.next();)
+        cities.push_back(q.integer(0));
+    ASSERT_EQ(cities.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        gd->run("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (?, 0, ?)", {900 + i, cities[i]});
+        gd->run("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice) VALUES "
+                "(?, 0, ?, ?, 503, 1000)",
+                {i + 1, cities[i], 900 + i});
+    }
+    auto prices = [&] { return value("SELECT group_concat(SellPrice) FROM (SELECT SellPrice FROM CarDistro ORDER BY Index_ID)"); };
+    auto raiseBy100 = [&] {
+        press("Button_Calc_Branch_ModCarPrice");
+        select("List_CarPrice_ActiveVehicles", 1);
+        w<gui::CheckBox>("CheckBox_CarPrice_UseSelectedCityOrDistrict").setChecked(true);
+        type("TextBox_Calc_CarPrice_FlatIncrease", "100");
+        press("Button_Calc_CarPrice_Flat");
+    };
+    // The Mega Manager's city: the second branch city chosen in its branch combo.
+    screen->megaMenu();
+    const auto branchCities = realData->megaManagerData()->branchCities();
+    int item = -1;
+    for (size_t i = 0; i < branchCities.size(); ++i)
+        if (branchCities[i].id == cities[1]) item = static_cast<int>(i);
+    ASSERT_GE(item, 0);
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(item);
+    raiseBy100();
+    EXPECT_EQ(prices(), "1000,1100,1000");
+
+    // A country: every city of it, the ones without the player's branch included.
+    const std::string country = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = " + std::to_string(cities[2]));
+    const auto districts = realData->megaManagerData()->countryDistricts();
+    item = -1;
+    for (size_t i = 0; i < districts.size(); ++i)
+        if (districts[i].first == country) item = static_cast<int>(i);
+    ASSERT_GT(item, 0);
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(item);
+    raiseBy100();
+    std::string expected;
+    int above1000 = 0;
+    for (int i = 0; i < 3; ++i) {
+        const bool inCountry =
+            value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = " + std::to_string(cities[i])) == country;
+        const int price = (i == 1 ? 1100 : 1000) + (inCountry ? 100 : 0);
+        expected += (i ? "," : "") + std::to_string(price);
+        above1000 += price > 1000;
+    }
+    EXPECT_EQ(prices(), expected);
+
+    // The box cleared: every city; offers brought to 0 go.
+    press("Button_Calc_Branch_ModCarPrice");
+    select("List_CarPrice_ActiveVehicles", 1);
+    w<gui::CheckBox>("CheckBox_CarPrice_UseSelectedCityOrDistrict").setChecked(false);
+    type("TextBox_Calc_CarPrice_FlatDecrease", "1000");
+    press("Button_Calc_CarPrice_Flat");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), std::to_string(above1000));
+}

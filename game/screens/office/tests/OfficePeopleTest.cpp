@@ -833,29 +833,36 @@ TEST_F(OfficeFixture, HeldContractsAndDistrictListsOnTheSave) {
     auto number = [&](const std::string& sql) { return gd->readInt64(sql, {}, -1); };
     run("DELETE FROM ContractsGranted");
     run("DELETE FROM CarManufactor");
-    // Contract 1: a vehicle contract for car 7; 2: an engine contract for engine 40; 3: the
-    // player's renewal request; 4: a rival's.
-    run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitsNeeded, UnitsMovedTotal, Active, "
-        "CustomerName, ProjectName) VALUES (1, 0, 7, 1, 100, 0, 1, 'Army', 'Trucks'), (2, 0, 40, 3, 100, 0, 1, 'Bus Co', "
-        "'Engines'), (3, 0, 8, 1, 100, 100, -1, 'Cab Co', 'Cabs'), (4, 3, 9, 1, 100, 0, 1, 'Rival', 'Vans')");
+    // Contract 1: a vehicle contract for car 7, 10 a month; 2: an engine contract for engine
+    // 40, 20 a month; 3: the player's renewal request; 4: a rival's.
+    run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitsNeeded, UnitsMovedTotal, "
+        "UnitsMovedMonth, Active, CustomerName, ProjectName) VALUES (1, 0, 7, 1, 100, 0, 10, 1, 'Army', 'Trucks'), "
+        "(2, 0, 40, 3, 100, 0, 20, 1, 'Bus Co', 'Engines'), (3, 0, 8, 1, 100, 100, 10, -1, 'Cab Co', 'Cabs'), "
+        "(4, 3, 9, 1, 100, 0, 50, 1, 'Rival', 'Vans')");
     struct Line {
+        const char* what;
         const char* sql;
         bool unassigned;
     };
     const std::vector<Line> lines = {
-        {"", true},
-        // The vehicle's own line covers contract 1; the engine contract is still open.
-        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, EngineContract, "
-         "ChassisContract, GearboxContract) VALUES (1, 0, 1, 1, 7, 40, 0, 0, 0)",
+        {"no production", "", true},
+        // Car 7: a month's build of 6 and 4 in stock cover its 10; the engine contract is still open.
+        {"the vehicle covered",
+         "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, MaxMonth_Build, "
+         "Reserve, EngineContract, ChassisContract, GearboxContract) VALUES (1, 0, 1, 1, 7, 40, 6, 4, 0, 0, 0)",
          true},
-        // A contract line of engine 40 covers contract 2.
-        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, EngineContract, "
-         "ChassisContract, GearboxContract) VALUES (2, 0, 1, 1, 0, 40, 1, 0, 0)",
-         false},
+        {"19 engines of 20 a month",
+         "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Engine_ID, "
+         "ComponentContructionAmount, EngineContract, ChassisContract, GearboxContract) VALUES (2, 0, 1, 1, 0, 40, 19, 1, "
+         "0, 0)",
+         true},
+        {"20 engines a month", "UPDATE CarManufactor SET ComponentContructionAmount = 20 WHERE Index_ID = 2", false},
+        {"a month's build short of the vehicle's 10", "UPDATE CarManufactor SET MaxMonth_Build = 5 WHERE Index_ID = 1",
+         true},
     };
     for (const Line& l : lines) {
         if (*l.sql) run(l.sql);
-        EXPECT_EQ(realData->unassignedContracts(), l.unassigned) << l.sql;
+        EXPECT_EQ(realData->unassignedContracts(), l.unassigned) << l.what;
     }
     // Renewing the request runs it again for 1.25 x its units; a second answer, or one for a
     // contract that is not a request, is refused.
@@ -919,4 +926,90 @@ TEST_F(OfficeFixture, HeldContractsAndDistrictListsOnTheSave) {
     EXPECT_EQ(rivals[1].soldThisMonth, 11);
     EXPECT_EQ(rivals[2].carId, -1);
     EXPECT_EQ(rivals[2].soldThisMonth, 4);
+}
+
+// The contract window's designs from the catalogue's lists, a city's marketing staff from
+// the market area, and the bought-in stock of a contracted vehicle's parts, on a real save.
+TEST_F(OfficeFixture, DesignsMarketingStaffAndBoughtInStocksOnTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    for (const char* table : {"CarInfo", "EngineInfo", "ChassisInfo", "GearboxInfo"})
+        run(std::string("DELETE FROM ") + table + " WHERE Company_ID = 0");
+    run("DELETE FROM CarManufactor");
+    run("DELETE FROM Marketing");
+    // The engine Vee is bought in (150 a unit, 250 in stock); Alpha is still being designed.
+    run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, unitcost, Fueltype, Status, finDate, "
+        "RebadgeBuyFromCompID, RebadgeBuyPrice, RebadgeBuyInventory) VALUES (801, 0, 'Vee', 2400, 95, 300, 'Gasoline', 1, "
+        "0, 3, 150, 250), (802, 0, 'Alpha', 1200, 40, 200, 'Gasoline', 1, 2, -1, -1, 0)");
+    run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisWeightKG, ChassisLengthCM, ChassisWidthCM, "
+        "Unit_Manu_Cost, Status, Finished_Turns) VALUES (801, 0, 'Frame', 900, 400, 170, 120, 1, 0)");
+    run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, GearboxType, MaxTorqueInput, Weight, Manu_Cost, "
+        "Status, Finish_Turns) VALUES (801, 0, 'Box', 4, 'Manual', 300, 60, 80, 1, 0)");
+    run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status, Completion_Time, Chassis_ID, "
+        "Engine_ID, Gearbox_ID, Spec_HP, unitcost) VALUES (503, 0, 'Cab', 'Base', 1902, 'Van', 1, 0, 801, 801, 801, 90, "
+        "1000), (504, 0, 'Draft', 'Base', 1903, 'Van', 1, 3, 801, 801, 801, 60, 900), (505, 0, 'Old', 'Base', 1899, "
+        "'Van', 0, 0, 801, 801, 801, 50, 800)");
+
+    auto names = [](const std::vector<office::ContractDesign>& designs) {
+        std::string s;
+        for (const auto& d : designs) s += (s.empty() ? "" : ",") + d.name + (d.inDevelopment ? "*" : "") + (d.rebadged ? "^" : "");
+        return s;
+    };
+    const auto vehicles = realData->contractDesigns(1);
+    EXPECT_EQ(names(vehicles), "Draft*,Cab") << "by trim, then newest; ended designs left out";
+    ASSERT_EQ(vehicles.size(), 2u);
+    EXPECT_EQ(vehicles[1].sizeCC, 2400);
+    EXPECT_EQ(vehicles[1].rebadgeBuyPrices, 150) << "the bought-in engine's price; -1 prices count nothing";
+    EXPECT_EQ(vehicles[1].carType, "Van");
+    EXPECT_EQ(vehicles[1].hp, 90);
+    EXPECT_EQ(names(realData->contractDesigns(2)), "Alpha*,Vee^");
+    const auto chassis = realData->contractDesigns(6);
+    ASSERT_EQ(chassis.size(), 1u);
+    EXPECT_EQ(std::to_string(chassis[0].weight) + " " + std::to_string(chassis[0].length) + " " +
+                  std::to_string(chassis[0].width) + " " + std::to_string(chassis[0].unitCost),
+              std::to_string(900.0) + " 400 170 120");
+    const auto gearboxes = realData->contractDesigns(7);
+    ASSERT_EQ(gearboxes.size(), 1u);
+    EXPECT_EQ(gearboxes[0].gearboxType + " " + std::to_string(gearboxes[0].gears) + " " +
+                  std::to_string(gearboxes[0].maxTorqueInput) + " " + std::to_string(gearboxes[0].unitCost),
+              "Manual 4 300 80");
+    EXPECT_TRUE(realData->contractDesigns(3).empty());
+
+    // Marketing: staff and limits summed over the city's offices, wage and morale the last office's;
+    // 20 staff asked for are cut to the limits 4 + 6.
+    run("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages, Moral) VALUES "
+        "(1, 0, 1, 3, 4, 10, 80), (2, 0, 1, 2, 6, 12, 90), (3, 3, 1, 9, 9, 50, 50)");
+    office::MarketingStaff m = realData->marketingStaff(1);
+    EXPECT_EQ(std::to_string(m.employees) + " " + std::to_string(m.maxEmployees) + " " + std::to_string(m.wage) + " " +
+                  std::to_string(m.morale),
+              "5 10 12 90");
+    EXPECT_TRUE(realData->setMarketingEmployment(1, 20, 15));
+    m = realData->marketingStaff(1);
+    EXPECT_EQ(std::to_string(m.employees) + " " + std::to_string(m.wage), "10 15");
+    EXPECT_EQ(value("SELECT Employees || ' ' || Wages FROM Marketing WHERE IndexID = 3"), "9 50") << "a rival's office";
+
+    // Car 503 built at the player's factory, 40 a month: only its engine is bought in.
+    std::int64_t factory = 0, city = 0;
+    for (db::Query q = gd->query("SELECT Factory_ID, City_ID FROM FactoryInfo WHERE Company_ID = 0 LIMIT 1"); q.next();)
+        factory = q.int64(0), city = q.int64(1);
+    ASSERT_GT(factory, 0);
+    gd->run("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, MaxMonth_Build, "
+            "EngineContract, ChassisContract, GearboxContract) VALUES (1, 0, ?, ?, 503, 2, 40, 0, 0, 0)",
+            {city, factory});
+    const auto factories = realData->megaContractsData()->vehicleFactories(503);
+    ASSERT_EQ(factories.size(), 1u);
+    EXPECT_EQ(factories[0].cityId, city);
+    EXPECT_EQ(factories[0].maxMonth, 40);
+    EXPECT_EQ(std::to_string(factories[0].chassisStock) + " " + std::to_string(factories[0].engineStock) + " " +
+                  std::to_string(factories[0].gearboxStock),
+              "-1 250 -1");
+
+    // The Mega Manager's filters: the types and base names of designs in production, then
+    // the company followed by its marques.
+    run("UPDATE CarInfo SET BaseName = 'Hauler'");
+    const auto choices = realData->megaManagerData()->filterChoices();
+    EXPECT_EQ(choices[0], std::vector<std::string>{"Van"});
+    EXPECT_EQ(choices[1], std::vector<std::string>{"Hauler"});
+    ASSERT_FALSE(choices[2].empty());
+    EXPECT_EQ(choices[2][0], value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"));
 }

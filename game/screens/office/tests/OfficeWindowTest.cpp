@@ -36,6 +36,7 @@
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
+#include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "render/BrowserWindow.h"
@@ -170,6 +171,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
+    bool priceRefused = false;
     std::vector<std::string> eraShots;
 
     auto closeWindows = [&] {
@@ -242,6 +244,15 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              screenshot("Office_Calculator.png");
              click(officeSheet(), "Button_Calc_Branch_ModCarPrice");
              screenshot("Office_CalculatorPrices.png");
+             // A pasted amount with a separator is refused with the reason.
+             if (auto* list = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_CarPrice_ActiveVehicles", false)))
+                 list->selectItem(0);
+             if (auto* box = dynamic_cast<gui::TextBox*>(officeSheet()->findWidget("TextBox_Calc_CarPrice_FlatIncrease", false)))
+                 box->setText("1,500");
+             click(officeSheet(), "Button_Calc_CarPrice_Flat");
+             priceRefused = visible(officeSheet(), "Window_Warning");
+             screenshot("Office_CalculatorPriceRefused.png");
+             if (gui::Widget* warning = officeSheet()->findWidget("Window_Warning", false)) warning->hide();
              click(officeSheet(), "Button_MM_Calc_Autos_Help");
              screenshot("Office_Help.png");
              closeWindows();
@@ -366,6 +377,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(memosShown);
     EXPECT_TRUE(megaShown);
     EXPECT_TRUE(tutorialPagesShown);
+    EXPECT_TRUE(priceRefused);
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }
@@ -492,10 +504,11 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
         {"the held contracts windows", [&] {
              if (heldFrames == 0) {
                  // A won engine contract without production, and a finished one whose customer asks again.
+                 // An awarded contract carries its month's units in UnitsMovedMonth as well.
                  data->run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitPrice, UnitsNeeded, "
-                           "UnitsNeededPerMonth, UnitsMovedTotal, Active, CustomerName, ProjectName) VALUES (901, 0, 1, 2, "
-                           "450, 240, 20, 0, 1, 'Ruritanian Army', 'Field engines'), (902, 0, 1, 2, 300, 120, 10, 120, -1, "
-                           "'Harbour Board', 'Crane engines')",
+                           "UnitsNeededPerMonth, UnitsMovedMonth, UnitsMovedTotal, Active, CustomerName, ProjectName) "
+                           "VALUES (901, 0, 1, 2, 450, 240, 20, 20, 0, 1, 'Ruritanian Army', 'Field engines'), (902, 0, "
+                           "1, 2, 300, 120, 10, 10, 120, -1, 'Harbour Board', 'Crane engines')",
                            {});
                  stateManager->changeAppState(office);
              }
