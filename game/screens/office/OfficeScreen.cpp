@@ -467,7 +467,12 @@ void OfficeScreen::update() {
     if (!sheet_) return;
     if (reportDue_) {
         reportDue_ = false;
-        guiGuarded([&] { openReportPage("/simplyMonthlyReport.html", 1294, true); });
+        guiGuarded([&] {
+            openReportPage("/simplyMonthlyReport.html", 1294, true);
+            // A decision the month asks for stays in front of its summary, where it is seen.
+            auto& memo = need<gui::Window>(*sheet_, "Window_ActionMemo");
+            if (memo.getVisible()) memo.bringToFront();
+        });
     }
     if (pendingFrames_ > 0) {
         if (pendingFrames_ == 1) {
