@@ -266,10 +266,10 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
     std::string hqCity, factoryCity, branchCity;
     long long engineId = -1, gearboxId = -1, chassisId = -1, carId = -1;
     std::string carName;
+    long long carFromOwnParts = -1;
     int startMonth = -1, lastMonth = -1, monthEnds = 0, wait = 0;
     bool endAsked = false;
     std::vector<std::string> calendarFaults, moneyFaults;
-    long long soldShown = 0;
     std::string summaryPage, salesPage, summaryHtml, salesHtml;
     float cityX = 0, cityY = 0;
 
@@ -595,6 +595,9 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
              screenshot("FirstYears_Vehicle.png");
              click(sh, "Button_Assisted_Auto_BuildIt");
              carId = number("SELECT IFNULL(MAX(Car_ID), -1) FROM CarInfo WHERE Company_ID = 0");
+             carFromOwnParts = number("SELECT Chassis_ID = ? AND Engine_ID = ? AND Gearbox_ID = ? FROM CarInfo WHERE "
+                                      "Car_ID = ?",
+                                      {chassisId, engineId, gearboxId, carId});
              return carId > 0;
          }},
         {"back to the office with the vehicle", studioToOffice},
@@ -737,7 +740,7 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
          }},
         {"the save loaded", [&] {
              if (host->listener == office) return office->screen()->officeReady();
-             if (host->listener != menu || !menu->screen()) return false;
+             if (host->listener != menu || !menu->screen() || menu->screen()->introCounter() < 253) return false;
              gui::Sheet* sh = menuSheet();
              if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
              if (!visible(sh, "Window_LoadGame")) {
@@ -824,6 +827,7 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
             if (line.find(bad) != std::string::npos) ADD_FAILURE() << "log: " << line;
     for (const std::string& shot : shots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+    EXPECT_EQ(carFromOwnParts, 1) << "the vehicle is not built from the chassis, engine and gearbox designed";
     // The player's vehicle in both pages with its month's sales.
     const std::string link = "carReportID" + std::to_string(carId) + "\">[^<]*</a></td>";
     std::smatch m;
@@ -836,9 +840,4 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
     ASSERT_TRUE(std::regex_search(salesHtml, m, std::regex(link + "<td align=\"right\">([0-9,]+)</td>")))
         << "the vehicle is not in the sales page";
     EXPECT_NE(m[1].str(), "0");
-    (void)soldShown;
-    (void)startMonth;
-    (void)engineId;
-    (void)gearboxId;
-    (void)chassisId;
 }
