@@ -781,7 +781,7 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
     // A step that waits long is photographed once, so a failed run shows where it stood.
     for (auto& [name, step] : steps)
         step = [this, name = name, step = step, frames = 0]() mutable {
-            if (++frames == 400) {
+            if (++frames == 2000) {
                 OF& framework = *OF::getSingletonPtr();
                 framework.root->renderOneFrame();
                 framework.renderWindow->writeContentsToFile((testFolder / ("FirstYears_Waiting_" + name + ".png")).string());
