@@ -481,7 +481,12 @@ void OfficeScreen::update() {
     if (tutorials_ && tutorials_->pulsing()) s_.pulseTutorialHighlights(sheet_.get());
     if (reportDue_) {
         reportDue_ = false;
-        guiGuarded([&] { openReportPage("/simplyMonthlyReport.html", 1294, true); });
+        guiGuarded([&] {
+            openReportPage("/simplyMonthlyReport.html", 1294, true);
+            // A decision the month asks for stays in front of its summary, where it is seen.
+            auto& memo = need<gui::Window>(*sheet_, "Window_ActionMemo");
+            if (memo.getVisible()) memo.bringToFront();
+        });
     }
     if (pendingFrames_ > 0) {
         if (pendingFrames_ == 1) {

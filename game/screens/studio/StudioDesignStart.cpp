@@ -149,6 +149,11 @@ bool StudioScreen::vehicleStartAllowed() {
                   false);
         return false;
     }
+    if (finishedChassis.empty() || finishedEngines.empty()) {
+        // Nothing to fit yet: the designs in progress are to be waited for, not redone.
+        showError(s_.getWord(31600), false);
+        return false;
+    }
     std::set<std::int64_t> doneChassis, doneEngines;
     for (const ChassisRecord& c : finishedChassis) doneChassis.insert(c.chassisId);
     for (const EngineRecord& e : finishedEngines) doneEngines.insert(e.engineId);

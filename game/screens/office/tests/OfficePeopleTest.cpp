@@ -338,6 +338,20 @@ TEST_F(OfficePeopleTest, ActionMemosAreAnsweredInTurnAndAPostponedOneWaitsForThe
     EXPECT_EQ(textOf("Button_ActionMemo_ChoiceTwo"), "Talk");
 }
 
+// The month's summary opens on the first frame after the memo: the memo stays on top.
+TEST_F(OfficePeopleTest, AnActionMemoStaysInFrontOfTheMonthsSummary) {
+    enterOffice();
+    screen->exit();
+    recording.actionMemos = {memo(33, 1, {501})};
+    gd->monthReportPending = true;
+    gd->monthsToRun = 0;
+    screen->enter();
+    screen->update();
+    EXPECT_TRUE(shown("Window_WebBrowser_ReportsA"));
+    ASSERT_TRUE(shown("Window_ActionMemo"));
+    EXPECT_EQ(screen->sheet()->getWindowsInZOrder().back()->getName(), "Window_ActionMemo");
+}
+
 TEST_F(OfficePeopleTest, AUnionMemoOpensTheNegotiationsAndAnAcceptedOfferSettlesIt) {
     enterOffice();
     screen->exit();

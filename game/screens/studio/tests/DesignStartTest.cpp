@@ -116,6 +116,22 @@ TEST_F(StudioFixture, DesignButtonsRefuseWhatCannotStart) {
               "yet. Start one with Chassis in the design menu.");
     EXPECT_TRUE(fake->sounds.empty());
 
+    // Designs of each kind, none finished: the player waits for them.
+    gd->run("INSERT INTO EngineInfo (Company_ID, Status, yearbuilt, finDate, width, length) VALUES (0, 1, 1960, 4, 60, 90)",
+            {});
+    gd->run("INSERT INTO GearboxInfo (Company_ID, Status, YearBuilt, Finish_Turns) VALUES (0, 1, 1960, 4)", {});
+    gd->run("INSERT INTO ChassisInfo (Company_ID, Status, YearBuilt, Finished_Turns, ChassisMaxEngineWidth, "
+            "ChassisMaxEngineLength) VALUES (0, 1, 1960, 5, 900, 900)",
+            {});
+    w("Win_Design_Error").hide();
+    click("Button_Design_Auto");
+    EXPECT_FALSE(w("Win_Design_Auto_DesignPicker").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(31600));
+    gd->run("DELETE FROM EngineInfo WHERE finDate = 4", {});
+    gd->run("DELETE FROM GearboxInfo WHERE Finish_Turns = 4", {});
+    gd->run("DELETE FROM ChassisInfo WHERE Finished_Turns = 5", {});
+    w("Win_Design_Error").hide();
+
     // Engines 60 x 90 and 80 x 70; the newest chassis is still in development.
     gd->run("INSERT INTO EngineInfo (Company_ID, Status, yearbuilt, finDate, width, length) VALUES "
             "(0, 1, 1959, 0, 60, 90), (0, 1, 1958, 0, 80, 70)",
