@@ -335,7 +335,13 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              if (!visible(mapSheet(), "Window_District_FactoryMod_CarSelector")) return false;
              auto* list = dynamic_cast<gui::List*>(widget("List_District_FactoryMod_CarSelection_AviableCars"));
              if (!list || list->getNumberOfItems() == 0) return false;
-             list->selectItem(1);  // the first design, under the header
+             // The design (the contract's engine line is listed too).
+             int row = -1;
+             for (int i = 1; i < static_cast<int>(list->getNumberOfItems()); ++i)
+                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
+                     row = i;
+             if (row < 0) return false;
+             list->selectItem(row);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_ProductionSpeed"))->setPercentage(0.6f);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_AssignLines"))->setPercentage(0.5f);
              screenshot("WorldMap_DistrictProduction.png");
@@ -344,7 +350,9 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              widget("Window_District_FactoryMod_CarSelector")->hide();
              return true;
          }},
-        {"the district's branches built and viewed", [&] {
+        {"the district's branch window", [&] {
+             for (const char* open : {"Window_District_Factory", "Window_District_FactoryMod_CarSelector", "Win_Design_Error"})
+                 if (visible(mapSheet(), open)) widget(open)->hide();
              if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
              auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
              if (!countries || countries->getNumberOfItems() < 2) return false;
@@ -354,14 +362,20 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
                  if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
              }
              click(mapSheet(), "Button_DistrictSelection_Branch");
-             if (!visible(mapSheet(), "Window_District_Branch")) return false;
-             if (visible(mapSheet(), "Panel_BranchBuilder_District")) {
+             return visible(mapSheet(), "Window_District_Branch");
+         }},
+        {"the district's branches built and viewed", [&] {
+             if (data->getBranch(0, city) == 0) {
                  data->limitNewBranches = false;  // every city of the country gets its branch
+                 if (!visible(mapSheet(), "Panel_BranchBuilder_District")) click(mapSheet(), "Button_Branch_Build_District");
+                 if (!visible(mapSheet(), "Button_District_BuildBranch_Build")) return false;
                  screenshot("WorldMap_DistrictBranchBuild.png");
                  click(mapSheet(), "Button_District_BuildBranch_Build");
-                 if (visible(mapSheet(), "Win_Design_Error")) widget("Win_Design_Error")->hide();
+                 return false;
              }
-             if (data->getBranch(0, city) == 0 || !visible(mapSheet(), "Panel_BranchView_District")) return false;
+             if (visible(mapSheet(), "Win_Design_Error")) widget("Win_Design_Error")->hide();
+             if (!visible(mapSheet(), "Panel_BranchView_District")) click(mapSheet(), "Button_Branch_View_District");
+             if (!visible(mapSheet(), "Panel_BranchView_District")) return false;
              screenshot("WorldMap_DistrictBranches.png");
              click(mapSheet(), "Button_Branch_Retool_District");
              if (!visible(mapSheet(), "Panel_BranchMod_District")) return false;
