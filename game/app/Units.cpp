@@ -96,7 +96,9 @@ std::string convertUnits(const UnitSettings& units, const WordLookup& word, int 
     if (category < 1 || category > 11) return {};
     if (category == 9) {
         bool mph = units.speed2 == "mph";
-        return formatReal(word, mph ? kSpeedPairMphWord : kSpeedPairWord, mph ? secondValue : value);
+        // Formatted as the float it is, so 21.4 does not show as 21.399999618530273.
+        const int id = mph ? kSpeedPairMphWord : kSpeedPairWord;
+        return formatPattern(word(id), id, mph ? secondValue : value);
     }
     const std::string key = sourceUnit + " to " + target(units, category);
     for (const UnitRow& row : kRows) {

@@ -66,7 +66,7 @@ TEST(Units, ConversionTableGivesTheExpectedValues) {
 TEST(Units, SpeedPairUsesTheSecondValueForMph) {
     auto word = [](int id) { return std::to_string(id) + ":{0}"; };
     UnitSettings u;
-    EXPECT_EQ(convertUnits(u, word, 9, "", 200, 124.3f, false).substr(0, 9), "12533:124");
+    EXPECT_EQ(convertUnits(u, word, 9, "", 200, 124.3f, false), "12533:124.3");
     u.speed2 = "km/h";
     EXPECT_EQ(convertUnits(u, word, 9, "", 200, 124.3f, false), "12532:200");
 }

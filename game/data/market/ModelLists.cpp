@@ -107,6 +107,28 @@ void appendContractLines(GameData& gd, std::vector<FactoryModCarItem>& list, int
     }
 }
 
+// The contract lines of every factory of a district, one row per component with the lines
+// of all of them.
+void appendDistrictContractLines(GameData& gd, std::vector<FactoryModCarItem>& list, const District& facilities) {
+    std::vector<FactoryModCarItem> lines;
+    for (const auto& [factory, city] : facilities) appendContractLines(gd, lines, factory);
+    const size_t first = list.size();
+    for (const FactoryModCarItem& line : lines) {
+        auto same = [&](const FactoryModCarItem& row) {
+            return row.engineContract == line.engineContract && row.chassisContract == line.chassisContract &&
+                   row.gearboxContract == line.gearboxContract && row.engineId == line.engineId &&
+                   row.chassisId == line.chassisId && row.gearboxId == line.gearboxId;
+        };
+        auto found = std::find_if(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(), same);
+        if (found == list.end()) {
+            list.push_back(line);
+            list.back().factoryId = -1;
+        } else {
+            found->lines += line.lines;
+        }
+    }
+}
+
 }  // namespace
 
 bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int factoryId, bool productionMode,
@@ -168,7 +190,14 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
         }
         st.FreeQuery();
         for (FactoryModCarItem& item : list) fillFigures(*this, item, factoryId, districtMode, facilities);
-        if (carType.empty() || carType == word(2916)) appendContractLines(*this, list, factoryId);
+        if (carType.empty() || carType == word(2916)) {
+            // A district's pairs are its factories only in production mode (else its branches).
+            if (districtMode) {
+                if (productionMode) appendDistrictContractLines(*this, list, facilities);
+            } else {
+                appendContractLines(*this, list, factoryId);
+            }
+        }
     });
     if (productionMode)
         std::stable_sort(list.begin(), list.end(), [](const FactoryModCarItem& a, const FactoryModCarItem& b) {

@@ -9,6 +9,7 @@
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -348,6 +349,74 @@ void WorldMapScreen::onBranchClose(const std::string& widget) {
         need(sh, "Window_BranchMod_CarSelector").hide();
         refreshCityMarkers();
         logAction(0, s_.formatWord(17090, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        updateBottomPanel();
+        s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::showBranchRetoolPanel() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& panel = need(sh, "Panel_BranchMod");
+        if (panel.getVisible()) {
+            panel.hide();
+            return;
+        }
+        hidePanelGroup(1);
+        if (data_.getBranch(0, selectedCity_) == 0) {
+            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
+            need(sh, "Panel_BranchNoBuild").show();
+            s_.fitTextToWidget(&need(sh, "Label_Branch_NoBuildFactory_Message"));
+            return;
+        }
+        float maxima[4] = {0, 0, 0, 0}, values[4] = {0, 0, 0, 0};
+        int yearBuilt = 0;
+        data_.getPlayerBranchMaxValuesInCity(maxima[0], maxima[1], maxima[2], maxima[3], yearBuilt, selectedCity_);
+        data_.getPlayerBranchValuesInCity(values[0], values[1], values[2], values[3], selectedCity_);
+        const int need_ = branchRetoolNeed(maxima, values);
+        if (need_ == 0) {
+            setText(s_, need(sh, "Label_Branch_CantDo_Message"), s_.getWord(31402));
+            need(sh, "Panel_BranchCantDo").show();
+            s_.fitTextToWidget(&need(sh, "Label_Branch_CantDo_Message"));
+            return;
+        }
+        // The estimate is the amount the retool books: one rule for both.
+        const std::int64_t cost = branchRetoolFullCost(maxima, values, yearBuilt, data_.getCurrentYear(true));
+        setText(s_, need(sh, "Label_ModBranch_EstHeader"),
+                s_.formatWord(31400, need_, addThousandsSeparators(longLongToString(cost))));
+        settingBars_ = true;
+        need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount").setPercentage(1.0f);
+        settingBars_ = false;
+        panel.show();
+        s_.fitTextToWidget(&need(sh, "Window_Branch"));
+    });
+}
+
+void WorldMapScreen::applyBranchRetool() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (data_.getBranch(0, selectedCity_) == 0) {
+            // Closed since the panel opened: nothing to retool and nothing to charge.
+            showBranchRetoolPanel();
+            s_.playSound("Error");
+            return;
+        }
+        float maxima[4] = {0, 0, 0, 0}, values[4] = {0, 0, 0, 0};
+        int yearBuilt = 0;
+        data_.getPlayerBranchMaxValuesInCity(maxima[0], maxima[1], maxima[2], maxima[3], yearBuilt, selectedCity_);
+        data_.getPlayerBranchValuesInCity(values[0], values[1], values[2], values[3], selectedCity_);
+        const std::int64_t cost = branchRetoolFullCost(maxima, values, yearBuilt, data_.getCurrentYear(true));
+        const float share = need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount").getPercentage();
+        const bool stored = data_.monthStep("retool branch", [&] {
+            data_.retoolFactoriesAndBranches(cityId(), 1, static_cast<std::uint64_t>(cost), share);
+        });
+        if (!stored) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        logAction(0, s_.formatWord(31408, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        need(sh, "Window_Branch").hide();
         updateBottomPanel();
         s_.playSound("Success");
     });

@@ -186,6 +186,7 @@ void ContractWindows::openOverview(bool reopening) {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
+        if (m_.core_->tutorialLocksTools()) return;
         auto& w = need<gui::Window>(sh, "Window_Contracts_AssingOverview");
         setText(s, need(w, "Label_Contracts_AssingOverview_Header"), s.getWord(14804), 14);
         setText(s, need(w, "Label_Contracts_AssingOverview_Selected_Header"), s.getWord(14805), 14);
@@ -312,6 +313,7 @@ void ContractWindows::onOverviewPicked() {
                 for (const ComponentPanel& q : kPanels) need(w, q.panel).hide();
                 need(w, kVehiclePanel).show();
                 need(w, "Label_Contracts_AssingOverview_ComponentsProducedHeader").hide();
+                m_.productionLists_->showBoughtInStock(c->UnitID, 0);
             }
         }
         s.fitTextToWidget(&w);

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "db/SQLiteException.h"
+#include "gui/CheckBox.h"
 #include "gui/ListItem.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
@@ -113,6 +114,10 @@ void DistrictFactoryWindow::openProduction() {
             s.playSound("Error");
             return;
         }
+        if (d.autoProduce) {
+            openAutoProduction();
+            return;
+        }
         auto& w = need<gui::Window>(sh, "Window_District_FactoryMod_CarSelector");
         const FactoryModCarItem* before = w.getVisible() ? pickedVehicle() : nullptr;
         const int keptCar = before ? before->carId : 0;
@@ -129,8 +134,7 @@ void DistrictFactoryWindow::openProduction() {
         vehicles_.clear();
         int keep = 0;
         for (const FactoryModCarItem& row : rows) {
-            if (row.carId <= 0) continue;  // contract lines are set from the contract windows
-            if (row.carId == keptCar) keep = static_cast<int>(vehicles_.size());
+            if (keptCar > 0 && row.carId == keptCar) keep = static_cast<int>(vehicles_.size());
             vehicles_.push_back(row);
         }
         // The page that holds the vehicle picked before, with that vehicle selected again.
@@ -148,6 +152,84 @@ void DistrictFactoryWindow::openProduction() {
     });
 }
 
+void DistrictFactoryWindow::openAutoProduction() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        auto& w = need<gui::Window>(sh, "Win_FactoryAutoProduction_District");
+        std::vector<int> factories;
+        for (const std::string& id : factoryCities()) factories.push_back(d.getPlayerFactoryIDInCity(std::atoi(id.c_str())));
+        int marqueLimit = -1, region = 0;
+        const std::vector<CarInfoStruct> shared = d.getFactoryModelLimitsForEditing(factories, marqueLimit, region);
+        // An empty shared list is either no limit anywhere or limits that differ: only the
+        // second is said to differ.
+        bool differ = false;
+        std::vector<int> first;
+        for (size_t i = 0; i < factories.size(); ++i) {
+            int marque = 0, regional = 0;
+            std::vector<int> ids;
+            for (const CarInfoStruct& car : d.getFactoryModelLimitsForEditing(factories[i], marque, regional))
+                ids.push_back(car.Car_ID);
+            if (i == 0) first = ids;
+            else if (ids != first) differ = true;
+        }
+        m_.settingBars_ = true;
+        need<gui::CheckBox>(w, "CheckBox_FactoryAutoProduction_MarqueLimit_District").setChecked(marqueLimit == 1);
+        need<gui::CheckBox>(w, "CheckBox_FactoryAutoProduction_RegionalLimit_District").setChecked(region != 0);
+        m_.settingBars_ = false;
+        setText(s, need(w, "Label_FactoryAutoProduction_MarqueLimit_District"),
+                s.getWord(marqueLimit == -2 ? 5026 : 5024));
+        setText(s, need(w, "Label_FactoryAutoProduction_RegionalLimit_District"), s.getWord(2982));
+        std::string limited;
+        for (const CarInfoStruct& car : shared)
+            limited += (limited.empty() ? "" : ", ") + std::to_string(car.YearBuilt) + " " + car.Trim + " " + car.Name;
+        setText(s, need(w, "Label_FactoryAutoProduction_DistrictDifference"),
+                differ ? s.getWord(5025) : limited.empty() ? s.getWord(31465) : s.formatWord(31466, limited));
+        menu::setTitle(s, w, s.formatWord(31467, m_.districtName_));
+        menu::showWindow(w);
+        s.fitTextToWidget(&w);
+    });
+}
+
+void DistrictFactoryWindow::applyAutoProduction() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        auto& w = need<gui::Window>(sh, "Win_FactoryAutoProduction_District");
+        const int marque = need<gui::CheckBox>(w, "CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked() ? 1 : 0;
+        const int region = need<gui::CheckBox>(w, "CheckBox_FactoryAutoProduction_RegionalLimit_District").getChecked() ? 1 : 0;
+        const std::vector<std::string> cities = factoryCities();
+        // Every factory of the district takes the limits, each keeping its own model list, or none does.
+        bool done = !cities.empty();
+        if (done)
+            d.guarded("district automatic production limits", [&] {
+                db::Savepoint unit(d.statement(), "districtAutoProduction");
+                for (const std::string& id : cities) {
+                    const int factory = d.getPlayerFactoryIDInCity(std::atoi(id.c_str()));
+                    std::string models = "0";
+                    for (db::Query q = d.query("SELECT APModelLimit FROM FactoryInfo WHERE Factory_ID = ?", {factory});
+                         q.next();)
+                        models = q.text(0);
+                    if (!d.setAutoProductionFactoryRestrictions(factory, marque, region, models)) {
+                        done = false;
+                        return;
+                    }
+                }
+                unit.Release();
+            });
+        if (!done) {
+            m_.errorWindow(s.getWord(27055));
+            s.playSound("Error");
+            return;
+        }
+        m_.logAction(0, s.formatWord(31468, m_.districtName_), "", "whiteCheck.png");
+        w.hide();
+        s.playSound("Success");
+    });
+}
+
 void DistrictFactoryWindow::onProductionVehiclePicked() {
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
@@ -157,6 +239,8 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         int freeLines = 0, lines = 0, target = 0;
         float speed = 0;
         productionEntries(row->carId, freeLines, lines, target, speed);
+        // The bought-in stocks are the company's, whichever factory reads them.
+        m_.productionLists_->showBoughtInStock(row->carId, 0);
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), row->trim + " " + row->name, 14);
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, freeLines), 14);
         setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, lines));
@@ -182,6 +266,14 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
         if (!picked) {
             if (makeChanges) {
                 m_.errorWindow(s.getWord(27046));
+                s.playSound("Error");
+            }
+            return;
+        }
+        // A contract line's factories are chosen in the contract windows, not spread here.
+        if (picked->carId < 1) {
+            if (makeChanges) {
+                m_.errorWindow(s.getWord(31464));
                 s.playSound("Error");
             }
             return;

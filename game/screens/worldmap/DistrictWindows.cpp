@@ -12,6 +12,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/menu/WorldMapRules.h"
+#include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -221,12 +222,10 @@ void WorldMapScreen::openDistrictBranchWindow() {
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Window_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27140, districtName_));
-        menu::showWindow(w, false);
-        refreshDistrictBranchEstimate();
+        menu::showWindow(w, !customLayout());
+        districtBranchWindow_->opened();
     });
 }
-
-namespace {
 
 BranchInputs districtBranchInputs(GameData& data, float pD, float pS, const std::string& cityId, float adjust,
                                   bool& found) {
@@ -248,33 +247,7 @@ BranchInputs districtBranchInputs(GameData& data, float pD, float pS, const std:
     return in;
 }
 
-}  // namespace
-
-void WorldMapScreen::refreshDistrictBranchEstimate() {
-    guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        auto& w = need(sh, "Window_District_Branch");
-        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_District_BuildBranch_DealerResources").getPercentage();
-        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_District_BuildBranch_SalesResources").getPercentage();
-        const MapInfo* map = s_.gameServices().selectedMap();
-        std::int64_t cost = 0, monthly = 0;
-        int qualifying = 0;
-        for (const std::string& id : districtCityIds_) {
-            if (data_.getBranch(0, id) != 0) continue;
-            bool found = false;
-            const BranchEstimate e =
-                estimateBranch(districtBranchInputs(data_, pD, pS, id, map ? map->BranchDealerAdjust : 1.0f, found));
-            if (!found) continue;
-            ++qualifying;
-            cost += e.constructionCost;
-            monthly += e.monthlyCost;
-        }
-        setText(s_, need(w, "Label_District_BuildBranch_Info"), s_.formatWord(27141, qualifying));
-        setText(s_, need(w, "Label_District_BuildBranch_CostVAL"), money(cost));
-        setText(s_, need(w, "Label_District_BuildBranch_MonthlyVAL"), money(monthly));
-        s_.fitTextToWidget(&w);
-    });
-}
+void WorldMapScreen::refreshDistrictBranchEstimate() { districtBranchWindow_->onBuilder(""); }
 
 void WorldMapScreen::buildDistrictBranches() {
     guiGuarded([&] {
@@ -309,7 +282,7 @@ void WorldMapScreen::buildDistrictBranches() {
             });
             if (done) ++built;
         }
-        need(sh, "Window_District_Branch").hide();
+        districtBranchWindow_->showView();
         refreshCityMarkers();
         updateBottomPanel();
         fillDistrictInfo();

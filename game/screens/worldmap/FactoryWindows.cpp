@@ -437,6 +437,7 @@ void WorldMapScreen::onProductionVehiclePicked() {
         const bool contractLine = contractWindows_->showContractLine(row);
         need(sh, "Panel_FactoryMod_Production").setVisible(!contractLine);
         if (contractLine) return;
+        productionLists_->showBoughtInStock(row.carId, cityId());
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
         const int total = use.lines + use.freeLines;
         setText(s_, need(sh, "Label_FactoryMod_SelectedVehicle"), row.trim + " " + row.name, 14);

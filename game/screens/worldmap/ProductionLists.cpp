@@ -9,6 +9,7 @@
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
+#include "base/TextConversion.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
@@ -185,6 +186,57 @@ void ProductionLists::filters(bool district, std::string& type, std::string& bas
         gui::ListItem* item = combo ? combo->getSelectedItem() : nullptr;
         if (item && item->getIndex() > 0) *out[k] = dynamic_cast<gui::TextUser&>(*item).getText();
     }
+}
+
+void ProductionLists::showBoughtInStock(int chassis, int engine, int gearbox) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        for (const char* prefix : {"Label_FS_FactorySelected_OutsourcedInv", "Label_District_FS_FactorySelected_OutsourcedInv"})
+            for (int slot = 1; slot <= 3; ++slot) setText(s, need(sh, prefix + std::to_string(slot)), "");
+        if (chassis == -1 && engine == -1 && gearbox == -1) {
+            // No warning stays behind from the vehicle picked before.
+            for (const char* name : {"Label_FactoryMod_CarSelector_WearWarning", "Label_District_FactoryMod_CarSelector_WearWarning"})
+                need(sh, name).hide();
+            return;
+        }
+        struct Part {
+            int stock, kindWord, stockWord;
+        };
+        const Part parts[] = {{chassis, 660, 31460}, {engine, 661, 31461}, {gearbox, 662, 31462}};
+        int smallest = 2000000000, kind = 0, slot = 1;
+        for (const Part& p : parts) {
+            if (p.stock == -1) continue;
+            if (p.stock < smallest) {
+                smallest = p.stock;
+                kind = p.kindWord;
+            }
+            const std::string text = s.formatWord(p.stockWord, addThousandsSeparators(std::to_string(p.stock)));
+            for (const char* prefix : {"Label_FS_FactorySelected_OutsourcedInv", "Label_District_FS_FactorySelected_OutsourcedInv"}) {
+                auto& label = need(sh, prefix + std::to_string(slot));
+                setText(s, label, text);
+                s.fitTextToWidget(&label);
+            }
+            ++slot;
+        }
+        const std::string warning =
+            s.formatWord(31463, addThousandsSeparators(std::to_string(smallest)), s.getWord(kind));
+        for (const char* name : {"Label_FactoryMod_CarSelector_WearWarning", "Label_District_FactoryMod_CarSelector_WearWarning"}) {
+            auto& label = need(sh, name);
+            setText(s, label, warning, 12, gui::ColourValue(0.9f, 0.9f, 0, 1));
+            label.show();
+            s.fitTextToWidget(&label);
+        }
+    });
+}
+
+void ProductionLists::showBoughtInStock(int carId, int cityId) {
+    int lines = 0, freeLines = 0, capacity = 0, chassis = -1, engine = -1, gearbox = -1;
+    float speed = 0;
+    std::int64_t staff = 0, target = 0, building = 0;
+    m_.data_.getFactoryProductionLineUse(carId, 0, cityId, lines, freeLines, capacity, speed, staff, target, building,
+                                         chassis, engine, gearbox);
+    showBoughtInStock(chassis, engine, gearbox);
 }
 
 void ProductionLists::filterChanged(bool district) {

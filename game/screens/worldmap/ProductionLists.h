@@ -42,6 +42,12 @@ public:
     void fillFilters(bool district);
     // The filters' choices as the design query takes them; an "all" entry filters nothing.
     void filters(bool district, std::string& type, std::string& base, std::string& marque);
+    // The picked vehicle's parts bought from other companies (-1: built in-house): their
+    // stocks in both production windows, filling the labels from the first, and a warning
+    // naming the scarcest.
+    void showBoughtInStock(int chassis, int engine, int gearbox);
+    // The same for a vehicle's parts as its line in a city reports them.
+    void showBoughtInStock(int carId, int cityId);
 
     int cityPage = 1, cityPages = 1;
     int districtPage = 1, districtPages = 1;

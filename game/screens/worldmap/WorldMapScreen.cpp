@@ -3,6 +3,7 @@
 #include "screens/worldmap/WorldMapScreen.h"
 
 #include "screens/worldmap/ContractWindows.h"
+#include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/FactoryChanges.h"
 #include "screens/worldmap/ProductionLists.h"
@@ -40,13 +41,13 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
 // The windows Escape closes, topmost first.
 const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
                                         "Window_HotKeys", "SidePanelNotes", "TutorialPanel",
-                                        "Win_Design_SureScrap", "Win_District_Design_SureScrap",
+                                        "Win_Design_SureScrap", "Win_District_Design_SureScrap", "Win_Branch_IncreaseDealers",
                                         "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
                                         "Window_Contracts_AssingOverview",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
                                         "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
-                                        "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
-                                        "Win_FactoryAutoProduction", "Window_Marketing", "Window_Branch",
+                                        "Window_ViewCar_Info", "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
+                                        "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District", "Window_Marketing", "Window_Branch",
                                         "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
 
 }  // namespace
@@ -257,6 +258,8 @@ void WorldMapScreen::createGUI() {
     click("Button_BuildBranch_Build", [this](const std::string&) { buildBranch(); });
     click("Button_Branch_Close", [this](const std::string& n) { onBranchClose(n); });
     click("Button_BranchClose_Yes", [this](const std::string& n) { onBranchClose(n); });
+    click("Button_Branch_Retool", [this](const std::string&) { showBranchRetoolPanel(); });
+    click("Button_ModBranch_Mod", [this](const std::string&) { applyBranchRetool(); });
     for (const char* bar : {"HScrollBar_BuildBranch_DealerResources", "HScrollBar_BuildBranch_SalesResources"})
         changed(bar, [this] {
             if (!settingBars_) refreshBranchEstimate();
@@ -266,6 +269,7 @@ void WorldMapScreen::createGUI() {
     changed("HScrollBar_SDP_ShipDist", [this] { onShipDistance(); });
     click("Button_BranchMod_CarSelection_AddCar", [this](const std::string&) { addBranchCar(); });
     click("Button_BranchMod_CarSelection_RemoveCar", [this](const std::string&) { removeBranchCar(); });
+    bindCarInfoWindow();
     guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(menu::acceptDigit); });
 
     // Marketing window.
@@ -323,6 +327,8 @@ void WorldMapScreen::createGUI() {
     contractWindows_->bind();
     districtFactoryWindow_ = std::make_unique<DistrictFactoryWindow>(*this);
     districtFactoryWindow_->bind();
+    districtBranchWindow_ = std::make_unique<DistrictBranchWindow>(*this);
+    districtBranchWindow_->bind();
     productionLists_ = std::make_unique<ProductionLists>(*this);
     productionLists_->bind();
 
@@ -633,14 +639,17 @@ void WorldMapScreen::hidePanelGroup(int group) {
     static const char* const kFactory[] = {"Panel_FactoryView", "Panel_FactoryBuild", "Panel_FactoryResize",
                                            "Panel_FactoryNoBuild", "Panel_FactorySell"};
     static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
-                                          "Panel_BranchCantDo", "Panel_BranchClose"};
+                                          "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod"};
     static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
                                                   "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
                                                   "Panel_FactoryIsUpgrading"};
     guiGuarded([&] {
-        for (const char* p : group == 0 ? kFactory : kBranch) need(*sheet_, p).hide();
-        if (group == 0)
+        if (group == 0) {
+            for (const char* p : kFactory) need(*sheet_, p).hide();
             for (const char* p : kFactoryChanges) need(*sheet_, p).hide();
+        } else {
+            for (const char* p : kBranch) need(*sheet_, p).hide();
+        }
     });
 }
 

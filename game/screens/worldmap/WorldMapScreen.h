@@ -25,6 +25,7 @@ namespace worldmap {
 
 class FactoryChanges;
 class ContractWindows;
+class DistrictBranchWindow;
 class DistrictFactoryWindow;
 class ProductionLists;
 
@@ -94,11 +95,15 @@ public:
     void buildBranch();
     void onBranchResize(const std::string& widget);
     void onBranchClose(const std::string& widget);
+    void showBranchRetoolPanel();
+    void applyBranchRetool();
     void openBranchCarSelector();
     void onBranchCarPicked();
     void onShipDistance();
     void addBranchCar();
     void removeBranchCar();
+    // The vehicle picked in the branch vehicle selector, in the information window.
+    void showCarInfoWindow();
 
     // ---- marketing window ----
     void openMarketingWindow();
@@ -135,6 +140,7 @@ public:
 private:
     friend class FactoryChanges;
     friend class ContractWindows;
+    friend class DistrictBranchWindow;
     friend class DistrictFactoryWindow;
     friend class ProductionLists;
     friend class MapCore;
@@ -162,6 +168,7 @@ private:
     FactoryInputs factoryInputs(float p, float t, float timeFactor, float costFactor);
     void fillProductionList();
     void fillBranchCarList();
+    void bindCarInfoWindow();
     std::int64_t marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
     void fillMarketingInfo();
     void fillDistrictInfo();
@@ -198,6 +205,7 @@ private:
     std::unique_ptr<FactoryChanges> factoryChanges_;
     std::unique_ptr<ContractWindows> contractWindows_;
     std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
+    std::unique_ptr<DistrictBranchWindow> districtBranchWindow_;
     std::unique_ptr<ProductionLists> productionLists_;
     std::unique_ptr<MapCore> core_;
 };

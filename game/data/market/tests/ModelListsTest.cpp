@@ -126,6 +126,19 @@ TEST_F(ModelLists, OfferListsKeepBoughtDesignsAndDiscontinuedOnesStillOffered) {
     EXPECT_EQ(district[0].localStock, 15);
 }
 
+TEST_F(ModelLists, DistrictListsEachContractComponentOnceWithTheLinesOfAllItsFactories) {
+    // The second factory builds the same engine on two lines under contract.
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Lines, Engine_ID, Chassis_ID, Gearbox_ID, "
+        "Manu_Req, EngineContract, ChassisContract, GearboxContract) VALUES (13, 0, 2, 2, 2, 1, 0, 0, 7, 1, 0, 0)");
+    const auto district = factoryList("All types", true, 0, true, {{1, 1}, {2, 2}});
+    std::string components;
+    for (const FactoryModCarItem& row : district)
+        if (row.engineContract || row.chassisContract || row.gearboxContract)
+            components += row.carType + ":" + std::to_string(row.lines) + " ";
+    EXPECT_EQ(components, "Engine:3 Chassis:1 Gearbox:1 ");
+    EXPECT_EQ(order(factoryList("Sedan", true, 0, true, {{1, 1}, {2, 2}})).find("Engine"), std::string::npos);
+}
+
 TEST_F(ModelLists, TrimListsNumberFromOneInTheChosenOrder) {
     sql("UPDATE CarInfo SET unitcost = Car_ID * 100");
     std::vector<TrimListItem> list;

@@ -82,6 +82,21 @@ TEST_F(ContractWindowsTest, WithoutContractsTheOverviewSaysSoAndStaysShut) {
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(2949));
 }
 
+TEST_F(ContractWindowsTest, TheOverviewStaysShutWhileTheMainTutorialRunsOnTheMap) {
+    engineContract(1, "Axle Works");
+    fake->video.tutorials = true;
+    fake->step = 205;
+    screen->core().tutorialStep = 205;
+    press("Button_UpperPanel_Contracts");
+    EXPECT_FALSE(n("Window_Contracts_AssingOverview").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(10070));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    // Past the map's pages of the main tutorial it opens.
+    screen->core().tutorialStep = 300;
+    press("Button_UpperPanel_Contracts");
+    EXPECT_TRUE(n("Window_Contracts_AssingOverview").getVisible());
+}
+
 TEST_F(ContractWindowsTest, AContractAssignedToAFactoryBecomesAContractLine) {
     factoryIn(3);
     engineContract(41, "Tractor engines");

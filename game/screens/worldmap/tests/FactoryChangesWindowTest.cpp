@@ -2,9 +2,10 @@
 // through the menu -> the office -> the world map -> a factory built and finished in a
 // city -> its retool estimate, its upgrade estimate and a retool ordered -> a won engine
 // supply contract in the contract overview -> assigned to the factory -> the factory's
-// country as a district: its factories and one vehicle's lines spread over them -> back to
-// the office. Screenshots of the retool and upgrade panels, the contract overview, the
-// assignment window and the district windows go to the test folder.
+// country as a district: its factories and one vehicle's lines spread over them -> its
+// branches built and viewed -> the vehicle information window of a design a branch offers ->
+// back to the office. Screenshots of the retool and upgrade panels, the contract overview,
+// the assignment window, the district windows and the vehicle information go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -37,6 +38,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/MenuState.h"
@@ -229,6 +231,15 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
                  data->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, "
                             "Gearbox_ID, CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) "
                             "VALUES (90001, 0, 0, 'Roadster', 'Map', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+                 data->exec("UPDATE CarInfo SET sold_last_month = 412, year_to_date = 2250, sold_last_year = 4100, "
+                            "profit = 385000, Rating_Overall = 64, Rating_Performance = 58, Rating_Drivability = 71, "
+                            "Rating_Luxury = 42, Rating_Safety = 36, Rating_Fuel = 77, Rating_Power = 51, "
+                            "Rating_Cargo = 48, Rating_Quality = 69, Rating_Dependability = 74, CarTypeRating = 81, "
+                            "DemoAge = 1, DemoGender = 1, DemoIncome = 3, Spec_Length = 412.5, Spec_Width = 168, "
+                            "Spec_Height = 152, Spec_Weight = 1180, Spec_Cargo = 340, Spec_HP = 64, Spec_Torque = 118, "
+                            "Spec_RPM = 3400, Spec_Fuel = 21.5, Spec_TopSpeed = 112, Spec_Towing = 450, "
+                            "Spec_LateralG = 0.58, Spec_Braking = 162, Spec_AccellerationSix = 21.4, "
+                            "Spec_AccellerationHund = 24.8 WHERE Car_ID = 90001");
                  manager->changeAppState(worldMap);
                  return false;
              }
@@ -324,13 +335,71 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              if (!visible(mapSheet(), "Window_District_FactoryMod_CarSelector")) return false;
              auto* list = dynamic_cast<gui::List*>(widget("List_District_FactoryMod_CarSelection_AviableCars"));
              if (!list || list->getNumberOfItems() == 0) return false;
-             list->selectItem(1);  // the first design, under the header
+             // The design (the contract's engine line is listed too).
+             int row = -1;
+             for (int i = 1; i < static_cast<int>(list->getNumberOfItems()); ++i)
+                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
+                     row = i;
+             if (row < 0) return false;
+             list->selectItem(row);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_ProductionSpeed"))->setPercentage(0.6f);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_District_FactoryMod_AssignLines"))->setPercentage(0.5f);
              screenshot("WorldMap_DistrictProduction.png");
              click(mapSheet(), "Button_District_FactoryMod_MakeChanges");
              if (count("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 90001 AND Company_ID = 0") < 1) return false;
              widget("Window_District_FactoryMod_CarSelector")->hide();
+             return true;
+         }},
+        {"the district's branch window", [&] {
+             for (const char* open : {"Window_District_Factory", "Window_District_FactoryMod_CarSelector", "Win_Design_Error"})
+                 if (visible(mapSheet(), open)) widget(open)->hide();
+             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
+             if (!countries || countries->getNumberOfItems() < 2) return false;
+             for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
+                 countries->selectItem(i);
+                 const auto& cities = worldMap->screen()->districtCities();
+                 if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
+             }
+             click(mapSheet(), "Button_DistrictSelection_Branch");
+             return visible(mapSheet(), "Window_District_Branch");
+         }},
+        {"the district's branches built and viewed", [&] {
+             if (data->getBranch(0, city) == 0) {
+                 data->limitNewBranches = false;  // every city of the country gets its branch
+                 if (!visible(mapSheet(), "Panel_BranchBuilder_District")) click(mapSheet(), "Button_Branch_Build_District");
+                 if (!visible(mapSheet(), "Button_District_BuildBranch_Build")) return false;
+                 screenshot("WorldMap_DistrictBranchBuild.png");
+                 click(mapSheet(), "Button_District_BuildBranch_Build");
+                 return false;
+             }
+             if (visible(mapSheet(), "Win_Design_Error")) widget("Win_Design_Error")->hide();
+             if (!visible(mapSheet(), "Panel_BranchView_District")) click(mapSheet(), "Button_Branch_View_District");
+             if (!visible(mapSheet(), "Panel_BranchView_District")) return false;
+             screenshot("WorldMap_DistrictBranches.png");
+             click(mapSheet(), "Button_Branch_Retool_District");
+             if (!visible(mapSheet(), "Panel_BranchMod_District")) return false;
+             screenshot("WorldMap_DistrictBranchRetool.png");
+             widget("Window_District_Branch")->hide();
+             return true;
+         }},
+        {"the vehicle information of a design the branch offers", [&] {
+             worldMap->screen()->selectCity(city);
+             if (!visible(mapSheet(), "Window_Branch")) click(mapSheet(), "Button_CityInfo_Branch");
+             click(mapSheet(), "Button_Branch_DistributeSelector");
+             if (!visible(mapSheet(), "Window_BranchMod_CarSelector")) return false;
+             auto* list = dynamic_cast<gui::List*>(widget("List_BranchMod_CarSelection_AviableCars"));
+             int row = -1;
+             for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
+                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
+                     row = i;
+             if (row < 0) return false;
+             list->selectItem(row);
+             click(mapSheet(), "Button_ModBranch_SellFor_Check");
+             if (!visible(mapSheet(), "Window_ViewCar_Info")) return false;
+             screenshot("WorldMap_VehicleInfo.png");
+             widget("Window_ViewCar_Info")->hide();
+             widget("Window_BranchMod_CarSelector")->hide();
              return true;
          }},
         {"back to the office", [&] {
@@ -361,6 +430,8 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     LogFile::close();
 
     for (const char* shot : {"WorldMap_FactoryRetool.png", "WorldMap_FactoryUpgrade.png", "WorldMap_ContractOverview.png",
-                             "WorldMap_ContractAssign.png", "WorldMap_DistrictProduction.png"})
+                             "WorldMap_ContractAssign.png", "WorldMap_DistrictProduction.png",
+                             "WorldMap_DistrictBranches.png", "WorldMap_DistrictBranchRetool.png",
+                             "WorldMap_VehicleInfo.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

@@ -115,3 +115,56 @@ TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType)
     typesCombo.selectItem(0);
     EXPECT_EQ(list.getNumberOfItems(), 4u);
 }
+
+TEST_F(ProductionListsTest, BoughtInPartsShowTheirStocksFromTheFirstLabelAndWarnOfTheScarcest) {
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (81, 0, 'Ladder'), (82, 0, 'Frame')");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (81, 0, 'Flathead'), (82, 0, 'Six')");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name) VALUES (81, 0, 'Crash'), (82, 0, 'Sync')");
+    gd->exec("UPDATE ChassisInfo SET RebadgeBuyFromCompID = -1 WHERE Chassis_ID IN (81, 82)");
+    gd->exec("UPDATE EngineInfo SET RebadgeBuyFromCompID = -1 WHERE Engine_ID IN (81, 82)");
+    gd->exec("UPDATE GearboxInfo SET RebadgeBuyFromCompID = -1 WHERE Gearbox_ID IN (81, 82)");
+    // Bought in: the Six engine (5 left), the Sync gearbox (3) and the Frame chassis (1,234,567).
+    gd->exec("UPDATE EngineInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 5 WHERE Engine_ID = 82");
+    gd->exec("UPDATE GearboxInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 3 WHERE Gearbox_ID = 82");
+    gd->exec("UPDATE ChassisInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 1234567 WHERE Chassis_ID = 82");
+    struct Design {
+        const char* name;
+        int chassis, engine, gearbox;
+        std::string first, second, third, warning;
+    };
+    const Design designs[] = {
+        {"Engine", 81, 82, 82, fake->formatWord(31461, "5"), fake->formatWord(31462, "3"), "",
+         fake->formatWord(31463, "3", fake->words.at(662))},
+        {"Chassis", 82, 81, 81, fake->formatWord(31460, "1,234,567"), "", "",
+         fake->formatWord(31463, "1,234,567", fake->words.at(660))},
+        {"Own", 81, 81, 81, "", "", "", ""},
+    };
+    int id = 900;
+    for (const Design& d : designs)
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                 "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (" +
+                 std::to_string(id++) + ", 0, 0, '" + d.name + "', 'Oak', " + std::to_string(d.chassis) + ", " +
+                 std::to_string(d.engine) + ", " + std::to_string(d.gearbox) + ", 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    auto text = [&](const std::string& name) { return n<gui::TextUser>(name).getText(); };
+    for (const Design& d : designs) {
+        int row = -1;
+        for (int i = 1; i < static_cast<int>(list.getNumberOfItems()); ++i)
+            if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find(std::string("Oak ") + d.name) !=
+                std::string::npos)
+                row = i;
+        ASSERT_GE(row, 1) << d.name;
+        list.selectItem(row);
+        EXPECT_EQ(text("Label_FS_FactorySelected_OutsourcedInv1"), d.first) << d.name;
+        EXPECT_EQ(text("Label_FS_FactorySelected_OutsourcedInv2"), d.second) << d.name;
+        EXPECT_EQ(text("Label_FS_FactorySelected_OutsourcedInv3"), d.third) << d.name;
+        EXPECT_EQ(text("Label_District_FS_FactorySelected_OutsourcedInv1"), d.first) << d.name;
+        EXPECT_EQ(n("Label_FactoryMod_CarSelector_WearWarning").getVisible(), !d.warning.empty()) << d.name;
+        if (!d.warning.empty()) EXPECT_EQ(text("Label_FactoryMod_CarSelector_WearWarning"), d.warning) << d.name;
+    }
+}

@@ -1,0 +1,420 @@
+// The district branch window: every branch of the player in the chosen district at once.
+#include "screens/worldmap/DistrictBranchWindow.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/Image.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+const char* const kPanels[] = {"Panel_BranchView_District", "Panel_BranchNoBuild_District",
+                               "Panel_BranchBuilder_District", "Panel_BranchMod_District",
+                               "Panel_BranchClose_District"};
+
+std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
+
+// The branch maxima and current values of a city, in the order dealer resources, sales
+// resources, personnel, sales efficiency.
+struct BranchValues {
+    float maxima[4] = {0, 0, 0, 0};
+    float values[4] = {0, 0, 0, 0};
+    int yearBuilt = 0;
+};
+
+BranchValues branchValues(GameData& d, const std::string& city) {
+    BranchValues v;
+    d.getPlayerBranchMaxValuesInCity(v.maxima[0], v.maxima[1], v.maxima[2], v.maxima[3], v.yearBuilt, city);
+    d.getPlayerBranchValuesInCity(v.values[0], v.values[1], v.values[2], v.values[3], city);
+    return v;
+}
+
+}  // namespace
+
+int branchRetoolNeed(const float maxima[4], const float values[4]) {
+    const float s = maxima[0] + maxima[1] + maxima[2] + maxima[3];
+    if (s == 0) return 100;
+    const float v = values[0] + values[1] + values[2] + values[3];
+    return std::abs(static_cast<int>(100 - v / s * 100));
+}
+
+std::int64_t branchRetoolFullCost(const float maxima[4], const float values[4], int yearBuilt, int year) {
+    double maxD[4], valD[4];
+    for (int i = 0; i < 4; ++i) {
+        maxD[i] = maxima[i];
+        valD[i] = values[i];
+    }
+    return GameData::branchRetoolCost(maxD, valD, yearBuilt, year);
+}
+
+DistrictBranchWindow::DistrictBranchWindow(WorldMapScreen& screen) : m_(screen) {}
+
+void DistrictBranchWindow::bind() {
+    gui::Sheet& sh = *m_.sheet_;
+    auto click = [&](const char* name, std::function<void(const std::string&)> f) {
+        guiGuarded([&] {
+            need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                                 [f](const gui::EventArgs& a) { f(a.widget->getName()); });
+        });
+    };
+    click("Button_Branch_View_District", [this](const std::string&) { showView(); });
+    for (const char* b : {"Button_Branch_Build_District", "Button_Branch_Resize_District",
+                          "Button_BuildBranch_Resize_District"})
+        click(b, [this](const std::string& n) { onBuilder(n); });
+    click("Button_Branch_Retool_District", [this](const std::string&) { showRetoolPanel(); });
+    click("Button_ModBranch_Mod_District", [this](const std::string&) { retool(); });
+    for (const char* b : {"Button_Branch_Close_District", "Button_BranchClose_Yes_District"})
+        click(b, [this](const std::string& n) { onClose(n); });
+    for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL_District", "Button_Win_Branch_IncreaseDealers_Yes_District"})
+        click(b, [this](const std::string& n) { onDealers(n); });
+
+    ScreenServices& s = m_.s_;
+    guiGuarded([&] {
+        const std::pair<const char*, int> captions[] = {
+            {"Button_Branch_View_District", 27003},      {"Button_Branch_Build_District", 27005},
+            {"Button_Branch_Resize_District", 2414},     {"Button_Branch_Retool_District", 30730},
+            {"Button_Branch_Close_District", 27006},     {"Label_Branch_QD_Branches_District", 31407},
+            {"Label_Branch_QD_Dealers_District", 27062}, {"Label_Branch_QD_Staffing_District", 27063},
+            {"Label_Branch_QD_LaborCost_District", 31415}, {"Label_Branch_QD_VechilesSold_District", 27064},
+            {"Label_Branch_QD_VechilesUnitCosts_District", 31416}, {"Label_Branch_QD_Transport_District", 31417},
+            {"Label_Branch_QD_FacilitiesCosts_District", 27065}, {"Label_Branch_QD_MarketingCosts_District", 27066},
+            {"Label_Branch_QD_MarketingLabor_District", 31418}, {"Label_Branch_QD_Income_District", 27067},
+            {"Label_Branch_QD_Expense_District", 27068},  {"Label_Branch_QD_Profits_District", 27069},
+            {"Button_Branch_QD_Dealers_Add_VAL_District", 31419}, {"Label_BuildBranch_EmpsEst_District", 27072},
+            {"Label_BuildBranch_Dealer_District", 541},   {"Label_BuildBranch_SalesRating_District", 542},
+            {"Button_BuildBranch_Resize_District", 2414}, {"Label_ModBranch_RetoolAmount_District", 30738},
+            {"Button_ModBranch_Mod_District", 30746},     {"Label_BranchClose_Info_District", 31414},
+            {"Button_BranchClose_Yes_District", 67},      {"Button_Win_Branch_IncreaseDealers_Yes_District", 67}};
+        for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
+    });
+}
+
+void DistrictBranchWindow::hidePanels() {
+    guiGuarded([&] {
+        for (const char* p : kPanels) need(*m_.sheet_, p).hide();
+    });
+}
+
+void DistrictBranchWindow::rebuildBranchCities() {
+    branchCities_.clear();
+    for (const std::string& id : m_.districtCityIds_)
+        if (m_.data_.getBranch(0, id) != 0) branchCities_.push_back(id);
+}
+
+void DistrictBranchWindow::noBuild(const std::string& text) {
+    gui::Sheet& sh = *m_.sheet_;
+    hidePanels();
+    auto& label = need(sh, "Label_Branch_NoBuildFactory_Message_District");
+    setText(m_.s_, label, text);
+    need(sh, "Panel_BranchNoBuild_District").show();
+    m_.s_.fitTextToWidget(&label);
+}
+
+bool DistrictBranchWindow::limitReached() { return m_.data_.limitNewBranches && m_.data_.branchBuildLimitReached(); }
+
+void DistrictBranchWindow::opened() {
+    rebuildBranchCities();
+    if (branchCities_.empty()) onBuilder("Button_Branch_Build_District");
+    else showView();
+}
+
+void DistrictBranchWindow::showView() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        hidePanels();
+        need(sh, "Panel_BranchView_District").show();
+        rebuildBranchCities();
+        int dealers = 0, employees = 0, builder = 0, offered = 0;
+        std::int64_t staffCost = 0, sold = 0, goods = 0, transport = 0, running = 0, marketing = 0, marketingStaff = 0,
+                     revenue = 0, total = 0, profit = 0, price = 0;
+        for (const std::string& city : branchCities_) {
+            // One branch's figures at a time: the read sets some of them rather than adding.
+            int bDealers = 0, bEmployees = 0;
+            std::int64_t b[10] = {};
+            d.getBranchDetails(city, bDealers, bEmployees, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9],
+                               builder);
+            dealers += bDealers;
+            employees += bEmployees;
+            std::int64_t* sums[] = {&staffCost, &sold, &goods, &transport, &running, &marketing,
+                                    &marketingStaff, &revenue, &total, &profit};
+            for (int i = 0; i < 10; ++i) *sums[i] += b[i];
+            d.dealershipBoostSingleBranch(std::atoi(city.c_str()), offered, price);
+        }
+        need(sh, "Button_Branch_QD_Dealers_Add_VAL_District").setVisible(offered >= 1);
+        const std::pair<const char*, std::string> values[] = {
+            {"Label_Branch_QD_Branches_VAL_District", std::to_string(branchCities_.size())},
+            {"Label_Branch_QD_Dealers_VAL_District", grouped(dealers)},
+            {"Label_Branch_QD_Staffing_VAL_District", s.formatWord(14927, grouped(employees))},
+            {"Label_Branch_QD_LaborCost_VAL_District", m_.money(staffCost)},
+            {"Label_Branch_QD_VechilesSold_VAL_District", grouped(sold)},
+            {"Label_Branch_QD_VechilesUnitCosts_VAL_District", m_.money(goods)},
+            {"Label_Branch_QD_Transport_VAL_District", m_.money(transport)},
+            {"Label_Branch_QD_FacilitiesCosts_VAL_District", m_.money(running)},
+            {"Label_Branch_QD_MarketingCosts_VAL_District", m_.money(marketing)},
+            {"Label_Branch_QD_MarketingLabor_VAL_District", m_.money(marketingStaff)},
+            {"Label_Branch_QD_Income_VAL_District", m_.money(revenue)},
+            {"Label_Branch_QD_Expense_VAL_District", m_.money(total)},
+            {"Label_Branch_QD_Profits_VAL_District", m_.money(profit)}};
+        for (const auto& [name, text] : values) setText(s, need(sh, name), text);
+        s.fitTextToWidget(&need(sh, "Window_District_Branch"));
+    });
+}
+
+void DistrictBranchWindow::onBuilder(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        if (widget == "Button_BuildBranch_Resize_District") {
+            estimate(true);
+            return;
+        }
+        if (widget != "Button_Branch_Build_District" && widget != "Button_Branch_Resize_District") {
+            estimate(false);
+            return;
+        }
+        rebuildBranchCities();
+        const size_t have = branchCities_.size(), cities = m_.districtCityIds_.size();
+        bool resize = false;
+        if (widget == "Button_Branch_Resize_District" && have != 0) {
+            resize = true;
+        } else {
+            if (limitReached()) {
+                noBuild(s.getWord(31406));
+                return;
+            }
+            resize = have == cities;
+        }
+        hidePanels();
+        auto& header = need(sh, "Label_District_BuildBranch_Info");
+        setText(s, header, resize ? s.formatWord(31404, have) : s.formatWord(27141, cities - have));
+        need(sh, "Panel_BranchBuilder_District").show();
+        need(sh, "Button_District_BuildBranch_Build").setVisible(!resize);
+        need(sh, "Button_BuildBranch_Resize_District").setVisible(resize);
+        s.fitTextToWidget(&header);
+        estimate(false);
+    });
+}
+
+void DistrictBranchWindow::estimate(bool resize) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        const bool resizeMode = need(sh, "Button_BuildBranch_Resize_District").getVisible();
+        if (resize && !resizeMode) return;
+        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_District_BuildBranch_DealerResources").getPercentage();
+        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_District_BuildBranch_SalesResources").getPercentage();
+        const MapInfo* map = s.gameServices().selectedMap();
+        const float adjust = map ? map->BranchDealerAdjust : 1.0f;
+        struct Job {
+            std::string city;
+            BranchEstimate e;
+        };
+        std::vector<Job> jobs;
+        std::int64_t cost = 0, monthly = 0, employees = 0;
+        float dealerRating = 0, salesRating = 0;
+        for (const std::string& id : m_.districtCityIds_) {
+            if ((d.getBranch(0, id) != 0) != resizeMode) continue;
+            bool found = false;
+            const BranchEstimate e = estimateBranch(districtBranchInputs(d, pD, pS, id, adjust, found));
+            if (!found) continue;
+            jobs.push_back({id, e});
+            cost += e.constructionCost;
+            monthly += e.monthlyCost;
+            employees += e.buildEmployees;
+            dealerRating += e.dealerRating;
+            salesRating += e.salesRating;
+        }
+        if (!jobs.empty()) {
+            dealerRating /= static_cast<float>(jobs.size());
+            salesRating /= static_cast<float>(jobs.size());
+        }
+        setText(s, need(sh, "Label_District_BuildBranch_CostVAL"), m_.money(cost));
+        setText(s, need(sh, "Label_District_BuildBranch_MonthlyVAL"), m_.money(monthly));
+        setText(s, need(sh, "Label_BuildBranch_EmpsEstVAL_District"), grouped(employees));
+        need<gui::Image>(sh, "Image_BuildBranch_DealerVAL_District").setImage(branchRatingImage(dealerRating));
+        need<gui::Image>(sh, "Image_BuildBranch_SalesVAL_District").setImage(branchRatingImage(salesRating));
+        s.fitTextToWidget(&need(sh, "Window_District_Branch"));
+        if (!resize) return;
+
+        // A resize counts against the yearly limit of new branches like a build.
+        if (limitReached()) {
+            noBuild(s.getWord(31406));
+            return;
+        }
+        // Every branch of the district is resized with its payment, or none is.
+        const int year = d.getCurrentYear(true);
+        bool done = false;
+        d.guarded("resizing district branches", [&] {
+            db::Savepoint unit(d.statement(), "resizeDistrictBranches");
+            for (const Job& j : jobs) {
+                d.resizeBranch(j.city, j.e.focus, pD, pS, j.e.personnel, j.e.dealerRating, j.e.salesRating,
+                               static_cast<int>(j.e.constructionCost), static_cast<int>(j.e.monthlyCost), j.e.dealers,
+                               j.e.buildEmployees, j.e.buildEmployees);
+                if (d.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                {std::atoi(j.city.c_str())}, 0) != year)
+                    return;
+                if (!d.addConstructionCost(static_cast<std::uint64_t>(j.e.constructionCost), 0)) return;
+            }
+            unit.Release();
+            done = true;
+        });
+        if (!done || jobs.empty()) {
+            m_.errorWindow(s.getWord(done ? 31403 : 27055));
+            s.playSound("Error");
+            return;
+        }
+        m_.updateBottomPanel();
+        m_.logAction(0, s.getWord(31411), "", "whiteCheck.png");
+        s.playSound("Success");
+        showView();
+    });
+}
+
+void DistrictBranchWindow::showRetoolPanel() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        hidePanels();
+        rebuildBranchCities();
+        if (branchCities_.empty()) {
+            showView();
+            m_.errorWindow(s.getWord(31403));
+            return;
+        }
+        const int year = d.getCurrentYear(true);
+        int needs = 0;
+        std::int64_t cost = 0;
+        for (const std::string& city : branchCities_) {
+            const BranchValues v = branchValues(d, city);
+            needs += branchRetoolNeed(v.maxima, v.values);
+            cost += branchRetoolFullCost(v.maxima, v.values, v.yearBuilt, year);
+        }
+        setText(s, need(sh, "Label_ModBranch_EstHeader_District"),
+                s.formatWord(31401, needs / static_cast<int>(branchCities_.size()), grouped(cost)));
+        need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount_District").setPercentage(1.0f);
+        need(sh, "Panel_BranchMod_District").show();
+        s.fitTextToWidget(&need(sh, "Window_District_Branch"));
+    });
+}
+
+void DistrictBranchWindow::retool() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        // Only the branches the district still has: one closed since the panel opened is
+        // neither retooled nor charged.
+        rebuildBranchCities();
+        if (branchCities_.empty()) {
+            showView();
+            m_.errorWindow(s.getWord(31403));
+            return;
+        }
+        const float share = need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount_District").getPercentage();
+        const int year = d.getCurrentYear(true);
+        const bool stored = d.monthStep("retool district branches", [&] {
+            for (const std::string& city : branchCities_) {
+                const BranchValues v = branchValues(d, city);
+                d.retoolFactoriesAndBranches(std::atoi(city.c_str()), 1,
+                                             static_cast<std::uint64_t>(branchRetoolFullCost(v.maxima, v.values, v.yearBuilt, year)), share);
+            }
+        });
+        if (!stored) {
+            m_.errorWindow(s.getWord(27055));
+            s.playSound("Error");
+            return;
+        }
+        m_.logAction(0, s.getWord(31409), "", "whiteCheck.png");
+        showView();
+        s.playSound("Success");
+        m_.updateBottomPanel();
+    });
+}
+
+void DistrictBranchWindow::onClose(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        hidePanels();
+        need(sh, "Panel_BranchClose_District").show();
+        rebuildBranchCities();
+        if (widget == "Button_BranchClose_Yes_District" && !branchCities_.empty()) {
+            // Every branch of the district closes, or none does.
+            bool done = false;
+            d.guarded("closing district branches", [&] {
+                db::Savepoint unit(d.statement(), "closeDistrictBranches");
+                for (const std::string& city : branchCities_)
+                    if (!d.closeBranch(0, city)) return;
+                unit.Release();
+                done = true;
+            });
+            if (!done) {
+                m_.errorWindow(s.getWord(27055));
+                s.playSound("Error");
+                return;
+            }
+            m_.logAction(0, s.getWord(31412), "", "whiteCheck.png");
+            s.playSound("Success");
+            m_.updateBottomPanel();
+            showView();
+        }
+        if (branchCities_.empty()) {
+            showView();
+            m_.errorWindow(s.getWord(31403));
+        }
+    });
+}
+
+void DistrictBranchWindow::onDealers(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        auto& popup = need<gui::Window>(sh, "Win_Branch_IncreaseDealers");
+        if (widget == "Button_Branch_QD_Dealers_Add_VAL_District") {
+            int dealers = 0;
+            std::int64_t price = 0;
+            for (const std::string& city : m_.districtCityIds_)
+                d.dealershipBoostSingleBranch(std::atoi(city.c_str()), dealers, price);
+            if (dealers < 1) return;
+            setText(s, need(popup, "Label_Win_Branch_IncreaseDealers"), s.formatWord(31413, grouped(price), dealers));
+            menu::setTitle(s, popup, s.getWord(31419));
+            s.fitTextToWidget(&popup);
+            menu::showWindow(popup);
+            return;
+        }
+        // Each branch's grant books its dealers with their price; the district's go together.
+        const bool stored = d.monthStep("district dealerships", [&] {
+            for (const std::string& city : m_.districtCityIds_) d.applyDealershipBoost(0, std::atoi(city.c_str()));
+        });
+        popup.hide();
+        if (!stored) {
+            m_.errorWindow(s.getWord(27055));
+            s.playSound("Error");
+            return;
+        }
+        m_.logAction(0, s.getWord(31410), "", "whiteCheck.png");
+        s.playSound("Success");
+        m_.updateBottomPanel();
+        showView();
+    });
+}
+
+}  // namespace worldmap
