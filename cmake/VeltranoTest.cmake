@@ -15,6 +15,9 @@ function(vt_add_test)
     # Window tests share one X server and its one pointer, which some of them move: they
     # take turns, so one test's pointer and frames never land in another's window.
     set(lock RESOURCE_LOCK x_display)
+    if(VT_WINDOW_TEST_PRELOAD)
+      list(APPEND lock ENVIRONMENT_MODIFICATION "LD_PRELOAD=set:${VT_WINDOW_TEST_PRELOAD}")
+    endif()
   endif()
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"

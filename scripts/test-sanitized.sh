@@ -2,6 +2,8 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-asan
 # and runs the suite there. Findings inside system libraries that the game cannot mend are
 # listed, each with its reason, in cmake/sanitizer-suppressions-*.txt.
+# The GL window tests preload the GL driver there so that it stays mapped until the leak check
+# (see VT_SANITIZE in CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
