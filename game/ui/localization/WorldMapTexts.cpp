@@ -117,6 +117,7 @@ const TextRow kWorldMapTexts[] = {
     text("Button_Branch_Build", 27005),
     text("Button_Branch_Resize", 2414),
     text("Button_Branch_DistributeSelector", 27061),
+    text("Button_Branch_Retool", 30730),
     text("Button_Branch_Close", 27006),
     text("Label_Branch_QD_Dealers", 27062),
     text("Label_Branch_QD_Staffing", 27063),
