@@ -232,6 +232,8 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
         {"Label_ViewCarInfo_AccelVAL", fake->getWord(31423)},
     };
     for (const auto& [label, text] : labels) EXPECT_EQ(textOf(label), text) << label;
+    // Braking is a distance in feet; its words name that unit.
+    EXPECT_EQ(textOf("Label_ViewCarInfo_BreakingVAL"), "60-0: 140 ft");
     const std::pair<const char*, const char*> stars[] = {{"Image_ViewCarInfo_Rating_Overall", "5stars.dds"},
                                                          {"Image_ViewCarInfo_Rating_Performance", "4hstars.dds"},
                                                          {"Image_ViewCarInfo_Rating_Luxury", "1stars.dds"},
@@ -245,5 +247,6 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     press("Button_ModBranch_SellFor_Check");
     EXPECT_EQ(textOf("Label_ViewCarInfo_BreakingVAL"), "100-0: " + in(10, "ft", 140));
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), in(9, "", 9.5f, 8.9f));
+    EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), "9.5 s (0-100 km/h)");
     EXPECT_NE(textOf("Label_ViewCarInfo_AccelVAL"), fake->getWord(31423));
 }
