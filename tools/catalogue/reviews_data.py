@@ -21,32 +21,32 @@ PLACEHOLDERS = {
 REVIEWS = {
     "Performance": [
         (LOW, 40, "-1", "Patience is a virtue for owners of the {0} {1}. The {5} musters {2}, and the {6} crawls up to "
-                        "{3} with {4} seconds to sixty a matter of faith. {7} {8}"),
+                        "{3} with {4} to sixty a matter of faith. {7} {8}"),
         (LOW, 40, "-1", "Walkers need not fear the {0} {1}, a {6} whose {5} gives {2} and a top speed of {3}; sixty "
-                        "takes {4} seconds, if it comes at all. {7} {8}"),
+                        "takes {4}, if it comes at all. {7} {8}"),
         (41, 70, "-1", "The {0} {1} is leisurely. Its {5} delivers {2}, enough to carry this {6} to {3}, and sixty "
-                       "arrives after {4} seconds. {7} {8}"),
+                       "arrives after {4}. {7} {8}"),
         (41, 70, "-1", "Nobody buys a {6} like the {0} {1} for speed. The {5} with {2} tops out at {3}, reaching sixty "
-                       "in {4} seconds. {7} {8}"),
+                       "in {4}. {7} {8}"),
         (71, 100, "-1", "On the open road the {0} {1} keeps up with traffic. The {5} produces {2}, the top speed is {3} "
-                        "and sixty comes up in {4} seconds, respectable for a {6}. {7} {8}"),
+                        "and sixty comes up in {4}, respectable for a {6}. {7} {8}"),
         (71, 100, "-1", "The {0} {1} is a willing if unremarkable {6}. With {2} from its {5} it reaches {3} and sixty "
-                        "in {4} seconds. {7} {8}"),
+                        "in {4}. {7} {8}"),
         (101, 140, "-1", "The {0} {1} is quicker than it looks. Its {5} makes {2}, pulls the {6} to {3} and sees "
-                         "sixty in {4} seconds. {7} {8}"),
-        (101, 140, "-1", "Lively is the word for the {0} {1}: {2} from the {5}, a top speed of {3} and sixty in {4} "
-                         "seconds put it near the front of its {6} class. {7} {8}"),
+                         "sixty in {4}. {7} {8}"),
+        (101, 140, "-1", "Lively is the word for the {0} {1}: {2} from the {5}, a top speed of {3} and sixty in {4}"
+                         " put it near the front of its {6} class. {7} {8}"),
         (141, 180, "-1", "The {0} {1} is genuinely fast. The {5} delivers {2}, the {6} runs to {3} and sixty is gone "
-                         "in {4} seconds. {7} {8}"),
-        (141, 180, "-1", "Press the pedal in the {0} {1} and the {5} answers with {2}. Sixty in {4} seconds and {3} "
+                         "in {4}. {7} {8}"),
+        (141, 180, "-1", "Press the pedal in the {0} {1} and the {5} answers with {2}. Sixty in {4} and {3} "
                          "flat out make this {6} a real performer. {7} {8}"),
-        (181, 230, "-1", "The {0} {1} is a thoroughbred. {2} from its {5} hurls this {6} to sixty in {4} seconds and "
+        (181, 230, "-1", "The {0} {1} is a thoroughbred. {2} from its {5} hurls this {6} to sixty in {4} and "
                          "on to {3}. {7} {8}"),
-        (181, 230, "-1", "Few cars on the road can stay with the {0} {1}. The {5} gives {2}, sixty takes {4} seconds "
+        (181, 230, "-1", "Few cars on the road can stay with the {0} {1}. The {5} gives {2}, sixty takes {4} "
                          "and the top speed is a startling {3} for a {6}. {7} {8}"),
         (231, HIGH, "-1", "The {0} {1} is among the fastest machines we have ever tested. Its {5} produces {2}; sixty "
-                          "comes in {4} seconds and it tops out at {3}. No other {6} comes close. {7} {8}"),
-        (231, HIGH, "-1", "Breathtaking. The {0} {1} and its {5} with {2} reach sixty in {4} seconds and run on to "
+                          "comes in {4} and it tops out at {3}. No other {6} comes close. {7} {8}"),
+        (231, HIGH, "-1", "Breathtaking. The {0} {1} and its {5} with {2} reach sixty in {4} and run on to "
                           "{3}. This {6} redefines what is possible. {7} {8}"),
     ],
     "Driveability": [
