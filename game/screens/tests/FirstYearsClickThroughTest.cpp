@@ -40,6 +40,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -121,19 +122,12 @@ protected:
     }
     // Clicks the middle of a widget with the pointer; false when it is not there or hidden.
     bool click(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
-        if (!w || !w->isVisibleInTree()) return false;
-        gui::Point p = w->getScreenPosition();
-        clickAt(p.x + w->getWidth() / 2, p.y + w->getHeight() / 2);
+        float x = 0, y = 0;
+        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
+        clickAt(x, y);
         return true;
     }
-    void type(const std::string& text) {
-        for (char c : text) {
-            OIS::KeyEvent e(nullptr, OIS::KC_UNASSIGNED, static_cast<unsigned>(c));
-            host->listener->keyPressed(e);
-            host->listener->keyReleased(e);
-        }
-    }
+    void type(const std::string& text) { scripted::typeText(*host->listener, text); }
     static bool visible(gui::Sheet* sheet, const std::string& name) {
         gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
         return w && w->isVisibleInTree();
@@ -143,9 +137,7 @@ protected:
         return sheet ? dynamic_cast<T*>(sheet->findWidget(name, false)) : nullptr;
     }
     void screenshot(const std::string& file) {
-        OF& of = *OF::getSingletonPtr();
-        of.root->renderOneFrame();
-        of.renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
         shots.push_back(file);
     }
     // What a player would notice on the screen: a visible caption left empty (a button

@@ -22,6 +22,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "screens/endturn/BankruptState.h"
@@ -48,9 +49,7 @@ std::string readFile(const fs::path& p) {
 class MonthScreensWindow : public ::testing::Test {
 protected:
     void screenshot(const std::string& file) {
-        OF& of = *OF::getSingletonPtr();
-        of.root->renderOneFrame();
-        of.renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     }
     void pressKey(OIS::KeyCode key) {
         OIS::KeyEvent e(nullptr, key, 0);

@@ -30,6 +30,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -90,19 +91,12 @@ protected:
         host->listener->mouseReleased(e, OIS::MB_Left);
     }
     bool click(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
-        if (!w || !w->isVisibleInTree()) return false;
-        gui::Point p = w->getScreenPosition();
-        clickAt(p.x + w->getWidth() / 2, p.y + w->getHeight() / 2);
+        float x = 0, y = 0;
+        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
+        clickAt(x, y);
         return true;
     }
-    void type(const std::string& text) {
-        for (char c : text) {
-            OIS::KeyEvent e(nullptr, OIS::KC_UNASSIGNED, static_cast<unsigned>(c));
-            host->listener->keyPressed(e);
-            host->listener->keyReleased(e);
-        }
-    }
+    void type(const std::string& text) { scripted::typeText(*host->listener, text); }
     // Raises a widget's click as its handlers see it, whatever lies under the pointer.
     void fire(gui::Sheet* sheet, const std::string& name) {
         gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
@@ -116,9 +110,7 @@ protected:
         return w && w->getVisible();
     }
     void screenshot(const std::string& file) {
-        OF& of = *OF::getSingletonPtr();
-        of.root->renderOneFrame();
-        of.renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     }
     // The screen point of a scene node's centre seen by the scene's camera.
     static bool screenPointOf(Ogre::SceneManager* scene, const std::string& node, float& x, float& y) {

@@ -31,6 +31,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -114,28 +115,19 @@ protected:
     }
     // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
     bool click(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
-        if (!w || !w->isVisibleInTree()) return false;
-        gui::Point p = w->getScreenPosition();
-        clickAt(p.x + w->getWidth() / 2, p.y + w->getHeight() / 2);
+        float x = 0, y = 0;
+        if (!scripted::widgetCentre(sheet, name, x, y, true)) return false;
+        clickAt(x, y);
         return true;
     }
-    void type(const std::string& text) {
-        for (char c : text) {
-            OIS::KeyEvent e(nullptr, OIS::KC_UNASSIGNED, static_cast<unsigned>(c));
-            host->listener->keyPressed(e);
-            host->listener->keyReleased(e);
-        }
-    }
+    void type(const std::string& text) { scripted::typeText(*host->listener, text); }
     bool visible(gui::Sheet* sheet, const std::string& name) {
         gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
         return w && w->getVisible();
     }
     // Writes what the window shows now into the test folder.
     void screenshot(const std::string& file) {
-        OF& of = *OF::getSingletonPtr();
-        of.root->renderOneFrame();
-        of.renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     }
     // A city whose marker shows in the open middle of the map, with its screen point.
     std::string cityInView(const char* sceneName, float& x, float& y, const std::function<bool(const std::string&)>& ok) {
