@@ -113,7 +113,7 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
     return ok ? result : 0;
 }
 
-// ---- Least forms of the neighbouring services retirement calls (until their own code lands) ----
+// ---- Neighbouring services retirement calls ----
 
 void GameData::factoryCleanUp() {
     guarded("factoryCleanUp...", [&] {

@@ -271,7 +271,7 @@ public:
     bool parseComponents();
     // Reads the contract customer script into ContractCustomers; false on a bad file.
     bool parseenginecontractscript();
-    // Reads the racing series file into Racing (least form until the racing rules land).
+    // Reads the racing series file into Racing.
     bool parseRacingSeries();
     // Inserts one CarTypes row from a record, with the new game's popularity options.
     void insertCarType(CarTypeRecord record);
@@ -469,7 +469,7 @@ public:
     void fillListOfBranches(int company, std::list<std::string>& out, bool tableOrder);
     void fillListOfFactories(int company, std::list<std::string>& out);
 
-    // Services of neighbouring subsystems these rules call (least forms where marked).
+    // Services of neighbouring areas these rules call.
     void insertMemo(int type, const std::string& headline, const std::string& body, int month, int year,
                     int achievement, const std::string& achievementText, int, int company, bool popup,
                     int priority);
@@ -750,7 +750,7 @@ public:
     // Raised by insertMemo for a popup memo of the player.
     bool newMemoFlag = false;
 
-    // ---- Services of neighbouring subsystems (least forms until their own code lands) ----
+    // ---- Services of neighbouring areas ----
 
     int getTotalCities();
     int getDifficulty();
@@ -1446,7 +1446,7 @@ public:
     void retreiveDistrictSelectedCarsBranch(std::vector<BranchCarStruct>& list, District district, int company,
                                             std::string carType, std::string baseName, std::string marque);
 
-    // ---- Neighbouring services used by production and the market (least forms) ----
+    // ---- Neighbouring services used by production and the market ----
 
     float getStockRate();
     float getBuyRate();
