@@ -1,5 +1,5 @@
 // The vehicle information window of the branch vehicle selector: the picked vehicle's
-// sales, ratings with their stars, buyers and specifications in the player's units. It
+// sales, ratings with their stars, buyers and technical figures in the player's units. It
 // shows values only.
 #include <cstdio>
 
