@@ -30,31 +30,16 @@
 #include "gui/Sheet.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioScreen.h"
+#include "screens/studio/tests/StudioWindowWorld.h"
 
 namespace fs = std::filesystem;
 
 TEST(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
-    const fs::path testFolder = fs::current_path();
-    const fs::path run = testFolder / "StartWindowsWindow";
-    fs::remove_all(run);
-    fs::create_directories(run);
-    for (const char* shared : {"configure", "localization", "media"})
-        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-    ASSERT_EQ(chdir(run.c_str()), 0);
-    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano start windows");
-    const MapInfo* map = services->findMap("VeltranoWorld");
-    ASSERT_TRUE(map && !map->AIStartingOptions.empty());
-    services->selectMap(map);
-    NewGameOptions options;
-    ASSERT_TRUE(data->createDB("StartWindowsWindow", 1975, 1, options, true));
-    ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+    StudioWindowWorld world;
+    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "StartWindowsWindow", "StartWindowsWindow", "Veltrano start windows"));
+    const fs::path testFolder = world.testFolder;
+    OF* of = world.of;
+    GameData* data = world.data;
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
