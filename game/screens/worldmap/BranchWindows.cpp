@@ -160,6 +160,7 @@ void WorldMapScreen::showBranchBuildPanel() {
         refreshBranchEstimate();
         panel.show();
         need(sh, "Button_BuildBranch_Resize").hide();
+        need(sh, "Button_Branch_Resize_Help").hide();
         need(sh, "Button_BuildBranch_Build").show();
         setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14926), 14);
         core_->fillCloneBranchList();
@@ -282,6 +283,7 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
             refreshBranchEstimate();
             panel.show();
             need(sh, "Button_BuildBranch_Resize").show();
+            need(sh, "Button_Branch_Resize_Help").show();
             need(sh, "Button_BuildBranch_Build").hide();
             setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14925), 14);
             for (const char* w : {"Combo_BuildBranch_CloneBranch", "Label_BuildBranch_CloneBranch",

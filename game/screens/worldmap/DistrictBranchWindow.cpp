@@ -155,6 +155,7 @@ void DistrictBranchWindow::showView() {
             d.dealershipBoostSingleBranch(std::atoi(city.c_str()), offered, price);
         }
         need(sh, "Button_Branch_QD_Dealers_Add_VAL_District").setVisible(offered >= 1);
+        need(sh, "Button_Branch_QD_Dealers_Add_VAL_District_Help").setVisible(offered >= 1);
         const std::pair<const char*, std::string> values[] = {
             {"Label_Branch_QD_Branches_VAL_District", std::to_string(branchCities_.size())},
             {"Label_Branch_QD_Dealers_VAL_District", grouped(dealers)},
@@ -202,8 +203,11 @@ void DistrictBranchWindow::onBuilder(const std::string& widget) {
         auto& header = need(sh, "Label_District_BuildBranch_Info");
         setText(s, header, resize ? s.formatWord(31404, have) : s.formatWord(27141, cities - have));
         need(sh, "Panel_BranchBuilder_District").show();
+        // The build and resize buttons share a place, and so do their help buttons.
         need(sh, "Button_District_BuildBranch_Build").setVisible(!resize);
+        need(sh, "Button_Branch_Build_District_Help").setVisible(!resize);
         need(sh, "Button_BuildBranch_Resize_District").setVisible(resize);
+        need(sh, "Button_Branch_Resize_District_Help").setVisible(resize);
         s.fitTextToWidget(&header);
         estimate(false);
     });

@@ -118,12 +118,30 @@ TEST_F(BranchWindowsTest, DistrictRetoolAveragesTheNeedAndChargesOnlyTheBranches
     EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "1");
 }
 
+TEST_F(BranchWindowsTest, TheDealerPurchaseAndItsHelpShowOnlyWhileDealersCanBeBought) {
+    // City 2's branch last grew its dealers long ago: more can be bought.
+    gd->exec("UPDATE BranchInfo SET Current_Dealer = 10, DealershipBoostsAmounts = 5, DealershipLastBoost = 0 "
+             "WHERE Company_ID = 0 AND City_ID = 2");
+    openWest();
+    ASSERT_TRUE(n("Panel_BranchView_District").getVisible());
+    EXPECT_TRUE(n("Button_Branch_QD_Dealers_Add_VAL_District").getVisible());
+    EXPECT_TRUE(n("Button_Branch_QD_Dealers_Add_VAL_District_Help").getVisible());
+    // Grown this year: the offer and its help go.
+    gd->exec("UPDATE BranchInfo SET DealershipLastBoost = 1920 WHERE Company_ID = 0 AND City_ID = 2");
+    press("Button_Branch_View_District");
+    EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL_District").getVisible());
+    EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL_District_Help").getVisible());
+}
+
 TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWithItsCost) {
     gd->closeBranch(0, "2");
     openWest();
     // No branch in the district: the build panel for both cities.
     EXPECT_TRUE(n("Panel_BranchBuilder_District").getVisible());
     EXPECT_TRUE(n("Button_District_BuildBranch_Build").getVisible());
+    // The build and resize buttons share a place, and each shows its own help beside it.
+    EXPECT_TRUE(n("Button_Branch_Build_District_Help").getVisible());
+    EXPECT_FALSE(n("Button_Branch_Resize_District_Help").getVisible());
     EXPECT_EQ(textOf("Label_District_BuildBranch_Info"), fake->formatWord(27141, 2));
     press("Button_District_BuildBranch_Build");
     ASSERT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), 2);
@@ -133,6 +151,8 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     press("Button_Branch_Build_District");
     EXPECT_TRUE(n("Button_BuildBranch_Resize_District").getVisible());
     EXPECT_FALSE(n("Button_District_BuildBranch_Build").getVisible());
+    EXPECT_TRUE(n("Button_Branch_Resize_District_Help").getVisible());
+    EXPECT_FALSE(n("Button_Branch_Build_District_Help").getVisible());
     EXPECT_EQ(textOf("Label_District_BuildBranch_Info"), fake->formatWord(31404, 2));
     gd->exec("UPDATE BranchInfo SET YearBuilt = 1915 WHERE Company_ID = 0");
     n<gui::ScrollBar>("HScrollBar_District_BuildBranch_DealerResources").setPercentage(0.9f);

@@ -4,7 +4,7 @@
 // supply contract in the contract overview -> assigned to the factory -> the factory's
 // country as a district: its factories and one vehicle's lines spread over them -> its
 // branches built and viewed -> the vehicle information window of a design a branch offers ->
-// back to the office. Screenshots of the retool and upgrade panels, the contract overview,
+// back to the office. Screenshots of the retool, upgrade and resize panels, the contract overview,
 // the assignment window, the district windows and the vehicle information go to the test folder.
 #include <gtest/gtest.h>
 
@@ -273,6 +273,9 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              if (!visible(mapSheet(), "Panel_FactoryUpgrade")) return false;
              click(mapSheet(), "Button_FactoryUpgrade_Lower_Max");
              screenshot("WorldMap_FactoryUpgrade.png");
+             click(mapSheet(), "Button_Factory_Expand");
+             if (!visible(mapSheet(), "Panel_FactoryResize")) return false;
+             screenshot("WorldMap_FactoryResize.png");
              return true;
          }},
         {"the retool ordered", [&] {
@@ -320,6 +323,9 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              click(mapSheet(), "Button_DistrictSelection_Factory");
              if (!visible(mapSheet(), "Panel_District_FactorViewDetails")) return false;
              screenshot("WorldMap_DistrictFactories.png");
+             click(mapSheet(), "Button_District_Factory_Build");
+             if (!visible(mapSheet(), "Panel_District_FactoryBuild")) return false;
+             screenshot("WorldMap_DistrictFactoryBuild.png");
              return true;
          }},
         {"the district production window", [&] {
@@ -421,8 +427,9 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     delete of;
     LogFile::close();
 
-    for (const char* shot : {"WorldMap_FactoryRetool.png", "WorldMap_FactoryUpgrade.png", "WorldMap_ContractOverview.png",
-                             "WorldMap_ContractAssign.png", "WorldMap_DistrictProduction.png",
+    for (const char* shot : {"WorldMap_FactoryRetool.png", "WorldMap_FactoryUpgrade.png", "WorldMap_FactoryResize.png",
+                             "WorldMap_ContractOverview.png", "WorldMap_ContractAssign.png",
+                             "WorldMap_DistrictFactoryBuild.png", "WorldMap_DistrictProduction.png",
                              "WorldMap_DistrictBranches.png", "WorldMap_DistrictBranchRetool.png",
                              "WorldMap_VehicleInfo.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;

@@ -7,14 +7,20 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "../../menu/tests/MenuFixture.h"
 #include "base/XmlFile.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "gui/Panel.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "gui/Window.h"
 #include "os/Portability.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -501,6 +507,159 @@ TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
     }
 }
 
+namespace {
+
+// Where each help button of the map's windows stands: the window or panel that holds
+// what it explains.
+struct HelpPlace {
+    const char* container;
+    std::vector<const char*> buttons;
+};
+
+const HelpPlace kHelpPlaces[] = {
+    {"MapLegend", {"Button_Map_Legend_Help"}},
+    {"MapPanel",
+     {"Button_MapEconomics_Help", "Button_MapEconomicsGrowth_Help", "Button_MapInfrastructure_Help",
+      "Button_MapManufacturing_Help", "Button_MapManufacturingGrowth_Help", "Button_MapPopulation_Help",
+      "Button_MapPopulationGrowth_Help", "Button_MapWars_Help", "Button_MapAI_Help"}},
+    {"Window_DistrictSelection",
+     {"Button_DistrictSelection_Country_Help", "Button_DistrictSelection_District_Help",
+      "Button_DistrictSelection_CreateDistrict_Help", "Button_DistrictSelection_Factory_Help",
+      "Button_DistrictSelection_Branch_Help"}},
+    {"Window_CityInfo",
+     {"Button_CityInfo_Population_Help", "Button_CityInfo_PerCapita_Help", "Button_CityInfo_Growth_Help",
+      "Button_CityInfo_Infrastructure_Help", "Button_CityInfo_Manufacturing_Help",
+      "Button_CityInfo_ManufacturingGrowth_Help", "Button_CityInfo_Resources_Help", "Button_CityInfo_Fuel_Help",
+      "Button_CityInfo_Labor_Skill_Help", "Button_CityInfo_Labor_Wage_Help", "Button_CityInfo_Government_Help",
+      "Button_CityInfo_Tax_Help"}},
+    {"Panel_FactoryView", {"Button_Factory_ViewDetails_Help", "Button_FactoryView_Header_Help", "Button_FactoryView_Scrap_Help"}},
+    {"Panel_FactoryBuild",
+     {"Button_FactoryBuild_BuildHeader_Help", "Button_BuildFactory_ProductionCapacity_Help",
+      "Button_BuildFactory_Tech_Help", "Button_BuildFactory_MonthlyCost_Help", "Button_BuildFactory_EstHeader_Help",
+      "Button_BuildFactory_IdleCost_Help"}},
+    {"Panel_FactoryResize",
+     {"Button_Factory_Expand_Help", "Button_ResizeFactory_ResizeHeader_Help", "Button_ResizeFactory_FactoryLines_Help",
+      "Button_ResizeFactory_Tech_Help", "Button_ResizeFactory_MonthlyCost_Help", "Button_ResizeFactory_IdleCost_Help",
+      "Button_ResizeFactory_EstHeader_Help"}},
+    {"Panel_FactoryMod", {"Button_Factory_Retool_Help"}},
+    {"Panel_FactorySell", {"Button_Factory_Sell_Help"}},
+    {"Panel_FactoryUpgrade",
+     {"Button_Factory_Upgrade_Help", "Button_FactoryUpgrade_UpperHeader_Help", "Button_FactoryUpgrade_Lower_Help"}},
+    {"Window_FactoryMod_CarSelector", {"Button_Factory_Produce_Help", "Button_FactoryMod_CarSelector_Filters_Help"}},
+    {"Panel_FactoryMod_Production",
+     {"Button_FactoryMod_CarSelector_SelectedVehicle_Help", "Button_FactoryMod_CarSelector_Lines_Help",
+      "Button_FactoryMod_LinesHeader_Help", "Button_FactoryMod_ProductionSpeedHeader_Help",
+      "Button_FactoryMod_Production_Amount_Help"}},
+    {"Panel_BranchView", {"Button_Branch_View_Help", "Button_Branch_QD_HeaderBranch_Help"}},
+    {"Panel_BranchBuilder",
+     {"Button_Branch_Resize_Help", "Button_Branch_BuildBranch_Header_Help",
+      "Button_Branch_BuildBranch_DealerResources_Help", "Button_Branch_BuildBranch_SalesResources_Help",
+      "Button_Branch_BuildBranch_EstHeader_Help", "Button_Branch_BuildBranch_CloneBranch_Help"}},
+    {"Panel_BranchMod", {"Button_Branch_Retool_Help"}},
+    {"Panel_BranchClose", {"Button_Branch_Close_Help"}},
+    {"Window_BranchMod_CarSelector",
+     {"Button_Branch_DistributeSelector_Help", "Button_BranchMod_CarSelector_AvailableHeader_Help",
+      "Button_ModBranch_SellFor_SellPrice_Help", "Button_BranchMod_Buttons_Help",
+      "Button_BranchSelected_CompetitionHeader_Help", "Button_BranchSelectedVehicle_Bottom_Help",
+      "Button_BS_BranchSelected_OnlyUnitVal_Help", "Button_SDP_ShipDist_Help", "Button_SDP_Lock_Help"}},
+    {"Window_ViewCar_Info", {"Button_ViewCarInfo_Header_Help"}},
+    {"Window_Marketing", {"Button_MarketingAreaStatsHeader_Help", "Button_Market_Budget_Help"}},
+    {"Window_ViewComp",
+     {"Button_ViewComp_Companies_Help", "Button_ViewComp_VehicleTypes_Help", "Button_ViewComp_VehicleLists_Help"}},
+    {"Panel_BranchView_District",
+     {"Button_Branch_View_District_Help", "Button_Branch_QD_HeaderBranch_District_Help",
+      "Button_Branch_QD_Dealers_Add_VAL_District_Help"}},
+    {"Panel_BranchBuilder_District",
+     {"Button_Branch_Build_District_Help", "Button_Branch_Resize_District_Help",
+      "Button_Branch_BuildBranch_Header_District_Help", "Button_Branch_BuildBranch_DealerResources_District_Help",
+      "Button_Branch_BuildBranch_SalesResources_District_Help", "Button_Branch_BuildBranch_EstHeader_District_Help"}},
+    {"Panel_BranchMod_District", {"Button_Branch_Retool_District_Help"}},
+    {"Panel_BranchClose_District", {"Button_Branch_Close_District_Help"}},
+    {"Panel_District_FactorViewDetails",
+     {"Button_District_Factory_ViewDetails_Help", "Button_District_FactoryView_Header_Help",
+      "Button_District_FactoryView_Scrap_Help"}},
+    {"Panel_District_FactoryBuild",
+     {"Button_District_Factory_Build_Help", "Button_District_FactoryBuild_BuildHeader_Help",
+      "Button_District_BuildFactory_ProductionCapacity_Help", "Button_District_BuildFactory_Tech_Help",
+      "Button_District_BuildFactory_MonthlyCost_Help", "Button_District_BuildFactory_EstHeader_Help"}},
+    {"Panel_District_FactoryMod", {"Button_District_Factory_Retool_Help"}},
+    {"Panel_District_FactoryUpgrade",
+     {"Button_District_Factory_Upgrade_Help", "Button_District_FactoryUpgrade_UpperHeader_Help",
+      "Button_District_FactoryUpgrade_Lower_Help"}},
+    {"Panel_District_FactorySell", {"Button_District_Factory_Sell_Help"}},
+    {"Window_District_FactoryMod_CarSelector", {"Button_District_FactoryMod_CarSelector_Filters_Help"}},
+    {"Panel_District_FactoryMod_Production",
+     {"Button_District_Factory_Produce_Help", "Button_District_FactoryMod_CarSelector_Lines_Help",
+      "Button_District_FactoryMod_LinesHeader_Help", "Button_District_FactoryMod_ProductionSpeedHeader_Help",
+      "Button_District_FactoryMod_Production_Amount_Help"}},
+    {"Window_Contracts_AssingOverview", {"Button_Contracts_AssingOverview_Header_Help"}},
+    {"Panel_Contracts_AssingOverview_Vehicles", {"Button_Contracts_AssingOverview_Vehicles_Help"}},
+};
+
+// Rows whose window, panel or field this map does not have (the district information,
+// shipping, marketing, competition and vehicle selector windows, the district factory
+// resize, the set-distance figures and a few fields of the city windows): reached by name.
+const std::set<std::string> kHelpWithoutPlace = {
+    "Button_SetDistancePanelInfo_ShippingArea_Help", "Button_SetDistancePanelInfo_Sales_Help",
+    "Button_SetDistancePanelInfo_LostSales_Help", "Button_DistrictInfo_Cities_Help", "Button_DistrictInfo_Branches_Help",
+    "Button_DistrictInfo_Factory_Help", "Button_DistrictInfo_Population_Help", "Button_DistrictInfo_PerCapita_Help",
+    "Button_DistrictInfo_Growth_Help", "Button_DistrictInfo_Infrastructure_Help", "Button_DistrictInfo_Manufacturing_Help",
+    "Button_DistrictInfo_ManufacturingGrowth_Help", "Button_DistrictInfo_Resources_Help", "Button_DistrictInfo_Fuel_Help",
+    "Button_DistrictInfo_Labor_Skill_Help", "Button_DistrictInfo_Labor_Wage_Help",
+    "Button_DistrictSelection_Marketing_Help", "Button_DistrictSelection_Competition_Help",
+    "Button_MM_FactorySelectedVehicle_Header_Help", "Button_CityInfo_ImportTax_Help",
+    "Button_BranchMod_CarSelector_CarTypes_Help", "Button_BS_BranchSelected_TotalCost_Help",
+    "Button_BranchMod_CarSelector_AvailableHeader_District_Help", "Button_BranchMod_CarSelector_CarTypes_District_Help",
+    "Button_ModBranch_SellFor_SellPrice_District_Help", "Button_ModBranch_SellFor_Check_District_Help",
+    "Button_ModBranch_SetShippingDistrict_Help", "Button_ModBranch_SetShippingDistrict_District_Help",
+    "Button_BS_BranchSelected_CompetitionHeader_District_Help", "Button_BS_BranchSelected_VehicleName_District_Help",
+    "Button_BS_BranchSelected_OnlyUnit_District_Help", "Button_BS_BranchSelected_TotalCost_District_Help",
+    "Button_Branch_SetShipping_Help", "Button_Branch_SetShipping_District_Help",
+    "Button_Branch_DistributeSelector_District_Help", "Button_BranchShipping_SetShippingDistrict_Help",
+    "Button_BranchShipping_SetShippingDistance_Help", "Button_MarketingAreaStatsHeader_District_Help",
+    "Button_Market_Budget_District_Help", "Button_ViewComp_Companies_District_Help",
+    "Button_ViewComp_VehicleTypes_District_Help", "Button_ViewComp_VehicleLists_District_Help",
+    "Button_District_Factory_Expand_Help", "Button_BuildFactory_IdleCost_District_Help",
+    "Button_District_ResizeFactory_ResizeHeader_Help", "Button_District_ResizeFactory_FactoryLines_Help",
+    "Button_District_ResizeFactory_Tech_Help", "Button_District_ResizeFactory_MonthlyCost_Help",
+    "Button_District_ResizeFactory_EstHeader_Help", "Button_ResizeFactory_IdleCost_District_Help",
+    "Button_District_MM_FactorySelectedVehicle_Header_Help", "Button_BranchSelectedVehicle_Profit_Help",
+    "Button_BranchSelectedVehicle_Profit_District_Help", "Button_BranchShipping_Inherit_Help",
+    "Button_BranchShipping_Inherit_Help_District", "Button_BS_BranchSelected_Transport_Help",
+    "Button_Branch_QD_Dealers_Add_VAL_Help",
+};
+
+bool takesClicks(gui::Widget* w) {
+    return dynamic_cast<gui::Button*>(w) || dynamic_cast<gui::ScrollBar*>(w) || dynamic_cast<gui::TextBox*>(w) ||
+           dynamic_cast<gui::ComboBox*>(w) || dynamic_cast<gui::List*>(w) || dynamic_cast<gui::CheckBox*>(w);
+}
+
+void collect(gui::Widget* w, std::vector<gui::Widget*>& out) {
+    for (gui::Widget* c : w->getChildren()) {
+        out.push_back(c);
+        collect(c, out);
+    }
+}
+
+// The nearest panel around a widget inside its window (the window itself when none).
+gui::Widget* panelOf(gui::Widget* w) {
+    for (gui::Widget* p = w->getParent(); p; p = p->getParent())
+        if (dynamic_cast<gui::Panel*>(p) || dynamic_cast<gui::Window*>(p)) return p;
+    return nullptr;
+}
+
+// The window around a widget; for a panel of the screen itself, that panel.
+gui::Widget* windowOf(gui::Widget* w) {
+    gui::Widget* top = nullptr;
+    for (gui::Widget* p = w->getParent(); p && p->getParent(); p = p->getParent()) {
+        if (dynamic_cast<gui::Window*>(p)) return p;
+        top = p;
+    }
+    return top;
+}
+
+}  // namespace
+
 TEST_F(MapCoreTest, EveryHelpRowShowsItsTextAndNoRawId) {
     ui::WorldMapHelp* help = core().help();
     ASSERT_NE(help, nullptr);
@@ -513,10 +672,53 @@ TEST_F(MapCoreTest, EveryHelpRowShowsItsTextAndNoRawId) {
         if (row.textId < 0) ++composite;
     }
     EXPECT_EQ(composite, 38);
+    // Each row's button stands inside the window or panel of what it explains, or the
+    // map lacks that window; no row is left out of both.
+    gui::Sheet& sh = *screen->sheet();
+    std::map<std::string, std::string> placed;
+    for (const HelpPlace& place : kHelpPlaces)
+        for (const char* b : place.buttons) placed[b] = place.container;
+    for (const auto& row : rows) {
+        const bool onSheet = sh.findWidget(row.buttonName, false) != nullptr;
+        if (kHelpWithoutPlace.count(row.buttonName)) {
+            EXPECT_FALSE(onSheet) << row.buttonName << " is on the sheet now: give it its place";
+            continue;
+        }
+        ASSERT_TRUE(placed.count(row.buttonName)) << row.buttonName;
+        ASSERT_TRUE(onSheet) << row.buttonName;
+        gui::Widget* button = sh.findWidget(row.buttonName);
+        bool inside = false;
+        for (gui::Widget* p = button->getParent(); p; p = p->getParent())
+            if (p->getName() == placed[row.buttonName]) inside = true;
+        EXPECT_TRUE(inside) << row.buttonName << " is not inside " << placed[row.buttonName];
+        // The same size as the other help buttons, whole inside its window, and on no
+        // control of its window that can show at the same time (the panels of a window
+        // take turns; a help button that stands in for another is shown in its turn).
+        EXPECT_EQ(button->getWidth(), n("Button_Map_Legend_Help").getWidth()) << row.buttonName;
+        EXPECT_EQ(button->getHeight(), n("Button_Map_Legend_Help").getHeight()) << row.buttonName;
+        gui::Widget* win = windowOf(button);
+        ASSERT_NE(win, nullptr) << row.buttonName;
+        const gui::Rect ws = win->getScreenRect(), wc = win->getClientRect();
+        const gui::Rect client(ws.x + wc.x, ws.y + wc.y, wc.width, wc.height);
+        const gui::Rect r = button->getScreenRect();
+        EXPECT_EQ(client.intersect(r), r) << row.buttonName << " sticks out of " << win->getName();
+        std::vector<gui::Widget*> all;
+        collect(win, all);
+        for (gui::Widget* other : all) {
+            if (other == button || !takesClicks(other)) continue;
+            gui::Widget* a = panelOf(button);
+            gui::Widget* b = panelOf(other);
+            if (a != b && !dynamic_cast<gui::Window*>(a) && !dynamic_cast<gui::Window*>(b)) continue;
+            if (other->getVisible() != button->getVisible() && other->getParent() == button->getParent() &&
+                other->getName().find("_Help") != std::string::npos)
+                continue;
+            EXPECT_TRUE(r.intersect(other->getScreenRect()).empty()) << row.buttonName << " lies on " << other->getName();
+        }
+    }
     const auto& w = fake->words;
     for (const auto& row : rows) {
         // A button on the sheet is pressed; the others are reached by name, as the click does.
-        if (screen->sheet()->findWidget(row.buttonName, false)) press(row.buttonName);
+        if (sh.findWidget(row.buttonName, false)) press(row.buttonName);
         else help->onHelpButtonClicked(row.buttonName);
         const std::string shown = textOf("Label_TutorialStuff_TutorialNormalText");
         if (row.textId >= 0) {
@@ -526,6 +728,7 @@ TEST_F(MapCoreTest, EveryHelpRowShowsItsTextAndNoRawId) {
             const std::vector<int> parts = ui::worldMapCompositeWords(row.textId);
             ASSERT_FALSE(parts.empty()) << row.buttonName;
             for (int part : parts) EXPECT_TRUE(w.count(part)) << row.buttonName << " lacks word " << part;
+            EXPECT_EQ(shown, help->getCompositeHelpText(row.textId)) << row.buttonName;
             EXPECT_EQ(shown.find('{'), std::string::npos) << row.buttonName << ": " << shown;
         }
         EXPECT_FALSE(shown.empty()) << row.buttonName;

@@ -562,6 +562,8 @@ TEST_F(WorldMapScreenTest, ANewBranchClonesTheSetUpOfTheBranchChosenInItsList) {
     press("Button_CityInfo_Branch");
     ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
     EXPECT_EQ(n<gui::ComboBox>("Combo_BuildBranch_CloneBranch").getNumberOfItems(), 3u);
+    // The resize help shares its place with the build button's own help.
+    EXPECT_FALSE(n("Button_Branch_Resize_Help").getVisible());
     press("Button_BuildBranch_Build");
     ASSERT_NE(gd->getBranch(0, "1"), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND City_ID = 1"), "0");
@@ -570,4 +572,5 @@ TEST_F(WorldMapScreenTest, ANewBranchClonesTheSetUpOfTheBranchChosenInItsList) {
     press("Button_Branch_Resize");
     ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
     EXPECT_FALSE(n("Combo_BuildBranch_CloneBranch").getVisible());
+    EXPECT_TRUE(n("Button_Branch_Resize_Help").getVisible());
 }
