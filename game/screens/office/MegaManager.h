@@ -12,6 +12,7 @@
 
 #include "data/market/FactoryListRecords.h"
 #include "screens/office/MegaManagerData.h"
+#include "screens/menu/WorldMapRules.h"
 #include "screens/office/MegaManagerRules.h"
 
 class ScreenServices;
@@ -39,8 +40,9 @@ extern const char* const kFilterCombos[6];
 // first of each model (its year and base name).
 std::vector<size_t> shownBranchEntries(const std::vector<FactoryModCarItem>& cars, bool mergeTrims);
 
-enum class DistrictRating { Growth, Level, ManufacturingGrowth, Resources, Fuel };
-std::string districtStars(DistrictRating rating, double value);
+// The district star ladders are the world map's.
+using menu::DistrictRating;
+using menu::districtStars;
 std::string perInhabitantText(std::int64_t total, double averagePopulation, size_t cities, ScreenServices& services);
 
 class MegaManager {

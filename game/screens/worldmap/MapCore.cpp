@@ -120,7 +120,8 @@ void MapCore::bind() {
 
     // While the pointer is over these, a click is theirs and picks no city.
     for (const char* w : {"Button_CityInfo_Factories", "Button_CityInfo_Branch", "Button_CityInfo_Marketing",
-                          "Button_CityInfo_ViewComp", "Window_DistrictSelection"}) {
+                          "Button_CityInfo_ViewComp", "Window_DistrictSelection", "Window_DistrictInfo",
+                          "Window_DistrictInfo_BranchFactoryList"}) {
         guiGuarded([&] {
             need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
                                               [this](const gui::EventArgs&) { screen_.pointerOverMap_ = false; });

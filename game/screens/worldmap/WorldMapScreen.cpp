@@ -45,7 +45,8 @@ const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  
                                         "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
                                         "Window_Contracts_AssingOverview",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
-                                        "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
+                                        "Window_District_Branch", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
+                                        "Window_DistrictSelection", "Window_ViewComp",
                                         "Window_ViewCar_Info", "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
                                         "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District", "Window_Marketing", "Window_Branch",
                                         "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
@@ -296,14 +297,25 @@ void WorldMapScreen::createGUI() {
     // Districts.
     click("Button_UpperPanel_Districts", [this](const std::string&) { openDistrictSelection(); });
     changed("Combo_DistrictSelection_Country", [this] {
-        if (!settingBars_) onDistrictChosen("Combo_DistrictSelection_Country");
+        if (!settingBars_) showDistrictInfo("Combo_DistrictSelection_Country");
     });
     changed("Combo_DistrictSelection_Custom", [this] {
-        if (!settingBars_) onDistrictChosen("Combo_DistrictSelection_Custom");
+        if (!settingBars_) showDistrictInfo("Combo_DistrictSelection_Custom");
     });
     click("Button_DistrictSelection_Factory", [this](const std::string&) { openDistrictFactoryWindow(); });
     click("Button_DistrictSelection_Branch", [this](const std::string&) { openDistrictBranchWindow(); });
     click("Button_DistrictSelection_Manage", [this](const std::string&) { openCustomDistricts(); });
+    for (const char* b : {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"})
+        click(b, [this](const std::string& n) { toggleDistrictBranchFactoryList(n); });
+    // However the selection window closes, the district's information and its marked
+    // cities go with it.
+    on("Window_DistrictSelection", gui::WIDGET_EVENT_VISIBLE_CHANGED, [this] {
+        guiGuarded([&] {
+            if (need(*sheet_, "Window_DistrictSelection").getVisible()) return;
+            hideDistrictInfo();
+            refreshCityMarkers();
+        });
+    });
     for (const char* bar : {"HScrollBar_District_BuildFactory_FactoryLines", "HScrollBar_District_BuildFactory_Tech"})
         changed(bar, [this] {
             if (!settingBars_) updateDistrictFactoryEstimate(false);

@@ -120,8 +120,12 @@ public:
 
     // ---- districts ----
     void openDistrictSelection();
-    // A country or custom district chosen in the selection window's combo of that name.
-    void onDistrictChosen(const std::string& combo);
+    // A country or custom district chosen in the selection window's combo of that name:
+    // its cities marked on the map and its figures in the district information window.
+    void showDistrictInfo(const std::string& combo);
+    // An expand button of the district information window: the cities where the company
+    // has branches (or factories) there, in a list window that the same button closes.
+    void toggleDistrictBranchFactoryList(const std::string& button);
     void openDistrictFactoryWindow();
     // The summed estimate of the district's cities without a factory; with order, builds them.
     void updateDistrictFactoryEstimate(bool order);
@@ -135,6 +139,9 @@ public:
     void editCustomDistrict();
     void deleteCustomDistrict();
     const std::vector<std::string>& districtCities() const { return districtCityIds_; }
+    // The player's branches and finished factories in the chosen district, as (id, city).
+    const std::vector<std::pair<int, int>>& districtBranches() const { return districtBranches_; }
+    const std::vector<std::pair<int, int>>& districtFactories() const { return districtFactories_; }
     MapCore& core() { return *core_; }
 
 private:
@@ -171,7 +178,11 @@ private:
     void bindCarInfoWindow();
     std::int64_t marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
     void fillMarketingInfo();
+    // Refills the district information window from the chosen district's cities (hidden
+    // without a district or while the selection window is closed).
     void fillDistrictInfo();
+    // Hides the district information and list windows and puts the expand arrows back.
+    void hideDistrictInfo();
     void fillDistrictCombos();
     void fillCustomDistrictCities();
     std::string customCityList() const;
@@ -198,6 +209,7 @@ private:
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
     std::string districtName_;
     std::vector<std::string> districtCityIds_;
+    std::vector<std::pair<int, int>> districtBranches_, districtFactories_;
     std::vector<std::pair<std::string, std::vector<int>>> countryDistricts_;
     std::vector<std::pair<std::string, std::string>> customDistricts_;
     std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"

@@ -203,6 +203,22 @@ const TextRow kWorldMapTexts[] = {
     text("Button_CustomDistrict_Save", 27148),
     text("Button_CustomDistrict_Edit", 27149),
     text("Button_CustomDistrict_Delete", 27150),
+    // District information and its list of branch or factory cities.
+    title("Window_DistrictInfo", 32102),
+    text("Label_DistrictInfo_Cities", 14993),
+    text("Label_DistrictInfo_Branches", 32100),
+    text("Label_DistrictInfo_Factories", 32101),
+    composed("Label_DistrictInfo_Population", {W(14994), Lit(":")}),
+    composed("Label_DistrictInfo_PerCapita", {W(2277), Lit(":")}),
+    text("Label_DistrictInfo_Growth", 431),
+    composed("Label_DistrictInfo_Infrastructure", {W(14862), Lit(":")}),
+    text("Label_DistrictInfo_Manufacturing", 433),
+    composed("Label_DistrictInfo_ManufacturingGrowth", {W(2276), Lit(":")}),
+    text("Label_DistrictInfo_Resources", 435),
+    text("Label_DistrictInfo_Fuel", 436),
+    text("Label_DistrictInfo_Labor_Skill", 437),
+    text("Label_DistrictInfo_Labor_Wage", 438),
+    title("Window_DistrictInfo_BranchFactoryList", 32103),
 };
 
 }  // namespace

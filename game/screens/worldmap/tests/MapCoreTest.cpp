@@ -594,18 +594,19 @@ const HelpPlace kHelpPlaces[] = {
       "Button_District_FactoryMod_Production_Amount_Help"}},
     {"Window_Contracts_AssingOverview", {"Button_Contracts_AssingOverview_Header_Help"}},
     {"Panel_Contracts_AssingOverview_Vehicles", {"Button_Contracts_AssingOverview_Vehicles_Help"}},
+    {"Window_DistrictInfo",
+     {"Button_DistrictInfo_Cities_Help", "Button_DistrictInfo_Branches_Help", "Button_DistrictInfo_Factory_Help",
+      "Button_DistrictInfo_Population_Help", "Button_DistrictInfo_PerCapita_Help", "Button_DistrictInfo_Growth_Help",
+      "Button_DistrictInfo_Infrastructure_Help", "Button_DistrictInfo_Manufacturing_Help",
+      "Button_DistrictInfo_ManufacturingGrowth_Help", "Button_DistrictInfo_Resources_Help",
+      "Button_DistrictInfo_Fuel_Help", "Button_DistrictInfo_Labor_Skill_Help", "Button_DistrictInfo_Labor_Wage_Help"}},
 };
 
-// Rows whose window, panel or field this map does not have (the district information,
-// shipping, marketing, competition and vehicle selector windows, the district factory
+// Rows whose window, panel or field this map does not have (the shipping, marketing, competition and vehicle selector windows, the district factory
 // resize, the set-distance figures and a few fields of the city windows): reached by name.
 const std::set<std::string> kHelpWithoutPlace = {
     "Button_SetDistancePanelInfo_ShippingArea_Help", "Button_SetDistancePanelInfo_Sales_Help",
-    "Button_SetDistancePanelInfo_LostSales_Help", "Button_DistrictInfo_Cities_Help", "Button_DistrictInfo_Branches_Help",
-    "Button_DistrictInfo_Factory_Help", "Button_DistrictInfo_Population_Help", "Button_DistrictInfo_PerCapita_Help",
-    "Button_DistrictInfo_Growth_Help", "Button_DistrictInfo_Infrastructure_Help", "Button_DistrictInfo_Manufacturing_Help",
-    "Button_DistrictInfo_ManufacturingGrowth_Help", "Button_DistrictInfo_Resources_Help", "Button_DistrictInfo_Fuel_Help",
-    "Button_DistrictInfo_Labor_Skill_Help", "Button_DistrictInfo_Labor_Wage_Help",
+    "Button_SetDistancePanelInfo_LostSales_Help",
     "Button_DistrictSelection_Marketing_Help", "Button_DistrictSelection_Competition_Help",
     "Button_MM_FactorySelectedVehicle_Header_Help", "Button_CityInfo_ImportTax_Help",
     "Button_BranchMod_CarSelector_CarTypes_Help", "Button_BS_BranchSelected_TotalCost_Help",
