@@ -64,9 +64,12 @@ void WorldMapScreen::openDistrictSelection() {
             return;
         }
         if (core_->tutorialLocksTools()) return;
-        for (const char* other : {"Window_Factory", "Window_Branch", "Window_Marketing", "Window_FactoryMod_CarSelector",
-                                  "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
+        // The district's information takes the city window's place: no city stays picked.
+        for (const char* other : {"Window_CityInfo", "Window_Factory", "Window_Branch", "Window_Marketing",
+                                  "Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector",
+                                  "Win_FactoryAutoProduction"})
             need(*sheet_, other).hide();
+        selectedCity_.clear();
         fillDistrictCombos();
         districtName_.clear();
         districtCityIds_.clear();
