@@ -430,6 +430,14 @@ void WorldMapScreen::showCityInfo() {
         else setText(s_, gov, s_.getWord(57), 12, gui::ColourValue(1, 0.7f, 0.7f, 1));
         float tax = static_cast<float>(std::atof(f[16].c_str())) * 100.0f - 100.0f;
         setText(s_, need(w, "Label_CityInfo_Tax_Value"), fmt::format("{0:.1f}", tax) + "%");
+        // The import tax row shows only while the game taxes imports: what a vehicle built
+        // in another country pays here, or "Off" at home.
+        for (const char* row : {"Label_CityInfo_ImportTax", "Label_CityInfo_ImportTax_Value", "Button_CityInfo_ImportTax_Help"})
+            need(w, row).setVisible(data_.importTax);
+        if (data_.importTax) {
+            const float r = data_.getForeignCityTaxDifference(cityId());
+            setText(s_, need(w, "Label_CityInfo_ImportTax_Value"), r > 0 ? s_.formatWord(14755, r * 100.0f) : s_.getWord(585));
+        }
         s_.fitTextToWidget(&w);
     });
 }

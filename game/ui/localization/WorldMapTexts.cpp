@@ -51,6 +51,7 @@ const TextRow kWorldMapTexts[] = {
     text("Label_CityInfo_Labor_Wage", 438),
     text("Label_CityInfo_Government", 439),
     text("Label_CityInfo_Tax", 440),
+    text("Label_CityInfo_ImportTax", 14756),
     text("Button_CityInfo_Factories", 27001),
     text("Button_CityInfo_Branch", 27007),
     text("Button_CityInfo_Marketing", 102),

@@ -88,6 +88,33 @@ TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
     EXPECT_TRUE(screen->selectedCity().empty());
 }
 
+TEST_F(WorldMapScreenTest, TheImportTaxRowShowsWhatAForeignCityChargesOnlyWhileImportsAreTaxed) {
+    // The head office is in Oakton (Westland, tax 1.2); N'Djamena is abroad, Pine at home.
+    gd->exec("UPDATE CitiesInfo SET City_COUNTRY = CASE City_ID WHEN 1 THEN 'Chad' ELSE 'Westland' END, "
+             "City_TAX = 1.2 WHERE City_ID IN (2, 3)");
+    const auto rows = {"Label_CityInfo_ImportTax", "Label_CityInfo_ImportTax_Value", "Button_CityInfo_ImportTax_Help"};
+    gd->importTax = false;
+    screen->selectCity("1");
+    for (const char* row : rows) EXPECT_FALSE(n(row).getVisible()) << row;
+    gd->importTax = true;
+    struct Case {
+        const char* city;
+        double tax;
+        const char* shown;
+    } cases[] = {
+        {"1", 1.5, "15.0%"},  // half the difference of 0.3
+        {"1", 1.3, "8.0%"},   // a difference under 0.16 pays the least, 8%
+        {"3", 1.9, ""},       // at home: "Off"
+    };
+    for (const Case& c : cases) {
+        gd->exec("UPDATE CitiesInfo SET City_TAX = " + std::to_string(c.tax) + " WHERE City_ID = " + c.city);
+        screen->selectCity(c.city);
+        for (const char* row : rows) EXPECT_TRUE(n(row).getVisible()) << row;
+        EXPECT_EQ(textOf("Label_CityInfo_ImportTax_Value"), *c.shown ? c.shown : fake->words.at(585)) << c.city << " " << c.tax;
+    }
+    EXPECT_EQ(textOf("Label_CityInfo_ImportTax"), fake->words.at(14756));
+}
+
 TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
     // The head office's city 2 has a branch and a factory: its marker says so.
     EXPECT_EQ(markers.materials[1], "dotCity");
