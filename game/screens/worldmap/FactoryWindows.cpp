@@ -402,6 +402,7 @@ void WorldMapScreen::openProductionWindow() {
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
         setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
+        productionLists_->showPicked(nullptr, false);
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
     });
@@ -435,6 +436,7 @@ void WorldMapScreen::onProductionVehiclePicked() {
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
         // A supply-contract line has its own panel: its lines are set from the contract windows.
         const bool contractLine = contractWindows_->showContractLine(row);
+        productionLists_->showPicked(contractLine ? nullptr : &row, false);
         need(sh, "Panel_FactoryMod_Production").setVisible(!contractLine);
         if (contractLine) return;
         productionLists_->showBoughtInStock(row.carId, cityId());

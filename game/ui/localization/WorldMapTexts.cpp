@@ -220,6 +220,9 @@ const TextRow kWorldMapTexts[] = {
     text("Label_DistrictInfo_Labor_Skill", 437),
     text("Label_DistrictInfo_Labor_Wage", 438),
     title("Window_DistrictInfo_BranchFactoryList", 32103),
+    // The picked vehicle's line under both production windows.
+    text("Label_MM_FactorySelectedVehicle_Header", 77),
+    text("Label_District_MM_FactorySelectedVehicle_Header", 77),
 };
 
 }  // namespace

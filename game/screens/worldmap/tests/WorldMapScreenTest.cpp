@@ -221,10 +221,13 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     addPlayerCar(900);
     buildFactoryIn("3");
     finishFactories();
+    // Stored stock in Pine and in N'Djamena.
+    gd->exec("INSERT INTO ReserveStorage (CarID, CityID, Amount) VALUES (900, 3, 1200), (900, 1, 34)");
     screen->selectCity("3");
     press("Button_CityInfo_Factories");
     press("Button_Factory_Produce");
     ASSERT_TRUE(n("Window_FactoryMod_CarSelector").getVisible());
+    EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Value"), "");
     auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
     ASSERT_GE(list.getNumberOfItems(), 1);
     int row = -1;
@@ -232,6 +235,9 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
+    EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Header"), fake->words.at(77));
+    EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Value"),
+              fake->formatWord(32104, "Sedan", "$900", "1,200", "1,234"));
     n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(1);
     n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").setPercentage(0.5f);
     const std::int64_t capacity = amountOf(textOf("Label_FactoryMod_CapacityVal"));
