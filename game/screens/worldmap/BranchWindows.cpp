@@ -129,8 +129,50 @@ void WorldMapScreen::showBranchView() {
         setText(s_, need(sh, "Label_Branch_QD_Income_VAL"), money(income));
         setText(s_, need(sh, "Label_Branch_QD_Expense_VAL"), money(expense));
         setText(s_, need(sh, "Label_Branch_QD_Profits_VAL"), money(income - expense));
+        int offered = 0;
+        std::int64_t price = 0;
+        data_.dealershipBoostSingleBranch(cityId(), offered, price);
+        need(sh, "Button_Branch_QD_Dealers_Add_VAL").setVisible(offered >= 1);
+        need(sh, "Button_Branch_QD_Dealers_Add_VAL_Help").setVisible(offered >= 1);
         panel.show();
         s_.fitTextToWidget(&need(sh, "Window_Branch"));
+    });
+}
+
+void WorldMapScreen::onBranchDealers(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& popup = need<gui::Window>(sh, "Win_Branch_IncreaseDealers");
+        if (widget == "Button_Branch_QD_Dealers_Add_VAL") {
+            int dealers = 0;
+            std::int64_t price = 0;
+            data_.dealershipBoostSingleBranch(cityId(), dealers, price);
+            if (dealers < 1) return;
+            setText(s_, need(popup, "Label_Win_Branch_IncreaseDealers"),
+                    s_.formatWord(32105, addThousandsSeparators(std::to_string(price)), dealers));
+            need(popup, "Button_Win_Branch_IncreaseDealers_Yes").show();
+            need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").hide();
+            menu::setTitle(s_, popup, s_.getWord(31419));
+            s_.fitTextToWidget(&popup);
+            menu::showWindow(popup);
+            return;
+        }
+        // The dealers and their grant go in together (one savepoint in the store).
+        const std::int64_t before = data_.readInt64("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                                    {cityId()}, 0);
+        data_.applyDealershipBoost(0, cityId());
+        popup.hide();
+        if (data_.readInt64("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?", {cityId()}, 0) <=
+            before) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        logAction(0, s_.formatWord(32106, city_.name), "", "whiteCheck.png");
+        s_.playSound("Success");
+        updateBottomPanel();
+        need(sh, "Panel_BranchView").hide();
+        showBranchView();
     });
 }
 

@@ -399,6 +399,8 @@ void DistrictBranchWindow::onDealers(const std::string& widget) {
                 d.dealershipBoostSingleBranch(std::atoi(city.c_str()), dealers, price);
             if (dealers < 1) return;
             setText(s, need(popup, "Label_Win_Branch_IncreaseDealers"), s.formatWord(31413, grouped(price), dealers));
+            need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").show();
+            need(popup, "Button_Win_Branch_IncreaseDealers_Yes").hide();
             menu::setTitle(s, popup, s.getWord(31419));
             s.fitTextToWidget(&popup);
             menu::showWindow(popup);

@@ -253,6 +253,8 @@ void WorldMapScreen::createGUI() {
 
     // Branch windows.
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
+    for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL", "Button_Win_Branch_IncreaseDealers_Yes"})
+        click(b, [this](const std::string& n) { onBranchDealers(n); });
     click("Button_Branch_Build", [this](const std::string&) { showBranchBuildPanel(); });
     click("Button_Branch_Resize", [this](const std::string& n) { onBranchResize(n); });
     click("Button_BuildBranch_Resize", [this](const std::string& n) { onBranchResize(n); });

@@ -95,6 +95,8 @@ public:
     void buildBranch();
     void onBranchResize(const std::string& widget);
     void onBranchClose(const std::string& widget);
+    // The branch's dealer purchase: the offer with its price, then the purchase.
+    void onBranchDealers(const std::string& widget);
     void showBranchRetoolPanel();
     void applyBranchRetool();
     void openBranchCarSelector();

@@ -223,6 +223,9 @@ const TextRow kWorldMapTexts[] = {
     // The picked vehicle's line under both production windows.
     text("Label_MM_FactorySelectedVehicle_Header", 77),
     text("Label_District_MM_FactorySelectedVehicle_Header", 77),
+    // A branch's dealer purchase.
+    text("Button_Branch_QD_Dealers_Add_VAL", 31419),
+    text("Button_Win_Branch_IncreaseDealers_Yes", 67),
 };
 
 }  // namespace

@@ -133,6 +133,38 @@ TEST_F(BranchWindowsTest, TheDealerPurchaseAndItsHelpShowOnlyWhileDealersCanBeBo
     EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL_District_Help").getVisible());
 }
 
+TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasShown) {
+    // Ten dealers grown five times, long ago: (0.1 x skill / 100 + 0.05) x 5 / 10 + 1 = 1 more.
+    gd->exec("UPDATE BranchInfo SET Current_Dealer = 10, DealershipBoostsAmounts = 5, DealershipLastBoost = 0 "
+             "WHERE Company_ID = 0 AND City_ID = 2");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    ASSERT_TRUE(n("Panel_BranchView").getVisible());
+    EXPECT_TRUE(n("Button_Branch_QD_Dealers_Add_VAL").getVisible());
+    EXPECT_TRUE(n("Button_Branch_QD_Dealers_Add_VAL_Help").getVisible());
+    press("Button_Branch_QD_Dealers_Add_VAL");
+    ASSERT_TRUE(n("Win_Branch_IncreaseDealers").getVisible());
+    EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
+    EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
+    const std::string offer = textOf("Label_Win_Branch_IncreaseDealers");
+    press("Button_Win_Branch_IncreaseDealers_Yes");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(n("Win_Branch_IncreaseDealers").getVisible());
+    EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 11);
+    const std::int64_t booked = number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'Dealership Grants'");
+    ASSERT_GT(booked, 0);
+    EXPECT_EQ(offer, fake->formatWord(32105, addThousandsSeparators(std::to_string(booked)), 1));
+    // Grown this year: the view no longer offers more.
+    EXPECT_TRUE(n("Panel_BranchView").getVisible());
+    EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL").getVisible());
+    // The district's offer takes its own purchase button.
+    gd->exec("UPDATE BranchInfo SET DealershipLastBoost = 0 WHERE Company_ID = 0 AND City_ID = 2");
+    openWest();
+    press("Button_Branch_QD_Dealers_Add_VAL_District");
+    EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
+    EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
+}
+
 TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWithItsCost) {
     gd->closeBranch(0, "2");
     openWest();

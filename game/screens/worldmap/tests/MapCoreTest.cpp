@@ -552,7 +552,8 @@ const HelpPlace kHelpPlaces[] = {
      {"Button_FactoryMod_CarSelector_SelectedVehicle_Help", "Button_FactoryMod_CarSelector_Lines_Help",
       "Button_FactoryMod_LinesHeader_Help", "Button_FactoryMod_ProductionSpeedHeader_Help",
       "Button_FactoryMod_Production_Amount_Help"}},
-    {"Panel_BranchView", {"Button_Branch_View_Help", "Button_Branch_QD_HeaderBranch_Help"}},
+    {"Panel_BranchView",
+     {"Button_Branch_View_Help", "Button_Branch_QD_HeaderBranch_Help", "Button_Branch_QD_Dealers_Add_VAL_Help"}},
     {"Panel_BranchBuilder",
      {"Button_Branch_Resize_Help", "Button_Branch_BuildBranch_Header_Help",
       "Button_Branch_BuildBranch_DealerResources_Help", "Button_Branch_BuildBranch_SalesResources_Help",
@@ -630,7 +631,6 @@ const std::set<std::string> kHelpWithoutPlace = {
     "Button_BranchSelectedVehicle_Profit_Help",
     "Button_BranchSelectedVehicle_Profit_District_Help", "Button_BranchShipping_Inherit_Help",
     "Button_BranchShipping_Inherit_Help_District", "Button_BS_BranchSelected_Transport_Help",
-    "Button_Branch_QD_Dealers_Add_VAL_Help",
 };
 
 bool takesClicks(gui::Widget* w) {
