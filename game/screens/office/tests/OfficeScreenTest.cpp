@@ -440,6 +440,19 @@ TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindo
     EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 337);
     press("Button_UpperPanel_EndTurn");
     EXPECT_TRUE(shown("Window_EndTurnMenu"));
+
+    // A layout saved before the memo priorities were entries of the sheet: the shipped sheet
+    // serves, so the player can still choose one.
+    screen->exit();
+    const std::size_t combo = moved.find("<ComboBox name=\"Combo_Memo_Priority\"");
+    const std::size_t comboEnd = moved.find("</ComboBox>", combo) + 11;
+    ASSERT_NE(combo, std::string::npos);
+    DataFixture::writeFile(custom, moved.substr(0, combo) +
+                                       "<ComboBox name=\"Combo_Memo_Priority\" x=\"10\" y=\"288\" w=\"178\" h=\"26\"/>" +
+                                       moved.substr(comboEnd));
+    screen->enter();
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Memo_Priority").getNumberOfItems(), 5u);
+    EXPECT_EQ(textOf("ListMemo_Priority4"), fake->getWord(585));
 }
 
 // The report generation settings: filled from the save's switches on its first opening,
