@@ -603,7 +603,8 @@ void WorldMapScreen::closeLineSetInfo() {
 bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
     for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
-                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers",
+                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District",
+                             "TextBox_Market_Numbers",
                              "TextBox_District_FactoryMod_Production_Amount", "TextBox_SidePanel_NotepadHead",
                              "TextArea_SidePanel_NotepadBody"}) {
         const gui::Widget* box = sheet_->findWidget(name);

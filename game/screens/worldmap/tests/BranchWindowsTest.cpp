@@ -357,6 +357,9 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     };
     auto& price = n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice_District");
     auto& lock = n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District");
+    // Keys typed into the price are the price's, not the map's hot keys.
+    screen->sheet()->setKeyboardListener(&price);
+    EXPECT_TRUE(screen->typing());
 
     // Nothing picked, or no price: refused with nothing written.
     n<gui::List>(list).clearSelection();
