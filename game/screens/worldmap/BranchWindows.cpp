@@ -532,13 +532,14 @@ void WorldMapScreen::fillBranchCarList(bool district) {
     guiGuarded([&] {
         auto& list = need<gui::List>(*sheet_, selectorOf(district).list);
         list.clearItems();
-        // One list of records serves both selectors: the one filled last owns it.
-        branchCars_.clear();
+        // Each selector keeps its own records, so a pick in one never names a row of the other.
+        std::vector<BranchCarStruct>& cars = carsOf(district);
+        cars.clear();
         if (district)
-            data_.retreiveDistrictSelectedCarsBranch(branchCars_, districtBranches(), 0, "", "", "");
+            data_.retreiveDistrictSelectedCarsBranch(cars, districtBranches(), 0, "", "", "");
         else
-            data_.retreiveSelectedCarsBranch(branchCars_, 0, selectedCity_, "", "", "", false);
-        for (const BranchCarStruct& car : branchCars_) {
+            data_.retreiveSelectedCarsBranch(cars, 0, selectedCity_, "", "", "", false);
+        for (const BranchCarStruct& car : cars) {
             const std::string price = car.sellPrice > 0 ? money(car.sellPrice) : s_.getWord(27096);
             menu::forwardListItemWheel(*list.createTextItem(car.trim + " " + car.name + "   " + price,
                                                             s_.getFontName(1, 12), menu::dropDownTextColour()));
@@ -553,8 +554,8 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
         auto selection = need<gui::List>(sh, w.list).getSelection();
         if (selection.empty()) return;
         const int index = selection.front()->getIndex();
-        if (index < 0 || index >= static_cast<int>(branchCars_.size())) return;
-        const BranchCarStruct& car = branchCars_[static_cast<size_t>(index)];
+        if (index < 0 || index >= static_cast<int>(carsOf(district).size())) return;
+        const BranchCarStruct& car = carsOf(district)[static_cast<size_t>(index)];
         setText(s_, need(sh, w.vehicle), car.trim + " " + car.name, 14);
         setText(s_, need(sh, w.unitCost), money(car.unitCost));
         setText(s_, need(sh, w.sold), std::to_string(car.soldThisMonth));
@@ -596,7 +597,7 @@ void WorldMapScreen::onShipDistance(bool district) {
 int WorldMapScreen::pickedBranchCarRow(bool district) {
     auto selection = need<gui::List>(*sheet_, selectorOf(district).list).getSelection();
     const int index = selection.empty() ? -1 : selection.front()->getIndex();
-    if (index >= 0 && index < static_cast<int>(branchCars_.size())) return index;
+    if (index >= 0 && index < static_cast<int>(carsOf(district).size())) return index;
     errorWindow(s_.getWord(27046));
     s_.playSound("Error");
     return -1;
@@ -646,7 +647,7 @@ void WorldMapScreen::addDistrictBranchCar() {
         const int index = pickedBranchCarRow(true);
         std::int64_t price = 0;
         if (index < 0 || !typedSellPrice(true, price)) return;
-        BranchCarStruct offer = branchCars_[static_cast<size_t>(index)];
+        BranchCarStruct offer = districtBranchCars_[static_cast<size_t>(index)];
         offer.sellPrice = price;
         offer.soldLastMonth = 0;
         auto& lockBox = need<gui::CheckBox>(sh, kDistrictSelector.lock);
@@ -703,7 +704,7 @@ void WorldMapScreen::removeDistrictBranchCar() {
     guiGuarded([&] {
         const int index = pickedBranchCarRow(true);
         if (index < 0) return;
-        if (!data_.withdrawCarFromBranches(districtBranches(), branchCars_[static_cast<size_t>(index)].carId)) {
+        if (!data_.withdrawCarFromBranches(districtBranches(), districtBranchCars_[static_cast<size_t>(index)].carId)) {
             errorWindow(s_.getWord(27055));
             s_.playSound("Error");
             return;

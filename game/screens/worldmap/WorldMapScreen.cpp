@@ -80,6 +80,7 @@ void WorldMapScreen::enter() {
     estimateMaxLines_ = 1;
     productionRows_.clear();
     branchCars_.clear();
+    districtBranchCars_.clear();
     marketingMedium_ = 0;
     marketingMaximum_ = 1;
     marketingBudget_ = 0;
@@ -105,6 +106,7 @@ void WorldMapScreen::exit(bool shuttingDown) {
     sheet_.reset();
     productionRows_.clear();
     branchCars_.clear();
+    districtBranchCars_.clear();
     if (shuttingDown) return;
     logMessage("Leaving WorldMapState...");
 }

@@ -213,7 +213,8 @@ private:
     bool settingBars_ = false;  // bars moved by the code, whose change events are not the player's
     int estimateMinLines_ = 0, estimateMaxLines_ = 1;
     std::vector<FactoryModCarItem> productionRows_;
-    std::vector<BranchCarStruct> branchCars_;
+    std::vector<BranchCarStruct> branchCars_, districtBranchCars_;
+    std::vector<BranchCarStruct>& carsOf(bool district) { return district ? districtBranchCars_ : branchCars_; }
     int marketingMedium_ = 0;
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
     std::string districtName_;

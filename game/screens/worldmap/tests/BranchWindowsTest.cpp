@@ -405,6 +405,32 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     EXPECT_EQ(offers(), "");
 }
 
+TEST_F(BranchWindowsTest, CityAndDistrictSelectorsOpenTogetherEachPriceTheirOwnPick) {
+    // The city lists its offer (Alpha) first; the district lists the newest design (Roadster) first.
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (902, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920), (903, 0, 0, 'Alpha', 'Oak', 1, 1, 1, 'Sedan', 700, 20, 1, 0, 0, "
+             "1919)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, MaxDistance) VALUES (9001, 0, 2, " + std::to_string(gd->getBranch(0, "2")) +
+             ", 903, 'Alpha', 'Oak', 'Sedan', 100, 5000)");
+    openWest();
+    press("Button_Branch_DistributeSelector_District");
+    const char* districtList = "List_BranchMod_CarSelection_AviableCars_District";
+    n<gui::List>(districtList).selectItem(rowOf(districtList, "Oak Roadster"));
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    ASSERT_TRUE(n("Window_BranchMod_CarSelector_District").getVisible());
+    ASSERT_NE(rowOf(districtList, "Oak Roadster"), rowOf("List_BranchMod_CarSelection_AviableCars", "Oak Roadster"));
+
+    n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice_District").setText("3000");
+    press("Button_BranchMod_CarSelection_AddCar_District");
+    EXPECT_EQ(value("SELECT group_concat(Car_ID || '@' || SellPrice) FROM (SELECT Car_ID, SellPrice FROM CarDistro WHERE "
+                    "City_ID = 2 ORDER BY Car_ID)"),
+              "902@3000,903@100");
+}
+
 TEST_F(BranchWindowsTest, LineSetInformationClosesWithItsButtonAndTheReturnKey) {
     auto& w = n<gui::Window>("Window_LineSet_Info");
     EXPECT_FALSE(w.getVisible());
