@@ -171,6 +171,8 @@ void DistrictBranchWindow::showView() {
             {"Label_Branch_QD_Expense_VAL_District", m_.money(total)},
             {"Label_Branch_QD_Profits_VAL_District", m_.money(profit)}};
         for (const auto& [name, text] : values) setText(s, need(sh, name), text);
+        // No single owner for a district: the combo only offers the marques to give all of it.
+        m_.fillOwnershipCombo("Combo_District_Branch_QD_Ownership", s.getWord(14596));
         s.fitTextToWidget(&need(sh, "Window_District_Branch"));
     });
 }

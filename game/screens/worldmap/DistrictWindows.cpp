@@ -28,7 +28,7 @@ using menu::setText;
 namespace {
 
 const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_District_Branch",
-                                        "Window_Create_Custom_Districts"};
+                                        "Window_Create_Custom_Districts", "Window_BranchMod_CarSelector_District"};
 
 }  // namespace
 

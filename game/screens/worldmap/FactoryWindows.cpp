@@ -128,6 +128,7 @@ void WorldMapScreen::showFactoryView() {
         // The stored value is what is left of the equipment (1 as new): the wear is the rest.
         setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", (1 - wear) * 100));
         factoryChanges_->fillStockList();
+        fillOwnershipCombo("Combo_FactoryView_AssignOwnership", facilityOwnerName(true));
         panel.show();
         s_.fitTextToWidget(&need(sh, "Window_Factory"));
     });

@@ -39,7 +39,8 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
                                        "Button_MapInfrastructure"};
 
 // The windows Escape closes, topmost first.
-const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
+const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_LineSet_Info",
+                                        "Window_SaveGameAs",
                                         "Window_HotKeys", "SidePanelNotes", "TutorialPanel",
                                         "Win_Design_SureScrap", "Win_District_Design_SureScrap", "Win_Branch_IncreaseDealers",
                                         "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
@@ -47,7 +48,8 @@ const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
                                         "Window_District_Branch", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
                                         "Window_DistrictSelection", "Window_ViewComp",
-                                        "Window_ViewCar_Info", "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
+                                        "Window_ViewCar_Info", "Window_BranchMod_CarSelector_District", "Window_BranchMod_CarSelector",
+                                        "Window_FactoryMod_CarSelector",
                                         "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District", "Window_Marketing", "Window_Branch",
                                         "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
 
@@ -79,6 +81,7 @@ void WorldMapScreen::enter() {
     estimateMaxLines_ = 1;
     productionRows_.clear();
     branchCars_.clear();
+    districtBranchCars_.clear();
     marketingMedium_ = 0;
     marketingMaximum_ = 1;
     marketingBudget_ = 0;
@@ -104,6 +107,7 @@ void WorldMapScreen::exit(bool shuttingDown) {
     sheet_.reset();
     productionRows_.clear();
     branchCars_.clear();
+    districtBranchCars_.clear();
     if (shuttingDown) return;
     logMessage("Leaving WorldMapState...");
 }
@@ -274,6 +278,22 @@ void WorldMapScreen::createGUI() {
     click("Button_BranchMod_CarSelection_RemoveCar", [this](const std::string&) { removeBranchCar(); });
     bindCarInfoWindow();
     guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(menu::acceptDigit); });
+    click("Button_Branch_DistributeSelector_District", [this](const std::string&) { openDistrictBranchCarSelector(); });
+    changed("List_BranchMod_CarSelection_AviableCars_District", [this] { onBranchCarPicked(true); });
+    changed("HScrollBar_ModBranch_SetShippingDistance_District", [this] {
+        if (!settingBars_) onShipDistance(true);
+    });
+    click("Button_BranchMod_CarSelection_AddCar_District", [this](const std::string&) { addDistrictBranchCar(); });
+    click("Button_BranchMod_CarSelection_RemoveCar_District", [this](const std::string&) { removeDistrictBranchCar(); });
+    guiGuarded([&] {
+        need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice_District").setTextInputValidator(menu::acceptDigit);
+    });
+    for (const char* combo : {"Combo_Branch_QD_Ownership", "Combo_FactoryView_AssignOwnership",
+                              "Combo_District_Branch_QD_Ownership", "Combo_District_FactoryView_AssignOwnership"})
+        changed(combo, [this, combo] {
+            if (!settingBars_) onOwnershipSelected(combo);
+        });
+    click("Button_LineSet_Info", [this](const std::string&) { closeLineSetInfo(); });
 
     // Marketing window.
     for (const char* b : {"Button_Newspapers", "Button_Billboards", "Button_Mags", "Button_Sports", "Button_Events",
@@ -593,13 +613,22 @@ bool WorldMapScreen::pressDefaultButton() {
     gui::Window* focus = sheet_->getWindowInFocus();
     if (!focus || !focus->getVisible()) return false;
     const std::string& name = focus->getName();
+    if (name == "Window_LineSet_Info") {
+        guiGuarded([&] { need(*sheet_, "Button_LineSet_Info").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); });
+        return true;
+    }
     return name.rfind("Window_WebBrowser_", 0) != 0;
+}
+
+void WorldMapScreen::closeLineSetInfo() {
+    guiGuarded([&] { need(*sheet_, "Window_LineSet_Info").hide(); });
 }
 
 bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
     for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
-                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers",
+                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District",
+                             "TextBox_Market_Numbers",
                              "TextBox_District_FactoryMod_Production_Amount", "TextBox_SidePanel_NotepadHead",
                              "TextArea_SidePanel_NotepadBody"}) {
         const gui::Widget* box = sheet_->findWidget(name);

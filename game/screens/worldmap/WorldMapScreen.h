@@ -99,11 +99,19 @@ public:
     void onBranchDealers(const std::string& widget);
     void showBranchRetoolPanel();
     void applyBranchRetool();
+    // The vehicle selector of the picked city's branch, and its twin for every branch of
+    // the chosen district: one list, one price and one shipping setting for all of them.
     void openBranchCarSelector();
-    void onBranchCarPicked();
-    void onShipDistance();
+    void openDistrictBranchCarSelector();
+    void onBranchCarPicked(bool district = false);
+    void onShipDistance(bool district = false);
     void addBranchCar();
+    void addDistrictBranchCar();
     void removeBranchCar();
+    void removeDistrictBranchCar();
+    // A marque chosen in one of the four owner combos (city or district, branch or factory).
+    void onOwnershipSelected(const std::string& combo);
+    void closeLineSetInfo();
     // The vehicle picked in the branch vehicle selector, in the information window.
     void showCarInfoWindow();
 
@@ -176,7 +184,19 @@ private:
     // The estimate inputs for the selected city.
     FactoryInputs factoryInputs(float p, float t, float timeFactor, float costFactor);
     void fillProductionList();
-    void fillBranchCarList();
+    void fillBranchCarList(bool district = false);
+    // The owner combo: the given text shown, the company and its marques listed.
+    void fillOwnershipCombo(const std::string& combo, const std::string& shown);
+    // The name of the marque that owns the player's factory or branch in the picked city.
+    std::string facilityOwnerName(bool factory);
+    // The chosen district's branches as (branch id, city id).
+    District districtBranches();
+    // The list row picked in the city's or the district's selector; -1 (with the message)
+    // when none is.
+    int pickedBranchCarRow(bool district);
+    // The typed sell price of the selector; false (with the message) when it is no price.
+    bool typedSellPrice(bool district, std::int64_t& price);
+    void fillShippingDistrictCombos();
     void bindCarInfoWindow();
     std::int64_t marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
     void fillMarketingInfo();
@@ -206,7 +226,8 @@ private:
     bool settingBars_ = false;  // bars moved by the code, whose change events are not the player's
     int estimateMinLines_ = 0, estimateMaxLines_ = 1;
     std::vector<FactoryModCarItem> productionRows_;
-    std::vector<BranchCarStruct> branchCars_;
+    std::vector<BranchCarStruct> branchCars_, districtBranchCars_;
+    std::vector<BranchCarStruct>& carsOf(bool district) { return district ? districtBranchCars_ : branchCars_; }
     int marketingMedium_ = 0;
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
     std::string districtName_;

@@ -9,6 +9,8 @@ namespace ui {
 namespace {
 
 constexpr TextColour kDropDown = TextColour::White;
+// The contract assignment window's column headers sit small above their lists.
+constexpr FontRequest kSmallHeader{1, 10, false};
 
 const TextRow kOfficeTexts[] = {
     // Upper panel.
@@ -109,6 +111,7 @@ const TextRow kOfficeTexts[] = {
     text("List_RnD", 101, kFontNormal, kDropDown),
     text("List_Marketing", 102, kFontNormal, kDropDown),
     text("List_Admin", 103, kFontNormal, kDropDown),
+    text("Label_HR_Emp_Wages_Set", 115),
     text("Label_Lobbying_Header", 139),
     text("Button_Lobbyist_Confirm", 143, kFont14),
     title("Window_Lobbying", 144),
@@ -130,6 +133,17 @@ const TextRow kOfficeTexts[] = {
     text("Button_Memo_Delete", 174),
     text("Button_Memo_DeleteAll", 175),
     text("Button_Memo_MarkAsRead", 1735),
+    // The lowest priority that brings the memo window up by itself.
+    text("ListMemo_Priority0", 3530, kFontNormal, kDropDown),
+    text("ListMemo_Priority1", 503, kFontNormal, kDropDown),
+    text("ListMemo_Priority2", 14842, kFontNormal, kDropDown),
+    text("ListMemo_Priority3", 501, kFontNormal, kDropDown),
+    text("ListMemo_Priority4", 585, kFontNormal, kDropDown),
+    // Contract assignment and the contract request's requirement check.
+    text("Label_Assign_EngineContracts_Contracts_Header", 3461, kSmallHeader),
+    text("Label_Assign_EngineContracts_Factories_Header", 3462, kSmallHeader),
+    text("Label_Assign_EngineContracts_SelectFactoryInfo_Header", 3463, kSmallHeader),
+    text("Label_ContractRequest_CR_RequestValuesHeader", 3477),
     // Wage adjustment.
     text("Button_HR_CancelWageAdjust", 64),
     text("Button_HR_MassAdjustWage", 10993),
@@ -220,6 +234,7 @@ const TextRow kOfficeTexts[] = {
     text("Label_Car_MusicPlayer_ContinuePlay", 10825),
     // Did-you-know and hot keys.
     text("Label_HotKeys_Header", 13999, kFont14),
+    text("Label_HotKeys_LocalHeader", 13998, kFont14),
     text("Label_EndTurn_ViewDYK", 13948),
     text("Label_DYK", 14833, kFont14),
     title("Win_DYK", 14833),
