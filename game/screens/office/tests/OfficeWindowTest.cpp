@@ -527,6 +527,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
                        "SellPrice, Sold_This_Month) VALUES (3, ?, 0, 90002, 'Carrier', 'Rival', 'Van', 1400, 12)",
                        {hqCity});
              office->screen()->megaMenu();
+             // The tutorial's offer would cover the picked vehicle's figures.
+             if (gui::Widget* offer = officeSheet()->findWidget("Window_MainTutorial_Start", false)) offer->hide();
              fire(officeSheet(), "Button_MM_MODBranches");
              screenshot("Office_MegaManager_BranchFilters.png");
              fire(officeSheet(), "Button_MM_MODFactory");
