@@ -736,27 +736,27 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBoughtInStockAndTheWarningThatApplies
         {"nothing bought in", -1, -1, -1, 100, 1, 100, false, 5000, {"", "", ""}, "", gui::ColourValue::White},
         {"engine and gearbox bought in", -1, 1500, 250, 100, 1, 100, false, 5000,
          {"Bought-in engines in stock: 1,500", "Bought-in gearboxes in stock: 250", ""},
-         "Bought-in stock is running low: 250 left (Gearbox). Order more before the line stops.", kYellow},
+         "Bought-in stock low: 250 left (Gearbox).", kYellow},
         {"all three empty: the chassis is named", 0, 0, 0, 100, 1, 100, false, 5000,
          {"Bought-in chassis in stock: 0", "Bought-in engines in stock: 0", "Bought-in gearboxes in stock: 0"},
-         "Bought-in stock is running low: 0 left (Chassis). Order more before the line stops.", kYellow},
+         "Bought-in stock low: 0 left (Chassis).", kYellow},
         // The factory's condition, government and morale win over the stock: 1000 x 0.4 x 1.
         {"worn", -1, 1500, -1, 40, 1, 100, false, 1000, {"Bought-in engines in stock: 1,500", "", ""},
-         "This factory is worn: it can build about 400 a month until it is reconditioned.", kLightRed},
+         "Worn factory: about 400 a month until reconditioned.", kLightRed},
         // 1000 x 1 x 0.5.
         {"unfriendly government", -1, -1, -1, 100, 0, 100, false, 1000, {"", "", ""},
-         "The government here limits what the factory may build: about 500 a month.", kLightRed},
+         "The government limits it to about 500 a month.", kLightRed},
         // A condition below a quarter counts as a quarter: 1000 x 0.25 x 0.5.
         {"worn and unfriendly", -1, -1, -1, 20, 0, 100, false, 1000, {"", "", ""},
-         "This factory is worn and the government limits it: about 125 a month.", kLightRed},
+         "Worn and limited by the government: about 125 a month.", kLightRed},
         // A war contract lifts the government's limit; low morale is left.
         {"hostile with a war contract, low morale", -1, -1, -1, 100, -1, 60, true, 1000, {"", "", ""},
-         "Morale in this factory is low: its workers may strike.", kLightRed},
+         "Low morale: the workers may strike.", kLightRed},
         // Exactly three quarters is neither worn nor sound: nothing but morale can warn.
         {"three quarters", -1, -1, -1, 75, 1, 100, false, 1000, {"", "", ""}, "", gui::ColourValue::White},
         // The previewed 633 a month is more than the factory can make.
         {"beyond the factory", -1, -1, -1, 100, 1, 100, false, 600, {"", "", ""},
-         "The lines and speed set build more than this factory can make a month.", kLightRed},
+         "More than this factory can make a month.", kLightRed},
     };
     for (const Case& c : cases) {
         office::FactoryCarFigures f;
