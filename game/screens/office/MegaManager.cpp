@@ -730,7 +730,13 @@ void MegaManager::branchRowSelected() {
     competitionPage_ = 1;
     fillCompetition();
     const BranchCarStruct offer = data_.offer(cityId_, car->carId);
-    setLabel("Label_MM_BranchSelected_VehicleName", std::to_string(car->yearBuilt) + " " + car->trim + " " + car->name, 14);
+    // Long names shrink their font, and the longest drop the marque, to stay on their line.
+    const size_t length = car->name.size() + car->trim.size();
+    auto& name = need(sheet_, "Label_MM_BranchSelected_VehicleName");
+    dynamic_cast<gui::TextUser&>(name).setText(
+        std::to_string(car->yearBuilt) + " " + (length > 30 ? "" : car->trim + " ") + car->name,
+        s_.getFontName(1, length > 25 ? 10 : 12, length > 18), gui::ColourValue::White);
+    s_.fitTextToWidget(&name);
     // An offered car shows its price; another a suggestion of twice its unit cost.
     const std::int64_t price = offer.sellPrice > 0 ? offer.sellPrice : 2 * static_cast<std::int64_t>(car->unitCost);
     need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").setText(longLongToString(price));

@@ -874,6 +874,28 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
     select("List_MM_CarSelection_BranchCarSelection", 2);
     for (const Row& r : rows) EXPECT_EQ(textOf(r.label), r.brook) << r.label;
     EXPECT_EQ(colourOf(w("Label_MM_BS_BranchSelected_ProfitVal"), "$0"), gui::ColourValue::Green);
+    // Marque and name of up to 25 characters keep size 12, more take size 10, and more than 30
+    // leave the marque out.
+    struct Name {
+        const char* name;
+        const char* shown;
+        const char* font;
+    } names[] = {{"Arrow Coupe Ex", "1929 Velt Arrow Coupe Ex", "Sans.12"},
+                 {"Arrow Coupe Ext", "1929 Velt Arrow Coupe Ext", "Sans.12"},
+                 {"Arrow Coupe Extended X", "1929 Velt Arrow Coupe Extended X", "Sans.10"},
+                 {"Arrow Coupe Extended Tourer", "1929 Arrow Coupe Extended Tourer", "Sans.10"}};
+    for (const Name& n : names) {
+        mm().branchCars[1].name = n.name;
+        press("Button_MM_MODBranches");
+        select("List_MM_CarSelection_BranchCarSelection", 2);
+        EXPECT_EQ(textOf("Label_MM_BranchSelected_VehicleName"), n.shown);
+        EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_MM_BranchSelected_VehicleName")).getTextSegments().at(0).font,
+                  n.font)
+            << n.name;
+    }
+    mm().branchCars[1].name = "Brook";
+    press("Button_MM_MODBranches");
+    select("List_MM_CarSelection_BranchCarSelection", 2);
     // The same price at every branch of the company, each keeping its own offer otherwise.
     setBox("TextBox_MM_SellFor_SellPrice", "1800");
     calls();
@@ -944,4 +966,38 @@ TEST_F(MegaManagerFixture, EveryCaptionAndHeaderOfTheWindowShowsItsEnglishText) 
          "A fleet contract's vehicles are drawn from the stock of the factory chosen below."},
     };
     for (const auto& [widget, text] : captions) EXPECT_EQ(textOf(widget), text) << widget;
+}
+
+// The game data's side of the picked entry's figures, on a founded game: a van with a bought-in
+// engine in the headquarters' factory, and the engine under a supply contract of its own.
+TEST_F(OfficeFixture, ThePickedEntrysFiguresComeFromTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    office::GameMegaManagerData mega(*gd);
+    const int city = gd->getHQIDFromCompanyID(0);
+    const int factory = mega.factoryId(city);
+    ASSERT_GT(factory, 0);
+    run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) "
+        "VALUES (811, 0, 'Vee', 1, 3, 250)");
+    run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status, Completion_Time, Chassis_ID, "
+        "Engine_ID, Gearbox_ID, unitcost) VALUES (611, 0, 'Cab', 'Base', 1902, 'Van', 1, 0, 0, 811, 0, 1000)");
+    run("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Lines, MaxMonth_Build) VALUES (0, " +
+        std::to_string(city) + ", 611, 2, 340)");
+    run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitsNeeded, UnitsNeededPerMonth, "
+        "UnitsMovedTotal, Active) VALUES (921, 0, 811, 2, 240, 20, 0, 1)");
+    FactoryModCarItem cab;
+    cab.carId = 611, cab.engineId = 811;
+    const office::FactoryCarFigures f = mega.factoryCarFigures(cab, city, factory);
+    EXPECT_EQ(f.chassisStock, -1);
+    EXPECT_EQ(f.engineStock, 250);
+    EXPECT_EQ(f.gearboxStock, -1);
+    EXPECT_EQ(f.maxMonthBuild, 340);
+    EXPECT_EQ(f.government, 1);
+    EXPECT_GT(f.maxOverall, 0);
+    // The van has no contract; the engine's own contract is asked by its engine id.
+    FactoryModCarItem engine;
+    engine.engineContract = true, engine.engineId = 811;
+    const std::string engineDemand = mega.factoryCarFigures(engine, city, factory).contractDemand;
+    EXPECT_EQ(engineDemand, gd->unfilledContractDemand(1, 811, 0));
+    EXPECT_NE(engineDemand, f.contractDemand);
 }
