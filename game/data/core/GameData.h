@@ -1380,6 +1380,11 @@ public:
     std::int32_t getEstimatedLostSalesAndNormalSales(int carId, int cityId, int& soldOut);
     // Units of the car in factories and storage no further than maxDistance km from the city.
     std::int32_t estimateProductionAndReserveInRange(int carId, std::string cityId, int maxDistance);
+    // The month's demand for the car at the player's offers that a factory city can supply:
+    // offers whose shipping distance reaches the city, and district-locked offers whose
+    // district holds it; unmet sales blurred by the admin accuracy, sales as they are. lost
+    // gets the unmet part alone, blurred the same way.
+    std::int64_t getShippingRangeEstimationForFactories(int cityId, int carId, std::int64_t& lost);
 
     // Refills list with what a factory may build (productionMode) or a city's or district's
     // branches may offer, with figures, then the factory's supply-contract lines when no

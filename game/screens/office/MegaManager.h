@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/market/FactoryListRecords.h"
+#include "gui/Colour.h"
 #include "screens/office/MegaManagerData.h"
 #include "screens/menu/WorldMapRules.h"
 #include "screens/office/MegaManagerRules.h"
@@ -86,6 +87,9 @@ private:
     void factoryRowSelected();
     LineSetUp setUp();
     void previewProduction(bool speedSlider);
+    void fillFactorySelection();
+    bool fillOutsourcedInventory(int chassis, int engine, int gearbox);
+    void showFactoryWarning();
     void applyProduction();
     bool fitProductionAmount();
     // Branch panel.
@@ -93,7 +97,9 @@ private:
     void showBranchPage();
     void branchRowSelected();
     const FactoryModCarItem* selectedBranchCar();
-    void addCar();
+    // Offers the picked vehicle at the typed price in this city, or at every branch.
+    void addCar(bool everyBranch);
+    void fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer);
     void removeCar();
     // Marketing panel.
     void fillMarketingPanel();
@@ -125,6 +131,9 @@ private:
 
     void error(int word, const std::string& text = "");
     void setLabel(const std::string& name, const std::string& text, int size = 12);
+    // Normal font of size 12, with or without the player's font offset, then fitted.
+    void setPlain(const std::string& name, const std::string& text, bool noOffset = false,
+                  const gui::ColourValue& colour = gui::ColourValue::White);
     std::string money(std::int64_t amount);
     bool visible(const std::string& name);
     void pageButton(const std::string& button);
@@ -141,6 +150,9 @@ private:
     std::vector<FactoryModCarItem> carList_;
     int factoryPage_ = 1, factoryPages_ = 1, branchPage_ = 1, branchPages_ = 1;
     FactoryModCarItem selected_;
+    // The factory page's picked entry in its factory, and the monthly build last previewed.
+    FactoryCarFigures carFigures_;
+    std::int64_t productionCapacity_ = 0;
     int selectedBranchCarId_ = -1;
     // The vehicle picked last in the factory or the branch list (the charts' vehicle).
     FactoryModCarItem lastPicked_;

@@ -25,7 +25,9 @@ const char* const kCityEditing[] = {"HScrollBar_Market_Numbers",    "TextBox_Mar
                                     "Button_Market_Numbers_Save",   "Button_Market_Numbers_SaveToAll",
                                     "Button_Market_Numbers_CloneMarketing", "CheckBox_Marketing_LockCity",
                                     "Label_Marketing_LockCity",     "CheckBox_Marketing_LockCity_All",
-                                    "Label_Marketing_LockCity_All"};
+                                    "Label_Marketing_LockCity_All", "Label_Market_Budget",
+                                    "Label_Market_Numbers_ValueLabelSmall", "Label_Market_Numbers_ValueLabelLarge",
+                                    "Label_Market_Numbers_Max_Header"};
 const char* const kBudgetLabels[9] = {
     "Label_Panel_Marketing_Newspaper_Val", "Label_Panel_Marketing_Billboard_Val", "Label_Panel_Marketing_Magazines_Val",
     "Label_Panel_Marketing_Sports_Val",    "Label_Panel_Marketing_Events_Val",    "Label_Panel_Marketing_Radio_Val",

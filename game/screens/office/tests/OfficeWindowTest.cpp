@@ -556,7 +556,14 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              data->run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
                        "SellPrice, Sold_This_Month) VALUES (3, ?, 0, 90002, 'Carrier', 'Rival', 'Van', 1400, 12)",
                        {hqCity});
+             // The van's engine is bought in, with little left in stock.
+             data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, "
+                       "RebadgeBuyInventory, RebadgeBuyPrice) VALUES (9902, 3, 'Rival Four', 1, 3, 350, 120)",
+                       {});
+             data->run("UPDATE CarInfo SET Engine_ID = 9902 WHERE Car_ID = 90001", {});
              office->screen()->megaMenu();
+             // The tutorial's offer would cover the picked vehicle's figures.
+             if (gui::Widget* offer = officeSheet()->findWidget("Window_MainTutorial_Start", false)) offer->hide();
              fire(officeSheet(), "Button_MM_MODBranches");
              screenshot("Office_MegaManager_BranchFilters.png");
              fire(officeSheet(), "Button_MM_MODFactory");
@@ -568,6 +575,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              screenshot("Office_MegaManager_District.png");
              data->run("DELETE FROM CarInfo WHERE Car_ID IN (90001, 90002)", {});
              data->run("DELETE FROM CarDistro WHERE Car_ID = 90002", {});
+             data->run("DELETE FROM EngineInfo WHERE Engine_ID = 9902", {});
              closeWindows();
              return true;
          }},
