@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "gui/ComboBox.h"
 #include "gui/Events.h"
+#include "gui/List.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "gui/testing/SheetLookupGuard.h"
@@ -97,6 +99,11 @@ TEST(OfficeHelp, RowsAndTextsPutTogetherFromPieces) {
                                          fixtureFont, [] { return 1.0f; }}};
     help.setupHelpButtons(*sheet);
     EXPECT_TRUE(guard.missingNames().empty());
+    // A button nested in a combo box or list is drawn inside it and clipped away.
+    for (const ui::HelpButtonEntry& row : help.helpButtons())
+        if (gui::Widget* button = sheet->findWidget(row.buttonName, false))
+            EXPECT_TRUE(!dynamic_cast<gui::ComboBox*>(button->getParent()) && !dynamic_cast<gui::List*>(button->getParent()))
+                << row.buttonName;
     auto idOf = [&](const std::string& button) {
         for (const ui::HelpButtonEntry& row : help.helpButtons())
             if (row.buttonName == button) return row.textId;
