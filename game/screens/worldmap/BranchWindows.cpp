@@ -10,6 +10,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
+#include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -477,6 +478,7 @@ void WorldMapScreen::onBranchCarPicked() {
         need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").setChecked(car.lockDistance == 1);
         need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")
             .setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());
+        shipping_->vehiclePicked(car.carId, car.maxDistance);
         core_->branchCompetitionPage = 1;
         core_->fillBranchCompetitionList(car.carType);
         s_.fitTextToWidget(&need(sh, "Window_BranchMod_CarSelector"));
@@ -486,7 +488,7 @@ void WorldMapScreen::onBranchCarPicked() {
 void WorldMapScreen::onShipDistance() {
     guiGuarded([&] {
         const float p = need<gui::ScrollBar>(*sheet_, "HScrollBar_SDP_ShipDist").getPercentage();
-        const int distance = data_.autoProduce ? 25000 : static_cast<int>(p * 20004 + 1);
+        const int distance = shippingReach(p, data_.autoProduce);
         setText(s_, need(*sheet_, "Label_BS_BranchSelected_ShippingDistancetVal"),
                 s_.formatWord(27090, addThousandsSeparators(std::to_string(distance))));
     });
@@ -515,7 +517,7 @@ void WorldMapScreen::addBranchCar() {
         offer.sellPrice = price;
         offer.soldLastMonth = 0;
         const float p = need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist").getPercentage();
-        const int distance = data_.autoProduce ? 25000 : static_cast<int>(p * 20004 + 1);
+        const int distance = shippingReach(p, data_.autoProduce);
         const int lock = need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").getChecked() ? 1 : 0;
         const std::int64_t branch = data_.getBranch(0, selectedCity_);
         data_.insertNewCarToBranch(selectedCity_, offer, branch, distance, lock);

@@ -14,6 +14,7 @@
 #include "screens/menu/WorldMapRules.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
+#include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -61,6 +62,7 @@ void WorldMapScreen::openDistrictSelection() {
             return;
         }
         if (core_->tutorialLocksTools()) return;
+        shipping_->closeSetDistancePanels();
         for (const char* other : {"Window_Factory", "Window_Branch", "Window_Marketing", "Window_FactoryMod_CarSelector",
                                   "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
             need(*sheet_, other).hide();

@@ -7,6 +7,7 @@
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/FactoryChanges.h"
 #include "screens/worldmap/ProductionLists.h"
+#include "screens/worldmap/ShippingPanel.h"
 
 #include <cstdlib>
 
@@ -57,6 +58,10 @@ WorldMapScreen::WorldMapScreen(ScreenServices& services, GameData& data, menu::M
 WorldMapScreen::~WorldMapScreen() = default;
 
 bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; }
+
+bool WorldMapScreen::mapClicksAllowed() const {
+    return pointerOverMap_ && !(shipping_ && shipping_->setDistancePanelOpen());
+}
 
 int WorldMapScreen::cityId() const { return std::atoi(selectedCity_.c_str()); }
 
@@ -331,6 +336,8 @@ void WorldMapScreen::createGUI() {
     districtBranchWindow_->bind();
     productionLists_ = std::make_unique<ProductionLists>(*this);
     productionLists_->bind();
+    shipping_ = std::make_unique<ShippingPanel>(*this);
+    shipping_->bind();
 
     core_->bind();
     updateBottomPanel();
@@ -639,7 +646,8 @@ void WorldMapScreen::hidePanelGroup(int group) {
     static const char* const kFactory[] = {"Panel_FactoryView", "Panel_FactoryBuild", "Panel_FactoryResize",
                                            "Panel_FactoryNoBuild", "Panel_FactorySell"};
     static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
-                                          "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod"};
+                                          "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod",
+                                          "Panel_BranchShipping"};
     static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
                                                   "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
                                                   "Panel_FactoryIsUpgrading"};

@@ -28,6 +28,7 @@ class ContractWindows;
 class DistrictBranchWindow;
 class DistrictFactoryWindow;
 class ProductionLists;
+class ShippingPanel;
 
 class WorldMapScreen {
 public:
@@ -52,7 +53,8 @@ public:
     void requestQuickSave() { quickSaveRequested_ = true; }
 
     gui::Sheet* sheet() const { return sheet_.get(); }
-    bool mapClicksAllowed() const { return pointerOverMap_; }
+    // The map picks no city under a window, nor while the shipping distance is set on it.
+    bool mapClicksAllowed() const;
     const std::string& selectedCity() const { return selectedCity_; }
     int pendingCountdown() const { return countdown_; }
 
@@ -136,6 +138,7 @@ public:
     void deleteCustomDistrict();
     const std::vector<std::string>& districtCities() const { return districtCityIds_; }
     MapCore& core() { return *core_; }
+    ShippingPanel& shipping() { return *shipping_; }
 
 private:
     friend class FactoryChanges;
@@ -143,6 +146,7 @@ private:
     friend class DistrictBranchWindow;
     friend class DistrictFactoryWindow;
     friend class ProductionLists;
+    friend class ShippingPanel;
     friend class MapCore;
     struct CityFigures {
         std::string name;
@@ -207,6 +211,7 @@ private:
     std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
     std::unique_ptr<DistrictBranchWindow> districtBranchWindow_;
     std::unique_ptr<ProductionLists> productionLists_;
+    std::unique_ptr<ShippingPanel> shipping_;
     std::unique_ptr<MapCore> core_;
 };
 
