@@ -26,7 +26,7 @@ using menu::setText;
 namespace {
 
 const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_District_Branch",
-                                        "Window_Create_Custom_Districts"};
+                                        "Window_Create_Custom_Districts", "Window_Marketing_District"};
 
 }  // namespace
 

@@ -48,7 +48,8 @@ const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
                                         "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
                                         "Window_ViewCar_Info", "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
-                                        "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District", "Window_Marketing", "Window_Branch",
+                                        "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District", "Window_Marketing_District",
+                                        "Window_Marketing", "Window_Branch",
                                         "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
 
 }  // namespace
@@ -336,6 +337,7 @@ void WorldMapScreen::createGUI() {
     districtBranchWindow_->bind();
     productionLists_ = std::make_unique<ProductionLists>(*this);
     productionLists_->bind();
+    bindDistrictMarketing();
     shipping_ = std::make_unique<ShippingPanel>(*this);
     shipping_->bind();
 

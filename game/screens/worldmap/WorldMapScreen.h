@@ -110,9 +110,12 @@ public:
     // ---- marketing window ----
     void openMarketingWindow();
     void chooseMarketingMedium(const std::string& button);
-    void marketingSliderScrolled();
-    void saveMarketingBudget();
-    void toggleMarketingLock();
+    // The city window, or with district its twin over the district's branch cities (its
+    // buttons carry "_District"; choosing a medium tells them apart by the button's name).
+    void marketingSliderScrolled(bool district = false);
+    void saveMarketingBudget(bool district = false);
+    void toggleMarketingLock(bool district = false);
+    void openDistrictMarketingWindow();
 
     // A chart button: its report page in the second report browser.
     void openChartPage(const std::string& button);
@@ -173,8 +176,14 @@ private:
     void fillProductionList();
     void fillBranchCarList();
     void bindCarInfoWindow();
-    std::int64_t marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
-    void fillMarketingInfo();
+    // A city's most useful budget of a medium: (capita x k) x (population div d) + 10.
+    double marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
+    void fillMarketingInfo(bool district);
+    // The cities a marketing window acts on: the picked city, or the district's branch cities.
+    std::vector<int> marketingCities(bool district);
+    // The lock box: the city's lock, or whether every branch city of the district is locked.
+    bool marketingLocked(bool district);
+    void bindDistrictMarketing();
     void fillDistrictInfo();
     void fillDistrictCombos();
     void fillCustomDistrictCities();
