@@ -1,4 +1,5 @@
-// The district marketing window through the world map's widget tree on the tiny world: the
+// The district marketing and competition windows through the world map's widget tree on the
+// tiny world: the
 // district "West" holds Oakton (2, the head office's city, with a branch) and Pine (3), and
 // "Far" holds N'Djamena (1) alone. Oakton has 1,000,000 inhabitants earning 2,000 a head,
 // Pine 400,000 earning 1,000.
@@ -7,6 +8,8 @@
 #include "../../menu/tests/MenuFixture.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "screens/worldmap/WorldMapScreen.h"
@@ -140,4 +143,52 @@ TEST_F(DistrictMarketingTest, TheLockActsOnEveryBranchCityAndShowsWhetherAllAreL
     lock.setChecked(true);
     lock.setChecked(false);
     EXPECT_EQ(budgets("Lock"), "0,0");
+}
+
+TEST_F(DistrictMarketingTest, TheDistrictCompetitionSumsSalesAndAveragesPricesOverTheDistrict) {
+    // A rival sells its wagon in Oakton at 2,500 (7 sold) and in Pine at 3,500 (5 sold).
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+             "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES "
+             "(903, 1, 1, 'Wagon', 'Elm', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1919)");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'O''Brien Motors' WHERE ID = 1");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (900, 1, 1, 2), (901, 1, 1, 3)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, Sold_This_Month) VALUES (9000, 1, 2, 900, 903, 'Wagon', 'Elm', 'Sedan', 2500, 7), "
+             "(9001, 1, 3, 901, 903, 'Wagon', 'Elm', 'Sedan', 3500, 5)");
+    // No district shown: nothing opens.
+    press("Button_UpperPanel_Districts");
+    press("Button_DistrictSelection_Competition");
+    EXPECT_FALSE(n("Window_ViewComp_District").getVisible());
+
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(2);
+    press("Button_DistrictSelection_Competition");
+    ASSERT_TRUE(n("Window_ViewComp_District").getVisible());
+    EXPECT_EQ(textOf("Label_ViewComp_Companies_District"), fake->getWord(14859));
+    auto& companies = n<gui::List>("List_ViewComp_Companies_District");
+    auto& types = n<gui::List>("List_ViewComp_VehicleTypes_District");
+    auto& vehicles = n<gui::List>("List_ViewComp_VehiclesLists_District");
+    int brien = -1;
+    for (int i = 0; i < companies.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(companies.getItem(i))->getText() == "O'Brien Motors") brien = i;
+    ASSERT_GE(brien, 0);
+    companies.selectItem(brien);
+    ASSERT_EQ(vehicles.getNumberOfItems(), 2);  // the header and the wagon
+    const std::string wagon = dynamic_cast<gui::TextUser*>(vehicles.getItem(1))->getText();
+    EXPECT_NE(wagon.find("1919 Elm Wagon"), std::string::npos) << wagon;
+    EXPECT_NE(wagon.find(fake->formatWord(114, "3,000") + " "), std::string::npos) << wagon;
+    EXPECT_NE(wagon.find(" 12 "), std::string::npos) << wagon;
+    EXPECT_EQ(textOf("Label_ViewComp_VehicleList_District_Page"), fake->formatWord(13812, 1, 1));
+
+    // A type pick lists the type and leaves the company row selected.
+    int sedan = -1;
+    for (int i = 0; i < types.getNumberOfItems(); ++i)
+        if (dynamic_cast<gui::TextUser*>(types.getItem(i))->getText() == "Sedan") sedan = i;
+    ASSERT_GE(sedan, 0);
+    types.selectItem(sedan);
+    EXPECT_FALSE(companies.getSelection().empty());
+    EXPECT_FALSE(screen->core().competitionByCompany);
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(vehicles.getItem(1))->getText().find("1919 Elm Wagon"), std::string::npos);
+    press("Button_ViewComp_VehicleList_District_PageRight");
+    press("Button_ViewComp_VehicleList_District_PageLeft");
+    EXPECT_EQ(screen->core().districtCompetitionPage, 1);
 }
