@@ -104,7 +104,8 @@ void WorldMapScreen::openDistrictMarketingWindow() {
         auto& w = need<gui::Window>(sh, "Window_Marketing_District");
         menu::setTitle(s_, w, s_.getWord(102) + ": " + districtName_);
         fillMarketingInfo(true);
-        menu::showWindow(w, false);
+        // Centred unless the player keeps a layout of the map's windows.
+        menu::showWindow(w, !customLayout());
         chooseMarketingMedium("Button_Newspapers_District");
     });
 }
