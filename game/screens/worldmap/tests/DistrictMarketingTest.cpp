@@ -5,18 +5,15 @@
 // Pine 400,000 earning 1,000.
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
-#include "screens/worldmap/WorldMapScreen.h"
 
-using worldmap::WorldMapScreen;
-
-class DistrictMarketingTest : public MenuFixture {
+class DistrictMarketingTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
@@ -27,21 +24,8 @@ protected:
         ASSERT_TRUE(gd->saveCityMarketingInfomation(2, 0, 1000, 0.2f));
         ASSERT_TRUE(gd->saveCustomDistrict("Far", "1"));
         ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     // Custom entry 1 is Far, 2 is West (by name, after the placeholder); -1 chooses none.
     void openDistrict(int custom) {
         press("Button_UpperPanel_Districts");
@@ -53,8 +37,6 @@ protected:
                      " FROM Marketing WHERE CompanyID = 0 AND City IN (2, 3) ORDER BY City)");
     }
 
-    RecordingMarkers markers;
-    std::unique_ptr<WorldMapScreen> screen;
 };
 
 TEST_F(DistrictMarketingTest, OpeningIsRefusedWithoutADistrictMarketingOrABranchThere) {

@@ -3,7 +3,7 @@
 // equator and N'Djamena (1) about 1,111 km; the district "West" holds Oakton and Pine.
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "base/TextConversion.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -11,12 +11,9 @@
 #include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
 #include "screens/worldmap/ShippingPanel.h"
-#include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::shippingReach;
 using worldmap::shippingSliderFor;
-using worldmap::WorldMapScreen;
-
 TEST(ShippingReach, SliderPositionsTurnIntoWholeKilometresAndBack) {
     // trunc(p x 20004 + 1); everywhere while production runs itself.
     EXPECT_EQ(shippingReach(0.0f, false), 1);
@@ -31,7 +28,7 @@ TEST(ShippingReach, SliderPositionsTurnIntoWholeKilometresAndBack) {
     EXPECT_EQ(worldmap::milesOf(20005), 12430);
 }
 
-class ShippingPanelTest : public MenuFixture {
+class ShippingPanelTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
@@ -47,24 +44,11 @@ protected:
         for (const auto& [km, city] : gd->distanceMap(2)) distance[city] = km;
         ASSERT_GT(distance[3], 100);
         ASSERT_GT(distance[1], 1000);
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
         branch = gd->getBranch(0, "2");
         ASSERT_NE(branch, 0);
         ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     std::string branchValue(const char* column, std::int64_t id) {
         return value(std::string("SELECT ") + column + " FROM BranchInfo WHERE Branch_ID = " + std::to_string(id));
     }
@@ -94,8 +78,6 @@ protected:
         return std::atoll(value("SELECT MAX(Index_ID) FROM CarDistro").c_str());
     }
 
-    RecordingMarkers markers;
-    std::unique_ptr<WorldMapScreen> screen;
     std::map<int, int> distance;
     std::int64_t branch = 0;
 };
