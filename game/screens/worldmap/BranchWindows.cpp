@@ -473,8 +473,7 @@ void WorldMapScreen::onBranchCarPicked() {
         setText(s_, need(sh, "Label_BS_BranchSelected_UnitCosVal"), money(car.unitCost));
         setText(s_, need(sh, "Label_BS_BranchSelected_SaleVal"), std::to_string(car.soldThisMonth));
         const int distance = car.maxDistance > 0 ? car.maxDistance : 20004;
-        need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist")
-            .setPercentage(std::min(1.0f, static_cast<float>(distance - 1) / 20004.0f));
+        need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist").setPercentage(shippingSliderFor(distance));
         need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").setChecked(car.lockDistance == 1);
         need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")
             .setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());

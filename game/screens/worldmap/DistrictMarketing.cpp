@@ -77,6 +77,7 @@ std::vector<int> WorldMapScreen::marketingCities(bool district) {
 }
 
 bool WorldMapScreen::marketingLocked(bool district) {
+    if (data_.lockMarketing) return true;  // every city is locked by the game's option
     if (!district) return data_.getmarketinglock(cityId());
     for (int city : marketingCities(true))
         if (!data_.getmarketinglock(city)) return false;

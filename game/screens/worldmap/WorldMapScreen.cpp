@@ -563,6 +563,12 @@ void WorldMapScreen::savingMessage() { errorWindow(s_.formatWord(45, saveName())
 
 void WorldMapScreen::onEscape() {
     guiGuarded([&] {
+        // The distance over the map goes back the way its return button would.
+        for (const char* back : {"Button_SDP_Return", "Button_SDP_Branch_Return"})
+            if (shipping_ && shipping_->setDistancePanelOpen() && need(*sheet_, back).getVisible()) {
+                need(*sheet_, back).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                return;
+            }
         for (const char* name : kClosableWindows) {
             gui::Widget& w = need(*sheet_, name);
             if (w.getVisible()) {

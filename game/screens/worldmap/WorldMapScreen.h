@@ -181,7 +181,8 @@ private:
     void fillMarketingInfo(bool district);
     // The cities a marketing window acts on: the picked city, or the district's branch cities.
     std::vector<int> marketingCities(bool district);
-    // The lock box: the city's lock, or whether every branch city of the district is locked.
+    // The lock box: the game-wide lock, else the city's lock, or whether every branch city of
+    // the district is locked.
     bool marketingLocked(bool district);
     void bindDistrictMarketing();
     void fillDistrictInfo();

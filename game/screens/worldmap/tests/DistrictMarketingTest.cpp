@@ -125,6 +125,13 @@ TEST_F(DistrictMarketingTest, TheLockActsOnEveryBranchCityAndShowsWhetherAllAreL
     lock.setChecked(true);
     lock.setChecked(false);
     EXPECT_EQ(budgets("Lock"), "0,0");
+    // The game's lock of every city shows in the district and in the city alike.
+    gd->lockMarketing = true;
+    press("Button_Mags_District");
+    EXPECT_TRUE(lock.getChecked());
+    screen->selectCity("3");
+    press("Button_CityInfo_Marketing");
+    EXPECT_TRUE(n<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
 }
 
 TEST_F(DistrictMarketingTest, TheDistrictCompetitionSumsSalesAndAveragesPricesOverTheDistrict) {

@@ -141,6 +141,8 @@ TEST_F(ShippingPanelTest, AVehiclePickedShowsItsFiguresInReachAndItsOwnWayBack) 
     EXPECT_EQ(textOf("Label_SetDistancePanelInfo_SaleVal"), fake->formatWord(3444, "1,234"));
     EXPECT_EQ(textOf("Label_SetDistancePanelInfo_ShippingAreaVal"), fake->formatWord(3444, "0"));
     EXPECT_TRUE(n<gui::CheckBox>("CheckBox_SDP_Lock").getChecked());
+    // The slider shows the offer's own 700 km, which Add stores again unchanged.
+    EXPECT_EQ(shippingReach(n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").getPercentage(), false), 700);
 
     press("Button_FactoryMod_SetDistance");
     for (const char* w : {"SetDistancePanel", "SetDistancePanelInfo", "Button_SDP_Return", "CheckBox_SDP_Lock",
@@ -150,9 +152,11 @@ TEST_F(ShippingPanelTest, AVehiclePickedShowsItsFiguresInReachAndItsOwnWayBack) 
     EXPECT_FALSE(n("Window_BranchMod_CarSelector").getVisible());
     // Nothing builds the vehicle and none is in store: no carriage to name.
     EXPECT_EQ(textOf("Label_SDP_HighestPrice"), fake->getWord(14890));
-    press("Button_SDP_Return");
+    // Escape goes back as the return button does.
+    screen->onEscape();
     EXPECT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
     EXPECT_FALSE(n("SetDistancePanelInfo").getVisible());
+    EXPECT_FALSE(n("SetDistancePanel").getVisible());
 
     // Opening the branch's own shipping forgets the vehicle: its figures stay as they were.
     press("Button_Branch_SetShipping");
