@@ -5,6 +5,7 @@ Writes into content/media/Materials/ (resource group "General"):
 - the star ratings of the city window, "5stars.dds" down to "hstars.dds" (half-star steps);
 - the colour swatches of the map legend, "map_<colour>.dds", and "MapModes.material" with
   the marker materials "map_<colour>_city" of the map display modes;
+- the small arrows of the expand buttons, "SmallRightArrow.dds" and "SmallLeftArrow.dds";
 - the main menu's "MenuBackground.png" and "Logo.png";
 - the tutorial's four highlight frames, "HighlightYellow.png", "HighlightRed.png",
   "HighlightGreen.png" and "HighlightBlue.png": a hollow frame stretched over a widget.
@@ -160,6 +161,18 @@ def highlight(colour):
     return pixels
 
 
+def arrow(right):
+    """A gold triangle pointing right or left, in the middle of a clear square."""
+    size = 16
+    pixels = [[CLEAR] * size for _ in range(size)]
+    for y in range(2, 14):
+        reach = 2 * min(y - 2, 13 - y)  # widest across the two middle rows
+        for k in range(reach + 1):
+            x = 3 + k if right else 12 - k
+            pixels[y][x] = GOLD
+    return pixels
+
+
 def outputs():
     out = {}
     for full in range(5, -1, -1):
@@ -172,6 +185,8 @@ def outputs():
     for name, colour in MAP_COLOURS:
         out[FOLDER + "map_%s.dds" % name] = images.dds_bytes(swatch(colour))
     out[FOLDER + "MapModes.material"] = material_script()
+    out[FOLDER + "SmallRightArrow.dds"] = images.dds_bytes(arrow(True))
+    out[FOLDER + "SmallLeftArrow.dds"] = images.dds_bytes(arrow(False))
     out[FOLDER + "MenuBackground.png"] = images.png_bytes(background())
     out[FOLDER + "Logo.png"] = images.png_bytes(logo())
     for name, colour in HIGHLIGHTS:

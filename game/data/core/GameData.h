@@ -1116,6 +1116,9 @@ public:
     bool restoreMarque(int marque);
     // Puts the player's factory or branch in a city under a marque (0: the company).
     bool assignNewCreatorToFactoriesAndBranches(int marque, bool factory, const std::string& cityId);
+    // The same for every listed city at once (cities without such a facility stay as they
+    // are); false, with nothing changed, for a list that is not city ids or on any error.
+    bool assignNewCreatorInCities(int marque, bool factory, const std::vector<std::string>& cityIds);
 
     // The buyer takes over the target; empty on success, else why nothing changed.
     std::string stockAcquisition(int buyer, int target, std::int64_t totalPrice, float pricePerShare);
@@ -1359,6 +1362,13 @@ public:
                               int lockDistance);
     bool isCarInBranch(std::uint64_t branchId, std::uint64_t carId);
     void removeCarFromBranch(std::string cityId, int carId);
+    // Offers a car at every listed branch (branch id, city id) at one price and distance,
+    // with its district there (lock, name, city list); all of them or, false, none. A price
+    // below 1 is refused.
+    bool offerCarAtBranches(const District& branches, BranchCarStruct offer, int maxDistance, int districtLock,
+                            const std::string& districtName, const std::string& districtCityList);
+    // Takes a car off every listed branch; all of them or, false, none.
+    bool withdrawCarFromBranches(const District& branches, int carId);
 
     // Estimates the Mega Manager and branch windows show for one of the player's cars.
     // Production cost per unit this month (the whole cost when nothing was produced).
@@ -1370,6 +1380,11 @@ public:
     std::int32_t getEstimatedLostSalesAndNormalSales(int carId, int cityId, int& soldOut);
     // Units of the car in factories and storage no further than maxDistance km from the city.
     std::int32_t estimateProductionAndReserveInRange(int carId, std::string cityId, int maxDistance);
+    // The month's demand for the car at the player's offers that a factory city can supply:
+    // offers whose shipping distance reaches the city, and district-locked offers whose
+    // district holds it; unmet sales blurred by the admin accuracy, sales as they are. lost
+    // gets the unmet part alone, blurred the same way.
+    std::int64_t getShippingRangeEstimationForFactories(int cityId, int carId, std::int64_t& lost);
 
     // Refills list with what a factory may build (productionMode) or a city's or district's
     // branches may offer, with figures, then the factory's supply-contract lines when no

@@ -200,3 +200,24 @@ bool GameData::assignNewCreatorToFactoriesAndBranches(int marque, bool factory, 
                     marque, static_cast<std::int64_t>(city));
     });
 }
+
+bool GameData::assignNewCreatorInCities(int marque, bool factory, const std::vector<std::string>& cityIds) {
+    std::vector<std::int64_t> cities;
+    for (const std::string& id : cityIds) {
+        char* end = nullptr;
+        const long city = std::strtol(id.c_str(), &end, 10);
+        if (id.empty() || *end != '\0') return false;
+        cities.push_back(city);
+    }
+    // The whole district changes hands, or none of it does.
+    return monthStep("assignNewCreatorInCities. ", [&] {
+        auto& st = *statement_;
+        if (marque != 0 &&
+            !bound::exists(st, "SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ACTIVE > -1", marque))
+            VT_DB_THROW("not a marque of the player: " + std::to_string(marque));
+        for (std::int64_t city : cities)
+            bound::exec(st, std::string("UPDATE ") + (factory ? "FactoryInfo" : "BranchInfo") +
+                                " SET Creator_ID = ? WHERE City_ID = ? AND Company_ID = 0",
+                        marque, city);
+    });
+}

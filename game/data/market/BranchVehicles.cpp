@@ -68,3 +68,31 @@ void GameData::removeCarFromBranch(std::string cityId, int carId) {
                   {cityId});
     });
 }
+
+bool GameData::offerCarAtBranches(const District& branches, BranchCarStruct offer, int maxDistance, int districtLock,
+                                  const std::string& districtName, const std::string& districtCityList) {
+    // A price of nothing would take the vehicle off every branch: that is a withdrawal.
+    if (offer.sellPrice < 1 || branches.empty()) return false;
+    return monthStep("offerCarAtBranches", [&] {
+        for (const auto& [branch, city] : branches) {
+            const std::string cityId = std::to_string(city);
+            insertNewCarToBranch(cityId, offer, branch, maxDistance, 0);
+            // The write above keeps its errors to itself: the row it should have left is checked.
+            if (readInt64("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID = ? AND "
+                          "SellPrice = ?",
+                          {static_cast<std::int64_t>(branch), offer.carId, offer.sellPrice}, 0) != 1)
+                VT_DB_THROW("the offer did not reach branch " + std::to_string(branch));
+            if (!setDistrictShipping(offer.carId, city, districtLock, districtName, districtCityList))
+                VT_DB_THROW("the district of the offer was refused at branch " + std::to_string(branch));
+        }
+    });
+}
+
+bool GameData::withdrawCarFromBranches(const District& branches, int carId) {
+    return monthStep("withdrawCarFromBranches", [&] {
+        for (const auto& [branch, city] : branches) {
+            run("DELETE FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND City_ID = ? AND Car_ID = ?",
+                {static_cast<std::int64_t>(branch), static_cast<std::int64_t>(city), carId});
+        }
+    });
+}

@@ -2,6 +2,10 @@
 // branch windows show: production cost per unit, full cost per unit with the share of
 // overheads, a city's blurred demand and sales, and the stock within reach of a city.
 #include <cmath>
+#include <cstdlib>
+#include <list>
+#include <map>
+#include <sstream>
 
 #include "data/core/GameData.h"
 #include "data/world/GreatCircle.h"
@@ -136,4 +140,43 @@ std::int32_t GameData::estimateProductionAndReserveInRange(int carId, std::strin
         }
     });
     return static_cast<std::int32_t>(inReach);
+}
+
+std::int64_t GameData::getShippingRangeEstimationForFactories(int cityId, int carId, std::int64_t& lost) {
+    std::int64_t sold = 0, total = 0;
+    guarded("getShippingRangeEstimationForFactories", [&] {
+        std::list<std::string> branches;
+        fillListOfBranches(0, branches, true);
+        const std::string city = intToString(cityId);
+        // An offer counts when its range reaches the factory city; its branch is then done.
+        std::map<int, int> distance;
+        for (const auto& [km, c] : distanceMap(cityId))
+            if (!distance.count(c)) distance[c] = km;
+        for (db::Query q = query("SELECT City_ID, MaxDistance, Sold_This_Month, Possible_Sales FROM CarDistro WHERE "
+                                 "Car_ID = ? AND DistrictLock = 0",
+                                 {carId});
+             q.next();) {
+            const auto at = distance.find(q.integer(0));
+            if (at == distance.end() || q.int64(1) < at->second) continue;
+            total += q.int64(2) + q.int64(3);
+            sold += q.int64(2);
+            branches.remove(intToString(q.integer(0)));
+        }
+        // The other branches count their district-locked offers whose district holds the city.
+        for (const std::string& b : branches)
+            for (db::Query q = query("SELECT Sold_This_Month, Possible_Sales, DistrictCityList FROM CarDistro WHERE "
+                                     "Car_ID = ? AND City_ID = ? AND DistrictLock = 1",
+                                     {carId, std::atoi(b.c_str())});
+                 q.next();) {
+                std::stringstream pieces(q.text(2));
+                for (std::string piece; std::getline(pieces, piece, ',');)
+                    if (piece == city) {
+                        total += q.int64(0) + q.int64(1);
+                        sold += q.int64(0);
+                    }
+            }
+    });
+    const float unmet = static_cast<float>(total - sold) * adminAccuracyFactor;
+    lost = static_cast<std::int64_t>(unmet);
+    return static_cast<std::int64_t>(unmet + static_cast<float>(sold));
 }

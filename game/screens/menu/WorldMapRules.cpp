@@ -118,6 +118,31 @@ std::string growthStars(const std::string& popGrowth, const std::string& ecoGrow
     return rate(sum, s, noneSingle);
 }
 
+// The value is first rounded to single precision, then held against the ladder's thresholds
+// as written, highest first: strictly above for the five upper steps and the lowest, at or
+// above for the three middle ones. Fuel reads the resources ladder the other way round
+// (cheaper fuel, more stars).
+std::string districtStars(DistrictRating rating, double value) {
+    static const double ladders[4][9] = {{2.1, 2.09, 2.08, 2.07, 2.06, 2.045, 2.03, 2.015, 2.01},
+                                         {95, 85, 75, 65, 55, 45, 35, 25, 5},
+                                         {1.09, 1.08, 1.07, 1.06, 1.05, 1.04, 1.03, 1.015, 1},
+                                         {1.75, 1.65, 1.5, 1.25, 1.1, 0.9, 0.8, 0.7, 0.55}};
+    const float rounded = static_cast<float>(value);
+    if (std::isnan(rounded)) return "";
+    const double v = rounded;
+    const bool fuel = rating == DistrictRating::Fuel;
+    const double* t = ladders[fuel ? 3 : static_cast<int>(rating)];
+    int step = 9;  // below every threshold: half a star (kStars runs from five stars down)
+    for (int i = 0; i < 9; ++i) {
+        const bool atOrAbove = i >= 5 && i <= 7;
+        if (atOrAbove ? v >= t[i] : v > t[i]) {
+            step = i;
+            break;
+        }
+    }
+    return kStars[fuel ? 9 - step : step];
+}
+
 MapMode mapModeFor(const std::string& button, float popFactor, float ecoFactor, float adjust,
                    const std::function<std::string(int)>& word,
                    const std::function<std::string(const std::string&)>& money) {

@@ -27,6 +27,10 @@ enum class StarKind { Growth, Rating, ManufacturingGrowth, Resources, Fuel };
 std::string starImage(StarKind kind, const std::string& value);
 // The growth stars take the sum of population and economy growth.
 std::string growthStars(const std::string& popGrowth, const std::string& ecoGrowth);
+// A district's averaged figures rated in stars, on ladders of their own (growth is the sum
+// of the two growths; Level the 0-100 scales); "" for a value not a number.
+enum class DistrictRating { Growth, Level, ManufacturingGrowth, Resources, Fuel };
+std::string districtStars(DistrictRating rating, double value);
 
 // One colour band of a map mode: marker material, legend image and legend text.
 struct MapBand {

@@ -73,6 +73,42 @@ LineUse GameMegaManagerData::lineUse(int carId, int cityId) {
     return {u.lines, u.freeLines, u.speed, u.target};
 }
 
+FactoryCarFigures GameMegaManagerData::factoryCarFigures(const FactoryModCarItem& car, int cityId, int factoryId) {
+    FactoryCarFigures f;
+    int lines = 0, freeLines = 0, capacity = 0;
+    float speed = 0;
+    std::int64_t staff = 0, building = 0;
+    d_.getFactoryProductionLineUse(car.carId, 0, cityId, lines, freeLines, capacity, speed, staff, f.maxMonthBuild,
+                                   building, f.chassisStock, f.engineStock, f.gearboxStock);
+    // A component built for a supply contract is asked by its own design id.
+    const int kind = car.engineContract ? 1 : car.chassisContract ? 2 : car.gearboxContract ? 3 : 0;
+    const int design = kind == 1 ? car.engineId : kind == 2 ? car.chassisId : kind == 3 ? car.gearboxId : car.carId;
+    f.contractDemand = d_.unfilledContractDemand(kind, design, 0);
+    f.localDemand = d_.getShippingRangeEstimationForFactories(cityId, car.carId, f.unfilledDemand);
+    if (kind == 0) f.qualityChange = d_.getManufacturingQualityIncrease(car.carId, f.quality);
+    f.overall = d_.getFactoryOverallValue(factoryId, false);
+    f.maxOverall = d_.getFactoryOverallValue(factoryId, true);
+    f.government = d_.getCityGovernment(cityId);
+    f.warContract = d_.companyHasWarContractInCity(car.carId, d_.getCityCountryFromID(cityId));
+    f.morale = d_.getFactoryOrLineMoral(factoryId);
+    return f;
+}
+
+BranchCarFigures GameMegaManagerData::branchCarFigures(int cityId, int carId, int maxDistance) {
+    BranchCarFigures b;
+    b.profit = d_.getSelectedProjectProfits(carId);
+    b.transportLow = d_.estimatedTransportForVehicle(carId, cityId, false, "");
+    b.transportHigh = d_.estimatedTransportForVehicle(carId, cityId, true, "");
+    b.onlyUnit = d_.estimatedOnlyUnit(carId);
+    b.totalCost = d_.estimatedTotalCostOfSpecificUnit(carId);
+    int sold = 0;
+    b.lostSales = d_.getEstimatedLostSalesAndNormalSales(carId, cityId, sold);
+    b.sales = sold;
+    b.inRange = d_.estimateProductionAndReserveInRange(carId, std::to_string(cityId), maxDistance);
+    b.followsDistrict = d_.getBranchInheritShipping(d_.getBranch(0, std::to_string(cityId)));
+    return b;
+}
+
 FactoryFigures GameMegaManagerData::factoryFigures(int factoryId) {
     int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 1900;
     d_.getFactoryValues(factoryId, overall, efficiency, quality, speed, wear, toolYears);

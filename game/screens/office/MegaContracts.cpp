@@ -71,8 +71,6 @@ const std::pair<const char*, int> kFixedTexts[] = {
     {"Button_MM_Contracts_AssingOverview_Vehicle_ApplyFactoryPull", 588},
     {"Label_MM_Contracts_AssingOverview_SetFactoryPull", 31008},
     {"Button_Assign_EngineContracting_Unassigned_Assign", 31001},
-    {"Label_Assign_EngineContracting_Contracts", 31009},
-    {"Label_Assign_EngineContracting_Factories", 31010},
     {"Button_FactoryAutoProduction_Add", 31011},
     {"Button_FactoryAutoProduction_Remove", 31012},
     {"Button_FactoryAutoProduction_Avalable_PageLeft", 29017},

@@ -16,6 +16,9 @@ using menu::need;
 
 namespace {
 
+const gui::ColourValue kLightRed(1.0f, 0.7f, 0.7f, 1.0f);
+const gui::ColourValue kStockYellow(0.9f, 0.9f, 0, 1.0f);
+
 const char* const kPanels[] = {"Panel_MM_Quick",        "Panel_MM_ModFactory",
                                "Panel_MM_ModBranches",  "Panel_MM_ModMarketing",
                                "Panel_MM_AutoProductionManager", "Panel_MM_Contracts_AssingOverview"};
@@ -38,7 +41,7 @@ const std::pair<const char*, int> kFixedTexts[] = {
     {"Label_MM_SelectFactory", 17322},       {"Label_MM_SelectBranch", 17323},
     {"Label_MM_SelectCountry", 31142},       {"Label_MM_SelectDistrict", 31143},
     {"Button_MM_MakeChanges", 29000},        {"Button_MM_Production_AmountApply", 29035},        {"Label_MM_Production_Amount", 29009},
-    {"Label_MM_ProductionSpeed", 29010},     {"Button_MMFactory_PageLeft", 29017},
+    {"Button_MMFactory_PageLeft", 29017},
     {"Button_MMFactory_PageRight", 29018},   {"Button_MMBranch_PageLeft", 29017},
     {"Button_MMBranch_PageRight", 29018},    {"Label_MM_SellFor_SellPrice", 29008},
     {"Button_MM_CarSelection_AddCar", 29001}, {"Button_MM_CarSelection_RemoveCar", 29002},
@@ -51,7 +54,6 @@ const std::pair<const char*, int> kFixedTexts[] = {
     {"Label_CityInfo_Resources", 29025},     {"Label_CityInfo_Fuel", 29026},
     {"Label_CityInfo_Labor_Skill", 29027},   {"Label_CityInfo_Labor_Wage", 29028},
     {"Label_CityInfo_Government", 29029},    {"Label_CityInfo_Tax", 29030},
-    {"Label_Panel_Marketing_Total", 29019},  {"Label_Panel_Marketing_PerPerson", 29031},
 };
 
 }  // namespace
@@ -83,10 +85,9 @@ void MegaManager::bind() {
     guiGuarded([&] {
         for (const auto& [name, word] : kFixedTexts)
             if (gui::Widget* w = menu::optional(sheet_, name)) menu::setText(s_, *w, s_.getWord(word));
-        for (int k = 0; k < 9; ++k) {
-            std::string name = kSummaryLabels[k];
-            menu::setText(s_, need(sheet_, name.substr(0, name.size() - 4)), s_.getWord(kKindWords[k]));
-        }
+        // The two budget buttons share one row: their words shrink to fit it.
+        for (const char* b : {"Button_Market_Numbers_SaveToAll", "Button_Market_Numbers_CloneMarketing"})
+            s_.fitTextToWidget(&need(sheet_, b));
         auto& kinds = need<gui::ComboBox>(sheet_, "Combo_Marketing");
         kinds.clearItems();
         for (int word : kKindWords)
@@ -107,7 +108,7 @@ void MegaManager::bind() {
         for (const char* b : {"Button_MM_LeftArrow", "Button_MM_RightArrow", "Button_MM_MODFactory", "Button_MM_MODBranches",
                               "Button_MM_MODMarketing", "Button_MM_Quick", "Button_MM_MakeChanges",
                               "Button_MMFactory_PageLeft", "Button_MMFactory_PageRight", "Button_MMBranch_PageLeft",
-                              "Button_MMBranch_PageRight", "Button_MM_CarSelection_AddCar",
+                              "Button_MMBranch_PageRight", "Button_MM_CarSelection_AddCar", "Button_MM_SoldAt_ModiAll",
                               "Button_MM_CarSelection_RemoveCar", "Button_MM_CarSelection_CloneDistrobution", "Button_MM_Production_AmountApply",
                               "Button_Market_Numbers_Save", "Button_Market_Numbers_SaveToAll", "Button_Market_Numbers_CloneMarketing", "Button_CloneDistro",
                               "Button_CloneMarketingSelected"})
@@ -158,7 +159,8 @@ void MegaManager::event(const std::string& w) {
         if (w == "Button_Market_Numbers_Save") return saveMarketing(false);
         if (w == "Combo_Marketing") return chooseMarketingKind();
         if (w == "Button_MM_CarSelection_RemoveCar") return removeCar();
-        if (w == "Button_MM_CarSelection_AddCar") return addCar();
+        if (w == "Button_MM_CarSelection_AddCar") return addCar(false);
+        if (w == "Button_MM_SoldAt_ModiAll") return addCar(true);
         if (w == "Button_MM_CarSelection_CloneDistrobution") return openClone(false);
         if (w == "CheckBox_Marketing_LockCity") return lockChanged(false);
         if (w == "CheckBox_Marketing_LockCity_All") return lockChanged(true);
@@ -350,7 +352,8 @@ void MegaManager::fillFactoryPanel() {
     const bool working = factoryId_ > 0 && state > 0;
     need(sheet_, "Image_MM_Production").setVisible(!working && state >= 0 && !productionBlocked_);
     need(sheet_, "Panel_MM_FactoryCars").setVisible(working);
-    need(sheet_, "Panel_MM_Production").hide();
+    for (const char* panel : {"Panel_MM_Production", "Panel_MM_ContractedComponent", "Panel_MM_FactorySelectedVehicle"})
+        need(sheet_, panel).hide();
     selected_ = FactoryModCarItem();
     if (!working) {
         carList_.clear();
@@ -422,9 +425,13 @@ void MegaManager::factoryRowSelected() {
     if (selection.front()->getIndex() < 1 || at >= static_cast<int>(carList_.size())) return;
     selected_ = carList_[static_cast<size_t>(at)];
     lastPicked_ = selected_;
-    need(sheet_, "Panel_MM_Production").setVisible(selected_.carId > 0 && !productionBlocked_);
-    if (selected_.carId <= 0) return;
-    setLabel("Label_MM_SelectedCar", std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
+    const bool contracted = selected_.engineContract || selected_.chassisContract || selected_.gearboxContract;
+    need(sheet_, "Panel_MM_Production").setVisible(selected_.carId > 0 && !contracted && !productionBlocked_);
+    need(sheet_, "Panel_MM_ContractedComponent").setVisible(contracted);
+    fillFactorySelection();
+    if (selected_.carId <= 0 || contracted) return;
+    setLabel("Label_MM_CarSelector_SelectedVehicle",
+             std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
     const LineUse use = data_.lineUse(selected_.carId, cityId_);
     const int available = use.own + use.free;
     auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
@@ -464,6 +471,98 @@ void MegaManager::previewProduction(bool speedSlider) {
     need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(build));
     setLabel("Label_MM_LinesHeader", s_.formatWord(14971, lines));
     setLabel("Label_MM_CarSelector_Lines", s_.formatWord(2214, s.ownLines + s.freeLines - lines), 14);
+    productionCapacity_ = build;
+    showFactoryWarning();
+}
+
+// The picked entry's figures in this factory; a component for a supply contract shows its
+// stock, cost and demand but no quality trend, and no bought-in parts of its own.
+void MegaManager::fillFactorySelection() {
+    const FactoryModCarItem& c = selected_;
+    const bool contracted = c.engineContract || c.chassisContract || c.gearboxContract;
+    if (c.carId <= 0 && !contracted) return need(sheet_, "Panel_MM_FactorySelectedVehicle").hide();
+    need(sheet_, "Panel_MM_FactorySelectedVehicle").show();
+    carFigures_ = data_.factoryCarFigures(c, cityId_, factoryId_);
+    const FactoryCarFigures& f = carFigures_;
+    // Long names drop the marque, then the font offset, to stay on their line.
+    const size_t length = c.trim.size() + c.name.size();
+    const std::string year = std::to_string(c.yearBuilt);
+    setPlain("Label_MM_FactorySelected_VehicleNameVal",
+             length <= 35 ? year + " " + c.trim + " " + c.name : year + " " + c.name, length > 25);
+    setPlain("Label_MM_FactorySelected_VehicleTypeVal", c.carType);
+    setPlain("Label_MM_FactorySelected_LocalInvVal", longLongToString(c.localStock));
+    setPlain("Label_MM_FactorySelected_GlobalInvVal", longLongToString(c.totalStock));
+    setPlain("Label_MM_FactorySelected_UnitCostVal",
+             s_.formatWord(114, std::to_string(static_cast<std::uint32_t>(c.unitCost))));
+    setPlain("Label_MM_FactorySelected_LocalDemandVal", longLongToString(f.localDemand));
+    setPlain("Label_MM_FactorySelected_UnfilledDemandVal", longLongToString(f.unfilledDemand));
+    setPlain("Label_MM_FactorySelected_ContractDemandVal", f.contractDemand);
+    setPlain("Label_MM_FactorySelected_GlobalDemandVal", longLongToString(c.demandEstimate));
+    setPlain("Label_MM_FactorySelected_LocalProductionVal", longLongToString(c.localBuilding));
+    setPlain("Label_MM_FactorySelected_GlobalProductionVal", std::to_string(c.buildingThisMonth));
+    auto& quality = need<gui::TextUser>(sheet_, "Label_MM_FactorySelected_QualityChangeVal");
+    if (contracted) {
+        quality.setText("");
+        for (int n = 1; n <= 3; ++n) setPlain("Label_MM_FactorySelected_OutsourcedInv" + std::to_string(n), "");
+        return;
+    }
+    char q[32], change[32];
+    std::snprintf(q, sizeof q, "%.2f", static_cast<double>(f.quality));
+    std::snprintf(change, sizeof change, "%.2f", static_cast<double>(f.qualityChange));
+    const std::string font = s_.getFontName(1, 12);
+    quality.setText({gui::TextSegment(font, gui::ColourValue::White, q),
+                     f.qualityChange > 0 ? gui::TextSegment(font, gui::ColourValue::Green, std::string(" +") + change)
+                                         : gui::TextSegment(font, kLightRed, std::string(" ") + change)});
+    s_.fitTextToWidget(&need(sheet_, "Label_MM_FactorySelected_QualityChangeVal"));
+}
+
+// The stock of each part bought from another company, a line each, and the warning naming
+// the smallest (the first of equals). False when nothing is bought in.
+bool MegaManager::fillOutsourcedInventory(int chassis, int engine, int gearbox) {
+    for (int n = 1; n <= 3; ++n) setPlain("Label_MM_FactorySelected_OutsourcedInv" + std::to_string(n), "");
+    if (chassis == -1 && engine == -1 && gearbox == -1) return false;
+    struct Part {
+        int stock, lineWord, partWord;
+    };
+    const Part parts[] = {{chassis, 12426, 660}, {engine, 12425, 661}, {gearbox, 12424, 662}};
+    int smallest = 2000000000, line = 1;
+    std::string message;
+    for (const Part& p : parts) {
+        if (p.stock == -1) continue;
+        const std::string stock = addThousandsSeparators(std::to_string(p.stock));
+        if (p.stock < smallest) {
+            smallest = p.stock;
+            message = s_.formatWord(12427, stock, s_.getWord(p.partWord));
+        }
+        setPlain("Label_MM_FactorySelected_OutsourcedInv" + std::to_string(line++), s_.formatWord(p.lineWord, stock));
+    }
+    auto& warning = need(sheet_, "Label_MM_CarSelector_WearWarning");
+    menu::setFittedText(s_, warning, message, 12, kStockYellow);
+    warning.show();
+    return true;
+}
+
+// The warning line: the factory's condition, government or morale first, else the bought-in
+// stock, else a set-up beyond what the factory can make a month.
+void MegaManager::showFactoryWarning() {
+    auto& label = need(sheet_, "Label_MM_CarSelector_WearWarning");
+    const FactoryCarFigures& f = carFigures_;
+    const bool stockWarning = fillOutsourcedInventory(f.chassisStock, f.engineStock, f.gearboxStock);
+    const FactoryWarning wear = factoryWarning(f.maxMonthBuild, f.overall, f.maxOverall, f.government, f.warContract, f.morale);
+    if (wear.word != 0) {
+        menu::setFittedText(s_, label, s_.formatWord(wear.word, longLongToString(wear.amount)), 12, kLightRed);
+    } else if (!stockWarning) {
+        if (productionCapacity_ <= f.maxMonthBuild) return label.hide();
+        setPlain("Label_MM_CarSelector_WearWarning", s_.getWord(14779), true, kLightRed);
+    }
+    label.show();
+}
+
+void MegaManager::setPlain(const std::string& name, const std::string& text, bool noOffset,
+                           const gui::ColourValue& colour) {
+    auto& w = need(sheet_, name);
+    dynamic_cast<gui::TextUser&>(w).setText(text, s_.getFontName(1, 12, noOffset), colour);
+    s_.fitTextToWidget(&w);
 }
 
 // Fits the two sliders to the typed amount: the speed first, then, when full speed is not
@@ -631,7 +730,13 @@ void MegaManager::branchRowSelected() {
     competitionPage_ = 1;
     fillCompetition();
     const BranchCarStruct offer = data_.offer(cityId_, car->carId);
-    setLabel("Label_MM_BranchSelected_VehicleName", std::to_string(car->yearBuilt) + " " + car->trim + " " + car->name, 14);
+    // Long names shrink their font, and the longest drop the marque, to stay on their line.
+    const size_t length = car->name.size() + car->trim.size();
+    auto& name = need(sheet_, "Label_MM_BranchSelected_VehicleName");
+    dynamic_cast<gui::TextUser&>(name).setText(
+        std::to_string(car->yearBuilt) + " " + (length > 30 ? "" : car->trim + " ") + car->name,
+        s_.getFontName(1, length > 25 ? 10 : 12, length > 18), gui::ColourValue::White);
+    s_.fitTextToWidget(&name);
     // An offered car shows its price; another a suggestion of twice its unit cost.
     const std::int64_t price = offer.sellPrice > 0 ? offer.sellPrice : 2 * static_cast<std::int64_t>(car->unitCost);
     need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").setText(longLongToString(price));
@@ -640,9 +745,37 @@ void MegaManager::branchRowSelected() {
         .setPercentage(static_cast<float>(offer.maxDistance) / 20004.0f);
     need<gui::CheckBox>(sheet_, "CheckBox_MM_CarSelection_ShippingDistanceLock").setChecked(offer.lockDistance != 0);
     quiet_ = false;
+    fillBranchFigures(*car, offer);
 }
 
-void MegaManager::addCar() {
+// The picked vehicle's figures in this city: profit, costs with and without transport,
+// sales, stock and the shipping the offer uses.
+void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer) {
+    const BranchCarFigures f = data_.branchCarFigures(cityId_, car.carId, static_cast<int>(offer.maxDistance));
+    auto moneyOrNone = [&](std::int64_t amount) { return amount <= -1 ? s_.getWord(14924) : money(amount); };
+    setPlain("Label_MM_BS_BranchSelected_ProfitVal", money(f.profit), true,
+             f.profit >= 0 ? gui::ColourValue::Green : kLightRed);
+    setPlain("Label_MM_BranchSelected_VehicleTypeVal", car.carType);
+    setPlain("Label_MM_BranchSelected_UnitCosVal", s_.formatWord(114, std::to_string(static_cast<std::uint32_t>(car.unitCost))));
+    setPlain("Label_MM_BranchSelected_TransportVal", moneyOrNone(f.transportLow) + " / " + moneyOrNone(f.transportHigh));
+    // A city nothing can supply has no carriage to add: the costs stand without it.
+    const std::int64_t carriage = std::max<std::int64_t>(f.transportLow, 0);
+    setPlain("Label_MM_BranchSelected_OnlyUnitVal", money(carriage + f.onlyUnit));
+    setPlain("Label_MM_BranchSelected_TotalVal", money(carriage + f.totalCost));
+    setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(f.sales));
+    setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(f.lostSales));
+    setPlain("Label_MM_BranchSelected_GlobalReservesVal", longLongToString(car.totalStock));
+    setPlain("Label_MM_BranchSelected_ShippingDistancetVal", s_.formatWord(27090, addThousandsSeparators(std::to_string(offer.maxDistance))), true);
+    setPlain("Label_MM_BranchSelected_ShippingLockedVal",
+             s_.getWord(f.followsDistrict ? 14487 : offer.lockDistance != 0 ? 14919 : 14918));
+    setPlain("Label_MM_BranchSelected_ShippingAreaVal", s_.formatWord(3444, longLongToString(f.inRange)), true);
+    auto& district = need(sheet_, "Label_MM_BranchSelected_DistrictLockedVal");
+    dynamic_cast<gui::TextUser&>(district).setText(
+        offer.districtName, s_.getFontName(1, offer.districtName.size() > 15 ? 10 : 12, true), gui::ColourValue::White);
+    s_.fitTextToWidget(&district);
+}
+
+void MegaManager::addCar(bool everyBranch) {
     const std::string typed = need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").getText();
     if (typed.empty()) return error(565);
     const FactoryModCarItem* car = selectedBranchCar();
@@ -653,20 +786,27 @@ void MegaManager::addCar() {
     // A price must be a plain whole number above 0: a typo must not take the car off sale.
     std::int64_t price = 0;
     if (!parseTypedAmount(typed, 2147483647, price) || price < 1) return error(29012);
-    const std::int64_t branch = data_.branchId(cityId_);
-    BranchCarStruct offer = data_.offer(cityId_, car->carId);
-    offer.carId = car->carId;
-    offer.name = car->name;
-    offer.trim = car->trim;
-    offer.carType = car->carType;
-    offer.sellPrice = price;
     const int distance = data_.autoProduce()
                              ? 25000
                              : shippingDistance(
                                    need<gui::ScrollBar>(sheet_, "HScrollBar_MM_CarSelection_ShippingDistance").getPercentage());
     const int lock = need<gui::CheckBox>(sheet_, "CheckBox_MM_CarSelection_ShippingDistanceLock").getChecked() ? 1 : 0;
-    if (branch == 0 || !data_.offerCar(cityId_, branch, offer, distance, lock)) return error(29014);
-    data_.logAction(s_.formatWord(29033, car->trim + " " + car->name, cities_[cityId_], money(price)));
+    std::vector<int> targets{cityId_};
+    if (everyBranch) {
+        targets.clear();
+        for (const MegaCity& c : data_.branchCities()) targets.push_back(c.id);
+    }
+    for (int city : targets) {
+        const std::int64_t branch = data_.branchId(city);
+        BranchCarStruct offer = data_.offer(city, car->carId);
+        offer.carId = car->carId;
+        offer.name = car->name;
+        offer.trim = car->trim;
+        offer.carType = car->carType;
+        offer.sellPrice = price;
+        if (branch == 0 || !data_.offerCar(city, branch, offer, distance, lock)) return error(29014);
+        data_.logAction(s_.formatWord(29033, car->trim + " " + car->name, cities_[city], money(price)));
+    }
     s_.playSound("Success");
     const int row = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex();
     showBranchPage();

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "data/market/FactoryListRecords.h"
+#include "gui/Colour.h"
 #include "screens/office/MegaManagerData.h"
+#include "screens/menu/WorldMapRules.h"
 #include "screens/office/MegaManagerRules.h"
 
 class ScreenServices;
@@ -39,8 +41,9 @@ extern const char* const kFilterCombos[6];
 // first of each model (its year and base name).
 std::vector<size_t> shownBranchEntries(const std::vector<FactoryModCarItem>& cars, bool mergeTrims);
 
-enum class DistrictRating { Growth, Level, ManufacturingGrowth, Resources, Fuel };
-std::string districtStars(DistrictRating rating, double value);
+// The district star ladders are the world map's.
+using menu::DistrictRating;
+using menu::districtStars;
 std::string perInhabitantText(std::int64_t total, double averagePopulation, size_t cities, ScreenServices& services);
 
 class MegaManager {
@@ -84,6 +87,9 @@ private:
     void factoryRowSelected();
     LineSetUp setUp();
     void previewProduction(bool speedSlider);
+    void fillFactorySelection();
+    bool fillOutsourcedInventory(int chassis, int engine, int gearbox);
+    void showFactoryWarning();
     void applyProduction();
     bool fitProductionAmount();
     // Branch panel.
@@ -91,7 +97,9 @@ private:
     void showBranchPage();
     void branchRowSelected();
     const FactoryModCarItem* selectedBranchCar();
-    void addCar();
+    // Offers the picked vehicle at the typed price in this city, or at every branch.
+    void addCar(bool everyBranch);
+    void fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer);
     void removeCar();
     // Marketing panel.
     void fillMarketingPanel();
@@ -123,6 +131,9 @@ private:
 
     void error(int word, const std::string& text = "");
     void setLabel(const std::string& name, const std::string& text, int size = 12);
+    // Normal font of size 12, with or without the player's font offset, then fitted.
+    void setPlain(const std::string& name, const std::string& text, bool noOffset = false,
+                  const gui::ColourValue& colour = gui::ColourValue::White);
     std::string money(std::int64_t amount);
     bool visible(const std::string& name);
     void pageButton(const std::string& button);
@@ -139,6 +150,9 @@ private:
     std::vector<FactoryModCarItem> carList_;
     int factoryPage_ = 1, factoryPages_ = 1, branchPage_ = 1, branchPages_ = 1;
     FactoryModCarItem selected_;
+    // The factory page's picked entry in its factory, and the monthly build last previewed.
+    FactoryCarFigures carFigures_;
+    std::int64_t productionCapacity_ = 0;
     int selectedBranchCarId_ = -1;
     // The vehicle picked last in the factory or the branch list (the charts' vehicle).
     FactoryModCarItem lastPicked_;

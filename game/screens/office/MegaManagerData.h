@@ -35,6 +35,33 @@ struct LineUse {
     int target = 0;
 };
 
+// What the factory page shows of a picked entry beyond its list row, for the player's factory
+// in a city: the most it may build a month, the stock of each part bought from another
+// company (-1 when that part is not bought in), the unmet contract demand, the month's demand
+// within the factory's shipping reach and its unmet part, the build quality and its monthly
+// change, and the warning line's figures (the factory's condition and its maximum, the city's
+// government, a war fleet contract for the vehicle in the city's country, the lowest morale).
+struct FactoryCarFigures {
+    std::int64_t maxMonthBuild = 0;
+    int chassisStock = -1, engineStock = -1, gearboxStock = -1;
+    std::string contractDemand;
+    std::int64_t localDemand = 0, unfilledDemand = 0;
+    float quality = 0, qualityChange = 0;
+    int overall = 0, maxOverall = 0, government = 1, morale = 100;
+    bool warContract = false;
+};
+
+// What the branch page shows of a picked vehicle in a city: the project's profit, the
+// carriage from the cheapest and the dearest source (-1 when none can supply the city), the
+// production cost of a unit and the full cost with overheads, the month's sales and the
+// estimate of lost sales, the units within the shipping distance and whether the branch
+// follows its district's shipping.
+struct BranchCarFigures {
+    std::int64_t profit = 0, transportLow = -1, transportHigh = -1, onlyUnit = 0, totalCost = 0;
+    std::int64_t sales = 0, lostSales = 0, inRange = 0;
+    bool followsDistrict = false;
+};
+
 // A district's averages over its cities, with the player's branches and finished
 // factories there in district order.
 struct DistrictFigures {
@@ -73,6 +100,11 @@ public:
     // finished active designs, each sorted.
     virtual std::array<std::vector<std::string>, 3> filterChoices() = 0;
     virtual LineUse lineUse(int carId, int cityId) = 0;
+    // The picked entry's figures in the player's factory of a city (a component for a supply
+    // contract is asked by its own design id).
+    virtual FactoryCarFigures factoryCarFigures(const FactoryModCarItem& car, int cityId, int factoryId) = 0;
+    // The picked vehicle's figures in a branch city, the stock counted within maxDistance km.
+    virtual BranchCarFigures branchCarFigures(int cityId, int carId, int maxDistance) = 0;
     virtual FactoryFigures factoryFigures(int factoryId) = 0;
     // Whether a component (1 chassis, 2 engine, 3 gearbox) is bought in from another company.
     virtual bool boughtIn(int kind, int id) = 0;
@@ -136,6 +168,8 @@ public:
     std::vector<FactoryModCarItem> cars(int factoryId, bool production, int cityId, const CarFilter& filter) override;
     std::array<std::vector<std::string>, 3> filterChoices() override;
     LineUse lineUse(int carId, int cityId) override;
+    FactoryCarFigures factoryCarFigures(const FactoryModCarItem& car, int cityId, int factoryId) override;
+    BranchCarFigures branchCarFigures(int cityId, int carId, int maxDistance) override;
     FactoryFigures factoryFigures(int factoryId) override;
     bool boughtIn(int kind, int id) override;
     bool setProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff, int amount, int lines,

@@ -25,7 +25,9 @@ const char* const kCityEditing[] = {"HScrollBar_Market_Numbers",    "TextBox_Mar
                                     "Button_Market_Numbers_Save",   "Button_Market_Numbers_SaveToAll",
                                     "Button_Market_Numbers_CloneMarketing", "CheckBox_Marketing_LockCity",
                                     "Label_Marketing_LockCity",     "CheckBox_Marketing_LockCity_All",
-                                    "Label_Marketing_LockCity_All"};
+                                    "Label_Marketing_LockCity_All", "Label_Market_Budget",
+                                    "Label_Market_Numbers_ValueLabelSmall", "Label_Market_Numbers_ValueLabelLarge",
+                                    "Label_Market_Numbers_Max_Header"};
 const char* const kBudgetLabels[9] = {
     "Label_Panel_Marketing_Newspaper_Val", "Label_Panel_Marketing_Billboard_Val", "Label_Panel_Marketing_Magazines_Val",
     "Label_Panel_Marketing_Sports_Val",    "Label_Panel_Marketing_Events_Val",    "Label_Panel_Marketing_Radio_Val",
@@ -210,33 +212,6 @@ void MegaManager::showDistrictMarketing() {
     need<gui::ComboBox>(sheet_, "Combo_Marketing").selectItem(9);
     quiet_ = false;
     s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModMarketing"));
-}
-
-// A district's rating as a star picture. The value is first rounded to single precision,
-// then held against the ladder's thresholds as written, highest first: strictly above for
-// the five upper steps and the lowest, at or above for the three middle ones. Fuel reads the
-// resources ladder the other way round (cheaper fuel, more stars). NaN gives no picture.
-std::string districtStars(DistrictRating rating, double value) {
-    static const char* const pictures[10] = {"hstars.dds",  "1stars.dds",  "1hstars.dds", "2stars.dds", "2hstars.dds",
-                                             "3stars.dds", "3hstars.dds", "4stars.dds",  "4hstars.dds", "5stars.dds"};
-    static const double ladders[4][9] = {{2.1, 2.09, 2.08, 2.07, 2.06, 2.045, 2.03, 2.015, 2.01},
-                                         {95, 85, 75, 65, 55, 45, 35, 25, 5},
-                                         {1.09, 1.08, 1.07, 1.06, 1.05, 1.04, 1.03, 1.015, 1},
-                                         {1.75, 1.65, 1.5, 1.25, 1.1, 0.9, 0.8, 0.7, 0.55}};
-    const float rounded = static_cast<float>(value);
-    if (std::isnan(rounded)) return "";
-    const double v = rounded;
-    const bool fuel = rating == DistrictRating::Fuel;
-    const double* t = ladders[fuel ? 3 : static_cast<int>(rating)];
-    int step = 0;
-    for (int i = 0; i < 9; ++i) {
-        const bool atOrAbove = i >= 5 && i <= 7;
-        if (atOrAbove ? v >= t[i] : v > t[i]) {
-            step = 9 - i;
-            break;
-        }
-    }
-    return pictures[fuel ? 9 - step : step];
 }
 
 // The next district index of a ring 1..n-1 (index 0 is the placeholder).

@@ -32,7 +32,6 @@ const Caption kCaptions[] = {
     {"Label_HR_Emp_Numbers_ValueLabelSmall", 109, 12},
     {"Label_HR_Emp_Numbers_ValueLabelLarge", 14959, 12},
     {"Label_HR_Emp_NumbersHeader", 120, 12},
-    {"Label_HR_Emp_WagesHeader", 28813, 12},
     {"Button_HR_Emp_SaveChanges", 28814, 12},
     {"Button_HR_Emp_Info", 13, 12},
     // Lobbying.
@@ -111,12 +110,9 @@ void OfficePeople::bind(gui::Sheet& sh) {
         need<gui::CheckBox>(sh, boxes[t]).setChecked(data_.memoTypeFilters[t]);
         changed(boxes[t], [this](const std::string&) { fillMemoList(); });
     }
-    auto& priority = need<gui::ComboBox>(sh, "Combo_Memo_Priority");
-    priority.clearItems();
-    for (int word : {3530, 503, 14842, 501, 585})
-        if (auto* item = priority.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(),
-                                                                   s_.getWord(word))}))
-            menu::forwardListItemWheel(*item);
+    // The priority entries are the sheet's own, with their words from the office's texts.
+    for (gui::ListItem* item : need<gui::ComboBox>(sh, "Combo_Memo_Priority").getItemList())
+        menu::forwardListItemWheel(*item);
     changed("Combo_Memo_Priority", [this](const std::string&) { memoPriorityChanged(); });
     for (const char* b : {"Button_Memo_Delete", "Button_Memo_DeleteAll", "Button_Memo_MarkAsRead"})
         click(b, [this](const std::string& n) { memoButtonClicked(n, false); });

@@ -35,7 +35,8 @@ namespace {
 
 // OIS key codes the office answers.
 enum Key {
-    kEscape = 0x01, kDigit1 = 0x02, kDigit0 = 0x0B, kReturn = 0x1C, kF2 = 0x3C, kF3 = 0x3D, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44,
+    kEscape = 0x01, kDigit1 = 0x02, kDigit0 = 0x0B, kReturn = 0x1C, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 0x40,
+    kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44, kF11 = 0x57,
     kEnd = 0xCF, kNumpadEnter = 0x9C
 };
 
@@ -58,9 +59,15 @@ const UpperButton kUpperButtons[] = {
     {"Button_UpperPanel_Newspaper", 11049}, {"Button_UpperPanel_Phone", 11050},  {"Button_UpperPanel_Reports", 1294},
     {"Button_UpperPanel_Door", 84},       {"Button_UpperPanel_Safe", 11053},     {"Button_UpperPanel_WorldMap", 73}};
 
-// The office's hot keys: key word, description word.
+// The hot-key window's two lists, as key word and description word: the keys every game
+// screen answers, then the office's own (Ctrl opens office windows, Alt report pages).
 const std::pair<int, int> kHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054},
-                                        {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059}};
+                                        {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059},
+                                        {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
+const std::pair<int, int> kOfficeHotKeys[] = {
+    {14012, 14062}, {14013, 14063}, {14014, 14064}, {14015, 14065}, {14016, 14066}, {14017, 14120}, {14018, 14068},
+    {14019, 14069}, {14020, 14070}, {14021, 14071}, {14022, 14072}, {14023, 14073}, {14024, 14074}, {14025, 14075},
+    {14026, 14076}, {14027, 14077}, {14028, 14078}, {14029, 14079}, {14030, 14080}, {14031, 14081}};
 
 // Windows that leave the room free for clicks when open.
 bool letsRoomThrough(const std::string& window) { return window == "SidePanel" || window == "transparentTutorial"; }
@@ -178,7 +185,8 @@ void OfficeScreen::createGUI() {
     if (customLayout()) {
         // A custom layout written before a window was added lacks it: the shipped sheet then serves.
         for (const char* w : {"Window_EndTurnMenu", "Game_MenuPanel", "Window_SaveGameAs", "SidePanel", "BottomPanel",
-                              "UpperPanel", "Window_MegaManager", "Window_Memos", "Win_Design_Error"})
+                              "UpperPanel", "Window_MegaManager", "Window_Memos", "Win_Design_Error",
+                              "ListMemo_Priority0", "Label_HotKeys_Locals"})
             if (!sheet_->findWidget(w, false)) {
                 logMessage(std::string("The custom office layout lacks ") + w + "; the standard layout is used");
                 sheet_ = gui::Sheet::loadFromFile(standard);
@@ -214,12 +222,17 @@ void OfficeScreen::createGUI() {
         saveAs.setDefaultFont(s_.getFontName(1, 14));
         ui::localizeOfficeState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
         saveAs.setTextInputValidator(acceptSaveNameChar);
-        // The hot-key list: each key padded to a field of eight blanks, then what it does.
+        // The hot-key lists: each key padded to a field of eight blanks, then what it does.
         {
             const std::string mono = s_.getFontName(2, 12);
-            std::string lines;
-            for (const auto& [key, what] : kHotKeys) lines += s_.padTextToWidth(s_.getWord(key), 8, mono) + s_.getWord(what) + "\n";
-            need<gui::TextUser>(sh, "Label_HotKeys").setText({gui::TextSegment(mono, gui::ColourValue::White, lines)});
+            auto list = [&](const char* label, const auto& keys) {
+                std::string lines;
+                for (const auto& [key, what] : keys)
+                    lines += s_.padTextToWidth(s_.getWord(key), 8, mono) + s_.getWord(what) + "\n";
+                need<gui::TextUser>(sh, label).setText({gui::TextSegment(mono, gui::ColourValue::White, lines)});
+            };
+            list("Label_HotKeys", kHotKeys);
+            list("Label_HotKeys_Locals", kOfficeHotKeys);
         }
         s_.pumpWindowMessage();
 
@@ -603,6 +616,10 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
                 }
                 break;
             case kF3: if (hotkeys) upperPanelClicked("Button_UpperPanel_WorldMap"); break;
+            case kF4: if (hotkeys) requestSwitch("FinancialState"); break;
+            case kF5: if (hotkeys) requestSwitch("RacingState"); break;
+            case kF6: if (hotkeys) requestSwitch("ShowroomState"); break;
+            case kF11: if (hotkeys) s_.saveCustomGUILayout(3, sheet_.get(), false); break;
             case kF7:
                 if (hotkeys) {
                     showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
@@ -691,6 +708,19 @@ bool OfficeScreen::showObjectHover(const std::string& node) {
             if (node == o.object) setLabel("Label_UpperPannel_StateName", s_.getWord(o.word), 12, false);
     });
     return lit;
+}
+
+std::string OfficeScreen::tutorialMarkLit() const {
+    if (!tutorials_ || !sheet_) return std::string();
+    const OfficeTutorials::ObjectMark mark = tutorials_->objectMark();
+    if (!mark.pulses) return mark.object;
+    // The four frames fade together; the yellow one's opacity stands for all.
+    bool framed = false;
+    for (const char* frame : {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed",
+                              "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"})
+        if (gui::Widget* w = sheet_->findWidget(frame, false)) framed = framed || w->getVisible();
+    const gui::Widget* yellow = sheet_->findWidget("Image_Tutorial_HighlightYellow", false);
+    return !framed || !yellow || yellow->getRelativeOpacity() >= 0.3f ? mark.object : std::string();
 }
 
 void OfficeScreen::clickOfficeObject(const std::string& name) {

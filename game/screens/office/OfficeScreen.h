@@ -74,6 +74,10 @@ public:
     bool showObjectHover(const std::string& nodeName);
     // A click on the named object.
     void clickOfficeObject(const std::string& name);
+    // The object the tutorial's mark lights in this frame, empty when none: a steady mark
+    // always; a pulsing one while the highlight frames pulse in their brighter half (or
+    // always, when no frame is showing to pulse with).
+    std::string tutorialMarkLit() const;
 
     // ---- handlers (bound by createGUI; public so the state and tests can run them) ----
     void createGUI();

@@ -44,6 +44,7 @@ void OfficeState::enter() {
         room_ = std::make_unique<OfficeScene>();
     }
     hovered_.clear();
+    marked_.clear();
     os::pumpWindowMessage();
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "OfficeSceneMgr");
     GameData& data = *theGameData;
@@ -67,6 +68,7 @@ void OfficeState::exit() {
     gui_.reset();
     if (room_) room_->clear();
     hovered_.clear();
+    marked_.clear();
     if (parent_ && parent_->isShuttingDown()) return;
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
@@ -86,6 +88,7 @@ void OfficeState::resume() {
 
 void OfficeState::update(double) {
     screen_->update();
+    markTutorialObject(screen_->tutorialMarkLit());
     // A switch the screen asked for runs last: this screen exits inside it.
     services_->runStateRequest();
 }
@@ -136,14 +139,22 @@ std::string OfficeState::objectUnderPointer() {
 void OfficeState::refreshGlow(const std::string& hovered) {
     if (hovered == hovered_) return;
     GameData& data = *theGameData;
-    // News waiting on the desk keeps its glow.
-    if (!hovered_.empty() && !(hovered_ == "Paperwork" && data.newMemoFlag) && !(hovered_ == "Newspaper" && data.newsGlow))
+    // News waiting on the desk keeps its glow, and the object the tutorial marks its mark.
+    if (!hovered_.empty() && hovered_ != marked_ && !(hovered_ == "Paperwork" && data.newMemoFlag) &&
+        !(hovered_ == "Newspaper" && data.newsGlow))
         room_->setGlow(hovered_, false);
     hovered_.clear();
     if (screen_->showObjectHover(hovered)) {
         room_->setGlow(hovered, true);
         hovered_ = hovered;
     }
+}
+
+void OfficeState::markTutorialObject(const std::string& object) {
+    if (object == marked_) return;
+    if (!marked_.empty() && marked_ != hovered_) room_->setGlow(marked_, false);
+    if (!object.empty()) room_->setGlow(object, true);
+    marked_ = object;
 }
 
 bool OfficeState::mouseMoved(const OIS::MouseEvent& e) {

@@ -37,10 +37,14 @@ public:
     OfficeScene* room() const { return room_.get(); }
     // The object lit under the pointer, empty when none.
     const std::string& hoveredObject() const { return hovered_; }
+    // The object lit by the tutorial's mark, empty when none.
+    const std::string& markedObject() const { return marked_; }
 
 private:
     std::string objectUnderPointer();
     void refreshGlow(const std::string& hovered);
+    // Lights the object the tutorial marks now (empty: none) and puts the last one back.
+    void markTutorialObject(const std::string& object);
 
     std::unique_ptr<FrameworkOfficeServices> services_;
     std::unique_ptr<office::GameOfficeData> officeData_;
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<OfficeScene> room_;
     std::unique_ptr<ScreenGUI> gui_;
     std::string hovered_;
+    std::string marked_;  // lit by the tutorial's mark
     bool keyReleaseGuard_ = false;
 };
 

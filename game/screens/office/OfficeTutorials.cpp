@@ -410,9 +410,19 @@ void OfficeTutorials::sidePanelOpened() {
     ++step_;
 }
 
-bool OfficeTutorials::pulsing() const {
-    return s_.settings().tutorials &&
-           (step_ == 11 || step_ == 52 || step_ == 65 || step_ == 66 || step_ == 75 || step_ == 77);
+OfficeTutorials::ObjectMark OfficeTutorials::objectMark() const {
+    // The door leads to the studio, the clock ends the month, the window opens the map.
+    struct MarkedStep {
+        int step;
+        const char* object;
+        bool pulses;
+    };
+    static const MarkedStep kMarks[] = {{10, "Door", false}, {11, "Door", true},  {52, "Clock", true}, {65, "Door", true},
+                                        {66, "Clock", true}, {75, "Clock", true}, {77, "Window", true}};
+    if (s_.settings().tutorials)
+        for (const MarkedStep& m : kMarks)
+            if (m.step == step_) return {m.object, m.pulses};
+    return {};
 }
 
 // ---- the chapters' own moves ----

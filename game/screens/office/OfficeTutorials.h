@@ -55,8 +55,15 @@ public:
     void endTurnConfirmed();
     // The side panel slid in (step 51 shows the research list).
     void sidePanelOpened();
+    // The office object the main tutorial's page points at (empty when none), and whether
+    // its mark pulses with the page's highlight frames rather than staying lit.
+    struct ObjectMark {
+        std::string object;
+        bool pulses = false;
+    };
+    ObjectMark objectMark() const;
     // Update pulse: whether a page that marks an office object is showing.
-    bool pulsing() const;
+    bool pulsing() const { return objectMark().pulses; }
 
     // ---- the chapters' own moves ----
     // A step the Mega Manager's contract pages reached, with its voice.

@@ -1,11 +1,14 @@
 // The branch windows of the picked city (details, build, resize, close, the vehicles it
 // sells with their price and shipping distance) and its marketing window.
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "gui/ComboBox.h"
 #include "gui/Image.h"
+#include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
@@ -130,8 +133,51 @@ void WorldMapScreen::showBranchView() {
         setText(s_, need(sh, "Label_Branch_QD_Income_VAL"), money(income));
         setText(s_, need(sh, "Label_Branch_QD_Expense_VAL"), money(expense));
         setText(s_, need(sh, "Label_Branch_QD_Profits_VAL"), money(income - expense));
+        int offered = 0;
+        std::int64_t price = 0;
+        data_.dealershipBoostSingleBranch(cityId(), offered, price);
+        need(sh, "Button_Branch_QD_Dealers_Add_VAL").setVisible(offered >= 1);
+        need(sh, "Button_Branch_QD_Dealers_Add_VAL_Help").setVisible(offered >= 1);
+        fillOwnershipCombo("Combo_Branch_QD_Ownership", facilityOwnerName(false));
         panel.show();
         s_.fitTextToWidget(&need(sh, "Window_Branch"));
+    });
+}
+
+void WorldMapScreen::onBranchDealers(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& popup = need<gui::Window>(sh, "Win_Branch_IncreaseDealers");
+        if (widget == "Button_Branch_QD_Dealers_Add_VAL") {
+            int dealers = 0;
+            std::int64_t price = 0;
+            data_.dealershipBoostSingleBranch(cityId(), dealers, price);
+            if (dealers < 1) return;
+            setText(s_, need(popup, "Label_Win_Branch_IncreaseDealers"),
+                    s_.formatWord(32105, addThousandsSeparators(std::to_string(price)), dealers));
+            need(popup, "Button_Win_Branch_IncreaseDealers_Yes").show();
+            need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").hide();
+            menu::setTitle(s_, popup, s_.getWord(31419));
+            s_.fitTextToWidget(&popup);
+            menu::showWindow(popup);
+            return;
+        }
+        // The dealers and their grant go in together (one savepoint in the store).
+        const std::int64_t before = data_.readInt64("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                                    {cityId()}, 0);
+        data_.applyDealershipBoost(0, cityId());
+        popup.hide();
+        if (data_.readInt64("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?", {cityId()}, 0) <=
+            before) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        logAction(0, s_.formatWord(32106, city_.name), "", "whiteCheck.png");
+        s_.playSound("Success");
+        updateBottomPanel();
+        need(sh, "Panel_BranchView").hide();
+        showBranchView();
     });
 }
 
@@ -425,6 +471,35 @@ void WorldMapScreen::applyBranchRetool() {
     });
 }
 
+namespace {
+
+// The widgets of the city's vehicle selector and of its district twin: the same rows, the
+// district's shipping setting being a distance and a delivery district for all its branches.
+struct CarSelector {
+    const char *window, *list, *vehicle, *unitCost, *sold, *distance, *distanceBar, *lock, *price;
+};
+const CarSelector kCitySelector = {"Window_BranchMod_CarSelector", "List_BranchMod_CarSelection_AviableCars",
+                                   "Label_BS_BranchSelected_VehicleName", "Label_BS_BranchSelected_UnitCosVal",
+                                   "Label_BS_BranchSelected_SaleVal", "Label_BS_BranchSelected_ShippingDistancetVal",
+                                   "HScrollBar_SDP_ShipDist", "CheckBox_SDP_Lock", "TextBox_ModBranch_SellFor_SellPrice"};
+const CarSelector kDistrictSelector = {
+    "Window_BranchMod_CarSelector_District", "List_BranchMod_CarSelection_AviableCars_District",
+    "Label_BS_BranchSelected_VehicleName_District", "Label_BS_BranchSelected_UnitCosVal_District",
+    "Label_BS_BranchSelected_SaleVal_District", "Label_BS_BranchSelected_ShippingDistancetVal_District",
+    "HScrollBar_ModBranch_SetShippingDistance_District", "CheckBox_ModBranch_SetShippingDistrictLock_District",
+    "TextBox_ModBranch_SellFor_SellPrice_District"};
+const CarSelector& selectorOf(bool district) { return district ? kDistrictSelector : kCitySelector; }
+
+const char* const kPremadeCombo = "Combo_ModBranch_SetShippingDistrict_Premade_District";
+const char* const kCustomCombo = "Combo_ModBranch_SetShippingDistrict_Custom_District";
+
+int selectedIndex(gui::ComboBox& combo) {
+    gui::ListItem* item = combo.getSelectedItem();
+    return item ? item->getIndex() : -1;
+}
+
+}  // namespace
+
 void WorldMapScreen::openBranchCarSelector() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
@@ -447,13 +522,69 @@ void WorldMapScreen::openBranchCarSelector() {
     });
 }
 
-void WorldMapScreen::fillBranchCarList() {
+District WorldMapScreen::districtBranches() {
+    District branches;
+    for (const std::string& id : districtCityIds_) {
+        const std::int64_t branch = data_.getBranch(0, id);
+        if (branch > 0) branches.emplace_back(static_cast<std::int32_t>(branch), std::atoi(id.c_str()));
+    }
+    return branches;
+}
+
+void WorldMapScreen::fillShippingDistrictCombos() {
     guiGuarded([&] {
-        auto& list = need<gui::List>(*sheet_, "List_BranchMod_CarSelection_AviableCars");
+        gui::Sheet& sh = *sheet_;
+        auto& premade = need<gui::ComboBox>(sh, kPremadeCombo);
+        auto& custom = need<gui::ComboBox>(sh, kCustomCombo);
+        const std::string font = s_.getFontName(1, 12);
+        premade.clearItems();
+        menu::forwardListItemWheel(*premade.createTextItem(s_.getWord(32206), font, menu::dropDownTextColour()));
+        for (const auto& [country, ids] : countryDistricts_)
+            menu::forwardListItemWheel(*premade.createTextItem(country, font, menu::dropDownTextColour()));
+        custom.clearItems();
+        // The first custom entry is the one without cities.
+        for (size_t i = 0; i < customDistricts_.size(); ++i)
+            menu::forwardListItemWheel(*custom.createTextItem(i == 0 ? s_.getWord(32207) : customDistricts_[i].first,
+                                                              font, menu::dropDownTextColour()));
+        premade.selectItem(0);
+        custom.selectItem(0);
+    });
+}
+
+void WorldMapScreen::openDistrictBranchCarSelector() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (districtBranches().empty()) {
+            errorWindow(s_.getWord(31403));
+            s_.playSound("Error");
+            return;
+        }
+        auto& w = need<gui::Window>(sh, kDistrictSelector.window);
+        menu::setTitle(s_, w, s_.formatWord(32202, districtName_));
+        fillShippingDistrictCombos();
+        fillBranchCarList(true);
+        for (const char* label : {kDistrictSelector.vehicle, kDistrictSelector.unitCost, kDistrictSelector.sold,
+                                  kDistrictSelector.distance})
+            setText(s_, need(w, label), "");
+        need<gui::TextBox>(w, kDistrictSelector.price).setText("");
+        menu::showWindow(w, !customLayout());
+        need<gui::List>(w, kDistrictSelector.list).selectItem(0);
+        s_.fitTextToWidget(&w);
+    });
+}
+
+void WorldMapScreen::fillBranchCarList(bool district) {
+    guiGuarded([&] {
+        auto& list = need<gui::List>(*sheet_, selectorOf(district).list);
         list.clearItems();
-        branchCars_.clear();
-        data_.retreiveSelectedCarsBranch(branchCars_, 0, selectedCity_, "", "", "", false);
-        for (const BranchCarStruct& car : branchCars_) {
+        // Each selector keeps its own records, so a pick in one never names a row of the other.
+        std::vector<BranchCarStruct>& cars = carsOf(district);
+        cars.clear();
+        if (district)
+            data_.retreiveDistrictSelectedCarsBranch(cars, districtBranches(), 0, "", "", "");
+        else
+            data_.retreiveSelectedCarsBranch(cars, 0, selectedCity_, "", "", "", false);
+        for (const BranchCarStruct& car : cars) {
             const std::string price = car.sellPrice > 0 ? money(car.sellPrice) : s_.getWord(27096);
             menu::forwardListItemWheel(*list.createTextItem(car.trim + " " + car.name + "   " + price,
                                                             s_.getFontName(1, 12), menu::dropDownTextColour()));
@@ -461,63 +592,85 @@ void WorldMapScreen::fillBranchCarList() {
     });
 }
 
-void WorldMapScreen::onBranchCarPicked() {
+void WorldMapScreen::onBranchCarPicked(bool district) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto selection = need<gui::List>(sh, "List_BranchMod_CarSelection_AviableCars").getSelection();
+        const CarSelector& w = selectorOf(district);
+        auto selection = need<gui::List>(sh, w.list).getSelection();
         if (selection.empty()) return;
         const int index = selection.front()->getIndex();
-        if (index < 0 || index >= static_cast<int>(branchCars_.size())) return;
-        const BranchCarStruct& car = branchCars_[static_cast<size_t>(index)];
-        setText(s_, need(sh, "Label_BS_BranchSelected_VehicleName"), car.trim + " " + car.name, 14);
-        setText(s_, need(sh, "Label_BS_BranchSelected_UnitCosVal"), money(car.unitCost));
-        setText(s_, need(sh, "Label_BS_BranchSelected_SaleVal"), std::to_string(car.soldThisMonth));
+        if (index < 0 || index >= static_cast<int>(carsOf(district).size())) return;
+        const BranchCarStruct& car = carsOf(district)[static_cast<size_t>(index)];
+        setText(s_, need(sh, w.vehicle), car.trim + " " + car.name, 14);
+        setText(s_, need(sh, w.unitCost), money(car.unitCost));
+        setText(s_, need(sh, w.sold), std::to_string(car.soldThisMonth));
         const int distance = car.maxDistance > 0 ? car.maxDistance : 20004;
-        need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist").setPercentage(shippingSliderFor(distance));
-        need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").setChecked(car.lockDistance == 1);
-        need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")
-            .setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());
-        shipping_->vehiclePicked(car.carId, car.maxDistance);
-        core_->branchCompetitionPage = 1;
-        core_->fillBranchCompetitionList(car.carType);
-        s_.fitTextToWidget(&need(sh, "Window_BranchMod_CarSelector"));
+        settingBars_ = true;
+        need<gui::ScrollBar>(sh, w.distanceBar).setPercentage(shippingSliderFor(distance));
+        settingBars_ = false;
+        onShipDistance(district);
+        need<gui::TextBox>(sh, w.price).setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());
+        if (!district) {
+            need<gui::CheckBox>(sh, w.lock).setChecked(car.lockDistance == 1);
+            shipping_->vehiclePicked(car.carId, car.maxDistance);
+            core_->branchCompetitionPage = 1;
+            core_->fillBranchCompetitionList(car.carType);
+        } else {
+            // The delivery district the district's offers agree on, when they do.
+            const bool agreed = car.districtLock == 1 && car.districtDiffers == 0 && !car.districtName.empty();
+            need<gui::CheckBox>(sh, w.lock).setChecked(agreed);
+            int premade = 0, custom = 0;
+            for (size_t i = 0; agreed && i < countryDistricts_.size(); ++i)
+                if (countryDistricts_[i].first == car.districtName) premade = static_cast<int>(i) + 1;
+            for (size_t i = 1; agreed && premade == 0 && i < customDistricts_.size(); ++i)
+                if (customDistricts_[i].first == car.districtName) custom = static_cast<int>(i);
+            need<gui::ComboBox>(sh, kPremadeCombo).selectItem(premade);
+            need<gui::ComboBox>(sh, kCustomCombo).selectItem(custom);
+        }
+        s_.fitTextToWidget(&need(sh, w.window));
     });
 }
 
-void WorldMapScreen::onShipDistance() {
+void WorldMapScreen::onShipDistance(bool district) {
     guiGuarded([&] {
-        const float p = need<gui::ScrollBar>(*sheet_, "HScrollBar_SDP_ShipDist").getPercentage();
+        const CarSelector& w = selectorOf(district);
+        const float p = need<gui::ScrollBar>(*sheet_, w.distanceBar).getPercentage();
         const int distance = shippingReach(p, data_.autoProduce);
-        setText(s_, need(*sheet_, "Label_BS_BranchSelected_ShippingDistancetVal"),
-                s_.formatWord(27090, addThousandsSeparators(std::to_string(distance))));
+        setText(s_, need(*sheet_, w.distance), s_.formatWord(27090, addThousandsSeparators(std::to_string(distance))));
     });
+}
+
+int WorldMapScreen::pickedBranchCarRow(bool district) {
+    auto selection = need<gui::List>(*sheet_, selectorOf(district).list).getSelection();
+    const int index = selection.empty() ? -1 : selection.front()->getIndex();
+    if (index >= 0 && index < static_cast<int>(carsOf(district).size())) return index;
+    errorWindow(s_.getWord(27046));
+    s_.playSound("Error");
+    return -1;
+}
+
+bool WorldMapScreen::typedSellPrice(bool district, std::int64_t& price) {
+    // An empty, zero or unreadable price would withdraw the vehicle: it is refused instead.
+    const std::string typed = need<gui::TextBox>(*sheet_, selectorOf(district).price).getText();
+    if (parseAmount(typed, price) && typed.find('.') == std::string::npos && price >= 1) return true;
+    errorWindow(s_.getWord(27092));
+    s_.playSound("Error");
+    return false;
 }
 
 void WorldMapScreen::addBranchCar() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto& list = need<gui::List>(sh, "List_BranchMod_CarSelection_AviableCars");
-        auto selection = list.getSelection();
-        const int index = selection.empty() ? -1 : selection.front()->getIndex();
-        if (index < 0 || index >= static_cast<int>(branchCars_.size())) {
-            errorWindow(s_.getWord(27046));
-            s_.playSound("Error");
-            return;
-        }
-        // An empty, zero or unreadable price would withdraw the vehicle: it is refused instead.
+        auto& list = need<gui::List>(sh, kCitySelector.list);
+        const int index = pickedBranchCarRow(false);
         std::int64_t price = 0;
-        const std::string typed = need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").getText();
-        if (!parseAmount(typed, price) || typed.find('.') != std::string::npos || price < 1) {
-            errorWindow(s_.getWord(27092));
-            s_.playSound("Error");
-            return;
-        }
+        if (index < 0 || !typedSellPrice(false, price)) return;
         BranchCarStruct offer = branchCars_[static_cast<size_t>(index)];
         offer.sellPrice = price;
         offer.soldLastMonth = 0;
-        const float p = need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist").getPercentage();
+        const float p = need<gui::ScrollBar>(sh, kCitySelector.distanceBar).getPercentage();
         const int distance = shippingReach(p, data_.autoProduce);
-        const int lock = need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").getChecked() ? 1 : 0;
+        const int lock = need<gui::CheckBox>(sh, kCitySelector.lock).getChecked() ? 1 : 0;
         const std::int64_t branch = data_.getBranch(0, selectedCity_);
         data_.insertNewCarToBranch(selectedCity_, offer, branch, distance, lock);
         if (!data_.isCarInBranch(static_cast<std::uint64_t>(branch), static_cast<std::uint64_t>(offer.carId))) {
@@ -534,22 +687,146 @@ void WorldMapScreen::addBranchCar() {
     });
 }
 
-void WorldMapScreen::removeBranchCar() {
+void WorldMapScreen::addDistrictBranchCar() {
     guiGuarded([&] {
-        auto& list = need<gui::List>(*sheet_, "List_BranchMod_CarSelection_AviableCars");
-        auto selection = list.getSelection();
-        const int index = selection.empty() ? -1 : selection.front()->getIndex();
-        if (index < 0 || index >= static_cast<int>(branchCars_.size())) {
-            errorWindow(s_.getWord(27046));
+        gui::Sheet& sh = *sheet_;
+        const int index = pickedBranchCarRow(true);
+        std::int64_t price = 0;
+        if (index < 0 || !typedSellPrice(true, price)) return;
+        BranchCarStruct offer = districtBranchCars_[static_cast<size_t>(index)];
+        offer.sellPrice = price;
+        offer.soldLastMonth = 0;
+        auto& lockBox = need<gui::CheckBox>(sh, kDistrictSelector.lock);
+        const float p = need<gui::ScrollBar>(sh, kDistrictSelector.distanceBar).getPercentage();
+        const int distance = shippingReach(p, data_.autoProduce);
+        // Automatic production ships everywhere: no delivery district either.
+        if (data_.autoProduce) lockBox.setChecked(false);
+        // The delivery district: a country when one is chosen, else one of the player's own.
+        int lock = 0;
+        std::string name, cities;
+        if (lockBox.getChecked()) {
+            const int premade = selectedIndex(need<gui::ComboBox>(sh, kPremadeCombo));
+            const int custom = selectedIndex(need<gui::ComboBox>(sh, kCustomCombo));
+            if (premade >= 1 && premade <= static_cast<int>(countryDistricts_.size())) {
+                const auto& [country, ids] = countryDistricts_[static_cast<size_t>(premade - 1)];
+                lock = 1;
+                name = country;
+                for (int id : ids) cities += (cities.empty() ? "" : ",") + std::to_string(id);
+            } else if (custom >= 1 && custom < static_cast<int>(customDistricts_.size())) {
+                lock = 1;
+                name = customDistricts_[static_cast<size_t>(custom)].first;
+                cities = customDistricts_[static_cast<size_t>(custom)].second;
+            }
+        }
+        if (!data_.offerCarAtBranches(districtBranches(), offer, distance, lock, name, cities)) {
+            errorWindow(s_.getWord(27055));
             s_.playSound("Error");
             return;
         }
+        logAction(0, s_.getWord(17123), "", "whiteCheck.png");
+        fillBranchCarList(true);
+        need<gui::List>(sh, kDistrictSelector.list).selectItem(index);
+        s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::removeBranchCar() {
+    guiGuarded([&] {
+        const int index = pickedBranchCarRow(false);
+        if (index < 0) return;
         const BranchCarStruct car = branchCars_[static_cast<size_t>(index)];
         data_.removeCarFromBranch(selectedCity_, car.carId);
         logAction(0, s_.formatWord(27091, car.trim + " " + car.name, data_.getCityNameFromID(cityId())), "",
                   "whiteCheck.png");
         fillBranchCarList();
         s_.playSound("Success");
+    });
+}
+
+void WorldMapScreen::removeDistrictBranchCar() {
+    guiGuarded([&] {
+        const int index = pickedBranchCarRow(true);
+        if (index < 0) return;
+        if (!data_.withdrawCarFromBranches(districtBranches(), districtBranchCars_[static_cast<size_t>(index)].carId)) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        fillBranchCarList(true);
+        s_.playSound("Success");
+    });
+}
+
+namespace {
+
+// The four owner combos: what each assigns, where, and the log line it writes.
+struct OwnerCombo {
+    const char* combo;
+    bool factory, district;
+    int word;
+};
+const OwnerCombo kOwnerCombos[] = {{"Combo_Branch_QD_Ownership", false, false, 17127},
+                                   {"Combo_FactoryView_AssignOwnership", true, false, 17125},
+                                   {"Combo_District_Branch_QD_Ownership", false, true, 17128},
+                                   {"Combo_District_FactoryView_AssignOwnership", true, true, 17126}};
+
+}  // namespace
+
+void WorldMapScreen::fillOwnershipCombo(const std::string& combo, const std::string& shown) {
+    guiGuarded([&] {
+        auto& box = need<gui::ComboBox>(*sheet_, combo);
+        settingBars_ = true;
+        box.clearItems();
+        for (const std::string& name : data_.getCompanyMarques())
+            menu::forwardListItemWheel(*box.createTextItem(name, s_.getFontName(1, 12), menu::dropDownTextColour()));
+        setText(s_, box, shown, 12, menu::dropDownTextColour());
+        settingBars_ = false;
+    });
+}
+
+std::string WorldMapScreen::facilityOwnerName(bool factory) {
+    const std::int64_t owner = data_.readInt64(std::string("SELECT IFNULL(Creator_ID, 0) FROM ") +
+                                                   (factory ? "FactoryInfo" : "BranchInfo") +
+                                                   " WHERE Company_ID = 0 AND City_ID = ?",
+                                               {cityId()}, 0);
+    // A facility without an owner marque works for the company itself.
+    return data_.getCompanyNameByID(owner > 0 ? static_cast<int>(owner) : 0);
+}
+
+void WorldMapScreen::onOwnershipSelected(const std::string& combo) {
+    guiGuarded([&] {
+        const OwnerCombo* row = nullptr;
+        for (const OwnerCombo& c : kOwnerCombos)
+            if (combo == c.combo) row = &c;
+        if (!row) return;
+        gui::ListItem* item = need<gui::ComboBox>(*sheet_, combo).getSelectedItem();
+        if (!item) return;
+        const std::string name = item->getText();
+        const std::vector<std::string>& cities = row->district ? districtCityIds_ : std::vector<std::string>{selectedCity_};
+        auto shownAgain = [&] {
+            fillOwnershipCombo(combo, row->district ? s_.getWord(14596) : facilityOwnerName(row->factory));
+        };
+        // Only the company and its current marques may own its facilities.
+        const std::vector<std::string> marques = data_.getCompanyMarques();
+        const int id = data_.getCompanyIDByName(name);
+        if (id < 0 || std::find(marques.begin(), marques.end(), name) == marques.end()) {
+            shownAgain();
+            errorWindow(s_.getWord(32201));
+            s_.playSound("Error");
+            return;
+        }
+        const bool stored = !cities.empty() && !cities.front().empty() &&
+                            (row->district ? data_.assignNewCreatorInCities(id, row->factory, cities)
+                                           : data_.assignNewCreatorToFactoriesAndBranches(id, row->factory, cities.front()));
+        if (!stored) {
+            shownAgain();
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+            return;
+        }
+        logAction(0, row->district ? s_.getWord(row->word) : s_.formatWord(row->word, data_.getCityNameFromID(cityId())),
+                  "", "whiteCheck.png");
+        shownAgain();
     });
 }
 

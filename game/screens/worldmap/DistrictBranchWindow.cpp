@@ -171,6 +171,8 @@ void DistrictBranchWindow::showView() {
             {"Label_Branch_QD_Expense_VAL_District", m_.money(total)},
             {"Label_Branch_QD_Profits_VAL_District", m_.money(profit)}};
         for (const auto& [name, text] : values) setText(s, need(sh, name), text);
+        // No single owner for a district: the combo only offers the marques to give all of it.
+        m_.fillOwnershipCombo("Combo_District_Branch_QD_Ownership", s.getWord(14596));
         s.fitTextToWidget(&need(sh, "Window_District_Branch"));
     });
 }
@@ -399,6 +401,8 @@ void DistrictBranchWindow::onDealers(const std::string& widget) {
                 d.dealershipBoostSingleBranch(std::atoi(city.c_str()), dealers, price);
             if (dealers < 1) return;
             setText(s, need(popup, "Label_Win_Branch_IncreaseDealers"), s.formatWord(31413, grouped(price), dealers));
+            need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").show();
+            need(popup, "Button_Win_Branch_IncreaseDealers_Yes").hide();
             menu::setTitle(s, popup, s.getWord(31419));
             s.fitTextToWidget(&popup);
             menu::showWindow(popup);

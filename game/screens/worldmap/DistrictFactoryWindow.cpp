@@ -259,6 +259,7 @@ void DistrictFactoryWindow::viewDetails() {
         menu::forwardListItemWheel(*list.createTextItem(column(grouped(row.reserve), 8) + column(car, 30) + m_.money(value),
                                                         font, gui::ColourValue::White));
     }
+    m_.fillOwnershipCombo("Combo_District_FactoryView_AssignOwnership", s.getWord(14596));
     hidePanels();
     need(w, "Panel_District_FactorViewDetails").show();
 }

@@ -147,6 +147,7 @@ void DistrictFactoryWindow::openProduction() {
         menu::setTitle(s, w, s.formatWord(30768, m_.districtName_));
         menu::showWindow(w, !m_.customLayout());
         setText(s, need(w, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), "");
+        m_.productionLists_->showPicked(nullptr, true);
         if (!vehicles_.empty()) list.selectItem(keep % kVehiclesPerPage + 1);
         s.fitTextToWidget(&w);
     });
@@ -241,6 +242,7 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         productionEntries(row->carId, freeLines, lines, target, speed);
         // The bought-in stocks are the company's, whichever factory reads them.
         m_.productionLists_->showBoughtInStock(row->carId, 0);
+        m_.productionLists_->showPicked(row, true);
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), row->trim + " " + row->name, 14);
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, freeLines), 14);
         setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, lines));

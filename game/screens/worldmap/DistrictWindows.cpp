@@ -7,6 +7,9 @@
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/Image.h"
+#include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
@@ -26,7 +29,8 @@ using menu::setText;
 namespace {
 
 const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_District_Branch",
-                                        "Window_Create_Custom_Districts", "Window_Marketing_District"};
+                                        "Window_Create_Custom_Districts", "Window_Marketing_District",
+                                        "Window_BranchMod_CarSelector_District"};
 
 }  // namespace
 
@@ -63,9 +67,12 @@ void WorldMapScreen::openDistrictSelection() {
         }
         if (core_->tutorialLocksTools()) return;
         shipping_->closeSetDistancePanels();
-        for (const char* other : {"Window_Factory", "Window_Branch", "Window_Marketing", "Window_FactoryMod_CarSelector",
-                                  "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
+        // The district's information takes the city window's place: no city stays picked.
+        for (const char* other : {"Window_CityInfo", "Window_Factory", "Window_Branch", "Window_Marketing",
+                                  "Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector",
+                                  "Win_FactoryAutoProduction"})
             need(*sheet_, other).hide();
+        selectedCity_.clear();
         fillDistrictCombos();
         districtName_.clear();
         districtCityIds_.clear();
@@ -75,7 +82,7 @@ void WorldMapScreen::openDistrictSelection() {
     });
 }
 
-void WorldMapScreen::onDistrictChosen(const std::string& combo) {
+void WorldMapScreen::showDistrictInfo(const std::string& combo) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         auto& chosen = need<gui::ComboBox>(sh, combo);
@@ -102,29 +109,91 @@ void WorldMapScreen::onDistrictChosen(const std::string& combo) {
         }
         settingBars_ = false;
         for (const char* w : kDistrictWindows) need(sh, w).hide();
+        // The district's cities stand out on the map until another choice or the window closes.
+        refreshCityMarkers();
+        for (const std::string& id : districtCityIds_) markers_.setMarkerMaterial(std::atoi(id.c_str()), "map_orange_city");
         fillDistrictInfo();
     });
 }
 
-void WorldMapScreen::fillDistrictInfo() {
+void WorldMapScreen::hideDistrictInfo() {
     guiGuarded([&] {
-        auto& label = need(*sheet_, "Label_DistrictSelection_Info");
-        if (districtCityIds_.empty()) {
-            setText(s_, label, s_.getWord(27137));
+        gui::Sheet& sh = *sheet_;
+        need(sh, "Window_DistrictInfo").hide();
+        need(sh, "Window_DistrictInfo_BranchFactoryList").hide();
+        for (const char* b : {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"})
+            need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
+    });
+}
+
+void WorldMapScreen::fillDistrictInfo() {
+    districtBranches_.clear();
+    districtFactories_.clear();
+    if (districtCityIds_.empty()) return hideDistrictInfo();
+    std::string flag, population, popGrowth, capita, ecoGrowth, infrastructure, manufacturing, mnfGrowth, resources,
+        fuel, skill, wage;
+    data_.getDistrictInfo(districtCityIds_, flag, districtName_, population, popGrowth, capita, ecoGrowth,
+                          infrastructure, manufacturing, mnfGrowth, resources, fuel, skill, wage, districtBranches_,
+                          districtFactories_);
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        // The figures belong to the selection window: without it the window stays closed.
+        if (!need(sh, "Window_DistrictSelection").getVisible()) return hideDistrictInfo();
+        auto& w = need<gui::Window>(sh, "Window_DistrictInfo");
+        need(sh, "Window_DistrictInfo_BranchFactoryList").hide();
+        for (const char* b : {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"})
+            need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
+        setText(s_, need(w, "Label_DistrictInfo_Name"), districtName_);
+        setText(s_, need(w, "Label_DistrictInfo_Cities_Value"), std::to_string(districtCityIds_.size()));
+        setText(s_, need(w, "Label_DistrictInfo_Branches_Value"), std::to_string(districtBranches_.size()));
+        setText(s_, need(w, "Label_DistrictInfo_Factories_Value"), std::to_string(districtFactories_.size()));
+        // A custom district that is no country has no flag.
+        need<gui::Image>(w, "Image_DistrictInfo_Flag").setImage(flag);
+        setText(s_, need(w, "Label_DistrictInfo_Population_Value"), addThousandsSeparators(population));
+        setText(s_, need(w, "Label_DistrictInfo_PerCapita_Value"), s_.formatWord(114, addThousandsSeparators(capita)));
+        setText(s_, need(w, "Label_DistrictInfo_Labor_Wage_Value"), s_.formatWord(114, addThousandsSeparators(wage)));
+        auto value = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+        using menu::DistrictRating;
+        const std::pair<const char*, std::string> stars[] = {
+            {"Image_DistrictInfo_Growth_Value",
+             menu::districtStars(DistrictRating::Growth, value(ecoGrowth) + value(popGrowth))},
+            {"Image_DistrictInfo_Infrastructure_Value", menu::districtStars(DistrictRating::Level, value(infrastructure))},
+            {"Image_DistrictInfo_Manufacturing_Value", menu::districtStars(DistrictRating::Level, value(manufacturing))},
+            {"Image_DistrictInfo_ManufacturingGrowth_Value",
+             menu::districtStars(DistrictRating::ManufacturingGrowth, value(mnfGrowth))},
+            {"Image_DistrictInfo_Resources_Value", menu::districtStars(DistrictRating::Resources, value(resources))},
+            {"Image_DistrictInfo_Fuel_Value", menu::districtStars(DistrictRating::Fuel, value(fuel))},
+            {"Image_DistrictInfo_Labor_Skill_Value", menu::districtStars(DistrictRating::Level, value(skill))}};
+        for (const auto& [image, star] : stars) need<gui::Image>(w, image).setImage(star);
+        w.show();
+        w.bringToFront();
+        s_.fitTextToWidget(&w);
+    });
+}
+
+void WorldMapScreen::toggleDistrictBranchFactoryList(const std::string& button) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const bool branches = button == "Button_DistrictInfo_Branches_Expand";
+        auto& list = need<gui::List>(sh, "List_DistrictInfo_BranchFactoryList");
+        list.clearItems();
+        setText(s_, need(sh, "Label_DistrictInfo_BranchFactoryList"), s_.getWord(branches ? 14990 : 14989), 16);
+        s_.fitTextToWidget(&need(sh, "Label_DistrictInfo_BranchFactoryList"));
+        for (const auto& [id, city] : branches ? districtBranches_ : districtFactories_)
+            menu::forwardListItemWheel(
+                *list.createTextItem(data_.getCityNameFromID(city), s_.getFontName(1, 12), gui::ColourValue::White));
+        auto& w = need<gui::Window>(sh, "Window_DistrictInfo_BranchFactoryList");
+        auto& pressed = need<gui::Button>(sh, button);
+        if (w.getVisible()) {
+            w.hide();
+            pressed.setImage("SmallRightArrow.dds");
             return;
         }
-        int factories = 0, branches = 0;
-        std::string names;
-        for (const std::string& id : districtCityIds_) {
-            std::optional<std::int64_t> f = data_.findPlayerFactory(id);
-            if (f && *f != 0) ++factories;
-            if (data_.getBranch(0, id) != 0) ++branches;
-            if (names.size() < 300) names += (names.empty() ? "" : ", ") + data_.getCityNameFromID(std::atoi(id.c_str()));
-        }
-        setText(s_, label,
-                s_.formatWord(27133, districtName_, static_cast<int>(districtCityIds_.size()), factories, branches) +
-                    "\n" + names);
-        s_.fitTextToWidget(&label);
+        w.show();
+        w.bringToFront();
+        pressed.setImage("SmallLeftArrow.dds");
+        need<gui::Button>(sh, branches ? "Button_DistrictInfo_Factory_Expand" : "Button_DistrictInfo_Branches_Expand")
+            .setImage("SmallRightArrow.dds");
     });
 }
 

@@ -128,6 +128,7 @@ void WorldMapScreen::showFactoryView() {
         // The stored value is what is left of the equipment (1 as new): the wear is the rest.
         setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", (1 - wear) * 100));
         factoryChanges_->fillStockList();
+        fillOwnershipCombo("Combo_FactoryView_AssignOwnership", facilityOwnerName(true));
         panel.show();
         s_.fitTextToWidget(&need(sh, "Window_Factory"));
     });
@@ -402,6 +403,7 @@ void WorldMapScreen::openProductionWindow() {
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
         setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
+        productionLists_->showPicked(nullptr, false);
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
     });
@@ -435,6 +437,7 @@ void WorldMapScreen::onProductionVehiclePicked() {
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
         // A supply-contract line has its own panel: its lines are set from the contract windows.
         const bool contractLine = contractWindows_->showContractLine(row);
+        productionLists_->showPicked(contractLine ? nullptr : &row, false);
         need(sh, "Panel_FactoryMod_Production").setVisible(!contractLine);
         if (contractLine) return;
         productionLists_->showBoughtInStock(row.carId, cityId());

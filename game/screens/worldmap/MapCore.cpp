@@ -124,7 +124,8 @@ void MapCore::bind() {
 
     // While the pointer is over these, a click is theirs and picks no city.
     for (const char* w : {"Button_CityInfo_Factories", "Button_CityInfo_Branch", "Button_CityInfo_Marketing",
-                          "Button_CityInfo_ViewComp", "Window_DistrictSelection"}) {
+                          "Button_CityInfo_ViewComp", "Window_DistrictSelection", "Window_DistrictInfo",
+                          "Window_DistrictInfo_BranchFactoryList"}) {
         guiGuarded([&] {
             need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
                                               [this](const gui::EventArgs&) { screen_.pointerOverMap_ = false; });
@@ -145,7 +146,7 @@ void MapCore::centreMapWindows() {
         for (const char* w : {"Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector", "Window_Marketing",
                               "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat", "Window_WebBrowser_ReportsA",
                               "Window_District_Factory", "Window_District_Branch", "Window_Create_Custom_Districts",
-                              "Window_ViewComp"})
+                              "Window_ViewComp", "Window_BranchMod_CarSelector_District"})
             need<gui::Window>(sh, w).center();
         for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
             gui::Widget& window = need(sh, w);

@@ -230,6 +230,20 @@ void ProductionLists::showBoughtInStock(int chassis, int engine, int gearbox) {
     });
 }
 
+void ProductionLists::showPicked(const FactoryModCarItem* row, bool district) {
+    guiGuarded([&] {
+        ScreenServices& s = m_.s_;
+        auto& label = need(*m_.sheet_, district ? "Label_District_MM_FactorySelectedVehicle_Value"
+                                                : "Label_MM_FactorySelectedVehicle_Value");
+        if (!row) return setText(s, label, "");
+        auto grouped = [](std::int64_t n) { return addThousandsSeparators(std::to_string(n)); };
+        // The name stands above the production bars already.
+        setText(s, label, s.formatWord(32104, row->carType, m_.money(row->unitCost), grouped(row->localStock),
+                                       grouped(row->totalStock)));
+        s.fitTextToWidget(&label);
+    });
+}
+
 void ProductionLists::showBoughtInStock(int carId, int cityId) {
     int lines = 0, freeLines = 0, capacity = 0, chassis = -1, engine = -1, gearbox = -1;
     float speed = 0;

@@ -48,6 +48,9 @@ public:
     void showBoughtInStock(int chassis, int engine, int gearbox);
     // The same for a vehicle's parts as its line in a city reports them.
     void showBoughtInStock(int carId, int cityId);
+    // The picked vehicle's line of a production window: its kind, unit cost and stocks
+    // (here and everywhere); none picked empties it.
+    void showPicked(const FactoryModCarItem* row, bool district);
 
     int cityPage = 1, cityPages = 1;
     int districtPage = 1, districtPages = 1;

@@ -40,16 +40,18 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
                                        "Button_MapInfrastructure"};
 
 // The windows Escape closes, topmost first.
-const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_SaveGameAs",
+const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_LineSet_Info",
+                                        "Window_SaveGameAs",
                                         "Window_HotKeys", "SidePanelNotes", "TutorialPanel",
                                         "Win_Design_SureScrap", "Win_District_Design_SureScrap", "Win_Branch_IncreaseDealers",
                                         "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
                                         "Window_Contracts_AssingOverview",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
-                                        "Window_District_Branch", "Window_DistrictSelection", "Window_ViewComp",
-                                        "Window_ViewCar_Info", "Window_BranchMod_CarSelector", "Window_FactoryMod_CarSelector",
-                                        "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District", "Window_Marketing_District",
-                                        "Window_Marketing", "Window_Branch",
+                                        "Window_District_Branch", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
+                                        "Window_DistrictSelection", "Window_ViewComp",
+                                        "Window_ViewCar_Info", "Window_BranchMod_CarSelector_District", "Window_BranchMod_CarSelector",
+                                        "Window_FactoryMod_CarSelector", "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District",
+                                        "Window_Marketing_District", "Window_Marketing", "Window_Branch",
                                         "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
 
 }  // namespace
@@ -84,6 +86,7 @@ void WorldMapScreen::enter() {
     estimateMaxLines_ = 1;
     productionRows_.clear();
     branchCars_.clear();
+    districtBranchCars_.clear();
     marketingMedium_ = 0;
     marketingMaximum_ = 1;
     marketingBudget_ = 0;
@@ -109,6 +112,7 @@ void WorldMapScreen::exit(bool shuttingDown) {
     sheet_.reset();
     productionRows_.clear();
     branchCars_.clear();
+    districtBranchCars_.clear();
     if (shuttingDown) return;
     logMessage("Leaving WorldMapState...");
 }
@@ -258,6 +262,8 @@ void WorldMapScreen::createGUI() {
 
     // Branch windows.
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
+    for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL", "Button_Win_Branch_IncreaseDealers_Yes"})
+        click(b, [this](const std::string& n) { onBranchDealers(n); });
     click("Button_Branch_Build", [this](const std::string&) { showBranchBuildPanel(); });
     click("Button_Branch_Resize", [this](const std::string& n) { onBranchResize(n); });
     click("Button_BuildBranch_Resize", [this](const std::string& n) { onBranchResize(n); });
@@ -277,6 +283,22 @@ void WorldMapScreen::createGUI() {
     click("Button_BranchMod_CarSelection_RemoveCar", [this](const std::string&) { removeBranchCar(); });
     bindCarInfoWindow();
     guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(menu::acceptDigit); });
+    click("Button_Branch_DistributeSelector_District", [this](const std::string&) { openDistrictBranchCarSelector(); });
+    changed("List_BranchMod_CarSelection_AviableCars_District", [this] { onBranchCarPicked(true); });
+    changed("HScrollBar_ModBranch_SetShippingDistance_District", [this] {
+        if (!settingBars_) onShipDistance(true);
+    });
+    click("Button_BranchMod_CarSelection_AddCar_District", [this](const std::string&) { addDistrictBranchCar(); });
+    click("Button_BranchMod_CarSelection_RemoveCar_District", [this](const std::string&) { removeDistrictBranchCar(); });
+    guiGuarded([&] {
+        need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice_District").setTextInputValidator(menu::acceptDigit);
+    });
+    for (const char* combo : {"Combo_Branch_QD_Ownership", "Combo_FactoryView_AssignOwnership",
+                              "Combo_District_Branch_QD_Ownership", "Combo_District_FactoryView_AssignOwnership"})
+        changed(combo, [this, combo] {
+            if (!settingBars_) onOwnershipSelected(combo);
+        });
+    click("Button_LineSet_Info", [this](const std::string&) { closeLineSetInfo(); });
 
     // Marketing window.
     for (const char* b : {"Button_Newspapers", "Button_Billboards", "Button_Mags", "Button_Sports", "Button_Events",
@@ -302,14 +324,25 @@ void WorldMapScreen::createGUI() {
     // Districts.
     click("Button_UpperPanel_Districts", [this](const std::string&) { openDistrictSelection(); });
     changed("Combo_DistrictSelection_Country", [this] {
-        if (!settingBars_) onDistrictChosen("Combo_DistrictSelection_Country");
+        if (!settingBars_) showDistrictInfo("Combo_DistrictSelection_Country");
     });
     changed("Combo_DistrictSelection_Custom", [this] {
-        if (!settingBars_) onDistrictChosen("Combo_DistrictSelection_Custom");
+        if (!settingBars_) showDistrictInfo("Combo_DistrictSelection_Custom");
     });
     click("Button_DistrictSelection_Factory", [this](const std::string&) { openDistrictFactoryWindow(); });
     click("Button_DistrictSelection_Branch", [this](const std::string&) { openDistrictBranchWindow(); });
     click("Button_DistrictSelection_Manage", [this](const std::string&) { openCustomDistricts(); });
+    for (const char* b : {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"})
+        click(b, [this](const std::string& n) { toggleDistrictBranchFactoryList(n); });
+    // However the selection window closes, the district's information and its marked
+    // cities go with it.
+    on("Window_DistrictSelection", gui::WIDGET_EVENT_VISIBLE_CHANGED, [this] {
+        guiGuarded([&] {
+            if (need(*sheet_, "Window_DistrictSelection").getVisible()) return;
+            hideDistrictInfo();
+            refreshCityMarkers();
+        });
+    });
     for (const char* bar : {"HScrollBar_District_BuildFactory_FactoryLines", "HScrollBar_District_BuildFactory_Tech"})
         changed(bar, [this] {
             if (!settingBars_) updateDistrictFactoryEstimate(false);
@@ -427,6 +460,14 @@ void WorldMapScreen::showCityInfo() {
         else setText(s_, gov, s_.getWord(57), 12, gui::ColourValue(1, 0.7f, 0.7f, 1));
         float tax = static_cast<float>(std::atof(f[16].c_str())) * 100.0f - 100.0f;
         setText(s_, need(w, "Label_CityInfo_Tax_Value"), fmt::format("{0:.1f}", tax) + "%");
+        // The import tax row shows only while the game taxes imports: what a vehicle built
+        // in another country pays here, or "Off" at home.
+        for (const char* row : {"Label_CityInfo_ImportTax", "Label_CityInfo_ImportTax_Value", "Button_CityInfo_ImportTax_Help"})
+            need(w, row).setVisible(data_.importTax);
+        if (data_.importTax) {
+            const float r = data_.getForeignCityTaxDifference(cityId());
+            setText(s_, need(w, "Label_CityInfo_ImportTax_Value"), r > 0 ? s_.formatWord(14755, r * 100.0f) : s_.getWord(585));
+        }
         s_.fitTextToWidget(&w);
     });
 }
@@ -586,13 +627,22 @@ bool WorldMapScreen::pressDefaultButton() {
     gui::Window* focus = sheet_->getWindowInFocus();
     if (!focus || !focus->getVisible()) return false;
     const std::string& name = focus->getName();
+    if (name == "Window_LineSet_Info") {
+        guiGuarded([&] { need(*sheet_, "Button_LineSet_Info").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); });
+        return true;
+    }
     return name.rfind("Window_WebBrowser_", 0) != 0;
+}
+
+void WorldMapScreen::closeLineSetInfo() {
+    guiGuarded([&] { need(*sheet_, "Window_LineSet_Info").hide(); });
 }
 
 bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
     for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
-                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_Market_Numbers",
+                             "TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District",
+                             "TextBox_Market_Numbers",
                              "TextBox_District_FactoryMod_Production_Amount", "TextBox_SidePanel_NotepadHead",
                              "TextArea_SidePanel_NotepadBody"}) {
         const gui::Widget* box = sheet_->findWidget(name);

@@ -97,13 +97,23 @@ public:
     void buildBranch();
     void onBranchResize(const std::string& widget);
     void onBranchClose(const std::string& widget);
+    // The branch's dealer purchase: the offer with its price, then the purchase.
+    void onBranchDealers(const std::string& widget);
     void showBranchRetoolPanel();
     void applyBranchRetool();
+    // The vehicle selector of the picked city's branch, and its twin for every branch of
+    // the chosen district: one list, one price and one shipping setting for all of them.
     void openBranchCarSelector();
-    void onBranchCarPicked();
-    void onShipDistance();
+    void openDistrictBranchCarSelector();
+    void onBranchCarPicked(bool district = false);
+    void onShipDistance(bool district = false);
     void addBranchCar();
+    void addDistrictBranchCar();
     void removeBranchCar();
+    void removeDistrictBranchCar();
+    // A marque chosen in one of the four owner combos (city or district, branch or factory).
+    void onOwnershipSelected(const std::string& combo);
+    void closeLineSetInfo();
     // The vehicle picked in the branch vehicle selector, in the information window.
     void showCarInfoWindow();
 
@@ -125,8 +135,12 @@ public:
 
     // ---- districts ----
     void openDistrictSelection();
-    // A country or custom district chosen in the selection window's combo of that name.
-    void onDistrictChosen(const std::string& combo);
+    // A country or custom district chosen in the selection window's combo of that name:
+    // its cities marked on the map and its figures in the district information window.
+    void showDistrictInfo(const std::string& combo);
+    // An expand button of the district information window: the cities where the company
+    // has branches (or factories) there, in a list window that the same button closes.
+    void toggleDistrictBranchFactoryList(const std::string& button);
     void openDistrictFactoryWindow();
     // The summed estimate of the district's cities without a factory; with order, builds them.
     void updateDistrictFactoryEstimate(bool order);
@@ -140,6 +154,9 @@ public:
     void editCustomDistrict();
     void deleteCustomDistrict();
     const std::vector<std::string>& districtCities() const { return districtCityIds_; }
+    // The player's branches and finished factories in the chosen district, as (id, city).
+    const std::vector<std::pair<int, int>>& districtBranches() const { return districtBranches_; }
+    const std::vector<std::pair<int, int>>& districtFactories() const { return districtFactories_; }
     MapCore& core() { return *core_; }
     ShippingPanel& shipping() { return *shipping_; }
 
@@ -174,7 +191,19 @@ private:
     // The estimate inputs for the selected city.
     FactoryInputs factoryInputs(float p, float t, float timeFactor, float costFactor);
     void fillProductionList();
-    void fillBranchCarList();
+    void fillBranchCarList(bool district = false);
+    // The owner combo: the given text shown, the company and its marques listed.
+    void fillOwnershipCombo(const std::string& combo, const std::string& shown);
+    // The name of the marque that owns the player's factory or branch in the picked city.
+    std::string facilityOwnerName(bool factory);
+    // The chosen district's branches as (branch id, city id).
+    District districtBranches();
+    // The list row picked in the city's or the district's selector; -1 (with the message)
+    // when none is.
+    int pickedBranchCarRow(bool district);
+    // The typed sell price of the selector; false (with the message) when it is no price.
+    bool typedSellPrice(bool district, std::int64_t& price);
+    void fillShippingDistrictCombos();
     void bindCarInfoWindow();
     // A city's most useful budget of a medium: (capita x k) x (population div d) + 10.
     double marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
@@ -185,7 +214,11 @@ private:
     // the district is locked.
     bool marketingLocked(bool district);
     void bindDistrictMarketing();
+    // Refills the district information window from the chosen district's cities (hidden
+    // without a district or while the selection window is closed).
     void fillDistrictInfo();
+    // Hides the district information and list windows and puts the expand arrows back.
+    void hideDistrictInfo();
     void fillDistrictCombos();
     void fillCustomDistrictCities();
     std::string customCityList() const;
@@ -207,11 +240,13 @@ private:
     bool settingBars_ = false;  // bars moved by the code, whose change events are not the player's
     int estimateMinLines_ = 0, estimateMaxLines_ = 1;
     std::vector<FactoryModCarItem> productionRows_;
-    std::vector<BranchCarStruct> branchCars_;
+    std::vector<BranchCarStruct> branchCars_, districtBranchCars_;
+    std::vector<BranchCarStruct>& carsOf(bool district) { return district ? districtBranchCars_ : branchCars_; }
     int marketingMedium_ = 0;
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
     std::string districtName_;
     std::vector<std::string> districtCityIds_;
+    std::vector<std::pair<int, int>> districtBranches_, districtFactories_;
     std::vector<std::pair<std::string, std::vector<int>>> countryDistricts_;
     std::vector<std::pair<std::string, std::string>> customDistricts_;
     std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"

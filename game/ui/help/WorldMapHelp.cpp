@@ -6,11 +6,10 @@
 
 #include <initializer_list>
 #include <set>
+#include <utility>
 
 #include "base/Log.h"
-#include "gui/Events.h"
 #include "gui/Sheet.h"
-#include "gui/Window.h"
 
 namespace ui {
 
@@ -252,10 +251,9 @@ std::vector<int> worldMapCompositeWords(int id) {
 }
 
 WorldMapHelp::WorldMapHelp(HelpServices services)
-    : CompositeHelp(services, worldMapHelpTable(), kCompositeTexts, true), fontName_(services.fontName) {}
+    : CompositeHelp(std::move(services), worldMapHelpTable(), kCompositeTexts, true) {}
 
 void WorldMapHelp::setupHelpButtons(gui::Sheet& sheet, bool) {
-    sheet_ = &sheet;
     // The table also names buttons of windows that a kept layout or this sheet may not
     // hold; their rows stay (a click by name still finds them) and one line says how many.
     int missing = 0;
@@ -263,21 +261,6 @@ void WorldMapHelp::setupHelpButtons(gui::Sheet& sheet, bool) {
         if (!sheet.findWidget(row.buttonName, false)) ++missing;
     if (missing > 0) logMessage("WorldMapHelp: " + std::to_string(missing) + " help buttons are not on the sheet");
     CompositeHelp::setupHelpButtons(sheet, false);
-    for (const HelpButtonEntry& row : worldMapHelpTable())
-        if (gui::Widget* button = sheet.findWidget(row.buttonName, false))
-            button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) { titleHelpWindow(); });
-}
-
-void WorldMapHelp::onHelpButtonClicked(const std::string& buttonName) {
-    CompositeHelp::onHelpButtonClicked(buttonName);
-    titleHelpWindow();
-}
-
-void WorldMapHelp::titleHelpWindow() {
-    // The window is the tutorial's too: a tour page's title must not head a help text.
-    if (sheet_)
-        if (gui::Window* w = sheet_->getWindow("Window_TutorialNormal", false))
-            w->setTitleBarText(word_(2700), fontName_(1, 14, false), gui::ColourValue::White);
 }
 
 }  // namespace ui

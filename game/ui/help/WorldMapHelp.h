@@ -19,12 +19,6 @@ public:
     explicit WorldMapHelp(HelpServices services);
 
     void setupHelpButtons(gui::Sheet& sheet, bool reportMissing = false) override;
-    void onHelpButtonClicked(const std::string& buttonName) override;
-
-private:
-    void titleHelpWindow();
-    std::function<std::string(int, int, bool)> fontName_;
-    gui::Sheet* sheet_ = nullptr;
 };
 
 }  // namespace ui

@@ -130,4 +130,42 @@ TEST_F(Marques, EndingAndRestoringAMarque) {
     EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "3");
 }
 
+TEST_F(Marques, DistrictAssignmentChangesEveryCityOrNone) {
+    // Player factories in cities 1 and 3 (none in 2), a rival's factory in city 1.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 0, 1), (2, 0, 0, 3), "
+        "(3, 1, 1, 1)");
+    branch(1, 0, 1);
+    auto creators = [&] {
+        return value("SELECT group_concat(Creator_ID) FROM (SELECT Creator_ID FROM FactoryInfo ORDER BY Factory_ID)");
+    };
+    ASSERT_TRUE(gd->assignNewCreatorInCities(3, true, {"1", "2", "3"}));
+    EXPECT_EQ(creators(), "3,3,1") << "the rival's factory keeps its owner";
+    EXPECT_EQ(value("SELECT Creator_ID FROM BranchInfo"), "-1") << "only factories were asked for";
+
+    struct Refused {
+        int marque;
+        std::vector<std::string> cities;
+        const char* why;
+    } refused[] = {
+        {6, {"1", "3"}, "a rival's marque"},
+        {4, {"1", "3"}, "an ended marque"},
+        {0, {"1", "3 OR 1=1"}, "a city that is no id"},
+        {0, {"1", ""}, "an empty city"},
+    };
+    for (const Refused& r : refused) {
+        EXPECT_FALSE(gd->assignNewCreatorInCities(r.marque, true, r.cities)) << r.why;
+        EXPECT_EQ(creators(), "3,3,1") << r.why;
+    }
+
+    // A store that fails in the second city takes back the first.
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON FactoryInfo WHEN NEW.City_ID = 3 BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_FALSE(gd->assignNewCreatorInCities(0, true, {"1", "3"}));
+    EXPECT_EQ(creators(), "3,3,1");
+    sql("DROP TRIGGER refuse");
+
+    ASSERT_TRUE(gd->assignNewCreatorInCities(2, false, {"1", "3"}));
+    EXPECT_EQ(value("SELECT Creator_ID FROM BranchInfo"), "2");
+    EXPECT_EQ(creators(), "3,3,1");
+}
+
 }  // namespace

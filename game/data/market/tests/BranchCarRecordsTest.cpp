@@ -127,4 +127,49 @@ TEST_F(BranchCarRecords, DistrictListAddsThePlayersOtherOffersAndSumsThem) {
     EXPECT_EQ(list[3].districtName, "North");
 }
 
+TEST_F(BranchCarRecords, DistrictOfferReachesEveryBranchOrNone) {
+    // Branch 1 (city 2) already sells car 1 at 5,000; branch 2 (city 3) does not sell it.
+    districtOffer(1, 1, 2, 1, 5000, 800, "", "");
+    const District both = {{1, 2}, {2, 3}};
+    auto offers = [&] {
+        return value("SELECT IFNULL(group_concat(o, ' '), '') FROM (SELECT Branch_ID || ':' || SellPrice || '/' || "
+                     "MaxDistance || '/' || LockDistance || '/' || DistrictLock || DistrictName || '[' || "
+                     "DistrictCityList || ']' AS o FROM CarDistro WHERE Car_ID = 1 ORDER BY Branch_ID)");
+    };
+    BranchCarStruct offer = gd->getBranchCarStructData("2", 1);
+    offer.sellPrice = 6200;
+    ASSERT_TRUE(gd->offerCarAtBranches(both, offer, 1200, 1, "West", "3, 2"));
+    EXPECT_EQ(offers(), "1:6200/1200/0/1West[3,2] 2:6200/1200/0/1West[3,2]");
+    EXPECT_EQ(value("SELECT Car_Name || ' ' || Car_Trim FROM CarDistro WHERE Branch_ID = 2"), "Model1 T");
+
+    const std::string before = offers();
+    struct Refused {
+        std::int64_t price;
+        const char* cities;
+        const char* why;
+    } refused[] = {
+        {0, "", "no price would take the vehicle off every branch"},
+        {7000, "2) OR (1=1", "a district list that is not city ids"},
+    };
+    for (const Refused& r : refused) {
+        offer.sellPrice = r.price;
+        EXPECT_FALSE(gd->offerCarAtBranches(both, offer, 900, 1, "East", r.cities)) << r.why;
+        EXPECT_EQ(offers(), before) << r.why;
+    }
+
+    // A branch whose row cannot be written takes back the other branch's new price.
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON CarDistro WHEN NEW.Branch_ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END");
+    offer.sellPrice = 7000;
+    EXPECT_FALSE(gd->offerCarAtBranches(both, offer, 900, 0, "", ""));
+    EXPECT_EQ(offers(), before);
+    sql("DROP TRIGGER refuse");
+
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON CarDistro WHEN OLD.Branch_ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END");
+    EXPECT_FALSE(gd->withdrawCarFromBranches(both, 1));
+    EXPECT_EQ(offers(), before);
+    sql("DROP TRIGGER refuse");
+    ASSERT_TRUE(gd->withdrawCarFromBranches(both, 1));
+    EXPECT_EQ(offers(), "");
+}
+
 }  // namespace

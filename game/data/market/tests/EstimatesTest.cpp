@@ -77,4 +77,40 @@ TEST_F(Estimates, StockInReachCountsPlacesUpToTheDistanceInclusive) {
     EXPECT_EQ(gd->estimateProductionAndReserveInRange(1, "1", 0), 7) << "the target city itself always counts";
 }
 
+TEST_F(Estimates, DemandWithinReachOfAFactoryCountsOffersThatReachItOrWhoseDistrictHoldsIt) {
+    // The factory is in city 1; the branches in cities 2 (about 111 km away) and 3 (about 222 km).
+    branch(1, 0, 2);
+    branch(2, 0, 3);
+    offer(1, 0, 1, 2, 1, 5000, 200);  // reaches city 1
+    offer(2, 0, 2, 3, 1, 5000, 150);  // does not
+    sql("UPDATE CarDistro SET Sold_This_Month = 30, Possible_Sales = 20 WHERE Index_ID = 1");
+    sql("UPDATE CarDistro SET Sold_This_Month = 5, Possible_Sales = 10 WHERE Index_ID = 2");
+    gd->adminAccuracyFactor = 1.5f;
+    struct Case {
+        const char* name;
+        int districtLock;
+        const char* districtCities;
+        std::int64_t demand, lost;
+    } cases[] = {
+        // Only city 2's offer: unmet 20 x 1.5 + sold 30.
+        {"out of range", 0, "", 60, 30},
+        // City 3's offer counts through its district only when a piece is the factory city itself.
+        {"district without the city", 1, "2,11", 60, 30},
+        {"district with the city", 1, "11,1", 80, 45},  // (20 + 10) x 1.5 + 35
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE CarDistro SET DistrictLock = " + std::to_string(c.districtLock) + ", DistrictCityList = '" +
+            c.districtCities + "' WHERE Index_ID = 2");
+        std::int64_t lost = -1;
+        EXPECT_EQ(gd->getShippingRangeEstimationForFactories(1, 1, lost), c.demand) << c.name;
+        EXPECT_EQ(lost, c.lost) << c.name;
+    }
+    // A range that reaches the factory counts its branch once, never again through its district.
+    sql("UPDATE CarDistro SET DistrictLock = 0, MaxDistance = 250 WHERE Index_ID = 2");
+    std::int64_t lost = -1;
+    EXPECT_EQ(gd->getShippingRangeEstimationForFactories(1, 1, lost), 80);
+    EXPECT_EQ(gd->getShippingRangeEstimationForFactories(1, 2, lost), 0) << "a car offered nowhere";
+    EXPECT_EQ(lost, 0);
+}
+
 }  // namespace

@@ -69,6 +69,17 @@ public:
     std::array<std::vector<std::string>, 3> filterChoices() override { return {{{"Sedan", "Van"}, {"Arrow", "Bolt"}, {"Velt", "Zephyr"}}}; }
     office::LineUse lineUse(int carId, int) override { return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0}; }
     office::FactoryFigures factoryFigures(int) override { return figures; }
+    // The picked entry's figures by Car_ID; a car without a row has none bought in.
+    std::map<int, office::FactoryCarFigures> carFigures;
+    office::FactoryCarFigures factoryCarFigures(const FactoryModCarItem& c, int, int) override {
+        return carFigures.count(c.carId) ? carFigures[c.carId] : office::FactoryCarFigures{};
+    }
+    std::map<int, office::BranchCarFigures> branchFigures;
+    std::vector<int> distancesAsked;
+    office::BranchCarFigures branchCarFigures(int, int carId, int maxDistance) override {
+        distancesAsked.push_back(maxDistance);
+        return branchFigures.count(carId) ? branchFigures[carId] : office::BranchCarFigures{};
+    }
     bool boughtIn(int, int) override { return false; }
     bool setProduction(int city, int fid, const FactoryModCarItem& car, int staff, int amount, int lines,
                        float speed) override {

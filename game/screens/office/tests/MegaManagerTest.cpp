@@ -705,3 +705,299 @@ TEST_F(MegaManagerFixture, TheCompetitionListShowsTheTypesOffersWithTheOwnInYell
     EXPECT_EQ(textOf("Label_MMBranch_Competition_Page"), "Page 2 of 2");
     EXPECT_EQ(list.getNumberOfItems(), 6u);
 }
+
+namespace {
+
+// The colour of a label's first text segment with the given text in it.
+gui::ColourValue colourOf(gui::Widget& widget, const std::string& piece) {
+    for (const gui::TextSegment& s : dynamic_cast<gui::TextUser&>(widget).getTextSegments())
+        if (s.text.find(piece) != std::string::npos) return s.colour;
+    return gui::ColourValue::ZERO;
+}
+const gui::ColourValue kLightRed(1.0f, 0.7f, 0.7f, 1.0f);
+const gui::ColourValue kYellow(0.9f, 0.9f, 0, 1.0f);
+
+}  // namespace
+
+TEST_F(MegaManagerFixture, FactoryPageShowsBoughtInStockAndTheWarningThatApplies) {
+    mm().factoryCars = {car(7, "Arrow")};
+    mm().use[7] = {3, 5, 0.5f, 600};  // three lines at half speed preview 633 a month
+    enterMega();
+    struct Case {
+        const char* name;
+        int chassis, engine, gearbox;
+        int overall, government, morale;
+        bool warContract;
+        std::int64_t maxMonthBuild;
+        const char* lines[3];
+        const char* warning;  // empty: hidden
+        gui::ColourValue colour;
+    } cases[] = {
+        {"nothing bought in", -1, -1, -1, 100, 1, 100, false, 5000, {"", "", ""}, "", gui::ColourValue::White},
+        {"engine and gearbox bought in", -1, 1500, 250, 100, 1, 100, false, 5000,
+         {"Bought-in engines in stock: 1,500", "Bought-in gearboxes in stock: 250", ""},
+         "Bought-in stock low: 250 left (Gearbox).", kYellow},
+        {"all three empty: the chassis is named", 0, 0, 0, 100, 1, 100, false, 5000,
+         {"Bought-in chassis in stock: 0", "Bought-in engines in stock: 0", "Bought-in gearboxes in stock: 0"},
+         "Bought-in stock low: 0 left (Chassis).", kYellow},
+        // The factory's condition, government and morale win over the stock: 1000 x 0.4 x 1.
+        {"worn", -1, 1500, -1, 40, 1, 100, false, 1000, {"Bought-in engines in stock: 1,500", "", ""},
+         "Worn factory: about 400 a month until reconditioned.", kLightRed},
+        // 1000 x 1 x 0.5.
+        {"unfriendly government", -1, -1, -1, 100, 0, 100, false, 1000, {"", "", ""},
+         "The government limits it to about 500 a month.", kLightRed},
+        // A condition below a quarter counts as a quarter: 1000 x 0.25 x 0.5.
+        {"worn and unfriendly", -1, -1, -1, 20, 0, 100, false, 1000, {"", "", ""},
+         "Worn and limited by the government: about 125 a month.", kLightRed},
+        // A war contract lifts the government's limit; low morale is left.
+        {"hostile with a war contract, low morale", -1, -1, -1, 100, -1, 60, true, 1000, {"", "", ""},
+         "Low morale: the workers may strike.", kLightRed},
+        // Exactly three quarters is neither worn nor sound: nothing but morale can warn.
+        {"three quarters", -1, -1, -1, 75, 1, 100, false, 1000, {"", "", ""}, "", gui::ColourValue::White},
+        // The previewed 633 a month is more than the factory can make.
+        {"beyond the factory", -1, -1, -1, 100, 1, 100, false, 600, {"", "", ""},
+         "More than this factory can make a month.", kLightRed},
+    };
+    for (const Case& c : cases) {
+        office::FactoryCarFigures f;
+        f.chassisStock = c.chassis, f.engineStock = c.engine, f.gearboxStock = c.gearbox;
+        f.overall = c.overall, f.maxOverall = 100, f.government = c.government, f.morale = c.morale;
+        f.warContract = c.warContract, f.maxMonthBuild = c.maxMonthBuild;
+        mm().carFigures[7] = f;
+        press("Button_MM_MODFactory");
+        if (std::string(c.name) == "nothing bought in") {
+            press("Button_MM_RightArrow");  // Brenton's factory
+            EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "600");
+        }
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(textOf("Label_MM_FactorySelected_OutsourcedInv" + std::to_string(n + 1)), c.lines[n]) << c.name;
+        EXPECT_EQ(shown("Label_MM_CarSelector_WearWarning"), *c.warning != 0) << c.name;
+        if (*c.warning == 0) continue;
+        EXPECT_EQ(textOf("Label_MM_CarSelector_WearWarning"), c.warning) << c.name;
+        EXPECT_EQ(colourOf(w("Label_MM_CarSelector_WearWarning"), c.warning), c.colour) << c.name;
+    }
+    // Sliding the lines down to what the factory can make takes the warning away.
+    w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(2.0f / 8.0f);
+    EXPECT_FALSE(shown("Label_MM_CarSelector_WearWarning")) << textOf("TextBox_MM_Production_Amount");
+}
+
+TEST_F(MegaManagerFixture, FactoryPageShowsThePickedEntrysStockCostDemandAndQuality) {
+    FactoryModCarItem arrow = car(7, "Arrow");
+    arrow.carType = "Sedan", arrow.localStock = 40, arrow.totalStock = 310, arrow.unitCost = 1250;
+    arrow.demandEstimate = 900, arrow.localBuilding = 120, arrow.buildingThisMonth = 480;
+    FactoryModCarItem longName = car(8, "Grand Touring Limousine Extra");  // 4 + 29 = 33 characters
+    FactoryModCarItem engine;
+    engine.name = "V8 Marine", engine.engineContract = true, engine.engineId = 44, engine.carType = "Engine";
+    mm().factoryCars = {arrow, longName, engine};
+    office::FactoryCarFigures f;
+    f.localDemand = 75, f.unfilledDemand = 12, f.contractDemand = "300 a month", f.quality = 61.5f,
+    f.qualityChange = 0.25f, f.maxMonthBuild = 5000;
+    mm().carFigures[7] = f;
+    f.qualityChange = 0;
+    mm().carFigures[8] = f;
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton, row 1
+    EXPECT_TRUE(shown("Panel_MM_FactorySelectedVehicle"));
+    const std::pair<const char*, const char*> shownFigures[] = {
+        {"Label_MM_FactorySelected_VehicleNameVal", "1929 Velt Arrow"},
+        {"Label_MM_FactorySelected_VehicleTypeVal", "Sedan"},
+        {"Label_MM_FactorySelected_LocalInvVal", "40"},
+        {"Label_MM_FactorySelected_GlobalInvVal", "310"},
+        {"Label_MM_FactorySelected_UnitCostVal", "$1250"},
+        {"Label_MM_FactorySelected_LocalDemandVal", "75"},
+        {"Label_MM_FactorySelected_UnfilledDemandVal", "12"},
+        {"Label_MM_FactorySelected_ContractDemandVal", "300 a month"},
+        {"Label_MM_FactorySelected_GlobalDemandVal", "900"},
+        {"Label_MM_FactorySelected_LocalProductionVal", "120"},
+        {"Label_MM_FactorySelected_GlobalProductionVal", "480"},
+        {"Label_MM_FactorySelected_QualityChangeVal", "61.50 +0.25"},
+    };
+    for (const auto& [label, text] : shownFigures) EXPECT_EQ(textOf(label), text) << label;
+    EXPECT_EQ(colourOf(w("Label_MM_FactorySelected_QualityChangeVal"), "+0.25"), gui::ColourValue::Green);
+    // More than 25 characters of marque and name lose the font offset; no change is light red.
+    select("List_MM_CarSelection", 2);
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_VehicleNameVal"), "1929 Velt Grand Touring Limousine Extra");
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_QualityChangeVal"), "61.50 0.00");
+    EXPECT_EQ(colourOf(w("Label_MM_FactorySelected_QualityChangeVal"), "0.00"), kLightRed);
+    // A component built for a supply contract: its own panel instead of the production controls,
+    // its figures without a quality trend.
+    select("List_MM_CarSelection", 3);
+    EXPECT_FALSE(shown("Panel_MM_Production"));
+    EXPECT_TRUE(shown("Panel_MM_ContractedComponent"));
+    EXPECT_EQ(textOf("Label_MM_OverView"),
+              "This line builds a part for a supply contract. Its lines are set in the contracts overview.");
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_VehicleTypeVal"), "Engine");
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_QualityChangeVal"), "");
+}
+
+TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping) {
+    FactoryModCarItem arrow = car(7, "Arrow"), brook = car(8, "Brook");
+    arrow.carType = "Sedan", arrow.totalStock = 4321, arrow.unitCost = 800;
+    mm().branchCars = {arrow, brook};
+    BranchCarStruct offered;
+    offered.carId = 7, offered.sellPrice = 1500, offered.maxDistance = 2000, offered.lockDistance = 1;
+    offered.districtName = "Northern Coast Towns";  // longer than 15 characters
+    mm().offers[7] = offered;
+    office::BranchCarFigures figures;
+    figures.profit = -1500, figures.transportLow = 120, figures.transportHigh = 480, figures.onlyUnit = 900,
+    figures.totalCost = 1300, figures.sales = 14, figures.lostSales = 6, figures.inRange = 250;
+    mm().branchFigures[7] = figures;
+    // Nothing can supply the city: no transport, and the costs are shown without any.
+    figures = office::BranchCarFigures();
+    figures.profit = 0, figures.onlyUnit = 900, figures.totalCost = 1300, figures.followsDistrict = true;
+    mm().branchFigures[8] = figures;
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_RightArrow");  // Brenton, row 1
+    struct Row {
+        const char* label;
+        const char* arrow;
+        const char* brook;
+    } rows[] = {
+        {"Label_MM_BS_BranchSelected_ProfitVal", "$-1,500", "$0"},
+        {"Label_MM_BranchSelected_VehicleTypeVal", "Sedan", ""},
+        {"Label_MM_BranchSelected_UnitCosVal", "$800", "$500"},
+        {"Label_MM_BranchSelected_TransportVal", "$120 / $480", "none / none"},
+        {"Label_MM_BranchSelected_OnlyUnitVal", "$1,020", "$900"},
+        {"Label_MM_BranchSelected_TotalVal", "$1,420", "$1,300"},
+        {"Label_MM_BranchSelected_SaleVal", "14", "0"},
+        {"Label_MM_BranchSelected_LostSalesVal", "6", "0"},
+        {"Label_MM_BranchSelected_GlobalReservesVal", "4321", "0"},
+        {"Label_MM_BranchSelected_ShippingDistancetVal", "2,000 km", "0 km"},
+        {"Label_MM_BranchSelected_ShippingLockedVal", "Locked", "Follows the district's lock"},
+        {"Label_MM_BranchSelected_ShippingAreaVal", "250 units", "0 units"},
+        {"Label_MM_BranchSelected_DistrictLockedVal", "Northern Coast Towns", ""},
+    };
+    for (const Row& r : rows) EXPECT_EQ(textOf(r.label), r.arrow) << r.label;
+    EXPECT_EQ(colourOf(w("Label_MM_BS_BranchSelected_ProfitVal"), "1,500"), kLightRed);
+    EXPECT_EQ(mm().distancesAsked.back(), 2000);  // the stock in reach of the offer's own distance
+    select("List_MM_CarSelection_BranchCarSelection", 2);
+    for (const Row& r : rows) EXPECT_EQ(textOf(r.label), r.brook) << r.label;
+    EXPECT_EQ(colourOf(w("Label_MM_BS_BranchSelected_ProfitVal"), "$0"), gui::ColourValue::Green);
+    // Marque and name of up to 25 characters keep size 12, more take size 10, and more than 30
+    // leave the marque out.
+    struct Name {
+        const char* name;
+        const char* shown;
+        const char* font;
+    } names[] = {{"Arrow Coupe Ex", "1929 Velt Arrow Coupe Ex", "Sans.12"},
+                 {"Arrow Coupe Ext", "1929 Velt Arrow Coupe Ext", "Sans.12"},
+                 {"Arrow Coupe Extended X", "1929 Velt Arrow Coupe Extended X", "Sans.10"},
+                 {"Arrow Coupe Extended Tourer", "1929 Arrow Coupe Extended Tourer", "Sans.10"}};
+    for (const Name& n : names) {
+        mm().branchCars[1].name = n.name;
+        press("Button_MM_MODBranches");
+        select("List_MM_CarSelection_BranchCarSelection", 2);
+        EXPECT_EQ(textOf("Label_MM_BranchSelected_VehicleName"), n.shown);
+        EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_MM_BranchSelected_VehicleName")).getTextSegments().at(0).font,
+                  n.font)
+            << n.name;
+    }
+    mm().branchCars[1].name = "Brook";
+    press("Button_MM_MODBranches");
+    select("List_MM_CarSelection_BranchCarSelection", 2);
+    // The same price at every branch of the company, each keeping its own offer otherwise.
+    setBox("TextBox_MM_SellFor_SellPrice", "1800");
+    calls();
+    press("Button_MM_SoldAt_ModiAll");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"offerCar(10,101,8,1800,1,0)",
+                                                 "log(Velt Brook sold in Brenton, Norland at $1,800)",
+                                                 "offerCar(20,102,8,1800,1,0)",
+                                                 "log(Velt Brook sold in Coldwater, Suden at $1,800)"}));
+    EXPECT_EQ(fake->sounds.back(), "Success");
+}
+
+TEST_F(MegaManagerFixture, EveryCaptionAndHeaderOfTheWindowShowsItsEnglishText) {
+    enterMega();
+    const std::pair<const char*, const char*> captions[] = {
+        {"Button_MM_SoldAt_ModiAll", "Sell everywhere"},
+        {"Label_MM_BS_BranchSelected_Profit", "Project profit:"},
+        {"Label_MM_BranchSelected_CompetitionHeader", "Competition in this city"},
+        {"Label_MM_BranchSelected_GlobalReserves", "Stock everywhere:"},
+        {"Label_MM_BranchSelected_LostSales", "Lost sales:"},
+        {"Label_MM_BranchSelected_OnlyUnit", "Production cost a unit:"},
+        {"Label_MM_BranchSelected_Sales", "Sold this month:"},
+        {"Label_MM_BranchSelected_ShippingArea", "Stock within reach:"},
+        {"Label_MM_BranchSelected_TotalCost", "Cost with transport:"},
+        {"Label_MM_BranchSelected_Transport", "Transport, low / high:"},
+        {"Label_MM_BranchSelected_UnitCost", "Unit cost:"},
+        {"Label_MM_BranchSelected_VehicleType", "Class:"},
+        {"Label_MM_BranchSelected_ShippingDistance", "Shipping distance:"},
+        {"Label_MM_BranchSelected_ShippingLocked", "Distance lock:"},
+        {"Label_MM_BranchSelected_DistrictLocked", "District:"},
+        {"Label_MM_BranchSelecterVehicle_Header", "Vehicles at this branch"},
+        {"Label_MM_CarSelector_Header", "Vehicles this factory can build"},
+        {"Label_MM_CityInfoHeader", "City information"},
+        {"Label_MM_FactoryHeader", "Production"},
+        {"Label_MM_FactorySelectedVehicle_Header", "Selected vehicle"},
+        {"Label_MM_FactorySelected_ContractDemand", "Contract demand:"},
+        {"Label_MM_FactorySelected_GlobalDemand", "Demand everywhere:"},
+        {"Label_MM_FactorySelected_GlobalInv", "Stock everywhere:"},
+        {"Label_MM_FactorySelected_GlobalProduction", "Built everywhere a month:"},
+        {"Label_MM_FactorySelected_LocalDemand", "Demand within reach:"},
+        {"Label_MM_FactorySelected_LocalInv", "Stock here:"},
+        {"Label_MM_FactorySelected_LocalProduction", "Built here a month:"},
+        {"Label_MM_FactorySelected_QualityChange", "Quality, monthly change:"},
+        {"Label_MM_FactorySelected_UnfilledDemand", "Unmet demand:"},
+        {"Label_MM_FactorySelected_UnitCost", "Unit cost:"},
+        {"Label_MM_FactorySelected_VehicleName", "Name:"},
+        {"Label_MM_FactorySelected_VehicleType", "Class:"},
+        {"Label_MM_MarketingHeader", "Marketing budget"},
+        {"Label_MM_OverView", "This line builds a part for a supply contract. Its lines are set in the contracts overview."},
+        {"Label_MM_ProductionSpeedHeader", "Line speed"},
+        {"Label_MM_ProductionSpeed_Qal", "Quality"},
+        {"Label_MM_ProductionSpeed_Quan", "Quantity"},
+        {"Label_Market_Budget", "Monthly budget:"},
+        {"Label_Market_Numbers_Max_Header", "Budget, from none to the most this city takes:"},
+        {"Label_Market_Numbers_ValueLabelLarge", "Most"},
+        {"Label_Market_Numbers_ValueLabelSmall", "None"},
+        {"Label_Panel_Marketing_Billboard_Header", "Billboards: "},
+        {"Label_Panel_Marketing_Events_Header", "Events: "},
+        {"Label_Panel_Marketing_Internet_Header", "Internet: "},
+        {"Label_Panel_Marketing_Magazines_Header", "Magazines: "},
+        {"Label_Panel_Marketing_Misc_Header", "Other media"},
+        {"Label_Panel_Marketing_Newspaper_Header", "Newspapers: "},
+        {"Label_Panel_Marketing_PerPerson_Header", "Spent per inhabitant: "},
+        {"Label_Panel_Marketing_Radio_Header", "Radio: "},
+        {"Label_Panel_Marketing_Sports_Header", "Sports"},
+        {"Label_Panel_Marketing_TV_Header", "Television: "},
+        {"Label_Panel_Marketing_Total_Header", "All media"},
+        {"Label_MM_Contracts_AssingOverview_VehiclesNote",
+         "A fleet contract's vehicles are drawn from the stock of the factory chosen below."},
+    };
+    for (const auto& [widget, text] : captions) EXPECT_EQ(textOf(widget), text) << widget;
+}
+
+// The game data's side of the picked entry's figures, on a founded game: a van with a bought-in
+// engine in the headquarters' factory, and the engine under a supply contract of its own.
+TEST_F(OfficeFixture, ThePickedEntrysFiguresComeFromTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    office::GameMegaManagerData mega(*gd);
+    const int city = gd->getHQIDFromCompanyID(0);
+    const int factory = mega.factoryId(city);
+    ASSERT_GT(factory, 0);
+    run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) "
+        "VALUES (811, 0, 'Vee', 1, 3, 250)");
+    run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status, Completion_Time, Chassis_ID, "
+        "Engine_ID, Gearbox_ID, unitcost) VALUES (611, 0, 'Cab', 'Base', 1902, 'Van', 1, 0, 0, 811, 0, 1000)");
+    run("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Lines, MaxMonth_Build) VALUES (0, " +
+        std::to_string(city) + ", 611, 2, 340)");
+    run("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, UnitsNeeded, UnitsNeededPerMonth, "
+        "UnitsMovedTotal, Active) VALUES (921, 0, 811, 2, 240, 20, 0, 1)");
+    FactoryModCarItem cab;
+    cab.carId = 611, cab.engineId = 811;
+    const office::FactoryCarFigures f = mega.factoryCarFigures(cab, city, factory);
+    EXPECT_EQ(f.chassisStock, -1);
+    EXPECT_EQ(f.engineStock, 250);
+    EXPECT_EQ(f.gearboxStock, -1);
+    EXPECT_EQ(f.maxMonthBuild, 340);
+    EXPECT_EQ(f.government, 1);
+    EXPECT_GT(f.maxOverall, 0);
+    // The van has no contract; the engine's own contract is asked by its engine id.
+    FactoryModCarItem engine;
+    engine.engineContract = true, engine.engineId = 811;
+    const std::string engineDemand = mega.factoryCarFigures(engine, city, factory).contractDemand;
+    EXPECT_EQ(engineDemand, gd->unfilledContractDemand(1, 811, 0));
+    EXPECT_NE(engineDemand, f.contractDemand);
+}

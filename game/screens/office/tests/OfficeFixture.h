@@ -28,6 +28,11 @@ public:
     void setSidePanelPinned(bool p) override { pinned = p; }
     void writeGameOptions(const GameMenuOptions& o) override { gameOptions.push_back(o); }
     int renderWindowWidth() override { return 1024; }
+    // Each layout save as "screen/reset".
+    std::vector<std::string> savedLayouts;
+    void saveCustomGUILayout(int screen, gui::Sheet*, bool reset) override {
+        savedLayouts.push_back(std::to_string(screen) + "/" + (reset ? "1" : "0"));
+    }
 };
 
 // Records every data operation with its arguments, as "name(a,b,...)".

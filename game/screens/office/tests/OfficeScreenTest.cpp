@@ -8,6 +8,9 @@
 
 #include "OfficeFixture.h"
 #include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
 #include "help/OfficeHelp.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
@@ -44,11 +47,124 @@ TEST_F(OfficeFixture, EveryWindowOpensWithItsWordsAndEveryRowHasEnglishText) {
     EXPECT_NE(textOf("Label_HotKeys").find(fake->getWord(14050)), std::string::npos);
 }
 
-TEST_F(OfficeFixture, EveryHelpButtonShowsItsWordInTheTutorialWindow) {
+// Each widget below sits in its window of the sheet and shows its English word in its font.
+TEST_F(OfficeFixture, MemoPriorityWageHotKeyAndContractCaptionsShowTheirWords) {
+    recording.popupPriority = 1;
+    enterOffice();
+    struct Row {
+        const char* widget;
+        const char* window;
+        int word;
+        const char* font;
+    };
+    const Row rows[] = {
+        {"ListMemo_Priority0", "Window_Memos", 3530, "Sans.12"},
+        {"ListMemo_Priority1", "Window_Memos", 503, "Sans.12"},
+        {"ListMemo_Priority2", "Window_Memos", 14842, "Sans.12"},
+        {"ListMemo_Priority3", "Window_Memos", 501, "Sans.12"},
+        {"ListMemo_Priority4", "Window_Memos", 585, "Sans.12"},
+        {"Label_HR_Emp_Wages_Set", "Window_HR", 115, "Sans.12"},
+        {"Label_HotKeys_Header", "Window_HotKeys", 13999, "Sans.14"},
+        {"Label_HotKeys_LocalHeader", "Window_HotKeys", 13998, "Sans.14"},
+        {"Label_Assign_EngineContracts_Contracts_Header", "Win_Assign_EngineContracting_Factory", 3461, "Sans.10"},
+        {"Label_Assign_EngineContracts_Factories_Header", "Win_Assign_EngineContracting_Factory", 3462, "Sans.10"},
+        {"Label_Assign_EngineContracts_SelectFactoryInfo_Header", "Win_Assign_EngineContracting_Factory", 3463,
+         "Sans.10"},
+        {"Label_ContractRequest_CR_RequestValuesHeader", "Win_ContractRequest", 3477, "Sans.12"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.widget);
+        const std::vector<gui::TextSegment> text = w<gui::TextUser>(row.widget).getTextSegments();
+        ASSERT_EQ(text.size(), 1u);
+        EXPECT_FALSE(text[0].text.empty());
+        EXPECT_EQ(text[0].text, fake->getWord(row.word));
+        EXPECT_EQ(text[0].font, row.font);
+        const gui::Window* window = w(row.widget).getWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->getName(), row.window);
+    }
+    // The priority entries are the combo box's own, in order; the stored priority is chosen
+    // when the memos open, and choosing another stores its place.
+    auto& priority = w<gui::ComboBox>("Combo_Memo_Priority");
+    ASSERT_EQ(priority.getNumberOfItems(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(priority.getItem(i)->getName(), "ListMemo_Priority" + std::to_string(i));
+    press("Button_UpperPanel_Memos");
+    ASSERT_NE(priority.getSelectedItem(), nullptr);
+    EXPECT_EQ(priority.getSelectedItem()->getName(), "ListMemo_Priority1");
+    EXPECT_EQ(textOf("Combo_Memo_Priority"), fake->getWord(503));
+    recording.calls.clear();
+    priority.selectItem(3);
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"setMemoPopupPriority(3)"});
+}
+
+// The hot-key window: the keys of every screen on the left, the office's own on the right,
+// each key padded to a field of eight, every line ended; the function keys it promises.
+TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
+    enterOffice();
+    press("Button_Tutorial_HotKeys");
+    EXPECT_TRUE(shown("Window_HotKeys"));
+    auto lines = [&](const char* label) {
+        std::vector<std::string> out;
+        const std::string text = textOf(label);
+        EXPECT_EQ(text.back(), '\n') << label;
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            out.push_back(text.substr(start, end - start));
+        return out;
+    };
+    const auto every = lines("Label_HotKeys");
+    ASSERT_EQ(every.size(), 14u);
+    EXPECT_EQ(every[0], "F2      Go to the design studio");
+    EXPECT_EQ(every[10], "F4      Go to the finances");
+    EXPECT_EQ(every[13], "F11     Keep the windows where they are now");
+    const auto own = lines("Label_HotKeys_Locals");
+    ASSERT_EQ(own.size(), 20u);
+    EXPECT_EQ(own[0], "Ctrl+1  Open the Mega Manager");
+    EXPECT_EQ(own[5], "Ctrl+6  Assign supply contracts to factories");
+    EXPECT_EQ(own[10], "Alt+1   Sales report");
+    EXPECT_EQ(own[19], "Alt+0   Not used in the office");
+    for (const auto* list : {&every, &own})
+        for (const std::string& line : *list) EXPECT_GT(line.size(), 8u) << line;
+
+    // F4 to F6 switch screens on the third frame; F11 keeps the office's window places.
+    struct Key {
+        int code;
+        const char* screen;
+        const char* layout;
+    };
+    const Key keys[] = {{0x3E, "FinancialState", nullptr},
+                        {0x3F, "RacingState", nullptr},
+                        {0x40, "ShowroomState", nullptr},
+                        {0x57, "", "3/0"}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.code);
+        screen->exit();
+        screen->enter();
+        officeFake().savedLayouts.clear();
+        screen->keyPressed(k.code, 0, false, false);
+        EXPECT_EQ(screen->pendingStateName(), k.screen);
+        if (k.screen[0]) EXPECT_EQ(screen->pendingSwitchFrames(), 3);
+        EXPECT_EQ(officeFake().savedLayouts, k.layout ? std::vector<std::string>{k.layout} : std::vector<std::string>{});
+    }
+    // Switched off in the game menu, they do nothing.
+    fake->video.disableHotkeys = true;
+    screen->exit();
+    screen->enter();
+    officeFake().savedLayouts.clear();
+    screen->keyPressed(0x3E, 0, false, false);
+    screen->keyPressed(0x57, 0, false, false);
+    EXPECT_EQ(screen->pendingStateName(), "");
+    EXPECT_TRUE(officeFake().savedLayouts.empty());
+}
+
+TEST_F(OfficeFixture, EveryHelpButtonShowsItsWordInTheTutorialWindowUnderTheHelpTitle) {
     enterOffice();
     ui::OfficeHelp composites(menu::screenHelpServices(*fake));
+    auto& window = w<gui::Window>("Window_TutorialNormal");
     for (const ui::HelpButtonEntry& row : ui::officeHelpTable()) {
+        // A tour page's title was there before.
+        window.setTitleBarText("Tutorial - page 18", "Sans.14", gui::ColourValue::White);
         press(row.buttonName);
+        EXPECT_EQ(window.getTitleBarText(), fake->getWord(2700)) << row.buttonName;
         const std::string text = textOf("Label_TutorialStuff_TutorialNormalText");
         EXPECT_EQ(text, row.textId < 0 ? composites.getCompositeHelpText(row.textId) : fake->getWord(row.textId))
             << row.buttonName;
@@ -324,6 +440,19 @@ TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindo
     EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 337);
     press("Button_UpperPanel_EndTurn");
     EXPECT_TRUE(shown("Window_EndTurnMenu"));
+
+    // A layout saved before the memo priorities were entries of the sheet: the shipped sheet
+    // serves, so the player can still choose one.
+    screen->exit();
+    const std::size_t combo = moved.find("<ComboBox name=\"Combo_Memo_Priority\"");
+    const std::size_t comboEnd = moved.find("</ComboBox>", combo) + 11;
+    ASSERT_NE(combo, std::string::npos);
+    DataFixture::writeFile(custom, moved.substr(0, combo) +
+                                       "<ComboBox name=\"Combo_Memo_Priority\" x=\"10\" y=\"288\" w=\"178\" h=\"26\"/>" +
+                                       moved.substr(comboEnd));
+    screen->enter();
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Memo_Priority").getNumberOfItems(), 5u);
+    EXPECT_EQ(textOf("ListMemo_Priority4"), fake->getWord(585));
 }
 
 // The report generation settings: filled from the save's switches on its first opening,

@@ -261,3 +261,61 @@ TEST_F(OfficeTutorialsTest, TheMainTutorialsOfficePages) {
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(officewords::kNoFactoryOrBranch));
     EXPECT_EQ(fake->sounds.back(), "Error");
 }
+
+// The office object each main tutorial page marks in the room: the door steadily on the
+// first page, then the door, clock or window pulsing with the page's frames; none on other
+// pages or with tutorials off.
+TEST_F(OfficeTutorialsTest, EachMainPageMarksItsOfficeObject) {
+    fake->step = 0;
+    enterOffice();
+    EXPECT_EQ(screen->tutorialMarkLit(), "");
+    // Starting the main tutorial marks the door at once.
+    w<gui::Window>("Window_MainTutorial_Start").show();
+    press("Button_MainTutorial_Start_Yes");
+    EXPECT_EQ(tutorials().objectMark().object, "Door");
+    EXPECT_FALSE(tutorials().objectMark().pulses);
+    EXPECT_EQ(screen->tutorialMarkLit(), "Door");
+
+    struct Row {
+        int step;  // the tutorial's step as the office is entered
+        bool tutorialsOn;
+        const char* object;
+        bool pulses;
+    };
+    const Row rows[] = {{10, true, "Door", false},  {11, true, "Door", true},   {52, true, "Clock", true},
+                        {77, true, "Window", true}, {12, true, "", false},      {100, true, "", false},
+                        {11, false, "", false},     {52, false, "", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.step) + (row.tutorialsOn ? " on" : " off"));
+        fake->video.tutorials = true;
+        fake->step = row.step;
+        reenter();
+        ASSERT_EQ(tutorials().step(), row.step);
+        fake->video.tutorials = row.tutorialsOn;
+        EXPECT_EQ(tutorials().objectMark().object, row.object);
+        EXPECT_EQ(tutorials().objectMark().pulses, row.pulses);
+        EXPECT_EQ(tutorials().pulsing(), row.pulses);
+    }
+
+    // A pulsing mark lights with the frames' brighter half; with no frame up it stays lit;
+    // the steady door ignores the frames.
+    fake->video.tutorials = true;
+    struct Pulse {
+        int step;
+        bool framed;
+        float opacity;
+        const char* lit;
+    };
+    const Pulse pulses[] = {{52, true, 0.65f, "Clock"}, {52, true, 0.3f, "Clock"}, {52, true, 0.25f, ""},
+                            {52, false, 0.05f, "Clock"}, {10, true, 0.05f, "Door"}};
+    for (const Pulse& p : pulses) {
+        SCOPED_TRACE(std::to_string(p.step) + " at " + std::to_string(p.opacity));
+        fake->step = p.step;
+        reenter();
+        for (const char* frame : kFrames) {
+            w(frame).setVisible(p.framed && frame == kFrames[1]);
+            w(frame).setRelativeOpacity(p.opacity);
+        }
+        EXPECT_EQ(screen->tutorialMarkLit(), p.lit);
+    }
+}

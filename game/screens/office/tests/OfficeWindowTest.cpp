@@ -2,8 +2,9 @@
 // from the programs' folder and a script plays input into the screen on top, as the
 // devices would: a company is founded as the company creator founds it, the office
 // comes up with the month's report, an office object is hovered (named and
-// lit) and clicked, the memo window opens, the room of 1900, 1950 and 2000 is shown, and
-// ending the month switches to the month-end screen. Screenshots go to the test folder.
+// lit) and clicked, the memo and hot-key windows open, starting the main tutorial marks
+// the door, the room of 1900, 1950 and 2000 is shown, and ending the month switches to the
+// month-end screen. Screenshots go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -163,7 +164,8 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
-    bool priceRefused = false;
+    bool priceRefused = false, hotKeysShown = false, doorMarked = false;
+    int markFrames = 0;
     std::vector<std::string> eraShots;
 
     auto closeWindows = [&] {
@@ -230,6 +232,10 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
         {"the game menu", [&] {
              click(officeSheet(), "Button_UpperPanel_Menu");
              screenshot("Office_GameMenu.png");
+             closeWindows();
+             fire(officeSheet(), "Button_Tutorial_HotKeys");
+             hotKeysShown = visible(officeSheet(), "Window_HotKeys");
+             screenshot("Office_HotKeys.png");
              closeWindows();
              click(officeSheet(), "Button_UpperPanel_MegaMenu");
              click(officeSheet(), "Button_MM_Quick");
@@ -314,6 +320,28 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              closeWindows();
              return true;
          }},
+        {"the main tutorial's mark on the door", [&] {
+             TutorialSystem* tutorial = OF::getSingletonPtr()->tutorial.get();
+             if (!tutorial) return true;
+             if (markFrames++ == 0) {
+                 closeWindows();
+                 // The Mega Manager's chapter offered above is declined first: the answer
+                 // then starts the main tutorial.
+                 fire(officeSheet(), "Button_MainTutorial_Start_No");
+                 if (gui::Widget* start = officeSheet()->findWidget("Window_MainTutorial_Start", false)) start->show();
+                 fire(officeSheet(), "Button_MainTutorial_Start_Yes");
+                 return false;
+             }
+             // The frame update lights it; a frame more draws it.
+             if (markFrames < 3) return false;
+             doorMarked = office->markedObject() == "Door" && office->room()->glowing("Door");
+             if (gui::Widget* page = officeSheet()->findWidget("Window_TutorialNormal", false)) page->hide();
+             screenshot("Office_TutorialDoorMark.png");
+             // The tutorial stops here; the next entry finds none running.
+             OF::getSingletonPtr()->setTutorialStep(-1);
+             closeWindows();
+             return true;
+         }},
         {"the room of 1900", [&] { return showRoom("Office1900Winter.scene", "Office_1900.png"); }},
         {"the room of 1950", [&] { return showRoom("Office1950Summer.scene", "Office_1950.png"); }},
         {"the room of 2000", [&] { return showRoom("Office2000Fall.scene", "Office_2000.png"); }},
@@ -370,6 +398,8 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(megaShown);
     EXPECT_TRUE(tutorialPagesShown);
     EXPECT_TRUE(priceRefused);
+    EXPECT_TRUE(hotKeysShown);
+    EXPECT_TRUE(doorMarked);
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }
@@ -526,7 +556,14 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              data->run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
                        "SellPrice, Sold_This_Month) VALUES (3, ?, 0, 90002, 'Carrier', 'Rival', 'Van', 1400, 12)",
                        {hqCity});
+             // The van's engine is bought in, with little left in stock.
+             data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, "
+                       "RebadgeBuyInventory, RebadgeBuyPrice) VALUES (9902, 3, 'Rival Four', 1, 3, 350, 120)",
+                       {});
+             data->run("UPDATE CarInfo SET Engine_ID = 9902 WHERE Car_ID = 90001", {});
              office->screen()->megaMenu();
+             // The tutorial's offer would cover the picked vehicle's figures.
+             if (gui::Widget* offer = officeSheet()->findWidget("Window_MainTutorial_Start", false)) offer->hide();
              fire(officeSheet(), "Button_MM_MODBranches");
              screenshot("Office_MegaManager_BranchFilters.png");
              fire(officeSheet(), "Button_MM_MODFactory");
@@ -538,6 +575,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              screenshot("Office_MegaManager_District.png");
              data->run("DELETE FROM CarInfo WHERE Car_ID IN (90001, 90002)", {});
              data->run("DELETE FROM CarDistro WHERE Car_ID = 90002", {});
+             data->run("DELETE FROM EngineInfo WHERE Engine_ID = 9902", {});
              closeWindows();
              return true;
          }},

@@ -2,13 +2,16 @@
 // the world map's widget tree on the tiny world: the head office's city 2 has a branch from
 // the start; the district "West" holds city 2 and Pine (3).
 #include <cstdlib>
+#include <functional>
 
 #include "../../menu/tests/MenuFixture.h"
 #include "app/Units.h"
 #include "base/TextConversion.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/ListItem.h"
+#include "gui/TextBox.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;
@@ -54,6 +57,15 @@ protected:
         press("Button_DistrictSelection_Branch");
         ASSERT_TRUE(n("Window_District_Branch").getVisible());
     }
+    // The list row that names the vehicle; -1 when none does.
+    int rowOf(const std::string& list, const std::string& vehicle) {
+        auto& l = n<gui::List>(list);
+        for (int i = 0; i < static_cast<int>(l.getNumberOfItems()); ++i)
+            if (dynamic_cast<gui::TextUser*>(l.getItem(i))->getText().find(vehicle) != std::string::npos) return i;
+        return -1;
+    }
+    std::string lastAction() { return value("SELECT IFNULL(MAX(rowid), 0) || ':' || IFNULL((SELECT RecentReport FROM "
+                                            "PlayerActions ORDER BY rowid DESC LIMIT 1), '') FROM PlayerActions"); }
     std::string retoolCosts() {
         return value("SELECT IFNULL(GROUP_CONCAT(Cost), '') FROM (SELECT Cost FROM MiscExpenditures WHERE CostType = "
                      "'RetoolBranch' ORDER BY IndexID)");
@@ -131,6 +143,38 @@ TEST_F(BranchWindowsTest, TheDealerPurchaseAndItsHelpShowOnlyWhileDealersCanBeBo
     press("Button_Branch_View_District");
     EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL_District").getVisible());
     EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL_District_Help").getVisible());
+}
+
+TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasShown) {
+    // Ten dealers grown five times, long ago: (0.1 x skill / 100 + 0.05) x 5 / 10 + 1 = 1 more.
+    gd->exec("UPDATE BranchInfo SET Current_Dealer = 10, DealershipBoostsAmounts = 5, DealershipLastBoost = 0 "
+             "WHERE Company_ID = 0 AND City_ID = 2");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    ASSERT_TRUE(n("Panel_BranchView").getVisible());
+    EXPECT_TRUE(n("Button_Branch_QD_Dealers_Add_VAL").getVisible());
+    EXPECT_TRUE(n("Button_Branch_QD_Dealers_Add_VAL_Help").getVisible());
+    press("Button_Branch_QD_Dealers_Add_VAL");
+    ASSERT_TRUE(n("Win_Branch_IncreaseDealers").getVisible());
+    EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
+    EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
+    const std::string offer = textOf("Label_Win_Branch_IncreaseDealers");
+    press("Button_Win_Branch_IncreaseDealers_Yes");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(n("Win_Branch_IncreaseDealers").getVisible());
+    EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 11);
+    const std::int64_t booked = number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'Dealership Grants'");
+    ASSERT_GT(booked, 0);
+    EXPECT_EQ(offer, fake->formatWord(32105, addThousandsSeparators(std::to_string(booked)), 1));
+    // Grown this year: the view no longer offers more.
+    EXPECT_TRUE(n("Panel_BranchView").getVisible());
+    EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL").getVisible());
+    // The district's offer takes its own purchase button.
+    gd->exec("UPDATE BranchInfo SET DealershipLastBoost = 0 WHERE Company_ID = 0 AND City_ID = 2");
+    openWest();
+    press("Button_Branch_QD_Dealers_Add_VAL_District");
+    EXPECT_TRUE(n("Button_Win_Branch_IncreaseDealers_Yes_District").getVisible());
+    EXPECT_FALSE(n("Button_Win_Branch_IncreaseDealers_Yes").getVisible());
 }
 
 TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWithItsCost) {
@@ -269,4 +313,195 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), in(9, "", 9.5f, 8.9f));
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), "9.5 s (0-100 km/h)");
     EXPECT_NE(textOf("Label_ViewCarInfo_AccelVAL"), fake->getWord(31423));
+}
+
+TEST_F(BranchWindowsTest, OwnershipCombosGiveTheFacilitiesOfTheirPlaceToTheChosenMarque) {
+    ASSERT_TRUE(gd->createNewMarque(0, "Aster", "a.dds", 0));
+    const std::string aster = std::to_string(gd->getCompanyIDByName("Aster"));
+    const std::string company = gd->getCompanyNameByID(0);
+    // Pine (3) gets a branch and a finished factory beside the head office's in city 2.
+    branchIn(3, 0.5, 0.5, 1915);
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+    press("Button_BuildFactory_Build");
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    ASSERT_EQ(number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), 2);
+    auto owners = [&](const char* table) {
+        return value(std::string("SELECT group_concat(o) FROM (SELECT IFNULL(Creator_ID, 0) AS o FROM ") + table +
+                     " WHERE Company_ID = 0 AND City_ID IN (2, 3) ORDER BY City_ID)");
+    };
+    auto openDistrict = [&](const char* button) {
+        press("Button_UpperPanel_Districts");
+        n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+        press(button);
+    };
+    const std::string city2 = gd->getCityNameFromID(2), city3 = gd->getCityNameFromID(3);
+    struct Case {
+        const char* where;
+        std::function<void()> open;
+        const char* combo;
+        std::string shown, branches, factories, log, shownAfter;
+    };
+    const Case cases[] = {
+        {"city branch", [&] { screen->selectCity("2"); n("Window_Branch").hide(); press("Button_CityInfo_Branch"); },
+         "Combo_Branch_QD_Ownership", company, aster + ",0", "0,0", fake->formatWord(17127, city2), "Aster"},
+        {"city factory", [&] { screen->selectCity("3"); n("Window_Factory").hide(); press("Button_CityInfo_Factories"); },
+         "Combo_FactoryView_AssignOwnership", company, "0,0", "0," + aster, fake->formatWord(17125, city3), "Aster"},
+        {"district branch", [&] { openDistrict("Button_DistrictSelection_Branch"); },
+         "Combo_District_Branch_QD_Ownership", fake->getWord(14596), aster + "," + aster, "0,0", fake->getWord(17128),
+         fake->getWord(14596)},
+        {"district factory", [&] { openDistrict("Button_DistrictSelection_Factory"); },
+         "Combo_District_FactoryView_AssignOwnership", fake->getWord(14596), "0,0", aster + "," + aster,
+         fake->getWord(17126), fake->getWord(14596)},
+    };
+    for (const Case& c : cases) {
+        gd->exec("UPDATE BranchInfo SET Creator_ID = 0");
+        gd->exec("UPDATE FactoryInfo SET Creator_ID = 0");
+        c.open();
+        auto& combo = n<gui::ComboBox>(c.combo);
+        ASSERT_TRUE(combo.isVisibleInTree()) << c.where;
+        EXPECT_EQ(combo.getText(), c.shown) << c.where;
+        ASSERT_EQ(combo.getNumberOfItems(), 2u) << c.where;
+        EXPECT_EQ(dynamic_cast<gui::TextUser*>(combo.getItem(0))->getText(), company) << c.where;
+        combo.selectItem(1);
+        EXPECT_EQ(owners("BranchInfo"), c.branches) << c.where;
+        EXPECT_EQ(owners("FactoryInfo"), c.factories) << c.where;
+        EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), c.log) << c.where;
+        EXPECT_EQ(n<gui::ComboBox>(c.combo).getText(), c.shownAfter) << c.where;
+    }
+
+    // A name that is no marque of the player, as a stale list could offer it, changes nothing.
+    screen->selectCity("2");
+    n("Window_Branch").hide();
+    press("Button_CityInfo_Branch");
+    const std::string before = lastAction();
+    for (const std::string& item : {gd->getCompanyNameByID(1), std::string("Nobody")}) {
+        n("Win_Design_Error").hide();
+        auto& combo = n<gui::ComboBox>("Combo_Branch_QD_Ownership");
+        combo.createTextItem(item, "Sans", gui::ColourValue::White);
+        combo.selectItem(static_cast<int>(combo.getNumberOfItems()) - 1);
+        EXPECT_EQ(fake->sounds.back(), "Error") << item;
+        EXPECT_TRUE(n("Win_Design_Error").getVisible()) << item;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(32201)) << item;
+        EXPECT_EQ(owners("BranchInfo"), "0,0") << item;
+        EXPECT_EQ(lastAction(), before) << item;
+        EXPECT_EQ(combo.getText(), company) << "the owner is shown again";
+        EXPECT_EQ(combo.getNumberOfItems(), 2u) << "and the list is the company's again";
+    }
+}
+
+TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranchOfTheDistrict) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (902, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    branchIn(3, 0.5, 0.5, 1915);
+    openWest();
+    press("Button_Branch_DistributeSelector_District");
+    ASSERT_TRUE(n("Window_BranchMod_CarSelector_District").getVisible());
+    const char* list = "List_BranchMod_CarSelection_AviableCars_District";
+    const int row = rowOf(list, "Oak Roadster");
+    ASSERT_GE(row, 0);
+    auto offers = [&] {
+        return value("SELECT IFNULL(group_concat(o, ' '), '') FROM (SELECT City_ID || ':' || SellPrice || '/' || "
+                     "MaxDistance || '/' || DistrictLock || DistrictName || '[' || DistrictCityList || ']' AS o FROM "
+                     "CarDistro WHERE Car_ID = 902 ORDER BY City_ID)");
+    };
+    auto& price = n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice_District");
+    auto& lock = n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District");
+    // Keys typed into the price are the price's, not the map's hot keys.
+    screen->sheet()->setKeyboardListener(&price);
+    EXPECT_TRUE(screen->typing());
+
+    // Nothing picked, or no price: refused with nothing written.
+    n<gui::List>(list).clearSelection();
+    press("Button_BranchMod_CarSelection_AddCar_District");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27046));
+    n<gui::List>(list).selectItem(row);
+    price.setText("");
+    press("Button_BranchMod_CarSelection_AddCar_District");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27092));
+    EXPECT_EQ(offers(), "");
+
+    // 0.25 x 20004 + 1 = 5,002 km, delivered only within the player's district West.
+    struct Case {
+        const char* what;
+        bool autoProduce;
+        const char* typed;
+        std::string expected, listed;
+    } cases[] = {
+        {"own district", false, "4500", "2:4500/5002/1West[2,3] 3:4500/5002/1West[2,3]", fake->formatWord(114, "4,500")},
+        {"automatic production", true, "5200", "2:5200/25000/0[] 3:5200/25000/0[]", fake->formatWord(114, "5,200")},
+    };
+    for (const Case& c : cases) {
+        gd->autoProduce = c.autoProduce;
+        n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
+        n<gui::ScrollBar>("HScrollBar_ModBranch_SetShippingDistance_District").setPercentage(0.25f);
+        lock.setChecked(true);
+        n<gui::ComboBox>("Combo_ModBranch_SetShippingDistrict_Custom_District").selectItem(1);
+        price.setText(c.typed);
+        press("Button_BranchMod_CarSelection_AddCar_District");
+        EXPECT_EQ(fake->sounds.back(), "Success") << c.what;
+        EXPECT_EQ(offers(), c.expected) << c.what;
+        EXPECT_EQ(lock.getChecked(), !c.autoProduce) << c.what;
+        EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), fake->getWord(17123));
+        EXPECT_NE(dynamic_cast<gui::TextUser*>(n<gui::List>(list).getItem(rowOf(list, "Oak Roadster")))
+                      ->getText().find(c.listed), std::string::npos) << "the district's price is listed";
+    }
+    gd->autoProduce = false;
+
+    // A stored distance shows on the slider exactly, so storing again without moving it keeps
+    // 100 km (a slider at 99 / 20004 would read back 99).
+    gd->exec("UPDATE CarDistro SET MaxDistance = 100 WHERE Car_ID = 902");
+    press("Button_Branch_DistributeSelector_District");
+    n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal_District"), fake->formatWord(27090, "100"));
+    price.setText("5200");
+    press("Button_BranchMod_CarSelection_AddCar_District");
+    EXPECT_EQ(offers(), "2:5200/100/0[] 3:5200/100/0[]");
+
+    n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
+    press("Button_BranchMod_CarSelection_RemoveCar_District");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(offers(), "");
+}
+
+TEST_F(BranchWindowsTest, CityAndDistrictSelectorsOpenTogetherEachPriceTheirOwnPick) {
+    // The city lists its offer (Alpha) first; the district lists the newest design (Roadster) first.
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (902, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920), (903, 0, 0, 'Alpha', 'Oak', 1, 1, 1, 'Sedan', 700, 20, 1, 0, 0, "
+             "1919)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, MaxDistance) VALUES (9001, 0, 2, " + std::to_string(gd->getBranch(0, "2")) +
+             ", 903, 'Alpha', 'Oak', 'Sedan', 100, 5000)");
+    openWest();
+    press("Button_Branch_DistributeSelector_District");
+    const char* districtList = "List_BranchMod_CarSelection_AviableCars_District";
+    n<gui::List>(districtList).selectItem(rowOf(districtList, "Oak Roadster"));
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    ASSERT_TRUE(n("Window_BranchMod_CarSelector_District").getVisible());
+    ASSERT_NE(rowOf(districtList, "Oak Roadster"), rowOf("List_BranchMod_CarSelection_AviableCars", "Oak Roadster"));
+
+    n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice_District").setText("3000");
+    press("Button_BranchMod_CarSelection_AddCar_District");
+    EXPECT_EQ(value("SELECT group_concat(Car_ID || '@' || SellPrice) FROM (SELECT Car_ID, SellPrice FROM CarDistro WHERE "
+                    "City_ID = 2 ORDER BY Car_ID)"),
+              "902@3000,903@100");
+}
+
+TEST_F(BranchWindowsTest, LineSetInformationClosesWithItsButtonAndTheReturnKey) {
+    auto& w = n<gui::Window>("Window_LineSet_Info");
+    EXPECT_FALSE(w.getVisible());
+    w.show();
+    press("Button_LineSet_Info");
+    EXPECT_FALSE(w.getVisible());
+    w.show();
+    screen->sheet()->focusWindow(&w);
+    EXPECT_TRUE(screen->pressDefaultButton());
+    EXPECT_FALSE(w.getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_LineSet_Info").getTitleBarText(), fake->getWord(563));
 }

@@ -206,6 +206,8 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
              "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
     gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
     gd->exec("UPDATE FactoryInfo SET MaxCarsInProduction = 3, CarsInProduction = 0 WHERE City_ID = 2 AND Company_ID = 0");
+    // Stored stock in the district's Pine and outside it in N'Djamena.
+    gd->exec("INSERT INTO ReserveStorage (CarID, CityID, Amount) VALUES (900, 3, 1200), (900, 1, 34)");
     openWest();
     press("Button_District_Factory_Produce");
     ASSERT_TRUE(n("Window_District_FactoryMod_CarSelector").getVisible());
@@ -216,6 +218,8 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
             row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
+    EXPECT_EQ(textOf("Label_District_MM_FactorySelectedVehicle_Value"),
+              fake->formatWord(32104, "Sedan", "$900", "1,200", "1,234"));
     EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 13));
     // 40 % of the district's 13 free lines: 5, given 3 to city 2 (all it has) and 2 to Pine.
     n<gui::ScrollBar>("HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(0.5f);

@@ -5,9 +5,10 @@
 // country as a district: its factories and one vehicle's lines spread over them -> its
 // branches built and viewed -> the vehicle information window of a design a branch offers ->
 // the branch's shipping distance set over the map, for the branch and for a vehicle -> the
-// district's shipping, marketing and competition -> back to the office. Screenshots of the
-// retool, upgrade and resize panels, the contract overview, the assignment window, the district
-// windows, the vehicle information and the shipping panels go to the test folder.
+// district's information, shipping, marketing and competition -> back to the office.
+// Screenshots of the retool, upgrade and resize panels, the contract overview, the assignment
+// window, the district information and windows, the vehicle information and the shipping
+// panels go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -322,6 +323,10 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
                  const auto& cities = worldMap->screen()->districtCities();
                  if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
              }
+             if (!visible(mapSheet(), "Window_DistrictInfo_BranchFactoryList"))
+                 click(mapSheet(), "Button_DistrictInfo_Factory_Expand");
+             if (!visible(mapSheet(), "Window_DistrictInfo_BranchFactoryList")) return false;
+             screenshot("WorldMap_DistrictInfo.png");
              click(mapSheet(), "Button_DistrictSelection_Factory");
              if (!visible(mapSheet(), "Panel_District_FactorViewDetails")) return false;
              screenshot("WorldMap_DistrictFactories.png");
@@ -491,7 +496,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
 
     for (const char* shot : {"WorldMap_FactoryRetool.png", "WorldMap_FactoryUpgrade.png", "WorldMap_FactoryResize.png",
                              "WorldMap_ContractOverview.png", "WorldMap_ContractAssign.png",
-                             "WorldMap_DistrictFactoryBuild.png", "WorldMap_DistrictProduction.png",
+                             "WorldMap_DistrictInfo.png", "WorldMap_DistrictFactoryBuild.png", "WorldMap_DistrictProduction.png",
                              "WorldMap_DistrictBranches.png", "WorldMap_DistrictBranchRetool.png",
                              "WorldMap_VehicleInfo.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -346,6 +347,18 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              return count("SELECT SellPrice FROM CarDistro WHERE Car_ID = 90001 AND Company_ID = 0 AND City_ID = " +
                           city) == 2450;
          }},
+        {"the branch's owner marques", [&] {
+             widget("Window_BranchMod_CarSelector")->hide();
+             if (!data->createNewMarque(0, "Aster Motors", "a.dds", 0)) return false;
+             if (!visible(mapSheet(), "Window_Branch")) click(mapSheet(), "Button_CityInfo_Branch");
+             auto* owners = dynamic_cast<gui::ComboBox*>(widget("Combo_Branch_QD_Ownership"));
+             if (!owners || !owners->isVisibleInTree() || owners->getNumberOfItems() == 0) return false;
+             owners->showDropDownList();
+             screenshot("WorldMap_BranchOwnership.png");
+             owners->hideDropDownList();
+             widget("Window_Branch")->hide();
+             return true;
+         }},
         {"the marketing window", [&] {
              widget("Window_BranchMod_CarSelector")->hide();
              click(mapSheet(), "Button_CityInfo_Marketing");
@@ -392,6 +405,26 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              screenshot("WorldMap_DistrictBranches.png");
              widget("Window_District_Branch")->hide();
              widget("Window_DistrictSelection")->hide();
+             return true;
+         }},
+        {"the district's vehicles", [&] {
+             // The country of the branch's city, so the district has a branch to sell at.
+             click(mapSheet(), "Button_UpperPanel_Districts");
+             auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
+             const std::string country = data->getCityCountryFromID(std::atoi(city.c_str()));
+             for (int i = 0; countries && i < static_cast<int>(countries->getNumberOfItems()); ++i)
+                 if (dynamic_cast<gui::TextUser*>(countries->getItem(i))->getText() == country) countries->selectItem(i);
+             click(mapSheet(), "Button_DistrictSelection_Branch");
+             if (!click(mapSheet(), "Button_Branch_DistributeSelector_District")) return false;
+             if (!visible(mapSheet(), "Window_BranchMod_CarSelector_District")) return false;
+             auto* list = dynamic_cast<gui::List*>(widget("List_BranchMod_CarSelection_AviableCars_District"));
+             for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
+                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
+                     list->selectItem(i);
+             screenshot("WorldMap_DistrictVehicles.png");
+             for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_District_Branch",
+                                   "Window_DistrictSelection"})
+                 widget(w)->hide();
              return true;
          }},
         {"a custom district dragged over the map", [&] {
@@ -484,6 +517,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_Wars.png",
                              "WorldMap_TutorialStep.png", "WorldMap_FactoryBuild.png",
                              "WorldMap_BranchBuild.png", "WorldMap_Marketing.png", "WorldMap_DragBox.png",
-                             "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_SaveAs.png"})
+                             "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_SaveAs.png",
+                             "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

@@ -8,7 +8,10 @@
 
 #include "../../menu/tests/MenuFixture.h"
 #include "base/TextConversion.h"
+#include "gui/Button.h"
 #include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/List.h"
 #include "os/Portability.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -83,6 +86,33 @@ TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
     screen->selectCity("999");
     EXPECT_FALSE(n("Window_CityInfo").getVisible());
     EXPECT_TRUE(screen->selectedCity().empty());
+}
+
+TEST_F(WorldMapScreenTest, TheImportTaxRowShowsWhatAForeignCityChargesOnlyWhileImportsAreTaxed) {
+    // The head office is in Oakton (Westland, tax 1.2); N'Djamena is abroad, Pine at home.
+    gd->exec("UPDATE CitiesInfo SET City_COUNTRY = CASE City_ID WHEN 1 THEN 'Chad' ELSE 'Westland' END, "
+             "City_TAX = 1.2 WHERE City_ID IN (2, 3)");
+    const auto rows = {"Label_CityInfo_ImportTax", "Label_CityInfo_ImportTax_Value", "Button_CityInfo_ImportTax_Help"};
+    gd->importTax = false;
+    screen->selectCity("1");
+    for (const char* row : rows) EXPECT_FALSE(n(row).getVisible()) << row;
+    gd->importTax = true;
+    struct Case {
+        const char* city;
+        double tax;
+        const char* shown;
+    } cases[] = {
+        {"1", 1.5, "15.0%"},  // half the difference of 0.3
+        {"1", 1.3, "8.0%"},   // a difference under 0.16 pays the least, 8%
+        {"3", 1.9, ""},       // at home: "Off"
+    };
+    for (const Case& c : cases) {
+        gd->exec("UPDATE CitiesInfo SET City_TAX = " + std::to_string(c.tax) + " WHERE City_ID = " + c.city);
+        screen->selectCity(c.city);
+        for (const char* row : rows) EXPECT_TRUE(n(row).getVisible()) << row;
+        EXPECT_EQ(textOf("Label_CityInfo_ImportTax_Value"), *c.shown ? c.shown : fake->words.at(585)) << c.city << " " << c.tax;
+    }
+    EXPECT_EQ(textOf("Label_CityInfo_ImportTax"), fake->words.at(14756));
 }
 
 TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
@@ -191,10 +221,13 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     addPlayerCar(900);
     buildFactoryIn("3");
     finishFactories();
+    // Stored stock in Pine and in N'Djamena.
+    gd->exec("INSERT INTO ReserveStorage (CarID, CityID, Amount) VALUES (900, 3, 1200), (900, 1, 34)");
     screen->selectCity("3");
     press("Button_CityInfo_Factories");
     press("Button_Factory_Produce");
     ASSERT_TRUE(n("Window_FactoryMod_CarSelector").getVisible());
+    EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Value"), "");
     auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
     ASSERT_GE(list.getNumberOfItems(), 1);
     int row = -1;
@@ -202,6 +235,9 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
         if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos) row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
+    EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Header"), fake->words.at(77));
+    EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Value"),
+              fake->formatWord(32104, "Sedan", "$900", "1,200", "1,234"));
     n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(1);
     n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").setPercentage(0.5f);
     const std::int64_t capacity = amountOf(textOf("Label_FactoryMod_CapacityVal"));
@@ -401,6 +437,94 @@ TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     press("Button_District_BuildFactory_Build");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27144));
+}
+
+TEST_F(WorldMapScreenTest, TheDistrictInformationWindowAveragesItsCitiesAndListsTheCompanysOnes) {
+    // Westland is Oakton (the head office: branch and finished factory) and Pine (a branch,
+    // a factory still being built); Chad is N'Djamena.
+    finishFactories();
+    gd->exec("UPDATE CitiesInfo SET City_COUNTRY = CASE City_ID WHEN 1 THEN 'Chad' ELSE 'Westland' END");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (950, 0, 0, 3)");
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (951, 0, 3, 4)");
+    gd->exec("UPDATE CitiesInfo SET City_POPULATION = 1000001, City_CAP = 3000, City_WAGE = 10, City_POPGROWTH = 1.0, "
+             "City_ECOGROWTH = 1.04, City_INF = 40, City_MNF = 90, City_MNFGROWTH = 1.09, City_RESOURCES = 1.2, "
+             "City_GAS = 0.5, City_SKILL = 30, City_FLAG = 'west.png' WHERE City_ID = 2");
+    gd->exec("UPDATE CitiesInfo SET City_POPULATION = 2000000, City_CAP = 4001, City_WAGE = 15, City_POPGROWTH = 1.0, "
+             "City_ECOGROWTH = 1.06, City_INF = 50, City_MNF = 100, City_MNFGROWTH = 1.09, City_RESOURCES = 1.4, "
+             "City_GAS = 0.5, City_SKILL = 40, City_FLAG = 'west.png' WHERE City_ID = 3");
+    press("Button_UpperPanel_Districts");
+    EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
+    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(2);
+    ASSERT_TRUE(n("Window_DistrictInfo").getVisible());
+    const std::pair<const char*, std::string> labels[] = {
+        {"Label_DistrictInfo_Name", "Westland"},
+        {"Label_DistrictInfo_Cities_Value", "2"},
+        {"Label_DistrictInfo_Branches_Value", "2"},
+        {"Label_DistrictInfo_Factories_Value", "1"},  // the unfinished one is not counted
+        {"Label_DistrictInfo_Population_Value", "1,500,000"},  // 3,000,001 / 2, whole
+        {"Label_DistrictInfo_PerCapita_Value", "$3,500"},      // 7,001 / 2, whole
+        {"Label_DistrictInfo_Labor_Wage_Value", "$12"},
+    };
+    for (const auto& [label, shown] : labels) EXPECT_EQ(textOf(label), shown) << label;
+    const std::pair<const char*, const char*> stars[] = {
+        {"Image_DistrictInfo_Flag", "west.png"},
+        {"Image_DistrictInfo_Growth_Value", "2hstars.dds"},             // 1.05 + 1.0 = 2.05: at or above 2.045
+        {"Image_DistrictInfo_Infrastructure_Value", "2hstars.dds"},     // 45: at or above 45
+        {"Image_DistrictInfo_Manufacturing_Value", "4hstars.dds"},      // 95: not above 95, above 85
+        {"Image_DistrictInfo_ManufacturingGrowth_Value", "5stars.dds"},  // 1.09 lies just above 1.09 in single precision
+        {"Image_DistrictInfo_Resources_Value", "3hstars.dds"},          // 1.3: above 1.25
+        {"Image_DistrictInfo_Fuel_Value", "5stars.dds"},                // 0.5: cheap fuel
+        {"Image_DistrictInfo_Labor_Skill_Value", "2stars.dds"},         // 35: at or above 35
+    };
+    for (const auto& [image, picture] : stars) EXPECT_EQ(n<gui::Image>(image).getImageName(), picture) << image;
+    // The district's cities stand out on the map.
+    EXPECT_EQ(markers.materials[2], "map_orange_city");
+    EXPECT_EQ(markers.materials[3], "map_orange_city");
+    EXPECT_EQ(markers.materials[1], "dotCity");
+
+    // The branch cities open beside the window; the factory button then refills the list
+    // with the factory cities and closes the list window.
+    auto names = [&] {
+        std::vector<std::string> out;
+        auto& list = n<gui::List>("List_DistrictInfo_BranchFactoryList");
+        for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
+            out.push_back(dynamic_cast<gui::TextUser*>(list.getItem(i))->getText());
+        return out;
+    };
+    auto arrow = [&](const char* button) { return n<gui::Button>(button).getImageName(); };
+    press("Button_DistrictInfo_Branches_Expand");
+    EXPECT_TRUE(n("Window_DistrictInfo_BranchFactoryList").getVisible());
+    EXPECT_EQ(textOf("Label_DistrictInfo_BranchFactoryList"), fake->words.at(14990));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Oakton", "Pine"}));
+    EXPECT_EQ(arrow("Button_DistrictInfo_Branches_Expand"), "SmallLeftArrow.dds");
+    press("Button_DistrictInfo_Factory_Expand");
+    EXPECT_FALSE(n("Window_DistrictInfo_BranchFactoryList").getVisible());
+    EXPECT_EQ(textOf("Label_DistrictInfo_BranchFactoryList"), fake->words.at(14989));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Oakton"}));
+    press("Button_DistrictInfo_Factory_Expand");
+    EXPECT_TRUE(n("Window_DistrictInfo_BranchFactoryList").getVisible());
+    EXPECT_EQ(arrow("Button_DistrictInfo_Factory_Expand"), "SmallLeftArrow.dds");
+    EXPECT_EQ(arrow("Button_DistrictInfo_Branches_Expand"), "SmallRightArrow.dds");
+
+    // A custom district is no country: no flag; the country combo goes back to its placeholder.
+    ASSERT_TRUE(gd->saveCustomDistrict("Crossing", "1,2"));
+    press("Button_UpperPanel_Districts");  // closed: the information and the marked cities go too
+    EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
+    EXPECT_FALSE(n("Window_DistrictInfo_BranchFactoryList").getVisible());
+    EXPECT_EQ(markers.materials[3], "dotBoth");  // its own look again
+    press("Button_UpperPanel_Districts");
+    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(2);
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    EXPECT_EQ(n<gui::ComboBox>("Combo_DistrictSelection_Country").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(textOf("Label_DistrictInfo_Name"), "Crossing");
+    EXPECT_EQ(n<gui::Image>("Image_DistrictInfo_Flag").getImageName(), "");
+    EXPECT_EQ(textOf("Label_DistrictInfo_Branches_Value"), "1");
+    EXPECT_EQ(markers.materials[3], "dotBoth");  // its own look again
+    EXPECT_EQ(markers.materials[1], "map_orange_city");
+    // The placeholder chooses no district: the window closes.
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(0);
+    EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
+    EXPECT_TRUE(screen->districtCities().empty());
 }
 
 TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBranchLimit) {
