@@ -13,6 +13,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
+#include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -605,12 +606,13 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
         setText(s_, need(sh, w.sold), std::to_string(car.soldThisMonth));
         const int distance = car.maxDistance > 0 ? car.maxDistance : 20004;
         settingBars_ = true;
-        need<gui::ScrollBar>(sh, w.distanceBar).setPercentage(std::min(1.0f, static_cast<float>(distance - 1) / 20004.0f));
+        need<gui::ScrollBar>(sh, w.distanceBar).setPercentage(shippingSliderFor(distance));
         settingBars_ = false;
         onShipDistance(district);
         need<gui::TextBox>(sh, w.price).setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());
         if (!district) {
             need<gui::CheckBox>(sh, w.lock).setChecked(car.lockDistance == 1);
+            shipping_->vehiclePicked(car.carId, car.maxDistance);
             core_->branchCompetitionPage = 1;
             core_->fillBranchCompetitionList(car.carType);
         } else {
@@ -633,7 +635,7 @@ void WorldMapScreen::onShipDistance(bool district) {
     guiGuarded([&] {
         const CarSelector& w = selectorOf(district);
         const float p = need<gui::ScrollBar>(*sheet_, w.distanceBar).getPercentage();
-        const int distance = data_.autoProduce ? 25000 : static_cast<int>(p * 20004 + 1);
+        const int distance = shippingReach(p, data_.autoProduce);
         setText(s_, need(*sheet_, w.distance), s_.formatWord(27090, addThousandsSeparators(std::to_string(distance))));
     });
 }
@@ -666,9 +668,9 @@ void WorldMapScreen::addBranchCar() {
         BranchCarStruct offer = branchCars_[static_cast<size_t>(index)];
         offer.sellPrice = price;
         offer.soldLastMonth = 0;
-        const float p = need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist").getPercentage();
-        const int distance = data_.autoProduce ? 25000 : static_cast<int>(p * 20004 + 1);
-        const int lock = need<gui::CheckBox>(sh, "CheckBox_SDP_Lock").getChecked() ? 1 : 0;
+        const float p = need<gui::ScrollBar>(sh, kCitySelector.distanceBar).getPercentage();
+        const int distance = shippingReach(p, data_.autoProduce);
+        const int lock = need<gui::CheckBox>(sh, kCitySelector.lock).getChecked() ? 1 : 0;
         const std::int64_t branch = data_.getBranch(0, selectedCity_);
         data_.insertNewCarToBranch(selectedCity_, offer, branch, distance, lock);
         if (!data_.isCarInBranch(static_cast<std::uint64_t>(branch), static_cast<std::uint64_t>(offer.carId))) {
@@ -696,12 +698,9 @@ void WorldMapScreen::addDistrictBranchCar() {
         offer.soldLastMonth = 0;
         auto& lockBox = need<gui::CheckBox>(sh, kDistrictSelector.lock);
         const float p = need<gui::ScrollBar>(sh, kDistrictSelector.distanceBar).getPercentage();
-        int distance = static_cast<int>(p * 20004 + 1);
-        if (data_.autoProduce) {
-            // Automatic production ships everywhere: no delivery district either.
-            distance = 25000;
-            lockBox.setChecked(false);
-        }
+        const int distance = shippingReach(p, data_.autoProduce);
+        // Automatic production ships everywhere: no delivery district either.
+        if (data_.autoProduce) lockBox.setChecked(false);
         // The delivery district: a country when one is chosen, else one of the player's own.
         int lock = 0;
         std::string name, cities;
@@ -831,9 +830,9 @@ void WorldMapScreen::onOwnershipSelected(const std::string& combo) {
     });
 }
 
-std::int64_t WorldMapScreen::marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const {
+double WorldMapScreen::marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const {
     const Medium& m = kMedia[medium];
-    return static_cast<std::int64_t>(static_cast<double>(capita) * m.k * static_cast<double>(population / m.d) + 10);
+    return static_cast<double>(capita) * m.k * static_cast<double>(population / m.d) + 10;
 }
 
 void WorldMapScreen::openMarketingWindow() {
@@ -854,7 +853,7 @@ void WorldMapScreen::openMarketingWindow() {
                                   "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
             need(sh, other).hide();
         menu::setTitle(s_, w, s_.getWord(102) + ": " + city_.name);
-        fillMarketingInfo();
+        fillMarketingInfo(false);
         menu::showWindow(w, false);
         chooseMarketingMedium("Button_Newspapers");
         core_->offerTutorial(MapTutorial::Marketing);
@@ -864,84 +863,130 @@ void WorldMapScreen::openMarketingWindow() {
 void WorldMapScreen::chooseMarketingMedium(const std::string& button) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
+        const std::string suffix = "_District";
+        const bool district = button.size() > suffix.size() &&
+                              button.compare(button.size() - suffix.size(), suffix.size(), suffix) == 0;
+        const std::string base = district ? button.substr(0, button.size() - suffix.size()) : button;
+        const std::string own = district ? suffix : "";
+        if (district && districtCityIds_.empty()) return;
         int medium = -1;
         for (int i = 0; i < 9; ++i)
-            if (button == kMedia[i].button) medium = i;
+            if (base == kMedia[i].button) medium = i;
         if (medium < 0) return;
         const Medium& m = kMedia[medium];
         settingBars_ = true;
-        need<gui::CheckBox>(sh, "CheckBox_Marketing_LockCity")
-            .setChecked(data_.getmarketinglock(cityId()));
+        need<gui::CheckBox>(sh, "CheckBox_Marketing_LockCity" + own).setChecked(marketingLocked(district));
         settingBars_ = false;
         if (m.firstYear && data_.getCurrentYear(true) < m.firstYear) {
             warning(s_.getWord(m.refusal));
             return;
         }
         marketingMedium_ = medium;
-        setText(s_, need(sh, "Label_Market_Chosen"), s_.getWord(m.word) + (m.colon ? ": " : ""), 20);
-        std::int64_t budget = 0, capita = 0, population = 0;
-        data_.getCityMarketingInfomation(cityId(), medium, budget, capita, population);
+        setText(s_, need(sh, "Label_Market_Chosen" + own), s_.getWord(m.word) + (m.colon ? ": " : ""), 20);
+        // The district's budget and maximum are those of its branch cities summed, the
+        // maximum cut to whole money after each city.
+        std::int64_t budget = 0, maximum = 0;
+        for (int city : marketingCities(district)) {
+            std::int64_t b = 0, capita = 0, population = 0;
+            data_.getCityMarketingInfomation(city, medium, b, capita, population);
+            budget += b;
+            maximum = static_cast<std::int64_t>(static_cast<double>(maximum) + marketingMaximum(medium, capita, population));
+        }
         marketingBudget_ = budget;
-        marketingMaximum_ = marketingMaximum(medium, capita, population);
-        if (marketingMaximum_ <= 0) marketingMaximum_ = 1;
+        marketingMaximum_ = maximum <= 0 ? 1 : maximum;
         settingBars_ = true;
-        need<gui::ScrollBar>(sh, "HScrollBar_Market_Numbers")
+        need<gui::ScrollBar>(sh, "HScrollBar_Market_Numbers" + own)
             .setPercentage(static_cast<float>(budget) / static_cast<float>(marketingMaximum_));
         settingBars_ = false;
-        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setText(longLongToString(budget));
-        s_.fitTextToWidget(&need(sh, "Label_Market_Chosen"));
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers" + own).setText(longLongToString(budget));
+        s_.fitTextToWidget(&need(sh, "Label_Market_Chosen" + own));
     });
 }
 
-void WorldMapScreen::marketingSliderScrolled() {
+void WorldMapScreen::marketingSliderScrolled(bool district) {
     guiGuarded([&] {
-        const float p = need<gui::ScrollBar>(*sheet_, "HScrollBar_Market_Numbers").getPercentage();
-        need<gui::TextBox>(*sheet_, "TextBox_Market_Numbers")
+        const std::string own = district ? "_District" : "";
+        const float p = need<gui::ScrollBar>(*sheet_, "HScrollBar_Market_Numbers" + own).getPercentage();
+        need<gui::TextBox>(*sheet_, "TextBox_Market_Numbers" + own)
             .setText(std::to_string(static_cast<std::uint64_t>(p * static_cast<float>(marketingMaximum_))));
     });
 }
 
-void WorldMapScreen::saveMarketingBudget() {
+void WorldMapScreen::saveMarketingBudget(bool district) {
     guiGuarded([&] {
         if (marketingMaximum_ <= 0) marketingMaximum_ = 1;
         std::int64_t amount = 0;
-        if (!parseAmount(need<gui::TextBox>(*sheet_, "TextBox_Market_Numbers").getText(), amount)) {
+        const std::string own = district ? "_District" : "";
+        if (!parseAmount(need<gui::TextBox>(*sheet_, "TextBox_Market_Numbers" + own).getText(), amount)) {
             errorWindow(s_.getWord(27103));
             s_.playSound("Error");
             return;
         }
-        const float share = static_cast<float>(static_cast<double>(amount) / static_cast<float>(marketingMaximum_));
-        if (!data_.saveCityMarketingInfomation(cityId(), marketingMedium_, amount, share)) {
+        const std::vector<int> cities = marketingCities(district);
+        if (cities.empty()) return;
+        const float share = district ? static_cast<float>(amount) / static_cast<float>(marketingMaximum_)
+                                     : static_cast<float>(static_cast<double>(amount) / static_cast<float>(marketingMaximum_));
+        // A district's cities each take the same share of their own maximum, all of them or none.
+        bool stored = false;
+        data_.guarded("storing marketing budgets", [&] {
+            db::Savepoint unit(data_.statement(), "marketingBudgets");
+            for (int city : cities) {
+                std::int64_t budget = amount;
+                if (district) {
+                    std::int64_t b = 0, capita = 0, population = 0;
+                    data_.getCityMarketingInfomation(city, marketingMedium_, b, capita, population);
+                    budget = static_cast<std::int64_t>(marketingMaximum(marketingMedium_, capita, population) *
+                                                       static_cast<double>(share));
+                }
+                if (!data_.saveCityMarketingInfomation(city, marketingMedium_, budget, share)) return;
+            }
+            unit.Release();
+            stored = true;
+        });
+        if (!stored) {
             errorWindow(s_.getWord(27055));
             s_.playSound("Error");
             return;
         }
         marketingBudget_ = amount;
-        logAction(0, s_.formatWord(17097, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        logAction(0, district ? s_.getWord(17098) : s_.formatWord(17097, data_.getCityNameFromID(cityId())), "",
+                  "whiteCheck.png");
         updateBottomPanel();
-        fillMarketingInfo();
+        fillMarketingInfo(district);
         s_.playSound("Success");
     });
 }
 
-void WorldMapScreen::toggleMarketingLock() {
+void WorldMapScreen::toggleMarketingLock(bool district) {
     guiGuarded([&] {
-        const bool on = need<gui::CheckBox>(*sheet_, "CheckBox_Marketing_LockCity").getChecked();
-        data_.guarded("setting the marketing lock", [&] {
-            data_.run("UPDATE Marketing SET Lock = ? WHERE CompanyID = 0 AND City = ?", {on ? 1 : 0, cityId()});
+        const bool on = need<gui::CheckBox>(*sheet_, district ? "CheckBox_Marketing_LockCity_District"
+                                                              : "CheckBox_Marketing_LockCity").getChecked();
+        const std::vector<int> cities = marketingCities(district);
+        const bool stored = data_.monthStep("setting the marketing lock", [&] {
+            for (int city : cities)
+                data_.run("UPDATE Marketing SET Lock = ? WHERE CompanyID = 0 AND City = ?", {on ? 1 : 0, city});
         });
+        if (!stored) {
+            errorWindow(s_.getWord(27055));
+            s_.playSound("Error");
+        }
     });
 }
 
-void WorldMapScreen::fillMarketingInfo() {
+void WorldMapScreen::fillMarketingInfo(bool district) {
     guiGuarded([&] {
-        const std::array<std::int64_t, 9> budgets = data_.getMarketEstimates(cityId());
+        const std::string own = district ? "_District" : "";
+        std::array<std::int64_t, 9> budgets{};
+        for (int city : marketingCities(district)) {
+            const std::array<std::int64_t, 9> b = data_.getMarketEstimates(city);
+            for (size_t i = 0; i < 9; ++i) budgets[i] += b[i];
+        }
         std::int64_t total = 0;
         for (int i = 0; i < 9; ++i) {
-            setText(s_, need(*sheet_, kMedia[i].valueLabel), money(budgets[static_cast<size_t>(i)]));
+            setText(s_, need(*sheet_, kMedia[i].valueLabel + own), money(budgets[static_cast<size_t>(i)]));
             total += budgets[static_cast<size_t>(i)];
         }
-        setText(s_, need(*sheet_, "Label_Panel_Marketing_Total_Val"), money(total));
+        setText(s_, need(*sheet_, "Label_Panel_Marketing_Total_Val" + own), money(total));
     });
 }
 

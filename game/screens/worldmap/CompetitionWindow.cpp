@@ -85,25 +85,27 @@ std::vector<MapCore::CompetitionRow> MapCore::competitionTable(const std::vector
     return table;
 }
 
-void WorldMapScreen::openCompetitionWindow() { core_->openCompetitionWindow(); }
+void WorldMapScreen::openCompetitionWindow() { core_->openCompetitionWindow(false); }
 
-void MapCore::openCompetitionWindow() {
+void MapCore::openCompetitionWindow(bool district) {
     guiGuarded([&] {
         gui::Sheet& sh = *screen_.sheet();
+        const std::string own = district ? "_District" : "";
         const std::string& city = screen_.selectedCity();
-        if (city.empty()) return;
-        auto& w = need<gui::Window>(sh, "Window_ViewComp");
+        const std::vector<std::string>& cities = screen_.districtCities();
+        if (district ? cities.empty() : city.empty()) return;
+        auto& w = need<gui::Window>(sh, "Window_ViewComp" + own);
         competitionCompanies.clear();
-        menu::showWindow(w, true);
+        menu::showWindow(w, !district || !s_.customLayouts().worldmap);
         menu::setTitle(s_, w, s_.getWord(2270));
-        const std::string cityName = data_.getCityNameFromID(std::atoi(city.c_str()));
-        setText(s_, need(w, "Label_ViewComp_Companies"), s_.getWord(2267) + cityName);
-        setText(s_, need(w, "Label_ViewComp_VehicleTypes"), s_.getWord(2268));
-        setText(s_, need(w, "Label_ViewComp_VehicleLists"), s_.getWord(2269) + cityName);
-        auto& companies = need<gui::List>(w, "List_ViewComp_Companies");
-        auto& types = need<gui::List>(w, "List_ViewComp_VehicleTypes");
-        // Names come back as stored: the query binds the city and reads the names as text.
-        competitionCompanies = data_.getCompaniesInCity(city);
+        const std::string cityName = district ? std::string() : data_.getCityNameFromID(std::atoi(city.c_str()));
+        setText(s_, need(w, "Label_ViewComp_Companies" + own), district ? s_.getWord(14859) : s_.getWord(2267) + cityName);
+        setText(s_, need(w, "Label_ViewComp_VehicleTypes" + own), s_.getWord(2268));
+        setText(s_, need(w, "Label_ViewComp_VehicleLists" + own), district ? s_.getWord(2238) : s_.getWord(2269) + cityName);
+        auto& companies = need<gui::List>(w, "List_ViewComp_Companies" + own);
+        auto& types = need<gui::List>(w, "List_ViewComp_VehicleTypes" + own);
+        // Names come back as stored: the queries bind the cities and read the names as text.
+        competitionCompanies = district ? data_.getCompaniesInDistrict(cities) : data_.getCompaniesInCity(city);
         std::vector<std::string> names;
         for (const auto& [name, id] : competitionCompanies) names.push_back(name);
         fillTextList(s_, companies, names);
@@ -122,24 +124,32 @@ void MapCore::pickCompetitionEntry(const std::string& listName) {
         auto& picked = need<gui::List>(sh, listName);
         const auto selection = picked.getSelection();
         if (selection.empty()) return;
-        const bool byCompany = listName == "List_ViewComp_Companies";
-        // The other list's selection is cleared; its own change event then finds nothing picked.
-        need<gui::List>(sh, byCompany ? "List_ViewComp_VehicleTypes" : "List_ViewComp_Companies").clearSelection();
+        const bool district = listName.find("_District") != std::string::npos;
+        const bool byCompany = listName.rfind("List_ViewComp_Companies", 0) == 0;
+        // In the city window the other list's selection is cleared (its own change event
+        // then finds nothing picked); the district window keeps both rows selected.
+        if (!district)
+            need<gui::List>(sh, byCompany ? "List_ViewComp_VehicleTypes" : "List_ViewComp_Companies").clearSelection();
         competitionByCompany = byCompany;
-        competitionPage = 1;
-        turnCompetitionPage("");
+        (district ? districtCompetitionPage : competitionPage) = 1;
+        turnCompetitionPage("", district);
     });
 }
 
-void MapCore::turnCompetitionPage(const std::string& button) {
+void MapCore::turnCompetitionPage(const std::string& button, bool district) {
     guiGuarded([&] {
         gui::Sheet& sh = *screen_.sheet();
-        if (button == "Button_ViewComp_VehicleList_PageRight") competitionPage = std::min(competitionPage + 1, competitionPageCount);
-        if (button == "Button_ViewComp_VehicleList_PageLeft") competitionPage = std::max(competitionPage - 1, 1);
-        auto& vehicles = need<gui::List>(sh, "List_ViewComp_VehiclesLists");
+        const std::string own = district ? "_District" : "";
+        int& page = district ? districtCompetitionPage : competitionPage;
+        int& pageCount = district ? districtCompetitionPageCount : competitionPageCount;
+        const std::string turn = district ? "Button_ViewComp_VehicleList_District_Page" : "Button_ViewComp_VehicleList_Page";
+        if (button == turn + "Right") page = std::min(page + 1, pageCount);
+        if (button == turn + "Left") page = std::max(page - 1, 1);
+        auto& vehicles = need<gui::List>(sh, "List_ViewComp_VehiclesLists" + own);
         vehicles.clearItems();
-        const auto companies = need<gui::List>(sh, "List_ViewComp_Companies").getSelection();
-        const auto types = need<gui::List>(sh, "List_ViewComp_VehicleTypes").getSelection();
+        const auto companies = need<gui::List>(sh, "List_ViewComp_Companies" + own).getSelection();
+        const auto types = need<gui::List>(sh, "List_ViewComp_VehicleTypes" + own).getSelection();
+        const std::vector<std::string>& cities = screen_.districtCities();
         std::vector<BranchCarStruct> rows;
         if (competitionByCompany) {
             if (companies.empty()) return;
@@ -148,13 +158,21 @@ void MapCore::turnCompetitionPage(const std::string& button) {
             int at = 0;
             for (const auto& [name, id] : competitionCompanies)
                 if (at++ == index) company = id;
-            data_.retreiveSelectedCarsBranch(rows, company, screen_.selectedCity(), "", "", "", true);
+            if (district) {
+                District pairs;
+                for (const std::string& id : cities) pairs.emplace_back(0, std::atoi(id.c_str()));
+                data_.retreiveDistrictSelectedCarsBranch(rows, pairs, company, "", "", "");
+            } else {
+                data_.retreiveSelectedCarsBranch(rows, company, screen_.selectedCity(), "", "", "", true);
+            }
         } else {
             if (types.empty()) return;
             const auto* item = dynamic_cast<const gui::TextUser*>(types.front());
-            data_.getCarByTypeInCity(rows, item ? item->getText() : std::string(), screen_.selectedCity());
+            const std::string type = item ? item->getText() : std::string();
+            if (district) data_.getCarByTypeInDistrict(rows, type, cities);
+            else data_.getCarByTypeInCity(rows, type, screen_.selectedCity());
         }
-        const auto table = competitionTable(rows, competitionPage, true, competitionPageCount);
+        const auto table = competitionTable(rows, page, true, pageCount);
         const std::string mono = s_.getFontName(2, 12);
         for (size_t i = 0; i < table.size(); ++i) {
             gui::ListItem* item = vehicles.createTextItem(
@@ -163,8 +181,8 @@ void MapCore::turnCompetitionPage(const std::string& button) {
             menu::forwardListItemWheel(*item);
         }
         s_.pumpWindowMessage();
-        auto& label = need(sh, "Label_ViewComp_VehicleList_Page");
-        setText(s_, label, s_.formatWord(13812, competitionPage, competitionPageCount));
+        auto& label = need(sh, district ? "Label_ViewComp_VehicleList_District_Page" : "Label_ViewComp_VehicleList_Page");
+        setText(s_, label, s_.formatWord(13812, page, pageCount));
         s_.fitTextToWidget(&label);
     });
 }

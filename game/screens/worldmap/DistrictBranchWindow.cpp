@@ -22,7 +22,7 @@ namespace {
 
 const char* const kPanels[] = {"Panel_BranchView_District", "Panel_BranchNoBuild_District",
                                "Panel_BranchBuilder_District", "Panel_BranchMod_District",
-                               "Panel_BranchClose_District"};
+                               "Panel_BranchClose_District", "Panel_BranchShipping_District"};
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 

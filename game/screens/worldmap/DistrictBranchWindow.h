@@ -43,12 +43,13 @@ public:
     void retool();
     void onClose(const std::string& widget);
     void onDealers(const std::string& widget);
+    // Hides every panel of the window.
+    void hidePanels();
 
     // The district's cities where the player has a branch, in district order.
     const std::vector<std::string>& branchCities() const { return branchCities_; }
 
 private:
-    void hidePanels();
     void rebuildBranchCities();
     void noBuild(const std::string& text);
     bool limitReached();

@@ -17,6 +17,7 @@
 #include "screens/menu/WorldMapRules.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
+#include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -28,7 +29,8 @@ using menu::setText;
 namespace {
 
 const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_District_Branch",
-                                        "Window_Create_Custom_Districts", "Window_BranchMod_CarSelector_District"};
+                                        "Window_Create_Custom_Districts", "Window_Marketing_District",
+                                        "Window_BranchMod_CarSelector_District"};
 
 }  // namespace
 
@@ -64,6 +66,7 @@ void WorldMapScreen::openDistrictSelection() {
             return;
         }
         if (core_->tutorialLocksTools()) return;
+        shipping_->closeSetDistancePanels();
         // The district's information takes the city window's place: no city stays picked.
         for (const char* other : {"Window_CityInfo", "Window_Factory", "Window_Branch", "Window_Marketing",
                                   "Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector",

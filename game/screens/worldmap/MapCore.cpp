@@ -107,7 +107,8 @@ void MapCore::bind() {
     });
 
     // Competition.
-    for (const char* list : {"List_ViewComp_Companies", "List_ViewComp_VehicleTypes"})
+    for (const char* list : {"List_ViewComp_Companies", "List_ViewComp_VehicleTypes", "List_ViewComp_Companies_District",
+                             "List_ViewComp_VehicleTypes_District"})
         guiGuarded([&] {
             need(sh, list).addKindEventHandler(gui::KIND_EVENT_CHANGED, [this, list](const gui::EventArgs&) {
                 pickCompetitionEntry(list);
@@ -115,6 +116,9 @@ void MapCore::bind() {
         });
     for (const char* b : {"Button_ViewComp_VehicleList_PageLeft", "Button_ViewComp_VehicleList_PageRight"})
         click(b, [this](const std::string& n) { turnCompetitionPage(n); });
+    for (const char* b : {"Button_ViewComp_VehicleList_District_PageLeft", "Button_ViewComp_VehicleList_District_PageRight"})
+        click(b, [this](const std::string& n) { turnCompetitionPage(n, true); });
+    click("Button_DistrictSelection_Competition", [this](const std::string&) { openCompetitionWindow(true); });
     for (const char* b : {"Button_BranchSelected_Competition_PageLeft", "Button_BranchSelected_Competition_PageRight"})
         click(b, [this](const std::string& n) { turnBranchCompetitionPage(n); });
 

@@ -86,9 +86,11 @@ public:
     bool tutorialOffered[4] = {false, false, false, false};
 
     // ---- competition ----
-    void openCompetitionWindow();
+    // The city window, or with district its twin over the district's cities ("_District"
+    // widgets, pages of their own; a pick there leaves the other list's row selected).
+    void openCompetitionWindow(bool district = false);
     void pickCompetitionEntry(const std::string& list);
-    void turnCompetitionPage(const std::string& button);
+    void turnCompetitionPage(const std::string& button, bool district = false);
     // The competition table of a query: a header and the rows of one page (40 a page);
     // withoutPrice drops the rows without a price (the window), the branch list keeps them.
     struct CompetitionRow {
@@ -103,6 +105,7 @@ public:
     void turnBranchCompetitionPage(const std::string& button);
     int branchCompetitionPage = 1, branchCompetitionPageCount = 1;
     int competitionPage = 1, competitionPageCount = 1;
+    int districtCompetitionPage = 1, districtCompetitionPageCount = 1;
     bool competitionByCompany = true;
     std::map<std::string, int> competitionCompanies;
 

@@ -7,6 +7,7 @@
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/FactoryChanges.h"
 #include "screens/worldmap/ProductionLists.h"
+#include "screens/worldmap/ShippingPanel.h"
 
 #include <cstdlib>
 
@@ -49,8 +50,8 @@ const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  
                                         "Window_District_Branch", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
                                         "Window_DistrictSelection", "Window_ViewComp",
                                         "Window_ViewCar_Info", "Window_BranchMod_CarSelector_District", "Window_BranchMod_CarSelector",
-                                        "Window_FactoryMod_CarSelector",
-                                        "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District", "Window_Marketing", "Window_Branch",
+                                        "Window_FactoryMod_CarSelector", "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District",
+                                        "Window_Marketing_District", "Window_Marketing", "Window_Branch",
                                         "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
 
 }  // namespace
@@ -60,6 +61,10 @@ WorldMapScreen::WorldMapScreen(ScreenServices& services, GameData& data, menu::M
 WorldMapScreen::~WorldMapScreen() = default;
 
 bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; }
+
+bool WorldMapScreen::mapClicksAllowed() const {
+    return pointerOverMap_ && !(shipping_ && shipping_->setDistancePanelOpen());
+}
 
 int WorldMapScreen::cityId() const { return std::atoi(selectedCity_.c_str()); }
 
@@ -365,6 +370,9 @@ void WorldMapScreen::createGUI() {
     districtBranchWindow_->bind();
     productionLists_ = std::make_unique<ProductionLists>(*this);
     productionLists_->bind();
+    bindDistrictMarketing();
+    shipping_ = std::make_unique<ShippingPanel>(*this);
+    shipping_->bind();
 
     core_->bind();
     updateBottomPanel();
@@ -596,6 +604,12 @@ void WorldMapScreen::savingMessage() { errorWindow(s_.formatWord(45, saveName())
 
 void WorldMapScreen::onEscape() {
     guiGuarded([&] {
+        // The distance over the map goes back the way its return button would.
+        for (const char* back : {"Button_SDP_Return", "Button_SDP_Branch_Return"})
+            if (shipping_ && shipping_->setDistancePanelOpen() && need(*sheet_, back).getVisible()) {
+                need(*sheet_, back).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+                return;
+            }
         for (const char* name : kClosableWindows) {
             gui::Widget& w = need(*sheet_, name);
             if (w.getVisible()) {
@@ -690,7 +704,8 @@ void WorldMapScreen::hidePanelGroup(int group) {
     static const char* const kFactory[] = {"Panel_FactoryView", "Panel_FactoryBuild", "Panel_FactoryResize",
                                            "Panel_FactoryNoBuild", "Panel_FactorySell"};
     static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
-                                          "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod"};
+                                          "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod",
+                                          "Panel_BranchShipping"};
     static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
                                                   "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
                                                   "Panel_FactoryIsUpgrading"};

@@ -28,6 +28,7 @@ class ContractWindows;
 class DistrictBranchWindow;
 class DistrictFactoryWindow;
 class ProductionLists;
+class ShippingPanel;
 
 class WorldMapScreen {
 public:
@@ -52,7 +53,8 @@ public:
     void requestQuickSave() { quickSaveRequested_ = true; }
 
     gui::Sheet* sheet() const { return sheet_.get(); }
-    bool mapClicksAllowed() const { return pointerOverMap_; }
+    // The map picks no city under a window, nor while the shipping distance is set on it.
+    bool mapClicksAllowed() const;
     const std::string& selectedCity() const { return selectedCity_; }
     int pendingCountdown() const { return countdown_; }
 
@@ -118,9 +120,12 @@ public:
     // ---- marketing window ----
     void openMarketingWindow();
     void chooseMarketingMedium(const std::string& button);
-    void marketingSliderScrolled();
-    void saveMarketingBudget();
-    void toggleMarketingLock();
+    // The city window, or with district its twin over the district's branch cities (its
+    // buttons carry "_District"; choosing a medium tells them apart by the button's name).
+    void marketingSliderScrolled(bool district = false);
+    void saveMarketingBudget(bool district = false);
+    void toggleMarketingLock(bool district = false);
+    void openDistrictMarketingWindow();
 
     // A chart button: its report page in the second report browser.
     void openChartPage(const std::string& button);
@@ -153,6 +158,7 @@ public:
     const std::vector<std::pair<int, int>>& districtBranches() const { return districtBranches_; }
     const std::vector<std::pair<int, int>>& districtFactories() const { return districtFactories_; }
     MapCore& core() { return *core_; }
+    ShippingPanel& shipping() { return *shipping_; }
 
 private:
     friend class FactoryChanges;
@@ -160,6 +166,7 @@ private:
     friend class DistrictBranchWindow;
     friend class DistrictFactoryWindow;
     friend class ProductionLists;
+    friend class ShippingPanel;
     friend class MapCore;
     struct CityFigures {
         std::string name;
@@ -198,8 +205,15 @@ private:
     bool typedSellPrice(bool district, std::int64_t& price);
     void fillShippingDistrictCombos();
     void bindCarInfoWindow();
-    std::int64_t marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
-    void fillMarketingInfo();
+    // A city's most useful budget of a medium: (capita x k) x (population div d) + 10.
+    double marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;
+    void fillMarketingInfo(bool district);
+    // The cities a marketing window acts on: the picked city, or the district's branch cities.
+    std::vector<int> marketingCities(bool district);
+    // The lock box: the game-wide lock, else the city's lock, or whether every branch city of
+    // the district is locked.
+    bool marketingLocked(bool district);
+    void bindDistrictMarketing();
     // Refills the district information window from the chosen district's cities (hidden
     // without a district or while the selection window is closed).
     void fillDistrictInfo();
@@ -242,6 +256,7 @@ private:
     std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
     std::unique_ptr<DistrictBranchWindow> districtBranchWindow_;
     std::unique_ptr<ProductionLists> productionLists_;
+    std::unique_ptr<ShippingPanel> shipping_;
     std::unique_ptr<MapCore> core_;
 };
 

@@ -146,7 +146,7 @@ const TextRow kWorldMapTexts[] = {
     text("Label_BS_BranchSelected_Sale", 27083),
     text("Label_BS_BranchSelected_ShippingDistancet", 27084),
     text("Label_SDP_ShipDist", 27085),
-    text("Label_SDP_Lock", 27086),
+    text("Label_GearBox_SDP_Lock", 27086),
     text("Label_ModBranch_SellFor_SellPrice", 27087),
     text("Button_BranchMod_CarSelection_AddCar", 27088),
     text("Button_BranchMod_CarSelection_RemoveCar", 27089),

@@ -451,6 +451,16 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     }
     gd->autoProduce = false;
 
+    // A stored distance shows on the slider exactly, so storing again without moving it keeps
+    // 100 km (a slider at 99 / 20004 would read back 99).
+    gd->exec("UPDATE CarDistro SET MaxDistance = 100 WHERE Car_ID = 902");
+    press("Button_Branch_DistributeSelector_District");
+    n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal_District"), fake->formatWord(27090, "100"));
+    price.setText("5200");
+    press("Button_BranchMod_CarSelection_AddCar_District");
+    EXPECT_EQ(offers(), "2:5200/100/0[] 3:5200/100/0[]");
+
     n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
     press("Button_BranchMod_CarSelection_RemoveCar_District");
     EXPECT_EQ(fake->sounds.back(), "Success");

@@ -4,8 +4,11 @@
 // supply contract in the contract overview -> assigned to the factory -> the factory's
 // country as a district: its factories and one vehicle's lines spread over them -> its
 // branches built and viewed -> the vehicle information window of a design a branch offers ->
-// back to the office. Screenshots of the retool, upgrade and resize panels, the contract overview,
-// the assignment window, the district information and windows and the vehicle information go to the test folder.
+// the branch's shipping distance set over the map, for the branch and for a vehicle -> the
+// district's information, shipping, marketing and competition -> back to the office.
+// Screenshots of the retool, upgrade and resize panels, the contract overview, the assignment
+// window, the district information and windows, the vehicle information and the shipping
+// panels go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -402,6 +405,66 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              screenshot("WorldMap_VehicleInfo.png");
              widget("Window_ViewCar_Info")->hide();
              widget("Window_BranchMod_CarSelector")->hide();
+             return true;
+         }},
+        {"the branch's shipping and its distance over the map", [&] {
+             worldMap->screen()->selectCity(city);
+             if (!visible(mapSheet(), "Window_Branch")) click(mapSheet(), "Button_CityInfo_Branch");
+             if (!visible(mapSheet(), "Panel_BranchShipping")) click(mapSheet(), "Button_Branch_SetShipping");
+             if (!visible(mapSheet(), "Panel_BranchShipping")) return false;
+             screenshot("WorldMap_BranchShipping.png");
+             click(mapSheet(), "Button_BranchShipping_AdjustDistance");
+             if (!visible(mapSheet(), "SetDistancePanel")) return false;
+             dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_SDP_ShipDist"))->setPercentage(0.08f);
+             screenshot("WorldMap_ShippingDistance.png");
+             click(mapSheet(), "Button_SDP_Branch_Return");
+             if (visible(mapSheet(), "SetDistancePanel")) return false;
+             widget("Window_Branch")->hide();
+             return true;
+         }},
+        {"a vehicle's distance over the map", [&] {
+             if (!visible(mapSheet(), "Window_BranchMod_CarSelector")) {
+                 if (!visible(mapSheet(), "Window_Branch")) click(mapSheet(), "Button_CityInfo_Branch");
+                 click(mapSheet(), "Button_Branch_DistributeSelector");
+                 return false;
+             }
+             auto* list = dynamic_cast<gui::List*>(widget("List_BranchMod_CarSelection_AviableCars"));
+             for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
+                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
+                     list->selectItem(i);
+             click(mapSheet(), "Button_FactoryMod_SetDistance");
+             if (!visible(mapSheet(), "SetDistancePanelInfo")) return false;
+             screenshot("WorldMap_VehicleShippingDistance.png");
+             click(mapSheet(), "Button_SDP_Return");
+             widget("Window_BranchMod_CarSelector")->hide();
+             widget("Window_Branch")->hide();
+             return true;
+         }},
+        {"the district's shipping, marketing and competition", [&] {
+             if (!visible(mapSheet(), "Window_District_Branch")) {
+                 if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+                 auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
+                 if (!countries || countries->getNumberOfItems() < 2) return false;
+                 for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
+                     countries->selectItem(i);
+                     const auto& cities = worldMap->screen()->districtCities();
+                     if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
+                 }
+                 click(mapSheet(), "Button_DistrictSelection_Branch");
+                 return false;
+             }
+             if (!visible(mapSheet(), "Panel_BranchShipping_District")) click(mapSheet(), "Button_Branch_SetShipping_District");
+             if (!visible(mapSheet(), "Panel_BranchShipping_District")) return false;
+             screenshot("WorldMap_DistrictShipping.png");
+             widget("Window_District_Branch")->hide();
+             worldMap->screen()->openDistrictMarketingWindow();
+             if (!visible(mapSheet(), "Window_Marketing_District")) return false;
+             screenshot("WorldMap_DistrictMarketing.png");
+             widget("Window_Marketing_District")->hide();
+             worldMap->screen()->core().openCompetitionWindow(true);
+             if (!visible(mapSheet(), "Window_ViewComp_District")) return false;
+             screenshot("WorldMap_DistrictCompetition.png");
+             widget("Window_ViewComp_District")->hide();
              return true;
          }},
         {"back to the office", [&] {

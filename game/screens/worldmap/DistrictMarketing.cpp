@@ -1,0 +1,114 @@
+// The marketing window of a district: the city window's media, slider, budget and lock over
+// every city of the district where the player has a branch. Choosing a medium, the slider,
+// the save, the lock and the summed figures are the city window's own operations, told
+// apart by the "_District" names of the twin's widgets.
+#include <cstdlib>
+
+#include "data/core/GameData.h"
+#include "gui/CheckBox.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/WorldMapScreen.h"
+
+namespace worldmap {
+
+using menu::guiGuarded;
+using menu::need;
+using menu::setText;
+
+namespace {
+
+const char* const kMediaButtons[] = {"Button_Newspapers", "Button_Billboards", "Button_Mags",
+                                     "Button_Sports",     "Button_Events",     "Button_Radio",
+                                     "Button_TV",         "Button_Internet",   "Button_Misc"};
+// The twin's captions read as the city window's.
+const char* const kCaptions[] = {"Button_Market_Numbers_Save",      "Label_Marketing_LockCity",
+                                 "Label_Panel_Marketing_Newspaper", "Label_Panel_Marketing_Billboard",
+                                 "Label_Panel_Marketing_Magazines", "Label_Panel_Marketing_Sports",
+                                 "Label_Panel_Marketing_Events",    "Label_Panel_Marketing_Radio",
+                                 "Label_Panel_Marketing_TV",        "Label_Panel_Marketing_Internet",
+                                 "Label_Panel_Marketing_Misc",      "Label_Panel_Marketing_Total"};
+
+}  // namespace
+
+void WorldMapScreen::bindDistrictMarketing() {
+    gui::Sheet& sh = *sheet_;
+    auto click = [&](const std::string& name, std::function<void(const std::string&)> f) {
+        guiGuarded([&] {
+            need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                                 [f](const gui::EventArgs& a) { f(a.widget->getName()); });
+        });
+    };
+    auto changed = [&](const std::string& name, std::function<void()> f) {
+        guiGuarded([&] { need(sh, name).addKindEventHandler(gui::KIND_EVENT_CHANGED, [f](const gui::EventArgs&) { f(); }); });
+    };
+    click("Button_DistrictSelection_Marketing", [this](const std::string&) { openDistrictMarketingWindow(); });
+    for (const char* b : kMediaButtons) {
+        click(std::string(b) + "_District", [this](const std::string& n) { chooseMarketingMedium(n); });
+        guiGuarded([&] {
+            setText(s_, need(sh, std::string(b) + "_District"), need<gui::TextUser>(sh, b).getText());
+        });
+    }
+    changed("HScrollBar_Market_Numbers_District", [this] {
+        if (!settingBars_) marketingSliderScrolled(true);
+    });
+    click("Button_Market_Numbers_Save_District", [this](const std::string&) { saveMarketingBudget(true); });
+    changed("CheckBox_Marketing_LockCity_District", [this] {
+        if (!settingBars_) toggleMarketingLock(true);
+    });
+    guiGuarded([&] {
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers_District").setTextInputValidator([](char32_t c) {
+            return (c >= '0' && c <= '9') || c == '.';
+        });
+        for (const char* c : kCaptions)
+            setText(s_, need(sh, std::string(c) + "_District"), need<gui::TextUser>(sh, c).getText());
+        setText(s_, need(sh, "Button_DistrictSelection_Marketing"), s_.getWord(102));
+    });
+}
+
+std::vector<int> WorldMapScreen::marketingCities(bool district) {
+    if (!district) return {cityId()};
+    std::vector<int> cities;
+    for (const std::string& id : districtCityIds_)
+        if (data_.getBranch(0, id) != 0) cities.push_back(std::atoi(id.c_str()));
+    return cities;
+}
+
+bool WorldMapScreen::marketingLocked(bool district) {
+    if (data_.lockMarketing) return true;  // every city is locked by the game's option
+    if (!district) return data_.getmarketinglock(cityId());
+    for (int city : marketingCities(true))
+        if (!data_.getmarketinglock(city)) return false;
+    return true;
+}
+
+void WorldMapScreen::openDistrictMarketingWindow() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (districtCityIds_.empty()) {
+            errorWindow(s_.getWord(27137));
+            s_.playSound("Error");
+            return;
+        }
+        if (data_.noMarketing) {
+            errorWindow(s_.getWord(230));
+            s_.playSound("Error");
+            return;
+        }
+        if (marketingCities(true).empty()) {
+            errorWindow(s_.getWord(13845));
+            s_.playSound("Error");
+            return;
+        }
+        auto& w = need<gui::Window>(sh, "Window_Marketing_District");
+        menu::setTitle(s_, w, s_.getWord(102) + ": " + districtName_);
+        fillMarketingInfo(true);
+        // Centred unless the player keeps a layout of the map's windows.
+        menu::showWindow(w, !customLayout());
+        chooseMarketingMedium("Button_Newspapers_District");
+    });
+}
+
+}  // namespace worldmap
