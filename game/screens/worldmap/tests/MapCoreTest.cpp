@@ -584,9 +584,13 @@ const HelpPlace kHelpPlaces[] = {
     {"Window_ViewComp_District",
      {"Button_ViewComp_Companies_District_Help", "Button_ViewComp_VehicleTypes_District_Help",
       "Button_ViewComp_VehicleLists_District_Help"}},
+    {"Window_BranchMod_CarSelector_District",
+     {"Button_BranchMod_CarSelector_AvailableHeader_District_Help", "Button_BS_BranchSelected_VehicleName_District_Help",
+      "Button_BS_BranchSelected_OnlyUnit_District_Help", "Button_ModBranch_SetShippingDistrict_District_Help",
+      "Button_ModBranch_SellFor_SellPrice_District_Help"}},
     {"Panel_BranchView_District",
      {"Button_Branch_View_District_Help", "Button_Branch_QD_HeaderBranch_District_Help",
-      "Button_Branch_QD_Dealers_Add_VAL_District_Help"}},
+      "Button_Branch_QD_Dealers_Add_VAL_District_Help", "Button_Branch_DistributeSelector_District_Help"}},
     {"Panel_BranchBuilder_District",
      {"Button_Branch_Build_District_Help", "Button_Branch_Resize_District_Help",
       "Button_Branch_BuildBranch_Header_District_Help", "Button_Branch_BuildBranch_DealerResources_District_Help",
@@ -624,18 +628,15 @@ const HelpPlace kHelpPlaces[] = {
 // Rows whose window, panel or field this map does not have (the district vehicle selector's
 // fields, the district factory resize and a few fields of the city windows): reached by name.
 const std::set<std::string> kHelpWithoutPlace = {
-    "Button_BS_BranchSelected_CompetitionHeader_District_Help", "Button_BS_BranchSelected_OnlyUnit_District_Help",
-    "Button_BS_BranchSelected_TotalCost_District_Help", "Button_BS_BranchSelected_TotalCost_Help",
-    "Button_BS_BranchSelected_Transport_Help", "Button_BS_BranchSelected_VehicleName_District_Help",
-    "Button_BranchMod_CarSelector_AvailableHeader_District_Help",
+    "Button_BS_BranchSelected_CompetitionHeader_District_Help", "Button_BS_BranchSelected_TotalCost_District_Help",
+    "Button_BS_BranchSelected_TotalCost_Help", "Button_BS_BranchSelected_Transport_Help",
     "Button_BranchMod_CarSelector_CarTypes_District_Help", "Button_BranchMod_CarSelector_CarTypes_Help",
     "Button_BranchSelectedVehicle_Profit_District_Help", "Button_BranchSelectedVehicle_Profit_Help",
-    "Button_Branch_DistributeSelector_District_Help", "Button_BuildFactory_IdleCost_District_Help",
-    "Button_District_Factory_Expand_Help", "Button_District_ResizeFactory_EstHeader_Help",
-    "Button_District_ResizeFactory_FactoryLines_Help", "Button_District_ResizeFactory_MonthlyCost_Help",
-    "Button_District_ResizeFactory_ResizeHeader_Help", "Button_District_ResizeFactory_Tech_Help",
-    "Button_ModBranch_SellFor_Check_District_Help", "Button_ModBranch_SellFor_SellPrice_District_Help",
-    "Button_ModBranch_SetShippingDistrict_District_Help", "Button_ResizeFactory_IdleCost_District_Help",
+    "Button_BuildFactory_IdleCost_District_Help", "Button_District_Factory_Expand_Help",
+    "Button_District_ResizeFactory_EstHeader_Help", "Button_District_ResizeFactory_FactoryLines_Help",
+    "Button_District_ResizeFactory_MonthlyCost_Help", "Button_District_ResizeFactory_ResizeHeader_Help",
+    "Button_District_ResizeFactory_Tech_Help", "Button_ModBranch_SellFor_Check_District_Help",
+    "Button_ResizeFactory_IdleCost_District_Help",
 };
 
 bool takesClicks(gui::Widget* w) {
