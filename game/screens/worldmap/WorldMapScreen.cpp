@@ -627,10 +627,19 @@ bool WorldMapScreen::pressDefaultButton() {
     gui::Window* focus = sheet_->getWindowInFocus();
     if (!focus || !focus->getVisible()) return false;
     const std::string& name = focus->getName();
-    if (name == "Window_LineSet_Info") {
-        guiGuarded([&] { need(*sheet_, "Button_LineSet_Info").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); });
-        return true;
-    }
+    // Return presses the window's own answer, as if the player had clicked it.
+    static const std::pair<const char*, const char*> kDefaults[] = {
+        {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
+        {"Window_LineSet_Info", "Button_LineSet_Info"},
+        {"Win_Design_SureScrap", "Button_Win_Design_SureScrap_Yes"},
+        {"Win_District_Design_SureScrap", "Button_Win_District_Design_SureScrap_Yes"},
+        {"Win_Assign_EngineContracting_Factory", "Button_Assign_EngineContracting_Unassigned_Assign"}};
+    for (const auto& [window, button] : kDefaults)
+        if (name == window) {
+            guiGuarded([&] { need(*sheet_, button).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); });
+            return true;
+        }
+    // A browser lets the key go on to the screen's hot keys; any other window swallows it.
     return name.rfind("Window_WebBrowser_", 0) != 0;
 }
 

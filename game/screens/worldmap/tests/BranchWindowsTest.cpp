@@ -3,6 +3,7 @@
 // the start; the district "West" holds city 2 and Pine (3).
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "../../menu/tests/MenuFixture.h"
 #include "app/Units.h"
@@ -504,4 +505,32 @@ TEST_F(BranchWindowsTest, LineSetInformationClosesWithItsButtonAndTheReturnKey) 
     EXPECT_TRUE(screen->pressDefaultButton());
     EXPECT_FALSE(w.getVisible());
     EXPECT_EQ(n<gui::Window>("Window_LineSet_Info").getTitleBarText(), fake->getWord(563));
+}
+
+// Return in a focused window presses its own answer once; other windows swallow the key.
+TEST_F(BranchWindowsTest, TheReturnKeyPressesTheFocusedWindowsAnswer) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
+        {"Win_Design_SureScrap", "Button_Win_Design_SureScrap_Yes"},
+        {"Win_District_Design_SureScrap", "Button_Win_District_Design_SureScrap_Yes"},
+        {"Win_Assign_EngineContracting_Factory", "Button_Assign_EngineContracting_Unassigned_Assign"},
+        {"Window_Marketing", nullptr}};
+    std::map<std::string, int> clicks;
+    for (const auto& [window, button] : cases) {
+        if (button)
+            n(button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                            [&clicks, b = std::string(button)](const gui::EventArgs&) { ++clicks[b]; });
+    }
+    for (const auto& [window, button] : cases) {
+        SCOPED_TRACE(window);
+        auto& w = n<gui::Window>(window);
+        w.show();
+        screen->sheet()->focusWindow(&w);
+        EXPECT_TRUE(screen->pressDefaultButton());
+        if (button) EXPECT_EQ(clicks[button], 1);
+        w.hide();
+    }
+    EXPECT_EQ(clicks.size(), 4u) << "the marketing window presses nothing";
+    // With no visible window in focus the key goes on to the hot keys.
+    EXPECT_FALSE(screen->pressDefaultButton());
 }
