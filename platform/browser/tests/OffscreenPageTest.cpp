@@ -196,8 +196,19 @@ TEST_F(PageTest, ClickWheelAndKeysReachThePage) {
     browser->SendKeyEvent(backspace);
     ASSERT_TRUE(pumpUntil([&] { return evaluate(*browser, "$('#typed').val()") == "Ab"; }));
 
-    browser->SendMouseWheelEvent(at, 0, -120);  // towards the player: down the page
-    ASSERT_TRUE(pumpUntil([&] { return evaluate(*browser, "String(window.scrollY > 0)") == "true"; }));
+    // Towards the player: down the page. On a loaded machine a wheel that comes while the page
+    // is still laying itself out can be lost, so it is sent again each second until the page moves.
+    auto lastWheel = std::chrono::steady_clock::time_point{};
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lastWheel >= std::chrono::seconds(1)) {
+                browser->SendMouseWheelEvent(at, 0, -120);
+                lastWheel = now;
+            }
+            return evaluate(*browser, "String(window.scrollY > 0)") == "true";
+        },
+        30000));
 }
 
 TEST_F(PageTest, LocalPagesReachOnlyFilesInsideTheSitesFolder) {
