@@ -1,6 +1,7 @@
 // The Mega Manager over a small world of three cities: walking them, the factory's production
 // controls, the branch's prices and shipping, marketing budgets and locks, copying another
 // city's settings, and the production and city-rating figures worked out by hand.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -1166,4 +1167,36 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Sell price:");
     EXPECT_EQ(textOf("Label_MM_BranchSelected_Transport"), "Transport, low / high:");
     EXPECT_TRUE(shown("Button_MM_CarSelection_CloneDistrobution"));
+}
+
+TEST_F(OfficeFixture, ADistrictsVehiclesAndOffersComeFromItsBranchesInTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    office::GameMegaManagerData mega(*gd);
+    const int city = gd->getHQIDFromCompanyID(0);
+    const std::int64_t branch = mega.branchId(city);
+    ASSERT_GT(branch, 0);
+    // An active van, a withdrawn one still on sale here and a withdrawn one on sale nowhere.
+    run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, YearBuilt, CarType, Status, Completion_Time, "
+        "unitcost) VALUES (621, 0, 'Cab', 'Base', 'Cab', 1902, 'Van', 1, 0, 1000), (622, 0, 'Old', 'Base', 'Old', 1899, "
+        "'Van', 0, 0, 900), (623, 0, 'Gone', 'Base', 'Gone', 1898, 'Van', 0, 0, 800)");
+    run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+        "MaxDistance) VALUES (0, " + std::to_string(city) + ", " + std::to_string(branch) +
+        ", 622, 'Old', 'Base', 'Van', 1800, 4000)");
+    const District branches{{static_cast<std::int32_t>(branch), city}};
+    std::vector<int> listed;
+    for (const FactoryModCarItem& c : mega.districtCars(branches, {})) listed.push_back(c.carId);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), 621), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), 622), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), 623), listed.end());
+    EXPECT_TRUE(mega.districtCars({}, {}).empty());
+    const BranchCarStruct old = mega.districtOffer(branches, 622);
+    EXPECT_EQ(old.sellPrice, 1800);
+    EXPECT_EQ(old.maxDistance, 4000);
+    EXPECT_EQ(old.unitCost, 900);
+    EXPECT_EQ(old.name, "Old");
+    EXPECT_EQ(mega.districtOffer(branches, 621).sellPrice, 0);
+    ASSERT_TRUE(gd->setBranchShippingDistance(branch, 2500));
+    EXPECT_EQ(mega.branchShippingDistance(branch), 2500);
+    EXPECT_FALSE(mega.districtFollowsShipping({}));
 }
