@@ -245,4 +245,25 @@ std::vector<BranchCarStruct> GameMegaManagerData::competition(const std::string&
 
 bool GameMegaManagerData::playersCar(int carId) { return carId > 0 && d_.getCompanyIDFromPartID(carId, 4) == 0; }
 
+// Vehicles of a district's branches: active designs, or inactive ones still offered in one of them.
+std::vector<FactoryModCarItem> GameMegaManagerData::districtCars(const District& branches, const CarFilter& filter) {
+    std::vector<FactoryModCarItem> rows;
+    if (!d_.isOpen() || branches.empty()) return rows;
+    d_.retrievefactorymodcars(rows, -1, false, filter.type, filter.base, filter.marque, true, branches, 0);
+    return rows;
+}
+
+BranchCarStruct GameMegaManagerData::districtOffer(const District& branches, int carId) {
+    return d_.getBranchCarStructDataForBranch(branches, carId);
+}
+
+int GameMegaManagerData::branchShippingDistance(std::int64_t branchId) { return d_.getBranchShippingDistance(branchId); }
+
+bool GameMegaManagerData::districtFollowsShipping(const District& branches) {
+    std::vector<int> ids;
+    for (const auto& [branch, city] : branches) ids.push_back(branch);
+    std::string name;
+    return !ids.empty() && d_.getBranchInheritShippingDistrict(ids, name);
+}
+
 }  // namespace office

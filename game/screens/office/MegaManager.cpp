@@ -44,6 +44,7 @@ const std::pair<const char*, int> kFixedTexts[] = {
     {"Button_MMFactory_PageLeft", 29017},
     {"Button_MMFactory_PageRight", 29018},   {"Button_MMBranch_PageLeft", 29017},
     {"Button_MMBranch_PageRight", 29018},    {"Label_MM_SellFor_SellPrice", 29008},
+    {"Button_MM_SellFor_SellPriceIncrease", 32400}, {"Button_MM_SellFor_SellPriceDecrease", 32401},
     {"Button_MM_CarSelection_AddCar", 29001}, {"Button_MM_CarSelection_RemoveCar", 29002},
     {"Button_MM_CarSelection_CloneDistrobution", 29003}, {"Button_Market_Numbers_Save", 29004}, {"Button_Market_Numbers_SaveToAll", 29036},
     {"Button_Market_Numbers_CloneMarketing", 29005}, {"Label_Marketing_LockCity", 29006},
@@ -109,7 +110,8 @@ void MegaManager::bind() {
                               "Button_MM_MODMarketing", "Button_MM_Quick", "Button_MM_MakeChanges",
                               "Button_MMFactory_PageLeft", "Button_MMFactory_PageRight", "Button_MMBranch_PageLeft",
                               "Button_MMBranch_PageRight", "Button_MM_CarSelection_AddCar", "Button_MM_SoldAt_ModiAll",
-                              "Button_MM_CarSelection_RemoveCar", "Button_MM_CarSelection_CloneDistrobution", "Button_MM_Production_AmountApply",
+                              "Button_MM_CarSelection_RemoveCar", "Button_MM_CarSelection_CloneDistrobution",
+                              "Button_MM_SellFor_SellPriceIncrease", "Button_MM_SellFor_SellPriceDecrease", "Button_MM_Production_AmountApply",
                               "Button_Market_Numbers_Save", "Button_Market_Numbers_SaveToAll", "Button_Market_Numbers_CloneMarketing", "Button_CloneDistro",
                               "Button_CloneMarketingSelected"})
             on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
@@ -160,6 +162,8 @@ void MegaManager::event(const std::string& w) {
         if (w == "Combo_Marketing") return chooseMarketingKind();
         if (w == "Button_MM_CarSelection_RemoveCar") return removeCar();
         if (w == "Button_MM_CarSelection_AddCar") return addCar(false);
+        if (w == "Button_MM_SellFor_SellPriceIncrease" || w == "Button_MM_SellFor_SellPriceDecrease")
+            return onSellPriceStep(w);
         if (w == "Button_MM_SoldAt_ModiAll") return addCar(true);
         if (w == "Button_MM_CarSelection_CloneDistrobution") return openClone(false);
         if (w == "CheckBox_Marketing_LockCity") return lockChanged(false);
@@ -705,7 +709,7 @@ void MegaManager::showBranchPage() {
         const size_t shown = static_cast<size_t>((branchPage_ - 1) * kRowsPerPage + r);
         if (shown >= branchShown_.size()) break;
         const FactoryModCarItem& c = carList_[branchShown_[shown]];
-        const BranchCarStruct offer = data_.offer(cityId_, c.carId);
+        const BranchCarStruct offer = branchOffer(c.carId);
         const std::string text = pad(offer.sellPrice > 0 ? money(offer.sellPrice) : std::string("-")) + "  " +
                                  std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
         if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
@@ -723,6 +727,7 @@ const FactoryModCarItem* MegaManager::selectedBranchCar() {
 }
 
 void MegaManager::branchRowSelected() {
+    if (districtMode()) return showDistrictBranchCarSelection();
     const FactoryModCarItem* car = selectedBranchCar();
     if (!car) return;
     selectedBranchCarId_ = car->carId;
@@ -730,33 +735,59 @@ void MegaManager::branchRowSelected() {
     competitionPage_ = 1;
     fillCompetition();
     const BranchCarStruct offer = data_.offer(cityId_, car->carId);
-    // Long names shrink their font, and the longest drop the marque, to stay on their line.
-    const size_t length = car->name.size() + car->trim.size();
-    auto& name = need(sheet_, "Label_MM_BranchSelected_VehicleName");
-    dynamic_cast<gui::TextUser&>(name).setText(
-        std::to_string(car->yearBuilt) + " " + (length > 30 ? "" : car->trim + " ") + car->name,
-        s_.getFontName(1, length > 25 ? 10 : 12, length > 18), gui::ColourValue::White);
-    s_.fitTextToWidget(&name);
-    // An offered car shows its price; another a suggestion of twice its unit cost.
-    const std::int64_t price = offer.sellPrice > 0 ? offer.sellPrice : 2 * static_cast<std::int64_t>(car->unitCost);
-    need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").setText(longLongToString(price));
+    const BranchCarFigures f = data_.branchCarFigures(cityId_, car->carId, static_cast<int>(offer.maxDistance));
+    showVehicleName(car->yearBuilt, car->trim, car->name, 25);
+    // An offered car shows its price; another a suggestion from its costs and cheapest carriage.
+    if (offer.sellPrice != 0)
+        need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").setText(longLongToString(offer.sellPrice));
+    else
+        writeSuggestion(suggestedPrice(f.transportLow, f.totalCost, static_cast<std::int64_t>(car->unitCost)));
     quiet_ = true;
     need<gui::ScrollBar>(sheet_, "HScrollBar_MM_CarSelection_ShippingDistance")
         .setPercentage(static_cast<float>(offer.maxDistance) / 20004.0f);
     need<gui::CheckBox>(sheet_, "CheckBox_MM_CarSelection_ShippingDistanceLock").setChecked(offer.lockDistance != 0);
     quiet_ = false;
-    fillBranchFigures(*car, offer);
+    fillBranchFigures(*car, offer, f);
+}
+
+void MegaManager::showVehicleName(int year, const std::string& trim, const std::string& carName, size_t tenAbove) {
+    // Long names shrink their font, and the longest drop the marque, to stay on their line.
+    const size_t length = carName.size() + trim.size();
+    auto& name = need(sheet_, "Label_MM_BranchSelected_VehicleName");
+    dynamic_cast<gui::TextUser&>(name).setText(std::to_string(year) + " " + (length > 30 ? "" : trim + " ") + carName,
+                                               s_.getFontName(1, length > tenAbove ? 10 : 12, length > 18),
+                                               gui::ColourValue::White);
+    s_.fitTextToWidget(&name);
+}
+
+// A capped suggestion stands out in black; any other keeps the box's look.
+void MegaManager::writeSuggestion(const PriceSuggestion& suggestion) {
+    auto& box = need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice");
+    if (suggestion.capped)
+        dynamic_cast<gui::TextUser&>(box).setText(longLongToString(suggestion.price), s_.getFontName(1, 12),
+                                                  gui::ColourValue::Black);
+    else
+        box.setText(longLongToString(suggestion.price));
+}
+
+void MegaManager::onSellPriceStep(const std::string& button) {
+    const int step = button == "Button_MM_SellFor_SellPriceIncrease"   ? 50
+                     : button == "Button_MM_SellFor_SellPriceDecrease" ? -50
+                                                                       : 0;
+    if (step == 0) return;
+    auto& box = need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice");
+    box.setText(steppedPrice(box.getText(), step));
 }
 
 // The picked vehicle's figures in this city: profit, costs with and without transport,
 // sales, stock and the shipping the offer uses.
-void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer) {
-    const BranchCarFigures f = data_.branchCarFigures(cityId_, car.carId, static_cast<int>(offer.maxDistance));
+void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer, const BranchCarFigures& f) {
     auto moneyOrNone = [&](std::int64_t amount) { return amount <= -1 ? s_.getWord(14924) : money(amount); };
     setPlain("Label_MM_BS_BranchSelected_ProfitVal", money(f.profit), true,
              f.profit >= 0 ? gui::ColourValue::Green : kLightRed);
     setPlain("Label_MM_BranchSelected_VehicleTypeVal", car.carType);
     setPlain("Label_MM_BranchSelected_UnitCosVal", s_.formatWord(114, std::to_string(static_cast<std::uint32_t>(car.unitCost))));
+    setPlain("Label_MM_BranchSelected_Transport", s_.getWord(3419), true);
     setPlain("Label_MM_BranchSelected_TransportVal", moneyOrNone(f.transportLow) + " / " + moneyOrNone(f.transportHigh));
     // A city nothing can supply has no carriage to add: the costs stand without it.
     const std::int64_t carriage = std::max<std::int64_t>(f.transportLow, 0);
@@ -791,11 +822,14 @@ void MegaManager::addCar(bool everyBranch) {
                              : shippingDistance(
                                    need<gui::ScrollBar>(sheet_, "HScrollBar_MM_CarSelection_ShippingDistance").getPercentage());
     const int lock = need<gui::CheckBox>(sheet_, "CheckBox_MM_CarSelection_ShippingDistanceLock").getChecked() ? 1 : 0;
+    // In district mode the page offers at the district's branches, never at the city shown last.
+    const bool district = districtMode();
     std::vector<int> targets{cityId_};
-    if (everyBranch) {
-        targets.clear();
+    if (everyBranch || district) targets.clear();
+    if (everyBranch)
         for (const MegaCity& c : data_.branchCities()) targets.push_back(c.id);
-    }
+    else if (district)
+        for (const auto& [branch, city] : district_.branches) targets.push_back(city);
     for (int city : targets) {
         const std::int64_t branch = data_.branchId(city);
         BranchCarStruct offer = data_.offer(city, car->carId);
@@ -808,6 +842,7 @@ void MegaManager::addCar(bool everyBranch) {
         data_.logAction(s_.formatWord(29033, car->trim + " " + car->name, cities_[city], money(price)));
     }
     s_.playSound("Success");
+    if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_AddCar");
     const int row = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex();
     showBranchPage();
     need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(row);
@@ -816,6 +851,13 @@ void MegaManager::addCar(bool everyBranch) {
 void MegaManager::removeCar() {
     const FactoryModCarItem* car = selectedBranchCar();
     if (!car) return error(1805);
+    if (districtMode()) {
+        for (const auto& [branch, city] : district_.branches)
+            if (!data_.withdrawCar(city, car->carId)) return error(29014);
+        data_.logAction(s_.getWord(17053));
+        s_.playSound("Success");
+        return refreshDistrictBranchCarList("Button_MM_CarSelection_RemoveCar");
+    }
     if (!data_.withdrawCar(cityId_, car->carId)) return error(29014);
     data_.logAction(s_.getWord(17053));
     s_.playSound("Success");

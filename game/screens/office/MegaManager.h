@@ -99,8 +99,22 @@ private:
     const FactoryModCarItem* selectedBranchCar();
     // Offers the picked vehicle at the typed price in this city, or at every branch.
     void addCar(bool everyBranch);
-    void fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer);
+    void fillBranchFigures(const FactoryModCarItem& car, const BranchCarStruct& offer, const BranchCarFigures& f);
     void removeCar();
+    // The picked vehicle over the branches of the chosen country or district.
+    void showDistrictBranchCarSelection();
+    // Refills the branch list for the district; any trigger but the page's own button returns
+    // to the vehicle picked last while it is still listed.
+    void refreshDistrictBranchCarList(const std::string& trigger);
+    // The plus and minus buttons beside the price box.
+    void onSellPriceStep(const std::string& button);
+    // The vehicle's offer in the current city, or over the district's branches.
+    BranchCarStruct branchOffer(int carId);
+    District districtBranches() const;
+    void writeSuggestion(const PriceSuggestion& suggestion);
+    // Year, marque and name of the picked vehicle, shrinking above 18 characters and taking
+    // size 10 above tenAbove; the marque is left out above 30.
+    void showVehicleName(int year, const std::string& trim, const std::string& name, size_t tenAbove);
     // Marketing panel.
     void fillMarketingPanel();
     void marketingSummary();
@@ -126,7 +140,7 @@ private:
     void leaveDistrictMode();
     void districtSelected(const std::string& combo);
     void moveDistrict(int step);
-    void showDistrictPanels();
+    void showDistrictPanels(const std::string& trigger = "");
     void showDistrictMarketing();
 
     void error(int word, const std::string& text = "");
@@ -154,6 +168,8 @@ private:
     FactoryCarFigures carFigures_;
     std::int64_t productionCapacity_ = 0;
     int selectedBranchCarId_ = -1;
+    // The last vehicle picked in district mode, over the district's branches.
+    BranchCarStruct currentBranchCar_;
     // The vehicle picked last in the factory or the branch list (the charts' vehicle).
     FactoryModCarItem lastPicked_;
     // Positions in carList_ of the branch list's rows (one a model when variants are folded).

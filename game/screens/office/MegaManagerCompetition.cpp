@@ -27,8 +27,12 @@ std::array<std::string, 6> competitionColumns(const BranchCarStruct& c, const st
 }
 
 void MegaManager::fillCompetition() {
+    // A district compares its picked vehicle's type over all its cities.
+    const bool district = districtMode();
     const std::vector<BranchCarStruct> entries =
-        cityId_ < 0 ? std::vector<BranchCarStruct>{} : data_.competition(lastPicked_.carType, {cityId_});
+        district      ? data_.competition(currentBranchCar_.carType, districtCityIds_)
+        : cityId_ < 0 ? std::vector<BranchCarStruct>{}
+                      : data_.competition(lastPicked_.carType, {cityId_});
     competitionPages_ = pageCount(entries.size());
     const std::string noFigure = s_.getWord(30606);
     std::vector<std::array<std::string, 6>> rows;

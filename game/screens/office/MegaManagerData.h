@@ -151,6 +151,14 @@ public:
     // (Car_ID -1, YearBuilt 0); and whether a vehicle is the player's.
     virtual std::vector<BranchCarStruct> competition(const std::string& carType, const std::vector<int>& cities) = 0;
     virtual bool playersCar(int carId) = 0;
+    // District mode, over the district's branches as (Branch_ID, City_ID): the player's vehicles
+    // they may offer through the filters, a vehicle's offer summed or averaged over them, one
+    // branch's shipping distance (0 when unset), and whether every one follows its district's
+    // shipping.
+    virtual std::vector<FactoryModCarItem> districtCars(const District& branches, const CarFilter& filter) = 0;
+    virtual BranchCarStruct districtOffer(const District& branches, int carId) = 0;
+    virtual int branchShippingDistance(std::int64_t branchId) = 0;
+    virtual bool districtFollowsShipping(const District& branches) = 0;
 };
 
 class GameMegaManagerData : public MegaManagerData {
@@ -202,6 +210,10 @@ public:
     std::string saveFolder() override;
     std::vector<BranchCarStruct> competition(const std::string& carType, const std::vector<int>& cities) override;
     bool playersCar(int carId) override;
+    std::vector<FactoryModCarItem> districtCars(const District& branches, const CarFilter& filter) override;
+    BranchCarStruct districtOffer(const District& branches, int carId) override;
+    int branchShippingDistance(std::int64_t branchId) override;
+    bool districtFollowsShipping(const District& branches) override;
 
 private:
     std::vector<MegaCity> cities(bool factories);

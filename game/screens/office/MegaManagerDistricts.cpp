@@ -1,6 +1,7 @@
 // The Mega Manager's district mode: a whole country, all cities or one of the player's own
 // districts chosen in place of a city, walked with the arrows, and the marketing page's
 // overview of the district (its cities' averages and the player's budgets there).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -95,6 +96,8 @@ void MegaManager::leaveDistrictMode() {
     districtCityIds_.clear();
     district_ = DistrictFigures();
     for (const char* w : kCityEditing) need(sheet_, w).show();
+    need(sheet_, "Button_MM_CarSelection_CloneDistrobution").show();
+    menu::setText(s_, need(sheet_, "Label_MM_SellFor_SellPrice"), s_.getWord(29008));
     if (!districtHidPanel_.empty()) {
         need(sheet_, districtHidPanel_).show();
         const bool branches = districtHidPanel_ == "Panel_MM_ModBranches";
@@ -134,7 +137,7 @@ void MegaManager::districtSelected(const std::string& comboName) {
     }
     quiet_ = false;
     need(sheet_, "Image_MM_Distro").hide();
-    showDistrictPanels();
+    showDistrictPanels(comboName);
 }
 
 // The arrows in district mode walk the chosen combo's districts, never its placeholder.
@@ -147,9 +150,9 @@ void MegaManager::moveDistrict(int step) {
     combo.selectItem(districtStep(k, n, step));
 }
 
-// What the page on show can do with a district: the marketing page shows the overview; the
-// factory and branch pages change one city at a time and say so.
-void MegaManager::showDistrictPanels() {
+// What the page on show can do with a district: the marketing page shows the overview and the
+// branch page the district's vehicles; the factory page changes one city at a time and says so.
+void MegaManager::showDistrictPanels(const std::string& trigger) {
     auto& notice = need(sheet_, "Label_MM_NoVehiclesAvaliable");
     notice.hide();
     const bool marketing = visible("Panel_MM_ModMarketing");
@@ -158,15 +161,132 @@ void MegaManager::showDistrictPanels() {
     if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) return hooks_.autoProduction();
     for (const char* w : kCityEditing) need(sheet_, w).setVisible(!marketing);
     if (marketing) return showDistrictMarketing();
-    for (const char* panel : {"Panel_MM_ModFactory", "Panel_MM_ModBranches"})
-        if (visible(panel)) {
-            districtHidPanel_ = panel;
-            need(sheet_, panel).hide();
-            need(sheet_, "Panel_MM_Branches").hide();
-            need(sheet_, "Panel_MM_BranchOffer").hide();
-            setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(30601), 14);
-            notice.show();
+    if (visible("Panel_MM_ModBranches")) {
+        const bool branches = !district_.branches.empty();
+        need(sheet_, "Image_MM_Distro").setVisible(!branches);
+        for (const char* panel : {"Panel_MM_BranchCars", "Panel_MM_Branches", "Panel_MM_BranchOffer"})
+            need(sheet_, panel).setVisible(branches);
+        return refreshDistrictBranchCarList(trigger);
+    }
+    if (visible("Panel_MM_ModFactory")) {
+        districtHidPanel_ = "Panel_MM_ModFactory";
+        need(sheet_, "Panel_MM_ModFactory").hide();
+        need(sheet_, "Panel_MM_Branches").hide();
+        need(sheet_, "Panel_MM_BranchOffer").hide();
+        setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(30601), 14);
+        notice.show();
+    }
+}
+
+District MegaManager::districtBranches() const {
+    District out;
+    for (const auto& [branch, city] : district_.branches) out.emplace_back(static_cast<std::int32_t>(branch), city);
+    return out;
+}
+
+BranchCarStruct MegaManager::branchOffer(int carId) {
+    return districtMode() ? data_.districtOffer(districtBranches(), carId) : data_.offer(cityId_, carId);
+}
+
+void MegaManager::refreshDistrictBranchCarList(const std::string& trigger) {
+    need(sheet_, "Button_MM_CarSelection_CloneDistrobution").hide();
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection");
+    quiet_ = true;
+    list.clearItems();
+    quiet_ = false;
+    carList_.clear();
+    branchShown_.clear();
+    const District branches = districtBranches();
+    if (branches.empty()) return;
+    carList_ = data_.districtCars(branches, carFilter(false));
+    carList_.erase(std::remove_if(carList_.begin(), carList_.end(), [](const FactoryModCarItem& c) { return c.carId <= 0; }),
+                   carList_.end());
+    const bool merged = need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked();
+    branchShown_ = shownBranchEntries(carList_, merged);
+    branchPages_ = pageCount(carList_.size());
+    branchPage_ = 1;
+    int row = 1;
+    // Back to the row of the vehicle picked last (with folded variants, the row of its model).
+    if (trigger != "Button_MM_MODBranches") {
+        auto key = [](const FactoryModCarItem& c) { return std::to_string(c.yearBuilt) + " " + c.baseName; };
+        for (size_t i = 0; i < branchShown_.size(); ++i) {
+            const FactoryModCarItem& c = carList_[branchShown_[i]];
+            if (c.carId == lastPicked_.carId || (merged && key(c) == key(lastPicked_))) {
+                branchPage_ = static_cast<int>(i) / kRowsPerPage + 1;
+                row = static_cast<int>(i) % kRowsPerPage + 1;
+                break;
+            }
         }
+    }
+    showBranchPage();
+    list.selectItem(row);
+}
+
+void MegaManager::showDistrictBranchCarSelection() {
+    auto selection = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection();
+    if (selection.empty() || selection.front()->getIndex() < 1) return;
+    const District branches = districtBranches();
+    auto& slider = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_CarSelection_ShippingDistance");
+    auto setSlider = [&](std::int64_t distance) {
+        quiet_ = true;
+        slider.setPercentage(static_cast<float>(distance) / 20004.0f);
+        quiet_ = false;
+    };
+    // Not offered anywhere: the mean of the branches' own distances, the slider left alone when none is set.
+    auto branchesDistance = [&] {
+        std::int64_t sum = 0, set = 0;
+        for (const auto& [branch, city] : branches)
+            if (const int d = data_.branchShippingDistance(branch)) sum += d, ++set;
+        if (set) setSlider(sum / set);
+    };
+    const FactoryModCarItem* car = selectedBranchCar();
+    if (!car) return branchesDistance();
+    const BranchCarStruct& r = currentBranchCar_ = data_.districtOffer(branches, car->carId);
+    for (const FactoryModCarItem& c : carList_)
+        if (c.carId == r.carId) {
+            lastPicked_ = c;
+            break;
+        }
+    selectedBranchCarId_ = r.carId;
+    // Transport, sales and the vehicle's own costs over the district's branch cities.
+    std::vector<std::pair<std::int64_t, std::int64_t>> lowHigh;
+    std::int64_t sales = 0, lost = 0;
+    BranchCarFigures f;
+    for (const auto& [branch, city] : branches) {
+        f = data_.branchCarFigures(city, r.carId, r.maxDistance);
+        lowHigh.emplace_back(f.transportLow, f.transportHigh);
+        sales += f.sales;
+        lost += f.lostSales;
+    }
+    const std::int64_t mean = meanTransport(lowHigh);
+    const std::int64_t m = std::max<std::int64_t>(mean, 0);
+    if (r.sellPrice != 0) {
+        need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").setText(longLongToString(r.sellPrice));
+        setPlain("Label_MM_SellFor_SellPrice", s_.getWord(507));
+        setSlider(r.maxDistance);
+    } else {
+        writeSuggestion(suggestedPrice(m, f.totalCost, r.unitCost));
+        branchesDistance();
+    }
+    setPlain("Label_MM_BS_BranchSelected_ProfitVal", money(f.profit), true,
+             f.profit >= 0 ? gui::ColourValue::Green : gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f));
+    showVehicleName(r.yearBuilt, r.trim, r.name, 22);
+    setPlain("Label_MM_BranchSelected_VehicleTypeVal", r.carType);
+    setPlain("Label_MM_BranchSelected_UnitCosVal", s_.formatWord(114, longLongToString(r.unitCost)));
+    setPlain("Label_MM_BranchSelected_Transport", s_.getWord(3460));
+    setPlain("Label_MM_BranchSelected_TransportVal", mean < 0 ? s_.getWord(14924) : money(mean));
+    setPlain("Label_MM_BranchSelected_OnlyUnitVal", money(m + f.onlyUnit));
+    setPlain("Label_MM_BranchSelected_TotalVal", money(m + f.totalCost));
+    setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(lost));
+    setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(sales));
+    setPlain("Label_MM_BranchSelected_ShippingDistancetVal",
+             s_.formatWord(27090, addThousandsSeparators(std::to_string(r.maxDistance))), true);
+    setPlain("Label_MM_BranchSelected_ShippingLockedVal",
+             data_.districtFollowsShipping(branches) ? s_.getWord(14487) : std::string());
+    setPlain("Label_MM_BranchSelected_ShippingAreaVal", "", true);
+    setPlain("Label_MM_BranchSelected_DistrictLockedVal", r.districtDiffers == 1 ? s_.getWord(14901) : r.districtName,
+             true);
+    fillCompetition();
 }
 
 void MegaManager::showDistrictMarketing() {

@@ -66,7 +66,14 @@ CarFilter MegaManager::carFilter(bool factory) {
 // A filter change reloads its list from page 1 with its first vehicle selected; a district
 // changes no list of one city.
 void MegaManager::carFilterChanged(const std::string& widget) {
-    if (cityId_ < 0 || districtMode()) return;
+    if (districtMode()) {
+        // A district's branch list is refilled on its own page, then starts at its first row.
+        if (widget.rfind("Combo_FactoryMod_", 0) == 0 || !visible("Panel_MM_ModBranches")) return;
+        refreshDistrictBranchCarList(widget);
+        if (!carList_.empty()) need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
+        return;
+    }
+    if (cityId_ < 0) return;
     if (widget.rfind("Combo_FactoryMod_", 0) == 0) {
         if (visible("Panel_MM_ModFactory")) fillFactoryPanel();
     } else if (visible("Panel_MM_ModBranches")) {

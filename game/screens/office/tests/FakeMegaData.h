@@ -76,8 +76,10 @@ public:
     }
     std::map<int, office::BranchCarFigures> branchFigures;
     std::vector<int> distancesAsked;
-    office::BranchCarFigures branchCarFigures(int, int carId, int maxDistance) override {
+    std::map<std::pair<int, int>, office::BranchCarFigures> cityCarFigures;  // by (city, car)
+    office::BranchCarFigures branchCarFigures(int city, int carId, int maxDistance) override {
         distancesAsked.push_back(maxDistance);
+        if (cityCarFigures.count({city, carId})) return cityCarFigures[{city, carId}];
         return branchFigures.count(carId) ? branchFigures[carId] : office::BranchCarFigures{};
     }
     bool boughtIn(int, int) override { return false; }
@@ -154,6 +156,31 @@ public:
             if (branchId(c)) d.branches.emplace_back(branchId(c), c);
         return d;
     }
+
+    // District mode: the cars its branches may offer, offers over them by car, the branches'
+    // own distances and whether they follow their districts' shipping; per-city figures by
+    // (city, car), falling back to branchFigures by car.
+    std::vector<FactoryModCarItem> districtCarList;
+    std::map<int, BranchCarStruct> districtOffers;
+    std::map<std::int64_t, int> branchDistances;
+    bool followsDistrictShipping = false;
+    std::vector<std::string> districtBranchesAsked;
+    std::vector<FactoryModCarItem> districtCars(const District& branches, const office::CarFilter& f) override {
+        std::string b;
+        for (const auto& [branch, city] : branches) b += (b.empty() ? "" : ",") + std::to_string(branch);
+        districtBranchesAsked.push_back(b);
+        std::vector<FactoryModCarItem> out;
+        for (const FactoryModCarItem& c : districtCarList)
+            if ((f.base.empty() || c.baseName == f.base) && (f.marque.empty() || c.trim == f.marque)) out.push_back(c);
+        return out;
+    }
+    BranchCarStruct districtOffer(const District&, int carId) override {
+        BranchCarStruct b = districtOffers.count(carId) ? districtOffers[carId] : BranchCarStruct{};
+        b.carId = carId;
+        return b;
+    }
+    int branchShippingDistance(std::int64_t branch) override { return branchDistances.count(branch) ? branchDistances[branch] : 0; }
+    bool districtFollowsShipping(const District&) override { return followsDistrictShipping; }
 
 private:
     void add(const std::string& c) { calls.push_back(c); }

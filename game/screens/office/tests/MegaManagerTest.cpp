@@ -1,6 +1,7 @@
 // The Mega Manager over a small world of three cities: walking them, the factory's production
 // controls, the branch's prices and shipping, marketing budgets and locks, copying another
 // city's settings, and the production and city-rating figures worked out by hand.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -226,9 +227,11 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
     EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "1500");
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 0.5f);
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_MM_CarSelection_ShippingDistanceLock").getChecked());
-    // Row 2: not offered, a price of twice the unit cost suggested.
+    // Row 2: not offered, a price suggested from its full cost and cheapest carriage:
+    // (100 + 700) x 1.5 = 1200, not above three times the unit cost of 500.
+    mm().branchFigures[8].transportLow = 100, mm().branchFigures[8].totalCost = 700;
     select("List_MM_CarSelection_BranchCarSelection", 2);
-    EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "1000");
+    EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "1200");
     struct Case {
         const char* typed;
         float slider;
@@ -1000,4 +1003,200 @@ TEST_F(OfficeFixture, ThePickedEntrysFiguresComeFromTheSave) {
     const std::string engineDemand = mega.factoryCarFigures(engine, city, factory).contractDemand;
     EXPECT_EQ(engineDemand, gd->unfilledContractDemand(1, 811, 0));
     EXPECT_NE(engineDemand, f.contractDemand);
+}
+
+TEST(MegaManagerFigures, PriceSuggestionStepsAndDistrictMeanTransport) {
+    struct Suggestion {
+        std::int64_t transport, fullCost, unitCost, price;
+        bool capped;
+    } suggestions[] = {
+        {0, 3000, 1000, 2150, true},   // W = 4500 > 3000: 1000 x 2.15
+        {0, 1900, 1000, 2850, false},  // W = 2850
+        {0, 2000, 1000, 3000, false},  // W = 3000 is not above 3000
+        {100, 1901, 1000, 2150, true}, // W = 3001.5 -> 3001
+        {-1, 701, 500, 1050, false},   // no carriage anywhere: -1 counts, (700) x 1.5
+        {15, 1000, 999, 1522, false},  // 1522.5 truncated
+    };
+    for (const Suggestion& s : suggestions) {
+        const office::PriceSuggestion got = office::suggestedPrice(s.transport, s.fullCost, s.unitCost);
+        EXPECT_EQ(got.price, s.price) << s.fullCost << "/" << s.unitCost;
+        EXPECT_EQ(got.capped, s.capped) << s.fullCost << "/" << s.unitCost;
+    }
+    struct Step {
+        const char* text;
+        int step;
+        const char* expected;
+    } steps[] = {{"1200", 50, "1250"}, {"30", -50, "-20"}, {"", -50, "-50"},  {"", 50, "50"},
+                 {"12abc", 50, "62"},  {"abc", 50, "50"},  {"-20", 50, "50"}, {"1,500", -50, "-49"},
+                 {"9999999999999999999999", 50, "1000000000000000049"}};
+    for (const Step& s : steps) EXPECT_EQ(office::steppedPrice(s.text, s.step), s.expected) << s.text;
+    using LowHigh = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    struct Mean {
+        LowHigh lowHigh;
+        std::int64_t mean;
+    } means[] = {
+        {{{100, 301}, {-1, -1}, {50, 51}}, 125},  // 200 and 50; the city without carriage left out
+        {{{0, 1}, {3, 4}}, 3},                    // 0.5 truncates to 0 and is left out
+        {{{-1, -1}}, -1},                         // none counts
+        {{}, -1},
+        {{{10, 20}, {11, 20}, {12, 20}}, 15},     // 15 + 15 + 16 = 46 / 3
+    };
+    for (const Mean& m : means) EXPECT_EQ(office::meanTransport(m.lowHigh), m.mean);
+}
+
+TEST_F(MegaManagerFixture, UnofferedVehiclesGetASuggestedPriceAndTheStepButtonsMoveItByFifty) {
+    FactoryModCarItem dear = car(7, "Arrow"), plain = car(8, "Brook");
+    dear.unitCost = 1000, plain.unitCost = 1000;
+    mm().branchCars = {dear, plain};
+    office::BranchCarFigures f;
+    f.transportLow = 0, f.transportHigh = 40, f.totalCost = 3000;
+    mm().branchFigures[7] = f;
+    f.totalCost = 1900;
+    mm().branchFigures[8] = f;
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_RightArrow");  // Brenton, row 1
+    // (0 + 3000) x 1.5 = 4500 is above three times the unit cost: 2150, in black.
+    EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "2150");
+    EXPECT_EQ(colourOf(w("TextBox_MM_SellFor_SellPrice"), "2150"), gui::ColourValue::Black);
+    select("List_MM_CarSelection_BranchCarSelection", 2);
+    EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "2850");
+    EXPECT_EQ(textOf("Button_MM_SellFor_SellPriceIncrease"), "+");
+    EXPECT_EQ(textOf("Button_MM_SellFor_SellPriceDecrease"), "-");
+    struct Press {
+        const char* before;
+        const char* button;
+        const char* after;
+    } presses[] = {{"2850", "Button_MM_SellFor_SellPriceIncrease", "2900"},
+                   {"30", "Button_MM_SellFor_SellPriceDecrease", "-20"},
+                   {"", "Button_MM_SellFor_SellPriceDecrease", "-50"},
+                   {"12abc", "Button_MM_SellFor_SellPriceIncrease", "62"}};
+    calls();
+    for (const Press& p : presses) {
+        setBox("TextBox_MM_SellFor_SellPrice", p.before);
+        press(p.button);
+        EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), p.after) << p.before;
+    }
+    EXPECT_TRUE(calls().empty());  // stepping stores nothing
+}
+
+TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranches) {
+    FactoryModCarItem arrow = car(7, "Arrow"), brook = car(8, "Brook");
+    mm().branchCars = {arrow, brook};
+    mm().districtCarList = {arrow, brook};
+    BranchCarStruct offered;
+    offered.sellPrice = 1600, offered.maxDistance = 5001, offered.districtName = "Coast", offered.unitCost = 800;
+    offered.carType = "Sedan", offered.name = "Arrow", offered.trim = "Velt", offered.yearBuilt = 1929;
+    mm().districtOffers[7] = offered;
+    BranchCarStruct unoffered;
+    unoffered.unitCost = 1000, unoffered.districtDiffers = 1, unoffered.carType = "Van", unoffered.name = "Brook",
+    unoffered.trim = "Velt", unoffered.yearBuilt = 1929;
+    mm().districtOffers[8] = unoffered;
+    office::BranchCarFigures f;
+    f.profit = 2500, f.onlyUnit = 900, f.totalCost = 1300, f.transportLow = 100, f.transportHigh = 301, f.sales = 14,
+    f.lostSales = 6;
+    mm().cityCarFigures[{10, 7}] = f;
+    f.transportLow = f.transportHigh = -1, f.sales = 3, f.lostSales = 2;  // Coldwater: no carriage, left out
+    mm().cityCarFigures[{20, 7}] = f;
+    f = office::BranchCarFigures();
+    f.totalCost = 3000, f.transportLow = 0, f.transportHigh = 0;  // a mean of 0 is left out as well
+    mm().cityCarFigures[{10, 8}] = f;
+    mm().cityCarFigures[{20, 8}] = f;
+    mm().branchDistances = {{101, 3000}, {102, 0}};
+    enterMega();
+    press("Button_MM_MODBranches");
+    w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(1);  // Coast: Brenton and Coldwater
+    EXPECT_TRUE(shown("Panel_MM_BranchOffer"));
+    EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
+    EXPECT_FALSE(shown("Button_MM_CarSelection_CloneDistrobution"));
+    EXPECT_EQ(mm().districtBranchesAsked.back(), "101,102");
+    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("$1,600"), std::string::npos);
+    struct Row {
+        const char* label;
+        const char* arrow;
+        const char* brook;
+    } rows[] = {
+        {"Label_MM_BS_BranchSelected_ProfitVal", "$2,500", "$0"},
+        {"Label_MM_BranchSelected_VehicleName", "1929 Velt Arrow", "1929 Velt Brook"},
+        {"Label_MM_BranchSelected_VehicleTypeVal", "Sedan", "Van"},
+        {"Label_MM_BranchSelected_UnitCosVal", "$800", "$1000"},
+        {"Label_MM_BranchSelected_Transport", "Mean transport:", "Mean transport:"},
+        {"Label_MM_BranchSelected_TransportVal", "$200", "none"},  // (100 + 301) x 0.5 = 200
+        {"Label_MM_BranchSelected_OnlyUnitVal", "$1,100", "$0"},
+        {"Label_MM_BranchSelected_TotalVal", "$1,500", "$3,000"},
+        {"Label_MM_BranchSelected_SaleVal", "17", "0"},
+        {"Label_MM_BranchSelected_LostSalesVal", "8", "0"},
+        {"Label_MM_BranchSelected_ShippingDistancetVal", "5,001 km", "0 km"},
+        {"Label_MM_BranchSelected_ShippingLockedVal", "", ""},
+        {"Label_MM_BranchSelected_ShippingAreaVal", "", ""},
+        {"Label_MM_BranchSelected_DistrictLockedVal", "Coast", "Varies by branch"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(textOf(r.label), r.arrow) << r.label;
+    EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "1600");
+    EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Price");
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 5001 / 20004.0f);
+    EXPECT_EQ(mm().competitionAsked.back(), "Sedan@10,20");
+    select("List_MM_CarSelection_BranchCarSelection", 2);
+    for (const Row& r : rows) EXPECT_EQ(textOf(r.label), r.brook) << r.label;
+    // No mean transport: (0 + 3000) x 1.5 = 4500 > 3000, so 1000 x 2.15; the slider takes the
+    // mean of the branches' own distances that are set (3000 of Brenton's only).
+    EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "2150");
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 3000 / 20004.0f);
+    // No branch distance set: the slider stays where the player left it.
+    mm().branchDistances.clear();
+    mm().followsDistrictShipping = true;
+    select("List_MM_CarSelection_BranchCarSelection", 1);
+    w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(0.75f);
+    select("List_MM_CarSelection_BranchCarSelection", 2);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 0.75f);
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_ShippingLockedVal"), "Follows the district's lock");
+    // The price goes to every branch of the district, not to the city shown before.
+    setBox("TextBox_MM_SellFor_SellPrice", "1900");
+    w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(0.0f);
+    calls();
+    press("Button_MM_CarSelection_AddCar");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"offerCar(10,101,8,1900,1,0)",
+                                                 "log(Velt Brook sold in Brenton, Norland at $1,900)",
+                                                 "offerCar(20,102,8,1900,1,0)",
+                                                 "log(Velt Brook sold in Coldwater, Suden at $1,900)"}));
+    // Another district returns to the vehicle picked last while it is listed there.
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(3);  // Suden: Coldwater
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex(), 2);
+    // Back to a city: its own captions return.
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
+    EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Sell price:");
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_Transport"), "Transport, low / high:");
+    EXPECT_TRUE(shown("Button_MM_CarSelection_CloneDistrobution"));
+}
+
+TEST_F(OfficeFixture, ADistrictsVehiclesAndOffersComeFromItsBranchesInTheSave) {
+    enterOffice(false);
+    auto run = [&](const std::string& sql) { gd->run(sql, {}); };
+    office::GameMegaManagerData mega(*gd);
+    const int city = gd->getHQIDFromCompanyID(0);
+    const std::int64_t branch = mega.branchId(city);
+    ASSERT_GT(branch, 0);
+    // An active van, a withdrawn one still on sale here and a withdrawn one on sale nowhere.
+    run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, YearBuilt, CarType, Status, Completion_Time, "
+        "unitcost) VALUES (621, 0, 'Cab', 'Base', 'Cab', 1902, 'Van', 1, 0, 1000), (622, 0, 'Old', 'Base', 'Old', 1899, "
+        "'Van', 0, 0, 900), (623, 0, 'Gone', 'Base', 'Gone', 1898, 'Van', 0, 0, 800)");
+    run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+        "MaxDistance) VALUES (0, " + std::to_string(city) + ", " + std::to_string(branch) +
+        ", 622, 'Old', 'Base', 'Van', 1800, 4000)");
+    const District branches{{static_cast<std::int32_t>(branch), city}};
+    std::vector<int> listed;
+    for (const FactoryModCarItem& c : mega.districtCars(branches, {})) listed.push_back(c.carId);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), 621), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), 622), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), 623), listed.end());
+    EXPECT_TRUE(mega.districtCars({}, {}).empty());
+    const BranchCarStruct old = mega.districtOffer(branches, 622);
+    EXPECT_EQ(old.sellPrice, 1800);
+    EXPECT_EQ(old.maxDistance, 4000);
+    EXPECT_EQ(old.unitCost, 900);
+    EXPECT_EQ(old.name, "Old");
+    EXPECT_EQ(mega.districtOffer(branches, 621).sellPrice, 0);
+    ASSERT_TRUE(gd->setBranchShippingDistance(branch, 2500));
+    EXPECT_EQ(mega.branchShippingDistance(branch), 2500);
+    EXPECT_FALSE(mega.districtFollowsShipping({}));
 }

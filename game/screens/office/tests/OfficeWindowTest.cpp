@@ -428,7 +428,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     AppStateManager* stateManager = nullptr;
 
     bool hrShown = false, negotiationsShown = false, actionMemoShown = false, contractsShown = false,
-         contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false;
+         contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false,
+         branchDistrictShown = false;
     bool overviewShown = false, assignmentShown = false, assigned = false, chartShown = false, tutorialShown = false;
     int chartFrames = 0;
     int memoFrames = 0, heldFrames = 0;
@@ -566,6 +567,13 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              if (gui::Widget* offer = officeSheet()->findWidget("Window_MainTutorial_Start", false)) offer->hide();
              fire(officeSheet(), "Button_MM_MODBranches");
              screenshot("Office_MegaManager_BranchFilters.png");
+             // All cities at once: the branch page over every branch of the company.
+             if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
+                 if (combo->getNumberOfItems() > 1) combo->selectItem(1);
+             branchDistrictShown = visible(officeSheet(), "Panel_MM_BranchOffer");
+             screenshot("Office_MegaManager_BranchDistrict.png");
+             if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
+                 combo->selectItem(0);
              fire(officeSheet(), "Button_MM_MODFactory");
              screenshot("Office_MegaManager_FactoryFilters.png");
              fire(officeSheet(), "Button_MM_MODMarketing");
@@ -679,6 +687,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(renewalsShown);
     EXPECT_TRUE(wonShown);
     EXPECT_TRUE(districtShown);
+    EXPECT_TRUE(branchDistrictShown);
     EXPECT_TRUE(overviewShown);
     EXPECT_TRUE(assignmentShown);
     EXPECT_TRUE(assigned);
