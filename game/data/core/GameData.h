@@ -1369,6 +1369,15 @@ public:
                             const std::string& districtName, const std::string& districtCityList);
     // Takes a car off every listed branch; all of them or, false, none.
     bool withdrawCarFromBranches(const District& branches, int carId);
+    // One offer of a car at one of the player's branches, with its shipping distance and lock.
+    struct BranchOffer {
+        std::string cityId;
+        std::int64_t branchId = 0;
+        BranchCarStruct offer;
+        int maxDistance = 0, lockDistance = 0;
+    };
+    // Sets every listed offer (each priced above 0); all of them or, false, none.
+    bool setBranchOffers(const std::vector<BranchOffer>& offers);
 
     // Estimates the Mega Manager and branch windows show for one of the player's cars.
     // Production cost per unit this month (the whole cost when nothing was produced).

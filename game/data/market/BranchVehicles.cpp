@@ -88,6 +88,22 @@ bool GameData::offerCarAtBranches(const District& branches, BranchCarStruct offe
     });
 }
 
+bool GameData::setBranchOffers(const std::vector<BranchOffer>& offers) {
+    if (offers.empty()) return false;
+    for (const BranchOffer& o : offers)
+        if (o.offer.sellPrice < 1) return false;
+    return monthStep("setBranchOffers", [&] {
+        for (const BranchOffer& o : offers) {
+            insertNewCarToBranch(o.cityId, o.offer, o.branchId, o.maxDistance, o.lockDistance);
+            // The write keeps its errors to itself: the row it should have left is checked.
+            if (readInt64("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID = ? AND "
+                          "SellPrice = ?",
+                          {o.branchId, o.offer.carId, o.offer.sellPrice}, 0) != 1)
+                VT_DB_THROW("the offer did not reach branch " + std::to_string(o.branchId));
+        }
+    });
+}
+
 bool GameData::withdrawCarFromBranches(const District& branches, int carId) {
     return monthStep("withdrawCarFromBranches", [&] {
         for (const auto& [branch, city] : branches) {

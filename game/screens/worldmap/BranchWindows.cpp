@@ -2,6 +2,8 @@
 // sells with their price and shipping distance) and its marketing window.
 #include <algorithm>
 #include <cstdlib>
+#include <list>
+#include <set>
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -10,6 +12,7 @@
 #include "gui/Image.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
@@ -477,17 +480,32 @@ namespace {
 // district's shipping setting being a distance and a delivery district for all its branches.
 struct CarSelector {
     const char *window, *list, *vehicle, *unitCost, *sold, *distance, *distanceBar, *lock, *price;
+    const char *filters[3], *pageLabel, *mergeBox;
 };
 const CarSelector kCitySelector = {"Window_BranchMod_CarSelector", "List_BranchMod_CarSelection_AviableCars",
                                    "Label_BS_BranchSelected_VehicleName", "Label_BS_BranchSelected_UnitCosVal",
                                    "Label_BS_BranchSelected_SaleVal", "Label_BS_BranchSelected_ShippingDistancetVal",
-                                   "HScrollBar_SDP_ShipDist", "CheckBox_SDP_Lock", "TextBox_ModBranch_SellFor_SellPrice"};
+                                   "HScrollBar_SDP_ShipDist", "CheckBox_SDP_Lock", "TextBox_ModBranch_SellFor_SellPrice",
+                                   {"Combo_BranchMod_CarSelector_CarTypes", "Combo_BranchMod_CarSelector_CarBase",
+                                    "Combo_BranchMod_CarSelector_MarqueFilter"},
+                                   "Label_BranchMod_CarSelection_AviableCars_Page",
+                                   "CheckBox_BranchMod_CarSelector_MergeTrims"};
 const CarSelector kDistrictSelector = {
     "Window_BranchMod_CarSelector_District", "List_BranchMod_CarSelection_AviableCars_District",
     "Label_BS_BranchSelected_VehicleName_District", "Label_BS_BranchSelected_UnitCosVal_District",
     "Label_BS_BranchSelected_SaleVal_District", "Label_BS_BranchSelected_ShippingDistancetVal_District",
     "HScrollBar_ModBranch_SetShippingDistance_District", "CheckBox_ModBranch_SetShippingDistrictLock_District",
-    "TextBox_ModBranch_SellFor_SellPrice_District"};
+    "TextBox_ModBranch_SellFor_SellPrice_District",
+    {"Combo_BranchMod_CarSelector_CarTypes_District", "Combo_BranchMod_CarSelector_CarBase_District",
+     "Combo_BranchMod_CarSelector_MarqueFilter_District"},
+    "Label_BranchMod_CarSelection_AviableCars_Distric_Page", "CheckBox_BranchMod_CarSelector_MergeTrims_District"};
+// The "all" entry of each filter combo: type, base, marque.
+const int kFilterAllWords[3] = {2916, 2917, 14497};
+constexpr int kCarsPerPage = 40;
+
+// All trims of one model base and model year share a merged row.
+std::string mergeKey(const BranchCarStruct& car) { return std::to_string(car.yearBuilt) + " " + car.baseName; }
+
 const CarSelector& selectorOf(bool district) { return district ? kDistrictSelector : kCitySelector; }
 
 const char* const kPremadeCombo = "Combo_ModBranch_SetShippingDistrict_Premade_District";
@@ -512,7 +530,7 @@ void WorldMapScreen::openBranchCarSelector() {
         auto& w = need<gui::Window>(sh, "Window_BranchMod_CarSelector");
         need(sh, "Window_Branch").hide();
         menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
-        fillBranchCarList();
+        refreshBranchCarSelector();
         for (const char* label : {"Label_BS_BranchSelected_VehicleName", "Label_BS_BranchSelected_UnitCosVal",
                                   "Label_BS_BranchSelected_SaleVal", "Label_BS_BranchSelected_ShippingDistancetVal"})
             setText(s_, need(w, label), "");
@@ -562,33 +580,173 @@ void WorldMapScreen::openDistrictBranchCarSelector() {
         auto& w = need<gui::Window>(sh, kDistrictSelector.window);
         menu::setTitle(s_, w, s_.formatWord(32202, districtName_));
         fillShippingDistrictCombos();
-        fillBranchCarList(true);
+        refreshBranchCarSelector(true);
         for (const char* label : {kDistrictSelector.vehicle, kDistrictSelector.unitCost, kDistrictSelector.sold,
                                   kDistrictSelector.distance})
             setText(s_, need(w, label), "");
         need<gui::TextBox>(w, kDistrictSelector.price).setText("");
         menu::showWindow(w, !customLayout());
-        need<gui::List>(w, kDistrictSelector.list).selectItem(0);
+        need<gui::List>(w, kDistrictSelector.list).selectItem(1);
         s_.fitTextToWidget(&w);
     });
 }
 
-void WorldMapScreen::fillBranchCarList(bool district) {
+void WorldMapScreen::fillBranchCarFilters() {
     guiGuarded([&] {
-        auto& list = need<gui::List>(*sheet_, selectorOf(district).list);
-        list.clearItems();
-        // Each selector keeps its own records, so a pick in one never names a row of the other.
+        std::list<std::string> values[3];
+        data_.filterForBranchAndFactories(values[0], 0);
+        data_.filterForBranchAndFactories(values[1], 1);
+        for (const std::string& marque : data_.getCompanyMarques()) values[2].push_back(marque);
+        const std::string font = s_.getFontName(1, 12);
+        settingFilters_ = true;
+        for (bool district : {false, true})
+            for (int k = 0; k < 3; ++k) {
+                auto& combo = need<gui::ComboBox>(*sheet_, selectorOf(district).filters[k]);
+                combo.clearItems();
+                menu::forwardListItemWheel(
+                    *combo.createTextItem(s_.getWord(kFilterAllWords[k]), font, menu::dropDownTextColour()));
+                for (const std::string& v : values[k])
+                    menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+                combo.selectItem(0);
+            }
+        settingFilters_ = false;
+    });
+}
+
+bool WorldMapScreen::mergingTrims(bool district) {
+    return need<gui::CheckBox>(*sheet_, selectorOf(district).mergeBox).getChecked();
+}
+
+int WorldMapScreen::branchCarRecordIndex(bool district) {
+    auto selection = need<gui::List>(*sheet_, selectorOf(district).list).getSelection();
+    // Item 0 is the header.
+    const int item = selection.empty() ? 0 : selection.front()->getIndex();
+    if (item < 1) return -1;
+    const std::vector<BranchCarStruct>& cars = carsOf(district);
+    const int target = item + kCarsPerPage * (carPage_[district ? 1 : 0] - 1);
+    if (!mergingTrims(district)) return target <= static_cast<int>(cars.size()) ? target - 1 : -1;
+    std::set<std::string> seen;
+    int group = 0;
+    for (size_t i = 0; i < cars.size(); ++i)
+        if (seen.insert(mergeKey(cars[i])).second && ++group == target) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<size_t> WorldMapScreen::pickedBranchCarGroup(bool district, size_t picked) {
+    const std::vector<BranchCarStruct>& cars = carsOf(district);
+    if (!mergingTrims(district)) return {picked};
+    std::vector<size_t> group;
+    for (size_t i = 0; i < cars.size(); ++i)
+        if (mergeKey(cars[i]) == mergeKey(cars[picked])) group.push_back(i);
+    return group;
+}
+
+void WorldMapScreen::refreshBranchCarSelector(bool district) {
+    guiGuarded([&] {
+        const CarSelector& w = selectorOf(district);
+        auto& list = need<gui::List>(*sheet_, w.list);
+        const bool merged = mergingTrims(district);
         std::vector<BranchCarStruct>& cars = carsOf(district);
+        // The pick is found again after the refill (merged rows start afresh).
+        int keep = 0;
+        if (!merged) {
+            const int picked = branchCarRecordIndex(district);
+            if (picked >= 0) keep = cars[static_cast<size_t>(picked)].carId;
+            else if (list.getSelection().empty() && !cars.empty()) keep = cars.front().carId;
+        }
+        std::string filters[3];
+        for (int k = 0; k < 3; ++k) {
+            // The "all" entry in the data's own words, so that it filters nothing.
+            filters[k] = data_.word(kFilterAllWords[k]);
+            gui::ListItem* item = need<gui::ComboBox>(*sheet_, w.filters[k]).getSelectedItem();
+            if (item && item->getIndex() > 0) filters[k] = dynamic_cast<gui::TextUser&>(*item).getText();
+        }
+        // Each selector keeps its own records, so a pick in one never names a row of the other.
         cars.clear();
         if (district)
-            data_.retreiveDistrictSelectedCarsBranch(cars, districtBranches(), 0, "", "", "");
+            data_.retreiveDistrictSelectedCarsBranch(cars, districtBranches(), 0, filters[0], filters[1], filters[2]);
         else
-            data_.retreiveSelectedCarsBranch(cars, 0, selectedCity_, "", "", "", false);
-        for (const BranchCarStruct& car : cars) {
-            const std::string price = car.sellPrice > 0 ? money(car.sellPrice) : s_.getWord(27096);
-            menu::forwardListItemWheel(*list.createTextItem(car.trim + " " + car.name + "   " + price,
-                                                            s_.getFontName(1, 12), menu::dropDownTextColour()));
+            data_.retreiveSelectedCarsBranch(cars, 0, selectedCity_, filters[0], filters[1], filters[2], false);
+        const int slot = district ? 1 : 0;
+        carPageCount_[slot] = static_cast<int>(cars.size()) / kCarsPerPage + 1;
+        carPage_[slot] = 1;
+        int item = 1;
+        const bool found = fillBranchCarSelectorPage(district, keep, item);
+        list.selectItem(found ? item : 1);
+    });
+}
+
+bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int& item) {
+    bool found = false;
+    guiGuarded([&] {
+        const CarSelector& w = selectorOf(district);
+        auto& list = need<gui::List>(*sheet_, w.list);
+        const std::vector<BranchCarStruct>& cars = carsOf(district);
+        const int slot = district ? 1 : 0;
+        const bool merged = mergingTrims(district);
+        list.clearSelection();
+        list.clearItems();
+        const std::string font = s_.getFontName(2, 12);
+        auto price = [&](const BranchCarStruct& c) { return c.sellPrice > 0 ? money(c.sellPrice) : s_.getWord(27096); };
+        auto vehicle = [](const BranchCarStruct& c) {
+            return std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
+        };
+        // Columns as wide as their widest cell over every record, so they stay put when paging.
+        const std::string priceHead = s_.getWord(district ? 13904 : 507), vehicleHead = s_.getWord(337);
+        size_t w1 = gui::decodeUtf8(priceHead).size(), w2 = gui::decodeUtf8(vehicleHead).size();
+        for (const BranchCarStruct& c : cars) {
+            w1 = std::max(w1, gui::decodeUtf8(price(c)).size());
+            w2 = std::max(w2, gui::decodeUtf8(vehicle(c)).size());
         }
+        const int s1 = static_cast<int>(w1) + 2, s2 = static_cast<int>(w2) + 2;
+        gui::ListItem* head = list.createTextItem(s_.padTextToWidth(priceHead, s1, font) + " " +
+                                                      s_.padTextToWidth(vehicleHead, s2, font) + " " + s_.getWord(131),
+                                                  font, gui::ColourValue::White);
+        head->setEnabled(false);
+        menu::forwardListItemWheel(*head);
+        if (soughtCar != 0)
+            for (size_t p = 0; p < cars.size(); ++p)
+                if (cars[p].carId == soughtCar) {
+                    carPage_[slot] = static_cast<int>(p) / kCarsPerPage + 1;
+                    item = static_cast<int>(p) % kCarsPerPage + 1;
+                    found = true;
+                    break;
+                }
+        const int first = kCarsPerPage * (carPage_[slot] - 1);
+        std::set<std::string> seen;
+        int position = 0;
+        for (const BranchCarStruct& c : cars) {
+            if (merged && !seen.insert(mergeKey(c)).second) continue;
+            if (position >= first && position < first + kCarsPerPage)
+                menu::forwardListItemWheel(*list.createTextItem(s_.padTextToWidth(price(c), s1, font) + " " +
+                                                                    s_.padTextToWidth(vehicle(c), s2, font) + " " +
+                                                                    c.carType,
+                                                                font, gui::ColourValue::White));
+            ++position;
+        }
+        gui::Widget& label = need(*sheet_, w.pageLabel);
+        setText(s_, label, s_.formatWord(13812, carPage_[slot], carPageCount_[slot]));
+        s_.fitTextToWidget(&label);
+    });
+    return found;
+}
+
+void WorldMapScreen::turnBranchCarSelectorPage(bool district, bool right) {
+    const int slot = district ? 1 : 0;
+    carPage_[slot] = right ? std::min(carPage_[slot] + 1, carPageCount_[slot]) : std::max(carPage_[slot] - 1, 1);
+    int item = 0;
+    fillBranchCarSelectorPage(district, 0, item);
+}
+
+void WorldMapScreen::toggleMergeTrims(bool district) {
+    guiGuarded([&] {
+        if (mergingTrims(district)) {
+            // Merged rows list every trim: the filters go back to all.
+            settingFilters_ = true;
+            for (const char* combo : selectorOf(district).filters) need<gui::ComboBox>(*sheet_, combo).selectItem(0);
+            settingFilters_ = false;
+        }
+        refreshBranchCarSelector(district);
     });
 }
 
@@ -596,10 +754,8 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         const CarSelector& w = selectorOf(district);
-        auto selection = need<gui::List>(sh, w.list).getSelection();
-        if (selection.empty()) return;
-        const int index = selection.front()->getIndex();
-        if (index < 0 || index >= static_cast<int>(carsOf(district).size())) return;
+        const int index = branchCarRecordIndex(district);
+        if (index < 0) return;
         const BranchCarStruct& car = carsOf(district)[static_cast<size_t>(index)];
         setText(s_, need(sh, w.vehicle), car.trim + " " + car.name, 14);
         setText(s_, need(sh, w.unitCost), money(car.unitCost));
@@ -641,9 +797,8 @@ void WorldMapScreen::onShipDistance(bool district) {
 }
 
 int WorldMapScreen::pickedBranchCarRow(bool district) {
-    auto selection = need<gui::List>(*sheet_, selectorOf(district).list).getSelection();
-    const int index = selection.empty() ? -1 : selection.front()->getIndex();
-    if (index >= 0 && index < static_cast<int>(carsOf(district).size())) return index;
+    const int index = branchCarRecordIndex(district);
+    if (index >= 0) return index;
     errorWindow(s_.getWord(27046));
     s_.playSound("Error");
     return -1;
@@ -658,31 +813,54 @@ bool WorldMapScreen::typedSellPrice(bool district, std::int64_t& price) {
     return false;
 }
 
-void WorldMapScreen::addBranchCar() {
+void WorldMapScreen::addBranchCar(bool everywhere) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto& list = need<gui::List>(sh, kCitySelector.list);
         const int index = pickedBranchCarRow(false);
         std::int64_t price = 0;
         if (index < 0 || !typedSellPrice(false, price)) return;
-        BranchCarStruct offer = branchCars_[static_cast<size_t>(index)];
-        offer.sellPrice = price;
-        offer.soldLastMonth = 0;
+        const bool merged = mergingTrims(false);
+        const BranchCarStruct picked = branchCars_[static_cast<size_t>(index)];
         const float p = need<gui::ScrollBar>(sh, kCitySelector.distanceBar).getPercentage();
         const int distance = shippingReach(p, data_.autoProduce);
         const int lock = need<gui::CheckBox>(sh, kCitySelector.lock).getChecked() ? 1 : 0;
-        const std::int64_t branch = data_.getBranch(0, selectedCity_);
-        data_.insertNewCarToBranch(selectedCity_, offer, branch, distance, lock);
-        if (!data_.isCarInBranch(static_cast<std::uint64_t>(branch), static_cast<std::uint64_t>(offer.carId))) {
+        // The cities to price at: this one, or every city where the company has a branch.
+        std::list<std::string> cities;
+        if (everywhere) data_.fillListOfBranches(0, cities, false);
+        else cities.push_back(selectedCity_);
+        // Merged trims are priced in proportion to their unit cost, the picked trim at the typed price.
+        std::vector<BranchCarStruct> offers;
+        for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index))) {
+            BranchCarStruct offer = branchCars_[i];
+            const float r = picked.unitCost == 0 ? 1.0f
+                                                 : static_cast<float>(offer.unitCost) / static_cast<float>(picked.unitCost);
+            offer.sellPrice = merged ? static_cast<std::int64_t>(static_cast<float>(price) * r) : price;
+            offer.soldLastMonth = 0;
+            if (offer.sellPrice >= 1) offers.push_back(offer);
+        }
+        std::vector<GameData::BranchOffer> writes;
+        for (const std::string& city : cities)
+            for (const BranchCarStruct& offer : offers)
+                writes.push_back({city, data_.getBranch(0, city), offer, distance, lock});
+        if (!data_.setBranchOffers(writes)) {
             errorWindow(s_.getWord(27055));
             s_.playSound("Error");
             return;
         }
-        logAction(0, s_.formatWord(17094, offer.trim + " " + offer.name, data_.getCityNameFromID(cityId()),
-                                   addThousandsSeparators(longLongToString(price))),
-                  "", "whiteCheck.png");
-        fillBranchCarList();
-        list.selectItem(index);
+        const std::string vehicle = picked.trim + " " + picked.name;
+        const std::string shown = addThousandsSeparators(longLongToString(price));
+        if (merged) {
+            for (size_t i = 0; i < offers.size(); ++i)
+                if (everywhere)
+                    for (size_t c = 0; c < cities.size(); ++c) logAction(0, s_.getWord(17095), "", "whiteCheck.png");
+                else
+                    logAction(0, s_.formatWord(17096, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        } else if (everywhere) {
+            logAction(0, s_.formatWord(17093, vehicle, shown), "", "whiteCheck.png");
+        } else {
+            logAction(0, s_.formatWord(17094, vehicle, data_.getCityNameFromID(cityId()), shown), "", "whiteCheck.png");
+        }
+        refreshBranchCarSelector();
         s_.playSound("Success");
     });
 }
@@ -693,9 +871,8 @@ void WorldMapScreen::addDistrictBranchCar() {
         const int index = pickedBranchCarRow(true);
         std::int64_t price = 0;
         if (index < 0 || !typedSellPrice(true, price)) return;
-        BranchCarStruct offer = districtBranchCars_[static_cast<size_t>(index)];
-        offer.sellPrice = price;
-        offer.soldLastMonth = 0;
+        const BranchCarStruct picked = districtBranchCars_[static_cast<size_t>(index)];
+        const bool merged = mergingTrims(true);
         auto& lockBox = need<gui::CheckBox>(sh, kDistrictSelector.lock);
         const float p = need<gui::ScrollBar>(sh, kDistrictSelector.distanceBar).getPercentage();
         const int distance = shippingReach(p, data_.autoProduce);
@@ -718,14 +895,22 @@ void WorldMapScreen::addDistrictBranchCar() {
                 cities = customDistricts_[static_cast<size_t>(custom)].second;
             }
         }
-        if (!data_.offerCarAtBranches(districtBranches(), offer, distance, lock, name, cities)) {
-            errorWindow(s_.getWord(27055));
-            s_.playSound("Error");
-            return;
+        // Merged trims are priced in proportion to their unit cost, the picked trim at the typed price.
+        for (size_t i : pickedBranchCarGroup(true, static_cast<size_t>(index))) {
+            BranchCarStruct offer = districtBranchCars_[i];
+            const float r = picked.unitCost == 0 ? 1.0f
+                                                 : static_cast<float>(offer.unitCost) / static_cast<float>(picked.unitCost);
+            offer.sellPrice = merged ? static_cast<std::int64_t>(static_cast<float>(price) * r) : price;
+            offer.soldLastMonth = 0;
+            if (!data_.offerCarAtBranches(districtBranches(), offer, distance, lock, name, cities)) {
+                errorWindow(s_.getWord(27055));
+                s_.playSound("Error");
+                refreshBranchCarSelector(true);
+                return;
+            }
+            logAction(0, s_.getWord(17123), "", "whiteCheck.png");
         }
-        logAction(0, s_.getWord(17123), "", "whiteCheck.png");
-        fillBranchCarList(true);
-        need<gui::List>(sh, kDistrictSelector.list).selectItem(index);
+        refreshBranchCarSelector(true);
         s_.playSound("Success");
     });
 }
@@ -734,11 +919,13 @@ void WorldMapScreen::removeBranchCar() {
     guiGuarded([&] {
         const int index = pickedBranchCarRow(false);
         if (index < 0) return;
-        const BranchCarStruct car = branchCars_[static_cast<size_t>(index)];
-        data_.removeCarFromBranch(selectedCity_, car.carId);
-        logAction(0, s_.formatWord(27091, car.trim + " " + car.name, data_.getCityNameFromID(cityId())), "",
-                  "whiteCheck.png");
-        fillBranchCarList();
+        for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index))) {
+            const BranchCarStruct car = branchCars_[i];
+            data_.removeCarFromBranch(selectedCity_, car.carId);
+            logAction(0, s_.formatWord(27091, car.trim + " " + car.name, data_.getCityNameFromID(cityId())), "",
+                      "whiteCheck.png");
+        }
+        refreshBranchCarSelector();
         s_.playSound("Success");
     });
 }
@@ -747,12 +934,14 @@ void WorldMapScreen::removeDistrictBranchCar() {
     guiGuarded([&] {
         const int index = pickedBranchCarRow(true);
         if (index < 0) return;
-        if (!data_.withdrawCarFromBranches(districtBranches(), districtBranchCars_[static_cast<size_t>(index)].carId)) {
-            errorWindow(s_.getWord(27055));
-            s_.playSound("Error");
-            return;
-        }
-        fillBranchCarList(true);
+        for (size_t i : pickedBranchCarGroup(true, static_cast<size_t>(index)))
+            if (!data_.withdrawCarFromBranches(districtBranches(), districtBranchCars_[i].carId)) {
+                errorWindow(s_.getWord(27055));
+                s_.playSound("Error");
+                refreshBranchCarSelector(true);
+                return;
+            }
+        refreshBranchCarSelector(true);
         s_.playSound("Success");
     });
 }

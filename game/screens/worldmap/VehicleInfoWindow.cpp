@@ -57,9 +57,7 @@ void WorldMapScreen::bindCarInfoWindow() {
 void WorldMapScreen::showCarInfoWindow() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto& list = need<gui::List>(sh, "List_BranchMod_CarSelection_AviableCars");
-        auto selection = list.getSelection();
-        const int index = selection.empty() ? -1 : selection.front()->getIndex();
+        const int index = branchCarRecordIndex(false);
         if (index < 0) {
             auto& w = need<gui::Window>(sh, "Win_Design_Error");
             menu::setTitle(s_, w, s_.getWord(1221));

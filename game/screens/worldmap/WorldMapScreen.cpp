@@ -280,6 +280,32 @@ void WorldMapScreen::createGUI() {
     changed("List_BranchMod_CarSelection_AviableCars", [this] { onBranchCarPicked(); });
     changed("HScrollBar_SDP_ShipDist", [this] { onShipDistance(); });
     click("Button_BranchMod_CarSelection_AddCar", [this](const std::string&) { addBranchCar(); });
+    click("Button_ModBranch_SoldAt_ModiAll", [this](const std::string&) { addBranchCar(true); });
+    fillBranchCarFilters();
+    for (bool district : {false, true}) {
+        const std::string tail = district ? "_District" : "";
+        for (const char* f : {"Combo_BranchMod_CarSelector_CarTypes", "Combo_BranchMod_CarSelector_CarBase",
+                              "Combo_BranchMod_CarSelector_MarqueFilter"})
+            guiGuarded([&] {
+                need(sh, f + tail).addKindEventHandler(gui::KIND_EVENT_CHANGED, [this, district](const gui::EventArgs&) {
+                    if (!settingFilters_) refreshBranchCarSelector(district);
+                });
+            });
+        guiGuarded([&] {
+            need(sh, "CheckBox_BranchMod_CarSelector_MergeTrims" + tail)
+                .addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                     [this, district](const gui::EventArgs&) { toggleMergeTrims(district); });
+        });
+        const std::string pages = std::string("Button_BranchMod_CarSelection_AviableCars") + (district ? "_Distric" : "");
+        for (bool right : {false, true})
+            guiGuarded([&] {
+                gui::Widget& b = need(sh, pages + (right ? "_PageRight" : "_PageLeft"));
+                setText(s_, b, right ? ">" : "<");
+                b.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, district, right](const gui::EventArgs&) {
+                    turnBranchCarSelectorPage(district, right);
+                });
+            });
+    }
     click("Button_BranchMod_CarSelection_RemoveCar", [this](const std::string&) { removeBranchCar(); });
     bindCarInfoWindow();
     guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(menu::acceptDigit); });

@@ -107,8 +107,15 @@ public:
     void openDistrictBranchCarSelector();
     void onBranchCarPicked(bool district = false);
     void onShipDistance(bool district = false);
-    void addBranchCar();
+    // Add prices the pick at the city's branch; with everywhere, at every branch of the company.
+    void addBranchCar(bool everywhere = false);
     void addDistrictBranchCar();
+    // A selector's list again from the database (filters, merged trims), keeping the pick.
+    void refreshBranchCarSelector(bool district = false);
+    void turnBranchCarSelectorPage(bool district, bool right);
+    void toggleMergeTrims(bool district);
+    int branchCarPage(bool district) const { return carPage_[district ? 1 : 0]; }
+    int branchCarPageCount(bool district) const { return carPageCount_[district ? 1 : 0]; }
     void removeBranchCar();
     void removeDistrictBranchCar();
     // A marque chosen in one of the four owner combos (city or district, branch or factory).
@@ -191,16 +198,25 @@ private:
     // The estimate inputs for the selected city.
     FactoryInputs factoryInputs(float p, float t, float timeFactor, float costFactor);
     void fillProductionList();
-    void fillBranchCarList(bool district = false);
+    // The filter combos of both selectors, each led by its "all" entry.
+    void fillBranchCarFilters();
+    // The selector's current page of rows under its header; with soughtCar, first moves to the
+    // page holding that vehicle and tells its item (false when it is not listed).
+    bool fillBranchCarSelectorPage(bool district, int soughtCar, int& item);
+    bool mergingTrims(bool district);
+    // The record of the selector's picked row (the first trim of a merged row); -1 when none.
+    int branchCarRecordIndex(bool district);
     // The owner combo: the given text shown, the company and its marques listed.
     void fillOwnershipCombo(const std::string& combo, const std::string& shown);
     // The name of the marque that owns the player's factory or branch in the picked city.
     std::string facilityOwnerName(bool factory);
     // The chosen district's branches as (branch id, city id).
     District districtBranches();
-    // The list row picked in the city's or the district's selector; -1 (with the message)
+    // The record picked in the city's or the district's selector; -1 (with the message)
     // when none is.
     int pickedBranchCarRow(bool district);
+    // The records a pick stands for: itself, or with merged trims every trim of its group.
+    std::vector<size_t> pickedBranchCarGroup(bool district, size_t picked);
     // The typed sell price of the selector; false (with the message) when it is no price.
     bool typedSellPrice(bool district, std::int64_t& price);
     void fillShippingDistrictCombos();
@@ -242,6 +258,8 @@ private:
     std::vector<FactoryModCarItem> productionRows_;
     std::vector<BranchCarStruct> branchCars_, districtBranchCars_;
     std::vector<BranchCarStruct>& carsOf(bool district) { return district ? districtBranchCars_ : branchCars_; }
+    int carPage_[2] = {1, 1}, carPageCount_[2] = {1, 1};
+    bool settingFilters_ = false;  // filter combos set by the code, whose changes refresh nothing
     int marketingMedium_ = 0;
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
     std::string districtName_;

@@ -150,6 +150,9 @@ const TextRow kWorldMapTexts[] = {
     text("Label_ModBranch_SellFor_SellPrice", 27087),
     text("Button_BranchMod_CarSelection_AddCar", 27088),
     text("Button_BranchMod_CarSelection_RemoveCar", 27089),
+    text("Label_BranchMod_CarSelector_MergeTrims", 32450),
+    text("Label_BranchMod_CarSelector_MergeTrims_District", 32450),
+    text("Button_ModBranch_SoldAt_ModiAll", 2368),
     // Owner marques, the district's vehicle selector and the line-set window.
     text("Label_Branch_QD_Ownership", 32200),
     text("Label_FactoryView_AssignOwnership", 32200),

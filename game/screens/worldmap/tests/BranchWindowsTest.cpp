@@ -261,6 +261,7 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     press("Button_Branch_DistributeSelector");
     ASSERT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
     // Nothing picked: refused.
+    n<gui::List>("List_BranchMod_CarSelection_AviableCars").clearSelection();
     press("Button_ModBranch_SellFor_Check");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27046));
@@ -492,6 +493,217 @@ TEST_F(BranchWindowsTest, CityAndDistrictSelectorsOpenTogetherEachPriceTheirOwnP
     EXPECT_EQ(value("SELECT group_concat(Car_ID || '@' || SellPrice) FROM (SELECT Car_ID, SellPrice FROM CarDistro WHERE "
                     "City_ID = 2 ORDER BY Car_ID)"),
               "902@3000,903@100");
+}
+
+namespace {
+
+struct Car {
+    int id;
+    const char *name, *trim, *type, *base;
+    int unitCost, year;
+};
+
+}  // namespace
+
+class BranchSelectorTest : public BranchWindowsTest {
+protected:
+    // Finished designs of the player, then the map entered again so the filters list them.
+    void designs(const std::vector<Car>& cars) {
+        for (const Car& c : cars)
+            gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                     "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt, BaseName) VALUES (" +
+                     std::to_string(c.id) + ", 0, 0, '" + c.name + "', '" + c.trim + "', 1, 1, 1, '" + c.type + "', " +
+                     std::to_string(c.unitCost) + ", 20, 1, 0, 0, " + std::to_string(c.year) + ", '" + c.base + "')");
+        screen.reset();
+        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
+        screen->enter();
+        screen->selectCity("2");
+        press("Button_CityInfo_Branch");
+        press("Button_Branch_DistributeSelector");
+        ASSERT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
+    }
+    // The vehicles a list shows, header left out, as "trim name" joined by commas.
+    std::string shown(const char* list, const std::vector<std::string>& names) {
+        std::string out;
+        auto& l = n<gui::List>(list);
+        for (int i = 1; i < static_cast<int>(l.getNumberOfItems()); ++i) {
+            const std::string text = dynamic_cast<gui::TextUser*>(l.getItem(i))->getText();
+            for (const std::string& v : names)
+                if (text.find(v) != std::string::npos) out += (out.empty() ? "" : ",") + v;
+        }
+        return out;
+    }
+    void choose(const std::string& combo, const std::string& entry) {
+        auto& c = n<gui::ComboBox>(combo);
+        for (int i = 0; i < static_cast<int>(c.getNumberOfItems()); ++i)
+            if (dynamic_cast<gui::TextUser*>(c.getItem(i))->getText() == entry) {
+                c.selectItem(i);
+                return;
+            }
+        ADD_FAILURE() << combo << " has no " << entry;
+    }
+    std::string entry(const std::string& combo, int i) {
+        return dynamic_cast<gui::TextUser*>(n<gui::ComboBox>(combo).getItem(i))->getText();
+    }
+    std::string offers() {
+        return value("SELECT IFNULL(group_concat(o, ' '), '') FROM (SELECT City_ID || ':' || Car_ID || '@' || SellPrice "
+                     "AS o FROM CarDistro WHERE Car_ID > 900 ORDER BY City_ID, Car_ID)");
+    }
+};
+
+TEST_F(BranchSelectorTest, FiltersKeepOnlyTheMatchingVehiclesInBothWindows) {
+    designs({{911, "Falcon", "Elm", "Sedan", "Falcon", 900, 1920},
+             {912, "Falcon GT", "Elm", "Coupe", "Falcon", 900, 1920},
+             {913, "Hawk", "Elm", "Coupe", "Hawk", 900, 1919}});
+    const std::string marque = entry("Combo_BranchMod_CarSelector_MarqueFilter", 1);
+    gd->exec("UPDATE CarInfo SET Trim = '" + marque + "' WHERE Car_ID = 913");
+    // Entries: "all" first, then the designs' types and bases, the company and its marques.
+    EXPECT_EQ(entry("Combo_BranchMod_CarSelector_CarTypes", 0), fake->getWord(2916));
+    EXPECT_EQ(entry("Combo_BranchMod_CarSelector_CarBase", 0), fake->getWord(2917));
+    EXPECT_EQ(entry("Combo_BranchMod_CarSelector_MarqueFilter_District", 0), fake->getWord(14497));
+    const std::vector<std::string> names = {"Elm Falcon,", "Elm Falcon GT", marque + " Hawk"};
+    const std::vector<std::string> cars = {"Falcon ", "Falcon GT", "Hawk"};
+    struct Case {
+        const char* what;
+        std::string type, base, marque, kept;
+    } cases[] = {
+        {"off", fake->getWord(2916), fake->getWord(2917), fake->getWord(14497), "Falcon ,Falcon GT,Hawk"},
+        {"type", "Coupe", fake->getWord(2917), fake->getWord(14497), "Falcon GT,Hawk"},
+        {"base", fake->getWord(2916), "Falcon", fake->getWord(14497), "Falcon ,Falcon GT"},
+        {"marque", fake->getWord(2916), fake->getWord(2917), marque, "Hawk"},
+        {"combined", "Coupe", "Falcon", fake->getWord(14497), "Falcon GT"},
+        {"nothing left", "Sedan", "Hawk", fake->getWord(14497), ""},
+    };
+    for (const char* tail : {"", "_District"}) {
+        if (*tail) {
+            openWest();
+            press("Button_Branch_DistributeSelector_District");
+        }
+        const std::string list = std::string("List_BranchMod_CarSelection_AviableCars") + tail;
+        for (const Case& c : cases) {
+            choose(std::string("Combo_BranchMod_CarSelector_CarTypes") + tail, c.type);
+            choose(std::string("Combo_BranchMod_CarSelector_CarBase") + tail, c.base);
+            choose(std::string("Combo_BranchMod_CarSelector_MarqueFilter") + tail, c.marque);
+            // The vehicles' year leads their text; "Falcon " stands for the one without GT.
+            std::string kept;
+            auto& l = n<gui::List>(list);
+            for (int i = 1; i < static_cast<int>(l.getNumberOfItems()); ++i) {
+                const std::string text = dynamic_cast<gui::TextUser*>(l.getItem(i))->getText();
+                for (const std::string& v : cars)
+                    if (text.find(v) != std::string::npos && (v != "Falcon " || text.find("Falcon GT") == std::string::npos))
+                        kept += (kept.empty() ? "" : ",") + v;
+            }
+            // Other designs of the tiny world stay out of every filtered case.
+            if (std::string(c.what) != "off") EXPECT_EQ(kept, c.kept) << tail << c.what;
+            else EXPECT_NE(kept.find(c.kept), std::string::npos) << tail << kept;
+            EXPECT_FALSE(l.getItem(0)->getEnabled()) << "the header is no vehicle";
+            if (c.kept.empty()) EXPECT_EQ(l.getNumberOfItems(), 1u) << tail;
+        }
+    }
+}
+
+TEST_F(BranchSelectorTest, PagesOfFortyTurnWithinBoundsAndARefreshKeepsThePick) {
+    std::vector<Car> cars;
+    for (int i = 0; i < 41; ++i) cars.push_back({1000 + i, "Model", "Elm", "Sedan", "Model", 900, 1800 + i});
+    designs(cars);
+    choose("Combo_BranchMod_CarSelector_CarBase", "Model");
+    const char* list = "List_BranchMod_CarSelection_AviableCars";
+    const char* label = "Label_BranchMod_CarSelection_AviableCars_Page";
+    auto& l = n<gui::List>(list);
+    // Newest first: 1840 ... 1801 on page 1, 1800 alone on page 2.
+    EXPECT_EQ(textOf(label), fake->formatWord(13812, 1, 2));
+    EXPECT_EQ(l.getNumberOfItems(), 41u);
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(l.getItem(1))->getText().find("1840 Elm Model"), std::string::npos);
+    press("Button_BranchMod_CarSelection_AviableCars_PageLeft");
+    EXPECT_EQ(textOf(label), fake->formatWord(13812, 1, 2));
+    press("Button_BranchMod_CarSelection_AviableCars_PageRight");
+    press("Button_BranchMod_CarSelection_AviableCars_PageRight");
+    EXPECT_EQ(textOf(label), fake->formatWord(13812, 2, 2));
+    ASSERT_EQ(l.getNumberOfItems(), 2u);
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(l.getItem(1))->getText().find("1800 Elm Model"), std::string::npos);
+    // Every row's columns line up with the header's.
+    const std::string head = dynamic_cast<gui::TextUser*>(l.getItem(0))->getText();
+    const std::string row = dynamic_cast<gui::TextUser*>(l.getItem(1))->getText();
+    EXPECT_EQ(head.find(fake->getWord(337)), row.find("1800"));
+
+    // Priced, the oldest leads the list and stays picked: page 1, item 1.
+    l.selectItem(1);
+    n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText("2500");
+    press("Button_BranchMod_CarSelection_AddCar");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(textOf(label), fake->formatWord(13812, 1, 2));
+    ASSERT_FALSE(l.getSelection().empty());
+    EXPECT_EQ(l.getSelection().front()->getIndex(), 1);
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(l.getItem(1))->getText().find("1800 Elm Model"), std::string::npos);
+    // The last design, now at position 40, is found on page 2 as item 1.
+    l.selectItem(40);
+    ASSERT_NE(dynamic_cast<gui::TextUser*>(l.getItem(40))->getText().find("1802 Elm Model"), std::string::npos);
+    n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText("100");
+    press("Button_BranchMod_CarSelection_AddCar");
+    // Priced 100 it ranks below 2500 and above the unsold: position 1, page 1 item 2.
+    EXPECT_EQ(l.getSelection().front()->getIndex(), 2);
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(l.getItem(2))->getText().find("1802 Elm Model"), std::string::npos);
+    // Moving the pick to the last unsold design keeps it across a filter refresh on page 2.
+    press("Button_BranchMod_CarSelection_AviableCars_PageRight");
+    l.selectItem(1);
+    const std::string picked = dynamic_cast<gui::TextUser*>(l.getItem(1))->getText();
+    choose("Combo_BranchMod_CarSelector_CarTypes", "Sedan");
+    EXPECT_EQ(textOf(label), fake->formatWord(13812, 2, 2));
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(l.getSelection().front())->getText(), picked);
+}
+
+TEST_F(BranchSelectorTest, MergedTrimsShareARowAndArePricedByTheirUnitCosts) {
+    designs({{921, "Swift", "Elm", "Sedan", "Swift", 900, 1920},
+             {922, "Swift Luxe", "Elm", "Sedan", "Swift", 1200, 1920},
+             {923, "Swift", "Elm", "Sedan", "Swift", 500, 1919}});
+    const char* list = "List_BranchMod_CarSelection_AviableCars";
+    auto& l = n<gui::List>(list);
+    choose("Combo_BranchMod_CarSelector_CarBase", "Swift");
+    n<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(true);
+    // Merging sets the filters back to all; the two 1920 trims share one row.
+    EXPECT_EQ(n<gui::ComboBox>("Combo_BranchMod_CarSelector_CarBase").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(rowOf(list, "Elm Swift Luxe"), -1);
+    const int row = rowOf(list, "1920 Elm Swift");
+    ASSERT_GE(row, 1);
+    ASSERT_GE(rowOf(list, "1919 Elm Swift"), 1);
+    l.selectItem(row);
+    // 3000 for the picked trim (unit cost 900); 3000 x 1200 / 900 = 4000 for the other.
+    n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText("3000");
+    press("Button_BranchMod_CarSelection_AddCar");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(offers(), "2:921@3000 2:922@4000");
+    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1),
+              fake->formatWord(17096, gd->getCityNameFromID(2)));
+    // Remove takes the whole group off.
+    l.selectItem(rowOf(list, "1920 Elm Swift"));
+    press("Button_BranchMod_CarSelection_RemoveCar");
+    EXPECT_EQ(offers(), "");
+    // Cleared, every trim has its row again.
+    n<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(false);
+    EXPECT_GE(rowOf(list, "Elm Swift Luxe"), 1);
+}
+
+TEST_F(BranchSelectorTest, ModifyAllPricesEveryBranchCityOrNoneWhenOneWriteFails) {
+    designs({{931, "Comet", "Elm", "Sedan", "Comet", 900, 1920}});
+    branchIn(3, 0.5, 0.5, 1915);
+    const char* list = "List_BranchMod_CarSelection_AviableCars";
+    auto& l = n<gui::List>(list);
+    auto& price = n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice");
+    // One branch's write refused: no branch changes and the failure is told.
+    gd->exec("CREATE TRIGGER refuse AFTER INSERT ON CarDistro WHEN NEW.City_ID = 3 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    l.selectItem(rowOf(list, "Elm Comet"));
+    price.setText("1500");
+    press("Button_ModBranch_SoldAt_ModiAll");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
+    EXPECT_EQ(offers(), "");
+    gd->exec("DROP TRIGGER refuse");
+    l.selectItem(rowOf(list, "Elm Comet"));
+    price.setText("1500");
+    press("Button_ModBranch_SoldAt_ModiAll");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(offers(), "2:931@1500 3:931@1500");
+    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1), fake->formatWord(17093, "Elm Comet", "1,500"));
 }
 
 TEST_F(BranchWindowsTest, LineSetInformationClosesWithItsButtonAndTheReturnKey) {
