@@ -215,15 +215,12 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
 void OfficePeople::contractPartSelected() {
     guiGuarded([&] {
         gui::Sheet& sh = sheet();
-        const char* const bidControls[] = {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help",
-                                           "TextBox_ContractRequest_Bid", "Label_ContractRequest_Bid_Header",
-                                           "Button_ContractRequest_ChangeSelected_Help", "Button_ContractRequest_CancelBid"};
         auto sel = need<gui::List>(sh, "List_ContractRequest_Part").getSelection();
         const size_t n = sel.empty() ? contractParts_.size()
                                      : static_cast<size_t>(sel.front()->getIndex() + (contractPartPage_ - 1) * kDesignsPerPage);
         if (n >= contractParts_.size()) {
             selectedContractPartId_ = -1;
-            for (const char* w : bidControls) need(sh, w).hide();
+            for (const char* w : kContractBidControls) need(sh, w).hide();
             checkContractRequirements();
             return;
         }

@@ -73,6 +73,11 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& chec
 // bid (the price box only when the bidder names the price, filled with the suggestion
 // when empty), or none at all for a design that misses the request.
 enum class BidOffer { None, Standing, Open };
+// Every control of the bid, hidden while no design is chosen.
+inline const char* const kContractBidControls[] = {
+    "Button_ContractRequest_SubmitBid",           "Button_ContractRequest_SubmitBid_Help",
+    "TextBox_ContractRequest_Bid",                "Label_ContractRequest_Bid_Header",
+    "Button_ContractRequest_ChangeSelected_Help", "Button_ContractRequest_CancelBid"};
 void showContractBidControls(gui::Widget& window, BidOffer offer, bool namedPrice, std::int64_t unitCost,
                              const std::string& boxFont);
 // Runs the check (the racing limit, the vehicle type asked for and the vehicle's fuel

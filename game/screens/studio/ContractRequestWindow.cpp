@@ -33,9 +33,6 @@ const char* const kKindButtons[] = {"Button_FleetContract_Auto", "Button_FleetCo
 const char* const kRequestWidgets[] = {"Panel_ContractRequest_Requirements", "Game_Design_ContractRequest_Values",
                                        "Panel_ContractRequest_Offer",        "List_ContractRequest_Requests",
                                        "Label_ContractRequest_CR_Header",    "Label_ContractRequest_Values_Header"};
-const char* const kBidControls[] = {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help",
-                                    "TextBox_ContractRequest_Bid",      "Label_ContractRequest_Bid_Header",
-                                    "Button_ContractRequest_ChangeSelected_Help", "Button_ContractRequest_CancelBid"};
 // The window's captions: widget, word, size. The office's window shares the bid words.
 const std::tuple<const char*, int, int> kCaptions[] = {
     {"Label_ContractRequest_CR_Header", 28825, 12},     {"Label_ContractRequest_Values_Header", 31502, 12},
@@ -293,7 +290,7 @@ void ContractRequestWindow::showSelectedPartBid() {
                                       : static_cast<std::size_t>(sel.front()->getIndex() + (page_ - 1) * kDesignsPerPage);
     if (n >= parts_.size()) {
         selectedId_ = -1;
-        for (const char* w : kBidControls) need(sh, w).hide();
+        for (const char* w : office::kContractBidControls) need(sh, w).hide();
         checkContractRequirements();
         return;
     }
@@ -414,7 +411,7 @@ void appendContractRequestWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* b : kKindButtons) widgets.push_back({"", b});
     widgets.push_back({"", "FleetContractPanel"});
     for (const char* n : kRequestWidgets) widgets.push_back({kWindow, n});
-    for (const char* n : kBidControls) widgets.push_back({kWindow, n});
+    for (const char* n : office::kContractBidControls) widgets.push_back({kWindow, n});
     for (const auto& [n, word, size] : kCaptions) widgets.push_back({kWindow, n});
     for (const char* n : {"Label_ContractRequest_NoContracts", "Label_ContractRequest_Requirements",
                           "List_ContractRequest_Part",
