@@ -1,6 +1,7 @@
 // Read-only estimates for one of the player's vehicles that the Mega Manager and the
 // branch windows show: production cost per unit, full cost per unit with the share of
 // overheads, a city's blurred demand and sales, and the stock within reach of a city.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <list>
@@ -175,6 +176,51 @@ std::int64_t GameData::getShippingRangeEstimationForFactories(int cityId, int ca
                         sold += q.int64(0);
                     }
             }
+    });
+    const float unmet = static_cast<float>(total - sold) * adminAccuracyFactor;
+    lost = static_cast<std::int64_t>(unmet);
+    return static_cast<std::int64_t>(unmet + static_cast<float>(sold));
+}
+
+std::int64_t GameData::getShippingRangeEstimationForFactories(const District& factories, int carId,
+                                                              std::int64_t& lost) {
+    std::int64_t sold = 0, total = 0;
+    guarded("getShippingRangeEstimationForFactories", [&] {
+        std::list<std::string> branches;
+        fillListOfBranches(0, branches, true);
+        auto waiting = [&](int city) {
+            return std::find(branches.begin(), branches.end(), intToString(city)) != branches.end();
+        };
+        for (const auto& [factory, factoryCity] : factories) {
+            // Offers whose range reaches this factory's city, nearest branch cities first.
+            for (const auto& [km, city] : distanceMap(factoryCity)) {
+                if (!waiting(city)) continue;
+                for (db::Query q = query("SELECT Sold_This_Month, Possible_Sales FROM CarDistro WHERE Car_ID = ? AND "
+                                         "City_ID = ? AND MaxDistance >= ? AND DistrictLock = 0",
+                                         {carId, city, km});
+                     q.next();) {
+                    total += q.int64(0) + q.int64(1);
+                    sold += q.int64(0);
+                    branches.remove(intToString(city));
+                }
+            }
+            // District-locked offers whose district holds this factory's city.
+            std::vector<std::string> counted;
+            for (const std::string& b : branches)
+                for (db::Query q = query("SELECT Sold_This_Month, Possible_Sales, DistrictCityList FROM CarDistro WHERE "
+                                         "Car_ID = ? AND City_ID = ? AND DistrictLock = 1",
+                                         {carId, std::atoi(b.c_str())});
+                     q.next();) {
+                    std::stringstream pieces(q.text(2));
+                    for (std::string piece; std::getline(pieces, piece, ',');)
+                        if (!piece.empty() && std::atoi(piece.c_str()) == factoryCity) {
+                            total += q.int64(0) + q.int64(1);
+                            sold += q.int64(0);
+                            counted.push_back(b);
+                        }
+                }
+            for (const std::string& b : counted) branches.remove(b);
+        }
     });
     const float unmet = static_cast<float>(total - sold) * adminAccuracyFactor;
     lost = static_cast<std::int64_t>(unmet);
