@@ -39,6 +39,27 @@ MonthProduction readMonthProduction(GameData& gd, int carId) {
 
 std::int64_t perUnit(std::int64_t total, std::int64_t units) { return units == 0 ? total : total / units; }
 
+// A branch city's district-locked offers of a car: each piece of an offer's district list that
+// names the city adds the offer's sales and unmet demand. True when one did.
+template <class Names>
+bool districtLockedOffers(GameData& gd, int carId, int branchCity, Names names, std::int64_t& total,
+                          std::int64_t& sold) {
+    bool counted = false;
+    for (db::Query q = gd.query("SELECT Sold_This_Month, Possible_Sales, DistrictCityList FROM CarDistro WHERE "
+                                "Car_ID = ? AND City_ID = ? AND DistrictLock = 1",
+                                {carId, branchCity});
+         q.next();) {
+        std::stringstream pieces(q.text(2));
+        for (std::string piece; std::getline(pieces, piece, ',');)
+            if (names(piece)) {
+                total += q.int64(0) + q.int64(1);
+                sold += q.int64(0);
+                counted = true;
+            }
+    }
+    return counted;
+}
+
 }  // namespace
 
 std::int32_t GameData::estimatedOnlyUnit(int carId) {
@@ -165,17 +186,8 @@ std::int64_t GameData::getShippingRangeEstimationForFactories(int cityId, int ca
         }
         // The other branches count their district-locked offers whose district holds the city.
         for (const std::string& b : branches)
-            for (db::Query q = query("SELECT Sold_This_Month, Possible_Sales, DistrictCityList FROM CarDistro WHERE "
-                                     "Car_ID = ? AND City_ID = ? AND DistrictLock = 1",
-                                     {carId, std::atoi(b.c_str())});
-                 q.next();) {
-                std::stringstream pieces(q.text(2));
-                for (std::string piece; std::getline(pieces, piece, ',');)
-                    if (piece == city) {
-                        total += q.int64(0) + q.int64(1);
-                        sold += q.int64(0);
-                    }
-            }
+            districtLockedOffers(*this, carId, std::atoi(b.c_str()),
+                                 [&](const std::string& piece) { return piece == city; }, total, sold);
     });
     const float unmet = static_cast<float>(total - sold) * adminAccuracyFactor;
     lost = static_cast<std::int64_t>(unmet);
@@ -207,18 +219,12 @@ std::int64_t GameData::getShippingRangeEstimationForFactories(const District& fa
             // District-locked offers whose district holds this factory's city.
             std::vector<std::string> counted;
             for (const std::string& b : branches)
-                for (db::Query q = query("SELECT Sold_This_Month, Possible_Sales, DistrictCityList FROM CarDistro WHERE "
-                                         "Car_ID = ? AND City_ID = ? AND DistrictLock = 1",
-                                         {carId, std::atoi(b.c_str())});
-                     q.next();) {
-                    std::stringstream pieces(q.text(2));
-                    for (std::string piece; std::getline(pieces, piece, ',');)
-                        if (!piece.empty() && std::atoi(piece.c_str()) == factoryCity) {
-                            total += q.int64(0) + q.int64(1);
-                            sold += q.int64(0);
-                            counted.push_back(b);
-                        }
-                }
+                if (districtLockedOffers(*this, carId, std::atoi(b.c_str()),
+                                         [&](const std::string& piece) {
+                                             return !piece.empty() && std::atoi(piece.c_str()) == factoryCity;
+                                         },
+                                         total, sold))
+                    counted.push_back(b);
             for (const std::string& b : counted) branches.remove(b);
         }
     });

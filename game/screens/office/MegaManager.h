@@ -155,6 +155,7 @@ private:
     // hostile government; with the vehicle's line use in each.
     std::vector<DistrictFactory> districtProductionFactories(int carId);
     District districtFactoryPairs() const;
+    std::vector<LineSetUp> districtSetUps(const std::vector<DistrictFactory>& factories);
     void refreshDistrictFactoryCarList();
     void showDistrictFactoryCarSelection();
     void updateDistrictProduction(bool makeChanges);

@@ -35,6 +35,21 @@ std::vector<MegaManager::DistrictFactory> MegaManager::districtProductionFactori
     return out;
 }
 
+// Each factory's set-up for the picked vehicle, its lines open to the vehicle as its own; the
+// bought-in stock of the last one is shown.
+std::vector<LineSetUp> MegaManager::districtSetUps(const std::vector<DistrictFactory>& factories) {
+    if (selected_.manufacturingRequirement < 1) selected_.manufacturingRequirement = 1;
+    std::vector<LineSetUp> setUps;
+    for (const DistrictFactory& f : factories) {
+        LineSetUp s = vehicleSetUp(f.factory);
+        s.ownLines = f.use.own + f.use.free;
+        setUps.push_back(s);
+    }
+    const LineUse last = factories.empty() ? LineUse() : factories.back().use;
+    fillOutsourcedInventory(last.chassisStock, last.engineStock, last.gearboxStock);
+    return setUps;
+}
+
 void MegaManager::refreshDistrictFactoryCarList() {
     auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
     list.setEnabled(false);
@@ -153,16 +168,8 @@ void MegaManager::updateDistrictProduction(bool makeChanges) {
         if (makeChanges) s_.playSound("Error");
         return;
     }
-    if (selected_.manufacturingRequirement < 1) selected_.manufacturingRequirement = 1;
     const std::vector<DistrictFactory> factories = districtProductionFactories(selected_.carId);
-    std::vector<LineSetUp> setUps;
-    for (const DistrictFactory& f : factories) {
-        LineSetUp s = vehicleSetUp(f.factory);
-        s.ownLines = f.use.own + f.use.free;
-        setUps.push_back(s);
-    }
-    const LineUse last = factories.empty() ? LineUse() : factories.back().use;
-    fillOutsourcedInventory(last.chassisStock, last.engineStock, last.gearboxStock);
+    const std::vector<LineSetUp> setUps = districtSetUps(factories);
     const float speed = speedBar.getPercentage();
     const DistrictProduction d = districtProduction(setUps, linesBar.getPercentage(), speed);
     if (makeChanges && !factories.empty()) {
@@ -193,16 +200,8 @@ bool MegaManager::fitDistrictAmount() {
     std::int64_t wanted = 0;
     const std::string typed = box.getText();
     if (!typed.empty() && !parseTypedAmount(typed, 999999999, wanted)) return false;
-    if (selected_.manufacturingRequirement < 1) selected_.manufacturingRequirement = 1;
     const std::vector<DistrictFactory> factories = districtProductionFactories(selected_.carId);
-    std::vector<LineSetUp> setUps;
-    for (const DistrictFactory& f : factories) {
-        LineSetUp s = vehicleSetUp(f.factory);
-        s.ownLines = f.use.own + f.use.free;
-        setUps.push_back(s);
-    }
-    const LineUse last = factories.empty() ? LineUse() : factories.back().use;
-    fillOutsourcedInventory(last.chassisStock, last.engineStock, last.gearboxStock);
+    const std::vector<LineSetUp> setUps = districtSetUps(factories);
     const DistrictProduction most = districtProduction(setUps, 1, 1);
     auto& linesBar = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
     auto& speedBar = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed");
