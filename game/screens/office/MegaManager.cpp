@@ -265,7 +265,9 @@ void MegaManager::showPanel(const std::string& button) {
 }
 
 void MegaManager::refreshFactoryList() {
-    if (visible("Panel_MM_ModFactory")) fillFactoryPanel();
+    if (!visible("Panel_MM_ModFactory")) return;
+    if (districtMode()) return refreshDistrictFactoryCarList();
+    fillFactoryPanel();
 }
 
 // The arrows walk the factory cities on the factory page and the branch cities on the branch

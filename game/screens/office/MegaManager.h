@@ -72,7 +72,7 @@ public:
     const FactoryModCarItem& selectedCar() const { return selected_; }
     // The player's finished factories of the chosen country or district, as (Factory_ID, City_ID).
     const std::vector<std::pair<int, int>>& districtFactories() const { return district_.factories; }
-    // Refills the factory page's list after a contract line came or went.
+    // Refills the factory page's list (the city's or the district's) after a contract line came or went.
     void refreshFactoryList();
 
 private:

@@ -1404,3 +1404,30 @@ TEST_F(OfficeFixture, ADistrictsProductionIsWrittenToEveryFactoryOrToNone) {
     ASSERT_TRUE(mega.setDistrictProduction(cab, {{city, factory, 0, 0, 0, 0.5f}}));
     EXPECT_EQ(rows(), 0);
 }
+
+TEST_F(MegaManagerFixture, TheDistrictListReturnsToTheVehiclePickedLastOnItsPage) {
+    for (int i = 1; i <= 45; ++i) mm().factoryCars.push_back(car(i, "Model" + std::to_string(i)));
+    mm().district.factories = {{5, 10}};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton's list
+    auto& list = w<gui::List>("List_MM_CarSelection");
+    auto& country = w<gui::ComboBox>("Combo_MM_SelectCountry");
+    struct Case {
+        int page, row;  // picked in the city's list
+        const char* districtPage;
+        int districtRow;
+        const char* vehicle;
+    } cases[] = {
+        {1, 40, "Page 1 of 2", 40, "1929 Velt Model40"},  // position 39
+        {2, 1, "Page 2 of 2", 1, "1929 Velt Model41"},    // position 40
+    };
+    for (const Case& c : cases) {
+        country.selectItem(0);  // back to Brenton, page 1
+        if (c.page == 2) press("Button_MMFactory_PageRight");
+        list.selectItem(c.row);
+        country.selectItem(2);
+        EXPECT_EQ(textOf("Label_MMFactory_Page"), c.districtPage) << c.vehicle;
+        EXPECT_EQ(list.getSelection().front()->getIndex(), c.districtRow) << c.vehicle;
+        EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), c.vehicle);
+    }
+}
