@@ -348,7 +348,7 @@ void MegaManager::refreshCity() {
 // ---- factory panel ----
 
 void MegaManager::fillFactoryPanel() {
-    // A district with no factory leaves the list disabled.
+    // A district without a factory of the player's leaves the list disabled.
     need(sheet_, "List_MM_CarSelection").setEnabled(true);
     const std::int64_t state = data_.factoryState(cityId_);
     need(sheet_, "Panel_MM_ProductionBuildTime").setVisible(state < 0);
