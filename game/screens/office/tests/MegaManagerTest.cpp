@@ -1295,6 +1295,11 @@ TEST_F(MegaManagerFixture, TheFactoryPageInADistrictSumsItsFactoriesSkippingMuni
     EXPECT_FLOAT_EQ(speed.getPercentage(), 0);
     EXPECT_EQ(textOf("Label_MM_FactorySelected_OutsourcedInv1"), "");
     EXPECT_FALSE(shown("Label_MM_CarSelector_WearWarning"));
+    // Make changes then writes nothing but still refills the page.
+    const size_t before = mm().districtFactoriesAsked.size();
+    press("Button_MM_MakeChanges");
+    EXPECT_EQ(mm().districtFactoriesAsked.size(), before + 1);
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "0");
     EXPECT_TRUE(calls().empty());
 }
 
