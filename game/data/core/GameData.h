@@ -1394,6 +1394,10 @@ public:
     // district holds it; unmet sales blurred by the admin accuracy, sales as they are. lost
     // gets the unmet part alone, blurred the same way.
     std::int64_t getShippingRangeEstimationForFactories(int cityId, int carId, std::int64_t& lost);
+    // The same over a district's factories as (Factory_ID, City_ID): each branch city's offers
+    // count once, for the first factory in order that its range reaches or whose city its
+    // district list holds.
+    std::int64_t getShippingRangeEstimationForFactories(const District& factories, int carId, std::int64_t& lost);
 
     // Refills list with what a factory may build (productionMode) or a city's or district's
     // branches may offer, with figures, then the factory's supply-contract lines when no

@@ -1,6 +1,7 @@
 // Read-only estimates for one of the player's vehicles that the Mega Manager and the
 // branch windows show: production cost per unit, full cost per unit with the share of
 // overheads, a city's blurred demand and sales, and the stock within reach of a city.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <list>
@@ -37,6 +38,27 @@ MonthProduction readMonthProduction(GameData& gd, int carId) {
 }
 
 std::int64_t perUnit(std::int64_t total, std::int64_t units) { return units == 0 ? total : total / units; }
+
+// A branch city's district-locked offers of a car: each piece of an offer's district list that
+// names the city adds the offer's sales and unmet demand. True when one did.
+template <class Names>
+bool districtLockedOffers(GameData& gd, int carId, int branchCity, Names names, std::int64_t& total,
+                          std::int64_t& sold) {
+    bool counted = false;
+    for (db::Query q = gd.query("SELECT Sold_This_Month, Possible_Sales, DistrictCityList FROM CarDistro WHERE "
+                                "Car_ID = ? AND City_ID = ? AND DistrictLock = 1",
+                                {carId, branchCity});
+         q.next();) {
+        std::stringstream pieces(q.text(2));
+        for (std::string piece; std::getline(pieces, piece, ',');)
+            if (names(piece)) {
+                total += q.int64(0) + q.int64(1);
+                sold += q.int64(0);
+                counted = true;
+            }
+    }
+    return counted;
+}
 
 }  // namespace
 
@@ -164,17 +186,47 @@ std::int64_t GameData::getShippingRangeEstimationForFactories(int cityId, int ca
         }
         // The other branches count their district-locked offers whose district holds the city.
         for (const std::string& b : branches)
-            for (db::Query q = query("SELECT Sold_This_Month, Possible_Sales, DistrictCityList FROM CarDistro WHERE "
-                                     "Car_ID = ? AND City_ID = ? AND DistrictLock = 1",
-                                     {carId, std::atoi(b.c_str())});
-                 q.next();) {
-                std::stringstream pieces(q.text(2));
-                for (std::string piece; std::getline(pieces, piece, ',');)
-                    if (piece == city) {
-                        total += q.int64(0) + q.int64(1);
-                        sold += q.int64(0);
-                    }
+            districtLockedOffers(*this, carId, std::atoi(b.c_str()),
+                                 [&](const std::string& piece) { return piece == city; }, total, sold);
+    });
+    const float unmet = static_cast<float>(total - sold) * adminAccuracyFactor;
+    lost = static_cast<std::int64_t>(unmet);
+    return static_cast<std::int64_t>(unmet + static_cast<float>(sold));
+}
+
+std::int64_t GameData::getShippingRangeEstimationForFactories(const District& factories, int carId,
+                                                              std::int64_t& lost) {
+    std::int64_t sold = 0, total = 0;
+    guarded("getShippingRangeEstimationForFactories", [&] {
+        std::list<std::string> branches;
+        fillListOfBranches(0, branches, true);
+        auto waiting = [&](int city) {
+            return std::find(branches.begin(), branches.end(), intToString(city)) != branches.end();
+        };
+        for (const auto& [factory, factoryCity] : factories) {
+            // Offers whose range reaches this factory's city, nearest branch cities first.
+            for (const auto& [km, city] : distanceMap(factoryCity)) {
+                if (!waiting(city)) continue;
+                for (db::Query q = query("SELECT Sold_This_Month, Possible_Sales FROM CarDistro WHERE Car_ID = ? AND "
+                                         "City_ID = ? AND MaxDistance >= ? AND DistrictLock = 0",
+                                         {carId, city, km});
+                     q.next();) {
+                    total += q.int64(0) + q.int64(1);
+                    sold += q.int64(0);
+                    branches.remove(intToString(city));
+                }
             }
+            // District-locked offers whose district holds this factory's city.
+            std::vector<std::string> counted;
+            for (const std::string& b : branches)
+                if (districtLockedOffers(*this, carId, std::atoi(b.c_str()),
+                                         [&](const std::string& piece) {
+                                             return !piece.empty() && std::atoi(piece.c_str()) == factoryCity;
+                                         },
+                                         total, sold))
+                    counted.push_back(b);
+            for (const std::string& b : counted) branches.remove(b);
+        }
     });
     const float unmet = static_cast<float>(total - sold) * adminAccuracyFactor;
     lost = static_cast<std::int64_t>(unmet);

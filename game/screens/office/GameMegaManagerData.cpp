@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/core/GameData.h"
+#include "db/SQLiteException.h"
 #include "screens/office/MegaManagerData.h"
 
 namespace office {
@@ -69,8 +70,13 @@ std::array<std::vector<std::string>, 3> GameMegaManagerData::filterChoices() {
 }
 
 LineUse GameMegaManagerData::lineUse(int carId, int cityId) {
-    const GameData::FactoryLineUse u = d_.getFactoryProductionLineUse(carId, cityId);
-    return {u.lines, u.freeLines, u.speed, u.target};
+    LineUse u;
+    int capacity = 0;
+    std::int64_t staff = 0, target = 0, building = 0;
+    d_.getFactoryProductionLineUse(carId, 0, cityId, u.own, u.free, capacity, u.speed, staff, target, building,
+                                   u.chassisStock, u.engineStock, u.gearboxStock);
+    u.target = static_cast<int>(target);
+    return u;
 }
 
 FactoryCarFigures GameMegaManagerData::factoryCarFigures(const FactoryModCarItem& car, int cityId, int factoryId) {
@@ -121,6 +127,11 @@ bool GameMegaManagerData::boughtIn(int kind, int id) {
 
 bool GameMegaManagerData::setProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff,
                                         int amount, int lines, float speed) {
+    return writeProduction(cityId, factoryId, car, staff, amount, lines, speed);
+}
+
+bool GameMegaManagerData::writeProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff,
+                                          int amount, int lines, float speed) {
     d_.setFactoryCarProduction(0, cityId, factoryId, car.carId, car.chassisId, car.engineId, car.gearboxId,
                                static_cast<int>(car.manufacturingRequirement), 0, staff, 0, amount, car.unitCost, 0,
                                100, lines, speed, false);
@@ -264,6 +275,38 @@ bool GameMegaManagerData::districtFollowsShipping(const District& branches) {
     for (const auto& [branch, city] : branches) ids.push_back(branch);
     std::string name;
     return !ids.empty() && d_.getBranchInheritShippingDistrict(ids, name);
+}
+
+int GameMegaManagerData::government(int cityId) { return d_.getCityGovernment(cityId); }
+
+std::vector<FactoryModCarItem> GameMegaManagerData::districtFactoryCars(const District& factories,
+                                                                        const CarFilter& filter) {
+    std::vector<FactoryModCarItem> rows;
+    if (!d_.isOpen() || factories.empty()) return rows;
+    d_.retrievefactorymodcars(rows, -1, true, filter.type, filter.base, filter.marque, true, factories, 0);
+    return rows;
+}
+
+FactoryCarFigures GameMegaManagerData::districtCarFigures(const FactoryModCarItem& car, const District& factories) {
+    FactoryCarFigures f;
+    const int kind = car.engineContract ? 1 : car.chassisContract ? 2 : car.gearboxContract ? 3 : 0;
+    const int design = kind == 1 ? car.engineId : kind == 2 ? car.chassisId : kind == 3 ? car.gearboxId : car.carId;
+    f.contractDemand = d_.unfilledContractDemand(kind, design, 0);
+    f.localDemand = d_.getShippingRangeEstimationForFactories(factories, car.carId, f.unfilledDemand);
+    if (kind == 0) f.qualityChange = d_.getManufacturingQualityIncrease(car.carId, f.quality);
+    return f;
+}
+
+// One savepoint over every factory's row: a factory that does not take its share rolls the
+// others back.
+bool GameMegaManagerData::setDistrictProduction(const FactoryModCarItem& car, const std::vector<ProductionWrite>& writes) {
+    if (!d_.isOpen()) return false;
+    return d_.monthStep("district production", [&] {
+        for (const ProductionWrite& w : writes)
+            if (!writeProduction(w.city, w.factory, car, w.staff, w.amount, w.lines, w.speed))
+                throw db::SQLiteException(__FILE__, __LINE__,
+                                          "the production at factory " + std::to_string(w.factory) + " was not stored");
+    });
 }
 
 }  // namespace office

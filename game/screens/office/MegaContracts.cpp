@@ -422,8 +422,10 @@ void MegaContracts::assignSelected() {
 
 void MegaContracts::removeFromFactoryPage() {
     const FactoryModCarItem& car = manager_.selectedCar();
-    // Only a contracted component's line goes here; a vehicle's production is changed on its own controls.
-    if (!(car.engineContract || car.chassisContract || car.gearboxContract) || car.lineId <= 0) {
+    // Only a contracted component's line goes here; a vehicle's production is changed on its own
+    // controls. A district's entry sums the lines of several factories: no one line to remove.
+    if (!(car.engineContract || car.chassisContract || car.gearboxContract) || car.lineId <= 0 ||
+        manager_.districtMode()) {
         s_.playSound("Error");
         return;
     }

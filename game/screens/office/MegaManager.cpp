@@ -149,11 +149,12 @@ void MegaManager::event(const std::string& w) {
         if (w == "HScrollBar_MM_AssignLines") return previewProduction(false);
         if (w == "HScrollBar_MM_ProductionSpeed") return previewProduction(true);
         if (w == "Button_MM_MakeChanges") {
+            if (districtMode()) return updateDistrictProduction(true);
             amountRecheck_ = false;
             return applyProduction();
         }
         if (w == "Button_MM_Production_AmountApply") {
-            if (!fitProductionAmount()) error(29011);
+            if (!(districtMode() ? fitDistrictAmount() : fitProductionAmount())) error(29011);
             return;
         }
         if (w == "HScrollBar_Market_Numbers") return marketingSlider();
@@ -264,7 +265,9 @@ void MegaManager::showPanel(const std::string& button) {
 }
 
 void MegaManager::refreshFactoryList() {
-    if (visible("Panel_MM_ModFactory")) fillFactoryPanel();
+    if (!visible("Panel_MM_ModFactory")) return;
+    if (districtMode()) return refreshDistrictFactoryCarList();
+    fillFactoryPanel();
 }
 
 // The arrows walk the factory cities on the factory page and the branch cities on the branch
@@ -345,6 +348,8 @@ void MegaManager::refreshCity() {
 // ---- factory panel ----
 
 void MegaManager::fillFactoryPanel() {
+    // A district without a factory of the player's leaves the list disabled.
+    need(sheet_, "List_MM_CarSelection").setEnabled(true);
     const std::int64_t state = data_.factoryState(cityId_);
     need(sheet_, "Panel_MM_ProductionBuildTime").setVisible(state < 0);
     if (state < 0) setLabel("Label_MM_CarSelector_ProductionBuildTime", s_.formatWord(629, -state));
@@ -421,6 +426,7 @@ void MegaManager::pageButton(const std::string& button) {
 }
 
 void MegaManager::factoryRowSelected() {
+    if (districtMode()) return showDistrictFactoryCarSelection();
     auto selection = need<gui::List>(sheet_, "List_MM_CarSelection").getSelection();
     selected_ = FactoryModCarItem();
     selected_.carId = -1;
@@ -450,13 +456,18 @@ void MegaManager::factoryRowSelected() {
 }
 
 LineSetUp MegaManager::setUp() {
-    LineSetUp s;
+    LineSetUp s = vehicleSetUp(factoryId_);
     const LineUse use = data_.lineUse(selected_.carId, cityId_);
     s.ownLines = use.own;
     s.freeLines = use.free;
     s.linesPosition = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines").getPercentage();
     s.speed = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed").getPercentage();
-    const FactoryFigures f = data_.factoryFigures(factoryId_);
+    return s;
+}
+
+LineSetUp MegaManager::vehicleSetUp(int factoryId) {
+    LineSetUp s;
+    const FactoryFigures f = data_.factoryFigures(factoryId);
     s.quality = f.quality, s.speedValue = f.speed, s.efficiency = f.efficiency, s.toolYear = f.toolYear;
     s.manureq = selected_.manufacturingRequirement;
     s.chassisBoughtIn = data_.boughtIn(1, selected_.chassisId);
@@ -468,6 +479,7 @@ LineSetUp MegaManager::setUp() {
 }
 
 void MegaManager::previewProduction(bool speedSlider) {
+    if (districtMode()) return updateDistrictProduction(false);
     if (selected_.carId <= 0) return;
     const LineSetUp s = setUp();
     const std::int64_t build = monthlyBuild(s, speedSlider ? BuildPlace::SpeedSlider : BuildPlace::LinesSlider);
@@ -486,7 +498,8 @@ void MegaManager::fillFactorySelection() {
     const bool contracted = c.engineContract || c.chassisContract || c.gearboxContract;
     if (c.carId <= 0 && !contracted) return need(sheet_, "Panel_MM_FactorySelectedVehicle").hide();
     need(sheet_, "Panel_MM_FactorySelectedVehicle").show();
-    carFigures_ = data_.factoryCarFigures(c, cityId_, factoryId_);
+    carFigures_ = districtMode() ? data_.districtCarFigures(c, districtFactoryPairs())
+                                 : data_.factoryCarFigures(c, cityId_, factoryId_);
     const FactoryCarFigures& f = carFigures_;
     // Long names drop the marque, then the font offset, to stay on their line.
     const size_t length = c.trim.size() + c.name.size();

@@ -72,7 +72,7 @@ public:
     const FactoryModCarItem& selectedCar() const { return selected_; }
     // The player's finished factories of the chosen country or district, as (Factory_ID, City_ID).
     const std::vector<std::pair<int, int>>& districtFactories() const { return district_.factories; }
-    // Refills the factory page's list after a contract line came or went.
+    // Refills the factory page's list (the city's or the district's) after a contract line came or went.
     void refreshFactoryList();
 
 private:
@@ -86,6 +86,8 @@ private:
     void showFactoryPage();
     void factoryRowSelected();
     LineSetUp setUp();
+    // The picked vehicle's figures in a factory, without lines or bar positions.
+    LineSetUp vehicleSetUp(int factoryId);
     void previewProduction(bool speedSlider);
     void fillFactorySelection();
     bool fillOutsourcedInventory(int chassis, int engine, int gearbox);
@@ -142,6 +144,22 @@ private:
     void moveDistrict(int step);
     void showDistrictPanels(const std::string& trigger = "");
     void showDistrictMarketing();
+    // District mode of the factory page: the vehicles of the district's factories, the picked
+    // one summed over them, its lines handed out over them as the bars move (written on make
+    // changes), and the bars fitted to a typed amount.
+    struct DistrictFactory {
+        int factory = 0, city = 0;
+        LineUse use;
+    };
+    // The district's factories that may build: none making munitions, none abroad under a
+    // hostile government; with the vehicle's line use in each.
+    std::vector<DistrictFactory> districtProductionFactories(int carId);
+    District districtFactoryPairs() const;
+    std::vector<LineSetUp> districtSetUps(const std::vector<DistrictFactory>& factories);
+    void refreshDistrictFactoryCarList();
+    void showDistrictFactoryCarSelection();
+    void updateDistrictProduction(bool makeChanges);
+    bool fitDistrictAmount();
 
     void error(int word, const std::string& text = "");
     void setLabel(const std::string& name, const std::string& text, int size = 12);
@@ -184,8 +202,6 @@ private:
     std::string districtName_;
     std::vector<int> districtCityIds_;
     DistrictFigures district_;
-    // The page the district's notice stands in for, shown again in city mode.
-    std::string districtHidPanel_;
     bool productionBlocked_ = false;  // the current city's factory is stopped by war or munitions
     // Set while an apply runs again after fitting the sliders to a typed amount.
     bool amountRecheck_ = false;  // set while code moves widgets whose handlers must not run

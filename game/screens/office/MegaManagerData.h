@@ -29,10 +29,20 @@ struct CityFigures {
         manufacturing, manuGrowth, resources, fuel, skill, wage, government, tax;
 };
 
+// A vehicle's lines in the player's factory of a city: its own and the factory's free ones,
+// their speed, the stored monthly build, and the stock of each part bought from another
+// company (-1 when that part is not bought in).
 struct LineUse {
     int own = 0, free = 0;
     float speed = 0;
     int target = 0;
+    int chassisStock = -1, engineStock = -1, gearboxStock = -1;
+};
+
+// One factory's share of a vehicle's production in a district write.
+struct ProductionWrite {
+    int city = 0, factory = 0, staff = 0, amount = 0, lines = 0;
+    float speed = 0;
 };
 
 // What the factory page shows of a picked entry beyond its list row, for the player's factory
@@ -159,6 +169,16 @@ public:
     virtual BranchCarStruct districtOffer(const District& branches, int carId) = 0;
     virtual int branchShippingDistance(std::int64_t branchId) = 0;
     virtual bool districtFollowsShipping(const District& branches) = 0;
+    // The government of a city (-1 hostile, 0 unfriendly, 1 ordinary).
+    virtual int government(int cityId) = 0;
+    // District mode over the district's finished factories as (Factory_ID, City_ID): what
+    // they may build through the filters (with their supply-contract lines when no type is
+    // chosen), and a picked entry's demand within their reach, contract demand and quality.
+    virtual std::vector<FactoryModCarItem> districtFactoryCars(const District& factories, const CarFilter& filter) = 0;
+    virtual FactoryCarFigures districtCarFigures(const FactoryModCarItem& car, const District& factories) = 0;
+    // Writes the vehicle's production in each factory, all or none; a share without lines
+    // or staff takes the vehicle out of that factory.
+    virtual bool setDistrictProduction(const FactoryModCarItem& car, const std::vector<ProductionWrite>& writes) = 0;
 };
 
 class GameMegaManagerData : public MegaManagerData {
@@ -214,8 +234,15 @@ public:
     BranchCarStruct districtOffer(const District& branches, int carId) override;
     int branchShippingDistance(std::int64_t branchId) override;
     bool districtFollowsShipping(const District& branches) override;
+    int government(int cityId) override;
+    std::vector<FactoryModCarItem> districtFactoryCars(const District& factories, const CarFilter& filter) override;
+    FactoryCarFigures districtCarFigures(const FactoryModCarItem& car, const District& factories) override;
+    bool setDistrictProduction(const FactoryModCarItem& car, const std::vector<ProductionWrite>& writes) override;
 
 private:
+    // Writes one factory's production row; false when the factory does not hold what was asked.
+    bool writeProduction(int cityId, int factoryId, const FactoryModCarItem& car, int staff, int amount, int lines,
+                         float speed);
     std::vector<MegaCity> cities(bool factories);
     GameData& d_;
 };

@@ -98,14 +98,7 @@ void MegaManager::leaveDistrictMode() {
     for (const char* w : kCityEditing) need(sheet_, w).show();
     need(sheet_, "Button_MM_CarSelection_CloneDistrobution").show();
     menu::setText(s_, need(sheet_, "Label_MM_SellFor_SellPrice"), s_.getWord(29008));
-    if (!districtHidPanel_.empty()) {
-        need(sheet_, districtHidPanel_).show();
-        const bool branches = districtHidPanel_ == "Panel_MM_ModBranches";
-        need(sheet_, "Panel_MM_Branches").setVisible(branches);
-        need(sheet_, "Panel_MM_BranchOffer").setVisible(branches);
-        need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
-        districtHidPanel_.clear();
-    }
+    need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
 }
 
 void MegaManager::districtSelected(const std::string& comboName) {
@@ -150,13 +143,12 @@ void MegaManager::moveDistrict(int step) {
     combo.selectItem(districtStep(k, n, step));
 }
 
-// What the page on show can do with a district: the marketing page shows the overview and the
-// branch page the district's vehicles; the factory page changes one city at a time and says so.
+// What the page on show does with a district: the marketing page shows the overview, the
+// branch page the district's vehicles and the factory page what its factories build.
 void MegaManager::showDistrictPanels(const std::string& trigger) {
     auto& notice = need(sheet_, "Label_MM_NoVehiclesAvaliable");
     notice.hide();
     const bool marketing = visible("Panel_MM_ModMarketing");
-    districtHidPanel_.clear();
     // The automatic production limits are set for every factory of the district at once.
     if (visible("Panel_MM_AutoProductionManager") && hooks_.autoProduction) return hooks_.autoProduction();
     for (const char* w : kCityEditing) need(sheet_, w).setVisible(!marketing);
@@ -168,14 +160,7 @@ void MegaManager::showDistrictPanels(const std::string& trigger) {
             need(sheet_, panel).setVisible(branches);
         return refreshDistrictBranchCarList(trigger);
     }
-    if (visible("Panel_MM_ModFactory")) {
-        districtHidPanel_ = "Panel_MM_ModFactory";
-        need(sheet_, "Panel_MM_ModFactory").hide();
-        need(sheet_, "Panel_MM_Branches").hide();
-        need(sheet_, "Panel_MM_BranchOffer").hide();
-        setLabel("Label_MM_NoVehiclesAvaliable", s_.getWord(30601), 14);
-        notice.show();
-    }
+    if (visible("Panel_MM_ModFactory")) refreshDistrictFactoryCarList();
 }
 
 District MegaManager::districtBranches() const {

@@ -63,12 +63,16 @@ CarFilter MegaManager::carFilter(bool factory) {
     return {texts[0], texts[1], texts[2]};
 }
 
-// A filter change reloads its list from page 1 with its first vehicle selected; a district
-// changes no list of one city.
+// A filter change reloads its list from page 1 with its first vehicle selected.
 void MegaManager::carFilterChanged(const std::string& widget) {
     if (districtMode()) {
+        // The district's factory list returns to the vehicle picked last while it is listed.
+        if (widget.rfind("Combo_FactoryMod_", 0) == 0) {
+            if (visible("Panel_MM_ModFactory")) refreshDistrictFactoryCarList();
+            return;
+        }
         // A district's branch list is refilled on its own page, then starts at its first row.
-        if (widget.rfind("Combo_FactoryMod_", 0) == 0 || !visible("Panel_MM_ModBranches")) return;
+        if (!visible("Panel_MM_ModBranches")) return;
         refreshDistrictBranchCarList(widget);
         if (!carList_.empty()) need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
         return;

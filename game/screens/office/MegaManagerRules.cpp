@@ -1,9 +1,11 @@
 #include "screens/office/MegaManagerRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "base/FastPow.h"
+#include "data/production/LineSpread.h"
 
 namespace office {
 
@@ -194,6 +196,61 @@ std::int64_t meanTransport(const std::vector<std::pair<std::int64_t, std::int64_
         ++used;
     }
     return used ? sum / used : -1;
+}
+
+DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, float linesPosition, float speed) {
+    DistrictProduction d;
+    std::vector<int> open;
+    for (const LineSetUp& f : factories) {
+        open.push_back(f.ownLines);
+        d.capacity += f.ownLines;
+    }
+    d.lines = static_cast<int>(linesPosition * static_cast<float>(d.capacity));
+    d.given = production::spreadLines(open, d.lines);
+    for (size_t i = 0; i < factories.size(); ++i) {
+        LineSetUp s = factories[i];
+        s.ownLines = d.given[i];
+        s.freeLines = 0;
+        s.linesPosition = 1;
+        s.speed = speed;
+        const std::int64_t build = monthlyBuild(s, BuildPlace::SpeedSlider);
+        d.build.push_back(build);
+        d.staff.push_back(staffNeed(s, build));
+        d.total += build;
+    }
+    return d;
+}
+
+DistrictBars districtAmountSearch(std::int64_t wanted, int capacity,
+                                  const std::function<std::int64_t(int, float)>& amountAt) {
+    DistrictBars bars;
+    if (capacity < 1) return bars;
+    int k = 1;
+    float x = 0, q = 0.1f;
+    // The speed bar holds its position within 0..1.
+    auto at = [&](float speed) { return amountAt(k, std::clamp(speed, 0.0f, 1.0f)); };
+    std::int64_t a = at(x);
+    for (int i = 0; i < 350 && a != wanted; ++i) {
+        if (a < wanted) x += q;
+        a = at(x);
+        if (a > wanted) {
+            x -= q;
+            // Each overshoot takes a finer step, never one of nothing.
+            q = q > 0.005f ? q * 0.1f : q > 0.0002f ? q - 0.0001f : std::max(q - 0.000001f, 0.000001f);
+        }
+        if (x > 0.75f) {
+            x = std::min(x, 1.0f);
+            if (k + 1 <= capacity) {
+                ++k;
+                x = 0;
+                q = 0.1f;
+            }
+        }
+        a = at(x);
+    }
+    bars.lines = k;
+    bars.speed = std::clamp(x, 0.0f, 1.0f);
+    return bars;
 }
 
 }  // namespace office

@@ -3,6 +3,7 @@
 // production line set-up, the city information ratings, the list pages and typed amounts.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,5 +77,29 @@ std::int64_t meanTransport(const std::vector<std::pair<std::int64_t, std::int64_
 
 // Shipping distance in km for a slider position: position x 20004 + 1, truncated.
 int shippingDistance(float position);
+
+// One vehicle over a district's factories. Each set-up carries its factory's lines open to
+// the vehicle as ownLines (freeLines 0). The lines bar's share of their sum, truncated, is
+// handed out one line a factory a pass; each factory builds its share at the speed bar's pace.
+struct DistrictProduction {
+    int capacity = 0;                 // lines open to the vehicle over the district
+    int lines = 0;                    // lines handed out
+    std::vector<int> given;           // each factory's lines
+    std::vector<std::int64_t> build;  // each factory's monthly build
+    std::vector<int> staff;           // each factory's staff need
+    std::int64_t total = 0;
+};
+DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, float linesPosition, float speed);
+
+// The bars for a typed district amount: from one line at speed 0, the speed climbs in steps
+// that shrink after each overshoot; past 0.75 another line is taken and the speed starts
+// again. amountAt gives the district's amount for k of the capacity's lines at a speed. At
+// most 350 steps; the last position tried is kept when no step lands on the amount.
+struct DistrictBars {
+    int lines = 1;
+    float speed = 0;
+};
+DistrictBars districtAmountSearch(std::int64_t wanted, int capacity,
+                                  const std::function<std::int64_t(int lines, float speed)>& amountAt);
 
 }  // namespace office

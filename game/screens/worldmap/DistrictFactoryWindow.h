@@ -14,10 +14,6 @@ namespace worldmap {
 
 class WorldMapScreen;
 
-// Gives n lines out one at a time, in passes over the factories in order, each taking one
-// while it has available lines left: available 3, 1 and 2 with n = 4 give 2, 1 and 1.
-std::vector<int> spreadLines(const std::vector<int>& available, int n);
-
 class DistrictFactoryWindow {
 public:
     explicit DistrictFactoryWindow(WorldMapScreen& screen);

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
+#include "data/production/LineSpread.h"
 #include "db/SQLiteException.h"
 #include "gui/CheckBox.h"
 #include "gui/ListItem.h"
@@ -50,21 +51,6 @@ bool parseAmount(const std::string& text, std::int64_t& out) {
 }
 
 }  // namespace
-
-std::vector<int> spreadLines(const std::vector<int>& available, int n) {
-    std::vector<int> taken(available.size(), 0);
-    bool gave = true;
-    while (n > 0 && gave) {
-        gave = false;
-        for (size_t i = 0; i < available.size() && n > 0; ++i)
-            if (taken[i] < available[i]) {
-                ++taken[i];
-                --n;
-                gave = true;
-            }
-    }
-    return taken;
-}
 
 std::vector<DistrictFactoryWindow::ProductionEntry> DistrictFactoryWindow::productionEntries(int carId, int& freeLines,
                                                                                              int& vehicleLines,
@@ -293,7 +279,7 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines").getPercentage();
         const float p = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed").getPercentage();
         const int n = static_cast<int>(share * static_cast<float>(A));
-        const std::vector<int> given = spreadLines(available, n);
+        const std::vector<int> given = production::spreadLines(available, n);
         std::int64_t total = 0;
         struct Write {
             ProductionEntry entry;

@@ -113,4 +113,37 @@ TEST_F(Estimates, DemandWithinReachOfAFactoryCountsOffersThatReachItOrWhoseDistr
     EXPECT_EQ(lost, 0);
 }
 
+TEST_F(Estimates, DemandWithinReachOfADistrictCountsEachBranchOnceForTheFirstFactoryReachingIt) {
+    // Branches in cities 2 and 3 reach by range; the one in city 1 is locked to a district of city 3.
+    branch(1, 0, 2);
+    branch(2, 0, 3);
+    branch(3, 0, 1);
+    offer(1, 0, 1, 2, 1, 5000, 200);  // reaches cities 1 and 3, about 111 km away
+    offer(2, 0, 2, 3, 1, 5000, 50);   // reaches its own city only
+    offer(3, 0, 3, 1, 1, 5000, 9000);
+    sql("UPDATE CarDistro SET Sold_This_Month = 30, Possible_Sales = 20 WHERE Index_ID = 1");
+    sql("UPDATE CarDistro SET Sold_This_Month = 5, Possible_Sales = 10 WHERE Index_ID = 2");
+    sql("UPDATE CarDistro SET Sold_This_Month = 2, Possible_Sales = 4, DistrictLock = 1, DistrictCityList = '3' "
+        "WHERE Index_ID = 3");
+    gd->adminAccuracyFactor = 1.5f;
+    struct Case {
+        const char* name;
+        District factories;
+        std::int64_t demand, lost;
+    } cases[] = {
+        // City 2's offer only: 20 x 1.5 + 30.
+        {"a factory in city 1", {{7, 1}}, 60, 30},
+        // All three: (20 + 10 + 4) x 1.5 + (30 + 5 + 2).
+        {"a factory in city 3", {{8, 3}}, 88, 51},
+        // City 2's offer reaches both factories and still counts once.
+        {"both", {{7, 1}, {8, 3}}, 88, 51},
+        {"no factory", {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::int64_t lost = -1;
+        EXPECT_EQ(gd->getShippingRangeEstimationForFactories(c.factories, 1, lost), c.demand) << c.name;
+        EXPECT_EQ(lost, c.lost) << c.name;
+    }
+}
+
 }  // namespace

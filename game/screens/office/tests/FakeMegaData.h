@@ -67,8 +67,16 @@ public:
     }
     bool playersCar(int carId) override { return carId == 7; }
     std::array<std::vector<std::string>, 3> filterChoices() override { return {{{"Sedan", "Van"}, {"Arrow", "Bolt"}, {"Velt", "Zephyr"}}}; }
-    office::LineUse lineUse(int carId, int) override { return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0}; }
-    office::FactoryFigures factoryFigures(int) override { return figures; }
+    // Line use by (car, city) first, then by car.
+    std::map<std::pair<int, int>, office::LineUse> cityUse;
+    office::LineUse lineUse(int carId, int city) override {
+        if (cityUse.count({carId, city})) return cityUse[{carId, city}];
+        return use.count(carId) ? use[carId] : office::LineUse{0, 5, 0, 0};
+    }
+    std::map<int, office::FactoryFigures> factoryFiguresById;
+    office::FactoryFigures factoryFigures(int fid) override {
+        return factoryFiguresById.count(fid) ? factoryFiguresById[fid] : figures;
+    }
     // The picked entry's figures by Car_ID; a car without a row has none bought in.
     std::map<int, office::FactoryCarFigures> carFigures;
     office::FactoryCarFigures factoryCarFigures(const FactoryModCarItem& c, int, int) override {
@@ -181,6 +189,33 @@ public:
     }
     int branchShippingDistance(std::int64_t branch) override { return branchDistances.count(branch) ? branchDistances[branch] : 0; }
     bool districtFollowsShipping(const District&) override { return followsDistrictShipping; }
+    // District factories: governments by city (1 when not set), the factory list's cars are
+    // factoryCars through the filters, figures by car, and every district write recorded as
+    // one call with a share per factory.
+    std::map<int, int> governments;
+    int government(int city) override { return governments.count(city) ? governments[city] : 1; }
+    std::vector<std::string> districtFactoriesAsked;
+    std::vector<FactoryModCarItem> districtFactoryCars(const District& factories, const office::CarFilter& f) override {
+        std::string list;
+        for (const auto& [factory, city] : factories) list += (list.empty() ? "" : ",") + std::to_string(factory);
+        districtFactoriesAsked.push_back(list);
+        filters.push_back(f);
+        std::vector<FactoryModCarItem> out;
+        for (const FactoryModCarItem& c : factoryCars)
+            if ((f.base.empty() || c.baseName == f.base) && (f.marque.empty() || c.trim == f.marque)) out.push_back(c);
+        return out;
+    }
+    std::map<int, office::FactoryCarFigures> districtFigures;
+    office::FactoryCarFigures districtCarFigures(const FactoryModCarItem& c, const District&) override {
+        return districtFigures.count(c.carId) ? districtFigures[c.carId] : office::FactoryCarFigures{};
+    }
+    bool setDistrictProduction(const FactoryModCarItem& car, const std::vector<office::ProductionWrite>& writes) override {
+        std::string shares;
+        for (const office::ProductionWrite& w : writes)
+            shares += (shares.empty() ? "" : ";") + join({w.city, w.factory, w.staff, w.amount, w.lines}) + "," + num(w.speed);
+        add("setDistrictProduction(" + std::to_string(car.carId) + ":" + shares + ")");
+        return !failWrites;
+    }
 
 private:
     void add(const std::string& c) { calls.push_back(c); }

@@ -403,6 +403,14 @@ TEST_F(MegaContractsFixture, TheFactoryPageRemovesOnlyAContractedPartsLine) {
     select("List_MM_CarSelection", 2);
     press("Button_MM_Remove_ContractedComponent");
     EXPECT_EQ(calls(), (std::vector<std::string>{"removeLine(1010,31)", "log(" + word(17045) + ")"}));
+    // A district's entry sums the lines of several factories: none is removed from here.
+    data.mm.district.factories = {{5, 10}, {6, 30}};
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);
+    select("List_MM_CarSelection", 2);
+    fake->sounds.clear();
+    press("Button_MM_Remove_ContractedComponent");
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    EXPECT_TRUE(calls("removeLine").empty());
 }
 
 TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {

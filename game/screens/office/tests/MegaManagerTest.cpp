@@ -541,18 +541,21 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(mm().districtsAsked.back(), (std::vector<int>{10, 20}));
     EXPECT_EQ(textOf("Combo_MM_SelectCountry"), "Off");
     EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$3,000,500");
-    // The factory page asks for a city rather than writing to one.
+    // A district without a finished factory of the player's has nothing to list, and says so.
     press("Button_MM_MODFactory");
-    EXPECT_FALSE(shown("Panel_MM_ModFactory"));
-    EXPECT_EQ(textOf("Label_MM_NoVehiclesAvaliable"),
-              "Choose a city to change its factory or branch; a district shows its marketing.");
+    EXPECT_TRUE(shown("Panel_MM_ModFactory"));
+    EXPECT_FALSE(shown("Panel_MM_FactoryCars"));
+    EXPECT_FALSE(w("List_MM_CarSelection").getEnabled());
+    EXPECT_EQ(textOf("Label_MM_NoVehiclesAvaliable"), "You have no finished factory in this district.");
     EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(mm().districtFactoriesAsked.empty());
     // The placeholder brings the city's own factory page back.
     w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(0);
     EXPECT_TRUE(shown("Panel_MM_ModFactory"));
     EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
+    EXPECT_TRUE(w("List_MM_CarSelection").getEnabled());
     w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(1);
-    EXPECT_FALSE(shown("Panel_MM_ModFactory"));
+    EXPECT_TRUE(shown("Label_MM_NoVehiclesAvaliable"));
     // Picking a city leaves district mode.
     w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);
     EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
@@ -1199,4 +1202,237 @@ TEST_F(OfficeFixture, ADistrictsVehiclesAndOffersComeFromItsBranchesInTheSave) {
     ASSERT_TRUE(gd->setBranchShippingDistance(branch, 2500));
     EXPECT_EQ(mega.branchShippingDistance(branch), 2500);
     EXPECT_FALSE(mega.districtFollowsShipping({}));
+}
+
+namespace {
+
+office::LineUse lineUse(int own, int free, float speed, int target, int engineStock = -1) {
+    office::LineUse u{own, free, speed, target};
+    u.engineStock = engineStock;
+    return u;
+}
+
+// Norland's three factories with 2, 0 and 5 lines open to the Arrow: Brenton's (5) two free,
+// Ashford's (6) none, and factory 7 in city 40 one of its own and four free. Every factory
+// has QualityVAL 60, SpeedVAL 30, EfficentcyVAL 20 and tooling 1950.
+void districtOfThree(FakeMegaData& mm) {
+    mm.factoryCars = {car(7, "Arrow")};
+    mm.district.factories = {{5, 10}, {6, 30}, {7, 40}};
+    mm.cityUse[{7, 10}] = lineUse(0, 2, 0, 0);
+    mm.cityUse[{7, 30}] = lineUse(0, 0, 0, 0);
+    mm.cityUse[{7, 40}] = lineUse(1, 4, 0.5f, 211);
+}
+
+}  // namespace
+
+TEST_F(MegaManagerFixture, TheFactoryPageInADistrictSumsItsFactoriesSkippingMunitionsAndHostileOnesAbroad) {
+    FactoryModCarItem arrow = car(7, "Arrow"), brook = car(8, "Brook");
+    arrow.baseName = "Arrow", brook.baseName = "Brook";
+    mm().factoryCars = {arrow, brook};
+    // Factories 5 (Brenton, 10) and 6 (Ashford, 30) build; 8 (city 50) makes munitions and
+    // city 60 lies abroad under a hostile government.
+    mm().district.factories = {{5, 10}, {8, 50}, {6, 30}, {9, 60}};
+    mm().munitionsFactory = 8;
+    mm().warCity = 60;
+    mm().governments[60] = -1;
+    mm().cityUse[{7, 10}] = lineUse(3, 5, 0.5f, 600, 1500);
+    mm().cityUse[{7, 50}] = lineUse(7, 1, 1.0f, 9000, 10);
+    mm().cityUse[{7, 30}] = lineUse(2, 4, 0.7f, 300, 250);
+    mm().cityUse[{7, 60}] = lineUse(2, 2, 0.9f, 5000, 5);
+    office::FactoryCarFigures demand;
+    demand.localDemand = 420, demand.unfilledDemand = 35;
+    mm().districtFigures[7] = demand;
+    enterMega();
+    calls();
+    auto& country = w<gui::ComboBox>("Combo_MM_SelectCountry");
+    auto& list = w<gui::List>("List_MM_CarSelection");
+    country.selectItem(2);  // Norland
+    EXPECT_EQ(mm().districtFactoriesAsked.back(), "5,8,6,9");
+    EXPECT_TRUE(shown("Panel_MM_FactoryCars"));
+    EXPECT_TRUE(shown("Panel_MM_Production"));
+    EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 1 of 1");
+    // Row 1, the Arrow: lines 3 + 2, free 5 + 4, built 600 + 300 a month, speed (0.5 + 0.7) / 2.
+    EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), "1929 Velt Arrow");
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 5");
+    EXPECT_EQ(textOf("Label_MM_CarSelector_Lines"), "Free lines: 9");
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "900");
+    auto& lines = w<gui::ScrollBar>("HScrollBar_MM_AssignLines");
+    auto& speed = w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed");
+    EXPECT_FLOAT_EQ(lines.getPercentage(), 5.0f / 14.0f);
+    EXPECT_FLOAT_EQ(lines.getButtonShare(), 1.0f / 14.0f);
+    EXPECT_FLOAT_EQ(speed.getPercentage(), 0.6f);
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_LocalDemandVal"), "420");
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_UnfilledDemandVal"), "35");
+    // The stock of the last factory read, Ashford's; the hostile city's government is not counted.
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_OutsourcedInv1"), "Bought-in engines in stock: 250");
+    EXPECT_EQ(textOf("Label_MM_CarSelector_WearWarning"), "Bought-in stock low: 250 left (Engine).");
+    EXPECT_EQ(colourOf(w("Label_MM_CarSelector_WearWarning"), "250"), kYellow);
+    // An unfriendly government in one of the building factories' cities warns for the district.
+    mm().governments[30] = 0;
+    list.selectItem(1);
+    EXPECT_TRUE(shown("Label_MM_CarSelector_WearWarning"));
+    EXPECT_EQ(textOf("Label_MM_CarSelector_WearWarning"), "The government of one of these cities limits or stops its factory.");
+    EXPECT_EQ(colourOf(w("Label_MM_CarSelector_WearWarning"), "government"), kLightRed);
+    // Another district returns to the vehicle picked last; a filter that drops it goes to row 1.
+    list.selectItem(2);
+    country.selectItem(1);
+    EXPECT_EQ(list.getSelection().front()->getIndex(), 2);
+    EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), "1929 Velt Brook");
+    const size_t asked = mm().districtFactoriesAsked.size();
+    w<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarBase").selectItem(1);  // Arrow
+    EXPECT_EQ(mm().districtFactoriesAsked.size(), asked + 1);
+    EXPECT_EQ(mm().filters.back().base, "Arrow");
+    EXPECT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), "1929 Velt Arrow");
+    // Every factory skipped: nothing built, no lines, the stock lines empty, no warning.
+    mm().district.factories = {{8, 50}, {9, 60}};
+    country.selectItem(2);
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "0");
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 0");
+    EXPECT_EQ(textOf("Label_MM_CarSelector_Lines"), "Free lines: 0");
+    EXPECT_FLOAT_EQ(lines.getPercentage(), 0);
+    EXPECT_FLOAT_EQ(lines.getButtonShare(), 0.05f);
+    EXPECT_FLOAT_EQ(speed.getPercentage(), 0);
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_OutsourcedInv1"), "");
+    EXPECT_FALSE(shown("Label_MM_CarSelector_WearWarning"));
+    // Make changes then writes nothing but still refills the page.
+    const size_t before = mm().districtFactoriesAsked.size();
+    press("Button_MM_MakeChanges");
+    EXPECT_EQ(mm().districtFactoriesAsked.size(), before + 1);
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "0");
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(MegaManagerFixture, MakeChangesSpreadsTheLinesOverTheDistrictAndWritesEveryFactoryAtOnce) {
+    districtOfThree(mm());
+    enterMega();
+    calls();
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);  // Norland
+    w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
+    w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(3.0f / 7.0f);
+    // Three of the 7 lines go 2, 0 and 1, one a factory a pass. A line builds
+    // 1.01^51 x 1.5 x 25 x 5 + 600 div 76 + 102 = 420.116 at full speed: at half speed
+    // (0.5 x 420.116 + 1) x 2 = 422 and x 1 = 211.
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "633");
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 3");
+    EXPECT_EQ(textOf("Label_MM_CarSelector_Lines"), "Free lines: 4");
+    EXPECT_TRUE(calls().empty());  // moving the bars writes nothing
+    const size_t refills = mm().districtFactoriesAsked.size();
+    fake->sounds.clear();
+    press("Button_MM_MakeChanges");
+    // Staff: (0.5 + 0.1) x lines x 72.66 (the year's term for 1950) plus 0.66 for each 20
+    // built: 87.19 + 21 x 0.66 = 101 and 43.60 + 10 x 0.66 = 50. Ashford, given no line,
+    // stops building the Arrow.
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           "setDistrictProduction(7:10,5,101,422,2,0.5;30,6,0,0,0,0.5;40,7,50,211,1,0.5)",
+                           "log(Velt Arrow: production set over the factories of Norland, 633 a month.)"}));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(mm().districtFactoriesAsked.size(), refills + 1);  // the page is refilled
+    // A write the save refused: reported, nothing logged, no success.
+    mm().failWrites = true;
+    fake->sounds.clear();
+    press("Button_MM_MakeChanges");
+    const std::vector<std::string> refused = calls();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].rfind("setDistrictProduction(7:", 0), 0u);
+    EXPECT_EQ(errorShown(), "The change could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+}
+
+TEST_F(MegaManagerFixture, ATypedAmountMovesTheDistrictsBarsUntilItIsBuilt) {
+    districtOfThree(mm());
+    enterMega();
+    calls();
+    w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(2);
+    auto& lines = w<gui::ScrollBar>("HScrollBar_MM_AssignLines");
+    auto& speed = w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed");
+    auto apply = [&](const char* typed) {
+        w("Win_Design_Error").hide();
+        setBox("TextBox_MM_Production_Amount", typed);
+        press("Button_MM_Production_AmountApply");
+    };
+    // 633 is three lines at half speed (422 + 211): two lines make at most 2 x 316 = 632.
+    apply("633");
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "633");
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 3");
+    EXPECT_NEAR(speed.getPercentage(), 0.5f, 0.0001f);
+    // Above the most: every line at full speed, (420.116 + 1) x 2 + (420.116 + 1) x 5 = 842 + 2105.
+    apply("999999");
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "2947");
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 7");
+    EXPECT_FLOAT_EQ(lines.getPercentage(), 1);
+    EXPECT_FLOAT_EQ(speed.getPercentage(), 1);
+    // Nothing typed is nothing built.
+    apply("");
+    EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "0");
+    EXPECT_FLOAT_EQ(lines.getPercentage(), 0);
+    EXPECT_FLOAT_EQ(speed.getPercentage(), 0);
+    apply("1,500");
+    EXPECT_EQ(errorShown(), "Type the monthly build as a whole number, digits only.");
+    EXPECT_TRUE(calls().empty());  // fitting the bars writes nothing
+}
+
+// The save's side of the district's factory page: its factories' vehicles, and a write
+// that one factory refuses leaves every factory as it was.
+TEST_F(OfficeFixture, ADistrictsProductionIsWrittenToEveryFactoryOrToNone) {
+    enterOffice(false);
+    office::GameMegaManagerData mega(*gd);
+    const int city = gd->getHQIDFromCompanyID(0);
+    const int factory = mega.factoryId(city);
+    ASSERT_GT(factory, 0);
+    const int other = static_cast<int>(gd->readInt64("SELECT MIN(City_ID) FROM CitiesInfo WHERE City_ID != " +
+                                                     std::to_string(city)));
+    gd->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status, Completion_Time, "
+            "Chassis_ID, Engine_ID, Gearbox_ID, unitcost, manureq, RebadgeBuyFromCompID) VALUES (631, 0, 'Cab', "
+            "'Base', 1902, 'Van', 1, 0, 0, 0, 0, 1000, 40, -1)",
+            {});
+    std::vector<int> listed;
+    for (const FactoryModCarItem& c : mega.districtFactoryCars({{factory, city}}, {})) listed.push_back(c.carId);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), 631), listed.end());
+    EXPECT_TRUE(mega.districtFactoryCars({}, {}).empty());
+    // A factory whose rows the save refuses.
+    gd->run("CREATE TEMP TRIGGER refuse BEFORE INSERT ON CarManufactor WHEN NEW.Factory_ID = 4242 BEGIN "
+            "SELECT RAISE(ABORT, 'refused'); END",
+            {});
+    FactoryModCarItem cab;
+    cab.carId = 631, cab.unitCost = 1000, cab.manufacturingRequirement = 40;
+    const office::ProductionWrite home{city, factory, 40, 300, 1, 0.5f}, refusing{other, 4242, 20, 150, 1, 0.5f};
+    auto rows = [&] { return gd->readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 631"); };
+    EXPECT_FALSE(mega.setDistrictProduction(cab, {home, refusing}));
+    EXPECT_EQ(rows(), 0);
+    ASSERT_TRUE(mega.setDistrictProduction(cab, {home}));
+    EXPECT_EQ(rows(), 1);
+    const office::LineUse use = mega.lineUse(631, city);
+    EXPECT_EQ(use.own, 1);
+    EXPECT_EQ(use.target, 300);
+    // A share without lines takes the vehicle out of the factory.
+    ASSERT_TRUE(mega.setDistrictProduction(cab, {{city, factory, 0, 0, 0, 0.5f}}));
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(MegaManagerFixture, TheDistrictListReturnsToTheVehiclePickedLastOnItsPage) {
+    for (int i = 1; i <= 45; ++i) mm().factoryCars.push_back(car(i, "Model" + std::to_string(i)));
+    mm().district.factories = {{5, 10}};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton's list
+    auto& list = w<gui::List>("List_MM_CarSelection");
+    auto& country = w<gui::ComboBox>("Combo_MM_SelectCountry");
+    struct Case {
+        int page, row;  // picked in the city's list
+        const char* districtPage;
+        int districtRow;
+        const char* vehicle;
+    } cases[] = {
+        {1, 40, "Page 1 of 2", 40, "1929 Velt Model40"},  // position 39
+        {2, 1, "Page 2 of 2", 1, "1929 Velt Model41"},    // position 40
+    };
+    for (const Case& c : cases) {
+        country.selectItem(0);  // back to Brenton, page 1
+        if (c.page == 2) press("Button_MMFactory_PageRight");
+        list.selectItem(c.row);
+        country.selectItem(2);
+        EXPECT_EQ(textOf("Label_MMFactory_Page"), c.districtPage) << c.vehicle;
+        EXPECT_EQ(list.getSelection().front()->getIndex(), c.districtRow) << c.vehicle;
+        EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), c.vehicle);
+    }
 }

@@ -429,7 +429,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
 
     bool hrShown = false, negotiationsShown = false, actionMemoShown = false, contractsShown = false,
          contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false,
-         branchDistrictShown = false;
+         branchDistrictShown = false, factoryDistrictShown = false;
     bool overviewShown = false, assignmentShown = false, assigned = false, chartShown = false, tutorialShown = false;
     int chartFrames = 0;
     int memoFrames = 0, heldFrames = 0;
@@ -572,6 +572,16 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
                  if (combo->getNumberOfItems() > 1) combo->selectItem(1);
              branchDistrictShown = visible(officeSheet(), "Panel_MM_BranchOffer");
              screenshot("Office_MegaManager_BranchDistrict.png");
+             // The factory page over every factory of the company, the van on two lines at home.
+             const int hqFactory = data->getPlayerFactoryIDInCity(hqCity);
+             data->run("INSERT INTO CarManufactor (Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, Max_Employees, "
+                       "MaxMonth_Build) VALUES (0, ?, ?, 90001, 2, 0.6, 120, 420)",
+                       {hqCity, hqFactory});
+             fire(officeSheet(), "Button_MM_MODFactory");
+             factoryDistrictShown = visible(officeSheet(), "Panel_MM_Production");
+             screenshot("Office_MegaManager_FactoryDistrict.png");
+             data->run("DELETE FROM CarManufactor WHERE Car_ID = 90001", {});
+             fire(officeSheet(), "Button_MM_MODBranches");
              if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
                  combo->selectItem(0);
              fire(officeSheet(), "Button_MM_MODFactory");
@@ -688,6 +698,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(wonShown);
     EXPECT_TRUE(districtShown);
     EXPECT_TRUE(branchDistrictShown);
+    EXPECT_TRUE(factoryDistrictShown);
     EXPECT_TRUE(overviewShown);
     EXPECT_TRUE(assignmentShown);
     EXPECT_TRUE(assigned);

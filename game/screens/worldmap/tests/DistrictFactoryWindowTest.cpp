@@ -184,22 +184,6 @@ TEST_F(DistrictFactoryWindowTest, ADistrictStillBeingBuiltShowsTheLongestWaitAnd
     EXPECT_FALSE(n("Window_District_Factory").getVisible());
 }
 
-TEST(DistrictLineSpread, LinesGoOneAtATimeInPassesOverTheFactories) {
-    struct Row {
-        std::vector<int> available;
-        int n;
-        std::vector<int> given;
-    } rows[] = {
-        {{3, 1, 2}, 4, {2, 1, 1}},
-        {{3, 1, 2}, 6, {3, 1, 2}},
-        {{3, 1, 2}, 9, {3, 1, 2}},  // more than there are: every line, no more
-        {{3, 10}, 5, {3, 2}},
-        {{4, 4}, 0, {0, 0}},
-        {{}, 3, {}},
-    };
-    for (const Row& r : rows) EXPECT_EQ(worldmap::spreadLines(r.available, r.n), r.given) << r.n;
-}
-
 TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndStoresEachFactorysShare) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
              "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, 'Roadster', 'Oak', 1, "
