@@ -525,7 +525,8 @@ void MegaManager::fillFactorySelection() {
     }
     char q[32], change[32];
     std::snprintf(q, sizeof q, "%.2f", static_cast<double>(f.quality));
-    std::snprintf(change, sizeof change, "%.2f", static_cast<double>(f.qualityChange));
+    // A change of minus zero reads "0.00", not "-0.00".
+    std::snprintf(change, sizeof change, "%.2f", f.qualityChange == 0 ? 0.0 : static_cast<double>(f.qualityChange));
     const std::string font = s_.getFontName(1, 12);
     quality.setText({gui::TextSegment(font, gui::ColourValue::White, q),
                      f.qualityChange > 0 ? gui::TextSegment(font, gui::ColourValue::Green, std::string(" +") + change)

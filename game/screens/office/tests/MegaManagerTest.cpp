@@ -799,7 +799,7 @@ TEST_F(MegaManagerFixture, FactoryPageShowsThePickedEntrysStockCostDemandAndQual
     f.localDemand = 75, f.unfilledDemand = 12, f.contractDemand = "300 a month", f.quality = 61.5f,
     f.qualityChange = 0.25f, f.maxMonthBuild = 5000;
     mm().carFigures[7] = f;
-    f.qualityChange = 0;
+    f.qualityChange = -0.0f;  // a falling trend that rounds to nothing; shown as no change
     mm().carFigures[8] = f;
     enterMega();
     press("Button_MM_RightArrow");  // Brenton, row 1
