@@ -458,7 +458,8 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     gd->exec("UPDATE CarDistro SET MaxDistance = 100 WHERE Car_ID = 902");
     press("Button_Branch_DistributeSelector_District");
     n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
-    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal_District"), fake->formatWord(27090, "100"));
+    // The label gives the distance in the player's units: 100 km are 62 whole miles.
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal_District"), fake->formatWord(14928, "62"));
     price.setText("5200");
     press("Button_BranchMod_CarSelection_AddCar_District");
     EXPECT_EQ(offers(), "2:5200/100/0[] 3:5200/100/0[]");
@@ -745,4 +746,98 @@ TEST_F(BranchWindowsTest, TheReturnKeyPressesTheFocusedWindowsAnswer) {
     EXPECT_EQ(clicks.size(), 4u) << "the marketing window presses nothing";
     // With no visible window in focus the key goes on to the hot keys.
     EXPECT_FALSE(screen->pressDefaultButton());
+}
+
+// The details of a picked vehicle on the tiny world. The Comet (921) is built in city 2 and in
+// Pine (3): this month 10 units for 700 labour + 300 lines + 10 x 500 parts, so 600 a unit; the
+// company's 2,000 of overheads over those 10 units add 200 (full cost 800). Carrying one from
+// Pine to city 2 costs 70 and from city 2 itself nothing. The Drifter (922) has no source.
+class BranchDetailsTest : public BranchSelectorTest {
+protected:
+    void SetUp() override {
+        BranchSelectorTest::SetUp();
+        branchIn(3, 0.5, 0.5, 1915);
+        const std::string turn = std::to_string(gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true) - 1);
+        gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Reserve, "
+                 "CurrentMonth_Build, Unit_Cost) VALUES (9101, 0, 2, 1, 921, 30, 12, 1000), (9102, 0, 3, 1, 921, 8, 0, 1000)");
+        gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, UnitCost, Cost_Labor, "
+                 "Cost_FactoryLines) VALUES (" + turn + ", 2, 921, 10, 500, 700, 300)");
+        gd->exec("UPDATE CompanyList SET COST_LOBBYING = 0, COST_MANAGEMENT = 0, COST_CONSTRUCTION = 0, COST_TURN_RND = 0, "
+                 "COST_TURN_ADMIN = 0, COST_TURN_MARKETING = 0, COST_TURN_EMPLOYEE = 0, COST_TURN_RACING = 0, "
+                 "MonthlyWarrantyExpenses = 0, COST_STORAGE = 2000 WHERE ID = 0");
+        designs({{921, "Comet", "Elm", "Sedan", "Comet", 1000, 1920}, {922, "Drifter", "Oak", "Coupe", "Drifter", 300, 1919}});
+        gd->exec("UPDATE CarInfo SET HistoricalReportsProjectProfits = 12500 WHERE Car_ID = 921");
+        gd->exec("UPDATE CarInfo SET HistoricalReportsProjectProfits = -3000 WHERE Car_ID = 922");
+    }
+    // An offer of the car at the city: price, distance, lock, the month's possible sales and
+    // sales, and its delivery district.
+    void offer(int city, int car, int price, int distance, int lock, int possible, int sold,
+               const std::string& district = "", const std::string& cities = "") {
+        gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+                 "MaxDistance, LockDistance, Possible_Sales, Sold_This_Month, DistrictLock, DistrictName, "
+                 "DistrictCityList) SELECT 0, " + std::to_string(city) + ", " +
+                 std::to_string(gd->getBranch(0, std::to_string(city))) + ", Car_ID, Name, Trim, CarType, " +
+                 std::to_string(price) + ", " + std::to_string(distance) + ", " + std::to_string(lock) + ", " +
+                 std::to_string(possible) + ", " + std::to_string(sold) + ", " + (district.empty() ? "0" : "1") +
+                 ", '" + district + "', '" + cities + "' FROM CarInfo WHERE Car_ID = " + std::to_string(car));
+    }
+    void pickCity(const std::string& vehicle) {
+        press("Button_Branch_DistributeSelector");
+        const char* list = "List_BranchMod_CarSelection_AviableCars";
+        n<gui::List>(list).selectItem(rowOf(list, vehicle));
+    }
+    void pickDistrict(const std::string& vehicle) {
+        openWest();
+        press("Button_Branch_DistributeSelector_District");
+        const char* list = "List_BranchMod_CarSelection_AviableCars_District";
+        n<gui::List>(list).clearSelection();
+        n<gui::List>(list).selectItem(rowOf(list, vehicle));
+    }
+    std::string bare(std::int64_t v) { return fake->formatWord(114, std::to_string(v)); }
+    const gui::TextSegment& segment(const std::string& name) {
+        return n<gui::TextUser>(name).getTextSegments().front();
+    }
+    bool shown(const std::string& name) { return n(name).getVisible(); }
+};
+
+TEST_F(BranchDetailsTest, CityDetailsShowCostsWithTransportSalesAndShipping) {
+    offer(2, 921, 2400, 5000, 1, 40, 25);
+    struct Case {
+        const char* vehicle;
+        std::string type, unitCost, transport, onlyUnit, total, lost, sold, profit, locked, price;
+        gui::ColourValue profitColour;
+    } cases[] = {
+        // No source: no transport either way, the costs alone (nothing built: its unit cost
+        // 300, and the overheads over the Comet's 10 units, 200); not sold, so a proposed price
+        // of (0 + 500) x 1.5 = 750 (not above 3 x 300).
+        {"Oak Drifter", "Coupe", bare(300), fake->getWord(14924) + " / " + fake->getWord(14924), bare(0), bare(500),
+         "0", "0", fake->formatWord(114, "-3,000"), fake->getWord(14918), "750", gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f)},
+        // From city 2 itself 0, from Pine 70; the cheapest is added: 0 + 600 and 0 + 800.
+        {"Elm Comet", "Sedan", bare(1000), bare(0) + " / " + bare(70), bare(600), bare(800), "40", "25",
+         fake->formatWord(114, "12,500"), fake->getWord(14919), "2400", gui::ColourValue::Green},
+    };
+    for (const Case& c : cases) {
+        pickCity(c.vehicle);
+        const std::pair<const char*, std::string> labels[] = {
+            {"VehicleTypeVal", c.type}, {"UnitCosVal", c.unitCost},   {"TransportVal", c.transport},
+            {"OnlyUnitVal", c.onlyUnit}, {"TotalVal", c.total},      {"LostSalesVal", c.lost},
+            {"SaleVal", c.sold},         {"ProfitVal", c.profit},    {"ShippingLockedVal", c.locked}};
+        for (const auto& [key, expected] : labels)
+            EXPECT_EQ(textOf(std::string("Label_BS_BranchSelected_") + key), expected) << c.vehicle << " " << key;
+        EXPECT_EQ(segment("Label_BS_BranchSelected_ProfitVal").colour, c.profitColour) << c.vehicle;
+        EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice"), c.price) << c.vehicle;
+    }
+    // The Comet's 5,000 km are 3,106 whole miles; the set-distance panel has the same figures,
+    // and the distance lock follows the offer.
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal"), fake->formatWord(14928, "3106"));
+    EXPECT_EQ(textOf("Label_SetDistancePanelInfo_SaleVal"), fake->formatWord(3444, "25"));
+    EXPECT_EQ(textOf("Label_SetDistancePanelInfo_LostSalesVal"), fake->formatWord(3444, "40"));
+    EXPECT_TRUE(n<gui::CheckBox>("CheckBox_SDP_Lock").getChecked());
+    // Within 5,000 km: city 2's 30 in reserve and 12 built this month, and Pine's 8.
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingAreaVal"), fake->formatWord(3444, "50"));
+    EXPECT_EQ(textOf("Label_SetDistancePanelInfo_ShippingAreaVal"), fake->formatWord(3444, "50"));
+    // A branch that follows its district's shipping says so before its own lock.
+    gd->exec("UPDATE BranchInfo SET InheritShipping = 1 WHERE Company_ID = 0 AND City_ID = 2");
+    pickCity("Elm Comet");
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingLockedVal"), fake->getWord(14487));
 }
