@@ -13,6 +13,7 @@
 #include "gui/Image.h"
 #include "gui/ListItem.h"
 #include "gui/TextBox.h"
+#include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;
@@ -840,4 +841,192 @@ TEST_F(BranchDetailsTest, CityDetailsShowCostsWithTransportSalesAndShipping) {
     gd->exec("UPDATE BranchInfo SET InheritShipping = 1 WHERE Company_ID = 0 AND City_ID = 2");
     pickCity("Elm Comet");
     EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingLockedVal"), fake->getWord(14487));
+}
+
+TEST_F(BranchDetailsTest, AnUnsoldVehicleIsProposedAtOneAndAHalfTimesItsCostsCappedAtTwoPointOneFiveTimesItsUnitCost) {
+    // City 2: (0 + 800) x 1.5 = 1,200. The district West: each branch city's (0 + 70) x 0.5 = 35,
+    // so (35 + 800) x 1.5 = 1,252.5, truncated.
+    struct Case {
+        bool district;
+        int unitCost;
+        const char* price;
+        bool capped;
+    } cases[] = {
+        {false, 1000, "1200", false},  // 1,200 is below 3,000
+        {false, 400, "1200", false},   // 1,200 equals 3 x 400: not above
+        {false, 399, "857", true},     // 1,200 above 1,197: 399 x 2.15 = 857.85
+        {true, 1000, "1252", false},
+        {true, 418, "1252", false},    // 1,252 below 1,254
+        {true, 417, "896", true},      // 1,252 above 1,251: 417 x 2.15 = 896.55
+    };
+    for (const Case& c : cases) {
+        gd->exec("UPDATE CarManufactor SET Unit_Cost = " + std::to_string(c.unitCost) + " WHERE Car_ID = 921");
+        if (c.district) pickDistrict("Elm Comet");
+        else pickCity("Elm Comet");
+        const std::string box = c.district ? "TextBox_ModBranch_SellFor_SellPrice_District" : "TextBox_ModBranch_SellFor_SellPrice";
+        EXPECT_EQ(textOf(box), c.price) << c.unitCost;
+        // A capped proposal is written in black, any other in the box's own colour.
+        auto& t = n<gui::TextUser>(box);
+        EXPECT_EQ(segment(box).colour, c.capped ? gui::ColourValue::Black : t.getDefaultColor()) << c.unitCost;
+        EXPECT_EQ(segment(box).font, c.capped ? fake->getFontName(1, 12) : t.getDefaultFont()) << c.unitCost;
+    }
+}
+
+TEST_F(BranchDetailsTest, DistrictDetailsSumTheBranchCitiesAndAverageTheirPositiveTransport) {
+    offer(2, 921, 2400, 5000, 0, 40, 25, "West", "2,3");
+    offer(3, 921, 2600, 3000, 0, 15, 5, "West", "2,3");
+    pickDistrict("Elm Comet");
+    auto label = [&](const std::string& key) { return textOf("Label_BS_BranchSelected_" + key + "_District"); };
+    // Transport 35 (see above): 35 + 600 and 35 + 800; lost 40 + 15, sold 25 + 5; the price and
+    // distance are the branches' means, (2,400 + 2,600) / 2 and (5,000 + 3,000) / 2.
+    EXPECT_EQ(label("TransportVal"), bare(35));
+    EXPECT_EQ(label("OnlyUnitVal"), bare(635));
+    EXPECT_EQ(label("TotalVal"), bare(835));
+    EXPECT_EQ(label("LostSalesVal"), "55");
+    EXPECT_EQ(label("SaleVal"), "30");
+    EXPECT_EQ(label("ProfitVal"), fake->formatWord(114, "12,500"));
+    EXPECT_EQ(label("DistrictLockedVal"), "West");
+    EXPECT_EQ(segment("Label_BS_BranchSelected_DistrictLockedVal_District").font, fake->getFontName(1, 12));
+    EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice_District"), "2500");
+    const float slider = n<gui::ScrollBar>("HScrollBar_ModBranch_SetShippingDistance_District").getPercentage();
+    EXPECT_EQ(worldmap::shippingReach(slider, false), 4000);
+    EXPECT_EQ(n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").getPercentage(), slider) << "mirrored";
+    // Every branch delivers within West: the lock is ticked with West chosen.
+    EXPECT_TRUE(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked());
+    EXPECT_TRUE(shown("Combo_ModBranch_SetShippingDistrict_Custom_District"));
+    EXPECT_EQ(n<gui::ComboBox>("Combo_ModBranch_SetShippingDistrict_Custom_District").getSelectedItem()->getIndex(), 1);
+    EXPECT_EQ(n<gui::ComboBox>("Combo_ModBranch_SetShippingDistrict_Premade_District").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(textOf("Label_ModBranch_SetShippingDistrictLock_District"), "");
+
+    // Pine delivers within a district of sixteen letters: the branches differ.
+    gd->exec("UPDATE CarDistro SET DistrictName = 'Sixteen Letters.' WHERE City_ID = 3 AND Car_ID = 921");
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(label("DistrictLockedVal"), fake->getWord(14901));
+    EXPECT_FALSE(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked());
+    EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
+    EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Custom_District"));
+    EXPECT_TRUE(shown("Label_ModBranch_SetShippingDistrictLock_District"));
+    EXPECT_EQ(textOf("Label_ModBranch_SetShippingDistrictLock_District"), fake->getWord(14902));
+    EXPECT_EQ(segment("Label_ModBranch_SetShippingDistrictLock_District").colour, gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f));
+    // Both deliver within it: its name has 16 characters and shrinks to size 10.
+    gd->exec("UPDATE CarDistro SET DistrictName = 'Sixteen Letters.' WHERE Car_ID = 921");
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(label("DistrictLockedVal"), "Sixteen Letters.");
+    EXPECT_EQ(segment("Label_BS_BranchSelected_DistrictLockedVal_District").font, fake->getFontName(1, 10));
+}
+
+TEST_F(BranchDetailsTest, DistrictTransportLeavesOutBranchCitiesThatGetTheVehicleForNothing) {
+    // Built only in city 2 now: city 2 gets it for 0 and is left out, Pine for 70 either way.
+    gd->exec("DELETE FROM CarManufactor WHERE Index_ID = 9102");
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TransportVal_District"), bare(70));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TotalVal_District"), bare(870));
+    // Without the branch in Pine every positive midpoint is gone: no district transport, and
+    // the costs alone; the city shows 0 both ways for the same city.
+    gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 3");
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TransportVal_District"), fake->getWord(14924));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_OnlyUnitVal_District"), bare(600));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TotalVal_District"), bare(800));
+    EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice_District"), "1200");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    pickCity("Elm Comet");
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TransportVal"), bare(0) + " / " + bare(0));
+}
+
+TEST_F(BranchDetailsTest, AnUnsoldDistrictVehicleStartsAtTheBranchesMeanDistanceOrLeavesTheSliderAlone) {
+    auto& slider = n<gui::ScrollBar>("HScrollBar_ModBranch_SetShippingDistance_District");
+    auto setDistances = [&](int city2, int pine) {
+        gd->exec("UPDATE BranchInfo SET MaxDistance = " + std::to_string(city2) + " WHERE City_ID = 2 AND Company_ID = 0");
+        gd->exec("UPDATE BranchInfo SET MaxDistance = " + std::to_string(pine) + " WHERE City_ID = 3 AND Company_ID = 0");
+    };
+    // Only the branch with a distance counts: 1,000 km, not (1,000 + 0) / 2.
+    setDistances(1000, 0);
+    pickDistrict("Oak Drifter");
+    EXPECT_EQ(worldmap::shippingReach(slider.getPercentage(), false), 1000);
+    EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice_District"), "750");
+    setDistances(0, 0);
+    openWest();
+    press("Button_Branch_DistributeSelector_District");
+    slider.setPercentage(0.3f);
+    const char* list = "List_BranchMod_CarSelection_AviableCars_District";
+    n<gui::List>(list).selectItem(rowOf(list, "Oak Drifter"));
+    EXPECT_FLOAT_EQ(slider.getPercentage(), 0.3f);
+}
+
+TEST_F(BranchDetailsTest, LongNamesShrinkAndAutomaticProductionHidesTheLockAndDistrictRows) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt, BaseName) VALUES "
+             "(931, 0, 0, 'Starlight Coupe', 'Elm', 1, 1, 1, 'Coupe', 900, 20, 1, 0, 0, 1920, 'Starlight'), "
+             "(932, 0, 0, 'Starlight Coupes', 'Elm', 1, 1, 1, 'Coupe', 900, 20, 1, 0, 0, 1920, 'Starlights')");
+    // "1920 Elm Starlight Coupe" has 24 characters, one more makes it size 10.
+    for (const auto& [vehicle, size] : {std::pair<const char*, int>{"Elm Starlight Coupe ", 12}, {"Elm Starlight Coupes", 10}}) {
+        pickCity(vehicle);
+        EXPECT_EQ(segment("Label_BS_BranchSelected_VehicleName").font, fake->getFontName(1, size)) << vehicle;
+    }
+    const char* cityRows[] = {"Label_BS_BranchSelected_ShippingLocked", "Label_BS_BranchSelected_ShippingLockedVal",
+                              "Label_BS_BranchSelected_DistrictLocked", "Label_BS_BranchSelected_DistrictLockedVal"};
+    const char* districtRows[] = {"Label_BS_BranchSelected_DistrictLocked_District",
+                                  "Label_BS_BranchSelected_DistrictLockedVal_District",
+                                  "Combo_ModBranch_SetShippingDistrict_Premade_District",
+                                  "Combo_ModBranch_SetShippingDistrict_Custom_District"};
+    offer(2, 921, 2400, 5000, 0, 40, 25, "West", "2,3");
+    offer(3, 921, 2400, 5000, 0, 40, 25, "West", "2,3");
+    for (bool autoProduce : {true, false}) {
+        gd->autoProduce = autoProduce;
+        pickCity("Elm Comet");
+        for (const char* row : cityRows) EXPECT_EQ(shown(row), !autoProduce) << row;
+        pickDistrict("Elm Comet");
+        for (const char* row : districtRows) EXPECT_EQ(shown(row), !autoProduce) << row;
+        EXPECT_EQ(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked(), !autoProduce);
+    }
+}
+
+TEST_F(BranchDetailsTest, TheDistrictLockShowsTheCombosWithTheViewedCountryProposed) {
+    pickDistrict("Elm Comet");
+    auto& lock = n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District");
+    auto& premade = n<gui::ComboBox>("Combo_ModBranch_SetShippingDistrict_Premade_District");
+    const char* note = "Label_ModBranch_SetShippingDistrictLock_District";
+    EXPECT_FALSE(lock.getChecked());
+    // A custom district is viewed: no country is proposed.
+    premade.selectItem(1);
+    lock.setChecked(true);
+    EXPECT_TRUE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
+    EXPECT_TRUE(shown("Combo_ModBranch_SetShippingDistrict_Custom_District"));
+    EXPECT_FALSE(shown(note));
+    EXPECT_EQ(premade.getSelectedItem()->getIndex(), 0);
+    lock.setChecked(false);
+    EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
+    EXPECT_TRUE(shown(note));
+    // The first country viewed in the district selection is proposed.
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(0);
+    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(1);
+    lock.setChecked(true);
+    EXPECT_EQ(premade.getSelectedItem()->getIndex(), 1);
+    // Automatic production: nothing to choose and no note.
+    gd->autoProduce = true;
+    lock.setChecked(false);
+    lock.setChecked(true);
+    EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
+    EXPECT_FALSE(shown(note));
+}
+
+TEST_F(BranchDetailsTest, StepButtonsMoveThePriceByFiftyWithoutBounds) {
+    struct Case {
+        const char *button, *box, *typed, *expected;
+    } cases[] = {
+        {"Button_ModBranch_SellFor_SellPriceDecrease", "TextBox_ModBranch_SellFor_SellPrice", "30", "-20"},
+        {"Button_ModBranch_SellFor_SellPriceDecrease", "TextBox_ModBranch_SellFor_SellPrice", "", "-50"},
+        {"Button_ModBranch_SellFor_SellPriceIncrease", "TextBox_ModBranch_SellFor_SellPrice", "abc", "50"},
+        {"Button_ModBranch_SellFor_SellPriceIncrease", "TextBox_ModBranch_SellFor_SellPrice", "-7", "43"},
+        {"Button_ModBranch_SellFor_SellPriceDistrictIncrease", "TextBox_ModBranch_SellFor_SellPrice_District", "1200", "1250"},
+        {"Button_ModBranch_SellFor_SellPriceDistrictDecrease", "TextBox_ModBranch_SellFor_SellPrice_District", "12x", "-38"},
+    };
+    for (const Case& c : cases) {
+        n<gui::TextBox>(c.box).setText(c.typed);
+        press(c.button);
+        EXPECT_EQ(textOf(c.box), c.expected) << c.button << " on '" << c.typed << "'";
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID > 900"), "0") << "nothing stored";
 }
