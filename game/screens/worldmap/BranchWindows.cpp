@@ -543,6 +543,12 @@ std::vector<std::string> autoProduceHidden(bool district) {
 
 const gui::ColourValue kLossRed(1.0f, 0.7f, 0.7f, 1.0f);
 
+// A shipping distance in the player's length unit (kilometres or whole miles).
+std::string distanceText(ScreenServices& s, int km) {
+    return convertUnits(s.settings().units, [&s](int id) { return s.getWord(id); }, 11, "km", static_cast<float>(km), 0,
+                        false);
+}
+
 // The step buttons of both price boxes: the box each moves and by how much.
 struct PriceStep {
     const char *button, *box;
@@ -877,8 +883,7 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
             if (counted > 0) bar.setPercentage(shippingSliderFor(total / counted));
         }
         settingBars_ = false;
-        show("ShippingDistancetVal", convertUnits(s_.settings().units, [this](int id) { return s_.getWord(id); }, 11,
-                                                  "km", static_cast<float>(car.maxDistance), 0, false));
+        show("ShippingDistancetVal", distanceText(s_, car.maxDistance));
         need<gui::CheckBox>(sh, kCitySelector.lock).setChecked(car.lockDistance != 0);
         if (!district) {
             shipping_->vehiclePicked(car.carId, f.inRange, f.sales, f.lostSales);
@@ -963,7 +968,7 @@ void WorldMapScreen::onShipDistance(bool district) {
         const CarSelector& w = selectorOf(district);
         const float p = need<gui::ScrollBar>(*sheet_, w.distanceBar).getPercentage();
         const int distance = shippingReach(p, data_.autoProduce);
-        setText(s_, need(*sheet_, w.distance), s_.formatWord(27090, addThousandsSeparators(std::to_string(distance))));
+        setText(s_, need(*sheet_, w.distance), distanceText(s_, distance));
     });
 }
 

@@ -146,7 +146,7 @@ const TextRow kWorldMapTexts[] = {
     text("Label_BS_BranchSelected_Sale", 27083),
     text("Label_BS_BranchSelected_ShippingDistancet", 27084),
     text("Label_BS_BranchSelected_VehicleType", 32550),
-    text("Label_BS_BranchSelected_Transport", 3419),
+    text("Label_BS_BranchSelected_Transport", 32555),
     text("Label_BS_BranchSelected_OnlyUnit", 32552),
     text("Label_BS_BranchSelected_Total", 32553),
     text("Label_BS_BranchSelected_Profit", 31912),
