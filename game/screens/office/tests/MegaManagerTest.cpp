@@ -867,7 +867,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
         {"Label_MM_BranchSelected_LostSalesVal", "6", "0"},
         {"Label_MM_BranchSelected_GlobalReservesVal", "4321", "0"},
         {"Label_MM_BranchSelected_ShippingDistancetVal", "2,000 km", "0 km"},
-        {"Label_MM_BranchSelected_ShippingLockedVal", "Locked", "Follows the district's lock"},
+        {"Label_MM_BranchSelected_ShippingLockedVal", "Locked", "Set by district"},
         {"Label_MM_BranchSelected_ShippingAreaVal", "250 units", "0 units"},
         {"Label_MM_BranchSelected_DistrictLockedVal", "Northern Coast Towns", ""},
     };
@@ -1110,7 +1110,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(0.75f);
     select("List_MM_CarSelection_BranchCarSelection", 2);
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 0.75f);
-    EXPECT_EQ(textOf("Label_MM_BranchSelected_ShippingLockedVal"), "Follows the district's lock");
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_ShippingLockedVal"), "Set by district");
     // The price goes to every branch of the district, not to the city shown before.
     setBox("TextBox_MM_SellFor_SellPrice", "1900");
     w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(0.0f);
