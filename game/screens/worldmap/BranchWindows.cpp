@@ -1,8 +1,8 @@
 // The branch windows of the picked city (details, build, resize, close, the vehicles it
 // sells with their price and shipping distance) and its marketing window.
 #include <algorithm>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <list>
 #include <set>
 
@@ -482,13 +482,12 @@ namespace {
 // The widgets of the city's vehicle selector and of its district twin: the same rows, the
 // district's shipping setting being a distance and a delivery district for all its branches.
 struct CarSelector {
-    const char *window, *list, *vehicle, *unitCost, *sold, *distance, *distanceBar, *lock, *price;
+    const char *window, *list, *distance, *distanceBar, *lock, *price;
     const char *filters[3], *pageLabel, *mergeBox;
     const char* tail;  // of the details labels' names
 };
 const CarSelector kCitySelector = {"Window_BranchMod_CarSelector", "List_BranchMod_CarSelection_AviableCars",
-                                   "Label_BS_BranchSelected_VehicleName", "Label_BS_BranchSelected_UnitCosVal",
-                                   "Label_BS_BranchSelected_SaleVal", "Label_BS_BranchSelected_ShippingDistancetVal",
+                                   "Label_BS_BranchSelected_ShippingDistancetVal",
                                    "HScrollBar_SDP_ShipDist", "CheckBox_SDP_Lock", "TextBox_ModBranch_SellFor_SellPrice",
                                    {"Combo_BranchMod_CarSelector_CarTypes", "Combo_BranchMod_CarSelector_CarBase",
                                     "Combo_BranchMod_CarSelector_MarqueFilter"},
@@ -496,8 +495,7 @@ const CarSelector kCitySelector = {"Window_BranchMod_CarSelector", "List_BranchM
                                    "CheckBox_BranchMod_CarSelector_MergeTrims", ""};
 const CarSelector kDistrictSelector = {
     "Window_BranchMod_CarSelector_District", "List_BranchMod_CarSelection_AviableCars_District",
-    "Label_BS_BranchSelected_VehicleName_District", "Label_BS_BranchSelected_UnitCosVal_District",
-    "Label_BS_BranchSelected_SaleVal_District", "Label_BS_BranchSelected_ShippingDistancetVal_District",
+    "Label_BS_BranchSelected_ShippingDistancetVal_District",
     "HScrollBar_ModBranch_SetShippingDistance_District", "CheckBox_ModBranch_SetShippingDistrictLock_District",
     "TextBox_ModBranch_SellFor_SellPrice_District",
     {"Combo_BranchMod_CarSelector_CarTypes_District", "Combo_BranchMod_CarSelector_CarBase_District",
