@@ -893,6 +893,8 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
             need<gui::ScrollBar>(sh, kCitySelector.distanceBar).setPercentage(bar.getPercentage());
             settingBars_ = false;
             positionDeliveryDistrict(car);
+            core_->districtBranchCompetitionPage = 1;
+            core_->fillDistrictBranchCompetitionList(car.carType);
         }
         s_.fitTextToWidget(&need(sh, w.window));
     });

@@ -12,6 +12,8 @@
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/ListItem.h"
+#include "gui/Root.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
@@ -1029,4 +1031,122 @@ TEST_F(BranchDetailsTest, StepButtonsMoveThePriceByFiftyWithoutBounds) {
         EXPECT_EQ(textOf(c.box), c.expected) << c.button << " on '" << c.typed << "'";
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID > 900"), "0") << "nothing stored";
+}
+
+// What competes with the picked vehicle in the district West (cities 2 and Pine, 3).
+class DistrictCompetitionTest : public BranchDetailsTest {
+protected:
+    void SetUp() override {
+        BranchDetailsTest::SetUp();
+        services->words[4997] = fake->getWord(4997);  // the game's data reads the same catalogue
+    }
+    // A rival's design of the type offered in a city.
+    void rivalOffer(int car, const std::string& name, int city, int price, int sold) {
+        if (value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = " + std::to_string(car)) == "0")
+            gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                     "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt, CarTypeRating, "
+                     "Rating_Overall) VALUES (" + std::to_string(car) + ", 1, 1, '" + name + "', 'Ash', 1, 1, 1, "
+                     "'Sedan', 900, 20, 1, 0, 0, 1919, 55, 60)");
+        gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+                 "Sold_This_Month) VALUES (1, " + std::to_string(city) + ", 0, " + std::to_string(car) + ", '" + name +
+                 "', 'Ash', 'Sedan', " + std::to_string(price) + ", " + std::to_string(sold) + ")");
+    }
+    // The list's rows with the column padding folded to single blanks.
+    std::vector<std::string> rows(const char* list = "List_BS_CarSelection_Competition_District") {
+        std::vector<std::string> out;
+        for (gui::ListItem* item : n<gui::List>(list).getItems()) {
+            std::string folded;
+            for (char c : dynamic_cast<gui::TextUser*>(item)->getText())
+                if (c != ' ' || (!folded.empty() && folded.back() != ' ')) folded += c;
+            while (!folded.empty() && folded.back() == ' ') folded.pop_back();
+            out.push_back(folded);
+        }
+        return out;
+    }
+    gui::ColourValue colourOf(int row) {
+        auto* item = dynamic_cast<gui::TextUser*>(n<gui::List>("List_BS_CarSelection_Competition_District").getItem(row));
+        return item->getTextSegments().front().colour;
+    }
+    std::string page() { return textOf("Label_BranchSelected_Competition_District_Page"); }
+};
+
+TEST_F(DistrictCompetitionTest, EachVehicleOnceWithItsMeanPriceAndSummedSalesThenTheUsedVehicles) {
+    gd->exec("UPDATE CarInfo SET CarTypeRating = 71, Rating_Overall = 64 WHERE Car_ID = 921");
+    offer(2, 921, 2400, 5000, 0, 40, 25);
+    offer(3, 921, 2601, 5000, 0, 10, 5);
+    rivalOffer(941, "Wagon", 3, 1800, 30);  // as many as the Comet's 25 + 5: met later, listed later
+    rivalOffer(942, "Bison", 2, 0, 41);     // not priced yet, still listed
+    rivalOffer(943, "Gull", 1, 900, 99);    // outside the district
+    gd->exec("DELETE FROM UsedVehicleSoldThisMonth");
+    gd->exec("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('2-Sedan', 3), ('3-Sedan', 4), "
+             "('1-Sedan', 100), ('2-Coupe', 8)");
+    pickDistrict("Elm Comet");
+    // The Comet: (2,400 + 2,601) / 2 = 2,500 truncated, 25 + 5 = 30 sold; used: 3 + 4.
+    const std::vector<std::string> expected = {
+        "Vehicle Price Sold Type rating Rating Kind",
+        "1919 Ash Bison $0 41 55 60 Sedan",
+        "1920 Elm Comet $2,500 30 71 64 Sedan",
+        "1919 Ash Wagon $1,800 30 55 60 Sedan",
+        "---- Used Sedan vehicles n/a 7 n/a n/a Sedan",
+    };
+    EXPECT_EQ(rows(), expected);
+    // The player's design in yellow, the rivals' and the used vehicles in white.
+    const gui::ColourValue colours[] = {gui::ColourValue::White, gui::ColourValue(1, 1, 0, 1), gui::ColourValue::White,
+                                        gui::ColourValue::White};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(colourOf(i), colours[i - 1]) << i;
+    EXPECT_FALSE(n<gui::List>("List_BS_CarSelection_Competition_District").getItem(0)->isEnabledInTree());
+    EXPECT_EQ(page(), fake->formatWord(13812, 1, 1));
+
+    // A type nobody offers in the district still lists its used row, 0 included.
+    pickDistrict("Oak Drifter");
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows().back(), "---- Used Coupe vehicles n/a 8 n/a n/a Coupe");
+    gd->exec("DELETE FROM UsedVehicleSoldThisMonth");
+    pickDistrict("Oak Drifter");
+    EXPECT_EQ(rows().back(), "---- Used Coupe vehicles n/a 0 n/a n/a Coupe");
+}
+
+TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndOnlyTheDistrictListScrollsSideways) {
+    offer(2, 921, 2400, 5000, 0, 40, 25);
+    pickDistrict("Elm Comet");
+    auto& list = n<gui::List>("List_BS_CarSelection_Competition_District");
+    EXPECT_FLOAT_EQ(list.getItem(0)->getWidth(), 900 * gui::Root::getSingleton().getGUIScale());
+    // A row's text wider than the list shows the district's bar; the city list hides its own.
+    EXPECT_GT(dynamic_cast<gui::ListItem*>(list.getItem(1))->getTextWidth(), list.getWidth());
+    EXPECT_TRUE(list.getHScrollBar()->getVisible());
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    pickCity("Elm Comet");
+    auto& city = n<gui::List>("List_BS_CarSelection_Competition");
+    EXPECT_GT(dynamic_cast<gui::ListItem*>(city.getItem(1))->getTextWidth(), city.getWidth());
+    EXPECT_FALSE(city.getHScrollBar()->getVisible());
+}
+
+TEST_F(DistrictCompetitionTest, PagesTurnWithinBoundsAndAPickStartsAtTheFirst) {
+    // The Comet, 38 rivals and the used row: 40 rows, so a second, empty page.
+    offer(2, 921, 2400, 5000, 0, 40, 25);
+    for (int k = 0; k < 38; ++k) rivalOffer(950 + k, "Rival" + std::to_string(k), 3, 1000, 1);
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(rows().size(), 41u);
+    EXPECT_EQ(page(), fake->formatWord(13812, 1, 2));
+    press("Button_BranchSelected_Competition_District_PageLeft");
+    EXPECT_EQ(page(), fake->formatWord(13812, 1, 2));
+    EXPECT_EQ(rows().size(), 41u);
+    press("Button_BranchSelected_Competition_District_PageRight");
+    EXPECT_EQ(page(), fake->formatWord(13812, 2, 2));
+    EXPECT_EQ(rows().size(), 1u) << "the header only";
+    press("Button_BranchSelected_Competition_District_PageRight");
+    EXPECT_EQ(screen->core().districtBranchCompetitionPage, 2);
+    // A 39th rival: the used row moves to page 2.
+    rivalOffer(990, "Rival38", 3, 1000, 1);
+    press("Button_BranchSelected_Competition_District_PageRight");
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows()[1].rfind("---- ", 0), 0u);
+    // The city list keeps its own page.
+    EXPECT_EQ(screen->core().branchCompetitionPage, 1);
+    const char* list = "List_BranchMod_CarSelection_AviableCars_District";
+    n<gui::List>(list).clearSelection();
+    n<gui::List>(list).selectItem(rowOf(list, "Elm Comet"));
+    EXPECT_EQ(page(), fake->formatWord(13812, 1, 2));
+    EXPECT_EQ(rows().size(), 41u);
 }
