@@ -101,18 +101,7 @@ FactoryCarFigures GameMegaManagerData::factoryCarFigures(const FactoryModCarItem
 }
 
 BranchCarFigures GameMegaManagerData::branchCarFigures(int cityId, int carId, int maxDistance) {
-    BranchCarFigures b;
-    b.profit = d_.getSelectedProjectProfits(carId);
-    b.transportLow = d_.estimatedTransportForVehicle(carId, cityId, false, "");
-    b.transportHigh = d_.estimatedTransportForVehicle(carId, cityId, true, "");
-    b.onlyUnit = d_.estimatedOnlyUnit(carId);
-    b.totalCost = d_.estimatedTotalCostOfSpecificUnit(carId);
-    int sold = 0;
-    b.lostSales = d_.getEstimatedLostSalesAndNormalSales(carId, cityId, sold);
-    b.sales = sold;
-    b.inRange = d_.estimateProductionAndReserveInRange(carId, std::to_string(cityId), maxDistance);
-    b.followsDistrict = d_.getBranchInheritShipping(d_.getBranch(0, std::to_string(cityId)));
-    return b;
+    return market::branchCarFigures(d_, cityId, carId, maxDistance);
 }
 
 FactoryFigures GameMegaManagerData::factoryFigures(int factoryId) {

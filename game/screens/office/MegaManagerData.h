@@ -10,6 +10,7 @@
 
 #include "data/market/BranchCarStruct.h"
 #include "data/market/FactoryListRecords.h"
+#include "data/market/SellPriceRules.h"
 
 class GameData;
 
@@ -61,16 +62,9 @@ struct FactoryCarFigures {
     bool warContract = false;
 };
 
-// What the branch page shows of a picked vehicle in a city: the project's profit, the
-// carriage from the cheapest and the dearest source (-1 when none can supply the city), the
-// production cost of a unit and the full cost with overheads, the month's sales and the
-// estimate of lost sales, the units within the shipping distance and whether the branch
-// follows its district's shipping.
-struct BranchCarFigures {
-    std::int64_t profit = 0, transportLow = -1, transportHigh = -1, onlyUnit = 0, totalCost = 0;
-    std::int64_t sales = 0, lostSales = 0, inRange = 0;
-    bool followsDistrict = false;
-};
+// What the branch page shows of a picked vehicle in a city: the market's figures, which the
+// world map's vehicle selectors show as well.
+using market::BranchCarFigures;
 
 // A district's averages over its cities, with the player's branches and finished
 // factories there in district order.

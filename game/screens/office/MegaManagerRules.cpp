@@ -173,31 +173,6 @@ FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOv
     return {};
 }
 
-PriceSuggestion suggestedPrice(std::int64_t transport, std::int64_t fullCost, std::int64_t unitCost) {
-    const std::int64_t w = static_cast<std::int64_t>(static_cast<double>(transport + fullCost) * 1.5);
-    if (w > 3 * unitCost) return {static_cast<std::int64_t>(static_cast<double>(unitCost) * 2.15), true};
-    return {w, false};
-}
-
-std::string steppedPrice(const std::string& text, int step) {
-    std::int64_t value = 0;
-    // Eighteen digits at most, so that a pasted run of digits cannot overflow.
-    for (size_t i = 0; i < text.size() && i < 18 && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10 + (text[i] - '0');
-    return std::to_string(value + step);
-}
-
-std::int64_t meanTransport(const std::vector<std::pair<std::int64_t, std::int64_t>>& lowHigh) {
-    std::int64_t sum = 0, used = 0;
-    for (const auto& [low, high] : lowHigh) {
-        const std::int64_t t = static_cast<std::int64_t>(static_cast<double>(low + high) * 0.5);
-        if (t <= 0) continue;
-        sum += t;
-        ++used;
-    }
-    return used ? sum / used : -1;
-}
-
 DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, float linesPosition, float speed) {
     DistrictProduction d;
     std::vector<int> open;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/market/SellPriceRules.h"
+
 namespace office {
 
 // One vehicle's production set-up in one factory.
@@ -60,20 +62,11 @@ struct FactoryWarning {
 FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOverall, int government, bool warContract,
                               int morale);
 
-// The price suggested for a vehicle not yet offered: W = (transport + full unit cost) x 1.5,
-// truncated; when W is above three times the unit cost, the unit cost x 2.15 (truncated)
-// instead, which is then shown in black.
-struct PriceSuggestion {
-    std::int64_t price = 0;
-    bool capped = false;
-};
-PriceSuggestion suggestedPrice(std::int64_t transport, std::int64_t fullCost, std::int64_t unitCost);
-// The price box stepped by the plus and minus buttons: its leading digits (0 when there are
-// none) plus step, without bounds.
-std::string steppedPrice(const std::string& text, int step);
-// A district's mean transport of a vehicle: each branch city's (lowest + highest) x 0.5,
-// truncated, counts when above 0; the mean of those (integer division), -1 when none counts.
-std::int64_t meanTransport(const std::vector<std::pair<std::int64_t, std::int64_t>>& lowHigh);
+// The sell price rules are the market's, shared with the world map's vehicle selectors.
+using market::PriceSuggestion;
+using market::meanTransport;
+using market::steppedPrice;
+using market::suggestedPrice;
 
 // Shipping distance in km for a slider position: position x 20004 + 1, truncated.
 int shippingDistance(float position);

@@ -2,12 +2,15 @@
 // sells with their price and shipping distance) and its marketing window.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <list>
 #include <set>
 
+#include "app/Units.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "data/market/SellPriceRules.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/ListItem.h"
@@ -479,26 +482,26 @@ namespace {
 // The widgets of the city's vehicle selector and of its district twin: the same rows, the
 // district's shipping setting being a distance and a delivery district for all its branches.
 struct CarSelector {
-    const char *window, *list, *vehicle, *unitCost, *sold, *distance, *distanceBar, *lock, *price;
+    const char *window, *list, *distance, *distanceBar, *lock, *price;
     const char *filters[3], *pageLabel, *mergeBox;
+    const char* tail;  // of the details labels' names
 };
 const CarSelector kCitySelector = {"Window_BranchMod_CarSelector", "List_BranchMod_CarSelection_AviableCars",
-                                   "Label_BS_BranchSelected_VehicleName", "Label_BS_BranchSelected_UnitCosVal",
-                                   "Label_BS_BranchSelected_SaleVal", "Label_BS_BranchSelected_ShippingDistancetVal",
+                                   "Label_BS_BranchSelected_ShippingDistancetVal",
                                    "HScrollBar_SDP_ShipDist", "CheckBox_SDP_Lock", "TextBox_ModBranch_SellFor_SellPrice",
                                    {"Combo_BranchMod_CarSelector_CarTypes", "Combo_BranchMod_CarSelector_CarBase",
                                     "Combo_BranchMod_CarSelector_MarqueFilter"},
                                    "Label_BranchMod_CarSelection_AviableCars_Page",
-                                   "CheckBox_BranchMod_CarSelector_MergeTrims"};
+                                   "CheckBox_BranchMod_CarSelector_MergeTrims", ""};
 const CarSelector kDistrictSelector = {
     "Window_BranchMod_CarSelector_District", "List_BranchMod_CarSelection_AviableCars_District",
-    "Label_BS_BranchSelected_VehicleName_District", "Label_BS_BranchSelected_UnitCosVal_District",
-    "Label_BS_BranchSelected_SaleVal_District", "Label_BS_BranchSelected_ShippingDistancetVal_District",
+    "Label_BS_BranchSelected_ShippingDistancetVal_District",
     "HScrollBar_ModBranch_SetShippingDistance_District", "CheckBox_ModBranch_SetShippingDistrictLock_District",
     "TextBox_ModBranch_SellFor_SellPrice_District",
     {"Combo_BranchMod_CarSelector_CarTypes_District", "Combo_BranchMod_CarSelector_CarBase_District",
      "Combo_BranchMod_CarSelector_MarqueFilter_District"},
-    "Label_BranchMod_CarSelection_AviableCars_Distric_Page", "CheckBox_BranchMod_CarSelector_MergeTrims_District"};
+    "Label_BranchMod_CarSelection_AviableCars_Distric_Page", "CheckBox_BranchMod_CarSelector_MergeTrims_District",
+    "_District"};
 // The "all" entry of each filter combo: type, base, marque.
 const int kFilterAllWords[3] = {2916, 2917, 14497};
 constexpr int kCarsPerPage = 40;
@@ -516,6 +519,46 @@ int selectedIndex(gui::ComboBox& combo) {
     return item ? item->getIndex() : -1;
 }
 
+// The details of a picked vehicle, "Label_BS_BranchSelected_" + key + the window's tail; the
+// last two are the city's only.
+const char* const kDetailKeys[] = {"VehicleName", "VehicleTypeVal",       "UnitCosVal",        "TransportVal",
+                                   "OnlyUnitVal", "TotalVal",             "LostSalesVal",      "SaleVal",
+                                   "ProfitVal",   "ShippingDistancetVal", "DistrictLockedVal", "ShippingLockedVal",
+                                   "ShippingAreaVal"};
+constexpr size_t kDistrictDetails = 11;
+
+std::string detailLabel(const CarSelector& w, const char* key) {
+    return std::string("Label_BS_BranchSelected_") + key + w.tail;
+}
+
+// The lock and district rows that automatic production hides, captions and values.
+std::vector<std::string> autoProduceHidden(bool district) {
+    if (district)
+        return {"Label_BS_BranchSelected_DistrictLocked_District", "Label_BS_BranchSelected_DistrictLockedVal_District"};
+    return {"Label_BS_BranchSelected_ShippingLocked", "Label_BS_BranchSelected_ShippingLockedVal",
+            "Label_BS_BranchSelected_DistrictLocked", "Label_BS_BranchSelected_DistrictLockedVal"};
+}
+
+const gui::ColourValue kLossRed(1.0f, 0.7f, 0.7f, 1.0f);
+
+// A shipping distance in the player's length unit (kilometres or whole miles).
+std::string distanceText(ScreenServices& s, int km) {
+    return convertUnits(s.settings().units, [&s](int id) { return s.getWord(id); }, 11, "km", static_cast<float>(km), 0,
+                        false);
+}
+
+// The step buttons of both price boxes: the box each moves and by how much.
+struct PriceStep {
+    const char *button, *box;
+    int step;
+};
+const PriceStep kPriceSteps[] = {
+    {"Button_ModBranch_SellFor_SellPriceIncrease", "TextBox_ModBranch_SellFor_SellPrice", 50},
+    {"Button_ModBranch_SellFor_SellPriceDecrease", "TextBox_ModBranch_SellFor_SellPrice", -50},
+    {"Button_ModBranch_SellFor_SellPriceDistrictIncrease", "TextBox_ModBranch_SellFor_SellPrice_District", 50},
+    {"Button_ModBranch_SellFor_SellPriceDistrictDecrease", "TextBox_ModBranch_SellFor_SellPrice_District", -50},
+};
+
 }  // namespace
 
 void WorldMapScreen::openBranchCarSelector() {
@@ -530,11 +573,8 @@ void WorldMapScreen::openBranchCarSelector() {
         auto& w = need<gui::Window>(sh, "Window_BranchMod_CarSelector");
         need(sh, "Window_Branch").hide();
         menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
+        clearBranchCarDetails(false);
         refreshBranchCarSelector();
-        for (const char* label : {"Label_BS_BranchSelected_VehicleName", "Label_BS_BranchSelected_UnitCosVal",
-                                  "Label_BS_BranchSelected_SaleVal", "Label_BS_BranchSelected_ShippingDistancetVal"})
-            setText(s_, need(w, label), "");
-        need<gui::TextBox>(w, "TextBox_ModBranch_SellFor_SellPrice").setText("");
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
     });
@@ -580,11 +620,8 @@ void WorldMapScreen::openDistrictBranchCarSelector() {
         auto& w = need<gui::Window>(sh, kDistrictSelector.window);
         menu::setTitle(s_, w, s_.formatWord(32202, districtName_));
         fillShippingDistrictCombos();
+        clearBranchCarDetails(true);
         refreshBranchCarSelector(true);
-        for (const char* label : {kDistrictSelector.vehicle, kDistrictSelector.unitCost, kDistrictSelector.sold,
-                                  kDistrictSelector.distance})
-            setText(s_, need(w, label), "");
-        need<gui::TextBox>(w, kDistrictSelector.price).setText("");
         menu::showWindow(w, !customLayout());
         need<gui::List>(w, kDistrictSelector.list).selectItem(1);
         s_.fitTextToWidget(&w);
@@ -750,40 +787,179 @@ void WorldMapScreen::toggleMergeTrims(bool district) {
     });
 }
 
+void WorldMapScreen::clearBranchCarDetails(bool district) {
+    guiGuarded([&] {
+        const CarSelector& w = selectorOf(district);
+        const size_t count = district ? kDistrictDetails : std::size(kDetailKeys);
+        for (size_t i = 0; i < count; ++i) setText(s_, need(*sheet_, detailLabel(w, kDetailKeys[i])), "");
+        need<gui::TextBox>(*sheet_, w.price).setText("");
+    });
+}
+
 void WorldMapScreen::onBranchCarPicked(bool district) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         const CarSelector& w = selectorOf(district);
         const int index = branchCarRecordIndex(district);
         if (index < 0) return;
-        const BranchCarStruct& car = carsOf(district)[static_cast<size_t>(index)];
-        setText(s_, need(sh, w.vehicle), car.trim + " " + car.name, 14);
-        setText(s_, need(sh, w.unitCost), money(car.unitCost));
-        setText(s_, need(sh, w.sold), std::to_string(car.soldThisMonth));
-        const int distance = car.maxDistance > 0 ? car.maxDistance : 20004;
-        settingBars_ = true;
-        need<gui::ScrollBar>(sh, w.distanceBar).setPercentage(shippingSliderFor(distance));
-        settingBars_ = false;
-        onShipDistance(district);
-        need<gui::TextBox>(sh, w.price).setText(car.sellPrice > 0 ? longLongToString(car.sellPrice) : std::string());
+        const BranchCarStruct car = carsOf(district)[static_cast<size_t>(index)];
+        const bool autoProduce = data_.autoProduce;
+        auto show = [&](const char* key, const std::string& text, int size = 12,
+                        const gui::ColourValue& colour = gui::ColourValue::White) {
+            setText(s_, need(sh, detailLabel(w, key)), text, size, colour);
+        };
+        auto bare = [&](std::int64_t amount) { return s_.formatWord(114, longLongToString(amount)); };
+        auto characters = [](const std::string& text) { return gui::decodeUtf8(text).size(); };
+
+        // The figures at the branch city, or summed over the district's branch cities with the
+        // transport of each city's cheapest and dearest source averaged.
+        market::BranchCarFigures f;
+        const District branches = district ? districtBranches() : District{};
         if (!district) {
-            need<gui::CheckBox>(sh, w.lock).setChecked(car.lockDistance == 1);
-            shipping_->vehiclePicked(car.carId, car.maxDistance);
+            f = market::branchCarFigures(data_, cityId(), car.carId, car.maxDistance);
+        } else {
+            std::vector<std::pair<std::int64_t, std::int64_t>> lowHigh;
+            std::int64_t sales = 0, lost = 0;
+            for (const auto& [branch, city] : branches) {
+                f = market::branchCarFigures(data_, city, car.carId, car.maxDistance);
+                lowHigh.emplace_back(f.transportLow, f.transportHigh);
+                sales += f.sales;
+                lost += f.lostSales;
+            }
+            if (branches.empty()) f = market::branchCarFigures(data_, 0, car.carId, car.maxDistance);
+            f.sales = sales, f.lostSales = lost;
+            f.transportLow = f.transportHigh = market::meanTransport(lowHigh);
+        }
+        // A vehicle without a source costs no transport in the sums.
+        const std::int64_t transport = std::max<std::int64_t>(f.transportLow, 0);
+
+        const std::string name = std::to_string(car.yearBuilt) + " " + car.trim + " " + car.name;
+        show("VehicleName", name, characters(name) > 24 ? 10 : 12);
+        show("VehicleTypeVal", car.carType);
+        show("UnitCosVal", bare(car.unitCost));
+        auto carriage = [&](std::int64_t t) { return t < 0 ? s_.getWord(14924) : bare(t); };
+        show("TransportVal", district ? carriage(f.transportLow)
+                                      : carriage(f.transportLow) + " / " + carriage(f.transportHigh));
+        show("OnlyUnitVal", bare(transport + f.onlyUnit));
+        show("TotalVal", bare(transport + f.totalCost));
+        show("LostSalesVal", std::to_string(f.lostSales));
+        show("SaleVal", std::to_string(f.sales));
+        show("ProfitVal", money(f.profit), 12, f.profit < 0 ? kLossRed : gui::ColourValue::Green);
+        const std::string area = district && car.districtDiffers == 1 ? s_.getWord(14901) : car.districtName;
+        show("DistrictLockedVal", area, characters(area) < 16 ? 12 : 10);
+        if (!district) {
+            show("ShippingLockedVal", s_.getWord(f.followsDistrict ? 14487 : car.lockDistance != 0 ? 14919 : 14918));
+            show("ShippingAreaVal", s_.formatWord(3444, longLongToString(f.inRange)));
+        }
+        // Automatic production ships everywhere: no lock and no delivery district apply.
+        for (const std::string& label : autoProduceHidden(district)) need(sh, label).setVisible(!autoProduce);
+
+        // The price box: the price asked now, or the proposal for a vehicle not sold yet.
+        auto& price = need<gui::TextBox>(sh, w.price);
+        if (car.sellPrice != 0) {
+            price.setText(longLongToString(car.sellPrice));
+        } else {
+            const market::PriceSuggestion offer = market::suggestedPrice(transport, f.totalCost, car.unitCost);
+            if (offer.capped)
+                dynamic_cast<gui::TextUser&>(price).setText(longLongToString(offer.price), s_.getFontName(1, 12),
+                                                             gui::ColourValue::Black);
+            else
+                price.setText(longLongToString(offer.price));
+        }
+
+        // The distance slider on the vehicle's distance; a district vehicle not sold yet starts
+        // at the mean distance of the branches that have one, and stays put when none has.
+        auto& bar = need<gui::ScrollBar>(sh, w.distanceBar);
+        settingBars_ = true;
+        if (!district || car.sellPrice != 0) {
+            bar.setPercentage(shippingSliderFor(car.maxDistance > 0 ? car.maxDistance : 20004));
+        } else {
+            double total = 0;
+            int counted = 0;
+            for (const auto& [branch, city] : branches)
+                if (const int km = data_.getBranchShippingDistance(branch)) total += km, ++counted;
+            if (counted > 0) bar.setPercentage(shippingSliderFor(total / counted));
+        }
+        settingBars_ = false;
+        show("ShippingDistancetVal", distanceText(s_, car.maxDistance));
+        need<gui::CheckBox>(sh, kCitySelector.lock).setChecked(car.lockDistance != 0);
+        if (!district) {
+            shipping_->vehiclePicked(car.carId, f.inRange, f.sales, f.lostSales);
             core_->branchCompetitionPage = 1;
             core_->fillBranchCompetitionList(car.carType);
         } else {
-            // The delivery district the district's offers agree on, when they do.
-            const bool agreed = car.districtLock == 1 && car.districtDiffers == 0 && !car.districtName.empty();
-            need<gui::CheckBox>(sh, w.lock).setChecked(agreed);
-            int premade = 0, custom = 0;
-            for (size_t i = 0; agreed && i < countryDistricts_.size(); ++i)
-                if (countryDistricts_[i].first == car.districtName) premade = static_cast<int>(i) + 1;
-            for (size_t i = 1; agreed && premade == 0 && i < customDistricts_.size(); ++i)
-                if (customDistricts_[i].first == car.districtName) custom = static_cast<int>(i);
-            need<gui::ComboBox>(sh, kPremadeCombo).selectItem(premade);
-            need<gui::ComboBox>(sh, kCustomCombo).selectItem(custom);
+            // The set-distance panel's slider follows the district's.
+            settingBars_ = true;
+            need<gui::ScrollBar>(sh, kCitySelector.distanceBar).setPercentage(bar.getPercentage());
+            settingBars_ = false;
+            positionDeliveryDistrict(car);
+            core_->districtBranchCompetitionPage = 1;
+            core_->fillDistrictBranchCompetitionList(car.carType);
         }
         s_.fitTextToWidget(&need(sh, w.window));
+    });
+}
+
+void WorldMapScreen::positionDeliveryDistrict(const BranchCarStruct& car) {
+    gui::Sheet& sh = *sheet_;
+    auto& premade = need<gui::ComboBox>(sh, kPremadeCombo);
+    auto& custom = need<gui::ComboBox>(sh, kCustomCombo);
+    if (car.districtCities.empty()) {
+        premade.selectItem(0);
+        custom.selectItem(0);
+    } else {
+        // The premade combo lists the countries after its empty entry; the custom one's first
+        // entry is the one without cities.
+        int country = 0, own = 0;
+        for (size_t i = 0; country == 0 && i < countryDistricts_.size(); ++i)
+            if (countryDistricts_[i].first == car.districtName) country = static_cast<int>(i) + 1;
+        for (size_t i = 1; country == 0 && own == 0 && i < customDistricts_.size(); ++i)
+            if (customDistricts_[i].first == car.districtName) own = static_cast<int>(i);
+        if (country > 0 || own > 0) {
+            premade.selectItem(country);
+            custom.selectItem(own);
+        }
+    }
+    const bool locked = car.districtLock == 1 && !data_.autoProduce;
+    settingBars_ = true;
+    need<gui::CheckBox>(sh, kDistrictSelector.lock).setChecked(locked);
+    settingBars_ = false;
+    premade.setVisible(locked);
+    custom.setVisible(locked);
+    auto& note = need(sh, "Label_ModBranch_SetShippingDistrictLock_District");
+    setText(s_, note, "");
+    note.setVisible(locked);
+    // Branches that deliver to different districts say so until one district is chosen.
+    if (!locked && car.districtDiffers == 1 && !data_.autoProduce) {
+        setText(s_, note, s_.getWord(14902), 12, kLossRed);
+        s_.fitTextToWidget(&note);
+        note.show();
+    }
+}
+
+void WorldMapScreen::toggleDistrictShippingLock() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const bool on = need<gui::CheckBox>(sh, kDistrictSelector.lock).getChecked() && !data_.autoProduce;
+        auto& premade = need<gui::ComboBox>(sh, kPremadeCombo);
+        premade.setVisible(on);
+        need(sh, kCustomCombo).setVisible(on);
+        need(sh, "Label_ModBranch_SetShippingDistrictLock_District").setVisible(!on && !data_.autoProduce);
+        if (!on) return;
+        // The country being viewed in the district selection is the proposed delivery district.
+        const bool ownViewed = selectedIndex(need<gui::ComboBox>(sh, "Combo_DistrictSelection_Custom")) > 0;
+        const int country = selectedIndex(need<gui::ComboBox>(sh, "Combo_DistrictSelection_Country"));
+        premade.selectItem(ownViewed || country < 0 ? 0 : country);
+    });
+}
+
+void WorldMapScreen::stepSellPrice(const std::string& button) {
+    guiGuarded([&] {
+        for (const PriceStep& p : kPriceSteps)
+            if (button == p.button) {
+                auto& box = need<gui::TextBox>(*sheet_, p.box);
+                box.setText(market::steppedPrice(box.getText(), p.step, true));
+            }
     });
 }
 
@@ -792,7 +968,7 @@ void WorldMapScreen::onShipDistance(bool district) {
         const CarSelector& w = selectorOf(district);
         const float p = need<gui::ScrollBar>(*sheet_, w.distanceBar).getPercentage();
         const int distance = shippingReach(p, data_.autoProduce);
-        setText(s_, need(*sheet_, w.distance), s_.formatWord(27090, addThousandsSeparators(std::to_string(distance))));
+        setText(s_, need(*sheet_, w.distance), distanceText(s_, distance));
     });
 }
 

@@ -1,17 +1,22 @@
 // The competition window of a city: who has a branch there, the vehicle types of the
 // year, and a table of what a company or a type sells there, 40 vehicles a page with
-// the player's own designs in yellow. It only reads the game.
+// the player's own designs in yellow; the same table beside the vehicle picked in the
+// city and district vehicle selectors. It only reads the game.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <list>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/Root.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
+#include "gui/WidgetDesc.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/MapCore.h"
@@ -187,35 +192,91 @@ void MapCore::turnCompetitionPage(const std::string& button, bool district) {
     });
 }
 
-void MapCore::fillBranchCompetitionList(const std::string& carType) {
-    branchCompetitionType_ = carType;
+namespace {
+
+// The branch competition lists of the city and of the district selector: the same rows in
+// widgets of their own.
+struct BranchCompetitionWidgets {
+    const char *list, *pageLabel, *pageRight;
+};
+const BranchCompetitionWidgets kCityCompetition = {"List_BS_CarSelection_Competition",
+                                                   "Label_BranchSelected_Competition_Page",
+                                                   "Button_BranchSelected_Competition_PageRight"};
+const BranchCompetitionWidgets kDistrictCompetition = {"List_BS_CarSelection_Competition_District",
+                                                       "Label_BranchSelected_Competition_District_Page",
+                                                       "Button_BranchSelected_Competition_District_PageRight"};
+// The district list's header spans this width (times the GUI scale), so its rows scroll
+// sideways within a fixed frame.
+constexpr float kDistrictHeaderWidth = 900;
+
+// One page on or back, kept within the pages.
+void turnPage(int& page, int pageCount, bool forward) {
+    page = forward ? std::min(page + 1, pageCount) : std::max(page - 1, 1);
+}
+
+}  // namespace
+
+void MapCore::fillBranchCompetition(bool district) {
+    const BranchCompetitionWidgets& w = district ? kDistrictCompetition : kCityCompetition;
+    int& page = district ? districtBranchCompetitionPage : branchCompetitionPage;
+    int& pageCount = district ? districtBranchCompetitionPageCount : branchCompetitionPageCount;
     guiGuarded([&] {
         gui::Sheet& sh = *screen_.sheet();
         std::vector<BranchCarStruct> rows;
-        data_.getCarByTypeInCity(rows, carType, screen_.selectedCity());
-        auto& list = need<gui::List>(sh, "List_BS_CarSelection_Competition");
+        if (district) data_.getCarByTypeInDistrict(rows, districtBranchCompetitionType_, screen_.districtCities());
+        else data_.getCarByTypeInCity(rows, branchCompetitionType_, screen_.selectedCity());
+        auto& list = need<gui::List>(sh, w.list);
         list.clearItems();
         // Every row counts here, the used vehicles and those without a price included.
-        const auto table = competitionTable(rows, branchCompetitionPage, false, branchCompetitionPageCount);
+        const auto table = competitionTable(rows, page, false, pageCount);
         const std::string mono = s_.getFontName(2, 12);
         for (size_t i = 0; i < table.size(); ++i) {
-            gui::ListItem* item = list.createTextItem(
-                table[i].text, mono, table[i].player ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White);
-            if (i == 0) item->setEnabled(false);
+            const gui::ColourValue colour = table[i].player ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White;
+            gui::ListItem* item = nullptr;
+            if (i == 0 && district) {
+                gui::WidgetDesc header = gui::Root::getSingleton().getDescManager().getDefaultListTextItemDesc();
+                header.name.clear();
+                header.text = {gui::TextSegment(mono, colour, table[i].text)};
+                header.rect.width = kDistrictHeaderWidth;  // the list scales it
+                header.rect.height = 0;
+                item = list.createItem(header);
+            } else {
+                item = list.createTextItem(table[i].text, mono, colour);
+            }
+            if (i == 0) {
+                item->setEnabled(false);
+                s_.pumpWindowMessage();
+            }
             menu::forwardListItemWheel(*item);
         }
         s_.pumpWindowMessage();
-        setText(s_, need(sh, "Label_BranchSelected_Competition_Page"),
-                s_.formatWord(13812, branchCompetitionPage, branchCompetitionPageCount));
+        updateListHorizontalScroll(&list);
+        // The city list never scrolls sideways; the district list does when a row is wider.
+        if (district) showListHorizontalScrollIfNeeded(&list);
+        else list.getHScrollBar()->hide();
+        setText(s_, need(sh, w.pageLabel), s_.formatWord(13812, page, pageCount));
     });
 }
 
+void MapCore::fillBranchCompetitionList(const std::string& carType) {
+    branchCompetitionType_ = carType;
+    fillBranchCompetition(false);
+}
+
+void MapCore::fillDistrictBranchCompetitionList(const std::string& carType) {
+    districtBranchCompetitionType_ = carType;
+    fillBranchCompetition(true);
+}
+
 void MapCore::turnBranchCompetitionPage(const std::string& button) {
-    if (button == "Button_BranchSelected_Competition_PageRight")
-        branchCompetitionPage = std::min(branchCompetitionPage + 1, branchCompetitionPageCount);
-    else
-        branchCompetitionPage = std::max(branchCompetitionPage - 1, 1);
-    fillBranchCompetitionList(branchCompetitionType_);
+    turnPage(branchCompetitionPage, branchCompetitionPageCount, button == kCityCompetition.pageRight);
+    fillBranchCompetition(false);
+}
+
+void MapCore::turnDistrictBranchCompetitionPage(const std::string& button) {
+    turnPage(districtBranchCompetitionPage, districtBranchCompetitionPageCount,
+             button == kDistrictCompetition.pageRight);
+    fillBranchCompetition(true);
 }
 
 }  // namespace worldmap

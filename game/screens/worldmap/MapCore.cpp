@@ -121,6 +121,9 @@ void MapCore::bind() {
     click("Button_DistrictSelection_Competition", [this](const std::string&) { openCompetitionWindow(true); });
     for (const char* b : {"Button_BranchSelected_Competition_PageLeft", "Button_BranchSelected_Competition_PageRight"})
         click(b, [this](const std::string& n) { turnBranchCompetitionPage(n); });
+    for (const char* b : {"Button_BranchSelected_Competition_District_PageLeft",
+                          "Button_BranchSelected_Competition_District_PageRight"})
+        click(b, [this](const std::string& n) { turnDistrictBranchCompetitionPage(n); });
 
     // While the pointer is over these, a click is theirs and picks no city.
     for (const char* w : {"Button_CityInfo_Factories", "Button_CityInfo_Branch", "Button_CityInfo_Marketing",

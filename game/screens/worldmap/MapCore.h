@@ -100,10 +100,15 @@ public:
     std::vector<CompetitionRow> competitionTable(const std::vector<BranchCarStruct>& rows, int page,
                                                  bool withoutPrice, int& pageCount);
     // The branch's list of what competes with its picked vehicle: every vehicle of that
-    // type in the city, used vehicles last, 40 a page.
+    // type in the city, used vehicles last, 40 a page. The district selector's twin lists
+    // each vehicle of the district's cities once (price averaged, sales summed) and one
+    // used-vehicle row. A page turn stays within the pages and refills.
     void fillBranchCompetitionList(const std::string& carType);
     void turnBranchCompetitionPage(const std::string& button);
+    void fillDistrictBranchCompetitionList(const std::string& carType);
+    void turnDistrictBranchCompetitionPage(const std::string& button);
     int branchCompetitionPage = 1, branchCompetitionPageCount = 1;
+    int districtBranchCompetitionPage = 1, districtBranchCompetitionPageCount = 1;
     int competitionPage = 1, competitionPageCount = 1;
     int districtCompetitionPage = 1, districtCompetitionPageCount = 1;
     bool competitionByCompany = true;
@@ -156,7 +161,8 @@ private:
     MarkerPlaces* places_ = nullptr;
     std::vector<int> legendCompanyIds_;
     std::set<int> pinkMarkers_;
-    std::string branchCompetitionType_;
+    void fillBranchCompetition(bool district);
+    std::string branchCompetitionType_, districtBranchCompetitionType_;
     std::unique_ptr<ui::WorldMapHelp> help_;
 };
 

@@ -202,18 +202,14 @@ void ShippingPanel::closeSetDistancePanels() {
     m_.refreshCityMarkers();
 }
 
-void ShippingPanel::vehiclePicked(int carId, int maxDistance) {
+void ShippingPanel::vehiclePicked(int carId, std::int64_t inRange, std::int64_t sales, std::int64_t lost) {
     pickedCarId = carId;
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
-        GameData& d = m_.data_;
-        int sold = 0;
-        const int lost = d.getEstimatedLostSalesAndNormalSales(carId, m_.cityId(), sold);
-        const std::pair<const char*, std::int64_t> figures[] = {
-            {"Label_SetDistancePanelInfo_ShippingAreaVal", d.estimateProductionAndReserveInRange(carId, m_.selectedCity_, maxDistance)},
-            {"Label_SetDistancePanelInfo_SaleVal", sold},
-            {"Label_SetDistancePanelInfo_LostSalesVal", lost}};
+        const std::pair<const char*, std::int64_t> figures[] = {{"Label_SetDistancePanelInfo_ShippingAreaVal", inRange},
+                                                                {"Label_SetDistancePanelInfo_SaleVal", sales},
+                                                                {"Label_SetDistancePanelInfo_LostSalesVal", lost}};
         for (const auto& [label, value] : figures) setText(s, need(sh, label), s.formatWord(3444, grouped(value)));
         s.fitTextToWidget(&need(sh, "SetDistancePanelInfo"));
     });

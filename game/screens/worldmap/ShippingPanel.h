@@ -4,6 +4,7 @@
 // branch as a whole), the shipping panel of the city branch window (distance, inherit
 // switch, store) and of the district branch window (one distance, one shipping district
 // and one inherit choice for every branch of the district), and the shipping warnings.
+#include <cstdint>
 #include <string>
 
 namespace worldmap {
@@ -40,8 +41,9 @@ public:
     // other tools call it before they open).
     void closeSetDistancePanels();
     bool setDistancePanelOpen() const;
-    // A vehicle was picked in the branch vehicle selector: what the panel's figures are of.
-    void vehiclePicked(int carId, int maxDistance);
+    // A vehicle was picked in the branch vehicle selector: what the panel's figures are of,
+    // with its stock within reach, the month's sales and lost sales at the branch city.
+    void vehiclePicked(int carId, std::int64_t inRange, std::int64_t sales, std::int64_t lost);
 
     // The Car_ID of the picked vehicle; -1 while the panel is about the branch.
     int pickedCarId = -1;

@@ -278,7 +278,9 @@ void WorldMapScreen::createGUI() {
         });
     click("Button_Branch_DistributeSelector", [this](const std::string&) { openBranchCarSelector(); });
     changed("List_BranchMod_CarSelection_AviableCars", [this] { onBranchCarPicked(); });
-    changed("HScrollBar_SDP_ShipDist", [this] { onShipDistance(); });
+    changed("HScrollBar_SDP_ShipDist", [this] {
+        if (!settingBars_) onShipDistance();
+    });
     click("Button_BranchMod_CarSelection_AddCar", [this](const std::string&) { addBranchCar(); });
     click("Button_ModBranch_SoldAt_ModiAll", [this](const std::string&) { addBranchCar(true); });
     fillBranchCarFilters();
@@ -315,6 +317,13 @@ void WorldMapScreen::createGUI() {
         if (!settingBars_) onShipDistance(true);
     });
     click("Button_BranchMod_CarSelection_AddCar_District", [this](const std::string&) { addDistrictBranchCar(); });
+    changed("CheckBox_ModBranch_SetShippingDistrictLock_District", [this] {
+        if (!settingBars_) toggleDistrictShippingLock();
+    });
+    for (const char* b : {"Button_ModBranch_SellFor_SellPriceIncrease", "Button_ModBranch_SellFor_SellPriceDecrease",
+                          "Button_ModBranch_SellFor_SellPriceDistrictIncrease",
+                          "Button_ModBranch_SellFor_SellPriceDistrictDecrease"})
+        click(b, [this](const std::string& n) { stepSellPrice(n); });
     click("Button_BranchMod_CarSelection_RemoveCar_District", [this](const std::string&) { removeDistrictBranchCar(); });
     guiGuarded([&] {
         need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice_District").setTextInputValidator(menu::acceptDigit);

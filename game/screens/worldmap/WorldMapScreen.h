@@ -105,7 +105,13 @@ public:
     // the chosen district: one list, one price and one shipping setting for all of them.
     void openBranchCarSelector();
     void openDistrictBranchCarSelector();
+    // A vehicle picked in a selector: its details, the proposed price, its shipping distance
+    // and (district) its delivery district, and the competition of its type (city).
     void onBranchCarPicked(bool district = false);
+    // The delivery district combos shown while the district lock is ticked.
+    void toggleDistrictShippingLock();
+    // A price step button: the box's number (sign and leading digits) moved by 50, unbounded.
+    void stepSellPrice(const std::string& button);
     void onShipDistance(bool district = false);
     // Add prices the pick at the city's branch; with everywhere, at every branch of the company.
     void addBranchCar(bool everywhere = false);
@@ -220,6 +226,10 @@ private:
     // The typed sell price of the selector; false (with the message) when it is no price.
     bool typedSellPrice(bool district, std::int64_t& price);
     void fillShippingDistrictCombos();
+    void clearBranchCarDetails(bool district);
+    // The district lock and its combos on the picked record's delivery district, or the note
+    // that the branches differ.
+    void positionDeliveryDistrict(const BranchCarStruct& car);
     void bindCarInfoWindow();
     // A city's most useful budget of a medium: (capita x k) x (population div d) + 10.
     double marketingMaximum(int medium, std::int64_t capita, std::int64_t population) const;

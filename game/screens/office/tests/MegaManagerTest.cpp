@@ -870,7 +870,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
         {"Label_MM_BranchSelected_LostSalesVal", "6", "0"},
         {"Label_MM_BranchSelected_GlobalReservesVal", "4321", "0"},
         {"Label_MM_BranchSelected_ShippingDistancetVal", "2,000 km", "0 km"},
-        {"Label_MM_BranchSelected_ShippingLockedVal", "Locked", "Follows the district's lock"},
+        {"Label_MM_BranchSelected_ShippingLockedVal", "Locked", "Set by district"},
         {"Label_MM_BranchSelected_ShippingAreaVal", "250 units", "0 units"},
         {"Label_MM_BranchSelected_DistrictLockedVal", "Northern Coast Towns", ""},
     };
@@ -1008,45 +1008,6 @@ TEST_F(OfficeFixture, ThePickedEntrysFiguresComeFromTheSave) {
     EXPECT_NE(engineDemand, f.contractDemand);
 }
 
-TEST(MegaManagerFigures, PriceSuggestionStepsAndDistrictMeanTransport) {
-    struct Suggestion {
-        std::int64_t transport, fullCost, unitCost, price;
-        bool capped;
-    } suggestions[] = {
-        {0, 3000, 1000, 2150, true},   // W = 4500 > 3000: 1000 x 2.15
-        {0, 1900, 1000, 2850, false},  // W = 2850
-        {0, 2000, 1000, 3000, false},  // W = 3000 is not above 3000
-        {100, 1901, 1000, 2150, true}, // W = 3001.5 -> 3001
-        {-1, 701, 500, 1050, false},   // no carriage anywhere: -1 counts, (700) x 1.5
-        {15, 1000, 999, 1522, false},  // 1522.5 truncated
-    };
-    for (const Suggestion& s : suggestions) {
-        const office::PriceSuggestion got = office::suggestedPrice(s.transport, s.fullCost, s.unitCost);
-        EXPECT_EQ(got.price, s.price) << s.fullCost << "/" << s.unitCost;
-        EXPECT_EQ(got.capped, s.capped) << s.fullCost << "/" << s.unitCost;
-    }
-    struct Step {
-        const char* text;
-        int step;
-        const char* expected;
-    } steps[] = {{"1200", 50, "1250"}, {"30", -50, "-20"}, {"", -50, "-50"},  {"", 50, "50"},
-                 {"12abc", 50, "62"},  {"abc", 50, "50"},  {"-20", 50, "50"}, {"1,500", -50, "-49"},
-                 {"9999999999999999999999", 50, "1000000000000000049"}};
-    for (const Step& s : steps) EXPECT_EQ(office::steppedPrice(s.text, s.step), s.expected) << s.text;
-    using LowHigh = std::vector<std::pair<std::int64_t, std::int64_t>>;
-    struct Mean {
-        LowHigh lowHigh;
-        std::int64_t mean;
-    } means[] = {
-        {{{100, 301}, {-1, -1}, {50, 51}}, 125},  // 200 and 50; the city without carriage left out
-        {{{0, 1}, {3, 4}}, 3},                    // 0.5 truncates to 0 and is left out
-        {{{-1, -1}}, -1},                         // none counts
-        {{}, -1},
-        {{{10, 20}, {11, 20}, {12, 20}}, 15},     // 15 + 15 + 16 = 46 / 3
-    };
-    for (const Mean& m : means) EXPECT_EQ(office::meanTransport(m.lowHigh), m.mean);
-}
-
 TEST_F(MegaManagerFixture, UnofferedVehiclesGetASuggestedPriceAndTheStepButtonsMoveItByFifty) {
     FactoryModCarItem dear = car(7, "Arrow"), plain = car(8, "Brook");
     dear.unitCost = 1000, plain.unitCost = 1000;
@@ -1152,7 +1113,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(0.75f);
     select("List_MM_CarSelection_BranchCarSelection", 2);
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 0.75f);
-    EXPECT_EQ(textOf("Label_MM_BranchSelected_ShippingLockedVal"), "Follows the district's lock");
+    EXPECT_EQ(textOf("Label_MM_BranchSelected_ShippingLockedVal"), "Set by district");
     // The price goes to every branch of the district, not to the city shown before.
     setBox("TextBox_MM_SellFor_SellPrice", "1900");
     w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(0.0f);

@@ -12,7 +12,10 @@
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/ListItem.h"
+#include "gui/Root.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;
@@ -458,7 +461,8 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     gd->exec("UPDATE CarDistro SET MaxDistance = 100 WHERE Car_ID = 902");
     press("Button_Branch_DistributeSelector_District");
     n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
-    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal_District"), fake->formatWord(27090, "100"));
+    // The label gives the distance in the player's units: 100 km are 62 whole miles.
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal_District"), fake->formatWord(14928, "62"));
     price.setText("5200");
     press("Button_BranchMod_CarSelection_AddCar_District");
     EXPECT_EQ(offers(), "2:5200/100/0[] 3:5200/100/0[]");
@@ -745,4 +749,404 @@ TEST_F(BranchWindowsTest, TheReturnKeyPressesTheFocusedWindowsAnswer) {
     EXPECT_EQ(clicks.size(), 4u) << "the marketing window presses nothing";
     // With no visible window in focus the key goes on to the hot keys.
     EXPECT_FALSE(screen->pressDefaultButton());
+}
+
+// The details of a picked vehicle on the tiny world. The Comet (921) is built in city 2 and in
+// Pine (3): this month 10 units for 700 labour + 300 lines + 10 x 500 parts, so 600 a unit; the
+// company's 2,000 of overheads over those 10 units add 200 (full cost 800). Carrying one from
+// Pine to city 2 costs 70 and from city 2 itself nothing. The Drifter (922) has no source.
+class BranchDetailsTest : public BranchSelectorTest {
+protected:
+    void SetUp() override {
+        BranchSelectorTest::SetUp();
+        branchIn(3, 0.5, 0.5, 1915);
+        const std::string turn = std::to_string(gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true) - 1);
+        gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Reserve, "
+                 "CurrentMonth_Build, Unit_Cost) VALUES (9101, 0, 2, 1, 921, 30, 12, 1000), (9102, 0, 3, 1, 921, 8, 0, 1000)");
+        gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, UnitCost, Cost_Labor, "
+                 "Cost_FactoryLines) VALUES (" + turn + ", 2, 921, 10, 500, 700, 300)");
+        gd->exec("UPDATE CompanyList SET COST_LOBBYING = 0, COST_MANAGEMENT = 0, COST_CONSTRUCTION = 0, COST_TURN_RND = 0, "
+                 "COST_TURN_ADMIN = 0, COST_TURN_MARKETING = 0, COST_TURN_EMPLOYEE = 0, COST_TURN_RACING = 0, "
+                 "MonthlyWarrantyExpenses = 0, COST_STORAGE = 2000 WHERE ID = 0");
+        designs({{921, "Comet", "Elm", "Sedan", "Comet", 1000, 1920}, {922, "Drifter", "Oak", "Coupe", "Drifter", 300, 1919}});
+        gd->exec("UPDATE CarInfo SET HistoricalReportsProjectProfits = 12500 WHERE Car_ID = 921");
+        gd->exec("UPDATE CarInfo SET HistoricalReportsProjectProfits = -3000 WHERE Car_ID = 922");
+    }
+    // An offer of the car at the city: price, distance, lock, the month's possible sales and
+    // sales, and its delivery district.
+    void offer(int city, int car, int price, int distance, int lock, int possible, int sold,
+               const std::string& district = "", const std::string& cities = "") {
+        gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+                 "MaxDistance, LockDistance, Possible_Sales, Sold_This_Month, DistrictLock, DistrictName, "
+                 "DistrictCityList) SELECT 0, " + std::to_string(city) + ", " +
+                 std::to_string(gd->getBranch(0, std::to_string(city))) + ", Car_ID, Name, Trim, CarType, " +
+                 std::to_string(price) + ", " + std::to_string(distance) + ", " + std::to_string(lock) + ", " +
+                 std::to_string(possible) + ", " + std::to_string(sold) + ", " + (district.empty() ? "0" : "1") +
+                 ", '" + district + "', '" + cities + "' FROM CarInfo WHERE Car_ID = " + std::to_string(car));
+    }
+    void pickCity(const std::string& vehicle) {
+        press("Button_Branch_DistributeSelector");
+        const char* list = "List_BranchMod_CarSelection_AviableCars";
+        n<gui::List>(list).selectItem(rowOf(list, vehicle));
+    }
+    void pickDistrict(const std::string& vehicle) {
+        openWest();
+        press("Button_Branch_DistributeSelector_District");
+        const char* list = "List_BranchMod_CarSelection_AviableCars_District";
+        n<gui::List>(list).clearSelection();
+        n<gui::List>(list).selectItem(rowOf(list, vehicle));
+    }
+    std::string bare(std::int64_t v) { return fake->formatWord(114, std::to_string(v)); }
+    const gui::TextSegment& segment(const std::string& name) {
+        return n<gui::TextUser>(name).getTextSegments().front();
+    }
+    bool shown(const std::string& name) { return n(name).getVisible(); }
+};
+
+TEST_F(BranchDetailsTest, CityDetailsShowCostsWithTransportSalesAndShipping) {
+    offer(2, 921, 2400, 5000, 1, 40, 25);
+    struct Case {
+        const char* vehicle;
+        std::string type, unitCost, transport, onlyUnit, total, lost, sold, profit, locked, price;
+        gui::ColourValue profitColour;
+    } cases[] = {
+        // No source: no transport either way, the costs alone (nothing built: its unit cost
+        // 300, and the overheads over the Comet's 10 units, 200); not sold, so a proposed price
+        // of (0 + 500) x 1.5 = 750 (not above 3 x 300).
+        {"Oak Drifter", "Coupe", bare(300), fake->getWord(14924) + " / " + fake->getWord(14924), bare(0), bare(500),
+         "0", "0", fake->formatWord(114, "-3,000"), fake->getWord(14918), "750", gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f)},
+        // From city 2 itself 0, from Pine 70; the cheapest is added: 0 + 600 and 0 + 800.
+        {"Elm Comet", "Sedan", bare(1000), bare(0) + " / " + bare(70), bare(600), bare(800), "40", "25",
+         fake->formatWord(114, "12,500"), fake->getWord(14919), "2400", gui::ColourValue::Green},
+    };
+    for (const Case& c : cases) {
+        pickCity(c.vehicle);
+        const std::pair<const char*, std::string> labels[] = {
+            {"VehicleTypeVal", c.type}, {"UnitCosVal", c.unitCost},   {"TransportVal", c.transport},
+            {"OnlyUnitVal", c.onlyUnit}, {"TotalVal", c.total},      {"LostSalesVal", c.lost},
+            {"SaleVal", c.sold},         {"ProfitVal", c.profit},    {"ShippingLockedVal", c.locked}};
+        for (const auto& [key, expected] : labels)
+            EXPECT_EQ(textOf(std::string("Label_BS_BranchSelected_") + key), expected) << c.vehicle << " " << key;
+        EXPECT_EQ(segment("Label_BS_BranchSelected_ProfitVal").colour, c.profitColour) << c.vehicle;
+        EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice"), c.price) << c.vehicle;
+    }
+    // The Comet's 5,000 km are 3,106 whole miles; the set-distance panel has the same figures,
+    // and the distance lock follows the offer.
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal"), fake->formatWord(14928, "3106"));
+    EXPECT_EQ(textOf("Label_SetDistancePanelInfo_SaleVal"), fake->formatWord(3444, "25"));
+    EXPECT_EQ(textOf("Label_SetDistancePanelInfo_LostSalesVal"), fake->formatWord(3444, "40"));
+    EXPECT_TRUE(n<gui::CheckBox>("CheckBox_SDP_Lock").getChecked());
+    // Within 5,000 km: city 2's 30 in reserve and 12 built this month, and Pine's 8.
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingAreaVal"), fake->formatWord(3444, "50"));
+    EXPECT_EQ(textOf("Label_SetDistancePanelInfo_ShippingAreaVal"), fake->formatWord(3444, "50"));
+    // A branch that follows its district's shipping says so before its own lock.
+    gd->exec("UPDATE BranchInfo SET InheritShipping = 1 WHERE Company_ID = 0 AND City_ID = 2");
+    pickCity("Elm Comet");
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingLockedVal"), fake->getWord(14487));
+}
+
+TEST_F(BranchDetailsTest, AnUnsoldVehicleIsProposedAtOneAndAHalfTimesItsCostsCappedAtTwoPointOneFiveTimesItsUnitCost) {
+    // City 2: (0 + 800) x 1.5 = 1,200. The district West: each branch city's (0 + 70) x 0.5 = 35,
+    // so (35 + 800) x 1.5 = 1,252.5, truncated.
+    struct Case {
+        bool district;
+        int unitCost;
+        const char* price;
+        bool capped;
+    } cases[] = {
+        {false, 1000, "1200", false},  // 1,200 is below 3,000
+        {false, 400, "1200", false},   // 1,200 equals 3 x 400: not above
+        {false, 399, "857", true},     // 1,200 above 1,197: 399 x 2.15 = 857.85
+        {true, 1000, "1252", false},
+        {true, 418, "1252", false},    // 1,252 below 1,254
+        {true, 417, "896", true},      // 1,252 above 1,251: 417 x 2.15 = 896.55
+    };
+    for (const Case& c : cases) {
+        gd->exec("UPDATE CarManufactor SET Unit_Cost = " + std::to_string(c.unitCost) + " WHERE Car_ID = 921");
+        if (c.district) pickDistrict("Elm Comet");
+        else pickCity("Elm Comet");
+        const std::string box = c.district ? "TextBox_ModBranch_SellFor_SellPrice_District" : "TextBox_ModBranch_SellFor_SellPrice";
+        EXPECT_EQ(textOf(box), c.price) << c.unitCost;
+        // A capped proposal is written in black, any other in the box's own colour.
+        auto& t = n<gui::TextUser>(box);
+        EXPECT_EQ(segment(box).colour, c.capped ? gui::ColourValue::Black : t.getDefaultColor()) << c.unitCost;
+        EXPECT_EQ(segment(box).font, c.capped ? fake->getFontName(1, 12) : t.getDefaultFont()) << c.unitCost;
+    }
+}
+
+TEST_F(BranchDetailsTest, DistrictDetailsSumTheBranchCitiesAndAverageTheirPositiveTransport) {
+    offer(2, 921, 2400, 5000, 0, 40, 25, "West", "2,3");
+    offer(3, 921, 2600, 3000, 0, 15, 5, "West", "2,3");
+    pickDistrict("Elm Comet");
+    auto label = [&](const std::string& key) { return textOf("Label_BS_BranchSelected_" + key + "_District"); };
+    // Transport 35 (see above): 35 + 600 and 35 + 800; lost 40 + 15, sold 25 + 5; the price and
+    // distance are the branches' means, (2,400 + 2,600) / 2 and (5,000 + 3,000) / 2.
+    EXPECT_EQ(label("TransportVal"), bare(35));
+    EXPECT_EQ(label("OnlyUnitVal"), bare(635));
+    EXPECT_EQ(label("TotalVal"), bare(835));
+    EXPECT_EQ(label("LostSalesVal"), "55");
+    EXPECT_EQ(label("SaleVal"), "30");
+    EXPECT_EQ(label("ProfitVal"), fake->formatWord(114, "12,500"));
+    EXPECT_EQ(label("DistrictLockedVal"), "West");
+    EXPECT_EQ(segment("Label_BS_BranchSelected_DistrictLockedVal_District").font, fake->getFontName(1, 12));
+    EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice_District"), "2500");
+    const float slider = n<gui::ScrollBar>("HScrollBar_ModBranch_SetShippingDistance_District").getPercentage();
+    EXPECT_EQ(worldmap::shippingReach(slider, false), 4000);
+    EXPECT_EQ(n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").getPercentage(), slider) << "mirrored";
+    // Every branch delivers within West: the lock is ticked with West chosen.
+    EXPECT_TRUE(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked());
+    EXPECT_TRUE(shown("Combo_ModBranch_SetShippingDistrict_Custom_District"));
+    EXPECT_EQ(n<gui::ComboBox>("Combo_ModBranch_SetShippingDistrict_Custom_District").getSelectedItem()->getIndex(), 1);
+    EXPECT_EQ(n<gui::ComboBox>("Combo_ModBranch_SetShippingDistrict_Premade_District").getSelectedItem()->getIndex(), 0);
+    EXPECT_EQ(textOf("Label_ModBranch_SetShippingDistrictLock_District"), "");
+
+    // Pine delivers within a district of sixteen letters: the branches differ.
+    gd->exec("UPDATE CarDistro SET DistrictName = 'Sixteen Letters.' WHERE City_ID = 3 AND Car_ID = 921");
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(label("DistrictLockedVal"), fake->getWord(14901));
+    EXPECT_FALSE(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked());
+    EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
+    EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Custom_District"));
+    EXPECT_TRUE(shown("Label_ModBranch_SetShippingDistrictLock_District"));
+    EXPECT_EQ(textOf("Label_ModBranch_SetShippingDistrictLock_District"), fake->getWord(14902));
+    EXPECT_EQ(segment("Label_ModBranch_SetShippingDistrictLock_District").colour, gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f));
+    // Both deliver within it: its name has 16 characters and shrinks to size 10.
+    gd->exec("UPDATE CarDistro SET DistrictName = 'Sixteen Letters.' WHERE Car_ID = 921");
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(label("DistrictLockedVal"), "Sixteen Letters.");
+    EXPECT_EQ(segment("Label_BS_BranchSelected_DistrictLockedVal_District").font, fake->getFontName(1, 10));
+}
+
+TEST_F(BranchDetailsTest, DistrictTransportLeavesOutBranchCitiesThatGetTheVehicleForNothing) {
+    // Built only in city 2 now: city 2 gets it for 0 and is left out, Pine for 70 either way.
+    gd->exec("DELETE FROM CarManufactor WHERE Index_ID = 9102");
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TransportVal_District"), bare(70));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TotalVal_District"), bare(870));
+    // Without the branch in Pine every positive midpoint is gone: no district transport, and
+    // the costs alone; the city shows 0 both ways for the same city.
+    gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 3");
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TransportVal_District"), fake->getWord(14924));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_OnlyUnitVal_District"), bare(600));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TotalVal_District"), bare(800));
+    EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice_District"), "1200");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    pickCity("Elm Comet");
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_TransportVal"), bare(0) + " / " + bare(0));
+}
+
+TEST_F(BranchDetailsTest, AnUnsoldDistrictVehicleStartsAtTheBranchesMeanDistanceOrLeavesTheSliderAlone) {
+    auto& slider = n<gui::ScrollBar>("HScrollBar_ModBranch_SetShippingDistance_District");
+    auto setDistances = [&](int city2, int pine) {
+        gd->exec("UPDATE BranchInfo SET MaxDistance = " + std::to_string(city2) + " WHERE City_ID = 2 AND Company_ID = 0");
+        gd->exec("UPDATE BranchInfo SET MaxDistance = " + std::to_string(pine) + " WHERE City_ID = 3 AND Company_ID = 0");
+    };
+    // Only the branch with a distance counts: 1,000 km, not (1,000 + 0) / 2.
+    setDistances(1000, 0);
+    pickDistrict("Oak Drifter");
+    EXPECT_EQ(worldmap::shippingReach(slider.getPercentage(), false), 1000);
+    EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice_District"), "750");
+    setDistances(0, 0);
+    openWest();
+    press("Button_Branch_DistributeSelector_District");
+    slider.setPercentage(0.3f);
+    const char* list = "List_BranchMod_CarSelection_AviableCars_District";
+    n<gui::List>(list).selectItem(rowOf(list, "Oak Drifter"));
+    EXPECT_FLOAT_EQ(slider.getPercentage(), 0.3f);
+}
+
+TEST_F(BranchDetailsTest, LongNamesShrinkAndAutomaticProductionHidesTheLockAndDistrictRows) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt, BaseName) VALUES "
+             "(931, 0, 0, 'Starlight Coupe', 'Elm', 1, 1, 1, 'Coupe', 900, 20, 1, 0, 0, 1920, 'Starlight'), "
+             "(932, 0, 0, 'Starlight Coupes', 'Elm', 1, 1, 1, 'Coupe', 900, 20, 1, 0, 0, 1920, 'Starlights')");
+    // "1920 Elm Starlight Coupe" has 24 characters, one more makes it size 10.
+    for (const auto& [vehicle, size] : {std::pair<const char*, int>{"Elm Starlight Coupe ", 12}, {"Elm Starlight Coupes", 10}}) {
+        pickCity(vehicle);
+        EXPECT_EQ(segment("Label_BS_BranchSelected_VehicleName").font, fake->getFontName(1, size)) << vehicle;
+    }
+    const char* cityRows[] = {"Label_BS_BranchSelected_ShippingLocked", "Label_BS_BranchSelected_ShippingLockedVal",
+                              "Label_BS_BranchSelected_DistrictLocked", "Label_BS_BranchSelected_DistrictLockedVal"};
+    const char* districtRows[] = {"Label_BS_BranchSelected_DistrictLocked_District",
+                                  "Label_BS_BranchSelected_DistrictLockedVal_District",
+                                  "Combo_ModBranch_SetShippingDistrict_Premade_District",
+                                  "Combo_ModBranch_SetShippingDistrict_Custom_District"};
+    offer(2, 921, 2400, 5000, 0, 40, 25, "West", "2,3");
+    offer(3, 921, 2400, 5000, 0, 40, 25, "West", "2,3");
+    for (bool autoProduce : {true, false}) {
+        gd->autoProduce = autoProduce;
+        pickCity("Elm Comet");
+        for (const char* row : cityRows) EXPECT_EQ(shown(row), !autoProduce) << row;
+        pickDistrict("Elm Comet");
+        for (const char* row : districtRows) EXPECT_EQ(shown(row), !autoProduce) << row;
+        EXPECT_EQ(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked(), !autoProduce);
+    }
+}
+
+TEST_F(BranchDetailsTest, TheDistrictLockShowsTheCombosWithTheViewedCountryProposed) {
+    pickDistrict("Elm Comet");
+    auto& lock = n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District");
+    auto& premade = n<gui::ComboBox>("Combo_ModBranch_SetShippingDistrict_Premade_District");
+    const char* note = "Label_ModBranch_SetShippingDistrictLock_District";
+    EXPECT_FALSE(lock.getChecked());
+    // A custom district is viewed: no country is proposed.
+    premade.selectItem(1);
+    lock.setChecked(true);
+    EXPECT_TRUE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
+    EXPECT_TRUE(shown("Combo_ModBranch_SetShippingDistrict_Custom_District"));
+    EXPECT_FALSE(shown(note));
+    EXPECT_EQ(premade.getSelectedItem()->getIndex(), 0);
+    lock.setChecked(false);
+    EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
+    EXPECT_TRUE(shown(note));
+    // The first country viewed in the district selection is proposed.
+    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(0);
+    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(1);
+    lock.setChecked(true);
+    EXPECT_EQ(premade.getSelectedItem()->getIndex(), 1);
+    // Automatic production: nothing to choose and no note.
+    gd->autoProduce = true;
+    lock.setChecked(false);
+    lock.setChecked(true);
+    EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
+    EXPECT_FALSE(shown(note));
+}
+
+TEST_F(BranchDetailsTest, StepButtonsMoveThePriceByFiftyWithoutBounds) {
+    struct Case {
+        const char *button, *box, *typed, *expected;
+    } cases[] = {
+        {"Button_ModBranch_SellFor_SellPriceDecrease", "TextBox_ModBranch_SellFor_SellPrice", "30", "-20"},
+        {"Button_ModBranch_SellFor_SellPriceDecrease", "TextBox_ModBranch_SellFor_SellPrice", "", "-50"},
+        {"Button_ModBranch_SellFor_SellPriceIncrease", "TextBox_ModBranch_SellFor_SellPrice", "abc", "50"},
+        {"Button_ModBranch_SellFor_SellPriceIncrease", "TextBox_ModBranch_SellFor_SellPrice", "-7", "43"},
+        {"Button_ModBranch_SellFor_SellPriceDistrictIncrease", "TextBox_ModBranch_SellFor_SellPrice_District", "1200", "1250"},
+        {"Button_ModBranch_SellFor_SellPriceDistrictDecrease", "TextBox_ModBranch_SellFor_SellPrice_District", "12x", "-38"},
+    };
+    for (const Case& c : cases) {
+        n<gui::TextBox>(c.box).setText(c.typed);
+        press(c.button);
+        EXPECT_EQ(textOf(c.box), c.expected) << c.button << " on '" << c.typed << "'";
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID > 900"), "0") << "nothing stored";
+}
+
+// What competes with the picked vehicle in the district West (cities 2 and Pine, 3).
+class DistrictCompetitionTest : public BranchDetailsTest {
+protected:
+    void SetUp() override {
+        BranchDetailsTest::SetUp();
+        services->words[4997] = fake->getWord(4997);  // the game's data reads the same catalogue
+    }
+    // A rival's design of the type offered in a city.
+    void rivalOffer(int car, const std::string& name, int city, int price, int sold) {
+        if (value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = " + std::to_string(car)) == "0")
+            gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, "
+                     "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt, CarTypeRating, "
+                     "Rating_Overall) VALUES (" + std::to_string(car) + ", 1, 1, '" + name + "', 'Ash', 1, 1, 1, "
+                     "'Sedan', 900, 20, 1, 0, 0, 1919, 55, 60)");
+        gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
+                 "Sold_This_Month) VALUES (1, " + std::to_string(city) + ", 0, " + std::to_string(car) + ", '" + name +
+                 "', 'Ash', 'Sedan', " + std::to_string(price) + ", " + std::to_string(sold) + ")");
+    }
+    // The list's rows with the column padding folded to single blanks.
+    std::vector<std::string> rows(const char* list = "List_BS_CarSelection_Competition_District") {
+        std::vector<std::string> out;
+        for (gui::ListItem* item : n<gui::List>(list).getItems()) {
+            std::string folded;
+            for (char c : dynamic_cast<gui::TextUser*>(item)->getText())
+                if (c != ' ' || (!folded.empty() && folded.back() != ' ')) folded += c;
+            while (!folded.empty() && folded.back() == ' ') folded.pop_back();
+            out.push_back(folded);
+        }
+        return out;
+    }
+    gui::ColourValue colourOf(int row) {
+        auto* item = dynamic_cast<gui::TextUser*>(n<gui::List>("List_BS_CarSelection_Competition_District").getItem(row));
+        return item->getTextSegments().front().colour;
+    }
+    std::string page() { return textOf("Label_BranchSelected_Competition_District_Page"); }
+};
+
+TEST_F(DistrictCompetitionTest, EachVehicleOnceWithItsMeanPriceAndSummedSalesThenTheUsedVehicles) {
+    gd->exec("UPDATE CarInfo SET CarTypeRating = 71, Rating_Overall = 64 WHERE Car_ID = 921");
+    offer(2, 921, 2400, 5000, 0, 40, 25);
+    offer(3, 921, 2601, 5000, 0, 10, 5);
+    rivalOffer(941, "Wagon", 3, 1800, 30);  // as many as the Comet's 25 + 5: met later, listed later
+    rivalOffer(942, "Bison", 2, 0, 41);     // not priced yet, still listed
+    rivalOffer(943, "Gull", 1, 900, 99);    // outside the district
+    gd->exec("DELETE FROM UsedVehicleSoldThisMonth");
+    gd->exec("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('2-Sedan', 3), ('3-Sedan', 4), "
+             "('1-Sedan', 100), ('2-Coupe', 8)");
+    pickDistrict("Elm Comet");
+    // The Comet: (2,400 + 2,601) / 2 = 2,500 truncated, 25 + 5 = 30 sold; used: 3 + 4.
+    const std::vector<std::string> expected = {
+        "Vehicle Price Sold Type rating Rating Kind",
+        "1919 Ash Bison $0 41 55 60 Sedan",
+        "1920 Elm Comet $2,500 30 71 64 Sedan",
+        "1919 Ash Wagon $1,800 30 55 60 Sedan",
+        "---- Used Sedan vehicles n/a 7 n/a n/a Sedan",
+    };
+    EXPECT_EQ(rows(), expected);
+    // The player's design in yellow, the rivals' and the used vehicles in white.
+    const gui::ColourValue colours[] = {gui::ColourValue::White, gui::ColourValue(1, 1, 0, 1), gui::ColourValue::White,
+                                        gui::ColourValue::White};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(colourOf(i), colours[i - 1]) << i;
+    EXPECT_FALSE(n<gui::List>("List_BS_CarSelection_Competition_District").getItem(0)->isEnabledInTree());
+    EXPECT_EQ(page(), fake->formatWord(13812, 1, 1));
+
+    // A type nobody offers in the district still lists its used row, 0 included.
+    pickDistrict("Oak Drifter");
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows().back(), "---- Used Coupe vehicles n/a 8 n/a n/a Coupe");
+    gd->exec("DELETE FROM UsedVehicleSoldThisMonth");
+    pickDistrict("Oak Drifter");
+    EXPECT_EQ(rows().back(), "---- Used Coupe vehicles n/a 0 n/a n/a Coupe");
+}
+
+TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndOnlyTheDistrictListScrollsSideways) {
+    offer(2, 921, 2400, 5000, 0, 40, 25);
+    pickDistrict("Elm Comet");
+    auto& list = n<gui::List>("List_BS_CarSelection_Competition_District");
+    EXPECT_FLOAT_EQ(list.getItem(0)->getWidth(), 900 * gui::Root::getSingleton().getGUIScale());
+    // A row's text wider than the list shows the district's bar; the city list hides its own.
+    EXPECT_GT(dynamic_cast<gui::ListItem*>(list.getItem(1))->getTextWidth(), list.getWidth());
+    EXPECT_TRUE(list.getHScrollBar()->getVisible());
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    pickCity("Elm Comet");
+    auto& city = n<gui::List>("List_BS_CarSelection_Competition");
+    EXPECT_GT(dynamic_cast<gui::ListItem*>(city.getItem(1))->getTextWidth(), city.getWidth());
+    EXPECT_FALSE(city.getHScrollBar()->getVisible());
+}
+
+TEST_F(DistrictCompetitionTest, PagesTurnWithinBoundsAndAPickStartsAtTheFirst) {
+    // The Comet, 38 rivals and the used row: 40 rows, so a second, empty page.
+    offer(2, 921, 2400, 5000, 0, 40, 25);
+    for (int k = 0; k < 38; ++k) rivalOffer(950 + k, "Rival" + std::to_string(k), 3, 1000, 1);
+    pickDistrict("Elm Comet");
+    EXPECT_EQ(rows().size(), 41u);
+    EXPECT_EQ(page(), fake->formatWord(13812, 1, 2));
+    press("Button_BranchSelected_Competition_District_PageLeft");
+    EXPECT_EQ(page(), fake->formatWord(13812, 1, 2));
+    EXPECT_EQ(rows().size(), 41u);
+    press("Button_BranchSelected_Competition_District_PageRight");
+    EXPECT_EQ(page(), fake->formatWord(13812, 2, 2));
+    EXPECT_EQ(rows().size(), 1u) << "the header only";
+    press("Button_BranchSelected_Competition_District_PageRight");
+    EXPECT_EQ(screen->core().districtBranchCompetitionPage, 2);
+    // A 39th rival: the used row moves to page 2.
+    rivalOffer(990, "Rival38", 3, 1000, 1);
+    press("Button_BranchSelected_Competition_District_PageRight");
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows()[1].rfind("---- ", 0), 0u);
+    // The city list keeps its own page.
+    EXPECT_EQ(screen->core().branchCompetitionPage, 1);
+    const char* list = "List_BranchMod_CarSelection_AviableCars_District";
+    n<gui::List>(list).clearSelection();
+    n<gui::List>(list).selectItem(rowOf(list, "Elm Comet"));
+    EXPECT_EQ(page(), fake->formatWord(13812, 1, 2));
+    EXPECT_EQ(rows().size(), 41u);
 }

@@ -565,7 +565,9 @@ const HelpPlace kHelpPlaces[] = {
      {"Button_Branch_DistributeSelector_Help", "Button_BranchMod_CarSelector_AvailableHeader_Help",
       "Button_ModBranch_SellFor_SellPrice_Help", "Button_BranchMod_Buttons_Help",
       "Button_BranchSelected_CompetitionHeader_Help", "Button_BranchSelectedVehicle_Bottom_Help",
-      "Button_BS_BranchSelected_OnlyUnitVal_Help", "Button_BranchMod_CarSelector_CarTypes_Help"}},
+      "Button_BS_BranchSelected_OnlyUnitVal_Help", "Button_BranchMod_CarSelector_CarTypes_Help",
+      "Button_BS_BranchSelected_TotalCost_Help", "Button_BS_BranchSelected_Transport_Help",
+      "Button_BranchSelectedVehicle_Profit_Help"}},
     {"SetDistancePanel", {"Button_SDP_ShipDist_Help", "Button_SDP_Lock_Help"}},
     {"SetDistancePanelInfo",
      {"Button_SetDistancePanelInfo_ShippingArea_Help", "Button_SetDistancePanelInfo_Sales_Help",
@@ -587,7 +589,9 @@ const HelpPlace kHelpPlaces[] = {
     {"Window_BranchMod_CarSelector_District",
      {"Button_BranchMod_CarSelector_AvailableHeader_District_Help", "Button_BS_BranchSelected_VehicleName_District_Help",
       "Button_BS_BranchSelected_OnlyUnit_District_Help", "Button_ModBranch_SetShippingDistrict_District_Help",
-      "Button_ModBranch_SellFor_SellPrice_District_Help", "Button_BranchMod_CarSelector_CarTypes_District_Help"}},
+      "Button_ModBranch_SellFor_SellPrice_District_Help", "Button_BranchMod_CarSelector_CarTypes_District_Help",
+      "Button_BS_BranchSelected_TotalCost_District_Help", "Button_BranchSelectedVehicle_Profit_District_Help",
+      "Button_ModBranch_SellFor_Check_District_Help", "Button_BS_BranchSelected_CompetitionHeader_District_Help"}},
     {"Panel_BranchView_District",
      {"Button_Branch_View_District_Help", "Button_Branch_QD_HeaderBranch_District_Help",
       "Button_Branch_QD_Dealers_Add_VAL_District_Help", "Button_Branch_DistributeSelector_District_Help"}},
@@ -625,16 +629,13 @@ const HelpPlace kHelpPlaces[] = {
       "Button_DistrictInfo_Fuel_Help", "Button_DistrictInfo_Labor_Skill_Help", "Button_DistrictInfo_Labor_Wage_Help"}},
 };
 
-// Rows whose window, panel or field this map does not have (the district vehicle selector's
-// fields, the district factory resize and a few fields of the city windows): reached by name.
+// Rows whose window, panel or field this map does not have (the district factory resize and
+// a few fields of the city windows): reached by name.
 const std::set<std::string> kHelpWithoutPlace = {
-    "Button_BS_BranchSelected_CompetitionHeader_District_Help", "Button_BS_BranchSelected_TotalCost_District_Help",
-    "Button_BS_BranchSelected_TotalCost_Help", "Button_BS_BranchSelected_Transport_Help",
-    "Button_BranchSelectedVehicle_Profit_District_Help", "Button_BranchSelectedVehicle_Profit_Help",
     "Button_BuildFactory_IdleCost_District_Help", "Button_District_Factory_Expand_Help",
     "Button_District_ResizeFactory_EstHeader_Help", "Button_District_ResizeFactory_FactoryLines_Help",
     "Button_District_ResizeFactory_MonthlyCost_Help", "Button_District_ResizeFactory_ResizeHeader_Help",
-    "Button_District_ResizeFactory_Tech_Help", "Button_ModBranch_SellFor_Check_District_Help",
+    "Button_District_ResizeFactory_Tech_Help",
     "Button_ResizeFactory_IdleCost_District_Help",
 };
 

@@ -324,7 +324,8 @@ TEST_F(WorldMapScreenTest, ABranchSellsAVehicleAtAPriceWithinItsShippingDistance
     list.selectItem(row);
     EXPECT_EQ(textOf("Label_BS_BranchSelected_UnitCosVal"), fake->formatWord(114, "900"));
     n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(0.25f);
-    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal"), fake->formatWord(27090, "5,002"));
+    // 5,002 km in the player's miles: 5,002 x 0.621371 = 3,108.1.
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal"), fake->formatWord(14928, "3108"));
     // An empty or zero price would withdraw the vehicle: refused, nothing stored.
     for (const char* bad : {"", "0", "12.5"}) {
         n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText(bad);
