@@ -11,6 +11,17 @@ gui::Widget* optional(const gui::Widget& scope, const std::string& name) {
     return scope.findWidget(name, false);
 }
 
+std::string firstWidgetMissingFrom(const gui::Widget& shipped, const gui::Widget& layout) {
+    // Components too: a drop-down's entries are named widgets of the sheet.
+    for (const auto& group : {shipped.getChildren(), shipped.getComponents()})
+        for (const gui::Widget* w : group) {
+            if (!w->getName().empty() && !layout.findWidget(w->getName(), false)) return w->getName();
+            std::string missing = firstWidgetMissingFrom(*w, layout);
+            if (!missing.empty()) return missing;
+        }
+    return std::string();
+}
+
 void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int size, const gui::ColourValue& colour,
              int fontType) {
     auto* t = dynamic_cast<gui::TextUser*>(&w);

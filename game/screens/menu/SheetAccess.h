@@ -31,6 +31,10 @@ T& need(const gui::Widget& scope, const std::string& name) {
 
 // A widget whose absence is tolerated (fitting targets the Parts call optional).
 gui::Widget* optional(const gui::Widget& scope, const std::string& name);
+// The first named widget of the shipped sheet that a player's saved layout lacks, empty when
+// it has them all. A saved layout is the shipped sheet of its day with the windows moved, so
+// one saved by an older version lacks what was added since.
+std::string firstWidgetMissingFrom(const gui::Widget& shipped, const gui::Widget& layout);
 
 // White text in the normal font at size, set on a text widget.
 void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,

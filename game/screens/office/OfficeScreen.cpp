@@ -183,15 +183,13 @@ void OfficeScreen::createGUI() {
         sheet_ = gui::Sheet::loadFromFile(standard);
     }
     if (customLayout()) {
-        // A custom layout written before a window was added lacks it: the shipped sheet then serves.
-        for (const char* w : {"Window_EndTurnMenu", "Game_MenuPanel", "Window_SaveGameAs", "SidePanel", "BottomPanel",
-                              "UpperPanel", "Window_MegaManager", "Window_Memos", "Win_Design_Error",
-                              "ListMemo_Priority0", "Label_HotKeys_Locals"})
-            if (!sheet_->findWidget(w, false)) {
-                logMessage(std::string("The custom office layout lacks ") + w + "; the standard layout is used");
-                sheet_ = gui::Sheet::loadFromFile(standard);
-                break;
-            }
+        // A custom layout written before a widget was added lacks it: the shipped sheet then serves.
+        std::unique_ptr<gui::Sheet> shipped = gui::Sheet::loadFromFile(standard);
+        const std::string missing = menu::firstWidgetMissingFrom(*shipped, *sheet_);
+        if (!missing.empty()) {
+            logMessage("The custom office layout lacks " + missing + "; the standard layout is used");
+            sheet_ = std::move(shipped);
+        }
     }
     sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
     gui::Sheet& sh = *sheet_;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "OfficeFixture.h"
+#include "app/CustomLayoutSheet.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/TextUser.h"
@@ -430,6 +431,14 @@ TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindo
     DataFixture::writeFile(custom, moved);
     enterOffice();
     EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 10);
+
+    // The layout as the game keeps it, with every widget of its day: taken as it is.
+    w("Window_EndTurnMenu").setPosition(30, 80);
+    ASSERT_TRUE(saveCustomLayoutSheet(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Office.sheet", custom,
+                                      *screen->sheet()));
+    screen->exit();
+    screen->enter();
+    EXPECT_EQ(w("Window_EndTurnMenu").getPosition().x, 30);
 
     // An older layout without the end-turn window: the shipped sheet serves, every lookup answered.
     screen->exit();

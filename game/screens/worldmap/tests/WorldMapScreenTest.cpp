@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "app/CustomLayoutSheet.h"
 #include "base/TextConversion.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -698,4 +699,27 @@ TEST_F(WorldMapScreenTest, ANewBranchClonesTheSetUpOfTheBranchChosenInItsList) {
     ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
     EXPECT_FALSE(n("Combo_BuildBranch_CloneBranch").getVisible());
     EXPECT_TRUE(n("Button_Branch_Resize_Help").getVisible());
+}
+
+TEST_F(WorldMapScreenTest, AKeptLayoutIsReadFromThePlayersFolderAndAnOlderOneGivesWayToTheShippedSheet) {
+    // The layout as the game keeps it: the shipped sheet with the live windows' places.
+    const std::string shipped = std::string(VT_CONTENT_DIR) + "/media/GuiSheets/WorldMapState.sheet";
+    const std::string custom = user + "Settings/Custom_WorldMapState.sheet";
+    n("Window_Branch").setPosition(20, 70);
+    ASSERT_TRUE(saveCustomLayoutSheet(shipped, custom, *screen->sheet()));
+    fake->layouts.worldmap = true;
+    screen->exit(false);
+    screen->enter();
+    EXPECT_EQ(n("Window_Branch").getPosition().x, 20);
+
+    // Kept before the vehicle selector showed a transport figure: the shipped sheet serves.
+    std::unique_ptr<gui::Sheet> older = gui::Sheet::loadFromFile(custom);
+    gui::Widget* transport = older->findWidget("Label_BS_BranchSelected_TransportVal");
+    transport->getParent()->destroyChild(transport);
+    older->collectGarbage();
+    ASSERT_TRUE(older->saveToFile(custom));
+    screen->exit(false);
+    screen->enter();
+    EXPECT_EQ(n("Window_Branch").getPosition().x, 364);
+    EXPECT_NE(screen->sheet()->findWidget("Label_BS_BranchSelected_TransportVal", false), nullptr);
 }
