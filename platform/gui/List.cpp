@@ -170,6 +170,19 @@ void List::updateItems() {
     updateScroll();
 }
 
+void List::scrollItemIntoView(int index) {
+    ListItem* item = getItem(index);
+    const float maxY = std::max(0.0f, getContentHeight() - getClientRect().height);
+    if (!item || !vBar_->getVisible() || maxY <= 0) return;
+    const float view = getClientRect().height, top = item->getPosition().y, bottom = top + item->getHeight();
+    float y = getScrollOffset().y;
+    if (top < y) y = top;
+    else if (bottom > y + view) y = bottom - view;
+    else return;
+    // The bar's listener moves the rows.
+    vBar_->setPercentage(std::min(1.0f, std::max(0.0f, y / maxY)));
+}
+
 void List::updateScroll() {
     Rect client = getClientRect();
     float maxY = std::max(0.0f, getContentHeight() - client.height);

@@ -43,6 +43,9 @@ public:
 
     float getItemHeight() const { return itemHeight_; }
     void setItemHeight(float height) { itemHeight_ = height > 0 ? height : itemHeight_; }
+    // Scrolls the list by the least that shows the whole row at index; nothing when it is
+    // already in view, outside the list, or when every row fits.
+    void scrollItemIntoView(int index);
     VScrollBar* getVScrollBar() const { return vBar_; }
     HScrollBar* getHScrollBar() const { return hBar_; }
     // Lays the rows out again (after rows were resized or a bar was shown).

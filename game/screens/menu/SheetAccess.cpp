@@ -22,6 +22,15 @@ std::string firstWidgetMissingFrom(const gui::Widget& shipped, const gui::Widget
     return std::string();
 }
 
+void showRowsBelow(gui::List& list, int row) {
+    for (int below = 4; below >= 1; --below)
+        if (list.getItem(row + below)) {
+            list.scrollItemIntoView(row + below);
+            break;
+        }
+    list.scrollItemIntoView(row);
+}
+
 void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int size, const gui::ColourValue& colour,
              int fontType) {
     auto* t = dynamic_cast<gui::TextUser*>(&w);

@@ -52,6 +52,9 @@ void showWindow(gui::Window& w, bool centre = true);
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
 // Binds a list row or drop-down item's wheel to scroll its list.
 void forwardListItemWheel(gui::Widget& item);
+// Scrolls a list so that up to four rows below the picked row show with it: the first row
+// that exists of row + 4 down to row + 1 is brought into view, then the picked row itself.
+void showRowsBelow(gui::List& list, int row);
 // Selected radio button among names tested in order; -1 when none is selected.
 int firstSelected(const gui::Widget& scope, const char* const* names, int count);
 

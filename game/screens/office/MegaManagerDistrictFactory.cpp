@@ -96,6 +96,7 @@ void MegaManager::refreshDistrictFactoryCarList() {
     list.setEnabled(true);
     // The pick is shown for this district's factories, also when it is the one picked before.
     list.selectItem(row);
+    menu::showRowsBelow(list, row);
 }
 
 void MegaManager::showDistrictFactoryCarSelection() {

@@ -205,6 +205,7 @@ void MegaManager::refreshDistrictBranchCarList(const std::string& trigger) {
     }
     showBranchPage();
     list.selectItem(row);
+    menu::showRowsBelow(list, row);
 }
 
 void MegaManager::showDistrictBranchCarSelection() {

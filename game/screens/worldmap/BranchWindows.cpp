@@ -6,6 +6,7 @@
 #include <list>
 #include <set>
 
+#include "app/GuiTextFitting.h"
 #include "app/Units.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -710,6 +711,7 @@ void WorldMapScreen::refreshBranchCarSelector(bool district) {
         int item = 1;
         const bool found = fillBranchCarSelectorPage(district, keep, item);
         list.selectItem(found ? item : 1);
+        menu::showRowsBelow(list, found ? item : 1);
     });
 }
 
@@ -752,14 +754,25 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
         const int first = kCarsPerPage * (carPage_[slot] - 1);
         std::set<std::string> seen;
         int position = 0;
+        bool longClass = false;
         for (const BranchCarStruct& c : cars) {
             if (merged && !seen.insert(mergeKey(c)).second) continue;
-            if (position >= first && position < first + kCarsPerPage)
+            if (position >= first && position < first + kCarsPerPage) {
                 menu::forwardListItemWheel(*list.createTextItem(s_.padTextToWidth(price(c), s1, font) + " " +
                                                                     s_.padTextToWidth(vehicle(c), s2, font) + " " +
                                                                     c.carType,
                                                                 font, gui::ColourValue::White));
+                longClass = longClass || gui::decodeUtf8(c.carType).size() >= 22;
+            }
             ++position;
+        }
+        // The district list scrolls sideways whenever a row is wider than it; the city list
+        // keeps its bar hidden unless a long vehicle class may run past its edge.
+        if (district) {
+            updateListHorizontalScroll(&list);
+            showListHorizontalScrollIfNeeded(&list);
+        } else if (!longClass) {
+            list.getHScrollBar()->hide();
         }
         gui::Widget& label = need(*sheet_, w.pageLabel);
         setText(s_, label, s_.formatWord(13812, carPage_[slot], carPageCount_[slot]));

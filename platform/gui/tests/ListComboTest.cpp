@@ -119,6 +119,34 @@ TEST(GuiLists, OwnScrollBarScrollsRowsAndClipsHitsToTheList) {
     EXPECT_FLOAT_EQ(f.list->getItem(0)->getWidth(), f.list->getClientRect().width);
 }
 
+TEST(GuiLists, ARowScrolledIntoViewMovesTheListByTheLeastThatShowsIt) {
+    Fixture f;
+    f.fill(20);  // rows of 20 in a list 100 high: 5 rows in view, 300 to scroll
+    struct Case {
+        float from;
+        int row;
+        float offset;
+    };
+    const Case cases[] = {
+        {0, 7, 60},       // below the view: its bottom 160 at the view's bottom
+        {0, 4, 0},        // already the last row in view: no move
+        {1, 3, 60},       // above the view (offset 300): its top at the view's top
+        {0.5f, 10, 150},  // in view: no move
+        {0, 19, 300},     // the last row: the bar at its end
+        {0.2f, 25, 60},   // no such row: no move
+    };
+    for (const Case& c : cases) {
+        f.list->getVScrollBar()->setPercentage(c.from);
+        f.list->scrollItemIntoView(c.row);
+        EXPECT_FLOAT_EQ(f.list->getScrollOffset().y, c.offset) << c.row;
+    }
+    // Rows that all fit never scroll.
+    Fixture small;
+    small.fill(3);
+    small.list->scrollItemIntoView(2);
+    EXPECT_FLOAT_EQ(small.list->getScrollOffset().y, 0);
+}
+
 TEST(GuiLists, WheelOverARowRunsItsHandlerElseScrollsTheList) {
     Fixture f;
     f.fill(20);

@@ -1395,5 +1395,9 @@ TEST_F(MegaManagerFixture, TheDistrictListReturnsToTheVehiclePickedLastOnItsPage
         EXPECT_EQ(textOf("Label_MMFactory_Page"), c.districtPage) << c.vehicle;
         EXPECT_EQ(list.getSelection().front()->getIndex(), c.districtRow) << c.vehicle;
         EXPECT_EQ(textOf("Label_MM_CarSelector_SelectedVehicle"), c.vehicle);
+        // Scrolled so that the pick shows.
+        const float top = list.getItem(c.districtRow)->getPosition().y - list.getScrollOffset().y;
+        EXPECT_GE(top, 0) << c.vehicle;
+        EXPECT_LE(top + list.getItem(c.districtRow)->getHeight(), list.getClientRect().height + 0.01f) << c.vehicle;
     }
 }

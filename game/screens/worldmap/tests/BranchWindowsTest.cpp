@@ -656,6 +656,39 @@ TEST_F(BranchSelectorTest, PagesOfFortyTurnWithinBoundsAndARefreshKeepsThePick) 
     EXPECT_EQ(dynamic_cast<gui::TextUser*>(l.getSelection().front())->getText(), picked);
 }
 
+TEST_F(BranchSelectorTest, ARefreshScrollsThePickAndUpToFourRowsBelowItIntoView) {
+    std::vector<Car> cars;
+    for (int i = 0; i < 41; ++i) cars.push_back({1000 + i, "Model", "Elm", "Sedan", "Model", 900, 1800 + i});
+    designs(cars);
+    auto& l = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
+    auto inView = [&](int item) {
+        const float top = l.getItem(item)->getPosition().y - l.getScrollOffset().y;
+        return top >= 0 && top + l.getItem(item)->getHeight() <= l.getClientRect().height + 0.01f;
+    };
+    // Items 0 (the header) to 40 on page 1; the last row in view is pick + 4 where it exists.
+    const std::pair<int, int> cases[] = {{30, 34}, {38, 40}, {3, 7}};
+    for (const auto& [pick, last] : cases) {
+        l.selectItem(pick);
+        choose("Combo_BranchMod_CarSelector_CarTypes", "Sedan");  // a refresh that keeps the pick
+        ASSERT_EQ(l.getSelection().front()->getIndex(), pick);
+        EXPECT_TRUE(inView(pick)) << pick;
+        EXPECT_TRUE(inView(last)) << pick;
+        choose("Combo_BranchMod_CarSelector_CarTypes", fake->getWord(2916));
+    }
+}
+
+TEST_F(BranchSelectorTest, OnlyTheDistrictListScrollsSidewaysForAWideRow) {
+    designs({{931, "Grand Touring Limousine Extended Wheelbase", "Elm", "Sedan", "Grand", 900, 1920}});
+    auto& city = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
+    ASSERT_GT(dynamic_cast<gui::ListItem*>(city.getItem(1))->getTextWidth(), city.getWidth());
+    EXPECT_FALSE(city.getHScrollBar()->getVisible());
+    openWest();
+    press("Button_Branch_DistributeSelector_District");
+    auto& district = n<gui::List>("List_BranchMod_CarSelection_AviableCars_District");
+    ASSERT_GT(dynamic_cast<gui::ListItem*>(district.getItem(1))->getTextWidth(), district.getWidth());
+    EXPECT_TRUE(district.getHScrollBar()->getVisible());
+}
+
 TEST_F(BranchSelectorTest, MergedTrimsShareARowAndArePricedByTheirUnitCosts) {
     designs({{921, "Swift", "Elm", "Sedan", "Swift", 900, 1920},
              {922, "Swift Luxe", "Elm", "Sedan", "Swift", 1200, 1920},
