@@ -19,4 +19,8 @@ std::vector<int> spreadLines(const std::vector<int>& available, int n) {
     return taken;
 }
 
+int linesForShare(float share, int total) {
+    return static_cast<int>(static_cast<double>(share) * total + 1e-4);
+}
+
 }  // namespace production

@@ -9,4 +9,8 @@ namespace production {
 // while it has available lines left: available 3, 1 and 2 with n = 4 give 2, 1 and 1.
 std::vector<int> spreadLines(const std::vector<int>& available, int n);
 
+// The lines a lines bar at share (0 to 1) gives out of total: share x total, truncated. A bar
+// set to k / total gives k lines back, though single precision may land a hair below k.
+int linesForShare(float share, int total);
+
 }  // namespace production

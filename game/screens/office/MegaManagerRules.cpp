@@ -53,7 +53,7 @@ Terms termsOf(const LineSetUp& s, BuildPlace place) {
 }  // namespace
 
 int assignedLines(const LineSetUp& s) {
-    return static_cast<int>(s.linesPosition * static_cast<float>(s.ownLines + s.freeLines));
+    return production::linesForShare(s.linesPosition, s.ownLines + s.freeLines);
 }
 
 std::int64_t monthlyBuild(const LineSetUp& s, BuildPlace place) {
@@ -180,7 +180,7 @@ DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, f
         open.push_back(f.ownLines);
         d.capacity += f.ownLines;
     }
-    d.lines = static_cast<int>(linesPosition * static_cast<float>(d.capacity));
+    d.lines = production::linesForShare(linesPosition, d.capacity);
     d.given = production::spreadLines(open, d.lines);
     for (size_t i = 0; i < factories.size(); ++i) {
         LineSetUp s = factories[i];

@@ -278,7 +278,7 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
         }
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines").getPercentage();
         const float p = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed").getPercentage();
-        const int n = static_cast<int>(share * static_cast<float>(A));
+        const int n = production::linesForShare(share, A);
         const std::vector<int> given = production::spreadLines(available, n);
         std::int64_t total = 0;
         struct Write {

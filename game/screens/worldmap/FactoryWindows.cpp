@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "data/production/LineSpread.h"
 #include "gui/Image.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
@@ -487,7 +488,7 @@ void WorldMapScreen::onProductionBars() {
         const int total = use.lines + use.freeLines;
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines").getPercentage();
         const float speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").getPercentage();
-        const int n = static_cast<int>(share * static_cast<float>(total));
+        const int n = production::linesForShare(share, total);
         setText(s_, need(sh, "Label_FactoryMod_LinesHeader"), s_.formatWord(14971, n));
         setText(s_, need(sh, "Label_FactoryMod_CarSelector_Lines"), s_.formatWord(2214, total - n), 14);
         int capacity = 0;
@@ -521,7 +522,7 @@ void WorldMapScreen::makeProductionChanges() {
         const int total = use.lines + use.freeLines;
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines").getPercentage();
         const float speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").getPercentage();
-        const int n = static_cast<int>(share * static_cast<float>(total));
+        const int n = production::linesForShare(share, total);
         const ProductionInputs in = productionInputsFor(data_, *id, row);
         const int capacity = productionCapacity(in, speed, n);
         std::int64_t amount = capacity;

@@ -19,3 +19,16 @@ TEST(DistrictLineSpread, LinesGoOneAtATimeInPassesOverTheFactories) {
     };
     for (const Row& r : rows) EXPECT_EQ(production::spreadLines(r.available, r.n), r.given) << r.n;
 }
+
+TEST(DistrictLineSpread, ABarSetToSomeLinesGivesThoseLinesBack) {
+    struct Row {
+        float share;
+        int total, lines;
+    } rows[] = {
+        {13.0f / 22, 22, 13},  // in single precision 13 / 22 x 22 is a hair below 13
+        {7.0f / 23, 23, 7},   {14.0f / 23, 23, 14}, {15.0f / 29, 29, 15},
+        {0.5f, 3, 1},           // a bar between steps: truncated
+        {0.99f, 5, 4},          {1, 5, 5},           {0, 5, 0},           {0.7f, 0, 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(production::linesForShare(r.share, r.total), r.lines) << r.share << " " << r.total;
+}

@@ -143,6 +143,16 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     EXPECT_TRUE(shown("Panel_MM_Production"));
 }
 
+TEST_F(MegaManagerFixture, APickedVehicleShowsTheLinesItHas) {
+    // 13 of 22 lines: the bar at 13 / 22 must read back as 13, not a line short.
+    mm().factoryCars = {car(7, "Arrow")};
+    mm().use[7] = {13, 9, 0.5f, 600};
+    enterMega();
+    press("Button_MM_RightArrow");
+    EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 13");
+    EXPECT_EQ(textOf("Label_MM_CarSelector_Lines"), "Free lines: 9");
+}
+
 TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheSetUp) {
     mm().factoryCars = {car(7, "Arrow"), car(8, "Brook")};
     mm().use[7] = {3, 5, 0.5f, 600};
