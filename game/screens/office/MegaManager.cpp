@@ -586,6 +586,9 @@ void MegaManager::setPlain(const std::string& name, const std::string& text, boo
 // Fits the two sliders to the typed amount: the speed first, then, when full speed is not
 // enough, the lines. Their changes run the preview, which rewrites the box. False when the
 // text is not a plain whole number.
+// The amount box takes the typed keys again once the bars have moved for it.
+void MegaManager::focusAmount() { sheet_.setKeyboardListener(&need(sheet_, "TextBox_MM_Production_Amount")); }
+
 bool MegaManager::fitProductionAmount() {
     if (selected_.carId <= 0) return true;
     std::int64_t typed = 0;
@@ -598,6 +601,7 @@ bool MegaManager::fitProductionAmount() {
         lines.setPercentage(0);
         speed.setPercentage(0);
         need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText("0");
+        focusAmount();
         return true;
     }
     LineSetUp full = s;
@@ -607,6 +611,7 @@ bool MegaManager::fitProductionAmount() {
         lines.setPercentage(1);
         speed.setPercentage(1);
         need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(most));
+        focusAmount();
         return true;
     }
     if (s.ownLines + s.freeLines == 0 || monthlyBuild(s, BuildPlace::SpeedSlider) == typed) return true;
@@ -627,6 +632,7 @@ bool MegaManager::fitProductionAmount() {
     lines.setPercentage(t.linesPosition);
     quiet_ = false;
     speed.setPercentage(t.speed);
+    focusAmount();
     return true;
 }
 

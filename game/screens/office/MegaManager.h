@@ -94,6 +94,7 @@ private:
     void showFactoryWarning();
     void applyProduction();
     bool fitProductionAmount();
+    void focusAmount();
     // Branch panel.
     void fillBranchPanel();
     void showBranchPage();

@@ -225,6 +225,7 @@ bool MegaManager::fitDistrictAmount() {
     linesBar.setPercentage(share(bars.lines));
     quiet_ = false;
     speedBar.setPercentage(bars.speed);
+    focusAmount();
     return true;
 }
 

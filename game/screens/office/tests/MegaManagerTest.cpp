@@ -205,11 +205,17 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     ASSERT_EQ(fitted.size(), 2u);
     EXPECT_NE(fitted[0].find(",600,4,0.35"), std::string::npos) << fitted[0];
     // Too much for every line at full speed: both sliders go to their right end.
+    screen->sheet()->setKeyboardListener(nullptr);
     setBox("TextBox_MM_Production_Amount", "999999");
     press("Button_MM_Production_AmountApply");
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getPercentage(), 1.0f);
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").getPercentage(), 1.0f);
     EXPECT_TRUE(calls().empty());
+    // The box takes the keys again once the bars moved for it, and keeps them unmoved.
+    EXPECT_EQ(screen->sheet()->getKeyboardListener(), &w("TextBox_MM_Production_Amount"));
+    screen->sheet()->setKeyboardListener(nullptr);
+    press("Button_MM_Production_AmountApply");
+    EXPECT_EQ(screen->sheet()->getKeyboardListener(), nullptr);
     // A write the factory did not take is reported, not played as a success.
     mm().failWrites = true;
     w("Win_Design_Error").hide();
@@ -1327,6 +1333,7 @@ TEST_F(MegaManagerFixture, ATypedAmountMovesTheDistrictsBarsUntilItIsBuilt) {
     EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "633");
     EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 3");
     EXPECT_NEAR(speed.getPercentage(), 0.5f, 0.0001f);
+    EXPECT_EQ(screen->sheet()->getKeyboardListener(), &w("TextBox_MM_Production_Amount"));
     // Above the most: every line at full speed, (420.116 + 1) x 2 + (420.116 + 1) x 5 = 842 + 2105.
     apply("999999");
     EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "2947");
