@@ -208,6 +208,11 @@ TEST_F(MapTutorialTest, WithTutorialsOffNothingMoves) {
 
 TEST_F(MapTutorialTest, TheStepPageStaysInFrontOfTheSelectorItIsAbout) {
     startMap();
+    const auto order = [&](const char* name) {
+        const auto& z = screen->sheet()->getWindowsInZOrder();
+        return std::find(z.begin(), z.end(), screen->sheet()->getWindow(name)) - z.begin();
+    };
+    const auto top = [&] { return screen->sheet()->getWindowsInZOrder().back()->getName(); };
     screen->selectCity("2");
     press("Button_CityInfo_Factories");
     pickProduction(1);
@@ -217,10 +222,28 @@ TEST_F(MapTutorialTest, TheStepPageStaysInFrontOfTheSelectorItIsAbout) {
     n<gui::Window>("Window_Factory").show();
     n<gui::Window>("Window_Factory").bringToFront();
     screen->update();
-    const auto order = [&](const char* name) {
-        const auto& z = screen->sheet()->getWindowsInZOrder();
-        return std::find(z.begin(), z.end(), screen->sheet()->getWindow(name)) - z.begin();
-    };
-    EXPECT_GT(order("Window_TutorialNormal"), order("Window_FactoryMod_CarSelector"));
+    EXPECT_EQ(top(), "Window_TutorialNormal");
     EXPECT_GT(order("Window_FactoryMod_CarSelector"), order("Window_Factory"));
+    // A warning stays above them.
+    n<gui::Window>("Window_Warning").show();
+    n<gui::Window>("Window_Factory").bringToFront();
+    screen->update();
+    EXPECT_EQ(top(), "Window_Warning");
+    n("Window_Warning").hide();
+
+    // The closing page over the branch's selector.
+    n("Window_FactoryMod_CarSelector").hide();
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    pickBranchVehicle("2500");
+    press("Button_BranchMod_CarSelection_AddCar");
+    ASSERT_EQ(mapStep(), 208);
+    n<gui::Window>("Window_BranchMod_CarSelector").bringToFront();
+    screen->update();
+    EXPECT_EQ(top(), "Window_TutorialNormal");
+    // With tutorials off the frame leaves the order alone.
+    fake->video.tutorials = false;
+    n<gui::Window>("Window_BranchMod_CarSelector").bringToFront();
+    screen->update();
+    EXPECT_EQ(top(), "Window_BranchMod_CarSelector");
 }
