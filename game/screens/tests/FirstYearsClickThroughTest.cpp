@@ -410,7 +410,7 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
         if (host->listener == worldMap && worldMap->screen()->pendingCountdown() == 0) {
             for (gui::Window* w : mapSheet()->getWindows())
                 if (w->getVisible() && w->getName().rfind("Window_", 0) == 0) w->hide();
-            click(mapSheet(), "Button_Return_Office");
+            click(mapSheet(), "Button_UpperPanel_OpenOffice");
         }
         return false;
     };

@@ -99,7 +99,10 @@ void WorldMapScreen::openBranchWindow() {
         need(sh, "Button_Branch_Build").setVisible(!has);
         if (has) showBranchView();
         else showBranchBuildPanel();
-        if (has) core_->offerTutorial(MapTutorial::Branch);
+        if (has && core_->mainTutorialAt(205)) core_->continueMainTutorial(true);
+        else if (has) core_->offerTutorial(MapTutorial::Branch);
+        // Opened in a city without a branch before the lines were set: the tutorial says where to go.
+        else if (core_->mainTutorialAt(204)) core_->mainTutorialWarning(10130, 1221, true, false);
     });
 }
 
@@ -572,12 +575,15 @@ void WorldMapScreen::openBranchCarSelector() {
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_BranchMod_CarSelector");
-        need(sh, "Window_Branch").hide();
         menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
         clearBranchCarDetails(false);
         refreshBranchCarSelector();
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
+        // The tutorial moves on before the branch window goes, whose closing would
+        // otherwise step it back.
+        if (core_->mainTutorialAt(206)) core_->continueMainTutorial(true);
+        need(sh, "Window_Branch").hide();
     });
 }
 
@@ -993,10 +999,14 @@ int WorldMapScreen::pickedBranchCarRow(bool district) {
     return -1;
 }
 
+bool WorldMapScreen::sellPrice(bool district, std::int64_t& price) {
+    const std::string typed = need<gui::TextBox>(*sheet_, selectorOf(district).price).getText();
+    return parseAmount(typed, price) && typed.find('.') == std::string::npos && price >= 1;
+}
+
 bool WorldMapScreen::typedSellPrice(bool district, std::int64_t& price) {
     // An empty, zero or unreadable price would withdraw the vehicle: it is refused instead.
-    const std::string typed = need<gui::TextBox>(*sheet_, selectorOf(district).price).getText();
-    if (parseAmount(typed, price) && typed.find('.') == std::string::npos && price >= 1) return true;
+    if (sellPrice(district, price)) return true;
     errorWindow(s_.getWord(27092));
     s_.playSound("Error");
     return false;
@@ -1006,8 +1016,14 @@ void WorldMapScreen::addBranchCar(bool everywhere) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         const int index = pickedBranchCarRow(false);
+        if (index < 0) return;
         std::int64_t price = 0;
-        if (index < 0 || !typedSellPrice(false, price)) return;
+        // In the tutorial an empty or unreadable price gets the tutorial's own warning in
+        // place of the usual refusal; either way nothing is added.
+        if (core_->mainTutorialAt(207) ? !sellPrice(false, price) : !typedSellPrice(false, price)) {
+            if (core_->mainTutorialAt(207)) core_->continueMainTutorial(false);
+            return;
+        }
         const bool merged = mergingTrims(false);
         const BranchCarStruct picked = branchCars_[static_cast<size_t>(index)];
         const float p = need<gui::ScrollBar>(sh, kCitySelector.distanceBar).getPercentage();
@@ -1049,6 +1065,7 @@ void WorldMapScreen::addBranchCar(bool everywhere) {
         } else {
             logAction(0, s_.formatWord(17094, vehicle, data_.getCityNameFromID(cityId()), shown), "", "whiteCheck.png");
         }
+        if (core_->mainTutorialAt(207)) core_->continueMainTutorial(true);
         refreshBranchCarSelector();
         s_.playSound("Success");
     });

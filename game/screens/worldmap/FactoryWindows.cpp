@@ -85,6 +85,7 @@ void WorldMapScreen::openFactoryWindow() {
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (id && *id != 0) showFactoryView();
         else showFactoryBuildPanel();
+        if (core_->mainTutorialAt(202)) core_->continueMainTutorial(data_.hasFactory(cityId()));
     });
 }
 
@@ -396,7 +397,6 @@ void WorldMapScreen::openProductionWindow() {
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_FactoryMod_CarSelector");
-        need(sh, "Window_Factory").hide();
         menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
         productionLists_->cityPage = 1;
         productionLists_->fillFilters(false);
@@ -407,6 +407,10 @@ void WorldMapScreen::openProductionWindow() {
         productionLists_->showPicked(nullptr, false);
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
+        // The tutorial moves on before the factory window goes, whose closing would
+        // otherwise step it back.
+        if (core_->mainTutorialAt(203)) core_->continueMainTutorial(true);
+        need(sh, "Window_Factory").hide();
     });
 }
 
@@ -534,6 +538,13 @@ void WorldMapScreen::makeProductionChanges() {
         }
         // The lines cannot make more than their capacity.
         if (amount > capacity) amount = capacity;
+        // The tutorial asks for lines; without any it warns and the change is still made.
+        if (core_->mainTutorialAt(204)) {
+            core_->continueMainTutorial(n > 0);
+            if (n > 0)
+                for (const char* front : {"Window_CityInfo", "Window_FactoryMod_CarSelector", "Window_TutorialNormal"})
+                    need<gui::Window>(sh, front).bringToFront();
+        }
         const int staff = productionStaff(in, speed, n, static_cast<int>(amount));
         data_.setFactoryCarProduction(0, cityId(), static_cast<int>(*id), row.carId, row.chassisId, row.engineId,
                                       row.gearboxId, static_cast<int>(row.manufacturingRequirement), 0, staff, 0,

@@ -161,6 +161,11 @@ void MapCore::centreMapWindows() {
 bool MapCore::tutorialLocksTools() {
     if (!s_.settings().tutorials || s_.tutorialStep() == -1) return false;
     if (static_cast<unsigned>(tutorialStep) > 299u) return false;
+    showTutorialLock();
+    return true;
+}
+
+void MapCore::showTutorialLock() {
     guiGuarded([&] {
         auto& w = need<gui::Window>(*screen_.sheet(), "Win_Design_Error");
         menu::setTitle(s_, w, s_.getWord(1221));
@@ -169,7 +174,6 @@ bool MapCore::tutorialLocksTools() {
         menu::showWindow(w);
     });
     s_.playSound("Error");
-    return true;
 }
 
 void MapCore::applyMapMode(const std::string& widget) {

@@ -81,6 +81,26 @@ public:
     void districtTutorialTo(int step);
     // The district selection closed: an offered or running districting tutorial ends.
     void endDistrictTutorial();
+
+    // ---- the main tutorial's chapter on the map (the pages 200 to 207) ----
+    // Entering the map: the map takes over the tutorial's step; at 200 the chapter's first
+    // page shows and the map waits for 201.
+    void enterMainTutorial();
+    // True while tutorials are on and the map waits for that step.
+    bool mainTutorialAt(int step) const;
+    // The hook of the step the map waits for: with done, its clip, its page and the next
+    // step (the last page hands the tutorial back to the office); without, its warning.
+    void continueMainTutorial(bool done);
+    // A main-tutorial warning in the warning window (title: a word, 0 none); with hidePage
+    // the step's page and frames go.
+    void mainTutorialWarning(int word, int title, bool hidePage, bool errorSound);
+    // While the chapter waits for the player between 201 and 206 the office stays closed,
+    // with the message; true when it refused.
+    bool mainTutorialKeepsMap();
+    // Every frame: the frames pulse, and the step's page stays over the selector it is about.
+    void tutorialFrame();
+
+    // The world-map tutorial step: -1 none; in the main tutorial the NEXT step to show.
     int tutorialStep = -1;
     bool tutorialActive[4] = {false, false, false, false};
     bool tutorialOffered[4] = {false, false, false, false};
@@ -151,6 +171,10 @@ public:
 private:
     void bindPanels();
     void tutorialStepTo(int step);
+    // The message of a tutorial step that keeps the map tools (or the office) closed.
+    void showTutorialLock();
+    // Whether one of the four tutorial frames is on screen.
+    bool framesShown() const;
     void finishTutorial(MapTutorial which);
     int concerned() const;
 

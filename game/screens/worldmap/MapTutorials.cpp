@@ -1,6 +1,7 @@
 // The world map's window tutorials (branch, factory, marketing and districts): the
 // offer window's three answers, the step window's Go button, a tutorial ended when its
 // window closes, and the main tutorial stepped back when the window of its step closes.
+#include <iterator>
 #include <string>
 
 #include "base/Log.h"
@@ -63,7 +64,105 @@ const MainStepWindow kMainStepWindows[] = {
     {"Window_BranchMod_CarSelector", 207, 205},
 };
 
+// The main tutorial's chapter on the map. The map waits for `step` (MapCore::tutorialStep
+// holds it); its hook plays the clip, shows that page and waits for the next step. When the
+// player is in the wrong place the hook shows the warning instead and the step stays.
+struct MainStep {
+    int step;
+    int clip;      // "MT_TA-<step>-<clip>.ogg"
+    int warning;   // 0: the hook cannot fail
+    int title;     // the warning's title (0: none)
+    bool hidesPage;
+    bool errorSound;
+};
+
+const MainStep kMainSteps[] = {
+    {200, 32, 0, 0, false, false},         // the map entered
+    {201, 33, 10003, 1221, false, false},  // the head office city picked
+    {202, 34, 10129, 1221, true, false},   // its factory window opened
+    {203, 35, 0, 0, false, false},         // the production window opened
+    {204, 36, 10079, 0, false, true},      // lines assigned with Make changes
+    {205, 37, 0, 0, false, false},         // the branch window opened
+    {206, 38, 0, 0, false, false},         // the branch's vehicle selector opened
+    {207, 39, 10080, 0, false, true},      // a vehicle added at a price
+};
+
+// The office's tutorial step that follows the map's chapter.
+constexpr int kBackInTheOffice = 95;
+
+const MainStep* mainStep(int step) {
+    for (const MainStep& m : kMainSteps)
+        if (m.step == step) return &m;
+    return nullptr;
+}
+
 }  // namespace
+
+void MapCore::enterMainTutorial() {
+    tutorialStep = s_.tutorialStep();
+    if (mainTutorialAt(200)) continueMainTutorial(true);
+}
+
+bool MapCore::mainTutorialAt(int step) const { return s_.settings().tutorials && tutorialStep == step; }
+
+void MapCore::continueMainTutorial(bool done) {
+    const MainStep* m = mainStep(tutorialStep);
+    if (!m || !s_.settings().tutorials) return;
+    if (!done) {
+        if (m->warning) mainTutorialWarning(m->warning, m->title, m->hidesPage, m->errorSound);
+        return;
+    }
+    s_.playTutorialVoice("MT_TA-" + std::to_string(m->step) + "-" + std::to_string(m->clip) + ".ogg",
+                         s_.tutorialAutoPlay());
+    tutorialStepTo(m->step);
+    tutorialStep = m->step + 1;
+    if (m->step == kMainSteps[std::size(kMainSteps) - 1].step) s_.setTutorialStep(kBackInTheOffice);
+}
+
+void MapCore::mainTutorialWarning(int word, int title, bool hidePage, bool errorSound) {
+    gui::Sheet& sh = *screen_.sheet();
+    guiGuarded([&] {
+        menu::setTitle(s_, need<gui::Window>(sh, "Window_Warning"), title ? s_.getWord(title) : std::string());
+        menu::showWarning(s_, sh, s_.getWord(word), 12);
+    });
+    if (hidePage) s_.showWorldMapTutorialStep(0, &sh);
+    if (errorSound) s_.playSound("Error");
+}
+
+bool MapCore::mainTutorialKeepsMap() {
+    if (!s_.settings().tutorials || s_.tutorialStep() == -1 || tutorialStep < 201 || tutorialStep > 206) return false;
+    showTutorialLock();
+    return true;
+}
+
+bool MapCore::framesShown() const {
+    for (const char* f : {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed", "Image_Tutorial_HighlightGreen",
+                          "Image_Tutorial_HighlightBlue"})
+        if (gui::Widget* w = screen_.sheet()->findWidget(f); w && w->getVisible()) return true;
+    return false;
+}
+
+void MapCore::tutorialFrame() {
+    if (!s_.settings().tutorials || !screen_.sheet()) return;
+    gui::Sheet& sh = *screen_.sheet();
+    s_.pulseTutorialHighlights(&sh);
+    if (!framesShown() || s_.tutorialStep() == -1 || static_cast<unsigned>(tutorialStep) > 299u) return;
+    auto shown = [&](const char* name) {
+        gui::Widget* w = sh.findWidget(name);
+        return w && w->getVisible();
+    };
+    auto raise = [&](const char* name) {
+        if (auto* w = dynamic_cast<gui::Window*>(sh.findWidget(name))) w->bringToFront();
+    };
+    // The page about the lines stays over the production window, the closing page over the
+    // branch's selector; a warning stays over both.
+    if (tutorialStep == 205 && shown("Window_FactoryMod_CarSelector")) {
+        raise("Window_FactoryMod_CarSelector");
+        raise("Window_TutorialNormal");
+    }
+    if (tutorialStep == 208 && shown("Window_BranchMod_CarSelector")) raise("Window_TutorialNormal");
+    if (shown("Window_Warning")) raise("Window_Warning");
+}
 
 int MapCore::concerned() const {
     for (int i = 0; i < 4; ++i)
@@ -249,12 +348,7 @@ void MapCore::refreshTutorialHighlights(const std::string& window) {
         s_.highlightWorldMapTutorialStep(tutorialStep, &sh);
         return;
     }
-    if (!s_.settings().tutorials) return;
-    bool framed = false;
-    for (const char* f : {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed", "Image_Tutorial_HighlightGreen",
-                          "Image_Tutorial_HighlightBlue"})
-        if (gui::Widget* w = sh.findWidget(f); w && w->getVisible()) framed = true;
-    if (!framed) return;
+    if (!s_.settings().tutorials || !framesShown()) return;
     for (const MainStepWindow& m : kMainStepWindows)
         if (window == m.window && tutorialStep == m.mapStep) s_.highlightWorldMapTutorialStep(m.mapStep - 1, &sh);
 }

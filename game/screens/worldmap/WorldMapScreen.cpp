@@ -114,6 +114,7 @@ void WorldMapScreen::enter() {
     sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
     createGUI();
     refreshCityMarkers();
+    core_->enterMainTutorial();
 }
 
 void WorldMapScreen::exit(bool shuttingDown) {
@@ -128,6 +129,7 @@ void WorldMapScreen::exit(bool shuttingDown) {
 }
 
 void WorldMapScreen::update() {
+    core_->tutorialFrame();
     if (countdown_ > 0) {
         --countdown_;
         if (countdown_ == 1) {
@@ -213,7 +215,9 @@ void WorldMapScreen::createGUI() {
     // Upper panel, game menu and saves.
     click("Button_Open_Game_MenuPanel", [this](const std::string&) { toggleGameMenu(); });
     click("Button_GameMenu_Return", [this](const std::string&) { toggleGameMenu(); });
-    click("Button_Return_Office", [this](const std::string&) { requestScreen("OfficeState"); });
+    click("Button_UpperPanel_OpenOffice", [this](const std::string&) {
+        if (!core_->mainTutorialKeepsMap()) requestScreen("OfficeState");
+    });
     click("Button_GameMenu_Save", [this](const std::string&) {
         savingMessage();
         if (gameMenuOpen_) toggleGameMenu();
@@ -477,6 +481,8 @@ void WorldMapScreen::showCityInfo() {
         readCity(selectedCity_, city_);
         w.show();
         w.bringToFront();
+        // The tutorial goes on in the head office city, where the company has both.
+        if (core_->mainTutorialAt(201)) core_->continueMainTutorial(data_.hasFactory(cityId()) && data_.hasBranch(cityId()));
         // A missing flag or picture shows nothing; the window stays usable.
         need<gui::Image>(w, "Image_CityInfo_Flag").setImage(f[0]);
         need<gui::Image>(w, "Image_CityInfo_City").setImage(f[1]);

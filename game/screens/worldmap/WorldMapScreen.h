@@ -225,6 +225,8 @@ private:
     std::vector<size_t> pickedBranchCarGroup(bool district, size_t picked);
     // The typed sell price of the selector; false (with the message) when it is no price.
     bool typedSellPrice(bool district, std::int64_t& price);
+    // The same without the message: false when the box holds no whole price above zero.
+    bool sellPrice(bool district, std::int64_t& price);
     void fillShippingDistrictCombos();
     void clearBranchCarDetails(bool district);
     // The district lock and its combos on the picked record's delivery district, or the note

@@ -11,7 +11,7 @@ const TextRow kWorldMapTexts[] = {
     // Panels, map modes, zoom.
     text("Label_TopPanel_Label", 27013, kFont14),
     text("Button_Open_Game_MenuPanel", 37),
-    text("Button_Return_Office", 27010),
+    text("Button_UpperPanel_OpenOffice", 27010),
     text("Button_UpperPanel_Maps", 27011),
     text("Button_UpperPanel_Districts", 27130),
     text("Button_MapPopulation", 2275),

@@ -469,7 +469,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
          }},
         {"back to the office", [&] {
              if (host->listener == office) return true;
-             if (worldMap->screen()->pendingCountdown() == 0) click(mapSheet(), "Button_Return_Office");
+             if (worldMap->screen()->pendingCountdown() == 0) click(mapSheet(), "Button_UpperPanel_OpenOffice");
              return false;
          }},
     };

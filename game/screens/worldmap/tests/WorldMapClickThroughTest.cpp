@@ -347,6 +347,28 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              return count("SELECT SellPrice FROM CarDistro WHERE Car_ID = 90001 AND Company_ID = 0 AND City_ID = " +
                           city) == 2450;
          }},
+        {"a main tutorial page", [&] {
+             // The main tutorial waiting for the head office's factory window: opening it
+             // shows the page about production, its frame on Produce.
+             worldmap::MapCore& core = worldMap->screen()->core();
+             widget("Window_BranchMod_CarSelector")->hide();
+             widget("Window_Branch")->hide();
+             if (!visible(mapSheet(), "Window_CityInfo")) return false;
+             const bool tutorials = of->settings.tutorials;
+             of->settings.tutorials = true;
+             of->setTutorialStep(200);
+             core.tutorialStep = 202;
+             click(mapSheet(), "Button_CityInfo_Factories");
+             const bool shown = core.tutorialStep == 203 && visible(mapSheet(), "Window_TutorialNormal") &&
+                                visible(mapSheet(), "Image_Tutorial_HighlightRed");
+             if (shown) screenshot("WorldMap_MainTutorial.png");
+             core.tutorialStep = -1;
+             of->setTutorialStep(-1);
+             OF::getSingletonPtr()->tutorial->showWorldMapStep(-1, *mapSheet());
+             widget("Window_Factory")->hide();
+             of->settings.tutorials = tutorials;
+             return shown;
+         }},
         {"the branch's owner marques", [&] {
              widget("Window_BranchMod_CarSelector")->hide();
              if (!data->createNewMarque(0, "Aster Motors", "a.dds", 0)) return false;
@@ -486,7 +508,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
          }},
         {"back to the office", [&] {
              if (host->listener == office) return true;
-             if (worldMap->screen()->pendingCountdown() == 0) click(mapSheet(), "Button_Return_Office");
+             if (worldMap->screen()->pendingCountdown() == 0) click(mapSheet(), "Button_UpperPanel_OpenOffice");
              return false;
          }},
     };
@@ -515,7 +537,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     for (const char* line : {"Entering WorldMapState...", "Leaving WorldMapState..."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_Wars.png",
-                             "WorldMap_TutorialStep.png", "WorldMap_FactoryBuild.png",
+                             "WorldMap_TutorialStep.png", "WorldMap_MainTutorial.png", "WorldMap_FactoryBuild.png",
                              "WorldMap_BranchBuild.png", "WorldMap_Marketing.png", "WorldMap_DragBox.png",
                              "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_SaveAs.png",
                              "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png"})

@@ -389,7 +389,7 @@ TEST_F(WorldMapScreenTest, SaveAsTakesOnlyPlainNamesAndTheOfficeIsTwoFramesAway)
     EXPECT_TRUE(os::fileExists(user + "SaveGames/Second Map.db"));
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Second Map"));
 
-    press("Button_Return_Office");
+    press("Button_UpperPanel_OpenOffice");
     screen->update();
     EXPECT_TRUE(fake->states.empty());
     screen->update();
