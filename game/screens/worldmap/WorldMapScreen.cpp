@@ -712,14 +712,24 @@ bool WorldMapScreen::typing() const {
 }
 
 void WorldMapScreen::openChartPage(const std::string& button) {
-    static const std::pair<const char*, const char*> kPages[] = {
-        {"Button_Label_Market_Chosen_Graph", "/selectedMarketingChartsView.html"},
-        {"Button_BranchMod_CarSelector_AvailableHeader_Graph", "/branchCompetitionListCompanyView.html"},
-        {"Button_FactoryMod_CarSelector_AvailableHeader_Graph", "/selectedFactoryChartsView.html"}};
-    const char* page = nullptr;
-    for (const auto& [name, file] : kPages)
-        if (button == name) page = file;
-    if (!page || selectedCity_.empty()) return;
+    // Each button's chart family, written for the selected city on every press, and its page.
+    struct ChartButton {
+        const char* name;
+        int kind;
+        const char* company;  // the company whose vehicles are charted, for that kind
+        const char* page;
+    };
+    static const ChartButton kCharts[] = {
+        {"Button_Label_Market_Chosen_Graph", 6, "", "/selectedMarketingChartsView.html"},
+        {"Button_BranchMod_CarSelector_AvailableHeader_Graph", 3, "0", "/branchCompetitionListCompanyView.html"},
+        {"Button_FactoryMod_CarSelector_AvailableHeader_Graph", 5, "", "/selectedFactoryChartsView.html"}};
+    const ChartButton* chart = nullptr;
+    for (const ChartButton& c : kCharts)
+        if (button == c.name) chart = &c;
+    if (!chart || selectedCity_.empty()) return;
+    const char* page = chart->page;
+    // The writer logs what it could not write; the page is shown in any case.
+    data_.generateWorldMapChart(chart->kind, selectedCity_, chart->company, "", "");
     guiGuarded([&] {
         // The folder and the save's name may hold blanks or "#": the address is percent-encoded.
         const std::string prefix = "file://";

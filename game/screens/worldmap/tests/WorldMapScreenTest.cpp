@@ -591,6 +591,8 @@ TEST_F(WorldMapScreenTest, ChartButtonsOpenTheirPagesAtPercentEncodedAddresses) 
     EXPECT_NE(url.find("/Sites/My%20Map%20%231/selectedMarketingChartsView.html"), std::string::npos) << url;
     EXPECT_EQ(url.find(' '), std::string::npos);
     EXPECT_TRUE(n("Window_WebBrowser_ReportsB").getVisible());
+    // Each press writes the city's pages first, so the page shown is this month's.
+    EXPECT_TRUE(os::fileExists(gd->reportFolder + "selectedMarketingChartsView.html")) << gd->reportFolder;
 }
 
 TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells) {
