@@ -575,15 +575,15 @@ void WorldMapScreen::openBranchCarSelector() {
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_BranchMod_CarSelector");
+        // The branch window stays open under it, its panels put away, so that its tutorials go on.
+        hidePanelGroup(1);
         menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
         clearBranchCarDetails(false);
         refreshBranchCarSelector();
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
-        // The tutorial moves on before the branch window goes, whose closing would
-        // otherwise step it back.
         if (core_->mainTutorialAt(206)) core_->continueMainTutorial(true);
-        need(sh, "Window_Branch").hide();
+        else core_->windowTutorialJump(MapTutorial::Branch, 2003);
     });
 }
 

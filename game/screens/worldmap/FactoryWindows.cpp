@@ -407,10 +407,9 @@ void WorldMapScreen::openProductionWindow() {
         productionLists_->showPicked(nullptr, false);
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
-        // The tutorial moves on before the factory window goes, whose closing would
-        // otherwise step it back.
+        // The factory window stays open under it, so that its tutorials go on.
         if (core_->mainTutorialAt(203)) core_->continueMainTutorial(true);
-        need(sh, "Window_Factory").hide();
+        core_->windowTutorialJump(MapTutorial::Factory, 3005);
     });
 }
 

@@ -77,6 +77,9 @@ public:
     void handleTutorialWindowVisibility(const std::string& window);
     // A window moved: the frames of the step follow it.
     void refreshTutorialHighlights(const std::string& window);
+    // A running factory or branch window tutorial taken to a step by the window that its
+    // page asked the player to open.
+    void windowTutorialJump(MapTutorial which, int step);
     // The districting tutorial moved on by the district windows (while it runs).
     void districtTutorialTo(int step);
     // The district selection closed: an offered or running districting tutorial ends.

@@ -322,6 +322,16 @@ void MapCore::handleTutorialWindowVisibility(const std::string& window) {
     }
 }
 
+void MapCore::windowTutorialJump(MapTutorial which, int step) {
+    const int i = static_cast<int>(which);
+    const int first = kTutorials[i].first;
+    if (!tutorialActive[i] || !s_.settings().tutorials || s_.tutorialStep() < first || s_.tutorialStep() > first + 12)
+        return;
+    s_.setTutorialStep(step);
+    s_.playTutorialVoice(clipFor(kTutorials[i], step), s_.tutorialAutoPlay());
+    tutorialStepTo(step);
+}
+
 void MapCore::districtTutorialTo(int step) {
     const int d = static_cast<int>(MapTutorial::District);
     if (!tutorialActive[d] || !s_.settings().tutorials || s_.tutorialStep() < 5000 || s_.tutorialStep() > 5013) return;

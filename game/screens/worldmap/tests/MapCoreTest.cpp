@@ -346,6 +346,32 @@ TEST_F(MapCoreTest, TheMarketingTutorialIsOfferedThenSteppedThroughByTheGoButton
     EXPECT_FALSE(n("Window_MainTutorial_Start").getVisible());
 }
 
+TEST_F(MapCoreTest, TheWindowATourAsksForTakesItOnAndItsOwnWindowStaysOpen) {
+    fake->video.tutorials = true;
+    struct Case {
+        const char *opener, *window, *next;
+        int waiting, step;
+        const char* clip;
+    } cases[] = {
+        {"Button_CityInfo_Branch", "Window_Branch", "Button_Branch_DistributeSelector", 2002, 2003, "TA_Branch-4.ogg"},
+    };
+    for (const Case& c : cases) {
+        fake->step = -1;
+        screen->exit();
+        screen->enter();
+        screen->selectCity("2");  // the head office city: the player's factory and branch
+        press(c.opener);
+        press("Button_MainTutorial_Start_Yes");
+        for (int go = 0; go < 10 && core().tutorialStep < c.waiting; ++go) press("Button_TutorialStuff_TutorialNormalGo");
+        ASSERT_EQ(core().tutorialStep, c.waiting) << c.window;
+        press(c.next);
+        EXPECT_EQ(fake->step, c.step) << c.window;
+        EXPECT_EQ(core().tutorialStep, c.step) << c.window;
+        EXPECT_EQ(fake->voices.back(), c.clip);
+        EXPECT_TRUE(n(c.window).getVisible()) << c.window;
+    }
+}
+
 TEST_F(MapCoreTest, ThreeNoesToAnOfferMeanLeaveMeAlone) {
     fake->video.tutorials = true;
     for (int visit = 1; visit <= 3; ++visit) {
