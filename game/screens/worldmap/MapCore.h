@@ -82,6 +82,9 @@ public:
     void windowTutorialJump(MapTutorial which, int step);
     // The districting tutorial moved on by the district windows (while it runs).
     void districtTutorialTo(int step);
+    // The city sell price chart was opened: a pending branch tutorial between its steps
+    // 2000 and 2012 moves to 2005.
+    void sellPriceChartTutorial();
     // The district selection closed: an offered or running districting tutorial ends.
     void endDistrictTutorial();
 

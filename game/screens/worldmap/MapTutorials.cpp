@@ -339,6 +339,15 @@ void MapCore::districtTutorialTo(int step) {
     tutorialStepTo(step);
 }
 
+void MapCore::sellPriceChartTutorial() {
+    const int branch = static_cast<int>(MapTutorial::Branch);
+    if (!tutorialActive[branch] || !s_.settings().tutorials || s_.tutorialStep() < 2000 || s_.tutorialStep() > 2012)
+        return;
+    s_.setTutorialStep(2005);
+    s_.playTutorialVoice(clipFor(kTutorials[branch], 2005), s_.tutorialAutoPlay());
+    tutorialStepTo(2005);
+}
+
 void MapCore::endDistrictTutorial() {
     const int d = static_cast<int>(MapTutorial::District);
     if (!tutorialActive[d]) return;

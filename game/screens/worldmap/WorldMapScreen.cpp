@@ -9,13 +9,18 @@
 #include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/ShippingPanel.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/TextBox.h"
 #include "os/Portability.h"
 #include "gui/TextUser.h"
 #include "screens/menu/CityQueries.h"
@@ -366,9 +371,7 @@ void WorldMapScreen::createGUI() {
         });
     });
 
-    for (const char* b : {"Button_Label_Market_Chosen_Graph", "Button_BranchMod_CarSelector_AvailableHeader_Graph",
-                          "Button_FactoryMod_CarSelector_AvailableHeader_Graph"})
-        click(b, [this](const std::string& n) { openChartPage(n); });
+    for (const std::string& b : chartButtons()) click(b.c_str(), [this](const std::string& n) { openChartPage(n); });
 
     // Districts.
     click("Button_UpperPanel_Districts", [this](const std::string&) { openDistrictSelection(); });
@@ -711,25 +714,155 @@ bool WorldMapScreen::typing() const {
     return false;
 }
 
-void WorldMapScreen::openChartPage(const std::string& button) {
-    // Each button's chart family, written for the selected city on every press, and its page.
-    struct ChartButton {
-        const char* name;
-        int kind;
-        const char* company;  // the company whose vehicles are charted, for that kind
-        const char* page;
-    };
-    static const ChartButton kCharts[] = {
-        {"Button_Label_Market_Chosen_Graph", 6, "", "/selectedMarketingChartsView.html"},
-        {"Button_BranchMod_CarSelector_AvailableHeader_Graph", 3, "0", "/branchCompetitionListCompanyView.html"},
-        {"Button_FactoryMod_CarSelector_AvailableHeader_Graph", 5, "", "/selectedFactoryChartsView.html"}};
-    const ChartButton* chart = nullptr;
+namespace {
+
+// Where a chart button's cities come from.
+enum class ChartCities { Picked, District, DistrictAsCity, BranchCities };
+// What a chart button passes after the cities.
+enum class ChartArgs { None, Player, PickedCompany, PickedType, CarType, PriceChart };
+// The competition vehicle list's chart follows the list's last fill: by company or by type.
+enum class ChartMode { Any, ByCompany, ByType };
+
+struct ChartButton {
+    const char* name;
+    ChartMode mode;
+    bool districtWriter;
+    int kind;
+    ChartCities cities;
+    ChartArgs args;
+    const char* page;
+};
+
+const ChartButton kCharts[] = {
+    {"Button_ViewComp_Companies_Graph", ChartMode::Any, false, 1, ChartCities::Picked, ChartArgs::None,
+     "/branchCompanyCompetitionView.html"},
+    {"Button_ViewComp_VehicleTypes_Graph", ChartMode::Any, false, 2, ChartCities::Picked, ChartArgs::None,
+     "/branchCarTypeCompetitionView.html"},
+    {"Button_ViewComp_VehicleLists_Graph", ChartMode::ByCompany, false, 3, ChartCities::Picked, ChartArgs::PickedCompany,
+     "/branchCompetitionListCompanyView.html"},
+    {"Button_ViewComp_VehicleLists_Graph", ChartMode::ByType, false, 4, ChartCities::Picked, ChartArgs::PickedType,
+     "/branchCarTypeListCompetitionView.html"},
+    {"Button_FactoryMod_CarSelector_AvailableHeader_Graph", ChartMode::Any, false, 5, ChartCities::Picked,
+     ChartArgs::None, "/selectedFactoryChartsView.html"},
+    {"Button_Label_Market_Chosen_Graph", ChartMode::Any, false, 6, ChartCities::Picked, ChartArgs::None,
+     "/selectedMarketingChartsView.html"},
+    {"Button_BranchMod_CarSelector_AvailableHeader_Graph", ChartMode::Any, false, 3, ChartCities::Picked,
+     ChartArgs::Player, "/branchCompetitionListCompanyView.html"},
+    {"Button_ModBranch_SellFor_SellPrice_Graph", ChartMode::Any, false, 7, ChartCities::Picked, ChartArgs::PriceChart,
+     "/cityForSalePerCapita.html"},
+    {"Button_BS_BranchSelected_CompetitionHeader_Graph", ChartMode::Any, false, 4, ChartCities::Picked,
+     ChartArgs::CarType, "/branchCarTypeListCompetitionView.html"},
+    {"Button_ViewComp_Companies_Graph_District", ChartMode::Any, true, 1, ChartCities::District, ChartArgs::None,
+     "/branchCompanyCompetitionView.html"},
+    {"Button_ViewComp_VehicleTypes_Graph_District", ChartMode::Any, true, 2, ChartCities::District, ChartArgs::None,
+     "/branchCarTypeCompetitionView.html"},
+    {"Button_ViewComp_VehicleLists_Graph_District", ChartMode::ByCompany, true, 3, ChartCities::District,
+     ChartArgs::PickedCompany, "/branchCompetitionListCompanyView.html"},
+    {"Button_ViewComp_VehicleLists_Graph_District", ChartMode::ByType, true, 4, ChartCities::District,
+     ChartArgs::PickedType, "/branchCarTypeListCompetitionView.html"},
+    {"Button_FactoryMod_CarSelector_AvailableHeader_Graph_District", ChartMode::Any, true, 5, ChartCities::District,
+     ChartArgs::None, "/selectedFactoryChartsView.html"},
+    // The marketing chart has no district writer: the city writer gets the district's list.
+    {"Button_Label_Market_Chosen_Graph_District", ChartMode::Any, false, 6, ChartCities::DistrictAsCity,
+     ChartArgs::None, "/selectedMarketingChartsView.html"},
+    {"Button_BranchMod_CarSelector_AvailableHeader_Graph_District", ChartMode::Any, true, 3, ChartCities::District,
+     ChartArgs::Player, "/branchCompetitionListCompanyView.html"},
+    {"Button_BS_BranchSelected_CompetitionHeader_Graph_District", ChartMode::Any, true, 4, ChartCities::District,
+     ChartArgs::CarType, "/branchCarTypeListCompetitionView.html"},
+    {"Button_ModBranch_SellFor_SellPrice_Graph_District", ChartMode::Any, true, 7, ChartCities::BranchCities,
+     ChartArgs::PriceChart, "/cityForSalePerCapita.html"},
+};
+
+std::string joinIds(const std::vector<std::string>& ids) {
+    std::string out;
+    for (const std::string& id : ids) out += (out.empty() ? "" : ",") + id;
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> WorldMapScreen::chartButtons() {
+    std::vector<std::string> names;
     for (const ChartButton& c : kCharts)
-        if (button == c.name) chart = &c;
-    if (!chart || selectedCity_.empty()) return;
-    const char* page = chart->page;
+        if (std::find(names.begin(), names.end(), c.name) == names.end()) names.push_back(c.name);
+    return names;
+}
+
+void WorldMapScreen::openChartPage(const std::string& button) {
+    const ChartButton* chart = nullptr;
+    for (const ChartButton& c : kCharts) {
+        if (button != c.name) continue;
+        const bool byCompany = core_->competitionByCompany;
+        if (c.mode == ChartMode::Any || (c.mode == ChartMode::ByCompany) == byCompany) chart = &c;
+    }
+    if (!chart || !sheet_) return;
+    const bool district = button.size() > 9 && button.compare(button.size() - 9, 9, "_District") == 0;
+    ChartRequest request;
+    request.districtWriter = chart->districtWriter;
+    request.kind = chart->kind;
+    request.page = chart->page;
+    switch (chart->cities) {
+    case ChartCities::Picked: request.cities = selectedCity_; break;
+    case ChartCities::District:
+    case ChartCities::DistrictAsCity: request.cities = joinIds(districtCityIds_); break;
+    case ChartCities::BranchCities: {
+        std::vector<std::string> ids;
+        for (const auto& branch : districtBranches()) ids.push_back(std::to_string(branch.second));
+        request.cities = joinIds(ids);
+        break;
+    }
+    }
+    // No city, no district shown, or no branch of the player in it: nothing to chart.
+    if (request.cities.empty()) return;
+    const std::string own = district ? "_District" : "";
+    bool refused = true;  // until the arguments are read
+    guiGuarded([&] {
+        auto pickedRow = [&](const char* list) {
+            const auto selection = need<gui::List>(*sheet_, list + own).getSelection();
+            return selection.empty() ? -1 : selection.front()->getIndex();
+        };
+        auto pickedCar = [&]() -> const BranchCarStruct* {
+            const int row = branchCarRecordIndex(district);
+            return row < 0 ? nullptr : &carsOf(district)[static_cast<size_t>(row)];
+        };
+        switch (chart->args) {
+        case ChartArgs::None: break;
+        case ChartArgs::Player: request.first = "0"; break;
+        case ChartArgs::PickedCompany: {
+            const int row = pickedRow("List_ViewComp_Companies");
+            if (row < 0 || row >= static_cast<int>(core_->competitionCompanies.size())) return;
+            request.first = std::to_string(std::next(core_->competitionCompanies.begin(), row)->second);
+            break;
+        }
+        case ChartArgs::PickedType: {
+            const int row = pickedRow("List_ViewComp_VehicleTypes");
+            if (row < 0) return;
+            auto& types = need<gui::List>(*sheet_, "List_ViewComp_VehicleTypes" + own);
+            request.first = dynamic_cast<gui::TextUser&>(*types.getItem(row)).getText();
+            break;
+        }
+        case ChartArgs::CarType:
+        case ChartArgs::PriceChart: {
+            // The picked vehicle's type is what is charted: without a pick there is none.
+            const BranchCarStruct* car = pickedCar();
+            if (!car) return;
+            request.first = car->carType;
+            if (chart->args == ChartArgs::CarType) break;
+            request.second = need<gui::TextBox>(*sheet_, "TextBox_ModBranch_SellFor_SellPrice" + own).getText();
+            if (!district) request.third = std::to_string(car->carId);
+            break;
+        }
+        }
+        refused = false;
+    });
+    if (refused) return;
+    lastChart_ = request;
     // The writer logs what it could not write; the page is shown in any case.
-    data_.generateWorldMapChart(chart->kind, selectedCity_, chart->company, "", "");
+    if (request.districtWriter)
+        data_.generateWorldMapChartDistricts(request.kind, request.cities, request.first, request.second);
+    else
+        data_.generateWorldMapChart(request.kind, request.cities, request.first, request.second, request.third);
+    const char* page = chart->page;
     guiGuarded([&] {
         // The folder and the save's name may hold blanks or "#": the address is percent-encoded.
         const std::string prefix = "file://";
@@ -745,6 +878,7 @@ void WorldMapScreen::openChartPage(const std::string& button) {
         auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB");
         menu::showWindow(w, !customLayout());
     });
+    if (button == "Button_ModBranch_SellFor_SellPrice_Graph") core_->sellPriceChartTutorial();
 }
 
 void WorldMapScreen::errorWindow(const std::string& text) {

@@ -142,6 +142,14 @@ public:
 
     // A chart button: its report page in the second report browser.
     void openChartPage(const std::string& button);
+    // What the last chart button asked its page writer for.
+    struct ChartRequest {
+        bool districtWriter = false;
+        int kind = 0;
+        std::string cities, first, second, third, page;
+    };
+    const ChartRequest& lastChart() const { return lastChart_; }
+    static std::vector<std::string> chartButtons();
 
     // ---- competition window ----
     void openCompetitionWindow();
@@ -288,6 +296,7 @@ private:
     std::unique_ptr<ProductionLists> productionLists_;
     std::unique_ptr<ShippingPanel> shipping_;
     std::unique_ptr<MapCore> core_;
+    ChartRequest lastChart_;
 };
 
 }  // namespace worldmap

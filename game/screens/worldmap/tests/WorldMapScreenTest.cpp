@@ -4,6 +4,8 @@
 // price and shipping distance), marketing budgets, saves and the way back to the office.
 // Every lookup runs under the sheet lookup guard and every word must have English text.
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <filesystem>
 
 #include "../../menu/tests/MenuFixture.h"
@@ -593,6 +595,192 @@ TEST_F(WorldMapScreenTest, ChartButtonsOpenTheirPagesAtPercentEncodedAddresses) 
     EXPECT_TRUE(n("Window_WebBrowser_ReportsB").getVisible());
     // Each press writes the city's pages first, so the page shown is this month's.
     EXPECT_TRUE(os::fileExists(gd->reportFolder + "selectedMarketingChartsView.html")) << gd->reportFolder;
+}
+
+TEST_F(WorldMapScreenTest, EveryChartButtonWritesItsSelectionsPageAndRefusesWithoutOne) {
+    std::string firstType;
+    auto pickRow = [&](const std::string& list, const std::string& text) {
+        auto& l = n<gui::List>(list);
+        for (int i = 0; i < static_cast<int>(l.getNumberOfItems()); ++i)
+            if (dynamic_cast<gui::TextUser*>(l.getItem(i))->getText().find(text) != std::string::npos) return l.selectItem(i);
+        FAIL() << text << " not in " << list;
+    };
+    using Open = std::function<void()>;
+    const Open cityCompetition = [&] {
+        screen->selectCity("2");
+        press("Button_CityInfo_ViewComp");
+        auto& types = n<gui::List>("List_ViewComp_VehicleTypes");
+        firstType = dynamic_cast<gui::TextUser*>(types.getItem(0))->getText();
+    };
+    const Open byCompany = [&] { n<gui::List>("List_ViewComp_Companies").selectItem(0); };
+    const Open byType = [&] { n<gui::List>("List_ViewComp_VehicleTypes").selectItem(0); };
+    const Open noType = [&] { byType(); n<gui::List>("List_ViewComp_VehicleTypes").clearSelection(); };
+    const Open citySelector = [&] {
+        screen->selectCity("2");
+        press("Button_CityInfo_Branch");
+        press("Button_Branch_DistributeSelector");
+    };
+    const Open cityPick = [&] {
+        citySelector();
+        pickRow("List_BranchMod_CarSelection_AviableCars", "Roadster");
+        n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText("3100");
+    };
+    const Open district = [&] {
+        press("Button_UpperPanel_Districts");
+        n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+        ASSERT_EQ(screen->districtCities(), (std::vector<std::string>{"1", "2", "3"}));
+    };
+    const Open districtCompetition = [&] {
+        district();
+        press("Button_DistrictSelection_Competition");
+        firstType = dynamic_cast<gui::TextUser*>(n<gui::List>("List_ViewComp_VehicleTypes_District").getItem(0))->getText();
+    };
+    const Open districtByCompany = [&] {
+        districtCompetition();
+        n<gui::List>("List_ViewComp_Companies_District").selectItem(0);
+    };
+    const Open districtByType = [&] {
+        districtCompetition();
+        n<gui::List>("List_ViewComp_VehicleTypes_District").selectItem(0);
+    };
+    const Open districtPick = [&] {
+        district();
+        press("Button_DistrictSelection_Branch");
+        press("Button_Branch_DistributeSelector_District");
+        pickRow("List_BranchMod_CarSelection_AviableCars_District", "Roadster");
+        n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice_District").setText("2,900");
+    };
+    const Open noDistrict = [&] { screen->selectCity("2"); };
+    const Open noBranchInDistrict = [&] {
+        district();
+        gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0");
+    };
+    // Stand-ins for what the game picked: the first vehicle type and the first company (of
+    // the city, of the district) of the competition window.
+    const std::string type = "\x01", company = "\x02", districtCompany = "\x03";
+    struct Case {
+        const char* button;
+        Open open;
+        bool districtWriter;
+        int kind;
+        std::string cities, first, second, third;
+        const char* page;  // nullptr: refused, nothing written or shown
+    } cases[] = {
+        {"Button_ViewComp_Companies_Graph", cityCompetition, false, 1, "2", "", "", "", "branchCompanyCompetitionView.html"},
+        {"Button_ViewComp_VehicleTypes_Graph", cityCompetition, false, 2, "2", "", "", "", "branchCarTypeCompetitionView.html"},
+        {"Button_ViewComp_VehicleLists_Graph", [&] { cityCompetition(); byCompany(); }, false, 3, "2", company, "", "",
+         "branchCompetitionListCompanyView.html"},
+        {"Button_ViewComp_VehicleLists_Graph", [&] { cityCompetition(); byType(); }, false, 4, "2", type, "", "",
+         "branchCarTypeListCompetitionView.html"},
+        {"Button_ViewComp_VehicleLists_Graph", [&] { cityCompetition(); noType(); }, false, 0, "", "", "", "", nullptr},
+        {"Button_FactoryMod_CarSelector_AvailableHeader_Graph", [&] { screen->selectCity("2"); }, false, 5, "2", "", "",
+         "", "selectedFactoryChartsView.html"},
+        {"Button_BranchMod_CarSelector_AvailableHeader_Graph", citySelector, false, 3, "2", "0", "", "",
+         "branchCompetitionListCompanyView.html"},
+        {"Button_ModBranch_SellFor_SellPrice_Graph", cityPick, false, 7, "2", "Sedan", "3100", "901",
+         "cityForSalePerCapita.html"},
+        {"Button_ModBranch_SellFor_SellPrice_Graph",
+         [&] { citySelector(); n<gui::List>("List_BranchMod_CarSelection_AviableCars").clearSelection(); }, false, 0, "",
+         "", "", "", nullptr},  // no vehicle picked
+        {"Button_BS_BranchSelected_CompetitionHeader_Graph", cityPick, false, 4, "2", "Sedan", "", "",
+         "branchCarTypeListCompetitionView.html"},
+        {"Button_ViewComp_Companies_Graph_District", districtCompetition, true, 1, "1,2,3", "", "", "",
+         "branchCompanyCompetitionView.html"},
+        {"Button_ViewComp_VehicleTypes_Graph_District", districtCompetition, true, 2, "1,2,3", "", "", "",
+         "branchCarTypeCompetitionView.html"},
+        {"Button_ViewComp_VehicleLists_Graph_District", districtByCompany, true, 3, "1,2,3", districtCompany, "", "",
+         "branchCompetitionListCompanyView.html"},
+        {"Button_ViewComp_VehicleLists_Graph_District", districtByType, true, 4, "1,2,3", type, "", "",
+         "branchCarTypeListCompetitionView.html"},
+        {"Button_FactoryMod_CarSelector_AvailableHeader_Graph_District", district, true, 5, "1,2,3", "", "", "",
+         "selectedFactoryChartsView.html"},
+        // No district writer for marketing: the city writer is handed the district's list.
+        {"Button_Label_Market_Chosen_Graph_District", district, false, 6, "1,2,3", "", "", "",
+         "selectedMarketingChartsView.html"},
+        {"Button_BranchMod_CarSelector_AvailableHeader_Graph_District", district, true, 3, "1,2,3", "0", "", "",
+         "branchCompetitionListCompanyView.html"},
+        {"Button_BS_BranchSelected_CompetitionHeader_Graph_District", districtPick, true, 4, "1,2,3", "Sedan", "", "",
+         "branchCarTypeListCompetitionView.html"},
+        // Only the district's cities with a branch of the player, and no vehicle id.
+        {"Button_ModBranch_SellFor_SellPrice_Graph_District", districtPick, true, 7, "2,3", "Sedan", "2,900", "",
+         "cityForSalePerCapita.html"},
+        {"Button_ModBranch_SellFor_SellPrice_Graph_District", noBranchInDistrict, false, 0, "", "", "", "", nullptr},
+        {"Button_FactoryMod_CarSelector_AvailableHeader_Graph_District", noDistrict, false, 0, "", "", "", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        // A fresh map each time: a district of all three cities, the player's branches in
+        // Oakton (2) and Pine (3).
+        TearDown();
+        SetUp();
+        addPlayerCar(901);
+        gd->savePath = gd->saveFolder() + "Charts.db";
+        gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (950, 0, 0, 3)");
+        ASSERT_TRUE(gd->saveCustomDistrict("All", "1,2,3"));
+        const std::map<std::string, std::string> picked = {
+            {type, ""},
+            {company, std::to_string(gd->getCompaniesInCity("2").begin()->second)},
+            {districtCompany, std::to_string(gd->getCompaniesInDistrict({"1", "2", "3"}).begin()->second)}};
+        c.open();
+        fake->loaded.clear();
+        press(c.button);
+        if (!c.page) {
+            EXPECT_TRUE(fake->loaded.empty());
+            EXPECT_FALSE(n("Window_WebBrowser_ReportsB").getVisible());
+            EXPECT_EQ(screen->lastChart().kind, 0);
+            continue;
+        }
+        const WorldMapScreen::ChartRequest& asked = screen->lastChart();
+        EXPECT_EQ(asked.districtWriter, c.districtWriter);
+        EXPECT_EQ(asked.kind, c.kind);
+        EXPECT_EQ(asked.cities, c.cities);
+        EXPECT_EQ(asked.first, c.first == type ? firstType : picked.count(c.first) ? picked.at(c.first) : c.first);
+        EXPECT_EQ(asked.second, c.second);
+        EXPECT_EQ(asked.third, c.third);
+        ASSERT_EQ(fake->loaded.size(), 1u);
+        EXPECT_EQ(fake->loaded.back().first, 3);
+        const std::string url = fake->loaded.back().second;
+        const std::string tail = "/Charts/" + std::string(c.page);
+        EXPECT_EQ(url.size() > tail.size() ? url.substr(url.size() - tail.size()) : url, tail);
+        EXPECT_TRUE(n("Window_WebBrowser_ReportsB").getVisible());
+        EXPECT_TRUE(os::fileExists(gd->reportFolder + c.page)) << gd->reportFolder;
+    }
+}
+
+TEST_F(WorldMapScreenTest, TheSellPriceChartMovesAPendingBranchTutorialToItsPriceStep) {
+    addPlayerCar(901);
+    fake->video.tutorials = true;
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    n<gui::List>("List_BranchMod_CarSelection_AviableCars").selectItem(1);
+    bool& pending = screen->core().tutorialActive[static_cast<int>(worldmap::MapTutorial::Branch)];
+    struct Case {
+        bool pending, tutorials;
+        int step;
+        int expected;  // the tutorial's step afterwards
+    } cases[] = {{true, true, 2000, 2005}, {true, true, 2012, 2005}, {true, true, 2013, 2013}, {true, true, 1999, 1999},
+                 {false, true, 2003, 2003}, {true, false, 2003, 2003}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        pending = c.pending;
+        fake->video.tutorials = c.tutorials;
+        fake->step = c.step;
+        screen->core().tutorialStep = -1;
+        fake->voices.clear();
+        press("Button_ModBranch_SellFor_SellPrice_Graph");
+        EXPECT_TRUE(n("Window_WebBrowser_ReportsB").getVisible());
+        EXPECT_EQ(fake->step, c.expected);
+        if (c.expected == 2005) {
+            EXPECT_EQ(screen->core().tutorialStep, 2005);
+            EXPECT_EQ(fake->voices, (std::vector<std::string>{"TA_Branch-6.ogg"}));
+        } else {
+            EXPECT_EQ(screen->core().tutorialStep, -1);
+            EXPECT_TRUE(fake->voices.empty());
+        }
+        pending = false;
+        n("Window_WebBrowser_ReportsB").hide();
+    }
 }
 
 TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells) {
