@@ -518,6 +518,16 @@ const CarSelector& selectorOf(bool district) { return district ? kDistrictSelect
 const char* const kPremadeCombo = "Combo_ModBranch_SetShippingDistrict_Premade_District";
 const char* const kCustomCombo = "Combo_ModBranch_SetShippingDistrict_Custom_District";
 
+// One trim's offer at the typed price; merged trims are priced in proportion to their unit
+// cost, the picked trim at the typed price.
+BranchCarStruct offerAt(BranchCarStruct offer, const BranchCarStruct& picked, std::int64_t price, bool merged) {
+    const float r =
+        picked.unitCost == 0 ? 1.0f : static_cast<float>(offer.unitCost) / static_cast<float>(picked.unitCost);
+    offer.sellPrice = merged ? static_cast<std::int64_t>(static_cast<float>(price) * r) : price;
+    offer.soldLastMonth = 0;
+    return offer;
+}
+
 int selectedIndex(gui::ComboBox& combo) {
     gui::ListItem* item = combo.getSelectedItem();
     return item ? item->getIndex() : -1;
@@ -837,15 +847,18 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
         if (!district) {
             f = market::branchCarFigures(data_, cityId(), car.carId, car.maxDistance);
         } else {
+            // The vehicle's own costs and profit once; only carriage and sales differ by city.
+            f = market::branchCarFigures(data_, branches.empty() ? 0 : branches.front().second, car.carId,
+                                         car.maxDistance);
             std::vector<std::pair<std::int64_t, std::int64_t>> lowHigh;
             std::int64_t sales = 0, lost = 0;
             for (const auto& [branch, city] : branches) {
-                f = market::branchCarFigures(data_, city, car.carId, car.maxDistance);
-                lowHigh.emplace_back(f.transportLow, f.transportHigh);
-                sales += f.sales;
-                lost += f.lostSales;
+                lowHigh.emplace_back(data_.estimatedTransportForVehicle(car.carId, city, false, ""),
+                                     data_.estimatedTransportForVehicle(car.carId, city, true, ""));
+                int sold = 0;
+                lost += data_.getEstimatedLostSalesAndNormalSales(car.carId, city, sold);
+                sales += sold;
             }
-            if (branches.empty()) f = market::branchCarFigures(data_, 0, car.carId, car.maxDistance);
             f.sales = sales, f.lostSales = lost;
             f.transportLow = f.transportHigh = market::meanTransport(lowHigh);
         }
@@ -1033,14 +1046,9 @@ void WorldMapScreen::addBranchCar(bool everywhere) {
         std::list<std::string> cities;
         if (everywhere) data_.fillListOfBranches(0, cities, false);
         else cities.push_back(selectedCity_);
-        // Merged trims are priced in proportion to their unit cost, the picked trim at the typed price.
         std::vector<BranchCarStruct> offers;
         for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index))) {
-            BranchCarStruct offer = branchCars_[i];
-            const float r = picked.unitCost == 0 ? 1.0f
-                                                 : static_cast<float>(offer.unitCost) / static_cast<float>(picked.unitCost);
-            offer.sellPrice = merged ? static_cast<std::int64_t>(static_cast<float>(price) * r) : price;
-            offer.soldLastMonth = 0;
+            const BranchCarStruct offer = offerAt(branchCars_[i], picked, price, merged);
             if (offer.sellPrice >= 1) offers.push_back(offer);
         }
         std::vector<GameData::BranchOffer> writes;
@@ -1101,13 +1109,8 @@ void WorldMapScreen::addDistrictBranchCar() {
                 cities = customDistricts_[static_cast<size_t>(custom)].second;
             }
         }
-        // Merged trims are priced in proportion to their unit cost, the picked trim at the typed price.
         for (size_t i : pickedBranchCarGroup(true, static_cast<size_t>(index))) {
-            BranchCarStruct offer = districtBranchCars_[i];
-            const float r = picked.unitCost == 0 ? 1.0f
-                                                 : static_cast<float>(offer.unitCost) / static_cast<float>(picked.unitCost);
-            offer.sellPrice = merged ? static_cast<std::int64_t>(static_cast<float>(price) * r) : price;
-            offer.soldLastMonth = 0;
+            const BranchCarStruct offer = offerAt(districtBranchCars_[i], picked, price, merged);
             if (!data_.offerCarAtBranches(districtBranches(), offer, distance, lock, name, cities)) {
                 errorWindow(s_.getWord(27055));
                 s_.playSound("Error");

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "app/Units.h"
 #include "base/TextConversion.h"
 #include "gui/CheckBox.h"
@@ -20,28 +21,15 @@
 
 using worldmap::WorldMapScreen;
 
-class BranchWindowsTest : public MenuFixture {
+class BranchWindowsTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
         ASSERT_NE(gd->getBranch(0, "2"), 0);
         ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     std::int64_t number(const std::string& sql) { return std::atoll(value(sql).c_str()); }
     // A branch in the city, with its four values and their maxima (as stored, 0..1) and its year.
     void branchIn(int city, double maxima, double values, int yearBuilt) {
@@ -74,9 +62,6 @@ protected:
         return value("SELECT IFNULL(GROUP_CONCAT(Cost), '') FROM (SELECT Cost FROM MiscExpenditures WHERE CostType = "
                      "'RetoolBranch' ORDER BY IndexID)");
     }
-
-    RecordingMarkers markers;
-    std::unique_ptr<WorldMapScreen> screen;
 };
 
 TEST_F(BranchWindowsTest, CityRetoolPanelEstimatesAndTheOrderBooksItsShare) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
 #include "screens/worldmap/ContractWindows.h"
@@ -24,29 +25,16 @@ TEST(ContractProjectNames, LongNamesEndAtAnEarlyBracketOrAfter27Characters) {
     for (const Row& r : rows) EXPECT_EQ(worldmap::shortProjectName(r.name), r.shown) << r.name;
 }
 
-class ContractWindowsTest : public MenuFixture {
+class ContractWindowsTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
     std::string rowText(const std::string& list, int row) {
         return dynamic_cast<gui::TextUser*>(n<gui::List>(list).getItem(row))->getText();
     }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     gui::ColourValue rowColour(const std::string& list, int row) {
         return dynamic_cast<gui::TextUser*>(n<gui::List>(list).getItem(row))->getTextSegments().front().colour;
     }
@@ -70,9 +58,6 @@ protected:
                  "UnitsMovedMonth, UnitsNeededPerMonth, UnitsNeeded, Active, Penalty) VALUES (" +
                  std::to_string(id) + ", 0, 0, '" + project + "', 'Carver', 70, 3, 50, 50, 600, 1, 25000)");
     }
-
-    RecordingMarkers markers;
-    std::unique_ptr<WorldMapScreen> screen;
 };
 
 TEST_F(ContractWindowsTest, WithoutContractsTheOverviewSaysSoAndStaysShut) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 #include "gui/ComboBox.h"
@@ -14,14 +15,13 @@
 
 using worldmap::WorldMapScreen;
 
-class DistrictFactoryWindowTest : public MenuFixture {
+class DistrictFactoryWindowTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         services->addMap(*services->selectedMap()).FactorySizeAdjust = 1.0f;
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
         // Pine gets its factory; both are finished with ten lines.
         screen->selectCity("3");
         press("Button_CityInfo_Factories");
@@ -30,18 +30,6 @@ protected:
         gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0, MaxCarsInProduction = 10, SliderTech = 0 WHERE Company_ID = 0");
         ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     std::int64_t number(const std::string& sql) { return std::atoll(value(sql).c_str()); }
     void openWest() {
         press("Button_UpperPanel_Districts");
@@ -53,9 +41,6 @@ protected:
     std::string factoryOf(int city) {
         return value("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = " + std::to_string(city));
     }
-
-    RecordingMarkers markers;
-    std::unique_ptr<WorldMapScreen> screen;
 };
 
 TEST_F(DistrictFactoryWindowTest, DetailsMergeTheStockAndScrappingEmptiesEveryFactory) {

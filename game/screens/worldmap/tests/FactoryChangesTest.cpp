@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 #include "gui/ListItem.h"
@@ -115,27 +116,14 @@ TEST(FactoryUpgradeFigures, LinesDatesAndCostsBySizeAndDifficulty) {
     EXPECT_EQ(worldmap::estimateUpgrade(in).cost, half.cost);
 }
 
-class FactoryChangesTest : public MenuFixture {
+class FactoryChangesTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         services->addMap(*services->selectedMap()).FactorySizeAdjust = 1.0f;
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     std::int64_t number(const std::string& sql) { return std::atoll(value(sql).c_str()); }
     // The amount of a money text ("$1,234" -> "1234").
     static std::string digits(const std::string& text) {
@@ -156,9 +144,6 @@ protected:
         press("Button_CityInfo_Factories");
         ASSERT_TRUE(n("Panel_FactoryView").getVisible());
     }
-
-    RecordingMarkers markers;
-    std::unique_ptr<WorldMapScreen> screen;
 };
 
 TEST_F(FactoryChangesTest, RetoolShowsItsEstimateBooksTheChosenShareAndThenHasNothingToDo) {

@@ -178,6 +178,18 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     auto count = [&](const std::string& sql) { return data->readInt64(sql, {}, -1); };
     std::string city;
     float cityX = 0, cityY = 0;
+    // The branch window of the country that holds the picked city.
+    auto openCountryBranches = [&] {
+        if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+        auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
+        if (!countries || countries->getNumberOfItems() < 2) return;
+        for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
+            countries->selectItem(i);
+            const auto& cities = worldMap->screen()->districtCities();
+            if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
+        }
+        click(mapSheet(), "Button_DistrictSelection_Branch");
+    };
 
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu", [&] {
@@ -358,15 +370,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
         {"the district's branch window", [&] {
              for (const char* open : {"Window_District_Factory", "Window_District_FactoryMod_CarSelector", "Win_Design_Error"})
                  if (visible(mapSheet(), open)) widget(open)->hide();
-             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
-             auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
-             if (!countries || countries->getNumberOfItems() < 2) return false;
-             for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
-                 countries->selectItem(i);
-                 const auto& cities = worldMap->screen()->districtCities();
-                 if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
-             }
-             click(mapSheet(), "Button_DistrictSelection_Branch");
+             openCountryBranches();
              return visible(mapSheet(), "Window_District_Branch");
          }},
         {"the district's branches built and viewed", [&] {
@@ -442,15 +446,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
          }},
         {"the district's shipping, marketing and competition", [&] {
              if (!visible(mapSheet(), "Window_District_Branch")) {
-                 if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
-                 auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
-                 if (!countries || countries->getNumberOfItems() < 2) return false;
-                 for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
-                     countries->selectItem(i);
-                     const auto& cities = worldMap->screen()->districtCities();
-                     if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
-                 }
-                 click(mapSheet(), "Button_DistrictSelection_Branch");
+                 openCountryBranches();
                  return false;
              }
              if (!visible(mapSheet(), "Panel_BranchShipping_District")) click(mapSheet(), "Button_Branch_SetShipping_District");

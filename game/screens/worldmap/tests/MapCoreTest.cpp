@@ -11,6 +11,7 @@
 #include <set>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "base/XmlFile.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
@@ -39,7 +40,7 @@ public:
 
 }  // namespace
 
-class MapCoreTest : public MenuFixture {
+class MapCoreTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
@@ -53,28 +54,13 @@ protected:
         change.blendTexture = "dotBoth";
         change.blendBranchAndFactory = true;
         map.MapChanges[1900] = change;
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
         screen->core().setMarkerPlaces(&places);
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     std::string imageOf(const std::string& name) { return n<gui::Image>(name).getImageName(); }
     MapCore& core() { return screen->core(); }
 
-    RecordingMarkers markers;
     FixedPlaces places;
-    std::unique_ptr<WorldMapScreen> screen;
 };
 
 TEST_F(MapCoreTest, WarsModeColoursEveryCityByItsGovernmentAndFillsTheLegend) {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
 #include "screens/worldmap/ProductionLists.h"
@@ -38,27 +39,13 @@ TEST(VehicleListPages, FortyRowsAPageAndTheRowUnderEachListIndex) {
     EXPECT_EQ(worldmap::vehicleCells(car, "Engine"), (std::vector<std::string>{"3", "-", "-", "Flathead", "Engine"}));
 }
 
-class ProductionListsTest : public MenuFixture {
+class ProductionListsTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
-    RecordingMarkers markers;
-    std::unique_ptr<WorldMapScreen> screen;
 };
 
 TEST_F(ProductionListsTest, FortyOneDesignsMakeTwoPagesAndAPickOnPageTwoIsThatDesign) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "MapWindowFixture.h"
 #include "app/CustomLayoutSheet.h"
 #include "base/TextConversion.h"
 #include "gui/Button.h"
@@ -20,7 +21,7 @@
 
 using worldmap::WorldMapScreen;
 
-class WorldMapScreenTest : public MenuFixture {
+class WorldMapScreenTest : public MapWindowFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
@@ -35,21 +36,8 @@ protected:
         change.blendTexture = "dotBoth";
         change.blendBranchAndFactory = true;
         map.MapChanges[1900] = change;
-        screen = std::make_unique<WorldMapScreen>(*fake, *gd, markers);
-        screen->enter();
+        startMap();
     }
-    void TearDown() override {
-        screen.reset();
-        MenuFixture::TearDown();
-    }
-    template <class T = gui::Widget>
-    T& n(const std::string& name) {
-        gui::Widget* w = screen->sheet()->findWidget(name);
-        EXPECT_NE(w, nullptr) << name;
-        return *dynamic_cast<T*>(w);
-    }
-    std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
-    void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     // The amount of a money text ("$1,234" -> 1234).
     static std::int64_t amountOf(std::string text) {
         std::string digits;
@@ -72,9 +60,6 @@ protected:
         n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
         press("Button_BuildFactory_Build");
     }
-
-    RecordingMarkers markers;
-    std::unique_ptr<WorldMapScreen> screen;
 };
 
 TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
