@@ -205,8 +205,8 @@ void DistrictFactoryWindow::viewDetails() {
     ScreenServices& s = m_.s_;
     GameData& d = m_.data_;
     auto& w = need(sh, "Window_District_Factory");
-    std::int64_t expenditure = 0, labour = 0, built = 0, lineCosts = 0, employees = 0, furloughed = 0;
-    int lines = 0, maxLines = 0, wear = 0, rating = 0;
+    FactoryFigures f;
+    int wear = 0, rating = 0;
     std::vector<FactoryLineItem> rows;
     const std::vector<std::string> cities = factoryCities();
     for (const std::string& id : cities) {
@@ -215,28 +215,21 @@ void DistrictFactoryWindow::viewDetails() {
         d.getFactoryDetails(month, lab, material, lineCost, staff, idle, inUse, capacity, cityWear, buildingCost, id,
                             builder, overall);
         d.getFactoryCarList(rows, id);
-        expenditure += month;
-        labour += lab;
-        built += material;
-        lineCosts += lineCost;
-        employees += staff;
-        furloughed = idle;  // the company's, not the factory's
-        lines += inUse;
-        maxLines += capacity;
+        f.expenditure += month;
+        f.labour += lab;
+        f.built += material;
+        f.lineCosts += lineCost;
+        f.employees += staff;
+        f.furloughed = idle;  // the company's, not the factory's
+        f.lines += inUse;
+        f.maxLines += capacity;
         wear += cityWear;
         rating += std::min(overall, 100);
     }
     const int n = static_cast<int>(cities.size());
-    setText(s, need(w, "Label_District_FactoryView_ReservesHolderVal"), m_.money(lineCosts));
-    setText(s, need(w, "Label_District_FactoryView_BuiltHeaderVal"), m_.money(built));
-    setText(s, need(w, "Label_District_FactoryView_EmpsHaderVal"), m_.money(labour));
-    setText(s, need(w, "Label_District_FactoryView_ExpendHaderVal"), m_.money(expenditure));
-    setText(s, need(w, "Label_District_FactoryView_CurrentEmpsHaderVal"), grouped(employees));
-    setText(s, need(w, "Label_District_FactoryView_FurloughEmpsHolderVal"), grouped(furloughed));
-    setText(s, need(w, "Label_District_FactoryView_CurrentLinesHaderVal"), std::to_string(lines));
-    setText(s, need(w, "Label_District_FactoryView_MaxLinesHolderVal"), std::to_string(maxLines));
-    setText(s, need(w, "Label_District_FactoryView_OverallRatingVal"), std::to_string(n ? std::min(rating / n, 100) : 0));
-    setText(s, need(w, "Label_District_FactoryView_WearHaderVal"), std::to_string(n ? wear / n : 0) + "%");
+    f.rating = n ? std::min(rating / n, 100) : 0;
+    f.wear = n ? wear / n : 0;
+    m_.showFactoryFigures("Label_District_FactoryView_", f, false);
     setText(s, need(w, "Label_District_FactoryView_NumOfFactoriesVal"), std::to_string(n));
 
     // One row per vehicle: the same car in two factories is one row with both stocks.
@@ -247,18 +240,7 @@ void DistrictFactoryWindow::viewDetails() {
         if (same != stockRows_.end()) same->reserve += row.reserve;
         else stockRows_.push_back(row);
     }
-    auto& list = need<gui::List>(w, "List_District_FactoryView_BuiltInArea");
-    list.clearItems();
-    const std::string font = s.getFontName(2, 12);
-    auto column = [&](const std::string& text, int width) { return s.padTextToWidth(text, width, font); };
-    menu::forwardListItemWheel(*list.createTextItem(
-        column(s.getWord(125), 8) + column(s.getWord(337), 30) + s.getWord(14981), font, gui::ColourValue::White));
-    for (const FactoryLineItem& row : stockRows_) {
-        const std::string car = std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name;
-        const auto value = static_cast<std::int64_t>(0.1 * row.unitCost * static_cast<double>(row.reserve));
-        menu::forwardListItemWheel(*list.createTextItem(column(grouped(row.reserve), 8) + column(car, 30) + m_.money(value),
-                                                        font, gui::ColourValue::White));
-    }
+    m_.fillFactoryStockList(need<gui::List>(w, "List_District_FactoryView_BuiltInArea"), stockRows_);
     m_.fillOwnershipCombo("Combo_District_FactoryView_AssignOwnership", s.getWord(14596));
     hidePanels();
     need(w, "Panel_District_FactorViewDetails").show();

@@ -94,7 +94,7 @@ void FactoryChanges::bind() {
     };
     click("Button_Factory_Retool", [this](const std::string&) { showRetoolPanel(); });
     click("Button_ModFactory_Mod", [this](const std::string&) { applyRetool(); });
-    click("Button_Factory_CantDo_Cancel", [this](const std::string&) { m_.showFactoryView(); });
+    click("Button_Factory_CantDo_Cancel", [this](const std::string&) { m_.showFactoryDetails(); });
     for (const char* b : {"Button_Factory_Upgrade", "Button_FactoryUpgrade_Lower_Minor", "Button_FactoryUpgrade_Lower_Medium",
                           "Button_FactoryUpgrade_Lower_Max", "Button_FactoryUpgrade_Upper_Build"})
         click(b, [this](const std::string& n) { onUpgradeButton(n); });
@@ -127,7 +127,7 @@ void FactoryChanges::showRetoolPanel() {
         if (panel.getVisible()) {
             panel.hide();
             m_.hidePanelGroup(0);
-            m_.showFactoryView();
+            m_.showFactoryDetails();
             return;
         }
         float maxima[4] = {-1, 0, 0, 0};  // overall, efficiency, quality, speed
@@ -208,7 +208,7 @@ void FactoryChanges::applyRetool() {
         d.insertMemo(7, s.getWord(2846), s.getWord(2848), d.getCurrentTurn(true), d.getCurrentYear(true), 0, "", 0, 0,
                      true, 2);
         m_.hidePanelGroup(0);
-        m_.showFactoryView();
+        m_.showFactoryDetails();
         m_.updateBottomPanel();
         s.playSound("Success");
     });
@@ -313,24 +313,11 @@ void FactoryChanges::onUpgradeButton(const std::string& widget) {
     });
 }
 
-void FactoryChanges::fillStockList() {
+void FactoryChanges::fillStockList(bool finished) {
     guiGuarded([&] {
-        gui::Sheet& sh = *m_.sheet_;
-        ScreenServices& s = m_.s_;
-        auto& list = need<gui::List>(sh, "List_FactoryView_BuiltInArea");
-        list.clearItems();
         stock_.clear();
-        m_.data_.getFactoryCarList(stock_, m_.selectedCity_);
-        const std::string font = s.getFontName(2, 12);
-        auto column = [&](const std::string& text, int width) { return s.padTextToWidth(text, width, font); };
-        menu::forwardListItemWheel(*list.createTextItem(
-            column(s.getWord(125), 8) + column(s.getWord(337), 30) + s.getWord(14981), font, gui::ColourValue::White));
-        for (const FactoryLineItem& row : stock_) {
-            const std::string car = std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name;
-            const auto value = static_cast<std::int64_t>(0.1 * row.unitCost * static_cast<double>(row.reserve));
-            menu::forwardListItemWheel(*list.createTextItem(
-                column(grouped(row.reserve), 8) + column(car, 30) + m_.money(value), font, gui::ColourValue::White));
-        }
+        if (finished) m_.data_.getFactoryCarList(stock_, m_.selectedCity_);
+        m_.fillFactoryStockList(need<gui::List>(*m_.sheet_, "List_FactoryView_BuiltInArea"), stock_);
     });
 }
 
@@ -369,8 +356,7 @@ void FactoryChanges::onScrapButton(const std::string& widget) {
         }
         m_.logAction(0, s.formatWord(17102, d.getCarNameFromID(row.carId, false), d.getCityNameFromID(m_.cityId())), "",
                      "whiteCheck.png");
-        need(sh, "Panel_FactoryView").hide();
-        m_.showFactoryView();
+        m_.showFactoryDetails();
         const int count = static_cast<int>(list.getNumberOfItems());
         int selected = index - 1 >= 1 ? index - 1 : 1;
         if (selected < count) {

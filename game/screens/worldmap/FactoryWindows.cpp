@@ -1,12 +1,17 @@
 // The factory windows of the picked city: details, build and resize with their
 // estimate, close and sell, production lines and automatic production.
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "app/GuiTextFitting.h"
 #include "data/production/LineSpread.h"
 #include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/Root.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
@@ -24,6 +29,8 @@ using menu::setText;
 namespace {
 
 const gui::ColourValue kLightRed(1, 0.7f, 0.7f, 1);
+
+std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 
 // A typed whole number: digits only, at least one, and small enough to be a count or an
 // amount of money. Anything else is refused rather than read as 0.
@@ -83,57 +90,88 @@ void WorldMapScreen::openFactoryWindow() {
         menu::setTitle(s_, w, s_.getWord(27002) + ": " + city_.name);
         menu::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (id && *id != 0) showFactoryView();
+        if (id && *id != 0) showFactoryDetails();
         else showFactoryBuildPanel();
         if (core_->mainTutorialAt(202)) core_->continueMainTutorial(data_.hasFactory(cityId()));
     });
 }
 
-void WorldMapScreen::showFactoryView() {
+void WorldMapScreen::showFactoryDetails() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto& panel = need(sh, "Panel_FactoryView");
-        if (panel.getVisible()) {
-            panel.hide();
-            return;
-        }
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         hidePanelGroup(0);
+        factoryChanges_->fillStockList(id && *id > 0);
         if (!id) {
+            // Without an answer the city must not look free to build in.
             errorWindow(s_.getWord(27055));
             return;
         }
         if (*id <= 0) {
-            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
-                    *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(27033));
+            auto& message = need(sh, "Label_Factory_NoBuildFactory_Message");
+            if (*id == 0) setText(s_, message, s_.getWord(27033));
+            else menu::setFittedText(s_, message, s_.formatWord(629, -*id), 16);
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
-        std::string name;
-        float quality = 0, capacity = 0, efficiency = 0, tech = 0;
-        int months = 0, resizeMonths = 0, lines = 0;
-        data_.retreiveFactoryInfoForModding(selectedCity_, name, quality, capacity, efficiency, tech, months,
-                                            resizeMonths, lines);
-        const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(-1, cityId());
-        const std::int64_t monthly =
-            data_.readInt64("SELECT Monthly_Cost FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0);
-        const std::int64_t builtYear = data_.readInt64("SELECT BuildYear FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0);
-        const std::int64_t builtMonth = data_.readInt64("SELECT BuildTurn FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0);
-        const double wear = data_.readReal("SELECT EquipWearVAL FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0.0);
-        const double overall = data_.readReal("SELECT OverallVAL FROM FactoryInfo WHERE Factory_ID = ?", {*id}, 0.0);
-        setText(s_, need(sh, "Label_FactoryView_NameVal"), name);
-        need<gui::Image>(sh, "Image_FactoryView_OverallVAL").setImage(factoryRatingImage(static_cast<float>(overall)));
-        setText(s_, need(sh, "Label_FactoryView_CurrentLinesVal"), std::to_string(use.maxLines - use.freeLines));
-        setText(s_, need(sh, "Label_FactoryView_MaxLinesVal"), std::to_string(lines));
-        setText(s_, need(sh, "Label_FactoryView_BuiltVal"), std::to_string(builtMonth) + "/" + std::to_string(builtYear));
-        setText(s_, need(sh, "Label_FactoryView_ExpendVal"), money(monthly));
-        // The stored value is what is left of the equipment (1 as new): the wear is the rest.
-        setText(s_, need(sh, "Label_FactoryView_WearVal"), fmt::format("{0:.0f}%", (1 - wear) * 100));
-        factoryChanges_->fillStockList();
+        FactoryFigures f;
+        std::int64_t buildingCost = 0;
+        int owner = -1, overall = 1;
+        data_.getFactoryDetails(f.expenditure, f.labour, f.built, f.lineCosts, f.employees, f.furloughed, f.lines,
+                                f.maxLines, f.wear, buildingCost, selectedCity_, owner, overall);
+        f.rating = std::min(overall, 100);
+        showFactoryFigures("Label_FactoryView_", f, true);
         fillOwnershipCombo("Combo_FactoryView_AssignOwnership", facilityOwnerName(true));
-        panel.show();
+        need(sh, "Panel_FactorViewDetails").show();
         s_.fitTextToWidget(&need(sh, "Window_Factory"));
     });
+}
+
+void WorldMapScreen::showFactoryFigures(const std::string& prefix, const FactoryFigures& f, bool perLine) {
+    auto put = [&](const char* name, const std::string& text) { setText(s_, need(*sheet_, prefix + name), text); };
+    std::string lineCosts = money(f.lineCosts);
+    if (perLine && f.lines >= 1) lineCosts += " (" + s_.formatWord(32620, grouped(f.lineCosts / f.lines)) + ")";
+    put("ReservesHolderVal", lineCosts);
+    put("BuiltHeaderVal", money(f.built));
+    put("EmpsHaderVal", money(f.labour));
+    put("ExpendHaderVal", money(f.expenditure));
+    put("CurrentEmpsHaderVal", grouped(f.employees));
+    put("FurloughEmpsHolderVal", grouped(f.furloughed));
+    put("CurrentLinesHaderVal", std::to_string(f.lines));
+    put("MaxLinesHolderVal", std::to_string(f.maxLines));
+    put("OverallRatingVal", std::to_string(f.rating));
+    put("WearHaderVal", std::to_string(f.wear) + "%");
+}
+
+void WorldMapScreen::fillFactoryStockList(gui::List& list, const std::vector<FactoryLineItem>& rows) {
+    list.clearItems();
+    const std::string font = s_.getFontName(2, 12);
+    auto width = [&](const std::string& t) { return static_cast<int>(gui::Text::getTextWidth(t, font)); };
+    auto vehicle = [](const FactoryLineItem& r) { return std::to_string(r.yearBuilt) + " " + r.trim + " " + r.name; };
+    const std::string unitsHead = s_.getWord(125), vehicleHead = s_.getWord(337);
+    // Columns in characters of the font, wide enough for the widest vehicle.
+    int widest = width(vehicleHead);
+    for (const FactoryLineItem& r : rows) widest = std::max(widest, width(vehicle(r)));
+    int glyph = width("A");
+    if (glyph == 0) glyph = 1;
+    const int col1 = std::max(width(unitsHead) / glyph + 2, 12), col2 = widest / glyph + 2;
+    auto line = [&](const std::string& units, const std::string& car, const std::string& value) {
+        return s_.padTextToWidth(units, col1, font) + " " + s_.padTextToWidth(car, col2, font) + " " + value;
+    };
+    gui::ListItem* header = list.createTextItem(line(unitsHead, vehicleHead, s_.getWord(14981)), font,
+                                                gui::ColourValue::White);
+    header->setEnabled(false);
+    menu::forwardListItemWheel(*header);
+    s_.pumpWindowMessage();
+    for (const FactoryLineItem& r : rows) {
+        const auto value = static_cast<std::int64_t>(0.1 * r.unitCost * static_cast<double>(r.reserve));
+        menu::forwardListItemWheel(*list.createTextItem(line(std::to_string(r.reserve), vehicle(r), money(value)), font,
+                                                        gui::ColourValue::White));
+    }
+    s_.pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(list.getNumberOfItems()));
+    showListHorizontalScrollIfNeeded(&list);
 }
 
 void WorldMapScreen::showFactoryBuildPanel() {
@@ -323,7 +361,7 @@ void WorldMapScreen::resizeFactory() {
         logAction(0, s_.formatWord(27094, name), "", "whiteCheck.png");
         updateBottomPanel();
         need(sh, "Panel_FactoryResize").hide();
-        showFactoryView();
+        showFactoryDetails();
         s_.playSound("Success");
     });
 }

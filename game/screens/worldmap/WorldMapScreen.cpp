@@ -257,7 +257,7 @@ void WorldMapScreen::createGUI() {
     click("Button_CityInfo_ViewComp", [this](const std::string&) { openCompetitionWindow(); });
 
     // Factory windows.
-    click("Button_Factory_ViewDetails", [this](const std::string&) { showFactoryView(); });
+    click("Button_Factory_ViewDetails", [this](const std::string&) { showFactoryDetails(); });
     click("Button_Factory_Build", [this](const std::string&) { showFactoryBuildPanel(); });
     click("Button_Factory_Expand", [this](const std::string&) { showFactoryResizePanel(); });
     click("Button_Factory_Produce", [this](const std::string&) { openProductionWindow(); });
@@ -905,7 +905,7 @@ void WorldMapScreen::logAction(int important, const std::string& recent, const s
 }
 
 void WorldMapScreen::hidePanelGroup(int group) {
-    static const char* const kFactory[] = {"Panel_FactoryView", "Panel_FactoryBuild", "Panel_FactoryResize",
+    static const char* const kFactory[] = {"Panel_FactorViewDetails", "Panel_FactoryBuild", "Panel_FactoryResize",
                                            "Panel_FactoryNoBuild", "Panel_FactorySell"};
     static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
                                           "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod",

@@ -19,9 +19,21 @@
 #include "screens/worldmap/MapCore.h"
 
 class GameData;
+struct FactoryLineItem;
 class ScreenServices;
 
+namespace gui {
+class List;
+}
+
 namespace worldmap {
+
+// Last month's figures of a factory details view: one factory's, or a district's summed.
+struct FactoryFigures {
+    std::int64_t expenditure = 0, labour = 0, built = 0, lineCosts = 0, employees = 0, furloughed = 0;
+    int lines = 0, maxLines = 0;
+    int rating = 0, wear = 0;  // as shown: the rating at most 100, the wear in percent
+};
 
 class FactoryChanges;
 class ContractWindows;
@@ -75,7 +87,9 @@ public:
 
     // ---- factory windows ----
     void openFactoryWindow();
-    void showFactoryView();
+    // The details view of the picked city's factory (last month's figures, owner, stock), or
+    // the message while it is being built or when there is none.
+    void showFactoryDetails();
     void showFactoryBuildPanel();
     void showFactoryResizePanel();
     // The estimate of the visible build or resize panel; mode 1 and 2 are the extreme passes.
@@ -207,6 +221,12 @@ private:
     void savingMessage();
     void warning(const std::string& text);
     std::string money(std::int64_t amount);
+    // The ten figure labels of a factory details view ("<prefix>ExpendHaderVal", ...); with
+    // perLine the line costs also show their share per line in use.
+    void showFactoryFigures(const std::string& prefix, const FactoryFigures& f, bool perLine);
+    // A details view's stock list: a header row that cannot be picked, then one row per
+    // vehicle (units, vehicle, scrap value), in columns as wide as their widest text.
+    void fillFactoryStockList(gui::List& list, const std::vector<FactoryLineItem>& rows);
     void hidePanelGroup(int group);
     void logAction(int important, const std::string& recent, const std::string& history, const std::string& picture);
     // The estimate inputs for the selected city.

@@ -1,5 +1,6 @@
-// Retooling, upgrading and scrapping stock at a finished factory, through the world map's
-// widget tree on the tiny world, and the retool and upgrade figures on small fixtures.
+// The details view of a factory (last month's figures, the stock kept there), retooling,
+// upgrading and scrapping stock at a finished factory, through the world map's widget tree on
+// the tiny world, and the retool and upgrade figures on small fixtures.
 #include <cmath>
 #include <cstdlib>
 
@@ -142,9 +143,95 @@ protected:
         gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0, MaxCarsInProduction = 10, SliderTech = 0 WHERE Company_ID = 0 "
                  "AND City_ID = 3");
         press("Button_CityInfo_Factories");
-        ASSERT_TRUE(n("Panel_FactoryView").getVisible());
+        ASSERT_TRUE(n("Panel_FactorViewDetails").getVisible());
     }
 };
+
+TEST_F(FactoryChangesTest, DetailsShowLastMonthsFiguresOfTheFactory) {
+    finishedFactoryIn3();
+    // Last month (December 1919, the game starts in January 1920): two vehicles built here.
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, UnitCost, Cost_Labor, "
+             "Cost_FactoryLines, Employees) VALUES (23040, 3, 1, 120, 450, 12500, 30000, 800), "
+             "(23040, 3, 2, 40, 1200, 7000, 15001, 455), (23039, 3, 1, 999, 999, 999, 999, 999)");
+    gd->exec("UPDATE CompanyList SET FurloughedEmployees = 2340 WHERE ID = 0");
+    // Built 120 x 450 + 40 x 1,200 = 102,000; labour 19,500; lines 45,001; all 166,501.
+    struct Row {
+        int lines;
+        const char* overall;
+        const char* lineCosts;
+        const char* rating;
+    } rows[] = {
+        {4, "137.0", "$45,001 ($11,250 per line)", "100"},  // 45,001 / 4 = 11,250.25
+        {1, "100.0", "$45,001 ($45,001 per line)", "100"},
+        {0, "64.9", "$45,001", "64"},  // no line in use: no share per line
+    };
+    for (const Row& r : rows) {
+        gd->exec("UPDATE FactoryInfo SET CarsInProduction = " + std::to_string(r.lines) + ", OverallVAL = " + r.overall +
+                 ", EquipWearVAL = 0.75 WHERE Company_ID = 0 AND City_ID = 3");
+        press("Button_Factory_ViewDetails");
+        ASSERT_TRUE(n("Panel_FactorViewDetails").getVisible());
+        const std::pair<const char*, std::string> labels[] = {
+            {"Label_FactoryView_ReservesHolderVal", r.lineCosts},
+            {"Label_FactoryView_BuiltHeaderVal", "$102,000"},
+            {"Label_FactoryView_EmpsHaderVal", "$19,500"},
+            {"Label_FactoryView_ExpendHaderVal", "$166,501"},
+            {"Label_FactoryView_CurrentEmpsHaderVal", "1,255"},
+            {"Label_FactoryView_FurloughEmpsHolderVal", "2,340"},
+            {"Label_FactoryView_CurrentLinesHaderVal", std::to_string(r.lines)},
+            {"Label_FactoryView_MaxLinesHolderVal", "10"},
+            {"Label_FactoryView_OverallRatingVal", r.rating},
+            {"Label_FactoryView_WearHaderVal", "25%"},
+        };
+        for (const auto& [label, text] : labels) EXPECT_EQ(textOf(label), text) << label << ", " << r.lines << " lines";
+    }
+}
+
+TEST_F(FactoryChangesTest, DetailsWithoutAFinishedFactorySayWhy) {
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_ViewDetails");
+    EXPECT_FALSE(n("Panel_FactorViewDetails").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(27033));
+
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+    press("Button_Factory_Build");
+    press("Button_BuildFactory_Build");
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 7 WHERE Company_ID = 0 AND City_ID = 3");
+    press("Button_Factory_ViewDetails");
+    EXPECT_FALSE(n("Panel_FactorViewDetails").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->formatWord(629, 7));
+}
+
+TEST_F(FactoryChangesTest, StockListColumnsFitTheLongestVehicleUnderAHeaderThatCannotBePicked) {
+    finishedFactoryIn3();
+    auto& list = n<gui::List>("List_FactoryView_BuiltInArea");
+    auto cell = [](const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); };
+    // No stock: the header alone, its first column 12 characters although "Units" is 5.
+    ASSERT_EQ(list.getNumberOfItems(), 1u);
+    EXPECT_FALSE(list.getItem(0)->getEnabled());
+    EXPECT_EQ(list.getItem(0)->getText(), cell("Units", 12) + " " + cell("Vehicle", 9) + " Scrap value");
+
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, "
+             "'Grand Touring Limousine Special', 'Deluxe', 1, 1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920), (901, 0, 0, "
+             "'Wagon', 'Elm', 1, 1, 1, 'Sedan', 500, 20, 1, 0, 0, 1919)");
+    const std::string factory = value("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Reserve, Unit_Cost) VALUES "
+             "(9001, 0, 3, " + factory + ", 900, 37, 900), (9002, 0, 3, " + factory + ", 901, 12345, 500)");
+    press("Button_Factory_ViewDetails");
+    ASSERT_EQ(list.getNumberOfItems(), 3u);
+    // In the monospace font every character is as wide as "A": the vehicle column is the
+    // longest vehicle's 43 characters and 2 more.
+    const std::string longest = "1920 Deluxe Grand Touring Limousine Special";
+    EXPECT_EQ(list.getItem(0)->getText(), cell("Units", 12) + " " + cell("Vehicle", 45) + " Scrap value");
+    // A tenth of 37 x 900 and of 12,345 x 500.
+    EXPECT_EQ(list.getItem(1)->getText(), cell("37", 12) + " " + cell(longest, 45) + " $3,330");
+    EXPECT_EQ(list.getItem(2)->getText(), cell("12345", 12) + " " + cell("1919 Elm Wagon", 45) + " $617,250");
+    EXPECT_FALSE(list.getItem(0)->getEnabled());
+    EXPECT_TRUE(list.getItem(1)->getEnabled());
+}
 
 TEST_F(FactoryChangesTest, RetoolShowsItsEstimateBooksTheChosenShareAndThenHasNothingToDo) {
     finishedFactoryIn3();
@@ -153,7 +240,7 @@ TEST_F(FactoryChangesTest, RetoolShowsItsEstimateBooksTheChosenShareAndThenHasNo
              "WHERE Company_ID = 0 AND City_ID = 3");
     press("Button_Factory_Retool");
     ASSERT_TRUE(n("Panel_FactoryMod").getVisible());
-    EXPECT_FALSE(n("Panel_FactoryView").getVisible());
+    EXPECT_FALSE(n("Panel_FactorViewDetails").getVisible());
     // need = trunc(100 - 161 / 321 x 100) = trunc(49.84) = 49; the factory is six years old.
     const auto cost = static_cast<std::uint64_t>(fastPow(1.05f, 6) * 5000.0f * 49 + gd->yearFactor1_012 * 15000.0f);
     EXPECT_EQ(textOf("Label_ModFactory_EstHeader"), fake->formatWord(470, 51, grouped(static_cast<std::int64_t>(cost))));
@@ -162,9 +249,9 @@ TEST_F(FactoryChangesTest, RetoolShowsItsEstimateBooksTheChosenShareAndThenHasNo
     n<gui::ScrollBar>("HScrollBar_ModFactory_RetoolAmount").setPercentage(0.5f);
     press("Button_ModFactory_Mod");
     EXPECT_EQ(fake->sounds.back(), "Success");
-    EXPECT_TRUE(n("Panel_FactoryView").getVisible());
+    EXPECT_TRUE(n("Panel_FactorViewDetails").getVisible());
     // The equipment is as new again: no wear.
-    EXPECT_EQ(textOf("Label_FactoryView_WearVal"), "0%");
+    EXPECT_EQ(textOf("Label_FactoryView_WearHaderVal"), "0%");
     // Half the cost is booked (above the flat floor) and every value moves half-way to its maximum.
     EXPECT_EQ(number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'RetoolFact'"),
               static_cast<std::int64_t>(static_cast<float>(cost) * 0.5f));

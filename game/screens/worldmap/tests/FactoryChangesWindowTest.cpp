@@ -294,6 +294,18 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              return true;
          }},
         {"the retool ordered", [&] {
+             // Last month's production and some stock, so that the details view has figures.
+             if (count("SELECT COUNT(*) FROM CarManufactor WHERE Index_ID = 90090") == 0) {
+                 const std::string last = std::to_string(data->getCurrentYear(true) * 12 + data->getCurrentTurn(true) - 1);
+                 data->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, UnitCost, "
+                            "Cost_Labor, Cost_FactoryLines, Employees) VALUES (" + last + ", " + city +
+                            ", 90001, 1240, 900, 186000, 96500, 1830)");
+                 data->exec("UPDATE FactoryInfo SET CarsInProduction = 3 WHERE Company_ID = 0");
+                 data->exec("UPDATE CompanyList SET FurloughedEmployees = 215 WHERE ID = 0");
+                 data->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Reserve, "
+                            "Unit_Cost) SELECT 90090, 0, City_ID, Factory_ID, 90001, 436, 900 FROM FactoryInfo WHERE "
+                            "Company_ID = 0 AND City_ID = " + city);
+             }
              click(mapSheet(), "Button_Factory_Retool");
              if (!visible(mapSheet(), "Panel_FactoryMod")) return false;
              click(mapSheet(), "Button_ModFactory_Mod");

@@ -545,7 +545,7 @@ const HelpPlace kHelpPlaces[] = {
       "Button_CityInfo_ManufacturingGrowth_Help", "Button_CityInfo_Resources_Help", "Button_CityInfo_Fuel_Help",
       "Button_CityInfo_Labor_Skill_Help", "Button_CityInfo_Labor_Wage_Help", "Button_CityInfo_Government_Help",
       "Button_CityInfo_Tax_Help", "Button_CityInfo_ImportTax_Help"}},
-    {"Panel_FactoryView", {"Button_Factory_ViewDetails_Help", "Button_FactoryView_Header_Help", "Button_FactoryView_Scrap_Help"}},
+    {"Panel_FactorViewDetails", {"Button_Factory_ViewDetails_Help", "Button_FactoryView_Header_Help", "Button_FactoryView_Scrap_Help"}},
     {"Panel_FactoryBuild",
      {"Button_FactoryBuild_BuildHeader_Help", "Button_BuildFactory_ProductionCapacity_Help",
       "Button_BuildFactory_Tech_Help", "Button_BuildFactory_MonthlyCost_Help", "Button_BuildFactory_EstHeader_Help",

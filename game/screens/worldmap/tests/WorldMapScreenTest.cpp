@@ -173,7 +173,7 @@ TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
     buildFactoryIn("3");
     finishFactories();
     press("Button_CityInfo_Factories");
-    EXPECT_TRUE(n("Panel_FactoryView").getVisible());
+    EXPECT_TRUE(n("Panel_FactorViewDetails").getVisible());
     press("Button_Factory_Expand");
     ASSERT_TRUE(n("Panel_FactoryResize").getVisible());
     const std::string current = textOf("Label_ResizeFactory_ResizeCurrentLinesVal");
