@@ -92,7 +92,10 @@ void WorldMapScreen::openFactoryWindow() {
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (id && *id != 0) showFactoryDetails();
         else showFactoryBuildPanel();
-        if (core_->mainTutorialAt(202)) core_->continueMainTutorial(data_.hasFactory(cityId()));
+        const bool has = data_.hasFactory(cityId());
+        if (core_->mainTutorialAt(202)) core_->continueMainTutorial(has);
+        // A factory still being built has no details to show the tour on.
+        else if (has && !need(*sheet_, "Panel_FactoryNoBuild").getVisible()) core_->offerTutorial(MapTutorial::Factory);
     });
 }
 

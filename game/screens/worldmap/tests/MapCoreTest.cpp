@@ -340,6 +340,7 @@ TEST_F(MapCoreTest, TheWindowATourAsksForTakesItOnAndItsOwnWindowStaysOpen) {
         const char* clip;
     } cases[] = {
         {"Button_CityInfo_Branch", "Window_Branch", "Button_Branch_DistributeSelector", 2002, 2003, "TA_Branch-4.ogg"},
+        {"Button_CityInfo_Factories", "Window_Factory", "Button_Factory_Produce", 3004, 3005, "TA_Factory-6.ogg"},
     };
     for (const Case& c : cases) {
         fake->step = -1;
