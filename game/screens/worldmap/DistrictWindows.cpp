@@ -1,6 +1,6 @@
-// Districts: choosing a country or one of the player's own districts, building factories
-// and branches in every city of it that has none, and the player's custom districts
-// (saved, given other cities, deleted).
+// Districts: the selection window (the whole world, a region, a country or one of the
+// player's own districts) with the district information window, and building factories and
+// branches in every city of the district that has none.
 #include <algorithm>
 #include <cstdlib>
 
@@ -131,8 +131,9 @@ void WorldMapScreen::toggleDistrictSelection(const std::string& sender) {
         s_.pumpWindowMessage();
         fillDistrictCombos(true, true);
         settingBars_ = true;
-        for (const DistrictCombo& c : kDistrictCombos)
-            if (std::string(c.name).find("ModBranch") != std::string::npos) need<gui::ComboBox>(sh, c.name).selectItem(0);
+        for (const char* c : {"Combo_ModBranch_SetShippingDistrict_Premade_District",
+                              "Combo_ModBranch_SetShippingDistrict_Custom_District"})
+            need<gui::ComboBox>(sh, c).selectItem(0);
         settingBars_ = false;
         need<gui::ComboBox>(sh, "Combo_DistrictSelection_Country").selectItem(0);
         need<gui::ComboBox>(sh, "Combo_DistrictSelection_District").selectItem(0);
@@ -144,12 +145,9 @@ void WorldMapScreen::toggleDistrictSelection(const std::string& sender) {
 void WorldMapScreen::showDistrictInfo(const std::string& combo) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto clearLists = [&] {
-            districtBranches_.clear();
-            districtFactories_.clear();
-            districtCityIds_.clear();
-        };
-        clearLists();
+        districtBranches_.clear();
+        districtFactories_.clear();
+        districtCityIds_.clear();
         districtName_.clear();
         need(sh, "Window_DistrictInfo_BranchFactoryList").hide();
         for (const char* b : kExpandButtons) need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
