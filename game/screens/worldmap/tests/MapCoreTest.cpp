@@ -211,6 +211,11 @@ TEST_F(MapCoreTest, ABoxDraggedOverTheMapPicksTheCitiesOfACustomDistrict) {
     EXPECT_EQ(core().selectedMarkers, (std::vector<int>{3}));
     press("Button_DistrictSelectionPanel_Cancel");
 
+    // Delete on the placeholder deletes nothing; on the district, the district.
+    n<gui::ComboBox>("Combo_Manage_Custom_Districts_Districts").selectItem(0);
+    press("Button_Manage_Custom_Districts_Delete");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "1");
+    n<gui::ComboBox>("Combo_Manage_Custom_Districts_Districts").selectItem(1);
     press("Button_Manage_Custom_Districts_Delete");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
