@@ -54,7 +54,7 @@ int selectedIndex(gui::ComboBox& combo) {
     return item ? item->getIndex() : -1;
 }
 
-// A cities text split at its commas; empty pieces are no city.
+// A cities text split at its commas (quotes dropped); an empty entry is no city.
 std::vector<std::string> splitCities(const std::string& text) {
     std::vector<std::string> ids;
     std::string id;
