@@ -109,6 +109,10 @@ bool GameData::saveCustomDistrict(const std::string& name, const std::string& ci
         if (readInt64("SELECT COUNT(*) FROM CustomDistricts WHERE Name = ? AND CompID = 0", {name}, 0) > 0) return;
         if (readInt64("SELECT COUNT(*) FROM CitiesInfo WHERE City_COUNTRY = ?", {name}, 0) > 0) return;
         if (name == word(110)) return;
+        // The map's region names are premade districts too.
+        if (const MapInfo* map = services_ ? services_->selectedMap() : nullptr)
+            for (size_t r = 0; r < 6 && r < map->RegionNames.size(); ++r)
+                if (name == map->RegionNames[r]) return;
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM CustomDistricts", {}, 0) + 1;
         run("INSERT INTO CustomDistricts (IndexID, CompID, Name, Status, Cities) VALUES (?, 0, ?, 1, ?)",
             {next, name, *cities});

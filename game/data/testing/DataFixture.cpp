@@ -129,7 +129,7 @@ void DataFixture::SetUp() {
     map.CityScriptChanges = {{1900, "Cities1900.xml"}, {1950, "Cities1950.xml"}};
     map.AIStartingOptions = {{"A2 AI_Tiny.xml", AIStartOption{2, "AI_Tiny.xml", "Two rivals"}},
                              {"B-1 AI_Tiny.xml", AIStartOption{-1, "AI_Tiny.xml", "Script's own"}}};
-    map.RegionNames = {"North", "South", "East", "West", "Isles", "Far"};
+    map.RegionNames = {"North", "South", "East", "Sunset", "Isles", "Outer"};
     services->selectMap(&services->addMap(map));
 
     setLogSink([this](const std::string& m) { log.push_back(m); });

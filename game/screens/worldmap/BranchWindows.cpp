@@ -607,22 +607,10 @@ District WorldMapScreen::districtBranches() {
 }
 
 void WorldMapScreen::fillShippingDistrictCombos() {
+    fillDistrictCombos(true, true, "ModBranch");
     guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        auto& premade = need<gui::ComboBox>(sh, kPremadeCombo);
-        auto& custom = need<gui::ComboBox>(sh, kCustomCombo);
-        const std::string font = s_.getFontName(1, 12);
-        premade.clearItems();
-        menu::forwardListItemWheel(*premade.createTextItem(s_.getWord(32206), font, menu::dropDownTextColour()));
-        for (const auto& [country, ids] : countryDistricts_)
-            menu::forwardListItemWheel(*premade.createTextItem(country, font, menu::dropDownTextColour()));
-        custom.clearItems();
-        // The first custom entry is the one without cities.
-        for (size_t i = 0; i < customDistricts_.size(); ++i)
-            menu::forwardListItemWheel(*custom.createTextItem(i == 0 ? s_.getWord(32207) : customDistricts_[i].first,
-                                                              font, menu::dropDownTextColour()));
-        premade.selectItem(0);
-        custom.selectItem(0);
+        need<gui::ComboBox>(*sheet_, kPremadeCombo).selectItem(0);
+        need<gui::ComboBox>(*sheet_, kCustomCombo).selectItem(0);
     });
 }
 
@@ -940,11 +928,10 @@ void WorldMapScreen::positionDeliveryDistrict(const BranchCarStruct& car) {
         premade.selectItem(0);
         custom.selectItem(0);
     } else {
-        // The premade combo lists the countries after its empty entry; the custom one's first
-        // entry is the one without cities.
+        // Both lists begin with their placeholder.
         int country = 0, own = 0;
-        for (size_t i = 0; country == 0 && i < countryDistricts_.size(); ++i)
-            if (countryDistricts_[i].first == car.districtName) country = static_cast<int>(i) + 1;
+        for (size_t i = 1; country == 0 && i < premadeDistricts_.size(); ++i)
+            if (premadeDistricts_[i].first == car.districtName) country = static_cast<int>(i);
         for (size_t i = 1; country == 0 && own == 0 && i < customDistricts_.size(); ++i)
             if (customDistricts_[i].first == car.districtName) own = static_cast<int>(i);
         if (country > 0 || own > 0) {
@@ -978,8 +965,8 @@ void WorldMapScreen::toggleDistrictShippingLock() {
         need(sh, kCustomCombo).setVisible(on);
         need(sh, "Label_ModBranch_SetShippingDistrictLock_District").setVisible(!on && !data_.autoProduce);
         if (!on) return;
-        // The country being viewed in the district selection is the proposed delivery district.
-        const bool ownViewed = selectedIndex(need<gui::ComboBox>(sh, "Combo_DistrictSelection_Custom")) > 0;
+        // The premade district being viewed in the district selection is the proposed delivery district.
+        const bool ownViewed = selectedIndex(need<gui::ComboBox>(sh, "Combo_DistrictSelection_District")) > 0;
         const int country = selectedIndex(need<gui::ComboBox>(sh, "Combo_DistrictSelection_Country"));
         premade.selectItem(ownViewed || country < 0 ? 0 : country);
     });
@@ -1098,11 +1085,10 @@ void WorldMapScreen::addDistrictBranchCar() {
         if (lockBox.getChecked()) {
             const int premade = selectedIndex(need<gui::ComboBox>(sh, kPremadeCombo));
             const int custom = selectedIndex(need<gui::ComboBox>(sh, kCustomCombo));
-            if (premade >= 1 && premade <= static_cast<int>(countryDistricts_.size())) {
-                const auto& [country, ids] = countryDistricts_[static_cast<size_t>(premade - 1)];
+            if (const auto* entry = premade >= 1 ? districtEntry(premadeDistricts_, premade) : nullptr) {
                 lock = 1;
-                name = country;
-                for (int id : ids) cities += (cities.empty() ? "" : ",") + std::to_string(id);
+                name = entry->first;
+                cities = entry->second;
             } else if (custom >= 1 && custom < static_cast<int>(customDistricts_.size())) {
                 lock = 1;
                 name = customDistricts_[static_cast<size_t>(custom)].first;

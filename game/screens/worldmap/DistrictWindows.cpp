@@ -1,6 +1,6 @@
-// Districts: choosing a country or one of the player's own districts, building factories
-// and branches in every city of it that has none, and the player's custom districts
-// (saved, given other cities, deleted).
+// Districts: the selection window (the whole world, a region, a country or one of the
+// player's own districts) with the district information window, and building factories and
+// branches in every city of the district that has none.
 #include <algorithm>
 #include <cstdlib>
 
@@ -29,55 +29,115 @@ using menu::setText;
 namespace {
 
 const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_District_Branch",
-                                        "Window_Create_Custom_Districts", "Window_Marketing_District",
-                                        "Window_BranchMod_CarSelector_District"};
+                                        "Window_Manage_Custom_Districts", "Window_Create_Custom_Districts",
+                                        "Window_Marketing_District", "Window_BranchMod_CarSelector_District"};
+
+// The combos the district lists fill (their drop-down heights are the sheet's).
+struct DistrictCombo {
+    const char* name;
+    bool premade;
+};
+const DistrictCombo kDistrictCombos[] = {
+    {"Combo_DistrictSelection_Country", true},
+    {"Combo_ModBranch_SetShippingDistrict_Premade_District", true},
+    {"Combo_BranchShipping_SetShippingDistrict_Premade_District", true},
+    {"Combo_DistrictSelection_District", false},
+    {"Combo_Manage_Custom_Districts_Districts", false},
+    {"Combo_ModBranch_SetShippingDistrict_Custom_District", false},
+    {"Combo_BranchShipping_SetShippingDistrict_Custom_District", false},
+};
+
+const char* const kExpandButtons[] = {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"};
+
+int selectedIndex(gui::ComboBox& combo) {
+    gui::ListItem* item = combo.getSelectedItem();
+    return item ? item->getIndex() : -1;
+}
+
+// A cities text split at its commas (quotes dropped); an empty entry is no city.
+std::vector<std::string> splitCities(const std::string& text) {
+    std::vector<std::string> ids;
+    std::string id;
+    for (char c : text + ",") {
+        if (c != ',') {
+            if (c != '"') id += c;
+            continue;
+        }
+        if (!id.empty()) ids.push_back(id);
+        id.clear();
+    }
+    return ids;
+}
 
 }  // namespace
 
-void WorldMapScreen::fillDistrictCombos() {
+const std::pair<std::string, std::string>* WorldMapScreen::districtEntry(
+    const std::vector<std::pair<std::string, std::string>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<size_t>(index)];
+}
+
+void WorldMapScreen::fillDistrictCombos(bool premade, bool custom, const std::string& only) {
     guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        countryDistricts_ = data_.getCountryDistricts();
-        customDistricts_ = data_.getCustomDistrict();
-        auto& countries = need<gui::ComboBox>(sh, "Combo_DistrictSelection_Country");
-        auto& custom = need<gui::ComboBox>(sh, "Combo_DistrictSelection_Custom");
-        auto& existing = need<gui::ComboBox>(sh, "Combo_CustomDistrict_Existing");
+        const std::string font = s_.getFontName(1, 12);
         settingBars_ = true;
-        countries.clearItems();
-        menu::forwardListItemWheel(*countries.createTextItem(s_.getWord(27158), s_.getFontName(1, 12), menu::dropDownTextColour()));
-        for (const auto& [country, ids] : countryDistricts_)
-            menu::forwardListItemWheel(*countries.createTextItem(country, s_.getFontName(1, 12), menu::dropDownTextColour()));
-        for (gui::ComboBox* box : {&custom, &existing}) {
-            box->clearItems();
-            for (const auto& [name, cities] : customDistricts_)
-                menu::forwardListItemWheel(*box->createTextItem(name, s_.getFontName(1, 12), menu::dropDownTextColour()));
-            box->selectItem(0);
+        for (const DistrictCombo& c : kDistrictCombos) {
+            if ((c.premade ? !premade : !custom) || (!only.empty() && std::string(c.name).find(only) == std::string::npos))
+                continue;
+            auto& combo = need<gui::ComboBox>(*sheet_, c.name);
+            combo.clearItems();
+            for (const auto& [name, cities] : c.premade ? premadeDistricts_ : customDistricts_)
+                menu::forwardListItemWheel(*combo.createTextItem(name, font, menu::dropDownTextColour()));
         }
-        countries.selectItem(0);
         settingBars_ = false;
     });
 }
 
-void WorldMapScreen::openDistrictSelection() {
+void WorldMapScreen::toggleDistrictSelection(const std::string& sender) {
     guiGuarded([&] {
-        auto& w = need<gui::Window>(*sheet_, "Window_DistrictSelection");
-        if (w.getVisible()) {
+        gui::Sheet& sh = *sheet_;
+        auto& w = need<gui::Window>(sh, "Win_DistrictSelection");
+        auto closeWindows = [&] {
             w.hide();
+            need(sh, "Window_DistrictInfo").hide();
+            need(sh, "Window_DistrictInfo_BranchFactoryList").hide();
+            districtModeActive_ = false;
+            selectedCity_.clear();
+            for (const char* b : kExpandButtons) need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
+            core_->endDistrictTutorial();
+            core_->clearMarkerSelection();
+            refreshCityMarkers();
+        };
+        if (sender == "Button_DistrictSelection_Close") {
+            core_->endDistrictTutorial();
+            hidePanelGroup(4);
+            closeWindows();
             return;
         }
         if (core_->tutorialLocksTools()) return;
         shipping_->closeSetDistancePanels();
-        // The district's information takes the city window's place: no city stays picked.
-        for (const char* other : {"Window_CityInfo", "Window_Factory", "Window_Branch", "Window_Marketing",
-                                  "Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector",
-                                  "Win_FactoryAutoProduction"})
-            need(*sheet_, other).hide();
+        if (w.getVisible()) return closeWindows();
+
+        hidePanelGroup(4);
+        for (const DistrictCombo& c : kDistrictCombos) need<gui::ComboBox>(sh, c.name).clearItems();
+        core_->customDistrictEditing = false;
+        premadeDistricts_.clear();
+        customDistricts_.clear();
         selectedCity_.clear();
-        fillDistrictCombos();
-        districtName_.clear();
-        districtCityIds_.clear();
-        fillDistrictInfo();
         menu::showWindow(w, false);
+        districtModeActive_ = true;
+        premadeDistricts_ = data_.getCountryAndContinentDistricts();
+        customDistricts_ = data_.getCustomDistrict();
+        s_.pumpWindowMessage();
+        fillDistrictCombos(true, true);
+        settingBars_ = true;
+        for (const char* c : {"Combo_ModBranch_SetShippingDistrict_Premade_District",
+                              "Combo_ModBranch_SetShippingDistrict_Custom_District"})
+            need<gui::ComboBox>(sh, c).selectItem(0);
+        settingBars_ = false;
+        need<gui::ComboBox>(sh, "Combo_DistrictSelection_Country").selectItem(0);
+        need<gui::ComboBox>(sh, "Combo_DistrictSelection_District").selectItem(0);
+        core_->clearMarkerSelection();
         core_->offerTutorial(MapTutorial::District);
     });
 }
@@ -85,30 +145,31 @@ void WorldMapScreen::openDistrictSelection() {
 void WorldMapScreen::showDistrictInfo(const std::string& combo) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto& chosen = need<gui::ComboBox>(sh, combo);
-        gui::ListItem* item = chosen.getSelectedItem();
-        const int index = item ? item->getIndex() : -1;
-        districtName_.clear();
+        districtBranches_.clear();
+        districtFactories_.clear();
         districtCityIds_.clear();
-        settingBars_ = true;
-        if (combo == "Combo_DistrictSelection_Country") {
-            need<gui::ComboBox>(sh, "Combo_DistrictSelection_Custom").selectItem(0);
-            // Item 0 is "none": the countries follow in order.
-            if (index >= 1 && index <= static_cast<int>(countryDistricts_.size())) {
-                const auto& [country, ids] = countryDistricts_[static_cast<size_t>(index - 1)];
-                districtName_ = country;
-                for (int id : ids) districtCityIds_.push_back(std::to_string(id));
-            }
-        } else {
-            need<gui::ComboBox>(sh, "Combo_DistrictSelection_Country").selectItem(0);
-            // Item 0 is the placeholder without cities.
-            if (index >= 1 && index < static_cast<int>(customDistricts_.size())) {
-                districtName_ = customDistricts_[static_cast<size_t>(index)].first;
-                districtCityIds_ = data_.getCustomDistrictCities(districtName_);
-            }
+        districtName_.clear();
+        need(sh, "Window_DistrictInfo_BranchFactoryList").hide();
+        for (const char* b : kExpandButtons) need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
+        auto& chosen = need<gui::ComboBox>(sh, combo);
+        const int index = selectedIndex(chosen);
+        const bool country = combo == "Combo_DistrictSelection_Country";
+        const auto* entry = index > 0 ? districtEntry(country ? premadeDistricts_ : customDistricts_, index) : nullptr;
+        // One district at a time: a choice in one combo puts the other on its placeholder.
+        if (entry) {
+            settingBars_ = true;
+            need<gui::ComboBox>(sh, country ? "Combo_DistrictSelection_District" : "Combo_DistrictSelection_Country")
+                .selectItem(0);
+            settingBars_ = false;
         }
-        settingBars_ = false;
-        for (const char* w : kDistrictWindows) need(sh, w).hide();
+        hidePanelGroup(4);
+        if (entry) {
+            districtName_ = entry->first;
+            districtCityIds_ = splitCities(entry->second);
+        } else {
+            need(sh, "Window_DistrictInfo").hide();
+        }
+        if (country) core_->districtTutorialTo(5011);
         // The district's cities stand out on the map until another choice or the window closes.
         refreshCityMarkers();
         for (const std::string& id : districtCityIds_) markers_.setMarkerMaterial(std::atoi(id.c_str()), "map_orange_city");
@@ -121,8 +182,7 @@ void WorldMapScreen::hideDistrictInfo() {
         gui::Sheet& sh = *sheet_;
         need(sh, "Window_DistrictInfo").hide();
         need(sh, "Window_DistrictInfo_BranchFactoryList").hide();
-        for (const char* b : {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"})
-            need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
+        for (const char* b : kExpandButtons) need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
     });
 }
 
@@ -138,11 +198,10 @@ void WorldMapScreen::fillDistrictInfo() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         // The figures belong to the selection window: without it the window stays closed.
-        if (!need(sh, "Window_DistrictSelection").getVisible()) return hideDistrictInfo();
+        if (!need(sh, "Win_DistrictSelection").getVisible()) return hideDistrictInfo();
         auto& w = need<gui::Window>(sh, "Window_DistrictInfo");
         need(sh, "Window_DistrictInfo_BranchFactoryList").hide();
-        for (const char* b : {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"})
-            need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
+        for (const char* b : kExpandButtons) need<gui::Button>(sh, b).setImage("SmallRightArrow.dds");
         setText(s_, need(w, "Label_DistrictInfo_Name"), districtName_);
         setText(s_, need(w, "Label_DistrictInfo_Cities_Value"), std::to_string(districtCityIds_.size()));
         setText(s_, need(w, "Label_DistrictInfo_Branches_Value"), std::to_string(districtBranches_.size()));
@@ -206,7 +265,7 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         }
         auto& w = need<gui::Window>(*sheet_, "Window_District_Factory");
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
-        need(*sheet_, "Window_DistrictSelection").hide();  // the district stays chosen
+        need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27138, districtName_));
         menu::showWindow(w, false);
         districtFactoryWindow_->opened();
@@ -291,7 +350,7 @@ void WorldMapScreen::openDistrictBranchWindow() {
         }
         auto& w = need<gui::Window>(*sheet_, "Window_District_Branch");
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
-        need(*sheet_, "Window_DistrictSelection").hide();  // the district stays chosen
+        need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27140, districtName_));
         menu::showWindow(w, !customLayout());
         districtBranchWindow_->opened();
@@ -366,142 +425,6 @@ void WorldMapScreen::buildDistrictBranches() {
         errorWindow(limited ? s_.formatWord(27142, built, wanted, limit) : s_.formatWord(27143, built));
         if (built > 0) logAction(1, s_.formatWord(27157, built, districtName_), "", "newBranch.png");
         s_.playSound(built > 0 ? "Success" : "Error");
-    });
-}
-
-void WorldMapScreen::openCustomDistricts() {
-    guiGuarded([&] {
-        auto& w = need<gui::Window>(*sheet_, "Window_Create_Custom_Districts");
-        if (w.getVisible()) {
-            w.hide();
-            return;
-        }
-        for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
-        need(*sheet_, "Window_DistrictSelection").hide();  // the district stays chosen
-        fillDistrictCombos();
-        allCities_.clear();
-        for (const auto& [country, ids] : countryDistricts_)
-            for (int id : ids) allCities_.emplace_back(id, data_.getCityNameFromID(id) + ", " + country);
-        customCities_.clear();
-        for (const std::string& id : districtCityIds_) customCities_.insert(std::atoi(id.c_str()));
-        need<gui::TextBox>(w, "TextBox_CustomDistrict_Name").setText("");
-        fillCustomDistrictCities();
-        menu::showWindow(w, false);
-    });
-}
-
-void WorldMapScreen::fillCustomDistrictCities() {
-    guiGuarded([&] {
-        auto& list = need<gui::List>(*sheet_, "List_CustomDistrict_Cities");
-        list.clearItems();
-        int index = 0;
-        for (const auto& [id, name] : allCities_) {
-            const bool in = customCities_.count(id) > 0;
-            gui::ListItem* item = list.createTextItem((in ? "[x] " : "[  ] ") + name, s_.getFontName(1, 12),
-                                                      in ? gui::ColourValue(1, 0.85f, 0.3f, 1) : menu::dropDownTextColour());
-            menu::forwardListItemWheel(*item);
-            item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
-                                        [this, index](const gui::EventArgs&) { onCustomDistrictCityClicked(index); });
-            ++index;
-        }
-    });
-}
-
-void WorldMapScreen::onCustomDistrictCityClicked(int index) {
-    if (index < 0 || index >= static_cast<int>(allCities_.size())) return;
-    const int id = allCities_[static_cast<size_t>(index)].first;
-    if (!customCities_.erase(id)) customCities_.insert(id);
-    guiGuarded([&] {
-        auto& list = need<gui::List>(*sheet_, "List_CustomDistrict_Cities");
-        if (auto* item = dynamic_cast<gui::TextUser*>(list.getItem(index))) {
-            const bool in = customCities_.count(id) > 0;
-            item->setText((in ? "[x] " : "[  ] ") + allCities_[static_cast<size_t>(index)].second, s_.getFontName(1, 12),
-                          in ? gui::ColourValue(1, 0.85f, 0.3f, 1) : menu::dropDownTextColour());
-        }
-    });
-}
-
-void WorldMapScreen::onCustomDistrictPicked() {
-    guiGuarded([&] {
-        gui::ListItem* item = need<gui::ComboBox>(*sheet_, "Combo_CustomDistrict_Existing").getSelectedItem();
-        const int index = item ? item->getIndex() : -1;
-        if (index < 1 || index >= static_cast<int>(customDistricts_.size())) return;
-        const std::string& name = customDistricts_[static_cast<size_t>(index)].first;
-        customCities_.clear();
-        for (const std::string& id : data_.getCustomDistrictCities(name)) customCities_.insert(std::atoi(id.c_str()));
-        need<gui::TextBox>(*sheet_, "TextBox_CustomDistrict_Name").setText(name);
-        fillCustomDistrictCities();
-    });
-}
-
-std::string WorldMapScreen::customCityList() const {
-    std::string list;
-    for (int id : customCities_) list += (list.empty() ? "" : ",") + std::to_string(id);
-    return list;
-}
-
-void WorldMapScreen::saveCustomDistrict() {
-    guiGuarded([&] {
-        const std::string name = need<gui::TextBox>(*sheet_, "TextBox_CustomDistrict_Name").getText();
-        // The name and the cities are bound by the store, never pasted into its statement.
-        if (menu::isBlankName(name) || customCities_.empty() || !data_.saveCustomDistrict(name, customCityList())) {
-            errorWindow(s_.getWord(27152));
-            s_.playSound("Error");
-            return;
-        }
-        logAction(0, s_.formatWord(27151, name), "", "whiteCheck.png");
-        fillDistrictCombos();
-        s_.playSound("Success");
-    });
-}
-
-void WorldMapScreen::editCustomDistrict() {
-    guiGuarded([&] {
-        gui::ListItem* item = need<gui::ComboBox>(*sheet_, "Combo_CustomDistrict_Existing").getSelectedItem();
-        const int index = item ? item->getIndex() : -1;
-        if (index < 1 || index >= static_cast<int>(customDistricts_.size())) {
-            errorWindow(s_.getWord(27153));
-            s_.playSound("Error");
-            return;
-        }
-        const std::string name = customDistricts_[static_cast<size_t>(index)].first;
-        if (customCities_.empty() || !data_.editCustomDistrict(name, customCityList())) {
-            errorWindow(s_.getWord(27055));
-            s_.playSound("Error");
-            return;
-        }
-        logAction(0, s_.formatWord(27154, name), "", "whiteCheck.png");
-        if (districtName_ == name) districtCityIds_ = data_.getCustomDistrictCities(name);
-        fillDistrictCombos();
-        s_.playSound("Success");
-    });
-}
-
-void WorldMapScreen::deleteCustomDistrict() {
-    guiGuarded([&] {
-        gui::ListItem* item = need<gui::ComboBox>(*sheet_, "Combo_CustomDistrict_Existing").getSelectedItem();
-        const int index = item ? item->getIndex() : -1;
-        if (index < 1 || index >= static_cast<int>(customDistricts_.size())) {
-            errorWindow(s_.getWord(27153));
-            s_.playSound("Error");
-            return;
-        }
-        const std::string name = customDistricts_[static_cast<size_t>(index)].first;
-        if (!data_.deleteCustomDistrict(name)) {
-            errorWindow(s_.getWord(27055));
-            s_.playSound("Error");
-            return;
-        }
-        logAction(0, s_.formatWord(27155, name), "", "whiteCheck.png");
-        if (districtName_ == name) {
-            districtName_.clear();
-            districtCityIds_.clear();
-        }
-        customCities_.clear();
-        need<gui::TextBox>(*sheet_, "TextBox_CustomDistrict_Name").setText("");
-        fillDistrictCombos();
-        fillCustomDistrictCities();
-        s_.playSound("Success");
     });
 }
 

@@ -50,7 +50,8 @@ void MapCore::bind() {
     gui::Sheet& sh = *screen_.sheet();
     tutorialStep = -1;
     for (int i = 0; i < 4; ++i) tutorialActive[i] = tutorialOffered[i] = false;
-    pinkMarkers_.clear();
+    selectedMarkers.clear();
+    customDistrictEditing = false;
     auto click = [&](const char* name, std::function<void(const std::string&)> f) {
         guiGuarded([&] {
             need(sh, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
@@ -92,20 +93,6 @@ void MapCore::bind() {
                 refreshTutorialHighlights(a.widget->getName());
             });
         });
-    // The districting tutorial follows the district windows.
-    click("Button_UpperPanel_Districts", [this](const std::string&) {
-        guiGuarded([&] {
-            if (!need(*screen_.sheet(), "Window_DistrictSelection").getVisible()) endDistrictTutorial();
-        });
-    });
-    click("Button_DistrictSelection_Manage", [this](const std::string&) { districtTutorialTo(5004); });
-    click("Button_CustomDistrict_Save", [this](const std::string&) { districtTutorialTo(5009); });
-    guiGuarded([&] {
-        need(sh, "Combo_DistrictSelection_Country").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
-            districtTutorialTo(5011);
-        });
-    });
-
     // Competition.
     for (const char* list : {"List_ViewComp_Companies", "List_ViewComp_VehicleTypes", "List_ViewComp_Companies_District",
                              "List_ViewComp_VehicleTypes_District"})
@@ -127,8 +114,9 @@ void MapCore::bind() {
 
     // While the pointer is over these, a click is theirs and picks no city.
     for (const char* w : {"Button_CityInfo_Factories", "Button_CityInfo_Branch", "Button_CityInfo_Marketing",
-                          "Button_CityInfo_ViewComp", "Window_DistrictSelection", "Window_DistrictInfo",
-                          "Window_DistrictInfo_BranchFactoryList"}) {
+                          "Button_CityInfo_ViewComp", "Win_DistrictSelection", "Window_DistrictInfo",
+                          "Window_DistrictInfo_BranchFactoryList", "Window_Manage_Custom_Districts",
+                          "Window_Create_Custom_Districts", "DistrictSelectionPanel", "DistrictSelectionPanelEdit"}) {
         guiGuarded([&] {
             need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
                                               [this](const gui::EventArgs&) { screen_.pointerOverMap_ = false; });
@@ -148,7 +136,8 @@ void MapCore::centreMapWindows() {
         gui::Sheet& sh = *screen_.sheet();
         for (const char* w : {"Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector", "Window_Marketing",
                               "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat", "Window_WebBrowser_ReportsA",
-                              "Window_District_Factory", "Window_District_Branch", "Window_Create_Custom_Districts",
+                              "Window_District_Factory", "Window_District_Branch", "Window_Manage_Custom_Districts",
+                              "Window_Create_Custom_Districts",
                               "Window_ViewComp", "Window_BranchMod_CarSelector_District"})
             need<gui::Window>(sh, w).center();
         for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
@@ -334,43 +323,65 @@ void MapCore::checkFlagImages() {
     }
 }
 
-bool MapCore::pickingMode() const {
-    gui::Sheet* sh = screen_.sheet();
-    gui::Widget* w = sh ? sh->findWidget("Window_Create_Custom_Districts") : nullptr;
-    return w && w->getVisible();
-}
-
 void MapCore::toggleMarker(int city) {
     if (!pickingMode()) return;
-    if (!screen_.customCities_.erase(city)) screen_.customCities_.insert(city);
-    screen_.fillCustomDistrictCities();
-    showPickedMarkers();
+    auto it = std::find(selectedMarkers.begin(), selectedMarkers.end(), city);
+    const bool unpicked = it != selectedMarkers.end();
+    if (unpicked) selectedMarkers.erase(it);
+    else selectedMarkers.push_back(city);
+    showPickedMarkers(unpicked);
 }
 
 void MapCore::selectMarkersInBox(float x0, float y0, float x1, float y1, bool additive) {
     if (!pickingMode()) return;
-    std::set<int>& picked = screen_.customCities_;
-    if (!additive) picked.clear();
+    bool unpicked = false;
+    if (!additive) {
+        unpicked = !selectedMarkers.empty();
+        selectedMarkers.clear();
+    }
     const float left = std::min(x0, x1), right = std::max(x0, x1);
     const float top = std::min(y0, y1), bottom = std::max(y0, y1);
     if ((bottom - top) * (right - left) >= 0.0001f && places_) {
         for (const auto& [city, at] : places_->markersInView()) {
             if (at.first < left || at.first > right || at.second < top || at.second > bottom) continue;
-            if (!picked.erase(city)) picked.insert(city);
+            auto it = std::find(selectedMarkers.begin(), selectedMarkers.end(), city);
+            if (it != selectedMarkers.end()) {
+                selectedMarkers.erase(it);
+                unpicked = true;
+            } else {
+                selectedMarkers.push_back(city);
+            }
         }
     }
-    screen_.fillCustomDistrictCities();
-    showPickedMarkers();
+    showPickedMarkers(unpicked);
 }
 
-void MapCore::showPickedMarkers() {
-    // Markers picked before and no longer picked get their normal look back.
-    bool unpicked = false;
-    for (int city : pinkMarkers_)
-        if (!screen_.customCities_.count(city)) unpicked = true;
+void MapCore::clearMarkerSelection() {
+    const bool unpicked = !selectedMarkers.empty();
+    selectedMarkers.clear();
+    showPickedMarkers(unpicked);
+}
+
+void MapCore::selectCities(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (id.empty()) continue;
+        const int city = std::atoi(id.c_str());
+        if (std::find(selectedMarkers.begin(), selectedMarkers.end(), city) == selectedMarkers.end())
+            selectedMarkers.push_back(city);
+    }
+    showPickedMarkers(false);
+}
+
+std::string MapCore::cityListText() const {
+    std::string text;
+    for (int city : selectedMarkers) text += (text.empty() ? "" : ",") + std::to_string(city);
+    return text;
+}
+
+void MapCore::showPickedMarkers(bool unpicked) {
+    // A marker no longer picked gets the look the map gives it.
     if (unpicked) screen_.refreshCityMarkers();
-    pinkMarkers_ = screen_.customCities_;
-    for (int city : pinkMarkers_) markers_.setMarkerMaterial(city, "map_pink_city");
+    for (int city : selectedMarkers) markers_.setMarkerMaterial(city, "map_pink_city");
 }
 
 }  // namespace worldmap

@@ -142,16 +142,25 @@ public:
 
     // ---- custom district markers ----
     void setMarkerPlaces(MarkerPlaces* places) { places_ = places; }
-    // While the custom district window is open, the map picks cities for it.
-    bool pickingMode() const;
+    // Picking mode: set by the create window's Editor and by View or change, cleared by the
+    // picking panels' buttons and by opening the district selection. While it is set the
+    // map picks cities for the district.
+    bool pickingMode() const { return customDistrictEditing; }
+    bool customDistrictEditing = false;
+    // The picked cities in picking order (a pink marker each).
+    std::vector<int> selectedMarkers;
     // A box dragged over the map, corners as fractions of the viewport; additive (Left
     // Ctrl held) toggles the cities in the box, otherwise they replace the picked ones.
     // A box smaller than 0.0001 of the viewport picks nothing by itself.
     void selectMarkersInBox(float x0, float y0, float x1, float y1, bool additive);
     // A marker clicked in picking mode: picked or unpicked.
     void toggleMarker(int city);
-    // Gives every picked city its pink marker, the others their normal look.
-    void showPickedMarkers();
+    // Unpicks every city: their markers get their normal look back.
+    void clearMarkerSelection();
+    // Picks the given cities (a stored district's), whatever the mode.
+    void selectCities(const std::vector<std::string>& ids);
+    // The picked city ids in picking order joined by "," ("" when none is picked).
+    std::string cityListText() const;
 
     // ---- menus and panels ----
     // The help menu of the upper panel: tutorials on or off, hot keys, video tutorials,
@@ -190,7 +199,8 @@ private:
     menu::MarkerView& markers_;
     MarkerPlaces* places_ = nullptr;
     std::vector<int> legendCompanyIds_;
-    std::set<int> pinkMarkers_;
+    // Gives every picked city its pink marker, the unpicked ones their normal look.
+    void showPickedMarkers(bool unpicked);
     void fillBranchCompetition(bool district);
     std::string branchCompetitionType_, districtBranchCompetitionType_;
     std::unique_ptr<ui::WorldMapHelp> help_;

@@ -335,6 +335,7 @@ void MapCore::windowTutorialJump(MapTutorial which, int step) {
 void MapCore::districtTutorialTo(int step) {
     const int d = static_cast<int>(MapTutorial::District);
     if (!tutorialActive[d] || !s_.settings().tutorials || s_.tutorialStep() < 5000 || s_.tutorialStep() > 5013) return;
+    s_.setTutorialStep(step);
     s_.playTutorialVoice(clipFor(kTutorials[d], step), s_.tutorialAutoPlay());
     tutorialStepTo(step);
 }

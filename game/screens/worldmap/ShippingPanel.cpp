@@ -283,18 +283,11 @@ std::string ShippingPanel::districtList(bool premade, std::string& name) const {
     const int index = item ? item->getIndex() : 0;
     name.clear();
     if (index <= 0) return "";
-    // Entry 0 is the no-district entry of both combos; the premade ones follow it in order.
-    if (premade) {
-        if (index > static_cast<int>(m_.countryDistricts_.size())) return "";
-        const auto& [country, ids] = m_.countryDistricts_[static_cast<size_t>(index - 1)];
-        name = country;
-        std::string list;
-        for (int id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
-        return list;
-    }
-    if (index >= static_cast<int>(m_.customDistricts_.size())) return "";
-    name = m_.customDistricts_[static_cast<size_t>(index)].first;
-    return m_.customDistricts_[static_cast<size_t>(index)].second;
+    // Entry 0 is the placeholder of both lists.
+    const auto* entry = WorldMapScreen::districtEntry(premade ? m_.premadeDistricts_ : m_.customDistricts_, index);
+    if (!entry) return "";
+    name = entry->first;
+    return entry->second;
 }
 
 bool ShippingPanel::storeForDistrict(const char* label, const std::string& name, const std::string& cities, int lock,
@@ -364,19 +357,10 @@ void ShippingPanel::handleDistrictBranchShipping(const std::string& widget) {
             }
             slider.setPercentage(shippingSliderFor(counted ? total / counted : 0));
             handleDistrictBranchShipping("HScrollBar_BranchShipping_SetShippingDistance_District");
-            // Both district lists, as the district selection window lists them.
-            auto& premade = need<gui::ComboBox>(sh, "Combo_BranchShipping_SetShippingDistrict_Premade_District");
-            auto& custom = need<gui::ComboBox>(sh, "Combo_BranchShipping_SetShippingDistrict_Custom_District");
-            m_.customDistricts_ = d.getCustomDistrict();
-            premade.clearItems();
-            menu::forwardListItemWheel(*premade.createTextItem(s.getWord(27158), s.getFontName(1, 12), menu::dropDownTextColour()));
-            for (const auto& [country, ids] : m_.countryDistricts_)
-                menu::forwardListItemWheel(*premade.createTextItem(country, s.getFontName(1, 12), menu::dropDownTextColour()));
-            custom.clearItems();
-            for (const auto& [name, cities] : m_.customDistricts_)
-                menu::forwardListItemWheel(*custom.createTextItem(name, s.getFontName(1, 12), menu::dropDownTextColour()));
-            premade.selectItem(0);
-            custom.selectItem(0);
+            // Both district lists, as the district selection window read them.
+            m_.fillDistrictCombos(true, true, "BranchShipping");
+            need<gui::ComboBox>(sh, "Combo_BranchShipping_SetShippingDistrict_Premade_District").selectItem(0);
+            need<gui::ComboBox>(sh, "Combo_BranchShipping_SetShippingDistrict_Custom_District").selectItem(0);
             std::string district;
             need<gui::CheckBox>(sh, "CheckBox_BranchShipping_Inherit_District")
                 .setChecked(d.getBranchInheritShippingDistrict(branches, district));

@@ -51,9 +51,10 @@ const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  
                                         "Win_Design_SureScrap", "Win_District_Design_SureScrap", "Win_Branch_IncreaseDealers",
                                         "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
                                         "Window_Contracts_AssingOverview",
-                                        "Window_Create_Custom_Districts", "Window_District_Factory",
+                                        "Window_Create_Custom_Districts", "Window_Manage_Custom_Districts",
+                                        "Window_District_Factory",
                                         "Window_District_Branch", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
-                                        "Window_DistrictSelection", "Window_ViewComp",
+                                        "Win_DistrictSelection", "Window_ViewComp",
                                         "Window_ViewCar_Info", "Window_BranchMod_CarSelector_District", "Window_BranchMod_CarSelector",
                                         "Window_FactoryMod_CarSelector", "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District",
                                         "Window_Marketing_District", "Window_Marketing", "Window_Branch",
@@ -97,7 +98,9 @@ void WorldMapScreen::enter() {
     marketingBudget_ = 0;
     districtName_.clear();
     districtCityIds_.clear();
-    customCities_.clear();
+    premadeDistricts_.clear();
+    customDistricts_.clear();
+    districtModeActive_ = false;
     const std::string shipped = s_.sheetFolder() + "WorldMapState.sheet";
     sheet_.reset();
     if (customLayout()) {
@@ -374,27 +377,39 @@ void WorldMapScreen::createGUI() {
     for (const std::string& b : chartButtons()) click(b.c_str(), [this](const std::string& n) { openChartPage(n); });
 
     // Districts.
-    click("Button_UpperPanel_Districts", [this](const std::string&) { openDistrictSelection(); });
-    changed("Combo_DistrictSelection_Country", [this] {
-        if (!settingBars_) showDistrictInfo("Combo_DistrictSelection_Country");
-    });
-    changed("Combo_DistrictSelection_Custom", [this] {
-        if (!settingBars_) showDistrictInfo("Combo_DistrictSelection_Custom");
-    });
+    for (const char* b : {"Button_UpperPanel_Districting", "Button_DistrictSelection_Close"})
+        click(b, [this](const std::string& n) { toggleDistrictSelection(n); });
+    for (const char* combo : {"Combo_DistrictSelection_Country", "Combo_DistrictSelection_District"})
+        changed(combo, [this, combo] {
+            if (!settingBars_) showDistrictInfo(combo);
+        });
     click("Button_DistrictSelection_Factory", [this](const std::string&) { openDistrictFactoryWindow(); });
     click("Button_DistrictSelection_Branch", [this](const std::string&) { openDistrictBranchWindow(); });
-    click("Button_DistrictSelection_Manage", [this](const std::string&) { openCustomDistricts(); });
     for (const char* b : {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"})
         click(b, [this](const std::string& n) { toggleDistrictBranchFactoryList(n); });
     // However the selection window closes, the district's information and its marked
-    // cities go with it.
-    on("Window_DistrictSelection", gui::WIDGET_EVENT_VISIBLE_CHANGED, [this] {
+    // cities go with it; picked cities keep their pink.
+    on("Win_DistrictSelection", gui::WIDGET_EVENT_VISIBLE_CHANGED, [this] {
         guiGuarded([&] {
-            if (need(*sheet_, "Window_DistrictSelection").getVisible()) return;
+            if (need(*sheet_, "Win_DistrictSelection").getVisible()) return;
             hideDistrictInfo();
             refreshCityMarkers();
+            core_->selectCities({});
         });
     });
+    for (const char* b : {"Button_DistrictSelection_CreateDistrict", "Button_Manage_Custom_Districts_ViewEdit",
+                          "Button_Manage_Custom_Districts_Delete", "Button_Manage_Custom_Districts_Create",
+                          "Button_Manage_Custom_Districts_Return", "Button_Create_Custom_Districts_Editor",
+                          "Button_Create_Custom_Districts_Save", "Button_Create_Custom_Districts_Cancel",
+                          "Button_DistrictSelectionPanel_Return", "Button_DistrictSelectionPanel_Save",
+                          "Button_DistrictSelectionPanel_Cancel"})
+        click(b, [this](const std::string& n) { handleCustomDistrictWindows(n); });
+    for (const char* combo : {"Combo_Manage_Custom_Districts_Districts",
+                              "Combo_BranchShipping_SetShippingDistrict_Premade_District",
+                              "Combo_BranchShipping_SetShippingDistrict_Custom_District",
+                              "Combo_ModBranch_SetShippingDistrict_Premade_District",
+                              "Combo_ModBranch_SetShippingDistrict_Custom_District"})
+        changed(combo, [this, combo] { handleCustomDistrictWindows(combo); });
     for (const char* bar : {"HScrollBar_District_BuildFactory_FactoryLines", "HScrollBar_District_BuildFactory_Tech"})
         changed(bar, [this] {
             if (!settingBars_) updateDistrictFactoryEstimate(false);
@@ -405,13 +420,6 @@ void WorldMapScreen::createGUI() {
             if (!settingBars_) refreshDistrictBranchEstimate();
         });
     click("Button_District_BuildBranch_Build", [this](const std::string&) { buildDistrictBranches(); });
-    changed("Combo_CustomDistrict_Existing", [this] {
-        if (!settingBars_) onCustomDistrictPicked();
-    });
-    click("Button_CustomDistrict_Save", [this](const std::string&) { saveCustomDistrict(); });
-    click("Button_CustomDistrict_Edit", [this](const std::string&) { editCustomDistrict(); });
-    click("Button_CustomDistrict_Delete", [this](const std::string&) { deleteCustomDistrict(); });
-
     factoryChanges_ = std::make_unique<FactoryChanges>(*this);
     factoryChanges_->bind();
     contractWindows_ = std::make_unique<ContractWindows>(*this);
@@ -703,7 +711,7 @@ void WorldMapScreen::closeLineSetInfo() {
 
 bool WorldMapScreen::typing() const {
     if (!sheet_) return false;
-    for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_CustomDistrict_Name",
+    for (const char* name : {"TextBox_SaveGameAs", "TextBox_FactoryMod_Production_Amount", "TextBox_Create_Custom_Districts_Name",
                              "TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District",
                              "TextBox_Market_Numbers",
                              "TextBox_District_FactoryMod_Production_Amount", "TextBox_SidePanel_NotepadHead",
@@ -913,8 +921,20 @@ void WorldMapScreen::hidePanelGroup(int group) {
     static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
                                                   "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
                                                   "Panel_FactoryIsUpgrading"};
+    // Every map window, the custom district panels, the map modes and the legend.
+    static const char* const kMapWindows[] = {
+        "Window_FactoryMod_CarSelector", "Window_CityInfo", "Window_Factory", "Win_FactoryAutoProduction",
+        "Window_BranchMod_CarSelector", "Window_BranchMod_CarSelector_District", "Window_Branch",
+        "Window_District_Branch", "Window_LineSet_Info", "Window_Marketing", "Window_Marketing_District",
+        "Window_ViewCar_Info", "Window_Warning", "Win_Design_Error", "Win_Design_SureScrap",
+        "Win_District_Design_SureScrap", "Window_ViewComp", "Window_ViewComp_District",
+        "Win_Assign_EngineContracting_Factory", "Window_District_Factory", "Win_FactoryAutoProduction_District",
+        "Window_District_FactoryMod_CarSelector", "DistrictSelectionPanelEdit", "DistrictSelectionPanel", "MapPanel",
+        "MapLegend"};
     guiGuarded([&] {
-        if (group == 0) {
+        if (group == 4) {
+            for (const char* w : kMapWindows) need(*sheet_, w).hide();
+        } else if (group == 0) {
             for (const char* p : kFactory) need(*sheet_, p).hide();
             for (const char* p : kFactoryChanges) need(*sheet_, p).hide();
         } else {

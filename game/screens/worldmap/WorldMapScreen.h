@@ -169,9 +169,13 @@ public:
     void openCompetitionWindow();
 
     // ---- districts ----
-    void openDistrictSelection();
-    // A country or custom district chosen in the selection window's combo of that name:
-    // its cities marked on the map and its figures in the district information window.
+    // The Districting button opens or closes the selection window (refused with a message
+    // during the main tutorial's map pages); its Close button closes it with every map window.
+    // The premade and custom district lists are read anew each time it opens.
+    void toggleDistrictSelection(const std::string& sender = "Button_UpperPanel_Districting");
+    // A district chosen in one of the selection window's combos: its cities marked on the map
+    // and its averaged figures in the district information window; the placeholder item
+    // empties the district.
     void showDistrictInfo(const std::string& combo);
     // An expand button of the district information window: the cities where the company
     // has branches (or factories) there, in a list window that the same button closes.
@@ -182,12 +186,12 @@ public:
     void openDistrictBranchWindow();
     void refreshDistrictBranchEstimate();
     void buildDistrictBranches();
-    void openCustomDistricts();
-    void onCustomDistrictCityClicked(int index);
-    void onCustomDistrictPicked();
-    void saveCustomDistrict();
-    void editCustomDistrict();
-    void deleteCustomDistrict();
+    // Every button and combo of the custom district windows (manage, create, the picking
+    // panels over the map) and the mutually exclusive shipping district combos, by sender.
+    void handleCustomDistrictWindows(const std::string& sender);
+    const std::vector<std::pair<std::string, std::string>>& premadeDistricts() const { return premadeDistricts_; }
+    const std::vector<std::pair<std::string, std::string>>& customDistricts() const { return customDistricts_; }
+    bool districtModeActive() const { return districtModeActive_; }
     const std::vector<std::string>& districtCities() const { return districtCityIds_; }
     // The player's branches and finished factories in the chosen district, as (id, city).
     const std::vector<std::pair<int, int>>& districtBranches() const { return districtBranches_; }
@@ -275,9 +279,16 @@ private:
     void fillDistrictInfo();
     // Hides the district information and list windows and puts the expand arrows back.
     void hideDistrictInfo();
-    void fillDistrictCombos();
-    void fillCustomDistrictCities();
-    std::string customCityList() const;
+    // Fills the district combos of the lists asked for from premadeDistricts_ and
+    // customDistricts_ (placeholder first); with only, just the combos whose name holds it.
+    void fillDistrictCombos(bool premade, bool custom, const std::string& only = "");
+    // The custom districts read again into their four combos (after a save or a delete).
+    void reloadCustomDistricts();
+    // Saving a new custom district from the create window.
+    void saveNewCustomDistrict();
+    // A district list's entry by combo index; null for an index outside the list.
+    static const std::pair<std::string, std::string>* districtEntry(
+        const std::vector<std::pair<std::string, std::string>>& list, int index);
 
     ScreenServices& s_;
     GameData& data_;
@@ -305,10 +316,10 @@ private:
     std::string districtName_;
     std::vector<std::string> districtCityIds_;
     std::vector<std::pair<int, int>> districtBranches_, districtFactories_;
-    std::vector<std::pair<std::string, std::vector<int>>> countryDistricts_;
-    std::vector<std::pair<std::string, std::string>> customDistricts_;
-    std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
-    std::set<int> customCities_;
+    // The district lists as the selection window read them: (name, cities text), each led
+    // by its placeholder without cities.
+    std::vector<std::pair<std::string, std::string>> premadeDistricts_, customDistricts_;
+    bool districtModeActive_ = false;
     std::unique_ptr<FactoryChanges> factoryChanges_;
     std::unique_ptr<ContractWindows> contractWindows_;
     std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;

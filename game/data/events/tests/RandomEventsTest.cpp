@@ -66,7 +66,7 @@ TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
         RandomGenerator replay;
         replay.seed(4);
         const char* columns[] = {"NApop", "EUpop", "SApop", "AFpop", "ASpop", "AUpop"};
-        const char* names[] = {"North", "East", "South", "West", "Isles", "Far"};  // the map's regions 1, 3, 2, ...
+        const char* names[] = {"North", "East", "South", "Sunset", "Isles", "Outer"};  // the map's regions 1, 3, 2, ...
         const int region = static_cast<int>(replay.nextIntUpTo(5));
         replay.nextIntUpTo(0);  // the one vehicle type
         const double u = replay.nextRealExclusive(1.0);

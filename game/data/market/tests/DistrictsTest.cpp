@@ -105,6 +105,7 @@ TEST_F(Districts, CustomDistrictsAreNamedOnceAndKeepOnlyCityIds) {
         {"Jack's Coast", "2", false},  // taken
         {country, "2", false},         // a country's name
         {services->getWord(110), "2", false},
+        {"Isles", "2", false},  // one of the map's six regions, even one without cities
         {"Bad", "1) OR (1=1", false},
         {"Alpha", "2", true},
     };

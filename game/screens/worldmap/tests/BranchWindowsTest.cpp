@@ -43,8 +43,8 @@ protected:
                  " WHERE Company_ID = 0 AND City_ID = " + std::to_string(city));
     }
     void openWest() {
-        press("Button_UpperPanel_Districts");
-        n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+        press("Button_UpperPanel_Districting");
+        n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
         ASSERT_EQ(screen->districtCities(), (std::vector<std::string>{"2", "3"}));
         press("Button_DistrictSelection_Branch");
         ASSERT_TRUE(n("Window_District_Branch").getVisible());
@@ -322,8 +322,8 @@ TEST_F(BranchWindowsTest, OwnershipCombosGiveTheFacilitiesOfTheirPlaceToTheChose
                      " WHERE Company_ID = 0 AND City_ID IN (2, 3) ORDER BY City_ID)");
     };
     auto openDistrict = [&](const char* button) {
-        press("Button_UpperPanel_Districts");
-        n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+        press("Button_UpperPanel_Districting");
+        n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
         press(button);
     };
     const std::string city2 = gd->getCityNameFromID(2), city3 = gd->getCityNameFromID(3);
@@ -1020,7 +1020,7 @@ TEST_F(BranchDetailsTest, TheDistrictLockShowsTheCombosWithTheViewedCountryPropo
     EXPECT_FALSE(shown("Combo_ModBranch_SetShippingDistrict_Premade_District"));
     EXPECT_TRUE(shown(note));
     // The first country viewed in the district selection is proposed.
-    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(0);
+    n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(0);
     n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(1);
     lock.setChecked(true);
     EXPECT_EQ(premade.getSelectedItem()->getIndex(), 1);

@@ -32,8 +32,8 @@ protected:
     }
     std::int64_t number(const std::string& sql) { return std::atoll(value(sql).c_str()); }
     void openWest() {
-        press("Button_UpperPanel_Districts");
-        n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+        press("Button_UpperPanel_Districting");
+        n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
         ASSERT_EQ(screen->districtCities(), (std::vector<std::string>{"2", "3"}));
         press("Button_DistrictSelection_Factory");
         ASSERT_TRUE(n("Window_District_Factory").getVisible());
@@ -218,8 +218,8 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
 }
 
 TEST_F(DistrictFactoryWindowTest, ADatabaseErrorNeverMakesADistrictCityLookFree) {
-    press("Button_UpperPanel_Districts");
-    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    press("Button_UpperPanel_Districting");
+    n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
     gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoGone");
     press("Button_DistrictSelection_Factory");
     EXPECT_FALSE(n("Panel_District_FactoryBuild").getVisible());

@@ -28,8 +28,8 @@ protected:
     }
     // Custom entry 1 is Far, 2 is West (by name, after the placeholder); -1 chooses none.
     void openDistrict(int custom) {
-        press("Button_UpperPanel_Districts");
-        if (custom >= 0) n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(custom);
+        press("Button_UpperPanel_Districting");
+        if (custom >= 0) n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(custom);
         press("Button_DistrictSelection_Marketing");
     }
     std::string budgets(const char* column) {
@@ -48,7 +48,7 @@ TEST_F(DistrictMarketingTest, OpeningIsRefusedWithoutADistrictMarketingOrABranch
     const Case cases[] = {{-1, false, 27137}, {2, true, 230}, {1, false, 13845}};
     for (const Case& c : cases) {
         gd->noMarketing = c.noMarketing;
-        n("Window_DistrictSelection").hide();
+        n("Win_DistrictSelection").hide();
         openDistrict(c.custom);
         EXPECT_FALSE(n("Window_Marketing_District").getVisible()) << c.word;
         EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(c.word));
@@ -145,11 +145,11 @@ TEST_F(DistrictMarketingTest, TheDistrictCompetitionSumsSalesAndAveragesPricesOv
              "SellPrice, Sold_This_Month) VALUES (9000, 1, 2, 900, 903, 'Wagon', 'Elm', 'Sedan', 2500, 7), "
              "(9001, 1, 3, 901, 903, 'Wagon', 'Elm', 'Sedan', 3500, 5)");
     // No district shown: nothing opens.
-    press("Button_UpperPanel_Districts");
+    press("Button_UpperPanel_Districting");
     press("Button_DistrictSelection_Competition");
     EXPECT_FALSE(n("Window_ViewComp_District").getVisible());
 
-    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(2);
+    n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(2);
     press("Button_DistrictSelection_Competition");
     ASSERT_TRUE(n("Window_ViewComp_District").getVisible());
     EXPECT_EQ(textOf("Label_ViewComp_Companies_District"), fake->getWord(14859));

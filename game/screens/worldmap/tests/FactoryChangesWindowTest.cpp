@@ -180,7 +180,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     float cityX = 0, cityY = 0;
     // The branch window of the country that holds the picked city.
     auto openCountryBranches = [&] {
-        if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+        if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
         auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
         if (!countries || countries->getNumberOfItems() < 2) return;
         for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
@@ -339,7 +339,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              return true;
          }},
         {"the district of the factory's country", [&] {
-             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
              auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
              if (!countries || countries->getNumberOfItems() < 2) return false;
              for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -123,8 +124,8 @@ TEST_F(MapCoreTest, AMainTutorialStepKeepsTheMapToolsClosed) {
     EXPECT_TRUE(n("Win_Design_Error").getVisible());
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(10070));
     EXPECT_EQ(fake->sounds.back(), "Error");
-    press("Button_UpperPanel_Districts");
-    EXPECT_FALSE(n("Window_DistrictSelection").getVisible());
+    press("Button_UpperPanel_Districting");
+    EXPECT_FALSE(n("Win_DistrictSelection").getVisible());
     // Past the map's pages of the main tutorial the tools open again.
     core().tutorialStep = 300;
     press("Button_UpperPanel_Maps");
@@ -168,11 +169,13 @@ TEST_F(MapCoreTest, TheFlagCheckLoadsEveryFlagThatExistsAndLogsTheOthers) {
 }
 
 TEST_F(MapCoreTest, ABoxDraggedOverTheMapPicksTheCitiesOfACustomDistrict) {
-    // Outside the custom district window a drag picks nothing.
+    // Outside picking mode a drag picks nothing.
     core().selectMarkersInBox(0, 0, 1, 1, false);
     EXPECT_EQ(markers.materials[1], "dotCity");
-    press("Button_UpperPanel_Districts");
-    press("Button_DistrictSelection_Manage");
+    press("Button_UpperPanel_Districting");
+    press("Button_DistrictSelection_CreateDistrict");
+    press("Button_Manage_Custom_Districts_Create");
+    press("Button_Create_Custom_Districts_Editor");
     ASSERT_TRUE(core().pickingMode());
 
     // N'Djamena and Oakton lie in the box (corners in any order); their markers turn pink.
@@ -180,28 +183,40 @@ TEST_F(MapCoreTest, ABoxDraggedOverTheMapPicksTheCitiesOfACustomDistrict) {
     EXPECT_EQ(markers.materials[1], "map_pink_city");
     EXPECT_EQ(markers.materials[2], "map_pink_city");
     EXPECT_EQ(markers.materials[3], "dotCity");
+    press("Button_DistrictSelectionPanel_Return");
     const std::string hostile = "Robert'); DROP TABLE CustomDistricts; --";
-    n<gui::TextBox>("TextBox_CustomDistrict_Name").setText(hostile);
-    press("Button_CustomDistrict_Save");
+    n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(hostile);
+    press("Button_Create_Custom_Districts_Save");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"1", "2"}));
 
-    // Edited: with Left Ctrl the box over Oakton and Pine unpicks the one and picks the other.
-    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
+    // Changed: with Left Ctrl the box over Oakton and Pine unpicks the one and picks the other.
+    n<gui::ComboBox>("Combo_Manage_Custom_Districts_Districts").selectItem(1);
+    press("Button_Manage_Custom_Districts_ViewEdit");
     core().selectMarkersInBox(0.4f, 0.4f, 1.0f, 1.0f, true);
     EXPECT_EQ(markers.materials[2], "dotBoth");  // the head office city's own look is back
     EXPECT_EQ(markers.materials[3], "map_pink_city");
-    press("Button_CustomDistrict_Edit");
+    press("Button_DistrictSelectionPanel_Save");
     EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"1", "3"}));
 
     // A box smaller than the area limit picks nothing; without Ctrl it clears the picked cities.
+    press("Button_Manage_Custom_Districts_ViewEdit");
     core().selectMarkersInBox(0.5f, 0.5f, 0.505f, 0.505f, false);
     EXPECT_EQ(markers.materials[1], "dotCity");
+    EXPECT_TRUE(core().selectedMarkers.empty());
     core().toggleMarker(3);
     EXPECT_EQ(markers.materials[3], "map_pink_city");
+    // A box over no marker picks nothing.
+    core().selectMarkersInBox(0.2f, 0.6f, 0.4f, 0.8f, true);
+    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{3}));
+    press("Button_DistrictSelectionPanel_Cancel");
 
-    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
-    press("Button_CustomDistrict_Delete");
+    // Delete on the placeholder deletes nothing; on the district, the district.
+    n<gui::ComboBox>("Combo_Manage_Custom_Districts_Districts").selectItem(0);
+    press("Button_Manage_Custom_Districts_Delete");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "1");
+    n<gui::ComboBox>("Combo_Manage_Custom_Districts_Districts").selectItem(1);
+    press("Button_Manage_Custom_Districts_Delete");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
 }
@@ -359,6 +374,72 @@ TEST_F(MapCoreTest, TheWindowATourAsksForTakesItOnAndItsOwnWindowStaysOpen) {
     }
 }
 
+TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
+    fake->video.tutorials = true;
+    press("Button_UpperPanel_Districting");
+    ASSERT_TRUE(n("Window_MainTutorial_Start").getVisible());
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->words.at(8995));
+    press("Button_MainTutorial_Start_Yes");
+    EXPECT_EQ(core().tutorialStep, 5000);
+    for (int go = 0; go < 10 && core().tutorialStep < 5003; ++go) press("Button_TutorialStuff_TutorialNormalGo");
+    ASSERT_EQ(core().tutorialStep, 5003);
+    // The page waits there for the player.
+    press("Button_TutorialStuff_TutorialNormalGo");
+    ASSERT_EQ(core().tutorialStep, 5003);
+
+    // Each action, the step it moves the tour to, its clip and the widget its red frame is on.
+    const std::function<void()> pickAndName = [&] {
+        core().toggleMarker(3);
+        core().toggleMarker(1);
+        press("Button_DistrictSelectionPanel_Return");
+    };
+    struct Case {
+        std::function<void()> act;
+        int step;
+        const char* clip;
+        const char* framed;
+        bool byWindow = true;  // moved by a district window, which sets the tutorial's own step too
+    } cases[] = {
+        {[&] { press("Button_DistrictSelection_CreateDistrict"); }, 5004, "TA_Districting-5.ogg",
+         "Combo_Manage_Custom_Districts_Districts"},
+        {[&] { press("Button_TutorialStuff_TutorialNormalGo"); }, 5005, "TA_Districting-6.ogg",
+         "Button_Manage_Custom_Districts_Create", false},
+        {[&] { press("Button_Manage_Custom_Districts_Create"); }, 5006, "TA_Districting-7.ogg",
+         "Button_Create_Custom_Districts_Editor"},
+        {[&] { press("Button_Create_Custom_Districts_Editor"); }, 5007, "TA_Districting-8.ogg",
+         "Button_DistrictSelectionPanel_Return"},
+        {pickAndName, 5008, "TA_Districting-9.ogg", "Button_Create_Custom_Districts_Save"},
+        {[&] {
+             n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText("South Pine");
+             press("Button_Create_Custom_Districts_Save");
+         },
+         5009, "TA_Districting-10.ogg", "Button_Manage_Custom_Districts_Return"},
+        {[&] { press("Button_Manage_Custom_Districts_Return"); }, 5010, "TA_Districting-11.ogg",
+         "Combo_DistrictSelection_Country"},
+        {[&] { n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(5); }, 5011, "TA_Districting-12.ogg",
+         "Button_DistrictSelection_Factory"},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(core().tutorialStep, c.step);
+        if (c.byWindow) EXPECT_EQ(fake->step, c.step);
+        EXPECT_EQ(fake->voices.back(), c.clip) << c.step;
+        EXPECT_TRUE(n("Window_TutorialNormal").getVisible()) << c.step;
+        auto& red = n("Image_Tutorial_HighlightRed");
+        EXPECT_TRUE(red.getVisible()) << c.step;
+        EXPECT_TRUE(n(c.framed).getVisible()) << c.framed;
+        EXPECT_EQ(red.getScreenPosition().x, n(c.framed).getScreenPosition().x) << c.step;
+        EXPECT_EQ(red.getScreenPosition().y, n(c.framed).getScreenPosition().y) << c.step;
+    }
+    EXPECT_EQ(gd->getCustomDistrictCities("South Pine"), (std::vector<std::string>{"3", "1"}));
+    // Close ends the tour for this game.
+    press("Button_DistrictSelection_Close");
+    EXPECT_EQ(core().tutorialStep, -1);
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_FALSE(n("Window_TutorialNormal").getVisible());
+    EXPECT_TRUE(gd->getFinishedTutorial("Districting1"));
+}
+
 TEST_F(MapCoreTest, ThreeNoesToAnOfferMeanLeaveMeAlone) {
     fake->video.tutorials = true;
     for (int visit = 1; visit <= 3; ++visit) {
@@ -512,7 +593,7 @@ TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
     auto& reports = n<gui::Window>("Window_WebBrowser_ReportsA");
     EXPECT_NEAR(reports.getPosition().y, (768 - reports.getHeight()) / 2 + 20, 1);  // centring keeps whole pixels
     // The pointer over the district window or a city window button picks no city.
-    for (const char* w : {"Window_DistrictSelection", "Button_CityInfo_Branch"}) {
+    for (const char* w : {"Win_DistrictSelection", "Button_CityInfo_Branch"}) {
         n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
         EXPECT_FALSE(screen->mapClicksAllowed()) << w;
         n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_LEAVE);
@@ -535,7 +616,7 @@ const HelpPlace kHelpPlaces[] = {
      {"Button_MapEconomics_Help", "Button_MapEconomicsGrowth_Help", "Button_MapInfrastructure_Help",
       "Button_MapManufacturing_Help", "Button_MapManufacturingGrowth_Help", "Button_MapPopulation_Help",
       "Button_MapPopulationGrowth_Help", "Button_MapWars_Help", "Button_MapAI_Help"}},
-    {"Window_DistrictSelection",
+    {"Win_DistrictSelection",
      {"Button_DistrictSelection_Country_Help", "Button_DistrictSelection_District_Help",
       "Button_DistrictSelection_CreateDistrict_Help", "Button_DistrictSelection_Factory_Help",
       "Button_DistrictSelection_Branch_Help", "Button_DistrictSelection_Marketing_Help",

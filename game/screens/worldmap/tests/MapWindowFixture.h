@@ -4,8 +4,12 @@
 // calls startMap.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../menu/tests/MenuFixture.h"
+#include "gui/ComboBox.h"
+#include "gui/ListItem.h"
+#include "gui/TextUser.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 class MapWindowFixture : public MenuFixture {
@@ -26,6 +30,25 @@ protected:
     }
     std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
     void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
+    // The item of a combo (or list) shown as text, selected; false when there is none.
+    bool choose(const std::string& combo, const std::string& text) {
+        auto& box = n<gui::ComboBox>(combo);
+        for (int i = 0; i < static_cast<int>(box.getNumberOfItems()); ++i)
+            if (auto* item = dynamic_cast<gui::TextUser*>(box.getItem(i)); item && item->getText() == text) {
+                box.selectItem(i);
+                return true;
+            }
+        ADD_FAILURE() << text << " not in " << combo;
+        return false;
+    }
+    // The texts of a combo's items in order.
+    std::vector<std::string> itemsOf(const std::string& combo) {
+        std::vector<std::string> out;
+        auto& box = n<gui::ComboBox>(combo);
+        for (int i = 0; i < static_cast<int>(box.getNumberOfItems()); ++i)
+            out.push_back(dynamic_cast<gui::TextUser*>(box.getItem(i))->getText());
+        return out;
+    }
 
     RecordingMarkers markers;
     std::unique_ptr<worldmap::WorldMapScreen> screen;

@@ -58,8 +58,8 @@ protected:
         press("Button_Branch_SetShipping");
     }
     void openWestShipping() {
-        press("Button_UpperPanel_Districts");
-        n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+        press("Button_UpperPanel_Districting");
+        n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
         press("Button_DistrictSelection_Branch");
         press("Button_Branch_SetShipping_District");
         ASSERT_TRUE(n("Panel_BranchShipping_District").getVisible());
@@ -226,8 +226,8 @@ TEST_F(ShippingPanelTest, ThePanelsAreRefusedWithoutABranchOrWhileProductionRuns
         EXPECT_TRUE(n("Panel_BranchNoBuild").getVisible()) << c.city;
         EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message"), fake->getWord(c.word));
     }
-    press("Button_UpperPanel_Districts");
-    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    press("Button_UpperPanel_Districting");
+    n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
     press("Button_DistrictSelection_Branch");
     press("Button_Branch_SetShipping_District");
     EXPECT_FALSE(n("Panel_BranchShipping_District").getVisible());

@@ -417,21 +417,23 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              return true;
          }},
         {"the district window", [&] {
-             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
              auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
              if (!countries || countries->getNumberOfItems() < 2) return false;
-             countries->selectItem(1);
+             // The last premade district is a country.
+             countries->selectItem(static_cast<int>(countries->getNumberOfItems()) - 1);
              if (worldMap->screen()->districtCities().empty()) return false;
+             screenshot("WorldMap_DistrictSelection.png");
              click(mapSheet(), "Button_DistrictSelection_Branch");
              if (!visible(mapSheet(), "Window_District_Branch")) return false;
              screenshot("WorldMap_DistrictBranches.png");
              widget("Window_District_Branch")->hide();
-             widget("Window_DistrictSelection")->hide();
+             widget("Win_DistrictSelection")->hide();
              return true;
          }},
         {"the district's vehicles", [&] {
              // The country of the branch's city, so the district has a branch to sell at.
-             click(mapSheet(), "Button_UpperPanel_Districts");
+             click(mapSheet(), "Button_UpperPanel_Districting");
              auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
              const std::string country = data->getCityCountryFromID(std::atoi(city.c_str()));
              for (int i = 0; countries && i < static_cast<int>(countries->getNumberOfItems()); ++i)
@@ -445,30 +447,36 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                      list->selectItem(i);
              screenshot("WorldMap_DistrictVehicles.png");
              for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_District_Branch",
-                                   "Window_DistrictSelection"})
+                                   "Win_DistrictSelection"})
                  widget(w)->hide();
              return true;
          }},
         {"a custom district dragged over the map", [&] {
              if (!worldMap->screen()->core().pickingMode()) {
-                 if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
-                 click(mapSheet(), "Button_DistrictSelection_Manage");
+                 if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
+                 click(mapSheet(), "Button_DistrictSelection_CreateDistrict");
+                 if (!visible(mapSheet(), "Window_Manage_Custom_Districts")) return false;
+                 screenshot("WorldMap_DistrictManage.png");
+                 click(mapSheet(), "Button_Manage_Custom_Districts_Create");
+                 click(mapSheet(), "Button_Create_Custom_Districts_Editor");
                  return false;
              }
-             // The custom district window sits right of the middle: the box lies left of it.
+             // The box starts above the map modes on the left and ends above the picking panel.
              widget("Window_CityInfo")->hide();
              dragFrom(40, 120, 350, 600, [&] {
                  if (visible(mapSheet(), "Panel_DragSelection_Top")) screenshot("WorldMap_DragBox.png");
              });
              if (visible(mapSheet(), "Panel_DragSelection_Top")) return false;
-             auto* cities = dynamic_cast<gui::List*>(widget("List_CustomDistrict_Cities"));
-             int picked = 0;
-             for (int i = 0; cities && i < cities->getNumberOfItems(); ++i)
-                 if (dynamic_cast<gui::TextUser*>(cities->getItem(i))->getText().rfind("[x]", 0) == 0) ++picked;
              // The box holds a few dozen cities of the western cluster.
-             if (picked < 10) return false;
+             if (worldMap->screen()->core().selectedMarkers.size() < 10) return false;
              screenshot("WorldMap_DistrictDrag.png");
-             widget("Window_Create_Custom_Districts")->hide();
+             click(mapSheet(), "Button_DistrictSelectionPanel_Return");
+             if (!visible(mapSheet(), "Window_Create_Custom_Districts")) return false;
+             auto* cities = dynamic_cast<gui::List*>(widget("List__Create_Custom_Districts_Cities"));
+             if (!cities || cities->getNumberOfItems() < 10) return false;
+             screenshot("WorldMap_DistrictCreate.png");
+             click(mapSheet(), "Button_Create_Custom_Districts_Cancel");
+             widget("Window_Manage_Custom_Districts")->hide();
              return true;
          }},
         {"the help menu", [&] {
@@ -479,12 +487,12 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              return !visible(mapSheet(), "TutorialPanel");
          }},
         {"a help text", [&] {
-             if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
+             if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
              click(mapSheet(), "Button_DistrictSelection_CreateDistrict_Help");
              if (!visible(mapSheet(), "Window_TutorialNormal")) return false;
              screenshot("WorldMap_HelpText.png");
              widget("Window_TutorialNormal")->hide();
-             widget("Window_DistrictSelection")->hide();
+             widget("Win_DistrictSelection")->hide();
              return true;
          }},
         {"the save-as window", [&] {

@@ -397,15 +397,15 @@ TEST_F(WorldMapScreenTest, EscapeClosesTheTopWindowThenOpensTheGameMenu) {
 
 TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     // A country is a district of its own: Chad holds N'Djamena alone.
-    press("Button_UpperPanel_Districts");
-    ASSERT_TRUE(n("Window_DistrictSelection").getVisible());
-    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(1);
+    press("Button_UpperPanel_Districting");
+    ASSERT_TRUE(n("Win_DistrictSelection").getVisible());
+    choose("Combo_DistrictSelection_Country", "Chad");
     EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"1"}));
     // The head office's city 2 and Pine as the player's own district.
     ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
-    press("Button_UpperPanel_Districts");
-    press("Button_UpperPanel_Districts");
-    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    press("Button_UpperPanel_Districting");
+    press("Button_UpperPanel_Districting");
+    n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
     EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"2", "3"}));
     press("Button_DistrictSelection_Factory");
     ASSERT_TRUE(n("Window_District_Factory").getVisible());
@@ -441,9 +441,9 @@ TEST_F(WorldMapScreenTest, TheDistrictInformationWindowAveragesItsCitiesAndLists
     gd->exec("UPDATE CitiesInfo SET City_POPULATION = 2000000, City_CAP = 4001, City_WAGE = 15, City_POPGROWTH = 1.0, "
              "City_ECOGROWTH = 1.06, City_INF = 50, City_MNF = 100, City_MNFGROWTH = 1.09, City_RESOURCES = 1.4, "
              "City_GAS = 0.5, City_SKILL = 40, City_FLAG = 'west.png' WHERE City_ID = 3");
-    press("Button_UpperPanel_Districts");
+    press("Button_UpperPanel_Districting");
     EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
-    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(2);
+    choose("Combo_DistrictSelection_Country", "Westland");
     ASSERT_TRUE(n("Window_DistrictInfo").getVisible());
     const std::pair<const char*, std::string> labels[] = {
         {"Label_DistrictInfo_Name", "Westland"},
@@ -497,13 +497,13 @@ TEST_F(WorldMapScreenTest, TheDistrictInformationWindowAveragesItsCitiesAndLists
 
     // A custom district is no country: no flag; the country combo goes back to its placeholder.
     ASSERT_TRUE(gd->saveCustomDistrict("Crossing", "1,2"));
-    press("Button_UpperPanel_Districts");  // closed: the information and the marked cities go too
+    press("Button_UpperPanel_Districting");  // closed: the information and the marked cities go too
     EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
     EXPECT_FALSE(n("Window_DistrictInfo_BranchFactoryList").getVisible());
     EXPECT_EQ(markers.materials[3], "dotBoth");  // its own look again
-    press("Button_UpperPanel_Districts");
-    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(2);
-    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    press("Button_UpperPanel_Districting");
+    choose("Combo_DistrictSelection_Country", "Westland");
+    n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
     EXPECT_EQ(n<gui::ComboBox>("Combo_DistrictSelection_Country").getSelectedItem()->getIndex(), 0);
     EXPECT_EQ(textOf("Label_DistrictInfo_Name"), "Crossing");
     EXPECT_EQ(n<gui::Image>("Image_DistrictInfo_Flag").getImageName(), "");
@@ -511,36 +511,124 @@ TEST_F(WorldMapScreenTest, TheDistrictInformationWindowAveragesItsCitiesAndLists
     EXPECT_EQ(markers.materials[3], "dotBoth");  // its own look again
     EXPECT_EQ(markers.materials[1], "map_orange_city");
     // The placeholder chooses no district: the window closes.
-    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(0);
+    n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(0);
     EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
     EXPECT_TRUE(screen->districtCities().empty());
 }
 
+TEST_F(WorldMapScreenTest, TheSelectionListsTheWorldTheRegionsAndTheCountriesThenTheOwnDistricts) {
+    for (int id : {110, 585}) services->words[id] = fake->words.at(id);
+    press("Button_UpperPanel_Districting");
+    ASSERT_TRUE(n("Win_DistrictSelection").getVisible());
+    EXPECT_TRUE(screen->districtModeActive());
+    // Every city by name, the map's regions that have cities (Oakton, N'Djamena, Pine), the countries
+    // (here Oakton is Eastland's).
+    const std::vector<std::string> premade = {fake->words.at(585), fake->words.at(110), "North", "South", "East",
+                                              "Chad", "Eastland", "Westland"};
+    EXPECT_EQ(itemsOf("Combo_DistrictSelection_Country"), premade);
+    std::vector<std::string> cities;
+    for (const auto& [name, ids] : screen->premadeDistricts()) cities.push_back(ids);
+    EXPECT_EQ(cities, (std::vector<std::string>{"", "1,2,3", "2", "1", "3", "1", "2", "3"}));
+    // Without custom districts the custom list holds its placeholder only; no district is chosen.
+    EXPECT_EQ(itemsOf("Combo_DistrictSelection_District"), (std::vector<std::string>{fake->words.at(585)}));
+    EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
+    // The branch windows' shipping combos hold the same lists.
+    for (const char* combo : {"Combo_ModBranch_SetShippingDistrict_Premade_District",
+                              "Combo_BranchShipping_SetShippingDistrict_Premade_District"})
+        EXPECT_EQ(itemsOf(combo), premade) << combo;
+
+    // A region is a district too; Close ends it with every map window and the marked cities.
+    choose("Combo_DistrictSelection_Country", "East");
+    EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(markers.materials[3], "map_orange_city");
+    screen->selectCity("2");
+    n("MapPanel").show();
+    press("Button_DistrictSelection_Close");
+    for (const char* w : {"Win_DistrictSelection", "Window_DistrictInfo", "Window_CityInfo", "MapPanel"})
+        EXPECT_FALSE(n(w).getVisible()) << w;
+    EXPECT_FALSE(screen->districtModeActive());
+    EXPECT_NE(markers.materials[3], "map_orange_city");
+}
+
 TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBranchLimit) {
-    press("Button_UpperPanel_Districts");
-    press("Button_DistrictSelection_Manage");
+    for (int id : {110, 585}) services->words[id] = fake->words.at(id);
+    gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY, REGION) SELECT 12, 'Ridge', 'Westland', 4 "
+             "FROM CitiesInfo WHERE City_ID = 3");
+    press("Button_UpperPanel_Districting");
+    press("Button_DistrictSelection_CreateDistrict");
+    ASSERT_TRUE(n("Window_Manage_Custom_Districts").getVisible());
+    EXPECT_FALSE(n("Win_DistrictSelection").getVisible());
+    press("Button_Manage_Custom_Districts_Create");
     ASSERT_TRUE(n("Window_Create_Custom_Districts").getVisible());
-    auto& cities = n<gui::List>("List_CustomDistrict_Cities");
-    ASSERT_EQ(cities.getNumberOfItems(), 3);
-    // Chad's N'Djamena and Westland's Pine (the list runs by country, then id).
-    cities.getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-    cities.getItem(2)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-    const std::string hostile = "x'); DROP TABLE CitiesInfo; --";
-    for (const char* refused : {"   ", "Westland"}) {
-        n<gui::TextBox>("TextBox_CustomDistrict_Name").setText(refused);
-        press("Button_CustomDistrict_Save");
+    EXPECT_FALSE(n("Window_Manage_Custom_Districts").getVisible());
+    // Nothing picked: refused with its own message.
+    n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText("Empty");
+    press("Button_Create_Custom_Districts_Save");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32669));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+
+    // Picked on the map: Ridge, then Pine; the create window lists them in that order.
+    EXPECT_FALSE(screen->core().pickingMode());
+    press("Button_Create_Custom_Districts_Editor");
+    EXPECT_TRUE(screen->core().pickingMode());
+    EXPECT_TRUE(n("DistrictSelectionPanel").getVisible());
+    EXPECT_TRUE(n("MapPanel").getVisible());
+    EXPECT_FALSE(n("Button_MapExit").getVisible());
+    screen->core().toggleMarker(12);
+    screen->core().toggleMarker(3);
+    EXPECT_EQ(markers.materials[3], "map_pink_city");
+    press("Button_DistrictSelectionPanel_Return");
+    EXPECT_FALSE(screen->core().pickingMode());
+    EXPECT_FALSE(n("DistrictSelectionPanel").getVisible());
+    ASSERT_TRUE(n("Window_Create_Custom_Districts").getVisible());
+    auto& list = n<gui::List>("List__Create_Custom_Districts_Cities");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(list.getItem(0))->getText(), "Ridge, Westland");
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(list.getItem(1))->getText(), "Pine, Westland");
+
+    // A name in use by a country, by all cities, by a region or by nothing at all is refused;
+    // the window keeps its name and its cities.
+    for (const std::string& refused : {std::string("Westland"), fake->words.at(110), std::string("East"), std::string("  ")}) {
+        n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(refused);
+        press("Button_Create_Custom_Districts_Save");
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32670)) << refused;
         EXPECT_EQ(fake->sounds.back(), "Error") << refused;
+        EXPECT_TRUE(n("Window_Create_Custom_Districts").getVisible()) << refused;
+        EXPECT_EQ(screen->core().selectedMarkers, (std::vector<int>{12, 3})) << refused;
     }
-    n<gui::TextBox>("TextBox_CustomDistrict_Name").setText(hostile);
-    press("Button_CustomDistrict_Save");
+    const std::string hostile = "x'); DROP TABLE CitiesInfo; --";
+    n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(hostile);
+    press("Button_Create_Custom_Districts_Save");
     EXPECT_EQ(fake->sounds.back(), "Success");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
-    EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(value("SELECT Cities FROM CustomDistricts"), "12,3");  // in picking order
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "4");
+    EXPECT_TRUE(n("Window_Manage_Custom_Districts").getVisible());
+    EXPECT_FALSE(n("Window_Create_Custom_Districts").getVisible());
+    EXPECT_TRUE(screen->core().selectedMarkers.empty());
+    EXPECT_NE(markers.materials[3], "map_pink_city");
+    EXPECT_EQ(itemsOf("Combo_Manage_Custom_Districts_Districts"), (std::vector<std::string>{fake->words.at(585), hostile}));
+    // The same name again is refused.
+    press("Button_Manage_Custom_Districts_Create");
+    press("Button_Create_Custom_Districts_Editor");
+    screen->core().toggleMarker(1);
+    press("Button_DistrictSelectionPanel_Return");
+    n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(hostile);
+    press("Button_Create_Custom_Districts_Save");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32670));
+    press("Button_Create_Custom_Districts_Cancel");
+    EXPECT_TRUE(n("Window_Manage_Custom_Districts").getVisible());
+    EXPECT_TRUE(screen->core().selectedMarkers.empty());
 
     // Chosen as the district: one branch can still be built this year, the second is stopped.
+    press("Button_Manage_Custom_Districts_Return");
+    ASSERT_TRUE(n("Win_DistrictSelection").getVisible());
+    gd->exec("DELETE FROM CitiesInfo WHERE City_ID = 12");
+    ASSERT_TRUE(gd->editCustomDistrict(hostile, "1,3"));
     gd->limitNewBranches = true;
     gd->exec("UPDATE GameInfo SET GameInfo_Data = 1 WHERE GameInfo_Varible = 'BranchesBuiltThisYear'");
-    n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+    press("Button_UpperPanel_Districting");
+    press("Button_UpperPanel_Districting");
+    choose("Combo_DistrictSelection_District", hostile);
     EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"1", "3"}));
     press("Button_DistrictSelection_Branch");
     ASSERT_TRUE(n("Window_District_Branch").getVisible());
@@ -551,19 +639,72 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
               before + number("SELECT Construction_Cost FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (1, 3)"));
 
-    // Edited to Pine alone, then deleted.
-    press("Button_DistrictSelection_Manage");
-    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
-    EXPECT_EQ(n<gui::TextBox>("TextBox_CustomDistrict_Name").getText(), hostile);
-    n<gui::List>("List_CustomDistrict_Cities").getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-    press("Button_CustomDistrict_Edit");
+    // Viewed, then changed to Pine alone on the map; the placeholder has nothing to change.
+    press("Button_DistrictSelection_CreateDistrict");
+    press("Button_Manage_Custom_Districts_ViewEdit");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(n("DistrictSelectionPanelEdit").getVisible());
+    choose("Combo_Manage_Custom_Districts_Districts", hostile);
+    EXPECT_EQ(screen->core().selectedMarkers, (std::vector<int>{1, 3}));
+    EXPECT_FALSE(screen->core().pickingMode());
+    press("Button_Manage_Custom_Districts_ViewEdit");
+    EXPECT_TRUE(screen->core().pickingMode());
+    EXPECT_TRUE(n("DistrictSelectionPanelEdit").getVisible());
+    EXPECT_FALSE(n("Window_Manage_Custom_Districts").getVisible());
+    screen->core().toggleMarker(1);
+    press("Button_DistrictSelectionPanel_Save");
     EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(screen->core().pickingMode());
     EXPECT_EQ(gd->getCustomDistrictCities(hostile), (std::vector<std::string>{"3"}));
-    n<gui::ComboBox>("Combo_CustomDistrict_Existing").selectItem(1);
-    press("Button_CustomDistrict_Delete");
+    EXPECT_EQ(screen->core().selectedMarkers, (std::vector<int>{3}));  // the stored cities, shown again
+    // Cancel keeps what was stored; every city unpicked and saved stores no city.
+    press("Button_Manage_Custom_Districts_ViewEdit");
+    screen->core().toggleMarker(3);
+    press("Button_DistrictSelectionPanel_Cancel");
+    EXPECT_EQ(screen->core().selectedMarkers, (std::vector<int>{3}));
+    press("Button_Manage_Custom_Districts_ViewEdit");
+    screen->core().toggleMarker(3);
+    press("Button_DistrictSelectionPanel_Save");
+    EXPECT_EQ(value("SELECT Cities FROM CustomDistricts"), "");
+    press("Button_Manage_Custom_Districts_Delete");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CustomDistricts"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
+    EXPECT_EQ(itemsOf("Combo_DistrictSelection_District"), (std::vector<std::string>{fake->words.at(585)}));
+}
+
+TEST_F(WorldMapScreenTest, AFailedStoreOfACustomDistrictIsReportedAsAFailure) {
+    press("Button_UpperPanel_Districting");
+    press("Button_DistrictSelection_CreateDistrict");
+    press("Button_Manage_Custom_Districts_Create");
+    press("Button_Create_Custom_Districts_Editor");
+    screen->core().toggleMarker(1);
+    press("Button_DistrictSelectionPanel_Return");
+    n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText("Lost");
+    gd->exec("DROP TABLE CustomDistricts");
+    press("Button_Create_Custom_Districts_Save");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(n("Window_Create_Custom_Districts").getVisible());
+    EXPECT_EQ(screen->core().selectedMarkers, (std::vector<int>{1}));
+}
+
+TEST_F(WorldMapScreenTest, AShippingDistrictComboPutsItsTwinBackOnItsPlaceholder) {
+    ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
+    press("Button_UpperPanel_Districting");
+    const std::pair<const char*, const char*> twins[] = {
+        {"Combo_ModBranch_SetShippingDistrict_Premade_District", "Combo_ModBranch_SetShippingDistrict_Custom_District"},
+        {"Combo_BranchShipping_SetShippingDistrict_Premade_District",
+         "Combo_BranchShipping_SetShippingDistrict_Custom_District"}};
+    for (const auto& [premade, custom] : twins) {
+        n<gui::ComboBox>(custom).selectItem(1);
+        n<gui::ComboBox>(premade).selectItem(2);
+        EXPECT_EQ(n<gui::ComboBox>(custom).getSelectedItem()->getIndex(), 0) << custom;
+        n<gui::ComboBox>(custom).selectItem(1);
+        EXPECT_EQ(n<gui::ComboBox>(premade).getSelectedItem()->getIndex(), 0) << premade;
+        // The placeholder leaves the other as it is.
+        n<gui::ComboBox>(premade).selectItem(0);
+        EXPECT_EQ(n<gui::ComboBox>(custom).getSelectedItem()->getIndex(), 1) << custom;
+    }
 }
 
 TEST_F(WorldMapScreenTest, ChartButtonsOpenTheirPagesAtPercentEncodedAddresses) {
@@ -611,8 +752,8 @@ TEST_F(WorldMapScreenTest, EveryChartButtonWritesItsSelectionsPageAndRefusesWith
         n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText("3100");
     };
     const Open district = [&] {
-        press("Button_UpperPanel_Districts");
-        n<gui::ComboBox>("Combo_DistrictSelection_Custom").selectItem(1);
+        press("Button_UpperPanel_Districting");
+        n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
         ASSERT_EQ(screen->districtCities(), (std::vector<std::string>{"1", "2", "3"}));
     };
     const Open districtCompetition = [&] {
