@@ -295,6 +295,10 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              click(mapSheet(), "Button_Factory_Expand");
              if (!visible(mapSheet(), "Panel_FactoryResize")) return false;
              screenshot("WorldMap_FactoryResize.png");
+             click(mapSheet(), "Button_Factory_Sell");
+             if (!visible(mapSheet(), "Panel_FactorySell")) return false;
+             screenshot("WorldMap_FactorySell.png");
+             click(mapSheet(), "Button_FactoryClose_No");
              return true;
          }},
         {"the retool ordered", [&] {
