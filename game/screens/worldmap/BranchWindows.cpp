@@ -1,6 +1,7 @@
 // The branch windows of the picked city (details, build, resize, close, the vehicles it
 // sells with their price and shipping distance) and its marketing window.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <list>
@@ -1370,6 +1371,22 @@ void WorldMapScreen::fillMarketingInfo(bool district) {
             setText(s_, need(*sheet_, kMedia[i].valueLabel + own), money(budgets[static_cast<size_t>(i)]));
             total += budgets[static_cast<size_t>(i)];
         }
+        // Per inhabitant of the city, or of every city of the district with a branch or not.
+        std::vector<int> everyCity{cityId()};
+        if (district) {
+            everyCity.clear();
+            for (const std::string& id : districtCityIds_) everyCity.push_back(std::atoi(id.c_str()));
+        }
+        std::int64_t population = 0;
+        for (int city : everyCity) {
+            std::int64_t b = 0, capita = 0, people = 0;
+            data_.getCityMarketingInfomation(city, 0, b, capita, people);
+            population += people;
+        }
+        const float perPerson = static_cast<float>(total) / static_cast<float>(population > 0 ? population : 1);
+        char perText[64] = "0";
+        if (perPerson >= 0.0001f) std::snprintf(perText, sizeof perText, "%.3f", static_cast<double>(perPerson));
+        setText(s_, need(*sheet_, "Label_Panel_Marketing_PerPerson_Val" + own), s_.formatWord(114, perText));
         setText(s_, need(*sheet_, "Label_Panel_Marketing_Total_Val" + own), money(total));
     });
 }

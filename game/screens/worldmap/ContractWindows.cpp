@@ -142,8 +142,6 @@ void ContractWindows::bind() {
     guiGuarded([&] {
         const std::pair<const char*, int> captions[] = {
             {"Button_UpperPanel_Contracts", 30750},
-            {"Label_Assign_EngineContracting_UnassignedContracts", 30752},
-            {"Label_Assign_EngineContracting_Factories", 30753},
             {"Button_Assign_EngineContracting_Unassigned_Assign", 30754},
             {"Button_Contracts_AssingOverview_Vehicle_ApplyFactoryPull", 30755},
             {"Label_Contracts_AssingOverview_SetFactoryPull", 30756},

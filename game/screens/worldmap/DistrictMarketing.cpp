@@ -23,13 +23,8 @@ namespace {
 const char* const kMediaButtons[] = {"Button_Newspapers", "Button_Billboards", "Button_Mags",
                                      "Button_Sports",     "Button_Events",     "Button_Radio",
                                      "Button_TV",         "Button_Internet",   "Button_Misc"};
-// The twin's captions read as the city window's.
-const char* const kCaptions[] = {"Button_Market_Numbers_Save",      "Label_Marketing_LockCity",
-                                 "Label_Panel_Marketing_Newspaper", "Label_Panel_Marketing_Billboard",
-                                 "Label_Panel_Marketing_Magazines", "Label_Panel_Marketing_Sports",
-                                 "Label_Panel_Marketing_Events",    "Label_Panel_Marketing_Radio",
-                                 "Label_Panel_Marketing_TV",        "Label_Panel_Marketing_Internet",
-                                 "Label_Panel_Marketing_Misc",      "Label_Panel_Marketing_Total"};
+// The twin's save button and lock caption read as the city window's.
+const char* const kCaptions[] = {"Button_Market_Numbers_Save", "Label_Marketing_LockCity"};
 
 }  // namespace
 

@@ -112,8 +112,8 @@ void FactoryChanges::bind() {
             {"Label_FactoryUpgrade_Upper_CurrentFactoryLines", 30740},
             {"Label_FactoryUpgrade_Upper_NewFactoryLines", 30741},
             {"Label_FactoryUpgrade_Upper_ChangeFactoryLines", 30742},
-            {"Label_FactoryUpgrade_Upper_Costs", 30743},       {"Label_FactoryUpgrade_Upper_MonthlyCosts", 30744},
-            {"Label_FactoryUpgrade_Upper_FinishTime", 30745},  {"Button_Win_Design_SureScrap_Yes", 30736}};
+            {"Label_FactoryUpgrade_Upper_CostsLines", 30743},  {"Label_FactoryUpgrade_Upper_MonthlyCostsLines", 30744},
+            {"Label_FactoryUpgrade_Upper_FinishTimeLines", 30745}, {"Button_Win_Design_SureScrap_Yes", 30736}};
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
     });
 }

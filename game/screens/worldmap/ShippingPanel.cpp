@@ -83,7 +83,7 @@ void ShippingPanel::bind() {
             {"Button_FactoryMod_SetDistance", 32300},         {"Button_SDP_Branch_Return", 32301},
             {"Button_SDP_Return", 32302},                      {"Label_SDP_Legend_Green", 32303},
             {"Label_SDP_Legend_Orange", 32304},               {"Label_SDP_Legend_Red", 32305},
-            {"Label_SetDistancePanelInfo_ShippingArea", 32306}, {"Label_SetDistancePanelInfo_Sale", 32307},
+            {"Label_SetDistancePanelInfo_ShippingArea", 32306}, {"Label_SetDistancePanelInfo_Sales", 32307},
             {"Label_SetDistancePanelInfo_LostSales", 32308},  {"Button_Branch_SetShipping", 32309},
             {"Button_Branch_SetShipping_District", 32309},    {"Button_BranchShipping_AdjustDistance", 32310},
             {"Button_BranchShipping_SetShipping", 32311},     {"Button_BranchShipping_SetShipping_District", 32311},

@@ -9,7 +9,6 @@ namespace ui {
 namespace {
 
 constexpr TextColour kDropDown = TextColour::White;
-constexpr FontRequest kFont10{1, 10, false};
 
 const TextRow kOfficeTexts[] = {
     // Upper panel.

@@ -12,6 +12,7 @@ gui::ColourValue colourOf(TextColour colour) {
     switch (colour) {
         case TextColour::Black: return gui::ColourValue::Black;
         case TextColour::Yellow: return gui::ColourValue(1, 1, 0, 1);
+        case TextColour::LightRed: return gui::ColourValue(1, 0.7f, 0.7f, 1);
         case TextColour::White: break;
     }
     return gui::ColourValue::White;

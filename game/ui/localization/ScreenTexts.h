@@ -31,13 +31,14 @@ struct FontRequest {
     int size;
     bool withoutOffset;
 };
+constexpr FontRequest kFont10{1, 10, false};
 constexpr FontRequest kFontNormal{1, 12, false};
 constexpr FontRequest kFontFixed{1, 12, true};
 constexpr FontRequest kFont14{1, 14, false};
 constexpr FontRequest kFont16{1, 16, false};
 constexpr FontRequest kFont20{1, 20, false};
 
-enum class TextColour { White, Black, Yellow };
+enum class TextColour { White, Black, Yellow, LightRed };
 
 // One piece of a composed text.
 struct Piece {

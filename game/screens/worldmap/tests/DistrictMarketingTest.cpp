@@ -63,6 +63,8 @@ TEST_F(DistrictMarketingTest, ASaveGivesEveryBranchCityTheSameShareOfItsOwnMaxim
     EXPECT_EQ(textOf("Label_Market_Chosen_District"), fake->getWord(14417) + ": ");
     EXPECT_EQ(n<gui::TextBox>("TextBox_Market_Numbers_District").getText(), "1000");
     EXPECT_EQ(textOf("Label_Panel_Marketing_Newspaper_Val_District"), fake->formatWord(114, "1,000"));
+    // Per inhabitant of both cities: 1,000 / 1,400,000 = 0.000714.
+    EXPECT_EQ(textOf("Label_Panel_Marketing_PerPerson_Val_District"), fake->formatWord(114, "0.001"));
 
     struct Case {
         const char* button;
@@ -85,12 +87,31 @@ TEST_F(DistrictMarketingTest, ASaveGivesEveryBranchCityTheSameShareOfItsOwnMaxim
     }
     EXPECT_EQ(textOf("Label_Panel_Marketing_Billboard_Val_District"), fake->formatWord(114, "12,010"));
     EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val_District"), fake->formatWord(114, "15,020"));
+    // 15,020 / 1,400,000 = 0.010729.
+    EXPECT_EQ(textOf("Label_Panel_Marketing_PerPerson_Val_District"), fake->formatWord(114, "0.011"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = '" + fake->getWord(17098) + "'"), "2");
 
     // The slider writes its share of the district maximum, nothing stored.
     n<gui::ScrollBar>("HScrollBar_Market_Numbers_District").setPercentage(0.25f);
     EXPECT_EQ(n<gui::TextBox>("TextBox_Market_Numbers_District").getText(), "6005");
     EXPECT_EQ(budgets("BillboardsBudget"), "10005,2005");
+}
+
+TEST_F(DistrictMarketingTest, TheCityWindowShowsTheSpendPerInhabitantToThreeDecimals) {
+    screen->selectCity("2");
+    struct Case {
+        const char* newspapers;  // with nothing else, the whole of Oakton's spend
+        const char* shown;
+    };
+    // Over Oakton's 1,000,000 inhabitants: below 0.0001 reads as none.
+    const Case cases[] = {{"12345", "0.012"}, {"1000", "0.001"}, {"50", "0"}};
+    for (const Case& c : cases) {
+        gd->exec(std::string("UPDATE Marketing SET NewspaperBudget = ") + c.newspapers +
+                 " WHERE CompanyID = 0 AND City = 2");
+        n("Window_Marketing").hide();
+        press("Button_CityInfo_Marketing");
+        EXPECT_EQ(textOf("Label_Panel_Marketing_PerPerson_Val"), fake->formatWord(114, c.shown)) << c.newspapers;
+    }
 }
 
 TEST_F(DistrictMarketingTest, ASaveThatFailsInOneCityChangesNoCityAndBadInputIsRefused) {

@@ -179,16 +179,20 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     std::string city;
     float cityX = 0, cityY = 0;
     // The branch window of the country that holds the picked city.
-    auto openCountryBranches = [&] {
+    // The country of the test's city chosen in the district selection.
+    auto openCountry = [&] {
         if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
         auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
-        if (!countries || countries->getNumberOfItems() < 2) return;
+        if (!countries || countries->getNumberOfItems() < 2) return false;
         for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
             countries->selectItem(i);
             const auto& cities = worldMap->screen()->districtCities();
             if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
         }
-        click(mapSheet(), "Button_DistrictSelection_Branch");
+        return true;
+    };
+    auto openCountryBranches = [&] {
+        if (openCountry()) click(mapSheet(), "Button_DistrictSelection_Branch");
     };
 
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
@@ -291,6 +295,10 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              click(mapSheet(), "Button_Factory_Expand");
              if (!visible(mapSheet(), "Panel_FactoryResize")) return false;
              screenshot("WorldMap_FactoryResize.png");
+             click(mapSheet(), "Button_Factory_Sell");
+             if (!visible(mapSheet(), "Panel_FactorySell")) return false;
+             screenshot("WorldMap_FactorySell.png");
+             click(mapSheet(), "Button_FactoryClose_No");
              return true;
          }},
         {"the retool ordered", [&] {
@@ -401,7 +409,22 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              click(mapSheet(), "Button_Branch_Retool_District");
              if (!visible(mapSheet(), "Panel_BranchMod_District")) return false;
              screenshot("WorldMap_DistrictBranchRetool.png");
+             click(mapSheet(), "Button_Branch_SetShipping_District");
+             if (!visible(mapSheet(), "Panel_BranchShipping_District")) return false;
+             screenshot("WorldMap_DistrictBranchShipping.png");
+             click(mapSheet(), "Button_Branch_Close_District");
+             if (!visible(mapSheet(), "Panel_BranchClose_District")) return false;
+             screenshot("WorldMap_DistrictBranchClose.png");
              widget("Window_District_Branch")->hide();
+             return true;
+         }},
+        {"the district's marketing", [&] {
+             if (visible(mapSheet(), "Win_Design_Error")) widget("Win_Design_Error")->hide();
+             openCountry();
+             widget("Button_DistrictSelection_Marketing")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             if (!visible(mapSheet(), "Window_Marketing_District")) return false;
+             screenshot("WorldMap_DistrictMarketing.png");
+             widget("Window_Marketing_District")->hide();
              return true;
          }},
         {"the vehicle information of a design the branch offers", [&] {

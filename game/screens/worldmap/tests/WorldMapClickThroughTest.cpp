@@ -483,6 +483,11 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (!visible(mapSheet(), "TutorialPanel")) click(mapSheet(), "Button_UpperPannel_Tutorials");
              if (!visible(mapSheet(), "TutorialPanel")) return false;
              screenshot("WorldMap_HelpMenu.png");
+             click(mapSheet(), "Button_Tutorial_HotKeys");
+             if (!visible(mapSheet(), "Window_HotKeys")) return false;
+             screenshot("WorldMap_HotKeys.png");
+             widget("Window_HotKeys")->hide();
+             if (!visible(mapSheet(), "TutorialPanel")) return true;
              click(mapSheet(), "Button_Tutorial_Exit");
              return !visible(mapSheet(), "TutorialPanel");
          }},
