@@ -237,7 +237,8 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         bar.setPercentage(lines > 0 ? static_cast<float>(lines) / static_cast<float>(total) : 0);
         need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(speed);
         settingBars_ = false;
-        // The capacity of the bars as set, for the warning.
+        // The capacity of the bars as set, for the warning (none for a contract line).
+        m_.productionCapacity_ = 0;
         onProductionBars(false);
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, freeLines), 14);
         setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, lines));

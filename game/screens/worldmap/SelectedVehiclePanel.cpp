@@ -47,6 +47,8 @@ void ProductionLists::fillVehicleFigures(const FactoryModCarItem& row, const pro
     setValue(district, "LocalProduction", std::to_string(row.localBuilding));
     setValue(district, "GlobalProduction", std::to_string(row.buildingThisMonth));
     setValue(district, "ContractDemand", f.contractDemand);
+    // A component built for a supply contract has no rating of its own here.
+    if (production::contractKind(row) != 0) return setValue(district, "QualityChange", "");
     // The rating, then its change: a rising (or steady) one in green, a falling one in light red.
     char rating[32];
     std::snprintf(rating, sizeof rating, "%.3f", static_cast<double>(f.quality));

@@ -298,6 +298,9 @@ TEST_F(DistrictFactoryWindowTest, ThePanelAsksContractDemandByKindAndNeedsADistr
         ASSERT_TRUE(pick(name)) << name;
         EXPECT_TRUE(n("Panel_District_FS_FactorySelectedVehicle").getVisible()) << name;
         EXPECT_EQ(textOf("Label_District_FS_FactorySelected_ContractDemandVal"), demand) << name;
+        // Only a vehicle has a quality rating to show.
+        EXPECT_EQ(textOf("Label_District_FS_FactorySelected_QualityChangeVal").empty(), name != std::string("Oak Roadster"))
+            << name;
     }
     // No branch offers the Roadster: nothing in reach of the district's factories.
     ASSERT_TRUE(pick("Oak Roadster"));
