@@ -80,24 +80,7 @@ LineUse GameMegaManagerData::lineUse(int carId, int cityId) {
 }
 
 FactoryCarFigures GameMegaManagerData::factoryCarFigures(const FactoryModCarItem& car, int cityId, int factoryId) {
-    FactoryCarFigures f;
-    int lines = 0, freeLines = 0, capacity = 0;
-    float speed = 0;
-    std::int64_t staff = 0, building = 0;
-    d_.getFactoryProductionLineUse(car.carId, 0, cityId, lines, freeLines, capacity, speed, staff, f.maxMonthBuild,
-                                   building, f.chassisStock, f.engineStock, f.gearboxStock);
-    // A component built for a supply contract is asked by its own design id.
-    const int kind = car.engineContract ? 1 : car.chassisContract ? 2 : car.gearboxContract ? 3 : 0;
-    const int design = kind == 1 ? car.engineId : kind == 2 ? car.chassisId : kind == 3 ? car.gearboxId : car.carId;
-    f.contractDemand = d_.unfilledContractDemand(kind, design, 0);
-    f.localDemand = d_.getShippingRangeEstimationForFactories(cityId, car.carId, f.unfilledDemand);
-    if (kind == 0) f.qualityChange = d_.getManufacturingQualityIncrease(car.carId, f.quality);
-    f.overall = d_.getFactoryOverallValue(factoryId, false);
-    f.maxOverall = d_.getFactoryOverallValue(factoryId, true);
-    f.government = d_.getCityGovernment(cityId);
-    f.warContract = d_.companyHasWarContractInCity(car.carId, d_.getCityCountryFromID(cityId));
-    f.morale = d_.getFactoryOrLineMoral(factoryId);
-    return f;
+    return production::factoryCarFigures(d_, car, cityId, factoryId);
 }
 
 BranchCarFigures GameMegaManagerData::branchCarFigures(int cityId, int carId, int maxDistance) {
@@ -277,13 +260,7 @@ std::vector<FactoryModCarItem> GameMegaManagerData::districtFactoryCars(const Di
 }
 
 FactoryCarFigures GameMegaManagerData::districtCarFigures(const FactoryModCarItem& car, const District& factories) {
-    FactoryCarFigures f;
-    const int kind = car.engineContract ? 1 : car.chassisContract ? 2 : car.gearboxContract ? 3 : 0;
-    const int design = kind == 1 ? car.engineId : kind == 2 ? car.chassisId : kind == 3 ? car.gearboxId : car.carId;
-    f.contractDemand = d_.unfilledContractDemand(kind, design, 0);
-    f.localDemand = d_.getShippingRangeEstimationForFactories(factories, car.carId, f.unfilledDemand);
-    if (kind == 0) f.qualityChange = d_.getManufacturingQualityIncrease(car.carId, f.quality);
-    return f;
+    return production::districtCarFigures(d_, car, factories);
 }
 
 // One savepoint over every factory's row: a factory that does not take its share rolls the

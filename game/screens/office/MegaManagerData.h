@@ -11,6 +11,7 @@
 #include "data/market/BranchCarStruct.h"
 #include "data/market/FactoryListRecords.h"
 #include "data/market/SellPriceRules.h"
+#include "data/production/SelectedVehicle.h"
 
 class GameData;
 
@@ -52,15 +53,8 @@ struct ProductionWrite {
 // within the factory's shipping reach and its unmet part, the build quality and its monthly
 // change, and the warning line's figures (the factory's condition and its maximum, the city's
 // government, a war fleet contract for the vehicle in the city's country, the lowest morale).
-struct FactoryCarFigures {
-    std::int64_t maxMonthBuild = 0;
-    int chassisStock = -1, engineStock = -1, gearboxStock = -1;
-    std::string contractDemand;
-    std::int64_t localDemand = 0, unfilledDemand = 0;
-    float quality = 0, qualityChange = 0;
-    int overall = 0, maxOverall = 0, government = 1, morale = 100;
-    bool warContract = false;
-};
+// The picked entry's figures in a factory are the production area's, shared with the world map.
+using production::FactoryCarFigures;
 
 // What the branch page shows of a picked vehicle in a city: the market's figures, which the
 // world map's vehicle selectors show as well.

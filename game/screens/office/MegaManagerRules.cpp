@@ -160,19 +160,6 @@ bool parseTypedAmount(const std::string& text, std::int64_t max, std::int64_t& o
 
 int shippingDistance(float position) { return static_cast<int>(position * 20004 + 1); }
 
-FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOverall, int government, bool warContract,
-                              int morale) {
-    const double ratio = maxOverall > 0 ? static_cast<double>(overall) / maxOverall : 0;
-    const double a = ratio > 0.75 ? 1 : ratio < 0.25 ? 0.25 : ratio;
-    const double b = government == 0 ? 0.5 : government > 0 ? 1 : 0;
-    const auto amount = static_cast<std::int64_t>(static_cast<double>(maxMonthBuild) * a * b);
-    if (ratio < 0.75 && government > 0) return {31913, amount};
-    if (ratio > 0.75 && government < 1 && !warContract) return {31914, amount};
-    if (ratio < 0.75 && government < 1) return {31915, amount};
-    if (morale < 75) return {10995, 0};
-    return {};
-}
-
 DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, float linesPosition, float speed) {
     DistrictProduction d;
     std::vector<int> open;

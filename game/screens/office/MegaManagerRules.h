@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/market/SellPriceRules.h"
+#include "data/production/SelectedVehicle.h"
 
 namespace office {
 
@@ -50,17 +51,9 @@ constexpr int kRowsPerPage = 40;
 // for anything else, so "1,500" or "12abc" is refused rather than read as 1 or 12.
 bool parseTypedAmount(const std::string& text, std::int64_t max, std::int64_t& out);
 
-// The factory's own warning under the production controls, from its condition (overall
-// value over its maximum), the city's government (-1 hostile, 0 unfriendly, 1 ordinary), a
-// war fleet contract for the vehicle there and the factory's morale: the word (0 when none
-// applies) and the monthly amount it names, the most a month times the condition's factor
-// (1 above 0.75, 0.25 below 0.25, else the condition) and the government's (1, 0.5 or 0).
-struct FactoryWarning {
-    int word = 0;
-    std::int64_t amount = 0;
-};
-FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOverall, int government, bool warContract,
-                              int morale);
+// The factory's own warning is the production area's, shared with the world map.
+using production::FactoryWarning;
+using production::factoryWarning;
 
 // The sell price rules are the market's, shared with the world map's vehicle selectors.
 using market::PriceSuggestion;

@@ -133,7 +133,8 @@ void DistrictFactoryWindow::openProduction() {
         menu::setTitle(s, w, s.formatWord(30768, m_.districtName_));
         menu::showWindow(w, !m_.customLayout());
         setText(s, need(w, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), "");
-        m_.productionLists_->showPicked(nullptr, true);
+        // The picked vehicle's figures wait for a pick.
+        need(w, "Panel_District_FS_FactorySelectedVehicle").hide();
         if (!vehicles_.empty()) list.selectItem(keep % kVehiclesPerPage + 1);
         s.fitTextToWidget(&w);
     });
@@ -221,17 +222,14 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
-        const FactoryModCarItem* row = pickedVehicle();
-        if (!row) return;
+        GameData& d = m_.data_;
+        const FactoryModCarItem* picked = pickedVehicle();
+        if (!picked) return;
+        const FactoryModCarItem row = *picked;
         int freeLines = 0, lines = 0, target = 0;
         float speed = 0;
-        productionEntries(row->carId, freeLines, lines, target, speed);
-        // The bought-in stocks are the company's, whichever factory reads them.
-        m_.productionLists_->showBoughtInStock(row->carId, 0);
-        m_.productionLists_->showPicked(row, true);
-        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), row->trim + " " + row->name, 14);
-        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, freeLines), 14);
-        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, lines));
+        productionEntries(row.carId, freeLines, lines, target, speed);
+        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), row.trim + " " + row.name, 14);
         const int total = freeLines + lines;
         settingBars_ = true;
         auto& bar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines");
@@ -239,7 +237,25 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         bar.setPercentage(lines > 0 ? static_cast<float>(lines) / static_cast<float>(total) : 0);
         need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(speed);
         settingBars_ = false;
+        // The capacity of the bars as set, for the warning (none for a contract line).
+        m_.productionCapacity_ = 0;
+        onProductionBars(false);
+        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, freeLines), 14);
+        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, lines));
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(target));
+        District district;
+        bool governmentLimited = false;
+        for (const std::string& id : factoryCities()) {
+            const int city = std::atoi(id.c_str());
+            district.emplace_back(d.getPlayerFactoryIDInCity(city), city);
+            if (d.getCityGovernment(city) < 1) governmentLimited = true;
+        }
+        need(sh, "Panel_District_FS_FactorySelectedVehicle").show();
+        m_.productionLists_->showDistrictVehicle(row, district, !m_.districtCityIds_.empty(), target,
+                                                 m_.productionCapacity_, governmentLimited);
+        // The bought-in stocks are the company's, whichever factory reads them; they stand over
+        // the warning.
+        m_.productionLists_->showBoughtInStock(row.carId, 0);
         s.fitTextToWidget(&need(sh, "Window_District_FactoryMod_CarSelector"));
     });
 }
@@ -318,6 +334,7 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
             m_.logAction(0, s.formatWord(17118, row.trim + " " + row.name, m_.districtName_), "", "whiteCheck.png");
             m_.updateBottomPanel();
         }
+        m_.productionCapacity_ = total;
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(total));
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, A - n), 14);
         setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, n));

@@ -445,8 +445,11 @@ void WorldMapScreen::openProductionWindow() {
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
         setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
-        productionLists_->showPicked(nullptr, false);
+        // The picked vehicle's figures wait for a pick: the first vehicle, when there is one.
+        need(sh, "Panel_FS_FactorySelectedVehicle").hide();
         menu::showWindow(w, false);
+        auto& list = need<gui::List>(w, "List_FactoryMod_CarSelection_AviableCars");
+        if (list.getNumberOfItems() > 1) list.selectItem(1);
         s_.fitTextToWidget(&w);
         // The factory window stays open under it, so that its tutorials go on.
         if (core_->mainTutorialAt(203)) core_->continueMainTutorial(true);
@@ -482,10 +485,9 @@ void WorldMapScreen::onProductionVehiclePicked() {
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
         // A supply-contract line has its own panel: its lines are set from the contract windows.
         const bool contractLine = contractWindows_->showContractLine(row);
-        productionLists_->showPicked(contractLine ? nullptr : &row, false);
         need(sh, "Panel_FactoryMod_Production").setVisible(!contractLine);
+        need(sh, "Panel_FS_FactorySelectedVehicle").setVisible(!contractLine);
         if (contractLine) return;
-        productionLists_->showBoughtInStock(row.carId, cityId());
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
         const int total = use.lines + use.freeLines;
         setText(s_, need(sh, "Label_FactoryMod_SelectedVehicle"), row.trim + " " + row.name, 14);
@@ -496,7 +498,10 @@ void WorldMapScreen::onProductionVehiclePicked() {
         need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").setPercentage(use.speed);
         settingBars_ = false;
         onProductionBars();
-        if (use.target > 0) need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setText(std::to_string(use.target));
+        // The amount box shows what is asked of the lines a month, not what they could make.
+        need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setText(std::to_string(use.target));
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        productionLists_->showCityVehicle(row, cityId(), id ? static_cast<int>(*id) : 0, productionCapacity_);
     });
 }
 
@@ -538,10 +543,13 @@ void WorldMapScreen::onProductionBars() {
         int capacity = 0;
         if (picked) {
             std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-            if (id && *id > 0)
-                capacity = productionCapacity(productionInputsFor(data_, *id, productionRows_[static_cast<size_t>(index)]),
-                                              speed, n);
+            if (id && *id > 0) {
+                const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
+                capacity = productionCapacity(productionInputsFor(data_, *id, row), speed, n);
+                productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(*id), n, capacity);
+            }
         }
+        productionCapacity_ = capacity;
         setText(s_, need(sh, "Label_FactoryMod_CapacityVal"), addThousandsSeparators(std::to_string(capacity)));
         need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setText(std::to_string(capacity));
         s_.fitTextToWidget(&need(sh, "Window_FactoryMod_CarSelector"));

@@ -194,12 +194,8 @@ void ProductionLists::showBoughtInStock(int chassis, int engine, int gearbox) {
         ScreenServices& s = m_.s_;
         for (const char* prefix : {"Label_FS_FactorySelected_OutsourcedInv", "Label_District_FS_FactorySelected_OutsourcedInv"})
             for (int slot = 1; slot <= 3; ++slot) setText(s, need(sh, prefix + std::to_string(slot)), "");
-        if (chassis == -1 && engine == -1 && gearbox == -1) {
-            // No warning stays behind from the vehicle picked before.
-            for (const char* name : {"Label_FactoryMod_CarSelector_WearWarning", "Label_District_FactoryMod_CarSelector_WearWarning"})
-                need(sh, name).hide();
-            return;
-        }
+        // Nothing bought in: the warnings keep what the factory's own state put there.
+        if (chassis == -1 && engine == -1 && gearbox == -1) return;
         struct Part {
             int stock, kindWord, stockWord;
         };
@@ -227,20 +223,6 @@ void ProductionLists::showBoughtInStock(int chassis, int engine, int gearbox) {
             label.show();
             s.fitTextToWidget(&label);
         }
-    });
-}
-
-void ProductionLists::showPicked(const FactoryModCarItem* row, bool district) {
-    guiGuarded([&] {
-        ScreenServices& s = m_.s_;
-        auto& label = need(*m_.sheet_, district ? "Label_District_MM_FactorySelectedVehicle_Value"
-                                                : "Label_MM_FactorySelectedVehicle_Value");
-        if (!row) return setText(s, label, "");
-        auto grouped = [](std::int64_t n) { return addThousandsSeparators(std::to_string(n)); };
-        // The name stands above the production bars already.
-        setText(s, label, s.formatWord(32104, row->carType, m_.money(row->unitCost), grouped(row->localStock),
-                                       grouped(row->totalStock)));
-        s.fitTextToWidget(&label);
     });
 }
 

@@ -3,10 +3,14 @@
 // header: lines, local stock, stock everywhere, the vehicle and its type, in columns as
 // wide as their widest cell on any page.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/market/BranchCarStruct.h"
 #include "data/market/FactoryListRecords.h"
+#include "data/production/SelectedVehicle.h"
+#include "gui/Colour.h"
 
 class ScreenServices;
 namespace gui {
@@ -44,19 +48,34 @@ public:
     void filters(bool district, std::string& type, std::string& base, std::string& marque);
     // The picked vehicle's parts bought from other companies (-1: built in-house): their
     // stocks in both production windows, filling the labels from the first, and a warning
-    // naming the scarcest.
+    // naming the scarcest that stands over any other; with nothing bought in the warnings
+    // are left as they are.
     void showBoughtInStock(int chassis, int engine, int gearbox);
     // The same for a vehicle's parts as its line in a city reports them.
     void showBoughtInStock(int carId, int cityId);
-    // The picked vehicle's line of a production window: its kind, unit cost and stocks
-    // (here and everywhere); none picked empties it.
-    void showPicked(const FactoryModCarItem* row, bool district);
+    // The picked vehicle's panel of the city window: its figures at the city's factory, and
+    // the warning under the controls: a capacity above the monthly target, over it the
+    // factory's condition, government or morale, over those the bought-in stock.
+    void showCityVehicle(const FactoryModCarItem& row, int cityId, int factoryId, std::int64_t capacity);
+    // After the bars moved: the warning for what the lines set up would make there (kept as
+    // it was while that is nothing), and the bought-in stock.
+    void showCitySpeedWarning(const FactoryModCarItem& row, int cityId, int factoryId, int lines,
+                              std::int64_t expected);
+    // The district window's panel over its factories; demand in reach needs a chosen district.
+    // The warning: a government limiting one of the factories, else a capacity above the target.
+    void showDistrictVehicle(const FactoryModCarItem& row, const District& factories, bool districtChosen,
+                             std::int64_t target, std::int64_t capacity, bool governmentLimited);
 
     int cityPage = 1, cityPages = 1;
     int districtPage = 1, districtPages = 1;
 
 private:
     void filterChanged(bool district);
+    void setValue(bool district, const std::string& field, const std::string& text,
+                  const gui::ColourValue& colour = gui::ColourValue::White);
+    void fillVehicleFigures(const FactoryModCarItem& row, const production::FactoryCarFigures& f, bool district);
+    void showWarning(bool district, const std::string& text);
+    std::string factoryWarningText(const production::FactoryCarFigures& f, std::int64_t target);
     WorldMapScreen& m_;
     bool settingFilters_ = false;
 };

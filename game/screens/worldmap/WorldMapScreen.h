@@ -307,6 +307,8 @@ private:
     bool settingBars_ = false;  // bars moved by the code, whose change events are not the player's
     int estimateMinLines_ = 0, estimateMaxLines_ = 1;
     std::vector<FactoryModCarItem> productionRows_;
+    // The monthly capacity of the production window's bars as last moved (shared by both windows).
+    std::int64_t productionCapacity_ = 0;
     std::vector<BranchCarStruct> branchCars_, districtBranchCars_;
     std::vector<BranchCarStruct>& carsOf(bool district) { return district ? districtBranchCars_ : branchCars_; }
     int carPage_[2] = {1, 1}, carPageCount_[2] = {1, 1};

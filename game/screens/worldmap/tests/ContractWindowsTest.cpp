@@ -224,6 +224,7 @@ TEST_F(ContractWindowsTest, TheProductionWindowShowsAContractLineAndRemovesIt) {
     list.selectItem(row);
     EXPECT_TRUE(n("Panel_FactoryMod_ContractedComponent").getVisible());
     EXPECT_FALSE(n("Panel_FactoryMod_Production").getVisible());
+    EXPECT_FALSE(n("Panel_FS_FactorySelectedVehicle").getVisible());
     // A contract line takes no vehicle production.
     press("Button_FactoryMod_MakeChanges");
     EXPECT_EQ(fake->sounds.back(), "Error");

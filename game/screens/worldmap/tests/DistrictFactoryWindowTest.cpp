@@ -187,8 +187,10 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
             row = i;
     ASSERT_GE(row, 0);
     list.selectItem(row);
-    EXPECT_EQ(textOf("Label_District_MM_FactorySelectedVehicle_Value"),
-              fake->formatWord(32104, "Sedan", "$900", "1,200", "1,234"));
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_VehicleTypeVal"), "Sedan");
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_UnitCostVal"), fake->formatWord(114, "900"));
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_LocalInvVal"), "1200");
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_GlobalInvVal"), "1234");
     EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 13));
     // 40 % of the district's 13 free lines: 5, given 3 to city 2 (all it has) and 2 to Pine.
     n<gui::ScrollBar>("HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(0.5f);
@@ -253,4 +255,65 @@ TEST_F(DistrictFactoryWindowTest, AutomaticProductionSetsTheDistrictsLimitsKeepi
     press("Button_District_Factory_Produce");
     EXPECT_TRUE(n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit_District"), fake->words.at(5024));
+}
+
+TEST_F(DistrictFactoryWindowTest, ThePanelAsksContractDemandByKindAndNeedsADistrictForDemandInReach) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (71, 0, 'Ladder')");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name) VALUES (72, 0, 'Crash')");
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID IN (2, 3)");
+    // City 2 builds 80 Ladder chassis and 80 Crash gearboxes a month for supply contracts.
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, Lines, ChassisContract, "
+             "ComponentContructionAmount) VALUES (9101, 0, 2, " + factoryOf(2) + ", 71, 1, 1, 80)");
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Gearbox_ID, Lines, GearboxContract, "
+             "ComponentContructionAmount) VALUES (9102, 0, 2, " + factoryOf(2) + ", 72, 1, 1, 80)");
+    // 50 chassis a month wanted (covered), 120 gearboxes (40 short); 500 of each still to deliver.
+    gd->exec("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, RequestType, "
+             "UnitsMovedMonth, UnitsMovedTotal, UnitsNeededPerMonth, UnitsNeeded, Active, Penalty) VALUES "
+             "(81, 0, 0, 'Frames', 'Carver', 71, 6, 0, 100, 50, 600, 1, 0), "
+             "(82, 0, 0, 'Boxes', 'Carver', 72, 7, 0, 100, 120, 600, 1, 0)");
+    // The data's own texts, as the contract demand is worded there.
+    for (int id : {11034, 11035, 11041, 14469}) services->words[id] = fake->words.at(id);
+    openWest();
+    press("Button_District_Factory_Produce");
+    auto& list = n<gui::List>("List_District_FactoryMod_CarSelection_AviableCars");
+    auto pick = [&](const std::string& name) {
+        for (int i = 1; i < static_cast<int>(list.getNumberOfItems()); ++i)
+            if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find(name) != std::string::npos) {
+                list.selectItem(0);
+                list.selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    const std::string still = fake->formatWord(11041, "500");
+    const std::pair<const char*, std::string> kinds[] = {
+        {"Oak Roadster", fake->words.at(11035)},
+        {"Ladder", fake->words.at(11034) + "\n" + still},
+        {"Crash", fake->formatWord(14469, "40") + "\n" + still},
+    };
+    for (const auto& [name, demand] : kinds) {
+        ASSERT_TRUE(pick(name)) << name;
+        EXPECT_TRUE(n("Panel_District_FS_FactorySelectedVehicle").getVisible()) << name;
+        EXPECT_EQ(textOf("Label_District_FS_FactorySelected_ContractDemandVal"), demand) << name;
+        // Only a vehicle has a quality rating to show.
+        EXPECT_EQ(textOf("Label_District_FS_FactorySelected_QualityChangeVal").empty(), name != std::string("Oak Roadster"))
+            << name;
+    }
+    // No branch offers the Roadster: nothing in reach of the district's factories.
+    ASSERT_TRUE(pick("Oak Roadster"));
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_LocalDemandVal"), "0");
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_UnfilledDemandVal"), "0");
+    EXPECT_FALSE(n("Label_District_FactoryMod_CarSelector_WearWarning").getVisible());
+    // A government that limits one of the district's factories is named.
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 3");
+    ASSERT_TRUE(pick("Oak Roadster"));
+    EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_WearWarning"), fake->words.at(13947));
+    // With the district given up, demand in reach has nothing to reach from.
+    n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(0);
+    ASSERT_TRUE(pick("Oak Roadster"));
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_LocalDemandVal"), fake->words.at(32640));
+    EXPECT_EQ(textOf("Label_District_FS_FactorySelected_UnfilledDemandVal"), fake->words.at(32640));
 }

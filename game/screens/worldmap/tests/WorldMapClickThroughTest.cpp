@@ -446,7 +446,17 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                  if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
                      list->selectItem(i);
              screenshot("WorldMap_DistrictVehicles.png");
-             for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_District_Branch",
+             for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_District_Branch"}) widget(w)->hide();
+             // The same district's production window on the Roadster.
+             widget("Button_DistrictSelection_Factory")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             widget("Button_District_Factory_Produce")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             EXPECT_TRUE(visible(mapSheet(), "Window_District_FactoryMod_CarSelector"));
+             auto* cars = dynamic_cast<gui::List*>(widget("List_District_FactoryMod_CarSelection_AviableCars"));
+             for (int i = 0; cars && i < static_cast<int>(cars->getNumberOfItems()); ++i)
+                 if (dynamic_cast<gui::TextUser*>(cars->getItem(i))->getText().find("Roadster") != std::string::npos)
+                     cars->selectItem(i);
+             screenshot("WorldMap_DistrictProduction.png");
+             for (const char* w : {"Window_District_FactoryMod_CarSelector", "Window_District_Factory",
                                    "Win_DistrictSelection"})
                  widget(w)->hide();
              return true;

@@ -215,7 +215,6 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     press("Button_CityInfo_Factories");
     press("Button_Factory_Produce");
     ASSERT_TRUE(n("Window_FactoryMod_CarSelector").getVisible());
-    EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Value"), "");
     auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
     ASSERT_GE(list.getNumberOfItems(), 1);
     int row = -1;
@@ -224,8 +223,9 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     ASSERT_GE(row, 0);
     list.selectItem(row);
     EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Header"), fake->words.at(77));
-    EXPECT_EQ(textOf("Label_MM_FactorySelectedVehicle_Value"),
-              fake->formatWord(32104, "Sedan", "$900", "1,200", "1,234"));
+    EXPECT_EQ(textOf("Label_FS_FactorySelected_VehicleTypeVal"), "Sedan");
+    EXPECT_EQ(textOf("Label_FS_FactorySelected_LocalInvVal"), "1200");
+    EXPECT_EQ(textOf("Label_FS_FactorySelected_GlobalInvVal"), "1234");
     n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(1);
     n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").setPercentage(0.5f);
     const std::int64_t capacity = amountOf(textOf("Label_FactoryMod_CapacityVal"));
