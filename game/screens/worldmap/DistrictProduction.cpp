@@ -24,20 +24,6 @@ using menu::setText;
 
 namespace {
 
-ProductionInputs inputsAt(GameData& d, int factoryId, const FactoryModCarItem& row) {
-    ProductionInputs in;
-    int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
-    d.getFactoryValues(factoryId, overall, efficiency, quality, speed, wear, toolYears);
-    in.toolingYear = toolYears;
-    in.speedValue = speed;
-    in.efficiencyValue = efficiency;
-    in.qualityValue = quality;
-    in.requirement = row.manufacturingRequirement;
-    in.frozen = d.yearFactorsFrozen;
-    in.difficultyDivisor = d.difficultyDivisor;
-    return in;
-}
-
 // A typed whole number: digits only and small enough for a monthly amount.
 bool parseAmount(const std::string& text, std::int64_t& out) {
     if (text.empty() || text.size() > 9) return false;
@@ -305,7 +291,7 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
         for (size_t i = 0; i < entries.size(); ++i) {
             ProductionEntry e = entries[i];
             e.lines = given[i];
-            const ProductionInputs in = inputsAt(d, e.factory, row);
+            const ProductionInputs in = productionInputsAt(d, e.factory, row);
             const int capacity = productionCapacity(in, p, e.lines);
             total += capacity;
             writes.push_back({e, capacity, e.lines > 0 ? productionStaff(in, p, e.lines, capacity) : 0});
@@ -367,7 +353,7 @@ void DistrictFactoryWindow::applyTypedAmount() {
         std::int64_t M = 0;
         for (const ProductionEntry& e : entries) {
             P += e.available;
-            M += productionCapacity(inputsAt(d, e.factory, row), 1.0f, e.available);
+            M += productionCapacity(productionInputsAt(d, e.factory, row), 1.0f, e.available);
         }
         auto& linesBar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines");
         auto& speedBar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_ProductionSpeed");

@@ -200,6 +200,76 @@ int productionCapacity(const ProductionInputs& in, float p, int n) {
     return static_cast<int>((p * inner.I + 1) * static_cast<float>(n));
 }
 
+namespace {
+
+// One step of the search towards the wanted amount: coarse while far off (for amounts of 11
+// and more), then finer.
+float stepSpeed(float speed, std::int64_t e, std::int64_t wanted) {
+    double d = 0;
+    if (5 * e < wanted && e >= 11) d = 0.01;
+    else if (2 * e < wanted && e >= 11) d = 0.001;
+    else if (e < wanted) d = 0.0001;
+    else if (e > 5 * wanted && e >= 11) d = -0.01;
+    else if (e > 2 * wanted && e >= 11) d = -0.001;
+    else if (e > wanted) d = -0.0001;
+    return static_cast<float>(static_cast<double>(speed) + d);
+}
+
+}  // namespace
+
+ProductionFit fitProductionAmount(const ProductionInputs& given, int t, float share, float speed, std::int64_t wanted) {
+    ProductionFit fit;
+    ProductionInputs in = given;
+    // Here a vehicle without a requirement is made at the factory's own quality (a ratio of 1).
+    if (in.requirement == 0) {
+        if (in.qualityValue == 0) in.qualityValue = 1;
+        in.requirement = static_cast<float>(in.qualityValue);
+    }
+    const Inner inner = innerTerm(in);
+    fit.most = static_cast<int>((inner.I + 1) * static_cast<float>(t));
+    if (wanted <= 0) {
+        fit.moved = true;
+        return fit;
+    }
+    if (wanted > fit.most) {
+        fit.moved = fit.capped = true;
+        fit.share = fit.speed = 1;
+        return fit;
+    }
+    const int n = static_cast<int>(share * static_cast<float>(t));
+    if (t == 0 || productionCapacity(in, speed, n) == wanted) return fit;
+    constexpr int kSteps = 20000;
+    fit.moved = true;
+    fit.share = share;
+    // The speed on the present lines, while it stays in the band a line runs well in.
+    float p = speed;
+    std::int64_t e = -1;
+    for (int i = 0; i < kSteps; ++i) {
+        e = productionCapacity(in, p, n);
+        if (e == wanted) break;
+        p = stepSpeed(p, e, wanted);
+        if (p > 0.75f || p < 0.3f) break;
+    }
+    if (e == wanted) {
+        fit.speed = p;
+        return fit;
+    }
+    // Otherwise line by line from one, taking another line whenever the speed runs high.
+    const float tf = static_cast<float>(t);
+    float s = 1 / tf;
+    p = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        const int k = static_cast<int>(std::ceil(tf * s));
+        e = productionCapacity(in, p, k);
+        if (e == wanted) break;
+        p = stepSpeed(p, e, wanted);
+        if (p > 0.75f && k + 1 <= t) s = static_cast<float>(k + 1) / tf;
+    }
+    fit.share = s;
+    fit.speed = p;
+    return fit;
+}
+
 int productionStaff(const ProductionInputs& in, float p, int n, int amount) {
     const Inner inner = innerTerm(in);
     const int T = in.toolingYear;

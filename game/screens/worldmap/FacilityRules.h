@@ -84,4 +84,15 @@ int productionCapacity(const ProductionInputs& in, float p, int n);
 // Staff for n lines at speed p and a monthly amount.
 int productionStaff(const ProductionInputs& in, float p, int n, int amount);
 
+// The bar positions that make a typed monthly amount on a factory's t usable lines, found
+// from the bars' present share and speed: the speed on the present lines first, then line
+// by line from one. `moved` is false when the bars stay as they are.
+struct ProductionFit {
+    bool moved = false;
+    float share = 0, speed = 0;
+    bool capped = false;   // the amount was beyond every line at full speed
+    int most = 0;          // what every line at full speed makes
+};
+ProductionFit fitProductionAmount(const ProductionInputs& in, int t, float share, float speed, std::int64_t wanted);
+
 }  // namespace worldmap

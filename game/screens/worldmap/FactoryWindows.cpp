@@ -505,23 +505,6 @@ void WorldMapScreen::onProductionVehiclePicked() {
     });
 }
 
-namespace {
-
-ProductionInputs productionInputsFor(GameData& data, std::int64_t factoryId, const FactoryModCarItem& row) {
-    ProductionInputs in;
-    int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
-    data.getFactoryValues(static_cast<int>(factoryId), overall, efficiency, quality, speed, wear, toolYears);
-    in.toolingYear = toolYears;
-    in.speedValue = speed;
-    in.efficiencyValue = efficiency;
-    in.qualityValue = quality;
-    in.requirement = row.manufacturingRequirement;
-    in.frozen = data.yearFactorsFrozen;
-    in.difficultyDivisor = data.difficultyDivisor;
-    return in;
-}
-
-}  // namespace
 
 void WorldMapScreen::onProductionBars() {
     guiGuarded([&] {
@@ -545,7 +528,7 @@ void WorldMapScreen::onProductionBars() {
             std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
             if (id && *id > 0) {
                 const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
-                capacity = productionCapacity(productionInputsFor(data_, *id, row), speed, n);
+                capacity = productionCapacity(productionInputsAt(data_, static_cast<int>(*id), row), speed, n);
                 productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(*id), n, capacity);
             }
         }
@@ -575,7 +558,7 @@ void WorldMapScreen::makeProductionChanges() {
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines").getPercentage();
         const float speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").getPercentage();
         const int n = production::linesForShare(share, total);
-        const ProductionInputs in = productionInputsFor(data_, *id, row);
+        const ProductionInputs in = productionInputsAt(data_, static_cast<int>(*id), row);
         const int capacity = productionCapacity(in, speed, n);
         std::int64_t amount = capacity;
         const std::string typed = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").getText();
@@ -584,8 +567,17 @@ void WorldMapScreen::makeProductionChanges() {
             s_.playSound("Error");
             return;
         }
-        // The lines cannot make more than their capacity.
-        if (amount > capacity) amount = capacity;
+        // An amount well off what the bars make moves the bars to it first, once.
+        if (amount != capacity && !amountRecheckPending_) {
+            const double a = static_cast<double>(amount), c = static_cast<double>(capacity);
+            if (a > c * 1.003 || a < c * 0.997) {
+                amountRecheckPending_ = true;
+                updateProductionInputs();
+                makeProductionChanges();
+                return;
+            }
+        }
+        amountRecheckPending_ = false;
         // The tutorial asks for lines; without any it warns and the change is still made.
         if (core_->mainTutorialAt(204)) {
             core_->continueMainTutorial(n > 0);
@@ -603,6 +595,42 @@ void WorldMapScreen::makeProductionChanges() {
         s_.playSound("Success");
         fillProductionList();
         list.selectItem(listIndex);
+    });
+}
+
+void WorldMapScreen::updateProductionInputs() {
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
+        auto selection = list.getSelection();
+        const int index = selection.empty() ? -1
+                                            : vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(),
+                                                           productionRows_.size());
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        if (index < 0 || !id || *id <= 0 || productionRows_[static_cast<size_t>(index)].carId <= 0) return;
+        auto& box = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount");
+        std::int64_t wanted = 0;
+        if (!box.getText().empty() && !parseWholeNumber(box.getText(), wanted)) {
+            errorWindow(s_.getWord(27047));
+            s_.playSound("Error");
+            return;
+        }
+        const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
+        const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
+        productionLists_->showBoughtInStock(row.carId, cityId());
+        auto& lines = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines");
+        auto& speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed");
+        const ProductionFit fit =
+            fitProductionAmount(productionInputsAt(data_, static_cast<int>(*id), row), use.lines + use.freeLines,
+                                lines.getPercentage(), speed.getPercentage(), wanted);
+        // Nothing to move: the keyboard stays where it was.
+        if (!fit.moved) return;
+        settingBars_ = true;
+        lines.setPercentage(fit.share);
+        speed.setPercentage(fit.speed);
+        settingBars_ = false;
+        onProductionBars();
+        sh.setKeyboardListener(&box);
     });
 }
 

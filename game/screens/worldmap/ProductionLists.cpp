@@ -17,6 +17,24 @@
 
 namespace worldmap {
 
+ProductionInputs productionInputsAt(GameData& data, int factoryId, const FactoryModCarItem& row) {
+    ProductionInputs in;
+    int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
+    data.getFactoryValues(factoryId, overall, efficiency, quality, speed, wear, toolYears);
+    in.toolingYear = toolYears;
+    in.speedValue = speed;
+    in.efficiencyValue = efficiency;
+    in.qualityValue = quality;
+    in.requirement = row.manufacturingRequirement;
+    // Parts bought from other companies take longer to fit.
+    in.outsourcing = 1.0f + (data.isOutsourcedComponentOrVehicle(1, row.chassisId) ? 0.1f : 0.0f) +
+                     (data.isOutsourcedComponentOrVehicle(2, row.engineId) ? 0.1f : 0.0f) +
+                     (data.isOutsourcedComponentOrVehicle(3, row.gearboxId) ? 0.1f : 0.0f);
+    in.frozen = data.yearFactorsFrozen;
+    in.difficultyDivisor = data.difficultyDivisor;
+    return in;
+}
+
 using menu::guiGuarded;
 using menu::need;
 using menu::setText;

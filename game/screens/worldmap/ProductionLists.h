@@ -11,7 +11,9 @@
 #include "data/market/FactoryListRecords.h"
 #include "data/production/SelectedVehicle.h"
 #include "gui/Colour.h"
+#include "screens/worldmap/FacilityRules.h"
 
+class GameData;
 class ScreenServices;
 namespace gui {
 class List;
@@ -20,6 +22,10 @@ class List;
 namespace worldmap {
 
 class WorldMapScreen;
+
+// A vehicle's line set-up at one factory: the factory's values, the vehicle's requirement and
+// the parts it buys in.
+ProductionInputs productionInputsAt(GameData& data, int factoryId, const FactoryModCarItem& row);
 
 constexpr int kVehiclesPerPage = 40;
 

@@ -279,6 +279,7 @@ void WorldMapScreen::createGUI() {
             if (!settingBars_) onProductionBars();
         });
     click("Button_FactoryMod_MakeChanges", [this](const std::string&) { makeProductionChanges(); });
+    click("Button_FactoryMod_Production_AmountApply", [this](const std::string&) { updateProductionInputs(); });
     guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit); });
     click("Button_AutoProduction_Apply", [this](const std::string&) { applyAutoProduction(); });
 

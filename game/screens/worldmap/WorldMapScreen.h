@@ -101,6 +101,8 @@ public:
     void onProductionVehiclePicked();
     void onProductionBars();
     void makeProductionChanges();
+    // Moves the two bars so that they make the amount typed in the box.
+    void updateProductionInputs();
     void applyAutoProduction();
 
     // ---- branch windows ----
@@ -309,6 +311,8 @@ private:
     std::vector<FactoryModCarItem> productionRows_;
     // The monthly capacity of the production window's bars as last moved (shared by both windows).
     std::int64_t productionCapacity_ = 0;
+    // Set while Make changes runs again after the bars were fitted to a typed amount.
+    bool amountRecheckPending_ = false;
     std::vector<BranchCarStruct> branchCars_, districtBranchCars_;
     std::vector<BranchCarStruct>& carsOf(bool district) { return district ? districtBranchCars_ : branchCars_; }
     int carPage_[2] = {1, 1}, carPageCount_[2] = {1, 1};

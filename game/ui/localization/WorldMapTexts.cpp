@@ -112,6 +112,7 @@ const TextRow kWorldMapTexts[] = {
     text("Label_FactoryMod_Capacity", 27043),
     text("Label_FactoryMod_Production_Amount", 27044),
     text("Button_FactoryMod_MakeChanges", 27045),
+    text("Button_FactoryMod_Production_AmountApply", 30769),
     title("Win_FactoryAutoProduction", 27050),
     text("Label_AutoProduction_Info", 27051),
     text("Label_AutoProduction_OwnMarque", 27052),

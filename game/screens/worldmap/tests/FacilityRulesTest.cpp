@@ -182,3 +182,43 @@ TEST(FacilityRules, ProductionCapacityAndStaff) {
     const float low = fastPow(1.01f, 51) * (0.33f * 125) + 26 + 102;
     EXPECT_EQ(productionCapacity(in, 1, 1), static_cast<int>(low + 1));
 }
+
+TEST(FacilityRules, ATypedAmountMovesTheBarsToIt) {
+    ProductionInputs in;
+    in.toolingYear = 1950;
+    in.speedValue = 50;
+    in.efficiencyValue = 40;
+    in.qualityValue = 60;
+    in.requirement = 60;
+    const float I = fastPow(1.01f, 51) * 125 + 26 + 102;
+    const int most = static_cast<int>((I + 1) * 3);
+    const float third = 1.0f / 3, twoThirds = 2.0f / 3;
+    // Nothing wanted: both bars to nothing. Beyond every line at full speed: both full.
+    ProductionFit fit = fitProductionAmount(in, 3, twoThirds, 0.4f, 0);
+    EXPECT_TRUE(fit.moved);
+    EXPECT_EQ(fit.share, 0);
+    EXPECT_EQ(fit.speed, 0);
+    fit = fitProductionAmount(in, 3, twoThirds, 0.4f, most + 1);
+    EXPECT_TRUE(fit.capped);
+    EXPECT_EQ(fit.most, most);
+    EXPECT_EQ(fit.share, 1);
+    EXPECT_EQ(fit.speed, 1);
+    // What the bars make already: nothing moves. A factory without lines makes nothing at all.
+    EXPECT_FALSE(fitProductionAmount(in, 3, twoThirds, 0.4f, productionCapacity(in, 0.4f, 2)).moved);
+    EXPECT_EQ(fitProductionAmount(in, 0, 0, 0.4f, 5).most, 0);
+    // Within reach of the present two lines: only the speed moves.
+    const int onTwo = productionCapacity(in, 0.5f, 2);
+    fit = fitProductionAmount(in, 3, twoThirds, 0.4f, onTwo);
+    EXPECT_EQ(fit.share, twoThirds);
+    EXPECT_EQ(productionCapacity(in, fit.speed, 2), onTwo);
+    // One line cannot make three lines' half-speed amount under 0.75: lines are added.
+    const int onThree = productionCapacity(in, 0.5f, 3);
+    fit = fitProductionAmount(in, 3, third, 0.4f, onThree);
+    EXPECT_EQ(fit.share, 1);
+    EXPECT_EQ(productionCapacity(in, fit.speed, 3), onThree);
+    // A vehicle without a requirement is fitted at a quality ratio of 1, as if it asked for 60.
+    in.requirement = 0;
+    fit = fitProductionAmount(in, 3, twoThirds, 0.4f, onTwo);
+    in.requirement = 60;
+    EXPECT_EQ(productionCapacity(in, fit.speed, 2), onTwo);
+}

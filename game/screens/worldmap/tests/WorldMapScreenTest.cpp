@@ -234,12 +234,24 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     press("Button_FactoryMod_MakeChanges");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 900"), "0");
+    // Half of what every line makes at half speed: the bars are fitted to it first, and a
+    // speed that low is made on fewer lines.
     n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText(std::to_string(capacity / 2));
     press("Button_FactoryMod_MakeChanges");
     EXPECT_EQ(fake->sounds.back(), "Success");
-    EXPECT_EQ(value("SELECT Lines FROM CarManufactor WHERE Car_ID = 900 AND Company_ID = 0"),
-              value("SELECT MaxCarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"));
+    EXPECT_LT(number("SELECT Lines FROM CarManufactor WHERE Car_ID = 900 AND Company_ID = 0"),
+              number("SELECT MaxCarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"));
+    EXPECT_EQ(textOf("Label_FactoryMod_LinesHeader"),
+              fake->formatWord(14971, value("SELECT Lines FROM CarManufactor WHERE Car_ID = 900")));
     EXPECT_EQ(number("SELECT MaxMonth_Build FROM CarManufactor WHERE Car_ID = 900"), capacity / 2);
+    EXPECT_EQ(amountOf(textOf("Label_FactoryMod_CapacityVal")), capacity / 2);
+    // An amount beyond every line at full speed is cut to that, both bars full.
+    n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText("999999999");
+    press("Button_FactoryMod_Production_AmountApply");
+    EXPECT_EQ(n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").getPercentage(), 1);
+    EXPECT_EQ(n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").getPercentage(), 1);
+    EXPECT_EQ(n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").getText(),
+              std::to_string(amountOf(textOf("Label_FactoryMod_CapacityVal"))));
     EXPECT_GT(number("SELECT Max_Employees FROM CarManufactor WHERE Car_ID = 900"), 0);
 }
 
