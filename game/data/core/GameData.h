@@ -209,8 +209,8 @@ public:
                                        int& productionLines);
     // Counts, per player factory, the different vehicles and components it builds.
     void etFactoryComponentsUsedCostCalculator();
-    // Books money that lobbying saved on the player's company.
-    void addLobbySavings(int amount);
+    // Books money that lobbying saved on the player's company; false on a database error.
+    bool addLobbySavings(int amount);
 
     // Writes a new branch; false when the player already has one there or a step failed.
     bool insertNewBranch(int company, std::string cityId, float focus, float dealerResources,
@@ -1319,8 +1319,9 @@ public:
     // True while a refit or replacement of the car (Car_ID as text) waits among the delayed
     // actions, dated after the current month; false otherwise and on a database error.
     bool checkRefitDelay(const std::string& carId);
-    // Queues the rebuild of the player's factory in a city, done in (buildTurn, buildYear).
-    void resizeFactory(const std::string& cityId, std::uint64_t value, std::uint64_t sellPrice, float sliderQuality,
+    // Queues the rebuild of the player's factory in a city, done in (buildTurn, buildYear);
+    // false when nothing was queued.
+    bool resizeFactory(const std::string& cityId, std::uint64_t value, std::uint64_t sellPrice, float sliderQuality,
                        float sliderCapacity, float sliderEfficiency, float sliderOptimisation, float sliderTech,
                        float overall, float efficiency, float quality, float speed, float equipWear,
                        std::uint64_t builtCost, std::uint64_t monthlyCost, int buildTurn, int buildYear,

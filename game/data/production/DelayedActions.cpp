@@ -292,12 +292,13 @@ bool GameData::checkRefitDelay(const std::string& carId) {
     return pending;
 }
 
-void GameData::resizeFactory(const std::string& cityId, std::uint64_t value, std::uint64_t sellPrice,
+bool GameData::resizeFactory(const std::string& cityId, std::uint64_t value, std::uint64_t sellPrice,
                              float sliderQuality, float sliderCapacity, float sliderEfficiency,
                              float sliderOptimisation, float sliderTech, float overall, float efficiency,
                              float quality, float speed, float equipWear, std::uint64_t builtCost,
                              std::uint64_t monthlyCost, int buildTurn, int buildYear, int maxCarsInProduction,
                              const std::string& factoryName, float months) {
+    bool queued = false;
     guarded("resizeFactory", [&] {
         std::int64_t city = 0;
         if (!parseInteger(cityId, city)) {
@@ -322,7 +323,9 @@ void GameData::resizeFactory(const std::string& cityId, std::uint64_t value, std
             {next, buildTurn, buildYear, figures, services_->getWord(2415),
              formatText(services_->getWord(2416), cityName), std::to_string(city),
              static_cast<std::int64_t>(builtCost), static_cast<std::int64_t>(builtCost / whole)});
+        queued = true;
     });
+    return queued;
 }
 
 void GameData::upgradeFactory(const std::string& cityId, int turn, int year, int capacityIncrease,

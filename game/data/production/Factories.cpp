@@ -114,8 +114,8 @@ void GameData::etFactoryComponentsUsedCostCalculator() {
     });
 }
 
-void GameData::addLobbySavings(int amount) {
-    guarded("in addLobbySavings", [&] {
+bool GameData::addLobbySavings(int amount) {
+    return guarded("in addLobbySavings", [&] {
         statement_->SqlStatement("UPDATE CompanyList SET LOBBYING_SAVINGS = LOBBYING_SAVINGS + " +
                                  std::to_string(amount) + " WHERE ID=0");
     });

@@ -23,11 +23,7 @@ using menu::setText;
 
 namespace {
 
-const char* const kPanels[] = {"Panel_District_FactoryBuild",   "Panel_District_FactorViewDetails",
-                               "Panel_District_FactoryMod",     "Panel_District_FactoryUpgrade",
-                               "Panel_District_FactorySell",    "Panel_District_FactoryNoBuild"};
-
-const char* const kButtons[] = {"Button_District_Factory_ViewDetails",       "Button_District_Factory_Build",
+const char* const kButtons[] = {"Button_District_Factory_ViewDetails",       "Button_District_Factory_CantDo_Cancel",
                                 "Button_District_Factory_Retool",            "Button_District_ModFactory_Mod",
                                 "Button_District_Factory_Upgrade",           "Button_District_FactoryUpgrade_Lower_Minor",
                                 "Button_District_FactoryUpgrade_Lower_Medium", "Button_District_FactoryUpgrade_Lower_Max",
@@ -36,6 +32,8 @@ const char* const kButtons[] = {"Button_District_Factory_ViewDetails",       "Bu
                                 "Button_District_Factory_NoBuildFactory_Cancel"};
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
+
+const int kCancelChangesWord = 32717;
 
 }  // namespace
 
@@ -52,6 +50,10 @@ void DistrictFactoryWindow::bind() {
     for (const char* b : kButtons) click(b, [this](const std::string& n) { onButton(n); });
     for (const char* b : {"Button_District_FactoryView_Scrap", "Button_Win_District_Design_SureScrap_Yes"})
         click(b, [this](const std::string& n) { onScrap(n); });
+    for (const char* b : {"Button_District_Factory_Build", "Button_District_Factory_Expand"})
+        click(b, [this](const std::string& n) { handleDistrictBuildAndExpandButtons(n); });
+    for (const char* b : {"Button_District_BuildFactory_Build", "Button_District_ResizeFactory_Resize"})
+        click(b, [this](const std::string& n) { updateDistrictFactoryBuildEstimate(n); });
     click("Button_District_Factory_Produce", [this](const std::string&) { openProduction(); });
     click("Button_FactoryAutoProduction_Apply_District", [this](const std::string&) { applyAutoProduction(); });
     click("Button_District_FactoryMod_MakeChanges", [this](const std::string&) { onProductionBars(true); });
@@ -64,6 +66,11 @@ void DistrictFactoryWindow::bind() {
     changed("List_District_FactoryMod_CarSelection_AviableCars", [this] { onProductionVehiclePicked(); });
     for (const char* bar : {"HScrollBar_District_FactoryMod_AssignLines", "HScrollBar_District_FactoryMod_ProductionSpeed"})
         changed(bar, [this] { onProductionBars(false); });
+    for (const char* bar : {"HScrollBar_District_BuildFactory_FactoryLines", "HScrollBar_District_BuildFactory_Tech",
+                            "HScrollBar_District_ResizeFactory_FactoryLines", "HScrollBar_District_ResizeFactory_Tech"})
+        changed(bar, [this] {
+            if (!m_.settingBars_) updateDistrictFactoryBuildEstimate("");
+        });
     guiGuarded([&] {
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit);
     });
@@ -91,6 +98,7 @@ void DistrictFactoryWindow::bind() {
             {"Button_District_FactoryClose_Yes", 30760},
             {"Button_District_FactoryClose_No", 30761},
             {"Button_District_Factory_NoBuildFactory_Cancel", 30762},
+            {"Button_District_Factory_CantDo_Cancel", kCancelChangesWord},
             {"Label_District_FactoryView_NumOfFactories", 30763},
             {"Label_District_FactoryView_CurrentLinesHader", 14985},
             {"Label_District_FactoryView_MaxLinesHolder", 14984},
@@ -124,36 +132,32 @@ std::vector<std::string> DistrictFactoryWindow::factoryCities() {
     return out;
 }
 
-void DistrictFactoryWindow::hidePanels() {
-    for (const char* p : kPanels) need(*m_.sheet_, p).hide();
-}
+void DistrictFactoryWindow::hidePanels() { m_.hidePanelGroup(2); }
 
 bool DistrictFactoryWindow::showBuildOrNoBuild() {
     if (!factoryCities().empty()) return false;
+    if (m_.districtCityIds_.empty()) return true;
     gui::Sheet& sh = *m_.sheet_;
     ScreenServices& s = m_.s_;
     std::int64_t longest = 0;
-    bool freeCity = false;
     for (const std::string& id : m_.districtCityIds_) {
         std::optional<std::int64_t> f = m_.data_.findPlayerFactory(id);
         // A city whose factory could not be read is neither free nor being built.
         if (!f) continue;
         if (*f == 0) {
-            freeCity = true;
-            break;
+            auto& warning = need<gui::Window>(sh, "Window_Warning");
+            menu::setTitle(s, warning, s.getWord(1221));
+            m_.warning(s.getWord(14946));
+            need(sh, "Button_District_Factory_Build").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+            return true;
         }
         longest = std::min(longest, *f);
     }
     hidePanels();
-    if (freeCity) {
-        m_.warning(s.getWord(14946));
-        need(sh, "Panel_District_FactoryBuild").show();
-        m_.updateDistrictFactoryEstimate(false);
-        return true;
-    }
     need(sh, "Panel_District_FactoryNoBuild").show();
-    setText(s, need(sh, "Label_District_Factory_NoBuildFactory_Message"),
-            longest < 0 ? s.formatWord(14945, static_cast<int>(-longest)) : s.getWord(27144));
+    auto& message = need(sh, "Label_District_Factory_NoBuildFactory_Message");
+    setText(s, message, longest < 0 ? s.formatWord(14945, static_cast<int>(-longest)) : s.getWord(27144));
+    s.fitTextToWidget(&message);
     need(sh, "Button_District_Factory_NoBuildFactory_Cancel").setVisible(longest < 0);
     return true;
 }
@@ -170,10 +174,6 @@ void DistrictFactoryWindow::onButton(const std::string& widget) {
         ScreenServices& s = m_.s_;
         if (widget == "Button_District_Factory_ViewDetails") {
             if (!showBuildOrNoBuild()) viewDetails();
-        } else if (widget == "Button_District_Factory_Build") {
-            hidePanels();
-            need(*m_.sheet_, "Panel_District_FactoryBuild").show();
-            m_.updateDistrictFactoryEstimate(false);
         } else if (widget == "Button_District_Factory_Retool" || widget == "Button_District_ModFactory_Mod") {
             if (showBuildOrNoBuild()) {
                 s.playSound("Error");
@@ -194,7 +194,9 @@ void DistrictFactoryWindow::onButton(const std::string& widget) {
             }
             sell(widget);
         } else if (widget == "Button_District_Factory_NoBuildFactory_Cancel") {
-            cancelConstruction();
+            cancelConstruction(false);
+        } else if (widget == "Button_District_Factory_CantDo_Cancel") {
+            cancelConstruction(true);
         }
         s.fitTextToWidget(&need(*m_.sheet_, "Window_District_Factory"));
     });
@@ -402,17 +404,19 @@ void DistrictFactoryWindow::sell(const std::string& widget) {
     showBuildOrNoBuild();
 }
 
-void DistrictFactoryWindow::cancelConstruction() {
+void DistrictFactoryWindow::cancelConstruction(bool finished) {
     ScreenServices& s = m_.s_;
     GameData& d = m_.data_;
     for (const std::string& id : m_.districtCityIds_) {
         std::optional<std::int64_t> f = d.findPlayerFactory(id);
-        if (f && *f < 0) d.cancelFactoryBuilding(id, 1);
+        if (!f) continue;
+        if (finished && *f > 0) d.cancelFactoryBuilding(id, 2);
+        if (!finished && *f < 0) d.cancelFactoryBuilding(id, 1);
     }
     need(*m_.sheet_, "Window_District_Factory").hide();
     m_.logAction(1, s.getWord(17112), s.formatWord(17113, d.getCurrentTurn(true), d.getCurrentYear(true)),
                  "whiteCheck.png");
-    m_.refreshCityMarkers();
+    if (!finished) m_.refreshCityMarkers();
 }
 
 void DistrictFactoryWindow::onScrap(const std::string& widget) {

@@ -1,9 +1,10 @@
 #pragma once
 // The district factory window: every finished factory of the player in the chosen district
 // at once, with their summed figures and merged stock, a retool and a capacity upgrade of
-// each, the sale of all of them, the cancelling of district construction, and the scrapping
-// of one vehicle's stock in every district factory. Building in the district's free cities
-// stays with the district build panel.
+// each, the sale of all of them, the cancelling of district construction or of pending
+// changes, and the scrapping of one vehicle's stock in every district factory; a factory
+// built in each free city of the district, or each finished one resized, from one estimate
+// summed over the cities (DistrictFactoryBuild.cpp).
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ public:
     void opened();
     void onButton(const std::string& widget);
     void onScrap(const std::string& widget);
+
+    // ---- building in the free cities and resizing the finished factories ----
+    // Build opens the build panel (or says why nothing can be built), Expand the resize panel
+    // (or why the district's factories cannot be resized now).
+    void handleDistrictBuildAndExpandButtons(const std::string& widget);
+    // The estimate of the visible build or resize panel summed over the cities it applies to;
+    // with the panel's order button as widget, every one of them is ordered, or none is.
+    // Modes 1 and 2 are the passes at the smallest and the largest shares.
+    void updateDistrictFactoryBuildEstimate(const std::string& widget, int mode = 0);
 
     // ---- the district production window: one vehicle's lines spread over the factories ----
     void openProduction();
@@ -46,7 +56,11 @@ private:
     void retool(bool order);
     void upgrade(const std::string& widget);
     void sell(const std::string& widget);
-    void cancelConstruction();
+    // The district's factories under construction, or (finished) the resizes and upgrades
+    // pending at its finished ones.
+    void cancelConstruction(bool finished);
+    // The panel's three estimate passes, then the lines bar's step from the extreme ones.
+    void openEstimate(const char* linesBar);
     struct ProductionEntry {
         int city = 0, factory = 0, available = 0, lines = 0;
     };

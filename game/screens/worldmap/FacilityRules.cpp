@@ -97,6 +97,28 @@ FactoryEstimate estimateFactory(const FactoryInputs& in) {
     return e;
 }
 
+void FactoryEstimateTotals::add(const FactoryEstimate& e) {
+    shown += e.shown;
+    monthly += e.monthly;
+    subsidy += e.subsidy;
+    units += e.units;
+    lines += e.lines;
+    if (e.finishYear * 12 + e.finishMonth > finishYear * 12 + finishMonth) {
+        finishYear = e.finishYear;
+        finishMonth = e.finishMonth;
+    }
+}
+
+std::int64_t factoryBuildIdleCost(std::int64_t monthly, int L, int n) {
+    const auto M = static_cast<double>(monthly);
+    return static_cast<std::int64_t>(M * 0.1 + (M - M * 0.1) * (2.0 * n) / (L + 2));
+}
+
+std::int64_t factoryResizeIdleCost(std::int64_t monthly, int L, int n) {
+    const auto M = static_cast<double>(monthly);
+    return static_cast<std::int64_t>(2.0 * n / (L + 2) * (M + M * 0.18));
+}
+
 std::string factoryRatingImage(float S) {
     if (S > 95) return "5stars.dds";
     if (S > 85) return "4hstars.dds";

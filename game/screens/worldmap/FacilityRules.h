@@ -38,6 +38,19 @@ struct FactoryEstimate {
     std::int64_t shown = 0;        // V = N x cost factor
 };
 
+// The estimates of several cities summed, as a district shows them: amounts and lines
+// added, the latest finish date kept (0/0 while no city is added).
+struct FactoryEstimateTotals {
+    std::int64_t shown = 0, monthly = 0, subsidy = 0, units = 0;
+    int lines = 0, finishYear = 0, finishMonth = 0;
+    void add(const FactoryEstimate& e);
+};
+// What n factories with L lines in all and monthly cost M cost a month while idle. A new
+// factory's idle cost keeps a tenth of M and leaves out the 18 % of running costs; a
+// resized one's has no floor and includes them.
+std::int64_t factoryBuildIdleCost(std::int64_t M, int L, int n);
+std::int64_t factoryResizeIdleCost(std::int64_t M, int L, int n);
+
 // The year factor of a base: base to the power of the years since 1899 (121 when frozen).
 float factoryYearFactor(float base, int year, bool frozen);
 FactoryEstimate estimateFactory(const FactoryInputs& in);

@@ -231,41 +231,60 @@ void WorldMapScreen::updateFactoryBuildEstimate(int mode) {
         }
         const FactoryEstimate e = estimateFactory(factoryInputs(p, t, timeFactor, costFactor));
         need<gui::Image>(window, std::string("Image_") + prefix + "_RatingVAL").setImage(factoryRatingImage(e.rating));
-        const double M = static_cast<double>(e.monthly);
-        const std::string date = std::to_string(e.finishMonth) + "/" + std::to_string(e.finishYear);
-        if (resize) {
-            setText(s_, need(window, "Label_ResizeFactory_MonthlyCostVal"), money(static_cast<std::int64_t>(M + M * 0.18)));
-            setText(s_, need(window, "Label_ResizeFactory_IdleCostVal"),
-                    money(static_cast<std::int64_t>(2.0 / (e.lines + 2) * (M + M * 0.18))));
-            setText(s_, need(window, "Label_ResizeFactory_CostVAL"), money(e.shown));
-            setText(s_, need(window, "Label_ResizeFactory_ResizeUnitsProducedLines"), s_.formatWord(14975, e.finishYear));
-            setText(s_, need(window, "Label_ResizeFactory_ResizeUnitsProducedLinesVal"),
-                    addThousandsSeparators(longLongToString(e.units)));
-            setText(s_, need(window, "Label_ResizeFactory_GovSubVAL"), money(e.subsidy));
-            setText(s_, need(window, "Label_ResizeFactory_DateVAL"), date);
-            const int current =
-                std::atoi(need<gui::TextUser>(window, "Label_ResizeFactory_ResizeCurrentLinesVal").getText().c_str());
-            auto& warningLabel = need(window, "Label_ResizeFactory_SIzeWarning");
-            gui::ColourValue colour = gui::ColourValue::White;
-            warningLabel.setVisible(e.lines < current);
-            if (e.lines > current) colour = gui::ColourValue::Green;
-            if (e.lines < current) colour = kLightRed;
-            setText(s_, need(window, "Label_ResizeFactory_ResizeRedesignLinesVal"), std::to_string(e.lines), 14, colour);
-        } else {
-            setText(s_, need(window, "Label_BuildFactory_IdleCostVal"),
-                    money(static_cast<std::int64_t>(M * 0.1 + (M - M * 0.1) * 2 / (e.lines + 2))));
-            setText(s_, need(window, "Label_BuildFactory_MonthlyCostVal"), money(static_cast<std::int64_t>(M + M * 0.18)));
-            setText(s_, need(window, "Label_BuildFactory_CostVAL"), money(e.shown));
-            setText(s_, need(window, "Label_FactoryBuild_BuildLinesAmountVal"), std::to_string(e.lines));
-            setText(s_, need(window, "Label_FactoryBuild_BuildUnitEst"), s_.formatWord(14975, e.finishYear));
-            setText(s_, need(window, "Label_FactoryBuild_BuildUnitEstVal"), addThousandsSeparators(longLongToString(e.units)));
-            setText(s_, need(window, "Label_BuildFactory_GovSubVAL"), money(e.subsidy));
-            setText(s_, need(window, "Label_BuildFactory_DateVAL"), date);
-        }
+        FactoryEstimateTotals one;
+        one.add(e);
+        showFactoryEstimate(window, false, resize, one, 1);
         s_.fitTextToWidget(&window);
         if (mode == 1) estimateMinLines_ = e.lines;
         if (mode == 2) estimateMaxLines_ = e.lines;
     });
+}
+
+void WorldMapScreen::showFactoryEstimate(gui::Widget& window, bool district, bool resize,
+                                         const FactoryEstimateTotals& e, int cities) {
+    struct Labels {
+        const char *monthly, *idle, *cost, *lines, *unitsHeader, *units, *subsidy, *date, *current, *warning;
+    };
+    static const Labels kLabels[2][2] = {
+        {{"Label_BuildFactory_MonthlyCostVal", "Label_BuildFactory_IdleCostVal", "Label_BuildFactory_CostVAL",
+          "Label_FactoryBuild_BuildLinesAmountVal", "Label_FactoryBuild_BuildUnitEst",
+          "Label_FactoryBuild_BuildUnitEstVal", "Label_BuildFactory_GovSubVAL", "Label_BuildFactory_DateVAL", nullptr,
+          nullptr},
+         {"Label_ResizeFactory_MonthlyCostVal", "Label_ResizeFactory_IdleCostVal", "Label_ResizeFactory_CostVAL",
+          "Label_ResizeFactory_ResizeRedesignLinesVal", "Label_ResizeFactory_ResizeUnitsProducedLines",
+          "Label_ResizeFactory_ResizeUnitsProducedLinesVal", "Label_ResizeFactory_GovSubVAL",
+          "Label_ResizeFactory_DateVAL", "Label_ResizeFactory_ResizeCurrentLinesVal", "Label_ResizeFactory_SIzeWarning"}},
+        {{"Label_District_BuildFactory_MonthlyCostVal", "Label_BuildFactory_District_IdleCostVal",
+          "Label_District_BuildFactory_CostVAL", "Label_District_FactoryBuild_BuildLinesAmountVal",
+          "Label_District_FactoryBuild_BuildUnitEst", "Label_District_FactoryBuild_BuildUnitEstVal",
+          "Label_District_BuildFactory_GovSubVAL", "Label_District_BuildFactory_DateVAL", nullptr, nullptr},
+         {"Label_District_ResizeFactory_MonthlyCostVal", "Label_ResizeFactory_District_IdleCostVal",
+          "Label_District_ResizeFactory_CostVAL", "Label_District_ResizeFactory_ResizeRedesignLinesVal",
+          "Label_District_ResizeFactory_ResizeUnitsProducedLines",
+          "Label_District_ResizeFactory_ResizeUnitsProducedLinesVal", "Label_District_ResizeFactory_GovSubVAL",
+          "Label_District_ResizeFactory_DateVAL", "Label_District_ResizeFactory_ResizeCurrentLinesVal",
+          "Label_District_ResizeFactory_SIzeWarning"}}};
+    const Labels& l = kLabels[district ? 1 : 0][resize ? 1 : 0];
+    const double M = static_cast<double>(e.monthly);
+    setText(s_, need(window, l.monthly), money(static_cast<std::int64_t>(M + M * 0.18)));
+    setText(s_, need(window, l.idle),
+            money(resize ? factoryResizeIdleCost(e.monthly, e.lines, cities) : factoryBuildIdleCost(e.monthly, e.lines, cities)));
+    setText(s_, need(window, l.cost), money(e.shown));
+    setText(s_, need(window, l.unitsHeader), s_.formatWord(14975, e.finishYear));
+    setText(s_, need(window, l.units), addThousandsSeparators(longLongToString(e.units)));
+    setText(s_, need(window, l.subsidy), money(e.subsidy));
+    setText(s_, need(window, l.date), std::to_string(e.finishMonth) + "/" + std::to_string(e.finishYear));
+    if (!resize) {
+        setText(s_, need(window, l.lines), std::to_string(e.lines));
+        return;
+    }
+    // Fewer lines than the factories have now shrink them: the warning shows, the count in light red.
+    const int current = std::atoi(need<gui::TextUser>(window, l.current).getText().c_str());
+    need(window, l.warning).setVisible(e.lines < current);
+    gui::ColourValue colour = gui::ColourValue::White;
+    if (e.lines > current) colour = gui::ColourValue::Green;
+    if (e.lines < current) colour = kLightRed;
+    setText(s_, need(window, l.lines), std::to_string(e.lines), 14, colour);
 }
 
 void WorldMapScreen::buildNewFactory() {

@@ -411,11 +411,6 @@ void WorldMapScreen::createGUI() {
                               "Combo_ModBranch_SetShippingDistrict_Premade_District",
                               "Combo_ModBranch_SetShippingDistrict_Custom_District"})
         changed(combo, [this, combo] { handleCustomDistrictWindows(combo); });
-    for (const char* bar : {"HScrollBar_District_BuildFactory_FactoryLines", "HScrollBar_District_BuildFactory_Tech"})
-        changed(bar, [this] {
-            if (!settingBars_) updateDistrictFactoryEstimate(false);
-        });
-    click("Button_District_BuildFactory_Build", [this](const std::string&) { updateDistrictFactoryEstimate(true); });
     for (const char* bar : {"HScrollBar_District_BuildBranch_DealerResources", "HScrollBar_District_BuildBranch_SalesResources"})
         changed(bar, [this] {
             if (!settingBars_) refreshDistrictBranchEstimate();
@@ -932,14 +927,21 @@ void WorldMapScreen::hidePanelGroup(int group) {
         "Win_Assign_EngineContracting_Factory", "Window_District_Factory", "Win_FactoryAutoProduction_District",
         "Window_District_FactoryMod_CarSelector", "DistrictSelectionPanelEdit", "DistrictSelectionPanel", "MapPanel",
         "MapLegend"};
+    static const char* const kDistrictFactory[] = {
+        "Panel_District_FactorViewDetails", "Panel_District_FactoryModConstruction", "Panel_District_FactoryMod",
+        "Panel_District_FactoryCantDo",     "Panel_District_FactoryNoBuild",         "Panel_District_FactoryBuild",
+        "Panel_District_FactoryResize",     "Panel_District_FactoryUpgrade",         "Panel_District_FactoryIsUpgrading",
+        "Panel_District_FactorySell",       "Win_FactoryAutoProduction_District"};
     guiGuarded([&] {
         if (group == 4) {
             for (const char* w : kMapWindows) need(*sheet_, w).hide();
         } else if (group == 0) {
             for (const char* p : kFactory) need(*sheet_, p).hide();
             for (const char* p : kFactoryChanges) need(*sheet_, p).hide();
-        } else {
+        } else if (group == 1) {
             for (const char* p : kBranch) need(*sheet_, p).hide();
+        } else if (group == 2) {
+            for (const char* p : kDistrictFactory) need(*sheet_, p).hide();
         }
     });
 }

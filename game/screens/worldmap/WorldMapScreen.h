@@ -183,8 +183,6 @@ public:
     // has branches (or factories) there, in a list window that the same button closes.
     void toggleDistrictBranchFactoryList(const std::string& button);
     void openDistrictFactoryWindow();
-    // The summed estimate of the district's cities without a factory; with order, builds them.
-    void updateDistrictFactoryEstimate(bool order);
     void openDistrictBranchWindow();
     void refreshDistrictBranchEstimate();
     void buildDistrictBranches();
@@ -237,6 +235,10 @@ private:
     void logAction(int important, const std::string& recent, const std::string& history, const std::string& picture);
     // The estimate inputs for the selected city.
     FactoryInputs factoryInputs(float p, float t, float timeFactor, float costFactor);
+    // The labels of a factory build or resize panel: the city window's, or the district
+    // window's with the figures summed over its cities (cities: how many the district has).
+    void showFactoryEstimate(gui::Widget& window, bool district, bool resize, const FactoryEstimateTotals& e,
+                             int cities);
     void fillProductionList();
     // The filter combos of both selectors, each led by its "all" entry.
     void fillBranchCarFilters();

@@ -9,6 +9,7 @@
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
 #include "gui/CheckBox.h"
+#include "gui/Image.h"
 #include "gui/TextBox.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/WorldMapScreen.h"
@@ -41,7 +42,217 @@ protected:
     std::string factoryOf(int city) {
         return value("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = " + std::to_string(city));
     }
+    // Oakton (2) and Pine (3) with known figures, Pine without infrastructure; lobbying far
+    // above its cost (a subsidy of a tenth) and no chance subsidy on a new factory.
+    void plainCities() {
+        gd->exec("UPDATE CitiesInfo SET City_RESOURCES = 0.5 WHERE City_ID = 1");
+        gd->exec("UPDATE CitiesInfo SET City_RESOURCES = 2, City_MNF = 40, City_INF = 50, City_CAP = 1000 WHERE City_ID = 2");
+        gd->exec("UPDATE CitiesInfo SET City_RESOURCES = 1, City_MNF = 20, City_INF = 0, City_CAP = 500 WHERE City_ID = 3");
+        gd->setMaxCityRes();
+        gd->exec("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1000000000, ADMIN_MORAL = 0 WHERE ID = 0");
+    }
+    // One city's estimate in the district as the single-city rules give it (those are worked
+    // by hand in the rules' own tests): the city's figures, the shares and the panel's factors.
+    worldmap::FactoryEstimate cityEstimate(int city, float p, float t, bool resize) {
+        worldmap::FactoryInputs in;
+        in.p = p;
+        in.t = t;
+        in.skill = gd->getManuSkill(0) / 100;
+        in.resources = city == 2 ? 2.0f : 1.0f;
+        in.manufacturing = city == 2 ? 40.0f : 20.0f;
+        in.infrastructure = city == 2 ? 50.0f : 0.0f;
+        in.capita = city == 2 ? 1000 : 500;
+        in.maxResources = 2;
+        in.year = 1920;
+        in.month = 1;
+        in.timeFactor = resize ? 1.25f : 1.0f;
+        in.costFactor = resize ? 0.85f : 1.0f;
+        in.difficulty = 1;
+        in.lobbyFunds = 1000000000;
+        in.lobbyCost = gd->getLobbyingCost(0);
+        in.district = true;
+        return worldmap::estimateFactory(in);
+    }
+    std::string money(std::int64_t v) { return fake->formatWord(114, addThousandsSeparators(longLongToString(v))); }
+    std::int64_t savings() { return number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = 0"); }
 };
+
+TEST_F(DistrictFactoryWindowTest, TheDistrictEstimateSumsItsCitiesWithThePanelsFactors) {
+    plainCities();
+    openWest();
+    // Resize: both finished factories, at 1.25 times the months and 0.85 times the cost.
+    press("Button_District_Factory_Expand");
+    ASSERT_TRUE(n("Panel_District_FactoryResize").getVisible());
+    EXPECT_EQ(textOf("Label_District_ResizeFactory_ResizeCurrentLinesVal"), "20");
+    n<gui::ScrollBar>("HScrollBar_District_ResizeFactory_FactoryLines").setPercentage(0.5f);
+    worldmap::FactoryEstimate a = cityEstimate(2, 0.5f, 0, true), b = cityEstimate(3, 0.5f, 0, true);
+    // Pine has no infrastructure: the district takes 50 x S / 100 there, not the city window's
+    // 5000 x S / 100 (which would be centuries).
+    ASSERT_LT(b.months, 200);
+    std::int64_t M = a.monthly + b.monthly;
+    EXPECT_EQ(textOf("Label_District_ResizeFactory_CostVAL"), money(a.shown + b.shown));
+    EXPECT_EQ(textOf("Label_District_ResizeFactory_GovSubVAL"), money(a.subsidy + b.subsidy));
+    EXPECT_EQ(textOf("Label_District_ResizeFactory_MonthlyCostVal"),
+              money(static_cast<std::int64_t>(static_cast<double>(M) * 1.18)));
+    // Two cities: 2 x 2 / (L + 2) of the running costs.
+    EXPECT_EQ(textOf("Label_ResizeFactory_District_IdleCostVal"),
+              money(worldmap::factoryResizeIdleCost(M, a.lines + b.lines, 2)));
+    EXPECT_EQ(textOf("Label_District_ResizeFactory_ResizeRedesignLinesVal"), std::to_string(a.lines + b.lines));
+    EXPECT_EQ(textOf("Label_District_ResizeFactory_ResizeUnitsProducedLinesVal"),
+              addThousandsSeparators(longLongToString(a.units + b.units)));
+    const bool bLater = b.finishYear * 12 + b.finishMonth > a.finishYear * 12 + a.finishMonth;
+    const worldmap::FactoryEstimate& late = bLater ? b : a;
+    EXPECT_EQ(textOf("Label_District_ResizeFactory_DateVAL"),
+              std::to_string(late.finishMonth) + "/" + std::to_string(late.finishYear));
+    EXPECT_EQ(textOf("Label_District_ResizeFactory_ResizeUnitsProducedLines"), fake->formatWord(14975, late.finishYear));
+    // The last city's stars stay.
+    EXPECT_EQ(n<gui::Image>("Image_District_ResizeFactory_RatingVAL").getImageName(), worldmap::factoryRatingImage(b.rating));
+
+    // The size warning against the 20 lines there are: no share is one line a city, 2 in all.
+    auto& lines = n<gui::TextUser>("Label_District_ResizeFactory_ResizeRedesignLinesVal");
+    struct Row {
+        float share;
+        int current;
+        bool warned;
+        gui::ColourValue colour;
+    };
+    const Row rows[] = {{0, 20, true, gui::ColourValue(1, 0.7f, 0.7f, 1)},
+                        {1, 2, false, gui::ColourValue::Green},
+                        {0, 2, false, gui::ColourValue::White}};
+    for (const Row& r : rows) {
+        n<gui::TextUser>("Label_District_ResizeFactory_ResizeCurrentLinesVal").setText(std::to_string(r.current));
+        n<gui::ScrollBar>("HScrollBar_District_ResizeFactory_FactoryLines").setPercentage(r.share);
+        if (r.share == 0) EXPECT_EQ(lines.getText(), "2");
+        EXPECT_EQ(n("Label_District_ResizeFactory_SIzeWarning").getVisible(), r.warned) << r.share << " " << r.current;
+        EXPECT_EQ(lines.getTextSegments().at(0).colour, r.colour) << r.share << " " << r.current;
+    }
+
+    // Build: only the free city counts, at the plain factors; the idle cost still counts both cities.
+    gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
+    press("Button_District_Factory_Build");
+    ASSERT_TRUE(n("Panel_District_FactoryBuild").getVisible());
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(32712, 1));
+    n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
+    b = cityEstimate(3, 0.5f, 0, false);
+    EXPECT_EQ(textOf("Label_District_BuildFactory_CostVAL"), money(b.shown));
+    EXPECT_EQ(textOf("Label_District_BuildFactory_GovSubVAL"), money(b.subsidy));
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_BuildLinesAmountVal"), std::to_string(b.lines));
+    EXPECT_EQ(textOf("Label_BuildFactory_District_IdleCostVal"), money(worldmap::factoryBuildIdleCost(b.monthly, b.lines, 2)));
+    EXPECT_EQ(textOf("Label_District_BuildFactory_DateVAL"), std::to_string(b.finishMonth) + "/" + std::to_string(b.finishYear));
+    // The resize of the same city would show 85 % of the net cost.
+    EXPECT_EQ(cityEstimate(3, 0.5f, 0, true).shown, static_cast<std::int64_t>(static_cast<float>(b.net) * 0.85f));
+}
+
+TEST_F(DistrictFactoryWindowTest, BuildAndExpandSayWhyNothingCanBeDone) {
+    openWest();
+    // Every city has a finished factory: nothing to build, and nothing to cancel.
+    press("Button_District_Factory_Build");
+    EXPECT_TRUE(n("Panel_District_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"), fake->words.at(27144));
+    EXPECT_FALSE(n("Button_District_Factory_NoBuildFactory_Cancel").getVisible());
+    // One still being built, 7 months left: the wait, with the cancel button.
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 7 WHERE Company_ID = 0 AND City_ID = 3");
+    press("Button_District_Factory_Build");
+    EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"), fake->formatWord(32710, 7));
+    EXPECT_TRUE(n("Button_District_Factory_NoBuildFactory_Cancel").getVisible());
+
+    // A resize pending in one city holds back the whole district; cancelling drops it.
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    gd->exec("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, OtherInfo) VALUES (900, 'FactoryResize', 5, "
+             "1920, 0, '3')");
+    press("Button_District_Factory_Expand");
+    EXPECT_FALSE(n("Panel_District_FactoryResize").getVisible());
+    EXPECT_TRUE(n("Panel_District_FactoryCantDo").getVisible());
+    EXPECT_EQ(textOf("Label_District_Factory_CantDo_Message"), fake->words.at(32711));
+    press("Button_District_Factory_CantDo_Cancel");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize'"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), "2");
+    EXPECT_FALSE(n("Window_District_Factory").getVisible());
+
+    // Without a finished factory Expand is refused: with a free city the build panel shows instead.
+    gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 2");
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 3 WHERE Company_ID = 0");
+    press("Button_DistrictSelection_Factory");
+    press("Button_District_Factory_Expand");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(n("Panel_District_FactoryBuild").getVisible());
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->words.at(14946));
+    // Every city being built: the longest wait.
+    gd->exec("INSERT INTO FactoryInfo (Company_ID, City_ID, Finish_Turns) VALUES (0, 2, 5)");
+    press("Button_District_Factory_Expand");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(n("Panel_District_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"), fake->formatWord(14945, 5));
+}
+
+TEST_F(DistrictFactoryWindowTest, ADistrictResizeStoresEveryFactoryOrNone) {
+    plainCities();
+    openWest();
+    press("Button_District_Factory_Expand");
+    n<gui::ScrollBar>("HScrollBar_District_ResizeFactory_FactoryLines").setPercentage(0.5f);
+    const std::int64_t before = savings();
+    const std::string actions = value("SELECT COUNT(*) FROM PlayerActions");
+    // The second city's resize fails: the first one's goes too, with its subsidy.
+    gd->exec("CREATE TRIGGER NoResize BEFORE INSERT ON DelayedActions WHEN NEW.OtherInfo = '3' BEGIN SELECT "
+             "RAISE(ABORT, 'no'); END");
+    press("Button_District_ResizeFactory_Resize");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27055));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize'"), "0");
+    EXPECT_EQ(savings(), before);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), actions);
+    EXPECT_TRUE(n("Panel_District_FactoryResize").getVisible());
+
+    gd->exec("DROP TRIGGER NoResize");
+    const worldmap::FactoryEstimate a = cityEstimate(2, 0.5f, 0, true), b = cityEstimate(3, 0.5f, 0, true);
+    ASSERT_GT(a.subsidy + b.subsidy, 0);
+    press("Button_District_ResizeFactory_Resize");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    // One resize a factory, each at its own cost, lines and finish; the subsidies booked once.
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(OtherInfo || ':' || Costs || ':' || Turn || '/' || Year) FROM (SELECT * FROM "
+                    "DelayedActions WHERE Type = 'FactoryResize' ORDER BY OtherInfo)"),
+              "2:" + std::to_string(a.shown) + ":" + std::to_string(a.finishMonth) + "/" + std::to_string(a.finishYear) +
+                  ",3:" + std::to_string(b.shown) + ":" + std::to_string(b.finishMonth) + "/" +
+                  std::to_string(b.finishYear));
+    EXPECT_NE(value("SELECT Action FROM DelayedActions WHERE OtherInfo = '3'").find(
+                  "MaxCarsInProduction=" + std::to_string(b.lines) + ";FactoryName=Pine"),
+              std::string::npos);
+    EXPECT_EQ(savings(), before + a.subsidy + b.subsidy);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = '" + fake->words.at(32713) + "'"), "2");
+    // Back to the district's details.
+    EXPECT_TRUE(n("Panel_District_FactorViewDetails").getVisible());
+    EXPECT_FALSE(n("Panel_District_FactoryResize").getVisible());
+}
+
+TEST_F(DistrictFactoryWindowTest, ADistrictBuildStoresEveryFactoryOrNone) {
+    plainCities();
+    gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+    openWest();
+    ASSERT_TRUE(n("Panel_District_FactoryBuild").getVisible());
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(32712, 2));
+    n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
+    const std::int64_t before = savings();
+    gd->exec("CREATE TRIGGER NoFactory BEFORE INSERT ON FactoryInfo WHEN NEW.City_ID = 3 BEGIN SELECT RAISE(ABORT, 'no'); "
+             "END");
+    press("Button_District_BuildFactory_Build");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), "0");
+    EXPECT_EQ(savings(), before);
+
+    gd->exec("DROP TRIGGER NoFactory");
+    const worldmap::FactoryEstimate a = cityEstimate(2, 0.5f, 0, false), b = cityEstimate(3, 0.5f, 0, false);
+    press("Button_District_BuildFactory_Build");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID || ':' || Built_Cost || ':' || MaxCarsInProduction || ':' || Finish_Turns) "
+                    "FROM (SELECT * FROM FactoryInfo WHERE Company_ID = 0 ORDER BY City_ID)"),
+              "2:" + std::to_string(a.shown) + ":" + std::to_string(a.lines) + ":" + std::to_string(a.months) + ".0,3:" +
+                  std::to_string(b.shown) + ":" + std::to_string(b.lines) + ":" + std::to_string(b.months) + ".0");
+    EXPECT_EQ(savings(), before + a.subsidy + b.subsidy);
+    // Both are being built now: the window tells the longest wait.
+    EXPECT_TRUE(n("Panel_District_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"),
+              fake->formatWord(14945, std::max(a.months, b.months)));
+}
 
 TEST_F(DistrictFactoryWindowTest, DetailsMergeTheStockAndScrappingEmptiesEveryFactory) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "

@@ -222,3 +222,51 @@ TEST(FacilityRules, ATypedAmountMovesTheBarsToIt) {
     in.requirement = 60;
     EXPECT_EQ(productionCapacity(in, fit.speed, 2), onTwo);
 }
+
+TEST(FacilityRules, DistrictSumsKeepTheLatestFinishAndIdleCostsCountTheCities) {
+    auto estimate = [](std::int64_t shown, std::int64_t monthly, int lines, int year, int month) {
+        FactoryEstimate e;
+        e.shown = shown;
+        e.monthly = monthly;
+        e.subsidy = shown / 100;
+        e.units = 10 * lines;
+        e.lines = lines;
+        e.finishYear = year;
+        e.finishMonth = month;
+        return e;
+    };
+    FactoryEstimateTotals none;
+    EXPECT_EQ(none.finishYear * 100 + none.finishMonth, 0);  // shown as 0/0
+    FactoryEstimateTotals a;
+    a.add(estimate(1000, 200, 4, 1931, 11));
+    a.add(estimate(500, 100, 2, 1932, 3));
+    EXPECT_EQ(a.shown, 1500);
+    EXPECT_EQ(a.monthly, 300);
+    EXPECT_EQ(a.subsidy, 15);
+    EXPECT_EQ(a.units, 60);
+    EXPECT_EQ(a.lines, 6);
+    EXPECT_EQ(a.finishMonth, 3);
+    EXPECT_EQ(a.finishYear, 1932);
+    FactoryEstimateTotals b;
+    b.add(estimate(1, 1, 1, 1932, 11));
+    b.add(estimate(1, 1, 1, 1932, 3));
+    EXPECT_EQ(b.finishMonth, 11);
+    EXPECT_EQ(b.finishYear, 1932);
+
+    // Build: M x 0.1 + 0.9 M x 2n / (L + 2); resize: 2n / (L + 2) x 1.18 M.
+    struct Row {
+        std::int64_t M;
+        int L, n;
+        std::int64_t build, resize;
+    };
+    const Row rows[] = {
+        {1000, 8, 1, 100 + 180, 236},  // 900 x 2 / 10; 0.2 x 1180
+        {1000, 8, 2, 100 + 360, 472},  // two cities: twice the idle share
+        {999, 3, 1, 459, 471},         // 99.9 + 359.64; 0.4 x 1178.82, truncated
+        {0, 1, 1, 0, 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(factoryBuildIdleCost(r.M, r.L, r.n), r.build) << r.M << " " << r.L << " " << r.n;
+        EXPECT_EQ(factoryResizeIdleCost(r.M, r.L, r.n), r.resize) << r.M << " " << r.L << " " << r.n;
+    }
+}

@@ -7,7 +7,7 @@
 // the branch's shipping distance set over the map, for the branch and for a vehicle -> the
 // district's information, shipping, marketing and competition -> back to the office.
 // Screenshots of the retool, upgrade and resize panels, the contract overview, the assignment
-// window, the district information and windows, the vehicle information and the shipping
+// window, the district information and windows (the district's build and resize panels too), the vehicle information and the shipping
 // panels go to the test folder.
 #include <gtest/gtest.h>
 
@@ -365,6 +365,9 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              click(mapSheet(), "Button_District_Factory_Build");
              if (!visible(mapSheet(), "Panel_District_FactoryBuild")) return false;
              screenshot("WorldMap_DistrictFactoryBuild.png");
+             click(mapSheet(), "Button_District_Factory_Expand");
+             if (!visible(mapSheet(), "Panel_District_FactoryResize")) return false;
+             screenshot("WorldMap_DistrictFactoryResize.png");
              return true;
          }},
         {"the district production window", [&] {

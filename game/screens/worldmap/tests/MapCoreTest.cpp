@@ -701,7 +701,13 @@ const HelpPlace kHelpPlaces[] = {
     {"Panel_District_FactoryBuild",
      {"Button_District_Factory_Build_Help", "Button_District_FactoryBuild_BuildHeader_Help",
       "Button_District_BuildFactory_ProductionCapacity_Help", "Button_District_BuildFactory_Tech_Help",
-      "Button_District_BuildFactory_MonthlyCost_Help", "Button_District_BuildFactory_EstHeader_Help"}},
+      "Button_District_BuildFactory_MonthlyCost_Help", "Button_District_BuildFactory_EstHeader_Help",
+      "Button_BuildFactory_IdleCost_District_Help"}},
+    {"Panel_District_FactoryResize",
+     {"Button_District_Factory_Expand_Help", "Button_District_ResizeFactory_ResizeHeader_Help",
+      "Button_District_ResizeFactory_FactoryLines_Help", "Button_District_ResizeFactory_Tech_Help",
+      "Button_District_ResizeFactory_MonthlyCost_Help", "Button_ResizeFactory_IdleCost_District_Help",
+      "Button_District_ResizeFactory_EstHeader_Help"}},
     {"Panel_District_FactoryMod", {"Button_District_Factory_Retool_Help"}},
     {"Panel_District_FactoryUpgrade",
      {"Button_District_Factory_Upgrade_Help", "Button_District_FactoryUpgrade_UpperHeader_Help",
@@ -723,15 +729,9 @@ const HelpPlace kHelpPlaces[] = {
       "Button_DistrictInfo_Fuel_Help", "Button_DistrictInfo_Labor_Skill_Help", "Button_DistrictInfo_Labor_Wage_Help"}},
 };
 
-// Rows whose window, panel or field this map does not have (the district factory resize and
-// a few fields of the city windows): reached by name.
-const std::set<std::string> kHelpWithoutPlace = {
-    "Button_BuildFactory_IdleCost_District_Help", "Button_District_Factory_Expand_Help",
-    "Button_District_ResizeFactory_EstHeader_Help", "Button_District_ResizeFactory_FactoryLines_Help",
-    "Button_District_ResizeFactory_MonthlyCost_Help", "Button_District_ResizeFactory_ResizeHeader_Help",
-    "Button_District_ResizeFactory_Tech_Help",
-    "Button_ResizeFactory_IdleCost_District_Help",
-};
+// Rows whose window, panel or field this map does not have: reached by name. Every row has
+// its place now; one added without it belongs here.
+const std::set<std::string> kHelpWithoutPlace = {};
 
 bool takesClicks(gui::Widget* w) {
     return dynamic_cast<gui::Button*>(w) || dynamic_cast<gui::ScrollBar*>(w) || dynamic_cast<gui::TextBox*>(w) ||

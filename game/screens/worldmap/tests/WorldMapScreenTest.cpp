@@ -425,7 +425,7 @@ TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     EXPECT_TRUE(n("Panel_District_FactorViewDetails").getVisible());
     press("Button_District_Factory_Build");
     // The head office's city 2 has its factory: only Pine is built in.
-    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(27139, 1));
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(32712, 1));
     n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
     const std::int64_t cost = amountOf(textOf("Label_District_BuildFactory_CostVAL"));
     const std::int64_t before = number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0");
