@@ -23,6 +23,7 @@ class ScreenServices;
 
 namespace worldmap {
 
+class AutoProductionWindows;
 class FactoryChanges;
 class ContractWindows;
 class DistrictBranchWindow;
@@ -87,7 +88,6 @@ public:
     void onProductionVehiclePicked();
     void onProductionBars();
     void makeProductionChanges();
-    void applyAutoProduction();
 
     // ---- branch windows ----
     void openBranchWindow();
@@ -182,6 +182,7 @@ public:
     ShippingPanel& shipping() { return *shipping_; }
 
 private:
+    friend class AutoProductionWindows;
     friend class FactoryChanges;
     friend class ContractWindows;
     friend class DistrictBranchWindow;
@@ -290,6 +291,7 @@ private:
     std::vector<std::pair<int, std::string>> allCities_;  // id and "City, Country"
     std::set<int> customCities_;
     std::unique_ptr<FactoryChanges> factoryChanges_;
+    std::unique_ptr<AutoProductionWindows> autoProduction_;
     std::unique_ptr<ContractWindows> contractWindows_;
     std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
     std::unique_ptr<DistrictBranchWindow> districtBranchWindow_;
