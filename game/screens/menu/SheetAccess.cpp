@@ -1,8 +1,11 @@
 #include "screens/menu/SheetAccess.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "gui/Label.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
 
 namespace menu {
@@ -20,6 +23,16 @@ std::string firstWidgetMissingFrom(const gui::Widget& shipped, const gui::Widget
             if (!missing.empty()) return missing;
         }
     return std::string();
+}
+
+size_t addMonospaceRows(ScreenServices& s, gui::List& list, const std::vector<std::string>& texts) {
+    size_t longest = 0;
+    for (const std::string& text : texts) {
+        if (auto* item = list.createTextItem({gui::TextSegment(s.getFontName(2, 10), gui::ColourValue::White, text)}))
+            forwardListItemWheel(*item);
+        longest = std::max(longest, gui::decodeUtf8(text).size());
+    }
+    return longest;
 }
 
 void showRowsBelow(gui::List& list, int row) {

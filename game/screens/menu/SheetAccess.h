@@ -4,6 +4,7 @@
 // once per handler and log it, as a half-built sheet must not crash the game), and
 // the shared text, window and list routines.
 #include <string>
+#include <vector>
 
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -52,6 +53,10 @@ void showWindow(gui::Window& w, bool centre = true);
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
 // Binds a list row or drop-down item's wheel to scroll its list.
 void forwardListItemWheel(gui::Widget& item);
+// Adds one row a text, white in the font of type 2 (monospace) at size 10, whose wheel scrolls
+// the list, as the design lists of the automatic production windows show them; the length in
+// characters of the longest text.
+size_t addMonospaceRows(ScreenServices& s, gui::List& list, const std::vector<std::string>& texts);
 // Scrolls a list so that up to four rows below the picked row show with it: the first row
 // that exists of row + 4 down to row + 1 is brought into view, then the picked row itself.
 void showRowsBelow(gui::List& list, int row);

@@ -1,6 +1,7 @@
 // The Mega Manager's contract pages and automatic production panel on the game data.
 #include "data/catalogue/DesignRecords.h"
 #include "data/core/GameData.h"
+#include "data/production/AutoProductionChoice.h"
 #include "screens/office/MegaContractsData.h"
 
 namespace office {
@@ -180,8 +181,9 @@ std::vector<CarInfoStruct> GameMegaContractsData::limits(const std::vector<int>&
     return d_.isOpen() ? d_.getFactoryModelLimitsForEditing(factoryIds, marque, region) : std::vector<CarInfoStruct>{};
 }
 
-bool GameMegaContractsData::setLimits(int factoryId, int marque, int region, const std::string& models) {
-    return d_.isOpen() && d_.setAutoProductionFactoryRestrictions(factoryId, marque, region, models);
+bool GameMegaContractsData::setLimits(const std::vector<int>& factoryIds, int marque, int region,
+                                      const std::string& models) {
+    return production::storeAutoProductionLimits(d_, factoryIds, marque, region, models);
 }
 
 std::string GameMegaContractsData::factoryCreator(int cityId) {

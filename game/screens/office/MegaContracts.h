@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/production/AutoProductionChoice.h"
 #include "gui/Colour.h"
 #include "screens/office/MegaContractsData.h"
 
@@ -87,8 +88,7 @@ private:
     bool filling_ = false;
     bool assigning_ = false;
     // Automatic production: the designs that may be added and the models being limited to.
-    std::vector<CarInfoStruct> available_, limited_;
-    int availablePage_ = 1, availablePages_ = 1;
+    production::AutoProductionChoice choice_;
     bool quiet_ = false;
 };
 

@@ -82,11 +82,12 @@ public:
     // Automatic production: the player's finished designs, newest model year first; the
     // limits of one factory (both values 0 when none was read) or those a list of
     // factories share (marque -1 none read, -2 they differ; no models when they differ);
-    // storing a factory's limits; the name of the company that built a city's factory.
+    // storing the same limits on factories, all or none; the name of the company that built a
+    // city's factory.
     virtual std::vector<CarInfoStruct> playerDesigns() = 0;
     virtual std::vector<CarInfoStruct> limits(int factoryId, int& marque, int& region) = 0;
     virtual std::vector<CarInfoStruct> limits(const std::vector<int>& factoryIds, int& marque, int& region) = 0;
-    virtual bool setLimits(int factoryId, int marque, int region, const std::string& models) = 0;
+    virtual bool setLimits(const std::vector<int>& factoryIds, int marque, int region, const std::string& models) = 0;
     virtual std::string factoryCreator(int cityId) = 0;
     // The feature tutorials the player finished or declined for good.
     virtual bool finishedTutorial(const std::string& key) = 0;
@@ -119,7 +120,7 @@ public:
     std::vector<CarInfoStruct> playerDesigns() override;
     std::vector<CarInfoStruct> limits(int factoryId, int& marque, int& region) override;
     std::vector<CarInfoStruct> limits(const std::vector<int>& factoryIds, int& marque, int& region) override;
-    bool setLimits(int factoryId, int marque, int region, const std::string& models) override;
+    bool setLimits(const std::vector<int>& factoryIds, int marque, int region, const std::string& models) override;
     std::string factoryCreator(int cityId) override;
     bool finishedTutorial(const std::string& key) override;
     void setFinishedTutorial(const std::string& key) override;

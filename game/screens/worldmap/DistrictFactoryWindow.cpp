@@ -55,7 +55,6 @@ void DistrictFactoryWindow::bind() {
     for (const char* b : {"Button_District_BuildFactory_Build", "Button_District_ResizeFactory_Resize"})
         click(b, [this](const std::string& n) { updateDistrictFactoryBuildEstimate(n); });
     click("Button_District_Factory_Produce", [this](const std::string&) { openProduction(); });
-    click("Button_FactoryAutoProduction_Apply_District", [this](const std::string&) { applyAutoProduction(); });
     click("Button_District_FactoryMod_MakeChanges", [this](const std::string&) { onProductionBars(true); });
     click("Button_District_FactoryMod_Production_AmountApply", [this](const std::string&) { applyTypedAmount(); });
     auto changed = [&](const char* name, std::function<void()> f) {
@@ -116,9 +115,7 @@ void DistrictFactoryWindow::bind() {
             {"Label_District_FactoryMod_SpeedHeader", 30770},
             {"Label_District_FactoryMod_Production_Amount", 30771},
             {"Button_District_FactoryMod_Production_AmountApply", 30769},
-            {"Button_District_FactoryMod_MakeChanges", 30772},
-            {"Label_FactoryAutoProduction_Info_District", 27051},
-            {"Button_FactoryAutoProduction_Apply_District", 27054}};
+            {"Button_District_FactoryMod_MakeChanges", 30772}};
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
     });
 }

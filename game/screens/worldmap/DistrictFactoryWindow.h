@@ -35,9 +35,6 @@ public:
 
     // ---- the district production window: one vehicle's lines spread over the factories ----
     void openProduction();
-    // With automatic production on, the Produce button sets the district's production limits instead.
-    void openAutoProduction();
-    void applyAutoProduction();
     void onProductionVehiclePicked();
     // Spreads the chosen lines and shows the capacity; with makeChanges, stores them.
     void onProductionBars(bool makeChanges);

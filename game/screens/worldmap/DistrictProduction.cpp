@@ -12,6 +12,7 @@
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/worldmap/AutoProductionWindows.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
@@ -87,7 +88,10 @@ void DistrictFactoryWindow::openProduction() {
             return;
         }
         if (d.autoProduce) {
-            openAutoProduction();
+            // The district's limits for its automatic production instead.
+            std::vector<int> factories;
+            for (const std::string& id : factoryCities()) factories.push_back(d.getPlayerFactoryIDInCity(std::atoi(id.c_str())));
+            m_.autoProduction_->openDistrict(factories, m_.districtName_);
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_District_FactoryMod_CarSelector");
@@ -123,84 +127,6 @@ void DistrictFactoryWindow::openProduction() {
         need(w, "Panel_District_FS_FactorySelectedVehicle").hide();
         if (!vehicles_.empty()) list.selectItem(keep % kVehiclesPerPage + 1);
         s.fitTextToWidget(&w);
-    });
-}
-
-void DistrictFactoryWindow::openAutoProduction() {
-    guiGuarded([&] {
-        gui::Sheet& sh = *m_.sheet_;
-        ScreenServices& s = m_.s_;
-        GameData& d = m_.data_;
-        auto& w = need<gui::Window>(sh, "Win_FactoryAutoProduction_District");
-        std::vector<int> factories;
-        for (const std::string& id : factoryCities()) factories.push_back(d.getPlayerFactoryIDInCity(std::atoi(id.c_str())));
-        int marqueLimit = -1, region = 0;
-        const std::vector<CarInfoStruct> shared = d.getFactoryModelLimitsForEditing(factories, marqueLimit, region);
-        // An empty shared list is either no limit anywhere or limits that differ: only the
-        // second is said to differ.
-        bool differ = false;
-        std::vector<int> first;
-        for (size_t i = 0; i < factories.size(); ++i) {
-            int marque = 0, regional = 0;
-            std::vector<int> ids;
-            for (const CarInfoStruct& car : d.getFactoryModelLimitsForEditing(factories[i], marque, regional))
-                ids.push_back(car.Car_ID);
-            if (i == 0) first = ids;
-            else if (ids != first) differ = true;
-        }
-        m_.settingBars_ = true;
-        need<gui::CheckBox>(w, "CheckBox_FactoryAutoProduction_MarqueLimit_District").setChecked(marqueLimit == 1);
-        need<gui::CheckBox>(w, "CheckBox_FactoryAutoProduction_RegionalLimit_District").setChecked(region != 0);
-        m_.settingBars_ = false;
-        setText(s, need(w, "Label_FactoryAutoProduction_MarqueLimit_District"),
-                s.getWord(marqueLimit == -2 ? 5026 : 5024));
-        setText(s, need(w, "Label_FactoryAutoProduction_RegionalLimit_District"), s.getWord(2982));
-        std::string limited;
-        for (const CarInfoStruct& car : shared)
-            limited += (limited.empty() ? "" : ", ") + std::to_string(car.YearBuilt) + " " + car.Trim + " " + car.Name;
-        setText(s, need(w, "Label_FactoryAutoProduction_DistrictDifference"),
-                differ ? s.getWord(5025) : limited.empty() ? s.getWord(31465) : s.formatWord(31466, limited));
-        menu::setTitle(s, w, s.formatWord(31467, m_.districtName_));
-        menu::showWindow(w);
-        s.fitTextToWidget(&w);
-    });
-}
-
-void DistrictFactoryWindow::applyAutoProduction() {
-    guiGuarded([&] {
-        gui::Sheet& sh = *m_.sheet_;
-        ScreenServices& s = m_.s_;
-        GameData& d = m_.data_;
-        auto& w = need<gui::Window>(sh, "Win_FactoryAutoProduction_District");
-        const int marque = need<gui::CheckBox>(w, "CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked() ? 1 : 0;
-        const int region = need<gui::CheckBox>(w, "CheckBox_FactoryAutoProduction_RegionalLimit_District").getChecked() ? 1 : 0;
-        const std::vector<std::string> cities = factoryCities();
-        // Every factory of the district takes the limits, each keeping its own model list, or none does.
-        bool done = !cities.empty();
-        if (done)
-            d.guarded("district automatic production limits", [&] {
-                db::Savepoint unit(d.statement(), "districtAutoProduction");
-                for (const std::string& id : cities) {
-                    const int factory = d.getPlayerFactoryIDInCity(std::atoi(id.c_str()));
-                    std::string models = "0";
-                    for (db::Query q = d.query("SELECT APModelLimit FROM FactoryInfo WHERE Factory_ID = ?", {factory});
-                         q.next();)
-                        models = q.text(0);
-                    if (!d.setAutoProductionFactoryRestrictions(factory, marque, region, models)) {
-                        done = false;
-                        return;
-                    }
-                }
-                unit.Release();
-            });
-        if (!done) {
-            m_.errorWindow(s.getWord(27055));
-            s.playSound("Error");
-            return;
-        }
-        m_.logAction(0, s.formatWord(31468, m_.districtName_), "", "whiteCheck.png");
-        w.hide();
-        s.playSound("Success");
     });
 }
 

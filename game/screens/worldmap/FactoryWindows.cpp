@@ -16,6 +16,7 @@
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/ContractWindows.h"
+#include "screens/worldmap/AutoProductionWindows.h"
 #include "screens/worldmap/FactoryChanges.h"
 #include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
@@ -447,13 +448,7 @@ void WorldMapScreen::openProductionWindow() {
             return;
         }
         if (data_.autoProduce) {
-            auto& w = need<gui::Window>(sh, "Win_FactoryAutoProduction");
-            int marqueLimit = 0, region = 0;
-            data_.getFactoryModelLimitsForEditing(static_cast<int>(*id), marqueLimit, region);
-            settingBars_ = true;
-            need<gui::CheckBox>(w, "CheckBox_AutoProduction_OwnMarque").setChecked(marqueLimit == 1);
-            settingBars_ = false;
-            menu::showWindow(w, false);
+            autoProduction_->openCity(static_cast<int>(*id));
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_FactoryMod_CarSelector");
@@ -650,23 +645,6 @@ void WorldMapScreen::updateProductionInputs() {
         settingBars_ = false;
         onProductionBars();
         sh.setKeyboardListener(&box);
-    });
-}
-
-void WorldMapScreen::applyAutoProduction() {
-    guiGuarded([&] {
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        auto& w = need(*sheet_, "Win_FactoryAutoProduction");
-        const bool ownMarque = need<gui::CheckBox>(w, "CheckBox_AutoProduction_OwnMarque").getChecked();
-        if (!id || *id <= 0 ||
-            !data_.setAutoProductionFactoryRestrictions(static_cast<int>(*id), ownMarque ? 1 : 0, 0, "0")) {
-            errorWindow(s_.getWord(27055));
-            s_.playSound("Error");
-            return;
-        }
-        logAction(0, s_.formatWord(27105, city_.name), "", "whiteCheck.png");
-        w.hide();
-        s_.playSound("Success");
     });
 }
 

@@ -2,6 +2,7 @@
 // legend, game menu, saves and the deferred return to the office.
 #include "screens/worldmap/WorldMapScreen.h"
 
+#include "screens/worldmap/AutoProductionWindows.h"
 #include "screens/worldmap/ContractWindows.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
@@ -281,7 +282,6 @@ void WorldMapScreen::createGUI() {
     click("Button_FactoryMod_MakeChanges", [this](const std::string&) { makeProductionChanges(); });
     click("Button_FactoryMod_Production_AmountApply", [this](const std::string&) { updateProductionInputs(); });
     guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit); });
-    click("Button_AutoProduction_Apply", [this](const std::string&) { applyAutoProduction(); });
 
     // Branch windows.
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
@@ -418,6 +418,8 @@ void WorldMapScreen::createGUI() {
     click("Button_District_BuildBranch_Build", [this](const std::string&) { buildDistrictBranches(); });
     factoryChanges_ = std::make_unique<FactoryChanges>(*this);
     factoryChanges_->bind();
+    autoProduction_ = std::make_unique<AutoProductionWindows>(*this);
+    autoProduction_->bind();
     contractWindows_ = std::make_unique<ContractWindows>(*this);
     contractWindows_->bind();
     districtFactoryWindow_ = std::make_unique<DistrictFactoryWindow>(*this);

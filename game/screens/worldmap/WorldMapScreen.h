@@ -35,6 +35,7 @@ struct FactoryFigures {
     int rating = 0, wear = 0;  // as shown: the rating at most 100, the wear in percent
 };
 
+class AutoProductionWindows;
 class FactoryChanges;
 class ContractWindows;
 class DistrictBranchWindow;
@@ -103,7 +104,6 @@ public:
     void makeProductionChanges();
     // Moves the two bars so that they make the amount typed in the box.
     void updateProductionInputs();
-    void applyAutoProduction();
 
     // ---- branch windows ----
     void openBranchWindow();
@@ -200,6 +200,7 @@ public:
     ShippingPanel& shipping() { return *shipping_; }
 
 private:
+    friend class AutoProductionWindows;
     friend class FactoryChanges;
     friend class ContractWindows;
     friend class DistrictBranchWindow;
@@ -329,6 +330,7 @@ private:
     std::vector<std::pair<std::string, std::string>> premadeDistricts_, customDistricts_;
     bool districtModeActive_ = false;
     std::unique_ptr<FactoryChanges> factoryChanges_;
+    std::unique_ptr<AutoProductionWindows> autoProduction_;
     std::unique_ptr<ContractWindows> contractWindows_;
     std::unique_ptr<DistrictFactoryWindow> districtFactoryWindow_;
     std::unique_ptr<DistrictBranchWindow> districtBranchWindow_;

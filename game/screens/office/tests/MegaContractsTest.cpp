@@ -146,9 +146,10 @@ public:
         m = marque, r = region;
         return limitedTo;
     }
-    bool setLimits(int factory, int m, int r, const std::string& models) override {
-        calls.push_back("setLimits(" + std::to_string(factory) + "," + std::to_string(m) + "," + std::to_string(r) + "," +
-                        models + ")");
+    bool setLimits(const std::vector<int>& factories, int m, int r, const std::string& models) override {
+        for (int factory : factories)
+            calls.push_back("setLimits(" + std::to_string(factory) + "," + std::to_string(m) + "," + std::to_string(r) +
+                            "," + models + ")");
         return true;
     }
     std::string factoryCreator(int) override { return "Veltrano Works"; }

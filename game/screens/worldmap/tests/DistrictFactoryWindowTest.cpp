@@ -440,34 +440,6 @@ TEST_F(DistrictFactoryWindowTest, ADatabaseErrorNeverMakesADistrictCityLookFree)
     EXPECT_FALSE(n("Button_District_Factory_NoBuildFactory_Cancel").getVisible());
 }
 
-TEST_F(DistrictFactoryWindowTest, AutomaticProductionSetsTheDistrictsLimitsKeepingEachFactorysModels) {
-    gd->autoProduce = true;
-    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
-             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, 'Roadster', 'Oak', 1, "
-             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920)");
-    // The factories differ in their marque limit and in their models.
-    gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 1, APModelLimit = '900' WHERE Company_ID = 0 AND City_ID = 2");
-    gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 0, APModelLimit = '0' WHERE Company_ID = 0 AND City_ID = 3");
-    openWest();
-    press("Button_District_Factory_Produce");
-    ASSERT_TRUE(n("Win_FactoryAutoProduction_District").getVisible());
-    EXPECT_FALSE(n("Window_District_FactoryMod_CarSelector").getVisible());
-    EXPECT_FALSE(n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked());
-    EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit_District"), fake->words.at(5026));
-    EXPECT_EQ(textOf("Label_FactoryAutoProduction_DistrictDifference"), fake->words.at(5025));
-
-    n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").setChecked(true);
-    press("Button_FactoryAutoProduction_Apply_District");
-    EXPECT_EQ(fake->sounds.back(), "Success");
-    EXPECT_EQ(value("SELECT GROUP_CONCAT(APMarqueLimit || ':' || APModelLimit) FROM (SELECT * FROM FactoryInfo WHERE "
-                    "Company_ID = 0 AND City_ID IN (2, 3) ORDER BY City_ID)"),
-              "1:900,1:0");
-    // Now they agree on the marque limit.
-    press("Button_District_Factory_Produce");
-    EXPECT_TRUE(n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked());
-    EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit_District"), fake->words.at(5024));
-}
-
 TEST_F(DistrictFactoryWindowTest, ThePanelAsksContractDemandByKindAndNeedsADistrictForDemandInReach) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
              "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, 'Roadster', 'Oak', 1, "

@@ -3,12 +3,13 @@
 // city -> its retool estimate, its upgrade estimate and a retool ordered -> a won engine
 // supply contract in the contract overview -> assigned to the factory -> the factory's
 // country as a district: its factories and one vehicle's lines spread over them -> its
-// branches built and viewed -> the vehicle information window of a design a branch offers ->
+// automatic production limits of the factory and of the district -> its branches built and
+// viewed -> the vehicle information window of a design a branch offers ->
 // the branch's shipping distance set over the map, for the branch and for a vehicle -> the
 // district's information, shipping, marketing and competition -> back to the office.
 // Screenshots of the retool, upgrade and resize panels, the contract overview, the assignment
-// window, the district information and windows (the district's build and resize panels too), the vehicle information and the shipping
-// panels go to the test folder.
+// window, the district information and windows (the district's build and resize panels too), the
+// automatic production windows, the vehicle information and the shipping panels go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -390,6 +391,39 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              widget("Window_District_FactoryMod_CarSelector")->hide();
              return true;
          }},
+        {"the automatic production windows", [&] {
+             // More designs, of parts of their own, so that both lists hold rows; nothing is applied.
+             data->autoProduce = true;
+             data->exec("INSERT OR IGNORE INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (90080, 0, 'Ladder')");
+             data->exec("INSERT OR IGNORE INTO EngineInfo (Engine_ID, Company_ID, Name, manureq, unitcost) VALUES "
+                        "(90081, 0, 'Side Valve Four', 10, 300)");
+             data->exec("INSERT OR IGNORE INTO GearboxInfo (Gearbox_ID, Company_ID, Name) VALUES (90082, 0, 'Three Speed')");
+             for (int i = 0; i < 6; ++i)
+                 data->exec("INSERT OR IGNORE INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, "
+                            "Engine_ID, Gearbox_ID, CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, "
+                            "YearBuilt) VALUES (" + std::to_string(90010 + i) + ", 0, 0, 'Tourer " +
+                            std::string(1, static_cast<char>('A' + i)) + "', 'Map', 90080, 90081, 90082, 'Sedan', "
+                            "900, 20, 1, 0, 0, " + std::to_string(1919 - i) + ")");
+             for (const char* open : {"Window_District_Factory", "Window_District_FactoryMod_CarSelector"})
+                 if (visible(mapSheet(), open)) widget(open)->hide();
+             worldMap->screen()->selectCity(city);
+             if (!visible(mapSheet(), "Window_Factory")) click(mapSheet(), "Button_CityInfo_Factories");
+             if (!visible(mapSheet(), "Win_FactoryAutoProduction")) click(mapSheet(), "Button_Factory_Produce");
+             auto* list = dynamic_cast<gui::List*>(widget("List_FactoryAutoProduction_AvalableVehicles"));
+             if (!list || list->getNumberOfItems() < 3) return false;
+             list->selectItem(1);
+             click(mapSheet(), "Button_FactoryAutoProduction_Add");
+             screenshot("WorldMap_AutoProduction.png");
+             widget("Win_FactoryAutoProduction")->hide();
+             widget("Window_Factory")->hide();
+             widget("Window_District_Factory")->show();
+             click(mapSheet(), "Button_District_Factory_Produce");
+             if (!visible(mapSheet(), "Win_FactoryAutoProduction_District")) return false;
+             screenshot("WorldMap_DistrictAutoProduction.png");
+             widget("Win_FactoryAutoProduction_District")->hide();
+             data->autoProduce = false;
+             return true;
+         }},
         {"the district's branch window", [&] {
              for (const char* open : {"Window_District_Factory", "Window_District_FactoryMod_CarSelector", "Win_Design_Error"})
                  if (visible(mapSheet(), open)) widget(open)->hide();
@@ -531,6 +565,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     for (const char* shot : {"WorldMap_FactoryRetool.png", "WorldMap_FactoryUpgrade.png", "WorldMap_FactoryResize.png",
                              "WorldMap_ContractOverview.png", "WorldMap_ContractAssign.png",
                              "WorldMap_DistrictInfo.png", "WorldMap_DistrictFactoryBuild.png", "WorldMap_DistrictProduction.png",
+                             "WorldMap_AutoProduction.png", "WorldMap_DistrictAutoProduction.png",
                              "WorldMap_DistrictBranches.png", "WorldMap_DistrictBranchRetool.png",
                              "WorldMap_VehicleInfo.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;

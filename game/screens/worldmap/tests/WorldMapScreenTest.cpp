@@ -255,28 +255,6 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     EXPECT_GT(number("SELECT Max_Employees FROM CarManufactor WHERE Car_ID = 900"), 0);
 }
 
-TEST_F(WorldMapScreenTest, AutomaticProductionStoresItsLimitOrReportsTheFailure) {
-    buildFactoryIn("3");
-    finishFactories();
-    gd->autoProduce = true;
-    screen->selectCity("3");
-    press("Button_CityInfo_Factories");
-    press("Button_Factory_Produce");
-    ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
-    n<gui::CheckBox>("CheckBox_AutoProduction_OwnMarque").setChecked(true);
-    press("Button_AutoProduction_Apply");
-    EXPECT_EQ(fake->sounds.back(), "Success");
-    EXPECT_EQ(value("SELECT APMarqueLimit FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "1");
-    // A store that fails says so and changes nothing.
-    press("Button_Factory_Produce");
-    n<gui::CheckBox>("CheckBox_AutoProduction_OwnMarque").setChecked(false);
-    gd->exec("ALTER TABLE CarDistro RENAME TO CarDistroGone");
-    press("Button_AutoProduction_Apply");
-    EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_TRUE(n("Win_Design_Error").getVisible());
-    EXPECT_EQ(value("SELECT APMarqueLimit FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "1");
-}
-
 TEST_F(WorldMapScreenTest, BuildingABranchBooksItsCostAndTheYearlyLimitIsReported) {
     screen->selectCity("3");
     const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
