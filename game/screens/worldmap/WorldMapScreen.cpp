@@ -52,7 +52,7 @@ const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  
                                         "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
                                         "Window_Contracts_AssingOverview",
                                         "Window_Create_Custom_Districts", "Window_District_Factory",
-                                        "Window_District_Branch", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
+                                        "Window_Branch_District", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
                                         "Window_DistrictSelection", "Window_ViewComp",
                                         "Window_ViewCar_Info", "Window_BranchMod_CarSelector_District", "Window_BranchMod_CarSelector",
                                         "Window_FactoryMod_CarSelector", "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District",
@@ -216,9 +216,18 @@ void WorldMapScreen::createGUI() {
     };
     ui::localizeWorldMapState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
     s_.createBrowserWindows(&sh);
+    guiGuarded([&] {
+        for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Back"})
+            setText(s_, need(sh, b), s_.getWord(38));
+        for (const char* b : {"Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Forward"})
+            setText(s_, need(sh, b), s_.getWord(66));
+    });
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
+                          "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"})
+        click(b, [this](const std::string& n) { s_.navigateReportBrowser(n); });
 
     // Upper panel, game menu and saves.
-    click("Button_Open_Game_MenuPanel", [this](const std::string&) { toggleGameMenu(); });
+    click("Button_UpperPanel_OpenMenu", [this](const std::string&) { toggleGameMenu(); });
     click("Button_GameMenu_Return", [this](const std::string&) { toggleGameMenu(); });
     click("Button_UpperPanel_OpenOffice", [this](const std::string&) {
         if (!core_->mainTutorialKeepsMap()) requestScreen("OfficeState");
@@ -281,7 +290,8 @@ void WorldMapScreen::createGUI() {
 
     // Branch windows.
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
-    for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL", "Button_Win_Branch_IncreaseDealers_Yes"})
+    for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL", "Button_Win_Branch_IncreaseDealers_Yes",
+                          "Button_Win_Branch_IncreaseDealers_No"})
         click(b, [this](const std::string& n) { onBranchDealers(n); });
     click("Button_Branch_Build", [this](const std::string&) { showBranchBuildPanel(); });
     click("Button_Branch_Resize", [this](const std::string& n) { onBranchResize(n); });
@@ -400,11 +410,11 @@ void WorldMapScreen::createGUI() {
             if (!settingBars_) updateDistrictFactoryEstimate(false);
         });
     click("Button_District_BuildFactory_Build", [this](const std::string&) { updateDistrictFactoryEstimate(true); });
-    for (const char* bar : {"HScrollBar_District_BuildBranch_DealerResources", "HScrollBar_District_BuildBranch_SalesResources"})
+    for (const char* bar : {"HScrollBar_BuildBranch_DealerResources_District", "HScrollBar_BuildBranch_SalesResources_District"})
         changed(bar, [this] {
             if (!settingBars_) refreshDistrictBranchEstimate();
         });
-    click("Button_District_BuildBranch_Build", [this](const std::string&) { buildDistrictBranches(); });
+    click("Button_BuildBranch_Build_District", [this](const std::string&) { buildDistrictBranches(); });
     changed("Combo_CustomDistrict_Existing", [this] {
         if (!settingBars_) onCustomDistrictPicked();
     });
@@ -693,8 +703,9 @@ bool WorldMapScreen::pressDefaultButton() {
             guiGuarded([&] { need(*sheet_, button).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); });
             return true;
         }
-    // A browser lets the key go on to the screen's hot keys; any other window swallows it.
-    return name.rfind("Window_WebBrowser_", 0) != 0;
+    // A browser, or the city popup under the pointer, lets the key go on to the screen's hot
+    // keys; any other window swallows it.
+    return name.rfind("Window_WebBrowser_", 0) != 0 && name != "Window_CityPopup";
 }
 
 void WorldMapScreen::closeLineSetInfo() {

@@ -416,6 +416,16 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              widget("Window_ViewComp")->hide();
              return true;
          }},
+        {"the city popup over the city's marker", [&] {
+             worldMap->world()->moveVector = Ogre::Vector3::ZERO;
+             if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == city; }).empty())
+                 return false;
+             OIS::MouseEvent over(nullptr, pointerAt(cityX, cityY));
+             host->listener->mouseMoved(over);
+             if (!visible(mapSheet(), "Window_CityPopup")) return false;
+             screenshot("WorldMap_CityPopup.png");
+             return true;
+         }},
         {"the district window", [&] {
              if (!visible(mapSheet(), "Window_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districts");
              auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
@@ -423,9 +433,9 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              countries->selectItem(1);
              if (worldMap->screen()->districtCities().empty()) return false;
              click(mapSheet(), "Button_DistrictSelection_Branch");
-             if (!visible(mapSheet(), "Window_District_Branch")) return false;
+             if (!visible(mapSheet(), "Window_Branch_District")) return false;
              screenshot("WorldMap_DistrictBranches.png");
-             widget("Window_District_Branch")->hide();
+             widget("Window_Branch_District")->hide();
              widget("Window_DistrictSelection")->hide();
              return true;
          }},
@@ -444,7 +454,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                  if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
                      list->selectItem(i);
              screenshot("WorldMap_DistrictVehicles.png");
-             for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_District_Branch",
+             for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_Branch_District",
                                    "Window_DistrictSelection"})
                  widget(w)->hide();
              return true;
@@ -491,7 +501,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              // Another save of the typed name: the window asks before replacing it.
              if (!visible(mapSheet(), "Window_SaveGameAs")) {
                  std::ofstream(fs::path("Veltrano") / "SaveGames" / "Other Map.db") << "another game";
-                 if (!visible(mapSheet(), "Game_MenuPanel")) click(mapSheet(), "Button_Open_Game_MenuPanel");
+                 if (!visible(mapSheet(), "Game_MenuPanel")) click(mapSheet(), "Button_UpperPanel_OpenMenu");
                  click(mapSheet(), "Button_GameMenu_SaveAs");
                  return false;
              }
