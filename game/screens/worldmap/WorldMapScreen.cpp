@@ -260,6 +260,12 @@ void WorldMapScreen::createGUI() {
     // The city window holds clicks off the map while the pointer is over it.
     on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { pointerOverMap_ = false; });
     on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_LEAVE, [this] { pointerOverMap_ = true; });
+    // Closed under the pointer, the window sends no leave: the map must not stay shut.
+    on("Window_CityInfo", gui::WIDGET_EVENT_VISIBLE_CHANGED, [this] {
+        guiGuarded([&] {
+            if (!need(*sheet_, "Window_CityInfo").getVisible()) pointerOverMap_ = true;
+        });
+    });
     click("Button_CityInfo_Factories", [this](const std::string&) { openFactoryWindow(); });
     click("Button_CityInfo_Branch", [this](const std::string&) { openBranchWindow(); });
     click("Button_CityInfo_Marketing", [this](const std::string&) { openMarketingWindow(); });

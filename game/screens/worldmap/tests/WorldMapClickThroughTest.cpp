@@ -417,11 +417,12 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              return true;
          }},
         {"the city popup over the city's marker", [&] {
+             widget("Window_CityInfo")->hide();
              worldMap->world()->moveVector = Ogre::Vector3::ZERO;
              if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == city; }).empty())
                  return false;
-             OIS::MouseEvent over(nullptr, pointerAt(cityX, cityY));
-             host->listener->mouseMoved(over);
+             // The popup as a hover over the marker shows it, over the drawn map.
+             worldMap->screen()->hoverCity(city, cityX, cityY);
              if (!visible(mapSheet(), "Window_CityPopup")) return false;
              screenshot("WorldMap_CityPopup.png");
              return true;
@@ -550,6 +551,6 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                              "WorldMap_TutorialStep.png", "WorldMap_MainTutorial.png", "WorldMap_FactoryBuild.png",
                              "WorldMap_BranchBuild.png", "WorldMap_Marketing.png", "WorldMap_DragBox.png",
                              "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_SaveAs.png",
-                             "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png"})
+                             "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png", "WorldMap_CityPopup.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

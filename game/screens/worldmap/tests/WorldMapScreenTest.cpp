@@ -969,9 +969,15 @@ TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsI
         EXPECT_FALSE(screen->cityPopupAllowed());
         n(w).hide();
     }
-    // The city window leaves the popup to the map.
+    // The city window leaves the popup to the map; closed under the pointer, it gives the
+    // map back at once.
     n("Window_CityInfo").show();
     EXPECT_TRUE(screen->cityPopupAllowed());
+    n("Window_CityInfo").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    EXPECT_FALSE(screen->hoverCounts(nullptr));
+    n("Window_CityInfo").hide();
+    EXPECT_TRUE(screen->hoverCounts(nullptr));
+    EXPECT_TRUE(screen->mapClicksAllowed());
 
     // The bare scene under the pointer is a hover; the pointer on another window, or a
     // facility window open, takes the popup away so that it covers none of their buttons.
