@@ -71,7 +71,9 @@ void WorldMapScreen::hoverCity(const std::string& cityId, float x, float y) {
         const std::string name = data_.getCityNameFromID(id);
         const std::string country = data_.getCityCountryFromID(id);
         // A city without name and country leaves the panel empty rather than showing ", ".
-        setText(s_, state, name.empty() && country.empty() ? std::string() : name + ", " + country, 16);
+        const std::string place = name.empty() && country.empty() ? std::string() : name + ", " + country;
+        // Long names ("Manchester, United Kingdom") take the smaller font to fit the panel.
+        setText(s_, state, place, place.size() > 22 ? 12 : 16);
         s_.fitTextToWidget(&state);
         const gui::ColourValue& black = gui::ColourValue::Black;
         menu::setFittedText(s_, need(sh, "Label_Popup_CityName"), name, 12, black);

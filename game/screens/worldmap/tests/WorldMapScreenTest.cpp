@@ -920,8 +920,8 @@ TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsT
         const char* branchLine;
     } cases[] = {
         {"1", "Factory: 3 of 5 lines in production", "No branch here"},
-        {"2", "No factory here", "Branch: 2 vehicles on sale"},
-        {"3", "Factory: being built, 4 months left", "Branch: 1 vehicles on sale"},
+        {"2", "No factory here", "Branch: vehicles on sale: 2"},
+        {"3", "Factory: being built, 4 months left", "Branch: vehicles on sale: 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.city);
