@@ -123,27 +123,25 @@ void WorldMapScreen::showBranchView() {
             return;
         }
         hidePanelGroup(1);
-        auto read = [&](const char* sql) { return data_.readInt64(sql, {branch}, 0); };
-        const std::int64_t dealers = read("SELECT Current_Dealer FROM BranchInfo WHERE Branch_ID = ?");
-        const std::int64_t staff = read("SELECT Employees FROM BranchInfo WHERE Branch_ID = ?");
-        const std::int64_t labour = staff * read("SELECT Employee_Wage FROM BranchInfo WHERE Branch_ID = ?");
-        const std::int64_t monthly = read("SELECT Monthly_Cost FROM BranchInfo WHERE Branch_ID = ?");
-        const std::int64_t sold = read("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE Branch_ID = ?");
-        const std::int64_t income = read("SELECT TOTAL(SellPrice * Sold_This_Month) FROM CarDistro WHERE Branch_ID = ?");
-        const std::int64_t transport = read("SELECT TOTAL(Transport_LASTTURN_Cost) FROM CarDistro WHERE Branch_ID = ?");
-        const std::int64_t units = read("SELECT TOTAL(CarInfo.unitcost * CarDistro.Sold_This_Month) FROM CarDistro JOIN "
-                                        "CarInfo ON CarInfo.Car_ID = CarDistro.Car_ID WHERE CarDistro.Branch_ID = ?");
-        std::int64_t marketing = 0;
-        for (std::int64_t b : data_.getMarketEstimates(cityId())) marketing += b;
-        const std::int64_t expense = marketing + labour + units + transport + monthly;
-        setText(s_, need(sh, "Label_Branch_QD_Dealers_VAL"), std::to_string(dealers));
-        setText(s_, need(sh, "Label_Branch_QD_Staffing_VAL"), s_.formatWord(14927, staff));
-        setText(s_, need(sh, "Label_Branch_QD_VechilesSold_VAL"), std::to_string(sold));
-        setText(s_, need(sh, "Label_Branch_QD_FacilitiesCosts_VAL"), money(monthly));
-        setText(s_, need(sh, "Label_Branch_QD_MarketingCosts_VAL"), money(marketing));
-        setText(s_, need(sh, "Label_Branch_QD_Income_VAL"), money(income));
-        setText(s_, need(sh, "Label_Branch_QD_Expense_VAL"), money(expense));
-        setText(s_, need(sh, "Label_Branch_QD_Profits_VAL"), money(income - expense));
+        int dealers = 0, staff = 0, builder = 0;
+        std::int64_t labour = 0, sold = 0, units = 0, transport = 0, monthly = 0, marketing = 0, marketingStaff = 0,
+                     income = 0, expense = 0, profit = 0;
+        data_.getBranchDetails(selectedCity_, dealers, staff, labour, sold, units, transport, monthly, marketing,
+                               marketingStaff, income, expense, profit, builder);
+        const std::pair<const char*, std::string> values[] = {
+            {"Label_Branch_QD_Dealers_VAL", std::to_string(dealers)},
+            {"Label_Branch_QD_Staffing_VAL", s_.formatWord(14927, staff)},
+            {"Label_Branch_QD_LaborCost_VAL", money(labour)},
+            {"Label_Branch_QD_VechilesSold_VAL", std::to_string(sold)},
+            {"Label_Branch_QD_VechilesUnitCosts_VAL", money(units)},
+            {"Label_Branch_QD_Transport_VAL", money(transport)},
+            {"Label_Branch_QD_FacilitiesCosts_VAL", money(monthly)},
+            {"Label_Branch_QD_MarketingCosts_VAL", money(marketing)},
+            {"Label_Branch_QD_MarketingLabor_VAL", money(marketingStaff)},
+            {"Label_Branch_QD_Income_VAL", money(income)},
+            {"Label_Branch_QD_Expense_VAL", money(expense)},
+            {"Label_Branch_QD_Profits_VAL", money(profit)}};
+        for (const auto& [name, text] : values) setText(s_, need(sh, name), text);
         int offered = 0;
         std::int64_t price = 0;
         data_.dealershipBoostSingleBranch(cityId(), offered, price);
@@ -159,6 +157,10 @@ void WorldMapScreen::onBranchDealers(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         auto& popup = need<gui::Window>(sh, "Win_Branch_IncreaseDealers");
+        if (widget == "Button_Win_Branch_IncreaseDealers_No") {
+            popup.hide();
+            return;
+        }
         if (widget == "Button_Branch_QD_Dealers_Add_VAL") {
             int dealers = 0;
             std::int64_t price = 0;
@@ -324,9 +326,9 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
             const std::int64_t year = data_.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0);
             if (year == data_.getCurrentYear(true)) {
                 hidePanelGroup(1);
-                setText(s_, need(sh, "Label_Branch_CantDo_Message"), s_.getWord(3355));
+                setText(s_, need(sh, "Label_Branch_CantDo"), s_.getWord(3355));
                 need(sh, "Panel_BranchCantDo").show();
-                s_.fitTextToWidget(&need(sh, "Label_Branch_CantDo_Message"));
+                s_.fitTextToWidget(&need(sh, "Label_Branch_CantDo"));
                 return;
             }
             settingBars_ = true;
@@ -435,9 +437,9 @@ void WorldMapScreen::showBranchRetoolPanel() {
         data_.getPlayerBranchValuesInCity(values[0], values[1], values[2], values[3], selectedCity_);
         const int need_ = branchRetoolNeed(maxima, values);
         if (need_ == 0) {
-            setText(s_, need(sh, "Label_Branch_CantDo_Message"), s_.getWord(31402));
+            setText(s_, need(sh, "Label_Branch_CantDo"), s_.getWord(31402));
             need(sh, "Panel_BranchCantDo").show();
-            s_.fitTextToWidget(&need(sh, "Label_Branch_CantDo_Message"));
+            s_.fitTextToWidget(&need(sh, "Label_Branch_CantDo"));
             return;
         }
         // The estimate is the amount the retool books: one rule for both.

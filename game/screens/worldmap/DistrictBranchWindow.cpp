@@ -173,7 +173,7 @@ void DistrictBranchWindow::showView() {
         for (const auto& [name, text] : values) setText(s, need(sh, name), text);
         // No single owner for a district: the combo only offers the marques to give all of it.
         m_.fillOwnershipCombo("Combo_District_Branch_QD_Ownership", s.getWord(14596));
-        s.fitTextToWidget(&need(sh, "Window_District_Branch"));
+        s.fitTextToWidget(&need(sh, "Window_Branch_District"));
     });
 }
 
@@ -202,11 +202,11 @@ void DistrictBranchWindow::onBuilder(const std::string& widget) {
             resize = have == cities;
         }
         hidePanels();
-        auto& header = need(sh, "Label_District_BuildBranch_Info");
+        auto& header = need(sh, "Label_BuildBranch_Header_District");
         setText(s, header, resize ? s.formatWord(31404, have) : s.formatWord(27141, cities - have));
         need(sh, "Panel_BranchBuilder_District").show();
         // The build and resize buttons share a place, and so do their help buttons.
-        need(sh, "Button_District_BuildBranch_Build").setVisible(!resize);
+        need(sh, "Button_BuildBranch_Build_District").setVisible(!resize);
         need(sh, "Button_Branch_Build_District_Help").setVisible(!resize);
         need(sh, "Button_BuildBranch_Resize_District").setVisible(resize);
         need(sh, "Button_Branch_Resize_District_Help").setVisible(resize);
@@ -222,8 +222,8 @@ void DistrictBranchWindow::estimate(bool resize) {
         GameData& d = m_.data_;
         const bool resizeMode = need(sh, "Button_BuildBranch_Resize_District").getVisible();
         if (resize && !resizeMode) return;
-        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_District_BuildBranch_DealerResources").getPercentage();
-        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_District_BuildBranch_SalesResources").getPercentage();
+        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources_District").getPercentage();
+        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources_District").getPercentage();
         const MapInfo* map = s.gameServices().selectedMap();
         const float adjust = map ? map->BranchDealerAdjust : 1.0f;
         struct Job {
@@ -249,12 +249,12 @@ void DistrictBranchWindow::estimate(bool resize) {
             dealerRating /= static_cast<float>(jobs.size());
             salesRating /= static_cast<float>(jobs.size());
         }
-        setText(s, need(sh, "Label_District_BuildBranch_CostVAL"), m_.money(cost));
-        setText(s, need(sh, "Label_District_BuildBranch_MonthlyVAL"), m_.money(monthly));
+        setText(s, need(sh, "Label_BuildBranch_CostVAL_District"), m_.money(cost));
+        setText(s, need(sh, "Label_BuildBranch_MonthlyVAL_District"), m_.money(monthly));
         setText(s, need(sh, "Label_BuildBranch_EmpsEstVAL_District"), grouped(employees));
         need<gui::Image>(sh, "Image_BuildBranch_DealerVAL_District").setImage(branchRatingImage(dealerRating));
         need<gui::Image>(sh, "Image_BuildBranch_SalesVAL_District").setImage(branchRatingImage(salesRating));
-        s.fitTextToWidget(&need(sh, "Window_District_Branch"));
+        s.fitTextToWidget(&need(sh, "Window_Branch_District"));
         if (!resize) return;
 
         // A resize counts against the yearly limit of new branches like a build.
@@ -315,7 +315,7 @@ void DistrictBranchWindow::showRetoolPanel() {
                 s.formatWord(31401, needs / static_cast<int>(branchCities_.size()), grouped(cost)));
         need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount_District").setPercentage(1.0f);
         need(sh, "Panel_BranchMod_District").show();
-        s.fitTextToWidget(&need(sh, "Window_District_Branch"));
+        s.fitTextToWidget(&need(sh, "Window_Branch_District"));
     });
 }
 

@@ -28,7 +28,7 @@ using menu::setText;
 
 namespace {
 
-const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_District_Branch",
+const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_Branch_District",
                                         "Window_Manage_Custom_Districts", "Window_Create_Custom_Districts",
                                         "Window_Marketing_District", "Window_BranchMod_CarSelector_District"};
 
@@ -279,7 +279,7 @@ void WorldMapScreen::openDistrictBranchWindow() {
             s_.playSound("Error");
             return;
         }
-        auto& w = need<gui::Window>(*sheet_, "Window_District_Branch");
+        auto& w = need<gui::Window>(*sheet_, "Window_Branch_District");
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27140, districtName_));
@@ -313,8 +313,8 @@ void WorldMapScreen::refreshDistrictBranchEstimate() { districtBranchWindow_->on
 void WorldMapScreen::buildDistrictBranches() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_District_BuildBranch_DealerResources").getPercentage();
-        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_District_BuildBranch_SalesResources").getPercentage();
+        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources_District").getPercentage();
+        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources_District").getPercentage();
         const MapInfo* map = s_.gameServices().selectedMap();
         int wanted = 0, built = 0;
         bool limited = false;

@@ -136,7 +136,7 @@ void MapCore::centreMapWindows() {
         gui::Sheet& sh = *screen_.sheet();
         for (const char* w : {"Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector", "Window_Marketing",
                               "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat", "Window_WebBrowser_ReportsA",
-                              "Window_District_Factory", "Window_District_Branch", "Window_Manage_Custom_Districts",
+                              "Window_District_Factory", "Window_Branch_District", "Window_Manage_Custom_Districts",
                               "Window_Create_Custom_Districts",
                               "Window_ViewComp", "Window_BranchMod_CarSelector_District"})
             need<gui::Window>(sh, w).center();

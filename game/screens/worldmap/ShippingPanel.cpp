@@ -367,7 +367,7 @@ void ShippingPanel::handleDistrictBranchShipping(const std::string& widget) {
             auto& lock = need(sh, "Label_BranchShipping_Inherit_CurrentLock");
             setText(s, lock, district.empty() ? std::string() : s.formatWord(14490, district), 14, kDistrictGreen);
             s.fitTextToWidget(&lock);
-            s.fitTextToWidget(&need(sh, "Window_District_Branch"));
+            s.fitTextToWidget(&need(sh, "Window_Branch_District"));
             return;
         }
         bool stored = false;

@@ -54,7 +54,7 @@ const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  
                                         "Window_Contracts_AssingOverview",
                                         "Window_Create_Custom_Districts", "Window_Manage_Custom_Districts",
                                         "Window_District_Factory",
-                                        "Window_District_Branch", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
+                                        "Window_Branch_District", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
                                         "Win_DistrictSelection", "Window_ViewComp",
                                         "Window_ViewCar_Info", "Window_BranchMod_CarSelector_District", "Window_BranchMod_CarSelector",
                                         "Window_FactoryMod_CarSelector", "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District",
@@ -220,9 +220,18 @@ void WorldMapScreen::createGUI() {
     };
     ui::localizeWorldMapState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
     s_.createBrowserWindows(&sh);
+    guiGuarded([&] {
+        for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Back"})
+            setText(s_, need(sh, b), s_.getWord(38));
+        for (const char* b : {"Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Forward"})
+            setText(s_, need(sh, b), s_.getWord(66));
+    });
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
+                          "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"})
+        click(b, [this](const std::string& n) { s_.navigateReportBrowser(n); });
 
     // Upper panel, game menu and saves.
-    click("Button_Open_Game_MenuPanel", [this](const std::string&) { toggleGameMenu(); });
+    click("Button_UpperPanel_OpenMenu", [this](const std::string&) { toggleGameMenu(); });
     click("Button_GameMenu_Return", [this](const std::string&) { toggleGameMenu(); });
     click("Button_UpperPanel_OpenOffice", [this](const std::string&) {
         if (!core_->mainTutorialKeepsMap()) requestScreen("OfficeState");
@@ -255,6 +264,12 @@ void WorldMapScreen::createGUI() {
     // The city window holds clicks off the map while the pointer is over it.
     on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { pointerOverMap_ = false; });
     on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_LEAVE, [this] { pointerOverMap_ = true; });
+    // Closed under the pointer, the window sends no leave: the map must not stay shut.
+    on("Window_CityInfo", gui::WIDGET_EVENT_VISIBLE_CHANGED, [this] {
+        guiGuarded([&] {
+            if (!need(*sheet_, "Window_CityInfo").getVisible()) pointerOverMap_ = true;
+        });
+    });
     click("Button_CityInfo_Factories", [this](const std::string&) { openFactoryWindow(); });
     click("Button_CityInfo_Branch", [this](const std::string&) { openBranchWindow(); });
     click("Button_CityInfo_Marketing", [this](const std::string&) { openMarketingWindow(); });
@@ -285,7 +300,8 @@ void WorldMapScreen::createGUI() {
 
     // Branch windows.
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
-    for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL", "Button_Win_Branch_IncreaseDealers_Yes"})
+    for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL", "Button_Win_Branch_IncreaseDealers_Yes",
+                          "Button_Win_Branch_IncreaseDealers_No"})
         click(b, [this](const std::string& n) { onBranchDealers(n); });
     click("Button_Branch_Build", [this](const std::string&) { showBranchBuildPanel(); });
     click("Button_Branch_Resize", [this](const std::string& n) { onBranchResize(n); });
@@ -411,11 +427,11 @@ void WorldMapScreen::createGUI() {
                               "Combo_ModBranch_SetShippingDistrict_Premade_District",
                               "Combo_ModBranch_SetShippingDistrict_Custom_District"})
         changed(combo, [this, combo] { handleCustomDistrictWindows(combo); });
-    for (const char* bar : {"HScrollBar_District_BuildBranch_DealerResources", "HScrollBar_District_BuildBranch_SalesResources"})
+    for (const char* bar : {"HScrollBar_BuildBranch_DealerResources_District", "HScrollBar_BuildBranch_SalesResources_District"})
         changed(bar, [this] {
             if (!settingBars_) refreshDistrictBranchEstimate();
         });
-    click("Button_District_BuildBranch_Build", [this](const std::string&) { buildDistrictBranches(); });
+    click("Button_BuildBranch_Build_District", [this](const std::string&) { buildDistrictBranches(); });
     factoryChanges_ = std::make_unique<FactoryChanges>(*this);
     factoryChanges_->bind();
     autoProduction_ = std::make_unique<AutoProductionWindows>(*this);
@@ -699,8 +715,9 @@ bool WorldMapScreen::pressDefaultButton() {
             guiGuarded([&] { need(*sheet_, button).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); });
             return true;
         }
-    // A browser lets the key go on to the screen's hot keys; any other window swallows it.
-    return name.rfind("Window_WebBrowser_", 0) != 0;
+    // A browser, or the city popup under the pointer, lets the key go on to the screen's hot
+    // keys; any other window swallows it.
+    return name.rfind("Window_WebBrowser_", 0) != 0 && name != "Window_CityPopup";
 }
 
 void WorldMapScreen::closeLineSetInfo() {
@@ -923,7 +940,7 @@ void WorldMapScreen::hidePanelGroup(int group) {
     static const char* const kMapWindows[] = {
         "Window_FactoryMod_CarSelector", "Window_CityInfo", "Window_Factory", "Win_FactoryAutoProduction",
         "Window_BranchMod_CarSelector", "Window_BranchMod_CarSelector_District", "Window_Branch",
-        "Window_District_Branch", "Window_LineSet_Info", "Window_Marketing", "Window_Marketing_District",
+        "Window_Branch_District", "Window_LineSet_Info", "Window_Marketing", "Window_Marketing_District",
         "Window_ViewCar_Info", "Window_Warning", "Win_Design_Error", "Win_Design_SureScrap",
         "Win_District_Design_SureScrap", "Window_ViewComp", "Window_ViewComp_District",
         "Win_Assign_EngineContracting_Factory", "Window_District_Factory", "Win_FactoryAutoProduction_District",

@@ -68,6 +68,20 @@ public:
     gui::Sheet* sheet() const { return sheet_.get(); }
     // The map picks no city under a window, nor while the shipping distance is set on it.
     bool mapClicksAllowed() const;
+    // The city popup follows the pointer only while no facility, competition or district
+    // window is open.
+    bool cityPopupAllowed() const;
+    // Whether the pointer's move over underPointer (null for the bare scene) is a hover of the
+    // map. When the pointer went onto another window, or a facility window is open, the popup
+    // goes: left in front, it would take the clicks meant for that window.
+    bool hoverCounts(const gui::Widget* underPointer);
+    // The map takes the pointer through nothing or through the city popup (a click on a
+    // marker under the popup still picks the city).
+    bool passesToMap(const gui::Widget* underPointer) const;
+    // The pointer over a city marker at (x, y): the upper panel names it and, where the
+    // company has a factory or a branch, the popup shows there. An empty id is the bare map:
+    // the panel's own text, the popup hidden.
+    void hoverCity(const std::string& cityId, float x, float y);
     const std::string& selectedCity() const { return selectedCity_; }
     int pendingCountdown() const { return countdown_; }
 

@@ -247,6 +247,7 @@ bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
         const gui::Point at = manager.getMouseCursor()->getPosition();
         screen_->core().showDragBox(dragX_, dragY_, at.x / renderWidth(), at.y / renderHeight());
     }
+    hoverCityAtCursor();
     // Resting near an edge pans the world; the update keeps panning until the pointer moves.
     const gui::Point p = manager.getMouseCursor()->getPosition();
     const Ogre::Vector3 S = world_->mapSize();
@@ -268,7 +269,8 @@ bool WorldMapState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id
     world_->moveVector = Ogre::Vector3::ZERO;
     OF::getSingletonPtr()->mousePressed(e, id);
     gui_->manager().injectMouseButtonDown(static_cast<int>(id));
-    if (id == OIS::MB_Left && screen_->core().pickingMode() && !gui_->manager().getWidgetUnderMouseCursor() &&
+    if (id == OIS::MB_Left && screen_->core().pickingMode() &&
+        screen_->passesToMap(gui_->manager().getWidgetUnderMouseCursor()) &&
         renderWidth() > 0) {
         // Picking a custom district's cities: the press starts a box.
         const gui::Point p = gui_->manager().getMouseCursor()->getPosition();
@@ -307,11 +309,21 @@ bool WorldMapState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID i
 void WorldMapState::pickCityAtCursor() {
     OF& of = *OF::getSingletonPtr();
     gui::GUIManager& manager = gui_->manager();
-    if (!screen_->mapClicksAllowed() || manager.getWidgetUnderMouseCursor()) return;
+    if (!screen_->mapClicksAllowed() || !screen_->passesToMap(manager.getWidgetUnderMouseCursor())) return;
     if (!camera_ || !of.renderWindow) return;
     const gui::Point p = manager.getMouseCursor()->getPosition();
     Ogre::Ray ray = camera_->getCameraToViewportRay(p.x / static_cast<float>(of.renderWindow->getWidth()),
                                                     p.y / static_cast<float>(of.renderWindow->getHeight()));
     const std::string city = world_->pickCity(ray);
     if (!city.empty()) screen_->selectCity(city);
+}
+
+void WorldMapState::hoverCityAtCursor() {
+    OF& of = *OF::getSingletonPtr();
+    gui::GUIManager& manager = gui_->manager();
+    if (!camera_ || !of.renderWindow || !world_ || !screen_->hoverCounts(manager.getWidgetUnderMouseCursor())) return;
+    const gui::Point p = manager.getMouseCursor()->getPosition();
+    Ogre::Ray ray = camera_->getCameraToViewportRay(p.x / static_cast<float>(of.renderWindow->getWidth()),
+                                                    p.y / static_cast<float>(of.renderWindow->getHeight()));
+    screen_->hoverCity(world_->pickCity(ray), p.x, p.y);
 }

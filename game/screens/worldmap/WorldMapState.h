@@ -39,6 +39,8 @@ public:
 private:
     void stepWorld();
     void pickCityAtCursor();
+    // The city under the pointer in the upper panel and the city popup.
+    void hoverCityAtCursor();
     // Keys go to the windows (a text box has the keyboard) rather than moving the map.
     bool keysToGui() const;
 

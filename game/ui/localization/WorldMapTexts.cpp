@@ -9,8 +9,8 @@ namespace {
 
 const TextRow kWorldMapTexts[] = {
     // Panels, map modes, zoom.
-    text("Label_TopPanel_Label", 27013, kFont14),
-    text("Button_Open_Game_MenuPanel", 37),
+    text("Label_UpperPannel_StateName", 27013),
+    text("Button_UpperPanel_OpenMenu", 37),
     text("Button_UpperPanel_OpenOffice", 27010),
     text("Button_UpperPanel_Maps", 27011),
     text("Button_UpperPanel_Districting", 27130),
@@ -132,9 +132,13 @@ const TextRow kWorldMapTexts[] = {
     text("Button_Branch_Close", 27006),
     text("Label_Branch_QD_Dealers", 27062),
     text("Label_Branch_QD_Staffing", 27063),
+    text("Label_Branch_QD_LaborCost", 31415),
     text("Label_Branch_QD_VechilesSold", 27064),
+    text("Label_Branch_QD_VechilesUnitCosts", 31416),
+    text("Label_Branch_QD_Transport", 31417),
     text("Label_Branch_QD_FacilitiesCosts", 27065),
     text("Label_Branch_QD_MarketingCosts", 27066),
+    text("Label_Branch_QD_MarketingLabor", 31418),
     text("Label_Branch_QD_Income", 27067),
     text("Label_Branch_QD_Expense", 27068),
     text("Label_Branch_QD_Profits", 27069),
@@ -321,12 +325,12 @@ const TextRow kWorldMapTexts[] = {
     text("Label_District_ResizeFactory_Date", 491),
     text("Label_District_ResizeFactory_SIzeWarning", 32719),
     text("Button_District_ResizeFactory_Resize", 2414),
-    title("Window_District_Branch", 27135),
-    text("Label_District_BuildBranch_DealerResources", 27070),
-    text("Label_District_BuildBranch_SalesResources", 27071),
-    text("Label_District_BuildBranch_Cost", 488),
-    text("Label_District_BuildBranch_Monthly", 543),
-    text("Button_District_BuildBranch_Build", 27005),
+    title("Window_Branch_District", 27135),
+    text("Label_BuildBranch_DealerResources_District", 27070),
+    text("Label_BuildBranch_SalesResources_District", 27071),
+    text("Label_BuildBranch_Cost_District", 488),
+    text("Label_BuildBranch_Monthly_District", 543),
+    text("Button_BuildBranch_Build_District", 27005),
     title("Window_Manage_Custom_Districts", 27136),
     text("Label_Manage_Custom_Districts_Select", 27145),
     text("Button_Manage_Custom_Districts_ViewEdit", 32662),
@@ -392,6 +396,7 @@ const TextRow kWorldMapTexts[] = {
     // A branch's dealer purchase.
     text("Button_Branch_QD_Dealers_Add_VAL", 31419),
     text("Button_Win_Branch_IncreaseDealers_Yes", 67),
+    text("Button_Win_Branch_IncreaseDealers_No", 328),
 };
 
 }  // namespace

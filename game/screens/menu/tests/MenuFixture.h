@@ -22,6 +22,7 @@ public:
     FakeScreenServices(FolderServices& game, std::string user);
 
     std::map<int, std::string> words;
+    std::vector<std::string> navigations;  // the report browser buttons pressed, in order
     std::set<int> missingWords;
     std::vector<std::string> sounds, states, log;
     VideoSettings video;
@@ -110,7 +111,7 @@ public:
     void detachBrowser(int) override {}
     void loadURL(int b, const std::string& url) override { loaded.emplace_back(b, url); }
     std::string getURL(int b) override;
-    void navigateReportBrowser(const std::string&) override {}
+    void navigateReportBrowser(const std::string& button) override { navigations.push_back(button); }
     std::string pageAddress(const std::string& page) override { return "https://example.invalid/" + page; }
     std::string sitesPath() override { return "file://" + user_ + "Sites"; }
     GameServices& gameServices() override { return game_; }

@@ -47,7 +47,7 @@ protected:
         n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
         ASSERT_EQ(screen->districtCities(), (std::vector<std::string>{"2", "3"}));
         press("Button_DistrictSelection_Branch");
-        ASSERT_TRUE(n("Window_District_Branch").getVisible());
+        ASSERT_TRUE(n("Window_Branch_District").getVisible());
     }
     // The list row that names the vehicle; -1 when none does.
     int rowOf(const std::string& list, const std::string& vehicle) {
@@ -76,7 +76,7 @@ TEST_F(BranchWindowsTest, CityRetoolPanelEstimatesAndTheOrderBooksItsShare) {
     // 1920: (1920 - 1915 + 21) x 50 x 5 = 6,500.
     const Case cases[] = {
         {"3", 0, 0, "Panel_BranchNoBuild", "Label_Branch_NoBuildFactory_Message", fake->getWord(633)},
-        {"2", 0.8, 0.8, "Panel_BranchCantDo", "Label_Branch_CantDo_Message", fake->getWord(31402)},
+        {"2", 0.8, 0.8, "Panel_BranchCantDo", "Label_Branch_CantDo", fake->getWord(31402)},
         {"2", 0.8, 0.4, "Panel_BranchMod", "Label_ModBranch_EstHeader", fake->formatWord(31400, 50, "6,500")},
     };
     for (const Case& c : cases) {
@@ -171,24 +171,24 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     openWest();
     // No branch in the district: the build panel for both cities.
     EXPECT_TRUE(n("Panel_BranchBuilder_District").getVisible());
-    EXPECT_TRUE(n("Button_District_BuildBranch_Build").getVisible());
+    EXPECT_TRUE(n("Button_BuildBranch_Build_District").getVisible());
     // The build and resize buttons share a place, and each shows its own help beside it.
     EXPECT_TRUE(n("Button_Branch_Build_District_Help").getVisible());
     EXPECT_FALSE(n("Button_Branch_Resize_District_Help").getVisible());
-    EXPECT_EQ(textOf("Label_District_BuildBranch_Info"), fake->formatWord(27141, 2));
-    press("Button_District_BuildBranch_Build");
+    EXPECT_EQ(textOf("Label_BuildBranch_Header_District"), fake->formatWord(27141, 2));
+    press("Button_BuildBranch_Build_District");
     ASSERT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), 2);
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
 
     // Every city has one: Build opens the panel to resize them.
     press("Button_Branch_Build_District");
     EXPECT_TRUE(n("Button_BuildBranch_Resize_District").getVisible());
-    EXPECT_FALSE(n("Button_District_BuildBranch_Build").getVisible());
+    EXPECT_FALSE(n("Button_BuildBranch_Build_District").getVisible());
     EXPECT_TRUE(n("Button_Branch_Resize_District_Help").getVisible());
     EXPECT_FALSE(n("Button_Branch_Build_District_Help").getVisible());
-    EXPECT_EQ(textOf("Label_District_BuildBranch_Info"), fake->formatWord(31404, 2));
+    EXPECT_EQ(textOf("Label_BuildBranch_Header_District"), fake->formatWord(31404, 2));
     gd->exec("UPDATE BranchInfo SET YearBuilt = 1915 WHERE Company_ID = 0");
-    n<gui::ScrollBar>("HScrollBar_District_BuildBranch_DealerResources").setPercentage(0.9f);
+    n<gui::ScrollBar>("HScrollBar_BuildBranch_DealerResources_District").setPercentage(0.9f);
     const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
     press("Button_BuildBranch_Resize_District");
     EXPECT_EQ(fake->sounds.back(), "Success");
@@ -1167,4 +1167,55 @@ TEST_F(DistrictCompetitionTest, PagesTurnWithinBoundsAndAPickStartsAtTheFirst) {
     n<gui::List>(list).selectItem(rowOf(list, "Elm Comet"));
     EXPECT_EQ(page(), fake->formatWord(13812, 1, 2));
     EXPECT_EQ(rows().size(), 41u);
+}
+
+TEST_F(BranchWindowsTest, TheCityBranchViewShowsEveryCostOfTheMonthAndTheProfitAfterAllOfThem) {
+    gd->exec("UPDATE BranchInfo SET Current_Dealer = 7, Employees = 12, Employee_Wage = 150, Monthly_Cost = 900, "
+             "DealershipLastBoost = 1920 WHERE Company_ID = 0 AND City_ID = 2");
+    gd->exec("DELETE FROM CarDistro WHERE Company_ID = 0 AND City_ID = 2");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (931, 0, 0, 'Alpha', 'Oak', 1, 1, "
+             "1, 'Sedan', 900, 20, 1, 0, 0, 1920), (932, 0, 0, 'Beta', 'Oak', 1, 1, 1, 'Sedan', 700, 20, 1, 0, 0, 1920)");
+    const std::string branch = std::to_string(gd->getBranch(0, "2"));
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, MaxDistance, Sold_This_Month, Transport_LASTTURN_Cost) VALUES "
+             "(9301, 0, 2, " + branch + ", 931, 'Alpha', 'Oak', 'Sedan', 2000, 5000, 4, 120), "
+             "(9302, 0, 2, " + branch + ", 932, 'Beta', 'Oak', 'Sedan', 1500, 5000, 3, 80)");
+    gd->exec("DELETE FROM Marketing WHERE CompanyID = 0 AND City = 2");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, "
+             "EventsBudget, RadioBudget, TVBudget, InternetBudget, MiscBudget, Employees, Wages) VALUES "
+             "(0, 2, 100, 50, 0, 0, 0, 0, 0, 0, 0, 3, 40)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    ASSERT_TRUE(n("Panel_BranchView").getVisible());
+    // Sold 4 + 3; goods 4 x 900 + 3 x 700; income 4 x 2000 + 3 x 1500; the expense is marketing
+    // 150 + its staff 3 x 40 + staff 12 x 150 + goods 5,700 + transport 120 + 80 + running 900.
+    const std::pair<const char*, std::string> figures[] = {
+        {"Label_Branch_QD_Dealers_VAL", "7"},
+        {"Label_Branch_QD_Staffing_VAL", fake->formatWord(14927, 12)},
+        {"Label_Branch_QD_LaborCost_VAL", "$1,800"},
+        {"Label_Branch_QD_VechilesSold_VAL", "7"},
+        {"Label_Branch_QD_VechilesUnitCosts_VAL", "$5,700"},
+        {"Label_Branch_QD_Transport_VAL", "$200"},
+        {"Label_Branch_QD_FacilitiesCosts_VAL", "$900"},
+        {"Label_Branch_QD_MarketingCosts_VAL", "$150"},
+        {"Label_Branch_QD_MarketingLabor_VAL", "$120"},
+        {"Label_Branch_QD_Income_VAL", "$12,500"},
+        {"Label_Branch_QD_Expense_VAL", "$8,870"},
+        {"Label_Branch_QD_Profits_VAL", "$3,630"}};
+    for (const auto& [label, text] : figures) EXPECT_EQ(textOf(label), text) << label;
+}
+
+TEST_F(BranchWindowsTest, DecliningTheDealerOfferBuysNothing) {
+    gd->exec("UPDATE BranchInfo SET Current_Dealer = 10, DealershipBoostsAmounts = 5, DealershipLastBoost = 0 "
+             "WHERE Company_ID = 0 AND City_ID = 2");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_QD_Dealers_Add_VAL");
+    ASSERT_TRUE(n("Win_Branch_IncreaseDealers").getVisible());
+    EXPECT_EQ(textOf("Button_Win_Branch_IncreaseDealers_No"), fake->words.at(328));
+    press("Button_Win_Branch_IncreaseDealers_No");
+    EXPECT_FALSE(n("Win_Branch_IncreaseDealers").getVisible());
+    EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 10);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'Dealership Grants'"), 0);
 }

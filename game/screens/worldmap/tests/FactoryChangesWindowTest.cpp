@@ -428,15 +428,15 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              for (const char* open : {"Window_District_Factory", "Window_District_FactoryMod_CarSelector", "Win_Design_Error"})
                  if (visible(mapSheet(), open)) widget(open)->hide();
              openCountryBranches();
-             return visible(mapSheet(), "Window_District_Branch");
+             return visible(mapSheet(), "Window_Branch_District");
          }},
         {"the district's branches built and viewed", [&] {
              if (data->getBranch(0, city) == 0) {
                  data->limitNewBranches = false;  // every city of the country gets its branch
                  if (!visible(mapSheet(), "Panel_BranchBuilder_District")) click(mapSheet(), "Button_Branch_Build_District");
-                 if (!visible(mapSheet(), "Button_District_BuildBranch_Build")) return false;
+                 if (!visible(mapSheet(), "Button_BuildBranch_Build_District")) return false;
                  screenshot("WorldMap_DistrictBranchBuild.png");
-                 click(mapSheet(), "Button_District_BuildBranch_Build");
+                 click(mapSheet(), "Button_BuildBranch_Build_District");
                  return false;
              }
              if (visible(mapSheet(), "Win_Design_Error")) widget("Win_Design_Error")->hide();
@@ -452,7 +452,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              click(mapSheet(), "Button_Branch_Close_District");
              if (!visible(mapSheet(), "Panel_BranchClose_District")) return false;
              screenshot("WorldMap_DistrictBranchClose.png");
-             widget("Window_District_Branch")->hide();
+             widget("Window_Branch_District")->hide();
              return true;
          }},
         {"the district's marketing", [&] {
@@ -517,14 +517,14 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              return true;
          }},
         {"the district's shipping, marketing and competition", [&] {
-             if (!visible(mapSheet(), "Window_District_Branch")) {
+             if (!visible(mapSheet(), "Window_Branch_District")) {
                  openCountryBranches();
                  return false;
              }
              if (!visible(mapSheet(), "Panel_BranchShipping_District")) click(mapSheet(), "Button_Branch_SetShipping_District");
              if (!visible(mapSheet(), "Panel_BranchShipping_District")) return false;
              screenshot("WorldMap_DistrictShipping.png");
-             widget("Window_District_Branch")->hide();
+             widget("Window_Branch_District")->hide();
              worldMap->screen()->openDistrictMarketingWindow();
              if (!visible(mapSheet(), "Window_Marketing_District")) return false;
              screenshot("WorldMap_DistrictMarketing.png");

@@ -586,6 +586,16 @@ TEST_F(MapCoreTest, TheMonthsReportOpensOnlyOnceItIsWritten) {
     EXPECT_EQ(n<gui::Window>("Window_WebBrowser_ReportsA").getTitleBarText(), fake->words.at(1294));
 }
 
+TEST_F(MapCoreTest, TheReportBrowsersStepBackAndForwardThroughTheirPages) {
+    const std::vector<std::string> buttons = {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
+                                              "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"};
+    for (const std::string& b : buttons) {
+        EXPECT_EQ(textOf(b), fake->words.at(b.substr(b.size() - 4) == "Back" ? 38 : 66)) << b;
+        press(b);
+    }
+    EXPECT_EQ(fake->navigations, buttons);
+}
+
 TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
     // The layout is kept automatically and none is kept yet: the big windows start centred.
     auto& marketing = n<gui::Window>("Window_Marketing");

@@ -416,6 +416,17 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              widget("Window_ViewComp")->hide();
              return true;
          }},
+        {"the city popup over the city's marker", [&] {
+             widget("Window_CityInfo")->hide();
+             worldMap->world()->moveVector = Ogre::Vector3::ZERO;
+             if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == city; }).empty())
+                 return false;
+             // The popup as a hover over the marker shows it, over the drawn map.
+             worldMap->screen()->hoverCity(city, cityX, cityY);
+             if (!visible(mapSheet(), "Window_CityPopup")) return false;
+             screenshot("WorldMap_CityPopup.png");
+             return true;
+         }},
         {"the district window", [&] {
              if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
              auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
@@ -425,9 +436,9 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (worldMap->screen()->districtCities().empty()) return false;
              screenshot("WorldMap_DistrictSelection.png");
              click(mapSheet(), "Button_DistrictSelection_Branch");
-             if (!visible(mapSheet(), "Window_District_Branch")) return false;
+             if (!visible(mapSheet(), "Window_Branch_District")) return false;
              screenshot("WorldMap_DistrictBranches.png");
-             widget("Window_District_Branch")->hide();
+             widget("Window_Branch_District")->hide();
              widget("Win_DistrictSelection")->hide();
              return true;
          }},
@@ -446,7 +457,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                  if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
                      list->selectItem(i);
              screenshot("WorldMap_DistrictVehicles.png");
-             for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_District_Branch"}) widget(w)->hide();
+             for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_Branch_District"}) widget(w)->hide();
              // The same district's production window on the Roadster.
              widget("Button_DistrictSelection_Factory")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
              widget("Button_District_Factory_Produce")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
@@ -514,7 +525,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              // Another save of the typed name: the window asks before replacing it.
              if (!visible(mapSheet(), "Window_SaveGameAs")) {
                  std::ofstream(fs::path("Veltrano") / "SaveGames" / "Other Map.db") << "another game";
-                 if (!visible(mapSheet(), "Game_MenuPanel")) click(mapSheet(), "Button_Open_Game_MenuPanel");
+                 if (!visible(mapSheet(), "Game_MenuPanel")) click(mapSheet(), "Button_UpperPanel_OpenMenu");
                  click(mapSheet(), "Button_GameMenu_SaveAs");
                  return false;
              }
@@ -563,6 +574,6 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                              "WorldMap_TutorialStep.png", "WorldMap_MainTutorial.png", "WorldMap_FactoryBuild.png",
                              "WorldMap_BranchBuild.png", "WorldMap_Marketing.png", "WorldMap_DragBox.png",
                              "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_SaveAs.png",
-                             "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png"})
+                             "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png", "WorldMap_CityPopup.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

@@ -274,7 +274,7 @@ TEST_F(WorldMapScreenTest, BuildingABranchBooksItsCostAndTheYearlyLimitIsReporte
     EXPECT_TRUE(n("Button_Branch_Resize").getVisible());
     press("Button_Branch_Resize");
     EXPECT_TRUE(n("Panel_BranchCantDo").getVisible());
-    EXPECT_EQ(textOf("Label_Branch_CantDo_Message"), fake->words.at(3355));
+    EXPECT_EQ(textOf("Label_Branch_CantDo"), fake->words.at(3355));
 
     // With the limit on, three cities allow trunc(3 x 0.03 + 1) = 1 branch a year.
     gd->limitNewBranches = true;
@@ -621,9 +621,9 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     choose("Combo_DistrictSelection_District", hostile);
     EXPECT_EQ(screen->districtCities(), (std::vector<std::string>{"1", "3"}));
     press("Button_DistrictSelection_Branch");
-    ASSERT_TRUE(n("Window_District_Branch").getVisible());
+    ASSERT_TRUE(n("Window_Branch_District").getVisible());
     const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
-    press("Button_District_BuildBranch_Build");
+    press("Button_BuildBranch_Build_District");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(27142, 1, 2, 1));
     EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (1, 3)"), 1);
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
@@ -1028,4 +1028,98 @@ TEST_F(WorldMapScreenTest, AKeptLayoutIsReadFromThePlayersFolderAndAnOlderOneGiv
     screen->enter();
     EXPECT_EQ(n("Window_Branch").getPosition().x, 364);
     EXPECT_NE(screen->sheet()->findWidget("Label_BS_BranchSelected_TransportVal", false), nullptr);
+}
+
+TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsThere) {
+    gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+    gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0");
+    gd->exec("DELETE FROM CarDistro WHERE Company_ID = 0");
+    gd->exec("UPDATE CitiesInfo SET City_NAME = 'Oakton', City_COUNTRY = 'Westland', City_POPULATION = 1234567.8, "
+             "City_CAP = 23456 WHERE City_ID = 1");
+    // City 1: a finished factory with 3 of its 5 lines busy. City 2: a branch offering two
+    // vehicles. City 3: a factory four months from done and a branch offering one.
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns, CarsInProduction, "
+             "MaxCarsInProduction) VALUES (950, 0, 1, 0, 3, 5), (951, 0, 3, 4, 0, 6)");
+    gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID) VALUES (960, 0, 0, 2), (961, 0, 0, 3)");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, "
+             "SellPrice, MaxDistance) VALUES (9101, 0, 2, 960, 903, 'Alpha', 'Oak', 'Sedan', 100, 5000), "
+             "(9102, 0, 2, 960, 904, 'Beta', 'Oak', 'Sedan', 100, 5000), "
+             "(9103, 0, 3, 961, 903, 'Alpha', 'Oak', 'Sedan', 100, 5000)");
+    struct Case {
+        const char* city;
+        const char* factoryLine;
+        const char* branchLine;
+    } cases[] = {
+        {"1", "Factory: 3 of 5 lines in production", "No branch here"},
+        {"2", "No factory here", "Branch: vehicles on sale: 2"},
+        {"3", "Factory: being built, 4 months left", "Branch: vehicles on sale: 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.city);
+        n("Window_CityPopup").hide();
+        screen->hoverCity(c.city, 300, 200);
+        ASSERT_TRUE(n("Window_CityPopup").getVisible());
+        EXPECT_EQ(n("Window_CityPopup").getPosition().x, 300);
+        EXPECT_EQ(n("Window_CityPopup").getPosition().y, 200);
+        EXPECT_EQ(textOf("Label_Popup_FactoriesLines"), c.factoryLine);
+        EXPECT_EQ(textOf("Label_Popup_BranchLines"), c.branchLine);
+        const int id = std::atoi(c.city);
+        EXPECT_EQ(textOf("Label_Popup_CityName"), gd->getCityNameFromID(id));
+        EXPECT_EQ(textOf("Label_UpperPannel_StateName"), gd->getCityNameFromID(id) + ", " + gd->getCityCountryFromID(id));
+    }
+    // The population is cut to whole people; both figures take thousands separators.
+    screen->hoverCity("1", 10, 10);
+    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), "Oakton, Westland");
+    EXPECT_EQ(textOf("Label_Popup_CityPopulation"), "Population 1,234,567");
+    EXPECT_EQ(textOf("Label_Popup_CityPerCapita"), "Income per head: $23,456");
+
+    // A city where the company has nothing is named in the panel; the popup keeps its state.
+    gd->exec("UPDATE CitiesInfo SET City_NAME = '', City_COUNTRY = '' WHERE City_ID = 4");
+    screen->hoverCity("4", 50, 60);
+    EXPECT_TRUE(n("Window_CityPopup").getVisible());
+    EXPECT_EQ(n("Window_CityPopup").getPosition().x, 10);
+    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), "");  // never a bare ", "
+    // The bare map hides it and gives the panel its own text back.
+    screen->hoverCity("", 50, 60);
+    EXPECT_FALSE(n("Window_CityPopup").getVisible());
+    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), fake->words.at(27013));
+}
+
+TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsItOnlyWithoutFacilityWindows) {
+    EXPECT_TRUE(screen->passesToMap(nullptr));
+    EXPECT_TRUE(screen->passesToMap(&n("Window_CityPopup")));
+    EXPECT_TRUE(screen->passesToMap(&n("Label_Popup_BranchLines")));
+    EXPECT_FALSE(screen->passesToMap(&n("Window_CityInfo")));
+    EXPECT_FALSE(screen->passesToMap(&n("Label_UpperPannel_StateName")));
+
+    EXPECT_TRUE(screen->cityPopupAllowed());
+    for (const char* w : {"Window_Factory", "Window_Marketing", "Window_Branch", "Window_ViewComp",
+                          "Win_DistrictSelection", "Window_Manage_Custom_Districts", "Window_Create_Custom_Districts"}) {
+        SCOPED_TRACE(w);
+        n(w).show();
+        EXPECT_FALSE(screen->cityPopupAllowed());
+        n(w).hide();
+    }
+    // The city window leaves the popup to the map; closed under the pointer, it gives the
+    // map back at once.
+    n("Window_CityInfo").show();
+    EXPECT_TRUE(screen->cityPopupAllowed());
+    n("Window_CityInfo").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    EXPECT_FALSE(screen->hoverCounts(nullptr));
+    n("Window_CityInfo").hide();
+    EXPECT_TRUE(screen->hoverCounts(nullptr));
+    EXPECT_TRUE(screen->mapClicksAllowed());
+
+    // The bare scene under the pointer is a hover; the pointer on another window, or a
+    // facility window open, takes the popup away so that it covers none of their buttons.
+    n("Window_CityPopup").show();
+    EXPECT_TRUE(screen->hoverCounts(nullptr));
+    EXPECT_TRUE(screen->hoverCounts(&n("Label_Popup_CityName")));
+    EXPECT_TRUE(n("Window_CityPopup").getVisible());
+    EXPECT_FALSE(screen->hoverCounts(&n("Button_CityInfo_Factories")));
+    EXPECT_FALSE(n("Window_CityPopup").getVisible());
+    n("Window_CityPopup").show();
+    n("Window_Factory").show();
+    EXPECT_FALSE(screen->hoverCounts(nullptr));
+    EXPECT_FALSE(n("Window_CityPopup").getVisible());
 }
