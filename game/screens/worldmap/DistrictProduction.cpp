@@ -141,7 +141,8 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         int freeLines = 0, lines = 0, target = 0;
         float speed = 0;
         productionEntries(row.carId, freeLines, lines, target, speed);
-        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), row.trim + " " + row.name, 14);
+        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle"),
+                std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name);
         const int total = freeLines + lines;
         settingBars_ = true;
         auto& bar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines");

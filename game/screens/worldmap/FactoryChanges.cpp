@@ -94,7 +94,17 @@ void FactoryChanges::bind() {
     };
     click("Button_Factory_Retool", [this](const std::string&) { showRetoolPanel(); });
     click("Button_ModFactory_Mod", [this](const std::string&) { applyRetool(); });
-    click("Button_Factory_CantDo_Cancel", [this](const std::string&) { m_.showFactoryDetails(); });
+    for (const char* b : {"Button_Factory_CantDo_Cancel", "Button_Factory_NoBuildFactory_Cancel"})
+        click(b, [this](const std::string& n) { cancelFactoryConstruction(n); });
+    // Only a factory still being built has a construction to cancel.
+    guiGuarded([&] {
+        need(sh, "Panel_FactoryNoBuild").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
+            guiGuarded([&] {
+                const std::optional<std::int64_t> id = m_.data_.findPlayerFactory(m_.selectedCity_);
+                need(*m_.sheet_, "Button_Factory_NoBuildFactory_Cancel").setVisible(id && *id < 0);
+            });
+        });
+    });
     for (const char* b : {"Button_Factory_Upgrade", "Button_FactoryUpgrade_Lower_Minor", "Button_FactoryUpgrade_Lower_Medium",
                           "Button_FactoryUpgrade_Lower_Max", "Button_FactoryUpgrade_Upper_Build"})
         click(b, [this](const std::string& n) { onUpgradeButton(n); });
@@ -106,7 +116,8 @@ void FactoryChanges::bind() {
         const std::pair<const char*, int> captions[] = {
             {"Button_Factory_Retool", 30730},        {"Button_Factory_Upgrade", 30731},
             {"Button_FactoryView_Scrap", 30732},     {"Button_ModFactory_Mod", 30746},
-            {"Label_ModFactory_RetoolAmount", 30738}, {"Button_Factory_CantDo_Cancel", 30747},
+            {"Label_ModFactory_RetoolAmount", 30738}, {"Button_Factory_CantDo_Cancel", 32717},
+            {"Button_Factory_NoBuildFactory_Cancel", 32624},
             {"Button_FactoryUpgrade_Lower_Minor", kMinorWord}, {"Button_FactoryUpgrade_Lower_Medium", kMediumWord},
             {"Button_FactoryUpgrade_Lower_Max", kMaximumWord}, {"Button_FactoryUpgrade_Upper_Build", 30739},
             {"Label_FactoryUpgrade_Upper_CurrentFactoryLines", 30740},
@@ -310,6 +321,29 @@ void FactoryChanges::onUpgradeButton(const std::string& widget) {
         m_.logAction(1, s.formatWord(17106, city),
                      s.formatWord(17107, d.getCurrentTurn(true), d.getCurrentYear(true), city), "whiteCheck.png");
         s.playSound("Success");
+    });
+}
+
+// Drops the city's unfinished factory and its pending resize and upgrade.
+void FactoryChanges::cancelFactoryConstruction(const std::string& widget) {
+    guiGuarded([&] {
+        gui::Sheet& sh = *m_.sheet_;
+        GameData& d = m_.data_;
+        ScreenServices& s = m_.s_;
+        d.cancelFactoryBuilding(m_.selectedCity_, 0);
+        if (widget == "Button_Factory_CantDo_Cancel") {
+            if (need(sh, "Panel_FactoryCantDo").getVisible()) {
+                need(sh, "Panel_FactoryCantDo").hide();
+                m_.showFactoryDetails();
+            }
+        } else if (need(sh, "Window_Factory").getVisible()) {
+            need(sh, "Window_Factory").hide();
+            m_.showFactoryDetails();
+        }
+        m_.refreshCityMarkers();
+        const std::string city = d.getCityNameFromID(std::atoi(m_.selectedCity_.c_str()));
+        m_.logAction(1, s.formatWord(32622, city),
+                     s.formatWord(32623, d.getCurrentTurn(true), d.getCurrentYear(true), city), "whiteCheck.png");
     });
 }
 

@@ -50,6 +50,7 @@ public:
     // Binds the buttons and gives the window's own captions their words.
     void bind();
     void showRetoolPanel();
+    void cancelFactoryConstruction(const std::string& widget);
     void applyRetool();
     void onUpgradeButton(const std::string& widget);
     void onScrapButton(const std::string& widget);

@@ -458,7 +458,7 @@ void WorldMapScreen::openProductionWindow() {
         fillProductionList();
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
-        setText(s_, need(w, "Label_FactoryMod_SelectedVehicle"), "");
+        setText(s_, need(w, "Label_FactoryMod_CarSelector_SelectedVehicle"), "");
         // The picked vehicle's figures wait for a pick: the first vehicle, when there is one.
         need(sh, "Panel_FS_FactorySelectedVehicle").hide();
         menu::showWindow(w, false);
@@ -504,7 +504,8 @@ void WorldMapScreen::onProductionVehiclePicked() {
         if (contractLine) return;
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
         const int total = use.lines + use.freeLines;
-        setText(s_, need(sh, "Label_FactoryMod_SelectedVehicle"), row.trim + " " + row.name, 14);
+        setText(s_, need(sh, "Label_FactoryMod_CarSelector_SelectedVehicle"),
+                std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name);
         settingBars_ = true;
         auto& lines = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines");
         lines.setButtonShare(total > 0 ? 1.0f / static_cast<float>(total) : 0.05f);

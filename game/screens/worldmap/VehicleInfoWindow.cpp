@@ -39,9 +39,12 @@ std::string fourDecimals(float v) {
 void WorldMapScreen::bindCarInfoWindow() {
     gui::Sheet& sh = *sheet_;
     guiGuarded([&] {
-        need(sh, "Button_ModBranch_SellFor_Check")
-            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) { showCarInfoWindow(); });
-        setText(s_, need(sh, "Button_ModBranch_SellFor_Check"), s_.getWord(31425));
+        for (const char* b : {"Button_ModBranch_SellFor_Check", "Button_ModBranch_SellFor_Check_District"}) {
+            const bool district = std::string(b) != "Button_ModBranch_SellFor_Check";
+            need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                              [this, district](const gui::EventArgs&) { showCarInfoWindow(district); });
+            setText(s_, need(sh, b), s_.getWord(31425));
+        }
         menu::setTitle(s_, need<gui::Window>(sh, "Window_ViewCar_Info"), s_.getWord(31424));
         const char* const captions[] = {
             "SoldLastMonth", "SalesYTD", "SoldLastYear", "Profit", "UnitCost", "Rating_Overall", "Rating_Performance",
@@ -54,10 +57,10 @@ void WorldMapScreen::bindCarInfoWindow() {
     });
 }
 
-void WorldMapScreen::showCarInfoWindow() {
+void WorldMapScreen::showCarInfoWindow(bool district) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        const int index = branchCarRecordIndex(false);
+        const int index = branchCarRecordIndex(district);
         if (index < 0) {
             auto& w = need<gui::Window>(sh, "Win_Design_Error");
             menu::setTitle(s_, w, s_.getWord(1221));
@@ -68,8 +71,8 @@ void WorldMapScreen::showCarInfoWindow() {
             return;
         }
         CarInfoStruct car;
-        if (index < static_cast<int>(branchCars_.size()))
-            data_.reteiveEntireCarData(branchCars_[static_cast<size_t>(index)].carId, car);
+        const std::vector<BranchCarStruct>& cars = carsOf(district);
+        if (index < static_cast<int>(cars.size())) data_.reteiveEntireCarData(cars[static_cast<size_t>(index)].carId, car);
         // In the player's units, as every screen shows them.
         const UnitSettings& chosen = s_.settings().units;
         const WordLookup lookup = [this](int id) { return s_.getWord(id); };

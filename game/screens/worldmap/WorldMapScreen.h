@@ -158,7 +158,7 @@ public:
     void onOwnershipSelected(const std::string& combo);
     void closeLineSetInfo();
     // The vehicle picked in the branch vehicle selector, in the information window.
-    void showCarInfoWindow();
+    void showCarInfoWindow(bool district);
 
     // ---- marketing window ----
     void openMarketingWindow();

@@ -303,6 +303,18 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), in(9, "", 9.5f, 8.9f));
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), "9.5 s (0-100 km/h)");
     EXPECT_NE(textOf("Label_ViewCarInfo_AccelVAL"), fake->getWord(31423));
+
+    // The district's selector shows the design picked in its own list.
+    n("Window_ViewCar_Info").hide();
+    n("Window_BranchMod_CarSelector").hide();
+    openWest();
+    press("Button_Branch_DistributeSelector_District");
+    const int districtRow = rowOf("List_BranchMod_CarSelection_AviableCars_District", "Roadster");
+    ASSERT_GE(districtRow, 0);
+    n<gui::List>("List_BranchMod_CarSelection_AviableCars_District").selectItem(districtRow);
+    press("Button_ModBranch_SellFor_Check_District");
+    ASSERT_TRUE(n("Window_ViewCar_Info").getVisible());
+    EXPECT_EQ(textOf("Label_ViewCarInfo_SoldLastMonthVAL"), fake->formatWord(31421, "1234"));
 }
 
 TEST_F(BranchWindowsTest, OwnershipCombosGiveTheFacilitiesOfTheirPlaceToTheChosenMarque) {

@@ -193,6 +193,7 @@ TEST_F(FactoryChangesTest, DetailsWithoutAFinishedFactorySayWhy) {
     EXPECT_FALSE(n("Panel_FactorViewDetails").getVisible());
     EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
     EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(27033));
+    EXPECT_FALSE(n("Button_Factory_NoBuildFactory_Cancel").getVisible());
 
     n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
     press("Button_Factory_Build");
@@ -202,6 +203,16 @@ TEST_F(FactoryChangesTest, DetailsWithoutAFinishedFactorySayWhy) {
     EXPECT_FALSE(n("Panel_FactorViewDetails").getVisible());
     EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
     EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->formatWord(629, 7));
+    // A factory still being built can be given up: its row and its pending changes go.
+    gd->exec("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, OtherInfo) VALUES (900, 'UpgradeFactory', 5, "
+             "1920, 0, '3')");
+    ASSERT_TRUE(n("Button_Factory_NoBuildFactory_Cancel").getVisible());
+    press("Button_Factory_NoBuildFactory_Cancel");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "0");
+    EXPECT_FALSE(n("Window_Factory").getVisible());
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              fake->formatWord(32622, gd->getCityNameFromID(3)));
 }
 
 TEST_F(FactoryChangesTest, StockListColumnsFitTheLongestVehicleUnderAHeaderThatCannotBePicked) {

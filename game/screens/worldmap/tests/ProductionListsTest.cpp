@@ -70,7 +70,7 @@ TEST_F(ProductionListsTest, FortyOneDesignsMakeTwoPagesAndAPickOnPageTwoIsThatDe
     const std::string last = dynamic_cast<gui::TextUser*>(list.getItem(1))->getText();
     list.selectItem(1);
     // The selection names the design on that row, not the one at the same place on page one.
-    const std::string picked = n<gui::TextUser>("Label_FactoryMod_SelectedVehicle").getText();
+    const std::string picked = n<gui::TextUser>("Label_FactoryMod_CarSelector_SelectedVehicle").getText();
     ASSERT_FALSE(picked.empty());
     EXPECT_NE(last.find(picked.substr(picked.find(' ') + 1)), std::string::npos) << last << " / " << picked;
     press("Button_FactoryMod_CarSelection_PageRight");  // already on the last page
