@@ -209,13 +209,7 @@ void NewGameScreen::createGUI() {
         s_.createBrowserWindows(&sh);
         need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(
             gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) { onHelpMenuEvents(a.widget->getName()); });
-        for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Back"})
-            setText(s_, need(sh, b), s_.getWord(38));
-        for (const char* b : {"Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Forward"})
-            setText(s_, need(sh, b), s_.getWord(66));
-        for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
-                              "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"})
-            click(b, [this](const std::string& n) { s_.navigateReportBrowser(n); });
+        menu::setUpReportBrowserButtons(s_, sh);
     });
     s_.fitSheetTexts(&sh);
 }

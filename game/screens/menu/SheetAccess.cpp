@@ -73,6 +73,16 @@ void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, 
     setFittedText(s, need(window, "Label_WarningInfo"), text, size);
 }
 
+void setUpReportBrowserButtons(ScreenServices& s, gui::Sheet& sheet) {
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Back",
+                          "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Forward"}) {
+        auto& button = need(sheet, b);
+        setText(s, button, s.getWord(std::string(b).find("_Back") != std::string::npos ? 38 : 66));
+        button.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                     [&s](const gui::EventArgs& a) { s.navigateReportBrowser(a.widget->getName()); });
+    }
+}
+
 void forwardListItemWheel(gui::Widget& item) {
     item.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&item](const gui::EventArgs& args) {
         // The row's list (or the drop-down) scrolls as if the wheel were over its bar.

@@ -42,6 +42,8 @@ void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int siz
              const gui::ColourValue& colour = gui::ColourValue::White, int fontType = 1);
 // The text colour of drop-down and list rows: light, as their boxes are dark.
 inline const gui::ColourValue& dropDownTextColour() { return gui::ColourValue::White; }
+// The light red of warnings and falling figures.
+inline gui::ColourValue lightRedText() { return gui::ColourValue(1, 0.7f, 0.7f, 1); }
 // The same, then fitted to the widget.
 void setFittedText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,
                    const gui::ColourValue& colour = gui::ColourValue::White);
@@ -51,6 +53,8 @@ void setTitle(ScreenServices& s, gui::Window& w, const std::string& text);
 void showWindow(gui::Window& w, bool centre = true);
 // The shared warning window with a message (size 14 for notices, 12 for refusals).
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
+// The report browsers' Back and Forward buttons: their words, and a press moving that browser.
+void setUpReportBrowserButtons(ScreenServices& s, gui::Sheet& sheet);
 // Binds a list row or drop-down item's wheel to scroll its list.
 void forwardListItemWheel(gui::Widget& item);
 // Adds one row a text, white in the font of type 2 (monospace) at size 10, whose wheel scrolls

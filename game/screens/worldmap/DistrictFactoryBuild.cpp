@@ -21,7 +21,7 @@ using menu::setText;
 
 namespace {
 
-const gui::ColourValue kLightRed(1, 0.7f, 0.7f, 1);
+const gui::ColourValue kLightRed = menu::lightRedText();
 const int kStillBeingBuiltWord = 32710;  // no free city, some factories still being built
 const int kResizePendingWord = 32711;
 const int kUnfinishedCitiesWord = 32712;

@@ -29,7 +29,7 @@ using menu::setText;
 
 namespace {
 
-const gui::ColourValue kLightRed(1, 0.7f, 0.7f, 1);
+const gui::ColourValue kLightRed = menu::lightRedText();
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 
@@ -521,14 +521,16 @@ void WorldMapScreen::onProductionVehiclePicked() {
 }
 
 
+int WorldMapScreen::pickedProductionRow() {
+    auto selection = need<gui::List>(*sheet_, "List_FactoryMod_CarSelection_AviableCars").getSelection();
+    if (selection.empty()) return -1;
+    return vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(), productionRows_.size());
+}
+
 void WorldMapScreen::onProductionBars() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
-        auto selection = list.getSelection();
-        const int index = selection.empty() ? -1
-                                            : vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(),
-                                                           productionRows_.size());
+        const int index = pickedProductionRow();
         const bool picked = index >= 0;
         const int carId = picked ? productionRows_[static_cast<size_t>(index)].carId : -1;
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(carId, cityId());
@@ -616,11 +618,7 @@ void WorldMapScreen::makeProductionChanges() {
 void WorldMapScreen::updateProductionInputs() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
-        auto selection = list.getSelection();
-        const int index = selection.empty() ? -1
-                                            : vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(),
-                                                           productionRows_.size());
+        const int index = pickedProductionRow();
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (index < 0 || !id || *id <= 0 || productionRows_[static_cast<size_t>(index)].carId <= 0) return;
         auto& box = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount");

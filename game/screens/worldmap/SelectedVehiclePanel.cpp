@@ -16,7 +16,7 @@ using menu::need;
 
 namespace {
 
-const gui::ColourValue kLightRed(1, 0.7f, 0.7f, 1);
+const gui::ColourValue kLightRed = menu::lightRedText();
 
 const char* warningLabel(bool district) {
     return district ? "Label_District_FactoryMod_CarSelector_WearWarning" : "Label_FactoryMod_CarSelector_WearWarning";

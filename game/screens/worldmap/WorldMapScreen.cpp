@@ -220,15 +220,7 @@ void WorldMapScreen::createGUI() {
     };
     ui::localizeWorldMapState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
     s_.createBrowserWindows(&sh);
-    guiGuarded([&] {
-        for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Back"})
-            setText(s_, need(sh, b), s_.getWord(38));
-        for (const char* b : {"Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Forward"})
-            setText(s_, need(sh, b), s_.getWord(66));
-    });
-    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
-                          "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"})
-        click(b, [this](const std::string& n) { s_.navigateReportBrowser(n); });
+    guiGuarded([&] { menu::setUpReportBrowserButtons(s_, sh); });
 
     // Upper panel, game menu and saves.
     click("Button_UpperPanel_OpenMenu", [this](const std::string&) { toggleGameMenu(); });

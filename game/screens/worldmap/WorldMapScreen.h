@@ -115,6 +115,8 @@ public:
     void openProductionWindow();
     void onProductionVehiclePicked();
     void onProductionBars();
+    // The production row of the vehicle picked in the list (-1 with none).
+    int pickedProductionRow();
     void makeProductionChanges();
     // Moves the two bars so that they make the amount typed in the box.
     void updateProductionInputs();
