@@ -74,7 +74,8 @@ void ShippingPanel::bind() {
         on(b, click, [this](const std::string& n) { handleDistrictBranchShipping(n); });
     changed("HScrollBar_BranchShipping_SetShippingDistance_District",
             [this] { handleDistrictBranchShipping("HScrollBar_BranchShipping_SetShippingDistance_District"); });
-    for (const char* b : {"Button_ModBranch_SetShippingDistance_Warning", "Button_BranchShipping_SetShippingDistance_Warning",
+    for (const char* b : {"Button_ModBranch_SetShippingDistance_Warning", "Button_ModBranch_SetShippingDistrict_Warning",
+                          "Button_BranchShipping_SetShippingDistance_Warning",
                           "Button_BranchShipping_SetShippingDistrict_Warning"})
         on(b, click, [this](const std::string& n) { showShippingWarning(n); });
 

@@ -304,3 +304,16 @@ TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchOrOnNone)
     EXPECT_EQ(value("SELECT GROUP_CONCAT(MaxDistance) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"),
               "800,800");
 }
+
+TEST_F(ShippingPanelTest, EachShippingWarningButtonExplainsItsOwnSetting) {
+    const std::pair<const char*, int> buttons[] = {{"Button_BranchShipping_SetShippingDistance_Warning", 14893},
+                                                   {"Button_BranchShipping_SetShippingDistrict_Warning", 14894},
+                                                   {"Button_ModBranch_SetShippingDistance_Warning", 14899},
+                                                   {"Button_ModBranch_SetShippingDistrict_Warning", 14900}};
+    for (const auto& [button, word] : buttons) {
+        n("Window_TutorialNormal").hide();
+        press(button);
+        EXPECT_TRUE(n("Window_TutorialNormal").getVisible()) << button;
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNormalText"), fake->words.at(word)) << button;
+    }
+}
