@@ -126,6 +126,8 @@ void AutoProductionWindows::openCity(int factoryId) {
         GameData& d = m_.data_;
         gui::Sheet& sh = *m_.sheet_;
         const Names& n = names(false);
+        // The window takes the factory window's panels' place.
+        m_.hidePanelGroup(0);
         cityFactory_ = factoryId;
         setCaptions(false);
         setText(s, need(sh, n.marqueRestricted), s.formatWord(5018, m_.facilityOwnerName(true)));
@@ -154,6 +156,7 @@ void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, con
         GameData& d = m_.data_;
         gui::Sheet& sh = *m_.sheet_;
         const Names& n = names(true);
+        m_.hidePanelGroup(2);
         districtFactories_ = factoryIds;
         setCaptions(true);
         setText(s, need(sh, n.marqueRestricted), s.getWord(5024));

@@ -85,6 +85,8 @@ TEST_F(AutoProductionWindowsTest, TheFactoryWindowPagesTheDesignsAndMovesThemBet
     openCity();
     ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
     EXPECT_FALSE(n("Window_FactoryMod_CarSelector").getVisible());
+    // It takes the place of the factory window's panels.
+    EXPECT_FALSE(n("Panel_FactorViewDetails").getVisible());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_Header"), word(5016));
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueRestricted"),
               fake->formatWord(5018, gd->getCompanyNameByID(0)));
@@ -189,6 +191,7 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     openWest();
     ASSERT_TRUE(n("Win_FactoryAutoProduction_District").getVisible());
     EXPECT_FALSE(n("Window_District_FactoryMod_CarSelector").getVisible());
+    EXPECT_FALSE(n("Panel_District_FactorViewDetails").getVisible());
     EXPECT_FALSE(n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit_District"), word(5026));
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueRestricted_District"), word(5024));
