@@ -593,6 +593,15 @@ void WorldMapScreen::openBranchCarSelector() {
         menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
         clearBranchCarDetails(false);
         refreshBranchCarSelector();
+        // The two priorities start at the middle of their five steps.
+        for (const char* name : {"Combo_ModBranch_SellFor_ShippingPri", "Combo_ModBranch_SellFor_SellPri"}) {
+            auto& combo = need<gui::ComboBox>(w, name);
+            if (combo.getNumberOfItems() == 0)
+                for (int word : {32627, 501, 32628, 503, 32629})
+                    menu::forwardListItemWheel(
+                        *combo.createTextItem(s_.getWord(word), s_.getFontName(1, 12), menu::dropDownTextColour()));
+            combo.selectItem(2);
+        }
         menu::showWindow(w, false);
         s_.fitTextToWidget(&w);
         if (core_->mainTutorialAt(206)) core_->continueMainTutorial(true);

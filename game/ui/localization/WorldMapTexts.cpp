@@ -201,6 +201,8 @@ const TextRow kWorldMapTexts[] = {
     text("Button_ModBranch_SellFor_SellPriceDistrictDecrease", 32401),
     text("Label_ModBranch_SetShippingDistance_District", 2835),
     text("Label_ModBranch_SetShippingDistrict_District", 32205),
+    text("Label_ModBranch_SellFor_ShippingPri", 32625),
+    text("Label_ModBranch_SellFor_SellPri", 32626),
     text("Label_ModBranch_SetShippingDistance_Local", 2836),
     text("Label_ModBranch_SetShippingDistance_Global", 2837),
     text("Label_ModBranch_SellFor_SellPrice_District", 32204),

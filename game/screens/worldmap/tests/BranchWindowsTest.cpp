@@ -1231,3 +1231,21 @@ TEST_F(BranchWindowsTest, DecliningTheDealerOfferBuysNothing) {
     EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 10);
     EXPECT_EQ(number("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'Dealership Grants'"), 0);
 }
+
+TEST_F(BranchWindowsTest, ThePrioritiesOfTheSelectorStartAtTheMiddleOfFiveSteps) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    for (int visit = 1; visit <= 2; ++visit) {
+        press("Button_Branch_DistributeSelector");
+        ASSERT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
+        for (const char* name : {"Combo_ModBranch_SellFor_ShippingPri", "Combo_ModBranch_SellFor_SellPri"}) {
+            auto& combo = n<gui::ComboBox>(name);
+            ASSERT_EQ(combo.getNumberOfItems(), 5u) << name;
+            ASSERT_NE(combo.getSelectedItem(), nullptr) << name;
+            EXPECT_EQ(combo.getSelectedItem()->getIndex(), 2) << name << ", visit " << visit;
+            EXPECT_EQ(dynamic_cast<gui::TextUser*>(combo.getSelectedItem())->getText(), fake->words.at(32628)) << name;
+            combo.selectItem(0);
+        }
+        n("Window_BranchMod_CarSelector").hide();
+    }
+}
