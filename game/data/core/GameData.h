@@ -692,10 +692,11 @@ public:
     std::map<int, std::pair<float, float>> getCityCoordinateMap();
 
     // The automatic production limits of one of the player's factories, or the limits its
-    // selected factories share (marque limit -1: none found, -2: they differ).
+    // selected factories share (marque limit -1: none found, -2: they differ; modelsDiffer,
+    // when given, tells lists that differ from no limit anywhere).
     std::vector<CarInfoStruct> getFactoryModelLimitsForEditing(int factoryId, int& marqueLimit, int& regionRestriction);
     std::vector<CarInfoStruct> getFactoryModelLimitsForEditing(std::vector<int> factoryIds, int& marqueLimit,
-                                                               int& regionRestriction);
+                                                               int& regionRestriction, bool* modelsDiffer = nullptr);
     // Stores a factory's limits and removes the lines they no longer allow; false (nothing
     // changed) when the store failed.
     bool setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
@@ -2250,7 +2251,7 @@ private:
     void readGameOptions();
     bool applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();
-    std::vector<CarInfoStruct> modelLimitRecords(const std::string& modelLimitText);
+    std::vector<CarInfoStruct> modelLimitRecords(const std::vector<int>& carIds);
     // The decisions random events put to the player.
     void lobbyingEvent();
     void vehicleLawsuitEvent();

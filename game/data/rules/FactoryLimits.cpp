@@ -1,5 +1,6 @@
 // What the automatic production manager may build in each of the player's factories: the
 // marque limit, the allowed models and the company's region setting.
+#include <optional>
 #include <sstream>
 #include <unordered_set>
 
@@ -27,9 +28,9 @@ std::vector<int> modelIds(const std::string& text) {
 
 }  // namespace
 
-std::vector<CarInfoStruct> GameData::modelLimitRecords(const std::string& text) {
+std::vector<CarInfoStruct> GameData::modelLimitRecords(const std::vector<int>& ids) {
     std::vector<CarInfoStruct> cars;
-    for (int id : modelIds(text)) {
+    for (int id : ids) {
         CarInfoStruct car;
         reteiveEntireCarData(id, car);
         cars.push_back(car);
@@ -53,39 +54,42 @@ std::vector<CarInfoStruct> GameData::getFactoryModelLimitsForEditing(int factory
             marqueLimit = st.GetColumnInt(1);
         }
         st.FreeQuery();
-        cars = modelLimitRecords(models);
+        cars = modelLimitRecords(modelIds(models));
     });
     return cars;
 }
 
 std::vector<CarInfoStruct> GameData::getFactoryModelLimitsForEditing(std::vector<int> factoryIds, int& marqueLimit,
-                                                                     int& regionRestriction) {
+                                                                     int& regionRestriction, bool* modelsDiffer) {
     std::vector<CarInfoStruct> cars;
     marqueLimit = -1;
     regionRestriction = 0;
+    bool differ = false;
     guarded("getFactoryModelLimitsForEditing", [&] {
         auto& st = *statement_;
         regionRestriction = static_cast<int>(readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", 0));
-        std::string common = "-1";  // -1: nothing read yet, -2: the factories differ
+        // Lists are compared by the cars they name, however their text was written.
+        std::optional<std::vector<int>> common;
         for (int factory : factoryIds) {
             st.Prepare("SELECT APMarqueLimit, APModelLimit FROM FactoryInfo WHERE Company_ID = 0 AND Factory_ID = ?");
             st.BindInt(1, factory);
             if (st.FetchRow()) {
                 int marque = st.GetColumnInt(0);
-                std::string models = st.GetColumnString(1);
+                std::vector<int> models = modelIds(st.GetColumnString(1));
                 if (marqueLimit == -1)
                     marqueLimit = marque;
                 else if (marqueLimit != -2 && marqueLimit != marque)
                     marqueLimit = -2;
-                if (common == "-1")
-                    common = models;
-                else if (common != "-2" && common != models)
-                    common = "-2";
+                if (!common)
+                    common = std::move(models);
+                else if (*common != models)
+                    differ = true;
             }
             st.FreeQuery();
         }
-        if (common != "-1" && common != "-2") cars = modelLimitRecords(common);
+        if (common && !differ) cars = modelLimitRecords(*common);
     });
+    if (modelsDiffer) *modelsDiffer = differ;
     return cars;
 }
 

@@ -161,18 +161,10 @@ void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, con
         setCaptions(true);
         setText(s, need(sh, n.marqueRestricted), s.getWord(5024));
         int marque = -1, region = 0;
-        std::vector<CarInfoStruct> shared = d.getFactoryModelLimitsForEditing(factoryIds, marque, region);
         // An empty shared list is either no model limit anywhere or model lists that differ:
         // only the second is said to differ.
-        districtModelsDiffer_ = false;
-        std::vector<int> first;
-        for (size_t i = 0; i < factoryIds.size(); ++i) {
-            int m = 0, r = 0;
-            std::vector<int> ids;
-            for (const CarInfoStruct& car : d.getFactoryModelLimitsForEditing(factoryIds[i], m, r)) ids.push_back(car.Car_ID);
-            if (i == 0) first = ids;
-            else if (ids != first) districtModelsDiffer_ = true;
-        }
+        std::vector<CarInfoStruct> shared =
+            d.getFactoryModelLimitsForEditing(factoryIds, marque, region, &districtModelsDiffer_);
         if (marque == -2) setText(s, need(sh, n.marqueLabel), s.getWord(5026), 10);
         const auto designs = d.listALLCars(0, true, DesignListOrder::Newest);
         district_.reset({designs.begin(), designs.end()}, std::move(shared));

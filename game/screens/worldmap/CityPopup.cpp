@@ -54,6 +54,7 @@ bool WorldMapScreen::hoverCounts(const gui::Widget* underPointer) {
     if (!sheet_) return false;
     if (cityPopupAllowed() && passesToMap(underPointer)) return pointerOverMap_;
     guiGuarded([&] { need(*sheet_, "Window_CityPopup").hide(); });
+    hoveredCity_.reset();
     return false;
 }
 
@@ -62,6 +63,13 @@ void WorldMapScreen::hoverCity(const std::string& cityId, float x, float y) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         auto& popup = need<gui::Window>(sh, "Window_CityPopup");
+        // The pointer still over the same city (or the bare map): the popup only follows it,
+        // rather than reading the city again on every move.
+        if (hoveredCity_ == cityId) {
+            if (!cityId.empty() && popup.getVisible()) popup.setPosition(x, y);
+            return;
+        }
+        hoveredCity_ = cityId;
         gui::Widget& state = need(sh, "Label_UpperPannel_StateName");
         if (cityId.empty()) {
             menu::setFittedText(s_, state, s_.getWord(kIdleStateName));

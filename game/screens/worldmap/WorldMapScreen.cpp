@@ -87,6 +87,7 @@ void WorldMapScreen::enter() {
     nextState_.clear();
     countdown_ = 0;
     pointerOverMap_ = true;
+    hoveredCity_.reset();
     gameMenuOpen_ = quickSaveRequested_ = saveAsRequested_ = saveAndQuitRequested_ = saveFrameWaited_ = false;
     settingBars_ = false;
     estimateMinLines_ = 0;

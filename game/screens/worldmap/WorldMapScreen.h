@@ -7,6 +7,7 @@
 // (WorldMapState) gives it the markers through MarkerView; tests give it a recording view.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -320,6 +321,8 @@ private:
     std::string nextState_;
     int countdown_ = 0;
     bool pointerOverMap_ = true;
+    // The city the popup was last filled for ("" the bare map); unset once the popup was put away.
+    std::optional<std::string> hoveredCity_;
     bool gameMenuOpen_ = false;
     bool quickSaveRequested_ = false, saveAsRequested_ = false, saveAndQuitRequested_ = false;
     bool saveFrameWaited_ = false;

@@ -179,7 +179,6 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     auto count = [&](const std::string& sql) { return data->readInt64(sql, {}, -1); };
     std::string city;
     float cityX = 0, cityY = 0;
-    // The branch window of the country that holds the picked city.
     // The country of the test's city chosen in the district selection.
     auto openCountry = [&] {
         if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
@@ -348,14 +347,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              return true;
          }},
         {"the district of the factory's country", [&] {
-             if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
-             auto* countries = dynamic_cast<gui::ComboBox*>(widget("Combo_DistrictSelection_Country"));
-             if (!countries || countries->getNumberOfItems() < 2) return false;
-             for (int i = 1; i < static_cast<int>(countries->getNumberOfItems()); ++i) {
-                 countries->selectItem(i);
-                 const auto& cities = worldMap->screen()->districtCities();
-                 if (std::find(cities.begin(), cities.end(), city) != cities.end()) break;
-             }
+             if (!openCountry()) return false;
              if (!visible(mapSheet(), "Window_DistrictInfo_BranchFactoryList"))
                  click(mapSheet(), "Button_DistrictInfo_Factory_Expand");
              if (!visible(mapSheet(), "Window_DistrictInfo_BranchFactoryList")) return false;

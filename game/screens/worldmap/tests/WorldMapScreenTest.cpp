@@ -1083,6 +1083,12 @@ TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsT
     screen->hoverCity("", 50, 60);
     EXPECT_FALSE(n("Window_CityPopup").getVisible());
     EXPECT_EQ(textOf("Label_UpperPannel_StateName"), fake->words.at(27013));
+    // Moving over the same city, the popup follows the pointer with the same figures.
+    screen->hoverCity("1", 10, 10);
+    screen->hoverCity("1", 20, 30);
+    EXPECT_EQ(n("Window_CityPopup").getPosition().x, 20);
+    EXPECT_EQ(n("Window_CityPopup").getPosition().y, 30);
+    EXPECT_EQ(textOf("Label_Popup_FactoriesLines"), "Factory: 3 of 5 lines in production");
 }
 
 TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsItOnlyWithoutFacilityWindows) {
