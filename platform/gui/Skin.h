@@ -1,5 +1,5 @@
 #pragma once
-// The skins the widgets name ("default", "transparent", "Webbrowser", "QuestionBox"),
+// The skins the widgets name ("default", "transparent", "Webbrowser", "QuestionBox", "Note"),
 // authored here as colour palettes that the painter draws frames and fills from. An
 // unknown skin name is drawn as "default".
 #include <string>

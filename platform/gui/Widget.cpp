@@ -296,6 +296,7 @@ void Widget::applyDesc(const WidgetDesc& desc) {
     enabled_ = desc.enabled;
     opacity_ = desc.opacity;
     skin_ = desc.skin;
+    pointerPasses_ = desc.pointerPasses;
 }
 
 void Widget::describe(WidgetDesc& desc) const {
@@ -306,10 +307,11 @@ void Widget::describe(WidgetDesc& desc) const {
     desc.visible = visible_;
     desc.enabled = enabled_;
     desc.opacity = opacity_;
+    desc.pointerPasses = pointerPasses_;
 }
 
 Widget* Widget::hitTest(const Point& screenPoint) {
-    if (!visible_) return nullptr;
+    if (!visible_ || pointerPasses_) return nullptr;
     Rect screen = getScreenRect();
     if (!screen.contains(screenPoint)) return nullptr;
     for (auto it = components_.rbegin(); it != components_.rend(); ++it) {

@@ -107,6 +107,10 @@ public:
     void setRelativeOpacity(float opacity);
     float getEffectiveOpacity() const;
     const std::string& getSkinTypeName() const { return skin_; }
+    // Whether the pointer passes through the widget and its children to what lies below
+    // (a layer of decorations over other windows).
+    bool getPointerPasses() const { return pointerPasses_; }
+    void setPointerPasses(bool passes) { pointerPasses_ = passes; }
     void setSkinType(const std::string& skin);
     // Whether the widget takes typed keys when it is the keyboard listener.
     virtual bool getConsumeKeyboardEvents() const { return false; }
@@ -176,6 +180,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     float opacity_ = 1;
+    bool pointerPasses_ = false;
     bool component_ = false;  // placed in the owner's own rectangle, not its client area
     std::string skin_ = "default";
     std::map<int, std::vector<EventHandler>> widgetHandlers_;

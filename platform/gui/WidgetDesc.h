@@ -22,6 +22,7 @@ struct WidgetDesc {
     bool visible = true;
     bool enabled = true;
     float opacity = 1;
+    bool pointerPasses = false;  // the pointer goes through to what lies below
 
     // Text users (labels, buttons, boxes, list rows, combo boxes).
     std::vector<TextSegment> text;
@@ -34,6 +35,7 @@ struct WidgetDesc {
 
     // Images and buttons.
     std::string image;
+    float imageBorder = 0;  // images: edges kept unscaled this wide (a frame stretched over a widget)
 
     // Windows.
     bool titleBar = true;

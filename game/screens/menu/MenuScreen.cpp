@@ -441,27 +441,7 @@ void MenuScreen::keyReleased(int key) {
         s_.saveCustomGUILayout(1, sheet_.get(), false);
 }
 
-void MenuScreen::escapeRule() {
-    gui::Sheet& sh = *sheet_;
-    gui::Window* candidate = nullptr;
-    auto windows = sh.getWindows();
-    for (auto it = windows.rbegin(); it != windows.rend() && !candidate; ++it)
-        if ((*it)->getVisible() && (*it)->getTitleBar() && (*it)->getTitleBarVisible()) candidate = *it;
-    gui::Window* focus = sh.getWindowInFocus();
-    if (!focus) {
-        if (candidate) candidate->hide();
-    } else if (focus->getVisible() && focus->getTitleBarVisible()) {
-        focus->hide();
-        focus->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
-        gui::Window* next = nullptr;
-        for (auto it = windows.rbegin(); it != windows.rend() && !next; ++it)
-            if ((*it)->getVisible() && (*it)->getTitleBarVisible()) next = *it;
-        if (next) sh.focusWindow(next);
-    } else {
-        focus->hide();
-        if (candidate) candidate->hide();
-    }
-}
+void MenuScreen::escapeRule() { closeWindowOnEscape(*sheet_); }
 
 void MenuScreen::confirmFocusedWindow() {
     if (!sheet_) return;
