@@ -105,6 +105,7 @@ WidgetDesc readDesc(const Reader& r, const Node* node, const Cell& cell) {
     d.colour = colour(node, "colour", d.colour);
     d.wordWrap = flag(node, "wrap", d.wordWrap);
     d.wrapWidth = number(r, node, "wrapWidth", 0);
+    d.growsToText = flag(node, "grow", false);
     if (const char* v = attr(node, "valign")) {
         std::string a = v;
         d.verticalAlignment = a == "top" ? VerticalTextAlignment::Top
@@ -123,6 +124,7 @@ WidgetDesc readDesc(const Reader& r, const Node* node, const Cell& cell) {
     }
     if (const char* i = attr(node, "image")) d.image = i;
     d.imageBorder = number(r, node, "imageBorder", 0);
+    d.scrollable = flag(node, "scroll", false);
     d.titleBar = flag(node, "titleBar", true);
     d.closeButton = flag(node, "closeButton", true);
     d.titleBarHeight = number(r, node, "titleBarHeight", d.titleBarHeight);
@@ -273,6 +275,7 @@ void writeWidget(std::ostream& out, const Widget& w, int depth, bool isItem) {
         if (d.colour != ColourValue::White) a("colour", colourText(d.colour));
         if (d.wordWrap != (d.className == "TextArea")) a("wrap", d.wordWrap ? "true" : "false");
         if (d.wrapWidth > 0) a("wrapWidth", num(d.wrapWidth));
+        if (d.growsToText) a("grow", "true");
         a("valign", alignText(d.verticalAlignment));
         a("halign", alignText(d.horizontalAlignment));
         std::string font = d.font.empty() ? Root::getSingleton().getDefaultFont() : d.font;
@@ -284,6 +287,7 @@ void writeWidget(std::ostream& out, const Widget& w, int depth, bool isItem) {
     }
     if (!d.image.empty()) a("image", d.image);
     if (d.imageBorder > 0) a("imageBorder", num(d.imageBorder));
+    if (d.scrollable) a("scroll", "true");
     if (d.className == "Window") {
         if (!d.titleBar) a("titleBar", "false");
         if (!d.closeButton) a("closeButton", "false");

@@ -123,6 +123,7 @@ void Widget::setPosition(const Point& p) {
     rect_.x = p.x;
     rect_.y = p.y;
     invalidate();
+    if (parent_ && !component_) parent_->onChildGeometryChanged();
     fireWidgetEvent(WIDGET_EVENT_POSITION_CHANGED);
 }
 
@@ -133,6 +134,7 @@ void Widget::setSize(const Size& s) {
     rect_.height = clamped.height;
     onSizeChanged();
     invalidate();
+    if (parent_ && !component_) parent_->onChildGeometryChanged();
     fireWidgetEvent(WIDGET_EVENT_SIZE_CHANGED);
 }
 

@@ -162,6 +162,8 @@ public:
 protected:
     virtual void onSizeChanged() {}
     virtual void onChildrenChanged() {}
+    // A child was moved or resized.
+    virtual void onChildGeometryChanged() {}
     virtual Widget* findDescendant(const std::string& name) const;
     Widget* addComponent(std::unique_ptr<Widget> part);
     void invalidate();

@@ -15,8 +15,11 @@
 
 #include "gui/Button.h"
 #include "gui/Events.h"
+#include "gui/Fonts.h"
+#include "gui/Root.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/Panel.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
 #include "gui/Skin.h"
@@ -95,7 +98,8 @@ private:
         return false;
     }
     // Whether the player can bring the rest of a widget's text into view: a list row of a
-    // list with the scroll bar it needs, or a text under a widget that scrolls by the wheel.
+    // list with the scroll bar it needs, a text in a scrolling panel (up and down), or a
+    // text under a widget that scrolls by the wheel.
     static bool scrolls(const gui::Widget& w, bool across) {
         for (const gui::Widget* p = &w; p; p = p->getParent()) {
             if (auto* list = dynamic_cast<const gui::List*>(p)) {
@@ -103,35 +107,83 @@ private:
                                              : static_cast<gui::ScrollBar*>(list->getVScrollBar());
                 return bar && bar->getVisible();
             }
+            if (auto* panel = dynamic_cast<const gui::Panel*>(p); panel && panel->getScrollable() && !across) return true;
             if (p != &w && p->hasWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_WHEEL)) return true;
         }
         return false;
     }
     void checkFit(const gui::TextUser& t, const std::string& stage) {
-        // Typed text follows the caret; a hidden combo box shows its text only when opened.
+        // Typed text follows the caret.
         if (dynamic_cast<const gui::TextBox*>(&t)) return;
+        // The branch's competition list of one city never scrolls sideways, by design: its
+        // rows are read in the district's list, which does.
+        for (const gui::Widget* p = t.getParent(); p; p = p->getParent())
+            if (p->getName() == "List_BS_CarSelection_Competition") return;
         const gui::TextLayout& layout = t.getTextLayout();
-        // The text's place as far as its containers show it (a list clips its rows, a
-        // window its labels).
-        const gui::Rect own = t.getTextRect(), screen = t.getScreenRect();
-        gui::Rect area(screen.x + own.x, screen.y + own.y, own.width, own.height);
-        for (const gui::Widget* p = t.getParent(); p; p = p->getParent()) {
+        // One line may be a little taller than its place: only the blank above and below
+        // the letters is cut. More lines must all fit.
+        const float lineSlack = layout.lines.size() > 1 ? 2.0f : std::max(2.0f, layout.height * 0.3f);
+        // The place's extent from the text place's left edge: lo to hi across, its height down.
+        auto cut = [&](float lo, float hi, float height, bool& across) {
+            across = !inkFits(t, lo, hi);
+            return across || layout.height > height + lineSlack;
+        };
+        auto report = [&](bool across, const gui::Rect& place) {
+            note(stage, t.getName() + ": \"" + shortText(t) + "\" is " +
+                            std::to_string(int(across ? layout.width : layout.height)) + " px " +
+                            (across ? "wide" : "high") + " in a place of " +
+                            std::to_string(int(across ? place.width : place.height)));
+        };
+        // Drawn within its widget: the margins beside the text's place are drawn too.
+        // Cut by its own widget: only a list row can be scrolled to its end.
+        const gui::Rect own = t.getTextRect();
+        const bool row = dynamic_cast<const gui::ListItem*>(&t) != nullptr;
+        bool across = false;
+        if (cut(-own.x, t.getWidth() - own.x, own.height, across)) {
+            if (!row || !scrolls(t, across)) report(across, own);
+            return;
+        }
+        // Cut by the containers that show it (a list clips its rows, a panel its labels); a
+        // window resting half off the screen (a side panel that slides out) is not cut.
+        const gui::Rect screen = t.getScreenRect();
+        gui::Rect area = screen;
+        for (const gui::Widget* p = t.getParent(); p && p->getParent(); p = p->getParent()) {
             const gui::Rect ps = p->getScreenRect(), pc = p->getClientRect();
             area = area.intersect(gui::Rect(ps.x + pc.x, ps.y + pc.y, pc.width, pc.height));
         }
-        // Scrolled out of its list's view: seen when scrolled back.
+        // Scrolled out of its container's view: seen when scrolled back.
         if (area.empty()) return;
-        const bool wide = layout.width > area.width + 1;
-        // One line may be a little taller than its widget: only the blank above and below
-        // the letters is cut. More lines must all fit.
-        const float lineSlack = layout.lines.size() > 1 ? 2.0f : std::max(2.0f, layout.height * 0.3f);
-        const bool tall = layout.height > area.height + lineSlack;
-        if (wide && !scrolls(t, true))
-            note(stage, t.getName() + ": \"" + shortText(t) + "\" is " + std::to_string(int(layout.width)) +
-                            " px wide in a place of " + std::to_string(int(area.width)));
-        else if (tall && !scrolls(t, false))
-            note(stage, t.getName() + ": \"" + shortText(t) + "\" is " + std::to_string(int(layout.height)) +
-                            " px high in a place of " + std::to_string(int(area.height)));
+        const float placeX = screen.x + own.x;
+        const float height = std::min(own.height, area.bottom() - (screen.y + own.y));
+        if (cut(area.x - placeX, area.right() - placeX, height, across) && !scrolls(t, across)) report(across, area);
+    }
+    // Whether every line's letters, placed in the text's place as the painter places them,
+    // lie between lo and hi (measured from the place's left edge): a line's advance past its
+    // last letter may be cut, its ink may not.
+    static bool inkFits(const gui::TextUser& t, float lo, float hi) {
+        const float width = t.getTextRect().width;
+        gui::Fonts& fonts = gui::Root::getSingleton().getFonts();
+        for (const gui::TextLine& line : t.getTextLayout().lines) {
+            if (line.runs.empty()) continue;
+            float offset = 0;
+            if (t.getHorizontalTextAlignment() == gui::HorizontalTextAlignment::Center) offset = (width - line.width) / 2;
+            if (t.getHorizontalTextAlignment() == gui::HorizontalTextAlignment::Right) offset = width - line.width;
+            offset = std::floor(offset);
+            float left = line.width, right = 0;
+            for (const gui::TextRun& run : line.runs) {
+                float pen = run.x;
+                for (char32_t c : run.text) {
+                    const gui::GlyphBitmap& g = fonts.getGlyph(run.font, c);
+                    if (g.width > 0) {
+                        left = std::min(left, pen + g.left);
+                        right = std::max(right, pen + g.left + g.width);
+                    }
+                    pen += g.advance;
+                }
+            }
+            if (right > left && (offset + left < lo - 0.5f || offset + right > hi + 0.5f)) return false;
+        }
+        return true;
     }
     void checkContrast(const gui::TextUser& t, const std::string& stage) {
         gui::ColourValue back;

@@ -68,6 +68,10 @@ void showWindow(gui::Window& w, bool centre) {
     else w.bringToFront();
 }
 
+void growToText(gui::Widget& text, float minHeight) {
+    if (auto* t = dynamic_cast<gui::TextUser*>(&text)) text.setHeight(std::max(minHeight, t->getTextHeight() + 4));
+}
+
 bool closeWindowOnEscape(gui::Sheet& sheet) {
     auto titled = [](gui::Window* w) { return w->getVisible() && w->getTitleBar() && w->getTitleBarVisible(); };
     // From the front to the back.

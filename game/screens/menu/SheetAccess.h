@@ -47,6 +47,9 @@ inline gui::ColourValue lightRedText() { return gui::ColourValue(1, 0.7f, 0.7f, 
 // The same, then fitted to the widget.
 void setFittedText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,
                    const gui::ColourValue& colour = gui::ColourValue::White);
+// Makes a wrapped text as tall as its lines (never below minHeight), so the scrolling panel
+// that holds it lets the player reach every line.
+void growToText(gui::Widget& text, float minHeight);
 // A window's title in the normal font of size 14, white.
 void setTitle(ScreenServices& s, gui::Window& w, const std::string& text);
 // Shows a window, centres it unless the screen keeps a custom layout, and raises it with

@@ -1003,7 +1003,8 @@ void OfficeScreen::openEndTurnWindow() {
     auto& w = need<gui::Window>(*sheet_, "Window_EndTurnMenu");
     w.center();
     w.show();
-    need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), gui::ColourValue::Black);
+    // Light on the dark box, as every box's text.
+    need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), menu::dropDownTextColour());
     if (tutorials_) tutorials_->endTurnOpened();
     w.bringToFront();
 }

@@ -272,6 +272,7 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
             endAsked = false;
             click(sh, "Button_UpperPanel_EndTurn");
         } else if (!endAsked) {
+            scanTexts(sh, "end-turn window");
             endAsked = click(sh, "Button_EndTurn_Yes");
         }
         return false;
@@ -284,8 +285,10 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
             officeChecked = false;
             officeFrames = 0;
             if (endTurn->screen() && endTurn->screen()->month() && endTurn->screen()->month()->stepCounter == 7 &&
-                monthEnds == 0)
+                monthEnds == 0) {
+                scanTexts(endTurn->screen()->sheet(), "month end");
                 screenshot("FirstYears_MonthEnd.png");
+            }
             return false;
         }
         if (host->listener != office || !office->screen()->officeReady()) return false;
