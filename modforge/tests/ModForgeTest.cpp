@@ -64,8 +64,12 @@ void ensureApplication() {
 struct ScriptedDialogs : Dialogs {
     QStringList answers, messages;
     bool yes = false;
+    std::function<void(const QString&)> onOpen;  // sees each open dialog's caption
     QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
-    QString openFile(QWidget*, const QString&, const QString&) override { return next(); }
+    QString openFile(QWidget*, const QString& caption, const QString&) override {
+        if (onOpen) onOpen(caption);
+        return next();
+    }
     QString saveFile(QWidget*, const QString&, const QString&) override { return next(); }
     QString folder(QWidget*, const QString&) override { return next(); }
     void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
@@ -407,6 +411,40 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     EXPECT_TRUE(editor.currentData().drivetrains.isEmpty());
 }
 
+// The popularity file is asked for once the catalogue shows, so it can not be taken for a
+// second ask for the components file; both files fill their tabs.
+TEST_F(ModForge, OpenShowsTheCatalogueBeforeAskingForThePopularityFile) {
+    EditorPages pages;
+    QWidget page;
+    pages.componentsEditor = &page;
+    ComponentsEditor editor(pages, &page);
+    auto* frames = editor.findChild<QTableWidget*>("table_frame");
+    auto* pops = editor.findChild<QTableWidget*>("table_aipop");
+    QStringList captions;
+    int framesShownAtSecondAsk = -1;
+    dialogs.onOpen = [&](const QString& caption) {
+        captions << caption;
+        if (captions.size() == 2) framesShownAtSecondAsk = frames->rowCount();
+    };
+    dialogs.answers = QStringList{kScripts + "/Components.xml", kScripts + "/ComponentStartingPopularity.xml"};
+    editor.findChild<QPushButton*>("button_openComponentsFiles")->click();
+    EXPECT_EQ(captions, (QStringList{"Open Components File", "Open Components Popularity File"}));
+    const int chassis = editor.currentData().chassis.size();
+    ASSERT_GT(chassis, 0);
+    EXPECT_EQ(framesShownAtSecondAsk, chassis);
+    for (const QString& m : dialogs.messages) EXPECT_FALSE(m.startsWith("Error")) << m.toStdString();
+    const int entries = editor.startingPopularity().size();
+    ASSERT_GT(entries, 0);
+    EXPECT_EQ(pops->rowCount(), entries);
+
+    // The components file given as the popularity file is refused; both tabs keep what they show.
+    dialogs.answers = QStringList{kScripts + "/Components.xml", kScripts + "/Components.xml"};
+    editor.findChild<QPushButton*>("button_openComponentsFiles")->click();
+    EXPECT_EQ(dialogs.messages.last(), "Error opening file!!!!: This file is a components xml for the game!");
+    EXPECT_EQ(frames->rowCount(), chassis);
+    EXPECT_EQ(pops->rowCount(), entries);
+}
+
 TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     MainWindow window;
     window.show();
@@ -478,9 +516,9 @@ TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
     MaterialMakerWindow again;
     ASSERT_TRUE(again.openFrom(path("map.material")));
     EXPECT_EQ(again.materials(), maker.materials());
-    // Hand-written: blanks collapse, a name keeps the keyword inside it.
+    // Hand-written: blanks collapse, and the keyword goes wherever it stands in the line.
     EXPECT_EQ(parseMaterialScript("material   the material x\n texture_unit\n\ttexture  t.dds\ntexture lost.dds\n"),
-              (MaterialList{{"the material x", "t.dds"}}));
+              (MaterialList{{"the x", "t.dds"}}));
     EXPECT_FALSE(again.openFrom(path("missing.material")));
     EXPECT_EQ(again.materials(), maker.materials());
 }

@@ -1435,12 +1435,20 @@ void ComponentsEditor::on_button_openComponentsFiles_clicked() {
     const QString file = Dialogs::current().openFile(this, QStringLiteral("Open Components File"),
                                                      QStringLiteral("XML Files (*.xml)"));
     if (file.isEmpty()) return;
+    // The catalogue fills its tabs before the second question, so the author sees that the
+    // components file was taken and that the popularity file is asked for next.
+    openComponentsFile(file);
     const QString pops = Dialogs::current().openFile(this, QStringLiteral("Open Components Popularity File"),
                                                      QStringLiteral("XML Files (*.xml)"));
-    openFiles(file, pops);
+    if (!pops.isEmpty()) openStartingPopsFile(pops);
 }
 
 bool ComponentsEditor::openFiles(const QString& file, const QString& popsFile) {
+    if (!openComponentsFile(file)) return false;
+    return popsFile.isEmpty() || openStartingPopsFile(popsFile);
+}
+
+bool ComponentsEditor::openComponentsFile(const QString& file) {
     ComponentsModel model(file);
     if (!model.isLoaded()) {
         Dialogs::current().critical(pages.componentsEditor, model.problem().title, model.problem().text);
@@ -1452,6 +1460,8 @@ bool ComponentsEditor::openFiles(const QString& file, const QString& popsFile) {
     for (const InductionComponent& c : data.inductions) inductionNames->addItem(c.name);
     for (const GearsComponent& c : data.gears) gearNames->addItem(c.name);
     for (auto& tab : tabs) tab->refill();
+    refillAiPopTable();
+    dirty = false;
     // Two components sharing a selector ID share their popularity and turn events in the game.
     QMap<int, int> uses;
     auto count = [&](const auto& list) {
@@ -1467,18 +1477,18 @@ bool ComponentsEditor::openFiles(const QString& file, const QString& popsFile) {
         Dialogs::current().information(
             this, QStringLiteral("Shared Selector IDs"),
             QStringLiteral("These selector IDs are used by more than one component: %1").arg(shared.join(", ")));
-    bool ok = true;
-    if (!popsFile.isEmpty()) {
-        if (model.loadStartingPops(popsFile)) {
-            startingPops = model.getStartingPops();
-        } else {
-            Dialogs::current().critical(pages.componentsEditor, model.problem().title, model.problem().text);
-            ok = false;
-        }
+    return true;
+}
+
+bool ComponentsEditor::openStartingPopsFile(const QString& file) {
+    ComponentsModel model;
+    if (!model.loadStartingPops(file)) {
+        Dialogs::current().critical(pages.componentsEditor, model.problem().title, model.problem().text);
+        return false;
     }
+    startingPops = model.getStartingPops();
     refillAiPopTable();
-    dirty = false;
-    return ok;
+    return true;
 }
 
 void ComponentsEditor::on_button_saveComponentsFiles_clicked() {
