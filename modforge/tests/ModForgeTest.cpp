@@ -637,6 +637,28 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
     EXPECT_EQ(components[1].text, "Gearbox-Super-12002");  // not flagged
     EXPECT_EQ(components[1].selectionIndex, 9);
 
+    // Popularity entries show their names by the selector's rule; a click picks the selector
+    // item of that text, and an entry whose component is gone is removed through its row.
+    write(path("pops.xml"), "<StartingPops><year y=\"1930\"><comp selectionIndex=\"3\" name=\"Frames-12001\" "
+                            "aiPopFuel=\"0.5\"/><comp selectionIndex=\"77\" name=\"Gone-5\"/></year></StartingPops>");
+    ASSERT_TRUE(editor.openStartingPopsFile(path("pops.xml")));
+    auto* pops = editor.findChild<QTableWidget*>("table_aipop");
+    auto rowOf = [&](int id) {
+        for (int r = 0; r < pops->rowCount(); ++r)
+            if (pops->item(r, 2)->text().toInt() == id) return r;
+        return -1;
+    };
+    EXPECT_EQ(pops->item(rowOf(3), 1)->text(), "Frames-Vee");
+    selector->setCurrentIndex(1);
+    emit pops->cellClicked(rowOf(3), 0);
+    EXPECT_EQ(selector->currentText(), "Frames-Vee");
+    EXPECT_DOUBLE_EQ(editor.findChild<QDoubleSpinBox*>("spinBox_aipop_fuel")->value(), 0.5);
+    pops->selectRow(rowOf(77));
+    emit pops->cellClicked(rowOf(77), 0);
+    EXPECT_EQ(selector->currentIndex(), -1);
+    editor.findChild<QPushButton*>("button_aipop_remove")->click();
+    EXPECT_EQ(editor.startingPopularity().keys(), QStringList{"1930-3"});
+
     editor.usePictureFolder(path("pics"));
     auto* pictures = editor.findChild<QComboBox*>("comboBox_gearbox_picture");
     ASSERT_EQ(pictures->count(), 2);

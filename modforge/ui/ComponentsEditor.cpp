@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1174,7 +1175,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
             self->form->addWidget(new QLabel(QStringLiteral("Model Folder:"), holder), 0, 0);
             self->form->addLayout(row, 0, 1);
             connect(pick, &QToolButton::clicked, this, [this, self, folder] {
-                QString dir = Dialogs::current().folder(this, QStringLiteral("Select Accessory Model Folder"));
+                QString dir = Dialogs::current().folder(this, QStringLiteral("Select Accessories Model Folder"));
                 if (dir.isEmpty()) return;
                 auto* models = self->template widget<QComboBox>("comboBox_Accessory_model");
                 models->clear();
@@ -1287,25 +1288,23 @@ void ComponentsEditor::rebuildSelectorIds() {
     for (const CarType& t : data.carTypes) selectorIds.insert(t.selectionIndex, QStringLiteral("CarTypes-") + t.type);
 }
 
+QString ComponentsEditor::shownSelectorText(const QString& text) const {
+    if (!localization) return text;
+    // The first part that is a word id above 10000 becomes its word, after the part before it.
+    QString before;
+    for (const QString& part : text.split(QLatin1Char('-'))) {
+        bool number = false;
+        const int id = part.toInt(&number);
+        if (number && id > 10000) return before + QLatin1Char('-') + localization->getWord(id);
+        before = part;
+    }
+    return text;
+}
+
 void ComponentsEditor::refillAiPopSelector() {
     aiPopSelector->clear();
-    for (auto it = selectorIds.cbegin(); it != selectorIds.cend(); ++it) {
-        QString shown = it.value();
-        if (localization) {
-            const QStringList parts = it.value().split(QLatin1Char('-'));
-            QString before;
-            for (const QString& part : parts) {
-                bool number = false;
-                const int id = part.toInt(&number);
-                if (number && id > 10000) {
-                    shown = before + QLatin1Char('-') + localization->getWord(id);
-                    break;
-                }
-                before = part;
-            }
-        }
-        aiPopSelector->addItem(shown, it.key());
-    }
+    for (auto it = selectorIds.cbegin(); it != selectorIds.cend(); ++it)
+        aiPopSelector->addItem(shownSelectorText(it.value()), it.key());
 }
 
 void ComponentsEditor::refillAiPopTable() {
@@ -1318,7 +1317,7 @@ void ComponentsEditor::refillAiPopTable() {
         auto* year = new QTableWidgetItem;
         year->setData(Qt::DisplayRole, p.year);
         aiPopTable->setItem(row, 0, year);
-        aiPopTable->setItem(row, 1, new QTableWidgetItem(p.name));
+        aiPopTable->setItem(row, 1, new QTableWidgetItem(shownSelectorText(p.name)));
         auto* id = new QTableWidgetItem;
         id->setData(Qt::DisplayRole, p.selectionIndex);
         aiPopTable->setItem(row, 2, id);
@@ -1340,7 +1339,14 @@ void ComponentsEditor::refillAll() {
 
 QString ComponentsEditor::aiPopFormKey() const {
     const int year = findChild<QSpinBox*>(QStringLiteral("spinBox_aipop_year"))->value();
+    if (aiPopSelector->currentIndex() < 0) return QString::number(year) + QLatin1Char('-');
     return startingPopKey(year, aiPopSelector->currentData().toInt());
+}
+
+QString ComponentsEditor::aiPopRowKey(int row) const {
+    QTableWidgetItem* year = aiPopTable->item(row, 0);
+    QTableWidgetItem* id = aiPopTable->item(row, 2);
+    return year && id ? year->text() + QLatin1Char('-') + id->text() : QString();
 }
 
 void ComponentsEditor::on_button_aipop_add_clicked() {
@@ -1368,16 +1374,19 @@ void ComponentsEditor::on_button_aipop_add_clicked() {
 }
 
 void ComponentsEditor::on_button_aipop_remove_clicked() {
-    // Removes exactly the entry the form names.
-    if (startingPops.remove(aiPopFormKey()) > 0) dirty = true;
+    int removed = startingPops.remove(aiPopFormKey());
+    // An entry whose component is gone has no selector item: the selected rows name it.
+    if (removed == 0) {
+        QSet<QString> keys;
+        for (QTableWidgetItem* cell : aiPopTable->selectedItems()) keys.insert(aiPopRowKey(cell->row()));
+        for (const QString& key : keys) removed += startingPops.remove(key);
+    }
+    if (removed > 0) dirty = true;
     refillAiPopTable();
 }
 
 void ComponentsEditor::on_table_aipop_cellClicked(int row, int) {
-    QTableWidgetItem* year = aiPopTable->item(row, 0);
-    QTableWidgetItem* id = aiPopTable->item(row, 2);
-    if (!year || !id) return;
-    const QString key = year->text() + QLatin1Char('-') + id->text();
+    const QString key = aiPopRowKey(row);
     if (!startingPops.contains(key)) return;
     const AIStartingPop& p = startingPops[key];
     findChild<QSpinBox*>(QStringLiteral("spinBox_aipop_year"))->setValue(p.year);
@@ -1387,8 +1396,8 @@ void ComponentsEditor::on_table_aipop_cellClicked(int row, int) {
     set("spinBox_aipop_luxury", p.aiPopLuxury);
     set("spinBox_aipop_costs", p.aiPopCosts);
     set("spinBox_aipop_ovrpop", p.popindex);
-    const int index = aiPopSelector->findData(p.selectionIndex);
-    aiPopSelector->setCurrentIndex(index);
+    aiPopSelector->setCurrentIndex(
+        aiPopSelector->findText(shownSelectorText(p.name), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void ComponentsEditor::sectionDoubleClickedSlot(int index) { aiPopTable->sortByColumn(index, Qt::AscendingOrder); }

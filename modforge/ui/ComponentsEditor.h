@@ -73,6 +73,9 @@ private:
     void loadData(const ComponentsData& data);
     QWidget* buildAiPopTab();
     QString aiPopFormKey() const;
+    QString aiPopRowKey(int row) const;
+    // A selector text or popularity entry name as shown: a word id in it becomes its word.
+    QString shownSelectorText(const QString& text) const;
     // After a removal: tells the author which records still name the removed one.
     void reportDanglingNames(const QString& kind, const QString& name, int selectionIndex);
 
