@@ -106,6 +106,9 @@ protected:
     QTemporaryDir temp;
 };
 
+// A click on a row of the city table, as the city editor hears it.
+void clickCityRow(QTableWidget* table, int row) { emit table->clicked(table->model()->index(row, 0)); }
+
 // The catalogue tables as the game wrote them, one text per row.
 std::vector<std::string> catalogueRows(std::function<std::vector<std::string>(const std::string&)> column) {
     std::vector<std::string> out;
@@ -858,9 +861,9 @@ TEST_F(GameReader, CityEditorSavesWhatTheGamesCityReaderLoads) {
 
         // Edit the second city through the form and save again.
         auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
-        emit table->cellClicked(1, 0);
+        clickCityRow(table, 1);
         editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("4321987654");
-        editor.findChild<QSpinBox*>("SpinBox_CE_Government")->setValue(-2);
+        editor.findChild<QSpinBox*>("SpinBox_CE_GovernmentConflict")->setValue(-2);
         editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
         ASSERT_TRUE(editor.saveCityScript(saved));
         CityScriptModel reopened(saved);
@@ -937,7 +940,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
         CityEntry c;
         c.id = id, c.name = QStringLiteral("City %1 & \"Co\"").arg(id), c.population = 5000000000LL + id;
         c.skill = 250, c.government = 4, c.region = 9, c.longitude = -122.4194, c.popGrowth = 0.00001;
-        c.flagFile = "flag.dds";
+        c.flagFile = "flag.dds", c.picture = "city.dds", c.nation = "Freeland", c.perCapita = 1200, c.wage = 100;
         list.insert(id, c);
     }
     const QString file = path("Cities.xml");
@@ -952,7 +955,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
 
     // Showing and storing a city whose values lie beyond the boxes keeps them.
     auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
-    emit table->cellClicked(0, 0);
+    clickCityRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
     const CityEntry kept = editor.getCityList().value(1);
     EXPECT_EQ(kept.skill, 250);
@@ -971,7 +974,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_TRUE(dialogs.messages.last().contains("Line: 1")) << dialogs.messages.last().toStdString();
 
     // A hostile flag name is refused when the city is stored and when a list is written.
-    emit table->cellClicked(1, 0);
+    clickCityRow(table, 1);
     editor.findChild<QLineEdit*>("LineEdit_CE_Flag")->setText("../../outside.dds");
     editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
     EXPECT_TRUE(dialogs.messages.last().contains("plain file name")) << dialogs.messages.last().toStdString();
@@ -994,16 +997,135 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_EQ(read(file), before);
 
     // Removing a city before the last one warns that later ids move; "no" keeps it.
-    emit table->cellClicked(0, 0);
+    clickCityRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
     EXPECT_TRUE(dialogs.messages.last().contains("Rival head offices"));
     EXPECT_EQ(editor.getCityList().size(), 3);
     dialogs.yes = true;
-    emit table->cellClicked(0, 0);
+    clickCityRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
     ASSERT_EQ(editor.getCityList().size(), 2);
     EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
     EXPECT_EQ(editor.getCityList().value(1).name, opened.value(2).name);
+}
+
+// The form, the table and the pickers: what a click shows, what storing checks and
+// where removing leaves the author.
+TEST_F(ModForge, CityEditorFormTableAndPickersFollowTheList) {
+    CityList list;
+    const char* names[] = {"Ostrava", "Brno", "Plzen"};
+    for (int id = 1; id <= 3; ++id) {
+        CityEntry c;
+        c.id = id, c.name = names[id - 1], c.nation = id == 3 ? "Bohemia" : "Moravia", c.population = 1000 * id;
+        c.perCapita = 500 + id, c.wage = 40, c.government = id - 2, c.flagFile = "f.dds", c.picture = "p.dds";
+        list.insert(id, c);
+    }
+    ASSERT_TRUE(writeCityScript(path("Cities.xml"), list, nullptr));
+    CityEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openCityScript(path("Cities.xml")));
+    auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
+    ASSERT_EQ(table->columnCount(), 6);
+    ASSERT_EQ(table->rowCount(), 3);
+    QStringList row;
+    for (int c = 0; c < 6; ++c) row << table->item(2, c)->text();
+    EXPECT_EQ(row, (QStringList{"3", "Plzen", "Bohemia", "3000", "503", "1"}));
+    auto* countries = editor.findChild<QComboBox*>("DropDown_CE_ExistingCountries");
+    auto* nation = editor.findChild<QLineEdit*>("LineEdit_CE_CityCountry");
+    EXPECT_EQ(countries->count(), 3);  // the empty item, then each country once
+    EXPECT_EQ(countries->currentText(), "Moravia");  // row 0 is shown after the load
+    countries->setCurrentIndex(countries->findText("Bohemia"));
+    EXPECT_EQ(nation->text(), "Bohemia");
+
+    // A per capita income gives the average wage of a month.
+    auto* perCapita = editor.findChild<QLineEdit*>("LineEdit_CE_PerCapita");
+    perCapita->setText("23");
+    emit perCapita->editingFinished();
+    EXPECT_EQ(editor.findChild<QLineEdit*>("LineEdit_CE_AvgWages")->text(), "1");
+
+    // Storing checks the form; each case breaks one field of a city that passes.
+    auto* store = editor.findChild<QPushButton*>("Button_CE_SaveCityChange");
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"LineEdit_CE_CityName", "", "City Name must not be blank!"},
+        {"LineEdit_CE_CityCountry", "", "Country Name must not be blank!"},
+        {"LineEdit_CE_Population", "12abc", "Population must be greater than 0!"},
+        {"LineEdit_CE_PerCapita", "0", "Per Capita must be greater than 0!"},
+        {"LineEdit_CE_AvgWages", "-5", "Average Wages must be greater than 0!"},
+        {"LineEdit_CE_Flag", "flag.DDS", "Flag file must be in dds format,and the file name must have .dds extension!"},
+        {"LineEdit_CE_Heading", "", "Heading file must not be blank!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.field);
+        clickCityRow(table, 0);
+        editor.findChild<QLineEdit*>(k.field)->setText(k.text);
+        store->click();
+        EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Error!: ") + k.message);
+    }
+    EXPECT_EQ(editor.getCityList().keys(), list.keys());
+    EXPECT_EQ(editor.getCityList().value(1).population, 1000);
+
+    // The same id and name replace the city without a question.
+    clickCityRow(table, 0);
+    editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("777");
+    const int shown = dialogs.messages.size();
+    store->click();
+    EXPECT_EQ(dialogs.messages.size(), shown);
+    EXPECT_EQ(editor.getCityList().value(1).population, 777);
+
+    // Removing city 2 shows the city that now holds id 2; removing the last one leaves the
+    // id field at the next free id.
+    auto* id = editor.findChild<QSpinBox*>("SpinBox_CE_CityID");
+    auto* name = editor.findChild<QLineEdit*>("LineEdit_CE_CityName");
+    clickCityRow(table, 1);
+    dialogs.yes = true;
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
+    EXPECT_EQ(id->value(), 2);
+    EXPECT_EQ(name->text(), "Plzen");
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_EQ(editor.getCityList().keys(), QList<int>{1});
+    EXPECT_EQ(id->value(), 2);
+    EXPECT_EQ(name->text(), "Plzen");
+}
+
+// A later year's script adds the cities the list lacks and takes over a city that moved.
+TEST_F(ModForge, CityEditorTakesNewAndMovedCitiesFromTheLaterScript) {
+    CityEntry a;
+    a.id = 1, a.name = "Ostrava", a.nation = "Moravia", a.population = 1000000, a.perCapita = 100, a.manuBase = 10;
+    a.latitude = 10.0;
+    CityEntry b = a;
+    b.id = 2, b.name = "Brno";
+    ASSERT_TRUE(writeCityScript(path("Cities2000.xml"), CityList{{1, a}, {2, b}}, nullptr));
+    CityEntry a2 = a, b2 = b, c2 = a;
+    a2.population = 1210000;
+    b2.latitude = 10.002;  // moved by more than a thousandth of a degree
+    c2.id = 3, c2.name = "Plzen";
+    ASSERT_TRUE(writeCityScript(path("Cities2002.xml"), CityList{{1, a2}, {2, b2}, {3, c2}}, nullptr));
+    CityEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openCityScript(path("Cities2000.xml")));
+    auto* listYear = editor.findChild<QSpinBox*>("SpinBox_CE_CityListYear");
+    listYear->setValue(2000);
+    emit listYear->editingFinished();
+    editor.findChild<QSpinBox*>("SpinBox_CE_InterpolateYear")->setValue(2002);
+    ASSERT_TRUE(editor.openInterpolationSource(path("Cities2002.xml")));
+    const CityList cities = editor.getCityList();
+    ASSERT_EQ(cities.keys(), (QList<int>{1, 2, 3}));
+    EXPECT_DOUBLE_EQ(cities.value(1).popGrowth, 1.1);  // 1.21 ^ (1/2)
+    EXPECT_EQ(cities.value(2).population, -1);
+    EXPECT_DOUBLE_EQ(cities.value(2).latitude, 10.002);
+    EXPECT_EQ(cities.value(3).name, "Plzen");
+
+    // The form follows the population typed for the city it shows.
+    clickCityRow(editor.findChild<QTableWidget*>("Table_CE_CitiesInList"), 0);
+    auto* population = editor.findChild<QLineEdit*>("LineEdit_CE_Population");
+    population->setText("302500");  // 1210000 / 302500 = 4, so 2 a year
+    emit population->textEdited(population->text());
+    EXPECT_DOUBLE_EQ(editor.findChild<QDoubleSpinBox*>("SpinBox_CE_PopulationGrowth")->value(), 2.0);
+    EXPECT_DOUBLE_EQ(editor.getCityList().value(1).popGrowth, 1.1);
 }
 
 TEST_F(ModForge, CityEditorPageShowsOurWorld) {
@@ -1012,7 +1134,7 @@ TEST_F(ModForge, CityEditorPageShowsOurWorld) {
     window.findChild<QPushButton*>("Button_CityEditor")->click();
     EXPECT_EQ(window.topPage(), window.editorPages().cityEditor);
     ASSERT_TRUE(window.cityEditor()->openCityScript(kWorldScripts + "/Cities1950.xml"));
-    emit window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList")->cellClicked(2, 0);
+    clickCityRow(window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList"), 2);
     screenshot(&window, "city_editor");
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -70,6 +71,9 @@ struct ScriptedDialogs : Dialogs {
         return replies.isEmpty() ? false : replies.takeFirst();
     }
 };
+
+// A click on a row of the city table, as the city editor hears it.
+void clickCityRow(QTableWidget* table, int row) { emit table->clicked(table->model()->index(row, 0)); }
 
 QByteArray fileBytes(const QString& file) {
     QFile f(file);
@@ -425,7 +429,7 @@ W* child(QWidget* w, const char* name) {
     EXPECT_TRUE(found) << name;
     return found;
 }
-void click(QWidget* w, const char* name) { child<QPushButton>(w, name)->click(); }
+void click(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
 QStringList column(QTableWidget* t, int c) {
     QStringList out;
     for (int r = 0; r < t->rowCount(); ++r) out << (t->item(r, c) ? t->item(r, c)->text() : QStringLiteral("-"));
@@ -709,18 +713,20 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
 
     // A new city may not take a listed city's name.
     auto* table = child<QTableWidget>(e, "Table_CE_CitiesInList");
-    emit table->cellClicked(0, 0);
+    clickCityRow(table, 0);
     click(e, "Button_CE_NewCloneCity");
+    EXPECT_TRUE(child<QLineEdit>(e, "LineEdit_CE_CityName")->text().isEmpty());
+    child<QLineEdit>(e, "LineEdit_CE_CityName")->setText(list.value(2).name);
     click(e, "Button_CE_SaveCityChange");
     EXPECT_TRUE(dialogs.messages.last().contains("City Name must be unique!"));
     EXPECT_EQ(e->getCityList().size(), list.size());
 
     // Insert a clone of city 3 as city 3: "no" to overwriting, "yes" to inserting.
-    emit table->cellClicked(2, 0);
+    clickCityRow(table, 2);
     click(e, "Button_CE_NewCloneCity");
     child<QSpinBox>(e, "SpinBox_CE_CityID")->setValue(3);
     child<QLineEdit>(e, "LineEdit_CE_CityName")->setText("Newtown");
-    dialogs.replies = {false, true};
+    dialogs.replies = {false};
     click(e, "Button_CE_SaveCityChange");
     ASSERT_EQ(e->getCityList().size(), list.size() + 1);
     EXPECT_EQ(e->getCityList().value(3).name, "Newtown");
@@ -753,12 +759,12 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
     // Removing the new city again warns about the rivals whose head office it is.
     AICompanyList linked = e->linkedAIScripts().value(rivals);
     const int hq = linked.first().HQ;
-    emit table->cellClicked(hq - 1, 0);
+    clickCityRow(table, hq - 1);
     dialogs.replies = {false};
     click(e, "Button_CE_RemoveSelectedCity");
     EXPECT_TRUE(dialogs.messages.last().contains(linked.first().Name)) << dialogs.messages.last().toStdString();
     EXPECT_EQ(e->getCityList().size(), list.size() + 1);
-    emit table->cellClicked(2, 0);
+    clickCityRow(table, 2);
     dialogs.replies = {true};
     click(e, "Button_CE_RemoveSelectedCity");
     EXPECT_EQ(e->getCityList().value(3).name, list.value(3).name);
@@ -786,11 +792,11 @@ TEST_F(GameReader, CityEditorInsertionLoadsInTheGame) {
     {
         CityEditor e(EditorPages{}, nullptr);
         ASSERT_TRUE(e.openCityScript(kWorld + "/Cities1900.xml"));
-        emit child<QTableWidget>(&e, "Table_CE_CitiesInList")->cellClicked(1, 0);
+        clickCityRow(child<QTableWidget>(&e, "Table_CE_CitiesInList"), 1);
         click(&e, "Button_CE_NewCloneCity");
         child<QSpinBox>(&e, "SpinBox_CE_CityID")->setValue(2);
         child<QLineEdit>(&e, "LineEdit_CE_CityName")->setText("Newtown");
-        dialogs.replies = {false, true};
+        dialogs.replies = {false};
         click(&e, "Button_CE_SaveCityChange");
         ASSERT_TRUE(e.saveCityScript(saved));
     }

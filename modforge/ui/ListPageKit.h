@@ -2,7 +2,9 @@
 // Small pieces shared by the text and media list pages: their buttons, the save-name
 // suffix and the one way they write a file and report a failure.
 #include <QByteArray>
+#include <QDoubleSpinBox>
 #include <QPushButton>
+#include <cmath>
 #include <QSpinBox>
 #include <QString>
 
@@ -39,6 +41,18 @@ inline void show(QWidget* parent, const FileProblem& problem) {
 // Shows a stored value in a box, widening the box when the value lies beyond its range,
 // so that storing the shown value again keeps it.
 inline void showValue(QSpinBox* box, int value) {
+    if (value < box->minimum()) box->setMinimum(value);
+    if (value > box->maximum()) box->setMaximum(value);
+    box->setValue(value);
+}
+
+// The same for a real box, which also shows as many decimals (up to six) as the value needs.
+inline void showValue(QDoubleSpinBox* box, double value) {
+    for (int d = box->decimals(); d < 6; ++d) {
+        const double scale = std::pow(10.0, d);
+        if (std::abs(std::round(value * scale) / scale - value) < 1e-12) break;
+        box->setDecimals(d + 1);
+    }
     if (value < box->minimum()) box->setMinimum(value);
     if (value > box->maximum()) box->setMaximum(value);
     box->setValue(value);
