@@ -106,8 +106,11 @@ protected:
     QTemporaryDir temp;
 };
 
-// A click on a row of the city table, as the city editor hears it.
-void clickCityRow(QTableWidget* table, int row) { emit table->clicked(table->model()->index(row, 0)); }
+// A click on a row of a list table, as the city and AI editors hear it.
+void clickRow(QTableWidget* table, int row) {
+    table->selectRow(row);
+    emit table->clicked(table->model()->index(row, 0));
+}
 
 // The catalogue tables as the game wrote them, one text per row.
 std::vector<std::string> catalogueRows(std::function<std::vector<std::string>(const std::string&)> column) {
@@ -861,7 +864,7 @@ TEST_F(GameReader, CityEditorSavesWhatTheGamesCityReaderLoads) {
 
         // Edit the second city through the form and save again.
         auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
-        clickCityRow(table, 1);
+        clickRow(table, 1);
         editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("4321987654");
         editor.findChild<QSpinBox*>("SpinBox_CE_GovernmentConflict")->setValue(-2);
         editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
@@ -955,7 +958,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
 
     // Showing and storing a city whose values lie beyond the boxes keeps them.
     auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
-    clickCityRow(table, 0);
+    clickRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
     const CityEntry kept = editor.getCityList().value(1);
     EXPECT_EQ(kept.skill, 250);
@@ -974,7 +977,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_TRUE(dialogs.messages.last().contains("Line: 1")) << dialogs.messages.last().toStdString();
 
     // A hostile flag name is refused when the city is stored and when a list is written.
-    clickCityRow(table, 1);
+    clickRow(table, 1);
     editor.findChild<QLineEdit*>("LineEdit_CE_Flag")->setText("../../outside.dds");
     editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
     EXPECT_TRUE(dialogs.messages.last().contains("plain file name")) << dialogs.messages.last().toStdString();
@@ -997,12 +1000,12 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_EQ(read(file), before);
 
     // Removing a city before the last one warns that later ids move; "no" keeps it.
-    clickCityRow(table, 0);
+    clickRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
     EXPECT_TRUE(dialogs.messages.last().contains("Rival head offices"));
     EXPECT_EQ(editor.getCityList().size(), 3);
     dialogs.yes = true;
-    clickCityRow(table, 0);
+    clickRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
     ASSERT_EQ(editor.getCityList().size(), 2);
     EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
@@ -1060,7 +1063,7 @@ TEST_F(ModForge, CityEditorFormTableAndPickersFollowTheList) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.field);
-        clickCityRow(table, 0);
+        clickRow(table, 0);
         editor.findChild<QLineEdit*>(k.field)->setText(k.text);
         store->click();
         EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Error!: ") + k.message);
@@ -1069,7 +1072,7 @@ TEST_F(ModForge, CityEditorFormTableAndPickersFollowTheList) {
     EXPECT_EQ(editor.getCityList().value(1).population, 1000);
 
     // The same id and name replace the city without a question.
-    clickCityRow(table, 0);
+    clickRow(table, 0);
     editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("777");
     const int shown = dialogs.messages.size();
     store->click();
@@ -1080,7 +1083,7 @@ TEST_F(ModForge, CityEditorFormTableAndPickersFollowTheList) {
     // id field at the next free id.
     auto* id = editor.findChild<QSpinBox*>("SpinBox_CE_CityID");
     auto* name = editor.findChild<QLineEdit*>("LineEdit_CE_CityName");
-    clickCityRow(table, 1);
+    clickRow(table, 1);
     dialogs.yes = true;
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
     EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
@@ -1120,7 +1123,7 @@ TEST_F(ModForge, CityEditorTakesNewAndMovedCitiesFromTheLaterScript) {
     EXPECT_EQ(cities.value(3).name, "Plzen");
 
     // The form follows the population typed for the city it shows.
-    clickCityRow(editor.findChild<QTableWidget*>("Table_CE_CitiesInList"), 0);
+    clickRow(editor.findChild<QTableWidget*>("Table_CE_CitiesInList"), 0);
     auto* population = editor.findChild<QLineEdit*>("LineEdit_CE_Population");
     population->setText("302500");  // 1210000 / 302500 = 4, so 2 a year
     emit population->textEdited(population->text());
@@ -1134,7 +1137,7 @@ TEST_F(ModForge, CityEditorPageShowsOurWorld) {
     window.findChild<QPushButton*>("Button_CityEditor")->click();
     EXPECT_EQ(window.topPage(), window.editorPages().cityEditor);
     ASSERT_TRUE(window.cityEditor()->openCityScript(kWorldScripts + "/Cities1950.xml"));
-    clickCityRow(window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList"), 2);
+    clickRow(window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList"), 2);
     screenshot(&window, "city_editor");
 }
 
@@ -1202,13 +1205,13 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
     ASSERT_TRUE(editor.openAIScript(original));
     const AICompanyList opened = editor.getCompanyList();
     ASSERT_GT(opened.size(), 5);
-    auto* table = editor.findChild<QTableWidget*>("Table_AI_Companies");
+    auto* table = editor.findChild<QTableWidget*>("table_AICompanyList");
     auto click = [&](const char* name) { editor.findChild<QPushButton*>(name)->click(); };
 
     // Every company shown and stored again is unchanged: the saved file is the model's own.
     for (int row = 0; row < table->rowCount(); ++row) {
-        emit table->cellClicked(row, 0);
-        click("Button_AI_SaveCompany");
+        clickRow(table, row);
+        click("button_SaveAINode");
     }
     const QString saved = path("Rivals.xml"), direct = path("Direct.xml");
     ASSERT_TRUE(editor.saveAIScript(saved));
@@ -1222,17 +1225,17 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
     wide[1].Founded = 1750;
     ASSERT_TRUE(writeAIScript(direct, wide, nullptr));
     ASSERT_TRUE(editor.openAIScript(direct));
-    emit table->cellClicked(0, 0);
-    click("Button_AI_SaveCompany");
+    clickRow(table, 0);
+    click("button_SaveAINode");
     EXPECT_EQ(editor.getCompanyList().value(1).skills[0], 150);
     EXPECT_EQ(editor.getCompanyList().value(1).behaviour[0], 12.5);
     EXPECT_EQ(editor.getCompanyList().value(1).Founded, 1750);
 
     // An edit through the form reaches the file.
-    emit table->cellClicked(1, 0);
-    editor.findChild<QSpinBox*>("SpinBox_AI_HQ")->setValue(12);
-    editor.findChild<QLineEdit*>("LineEdit_AI_Loans")->setText("7000000000");
-    click("Button_AI_SaveCompany");
+    clickRow(table, 1);
+    editor.findChild<QSpinBox*>("spin_HQID")->setValue(12);
+    editor.findChild<QLineEdit*>("line_ExistingLoans")->setText("7000000000");
+    click("button_SaveAINode");
     ASSERT_TRUE(editor.saveAIScript(saved));
     const AICompanyList reread = AIScriptModel(saved).getCompanies();
     EXPECT_EQ(reread.value(2).HQ, 12);
@@ -1240,8 +1243,8 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
     EXPECT_EQ(reread.value(2).Name, opened.value(2).Name);
 
     // A new company takes the next free id, never one in use.
-    click("Button_AI_NewCompany");
-    EXPECT_EQ(editor.findChild<QSpinBox*>("SpinBox_AI_ID")->value(), opened.lastKey() + 1);
+    click("button_NewAICompany");
+    EXPECT_EQ(editor.findChild<QLabel*>("Label_AIID")->text(), QString::number(opened.lastKey() + 1));
 
     // Failures: unreadable files, a hostile logo, a save that can not be written.
     write(path("other.xml"), "<CreateCityDB/>");
@@ -1250,9 +1253,9 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
         EXPECT_EQ(editor.getCompanyList().size(), opened.size());
     }
     EXPECT_TRUE(dialogs.messages.last().contains("AI Script is malformed."));
-    emit table->cellClicked(0, 0);
-    editor.findChild<QLineEdit*>("LineEdit_AI_Logo")->setText("../logo.dds");
-    click("Button_AI_SaveCompany");
+    clickRow(table, 0);
+    editor.findChild<QLineEdit*>("line_AILogo")->setText("../logo.dds");
+    click("button_SaveAINode");
     EXPECT_TRUE(dialogs.messages.last().contains("plain file name"));
     EXPECT_EQ(editor.getCompanyList().value(1).Logo, opened.value(1).Logo);
     dialogs.messages.clear();
@@ -1267,7 +1270,7 @@ TEST_F(ModForge, AIEditorPageShowsOurRivals) {
     window.findChild<QPushButton*>("Button_AIEditor")->click();
     EXPECT_EQ(window.topPage(), window.editorPages().aiEditor);
     ASSERT_TRUE(window.aiEditor()->openAIScript(kScripts + "/VeltranoWorldRivals.xml"));
-    emit window.aiEditor()->findChild<QTableWidget*>("Table_AI_Companies")->cellClicked(2, 0);
+    clickRow(window.aiEditor()->findChild<QTableWidget*>("table_AICompanyList"), 2);
     screenshot(&window, "ai_editor");
 }
 
