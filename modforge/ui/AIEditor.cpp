@@ -26,30 +26,11 @@
 
 namespace {
 
+using listpage::heading;
+using listpage::named;
+using listpage::rule;
+
 const char* const kSelfOwned = "Self Owned";
-
-template <class T>
-T* named(T* widget, const char* object) {
-    widget->setObjectName(QLatin1String(object));
-    return widget;
-}
-
-QLabel* heading(QWidget* parent, const char* object, const char* text, int points, bool bold) {
-    auto* l = named(new QLabel(QString::fromLatin1(text), parent), object);
-    QFont f = l->font();
-    f.setPointSize(points);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-QFrame* rule(QWidget* parent, const char* object) {
-    auto* f = named(new QFrame(parent), object);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    return f;
-}
 
 QToolButton* finder(QWidget* parent, const char* object) {
     auto* b = named(new QToolButton(parent), object);

@@ -28,13 +28,11 @@
 
 namespace {
 
-const char* const kSourcePrompt = "Select a later year City Script to interpolate data with.";
+using listpage::heading;
+using listpage::named;
+using listpage::rule;
 
-template <class T>
-T* named(T* widget, const char* object) {
-    widget->setObjectName(QLatin1String(object));
-    return widget;
-}
+const char* const kSourcePrompt = "Select a later year City Script to interpolate data with.";
 
 QSpinBox* intBox(QWidget* parent, const char* object, int min, int max, int value) {
     auto* b = named(new QSpinBox(parent), object);
@@ -57,23 +55,6 @@ QLineEdit* line(QWidget* parent, const char* object, const QString& pattern = QS
     auto* e = named(new QLineEdit(parent), object);
     if (!pattern.isEmpty()) e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
     return e;
-}
-
-QLabel* title(QWidget* parent, const char* object, const char* text, int points, bool bold) {
-    auto* l = named(new QLabel(QString::fromLatin1(text), parent), object);
-    QFont f = l->font();
-    f.setPointSize(points);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-QFrame* rule(QWidget* parent, const char* object, bool vertical = false) {
-    auto* f = named(new QFrame(parent), object);
-    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    return f;
 }
 
 QHBoxLayout* pair(QWidget* a, QWidget* b) {
@@ -108,7 +89,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     auto* nav = named(new QVBoxLayout, "verticalLayout_6");
     nav->addWidget(listpage::button(this, "Button_CE_ReturnToPrevious", QStringLiteral("Return to Previous Editor/Menu"), 50));
     nav->addWidget(rule(this, "line_5"));
-    nav->addWidget(title(this, "label_32", "Editors", 15, false));
+    nav->addWidget(heading(this, "label_32", "Editors", 15, false));
     nav->addWidget(rule(this, "line_6"));
     nav->addWidget(listpage::button(this, "Button_CE_MapEditor", QStringLiteral("Map Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_CE_TurnEventsEditor", QStringLiteral("Turn Events Editor"), 50));
@@ -119,7 +100,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     // The city form; it scrolls rather than squeezes when the window is short.
     auto* formHolder = new QWidget(this);
     auto* formColumn = named(new QVBoxLayout(formHolder), "verticalLayout_2");
-    formColumn->addWidget(title(formHolder, "label_26", "City Information", 12, true));
+    formColumn->addWidget(heading(formHolder, "label_26", "City Information", 12, true));
     formColumn->addWidget(rule(formHolder, "line_2"));
     auto* form = named(new QFormLayout, "formLayout");
     QWidget* h = formHolder;
@@ -224,7 +205,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     {
         auto* tab = named(new QWidget(tabs), "tab_3");
         auto* v = named(new QVBoxLayout(tab), "verticalLayout_8");
-        v->addWidget(title(tab, "label_31", "Current Cities", 12, true));
+        v->addWidget(heading(tab, "label_31", "Current Cities", 12, true));
         v->addWidget(rule(tab, "line_4"));
         table = named(new QTableWidget(0, 6, tab), "Table_CE_CitiesInList");
         table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Country"),
@@ -250,7 +231,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
         auto* v = named(new QVBoxLayout(tab), "verticalLayout_7");
         auto* f = named(new QFormLayout, "formLayout_2");
         f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        f->addRow(title(tab, "label_3", "Interpolation Values", 13, true));
+        f->addRow(heading(tab, "label_3", "Interpolation Values", 13, true));
         fileLabel = named(new QLabel(QStringLiteral("File has not been saved."), tab), "Label_CE_CurrentSaveName");
         f->addRow(named(new QLabel(QStringLiteral("Current File Name:"), tab), "label_28"), fileLabel);
         listYear = intBox(tab, "SpinBox_CE_CityListYear", 1900, 9999, 2020);
@@ -273,7 +254,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     {
         auto* tab = named(new QWidget(tabs), "tab_2");
         auto* v = named(new QVBoxLayout(tab), "verticalLayout_9");
-        v->addWidget(title(tab, "label_27", "Automatically Adjust:", 12, true));
+        v->addWidget(heading(tab, "label_27", "Automatically Adjust:", 12, true));
         v->addWidget(rule(tab, "line_8"));
         auto* turns = named(new QHBoxLayout, "horizontalLayout_9");
         adjustTurns = named(new QCheckBox(QStringLiteral("Turn Events File:"), tab), "checkBox_CE_AutoAdjustTurnEvents");

@@ -27,6 +27,7 @@
 #include "model/LocalizationModel.h"
 #include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
 
 namespace {
 
@@ -97,12 +98,6 @@ Field<T> Choice(const char* o, const char* l, int row, int T::*m, int last) {
     f.integer = m;
     for (int i = 0; i <= last; ++i) f.items << QString::number(i);
     return f;
-}
-
-int decimalsNeeded(double v) {
-    for (int d = 3; d < 6; ++d)
-        if (std::abs(std::round(v * std::pow(10, d)) / std::pow(10, d) - v) < 1e-12) return d;
-    return 6;
 }
 
 QString plainPictureProblem(const QString& picture, const char* message) {
@@ -402,25 +397,10 @@ public:
         for (const Field<T>& f : fields) {
             QWidget* w = widgets.value(QLatin1String(f.object));
             switch (f.kind) {
-                case W::Int: {
-                    auto* s = static_cast<QSpinBox*>(w);
-                    // A value from a file beyond the box's range widens the range, so
-                    // that removing and adding the record again does not change it.
-                    const int v = r.*f.integer;
-                    if (v < s->minimum()) s->setMinimum(v);
-                    if (v > s->maximum()) s->setMaximum(v);
-                    s->setValue(v);
-                    break;
-                }
-                case W::Real: {
-                    auto* s = static_cast<QDoubleSpinBox*>(w);
-                    const double v = r.*f.real;
-                    if (decimalsNeeded(v) > s->decimals()) s->setDecimals(decimalsNeeded(v));
-                    if (v < s->minimum()) s->setMinimum(v);
-                    if (v > s->maximum()) s->setMaximum(v);
-                    s->setValue(v);
-                    break;
-                }
+                // A value from a file beyond the box's range or precision widens the box, so
+                // that removing and adding the record again does not change it.
+                case W::Int: listpage::showValue(static_cast<QSpinBox*>(w), r.*f.integer); break;
+                case W::Real: listpage::showValue(static_cast<QDoubleSpinBox*>(w), r.*f.real); break;
                 case W::Line: static_cast<QLineEdit*>(w)->setText(r.*f.text); break;
                 case W::Check: static_cast<QCheckBox*>(w)->setChecked(r.*f.integer != 0); break;
                 case W::Picture:

@@ -1,8 +1,11 @@
 #pragma once
-// Small pieces shared by the text and media list pages: their buttons, the save-name
-// suffix and the one way they write a file and report a failure.
+// Small pieces shared by the tool's pages: named widgets, titles, separators and buttons,
+// the save-name suffix, the one way they write a file and report a failure, and boxes
+// that show a stored value without changing it.
 #include <QByteArray>
 #include <QDoubleSpinBox>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <cmath>
 #include <QSpinBox>
@@ -12,6 +15,32 @@
 #include "ui/Dialogs.h"
 
 namespace listpage {
+
+// Gives a new widget its object name, for the pages that look their widgets up by name.
+template <class T>
+T* named(T* widget, const char* object) {
+    widget->setObjectName(QLatin1String(object));
+    return widget;
+}
+
+// A centred title of the given size.
+inline QLabel* heading(QWidget* parent, const char* object, const char* text, int points, bool bold) {
+    auto* l = named(new QLabel(QString::fromLatin1(text), parent), object);
+    QFont f = l->font();
+    f.setPointSize(points);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+// A sunken separator line.
+inline QFrame* rule(QWidget* parent, const char* object, bool vertical = false) {
+    auto* f = named(new QFrame(parent), object);
+    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
 
 inline QPushButton* button(QWidget* parent, const char* object, const QString& caption, int minHeight = 0) {
     auto* b = new QPushButton(caption, parent);

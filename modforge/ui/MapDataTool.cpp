@@ -21,15 +21,12 @@
 #include <QVBoxLayout>
 
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
 #include "ui/MaterialMakerWindow.h"
 
 namespace {
 
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using listpage::named;
 
 QDoubleSpinBox* realBox(QWidget* parent, const char* name, double min, double max, int decimals, double step,
                         double value) {
