@@ -44,7 +44,7 @@ const RateForm kRateForms[6] = {
     {"Gas", "Tab_GasRate", "Gas", "Fuel Price Rates", "Fuel Price Rate:", "Final Gas Rate:", "Fuel Price Rate"},
     {"Buy", "Tab_BuyRate", "Buy Rate", "Buyer Rates", "Buyer Rate:", "Final Buy Rate:", "Buyer Rate "},
     {"Pension", "Tab_Pension", "Pension", "Pension Rates", "Pension Rate:", "Final Rate:", "Pension Rates"},
-    {"Stock", "Tab_Stock", "Stock", "Stock Rates", "Stock Price Rate:", "Final Stock Rate:", "Stock Market Rates"}};
+    {"Stock", "Tab_Stock", "Stock", "Stock Rates", "Stock Price Rate:", "Fina Stock Rate:", "Stock Market Rates"}};
 const QString kNoWordFile = QStringLiteral("No Localization File Loaded");
 const QString kXml = QStringLiteral("XML Files (*.xml)");
 
@@ -486,7 +486,7 @@ QWidget* TurnEventsEditor::buildCityTab() {
     form->addRow(QStringLiteral("Month:"), cityMonth);
     form->addRow(QStringLiteral("Year:"), cityYear);
     form->addRow(QStringLiteral("Defined Cities:"), pick);
-    cityNationChange = named(new QCheckBox(QStringLiteral("Nation Change"), box), QStringLiteral("Check_City_NationChange"));
+    cityNationChange = named(new QCheckBox(QStringLiteral("Nation Chanage"), box), QStringLiteral("Check_City_NationChange"));
     cityFlag = named(new QComboBox(box), QStringLiteral("Combo_City_Flag_Editable"));
     cityNation = named(new QComboBox(box), QStringLiteral("Combo_City_Nation_Editable"));
     cityFlag->setEditable(true);
@@ -518,7 +518,7 @@ QWidget* TurnEventsEditor::buildCityTab() {
                             QStringLiteral("Inf"), QStringLiteral("Manu")});
     return eventPage(box,
                      {button(nullptr, QStringLiteral("Button_City_AddEdit"), QStringLiteral("Add/Edit")),
-                      button(nullptr, QStringLiteral("Button_City_Remove"), QStringLiteral("Remove Selected"))},
+                      button(nullptr, QStringLiteral("Button_City_Remove"), QStringLiteral("Remove Remove Selected"))},
                      cityTable);
 }
 
@@ -527,7 +527,7 @@ QWidget* TurnEventsEditor::buildNewsTab() {
     auto* form = new QFormLayout(box);
     newsMonth = spin(box, QStringLiteral("Spin_News_Month"), 1, 12, 1);
     newsYear = yearInput(box, QStringLiteral("Spin_News_Year"), 1900);
-    newsLocalized = named(new QCheckBox(QStringLiteral("Enabled Localization"), box), QStringLiteral("Check_News_Locale"));
+    newsLocalized = named(new QCheckBox(QStringLiteral("Enabled Locatization"), box), QStringLiteral("Check_News_Locale"));
     newsGlow = named(new QCheckBox(QStringLiteral("Glow Newspaper"), box), QStringLiteral("Check_News_Glow"));
     newsHeadlineWord = spin(box, QStringLiteral("Spin_News_HeadlineWord"), 0, 99999, 0);
     newsBodyWord = spin(box, QStringLiteral("Spin_News_BodyWord"), 0, 99999, 0);
