@@ -11,8 +11,51 @@
 
 namespace {
 
+QDomElement part(const QDomElement& city, const char* element) { return city.firstChildElement(QLatin1String(element)); }
+
 QString attr(const QDomElement& city, const char* element, const char* attribute) {
-    return city.firstChildElement(QLatin1String(element)).attribute(QLatin1String(attribute));
+    return part(city, element).attribute(QLatin1String(attribute));
+}
+
+// Whole numbers held as reals: a value with a fraction reads as 0, as it always has; text
+// that is no number at all refuses the file.
+double wholeOrZero(const QDomElement& city, const char* element, const char* attribute) {
+    const double v = realAttribute(part(city, element), QLatin1String(attribute));
+    return v == std::trunc(v) && std::fabs(v) <= 2147483647.0 ? v : 0.0;
+}
+
+// A value given as the element's text ("REGION", "BUYRATE"); 0 when the element is absent.
+template <class T, class Convert>
+T textOf(const QDomElement& city, const char* element, const char* kind, Convert convert) {
+    const QDomElement e = part(city, element);
+    return e.isNull() ? T(0) : numberText<T>(e, QString(), e.text(), kind, convert);
+}
+
+CityEntry readCity(const QDomElement& e) {
+    CityEntry c;
+    c.id = intAttribute(part(e, "ID"), QStringLiteral("id"));
+    c.name = attr(e, "NAME", "name");
+    c.nation = attr(e, "COUNTRY", "nation");
+    c.population = wideAttribute(part(e, "POPULATION"), QStringLiteral("pop"));
+    c.popGrowth = realAttribute(part(e, "POPGROWTH"), QStringLiteral("pg"));
+    c.perCapita = intAttribute(part(e, "CAPITA"), QStringLiteral("cap"));
+    c.ecoGrowth = realAttribute(part(e, "ECOGROWTH"), QStringLiteral("ecog"));
+    c.resources = realAttribute(part(e, "RESOURCES"), QStringLiteral("res"));
+    c.gasTax = realAttribute(part(e, "GAS"), QStringLiteral("gastax"));
+    c.infrastructure = wholeOrZero(e, "INF", "infit");
+    c.skill = wholeOrZero(e, "SKILL", "ski");
+    c.wage = intAttribute(part(e, "WAGE"), QStringLiteral("empwage"));
+    c.manuBase = wholeOrZero(e, "MNFBASE", "manub");
+    c.manuGrowth = realAttribute(part(e, "MANUGROWTH"), QStringLiteral("manug"));
+    c.government = intAttribute(part(e, "GOVERN"), QStringLiteral("gov"));
+    c.taxRate = realAttribute(part(e, "TAX"), QStringLiteral("taxrate"));
+    c.flagFile = attr(e, "FLAG", "flagfile");
+    c.picture = attr(e, "PIC", "picture");
+    c.latitude = realAttribute(part(e, "CORDS"), QStringLiteral("lat"));
+    c.longitude = realAttribute(part(e, "CORDS"), QStringLiteral("long"));
+    c.region = textOf<int>(e, "REGION", "a whole number", [](const QString& t, bool* ok) { return t.toInt(ok); });
+    c.buyRate = textOf<double>(e, "BUYRATE", "a number", finiteReal);
+    return c;
 }
 
 QString real(double v) { return QString::number(v, 'g', 6); }
@@ -24,32 +67,19 @@ bool readCityScript(const QString& fileName, CityList& cities, QString* error) {
     const QDomElement root = openScriptRoot(fileName, doc, "CreateCityDB", QStringLiteral("City Script is malformed."), error);
     if (root.isNull()) return false;
     CityList read;
-    for (QDomElement e = root.firstChildElement(QStringLiteral("City")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("City"))) {
-        CityEntry c;
-        c.id = attr(e, "ID", "id").toInt();
-        c.name = attr(e, "NAME", "name");
-        c.nation = attr(e, "COUNTRY", "nation");
-        c.population = attr(e, "POPULATION", "pop").toLongLong();
-        c.popGrowth = attr(e, "POPGROWTH", "pg").toDouble();
-        c.perCapita = attr(e, "CAPITA", "cap").toInt();
-        c.ecoGrowth = attr(e, "ECOGROWTH", "ecog").toDouble();
-        c.resources = attr(e, "RESOURCES", "res").toDouble();
-        c.gasTax = attr(e, "GAS", "gastax").toDouble();
-        c.infrastructure = attr(e, "INF", "infit").toInt();
-        c.skill = attr(e, "SKILL", "ski").toInt();
-        c.wage = attr(e, "WAGE", "empwage").toInt();
-        c.manuBase = attr(e, "MNFBASE", "manub").toInt();
-        c.manuGrowth = attr(e, "MANUGROWTH", "manug").toDouble();
-        c.government = attr(e, "GOVERN", "gov").toInt();
-        c.taxRate = attr(e, "TAX", "taxrate").toDouble();
-        c.flagFile = attr(e, "FLAG", "flagfile");
-        c.picture = attr(e, "PIC", "picture");
-        c.latitude = attr(e, "CORDS", "lat").toDouble();
-        c.longitude = attr(e, "CORDS", "long").toDouble();
-        c.region = e.firstChildElement(QStringLiteral("REGION")).text().toInt();
-        c.buyRate = e.firstChildElement(QStringLiteral("BUYRATE")).text().toDouble();
-        read.insert(c.id, c);
+    try {
+        for (QDomElement e = root.firstChildElement(QStringLiteral("City")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("City"))) {
+            const CityEntry c = readCity(e);
+            // A city the editor would refuse to save is refused when read, so it is never
+            // shown as if it were sound.
+            const QString problem = cityProblem(c);
+            if (!problem.isEmpty()) throw XmlValueError{lineProblem(e, problem)};
+            read.insert(c.id, c);
+        }
+    } catch (const XmlValueError& e) {
+        if (error) *error = QStringLiteral("City Script is malformed.\n") + e.text;
+        return false;
     }
     cities = read;
     return true;
