@@ -5,56 +5,62 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 #include <cmath>
+#include <limits>
 
 #include "model/ComponentsModel.h"
 #include "model/MapProject.h"
 
 namespace {
 
-QDomElement part(const QDomElement& city, const char* element) { return city.firstChildElement(QLatin1String(element)); }
-
-QString attr(const QDomElement& city, const char* element, const char* attribute) {
-    return part(city, element).attribute(QLatin1String(attribute));
-}
-
-// Whole numbers held as reals: a value with a fraction reads as 0, as it always has; text
-// that is no number at all refuses the file.
-double wholeOrZero(const QDomElement& city, const char* element, const char* attribute) {
-    const double v = realAttribute(part(city, element), QLatin1String(attribute));
-    return v == std::trunc(v) && std::fabs(v) <= 2147483647.0 ? v : 0.0;
-}
-
-// A value given as the element's text ("REGION", "BUYRATE"); 0 when the element is absent.
-template <class T, class Convert>
-T textOf(const QDomElement& city, const char* element, const char* kind, Convert convert) {
-    const QDomElement e = part(city, element);
-    return e.isNull() ? T(0) : numberText<T>(e, QString(), e.text(), kind, convert);
+// A whole number of type T as the editors have always read it: a number with a fraction,
+// or beyond T, reads as 0; text that is no number at all refuses the file. `name` is the
+// attribute, or empty for the element's own text; an absent value reads as 0.
+template <class T>
+T wholeOrZero(const QDomElement& e, const QString& name) {
+    if (e.isNull() || (!name.isEmpty() && !e.hasAttribute(name))) return 0;
+    const QString text = name.isEmpty() ? e.text() : e.attribute(name);
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (ok && v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max()) return T(v);
+    numberText<double>(e, name, text, "a number", finiteReal);
+    return 0;
 }
 
 CityEntry readCity(const QDomElement& e) {
+    auto part = [&e](const char* element) { return e.firstChildElement(QLatin1String(element)); };
+    auto text = [&](const char* element, const char* attribute) {
+        return part(element).attribute(QLatin1String(attribute));
+    };
+    auto whole = [&](const char* element, const char* attribute) {
+        return wholeOrZero<int>(part(element), attribute ? QLatin1String(attribute) : QString());
+    };
+    auto number = [&](const char* element, const char* attribute) {
+        return realAttribute(part(element), QLatin1String(attribute));
+    };
     CityEntry c;
-    c.id = intAttribute(part(e, "ID"), QStringLiteral("id"));
-    c.name = attr(e, "NAME", "name");
-    c.nation = attr(e, "COUNTRY", "nation");
-    c.population = wideAttribute(part(e, "POPULATION"), QStringLiteral("pop"));
-    c.popGrowth = realAttribute(part(e, "POPGROWTH"), QStringLiteral("pg"));
-    c.perCapita = intAttribute(part(e, "CAPITA"), QStringLiteral("cap"));
-    c.ecoGrowth = realAttribute(part(e, "ECOGROWTH"), QStringLiteral("ecog"));
-    c.resources = realAttribute(part(e, "RESOURCES"), QStringLiteral("res"));
-    c.gasTax = realAttribute(part(e, "GAS"), QStringLiteral("gastax"));
-    c.infrastructure = wholeOrZero(e, "INF", "infit");
-    c.skill = wholeOrZero(e, "SKILL", "ski");
-    c.wage = intAttribute(part(e, "WAGE"), QStringLiteral("empwage"));
-    c.manuBase = wholeOrZero(e, "MNFBASE", "manub");
-    c.manuGrowth = realAttribute(part(e, "MANUGROWTH"), QStringLiteral("manug"));
-    c.government = intAttribute(part(e, "GOVERN"), QStringLiteral("gov"));
-    c.taxRate = realAttribute(part(e, "TAX"), QStringLiteral("taxrate"));
-    c.flagFile = attr(e, "FLAG", "flagfile");
-    c.picture = attr(e, "PIC", "picture");
-    c.latitude = realAttribute(part(e, "CORDS"), QStringLiteral("lat"));
-    c.longitude = realAttribute(part(e, "CORDS"), QStringLiteral("long"));
-    c.region = textOf<int>(e, "REGION", "a whole number", [](const QString& t, bool* ok) { return t.toInt(ok); });
-    c.buyRate = textOf<double>(e, "BUYRATE", "a number", finiteReal);
+    c.id = whole("ID", "id");
+    c.name = text("NAME", "name");
+    c.nation = text("COUNTRY", "nation");
+    c.population = wholeOrZero<qint64>(part("POPULATION"), QStringLiteral("pop"));
+    c.popGrowth = number("POPGROWTH", "pg");
+    c.perCapita = whole("CAPITA", "cap");
+    c.ecoGrowth = number("ECOGROWTH", "ecog");
+    c.resources = number("RESOURCES", "res");
+    c.gasTax = number("GAS", "gastax");
+    c.infrastructure = whole("INF", "infit");
+    c.skill = whole("SKILL", "ski");
+    c.wage = whole("WAGE", "empwage");
+    c.manuBase = whole("MNFBASE", "manub");
+    c.manuGrowth = number("MANUGROWTH", "manug");
+    c.government = whole("GOVERN", "gov");
+    c.taxRate = number("TAX", "taxrate");
+    c.flagFile = text("FLAG", "flagfile");
+    c.picture = text("PIC", "picture");
+    c.latitude = number("CORDS", "lat");
+    c.longitude = number("CORDS", "long");
+    c.region = whole("REGION", nullptr);
+    const QDomElement buyRate = part("BUYRATE");
+    c.buyRate = buyRate.isNull() ? 0 : numberText<double>(buyRate, QString(), buyRate.text(), "a number", finiteReal);
     return c;
 }
 

@@ -67,17 +67,11 @@ T numberText(const QDomElement& e, const QString& name, const QString& text, con
     throw XmlValueError{lineProblem(e, QStringLiteral("%1 is not %2: \"%3\".").arg(where, QLatin1String(kind), text))};
 }
 
-// The attribute as a 32-bit whole number, a 64-bit one or a finite real; `missing` when it
-// is absent. Throws XmlValueError when it is there and is no such number.
+// The attribute as a 32-bit whole number or a finite real; `missing` when it is absent. Throws XmlValueError when it is there and is no such number.
 inline int intAttribute(const QDomElement& e, const QString& name, int missing = 0) {
     if (!e.hasAttribute(name)) return missing;
     return numberText<int>(e, name, e.attribute(name), "a whole number",
                            [](const QString& t, bool* ok) { return t.toInt(ok); });
-}
-inline qint64 wideAttribute(const QDomElement& e, const QString& name, qint64 missing = 0) {
-    if (!e.hasAttribute(name)) return missing;
-    return numberText<qint64>(e, name, e.attribute(name), "a whole number",
-                              [](const QString& t, bool* ok) { return t.toLongLong(ok); });
 }
 inline double finiteReal(const QString& t, bool* ok) {
     const double v = t.toDouble(ok);

@@ -948,7 +948,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
 
 // The reader refuses a city that the editor would refuse to save, and a value that is no
 // number, naming the line; the caller's list and the file stay as they were. Whole numbers
-// held as reals read a fraction as 0, and a missing BUYRATE as 0.
+// read a fraction as 0, and a missing BUYRATE reads as 0.
 TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
     auto city = [](const char* name, const char* pop, const char* cords, const char* region) {
         return QByteArray("<City><ID id=\"1\"/><NAME name=\"") + name + "\"/><COUNTRY nation=\"Ostland\"/>"
@@ -971,10 +971,11 @@ TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
     } cases[] = {
         {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
         {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
-        {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), "\"pop\" of <POPULATION> is not a whole number: \"abc\""},
+        {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), "\"pop\" of <POPULATION> is not a number: \"abc\""},
+        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
         {city("Oakton", "5000", "long=\"nan\" lat=\"1\"", "2"), "\"long\" of <CORDS> is not a number"},
         {city("Oakton", "5000", "long=\"1\" lat=\"1e999\"", "2"), "\"lat\" of <CORDS> is not a number"},
-        {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), "<REGION> is not a whole number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), "<REGION> is not a number: \"north\""},
         {city("", "5000", "long=\"1\" lat=\"1\"", "2"), "has no name"},
     };
     for (const Case& c : cases) {
