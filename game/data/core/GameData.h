@@ -2107,8 +2107,11 @@ public:
     int currentTurn = 1;
 
     bool saveOnExit = true;
-    // Why the last month's autosave failed, for the screen to show; empty when it was made.
+    // Why the last month's autosave failed, for the office to show once; empty when it was made.
     std::string lastSaveFailure;
+    // Why the last month end failed and was rolled back, for the office to show once; empty
+    // when it did not fail.
+    std::string monthEndFailure;
     // The content file that made the last new game fail, when one was refused; else empty.
     std::string refusedContentFile;
     bool deleteSaveOnExit = false;
@@ -2248,6 +2251,13 @@ private:
     std::string checkSaveIntegrity();
     // The first table or column the game needs that the open save lacks; empty when none.
     std::string checkSaveSchema();
+    // Why the open save could be read but not played (a view or trigger of its own, or a
+    // file that opens read-only), as the player's message; empty when it can be written.
+    std::string checkSaveWritable();
+    // The preview read from one database file, opened read-only unless `writable` (a copy
+    // whose journal is to be rolled back first). False when it can not be read.
+    bool readSavePreview(const std::string& path, std::string& companyName, std::vector<std::string>& lines,
+                         int& version, std::string& modName, std::string& language, bool writable = false);
     void readGameOptions();
     bool applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();

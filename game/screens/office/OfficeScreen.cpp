@@ -141,6 +141,7 @@ void OfficeScreen::enter() {
             data_.saveRepairNotice = false;
             showMessage(s_.getWord(17315), s_.getWord(17317));
         }
+        showMonthEndNotices();
     });
     // The month's summary waits on the desk once, after the last month of a run; coming back
     // from another screen does not open it again.
@@ -296,6 +297,8 @@ void OfficeScreen::createGUI() {
         for (const char* b : {"Button_PhoneMenu_HR", "Button_PhoneMenu_Government", "Button_PhoneMenu_Contracts"})
             click(b, [this](const std::string& n) { phoneMenuClicked(n); });
         click("Button_ETInfo_FewMoreTurns", [this](const std::string&) { fewMoreTurnsClicked(); });
+        for (const char* b : {"Button_MonthEndFailed_TryAgain", "Button_MonthEndFailed_Close"})
+            click(b, [this](const std::string& n) { monthEndFailedClicked(n); });
         click("Button_ETInfo_Continue", [this](const std::string&) { exitGameClicked(); });
         // Step 13: bottom panel.
         need(sh, "BottomPanel").show();
@@ -1021,6 +1024,30 @@ void OfficeScreen::endTurnClicked(const std::string& b) {
             data_.monthsToRun = months;
             requestSwitch("EndTurnState");
         }
+    });
+}
+
+void OfficeScreen::showMonthEndNotices() {
+    if (!data_.monthEndFailure.empty()) {
+        auto& w = need<gui::Window>(*sheet_, "Window_MonthEndFailed");
+        setLabel("Label_MonthEndFailed", s_.formatWord(32901, data_.monthEndFailure));
+        place(w, true);
+        s_.playSound("Error");
+        data_.monthEndFailure.clear();
+    }
+    if (!data_.lastSaveFailure.empty()) {
+        showMessage(s_.getWord(32903), s_.formatWord(32904, data_.lastSaveFailure));
+        data_.lastSaveFailure.clear();
+    }
+}
+
+void OfficeScreen::monthEndFailedClicked(const std::string& b) {
+    guiGuarded([&] {
+        need(*sheet_, "Window_MonthEndFailed").hide();
+        if (b != "Button_MonthEndFailed_TryAgain") return;
+        officeReady_ = false;
+        data_.monthsToRun = 1;
+        requestSwitch("EndTurnState");
     });
 }
 

@@ -93,6 +93,8 @@ public:
     void endTurnClicked(const std::string& button);
     void showEndOfTimeline();
     void fewMoreTurnsClicked();
+    // A month end that failed: Try again plays the month once more, Close leaves it.
+    void monthEndFailedClicked(const std::string& button);
     void exitGameClicked();
     void openReportPage(const std::string& page, int titleWord, bool monthReportsRequired);
     void reportBrowserClicked(const std::string& button);
@@ -144,6 +146,9 @@ private:
     bool cityFilter(std::string& filter) const;
     void logAction(const std::string& text);
     void runPendingSaves();
+    // On entry: why the last month end failed (with the month again offered), and an
+    // autosave that could not be written; each shown once.
+    void showMonthEndNotices();
     void saveAsNow();
     std::string saveName() const;
 

@@ -276,6 +276,10 @@ const TextRow kOfficeTexts[] = {
     text("Button_EndTurn_No", 328),
     text("Button_ETInfo_Continue", 14498),
     text("Button_ETInfo_FewMoreTurns", 12385),
+    // A month end that failed.
+    title("Window_MonthEndFailed", 32900),
+    text("Button_MonthEndFailed_TryAgain", 32902),
+    text("Button_MonthEndFailed_Close", 2701),
     // Music player.
     title("Window_MusicPlayer", 329),
     text("Button_Car_MusicPlayer_Play", 331),

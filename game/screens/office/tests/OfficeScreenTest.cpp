@@ -276,6 +276,46 @@ TEST_F(OfficeFixture, PastTheTimelineEndTurnOnlyShowsTheEndOfTimelineUntilThePla
     EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
 }
 
+// A month end that failed is told on the way back, once, with the month offered again; an
+// autosave that could not be written is told too.
+TEST_F(OfficeFixture, AFailedMonthEndIsToldWithTheMonthAgainAndAFailedAutosaveIsTold) {
+    enterOffice();
+    screen->exit();
+    gd->monthEndFailure = "step 5: no such table: Strike";
+    gd->monthsToRun = 0;
+    screen->enter();
+    ASSERT_TRUE(shown("Window_MonthEndFailed"));
+    EXPECT_EQ(screen->sheet()->getWindow("Window_MonthEndFailed")->getTitleBarText(), fake->getWord(32900));
+    EXPECT_EQ(textOf("Label_MonthEndFailed"), fake->formatWord(32901, "step 5: no such table: Strike"));
+    EXPECT_EQ(textOf("Button_MonthEndFailed_TryAgain"), fake->getWord(32902));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(gd->monthEndFailure.empty());
+    press("Button_MonthEndFailed_TryAgain");
+    EXPECT_FALSE(shown("Window_MonthEndFailed"));
+    EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
+    EXPECT_EQ(gd->monthsToRun, 1);
+
+    // Told once: coming back from another screen does not show it again; Close only closes.
+    screen->exit();
+    screen->enter();
+    EXPECT_FALSE(shown("Window_MonthEndFailed"));
+    screen->exit();
+    gd->monthEndFailure = "step 2: disk I/O error";
+    screen->enter();
+    press("Button_MonthEndFailed_Close");
+    EXPECT_FALSE(shown("Window_MonthEndFailed"));
+    EXPECT_EQ(screen->pendingStateName(), "");
+
+    screen->exit();
+    const std::string why = fake->formatWord(15342, "Autosave_Office.db", "disk full");
+    gd->lastSaveFailure = why;
+    screen->enter();
+    ASSERT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(screen->sheet()->getWindow("Win_Design_Error")->getTitleBarText(), fake->getWord(32903));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(32904, why));
+    EXPECT_TRUE(gd->lastSaveFailure.empty());
+}
+
 TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {
     enterOffice();
     const std::string file = gd->saveFolder() + "Office.db";
