@@ -43,6 +43,7 @@ void resetPerGameOptions(GameData& d) {
     d.moraleBoostLimit = 0;
     d.difficultyDivisor = 20;
     d.disableAchievements = d.disableHardAchievements = false;
+    d.fewMoreTurns = false;
 }
 
 void MenuScreen::enter() {

@@ -130,7 +130,7 @@ void OfficeScreen::enter() {
     help_ = std::make_unique<ui::OfficeHelp>(menu::screenHelpServices(s_));
     help_->setupHelpButtons(*sheet_);
     guiGuarded([&] {
-        if (officeYear_ >= 2020 && !data_.continueAfterTimeline) {
+        if (officeYear_ >= 2020 && !data_.fewMoreTurns) {
             auto& window = need<gui::Window>(*sheet_, "Window_ETInfo");
             menu::setTitle(s_, window, s_.getWord(2842));
             setLabel("Label_ETInfo", s_.getWord(2843));
@@ -511,7 +511,7 @@ void OfficeScreen::update() {
     } else if (leaveRequested_) {
         s_.popState();
         return;
-    } else if (officeReady_ && data_.monthsToRun >= 2 && !(officeYear_ >= 2020 && !data_.continueAfterTimeline)) {
+    } else if (officeReady_ && data_.monthsToRun >= 2 && !(officeYear_ >= 2020 && !data_.fewMoreTurns)) {
         --data_.monthsToRun;
         officeReady_ = false;
         s_.changeState("EndTurnState");
@@ -630,7 +630,7 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
             case kNumpadEnter: pressFocusedWindowDefaultButton(); break;
             case kEnd:
                 if (!hotkeys) break;
-                if (data_.getCurrentYear(true) >= 2020 && !data_.continueAfterTimeline) {
+                if (data_.getCurrentYear(true) >= 2020 && !data_.fewMoreTurns) {
                     showEndOfTimeline();
                 } else {
                     showMessage(s_.getWord(1809), s_.getWord(1812));
@@ -1003,7 +1003,7 @@ void OfficeScreen::openEndTurnWindow() {
 
 void OfficeScreen::endTurnClicked(const std::string& b) {
     guiGuarded([&] {
-        if (data_.getCurrentYear(true) >= 2020 && !data_.continueAfterTimeline) {
+        if (data_.getCurrentYear(true) >= 2020 && !data_.fewMoreTurns) {
             showEndOfTimeline();
             return;
         }
@@ -1033,10 +1033,24 @@ void OfficeScreen::showEndOfTimeline() {
     w.center();
 }
 
+void OfficeScreen::followBrowserHistories() {
+    if (!sheet_ || !sheet_->findWidget("Window_WebBrowser_ReportsA", false)) return;
+    guiGuarded([&] {
+        for (const auto& [report, browser] : {std::pair<const char*, int>{"ReportsA", 2}, {"ReportsB", 3}}) {
+            const std::string name = report;
+            gui::Widget* window = sheet_->findWidget("Window_WebBrowser_" + name, false);
+            if (!window || !window->getVisible()) continue;
+            need(*sheet_, "Button_WebBrowser_" + name + "_Back").setVisible(s_.canNavigate(browser, 1));
+            need(*sheet_, "Button_WebBrowser_" + name + "_Forward").setVisible(s_.canNavigate(browser, 2));
+        }
+    });
+}
+
 void OfficeScreen::fewMoreTurnsClicked() {
-    data_.continueAfterTimeline = true;
+    data_.fewMoreTurns = true;
     guiGuarded([&] { need(*sheet_, "Window_ETInfo").hide(); });
     data_.randomHistory = 1;
+    data_.updateCityDataRandom();
 }
 
 // ---- tutorials menu and help ----

@@ -680,7 +680,7 @@ void StudioScreen::keyReleased(int key) {
         case kKeyF11: keepLayout(false); break;
         case kKeyEnd: {
             const int year = data_.getCurrentYear(true);
-            switchTo(year < 1906 && !(year >= 2020 && !data_.yearFactorsFrozen) ? "EndTurnState" : "OfficeState");
+            switchTo(year < 1906 && !(year >= 2020 && !data_.fewMoreTurns) ? "EndTurnState" : "OfficeState");
             break;
         }
         default: break;

@@ -492,7 +492,7 @@ DesignWorld VehicleDesigner::world() {
     DesignWorld d;
     d.year = snap_.currentYear;
     d.month = snap_.currentMonth;
-    d.frozen = gd_.yearFactorsFrozen;
+    d.frozen = gd_.fewMoreTurns;
     d.carPriceRate = gd_.getCarPriceRate();
     d.interestRate = gd_.getGlobalInterestRate();
     d.qualityFactor = gd_.playerQualityVariance;

@@ -407,7 +407,8 @@ TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {
              s.toolYear = 1990;
          },
          2034, 1934, 1619, 77},
-        // Tooling years past 2020 take the frozen variant even with the flag clear.
+        // A game loaded past 2025 has the flag clear: tooling of 2026 on takes the frozen
+        // variant, where the year's form would divide by zero.
         {"tooling 2026", [](LineSetUp& s) { s.toolYear = 2026; }, 2034, 1934, 1619, 77},
         {"tooling 2030", [](LineSetUp& s) { s.toolYear = 2030; }, 2034, 1934, 1619, 77},
         // Speed 0: the build is the number of lines; no lines build nothing and need no staff.

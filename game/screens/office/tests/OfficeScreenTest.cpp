@@ -271,9 +271,43 @@ TEST_F(OfficeFixture, PastTheTimelineEndTurnOnlyShowsTheEndOfTimelineUntilThePla
     EXPECT_TRUE(shown("Window_ETInfo"));
     EXPECT_EQ(screen->pendingStateName(), "");
     press("Button_ETInfo_FewMoreTurns");
-    EXPECT_TRUE(gd->continueAfterTimeline);
+    EXPECT_TRUE(gd->fewMoreTurns);
+    EXPECT_FALSE(shown("Window_ETInfo"));
+    EXPECT_EQ(gd->randomHistory, 1);
     press("Button_EndTurn_Yes");
     EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
+
+    // From the next January the year factors stay those of 2020's exponents (121, 120, 29).
+    ASSERT_TRUE(gd->advanceTurn(2023, 1, "Office"));
+    EXPECT_EQ(gd->yearsSince1899(), 121);
+    EXPECT_NEAR(gd->yearFactorTo2050_0_99, 0.7467232f, 2e-7f);  // 0.99^29, not 0.99^27
+    EXPECT_NEAR(gd->yearFactor1_03, 35.51318f, 1e-5f);          // 1.03^121
+}
+
+// After each mouse release a shown report window's Back and Forward show only while its
+// browser's history goes that way; a hidden window's buttons stay as they are.
+TEST_F(OfficeFixture, TheReportWindowsBackAndForwardFollowTheHistory) {
+    enterOffice();
+    w("Window_WebBrowser_ReportsA").show();
+    w("Window_WebBrowser_ReportsB").hide();
+    const std::pair<bool, bool> histories[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [back, forward] : histories) {
+        SCOPED_TRACE(std::to_string(back) + std::to_string(forward));
+        fake->history[2] = {back, forward};
+        fake->history[3] = {!back, !forward};
+        w("Button_WebBrowser_ReportsB_Back").show();
+        w("Button_WebBrowser_ReportsB_Forward").hide();
+        screen->followBrowserHistories();
+        EXPECT_EQ(w("Button_WebBrowser_ReportsA_Back").getVisible(), back);
+        EXPECT_EQ(w("Button_WebBrowser_ReportsA_Forward").getVisible(), forward);
+        EXPECT_TRUE(w("Button_WebBrowser_ReportsB_Back").getVisible());
+        EXPECT_FALSE(w("Button_WebBrowser_ReportsB_Forward").getVisible());
+    }
+    w("Window_WebBrowser_ReportsB").show();
+    fake->history[3] = {false, true};
+    screen->followBrowserHistories();
+    EXPECT_FALSE(w("Button_WebBrowser_ReportsB_Back").getVisible());
+    EXPECT_TRUE(w("Button_WebBrowser_ReportsB_Forward").getVisible());
 }
 
 TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {
