@@ -59,16 +59,6 @@ const UpperButton kUpperButtons[] = {
     {"Button_UpperPanel_Newspaper", 11049}, {"Button_UpperPanel_Phone", 11050},  {"Button_UpperPanel_Reports", 1294},
     {"Button_UpperPanel_Door", 84},       {"Button_UpperPanel_Safe", 11053},     {"Button_UpperPanel_WorldMap", 73}};
 
-// The hot-key window's two lists, as key word and description word: the keys every game
-// screen answers, then the office's own (Ctrl opens office windows, Alt report pages).
-const std::pair<int, int> kHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054},
-                                        {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059},
-                                        {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
-const std::pair<int, int> kOfficeHotKeys[] = {
-    {14012, 14062}, {14013, 14063}, {14014, 14064}, {14015, 14065}, {14016, 14066}, {14017, 14120}, {14018, 14068},
-    {14019, 14069}, {14020, 14070}, {14021, 14071}, {14022, 14072}, {14023, 14073}, {14024, 14074}, {14025, 14075},
-    {14026, 14076}, {14027, 14077}, {14028, 14078}, {14029, 14079}, {14030, 14080}, {14031, 14081}};
-
 // Windows that leave the room free for clicks when open.
 bool letsRoomThrough(const std::string& window) { return window == "SidePanel" || window == "transparentTutorial"; }
 
@@ -218,21 +208,9 @@ void OfficeScreen::createGUI() {
         need<gui::TextBox>(sh, "TextArea_SidePanel_NotepadBody").setDefaultFont(s_.getFontName(1, 12));
         auto& saveAs = need<gui::TextBox>(sh, "TextBox_SaveGameAs");
         saveAs.setDefaultFont(s_.getFontName(1, 14));
+        s_.pumpWindowMessage();
         ui::localizeOfficeState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
         saveAs.setTextInputValidator(acceptSaveNameChar);
-        // The hot-key lists: each key padded to a field of eight blanks, then what it does.
-        {
-            const std::string mono = s_.getFontName(2, 12);
-            auto list = [&](const char* label, const auto& keys) {
-                std::string lines;
-                for (const auto& [key, what] : keys)
-                    lines += s_.padTextToWidth(s_.getWord(key), 8, mono) + s_.getWord(what) + "\n";
-                need<gui::TextUser>(sh, label).setText({gui::TextSegment(mono, gui::ColourValue::White, lines)});
-            };
-            list("Label_HotKeys", kHotKeys);
-            list("Label_HotKeys_Locals", kOfficeHotKeys);
-        }
-        s_.pumpWindowMessage();
 
         // Step 8: side panel.
         need(sh, "SidePanel").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
@@ -873,7 +851,7 @@ void OfficeScreen::openMusicPlayer() {
     auto& songs = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong");
     if (os->currentTrack() >= 0 && os->currentTrack() < static_cast<int>(songs.getNumberOfItems()))
         songs.selectItem(os->currentTrack());
-    setLabel("Label_MusicPlayerCurrent", s_.getWord(17316) + " " + os->currentMusicName());
+    setLabel("Label_MusicPlayerCurrent", s_.getWord(330) + " " + os->currentMusicName());
 }
 
 void OfficeScreen::musicPlayerEvent(const std::string& w) {
@@ -889,7 +867,7 @@ void OfficeScreen::musicPlayerEvent(const std::string& w) {
             OfficeServices* os = officeServicesOf(s_);
             if (os && !sel.empty() && sel.front()->getIndex() != os->currentTrack()) {
                 os->playTrack(sel.front()->getIndex());
-                setLabel("Label_MusicPlayerCurrent", s_.getWord(17316) + " " + os->currentMusicName());
+                setLabel("Label_MusicPlayerCurrent", s_.getWord(330) + " " + os->currentMusicName());
             }
         }
     });

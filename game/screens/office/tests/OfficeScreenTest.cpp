@@ -19,10 +19,31 @@
 
 namespace fs = std::filesystem;
 
+// Once the office is built, every row of its text table has its widget in the live sheet,
+// showing the row's word in the row's font and colour (nothing built later words it over).
+TEST_F(OfficeFixture, TheLiveSheetShowsEveryRowOfTheTextTable) {
+    enterOffice();
+    const ui::TextContext c = menu::screenTextContext(*fake, [] { return false; });
+    for (const ui::TextRow& row : ui::officeTextRows()) {
+        if (row.kind == ui::RowKind::Pump) continue;
+        SCOPED_TRACE(row.target);
+        EXPECT_FALSE(ui::rowText(c, row).empty());
+        if (row.kind == ui::RowKind::Title) {
+            EXPECT_EQ(w<gui::Window>(row.target).getTitleBarText(), ui::rowText(c, row));
+            continue;
+        }
+        gui::Widget* found = row.window ? w<gui::Window>(row.window).findWidget(row.target) : &w(row.target);
+        auto* t = dynamic_cast<gui::TextUser*>(found);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->getText(), ui::rowText(c, row));
+        ASSERT_FALSE(t->getTextSegments().empty());
+        EXPECT_EQ(t->getTextSegments().front().font, fake->getFontName(row.font.type, row.font.size, row.font.withoutOffset));
+        EXPECT_EQ(t->getTextSegments().front().colour, ui::colourOf(row.colour));
+    }
+}
+
 TEST_F(OfficeFixture, EveryWindowOpensWithItsWordsAndEveryRowHasEnglishText) {
     enterOffice();
-    for (const ui::TextRow& row : ui::officeTextRows())
-        EXPECT_FALSE(ui::rowText(menu::screenTextContext(*fake, [] { return false; }), row).empty()) << row.target;
     // Every upper panel button, the objects, menus and calculator openers, under the guard.
     for (const char* b : {"Button_UpperPanel_EndTurn", "Button_UpperPanel_Memos", "Button_UpperPanel_MegaMenu",
                           "Button_UpperPanel_Music", "Button_UpperPanel_Phone", "Button_UpperPanel_Door",
