@@ -40,7 +40,7 @@ TEST_F(WorldEconomy, YearFactorsFollowTheCalendarAndFreezeAfterTheEnd) {
     };
     for (const YearFactorCase& c : cases) {
         gd->currentYear = c.year;
-        gd->yearFactorsFrozen = c.frozen;
+        gd->fewMoreTurns = c.frozen;
         gd->computeYearFactors();
         EXPECT_EQ(gd->yearsSince1899(), c.yearsSince1899) << c.year;
         EXPECT_NEAR((*gd).*c.member, c.expected, c.expected * 2e-7) << c.year << (c.frozen ? " frozen" : "");
@@ -48,7 +48,7 @@ TEST_F(WorldEconomy, YearFactorsFollowTheCalendarAndFreezeAfterTheEnd) {
 }
 
 TEST_F(WorldEconomy, EveryFactorOf1900IsItsBaseAndTheBaseReaderReturnsTheStoredMember) {
-    gd->yearFactorsFrozen = false;
+    gd->fewMoreTurns = false;
     gd->currentYear = 1900;
     gd->computeYearFactors();
     for (float base : {0.9962f, 0.99f, 1.002f, 1.0225f, 1.035f, 1.08f, 1.1f})
