@@ -99,27 +99,32 @@ TEST_F(WorldEconomy, ScriptedRatesSkipIncompleteCitiesAndTheLaterDuplicateWins) 
 TEST_F(WorldEconomy, DrawnRatesShareTheNormalsAndAddEachRowsOwnWholeThousandths) {
     sql("UPDATE CitiesInfo SET City_POPULATION = 2000000, City_CAP = 4000");
     sql("UPDATE CitiesInfo SET City_POPULATION = 500000000 WHERE City_ID = 3");
-    gd->currentYear = 1950;
     gd->random().seed(7);
     RandomGenerator copy = gd->random();
-    const double m = copy.nextNormal(0.015, 0.005), e = copy.nextNormal(1.04, 0.005),
-                 p = copy.nextNormal(1.0125, 0.0025);
     auto six = [](double v) { return std::round(v * 1e6) / 1e6; };
-    gd->updateCityDataRandom();
-    // d = (1950 - 1880) / 20 = 3.5.
-    for (int city = 1; city <= 3; ++city) {
-        const std::string where = " FROM CitiesInfo WHERE City_ID = " + std::to_string(city);
-        const double population = city == 3 ? 1.0 : 2000000.0 / 500000000.0;  // 0.004 for the small cities
-        const double terms[3][2] = {
-            {real("SELECT City_POPGROWTH" + where) - (six(p) - population), 25},
-            {real("SELECT City_ECOGROWTH" + where) - (-0.01 + six(e) - 4000.0 / (100000.0 * 3.5)), 30},
-            {real("SELECT City_MNFGROWTH" + where) - (1.0 + 0.99 * six(m)), 50},
-        };
-        for (const auto& [term, bound] : terms) {
-            const double thousandths = term * 1000.0;
-            EXPECT_NEAR(thousandths, std::round(thousandths), 1e-6) << "city " << city;
-            EXPECT_GE(std::round(thousandths), 0) << "city " << city;
-            EXPECT_LT(std::round(thousandths), bound) << "city " << city;
+    // Many draws in three years: every whole-thousandth term stays within its own range only when the
+    // fixed parts around it are right. d = (year - 1880) / 20: 1 in 1900, 3.5 in 1950, 5 in 1980.
+    const std::pair<int, double> years[] = {{1900, 1.0}, {1950, 3.5}, {1980, 5.0}};
+    for (int round = 0; round < 60; ++round) {
+        const auto [year, d] = years[round % 3];
+        gd->currentYear = year;
+        const double m = copy.nextNormal(0.015, 0.005), e = copy.nextNormal(1.04, 0.005),
+                     p = copy.nextNormal(1.0125, 0.0025);
+        gd->updateCityDataRandom();
+        for (int city = 1; city <= 3; ++city) {
+            const std::string where = " FROM CitiesInfo WHERE City_ID = " + std::to_string(city);
+            const double population = city == 3 ? 1.0 : 2000000.0 / 500000000.0;  // 0.004 for the small cities
+            const double terms[3][2] = {
+                {real("SELECT City_POPGROWTH" + where) - (six(p) - population), 25},
+                {real("SELECT City_ECOGROWTH" + where) - (-0.01 + six(e) - 4000.0 / (100000.0 * d)), 30},
+                {real("SELECT City_MNFGROWTH" + where) - (1.0 + 0.99 * six(m)), 50},
+            };
+            for (const auto& [term, bound] : terms) {
+                const double thousandths = term * 1000.0;
+                ASSERT_NEAR(thousandths, std::round(thousandths), 1e-6) << "city " << city << " in " << year;
+                ASSERT_GE(std::round(thousandths), 0) << "city " << city << " in " << year;
+                ASSERT_LT(std::round(thousandths), bound) << "city " << city << " in " << year;
+            }
         }
     }
 }
