@@ -174,6 +174,47 @@ TEST_F(MarketShift, RegionalPopularityFollowsTheShareOfSales) {
     EXPECT_EQ(pops("T9"), "0.05/0.05/0.05/0.05/0.05/0.05") << "not current: only the overall mean";
 }
 
+TEST_F(MarketShift, RegionalPopularityMovesOnlyPastItsBounds) {
+    // Region 1 (city 2) sells 999 vehicles: shares are sales / 1,000. Popularity 0.05 falls when below
+    // 0.85 x share, rises when above 1.15 x share and below 0.10.
+    sql("UPDATE CarTypes SET NApop = 0.0999 WHERE CarType = 'T5'");
+    sql("UPDATE CarTypes SET NApop = 0.1 WHERE CarType = 'T6'");
+    const std::pair<const char*, int> sales[] = {{"T1", 59}, {"T2", 58}, {"T3", 43}, {"T4", 44}, {"T8", 795}};
+    int index = 1;
+    for (const auto& [type, sold] : sales)
+        sql("INSERT INTO CarDistro (Index_ID, City_ID, CarType, Sold_This_Month) VALUES (" + std::to_string(index++) +
+            ", 2, '" + type + "', " + std::to_string(sold) + ")");
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn factors" : "fixed factors");
+        sql("SAVEPOINT shift");
+        gd->randomVehiclePop = drawn;
+        gd->random().seed(3);
+        RandomGenerator twin;
+        twin.seed(3);
+        gd->dynamicMarket();
+        // Region 1 is adjusted first, its types in name order, two draws each (down, then up).
+        double down[9] = {}, up[9] = {};
+        for (int t = 1; t <= 8; ++t) {
+            down[t] = drawn ? 0.999 - std::round(twin.nextRealExclusive(0.002) * 1e6) / 1e6 : 0.998;
+            up[t] = drawn ? 1.001 + std::round(twin.nextRealExclusive(0.002) * 1e6) / 1e6 : 1.002;
+        }
+        const std::pair<const char*, double> expected[] = {
+            {"T1", 0.05 * down[1]},    // 0.05 < 0.85 x 0.059 = 0.05015
+            {"T2", 0.05},              // 0.85 x 0.058 = 0.0493 and 1.15 x 0.058 = 0.0667: neither
+            {"T3", 0.05 * up[3]},      // 0.05 > 1.15 x 0.043 = 0.04945
+            {"T4", 0.05},              // 1.15 x 0.044 = 0.0506
+            {"T5", 0.0999 * up[5]},    // share 0, still below 0.10
+            {"T6", 0.1},               // not below 0.10
+            {"T8", 0.2 * down[8]},     // 0.2 < 0.85 x 0.795
+        };
+        for (const auto& [type, pop] : expected)
+            EXPECT_NEAR(std::stod(value("SELECT NApop FROM CarTypes WHERE CarType = '" + std::string(type) + "'")), pop,
+                        1e-9)
+                << type;
+        sql("ROLLBACK TO shift; RELEASE shift");
+    }
+}
+
 TEST_F(MarketShift, SevenCurrentTypesMoveNoRegionButTheOverallIsStillTheMean) {
     sql("UPDATE CarTypes SET Death = 1940 WHERE CarType = 'T8'");
     sql("UPDATE CarTypes SET AUpop = 0.11 WHERE CarType = 'T2'");
