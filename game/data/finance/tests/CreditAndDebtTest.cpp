@@ -512,9 +512,13 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 50")), a, 1e-9);
     EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_PERCENTAGE FROM CompanyList WHERE ID = 50")), a, 1e-6);
     EXPECT_EQ(col(50, "DIVIDEND_LOCK"), 1);
-    // Earnings 0.01: capped at half, 0.005.
+    // Earnings 0.01: capped at half, 0.005. Earnings 0.019: 0.019 x (0.02 + u) + 0.01 lies between 0.0104
+    // and 0.0112, above half of 0.019: capped at 0.0095.
     ASSERT_TRUE(gd->aiAdjustDividendRate(52));
     EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 52")), 0.005, 1e-7);
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (4, 52, 1950, 2, 0.028)");
+    ASSERT_TRUE(gd->aiAdjustDividendRate(52));
+    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 52")), 0.0095, 1e-7);
     EXPECT_TRUE(gd->aiDividendProfitCheck(52));
 }
 

@@ -199,6 +199,32 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
     }
 }
 
+TEST_F(ShareValuation, SharesSplitAbovePriceAndEarningsBarsOfTheYear) {
+    // Ten years in (start 1940): with no income the target is 0.4 x book / shares, under the floor
+    // 0.7 x book / shares, so the new price is the floor. In 1950 a price above 2 x 1950 - 3768 = 132
+    // splits, or trailing earnings above 51 div 3 + 4 = 21 with a price above 5.
+    gd->writeGameInfo("Starting_Year", "1940");
+    struct Case {
+        const char* what;
+        std::int64_t funds;
+        double eps;  // last month's, the whole trailing sum in July
+        const char* after;
+    } cases[] = {
+        {"floor 190,000 x 0.7 / 1,000 = 133: split", 190000, 0, "66.5|2000"},
+        {"floor 187,000 x 0.7 / 1,000 = 130.9: kept", 187000, 0, "130.9|1000"},
+        {"earnings 22: split", 187000, 22, "65.45|2000"},
+        {"earnings 21: kept", 187000, 21, "130.9|1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM StockHistory");
+        listed(1, c.funds, 1000, 133);
+        sql("UPDATE StockHistory SET Eps = " + std::to_string(c.eps) + " WHERE CompanyID = 1");
+        gd->valueStockPrice();
+        EXPECT_EQ(company(1, "ROUND(STOCKS_PRICE, 4) || '|' || STOCKS_ISSUED"), c.after);
+    }
+}
+
 TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     listed(2, 1000000, 1000, 20);   // floor 700 > 132: split 2-for-1
     listed(3, -1000, 2001, 0.5);    // price under 1, 2,001 shares: delisted
