@@ -256,22 +256,63 @@ TEST_F(ImageMaker, ThePlayersResearchSkillFollowsItsTeamsAndDesigns) {
     EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 + 0.04, 1e-6);
 }
 
+TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
+    // The rival's research factors are 0.5 each; its racing entry at win focus 0.4 in the one live series
+    // adds r = (1 - 0.4) / 1 / 6 = 0.1 to the engine, chassis and transmission skills.
+    sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+    sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 5, 10, 1900, 3000)");
+    sql("INSERT INTO RacingBudget (Marque, WinFocus) VALUES ('Rival Works', 0.4)");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, DESIGN_ENGINE) VALUES (3, 'Capped', 1, 3, 95.6)");
+    const char* fresh = "Status, yearbuilt, RebadgeBuyFromCompID, RoyalityComp) VALUES (";
+    sql(std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, overallRating, ") + fresh + "1, 1, 40, 1, 1950, -1, -1), "
+        "(2, 3, 98, 1, 1950, -1, -1)");
+    sql(std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Overall, ") + fresh + "1, 1, 20, 1, 1950, -1, -1)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Rating_Overall, "
+        "Rating_Luxury, Rating_Safety, RebadgeBuyFromCompID, RoyalityComp, VehicleImg) VALUES "
+        "(1, 1, 'Rival Works', 1, 0, 1950, 50, 2, 0, -1, -1, 10)");
+    // Older components get easier to design; those of this year and rows at 0.18 stay.
+    sql("INSERT INTO ValveComponents (IndexID, Name, SkillReq, Year, Death) VALUES (1, 'Old', 10, 1940, 2000), "
+        "(2, 'New', 10, 1950, 2000), (3, 'Easy', 0.18, 1940, 2000)");
+    reputation::imageMaker(*gd);
+    // Engines average 40, above 1.02 x 30: 30 + 0.1 + 0.25 + 0.65 x 0.5.
+    // Chassis 20 lies between 1 and 1.02 x 31: 31 + 0.1 - 0.25 + 0.85 x 0.5.
+    // No gearbox: 32 + 0.1 - 0.1 + 0.4 x 0.5.
+    // Vehicles: overall 50 above 1.02 x 33: 0.65 x 0.5 + 33.25; luxury 2: 0.85 x 0.5 + 33.75; safety 0: 0.4 x 0.5 + 34.9.
+    EXPECT_EQ(row(1, "DESIGN_ENGINE DESIGN_CHASSIS DESIGN_TRANSMISSION DESIGN_BODY DESIGN_LUX DESIGN_SAFETY"),
+              "30.675/31.275/32.2/33.575/34.175/35.1");
+    // 98 is above 1.02 x 95.6, but a skill of 95.5 or more no longer rises: 95.6 - 0.25 + 0.425.
+    EXPECT_EQ(row(3, "DESIGN_ENGINE"), "95.775");
+    EXPECT_EQ(column("SELECT ROUND(SkillReq, 6) FROM ValveComponents ORDER BY IndexID"),
+              (std::vector<std::string>{"9.82", "10.0", "0.18"}));
+}
+
 TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     // One recent vehicle of the rival on chassis 1 with engine 1 and gearbox 1 (MarketWorld's designs).
     sql("DELETE FROM CarInfo");
     sql("UPDATE CompanyList SET IMAGE_WORK = 10, DESIGN_ENGINE = 99.9 WHERE ID = 1");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL) VALUES (4, 'Riser', 1, 4, 8, 19.1, 10, 50)");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
         "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
         "Rating_Quality, VehicleImg) VALUES (1, 1, 'Rival Works', 1, 0, 1950, 1, 1, 1, 50, 2, 10, 5, 60, 50, 40, 0)");
-    sql("UPDATE ChassisInfo SET Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5");
-    sql("UPDATE EngineInfo SET engineFuelEco = 30, overallRating = 40, desighnreq = 5");
-    sql("UPDATE GearboxInfo SET FuelRating = 20, OverallRating = 30, Design_Req = 5");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
+        "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
+        "Rating_Quality, VehicleImg) VALUES (2, 4, 'Riser', 1, 0, 1950, 1, 1, 1, 50, 2, 10, 5, 60, 50, 40, 0)");
+    sql("UPDATE CarInfo SET manureq = 4");
+    sql("UPDATE ChassisInfo SET Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5, "
+        "Overall_Dependabilty = 10, Req_Manu = 3");
+    sql("UPDATE EngineInfo SET engineFuelEco = 30, overallRating = 40, desighnreq = 5, engineReliability = 6, manureq = 2");
+    sql("UPDATE GearboxInfo SET FuelRating = 20, OverallRating = 30, Design_Req = 5, ReliabiltyRating = 8, Manu_Req = 1");
     sql("UPDATE EngineInfo SET Company_ID = 1, Status = 1, yearbuilt = 1950, RebadgeBuyFromCompID = -1, "
         "RoyalityComp = -1");
     gd->imageMaker();  // the month end's operation
     // W = (50 + 21 x 2 + 10 + 2 x 5) + (40 + 30 + 20 + 2 x 5) + (30 + 40 + 10) + (20 + 30 + 10) = 112 + 100 + 80
     // + 60 = 352; work count 25 + 5 + 4 + 4 = 38: v = 9.263 < 10 + 0.5 and old 10 > v: falls to 9.6.
     EXPECT_EQ(row(1, "IMAGE_WORK"), "9.6");
+    // The same designs sold under the name 'Riser' raise its images from 8 and 19.1: work 8.25 + (352 / 38 - 8)
+    // / 250; quality Q = (3 x 40 + 3 x 50 + 4 + 50) + (3 x 10 + 30 + 3 + 20) + (5 x 6 + 40 + 2) + (5 x 8 + 30 + 1)
+    // = 324 + 83 + 72 + 71 = 550 over 8 + 6 + 7 + 7 = 28 is 19.6429: 19.35 + (19.6429 - 19.1) / 250.
+    EXPECT_EQ(row(4, "IMAGE_WORK IMAGE_QUALITY"), "8.2551/19.3522");
     // Engine designs average 40 (at least 1, not above 1.02 x 99.9) and 99.9 is not below 99: not written.
     EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 1"), "99.9");
     // An image of 0 with a positive score rises by less than 1 and is lifted to 1.
