@@ -319,6 +319,7 @@ TEST_F(ActionMemos, AntitrustVerdictsSitOnTheirThresholds) {
         std::uint32_t verdict;  // the draw from 0..200
         Range split, marque;    // the punishment draws from 0..100
         const char* punishment;  // "" when won
+        bool lobbied = true;     // false: no lobbying, m = 0
     } cases[] = {
         // Court: lost above m + 80 = 90; split above m + 30 = 40; marque split above m + 10 = 20.
         {"court: 90 is won", 9505, 1700, 90, any, any, ""},
@@ -341,10 +342,15 @@ TEST_F(ActionMemos, AntitrustVerdictsSitOnTheirThresholds) {
         // Fighting the break-up: lost above 50 x 0.25 + 110 = 122.5; the memo's punishment stays.
         {"break-up: 122 is won", 9506, 1705, 122, any, any, ""},
         {"break-up: 123 is lost", 9506, 1705, 123, any, any, "Split"},
+        // Without lobbying the bounds are whole: court 80 is won, 81 lost.
+        {"no lobbying, court: 80 is won", 9505, 1700, 80, any, any, "", false},
+        {"no lobbying, court: 81 is lost, 31 splits", 9505, 1700, 81, {31, 31}, any, "Split", false},
     };
     int id = 200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const std::int64_t spent = c.lobbied ? quarter : 0;
+        gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ? WHERE ID = 0", {spent, spent});
         const bool lost = c.punishment[0] != '\0';
         const bool breakUp = c.choice == 1705;
         // A seed whose draws are the case's: the verdict, the fine's share, then the punishment.

@@ -113,7 +113,10 @@ TEST_F(YearAwards, WinValuesDecideCloseCalls) {
     vehicle(13, 1, "Rival", "Coupe", 1960, 71.005, 0, 0);
     vehicle(14, 1, "Rival", "Sedan", 1960, 40, 58.325, 0);
     vehicle(15, 1, "Rival", "Sedan", 1960, 40, 58.341667, 0);
-    // Region 1 (city 2): 11 and 12, sedan 14; region 2 (city 1): 11 and 13; region 3 (city 3): 11, sedan 15.
+    // A wagon exactly ten years old (1960 - 10) is still eligible in the second pass.
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (3, 'Wagon', 2, 1900, 3000)");
+    vehicle(16, 1, "Rival", "Wagon", 1950, 10, 0, 0);
+    // Region 1 (city 2): 11 and 12, sedan 14; region 2 (city 1): 11 and 13, wagon 16; region 3 (city 3): 11, sedan 15.
     offer(1, 2, 11, "Coupe");
     offer(2, 2, 12, "Coupe");
     offer(3, 2, 14, "Sedan");
@@ -121,13 +124,14 @@ TEST_F(YearAwards, WinValuesDecideCloseCalls) {
     offer(5, 1, 13, "Coupe");
     offer(6, 3, 11, "Coupe");
     offer(7, 3, 15, "Sedan");
+    offer(8, 1, 16, "Wagon");
     sql("UPDATE CitiesInfo SET REGION = 3 WHERE City_ID = 3");
     reputation::awardYearAwards(*gd);
     const std::vector<std::string> expected = {
         "1|1|11", "1|2|14", "1|0|11",  // 71.0 beats 70.995; of the year 43.0 beats 42.995
-        "2|1|13", "2|0|13",            // 71.005 beats 71.0
+        "2|1|13", "2|2|16", "2|0|13",  // 71.005 beats 71.0; the wagon in the second pass
         "3|1|11", "3|2|15", "3|0|15",  // of the year 43.005 beats 43.0
-        "0|1|13", "0|2|15", "0|0|15",  // the world: 71.005; 51.668 beats 51.665; 43.005 beats 14.201
+        "0|1|13", "0|2|15", "0|3|16", "0|0|15",  // the world: 71.005; 51.668 beats 51.665; 43.005 beats 14.201
     };
     EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID FROM YearAwards ORDER BY IndexID"), expected);
 }

@@ -105,6 +105,7 @@ TEST_F(WorldEconomy, DrawnRatesShareTheNormalsAndAddEachRowsOwnWholeThousandths)
     // Many draws in three years: every whole-thousandth term stays within its own range only when the
     // fixed parts around it are right. d = (year - 1880) / 20: 1 in 1900, 3.5 in 1950, 5 in 1980.
     const std::pair<int, double> years[] = {{1900, 1.0}, {1950, 3.5}, {1980, 5.0}};
+    double highest[3] = {};  // the largest whole-thousandth term seen of each rate
     for (int round = 0; round < 60; ++round) {
         const auto [year, d] = years[round % 3];
         gd->currentYear = year;
@@ -119,14 +120,20 @@ TEST_F(WorldEconomy, DrawnRatesShareTheNormalsAndAddEachRowsOwnWholeThousandths)
                 {real("SELECT City_ECOGROWTH" + where) - (-0.01 + six(e) - 4000.0 / (100000.0 * d)), 30},
                 {real("SELECT City_MNFGROWTH" + where) - (1.0 + 0.99 * six(m)), 50},
             };
-            for (const auto& [term, bound] : terms) {
+            for (int t = 0; t < 3; ++t) {
+                const auto& [term, bound] = terms[t];
                 const double thousandths = term * 1000.0;
                 ASSERT_NEAR(thousandths, std::round(thousandths), 1e-6) << "city " << city << " in " << year;
                 ASSERT_GE(std::round(thousandths), 0) << "city " << city << " in " << year;
                 ASSERT_LT(std::round(thousandths), bound) << "city " << city << " in " << year;
+                highest[t] = std::max(highest[t], std::round(thousandths));
             }
         }
     }
+    // 180 draws of each spread reach its top ten (all below would happen about once in 10^18 runs).
+    EXPECT_GE(highest[0], 25 - 10);
+    EXPECT_GE(highest[1], 30 - 10);
+    EXPECT_GE(highest[2], 50 - 10);
 }
 
 // ---- Market and popularity shifts ----
