@@ -111,7 +111,7 @@ public:
     // (a layer of decorations over other windows).
     bool getPointerPasses() const { return pointerPasses_; }
     void setPointerPasses(bool passes) { pointerPasses_ = passes; }
-    void setSkinType(const std::string& skin);
+    virtual void setSkinType(const std::string& skin);
     // Whether the widget takes typed keys when it is the keyboard listener.
     virtual bool getConsumeKeyboardEvents() const { return false; }
     // Asks for the widget to be drawn again.
