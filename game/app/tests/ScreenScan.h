@@ -82,6 +82,11 @@ private:
             out = item.getSelected() ? listSkin.selection : listSkin.field;
             return out.a > 0.5f;
         }
+        // A label of a skin that fills its labels lies on that skin's field.
+        if (kind == "Label" && skin.fillsLabels) {
+            out = skin.field;
+            return true;
+        }
         // Labels, check boxes and radio buttons: the nearest filled container.
         for (const gui::Widget* p = w.getParent(); p; p = p->getParent()) {
             const gui::Skin& s = gui::getSkin(p->getSkinTypeName());

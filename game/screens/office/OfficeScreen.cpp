@@ -656,6 +656,8 @@ bool OfficeScreen::pressFocusedWindowDefaultButton() {
 
 void OfficeScreen::showWarning(int word) {
     auto& w = need<gui::Window>(*sheet_, "Window_Warning");
+    // Titled as the warnings of the other screens.
+    menu::setTitle(s_, w, s_.getWord(373));
     place(w, true);
     setLabel("Label_WarningInfo", s_.getWord(word));
     s_.playSound("Error");

@@ -9,6 +9,7 @@
 #include "gui/SheetFile.h"
 #include "gui/SheetPainter.h"
 #include "gui/TextBox.h"
+#include "gui/Window.h"
 
 using namespace gui;
 
@@ -155,4 +156,21 @@ TEST(GuiPainter, AFramePictureKeepsItsLineWidthWhenStretched) {
     EXPECT_GT(canvas.pixel(200, 51).a, 0.9f);
     EXPECT_EQ(canvas.pixel(200, 52).a, 0);
     EXPECT_GT(canvas.pixel(200, 88).a, 0.9f);
+}
+
+// A window over a bar of buttons hides the bar wholly: its title bar is as solid as its body.
+TEST(GuiPainter, AWindowsTitleBarCoversWhatLiesBelowIt) {
+    test::loadFonts();
+    auto sheet = readSheet(R"(<Sheet name="Cover" width="400" height="200">
+  <Panel name="Panel_Bar" x="0" y="0" w="400" h="40">
+    <Button name="Button_Under" x="10" y="4" w="380" h="32" text="MMMMMMMMMMMMMMMM" font="Sans.16"/>
+  </Panel>
+  <Window name="Window_Over" x="0" y="8" w="400" h="180" title=""/>
+</Sheet>)", "cover");
+    SheetPainter painter(Root::getSingleton().getFonts(), nullptr);
+    Canvas canvas(400, 200);
+    painter.paintSheet(*sheet, canvas, nullptr);
+    const Rect title = static_cast<Window*>(sheet->findWidget("Window_Over"))->getTitleBar()->getScreenRect();
+    // Only the title bar's own gradient: no letters of the button below.
+    EXPECT_LT(contrast(canvas, Rect(title.x + 20, title.y + 2, 300, title.height - 4)), 0.5f);
 }
