@@ -470,6 +470,9 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     tabs->setCurrentIndex(3);
     emit editor->findChild<QTableWidget*>("table_englayout")->cellClicked(0, 0);
     screenshot(&window, "components_engine_layout");
+    tabs->setCurrentIndex(8);
+    emit editor->findChild<QTableWidget*>("table_gearbox")->cellClicked(0, 0);
+    screenshot(&window, "components_gearbox");
     tabs->setCurrentIndex(10);
     emit editor->findChild<QTableWidget*>("table_cartype")->cellClicked(0, 0);
     screenshot(&window, "components_car_types");
