@@ -1347,11 +1347,17 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
 
     // Failures: unreadable files, a hostile logo, a save that can not be written.
     write(path("other.xml"), "<CreateCityDB/>");
-    for (const QString& bad : {path("missing.xml"), path("other.xml")}) {
+    write(path("cut.xml"), "<AINode><Company ID=\"1\"");
+    dialogs.messages.clear();
+    for (const QString& bad : {path("missing.xml"), path("cut.xml"), path("other.xml")}) {
         EXPECT_FALSE(editor.openAIScript(bad));
         EXPECT_EQ(editor.getCompanyList().size(), opened.size());
     }
-    EXPECT_TRUE(dialogs.messages.last().contains("AI Script is malformed."));
+    // Each failure under its own title.
+    ASSERT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.messages[0], "File Error: Whopse, opening " + path("missing.xml") + " failed.");
+    EXPECT_TRUE(dialogs.messages[1].startsWith("Error Base Video: Error Message: ")) << dialogs.messages[1].toStdString();
+    EXPECT_EQ(dialogs.messages[2], "Error: AI Script is malformed.");
     clickRow(table, 0);
     editor.findChild<QLineEdit*>("line_AILogo")->setText("../logo.dds");
     click("button_SaveAINode");

@@ -347,9 +347,9 @@ void AIEditor::on_Button_makeNewAIList_clicked() {
 
 bool AIEditor::openAIScript(const QString& fileName) {
     AICompanyList read;
-    QString error;
-    if (!readAIScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    FileProblem problem;
+    if (!readAIScript(fileName, read, problem)) {
+        Dialogs::current().critical(this, problem.title, problem.text);
         return false;
     }
     companyList = read;

@@ -657,9 +657,9 @@ void CityEditor::unlinkTurnEventsFile() {
 
 bool CityEditor::linkAIFile(const QString& fileName) {
     AICompanyList read;
-    QString error;
-    if (!readAIScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    FileProblem problem;
+    if (!readAIScript(fileName, read, problem)) {
+        Dialogs::current().critical(this, problem.title, problem.text);
         return false;
     }
     linkedAIFiles.insert(fileName, read);

@@ -1085,9 +1085,9 @@ bool TurnEventsEditor::linkLocalization(const QString& fileName) {
 
 bool TurnEventsEditor::linkAIScript(const QString& fileName) {
     AICompanyList read;
-    QString error;
-    if (!readAIScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    FileProblem problem;
+    if (!readAIScript(fileName, read, problem)) {
+        Dialogs::current().critical(this, problem.title, problem.text);
         return false;
     }
     // A script without companies is no link; its label stays.
