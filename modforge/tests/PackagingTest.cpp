@@ -162,6 +162,19 @@ TEST_F(Packaging, ModFileRoundTripsInKeyOrderAndAFailedReadChangesNothing) {
         EXPECT_TRUE(sameProject(editor.project(), p));
         EXPECT_EQ(child<QLineEdit>(&editor, "lineEdit_ModName")->text(), "Rally");
     }
+
+    // The labels: a read row shows its path, blank for none; a new mod's rows and folders
+    // read "No File Selected"; a fresh page asks for AI files.
+    ModEditor fresh(EditorPages{}, nullptr);
+    EXPECT_EQ(child<QLabel>(&fresh, "label_AIModFileName")->text(), "No Files Selected");
+    ASSERT_TRUE(saveWholeFile(path("bare.xml"), "<ModFile><Reviews Override=\"0\"/><MusicFolder/></ModFile>", nullptr));
+    ASSERT_TRUE(editor.readModFile(path("bare.xml")));
+    EXPECT_EQ(child<QLabel>(&editor, "label_SelectedReviews")->text(), "");
+    EXPECT_EQ(child<QLabel>(&editor, "label_selectedMusicFolder")->text(), "No Folder Selected");
+    child<QPushButton>(&editor, "button_NewMod")->click();
+    for (const char* name : {"label_SelectedReviews", "label_selectedMusicFolder", "label_selectedPremadesFolder",
+                             "label_AIModFileName"})
+        EXPECT_EQ(child<QLabel>(&editor, name)->text(), "No File Selected") << name;
 }
 
 TEST_F(Packaging, ModCheckReportsTheFirstFailingRule) {
@@ -566,7 +579,7 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
     click(&uploader, "button_SubmitWorkshopItem");
     uploader.updateWorkshop();
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.messages.last().startsWith("Upload Complete:")) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages.last().startsWith("Success!: You have successfully uploaded the files.")) << dialogs.messages.join('|').toStdString();
     WorkshopManifest manifest;
     ManifestPresence present;
     FileProblem problem;

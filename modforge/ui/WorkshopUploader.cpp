@@ -180,7 +180,8 @@ void WorkshopUploader::resetItemForm() {
 }
 
 void WorkshopUploader::on_button_Workshop_ReturnToMain_clicked() {
-    if (pages.mainMenu) pages.mainMenu->raise();
+    // Lowering the page uncovers the one beneath it, the main menu that raised it.
+    if (pages.steamworks) pages.steamworks->lower();
 }
 
 void WorkshopUploader::on_button_CreateANewWorkShopItem_clicked() {
@@ -385,13 +386,17 @@ void WorkshopUploader::onSubmitItemUpdateResult(int result) {
     progressTimer.stop();
     updateProgressBar();
     if (result == workshop::kResultOk) {
-        Dialogs::current().information(this, QStringLiteral("Upload Complete"),
-                                       QStringLiteral("The item has been uploaded to the workshop."));
+        Dialogs::current().information(this, QStringLiteral("Success!"),
+                                       QStringLiteral("You have successfully uploaded the files."));
         return;
     }
     w<QProgressBar>("progressBar_WorkshopUpload")->hide();
-    Dialogs::current().critical(this, QStringLiteral("Upload Failed"),
-                                QStringLiteral("The workshop refused the upload (result %1).").arg(result));
+    // The workshop's other answers name its own reason, so every failure is told.
+    Dialogs::current().critical(this, QStringLiteral("Error"),
+                                result == workshop::kResultFail
+                                    ? QStringLiteral("Upload Failed")
+                                    : QStringLiteral("Upload Failed: the workshop refused the upload (result %1).")
+                                          .arg(result));
 }
 
 void WorkshopUploader::updateProgressBar() {
