@@ -865,6 +865,9 @@ TEST_F(ModForge, MainWindowShowsTheModPremadeAndWorkshopPages) {
     uploader->resetItemForm();
     uploader->findChild<QFrame*>("frame_UpdateWorkshopItems")->show();
     screenshot(&window, "workshop_uploader");
+    // Its way back uncovers the main menu that raised it.
+    uploader->findChild<QPushButton*>("button_Workshop_ReturnToMain")->click();
+    EXPECT_EQ(window.topPage(), pages.mainMenu);
 }
 
 }  // namespace
