@@ -51,17 +51,7 @@ def rect(x0, y0, x1, y1, radius=0.0):
 
 def polygon(points):
     xs, ys = [p[0] for p in points], [p[1] for p in points]
-
-    def test(x, y):
-        hit = False
-        j = len(points) - 1
-        for i in range(len(points)):
-            (xi, yi), (xj, yj) = points[i], points[j]
-            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                hit = not hit
-            j = i
-        return hit
-    return (min(xs), min(ys), max(xs), max(ys)), test
+    return (min(xs), min(ys), max(xs), max(ys)), lambda x, y: images.inside(points, x, y)
 
 
 def line(x0, y0, x1, y1, width):
