@@ -279,12 +279,11 @@ TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : 
 
 TurnEventsEditor::~TurnEventsEditor() = default;
 
-QSpinBox* TurnEventsEditor::yearInput(QWidget* parent, const QString& object, int start) {
+QSpinBox* TurnEventsEditor::yearInput(QWidget* parent, const QString& object, int start, int yearsBack) {
     // The lists begin with December of the year before the starting year (the office list a
     // year earlier), so the inputs reach back that far from the start: a row clicked there
     // keeps its own year.
-    const int first = startingYear->value() - (start < 1900 ? 2 : 1);
-    QSpinBox* s = spin(parent, object, first, 9999, start);
+    QSpinBox* s = spin(parent, object, startingYear->value() - yearsBack, 9999, start);
     eventYears << s;
     return s;
 }
@@ -378,7 +377,7 @@ QWidget* TurnEventsEditor::buildOfficeTab() {
     auto* box = new QGroupBox(QStringLiteral("Office File"));
     auto* form = new QFormLayout(box);
     officeMonth = spin(box, QStringLiteral("Spin_Office_Month"), 1, 12, 1);
-    officeYear = yearInput(box, QStringLiteral("Spin_Office_Year"), 1899);
+    officeYear = yearInput(box, QStringLiteral("Spin_Office_Year"), 1899, 2);
     officeFile = named(new QComboBox(box), QStringLiteral("Combo_Office_File_Editable"));
     officeFile->setEditable(true);
     officeFile->setMinimumWidth(200);

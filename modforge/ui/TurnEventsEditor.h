@@ -107,7 +107,7 @@ private:
     QWidget* buildCarTab();
     QWidget* buildCityTab();
     QWidget* buildNewsTab();
-    QSpinBox* yearInput(QWidget* parent, const QString& object, int start);
+    QSpinBox* yearInput(QWidget* parent, const QString& object, int start, int yearsBack = 1);
 
     void rebuildOverview();
     void fillOfficeTable();
