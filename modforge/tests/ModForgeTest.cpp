@@ -46,7 +46,7 @@
 #include "ui/ModEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/TurnEventsEditor.h"
-#include "ui/WorkshopUploader.h"
+#include "ui/SteamWorksUploader.h"
 
 namespace {
 
@@ -861,12 +861,12 @@ TEST_F(ModForge, MainWindowShowsTheModPremadeAndWorkshopPages) {
     // Two pages have a "pushButton": the main menu's is the workshop's.
     pages.mainMenu->findChild<QPushButton*>("pushButton")->click();
     EXPECT_EQ(window.topPage(), pages.steamworks);
-    WorkshopUploader* uploader = window.workshopUploader();
+    SteamWorksUploader* uploader = window.workshopUploader();
     uploader->resetItemForm();
     uploader->findChild<QFrame*>("frame_UpdateWorkshopItems")->show();
     screenshot(&window, "workshop_uploader");
     // Its way back uncovers the main menu that raised it.
-    uploader->findChild<QPushButton*>("button_Workshop_ReturnToMain")->click();
+    uploader->findChild<QPushButton*>("button_SteamWorkshop_ReturnToMain")->click();
     EXPECT_EQ(window.topPage(), pages.mainMenu);
 }
 

@@ -28,7 +28,7 @@
 #include "ui/TurnEventsEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/ScenarioEditor.h"
-#include "ui/WorkshopUploader.h"
+#include "ui/SteamWorksUploader.h"
 
 const char* const MainWindow::kTranslationSiteAddress = "https://translate.veltrano.example";
 
@@ -122,7 +122,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     placeEditor<RacingSeriesEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor);
     placeEditor<ReviewsEditor>(pages.reviews, pages, pages.reviews);
     placeEditor<ScenarioEditor>(pages.scenario, pages, pages.scenario);
-    uploader = placeEditor<WorkshopUploader>(pages.steamworks, pages, pages.steamworks);
+    uploader = placeEditor<SteamWorksUploader>(pages.steamworks, pages, pages.steamworks);
     pages.mainMenu->raise();
 }
 
