@@ -1,7 +1,7 @@
 #pragma once
 // The settings editor's one window: five pages of settings, Save, Reset To Default,
-// Clear Cache/Savegames and Exit. 100 ms after it is built it reads the settings and
-// brings in the player's workshop items; until then its saving actions are off, so
+// Clear Cache/Savegames and Exit. 100 ms after it is built it brings in the player's
+// workshop items and reads the settings; until then its saving actions are off, so
 // nothing can write defaults over the player's settings.
 #include <QMainWindow>
 #include <QTimer>
