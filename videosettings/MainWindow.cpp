@@ -66,7 +66,7 @@ void MainWindow::checkSteamAndSetSettings() {
     if (workshop_) {
         ui->ProgressBar->setValue(0);
         ui->ProgressBar->show();
-        WorkshopLoader loader(ui, *workshop_, folders_, workshopOptions_);
+        SteamWorkshopLoader loader(ui, *workshop_, folders_, workshopOptions_);
         ui->ProgressBar->hide();
     }
     SettingsFileHandler().loadSettings(ui, folders_.settings(), folders_.mods());
@@ -124,7 +124,6 @@ void MainWindow::on_comboBox_Mod_AvaliableMods_currentIndexChanged(const QString
         showDefaultModInfo(ui);
         return;
     }
-    if (index < 0) return;  // no entry chosen: the tab keeps what it showed
     ModInfoReader(ui, folders_.mods() + ui->comboBox_Mod_AvaliableMods->currentText());
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "GameFolders.h"
-#include "WorkshopLoader.h"
+#include "SteamWorkshopLoader.h"
 
 namespace Ui {
 class MainWindow;
@@ -28,7 +28,7 @@ public:
 
     Ui::MainWindow* form() const { return ui; }
     // Options of the workshop run (tests shorten its waits).
-    void setWorkshopOptions(WorkshopLoader::Options options) { workshopOptions_ = std::move(options); }
+    void setWorkshopOptions(SteamWorkshopLoader::Options options) { workshopOptions_ = std::move(options); }
 
 public slots:
     void saveVideoSettings();
@@ -52,5 +52,5 @@ private:
     int availableWidth = 0;
     GameFolders folders_;
     workshop::Workshop* workshop_;
-    WorkshopLoader::Options workshopOptions_;
+    SteamWorkshopLoader::Options workshopOptions_;
 };

@@ -194,6 +194,13 @@ TEST_F(SettingsWindowTest, ModsTabShowsWhatTheChosenModHolds) {
     EXPECT_EQ(f->label_Mod_Author->text(), "Bea");
     EXPECT_EQ(f->listWidget_Mod_Maps->count(), 0);
 
+    // No entry chosen (a stored mod that is gone): the mods folder itself is looked in.
+    boxes.boxes.clear();
+    f->comboBox_Mod_AvaliableMods->setCurrentIndex(-1);
+    ASSERT_EQ(boxes.titles(), QStringList{"File Not Found"});
+    EXPECT_EQ(boxes.boxes[0].text, "File: " + game.folders.mods() + "/ModFile.xml not found!");
+    EXPECT_EQ(f->label_Mod_Author->text(), "Bea");
+
     f->comboBox_Mod_AvaliableMods->setCurrentIndex(0);
     EXPECT_EQ(f->textBrowser_Mod_Description->toPlainText(), "Default Game Files for Veltrano");
     EXPECT_EQ(f->listWidget_Mod_Maps->count(), 1);
