@@ -2166,8 +2166,10 @@ public:
 
     bool memoFilters[10] = {true, true, true, true, true, true, true, true, true, true};
 
-    // Set while the player plays a few more turns after the end: the year factors stay at 2020.
-    bool yearFactorsFrozen = false;
+    // Set when the player chooses to play a few more turns after 2020 (the office's end
+    // window); months after 2020 may then run and the year factors stay frozen at 2020
+    // from the next January on. Never saved: the main menu clears it.
+    bool fewMoreTurns = false;
     // Year factors: a base to the power of the years since 1899 (From1900: since 1900;
     // To2050: the years left to 2050), set by computeYearFactors each January and only read
     // elsewhere. A name gives its base with the point written as an underscore.
@@ -2203,9 +2205,7 @@ public:
     std::map<std::string, std::array<int, 3>> averageVehiclePrices;
     int averageComponentPrices[9] = {};
     std::string leastBuiltCivilType;
-    // Office (screens/office): the player's choice to play on past the timeline, and the tip
-    // due in the office.
-    bool continueAfterTimeline = false;
+    // Office (screens/office): the tip due in the office.
     std::string didYouKnowText;
     bool warStartNotice = false;
     bool warEndNotice = false;

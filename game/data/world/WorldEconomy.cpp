@@ -116,9 +116,9 @@ void evenLinkedFuels(db::SQLiteStatement& st, int year) {
 
 void GameData::computeYearFactors() {
     const int year = getCurrentYear(true);
-    yearsSince1899Value = yearFactorsFrozen ? 121 : year - 1899;
-    const float since1900 = static_cast<float>(yearFactorsFrozen ? 120 : year - 1900);
-    const float to2050 = static_cast<float>(yearFactorsFrozen ? 29 : 2050 - year);
+    yearsSince1899Value = fewMoreTurns ? 121 : year - 1899;
+    const float since1900 = static_cast<float>(fewMoreTurns ? 120 : year - 1900);
+    const float to2050 = static_cast<float>(fewMoreTurns ? 29 : 2050 - year);
     const float since1899 = static_cast<float>(yearsSince1899Value);
     for (const YearFactorDef& def : kYearFactors) {
         float exponent = def.exponent == Since::Y1899 ? since1899 : def.exponent == Since::Y1900 ? since1900 : to2050;

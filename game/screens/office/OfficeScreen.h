@@ -70,6 +70,9 @@ public:
     // ---- the 3D objects (OfficeState picks them) ----
     // Whether a click or hover may reach the room: no office window is in the way.
     bool isOfficeViewFree() const;
+    // After every mouse release: the Back and Forward buttons of a shown report browser
+    // window show only while its browser's history goes that way.
+    void followBrowserHistories();
     // The hovered object's name for the upper panel's label; false when it gets no glow.
     bool showObjectHover(const std::string& nodeName);
     // A click on the named object.
