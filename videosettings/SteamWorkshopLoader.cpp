@@ -143,7 +143,6 @@ void SteamWorkshopLoader::offerRemoval(ItemId id, InstalledWorkshopItem entry) {
     else
         for (const QString& child : entry.children) removeFolder(child);
     installedItems.erase(id);
-    changed_ = true;
 }
 
 bool SteamWorkshopLoader::removeFolder(const QString& path) {
@@ -339,7 +338,6 @@ void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, boo
         refuse(details, QString("the folder \"%1\" could not be made.").arg(relative));
         return;
     }
-    changed_ = true;
     waitingForQuery = false;
     if (asPart) {
         installedItems[details.id].children.append(relative);

@@ -60,9 +60,6 @@ public:
     QString readMapName(const QString& filePath);
     QString readModName(const QString& filePath);
 
-    // True when a run installed or removed anything (the mods list then changes).
-    bool changedFolders() const { return changed_; }
-
     std::map<workshop::ItemId, InstalledWorkshopItem> installedItems;
 
 private:
@@ -83,6 +80,5 @@ private:
     QString currentItemFolder;
     bool updateNoticeShown = false;
     bool listDamaged_ = false;
-    bool changed_ = false;
     InstalledWorkshopItem previous_;  // the item's entry before this installation
 };

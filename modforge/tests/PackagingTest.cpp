@@ -626,7 +626,7 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
     ASSERT_TRUE(shop.subscribe(id));
     writeText(game.folders.settings() + "VideoConfig.xml", "<Video><Mod>Rally</Mod></Video>");
     writeText(game.folders.settings() + "Volume.xml", "<Sound/>");
-    WorkshopLoader::Options options;
+    SteamWorkshopLoader::Options options;
     options.sleep = [](unsigned) {};
     options.clock = [] { return qint64(1700000000); };
     {
@@ -648,7 +648,7 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
         QMainWindow window;
         Ui::MainWindow form;
         form.setupUi(&window);
-        WorkshopLoader loader(&form, shop, game.folders, options);
+        SteamWorkshopLoader loader(&form, shop, game.folders, options);
         EXPECT_EQ(loader.installedItems.count(id), 0u);
     }
     EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally"));
