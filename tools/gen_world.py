@@ -573,7 +573,7 @@ def turn_events():
 MAP_ERAS = [(1900, "VW_WorldMap1900"), (1950, "VW_WorldMap1950"), (2000, "VW_WorldMap2000")]
 MARKERS = {"cityTexture": "VW_CityMarker", "branchTexture": "VW_BranchMarker", "factoryTexture": "VW_FactoryMarker",
            "blendTexture": "VW_BothMarker"}
-AI_OPTIONS = [(-1, "Every rival of the history, each from its founding year"),
+AI_OPTIONS = [(-1, "Every rival, in its year"),
               (10, "Ten rivals picked at random"), (5, "Five rivals picked at random")]
 RIVAL_SCRIPT = "VeltranoWorldRivals.xml"
 

@@ -237,7 +237,6 @@ def caption_of(file_name):
 
 
 def outputs():
-    cities1900 = {r[0]: gw.nation_at(r[0], 1900) for r in wd.CITIES}
     files = {
         MAP_DIR + "/mapPicture.png": world_map(512, 256, (0, 0, 0), "VELTRANO WORLD"),
         MAP_DIR + "/MapArt/MapArt.zip": stored_zip(
@@ -245,9 +244,11 @@ def outputs():
             + [(m + ".png", world_map(1024, 512, tint)) for (year, m), tint in
                zip(gw.MAP_ERAS, [(20, 10, -10), (0, 0, 0), (-10, 0, 20)])]
             + [(n + ".png", marker(c)) for n, c in sorted(MARKER_COLOURS.items())]),
+        # A city's picture names the city only: one picture serves every year, and the
+        # city's country changes with the years (the city window names it beside the picture).
         MAP_DIR + "/CityArt/CityArt.zip": stored_zip(
-            [(gw.city_picture(gw.CITY_IDS[r[0]]),
-              placard(192, 96, REGION_COLOURS[r[1]], [r[0], cities1900[r[0]]])) for r in wd.CITIES]),
+            [(gw.city_picture(gw.CITY_IDS[r[0]]), placard(192, 96, REGION_COLOURS[r[1]], [r[0]]))
+             for r in wd.CITIES]),
         MAP_DIR + "/FlagArt/Flags.zip": stored_zip([(gw.flag_file(n), flag(n)) for n in gw.all_nations()]),
         MAP_DIR + "/NewsArt/News.zip": stored_zip(
             [(n, placard(256, 128, colour_of(n), [caption_of(n)[5:]])) for n in gw.NEWS_IMAGES]),

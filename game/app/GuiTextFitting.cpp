@@ -73,16 +73,7 @@ void updateListHorizontalScroll(gui::List* list) {
 }
 
 void showListHorizontalScrollIfNeeded(gui::List* list) {
-    if (!list || !list->getHScrollBar()) return;
-    gui::HScrollBar* bar = list->getHScrollBar();
-    bar->hide();
-    for (gui::ListItem* item : list->getItems()) {
-        if (item->getTextWidth() > list->getWidth() - 15) {
-            bar->show();
-            list->updateItems();
-            return;
-        }
-    }
+    if (list && list->getHScrollBar()) list->showHScrollBarIfNeeded();
 }
 
 void scrollListByWheel(const gui::EventArgs& args) {

@@ -118,15 +118,29 @@ void Canvas::drawLine(const Point& a, const Point& b, const ColourValue& colour,
     }
 }
 
-void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, float opacity) {
+namespace {
+
+// The picture's pixel along one axis for a destination offset d (from the rectangle's start)
+// of a rectangle of the given size; edges of the border's width keep their size.
+int sourcePixel(float d, float size, int picture, float border) {
+    const float b = std::min({border, size / 2, picture / 2.0f});
+    if (b > 0 && d < b) return static_cast<int>(d);
+    if (b > 0 && d >= size - b) return picture - 1 - static_cast<int>(size - d);
+    if (b > 0) return static_cast<int>(b + (d - b) / (size - 2 * b) * (picture - 2 * b));
+    return static_cast<int>(d / size * picture);
+}
+
+}  // namespace
+
+void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, float opacity, float border) {
     if (pic.width <= 0 || pic.height <= 0 || dest.empty()) return;
     Rect area = dest.intersect(clip_);
     int x0 = static_cast<int>(std::floor(area.x)), x1 = static_cast<int>(std::ceil(area.right()));
     int y0 = static_cast<int>(std::floor(area.y)), y1 = static_cast<int>(std::ceil(area.bottom()));
     for (int y = y0; y < y1; ++y) {
-        int sy = std::min(pic.height - 1, static_cast<int>((y + 0.5f - dest.y) / dest.height * pic.height));
+        int sy = std::min(pic.height - 1, sourcePixel(y + 0.5f - dest.y, dest.height, pic.height, border));
         for (int x = x0; x < x1; ++x) {
-            int sx = std::min(pic.width - 1, static_cast<int>((x + 0.5f - dest.x) / dest.width * pic.width));
+            int sx = std::min(pic.width - 1, sourcePixel(x + 0.5f - dest.x, dest.width, pic.width, border));
             const std::uint8_t* s = &pic.rgba[(static_cast<size_t>(std::max(0, sy)) * pic.width + std::max(0, sx)) * 4];
             blend(x, y, ColourValue(s[0] / 255.0f, s[1] / 255.0f, s[2] / 255.0f, s[3] / 255.0f), opacity);
         }

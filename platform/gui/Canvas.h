@@ -40,8 +40,9 @@ public:
     void fillCircle(const Point& centre, float radius, const ColourValue& colour);
     void fillTriangle(const Point& a, const Point& b, const Point& c, const ColourValue& colour);
     void drawLine(const Point& a, const Point& b, const ColourValue& colour, float width);
-    // Draws a picture scaled into the rectangle, its alpha multiplied by opacity.
-    void drawBitmap(const Bitmap& picture, const Rect& dest, float opacity);
+    // Draws a picture scaled into the rectangle, its alpha multiplied by opacity. With a
+    // border, the picture's edges that wide keep their size and only its middle stretches.
+    void drawBitmap(const Bitmap& picture, const Rect& dest, float opacity, float border = 0);
     // Draws a glyph's coverage in a colour with its pen at (penX, baseline).
     void drawGlyph(const GlyphBitmap& glyph, int penX, int baseline, const ColourValue& colour);
 

@@ -4,6 +4,7 @@
 
 #include "gui/ComboBox.h"
 #include "gui/List.h"
+#include "gui/Panel.h"
 #include "gui/MenuPanel.h"
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
@@ -170,12 +171,16 @@ bool GUIManager::injectMouseWheelChange(float delta) {
     args.position = cursor_.position_;
     args.wheelChange = delta;
     if (hit->fireWidgetEvent(WIDGET_EVENT_MOUSE_WHEEL, args)) return true;
-    // Rows nobody bound the wheel on scroll their own list.
+    // Rows nobody bound the wheel on scroll their own list, texts their scrolling panel.
     for (Widget* w = hit; w; w = w->getParent()) {
         if (auto* list = dynamic_cast<List*>(w)) {
             if (list->getVScrollBar()->getVisible() && list->isEnabledInTree()) {
                 delta > 0 ? list->getVScrollBar()->scrollUp() : list->getVScrollBar()->scrollDown();
             }
+            break;
+        }
+        if (auto* panel = dynamic_cast<Panel*>(w); panel && panel->getScrollable()) {
+            if (panel->isEnabledInTree()) panel->scrollByWheel(delta);
             break;
         }
     }

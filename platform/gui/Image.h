@@ -15,18 +15,28 @@ public:
         redraw();
     }
     const std::string& getImageName() const { return image_; }
+    // Edges of the image drawn unscaled this wide (0: the whole image is stretched), so a
+    // frame keeps its line width over a widget of any size.
+    float getImageBorder() const { return border_; }
+    void setImageBorder(float border) {
+        border_ = border;
+        redraw();
+    }
 
     void applyDesc(const WidgetDesc& desc) override {
         Widget::applyDesc(desc);
         image_ = desc.image;
+        border_ = desc.imageBorder;
     }
     void describe(WidgetDesc& desc) const override {
         Widget::describe(desc);
         desc.image = image_;
+        desc.imageBorder = border_;
     }
 
 private:
     std::string image_;
+    float border_ = 0;
 };
 
 }  // namespace gui

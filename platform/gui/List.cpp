@@ -170,6 +170,17 @@ void List::updateItems() {
     updateScroll();
 }
 
+void List::showHScrollBarIfNeeded() {
+    hBar_->hide();
+    for (ListItem* item : getItems()) {
+        if (item->getTextWidth() > getWidth() - 15) {
+            hBar_->show();
+            updateItems();
+            return;
+        }
+    }
+}
+
 void List::scrollItemIntoView(int index) {
     ListItem* item = getItem(index);
     const float maxY = std::max(0.0f, getContentHeight() - getClientRect().height);

@@ -48,6 +48,9 @@ public:
     void scrollItemIntoView(int index);
     VScrollBar* getVScrollBar() const { return vBar_; }
     HScrollBar* getHScrollBar() const { return hBar_; }
+    // Shows the horizontal scroll bar only while a row's text is wider than the list (less
+    // 15 pixels for the vertical bar).
+    void showHScrollBarIfNeeded();
     // Lays the rows out again (after rows were resized or a bar was shown).
     void updateItems();
     // Height of all rows together, and width of the widest row.

@@ -100,10 +100,12 @@ WidgetDesc readDesc(const Reader& r, const Node* node, const Cell& cell) {
     d.visible = flag(node, "visible", true);
     d.enabled = flag(node, "enabled", true);
     d.opacity = number(r, node, "opacity", 1);
+    if (const char* p = attr(node, "pointer")) d.pointerPasses = std::string(p) == "passes";
     if (const char* f = attr(node, "font")) d.font = f;
     d.colour = colour(node, "colour", d.colour);
     d.wordWrap = flag(node, "wrap", d.wordWrap);
     d.wrapWidth = number(r, node, "wrapWidth", 0);
+    d.growsToText = flag(node, "grow", false);
     if (const char* v = attr(node, "valign")) {
         std::string a = v;
         d.verticalAlignment = a == "top" ? VerticalTextAlignment::Top
@@ -121,6 +123,8 @@ WidgetDesc readDesc(const Reader& r, const Node* node, const Cell& cell) {
         d.text.emplace_back(f ? f : font, colour(seg, "colour", d.colour), seg->value());
     }
     if (const char* i = attr(node, "image")) d.image = i;
+    d.imageBorder = number(r, node, "imageBorder", 0);
+    d.scrollable = flag(node, "scroll", false);
     d.titleBar = flag(node, "titleBar", true);
     d.closeButton = flag(node, "closeButton", true);
     d.titleBarHeight = number(r, node, "titleBarHeight", d.titleBarHeight);
@@ -264,12 +268,14 @@ void writeWidget(std::ostream& out, const Widget& w, int depth, bool isItem) {
     if (!d.visible) a("visible", "false");
     if (!d.enabled) a("enabled", "false");
     if (d.opacity != 1) a("opacity", num(d.opacity));
+    if (d.pointerPasses) a("pointer", "passes");
     std::vector<TextSegment> segments;
     if (isTextKind(d.className)) {
         if (!d.font.empty()) a("font", d.font);
         if (d.colour != ColourValue::White) a("colour", colourText(d.colour));
         if (d.wordWrap != (d.className == "TextArea")) a("wrap", d.wordWrap ? "true" : "false");
         if (d.wrapWidth > 0) a("wrapWidth", num(d.wrapWidth));
+        if (d.growsToText) a("grow", "true");
         a("valign", alignText(d.verticalAlignment));
         a("halign", alignText(d.horizontalAlignment));
         std::string font = d.font.empty() ? Root::getSingleton().getDefaultFont() : d.font;
@@ -280,6 +286,8 @@ void writeWidget(std::ostream& out, const Widget& w, int depth, bool isItem) {
         }
     }
     if (!d.image.empty()) a("image", d.image);
+    if (d.imageBorder > 0) a("imageBorder", num(d.imageBorder));
+    if (d.scrollable) a("scroll", "true");
     if (d.className == "Window") {
         if (!d.titleBar) a("titleBar", "false");
         if (!d.closeButton) a("closeButton", "false");

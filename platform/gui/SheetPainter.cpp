@@ -137,11 +137,11 @@ void SheetPainter::paintText(const TextUser& t, Canvas& c, const Rect& r, float 
 }
 
 void SheetPainter::paintImage(const Widget& w, const std::string& name, Canvas& c, const Rect& dest,
-                              const Point& origin, const Rect& clip, float opacity) {
+                              const Point& origin, const Rect& clip, float opacity, float border) {
     if (name.empty()) return;
     const Bitmap* pic = images_ ? images_->getImage(name) : nullptr;
     if (pic) {
-        c.drawBitmap(*pic, dest, opacity);
+        c.drawBitmap(*pic, dest, opacity, border);
         return;
     }
     ExternalImage e;
@@ -182,7 +182,8 @@ void SheetPainter::paintKind(const Widget& w, Canvas& c, const Rect& r, const Po
         return;
     }
     if (kind == "Image") {
-        paintImage(w, static_cast<const Image&>(w).getImageName(), c, r, origin, clip, o);
+        const auto& image = static_cast<const Image&>(w);
+        paintImage(w, image.getImageName(), c, r, origin, clip, o, image.getImageBorder());
         return;
     }
     if (kind == "Button") {

@@ -60,7 +60,7 @@ private:
                    const GUIManager* m);
     void paintText(const TextUser& t, Canvas& c, const Rect& r, float opacity, bool caret);
     void paintImage(const Widget& w, const std::string& name, Canvas& c, const Rect& dest, const Point& origin,
-                    const Rect& clip, float opacity);
+                    const Rect& clip, float opacity, float border = 0);
     Fonts& fonts_;
     ImageSource* images_;
     std::vector<ExternalImage> external_;

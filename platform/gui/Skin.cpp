@@ -23,6 +23,10 @@ const Skin kSkins[] = {
     {"QuestionBox", rgb(92, 70, 30), rgb(60, 44, 18), rgb(214, 176, 92), rgb(150, 112, 44),
      rgb(104, 76, 28), rgb(168, 128, 56), rgb(120, 88, 34), rgb(255, 240, 200, 0.18f), rgb(84, 60, 22),
      rgb(40, 28, 10), rgb(214, 176, 92), rgb(190, 140, 50), rgb(250, 226, 150), rgb(20, 20, 20, 0.5f)},
+    // A light note for dark text, its title bar dark for the light title.
+    {"Note", rgb(250, 238, 184), rgb(236, 218, 150), rgb(176, 142, 64), rgb(122, 94, 40),
+     rgb(96, 72, 28), rgb(240, 226, 170), rgb(220, 200, 140), rgb(0, 0, 0, 0.08f), rgb(255, 250, 225),
+     rgb(176, 142, 64), rgb(214, 176, 92), rgb(120, 90, 30), rgb(120, 90, 30), rgb(20, 20, 20, 0.3f)},
 };
 }  // namespace
 

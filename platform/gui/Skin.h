@@ -1,6 +1,6 @@
 #pragma once
-// The skins the widgets name ("default", "transparent", "Webbrowser", "QuestionBox", "Paper"),
-// authored here as colour palettes that the painter draws frames and fills from. An
+// The skins the widgets name ("default", "transparent", "Webbrowser", "QuestionBox", "Paper",
+// "Note"), authored here as colour palettes that the painter draws frames and fills from. An
 // unknown skin name is drawn as "default".
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "gui/TextUser.h"
 
+#include <algorithm>
+
 #include "gui/Root.h"
 
 namespace gui {
@@ -61,6 +63,15 @@ void TextUser::setWrapWidth(float width) {
 void TextUser::textChanged() {
     layoutValid_ = false;
     invalidate();
+    if (!grows_) return;
+    if (grownFrom_ < 0) grownFrom_ = getHeight();
+    const Rect area = getTextRect();
+    setHeight(std::max(grownFrom_, getTextHeight() + (getHeight() - area.height) + 4));
+}
+
+void TextUser::setGrowsToText(bool grows) {
+    grows_ = grows;
+    if (grows) textChanged();
 }
 
 Rect TextUser::getTextRect() const { return {2, 0, std::max(0.0f, getWidth() - 4), getHeight()}; }
@@ -85,6 +96,7 @@ void TextUser::applyDesc(const WidgetDesc& desc) {
     hAlign_ = desc.horizontalAlignment;
     wordWrap_ = desc.wordWrap;
     wrapWidth_ = desc.wrapWidth;
+    grows_ = desc.growsToText;
     segments_ = desc.text;
     for (auto& s : segments_) {
         if (s.font.empty()) s.font = getDefaultFont();
@@ -100,6 +112,7 @@ void TextUser::describe(WidgetDesc& desc) const {
     desc.horizontalAlignment = hAlign_;
     desc.wordWrap = wordWrap_;
     desc.wrapWidth = wrapWidth_;
+    desc.growsToText = grows_;
     desc.text = segments_;
 }
 

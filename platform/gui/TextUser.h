@@ -42,6 +42,10 @@ public:
     bool getWordWrap() const { return wordWrap_; }
     void setWrapWidth(float width);
     float getWrapWidth() const { return wrapWidth_; }
+    // A growing text makes its widget as tall as its lines whenever the text changes, never
+    // below the height it had when it began to grow (a message in a scrolling panel).
+    void setGrowsToText(bool grows);
+    bool getGrowsToText() const { return grows_; }
 
     // Width of the widest line and height of all lines, in pixels.
     float getTextWidth() const;
@@ -66,6 +70,8 @@ private:
     HorizontalTextAlignment hAlign_ = HorizontalTextAlignment::Left;
     bool wordWrap_ = false;
     float wrapWidth_ = 0;
+    bool grows_ = false;
+    float grownFrom_ = -1;  // the height the widget grows from
     mutable bool layoutValid_ = false;
     mutable TextLayout layout_;
 };

@@ -123,6 +123,7 @@ void Widget::setPosition(const Point& p) {
     rect_.x = p.x;
     rect_.y = p.y;
     invalidate();
+    if (parent_ && !component_) parent_->onChildGeometryChanged();
     fireWidgetEvent(WIDGET_EVENT_POSITION_CHANGED);
 }
 
@@ -133,6 +134,7 @@ void Widget::setSize(const Size& s) {
     rect_.height = clamped.height;
     onSizeChanged();
     invalidate();
+    if (parent_ && !component_) parent_->onChildGeometryChanged();
     fireWidgetEvent(WIDGET_EVENT_SIZE_CHANGED);
 }
 
@@ -296,6 +298,7 @@ void Widget::applyDesc(const WidgetDesc& desc) {
     enabled_ = desc.enabled;
     opacity_ = desc.opacity;
     skin_ = desc.skin;
+    pointerPasses_ = desc.pointerPasses;
 }
 
 void Widget::describe(WidgetDesc& desc) const {
@@ -306,10 +309,11 @@ void Widget::describe(WidgetDesc& desc) const {
     desc.visible = visible_;
     desc.enabled = enabled_;
     desc.opacity = opacity_;
+    desc.pointerPasses = pointerPasses_;
 }
 
 Widget* Widget::hitTest(const Point& screenPoint) {
-    if (!visible_) return nullptr;
+    if (!visible_ || pointerPasses_) return nullptr;
     Rect screen = getScreenRect();
     if (!screen.contains(screenPoint)) return nullptr;
     for (auto it = components_.rbegin(); it != components_.rend(); ++it) {

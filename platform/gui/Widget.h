@@ -107,6 +107,10 @@ public:
     void setRelativeOpacity(float opacity);
     float getEffectiveOpacity() const;
     const std::string& getSkinTypeName() const { return skin_; }
+    // Whether the pointer passes through the widget and its children to what lies below
+    // (a layer of decorations over other windows).
+    bool getPointerPasses() const { return pointerPasses_; }
+    void setPointerPasses(bool passes) { pointerPasses_ = passes; }
     virtual void setSkinType(const std::string& skin);
     // Whether the widget takes typed keys when it is the keyboard listener.
     virtual bool getConsumeKeyboardEvents() const { return false; }
@@ -158,6 +162,8 @@ public:
 protected:
     virtual void onSizeChanged() {}
     virtual void onChildrenChanged() {}
+    // A child was moved or resized.
+    virtual void onChildGeometryChanged() {}
     virtual Widget* findDescendant(const std::string& name) const;
     Widget* addComponent(std::unique_ptr<Widget> part);
     void invalidate();
@@ -176,6 +182,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     float opacity_ = 1;
+    bool pointerPasses_ = false;
     bool component_ = false;  // placed in the owner's own rectangle, not its client area
     std::string skin_ = "default";
     std::map<int, std::vector<EventHandler>> widgetHandlers_;

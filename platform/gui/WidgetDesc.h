@@ -22,6 +22,7 @@ struct WidgetDesc {
     bool visible = true;
     bool enabled = true;
     float opacity = 1;
+    bool pointerPasses = false;  // the pointer goes through to what lies below
 
     // Text users (labels, buttons, boxes, list rows, combo boxes).
     std::vector<TextSegment> text;
@@ -29,11 +30,16 @@ struct WidgetDesc {
     ColourValue colour = ColourValue::White;
     bool wordWrap = false;
     float wrapWidth = 0;   // list rows: wrap at this width when > 0
+    bool growsToText = false;  // the widget grows as tall as its lines
     VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Center;
     HorizontalTextAlignment horizontalAlignment = HorizontalTextAlignment::Left;
 
     // Images and buttons.
     std::string image;
+    float imageBorder = 0;  // images: edges kept unscaled this wide (a frame stretched over a widget)
+
+    // Panels: scroll the children that reach below the panel.
+    bool scrollable = false;
 
     // Windows.
     bool titleBar = true;

@@ -183,11 +183,12 @@ void GameData::breakDownRevenue() {
                  ", INCOME_MILCONTRACTS = INCOME_MILCONTRACTS + " + L(r.military) + ", INCOME_MERCHANDISE = " +
                  L(r.merchandise) + ", INCOME_RACING = " + L(r.racing) + ", INCOME_DIVIDENDS = " + L(r.dividends) +
                  ", INCOME_LASTTURN = INCOME_TURN, INCOME_SOLDASS = 0" + where);
-            exec("UPDATE CompanyList SET INCOME_TURN = " +
+            // Whole dollars, as the month's costs: the cash moves by the statement's result.
+            exec("UPDATE CompanyList SET INCOME_TURN = CAST(ROUND(" +
                  L(r.sales + r.chassis + r.engine + r.otherContracts + r.gearbox) +
                  " + INCOME_DESIGN + INCOME_LASTSOLDASS + IFNULL(MonthlyPartsIncome, 0) + " +
                  L(r.merchandise + r.racing + r.dividends + r.munitions) +
-                 ", INCOME_STOCKSALES = 0, INCOME_INTEREST = CAST(FUNDS_ONHAND * " + f + " AS INTEGER)" + where);
+                 ") AS INTEGER), INCOME_STOCKSALES = 0, INCOME_INTEREST = CAST(FUNDS_ONHAND * " + f + " AS INTEGER)" + where);
         }
         exec("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + INCOME_INTEREST, INCOME_YTD = INCOME_YTD + "
              "INCOME_TURN + INCOME_LTSTOCKSALES, IncomeSoldAssetsAndStocksYTD = IncomeSoldAssetsAndStocksYTD + "

@@ -162,8 +162,6 @@ void MenuScreen::createGUI() {
         changed("Combo_Language_Selector", [this](const std::string& n) { onLanguageEvents(n); });
         clickNamed("Button_First_Language_Save", &MenuScreen::onLanguageEvents);
         changed("List_MapSelector_Maps", [this](const std::string&) { selectMap(); });
-        changed("HScrollBar_Settings_MusicPlayer_Volume", [this](const std::string&) { onVolumeScrolled(); });
-        changed("HScrollBar_Settings_MusicPlayer_SFXVolume", [this](const std::string&) { onVolumeScrolled(); });
 
         // Initial values.
         need<gui::TextBox>(sh, "TextBox_SaveName_Win_NewGame").setText("");
@@ -194,9 +192,13 @@ void MenuScreen::createGUI() {
             int last = row.buttons[2] ? 2 : 1, choice = 0;
             while (choice < last && *row.value != row.match[choice]) ++choice;
             need<gui::RadioButton>(sh, std::string("RadioButton_Settings_Units_") + row.buttons[choice]).select();
-            for (int b = 0; b <= last; ++b)
-                setText(s_, need(sh, std::string("Label_Settings_Units_") + row.buttons[b]),
-                        need<gui::TextUser>(sh, std::string("Label_Settings_Units_") + row.buttons[b]).getText());
+            for (int b = 0; b <= last; ++b) {
+                auto& label = need<gui::TextUser>(sh, std::string("Label_Settings_Units_") + row.buttons[b]);
+                setText(s_, label, label.getText());
+                // A unit's name picks it, as its button does.
+                auto* radio = &need<gui::RadioButton>(sh, std::string("RadioButton_Settings_Units_") + row.buttons[b]);
+                label.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [radio](const gui::EventArgs&) { radio->select(); });
+            }
         }
         const VideoSettings& v = s_.settings();
         need<gui::CheckBox>(sh, "CheckBox_Settings_Shader_Selector").setChecked(v.shaders);
@@ -260,8 +262,12 @@ void MenuScreen::createGUI() {
             maps.getVScrollBar()->setButtonShare(std::min(1.0f, 9.0f / static_cast<float>(maps.getNumberOfItems())));
         maps.selectItem(0);
 
+        // The bars show the stored volumes before they listen: placing the first would
+        // otherwise store the second's empty place as its volume.
         need<gui::ScrollBar>(sh, "HScrollBar_Settings_MusicPlayer_Volume").setPercentage(s_.musicVolume());
         need<gui::ScrollBar>(sh, "HScrollBar_Settings_MusicPlayer_SFXVolume").setPercentage(s_.effectsVolume());
+        changed("HScrollBar_Settings_MusicPlayer_Volume", [this](const std::string&) { onVolumeScrolled(); });
+        changed("HScrollBar_Settings_MusicPlayer_SFXVolume", [this](const std::string&) { onVolumeScrolled(); });
         // Only the OpenGL render system exists on this platform: the report-size switch stays.
     });
     s_.fitSheetTexts(&sh);
@@ -436,27 +442,7 @@ void MenuScreen::keyReleased(int key) {
         s_.saveCustomGUILayout(1, sheet_.get(), false);
 }
 
-void MenuScreen::escapeRule() {
-    gui::Sheet& sh = *sheet_;
-    gui::Window* candidate = nullptr;
-    auto windows = sh.getWindows();
-    for (auto it = windows.rbegin(); it != windows.rend() && !candidate; ++it)
-        if ((*it)->getVisible() && (*it)->getTitleBar() && (*it)->getTitleBarVisible()) candidate = *it;
-    gui::Window* focus = sh.getWindowInFocus();
-    if (!focus) {
-        if (candidate) candidate->hide();
-    } else if (focus->getVisible() && focus->getTitleBarVisible()) {
-        focus->hide();
-        focus->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
-        gui::Window* next = nullptr;
-        for (auto it = windows.rbegin(); it != windows.rend() && !next; ++it)
-            if ((*it)->getVisible() && (*it)->getTitleBarVisible()) next = *it;
-        if (next) sh.focusWindow(next);
-    } else {
-        focus->hide();
-        if (candidate) candidate->hide();
-    }
-}
+void MenuScreen::escapeRule() { closeWindowOnEscape(*sheet_); }
 
 void MenuScreen::confirmFocusedWindow() {
     if (!sheet_) return;

@@ -470,26 +470,8 @@ bool NewGameScreen::creatorOpen() const {
 
 void NewGameScreen::onEscape() {
     guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        auto windows = sh.getWindows();
-        auto titled = [](gui::Window* w) { return w->getVisible() && w->getTitleBar() && w->getTitleBarVisible(); };
-        gui::Window* candidate = nullptr;
-        for (auto it = windows.rbegin(); it != windows.rend() && !candidate; ++it)
-            if (titled(*it)) candidate = *it;
-        gui::Window* focus = sh.getWindowInFocus();
-        if (focus && titled(focus)) {
-            focus->hide();
-            focus->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
-            gui::Window* next = nullptr;
-            for (auto it = windows.rbegin(); it != windows.rend() && !next; ++it)
-                if (titled(*it)) next = *it;
-            if (next) sh.focusWindow(next);
-        } else if (candidate) {
-            if (focus) focus->hide();
-            candidate->hide();
-        } else {
-            showWindow(need<gui::Window>(sh, "Game_MenuPanel"));
-        }
+        // With no window to close, Escape opens the game menu.
+        if (!closeWindowOnEscape(*sheet_)) showWindow(need<gui::Window>(*sheet_, "Game_MenuPanel"));
     });
 }
 

@@ -58,4 +58,15 @@ void runNotepadEvent(ScreenServices& s, GameData& data, gui::Sheet& sheet, const
     }
 }
 
+void bindNotepadPrompts(ScreenServices& s, gui::Sheet& sheet) {
+    const std::pair<const char*, int> prompts[] = {{"TextBox_SidePanel_NotepadHead", 355},
+                                                   {"TextArea_SidePanel_NotepadBody", 356}};
+    for (const auto& [name, word] : prompts) {
+        auto* box = &need<gui::TextBox>(sheet, name);
+        box->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, [&s, box, word = word](const gui::EventArgs&) {
+            if (box->getText() == s.getWord(word)) box->setText("");
+        });
+    }
+}
+
 }  // namespace menu

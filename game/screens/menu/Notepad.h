@@ -18,4 +18,8 @@ namespace menu {
 void runNotepadEvent(ScreenServices& s, GameData& data, gui::Sheet& sheet, const std::string& widget,
                      const std::function<void(gui::Window&)>& place);
 
+// Lets the headline box and the body clear their prompts (the new-note entry's texts) when
+// the player clicks into them, so the prompts never become part of a note.
+void bindNotepadPrompts(ScreenServices& s, gui::Sheet& sheet);
+
 }  // namespace menu

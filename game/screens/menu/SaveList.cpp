@@ -110,6 +110,8 @@ void MenuScreen::previewSelectedGame() {
             rows.push_back(list.createTextItem(line, s_.getFontName(2, line.size() <= 36 ? 12 : 10),
                                                gui::ColourValue::White));
         for (auto* row : rows) forwardListItemWheel(*row);
+        // A long line scrolls sideways.
+        list.showHScrollBarIfNeeded();
     });
 }
 

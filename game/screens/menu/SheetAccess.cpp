@@ -70,7 +70,35 @@ const gui::ColourValue& boxTextColour(const gui::Widget& box) {
 void showWindow(gui::Window& w, bool centre) {
     w.show();
     if (centre) w.center();
-    w.bringToFront();
+    if (gui::Sheet* sheet = w.getSheet()) sheet->focusWindow(&w);
+    else w.bringToFront();
+}
+
+void growToText(gui::Widget& text, float minHeight) {
+    if (auto* t = dynamic_cast<gui::TextUser*>(&text)) text.setHeight(std::max(minHeight, t->getTextHeight() + 4));
+}
+
+bool closeWindowOnEscape(gui::Sheet& sheet) {
+    auto titled = [](gui::Window* w) { return w->getVisible() && w->getTitleBar() && w->getTitleBarVisible(); };
+    // From the front to the back.
+    auto frontmost = [&]() -> gui::Window* {
+        const auto& windows = sheet.getWindowsInZOrder();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            if (titled(*it)) return *it;
+        return nullptr;
+    };
+    gui::Window* focus = sheet.getWindowInFocus();
+    if (focus && titled(focus)) {
+        focus->hide();
+        focus->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
+        if (gui::Window* next = frontmost()) sheet.focusWindow(next);
+        return true;
+    }
+    gui::Window* candidate = frontmost();
+    if (!candidate) return false;
+    if (focus) focus->hide();
+    candidate->hide();
+    return true;
 }
 
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size) {

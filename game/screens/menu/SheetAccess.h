@@ -51,10 +51,17 @@ inline gui::ColourValue lightRedText() { return gui::ColourValue(1, 0.7f, 0.7f, 
 // The same, then fitted to the widget.
 void setFittedText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,
                    const gui::ColourValue& colour = gui::ColourValue::White);
+// Makes a wrapped text as tall as its lines (never below minHeight), so the scrolling panel
+// that holds it lets the player reach every line.
+void growToText(gui::Widget& text, float minHeight);
 // A window's title in the normal font of size 14, white.
 void setTitle(ScreenServices& s, gui::Window& w, const std::string& text);
-// Shows a window, centres it unless the screen keeps a custom layout, and raises it.
+// Shows a window, centres it unless the screen keeps a custom layout, and raises it with
+// the focus: Escape and Return go to the window the player just opened.
 void showWindow(gui::Window& w, bool centre = true);
+// Escape on the menu and new-game screens: hides the focused window when it is shown with a
+// title bar, else the frontmost such window (and the focused one); false when none is shown.
+bool closeWindowOnEscape(gui::Sheet& sheet);
 // The shared warning window with a message (size 14 for notices, 12 for refusals).
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
 // The report browsers' Back and Forward buttons: their words, and a press moving that browser.

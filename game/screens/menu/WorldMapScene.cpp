@@ -169,7 +169,7 @@ void WorldMapScene::scaleMarkers(float s) {
 }
 
 void WorldMapScene::zoomStep(bool in) {
-    const float dy = 0.03f * mapSize().z;
+    const float dy = kZoomStep;
     moveVector = Ogre::Vector3(0, in ? dy : -dy, 0);
     moveWorld();
     moveVector = Ogre::Vector3::ZERO;
@@ -201,11 +201,13 @@ void WorldMapScene::moveWorld() {
         if (C.y < M.y + 100) push(0, -1, 0);
         else if (C.y > M.y + 300) push(0, 1, 0);
     } else {
-        // The view, not only its centre, stays over the map: its edge may pass the map's
-        // edge by 5 % of the map's size; a view wider than the map stays near its middle.
+        // The view, not only its centre, stays over the map: across, its edge stops at the
+        // map's edge (no dark strip beside the map; a view wider than the map stays within
+        // two pushes of its middle); north and south its edge may pass the map's edge by 5 %
+        // of the map's depth, under the panels.
         const float halfH = std::max(0.0f, C.y - M.y) * std::tan(camera_->getFOVy().valueRadians() / 2);
         const float halfW = halfH * camera_->getAspectRatio();
-        const float L = std::max(0.0f, S.x * 0.5f - halfW) + S.x * 0.05f;
+        const float L = std::max(S.x * 0.5f - halfW, 0.002f * S.x);
         const float Lz = std::max(0.0f, S.z * 0.5f - halfH) + S.z * 0.05f;
         if (C.x > M.x + L) push(0.001f * S.x, 0, 0);
         if (C.x < M.x - L) push(-0.001f * S.x, 0, 0);

@@ -40,7 +40,9 @@ public:
 
     bool setMarkerMaterial(int city, const std::string& material) override;
     void scaleMarkers(float s) override;
-    // One camera step of 3 % of the map's depth up or down, then the world stands still.
+    // How far one click of a zoom button lifts or lowers the world.
+    static constexpr float kZoomStep = 30.0f;
+    // One zoom step up or down, then the world stands still.
     void zoomStep(bool in) override;
 
     // The untransformed size of the map entity (zero without a map).

@@ -303,6 +303,8 @@ void MegaContracts::openAssignment() {
         addRow(kContractList, c.grantedCustomerName + " - " + c.grantedProjectName,
                covered ? gui::ColourValue::Green : kLightRed);
     }
+    // A long customer and project name scrolls sideways.
+    need<gui::List>(sheet_, kContractList).showHScrollBarIfNeeded();
     s_.pumpWindowMessage();
     // The overview's contract is chosen here too when it is a component contract.
     auto& contractList = need<gui::List>(sheet_, kContractList);

@@ -69,6 +69,8 @@ void MegaManager::fillCompetition() {
         const gui::ColourValue colour = own ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White;
         if (auto* item = list.createTextItem({gui::TextSegment(font, colour, line(rows[i]))})) menu::forwardListItemWheel(*item);
     }
+    // The table is wider than the list: its last columns scroll into view.
+    list.showHScrollBarIfNeeded();
     s_.pumpWindowMessage();
     setLabel("Label_MMBranch_Competition_Page", s_.formatWord(13812, competitionPage_, competitionPages_));
 }

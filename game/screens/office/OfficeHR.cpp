@@ -144,6 +144,8 @@ void OfficePeople::selectHRJobType() {
         else if (position == 4) row(s_.getWord(14457), adminMorale, false);
         else
             for (const EmploymentCityItem& c : hrCityEntries_) row(c.cityName + ", " + c.country, c.morale, c.lowMorale);
+        // The morale column lies past the list's right edge: it scrolls into view.
+        places.showHScrollBarIfNeeded();
         if (position <= 1) s_.pumpWindowMessage();
         s_.fitTextToWidget(&need(sh, "Window_HR"));
         places.selectItem(0);

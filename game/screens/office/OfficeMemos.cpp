@@ -83,6 +83,7 @@ void OfficePeople::openMemos() {
     data_.newMemoFlag = false;
     guiGuarded([&] {
         label("Label_SelectedMemo", "", 12, false);
+        menu::growToText(need(sheet(), "Label_SelectedMemo"), need(sheet(), "Panel_SelectedMemo").getHeight());
         place(need<gui::Window>(sheet(), "Window_Memos"));
     });
     fillMemoList();
@@ -161,6 +162,8 @@ void OfficePeople::memoButtonClicked(const std::string& widget, bool memoEntry) 
                                              "\n\n\n" + m.body;
                     menu::setText(s_, body, text, 12, gui::ColourValue::White, 2);
                     s_.fitTextToWidget(&body);
+                    // A long memo scrolls in its panel.
+                    menu::growToText(body, need(sh, "Panel_SelectedMemo").getHeight());
                 }
             d_.markMemoRead(id);
             memoPopupLine();
@@ -199,6 +202,8 @@ void OfficePeople::showActionMemo() {
         auto& problem = need(sh, "Label_ActionMemo_Problem");
         menu::setText(s_, problem, currentMemo_.ActionDesc, 16, gui::ColourValue::Black);
         problem.setHeight(static_cast<float>(currentMemo_.ActionDesc.size() / 100 * 12 + 200) * scale);
+        // Never shorter than its lines: the panel round it scrolls a long text.
+        menu::growToText(problem, problem.getHeight());
         struct Choice {
             int id;
             const std::string& head;
@@ -221,6 +226,7 @@ void OfficePeople::showActionMemo() {
             auto& desc = need(sh, "Label_ActionMemo_Choice" + suffix);
             menu::setText(s_, desc, c.desc, 12, gui::ColourValue::Black);
             desc.setHeight(static_cast<float>(static_cast<double>(c.desc.size()) / 80 * 16 + 25) * scale);
+            menu::growToText(desc, desc.getHeight());
             std::string button = "Button_ActionMemo_Choice" + suffix;
             if (suffix == "Two") {
                 const bool isUnion = unionMemo(currentMemo_.Type);

@@ -17,6 +17,7 @@
 #include "gui/TextUser.h"
 #include "localization/ScreenTexts.h"
 #include "screens/menu/ScreenServices.h"
+#include "screens/menu/Notepad.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/menu/UiServices.h"
 #include "screens/office/OfficePeople.h"
@@ -216,6 +217,9 @@ void OfficeScreen::createGUI() {
         // Step 8: side panel.
         need(sh, "SidePanel").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
                                                     [this](const gui::EventArgs&) { openSidePanel(); });
+        // The arrow lies on the strip: pointing at it or clicking it opens the panel as well.
+        for (auto event : {gui::WIDGET_EVENT_MOUSE_ENTER, gui::WIDGET_EVENT_MOUSE_CLICK})
+            need(sh, "Button_SidePanel_Open").addWidgetEventHandler(event, [this](const gui::EventArgs&) { openSidePanel(); });
         for (const char* b : {"Button_SidePanel_Memos", "Button_SidePanel_Chat"})
             click(b, [this](const std::string& n) { sidePanelClicked(n); });
         OfficeServices* os = officeServicesOf(s_);
@@ -405,13 +409,16 @@ void OfficeScreen::createGUI() {
                               "Button_SidePanel_Notepad_Add"})
             click(b, [this](const std::string& n) { notepadClicked(n); });
         changed("List_SidePanel_Notepad", [this](const std::string& n) { notepadClicked(n); });
+        menu::bindNotepadPrompts(s_, sh);
         // Step 20: music player and the game menu's volume bars.
         for (const char* b : {"Button_Car_MusicPlayer_Play", "Button_Car_MusicPlayer_Mute"})
             click(b, [this](const std::string& n) { musicPlayerEvent(n); });
-        for (const char* w : {"HScrollBar_MusicPlayer_Volume", "HScrollBar_MusicPlayer_SFXVolume", "List_MusicPlayerListOfSong"})
-            changed(w, [this](const std::string& n) { musicPlayerEvent(n); });
+        // The bars show the stored volumes before they listen, so placing one never stores
+        // the other's empty place.
         need<gui::ScrollBar>(sh, "HScrollBar_MusicPlayer_Volume").setPercentage(s_.musicVolume());
         need<gui::ScrollBar>(sh, "HScrollBar_MusicPlayer_SFXVolume").setPercentage(s_.effectsVolume());
+        for (const char* w : {"HScrollBar_MusicPlayer_Volume", "HScrollBar_MusicPlayer_SFXVolume", "List_MusicPlayerListOfSong"})
+            changed(w, [this](const std::string& n) { musicPlayerEvent(n); });
         need<gui::ScrollBar>(sh, "HScrollBar_GameMenu_MusicPlayer_Volume").setPercentage(s_.musicVolume());
         need<gui::ScrollBar>(sh, "HScrollBar_GameMenu_MusicPlayer_SFXVolume").setPercentage(s_.effectsVolume());
         for (const char* bar : {"HScrollBar_GameMenu_MusicPlayer_Volume", "HScrollBar_GameMenu_MusicPlayer_SFXVolume"})
@@ -649,6 +656,8 @@ bool OfficeScreen::pressFocusedWindowDefaultButton() {
 
 void OfficeScreen::showWarning(int word) {
     auto& w = need<gui::Window>(*sheet_, "Window_Warning");
+    // Titled as the warnings of the other screens.
+    menu::setTitle(s_, w, s_.getWord(373));
     place(w, true);
     setLabel("Label_WarningInfo", s_.getWord(word));
     s_.playSound("Error");
@@ -977,7 +986,8 @@ void OfficeScreen::openEndTurnWindow() {
     auto& w = need<gui::Window>(*sheet_, "Window_EndTurnMenu");
     w.center();
     w.show();
-    need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), gui::ColourValue::Black);
+    // Light on the dark box, as every box's text.
+    need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), menu::dropDownTextColour());
     if (tutorials_) tutorials_->endTurnOpened();
     w.bringToFront();
 }
@@ -1087,9 +1097,11 @@ void OfficeScreen::tutorialMenuClicked(const std::string& b) {
         } else if (b == "Button_MenuTutorials_StartTutorial" || b == "Button_MenuTutorials_StopTutorial") {
             const bool on = b == "Button_MenuTutorials_StartTutorial";
             s_.setTutorialsEnabled(on);
+            if (tutorials_ && on) tutorials_->tutorialsSwitchedOn();
+            else if (tutorials_) tutorials_->tutorialsSwitchedOff();
             need(*sheet_, "Button_MenuTutorials_StartTutorial").setVisible(!on);
             need(*sheet_, "Button_MenuTutorials_StopTutorial").setVisible(on);
-            if (!on) s_.setTutorialStep(-1);
+            panel.hide();
         }
     });
 }

@@ -276,6 +276,31 @@ void OfficeTutorials::menuHidden(const std::string& window) {
     });
 }
 
+// ---- the help menu's switch ----
+
+void OfficeTutorials::offerMainTutorial() {
+    s_.setTutorialStep(-1);
+    menu::setFittedText(s_, need(sheet_, "Label_MainTutorial_Start"), s_.getWord(10027));
+    need(sheet_, "Button_MainTutorial_Start_LeaveMeAlone").hide();
+    auto& start = need<gui::Window>(sheet_, kStart);
+    start.show();
+    start.center();
+    start.bringToFront();
+}
+
+void OfficeTutorials::tutorialsSwitchedOn() {
+    guiGuarded([&] { offerMainTutorial(); });
+    nextClicked();
+}
+
+void OfficeTutorials::tutorialsSwitchedOff() {
+    step_ = -1;
+    s_.setTutorialStep(-1);
+    guiGuarded([&] { need(sheet_, "transparentTutorial").hide(); });
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    nextClicked();
+}
+
 // ---- the main tutorial ----
 
 void OfficeTutorials::designNotice(int titleWord, int word, bool errorSound) {
@@ -294,14 +319,8 @@ void OfficeTutorials::enterOffice() {
         const int system = s_.tutorialStep();
         if (system == 0) {
             // The main tutorial has not been answered: offer it, without "never".
-            s_.setTutorialStep(-1);
             step_ = -1;
-            menu::setFittedText(s_, need(sheet_, "Label_MainTutorial_Start"), s_.getWord(10027));
-            need(sheet_, "Button_MainTutorial_Start_LeaveMeAlone").hide();
-            auto& start = need<gui::Window>(sheet_, kStart);
-            start.show();
-            start.center();
-            start.bringToFront();
+            offerMainTutorial();
         } else {
             step_ = system < 10 && system != -1 ? 10 : system;
         }

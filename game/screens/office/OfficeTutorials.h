@@ -43,6 +43,12 @@ public:
     // The phone's personnel button; only with the benefits option of the game.
     void offerBenefits();
 
+    // ---- the help menu's switch ----
+    // Tutorials switched on: the main tutorial is offered at once.
+    void tutorialsSwitchedOn();
+    // Tutorials switched off: every page and frame goes and the voice stops.
+    void tutorialsSwitchedOff();
+
     // ---- the main tutorial's pages in the office ----
     // The office is entered: the page the main tutorial has reached there (or its offer).
     void enterOffice();
@@ -91,6 +97,7 @@ private:
     int firstActive() const;
     void sync();
     void designNotice(int titleWord, int word, bool errorSound);
+    void offerMainTutorial();
 
     ScreenServices& s_;
     gui::Sheet& sheet_;

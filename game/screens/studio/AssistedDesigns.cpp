@@ -91,6 +91,8 @@ const std::pair<const char*, const char*> kChassisMirrors[] = {
     {"Label_Design_Chassis_ETS_PerformanceRating", "Label_Assisted_Chassis_Performance"},
     {"Label_Design_Chassis_EST_Depend", "Label_Assisted_Chassis_Dependability"},
     {"Label_Design_Chassis_ETS_OverallRating", "Label_Assisted_Chassis_Overall"},
+    {"Label_Design_Chassis_EST_DesignReq", "Label_Assisted_Chassis_EST_DesignReq"},
+    {"Label_Design_Chassis_EST_ManuReq", "Label_Assisted_Chassis_EST_ManuReq"},
 };
 
 const char* const kChassisPictures[] = {"Button_Assisted_Chassis_Frame_Button",

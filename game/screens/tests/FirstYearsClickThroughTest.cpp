@@ -8,8 +8,8 @@
 // passed, answering the memos that ask for a decision; the monthly summary and the sales
 // page are read in the office's report window; the game is saved, left for the main menu,
 // loaded and one more month is ended.
-// On every screen visited the visible texts are scanned for empty captions and raw word
-// ids; in the office the bottom panel's money and date are held against the save. The log
+// On every screen visited the visible texts are scanned (ScreenScan): empty captions, raw
+// word ids, texts that do not fit and cannot scroll, texts too faint to read; in the office the bottom panel's money and date are held against the save. The log
 // must be free of database errors and missing words. Screenshots of each stage go to the
 // test folder.
 #include <gtest/gtest.h>
@@ -40,6 +40,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -140,45 +141,8 @@ protected:
         scripted::screenshot(testFolder / file);
         shots.push_back(file);
     }
-    // What a player would notice on the screen: a visible caption left empty (a button
-    // without text or picture, a window without title), or a text that is a word id, a
-    // widget's name or an unfilled pattern instead of words. Each is noted once with the
-    // stage it was seen on.
-    void scanTexts(gui::Sheet* sheet, const std::string& stage) {
-        if (!sheet) return;
-        static const std::regex bareId("^\\s*[0-9]{3,6}\\s*$");
-        static const std::regex pattern("\\{[0-9]+(:[^}]*)?\\}");
-        std::function<void(gui::Widget*)> walk = [&](gui::Widget* w) {
-            if (!w->getVisible()) return;
-            std::string text;
-            bool hasText = false;
-            if (auto* window = dynamic_cast<gui::Window*>(w); window && window->getTitleBarVisible()) {
-                text = window->getTitleBarText();
-                hasText = true;
-                if (text.empty() && w->getName().rfind("Window_WebBrowser", 0) != 0)
-                    note(stage, w->getName() + ": a window without title");
-            }
-            if (auto* user = dynamic_cast<gui::TextUser*>(w)) {
-                text = user->getText();
-                hasText = true;
-                auto* button = dynamic_cast<gui::Button*>(w);
-                if (button && text.empty() && button->getImageName().empty() && w->getWidth() > 30 &&
-                    w->getSkinTypeName().find("Image") == std::string::npos)
-                    note(stage, w->getName() + ": a button without caption");
-            }
-            if (hasText && !text.empty()) {
-                if (std::regex_match(text, bareId) && dynamic_cast<gui::TextBox*>(w) == nullptr &&
-                    w->getName().find("VAL") == std::string::npos && w->getName().find("Val") == std::string::npos &&
-                    w->getName().find("Year") == std::string::npos)
-                    note(stage, w->getName() + ": shows \"" + text + "\"");
-                if (std::regex_search(text, pattern)) note(stage, w->getName() + ": unfilled \"" + text + "\"");
-                if (text.rfind("Button_", 0) == 0 || text.rfind("Label_", 0) == 0 || text.rfind("Window_", 0) == 0)
-                    note(stage, w->getName() + ": shows its name \"" + text + "\"");
-            }
-            for (gui::Widget* child : w->getChildren()) walk(child);
-        };
-        for (gui::Widget* child : sheet->getChildren()) walk(child);
-    }
+    // What a player would notice on the screen (see ScreenScan).
+    void scanTexts(gui::Sheet* sheet, const std::string& stage) { screenScan.scan(sheet, stage); }
     void note(const std::string& stage, const std::string& what) {
         if (noticed.insert(what).second) findings.push_back(stage + ": " + what);
     }
@@ -203,6 +167,7 @@ protected:
     fs::path testFolder = fs::current_path();
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> shots;
+    scripted::ScreenScan screenScan;
     std::vector<std::string> findings;
     std::set<std::string> noticed;
 };
@@ -307,6 +272,7 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
             endAsked = false;
             click(sh, "Button_UpperPanel_EndTurn");
         } else if (!endAsked) {
+            scanTexts(sh, "end-turn window");
             endAsked = click(sh, "Button_EndTurn_Yes");
         }
         return false;
@@ -319,8 +285,10 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
             officeChecked = false;
             officeFrames = 0;
             if (endTurn->screen() && endTurn->screen()->month() && endTurn->screen()->month()->stepCounter == 7 &&
-                monthEnds == 0)
+                monthEnds == 0) {
+                scanTexts(endTurn->screen()->sheet(), "month end");
                 screenshot("FirstYears_MonthEnd.png");
+            }
             return false;
         }
         if (host->listener != office || !office->screen()->officeReady()) return false;
@@ -809,6 +777,7 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
     delete of;
     LogFile::close();
 
+    for (const std::string& f : screenScan.findings()) ADD_FAILURE() << f;
     for (const std::string& f : findings) ADD_FAILURE() << f;
     for (const std::string& f : moneyFaults) ADD_FAILURE() << f;
     for (const std::string& f : calendarFaults) ADD_FAILURE() << f;

@@ -95,6 +95,7 @@ void MapCore::bindPanels() {
                 menu::runNotepadEvent(s_, data_, *screen_.sheet(), "List_SidePanel_Notepad", [](gui::Window&) {});
             });
         });
+        menu::bindNotepadPrompts(s_, sh);
     });
 
     for (const char* b : kBottomPanelButtons) click(b, [this](const std::string& n) { handleBottomPanelButtons(n); });

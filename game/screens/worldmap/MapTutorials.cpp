@@ -187,7 +187,9 @@ void MapCore::offerTutorial(MapTutorial which) {
         gui::Sheet& sh = *screen_.sheet();
         setText(s_, need(sh, "Label_MainTutorial_Start"), s_.getWord(kTutorials[i].offer));
         need(sh, "Button_MainTutorial_Start_LeaveMeAlone").show();
-        menu::showWindow(need<gui::Window>(sh, "Window_MainTutorial_Start"));
+        auto& offer = need<gui::Window>(sh, "Window_MainTutorial_Start");
+        menu::setTitle(s_, offer, s_.getWord(10028));
+        menu::showWindow(offer);
     });
     tutorialActive[i] = tutorialOffered[i] = true;
 }

@@ -132,5 +132,29 @@ TEST(MonthSoak, TheSameSeedPlaysTheSameTwoYears) {
     EXPECT_EQ(digests[0], digests[1]);
 }
 
+// The month's statement and the cash: the result the monthly summary shows (income less
+// costs, assets bought and, in a tax month, the tax paid) is what the cash moved by, to the
+// dollar, month after month, also when the month's costs come to fractions of a dollar.
+TEST(MonthSoak, TheMonthsResultIsWhatTheCashMovedByToTheDollar) {
+    DefaultWorld world(1950, 5);
+    ASSERT_TRUE(world.created());
+    world.stockTheMarket(2);
+    GameData& gd = world.gd();
+    gd.saveOnExit = false;
+    for (int i = 0; i < 7; ++i) {
+        const std::int64_t before = gd.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", 0);
+        ASSERT_EQ(runWholeMonth(gd), MonthEnd::Outcome::ToOffice);
+        const int t = gd.getCurrentYear(true) * 12 + gd.getCurrentTurn(true);
+        const std::int64_t result = gd.readInt64(
+            std::string("SELECT CAST(INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES AS INTEGER) - "
+                        "CAST(COST_PURCHASED_ASSETS AS INTEGER) - CAST(COST_TOTAL_TURN AS INTEGER)") +
+                (t % 3 == 0 ? " - CAST(TAX_PAYMENT AS INTEGER)" : "") + " FROM CompanyList WHERE ID = 0",
+            0);
+        const std::int64_t after = gd.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", 0);
+        EXPECT_EQ(after - before, result) << "the month closing into " << gd.getCurrentTurn(true) << "/"
+                                          << gd.getCurrentYear(true);
+    }
+}
+
 }  // namespace
 }  // namespace turn

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialSystem.h"
 
+#include "gui/Image.h"
 #include "gui/Root.h"
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
@@ -15,6 +16,8 @@ const char* const kVoiceAndGo[] = {"Button_TutorialStuff_TutorialNormal_PlayAudi
                                    "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio",
                                    "Button_TutorialStuff_TutorialNormalGo",
                                    "Label_TutorialStuff_TutorialNormal_AutoPlayAudio"};
+// The highlight pictures' line width, kept when they are stretched.
+constexpr float kFrameLine = 6;
 const char* const kFrames[] = {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed",
                                "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"};
 
@@ -110,6 +113,13 @@ void TutorialSystem::highlight(gui::Sheet& sheet, const char* frameName, const c
 
 void TutorialSystem::showFramesWindow(gui::Sheet& sheet) {
     if (gui::Window* frames = sheet.getWindow(kFramesWindow)) {
+        // The frames lie over the windows they point at, which still take the pointer, and
+        // keep their line width over any widget; a player's layout saved before the sheets
+        // said so gets it here.
+        frames->setPointerPasses(true);
+        for (const char* frame : kFrames)
+            if (auto* image = dynamic_cast<gui::Image*>(frames->findWidget(frame)); image && image->getImageBorder() == 0)
+                image->setImageBorder(kFrameLine);
         frames->bringToFront();
         frames->show();
     }

@@ -158,6 +158,27 @@ TEST(GuiInput, WindowsComeToFrontAreDraggedResizedAndClosed) {
     EXPECT_EQ(front->getPosition(), Point(225, 190));
 }
 
+// A layer that lets the pointer pass (the tutorial's frames over the screen) takes no
+// click: the button under it gets the click, and hovering finds the button.
+TEST(GuiInput, ALayerThePointerPassesThroughLeavesClicksToWhatLiesBelow) {
+    Fixture f;
+    auto layer = readSheet(R"(<Sheet name="Layer" width="800" height="600">
+  <Window name="Window_Back" x="0" y="0" w="300" h="300" title="Back">
+    <Button name="Button_Back" x="10" y="10" w="100" h="30" text="Back"/>
+  </Window>
+  <Window name="Window_Layer" x="0" y="0" w="800" h="600" titleBar="false" skin="transparent" pointer="passes">
+    <Image name="Image_Frame" x="0" y="30" w="200" h="60"/>
+  </Window>
+</Sheet>)", "layer");
+    f.manager.setActiveSheet(layer.get());
+    int clicks = 0;
+    layer->findWidget("Button_Back")->addWidgetEventHandler(WIDGET_EVENT_MOUSE_CLICK, [&](const EventArgs&) { ++clicks; });
+    Rect r = layer->findWidget("Button_Back")->getScreenRect();
+    f.click({r.x + r.width / 2, r.y + r.height / 2});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.manager.getWidgetUnderMouseCursor(), layer->findWidget("Button_Back"));
+}
+
 TEST(GuiInput, CheckBoxClickTogglesAndAHandlerMayDestroyTheRowItServes) {
     Fixture f;
     auto* check = f.sheet->findWidgetAs<CheckBox>("CheckBox_Auto");

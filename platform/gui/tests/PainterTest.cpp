@@ -9,6 +9,7 @@
 #include "gui/SheetFile.h"
 #include "gui/SheetPainter.h"
 #include "gui/TextBox.h"
+#include "gui/Window.h"
 
 using namespace gui;
 
@@ -117,4 +118,59 @@ TEST(GuiPainter, AFocusedTextBoxScrollsToItsCaret) {
         painter.paintSheet(*sheet, canvas, nullptr);
         EXPECT_EQ(contrast(canvas, right) > 1.0f, c.rightHasText);
     }
+}
+
+// A frame picture stretched over a wide widget keeps its line width: its edges are drawn
+// unscaled and only its middle (clear) stretches, so the text it frames stays readable.
+TEST(GuiPainter, AFramePictureKeepsItsLineWidthWhenStretched) {
+    struct Frame : ImageSource {
+        Bitmap frame;
+        Frame() {
+            // 8 x 8: a two-pixel red line round a clear middle.
+            frame.width = frame.height = 8;
+            frame.rgba.assign(8 * 8 * 4, 0);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (x < 2 || y < 2 || x >= 6 || y >= 6) {
+                        std::uint8_t* p = &frame.rgba[(y * 8 + x) * 4];
+                        p[0] = 255;
+                        p[3] = 255;
+                    }
+        }
+        const Bitmap* getImage(const std::string&) override { return &frame; }
+    } images;
+    auto sheet = readSheet(R"(<Sheet name="Frames" width="400" height="100">
+  <Image name="Image_Plain" x="0" y="0" w="400" h="40" image="frame.png"/>
+  <Image name="Image_Frame" x="0" y="50" w="400" h="40" image="frame.png" imageBorder="2"/>
+</Sheet>)", "frames");
+    SheetPainter painter(Root::getSingleton().getFonts(), &images);
+    Canvas canvas(400, 100);
+    painter.paintSheet(*sheet, canvas, nullptr);
+    // Stretched whole, the line is 100 pixels wide on the left; with its border, 2.
+    EXPECT_GT(canvas.pixel(60, 20).a, 0.9f);
+    EXPECT_GT(canvas.pixel(1, 70).a, 0.9f);
+    EXPECT_EQ(canvas.pixel(2, 70).a, 0);
+    EXPECT_EQ(canvas.pixel(60, 70).a, 0);
+    EXPECT_GT(canvas.pixel(398, 70).a, 0.9f);
+    EXPECT_EQ(canvas.pixel(397, 70).a, 0);
+    EXPECT_GT(canvas.pixel(200, 51).a, 0.9f);
+    EXPECT_EQ(canvas.pixel(200, 52).a, 0);
+    EXPECT_GT(canvas.pixel(200, 88).a, 0.9f);
+}
+
+// A window over a bar of buttons hides the bar wholly: its title bar is as solid as its body.
+TEST(GuiPainter, AWindowsTitleBarCoversWhatLiesBelowIt) {
+    test::loadFonts();
+    auto sheet = readSheet(R"(<Sheet name="Cover" width="400" height="200">
+  <Panel name="Panel_Bar" x="0" y="0" w="400" h="40">
+    <Button name="Button_Under" x="10" y="4" w="380" h="32" text="MMMMMMMMMMMMMMMM" font="Sans.16"/>
+  </Panel>
+  <Window name="Window_Over" x="0" y="8" w="400" h="180" title=""/>
+</Sheet>)", "cover");
+    SheetPainter painter(Root::getSingleton().getFonts(), nullptr);
+    Canvas canvas(400, 200);
+    painter.paintSheet(*sheet, canvas, nullptr);
+    const Rect title = static_cast<Window*>(sheet->findWidget("Window_Over"))->getTitleBar()->getScreenRect();
+    // Only the title bar's own gradient: no letters of the button below.
+    EXPECT_LT(contrast(canvas, Rect(title.x + 20, title.y + 2, 300, title.height - 4)), 0.5f);
 }

@@ -32,6 +32,7 @@
 #include "app/ProgramShutdown.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedInput.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
@@ -153,6 +154,7 @@ protected:
 
     fs::path testFolder = fs::current_path();
     std::unique_ptr<ScriptedHost> host;
+    scripted::ScreenScan scan;
 };
 
 TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSaveOnDisk) {
@@ -181,13 +183,29 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
              if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
              // A first start may offer the tutorial; this run plays without it.
              if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             scan.scan(menuSheet(), "main menu");
              screenshot("NewGameClickThrough_MainMenu.png");
+             return true;
+         }},
+        {"the settings window", [&] {
+             click(menuSheet(), "Button_Settings");
+             if (!visible(menuSheet(), "Window_Settings")) return false;
+             scan.scan(menuSheet(), "settings");
+             screenshot("NewGameClickThrough_Settings.png");
+             menuSheet()->findWidget("Window_Settings")->hide();
              return true;
          }},
         {"the new-game window", [&] {
              click(menuSheet(), "Button_NewGame");
              if (!visible(menuSheet(), "Window_NewGame")) return false;
              screenshot("NewGameClickThrough_NewGameWindow.png");
+             // Each of its pages as the player turns to it, the maps page last.
+             for (const char* page : {"Button_NewGameAdvance", "Button_NewGameAdvanceTwo", "Button_NewGameAdvanceSkills",
+                                      "Button_NewGameMaps"}) {
+                 click(menuSheet(), page);
+                 scan.scan(menuSheet(), std::string("new-game window, ") + page);
+                 screenshot(std::string("NewGameClickThrough_NewGame_") + (page + 14) + ".png");
+             }
              return true;
          }},
         {"the save name typed", [&] {
@@ -205,6 +223,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
         {"a city in view", [&] {
              city = cityInView(cityX, cityY);
              if (city.empty()) return false;
+             scan.scan(mapSheet(), "new-game map");
              screenshot("NewGameClickThrough_WorldMap.png");
              return true;
          }},
@@ -220,6 +239,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
              return visible(mapSheet(), "Window_CityInfo") && newGame->screen()->selectedCity() == city;
          }},
         {"the company creator", [&] {
+             scan.scan(mapSheet(), "city window");
              screenshot("NewGameClickThrough_CityWindow.png");
              click(mapSheet(), "Button_CityInfo_Select");
              return newGame->screen()->creatorOpen();
@@ -229,6 +249,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
              type("Ada Test");
              click(mapSheet(), "TextBox_PC_CompanysName");
              type("Click Motors");
+             scan.scan(mapSheet(), "company creator");
              screenshot("NewGameClickThrough_CompanyCreator.png");
              return true;
          }},
@@ -258,6 +279,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
     LogFile::close();
 
     EXPECT_TRUE(fs::exists(save)) << save;
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     const std::string log = readFile(user / "Logfile.log");
     for (const char* line : {"Entering MenuState...", "Entering NewGameState...", "Leaving NewGameState...",
                              "Entering OfficeState..."})
@@ -272,12 +294,22 @@ enum QuitRunResult {
     kMapNotReached = 11,  // the window closed before a city was picked on the map
     kUnfoundedSaveKept = 13,
     kNoVideoPage = 14,  // the help menu's video page is not where it is shown from
+    kFirstStartFaults = 15,  // the first start's windows (printed) are not as the player needs them
 };
 
 // The program's run for the test below, started by it as a program of its own (disabled
 // here, so it runs only when asked for by name): it ends with the result as exit status.
 TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
     if (!enterRunFolder("QuitFromTheMap")) std::exit(2);
+    // A first start: the language is still to be chosen, the tutorials are on.
+    fs::remove(fs::path("Veltrano") / "Settings" / "localSelected");
+    std::vector<std::string> faults;
+    auto fault = [&](const std::string& what) { faults.push_back(what); };
+    auto frontmost = [&](gui::Sheet* sh) {
+        for (auto it = sh->getWindowsInZOrder().rbegin(); it != sh->getWindowsInZOrder().rend(); ++it)
+            if ((*it)->getVisible() && (*it)->getName() != "transparentTutorial") return (*it)->getName();
+        return std::string();
+    };
     const fs::path save = fs::path("Veltrano") / "SaveGames" / (std::string(kSaveName) + ".db");
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
@@ -293,9 +325,35 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
     int result = kQuitClean;
     float cityX = 0, cityY = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
-        {"the main menu", [&] {
+        {"the first start's language window", [&] {
              if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
-             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+             if (!visible(menuSheet(), "Window_First_Language_Selector")) fault("no language window at the first start");
+             if (visible(menuSheet(), "Window_MainTutorial_Start"))
+                 fault("the tutorial offer shows beside the language window");
+             scan.scan(menuSheet(), "first-start language window");
+             screenshot("QuitFromTheMap_Language.png");
+             click(menuSheet(), "Button_First_Language_Save");
+             return true;
+         }},
+        {"the tutorial offer after the language", [&] {
+             if (host->listener != menu || !menu->screen() || menu->screen()->introCounter() < 253) return false;
+             if (visible(menuSheet(), "Window_First_Language_Selector")) return false;
+             if (!visible(menuSheet(), "Window_MainTutorial_Start")) return false;
+             if (frontmost(menuSheet()) != "Window_MainTutorial_Start")
+                 fault("the tutorial offer lies behind " + frontmost(menuSheet()));
+             screenshot("QuitFromTheMap_TutorialOffer.png");
+             click(menuSheet(), "Button_MainTutorial_Start_No");
+             return true;
+         }},
+        {"Escape after No, then on About", [&] {
+             pressKey(OIS::KC_ESCAPE);
+             if (visible(menuSheet(), "Window_MainTutorial_Start")) fault("the declined offer comes back on Escape");
+             click(menuSheet(), "Button_About");
+             if (!visible(menuSheet(), "Window_About")) return false;
+             pressKey(OIS::KC_ESCAPE);
+             if (visible(menuSheet(), "Window_About")) fault("the first Escape leaves the About window open");
+             if (visible(menuSheet(), "Window_MainTutorial_Start")) fault("the declined offer comes back on Escape");
+             menuSheet()->findWidget("Window_About")->hide();
              return true;
          }},
         {"the settings window", [&] {
@@ -336,6 +394,9 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
     if (host->waitingOn() != "nothing" || host->listener != newGame) result = kMapNotReached;
     if (!fs::exists(fs::path("Veltrano") / "Sites" / "VideoTutorials.html") && result == kQuitClean)
         result = kNoVideoPage;
+    for (const std::string& f : scan.findings()) fault(f);
+    for (const std::string& f : faults) std::cout << "first start: " << f << "\n";
+    if (!faults.empty() && result == kQuitClean) result = kFirstStartFaults;
     shutdownProgram(manager);
     services.reset();
     LogFile::close();
@@ -357,5 +418,6 @@ TEST_F(NewGameClickThrough, ClosingTheWindowOnTheMapEndsTheProgramWithStatusZero
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the program ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), kQuitClean)
-        << "11: the map was not reached; 13: the unfounded save was kept; 14: no video page";
+        << "11: the map was not reached; 13: the unfounded save was kept; 14: no video page; 15: the first start's "
+           "windows (printed above)";
 }

@@ -1,6 +1,7 @@
 // The settings window writes what it shows, applies units and sensitivities at Save,
 // and reports a save it cannot make.
 #include "MenuFixture.h"
+#include "gui/GUIManager.h"
 
 #include <cmath>
 
@@ -52,6 +53,46 @@ TEST_F(MenuFixture, FontSizeScaleAndVolumeFollowTheirBars) {
     EXPECT_FLOAT_EQ(fake->scale, 1.25f);
     w<gui::ScrollBar>("HScrollBar_Settings_MusicPlayer_Volume").setPercentage(0.6f);
     EXPECT_FLOAT_EQ(fake->volumes.back().first, 0.6f);
+}
+
+// The bars open at the stored volumes, and opening them stores nothing.
+TEST_F(MenuFixture, TheVolumeBarsOpenAtTheStoredVolumes) {
+    enterMenu();
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_Settings_MusicPlayer_Volume").getPercentage(), 0.15f);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_Settings_MusicPlayer_SFXVolume").getPercentage(), 0.3f);
+    EXPECT_TRUE(fake->volumes.empty());
+    w<gui::ScrollBar>("HScrollBar_Settings_MusicPlayer_Volume").setPercentage(0.6f);
+    ASSERT_EQ(fake->volumes.size(), 1u);
+    EXPECT_FLOAT_EQ(fake->volumes[0].second, 0.3f);
+}
+
+// A click with the pointer on a unit's button or on its name picks that unit.
+TEST_F(MenuFixture, TheUnitsArePickedByTheirButtonsAndTheirNames) {
+    enterMenu();
+    click("Button_Settings");
+    gui::GUIManagerDesc desc;
+    desc.name = "menu";
+    gui::GUIManager manager(desc);
+    manager.setActiveSheet(menuScreen->sheet());
+    auto pointAt = [&](const std::string& name) {
+        const gui::Rect r = w(name).getScreenRect();
+        manager.injectMousePosition(r.x + r.width / 2, r.y + r.height / 2);
+        manager.injectMouseButtonDown(gui::MB_Left);
+        manager.injectMouseButtonUp(gui::MB_Left);
+    };
+    const std::pair<const char*, const char*> clicks[] = {
+        {"RadioButton_Settings_Units_Fuel_KML", "RadioButton_Settings_Units_Fuel_KML"},
+        {"Label_Settings_Units_Fuel_LKM", "RadioButton_Settings_Units_Fuel_LKM"},
+        {"RadioButton_Settings_Units_Power_PS", "RadioButton_Settings_Units_Power_PS"},
+        {"RadioButton_Settings_Units_Power_kW", "RadioButton_Settings_Units_Power_kW"},
+        {"Label_Settings_Units_Weight_KG", "RadioButton_Settings_Units_Weight_KG"},
+        {"RadioButton_Settings_Units_Speed_KPH", "RadioButton_Settings_Units_Speed_KPH"},
+        {"Label_Settings_Units_Speed_mph", "RadioButton_Settings_Units_Speed_mph"},
+    };
+    for (const auto& [target, picked] : clicks) {
+        pointAt(target);
+        EXPECT_TRUE(w<gui::RadioButton>(picked).getSelected()) << target;
+    }
 }
 
 TEST_F(MenuFixture, EachUnitIsAChoiceOfItsOwn) {

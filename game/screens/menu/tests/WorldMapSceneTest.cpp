@@ -160,11 +160,11 @@ TEST_F(WorldMapSceneTest, OnAWrappingMapPanningPastTheWestEdgeShiftsTheWorldOneM
     EXPECT_FLOAT_EQ(at("3").x, marker.x - 1000) << "the wrap moves by the map width only";
 }
 
-TEST_F(WorldMapSceneTest, AZoomStepMovesTheWorldThreePercentOfItsDepthAndStops) {
+TEST_F(WorldMapSceneTest, AZoomStepMovesTheWorldThirtyUnitsAndStops) {
     ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
     const float y = at("World_Map").y;
     world.zoomStep(true);
-    EXPECT_FLOAT_EQ(at("World_Map").y, y + 0.03f * 500);  // the map is 500 deep
+    EXPECT_FLOAT_EQ(at("World_Map").y, y + 30);
     world.zoomStep(false);
     EXPECT_FLOAT_EQ(at("World_Map").y, y);
     EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
@@ -231,9 +231,14 @@ TEST_F(WorldMapSceneTest, PanningStopsWhereTheViewsEdgeMeetsTheMapsEdge) {
         const float halfH = (C.y - M.y) * std::tan(camera->getFOVy().valueRadians() / 2);
         const float halfW = halfH * camera->getAspectRatio();
         // Seen from 690 above, the view (about 572 deep) is deeper than the map (500): it stays
-        // within 5 % of the map's depth of the middle; across, its edge within 5 % of the map's.
+        // within 5 % of the map's depth of the middle; across, its edge stops at the map's
+        // edge, one pan step (5) at most beyond it.
         EXPECT_LE(std::abs(C.z - M.z), 0.05f * S.z + 5.001f);
-        EXPECT_LE(std::abs(C.x - M.x), std::max(0.0f, S.x / 2 - halfW) + 0.05f * S.x + 5.001f);
+        if (c.step.x != 0) {
+            ASSERT_LT(halfW, S.x / 2);
+            EXPECT_LE(std::abs(C.x - M.x), S.x / 2 - halfW + 5.001f);
+            EXPECT_GE(std::abs(C.x - M.x), S.x / 2 - halfW - 5.001f) << "the view reaches the map's edge";
+        }
         for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(start - M);
     }
 }

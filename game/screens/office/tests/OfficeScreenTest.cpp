@@ -10,6 +10,7 @@
 #include "app/CustomLayoutSheet.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
+#include "gui/GUIManager.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "help/OfficeHelp.h"
@@ -433,6 +434,31 @@ TEST_F(OfficeFixture, SaveAsRefusesUnusableNamesAsksBeforeOverwritingAndTheNewSa
     EXPECT_EQ(loaded.loadDB("Other.db", message), 0) << message;
 }
 
+// The side panel's arrow opens the panel, whether the pointer comes onto it or clicks it.
+TEST_F(OfficeFixture, TheSidePanelsArrowOpensThePanel) {
+    enterOffice();
+    gui::GUIManagerDesc desc;
+    desc.name = "office";
+    gui::GUIManager manager(desc);
+    manager.setActiveSheet(screen->sheet());
+    const float closedX = w("SidePanel").getPosition().x;
+    const gui::Rect arrow = w("Button_SidePanel_Open").getScreenRect();
+    manager.injectMousePosition(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+    EXPECT_LT(w("SidePanel").getPosition().x, closedX);
+    EXPECT_EQ(textOf("Button_SidePanel_Open"), ">");
+    screen->closeSidePanel();
+    press("Button_SidePanel_Open");
+    EXPECT_LT(w("SidePanel").getPosition().x, closedX);
+}
+
+// The office's bars open at the stored volumes, and opening them stores nothing.
+TEST_F(OfficeFixture, TheMusicPlayersBarsOpenAtTheStoredVolumes) {
+    enterOffice();
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MusicPlayer_SFXVolume").getPercentage(), 0.3f);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_GameMenu_MusicPlayer_SFXVolume").getPercentage(), 0.3f);
+    EXPECT_TRUE(fake->volumes.empty());
+}
+
 TEST_F(OfficeFixture, NotepadStoresReadsAndDeletesNotes) {
     enterOffice();
     press("Button_SidePanel_Notepad");
@@ -450,6 +476,25 @@ TEST_F(OfficeFixture, NotepadStoresReadsAndDeletesNotes) {
     press("Button_SidePanel_Notepad_Delete");
     EXPECT_EQ(list.getNumberOfItems(), 1u);
     EXPECT_TRUE(gd->getNotepadList().empty());
+}
+
+// The new-note entry's prompts go when the player clicks into their boxes, so a note typed
+// there holds only the player's words; a box the player has written in keeps its text.
+TEST_F(OfficeFixture, NotepadPromptsClearWhenClickedSoTheyNeverJoinANote) {
+    enterOffice();
+    press("Button_SidePanel_Notepad");
+    auto& head = w<gui::TextBox>("TextBox_SidePanel_NotepadHead");
+    auto& body = w<gui::TextBox>("TextArea_SidePanel_NotepadBody");
+    head.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+    head.typeCharacter(U'P');
+    body.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+    body.typeCharacter(U'E');
+    head.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
+    EXPECT_EQ(head.getText(), "P");
+    press("Button_SidePanel_Notepad_Add");
+    std::string headline = "P", text;
+    gd->loadNote(headline, text);
+    EXPECT_EQ(text, "E");
 }
 
 TEST_F(OfficeFixture, AutomationSwitchesWriteTheirGameOptions) {

@@ -319,3 +319,29 @@ TEST_F(OfficeTutorialsTest, EachMainPageMarksItsOfficeObject) {
         EXPECT_EQ(screen->tutorialMarkLit(), p.lit);
     }
 }
+
+// The help menu's switch: switching tutorials on offers the main tutorial at once, and Yes
+// shows its first page; switching them off takes the page away.
+TEST_F(OfficeTutorialsTest, TheHelpMenuSwitchOffersTheTutorialAndTakesItAway) {
+    fake->video.tutorials = false;
+    enterOffice();
+    press("Button_UpperPannel_Tutorials");
+    press("Button_MenuTutorials_StartTutorial");
+    EXPECT_TRUE(fake->video.tutorials);
+    EXPECT_TRUE(shown("Window_MainTutorial_Start"));
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->getWord(10027));
+    EXPECT_FALSE(w("Button_MainTutorial_Start_LeaveMeAlone").getVisible());
+    EXPECT_FALSE(shown("TutorialPanel"));
+    EXPECT_TRUE(w("Button_MenuTutorials_StopTutorial").getVisible());
+    press("Button_MainTutorial_Start_Yes");
+    expectPage(10, "door page");
+
+    press("Button_UpperPannel_Tutorials");
+    press("Button_MenuTutorials_StopTutorial");
+    EXPECT_FALSE(fake->video.tutorials);
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_FALSE(shown("transparentTutorial"));
+    EXPECT_EQ(tutorials().step(), -1);
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_TRUE(w("Button_MenuTutorials_StartTutorial").getVisible());
+}

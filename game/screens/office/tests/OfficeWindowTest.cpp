@@ -31,6 +31,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -143,6 +144,8 @@ protected:
 
     fs::path testFolder = fs::current_path();
     std::unique_ptr<ScriptedHost> host;
+    // Every window photographed is read as the player reads it.
+    scripted::ScreenScan scan;
 };
 
 TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndEndTurnWork) {
@@ -193,9 +196,11 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              if (++wait < 60) return false;
              reportShown = visible(officeSheet(), "Window_WebBrowser_ReportsA");
              if (BrowserWindow* b = OF::getSingletonPtr()->browser("WebBrowserReportsA")) reportUrl = b->getURL();
+             scan.scan(officeSheet(), "ReportWindow");
              screenshot("Office_ReportWindow.png");
              click(officeSheet(), "Button_WebBrowser_ReportsA_Settings");
              reportSettingsShown = visible(officeSheet(), "Window_ReportsGeneration_Settings");
+             scan.scan(officeSheet(), "ReportSettings");
              screenshot("Office_ReportSettings.png");
              closeWindows();
              wait = 0;
@@ -213,12 +218,14 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              }
              hovered = true;
              hoverLabel = static_cast<gui::TextUser*>(officeSheet()->findWidget("Label_UpperPannel_StateName"))->getText();
+             scan.scan(officeSheet(), "HoverClock");
              screenshot("Office_HoverClock.png");
              return true;
          }},
         {"the clock clicked", [&] {
              clickAt(x, y);
              clockOpened = visible(officeSheet(), "Window_EndTurnMenu");
+             scan.scan(officeSheet(), "EndTurnWindow");
              screenshot("Office_EndTurnWindow.png");
              click(officeSheet(), "Button_EndTurn_No");
              return true;
@@ -226,22 +233,27 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
         {"the memo window", [&] {
              click(officeSheet(), "Button_UpperPanel_Memos");
              memosShown = visible(officeSheet(), "Window_Memos");
+             scan.scan(officeSheet(), "Memos");
              screenshot("Office_Memos.png");
              closeWindows();
              return true;
          }},
         {"the game menu", [&] {
              click(officeSheet(), "Button_UpperPanel_Menu");
+             scan.scan(officeSheet(), "GameMenu");
              screenshot("Office_GameMenu.png");
              closeWindows();
              fire(officeSheet(), "Button_Tutorial_HotKeys");
              hotKeysShown = visible(officeSheet(), "Window_HotKeys");
+             scan.scan(officeSheet(), "HotKeys");
              screenshot("Office_HotKeys.png");
              closeWindows();
              click(officeSheet(), "Button_UpperPanel_MegaMenu");
              click(officeSheet(), "Button_MM_Quick");
+             scan.scan(officeSheet(), "Calculator");
              screenshot("Office_Calculator.png");
              click(officeSheet(), "Button_Calc_Branch_ModCarPrice");
+             scan.scan(officeSheet(), "CalculatorPrices");
              screenshot("Office_CalculatorPrices.png");
              // A pasted amount with a separator is refused with the reason.
              if (auto* list = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_CarPrice_ActiveVehicles", false)))
@@ -250,9 +262,11 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
                  box->setText("1,500");
              click(officeSheet(), "Button_Calc_CarPrice_Flat");
              priceRefused = visible(officeSheet(), "Window_Warning");
+             scan.scan(officeSheet(), "CalculatorPriceRefused");
              screenshot("Office_CalculatorPriceRefused.png");
              if (gui::Widget* warning = officeSheet()->findWidget("Window_Warning", false)) warning->hide();
              click(officeSheet(), "Button_MM_Calc_Autos_Help");
+             scan.scan(officeSheet(), "Help");
              screenshot("Office_Help.png");
              closeWindows();
              return true;
@@ -271,6 +285,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
                      w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
              if (gui::Widget* panel = officeSheet()->findWidget("Panel_Calc_ManageOutsourced", false))
                  outsourcedShown = panel->isVisibleInTree();
+             scan.scan(officeSheet(), "OutsourcedSupply");
              screenshot("Office_OutsourcedSupply.png");
              closeWindows();
              return true;
@@ -282,14 +297,18 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              };
              office->screen()->megaMenu();
              megaShown = visible(officeSheet(), "Window_MegaManager");
+             scan.scan(officeSheet(), "MegaManager_Factory");
              screenshot("Office_MegaManager_Factory.png");
              press("Button_MM_MODBranches");
+             scan.scan(officeSheet(), "MegaManager_Branch");
              screenshot("Office_MegaManager_Branch.png");
              press("Button_MM_CarSelection_CloneDistrobution");
+             scan.scan(officeSheet(), "MegaManager_CopyDistribution");
              screenshot("Office_MegaManager_CopyDistribution.png");
              closeWindows();
              office->screen()->megaMenu();
              press("Button_MM_MODMarketing");
+             scan.scan(officeSheet(), "MegaManager_Marketing");
              screenshot("Office_MegaManager_Marketing.png");
              closeWindows();
              return true;
@@ -305,17 +324,20 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              if (gui::Widget* start = officeSheet()->findWidget("Window_MainTutorial_Start", false)) start->hide();
              press("Button_MM_MODBranches");
              press("Button_MM_BranchSelected_VehicleName_Help");
+             scan.scan(officeSheet(), "HelpBranchVehicle");
              screenshot("Office_HelpBranchVehicle.png");
              // The Mega Manager's automation switches, framed.
              press("Button_MM_Quick");
              tutorial->showOfficeStep(1006, *officeSheet());
              tutorialPagesShown = visible(officeSheet(), "Window_TutorialNormal");
+             scan.scan(officeSheet(), "TutorialMegaManager");
              screenshot("Office_TutorialMegaManager.png");
              tutorial->showOfficeStep(-1, *officeSheet());
              closeWindows();
              // The main tutorial's side panel page, framed left of the panel.
              tutorial->showOfficeStep(50, *officeSheet());
              tutorialPagesShown = tutorialPagesShown && visible(officeSheet(), "Window_TutorialNormal");
+             scan.scan(officeSheet(), "TutorialSidePanel");
              screenshot("Office_TutorialSidePanel.png");
              tutorial->showOfficeStep(-1, *officeSheet());
              closeWindows();
@@ -337,6 +359,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              if (markFrames < 3) return false;
              doorMarked = office->markedObject() == "Door" && office->room()->glowing("Door");
              if (gui::Widget* page = officeSheet()->findWidget("Window_TutorialNormal", false)) page->hide();
+             scan.scan(officeSheet(), "TutorialDoorMark");
              screenshot("Office_TutorialDoorMark.png");
              // The tutorial stops here; the next entry finds none running.
              OF::getSingletonPtr()->setTutorialStep(-1);
@@ -402,6 +425,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     delete data;
     delete of;
     LogFile::close();
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
 
     EXPECT_TRUE(reportShown);
     EXPECT_TRUE(reportSettingsShown);
@@ -470,6 +494,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              if (++memoFrames < 30) return false;
              if (gui::Widget* report = officeSheet()->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
              actionMemoShown = visible(officeSheet(), "Window_ActionMemo");
+             scan.scan(officeSheet(), "ActionMemo");
              screenshot("Office_ActionMemo.png");
              data->run("DELETE FROM ActionChoices", {});
              closeWindows();
@@ -487,6 +512,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
                      list->getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
                  }
              memoListShown = visible(officeSheet(), "Window_Memos");
+             scan.scan(officeSheet(), "MemoList");
              screenshot("Office_MemoList.png");
              closeWindows();
              const bool hire = data->autoHire, wage = data->autoWage;
@@ -495,12 +521,14 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              hrShown = visible(officeSheet(), "Window_HR");
              if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_HR_Select_Job_Type", false)))
                  combo->selectItem(2);
+             scan.scan(officeSheet(), "HR");
              screenshot("Office_HR.png");
              fire(officeSheet(), "Button_HR_Pension_Negotiate");
              negotiationsShown = visible(officeSheet(), "Win_BenefitNegotiations");
              if (auto* bar = dynamic_cast<gui::ScrollBar*>(
                      officeSheet()->findWidget("HScrollBar_BenefitNegotiations_BenfitSetRate", false)))
                  bar->setPercentage(0.1f);
+             scan.scan(officeSheet(), "BenefitNegotiations");
              screenshot("Office_BenefitNegotiations.png");
              data->autoHire = hire, data->autoWage = wage;
              closeWindows();
@@ -528,12 +556,14 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
                        {});
              fire(officeSheet(), "Button_PhoneMenu_Contracts");
              contractsShown = visible(officeSheet(), "Win_ContractRequest");
+             scan.scan(officeSheet(), "ContractRequest");
              screenshot("Office_ContractRequest.png");
              // The design that meets the request (the list is by name: the twin, then the four).
              if (auto* parts = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_ContractRequest_Part", false)))
                  parts->selectItem(1);
              fire(officeSheet(), "Button_ContractRequest_SubmitBid");
              contractBidShown = visible(officeSheet(), "Button_ContractRequest_CancelBid");
+             scan.scan(officeSheet(), "ContractRequestBid");
              screenshot("Office_ContractRequestBid.png");
              // The month end is not this test's: the request, its bid and the designs go again.
              data->run("DELETE FROM ContractBids", {});
@@ -556,9 +586,11 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              if (++heldFrames < 30) return false;
              if (gui::Widget* report = officeSheet()->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
              renewalsShown = visible(officeSheet(), "Win_RenewedContractRequests");
+             scan.scan(officeSheet(), "RenewedContracts");
              screenshot("Office_RenewedContracts.png");
              if (gui::Widget* w = officeSheet()->findWidget("Win_RenewedContractRequests", false)) w->hide();
              wonShown = visible(officeSheet(), "Win_ContractsNotAssigned");
+             scan.scan(officeSheet(), "WonContracts");
              screenshot("Office_WonContracts.png");
              data->run("DELETE FROM ContractsGranted WHERE IndexID IN (901, 902)", {});
              closeWindows();
@@ -584,11 +616,13 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              // The tutorial's offer would cover the picked vehicle's figures.
              if (gui::Widget* offer = officeSheet()->findWidget("Window_MainTutorial_Start", false)) offer->hide();
              fire(officeSheet(), "Button_MM_MODBranches");
+             scan.scan(officeSheet(), "MegaManager_BranchFilters");
              screenshot("Office_MegaManager_BranchFilters.png");
              // All cities at once: the branch page over every branch of the company.
              if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
                  if (combo->getNumberOfItems() > 1) combo->selectItem(1);
              branchDistrictShown = visible(officeSheet(), "Panel_MM_BranchOffer");
+             scan.scan(officeSheet(), "MegaManager_BranchDistrict");
              screenshot("Office_MegaManager_BranchDistrict.png");
              // The factory page over every factory of the company, the van on two lines at home.
              const int hqFactory = data->getPlayerFactoryIDInCity(hqCity);
@@ -597,17 +631,20 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
                        {hqCity, hqFactory});
              fire(officeSheet(), "Button_MM_MODFactory");
              factoryDistrictShown = visible(officeSheet(), "Panel_MM_Production");
+             scan.scan(officeSheet(), "MegaManager_FactoryDistrict");
              screenshot("Office_MegaManager_FactoryDistrict.png");
              data->run("DELETE FROM CarManufactor WHERE Car_ID = 90001", {});
              fire(officeSheet(), "Button_MM_MODBranches");
              if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
                  combo->selectItem(0);
              fire(officeSheet(), "Button_MM_MODFactory");
+             scan.scan(officeSheet(), "MegaManager_FactoryFilters");
              screenshot("Office_MegaManager_FactoryFilters.png");
              fire(officeSheet(), "Button_MM_MODMarketing");
              if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_MM_SelectCountry", false)))
                  if (combo->getNumberOfItems() > 2) combo->selectItem(2);
              districtShown = visible(officeSheet(), "Panel_MM_ModMarketing");
+             scan.scan(officeSheet(), "MegaManager_District");
              screenshot("Office_MegaManager_District.png");
              data->run("DELETE FROM CarInfo WHERE Car_ID IN (90001, 90002)", {});
              data->run("DELETE FROM CarDistro WHERE Car_ID = 90002", {});
@@ -633,23 +670,28 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              office->screen()->megaMenu();
              fire(officeSheet(), "Button_MM_AssignContracting");
              overviewShown = visible(officeSheet(), "Panel_MM_Contracts_AssingOverview");
+             scan.scan(officeSheet(), "MegaManager_FleetContract");
              screenshot("Office_MegaManager_FleetContract.png");
              // By customer: the harbour's vans first, then the army's engines.
              auto* list = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_MM_Contracts_AssingOverview", false));
              if (list && list->getNumberOfItems() > 2) list->selectItem(2);
+             scan.scan(officeSheet(), "MegaManager_EngineContract");
              screenshot("Office_MegaManager_EngineContract.png");
              fire(officeSheet(), "Button_MM_Contracts_AssingOverview_Engine_AddMore_ContractedComponent");
              assignmentShown = visible(officeSheet(), "Win_Assign_EngineContracting_Factory");
+             scan.scan(officeSheet(), "ContractAssignment");
              screenshot("Office_ContractAssignment.png");
              // The contract production tutorial's step in this window, with its frames.
              if (OF::getSingletonPtr()->tutorial) {
                  OF::getSingletonPtr()->tutorial->showOfficeStep(19004, *officeSheet());
                  tutorialShown = visible(officeSheet(), "Window_TutorialNormal");
+                 scan.scan(officeSheet(), "ContractTutorialStep");
                  screenshot("Office_ContractTutorialStep.png");
                  OF::getSingletonPtr()->tutorial->showOfficeStep(-1, *officeSheet());
              }
              fire(officeSheet(), "Button_Assign_EngineContracting_Unassigned_Assign");
              assigned = data->readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Engine_ID = 9911 AND Company_ID = 0", {}, 0) == 1;
+             scan.scan(officeSheet(), "ContractAssigned");
              screenshot("Office_ContractAssigned.png");
              data->run("DELETE FROM CarManufactor WHERE Engine_ID = 9911", {});
              data->run("DELETE FROM ContractsGranted WHERE IndexID IN (911, 912)", {});
@@ -667,6 +709,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              // The browser draws its page over a few frames.
              if (chartFrames < 60) return false;
              chartShown = visible(officeSheet(), "Window_WebBrowser_ReportsB");
+             scan.scan(officeSheet(), "MegaManager_FactoryChart");
              screenshot("Office_MegaManager_FactoryChart.png");
              closeWindows();
              return true;
@@ -705,6 +748,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     delete data;
     delete of;
     LogFile::close();
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
 
     EXPECT_TRUE(actionMemoShown);
     EXPECT_TRUE(memoListShown);

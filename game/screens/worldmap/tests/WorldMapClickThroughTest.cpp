@@ -32,6 +32,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedInput.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -177,6 +178,7 @@ protected:
 
     fs::path testFolder = fs::current_path();
     std::unique_ptr<ScriptedHost> host;
+    scripted::ScreenScan scan;
 };
 
 TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
@@ -259,6 +261,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                  return data->getFactory(c) == 0 && data->getBranch(0, c) == 0;
              });
              if (city.empty()) return false;
+             scan.scan(mapSheet(), "Plain");
+
              screenshot("WorldMap_Plain.png");
              return true;
          }},
@@ -266,6 +270,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (!visible(mapSheet(), "MapPanel")) click(mapSheet(), "Button_UpperPanel_Maps");
              click(mapSheet(), "Button_MapPopulation");
              if (!visible(mapSheet(), "MapLegend")) return false;
+             scan.scan(mapSheet(), "Population");
+
              screenshot("WorldMap_Population.png");
              click(mapSheet(), "Button_MapExit");
              return !visible(mapSheet(), "MapLegend");
@@ -274,6 +280,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (!visible(mapSheet(), "MapPanel")) click(mapSheet(), "Button_UpperPanel_Maps");
              click(mapSheet(), "Button_MapWars");
              if (!visible(mapSheet(), "MapLegend")) return false;
+             scan.scan(mapSheet(), "Wars");
+
              screenshot("WorldMap_Wars.png");
              click(mapSheet(), "Button_MapExit");
              return !visible(mapSheet(), "MapLegend");
@@ -292,6 +300,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (!visible(mapSheet(), "Panel_FactoryBuild")) return false;
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildFactory_FactoryLines"))->setPercentage(0.6f);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildFactory_Tech"))->setPercentage(0.3f);
+             scan.scan(mapSheet(), "FactoryBuild");
+
              screenshot("WorldMap_FactoryBuild.png");
              return true;
          }},
@@ -313,9 +323,54 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              list->selectItem(list->getNumberOfItems() - 1);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_FactoryMod_AssignLines"))->setPercentage(1);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_FactoryMod_ProductionSpeed"))->setPercentage(0.5f);
+             scan.scan(mapSheet(), "Production");
+
              screenshot("WorldMap_Production.png");
              click(mapSheet(), "Button_FactoryMod_MakeChanges");
              return count("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 90001 AND Company_ID = 0") == 1;
+         }},
+        {"the factory tour", [&] {
+             // The factory window offers its tour; Yes shows the first page, Continue the
+             // next one, the page's X closes it and the window's own buttons answer again.
+             worldmap::MapCore& core = worldMap->screen()->core();
+             widget("Window_FactoryMod_CarSelector")->hide();
+             widget("Window_Factory")->hide();
+             of->settings.tutorials = true;
+             of->setTutorialStep(-1);
+             click(mapSheet(), "Button_CityInfo_Factories");
+             if (!visible(mapSheet(), "Window_MainTutorial_Start")) return false;
+             scan.scan(mapSheet(), "FactoryTourOffer");
+
+             screenshot("WorldMap_FactoryTourOffer.png");
+             click(mapSheet(), "Button_MainTutorial_Start_Yes");
+             EXPECT_EQ(core.tutorialStep, 3000);
+             EXPECT_TRUE(visible(mapSheet(), "Window_TutorialNormal"));
+             scan.scan(mapSheet(), "FactoryTourFirstPage");
+
+             screenshot("WorldMap_FactoryTourFirstPage.png");
+             click(mapSheet(), "Button_TutorialStuff_TutorialNormalGo");
+             EXPECT_EQ(core.tutorialStep, 3001) << "Continue moves to the second page";
+             EXPECT_TRUE(visible(mapSheet(), "Window_TutorialNormal"));
+             scan.scan(mapSheet(), "FactoryTourSecondPage");
+
+             screenshot("WorldMap_FactoryTourSecondPage.png");
+             auto* page = dynamic_cast<gui::Window*>(widget("Window_TutorialNormal"));
+             float x = 0, y = 0;
+             if (page && page->getTitleBar() && page->getTitleBar()->getCloseButton()) {
+                 const gui::Rect r = page->getTitleBar()->getCloseButton()->getScreenRect();
+                 x = r.x + r.width / 2;
+                 y = r.y + r.height / 2;
+                 clickAt(x, y);
+             }
+             EXPECT_FALSE(visible(mapSheet(), "Window_TutorialNormal")) << "the page's X closes it";
+             click(mapSheet(), "Button_Factory_Produce");
+             EXPECT_TRUE(visible(mapSheet(), "Window_FactoryMod_CarSelector")) << "the window's buttons answer";
+             widget("Window_FactoryMod_CarSelector")->hide();
+             widget("Window_Factory")->hide();
+             of->settings.tutorials = false;
+             of->setTutorialStep(-1);
+             core.tutorialStep = -1;
+             return true;
          }},
         {"the branch build panel", [&] {
              widget("Window_FactoryMod_CarSelector")->hide();
@@ -323,6 +378,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (!visible(mapSheet(), "Panel_BranchBuilder")) return false;
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildBranch_DealerResources"))->setPercentage(0.5f);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_BuildBranch_SalesResources"))->setPercentage(0.4f);
+             scan.scan(mapSheet(), "BranchBuild");
+
              screenshot("WorldMap_BranchBuild.png");
              click(mapSheet(), "Button_BuildBranch_Build");
              return data->getBranch(0, city) != 0;
@@ -342,6 +399,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              dynamic_cast<gui::TextBox*>(widget("TextBox_ModBranch_SellFor_SellPrice"))->setText("");
              if (!click(mapSheet(), "TextBox_ModBranch_SellFor_SellPrice")) return false;
              type("2450");
+             scan.scan(mapSheet(), "BranchVehicles");
+
              screenshot("WorldMap_BranchVehicles.png");
              click(mapSheet(), "Button_BranchMod_CarSelection_AddCar");
              return count("SELECT SellPrice FROM CarDistro WHERE Car_ID = 90001 AND Company_ID = 0 AND City_ID = " +
@@ -376,6 +435,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              auto* owners = dynamic_cast<gui::ComboBox*>(widget("Combo_Branch_QD_Ownership"));
              if (!owners || !owners->isVisibleInTree() || owners->getNumberOfItems() == 0) return false;
              owners->showDropDownList();
+             scan.scan(mapSheet(), "BranchOwnership");
+
              screenshot("WorldMap_BranchOwnership.png");
              owners->hideDropDownList();
              widget("Window_Branch")->hide();
@@ -386,6 +447,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              click(mapSheet(), "Button_CityInfo_Marketing");
              if (!visible(mapSheet(), "Window_Marketing")) return false;
              click(mapSheet(), "Button_Billboards");
+             scan.scan(mapSheet(), "Marketing");
+
              screenshot("WorldMap_Marketing.png");
              return true;
          }},
@@ -397,6 +460,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              core.tutorialStep = 4001;
              OF::getSingletonPtr()->tutorial->showWorldMapStep(4001, *mapSheet());
              if (!visible(mapSheet(), "Window_TutorialNormal")) return false;
+             scan.scan(mapSheet(), "TutorialStep");
+
              screenshot("WorldMap_TutorialStep.png");
              click(mapSheet(), "Button_TutorialStuff_TutorialNormalGo");
              if (core.tutorialStep != 4002) return false;
@@ -412,6 +477,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              auto* companies = dynamic_cast<gui::List*>(widget("List_ViewComp_Companies"));
              if (!companies || companies->getNumberOfItems() == 0) return false;
              companies->selectItem(0);
+             scan.scan(mapSheet(), "Competition");
+
              screenshot("WorldMap_Competition.png");
              widget("Window_ViewComp")->hide();
              return true;
@@ -424,6 +491,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              // The popup as a hover over the marker shows it, over the drawn map.
              worldMap->screen()->hoverCity(city, cityX, cityY);
              if (!visible(mapSheet(), "Window_CityPopup")) return false;
+             scan.scan(mapSheet(), "CityPopup");
+
              screenshot("WorldMap_CityPopup.png");
              return true;
          }},
@@ -434,9 +503,13 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              // The last premade district is a country.
              countries->selectItem(static_cast<int>(countries->getNumberOfItems()) - 1);
              if (worldMap->screen()->districtCities().empty()) return false;
+             scan.scan(mapSheet(), "DistrictSelection");
+
              screenshot("WorldMap_DistrictSelection.png");
              click(mapSheet(), "Button_DistrictSelection_Branch");
              if (!visible(mapSheet(), "Window_Branch_District")) return false;
+             scan.scan(mapSheet(), "DistrictBranches");
+
              screenshot("WorldMap_DistrictBranches.png");
              widget("Window_Branch_District")->hide();
              widget("Win_DistrictSelection")->hide();
@@ -456,6 +529,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
                  if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
                      list->selectItem(i);
+             scan.scan(mapSheet(), "DistrictVehicles");
+
              screenshot("WorldMap_DistrictVehicles.png");
              for (const char* w : {"Window_BranchMod_CarSelector_District", "Window_Branch_District"}) widget(w)->hide();
              // The same district's production window on the Roadster.
@@ -466,6 +541,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              for (int i = 0; cars && i < static_cast<int>(cars->getNumberOfItems()); ++i)
                  if (dynamic_cast<gui::TextUser*>(cars->getItem(i))->getText().find("Roadster") != std::string::npos)
                      cars->selectItem(i);
+             scan.scan(mapSheet(), "DistrictProduction");
+
              screenshot("WorldMap_DistrictProduction.png");
              for (const char* w : {"Window_District_FactoryMod_CarSelector", "Window_District_Factory",
                                    "Win_DistrictSelection"})
@@ -477,6 +554,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                  if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
                  click(mapSheet(), "Button_DistrictSelection_CreateDistrict");
                  if (!visible(mapSheet(), "Window_Manage_Custom_Districts")) return false;
+                 scan.scan(mapSheet(), "DistrictManage");
+
                  screenshot("WorldMap_DistrictManage.png");
                  click(mapSheet(), "Button_Manage_Custom_Districts_Create");
                  click(mapSheet(), "Button_Create_Custom_Districts_Editor");
@@ -490,11 +569,15 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (visible(mapSheet(), "Panel_DragSelection_Top")) return false;
              // The box holds a few dozen cities of the western cluster.
              if (worldMap->screen()->core().selectedMarkers.size() < 10) return false;
+             scan.scan(mapSheet(), "DistrictDrag");
+
              screenshot("WorldMap_DistrictDrag.png");
              click(mapSheet(), "Button_DistrictSelectionPanel_Return");
              if (!visible(mapSheet(), "Window_Create_Custom_Districts")) return false;
              auto* cities = dynamic_cast<gui::List*>(widget("List__Create_Custom_Districts_Cities"));
              if (!cities || cities->getNumberOfItems() < 10) return false;
+             scan.scan(mapSheet(), "DistrictCreate");
+
              screenshot("WorldMap_DistrictCreate.png");
              click(mapSheet(), "Button_Create_Custom_Districts_Cancel");
              widget("Window_Manage_Custom_Districts")->hide();
@@ -503,9 +586,13 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
         {"the help menu", [&] {
              if (!visible(mapSheet(), "TutorialPanel")) click(mapSheet(), "Button_UpperPannel_Tutorials");
              if (!visible(mapSheet(), "TutorialPanel")) return false;
+             scan.scan(mapSheet(), "HelpMenu");
+
              screenshot("WorldMap_HelpMenu.png");
              click(mapSheet(), "Button_Tutorial_HotKeys");
              if (!visible(mapSheet(), "Window_HotKeys")) return false;
+             scan.scan(mapSheet(), "HotKeys");
+
              screenshot("WorldMap_HotKeys.png");
              widget("Window_HotKeys")->hide();
              if (!visible(mapSheet(), "TutorialPanel")) return true;
@@ -516,6 +603,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (!visible(mapSheet(), "Win_DistrictSelection")) click(mapSheet(), "Button_UpperPanel_Districting");
              click(mapSheet(), "Button_DistrictSelection_CreateDistrict_Help");
              if (!visible(mapSheet(), "Window_TutorialNormal")) return false;
+             scan.scan(mapSheet(), "HelpText");
+
              screenshot("WorldMap_HelpText.png");
              widget("Window_TutorialNormal")->hide();
              widget("Win_DistrictSelection")->hide();
@@ -535,6 +624,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                  click(mapSheet(), "Button_SaveGameAs_Save");
                  return false;
              }
+             scan.scan(mapSheet(), "SaveAs");
+
              screenshot("WorldMap_SaveAs.png");
              widget("Window_SaveGameAs")->hide();
              widget("Game_MenuPanel")->hide();
@@ -567,6 +658,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     delete of;
     LogFile::close();
 
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
     for (const char* line : {"Entering WorldMapState...", "Leaving WorldMapState..."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
