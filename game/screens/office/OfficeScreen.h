@@ -94,6 +94,8 @@ public:
     void showEndOfTimeline();
     void fewMoreTurnsClicked();
     void exitGameClicked();
+    // The month's magazine in report window A, written first when the month has none yet.
+    void openMagazine();
     void openReportPage(const std::string& page, int titleWord, bool monthReportsRequired);
     void reportBrowserClicked(const std::string& button);
     void openMemos();

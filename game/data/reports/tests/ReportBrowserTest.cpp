@@ -114,13 +114,9 @@ protected:
         for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
             fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
         fs::copy(bin / "Veltrano/Sites/js", user + "Sites/js", fs::copy_options::recursive);
-        services->words = {{114, "${0}"}, {621, "Monthly summary"}, {14484, "Previous month"}, {14207, "Vehicle"},
-                           {14208, "Units sold"}, {14209, "Revenue"}, {14210, "Average price"}, {14211, "Share"},
-                           {14212, "Produced"}, {14213, "Missed sales"}, {1370, "Income"}, {1321, "Expenses"},
-                           {12992, "Net result"}, {14214, "Funds on hand"}, {14178, "Vehicle sales"},
-                           {14183, "Expenses"}, {1289, "Sales"}, {14301, "Expenses"}, {14303, "Summaries"},
-                           {14217, "Manufacturing"}, {14218, "Transport"}, {14219, "Marketing"}, {14220, "Racing"},
-                           {14221, "Research"}, {14222, "Administration"}, {14223, "Taxes"}, {14215, "Expense"}, {14216, "Amount"}};
+        services->words = {{114, "${0}"}, {621, "Monthly summary"}, {14484, "Previous month"}, {1370, "Income"},
+                           {1321, "Expenses"}, {12992, "Net result"}, {14178, "Vehicle sales"}, {14183, "Expenses"},
+                           {1289, "Sales"}, {14301, "Expenses"}, {14303, "Summaries"}};
         // Every other word as the player reads it.
         std::ifstream words(std::string(VT_SITES_TEMPLATES) + "/../../localization/words.tsv");
         for (std::string line; std::getline(words, line);) {
