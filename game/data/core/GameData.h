@@ -2145,6 +2145,10 @@ public:
     std::map<std::string, std::string> reportTemplates_;
     bool reportTemplatesRead_ = false;
     const std::string& reportTemplate(const std::string& name);
+    // A page template filled; nothing, with the reason logged under writer, when the template
+    // is missing or broken.
+    std::optional<std::string> filledReportPage(const std::string& writer, const std::string& page,
+                                                const std::string& templateName, const std::vector<std::string>& args);
     // Fills a page template and writes the page; on a broken template or a failed write it
     // logs under writer, writes the error page in the page's place and answers false.
     bool writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,

@@ -49,7 +49,7 @@ std::string GameData::linesPiePage(const std::string& writer, const std::vector<
     std::string values;
     for (std::int64_t n : lines) values += std::to_string(n) + " ,";
     return onDemandPage(writer, kLinesPie, "RevenuesPie.html",
-                        {reports::chartLabels(labels), values, escapeScriptString(word(14217))});
+                        {reports::chartLabels(labels), values, escapeScriptString(word(31028))});
 }
 
 void GameData::generateSelectedFactoryChartsPage(int city, int monthIndex, std::vector<reports::PageText>& pages) {

@@ -52,14 +52,8 @@ std::string chartDataSet(const std::string& label, const std::array<std::int64_t
 
 std::string GameData::onDemandPage(const std::string& writer, const std::string& page, const std::string& templateName,
                                    const std::vector<std::string>& args) {
-    std::string error = "the template is missing";
-    const std::string& pageTemplate = reportTemplate(templateName);
-    std::optional<std::string> text;
-    if (!pageTemplate.empty()) text = reports::fillTemplate(pageTemplate, args, &error);
-    if (!text) {
-        logMessage("\nReport page " + page + " not written by " + writer + ": " + templateName + ": " + error + "\n");
-        throw reports::PageNotWritten(page);
-    }
+    std::optional<std::string> text = filledReportPage(writer, page, templateName, args);
+    if (!text) throw reports::PageNotWritten(page);
     return *text;
 }
 

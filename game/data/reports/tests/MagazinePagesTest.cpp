@@ -1,6 +1,6 @@
 // The monthly magazine: its era's cover, the class challenge's tests, points and places worked
-// by hand, the sections with their escaped names and news, and the one-page form of a small
-// report browser.
+// by hand, the sections with their escaped names and news, the game's draws left as they were,
+// and the one-page form of a small report browser.
 #include <filesystem>
 
 #include "data/reports/ReportPages.h"
@@ -15,8 +15,7 @@ class MagazinePages : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
-            fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
+        copySiteTemplates(user + "Sites/");
         ASSERT_TRUE(makeGame("Magazine", 1950, 1));
         gd->exec("DELETE FROM CarDistro");
         gd->exec("DELETE FROM AINews");
@@ -120,7 +119,11 @@ TEST_F(MagazinePages, TheMagazineEscapesItsNewsAndNamesAndASmallBrowserGetsOnePa
                   {hostile});
     entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 10, 20);
     services->words[2923] = "Longest";
+    RandomGenerator game = gd->random();
     ASSERT_TRUE(gd->generateMagazine());
+    // The new review drew its quotes from a generator put back afterwards.
+    EXPECT_FALSE(value("SELECT Review FROM CarInfo WHERE Car_ID = 901").empty());
+    EXPECT_EQ(gd->random().nextInt(), game.nextInt());
     const std::string magazine = page("magazine.html");
     EXPECT_EQ(magazine.find("<script>alert"), std::string::npos);
     EXPECT_NE(magazine.find("<li>&lt;script&gt;alert('x')&lt;/script&gt;</li>"), std::string::npos) << magazine;

@@ -8,6 +8,7 @@
 
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
+#include "data/reports/tests/PageChecks.h"
 #include "data/testing/MarketWorld.h"
 
 namespace fs = std::filesystem;
@@ -22,8 +23,7 @@ class SalesBreakdown : public MarketWorld {
 protected:
     void SetUp() override {
         MarketWorld::SetUp();
-        for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
-            fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
+        copySiteTemplates(user + "Sites/");
         gd->reportTemplatesRead_ = false;  // the game was made before the templates were there
         services->words[114] = "${0}";
         for (int id = 2065; id <= 2101; ++id) services->words[id] = "w" + std::to_string(id);

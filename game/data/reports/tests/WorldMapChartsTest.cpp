@@ -21,8 +21,7 @@ class WorldMapChartsTest : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
-            fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
+        copySiteTemplates(user + "Sites/");
         ASSERT_TRUE(makeGame("Charts", 1930, 1));
         services->words[114] = "${0}";
         services->words[14216] = "{0} produced";
