@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/market/DemandCurve.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 
@@ -55,14 +56,6 @@ struct MarketConstants {
            fluctuation = 0.75, rivalMultiplier = 0, cities = 1;
     float luxuryFactor = 1, bonusFactor = 1;
 };
-
-// Demand curve of the years since 1899.
-double demandCurve(int n) {
-    if (n <= 25) return 0.00155 * n + 0.003;
-    if (n <= 105) return 0.00025 * n + 0.035;
-    if (n <= 130) return 0.27125 - 0.002 * n;
-    return 0.011;
-}
 
 // The floor share of a type's market units an offer sells in any case.
 double floorRate(int year) {
@@ -107,6 +100,13 @@ double regional(const CarTypeDemand& t, int region, double previous) {
 }
 
 }  // namespace
+
+double demandCurve(int n) {
+    if (n <= 25) return 0.00155 * n + 0.003;
+    if (n <= 105) return 0.00025 * n + 0.035;
+    if (n <= 130) return 0.27125 - 0.002 * n;
+    return 0.011;
+}
 
 void GameData::etVehicleSales() {
     playerOfferSales.clear();

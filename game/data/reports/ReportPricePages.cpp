@@ -12,6 +12,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "data/market/DemandCurve.h"
 #include "data/reports/ReportPages.h"
 #include "data/reports/WorldMapCharts.h"
 #include "data/world/CityLists.h"
@@ -21,14 +22,6 @@ namespace {
 std::int64_t truncated(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<std::int64_t>(std::clamp(v, -9.2e18, 9.2e18));
-}
-
-// The year's place on the demand curve (years since 1899).
-double demandCoefficient(int yearIndex) {
-    if (yearIndex <= 25) return yearIndex * 0.00155 + 0.003;
-    if (yearIndex <= 105) return yearIndex * 0.00025 + 0.035;
-    if (yearIndex <= 130) return yearIndex * -0.002 + 0.27125;
-    return 0.011;
 }
 
 // A type's popularity in a region (1 North America to 6 Australia).
@@ -129,7 +122,7 @@ void GameData::generateCityForSalePerCapitaPage(int city, const std::string& car
                              {city});
          q.next();) {
         const float growth = static_cast<float>(q.real(2));
-        const double g = demandCoefficient(yearIndex) * growth * buyRate * interest;
+        const double g = demandCurve(yearIndex) * growth * buyRate * interest;
         const int govern = q.integer(5);
         const double government = govern >= 1 ? 0.5 : govern == 0 ? 0.25 : 0.0;
         // One draw from a copy of the game's generator: looking does not change what the game draws.
@@ -212,7 +205,7 @@ void GameData::writeDistrictPricePages(const std::vector<int>& cityIds, const st
         const float growth = static_cast<float>(q.real(2)), inflation = static_cast<float>(q.real(3));
         const int region = q.integer(4);
         const float buyerRate = static_cast<float>(q.real(5));
-        const float rate = static_cast<float>(demandCoefficient(yearIndex) * growth * br * interest);
+        const float rate = static_cast<float>(demandCurve(yearIndex) * growth * br * interest);
         demand = truncated((inflation / 200.0 + customerFluctuation) *
                            static_cast<float>(static_cast<float>(population) * rate) * 0.5 * buyerRate);
         // Here region 0 counts as North America too.

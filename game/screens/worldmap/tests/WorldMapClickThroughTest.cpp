@@ -366,7 +366,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
         {"a vehicle priced at the branch", [&] {
              auto* list = dynamic_cast<gui::List*>(widget("List_BranchMod_CarSelection_AviableCars"));
              if (!list || list->getNumberOfItems() == 0) return false;
-             for (int i = 0; i < list->getNumberOfItems(); ++i)
+             for (int i = 0; i < static_cast<int>(list->getNumberOfItems()); ++i)
                  if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
                      list->selectItem(i);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_SDP_ShipDist"))->setPercentage(0.2f);
