@@ -82,6 +82,74 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
               std::string::npos);
 }
 
+// Units by company and by type in a city and over two cities: the companies founded later
+// than this year are left out, the biggest seller is drawn first, and seventeen lines fill one
+// page that links to no other.
+TEST_F(WorldMapChartsTest, CompaniesAndTypesAreChartedByTheirUnitsMostSoldFirst) {
+    gd->exec("UPDATE CompanyList SET FOUNDED = 1900");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Ardent' WHERE ID = 1");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Brightwater' WHERE ID = 2");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Latecomer', FOUNDED = 1931 WHERE ID = 3");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES "
+             "(901, 1, 'Roadster', 'GT', 1929, 'Coupe'), (902, 2, 'Arrow', 'Sport', 1930, 'Coupe'), "
+             "(903, 2, 'Hauler', 'Work', 1930, 'Van'), (904, 3, 'Box', 'Work', 1930, 'Van')");
+    sale(1, 901, 1, 4, t);
+    sale(1, 901, 1, 6, t - 2);
+    sale(2, 902, 1, 5, t);
+    sale(2, 903, 1, 7, t - 1);
+    sale(3, 904, 1, 50, t);
+    sale(2, 902, 2, 60, t);
+    const std::string nine = "0, 0, 0, 0, 0, 0, 0, 0, 0, ";
+    struct Case {
+        int kind;
+        std::string cities, page;
+        std::vector<std::string> linesInOrder;
+        std::string absent;
+    } cases[] = {
+        // City 1: Brightwater 12 units before Ardent's 10; the latecomer's 50 draw no line.
+        {1, "1", "branchCompanyCompetitionViewChart-1.html",
+         {"{ label: \"Brightwater\", data: [" + nine + "0, 7, 5, ]", "{ label: \"Ardent\", data: [" + nine + "6, 0, 4, ]"},
+         "Latecomer"},
+        // Vans 7 + 50 = 57 before coupes 4 + 6 + 5 = 15.
+        {2, "1", "branchCarTypeCompetitionViewChart-1.html",
+         {"{ label: \"Van\", data: [" + nine + "0, 7, 50, ]", "{ label: \"Coupe\", data: [" + nine + "6, 0, 9, ]"}, ""},
+        // With city 2's 60 coupes: Brightwater 72, coupes 75 ahead of vans.
+        {-1, "1,2", "branchCompanyCompetitionViewChart-1.html",
+         {"{ label: \"Brightwater\", data: [" + nine + "0, 7, 65, ]", "{ label: \"Ardent\", data: [" + nine + "6, 0, 4, ]"},
+         "Latecomer"},
+        {-2, "1,2", "branchCarTypeCompetitionViewChart-1.html",
+         {"{ label: \"Coupe\", data: [" + nine + "6, 0, 69, ]", "{ label: \"Van\", data: [" + nine + "0, 7, 50, ]"}, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.kind > 0 ? gd->generateWorldMapChart(c.kind, c.cities, "", "", "")
+                               : gd->generateWorldMapChartDistricts(-c.kind, c.cities, "", ""))
+            << c.kind;
+        const std::string chart = page(c.page);
+        size_t last = 0;
+        for (const std::string& line : c.linesInOrder) {
+            const size_t at = chart.find(line);
+            ASSERT_NE(at, std::string::npos) << c.kind << " " << line << chart;
+            EXPECT_GT(at, last) << c.kind << " " << line;
+            last = at;
+        }
+        if (!c.absent.empty()) {
+            EXPECT_EQ(chart.find(c.absent), std::string::npos) << c.kind;
+        }
+    }
+    // Fifteen more companies make seventeen lines: one page, with no link onward.
+    for (int id = 4; id <= 18; ++id) {
+        gd->exec("INSERT OR REPLACE INTO CompanyList (ID, COMPANY_NAME, FOUNDED) VALUES (" + std::to_string(id) + ", 'C" +
+                 std::to_string(id) + "', 1900)");
+        sale(id, 700 + id, 1, id, t);
+    }
+    fs::remove(gd->reportFolder + "branchCompanyCompetitionViewChart-2.html");
+    ASSERT_TRUE(gd->generateWorldMapChart(1, "1", "", "", ""));
+    const std::string full = page("branchCompanyCompetitionViewChart-1.html");
+    EXPECT_NE(full.find("\"C4\""), std::string::npos);
+    EXPECT_EQ(full.find("Chart-2.html"), std::string::npos) << full;
+    EXPECT_FALSE(exists("branchCompanyCompetitionViewChart-2.html"));
+}
+
 TEST_F(WorldMapChartsTest, ACompanysEighteenVehiclesTakeTwoLinkedPages) {
     for (int i = 0; i < 18; ++i) {
         gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES (" +
@@ -174,10 +242,11 @@ TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSever
         const std::string pie = page("SelectedCityMarketingPieChart.html");
         EXPECT_NE(pie.find(c.values), std::string::npos) << c.cities << pie;
         // Every medium keeps its slice, the sports one without a colon and the last without a blank.
-        if (std::string(c.cities) != "3")
+        if (std::string(c.cities) != "3") {
             EXPECT_NE(pie.find("[\"Newspapers: \" ,"), std::string::npos) << pie;
-        if (std::string(c.cities) != "3") EXPECT_NE(pie.find(",\"Sports\" ,"), std::string::npos);
-        if (std::string(c.cities) != "3") EXPECT_NE(pie.find(",\"Other:\" ,]"), std::string::npos);
+            EXPECT_NE(pie.find(",\"Sports\" ,"), std::string::npos);
+            EXPECT_NE(pie.find(",\"Other:\" ,]"), std::string::npos);
+        }
     }
     EXPECT_TRUE(wellFormed(page("selectedMarketingChartsView.html")));
 }
