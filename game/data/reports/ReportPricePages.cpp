@@ -87,7 +87,7 @@ void GameData::addPricePages(const std::string& writer, const PricePoints& point
 void GameData::generateCityForSalePerCapitaPage(int city, const std::string& carType, const std::string& priceText,
                                                 int vehicle, std::vector<reports::PageText>& pages) {
     const int year = getCurrentYear(true);
-    const int yearIndex = yearFactorsFrozen ? 121 : year - 1899;
+    const int yearIndex = fewMoreTurns ? 121 : year - 1899;
     const int price = reports::leadingNumber(priceText);
     const CarTypeRecord type = getCarTypeData(carType);
     const int wealth = type.WealthIndex;
@@ -99,13 +99,13 @@ void GameData::generateCityForSalePerCapitaPage(int city, const std::string& car
         case 0: buyRate = static_cast<float>(buyRate * 1.12); break;
         case 1:
             buyRate = static_cast<float>(year < 1970          ? buyRate * 1.06
-                                         : yearFactorsFrozen ? buyRate / 1.5
+                                         : fewMoreTurns ? buyRate / 1.5
                                                              : buyRate / (1 + 0.01 * (year - 1970)));
             if (year < 1915) wealthScale = 1.15;
             break;
         case 2:
             buyRate = static_cast<float>(year < 1970          ? buyRate * 1.03
-                                         : yearFactorsFrozen ? buyRate / 1.55
+                                         : fewMoreTurns ? buyRate / 1.55
                                                              : buyRate / (1.05 + 0.01 * (year - 1970)));
             if (year < 1915) wealthScale = 1.3;
             break;
@@ -165,7 +165,7 @@ void GameData::writeDistrictPricePages(const std::vector<int>& cityIds, const st
                                        const std::string& priceText, std::vector<reports::PageText>& pages) {
     const std::string inCities = " IN (" + joinCityList(cityIds) + ")";
     const int year = getCurrentYear(true);
-    const int yearIndex = continueAfterTimeline ? 121 : year - 1899;
+    const int yearIndex = fewMoreTurns ? 121 : year - 1899;
     const int price = reports::leadingNumber(priceText);
     const CarTypeRecord type = getCarTypeData(carType);
     const int wealth = type.WealthIndex;
@@ -175,10 +175,10 @@ void GameData::writeDistrictPricePages(const std::vector<int>& cityIds, const st
         case 0: br *= 1.12f; break;
         case 1:
             if (year < 1970) br *= 1.06f;
-            else br = continueAfterTimeline ? br / 1.5f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.0));
+            else br = fewMoreTurns ? br / 1.5f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.0));
             break;
         case 2:
-            if (year >= 1970) br = continueAfterTimeline ? br / 1.55f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.05));
+            if (year >= 1970) br = fewMoreTurns ? br / 1.55f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.05));
             break;
         default: break;
     }
