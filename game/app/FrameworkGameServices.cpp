@@ -51,6 +51,8 @@ int FrameworkGameServices::renderWindowWidth() {
     return of_.renderWindow ? static_cast<int>(of_.renderWindow->getWidth()) : of_.windowWidth;
 }
 
+bool FrameworkGameServices::smallReportBrowser() { return of_.browserSizes.smallReports; }
+
 void FrameworkGameServices::notifySidePanelChanged() { of_.sidePanelNeedsRefresh = true; }
 
 void FrameworkGameServices::rebuildMapResourceGroups(const MapInfo& map) {

@@ -26,6 +26,7 @@ public:
     void setTextIdDisplay(bool on) override;
     void setCurrentSaveName(const std::string& name) override;
     int renderWindowWidth() override;
+    bool smallReportBrowser() override;
     void notifySidePanelChanged() override;
     // Destroys "MenuMapView", "Newspaper" and "MapFiles", then binds the map's news
     // archive and the shared newspaper archive as "Newspaper" and the map's art, scripts,

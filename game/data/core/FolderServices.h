@@ -30,6 +30,7 @@ public:
     bool textIds = false;
     std::string saveName;
     int windowWidth = 1280;
+    bool smallReports = false;
     int sidePanelChanges = 0;
     int groupRebuilds = 0;
     std::vector<std::string> nouns;
@@ -52,6 +53,7 @@ public:
     void setTextIdDisplay(bool on) override { textIds = on; }
     void setCurrentSaveName(const std::string& name) override { saveName = name; }
     int renderWindowWidth() override { return windowWidth; }
+    bool smallReportBrowser() override { return smallReports; }
     void notifySidePanelChanged() override { ++sidePanelChanges; }
     void rebuildMapResourceGroups(const MapInfo& map) override;
     std::vector<std::string> newspaperFileNames() override;

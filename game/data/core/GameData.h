@@ -48,6 +48,11 @@
 
 class GameData;
 class XmlFile;
+struct LineChartFamily;
+struct PricePoints;
+namespace reports {
+struct PageText;
+}
 // The one game-data object of the process (null before construction and after destruction).
 extern GameData* theGameData;
 
@@ -893,19 +898,69 @@ public:
     void writeBondChart();
     void writeStockReport(int companyId);
     // ---- Chart pages of the map and the Mega Manager (data/reports) ----
-    // A chart page family about the cities of a list ("3,7"): kind 1 monthly sales by
-    // company, 2 by vehicle type, 3 a company's vehicles (b its id), 4 one type's vehicles (b
-    // the type), 5 the player's production and lines, 6 its marketing budgets, 7 a type's
-    // sales by price (b the type, c the typed price). False when the list is not city ids,
-    // the kind is unknown or a page was not written. The district form has no kind 6.
-    bool generateWorldMapChart(int kind, const std::string& cities, const std::string& b, const std::string& c,
+    // A chart page family about one city (a: its id) or, in the district form, the cities of
+    // a list ("3,7"): kind 1 monthly sales by company, 2 by vehicle type, 3 a company's
+    // vehicles (b its id), 4 one type's vehicles (b the type), 5 the player's production and
+    // lines, 6 its marketing budgets (the city form also sums a list), 7 a type's sales by
+    // price (b the type, c the typed price, d the vehicle, whose month's sales in the city are
+    // worked out below the chart). The pages are written as one set; false when the list is
+    // not city ids, the kind is unknown, a query failed or a page was not written, and then
+    // the pages of the last request stay. The district form has no kind 6.
+    bool generateWorldMapChart(int kind, const std::string& a, const std::string& b, const std::string& c,
                                const std::string& d);
     bool generateWorldMapChartDistricts(int kind, const std::string& cities, const std::string& second,
                                         const std::string& third);
+    // The writers of one city's pages, each adding its pages to the set of the request.
+    void generateBranchCompanyCompetitionView(int city, int monthIndex, std::vector<reports::PageText>& pages);
+    void generateBranchCarTypeCompetitionView(int city, int monthIndex, std::vector<reports::PageText>& pages);
+    void generateBranchCompetitionListCompanyView(int city, int company, int monthIndex,
+                                                  std::vector<reports::PageText>& pages);
+    void generateBranchCarTypeListCompetitionView(int city, const std::string& carType, int monthIndex,
+                                                  std::vector<reports::PageText>& pages);
+    void generateSelectedFactoryChartsPage(int city, int monthIndex, std::vector<reports::PageText>& pages);
+    void generateSelectedCityMarketingChartPage(const std::vector<int>& cities, std::vector<reports::PageText>& pages);
+    void generateCityForSalePerCapitaPage(int city, const std::string& carType, const std::string& priceText,
+                                          int vehicle, std::vector<reports::PageText>& pages);
+    // The month's sales of a vehicle's type in a city worked out step by step for the vehicle,
+    // then every offer of the type there by its sales, as HTML.
+    std::string generateCitySalesBreakdown(int city, const std::string& carType, const std::string& priceText,
+                                           int vehicle);
     bool writeWorldMapCharts(int kind, const std::string& cities, const std::string& second, const std::string& third,
-                             const std::string& writer);
-    void writePricePotential(const std::string& cities, const std::string& carType, const std::string& priceText,
-                             const std::string& writer, bool& written);
+                             const std::string& fourth, bool district);
+    void writeCompetitionCharts(int kind, const std::vector<int>& cities, const std::string& second, int monthIndex,
+                                bool district, std::vector<reports::PageText>& pages);
+    void writeDistrictFactoryCharts(const std::vector<int>& cities, int monthIndex, std::vector<reports::PageText>& pages);
+    void writeDistrictPricePages(const std::vector<int>& cities, const std::string& carType, const std::string& priceText,
+                                 std::vector<reports::PageText>& pages);
+    void addPricePages(const std::string& writer, const PricePoints& points, int price, const std::string& below,
+                       std::vector<reports::PageText>& pages);
+    std::map<std::int64_t, std::string> playerVehicleNames();
+    std::string linesPiePage(const std::string& writer, const std::vector<std::string>& labels,
+                             const std::vector<std::int64_t>& lines);
+    // Numbered line chart pages of a family, one dataset text per item, linked page to page.
+    void addLineChartPages(const LineChartFamily& family, const std::vector<std::string>& items,
+                           std::vector<reports::PageText>& pages);
+    // A view page showing chart pages in frames (body), under the report header links.
+    void addChartsView(const std::string& writer, const std::string& page, const std::string& body,
+                       std::vector<reports::PageText>& pages);
+    // A template filled for a page written on demand; a broken or missing template is logged
+    // under writer and throws reports::PageNotWritten.
+    std::string onDemandPage(const std::string& writer, const std::string& page, const std::string& templateName,
+                             const std::vector<std::string>& args);
+    // ---- The magazine (data/reports) ----
+    // The month's magazine "magazine.html" with a freshly drawn class challenge; the one-page
+    // form alone when the report browser is small. False when a page was not written.
+    bool generateMagazine();
+    // The class challenge pages "classChallenge1.html" and "classChallenge2.html": the vehicles
+    // of a class drawn at random in a country, put through three tests. False when nothing
+    // could be drawn or a page was not written; the earlier pages then stay.
+    bool generateHTMLClassChallenge();
+    // The magazine as one scrolling page with the cover of coverName.
+    bool generateSinglePageMagazine(const std::string& coverName);
+    // The all-time records as table rows, and the review selector's options with the first
+    // review's address (the reviews still missing are written first).
+    std::string magazineRecordRows();
+    std::string magazineReviewOptions(std::string& firstReview);
     // Sets yearsSince1899Value and the fifty year factors from the cached current year.
     void computeYearFactors();
     // Scripted popularity events: a component's popularity change and a vehicle type's factors.
@@ -1262,6 +1317,10 @@ public:
     // per car type among them and the used vehicles, and refills playerOfferSales,
     // rivalOfferSales and carSalesTotals (emptied when the run fails).
     void etVehicleSales();
+    // The market itself, drawing from rng and writing nothing: every offer's score and units.
+    // With a preview, its vehicle is offered in its city when it is not yet, and the steps of
+    // its score there are kept. A database error leaves by the wrapper's exception.
+    void computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, MarketPreview* preview);
     // Rolls the offers' and designs' sales columns over to a new month.
     void moveAndClearSalesInfo();
     // Stores the new calendar position and office scene, autosaves on the chosen months
@@ -2086,6 +2145,10 @@ public:
     std::map<std::string, std::string> reportTemplates_;
     bool reportTemplatesRead_ = false;
     const std::string& reportTemplate(const std::string& name);
+    // A page template filled; nothing, with the reason logged under writer, when the template
+    // is missing or broken.
+    std::optional<std::string> filledReportPage(const std::string& writer, const std::string& page,
+                                                const std::string& templateName, const std::vector<std::string>& args);
     // Fills a page template and writes the page; on a broken template or a failed write it
     // logs under writer, writes the error page in the page's place and answers false.
     bool writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,

@@ -40,6 +40,8 @@ public:
     virtual void setTextIdDisplay(bool on) = 0;
     virtual void setCurrentSaveName(const std::string& name) = 0;
     virtual int renderWindowWidth() = 0;
+    // True when the report browsers got their smallest size (the magazine is then one page).
+    virtual bool smallReportBrowser() { return false; }
     // Tells a pinned side panel that the designs or facilities changed.
     virtual void notifySidePanelChanged() = 0;
 

@@ -3,7 +3,9 @@
 // market data with the working values of the offer being scored, one scored offer,
 // and the results handed to production and shipping.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 // One car type's buyers: its rating weights and regional popularity, plus working
 // values rewritten for every offer before use (all cars of a type share one record).
@@ -61,7 +63,37 @@ struct SalesOfferEntry {
     std::int32_t recycledSales = 0;
     std::int32_t typeIndex = 0;
     std::int32_t sellPrice = 0;
+    std::int32_t cityId = 0;       // the branch's city
     std::int64_t cityTypeKey = 0;  // the branch's city and the car type: offers that share buyers
+};
+
+// One step of an offer's score as the sales breakdown lists it: its text id, its formula
+// ("{0}" marks a figure) with the figures, and the result after the step (a label row has
+// neither formula nor result).
+struct ScoreStep {
+    int word = 0;
+    std::string formula;
+    std::vector<std::string> figures;
+    std::string result;
+};
+
+// A look at the market for one vehicle in one city: when the city has no offer of it, an
+// offer at price through the player's branch there joins the others; the steps of that
+// vehicle's score in the city are kept.
+struct MarketPreview {
+    std::int32_t cityId = 0;
+    std::int32_t carId = 0;
+    std::int32_t price = 0;
+    std::vector<ScoreStep> steps;
+};
+
+// The market worked out: every scored offer in CarDistro order with the units it sells
+// (its recycled sales included), and the used vehicles sold per car type name.
+struct MarketOutcome {
+    std::vector<SalesOfferEntry> offers;
+    std::vector<std::int64_t> units;
+    std::vector<std::string> typeNames;  // by type index
+    std::map<std::string, std::int32_t> usedSold;
 };
 
 // The month's potential units of one offer (by CarDistro Index_ID).

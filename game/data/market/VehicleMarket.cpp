@@ -9,8 +9,11 @@
 #include <map>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/market/DemandCurve.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 
@@ -54,14 +57,6 @@ struct MarketConstants {
     float luxuryFactor = 1, bonusFactor = 1;
 };
 
-// Demand curve of the years since 1899.
-double demandCurve(int n) {
-    if (n <= 25) return 0.00155 * n + 0.003;
-    if (n <= 105) return 0.00025 * n + 0.035;
-    if (n <= 130) return 0.27125 - 0.002 * n;
-    return 0.011;
-}
-
 // The floor share of a type's market units an offer sells in any case.
 double floorRate(int year) {
     if (year >= 1995) return 0.003;
@@ -77,6 +72,12 @@ std::int32_t toInt32(double v) {
     if (v >= 2147483647.0) return 2147483647;
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<std::int32_t>(v);
+}
+
+// A figure of the sales breakdown, in the shortest form that reads back as the value.
+template <class T>
+std::string figure(T value) {
+    return fmt::format("{}", value);
 }
 
 std::int64_t toInt64(double v) {
@@ -100,11 +101,45 @@ double regional(const CarTypeDemand& t, int region, double previous) {
 
 }  // namespace
 
+double demandCurve(int n) {
+    if (n <= 25) return 0.00155 * n + 0.003;
+    if (n <= 105) return 0.00025 * n + 0.035;
+    if (n <= 130) return 0.27125 - 0.002 * n;
+    return 0.011;
+}
+
 void GameData::etVehicleSales() {
     playerOfferSales.clear();
     rivalOfferSales.clear();
     carSalesTotals.clear();
+    MarketOutcome market;
+    bool ok = monthStep("pulling up city info for end of turn...", [&] {
+        exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 ;");
+        computeVehicleMarket(*random_, market, nullptr);
+        bool dumpingMark = false;
+        for (size_t i = 0; i < market.offers.size(); ++i) {
+            const SalesOfferEntry& o = market.offers[i];
+            if (o.dumping != 0) dumpingMark = true;
+            auto& byOffer = o.companyId == 0 ? playerOfferSales : rivalOfferSales;
+            // Offers come in Index_ID order, so the end is the place to insert.
+            auto entry = byOffer.try_emplace(byOffer.end(), o.indexId, OfferSales{o.carId, 0});
+            entry->second.units += market.units[i];
+            CarSalesTotal& total = carSalesTotals[o.carId];
+            total.units += market.units[i];
+            total.dumping = dumpingMark;
+        }
+        for (const auto& [type, sold] : market.usedSold)
+            run("UPDATE UsedVehicleSoldThisMonth SET Units = ? WHERE CarType = ?", {sold, type});
+    });
+    if (!ok) {
+        // Later steps must not take a half-built market for the month's demand.
+        playerOfferSales.clear();
+        rivalOfferSales.clear();
+        carSalesTotals.clear();
+    }
+}
 
+void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, MarketPreview* preview) {
     MarketConstants k;
     k.year = getCurrentYear(true);
     k.n = k.year - 1899;
@@ -168,15 +203,17 @@ void GameData::etVehicleSales() {
     std::vector<SalesOfferEntry> offers;
     std::unordered_map<std::int64_t, CityTypeTotals> cityTypeTotals;
 
-    bool ok = monthStep("pulling up city info for end of turn...", [&] {
+    {
         auto& st = *statement_;
         // 1. Companies whose branch staff or administration strike sell nothing.
         std::string excluded = "-1";
+        bool playerStrikes = false;
         st.Prepare("SELECT CompanyID  FROM Strike  WHERE  (Type = 1 OR Type = 6) AND TypeID = -1 ;");
-        while (st.FetchRow()) excluded += ", " + intToString(st.GetColumnInt(0));
+        while (st.FetchRow()) {
+            excluded += ", " + intToString(st.GetColumnInt(0));
+            playerStrikes = playerStrikes || st.GetColumnInt(0) == 0;
+        }
         st.FreeQuery();
-        // 2.
-        exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 ;");
         // 3, 4. Marketing strength per company and city.
         st.Prepare("SELECT ID FROM CompanyList WHERE ACTIVE = 1");
         while (st.FetchRow()) marketing.emplace(st.GetColumnInt(0), std::vector<double>(totalCities + 1, 0.0));
@@ -227,7 +264,7 @@ void GameData::etVehicleSales() {
             double government = c.government >= 1 ? 0.5 : c.government == 0 ? 0.25 : 0.0;
             double swingRange = c.inflation / 400 * k.fluctuation;
             // Drawn for every city, whatever its inflation, so the month's draws stay in step.
-            double swing = random_->nextRealExclusive(swingRange);
+            double swing = rng.nextRealExclusive(swingRange);
             float people = static_cast<float>(c.population * c.demandFactor * k.populationBoost);
             c.buyers = toInt64((swing + 0.85) * people * c.buyerRate * government);
         }
@@ -355,35 +392,52 @@ void GameData::etVehicleSales() {
 
         // Offers.
         offers.reserve(static_cast<size_t>(readInt64("SELECT COUNT(*) FROM CarDistro", 0)));
-        st.Prepare("SELECT  CarDistro.Car_ID,   CarDistro.SellPrice,   CarDistro.Branch_ID ,  CarDistro.Index_ID,  "
-                   "CarDistro.RecycledSales   FROM CarDistro  WHERE Company_ID NOT IN (" + excluded + ")  ;");
+        // A preview's vehicle without an offer in its city is offered there at the typed price.
+        const bool offered = preview && readInt64("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = ? AND City_ID = ?",
+                                                  {preview->carId, preview->cityId}, 0) > 0;
+        bool traced = false;
+        std::int64_t tracedOffer = -1;
         double previousV = 0;
-        while (st.FetchRow()) {
-            auto carIt = cars.find(st.GetColumnInt64(0));
-            if (carIt == cars.end()) continue;
-            auto branchIt = branches.find(st.GetColumnInt64(2));
-            if (branchIt == branches.end()) continue;
+        auto scoreOffer = [&](std::int64_t carId, std::int64_t sellPrice, std::int64_t branchId, std::int32_t indexId,
+                              std::int32_t recycled) {
+            auto carIt = cars.find(carId);
+            if (carIt == cars.end()) return;
+            auto branchIt = branches.find(branchId);
+            if (branchIt == branches.end()) return;
             CarSalesEntry car = carIt->second;
             const BranchSalesEntry& branch = branchIt->second;
             CityMarketEntry none;
             const CityMarketEntry& city =
                 branch.cityId >= 0 && branch.cityId < static_cast<int>(cities.size()) ? cities[branch.cityId] : none;
             CarTypeDemand& t = *car.typeDemand;
-            car.sellPrice = st.GetColumnInt64(1);
+            car.sellPrice = sellPrice;
             SalesOfferEntry offer;
-            offer.indexId = st.GetColumnInt(3);
+            offer.indexId = indexId;
             offer.companyId = car.companyId;
             offer.carId = static_cast<std::int32_t>(car.carId);
             offer.typeIndex = car.typeIndex;
             offer.sellPrice = static_cast<std::int32_t>(car.sellPrice);
+            offer.cityId = branch.cityId;
             offer.agePenalty = static_cast<std::int32_t>(car.agePenalty);
-            std::int32_t recycled = st.GetColumnInt(4);
+
+            // The steps of the previewed vehicle's score, as the sales breakdown lists them.
+            std::vector<ScoreStep>* steps = nullptr;
+            if (preview && !traced && car.carId == preview->carId && branch.cityId == preview->cityId) {
+                traced = true;
+                tracedOffer = static_cast<std::int64_t>(offers.size());
+                steps = &preview->steps;
+            }
+            auto step = [&](int word, const char* formula, std::vector<std::string> figures, std::string result) {
+                if (steps) steps->push_back(ScoreStep{word, formula, std::move(figures), std::move(result)});
+            };
+            auto label = [&](int word) { step(word, "", {}, ""); };
 
             if (city.government < 0) {
                 offer.score = 0;
                 offer.band = offer.speedFactor = offer.marketUnits = offer.staffFactor = offer.costDivisor = 0;
                 offer.priceFactor = 1;
                 offer.dumping = 0;
+                step(2095, "{0}", {"0"}, "");
             } else {
                 // Type working values for this city.
                 t.regionalPopularity = regional(t, city.region, t.regionalPopularity);
@@ -412,29 +466,104 @@ void GameData::etVehicleSales() {
 
                 // Score.
                 float s = static_cast<float>(toInt32(car.imageWork + car.imageQuality + car.imageRacing + 5 * car.imageGeneral));
+                auto score = [&] { return std::to_string(static_cast<std::int32_t>(s)); };
+                step(2068, "({0}+{1}+{2})+({3}*5)",
+                     {figure(car.imageWork), figure(car.imageQuality), figure(car.imageRacing), figure(car.imageGeneral)},
+                     score());
                 auto add = [&](double term) { s = static_cast<float>(toInt32(s + static_cast<float>(term))); };
+                const char* const weighted = "({0}*(1+{1}))*5";
                 add((t.wCargo + 1.0f) * car.rCargo * 5);
+                step(2069, weighted, {figure(car.rCargo), figure(t.wCargo)}, score());
                 add((t.wDependability + 1.0f) * car.rDependability * 5);
+                step(2070, weighted, {figure(car.rDependability), figure(t.wDependability)}, score());
                 add((t.wDrivability + 1.0f) * car.rDrivability * 5);
+                step(2071, weighted, {figure(car.rDrivability), figure(t.wDrivability)}, score());
                 add((t.wFuel + 1.0f) * car.rFuel * (t.cityGas + 1) * k.gasRate * k.gasRate * 5);
+                step(2072, "((({0} *(1+{1})) * (1+{2})) * ({3}^2) )*5",
+                     {figure(car.rFuel), figure(t.wFuel), figure(t.cityGas), figure(k.gasRate)}, score());
                 add((car.automatic * 5 * k.luxuryFactor + 1) * ((t.wLuxury + 1.0f) * car.rLuxury * 5));
+                step(2073, "({0}*(1+{1}))*5*( 1+ ({2} * 5 * {3}))",
+                     {figure(car.rLuxury), figure(t.wLuxury), figure(car.automatic), figure(k.luxuryFactor)}, score());
                 s = static_cast<float>(toInt32(s + (0.5 * car.imageRacing + car.rPerformance) * (t.wPerformance + 1.0) * 5));
+                step(2074, "(({0}+({1}/2.0))*(1+{2}))*5",
+                     {figure(car.rPerformance), figure(car.imageRacing), figure(t.wPerformance)}, score());
                 add((t.wPower + 1.0f) * car.rPower * 5);
+                step(2075, weighted, {figure(car.rPower), figure(t.wPower)}, score());
                 add(40.0 * car.rQuality);
+                step(2076, "({0}*8)*5", {figure(car.rQuality)}, score());
                 add((t.wSafety + 1.0f) * car.rSafety * 5);
+                step(2077, weighted, {figure(car.rSafety), figure(t.wSafety)}, score());
+                if (steps) {
+                    // The branch terms and the vehicle's image are added as one whole number.
+                    const std::int32_t branchTerms = car.focusTerm + car.salesTerm + car.morale + car.staffing;
+                    step(2078, " {0} + {1} +{2}",
+                         {figure(car.staffing), figure(car.morale), figure(car.salesTerm + car.focusTerm)},
+                         std::to_string(toInt32(s + static_cast<float>(branchTerms))));
+                }
                 add(car.focusTerm + car.salesTerm + car.morale + car.staffing + 50.0 * car.vehicleImage);
-                add((random_->nextIntUpTo(5) + 15.0) * car.dealersTerm);
-                add((random_->nextIntUpTo(100) + 2000.0) * car.marketing);
+                step(2079, " {0} * 50 ", {figure(car.vehicleImage)}, score());
+                const std::uint32_t d5 = rng.nextIntUpTo(5);
+                add((d5 + 15.0) * car.dealersTerm);
+                step(2080, " {0} * (15+{1}) ", {figure(car.dealersTerm), figure(d5)}, score());
+                const std::uint32_t d100 = rng.nextIntUpTo(100);
+                add((d100 + 2000.0) * car.marketing);
+                step(2081, " {0} * (2000+{1}) ", {figure(car.marketing), figure(d100)}, score());
                 add(car.automatic * 5 * k.bonusFactor);
+                step(2098, " {0} * 5 * {1} ", {figure(car.automatic), figure(k.bonusFactor)}, score());
                 add(25.0 * car.rOverall);
+                step(2082, "{0} * 25", {figure(car.rOverall)}, score());
                 auto smooth = smoothness.find(car.engineId);
                 double sm = smooth == smoothness.end() ? 1.0 : smooth->second;
-                if (t.wLuxury * 35 > sm && sm < 35 && t.wLuxury != 0)
+                if (t.wLuxury * 35 > sm && sm < 35 && t.wLuxury != 0) {
+                    step(2083, "({0} < ({1} * 35) AND {0} < 35", {figure(sm), figure(t.wLuxury)}, score());
+                    const std::string before = score();
                     s = static_cast<float>(toInt32(sm / (t.wLuxury * 35.0) * s));
+                    step(2084, "{0} * ({1} / ({2} * 35.0))", {before, figure(sm), figure(t.wLuxury)}, score());
+                } else {
+                    label(2085);
+                }
+                // The breakdown follows the factors on a shown value of its own.
+                std::int64_t shown = static_cast<std::int64_t>(s);
+                if (moraleFactor < 1) {
+                    step(2086, "{0} * {1}", {figure(shown), figure(moraleFactor)},
+                         floatToString(static_cast<float>(shown * moraleFactor)));
+                    shown = toInt64(shown * moraleFactor);
+                } else {
+                    label(2087);
+                }
+                if (speedFactor < 1) {
+                    label(2088);
+                    step(2089, "{0} * ({1} / {2})", {figure(shown), figure(car.topSpeed), figure(speedReference)},
+                         floatToString(static_cast<float>(shown * speedFactor)));
+                    shown = toInt64(shown * speedFactor);
+                } else {
+                    label(2090);
+                }
                 s = static_cast<float>(toInt32(moraleFactor * speedFactor * car.fuelPopularity * s));
+                step(2091, "{0} * {1}", {figure(shown), figure(car.fuelPopularity)}, score());
+                shown = toInt64(shown * car.fuelPopularity);
                 s = static_cast<float>(toInt32(s * car.qualityFactor));
+                if (car.qualityFactor < 1) {
+                    step(2092, "{0} * {1}", {figure(shown), figure(car.qualityFactor)}, score());
+                    shown = toInt64(shown * car.qualityFactor);
+                }
                 float p = fasterPow(static_cast<float>(car.agePenalty), 1.2f);
-                if (p != 0) s = static_cast<float>(toInt32(s / p));
+                if (p != 0) {
+                    s = static_cast<float>(toInt32(s / p));
+                    step(2093, "{0} / {1}", {figure(shown), figure(p)}, score());
+                }
+
+                // Price factor.
+                double threshold = (t.wealthIndex / 5.0 + 3.5) * car.unitCost;
+                double priceFactor = 1.0;
+                if (car.sellPrice > threshold && car.unitCost != 0) {
+                    priceFactor = std::max(0.0, 1 - car.sellPrice / threshold * 0.5);
+                    label(2100);
+                }
+                const double valueRatio =
+                    car.unitCost == 0 ? 1.0 : car.sellPrice / ((car.rQuality / 5.0 * 3 + 3) * car.unitCost) + 0.9;
+                if (valueRatio > 1.25) label(2101);
+
                 double wealthRatio = -0.5;
                 if (t.wealthIndex != 0) {
                     double wealthCapita = static_cast<double>(std::int64_t(t.wealthIndex) * city.capita);
@@ -442,16 +571,12 @@ void GameData::etVehicleSales() {
                                                           : (wealthCapita / 1.25 / car.effectivePrice - 1.25) / t.wealthIndex;
                 }
                 wealthRatio = std::clamp(wealthRatio, -0.5, 1.0);
+                const std::string before = score();
                 s = static_cast<float>(toInt32(s * (1 + wealthRatio)));
+                step(2094, "{0} + ({0} * {1})", {before, figure(wealthRatio)}, score());
                 bool negative = s < 0;
                 if (negative) s = 0;
                 car.score = static_cast<std::int32_t>(s);
-
-                // Price factor.
-                double threshold = (t.wealthIndex / 5.0 + 3.5) * car.unitCost;
-                double priceFactor = 1.0;
-                if (car.sellPrice > threshold && car.unitCost != 0)
-                    priceFactor = std::max(0.0, 1 - car.sellPrice / threshold * 0.5);
 
                 // Price ratio and band.
                 double v = previousV;
@@ -485,11 +610,13 @@ void GameData::etVehicleSales() {
                                         (m25 * m25 * d * 0.2 + d) + (car.imageRacing / 100 * d * 0.05 + d * 0.15 * m25) +
                                         k.gasRate * t.wFuel * d * 0.05;
                     offer.staffFactor = (car.salesTerm * 0.0125 + car.staffing * 0.0125) * 0.25 + 0.5;
-                    offer.costDivisor = car.unitCost == 0
-                                            ? 1.0
-                                            : car.sellPrice / ((car.rQuality / 5.0 * 3 + 3) * car.unitCost) + 0.9;
+                    offer.costDivisor = valueRatio;
                 }
-                if (k.difficulty == 2 && car.companyId == 0) offer.score = toInt32(offer.score * 0.95);
+                if (k.difficulty == 2 && car.companyId == 0) {
+                    offer.score = toInt32(offer.score * 0.95);
+                    step(2099, "{0} * 0.95", {figure(car.score)}, std::to_string(offer.score));
+                }
+                step(2095, "{0}", {figure(toInt64(offer.marketUnits))}, "");
             }
             offer.recycledSales = offer.priceFactor >= 0.75 ? recycled : 0;
             offer.cityTypeKey = static_cast<std::int64_t>(branch.cityId) * static_cast<std::int64_t>(types.size() + 1) +
@@ -500,19 +627,31 @@ void GameData::etVehicleSales() {
                 totals->second.max = std::max(totals->second.max, double(offer.score));
             }
             offers.push_back(std::move(offer));
-        }
+        };
+        st.Prepare("SELECT  CarDistro.Car_ID,   CarDistro.SellPrice,   CarDistro.Branch_ID ,  CarDistro.Index_ID,  "
+                   "CarDistro.RecycledSales   FROM CarDistro  WHERE Company_ID NOT IN (" + excluded + ")  ;");
+        while (st.FetchRow())
+            scoreOffer(st.GetColumnInt64(0), st.GetColumnInt64(1), st.GetColumnInt64(2), st.GetColumnInt(3),
+                       st.GetColumnInt(4));
         st.FreeQuery();
+        if (preview && !offered && !playerStrikes) {
+            // Through the player's branch in the city; without one the vehicle is not offered there.
+            const std::int64_t branch = readInt64(
+                "SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ? ORDER BY Branch_ID LIMIT 1",
+                {preview->cityId}, -1);
+            if (branch >= 0) scoreOffer(preview->carId, preview->price, branch, -1, 0);
+        }
 
         // Allocation: units of every offer and the used vehicles sold beside them.
         std::vector<std::int32_t> usedTally(types.size(), 0);
         std::vector<bool> tallied(types.size(), false);
-        bool dumpingMark = false;
         double rate = floorRate(k.year);
-        for (const SalesOfferEntry& o : offers) {
+        out.units.assign(offers.size(), 0);
+        for (size_t i = 0; i < offers.size(); ++i) {
+            const SalesOfferEntry& o = offers[i];
             std::int64_t units = 0;
             if (o.dumping != 0) {
                 units = 1000000;
-                dumpingMark = true;
             } else {
                 auto totals = cityTypeTotals.find(o.cityTypeKey);
                 if (totals != cityTypeTotals.end() && totals->second.sum > 0) {
@@ -522,7 +661,7 @@ void GameData::etVehicleSales() {
                             if (o.sellPrice / 1.5 <= u.unitCost && u.unitCost <= o.sellPrice * 1.65) used += u.weight;
                     if (used > sum) used = sum;
                     double total = used + sum;
-                    double r = random_->nextRealBelow(0.2);
+                    double r = rng.nextRealBelow(0.2);
                     double w = total == 0 ? (r + 0.9) * o.marketUnits * o.staffFactor
                                           : (r + 0.9) * (o.score / total * o.marketUnits) * o.staffFactor;
                     std::int64_t base = toInt64(w + 0.5);
@@ -534,38 +673,28 @@ void GameData::etVehicleSales() {
                     }
                     if (o.agePenalty > 10) d = toInt64(d / (o.agePenalty / 6.0 + 1));
                     std::int64_t d2 = o.costDivisor == 0 ? 0 : toInt64(static_cast<float>(d / o.costDivisor));
-                    if (o.score / sum > 0.1 && random_->nextIntUpTo(2) == 0) d2 += 1;
+                    if (o.score / sum > 0.1 && rng.nextIntUpTo(2) == 0) d2 += 1;
                     units = toInt64(static_cast<float>(d2 * o.speedFactor));
                     units = toInt64(static_cast<float>(units * o.priceFactor));
                     std::int32_t s = total == 0 ? 0 : toInt32((o.marketUnits * 2.5 + 10) * used / total);
                     if (o.marketUnits > 25 && s == 0 && k.year > 1920)
-                        s = toInt32((random_->nextRealExclusive(0.35) + 0.1) * units);
+                        s = toInt32((rng.nextRealExclusive(0.35) + 0.1) * units);
                     usedTally[o.typeIndex] += s;
                     tallied[o.typeIndex] = true;
                 }
             }
             if (o.companyId > 0 && k.rivalMultiplier > 0) units = toInt64(units * k.rivalMultiplier);
             if (units < 0) units = 0;
-            if (o.companyId == 0 && playerBoycott) units = toInt64((random_->nextRealExclusive(0.1) + 0.75) * units);
-            auto& byOffer = o.companyId == 0 ? playerOfferSales : rivalOfferSales;
-            // Offers come in Index_ID order, so the end is the place to insert.
-            auto entry = byOffer.try_emplace(byOffer.end(), o.indexId, OfferSales{o.carId, 0});
-            entry->second.units += units + o.recycledSales;
-            CarSalesTotal& total = carSalesTotals[o.carId];
-            total.units += units + o.recycledSales;
-            total.dumping = dumpingMark;
+            if (o.companyId == 0 && playerBoycott) {
+                units = toInt64((rng.nextRealExclusive(0.1) + 0.75) * units);
+                if (static_cast<std::int64_t>(i) == tracedOffer) preview->steps.push_back(ScoreStep{2096, "", {}, ""});
+            }
+            out.units[i] = units + o.recycledSales;
         }
         // In the order of the type names.
-        std::map<std::string, std::int32_t> usedByName;
         for (size_t i = 0; i < types.size(); ++i)
-            if (tallied[i]) usedByName.emplace(typeNames[i], usedTally[i]);
-        for (const auto& [type, sold] : usedByName)
-            run("UPDATE UsedVehicleSoldThisMonth SET Units = ? WHERE CarType = ?", {sold, type});
-    });
-    if (!ok) {
-        // Later steps must not take a half-built market for the month's demand.
-        playerOfferSales.clear();
-        rivalOfferSales.clear();
-        carSalesTotals.clear();
+            if (tallied[i]) out.usedSold.emplace(typeNames[i], usedTally[i]);
+        out.typeNames = typeNames;
+        out.offers = std::move(offers);
     }
 }

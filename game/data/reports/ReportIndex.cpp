@@ -190,14 +190,21 @@ const std::string& GameData::reportTemplate(const std::string& name) {
     return it == reportTemplates_.end() ? none : it->second;
 }
 
-bool GameData::writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,
-                               const std::vector<std::string>& args) {
+std::optional<std::string> GameData::filledReportPage(const std::string& writer, const std::string& page,
+                                                      const std::string& templateName,
+                                                      const std::vector<std::string>& args) {
     std::string error = "the template is missing";
     const std::string& pageTemplate = reportTemplate(templateName);
     std::optional<std::string> text;
     if (!pageTemplate.empty()) text = reports::fillTemplate(pageTemplate, args, &error);
+    if (!text) logMessage("\nReport page " + page + " not written by " + writer + ": " + templateName + ": " + error + "\n");
+    return text;
+}
+
+bool GameData::writeReportPage(const std::string& writer, const std::string& page, const std::string& templateName,
+                               const std::vector<std::string>& args) {
+    const std::optional<std::string> text = filledReportPage(writer, page, templateName, args);
     if (!text) {
-        logMessage("\nReport page " + page + " not written by " + writer + ": " + templateName + ": " + error + "\n");
         writeReportErrorPage(page);
         return false;
     }

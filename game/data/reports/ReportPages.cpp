@@ -45,6 +45,27 @@ bool writePageFile(const std::string& folder, const std::string& name, const std
     return true;
 }
 
+bool writePageSet(const std::string& folder, const std::vector<PageText>& pages) {
+    auto dropTemporaries = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) std::remove((folder + pages[i].name + ".part").c_str());
+    };
+    for (size_t i = 0; i < pages.size(); ++i) {
+        std::ofstream out(folder + pages[i].name + ".part", std::ios::binary | std::ios::trunc);
+        if (out) out.write(pages[i].text.data(), static_cast<std::streamsize>(pages[i].text.size()));
+        if (out) out.flush();
+        if (!out) {
+            out.close();
+            dropTemporaries(i + 1);
+            return false;
+        }
+    }
+    bool renamed = true;
+    for (const PageText& page : pages)
+        renamed = std::rename((folder + page.name + ".part").c_str(), (folder + page.name).c_str()) == 0 && renamed;
+    if (!renamed) dropTemporaries(pages.size());
+    return renamed;
+}
+
 void keepOlderCopy(const std::string& folder, const std::string& page, int number) {
     const std::string current = folder + page + ".html";
     const std::string older = folder + page + "-" + std::to_string(number) + ".html";

@@ -26,6 +26,17 @@ std::optional<std::string> fillTemplate(const std::string& pageTemplate, const s
 // a failed write leaves the old page whole. False when the page could not be written.
 bool writePageFile(const std::string& folder, const std::string& name, const std::string& text);
 
+// One page of a set written on demand, built whole before any file of the set is written.
+struct PageText {
+    std::string name, text;
+};
+// Writes a set of pages as one: each to a temporary file first, then each renamed over its
+// old page. False when a temporary file could not be written; the old pages then stay.
+bool writePageSet(const std::string& folder, const std::vector<PageText>& pages);
+
+// The magazine cover picture of a year's era ("MagazineCover1950").
+std::string magazineCover(int year);
+
 // Moves folder + page + ".html" to its older copy page + "-" + number + ".html" unless
 // that copy already exists (a second run in one month keeps the first copy).
 void keepOlderCopy(const std::string& folder, const std::string& page, int number);

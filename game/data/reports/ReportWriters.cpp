@@ -14,19 +14,19 @@ namespace {
 const int moneyWord = 114;
 const int previousMonthWord = 14484;
 const int monthlySummaryWord = 621;
-const int vehicleWord = 14207, unitsSoldWord = 14208, revenueWord = 14209, averagePriceWord = 14210,
-          shareWord = 14211, producedWord = 14212, missedSalesWord = 14213, incomeWord = 1370,
-          expensesWord = 1321, netResultWord = 12992, fundsWord = 14214, expenseKindWord = 14215,
-          amountWord = 14216, salesReportWord = 14178, expensesReportWord = 14183;
+const int vehicleWord = 31860, unitsSoldWord = 31874, revenueWord = 14209, averagePriceWord = 31861,
+          shareWord = 31862, producedWord = 14212, missedSalesWord = 31863, incomeWord = 1370,
+          expensesWord = 1321, netResultWord = 12992, fundsWord = 31864, expenseKindWord = 31865,
+          amountWord = 31866, salesReportWord = 14178, expensesReportWord = 14183;
 // Expense lines of the expenses page: word and the month's column of CompanyList.
 struct ExpenseLine {
     int word;
     const char* column;
 };
 const ExpenseLine expenseLines[] = {
-    {14217, "COST_TURN_MANFACTORING"}, {14218, "COST_LASTTURN_TRANSPORT"}, {14219, "COST_TURN_MARKETING"},
-    {14220, "COST_TURN_RACING"},       {14221, "COST_TURN_RND"},           {14222, "COST_TURN_ADMIN"},
-    {14223, "TAX_PAYMENT"},
+    {31867, "COST_TURN_MANFACTORING"}, {31868, "COST_LASTTURN_TRANSPORT"}, {31869, "COST_TURN_MARKETING"},
+    {31870, "COST_TURN_RACING"},       {31871, "COST_TURN_RND"},           {31872, "COST_TURN_ADMIN"},
+    {31873, "TAX_PAYMENT"},
 };
 
 std::string frame(const std::string& chartFile) {

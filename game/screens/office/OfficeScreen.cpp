@@ -556,8 +556,9 @@ bool OfficeScreen::digitHotKey(int key, bool ctrl, bool alt) {
         static const char* const pages[] = {nullptr, "/salesReport.html", "/expensesReport.html",
                                             "/revenuesReport.html", "/contractRevenuesReport.html",
                                             "/MonthlyRevenueExpenser.html", "/quarterlyReport.html", nullptr,
-                                            "/magazine.html", nullptr};
-        if (pages[digit]) openReportPage(pages[digit], 1294, digit != 8);
+                                            nullptr, nullptr};
+        if (digit == 8) openMagazine();
+        else if (pages[digit]) openReportPage(pages[digit], 1294, true);
         return true;
     }
     switch (digit) {
@@ -729,7 +730,7 @@ void OfficeScreen::clickOfficeObject(const std::string& name) {
             requestSwitch("WorldMapState");
         } else if (name == "Paperwork_Bulk") {
             s_.playSound("Paper");
-            openReportPage("/magazine.html", 1294, false);
+            openMagazine();
         } else if (name == "Paperwork") {
             s_.playSound("Paper");
             openMemos();
@@ -776,7 +777,7 @@ void OfficeScreen::upperPanelClicked(const std::string& b) {
             openEndTurnWindow();
         } else if (b == "Button_UpperPanel_Magazine") {
             s_.playSound("Paper");
-            openReportPage("/magazine.html", 1294, false);
+            openMagazine();
         } else if (b == "Button_UpperPanel_MegaMenu") {
             s_.playSound("Computer");
             megaMenu();
@@ -814,6 +815,18 @@ void OfficeScreen::upperPanelClicked(const std::string& b) {
 }
 
 // ---- report pages, memos, music, the Mega Manager ----
+
+void OfficeScreen::openMagazine() {
+    // Written on the month's first opening, with a fresh class challenge; later openings show it.
+    if (data_.isOpen() && !data_.magazineWrittenThisMonth) {
+        if (!data_.generateMagazine()) {
+            showWarning(31875);
+            return;
+        }
+        data_.magazineWrittenThisMonth = true;
+    }
+    openReportPage("/magazine.html", 1294, false);
+}
 
 void OfficeScreen::openReportPage(const std::string& page, int titleWord, bool monthReportsRequired) {
     s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());

@@ -99,6 +99,8 @@ public:
     // A month end that failed: Try again plays the month once more, Close leaves it.
     void monthEndFailedClicked(const std::string& button);
     void exitGameClicked();
+    // The month's magazine in report window A, written first when the month has none yet.
+    void openMagazine();
     void openReportPage(const std::string& page, int titleWord, bool monthReportsRequired);
     void reportBrowserClicked(const std::string& button);
     void openMemos();

@@ -873,11 +873,16 @@ void WorldMapScreen::openChartPage(const std::string& button) {
     });
     if (refused) return;
     lastChart_ = request;
-    // The writer logs what it could not write; the page is shown in any case.
-    if (request.districtWriter)
-        data_.generateWorldMapChartDistricts(request.kind, request.cities, request.first, request.second);
-    else
-        data_.generateWorldMapChart(request.kind, request.cities, request.first, request.second, request.third);
+    // A page set that was not written is not shown: the browser would show the last one as current.
+    const bool written =
+        request.districtWriter
+            ? data_.generateWorldMapChartDistricts(request.kind, request.cities, request.first, request.second)
+            : data_.generateWorldMapChart(request.kind, request.cities, request.first, request.second, request.third);
+    if (!written) {
+        s_.playSound("Error");
+        errorWindow(s_.getWord(30603));
+        return;
+    }
     const char* page = chart->page;
     guiGuarded([&] {
         // The folder and the save's name may hold blanks or "#": the address is percent-encoded.

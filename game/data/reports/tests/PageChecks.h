@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -36,4 +37,11 @@ inline ::testing::AssertionResult wellFormed(const std::string& html) {
     }
     if (!open.empty()) return ::testing::AssertionFailure() << "<" << open.back() << "> left open";
     return ::testing::AssertionSuccess();
+}
+
+// The report templates of the content folder, copied into a player's Sites folder.
+inline void copySiteTemplates(const std::string& sites) {
+    for (const auto& e : std::filesystem::directory_iterator(VT_SITES_TEMPLATES))
+        std::filesystem::copy_file(e.path(), sites + e.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
 }

@@ -114,13 +114,9 @@ protected:
         for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
             fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
         fs::copy(bin / "Veltrano/Sites/js", user + "Sites/js", fs::copy_options::recursive);
-        services->words = {{114, "${0}"}, {621, "Monthly summary"}, {14484, "Previous month"}, {14207, "Vehicle"},
-                           {14208, "Units sold"}, {14209, "Revenue"}, {14210, "Average price"}, {14211, "Share"},
-                           {14212, "Produced"}, {14213, "Missed sales"}, {1370, "Income"}, {1321, "Expenses"},
-                           {12992, "Net result"}, {14214, "Funds on hand"}, {14178, "Vehicle sales"},
-                           {14183, "Expenses"}, {1289, "Sales"}, {14301, "Expenses"}, {14303, "Summaries"},
-                           {14217, "Manufacturing"}, {14218, "Transport"}, {14219, "Marketing"}, {14220, "Racing"},
-                           {14221, "Research"}, {14222, "Administration"}, {14223, "Taxes"}, {14215, "Expense"}, {14216, "Amount"}};
+        services->words = {{114, "${0}"}, {621, "Monthly summary"}, {14484, "Previous month"}, {1370, "Income"},
+                           {1321, "Expenses"}, {12992, "Net result"}, {14178, "Vehicle sales"}, {14183, "Expenses"},
+                           {1289, "Sales"}, {14301, "Expenses"}, {14303, "Summaries"}};
         // Every other word as the player reads it.
         std::ifstream words(std::string(VT_SITES_TEMPLATES) + "/../../localization/words.tsv");
         for (std::string line; std::getline(words, line);) {
@@ -452,4 +448,120 @@ TEST_F(ReportBrowserTest, NewspaperAndFinancePagesRunAndDraw) {
     evaluate(*browser, "window.scrollTo(0, 660); ''");
     pumpFor(500);
     screenshot("report_stock_tables.png");
+}
+
+// The map's and the office's pages on demand: a city's competition chart, the factory and
+// marketing charts, the sales-by-price page with its sorted sales breakdown, and the magazine
+// in both its forms with the class challenge it draws.
+TEST_F(ReportBrowserTest, MapChartsPricePageAndMagazineRunAndDraw) {
+    const std::string type = value("SELECT MIN(CarType) FROM CarTypes");
+    const std::string fuel = value("SELECT MIN(Name) FROM FuelComponents");
+    gd->exec("UPDATE FuelComponents SET PopularityValues = 1");
+    gd->exec("UPDATE CitiesInfo SET City_POPULATION = 900000, City_CAP = 3000, City_ECOGROWTH = 1, City_GOVERN = 1, "
+             "City_BuyerRate = 1, REGION = 1 WHERE City_ID = 1");
+    gd->execBound("UPDATE CarTypes SET WealthIndex = 4, NApop = 0.6 WHERE CarType = ?", {type});
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, SUS_Stability, SUS_Comfort, SUS_Performance, "
+             "SUS_Braking, SUS_Durability, TECH_Materials, TECH_Tech, YearBuilt, Status) VALUES "
+             "(9901, 0, 'Frame', 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1948, 1)");
+    gd->execBound("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, slider_eco, slider_materials, slider_tech, "
+                  "slider_compoenents, Rating_Smooth, yearbuilt, Fueltype, Status) VALUES "
+                  "(9902, 0, 'Six', 0.5, 0.5, 0.5, 0.5, 50, 1948, ?, 1)",
+                  {fuel});
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Tech_Material, Tech_Parts, Tech_Tech, "
+             "Tech_Techniques, GearboxType, YearBuilt, Status) VALUES (9903, 0, 'Box', 0.5, 0.5, 0.5, 0.5, 'Manual', 1948, 1)");
+    // The player's tourer and two rivals' vehicles of the type, offered in city 1.
+    const char* const cars[][4] = {{"904", "0", "Tourer", "2900"}, {"905", "1", "Arrow", "2600"}, {"906", "2", "Falcon", "3400"}};
+    int branch = 990;
+    for (const auto& c : cars) {
+        gd->execBound("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, YearBuilt, CarType, Status, "
+                      "Completion_Time, Chassis_ID, Engine_ID, Gearbox_ID, Rating_Performance, Rating_Drivability, "
+                      "Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
+                      "Rating_Dependability, Rating_Overall, Spec_TopSpeed, unitcost, VehicleImg, Spec_HP, Spec_Weight, "
+                      "Spec_Torque, Spec_RPM, Spec_Fuel, Spec_AccellerationSix) VALUES (?, ?, ?, ?, 'Deluxe', 1949, ?, 1, 0, "
+                      "9901, 9902, 9903, 55, 60, 50, 65, 45, 70, 40, 60, 55, 58, 150, 900, 1, 90, 1100, 150, 4200, 24, 14)",
+                      {c[0], c[1], c[1], c[2], type});
+        if (std::string(c[1]) != "0")
+            gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Current_Max_Employees, "
+                     "Employee_Moral, Current_Dealer, Sales_Resources, Focus) VALUES (" + std::to_string(branch) + ", " +
+                     c[1] + ", 1, 8, 10, 85, 4, 0.4, 0.1)");
+        const std::string offerBranch =
+            std::string(c[1]) == "0" ? value("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 1")
+                                     : std::to_string(branch++);
+        gd->execBound("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, CarType, SellPrice) VALUES "
+                      "(?, 1, ?, ?, ?, ?)",
+                      {c[1], offerBranch, c[0], type, c[3]});
+    }
+    gd->exec("UPDATE BranchInfo SET Current_Max_Employees = 10, Employee_Moral = 90, Sales_Resources = 0.5, Focus = 0.2 "
+             "WHERE Company_ID = 0");
+    // Twelve months of sales of the three companies in city 1.
+    for (int k = key - 11; k <= key; ++k)
+        for (const auto& c : cars)
+            gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) VALUES (" +
+                     std::string(c[1]) + ", " + c[0] + ", 1, 0, " + std::to_string(300 + 40 * (k % 5) + 90 * std::atoi(c[1])) +
+                     ", " + std::to_string(k) + ")");
+    for (int k = key - 12; k < key; ++k)
+        gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) VALUES (" +
+                 std::to_string(k) + ", 1, 904, " + std::to_string(800 + 60 * (k % 4)) + ", 120)");
+    gd->exec("UPDATE CarManufactor SET Lines = 2 WHERE Car_ID = 901");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Lines) VALUES (0, 1, 904, 1)");
+
+    ASSERT_TRUE(gd->generateWorldMapChart(1, "1", "", "", ""));
+    open("branchCompanyCompetitionViewChart-1.html");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.datasets.length)"), "3");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.labels.length)"), "12");
+    EXPECT_GT(client->coloured(), 5000);
+    open("branchCompanyCompetitionView.html");
+    screenshot("map_company_competition.png");
+
+    ASSERT_TRUE(gd->generateWorldMapChart(5, "1", "", "", ""));
+    open("FactoryProductionLinesChart.html");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.labels.length)"), "3");
+    open("selectedFactoryChartsView.html");
+    screenshot("map_factory_charts.png");
+
+    ASSERT_TRUE(gd->generateWorldMapChart(6, "1", "", "", ""));
+    open("SelectedCityMarketingPieChart.html");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.labels.length)"), "9");
+    EXPECT_GT(client->coloured(), 5000);
+    screenshot("map_marketing_pie.png");
+
+    ASSERT_TRUE(gd->generateWorldMapChart(7, "1", type, "2900", "904"));
+    open("cityForSalePerCapitaChart.html");
+    EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.datasets[0].data.length)"), "60");
+    EXPECT_GT(client->coloured(), 5000);
+    screenshot("map_price_chart.png");
+    open("cityForSalePerCapita.html");
+    ASSERT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#salesRanking'))"), "true");
+    // The best seller first, and sorted as numbers the other way round.
+    EXPECT_EQ(evaluate(*browser, "var t = $('#salesRanking').DataTable(); t.order([1, 'asc']).draw();"
+                                 "t.column(1, {order: 'current'}).data().toArray().join('|')"),
+              evaluate(*browser, "var v = $('#salesRanking').DataTable().column(1).data().toArray(); v.sort(function (a, b)"
+                                 " { return Number(a.replace(/,/g, '')) - Number(b.replace(/,/g, '')); }); v.join('|')"));
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('table.steps tbody tr').length > 15)"), "true");
+    screenshot("map_price_page.png");
+    evaluate(*browser, "window.scrollTo(0, 700); ''");
+    pumpFor(500);
+    screenshot("map_sales_breakdown.png");
+    evaluate(*browser, "window.scrollTo(0, 1500); ''");
+    pumpFor(500);
+    screenshot("map_sales_ranking.png");
+
+    gd->execBound("INSERT INTO AINews (News) VALUES (?), (?)",
+                  {"Arrow Works opens a plant in the north.", "Falcon Cars cuts the price of its tourer <again>."});
+    ASSERT_TRUE(gd->generateMagazine());
+    open("magazine.html");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelector('.mag-cover img').naturalWidth > 0)"), "true");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('#reviewSelector option').length > 0)"), "true");
+    screenshot("magazine_cover.png");
+    evaluate(*browser, "document.getElementById('magChallenge').scrollIntoView(); ''");
+    pumpFor(800);
+    screenshot("magazine_class_challenge.png");
+    evaluate(*browser, "document.getElementById('magBest').scrollIntoView(); ''");
+    pumpFor(500);
+    screenshot("magazine_records.png");
+    services->smallReports = true;
+    ASSERT_TRUE(gd->generateMagazine());
+    open("magazine.html");
+    EXPECT_EQ(evaluate(*browser, "String(document.images[0].naturalWidth > 0)"), "true");
+    screenshot("magazine_single_page.png");
 }

@@ -48,7 +48,7 @@ protected:
         for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
             fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
         services->words[114] = "${0}";
-        for (int id : {621, 214, 14484, 14207, 14208, 14209, 1370, 1321, 12992, 14214, 14217, 14223, 14183, 14178})
+        for (int id : {621, 214, 14484, 31860, 31874, 14209, 1370, 1321, 12992, 31864, 31867, 31873, 14183, 14178})
             services->words[id] = "w" + std::to_string(id);
         services->words[14178] = "Vehicle sales";
     }
@@ -114,9 +114,9 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
 
     // Expenses: 300,000 manufacturing of 400,000 (75.0%), taxes 25.0%, empty lines 0.0%.
     std::string expenses = page("expensesReport.html");
-    EXPECT_NE(expenses.find("<td>w14217</td><td align=\"right\">$300,000</td><td align=\"right\">75.0%</td>"),
+    EXPECT_NE(expenses.find("<td>w31867</td><td align=\"right\">$300,000</td><td align=\"right\">75.0%</td>"),
               std::string::npos);
-    EXPECT_NE(expenses.find("<td>w14223</td><td align=\"right\">$100,000</td><td align=\"right\">25.0%</td>"),
+    EXPECT_NE(expenses.find("<td>w31873</td><td align=\"right\">$100,000</td><td align=\"right\">25.0%</td>"),
               std::string::npos);
 }
 

@@ -1,7 +1,8 @@
 // The chart pages about a city or a set of cities: the months they cover, one type's
 // vehicles ordered by sales over the chosen cities, a company's vehicles paged by 17, the
-// player's production, the refusal of a city list that is not ids, and the sales of a type
-// by price worked out by hand.
+// player's production and lines, its marketing budgets, the refusal of a city list that is
+// not ids, the sales of a type by price worked out by hand, escaped names, and a request that
+// fails leaving the last pages whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,13 +21,14 @@ class WorldMapChartsTest : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
-            fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
+        copySiteTemplates(user + "Sites/");
         ASSERT_TRUE(makeGame("Charts", 1930, 1));
         services->words[114] = "${0}";
-        services->words[31025] = "{0} produced";
-        services->words[31026] = "{0} in stock";
-        services->words[31030] = "About {0} a month at {1}";
+        services->words[14216] = "{0} produced";
+        services->words[14215] = "{0} in stock";
+        services->words[14217] = "Free lines";
+        services->words[14214] = "Production in {0}";
+        services->words[14207] = "About {0} a month at {1}";
         gd->currentYear = 1930;
         gd->currentTurn = 6;
         t = 1930 * 12 + 6;
@@ -80,6 +82,74 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
               std::string::npos);
 }
 
+// Units by company and by type in a city and over two cities: the companies founded later
+// than this year are left out, the biggest seller is drawn first, and seventeen lines fill one
+// page that links to no other.
+TEST_F(WorldMapChartsTest, CompaniesAndTypesAreChartedByTheirUnitsMostSoldFirst) {
+    gd->exec("UPDATE CompanyList SET FOUNDED = 1900");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Ardent' WHERE ID = 1");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Brightwater' WHERE ID = 2");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Latecomer', FOUNDED = 1931 WHERE ID = 3");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES "
+             "(901, 1, 'Roadster', 'GT', 1929, 'Coupe'), (902, 2, 'Arrow', 'Sport', 1930, 'Coupe'), "
+             "(903, 2, 'Hauler', 'Work', 1930, 'Van'), (904, 3, 'Box', 'Work', 1930, 'Van')");
+    sale(1, 901, 1, 4, t);
+    sale(1, 901, 1, 6, t - 2);
+    sale(2, 902, 1, 5, t);
+    sale(2, 903, 1, 7, t - 1);
+    sale(3, 904, 1, 50, t);
+    sale(2, 902, 2, 60, t);
+    const std::string nine = "0, 0, 0, 0, 0, 0, 0, 0, 0, ";
+    struct Case {
+        int kind;
+        std::string cities, page;
+        std::vector<std::string> linesInOrder;
+        std::string absent;
+    } cases[] = {
+        // City 1: Brightwater 12 units before Ardent's 10; the latecomer's 50 draw no line.
+        {1, "1", "branchCompanyCompetitionViewChart-1.html",
+         {"{ label: \"Brightwater\", data: [" + nine + "0, 7, 5, ]", "{ label: \"Ardent\", data: [" + nine + "6, 0, 4, ]"},
+         "Latecomer"},
+        // Vans 7 + 50 = 57 before coupes 4 + 6 + 5 = 15.
+        {2, "1", "branchCarTypeCompetitionViewChart-1.html",
+         {"{ label: \"Van\", data: [" + nine + "0, 7, 50, ]", "{ label: \"Coupe\", data: [" + nine + "6, 0, 9, ]"}, ""},
+        // With city 2's 60 coupes: Brightwater 72, coupes 75 ahead of vans.
+        {-1, "1,2", "branchCompanyCompetitionViewChart-1.html",
+         {"{ label: \"Brightwater\", data: [" + nine + "0, 7, 65, ]", "{ label: \"Ardent\", data: [" + nine + "6, 0, 4, ]"},
+         "Latecomer"},
+        {-2, "1,2", "branchCarTypeCompetitionViewChart-1.html",
+         {"{ label: \"Coupe\", data: [" + nine + "6, 0, 69, ]", "{ label: \"Van\", data: [" + nine + "0, 7, 50, ]"}, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.kind > 0 ? gd->generateWorldMapChart(c.kind, c.cities, "", "", "")
+                               : gd->generateWorldMapChartDistricts(-c.kind, c.cities, "", ""))
+            << c.kind;
+        const std::string chart = page(c.page);
+        size_t last = 0;
+        for (const std::string& line : c.linesInOrder) {
+            const size_t at = chart.find(line);
+            ASSERT_NE(at, std::string::npos) << c.kind << " " << line << chart;
+            EXPECT_GT(at, last) << c.kind << " " << line;
+            last = at;
+        }
+        if (!c.absent.empty()) {
+            EXPECT_EQ(chart.find(c.absent), std::string::npos) << c.kind;
+        }
+    }
+    // Fifteen more companies make seventeen lines: one page, with no link onward.
+    for (int id = 4; id <= 18; ++id) {
+        gd->exec("INSERT OR REPLACE INTO CompanyList (ID, COMPANY_NAME, FOUNDED) VALUES (" + std::to_string(id) + ", 'C" +
+                 std::to_string(id) + "', 1900)");
+        sale(id, 700 + id, 1, id, t);
+    }
+    fs::remove(gd->reportFolder + "branchCompanyCompetitionViewChart-2.html");
+    ASSERT_TRUE(gd->generateWorldMapChart(1, "1", "", "", ""));
+    const std::string full = page("branchCompanyCompetitionViewChart-1.html");
+    EXPECT_NE(full.find("\"C4\""), std::string::npos);
+    EXPECT_EQ(full.find("Chart-2.html"), std::string::npos) << full;
+    EXPECT_FALSE(exists("branchCompanyCompetitionViewChart-2.html"));
+}
+
 TEST_F(WorldMapChartsTest, ACompanysEighteenVehiclesTakeTwoLinkedPages) {
     for (int i = 0; i < 18; ++i) {
         gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES (" +
@@ -92,26 +162,93 @@ TEST_F(WorldMapChartsTest, ACompanysEighteenVehiclesTakeTwoLinkedPages) {
     const std::string second = page("branchCompetitionListCompanyViewChart-2.html");
     EXPECT_NE(first.find("href=\"branchCompetitionListCompanyViewChart-2.html\""), std::string::npos);
     EXPECT_EQ(first.find("ViewChart-0.html"), std::string::npos);
-    EXPECT_NE(first.find("Velt Model16\""), std::string::npos);
-    EXPECT_EQ(first.find("Velt Model17\""), std::string::npos);
-    EXPECT_NE(second.find("Velt Model17\""), std::string::npos);
+    // A company's vehicles are named with a comma after them.
+    EXPECT_NE(first.find("\"1930 Velt Model16,\""), std::string::npos) << first;
+    EXPECT_EQ(first.find("Velt Model17,\""), std::string::npos);
+    EXPECT_NE(second.find("\"1930 Velt Model17,\""), std::string::npos);
     EXPECT_NE(second.find("href=\"branchCompetitionListCompanyViewChart-1.html\""), std::string::npos);
     EXPECT_EQ(second.find("ViewChart-3.html"), std::string::npos);
 }
 
-TEST_F(WorldMapChartsTest, FactoryChartsShowProductionAndStockByMonthAndTheLinesSplit) {
+TEST_F(WorldMapChartsTest, ACitysFactoryChartShowsWhatEachVehicleBuiltLastMonthAndTheLinesSplit) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES "
-             "(950, 0, 'Tourer', 'Velt', 1929, 'Sedan')");
-    // A production row carries its own month: May's row is last month's figure.
+             "(950, 0, 'Tourer', 'Velt', 1929, 'Sedan'), (951, 0, 'Coupe', 'Velt', 1930, 'Sedan'), "
+             "(952, 0, 'Van', 'Velt', 1928, 'Van')");
+    // A row carries its own month: May's row (t - 1) is the last point. The van built only in
+    // April, so it is not charted; a row twelve months back is the first point.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) VALUES "
-             "(" + std::to_string(t - 1) + ", 1, 950, 40, 12), (" + std::to_string(t - 2) + ", 1, 950, 30, 5)");
+             "(" + std::to_string(t - 1) + ", 1, 950, 40, 12), (" + std::to_string(t - 2) + ", 1, 950, 30, 5), "
+             "(" + std::to_string(t - 12) + ", 1, 950, 7, 0), (" + std::to_string(t - 1) + ", 1, 951, 90, 3), "
+             "(" + std::to_string(t - 2) + ", 1, 952, 15, 0), (" + std::to_string(t - 1) + ", 2, 952, 60, 0)");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Lines) VALUES (0, 1, 950, 2), (0, 1, 951, 1)");
+    gd->exec("INSERT INTO FactoryInfo (Company_ID, City_ID, CarsInProduction, MaxCarsInProduction) VALUES (0, 1, 3, 5)");
     ASSERT_TRUE(gd->generateWorldMapChart(5, "1", "", "", ""));
     const std::string chart = page("FactoryHistoricalProductionAndInventoryChart-1.html");
     const std::string zeros = "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ";
-    EXPECT_NE(chart.find("\"1929 Velt Tourer produced\", data: [" + zeros + "30, 40, ]"), std::string::npos) << chart;
-    EXPECT_NE(chart.find("\"1929 Velt Tourer in stock\", data: [" + zeros + "5, 12, ]"), std::string::npos);
-    EXPECT_TRUE(exists("FactoryProductionLinesChart.html"));
+    // The coupe built most last month: it comes first. Only what was built is charted, no stock.
+    const size_t coupe = chart.find("{ label: \"1930 Velt Coupe\", data: [" + zeros + "0, 90, ]");
+    const size_t tourer = chart.find("{ label: \"1929 Velt Tourer\", data: [7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 40, ]");
+    ASSERT_NE(coupe, std::string::npos) << chart;
+    ASSERT_NE(tourer, std::string::npos) << chart;
+    EXPECT_LT(coupe, tourer);
+    EXPECT_EQ(chart.find("Van"), std::string::npos);
+    EXPECT_EQ(chart.find("in stock"), std::string::npos);
+    const std::string pie = page("FactoryProductionLinesChart.html");
+    EXPECT_NE(pie.find("[\"1929 Velt Tourer\" ,\"1930 Velt Coupe\" ,\"Free lines\" ,]"), std::string::npos) << pie;
+    EXPECT_NE(pie.find("[2 ,1 ,2 ,]"), std::string::npos) << pie;
     EXPECT_NE(page("selectedFactoryChartsView.html").find("FactoryProductionLinesChart.html"), std::string::npos);
+}
+
+TEST_F(WorldMapChartsTest, ADistrictsFactoryChartShowsBuiltAndStockOverItsCitiesEightVehiclesAPage) {
+    // Nine vehicles built last month in cities 1 and 2, the ninth the least.
+    for (int i = 0; i < 9; ++i) {
+        const std::string car = std::to_string(960 + i);
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES (" + car +
+                 ", 0, 'Model" + std::to_string(i) + "', 'Velt', 1930, 'Sedan')");
+        gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) VALUES (" +
+                 std::to_string(t - 1) + ", 1, " + car + ", " + std::to_string(100 - i) + ", 4), (" +
+                 std::to_string(t - 1) + ", 2, " + car + ", 10, 1)");
+    }
+    // A row twelve months back is left out: the first point stays 0.
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) VALUES (" +
+             std::to_string(t - 12) + ", 1, 960, 500, 9)");
+    ASSERT_TRUE(gd->generateWorldMapChartDistricts(5, "1,2", "", ""));
+    const std::string first = page("FactoryHistoricalProductionAndInventoryChart-1.html");
+    const std::string second = page("FactoryHistoricalProductionAndInventoryChart-2.html");
+    const std::string zeros = "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ";
+    EXPECT_NE(first.find("{ label: \"1930 Velt Model0 produced\", data: [" + zeros + "110, ]"), std::string::npos) << first;
+    EXPECT_NE(first.find("{ label: \"1930 Velt Model0 in stock\", data: [" + zeros + "5, ]"), std::string::npos);
+    EXPECT_NE(first.find("Model7 in stock"), std::string::npos);
+    EXPECT_EQ(first.find("Model8"), std::string::npos);
+    EXPECT_NE(second.find("{ label: \"1930 Velt Model8 produced\", data: [" + zeros + "102, ]"), std::string::npos);
+    EXPECT_NE(first.find("FactoryHistoricalProductionAndInventoryChart-2.html"), std::string::npos);
+    EXPECT_EQ(second.find("FactoryHistoricalProductionAndInventoryChart-3.html"), std::string::npos);
+}
+
+TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSeveral) {
+    gd->exec("DELETE FROM Marketing");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, "
+             "EventsBudget, RadioBudget, TVBudget, InternetBudget, MiscBudget) VALUES (0, 1, 100, 0, 30, 4, 5, 6, 70, 8, 9), "
+             "(0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1), (1, 1, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000)");
+    services->words[14417] = "Newspapers";
+    services->words[576] = "Sports";
+    services->words[14355] = "Other";
+    struct Case {
+        const char* cities;
+        const char* values;
+    } cases[] = {{"1", "[100 ,0 ,30 ,4 ,5 ,6 ,70 ,8 ,9 ,]"}, {"1,2", "[101 ,1 ,31 ,5 ,6 ,7 ,71 ,9 ,10 ,]"}, {"3", "[]"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(gd->generateWorldMapChart(6, c.cities, "", "", "")) << c.cities;
+        const std::string pie = page("SelectedCityMarketingPieChart.html");
+        EXPECT_NE(pie.find(c.values), std::string::npos) << c.cities << pie;
+        // Every medium keeps its slice, the sports one without a colon and the last without a blank.
+        if (std::string(c.cities) != "3") {
+            EXPECT_NE(pie.find("[\"Newspapers: \" ,"), std::string::npos) << pie;
+            EXPECT_NE(pie.find(",\"Sports\" ,"), std::string::npos);
+            EXPECT_NE(pie.find(",\"Other:\" ,]"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(wellFormed(page("selectedMarketingChartsView.html")));
 }
 
 TEST_F(WorldMapChartsTest, CityListsThatAreNotIdsAndUnknownKindsWriteNothing) {
@@ -119,7 +256,8 @@ TEST_F(WorldMapChartsTest, CityListsThatAreNotIdsAndUnknownKindsWriteNothing) {
         int kind;
         const char* cities;
         bool district;
-    } cases[] = {{4, "1) OR (1=1", false}, {4, "", true}, {6, "1,2", true}, {8, "1", false}, {0, "1", true}};
+    } cases[] = {{4, "1) OR (1=1", false}, {4, "", true}, {6, "1,2", true}, {8, "1", false}, {0, "1", true},
+                 {4, "1,2", false}};
     for (const Case& c : cases) {
         EXPECT_FALSE(c.district ? gd->generateWorldMapChartDistricts(c.kind, c.cities, "Coupe", "")
                                 : gd->generateWorldMapChart(c.kind, c.cities, "Coupe", "", ""))
@@ -155,5 +293,125 @@ TEST_F(WorldMapChartsTest, SalesByPriceFollowTheDemandOfTheCitiesAndMarkThePrice
     ASSERT_EQ(points.size(), 60u);
     EXPECT_NE(points[37], "0");
     for (size_t i = 38; i < 60; ++i) EXPECT_EQ(points[i], "0") << i;
+    // The heading tells the price that was worked out: the typed text read as 12.
     EXPECT_NE(page("cityForSalePerCapita.html").find(" at 12</h2>"), std::string::npos);
+}
+
+TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithoutDrawingFromTheGame) {
+    // June 1930 (year index 31) at a difficulty that changes nothing: buy rate 0.8, interest 1.
+    gd->writeGameInfo("Current_GlobalBuyRate", "0.8");
+    gd->writeGameInfo("Difficulty_Setting", "3");
+    gd->writeGameInfo("Current_GlobalInterestRate", "1");
+    gd->customerFluctuation = 1.0f;
+    gd->exec("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_CAP = 1000, City_ECOGROWTH = 1, City_INF = 0, "
+             "REGION = 1, City_BuyerRate = 1, City_GOVERN = 0 WHERE City_ID = 1");
+    const std::string carType = value("SELECT MIN(CarType) FROM CarTypes");
+    gd->exec("UPDATE CarTypes SET WealthIndex = 50, NApop = 0.5 WHERE CarType = (SELECT MIN(CarType) FROM CarTypes)");
+    gd->exec("DELETE FROM Marketing WHERE City = 1 AND CompanyID = 0");
+    RandomGenerator before = gd->random();
+    ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "12,500", "-1"));
+    // Growth (31 x 0.00025 + 0.035) x 1 x 0.8 x 1 = 0.0342; no inflation, so the swing is 0 and
+    // the fluctuation 0.85; government 0 gives 0.25: 0.85 x 34,200 x 0.25 = 7,267 buyers, halved by
+    // the type's popularity 0.5 in North America: 3,633. At price 0 the share is 4/9: 1,614.
+    const std::string chart = page("cityForSalePerCapitaChart.html");
+    const size_t band = chart.find("data: [1614,");
+    ASSERT_NE(band, std::string::npos) << chart;
+    std::stringstream values(chart.substr(band + 7, chart.find(']', band) - band - 7));
+    std::vector<std::string> points;
+    for (std::string piece; std::getline(values, piece, ',');)
+        if (piece.find_first_not_of(' ') != std::string::npos) points.push_back(piece.substr(piece.find_first_not_of(' ')));
+    // The price 12 against 1,000 x (50 / 50 + 1) + 1: the band runs from 0 to 50 / 3 x 0.225 + 0.006,
+    // the first 38 of the 60 points.
+    ASSERT_EQ(points.size(), 60u);
+    EXPECT_NE(points[37], "0");
+    for (size_t i = 38; i < 60; ++i) EXPECT_EQ(points[i], "0") << i;
+    EXPECT_NE(chart.find("labels: ['$0','$100','$200',"), std::string::npos);
+    // Looking at the page took nothing from the game's generator.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(gd->random().nextInt(), before.nextInt());
+
+    // With inflation the swing is the game generator's next draw, taken from a copy of it.
+    gd->exec("UPDATE CitiesInfo SET City_INF = 400 WHERE City_ID = 1");
+    RandomGenerator twin = gd->random();
+    const double fluctuation = twin.nextRealExclusive(400 / 400.0 * 1.0) + 0.85;
+    const auto buyers = static_cast<std::int64_t>(fluctuation * 34200.0f * 1.0f * 0.25);
+    const auto halved = static_cast<std::int64_t>(static_cast<float>(buyers) * 0.5f);
+    RandomGenerator untouched = gd->random();
+    ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "12", "-1"));
+    EXPECT_NE(page("cityForSalePerCapitaChart.html").find("data: [" + std::to_string(halved * 4 / 9) + ","),
+              std::string::npos)
+        << halved << page("cityForSalePerCapitaChart.html");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(gd->random().nextInt(), untouched.nextInt());
+}
+
+// A company, a vehicle and a type named to break out of a page or its script.
+TEST_F(WorldMapChartsTest, HostileNamesAreEscapedOnEveryPage) {
+    // Ends with a backslash: unescaped, it would escape the quote that closes its script string.
+    const std::string hostile = "</script><script>alert(\"x\")</script>\\";
+    gd->execBound("UPDATE CompanyList SET COMPANY_NAME = ?, FOUNDED = 1900 WHERE ID = 1", {hostile});
+    gd->execBound("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES (990, 1, ?, ?, 1930, ?), "
+                  "(991, 0, ?, 'GT', 1930, 'Sedan')",
+                  {hostile, hostile, hostile, hostile});
+    sale(1, 990, 1, 5, t);
+    sale(0, 991, 1, 5, t);
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) VALUES (" +
+             std::to_string(t - 1) + ", 1, 991, 4, 1)");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Lines) VALUES (0, 1, 991, 1)");
+    services->words[14220] = "{0} in {1}";
+    struct Case {
+        int kind;
+        bool district;
+        std::string second;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {1, false, "", {"branchCompanyCompetitionViewChart-1.html"}},
+        {2, false, "", {"branchCarTypeCompetitionViewChart-1.html"}},
+        {3, false, "1", {"branchCompetitionListCompanyViewChart-1.html"}},
+        {4, false, hostile, {"branchCarTypeListCompetitionViewChart-1.html"}},
+        {4, true, hostile, {"branchCarTypeListCompetitionViewChart-1.html"}},
+        {5, false, "", {"FactoryHistoricalProductionAndInventoryChart-1.html", "FactoryProductionLinesChart.html"}},
+        {5, true, "", {"FactoryHistoricalProductionAndInventoryChart-1.html", "FactoryProductionLinesChart.html"}},
+        {7, false, hostile, {"cityForSalePerCapita.html", "cityForSalePerCapitaChart.html"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.district ? gd->generateWorldMapChartDistricts(c.kind, "1", c.second, "100")
+                               : gd->generateWorldMapChart(c.kind, "1", c.second, "100", "991"))
+            << c.kind;
+        for (const std::string& name : c.pages) {
+            const std::string text = page(name);
+            EXPECT_EQ(text.find("<script>alert"), std::string::npos) << name << text;
+            EXPECT_EQ(text.find("</script>\\\""), std::string::npos) << name;
+        }
+    }
+    // The names are there, escaped for their script strings.
+    EXPECT_NE(page("branchCompanyCompetitionViewChart-1.html")
+                  .find("\\u003C/script\\u003E\\u003Cscript\\u003Ealert(\\\"x\\\")\\u003C/script\\u003E\\\\\""),
+              std::string::npos)
+        << page("branchCompanyCompetitionViewChart-1.html");
+    // The sales breakdown names the vehicle in the page's text.
+    EXPECT_NE(page("cityForSalePerCapita.html").find("&lt;/script&gt;&lt;script&gt;alert(\"x\")"), std::string::npos);
+}
+
+TEST_F(WorldMapChartsTest, ARequestThatFailsLeavesTheLastPagesWholeAndSaysSo) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES "
+             "(901, 1, 'Roadster', 'GT', 1929, 'Coupe')");
+    for (int i = 0; i < 20; ++i) sale(i + 1, 901, 1, 10 + i, t);
+    gd->exec("UPDATE CompanyList SET FOUNDED = 1900");
+    for (int i = 4; i <= 20; ++i)
+        gd->exec("INSERT OR IGNORE INTO CompanyList (ID, COMPANY_NAME, FOUNDED) VALUES (" + std::to_string(i) + ", 'C" +
+                 std::to_string(i) + "', 1900)");
+    ASSERT_TRUE(gd->generateWorldMapChart(1, "1", "", "", ""));
+    const std::string view = page("branchCompanyCompetitionView.html"), chart = page("branchCompanyCompetitionViewChart-2.html");
+    // A failing query: nothing of the request is written.
+    gd->exec("ALTER TABLE MonthlyAutoBreakdownForCityCharts RENAME TO Gone");
+    EXPECT_FALSE(gd->generateWorldMapChart(1, "1", "", "", ""));
+    EXPECT_TRUE(logged("Exception Occured generateWorldMapChart"));
+    gd->exec("ALTER TABLE Gone RENAME TO MonthlyAutoBreakdownForCityCharts");
+    // A broken template: the same.
+    gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts");
+    gd->reportTemplates_["GenericLineChart.html"] = "{9} {";
+    EXPECT_FALSE(gd->generateWorldMapChart(1, "1", "", "", ""));
+    EXPECT_EQ(page("branchCompanyCompetitionView.html"), view);
+    EXPECT_EQ(page("branchCompanyCompetitionViewChart-2.html"), chart);
+    // No temporary file is left behind.
+    for (const auto& e : fs::directory_iterator(gd->reportFolder)) EXPECT_NE(e.path().extension(), ".part") << e.path();
 }

@@ -2,6 +2,7 @@
 // The office over the tiny world of the data tests: the menu screens' recording
 // framework stand-in with the office's own services added, a game founded in 1900, and
 // every sheet lookup guarded (a word the office asks for without English text fails).
+#include <filesystem>
 #include <memory>
 #include <map>
 #include <string>
@@ -256,6 +257,13 @@ protected:
     std::string textOf(const std::string& name);
     // Selects a row of a list (its change event runs).
     void select(const std::string& list, int row);
+    // The content's report templates in the player's Sites folder, read anew by the game data.
+    void useSiteTemplates() {
+        for (const auto& e : std::filesystem::directory_iterator(VT_CONTENT_DIR "/Veltrano/Sites"))
+            std::filesystem::copy_file(e.path(), user + "Sites/" + e.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        gd->reportTemplatesRead_ = false;
+    }
 
     RecordingOfficeData recording;
     std::unique_ptr<office::OfficeData> realData;

@@ -656,6 +656,7 @@ TEST_F(OfficeFixture, ReportSettingsWriteEachReportsSwitchAndGroupsSwitchTheirMe
 // Alt+7 are no hot keys; nothing answers while a tutorial runs or hot keys are off.
 TEST_F(OfficeFixture, DigitHotKeysOpenReportPagesAndOfficeWindows) {
     enterOffice();
+    useSiteTemplates();
     auto key = [](int digit) { return digit == 0 ? 0x0B : 0x02 + digit - 1; };
     struct Case { int digit; bool ctrl, alt; const char* page; const char* window; bool taken; };
     const Case cases[] = {
@@ -689,4 +690,30 @@ TEST_F(OfficeFixture, DigitHotKeysOpenReportPagesAndOfficeWindows) {
     fake->step = 3;
     EXPECT_FALSE(screen->digitHotKey(key(1), true, false));
     fake->step = -1;
+}
+
+// The magazine is written on the month's first opening and shown as stored afterwards; one that
+// cannot be written is not shown, and the next opening tries again.
+TEST_F(OfficeFixture, TheMagazineIsWrittenOnTheMonthsFirstOpeningAndNeverShownStale) {
+    enterOffice();
+    useSiteTemplates();
+    const std::string magazine = gd->reportFolder + "magazine.html";
+    gd->magazineWrittenThisMonth = false;
+    press("Button_UpperPanel_Magazine");
+    ASSERT_EQ(fake->loaded.size(), 1u);
+    EXPECT_NE(fake->loaded.back().second.find("/magazine.html"), std::string::npos);
+    EXPECT_TRUE(gd->magazineWrittenThisMonth);
+    EXPECT_TRUE(std::filesystem::exists(magazine));
+    // Opened again this month: the stored page, not a new one.
+    std::filesystem::remove(magazine);
+    press("Button_UpperPanel_Magazine");
+    EXPECT_EQ(fake->loaded.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(magazine));
+    // A new month whose magazine cannot be written: a warning, nothing shown.
+    gd->magazineWrittenThisMonth = false;
+    gd->reportTemplates_["MagazineOSXBase.html"] = "{";
+    press("Button_UpperPanel_Magazine");
+    EXPECT_EQ(fake->loaded.size(), 2u);
+    EXPECT_TRUE(shown("Window_Warning"));
+    EXPECT_FALSE(gd->magazineWrittenThisMonth);
 }

@@ -473,7 +473,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
          contractBidShown = false, memoListShown = false, renewalsShown = false, wonShown = false, districtShown = false,
          branchDistrictShown = false, factoryDistrictShown = false;
     bool overviewShown = false, assignmentShown = false, assigned = false, chartShown = false, tutorialShown = false;
-    int chartFrames = 0;
+    int chartFrames = 0, magazineFrames = 0;
+    bool magazineShown = false;
     int memoFrames = 0, heldFrames = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office", [&] {
@@ -714,6 +715,30 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              closeWindows();
              return true;
          }},
+        {"the month's magazine", [&] {
+             if (magazineFrames++ == 0) {
+                 // Two vehicles of a class on sale in one city, for the class challenge.
+                 const std::string city = std::to_string(
+                     data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
+                 data->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, CarType, YearBuilt, Completion_Time, "
+                           "Status, Spec_HP, Spec_Weight, Spec_TopSpeed, Rating_Luxury, Rating_Quality, Spec_Fuel) VALUES "
+                           "(90021, 0, 'Runabout', 'Office', 'Roadster', 1900, 0, 1, 12, 700, 40, 30, 40, 18), "
+                           "(90022, 1, 'Phaeton', 'Rival', 'Roadster', 1900, 0, 1, 16, 900, 45, 45, 35, 14)",
+                           {});
+                 data->run("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, CarType, SellPrice) VALUES (0, " + city +
+                               ", 90021, 'Roadster', 700), (1, " + city + ", 90022, 'Roadster', 900)",
+                           {});
+                 data->magazineWrittenThisMonth = false;
+                 fire(officeSheet(), "Button_UpperPanel_Magazine");
+             }
+             if (magazineFrames < 60) return false;
+             magazineShown = data->magazineWrittenThisMonth && visible(officeSheet(), "Window_WebBrowser_ReportsA");
+             screenshot("Office_Magazine.png");
+             data->run("DELETE FROM CarDistro WHERE Car_ID IN (90021, 90022)", {});
+             data->run("DELETE FROM CarInfo WHERE Car_ID IN (90021, 90022)", {});
+             closeWindows();
+             return true;
+         }},
     };
 
     host = std::make_unique<ScriptedHost>(*of, steps, 5000);
@@ -765,5 +790,6 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(assignmentShown);
     EXPECT_TRUE(assigned);
     EXPECT_TRUE(chartShown);
+    EXPECT_TRUE(magazineShown);
     EXPECT_TRUE(tutorialShown);
 }

@@ -3,8 +3,8 @@
 // on top: a new game founded through the menu -> the office -> the world map -> the
 // population map -> a city picked by clicking its marker -> a factory built, finished
 // and given a production line -> a branch built, a vehicle priced there -> marketing ->
-// back to the office. Screenshots of the map in two modes and of the factory, branch and
-// marketing windows go to the test folder.
+// back to the office. Screenshots of the map in two modes, of the factory, branch and
+// marketing windows and of the chart pages their buttons open go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -203,6 +203,19 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     auto count = [&](const std::string& sql) { return data->readInt64(sql, {}, -1); };
     std::string city;
     float cityX = 0, cityY = 0;
+    // A chart button's page in the second report window, drawn over a few frames.
+    int chartFrames = 0;
+    auto chart = [&](const char* button, const char* shot) -> ScriptedHost::Step {
+        return [&, button, shot] {
+            if (chartFrames++ == 0) click(mapSheet(), button);
+            if (chartFrames < 60) return false;
+            chartFrames = 0;
+            if (!visible(mapSheet(), "Window_WebBrowser_ReportsB")) return false;
+            screenshot(shot);
+            widget("Window_WebBrowser_ReportsB")->hide();
+            return true;
+        };
+    };
 
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu", [&] {
@@ -329,6 +342,24 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              click(mapSheet(), "Button_FactoryMod_MakeChanges");
              return count("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 90001 AND Company_ID = 0") == 1;
          }},
+        {"a year of sales and production on record", [&] {
+             // The player's roadster and two rivals' vehicles sold in the city every month, and
+             // the roadster built there: the charts have lines to draw.
+             const int now = data->getCurrentYear(true) * 12 + data->getCurrentTurn(true);
+             for (int k = now - 11; k <= now; ++k) {
+                 for (int company = 0; company < 3; ++company)
+                     data->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, "
+                                "Turn) VALUES (" + std::to_string(company) + ", " + std::to_string(90001 + company) +
+                                ", " + city + ", 0, " + std::to_string(200 + 30 * company + 15 * (k % 5)) + ", " +
+                                std::to_string(k) + ")");
+                 data->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) "
+                            "VALUES (" + std::to_string(k - 1) + ", " + city + ", 90001, " +
+                            std::to_string(300 + 25 * (k % 4)) + ", 40)");
+             }
+             return true;
+         }},
+        {"the factory's chart page", chart("Button_FactoryMod_CarSelector_AvailableHeader_Graph",
+                                           "WorldMap_FactoryChart.png")},
         {"the factory tour", [&] {
              // The factory window offers its tour; Yes shows the first page, Continue the
              // next one, the page's X closes it and the window's own buttons answer again.
@@ -392,7 +423,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
         {"a vehicle priced at the branch", [&] {
              auto* list = dynamic_cast<gui::List*>(widget("List_BranchMod_CarSelection_AviableCars"));
              if (!list || list->getNumberOfItems() == 0) return false;
-             for (int i = 0; i < list->getNumberOfItems(); ++i)
+             for (int i = 0; i < static_cast<int>(list->getNumberOfItems()); ++i)
                  if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
                      list->selectItem(i);
              dynamic_cast<gui::ScrollBar*>(widget("HScrollBar_SDP_ShipDist"))->setPercentage(0.2f);
@@ -406,6 +437,14 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              return count("SELECT SellPrice FROM CarDistro WHERE Car_ID = 90001 AND Company_ID = 0 AND City_ID = " +
                           city) == 2450;
          }},
+        {"the priced vehicle picked", [&] {
+             auto* list = dynamic_cast<gui::List*>(widget("List_BranchMod_CarSelection_AviableCars"));
+             for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
+                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find("Roadster") != std::string::npos)
+                     list->selectItem(i);
+             return list && !list->getSelection().empty();
+         }},
+        {"the price chart of the priced vehicle", chart("Button_ModBranch_SellFor_SellPrice_Graph", "WorldMap_PriceChart.png")},
         {"a main tutorial page", [&] {
              // The main tutorial waiting for the head office's factory window: opening it
              // shows the page about production, its frame on Produce.
@@ -452,6 +491,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              screenshot("WorldMap_Marketing.png");
              return true;
          }},
+        {"the marketing chart page", chart("Button_Label_Market_Chosen_Graph", "WorldMap_MarketingChart.png")},
         {"a marketing tutorial page", [&] {
              // The second page of the marketing tour, its frame over the media buttons;
              // Go moves on to the third.
@@ -480,6 +520,15 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              scan.scan(mapSheet(), "Competition");
 
              screenshot("WorldMap_Competition.png");
+             widget("Window_ViewComp")->hide();
+             return true;
+         }},
+        {"the competition window again", [&] {
+             click(mapSheet(), "Button_CityInfo_ViewComp");
+             return visible(mapSheet(), "Window_ViewComp");
+         }},
+        {"the competition chart page", chart("Button_ViewComp_Companies_Graph", "WorldMap_CompetitionChart.png")},
+        {"the competition window closed", [&] {
              widget("Window_ViewComp")->hide();
              return true;
          }},
@@ -666,6 +715,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
                              "WorldMap_TutorialStep.png", "WorldMap_MainTutorial.png", "WorldMap_FactoryBuild.png",
                              "WorldMap_BranchBuild.png", "WorldMap_Marketing.png", "WorldMap_DragBox.png",
                              "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_SaveAs.png",
-                             "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png", "WorldMap_CityPopup.png"})
+                             "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png", "WorldMap_CityPopup.png",
+                             "WorldMap_FactoryChart.png", "WorldMap_PriceChart.png", "WorldMap_MarketingChart.png",
+                             "WorldMap_CompetitionChart.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

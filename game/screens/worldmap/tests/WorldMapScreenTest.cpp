@@ -4,9 +4,9 @@
 // price and shipping distance), marketing budgets, saves and the way back to the office.
 // Every lookup runs under the sheet lookup guard and every word must have English text.
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
-#include <filesystem>
 
 #include "../../menu/tests/MenuFixture.h"
 #include "MapWindowFixture.h"
@@ -26,6 +26,11 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
+        // The report templates, so the chart buttons' pages can be written.
+        for (const auto& e : std::filesystem::directory_iterator(VT_CONTENT_DIR "/Veltrano/Sites"))
+            std::filesystem::copy_file(e.path(), user + "Sites/" + e.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        gd->reportTemplatesRead_ = false;
         // The year's map look: plain, branch, factory and both markers.
         MapInfo& map = services->addMap(*services->selectedMap());  // the stored one
         MapChange change;
@@ -711,6 +716,14 @@ TEST_F(WorldMapScreenTest, ChartButtonsOpenTheirPagesAtPercentEncodedAddresses) 
     EXPECT_TRUE(n("Window_WebBrowser_ReportsB").getVisible());
     // Each press writes the city's pages first, so the page shown is this month's.
     EXPECT_TRUE(os::fileExists(gd->reportFolder + "selectedMarketingChartsView.html")) << gd->reportFolder;
+    // Pages that could not be written are not shown as if they were this month's.
+    n("Window_WebBrowser_ReportsB").hide();
+    fake->loaded.clear();
+    gd->reportTemplates_["JustChartsPage.html"] = "{";
+    press("Button_Label_Market_Chosen_Graph");
+    EXPECT_TRUE(fake->loaded.empty());
+    EXPECT_FALSE(n("Window_WebBrowser_ReportsB").getVisible());
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
 }
 
 TEST_F(WorldMapScreenTest, EveryChartButtonWritesItsSelectionsPageAndRefusesWithoutOne) {

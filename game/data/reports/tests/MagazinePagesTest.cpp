@@ -1,0 +1,146 @@
+// The monthly magazine: its era's cover, the class challenge's tests, points and places worked
+// by hand, the sections with their escaped names and news, the game's draws left as they were,
+// and the one-page form of a small report browser.
+#include <filesystem>
+
+#include "data/reports/ReportPages.h"
+#include "data/reports/tests/PageChecks.h"
+#include "data/testing/DataFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MagazinePages : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        copySiteTemplates(user + "Sites/");
+        ASSERT_TRUE(makeGame("Magazine", 1950, 1));
+        gd->exec("DELETE FROM CarDistro");
+        gd->exec("DELETE FROM AINews");
+        gd->exec("UPDATE CitiesInfo SET City_COUNTRY = 'West<land>'");
+        services->words[3580] = "{0} in {1}: {2}";
+        services->words[3582] = "T1 {0} {1}|{2}|{3}|{4}|{5} {6}|{7} {8}";
+        services->words[3583] = "T2 {0} {1}|{2}|{3} {4}|{5} {6}";
+        services->words[3588] = "T3 {0} {1}|{2}|{3}|{4} {5}|{6} {7}";
+        services->words[3589] = "R {0} {1}|{2} {3}|{4}|{5}|{6} {7}";
+    }
+    std::string page(const std::string& name) { return readFile(gd->reportFolder + name); }
+    // A vehicle of the class on sale in city 2: its test figures and ratings.
+    void entrant(int id, int company, const char* name, int topSpeed, int performance, float sixty, int torque,
+                 int drivability, int hp, int weight, int comfort, int safety, int dependability, float fuel) {
+        const std::string c = std::to_string(comfort);
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Spec_TopSpeed, "
+                 "Rating_Performance, Spec_AccellerationSix, Spec_Torque, Rating_Drivability, Spec_HP, Spec_Weight, "
+                 "Rating_Luxury, Rating_Quality, Rating_Cargo, Rating_Safety, Rating_Dependability, Spec_Fuel, "
+                 "Spec_Braking, Status) VALUES (" + std::to_string(id) + ", " + std::to_string(company) + ", '" + name +
+                 "', 'GT', 1950, 'Road<ster>', " + std::to_string(topSpeed) + ", " + std::to_string(performance) + ", " +
+                 std::to_string(sixty) + ", " + std::to_string(torque) + ", " + std::to_string(drivability) + ", " +
+                 std::to_string(hp) + ", " + std::to_string(weight) + ", " + c + ", " + c + ", " + c + ", " +
+                 std::to_string(safety) + ", " + std::to_string(dependability) + ", " + std::to_string(fuel) + ", 0, 1)");
+        gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, CarType, SellPrice) VALUES (" +
+                 std::to_string(company) + ", 2, " + std::to_string(id) + ", 'Road<ster>', 1000)");
+    }
+};
+
+}  // namespace
+
+TEST(MagazineCover, EachEraHasItsCoverWithNoneForTheThirtiesAndNineties) {
+    const std::pair<int, const char*> cases[] = {{1909, "MagazineCover1900"}, {1910, "MagazineCover1910"},
+                                                 {1935, "MagazineCover1920"}, {1940, "MagazineCover1940"},
+                                                 {1959, "MagazineCover1950"}, {1999, "MagazineCover1980"},
+                                                 {2000, "MagazineCover2000"}};
+    for (const auto& [year, cover] : cases) EXPECT_EQ(reports::magazineCover(year), cover) << year;
+}
+
+TEST_F(MagazinePages, TheClassChallengeRanksThreeTestsAndThePointsTheyGive) {
+    // Speed and power: (top speed + performance - 0 - 5 x sixty + torque + drivability) x hp / weight:
+    // A (100 + 50 - 50 + 100 + 50) x 0.1 = 25, B (120 + 60 - 40 + 150 + 60) x 0.15 = 52.5,
+    // C (90 + 40 - 60 + 90 + 40) x 0.08 = 16; D weighs nothing and is not tested.
+    // Comfort: 3 x 30 = 90, 60, 150, 120. Running: (safety + 2 x dependability + quality + cargo)
+    // x fuel: 90 x 20 = 1800, 70 x 20 = 1400, 130 x 10 = 1300, 110 x 15 = 1650.
+    entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 10, 20);
+    entrant(802, 2, "Beta", 120, 60, 8, 150, 60, 150, 1000, 20, 10, 10, 20);
+    entrant(803, 0, "Gamma", 90, 40, 12, 90, 40, 80, 1000, 50, 10, 10, 10);
+    entrant(804, 3, "Delta", 0, 0, 0, 0, 0, 0, 0, 40, 10, 10, 15);
+    RandomGenerator game = gd->random();
+    ASSERT_TRUE(gd->generateHTMLClassChallenge());
+    const std::string one = page("classChallenge1.html"), two = page("classChallenge2.html");
+    // Rivals newest first, then the player's.
+    EXPECT_NE(one.find("Road&lt;ster&gt; in West&lt;land&gt;: 4<br><br>1950 GT Delta<br>1950 GT Beta<br>1950 GT Alpha"
+                       "<br>1950 GT Gamma"),
+              std::string::npos)
+        << one;
+    // Three tested: 9, 8 and 7 points; four: 16, 15, 14, 13.
+    EXPECT_NE(one.find("T1 GT Beta|"), std::string::npos);
+    EXPECT_NE(one.find("|GT Alpha|GT Gamma<br><br><br>1) 1950 GT Beta<br>2) 1950 GT Alpha<br>3) 1950 GT Gamma</p>"),
+              std::string::npos)
+        << one;
+    EXPECT_NE(two.find("T2 GT Gamma|Road&lt;ster&gt;|GT Delta|GT Alpha<br><br>1) 1950 GT Gamma<br>2) 1950 GT Delta"
+                       "<br>3) 1950 GT Alpha<br>4) 1950 GT Beta"),
+              std::string::npos)
+        << two;
+    EXPECT_NE(two.find("T3 GT Alpha|Road&lt;ster&gt;|"), std::string::npos);
+    // Totals: Alpha 8 + 14 + 16 = 38, Beta 9 + 13 + 14 = 36, Gamma 7 + 16 + 13 = 36, Delta 15 + 15 = 30;
+    // of the tied two, Gamma placed lower in the last test and is read first.
+    EXPECT_NE(two.find("R GT Beta|GT Gamma|Road&lt;ster&gt;|West&lt;land&gt;|GT Alpha<br><br>1) 1950 GT Alpha"
+                       "<br>2) 1950 GT Gamma<br>3) 1950 GT Beta<br>4) 1950 GT Delta"),
+              std::string::npos)
+        << two;
+    EXPECT_TRUE(wellFormed(one));
+    EXPECT_TRUE(wellFormed(two));
+    EXPECT_EQ(gd->random().nextInt(), game.nextInt());
+}
+
+TEST_F(MagazinePages, ALoneEntrantTakesAPointATestAndTheEmptyPlacesAreNamed) {
+    services->words[3584] = "no";
+    services->words[3585] = "second";
+    services->words[3586] = "no";
+    services->words[3587] = "third";
+    entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 0, 30, 10, 10, 20);
+    ASSERT_TRUE(gd->generateHTMLClassChallenge());
+    const std::string one = page("classChallenge1.html"), two = page("classChallenge2.html");
+    // No weight: no speed test at all, whose paragraph names nobody.
+    EXPECT_NE(one.find("T1  |"), std::string::npos) << one;
+    EXPECT_NE(two.find("T2 GT Alpha|Road&lt;ster&gt;|no second|no third<br><br>1) 1950 GT Alpha"), std::string::npos)
+        << two;
+    // Without a vehicle on sale nothing is drawn and the pages stay.
+    gd->exec("DELETE FROM CarDistro");
+    EXPECT_FALSE(gd->generateHTMLClassChallenge());
+    EXPECT_EQ(page("classChallenge2.html"), two);
+}
+
+TEST_F(MagazinePages, TheMagazineEscapesItsNewsAndNamesAndASmallBrowserGetsOnePage) {
+    const std::string hostile = "<script>alert('x')</script>";
+    gd->execBound("INSERT INTO AINews (News) VALUES (?)", {hostile});
+    gd->execBound("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Status, Completion_Time, "
+                  "Spec_Length) VALUES (901, 0, ?, 'GT', 1950, 'Coupe', 1, 0, 200)",
+                  {hostile});
+    entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 10, 20);
+    services->words[2923] = "Longest";
+    RandomGenerator game = gd->random();
+    ASSERT_TRUE(gd->generateMagazine());
+    // The new review drew its quotes from a generator put back afterwards.
+    EXPECT_FALSE(value("SELECT Review FROM CarInfo WHERE Car_ID = 901").empty());
+    EXPECT_EQ(gd->random().nextInt(), game.nextInt());
+    const std::string magazine = page("magazine.html");
+    EXPECT_EQ(magazine.find("<script>alert"), std::string::npos);
+    EXPECT_NE(magazine.find("<li>&lt;script&gt;alert('x')&lt;/script&gt;</li>"), std::string::npos) << magazine;
+    EXPECT_NE(magazine.find("<option value=\"./901-Review.html\">1950 GT &lt;script&gt;"), std::string::npos);
+    EXPECT_NE(magazine.find("src=\"./901-Review.html\""), std::string::npos);
+    EXPECT_NE(magazine.find("Longest</td><td style=\"border: 1px solid black;\">"), std::string::npos);
+    EXPECT_NE(magazine.find("../MagazineCover1950.jpg"), std::string::npos);
+    EXPECT_TRUE(wellFormed(magazine));
+    EXPECT_TRUE(fs::exists(gd->reportFolder + "classChallenge1.html"));
+
+    // A small report browser: the one-page form alone, and no new class challenge.
+    services->smallReports = true;
+    fs::remove(gd->reportFolder + "classChallenge1.html");
+    ASSERT_TRUE(gd->generateMagazine());
+    const std::string single = page("magazine.html");
+    EXPECT_NE(single.find("<select size=\"15\""), std::string::npos);
+    EXPECT_NE(single.find("<a name=\"alinkForAwards\" />"), std::string::npos);
+    EXPECT_EQ(single.find("<script>alert"), std::string::npos);
+    EXPECT_FALSE(fs::exists(gd->reportFolder + "classChallenge1.html"));
+}

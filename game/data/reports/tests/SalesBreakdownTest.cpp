@@ -1,0 +1,153 @@
+// The sales breakdown under a city's sales-by-price chart: the steps of a vehicle's score
+// worked by hand, every offer of its type with the month's own sales to the unit, a vehicle not
+// yet offered there, and a look that neither draws from the game nor leaves a row behind.
+#include <filesystem>
+#include <regex>
+
+#include <fmt/format.h>
+
+#include "base/FastPow.h"
+#include "base/TextConversion.h"
+#include "data/reports/tests/PageChecks.h"
+#include "data/testing/MarketWorld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Row {
+    std::string text, formula, result;
+};
+
+class SalesBreakdown : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        copySiteTemplates(user + "Sites/");
+        gd->reportTemplatesRead_ = false;  // the game was made before the templates were there
+        services->words[114] = "${0}";
+        for (int id = 2065; id <= 2101; ++id) services->words[id] = "w" + std::to_string(id);
+        sql("UPDATE CitiesInfo SET REGION = 2 WHERE City_ID = 2");
+        branch(1, 0, 2);
+        branch(2, 1, 2);
+        car(1, 0, 60, 1000);
+        car(2, 0, 40, 800);
+        car(3, 1, 50, 900);
+        offer(1, 0, 1, 2, 1, 3000);
+        offer(2, 1, 2, 2, 3, 2600);
+    }
+    std::string breakdown(int city, int car, const std::string& price) {
+        EXPECT_TRUE(gd->generateWorldMapChart(7, std::to_string(city), "Sedan", price, std::to_string(car)));
+        return readFile(gd->reportFolder + "cityForSalePerCapita.html");
+    }
+    // The body rows of a table: the steps (found by their header), the ranking (by its id).
+    static std::vector<Row> rows(const std::string& page, const char* table) {
+        const size_t from = page.find(table), to = page.find("</tbody>", from);
+        std::vector<Row> out;
+        std::regex row(R"(<tr><td style="word-wrap: break-word">(.*?)</td><td>(.*?)</td><td>(.*?)</td></tr>)");
+        const std::string part = page.substr(from, to - from);
+        for (auto it = std::sregex_iterator(part.begin(), part.end(), row); it != std::sregex_iterator(); ++it)
+            out.push_back({(*it)[1], (*it)[2], (*it)[3]});
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndItsCitysOffersSellWhatTheMonthSells) {
+    RandomGenerator game = gd->random();
+    RandomGenerator twin = gd->random();
+    // The market draws a swing for each of the three cities, then two draws for each scored offer.
+    for (int city = 0; city < 3; ++city) twin.nextRealExclusive(0.1);
+    const std::uint32_t d5 = twin.nextIntUpTo(5), d100 = twin.nextIntUpTo(100);
+    const std::string page = breakdown(2, 1, "3000");
+
+    // Player images 50 + 50 + 10 + 5 x 50; every rating 60 weighted by the sedan's wants; the
+    // branch's 10 of 10 staff (200), morale 90, sales 0.5 x 200 and focus 0.2 x 200; image 1; 5
+    // dealers x 2; no marketing; no automatic gearbox; overall 60 x 25.
+    const int drawn = 7177 + 10 * (15 + static_cast<int>(d5));
+    const int scored = drawn + 1500;
+    // The parts are two years old, the car five: the age penalty is 0.8.
+    const float age = fasterPow(0.8f, 1.2f);
+    const int aged = static_cast<int>(scored / age);
+    // The price 3000 less (0.2 + 1) x 200 of focus, against 3 x 4,000 of income: (9,600 / 2,760 - 1.25) / 3.
+    const double ratio = (3 * 4000 / 1.25 / 2760 - 1.25) / 3;
+    const int priced = static_cast<int>(static_cast<float>(aged) * (1 + ratio));
+    const std::string y1 = fmt::format("{}", gd->yearFactor(1.01f)), y2 = fmt::format("{}", gd->yearFactor(1.015f));
+    const std::vector<Row> expected = {
+        {"w2068", "(50+50+10)+(50*5)", "360"},
+        {"w2069", "(60*(1+0.2))*5", "720"},
+        {"w2070", "(60*(1+0.5))*5", "1170"},
+        {"w2071", "(60*(1+0.5))*5", "1620"},
+        {"w2072", "(((60 *(1+0.5)) * (1+1)) * (1^2) )*5", "2520"},
+        {"w2073", "(60*(1+0.3))*5*( 1+ (0 * 5 * " + y1 + "))", "2910"},
+        {"w2074", "((60+(10/2.0))*(1+0.5))*5", "3397"},
+        {"w2075", "(60*(1+0.5))*5", "3847"},
+        {"w2076", "(60*8)*5", "6247"},
+        {"w2077", "(60*(1+0.5))*5", "6697"},
+        {"w2078", " 200 + 90 +140", "7127"},
+        {"w2079", " 1 * 50 ", "7177"},
+        {"w2080", " 10 * (15+" + std::to_string(d5) + ") ", std::to_string(drawn)},
+        {"w2081", " 0 * (2000+" + std::to_string(d100) + ") ", std::to_string(drawn)},
+        {"w2098", " 0 * 5 * " + y2 + " ", std::to_string(drawn)},
+        {"w2082", "60 * 25", std::to_string(scored)},
+        {"w2085", "", ""},  // engine smoothness 50 is above 0.3 x 35
+        {"w2087", "", ""},  // morale 90
+        {"w2090", "", ""},  // top speed 200 above the expected 75
+        {"w2091", std::to_string(scored) + " * 1", std::to_string(scored)},
+        {"w2093", std::to_string(scored) + " / " + fmt::format("{}", age), std::to_string(aged)},
+        {"w2094", std::to_string(aged) + " + (" + std::to_string(aged) + " * " + fmt::format("{}", ratio) + ")",
+         std::to_string(priced)},
+    };
+    const std::vector<Row> steps = rows(page, "w2065");
+    ASSERT_EQ(steps.size(), expected.size() + 1) << page;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(steps[i].text, expected[i].text) << i;
+        EXPECT_EQ(steps[i].formula, expected[i].formula) << expected[i].text;
+        EXPECT_EQ(steps[i].result, expected[i].result) << expected[i].text;
+    }
+    EXPECT_EQ(steps.back().text, "w2095");
+
+    // Looking drew nothing from the game; the month run now sells what the page said.
+    RandomGenerator check = game;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(gd->random().nextInt(), check.nextInt());
+    gd->random() = game;
+    gd->etVehicleSales();
+    const std::vector<Row> ranking = rows(page, "salesRanking");
+    ASSERT_EQ(ranking.size(), 2u) << page;
+    auto sold = [&](int car) {
+        for (const Row& r : ranking)
+            if (r.text.find(gd->getCarNameFromID(car, true)) != std::string::npos) return r;
+        return Row{};
+    };
+    EXPECT_EQ(sold(1).text, "<b>" + gd->getCarNameFromID(1, true) + "</b>");
+    auto count = [](std::int64_t n) { return addThousandsSeparators(longLongToString(n)); };
+    const std::int64_t player = gd->playerOfferSales.at(1).units, rival = gd->rivalOfferSales.at(2).units;
+    EXPECT_GT(player, 0);
+    EXPECT_EQ(sold(1).formula, count(player));
+    EXPECT_EQ(sold(1).result, count(priced));
+    EXPECT_EQ(sold(3).formula, count(rival));
+    EXPECT_NE(page.find("<td>" + count(player + rival) + "</td>"), std::string::npos);
+}
+
+TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothingBehind) {
+    const std::string rows0 = value("SELECT COUNT(*) FROM CarDistro");
+    RandomGenerator game = gd->random();
+    struct Case {
+        int city, car;
+        bool ranked;  // the player has a branch in city 2 only
+    } cases[] = {{2, 2, true}, {3, 1, false}};
+    for (const Case& c : cases) {
+        const std::string page = breakdown(c.city, c.car, "2500");
+        const std::vector<Row> ranking = rows(page, "salesRanking");
+        const bool found = std::any_of(ranking.begin(), ranking.end(), [&](const Row& r) {
+            return r.text == "<b>" + gd->getCarNameFromID(c.car, true) + "</b>";
+        });
+        EXPECT_EQ(found, c.ranked) << c.city;
+        EXPECT_EQ(rows(page, "w2065").empty(), !c.ranked) << c.city;
+        EXPECT_EQ(ranking.size(), c.ranked ? 3u : 0u) << c.city;
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), rows0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Index_ID = 9999999999 OR Index_ID < 0"), "0");
+    EXPECT_EQ(gd->random().nextInt(), game.nextInt());
+}
