@@ -309,7 +309,7 @@ int GameData::loadDB(std::string name, std::string& message) {
         if (readInt64("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('CompanyList', "
                       "'PlayerInfo')") != 2 ||
             readInt64("SELECT COUNT(*) FROM PlayerInfo") == 0) {
-            message = services_->getWord(14961);
+            message = services_->getWord(14601);
             result = 3;
             return;
         }

@@ -116,7 +116,7 @@ void DataFixture::SetUp() {
     services = std::make_unique<FolderServices>(media, user);
     services->addGroupFolder("General", media + "General");
     services->words = {{2854, "Save version {0} is older than {1}"}, {2853, "Made in {0}"}, {22, "Mod {0} not {1}"},
-                       {2956, "Map {0} missing"}, {2957, "Map version {0} not {1}"}, {2958, "No LD textures"}, {14961, "No company"},
+                       {2956, "Map {0} missing"}, {2957, "Map version {0} not {1}"}, {2958, "No LD textures"}, {14601, "No company"},
                        {2954, "Database error"}, {105, "Peace in {0}"}, {106, "The war in {0} is over"},
                        {500, "Localised headline"}, {501, "Localised body"},
                        {15340, "Save version {0} is newer than {1}"}, {15341, "Damaged: {0}"},

@@ -30,6 +30,13 @@ public:
     std::string formatWord(int id, const Args&... args) {
         return formatPattern(getWord(id), id, args...);
     }
+    // The word followed directly by one value: the word is the start of a pattern that
+    // ends in "{0}" (braces in the word itself fill in too).
+    template <typename Arg>
+    std::string wordFollowedBy(int id, const Arg& value) {
+        const std::string pattern = getWord(id) + "{0}";
+        return formatPattern(pattern, id, value);
+    }
     // Font resource of type 1 (normal) or 2 (mono) at a size, with the player's offset
     // unless withoutOffset.
     virtual std::string getFontName(int type, int size, bool withoutOffset = false) = 0;

@@ -468,7 +468,7 @@ void MegaManager::previewProduction(bool speedSlider) {
     const std::int64_t build = monthlyBuild(s, speedSlider ? BuildPlace::SpeedSlider : BuildPlace::LinesSlider);
     const int lines = assignedLines(s);
     need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(build));
-    setLabel("Label_MM_LinesHeader", s_.formatWord(14971, lines));
+    setLabel("Label_MM_LinesHeader", s_.wordFollowedBy(14971, lines));
     setLabel("Label_MM_CarSelector_Lines", s_.formatWord(2214, s.ownLines + s.freeLines - lines), 14);
     productionCapacity_ = build;
     showFactoryWarning();

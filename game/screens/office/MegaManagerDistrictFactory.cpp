@@ -141,7 +141,7 @@ void MegaManager::showDistrictFactoryCarSelection() {
     setLabel("Label_MM_CarSelector_SelectedVehicle",
              std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
     setLabel("Label_MM_CarSelector_Lines", s_.formatWord(2214, freeSum), 14);
-    setLabel("Label_MM_LinesHeader", s_.formatWord(14971, lineSum));
+    setLabel("Label_MM_LinesHeader", s_.wordFollowedBy(14971, lineSum));
     const int open = freeSum + lineSum;
     auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
     lines.setButtonShare(open > 0 ? 1.0f / static_cast<float>(open) : 0.05f);
@@ -189,7 +189,7 @@ void MegaManager::updateDistrictProduction(bool makeChanges) {
     productionCapacity_ = d.total;
     need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(longLongToString(d.total));
     setLabel("Label_MM_CarSelector_Lines", s_.formatWord(2214, d.capacity - d.lines), 14);
-    setLabel("Label_MM_LinesHeader", s_.formatWord(14971, d.lines));
+    setLabel("Label_MM_LinesHeader", s_.wordFollowedBy(14971, d.lines));
     if (makeChanges) event("Button_MM_MODFactory");
 }
 

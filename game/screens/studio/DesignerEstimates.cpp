@@ -624,7 +624,7 @@ ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, c
     return request;
 }
 
-bool DesignerPanels::buildEngineDesign(const std::string&) {
+bool DesignerPanels::buildEngineDesign(const std::string& button) {
     if (slidersLoading) {
         s_.playSound("Error");
         return false;
@@ -639,6 +639,11 @@ bool DesignerPanels::buildEngineDesign(const std::string&) {
     }
     ComponentBuildRequest request = buildRequest("TextBox_Design_Engine_EngineName", "Combo_Design_Engine_CarMarquee");
     const EngineEstimate x = estimateEngine(e, request.creditedSkills, world, DesignStage::Build);
+    // While the tutorial teaches it, an assisted engine must fit its bay; the refusal is
+    // told by the build command.
+    if (x.hp != 0 && button == "Button_Assisted_Engine_Build_It" && tutorialAllowsAssistedEngine &&
+        !tutorialAllowsAssistedEngine(x.length, x.width))
+        return false;
     const std::string company = data_.getCompanyNameByID(0);
     request.alsoRecord = [&](std::int64_t) {
         data_.insertAINews(company, formatPattern(word(2336), 2336, company, e.Layout, std::to_string(e.Cyl_NumberOf),
@@ -734,28 +739,39 @@ bool DesignerPanels::buildGearboxDesign() {
 }
 
 bool DesignerPanels::runBuildCommand(const std::string& button) {
+    bool built = false;
     if (button == "Button_Design_Engine_GDC_Build" || button == "Button_Assisted_Engine_Build_It") {
-        if (!buildEngineDesign(button)) return false;
-        for (const char* n : {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft",
-                              "Panel_VehicleAndComponentsDesignLeft_Engine"})
-            w(n).hide();
-        return true;
-    }
-    if (button == "Button_Design_Chassis_GDC_Build" || button == "Button_Assisted_Build_It") {
-        if (!buildChassisDesign()) return false;
-        s_.playSound("Success");
+        built = buildEngineDesign(button);
+        if (built) closeBuiltEngine();
+    } else if (button == "Button_Design_Chassis_GDC_Build" || button == "Button_Assisted_Build_It") {
+        built = buildChassisDesign();
+        if (built) {
+            s_.playSound("Success");
+            w("Win_BuildComponentMenu").hide();
+            w("Win_Design_Chassis_Assisted").hide();
+        }
+    } else if (button == "Button_Design_Gearbox_GDC_Build" || button == "Button_Assisted_Gearbox_Build_It") {
         w("Win_BuildComponentMenu").hide();
-        return true;
+        built = buildGearboxDesign();
+        if (built) {
+            s_.playSound("Success");
+            hideKindWindows(PartKind::Gearbox);
+            w("Win_Design_Gearbox_Assisted").hide();
+            openGearboxDesigner(button);
+        }
+    } else {
+        return false;
     }
-    if (button == "Button_Design_Gearbox_GDC_Build" || button == "Button_Assisted_Gearbox_Build_It") {
-        w("Win_BuildComponentMenu").hide();
-        if (!buildGearboxDesign()) return false;
-        s_.playSound("Success");
-        hideKindWindows(PartKind::Gearbox);
-        openGearboxDesigner(button);
-        return true;
-    }
-    return false;
+    // The assisted window is closed before the tutorial moves on: closing it rewinds the
+    // tutorial's step, which the announcement then passes.
+    if (afterBuildCommand) afterBuildCommand(button, built);
+    return built;
+}
+
+void DesignerPanels::closeBuiltEngine() {
+    for (const char* n : {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft",
+                          "Panel_VehicleAndComponentsDesignLeft_Engine", "Win_Design_Engine_Assisted"})
+        w(n).hide();
 }
 
 void DesignerPanels::onUnpopularFuelWarning(const std::string& widget) {
@@ -766,10 +782,10 @@ void DesignerPanels::onUnpopularFuelWarning(const std::string& widget) {
         // The open warning lets the build pass its fuel check.
         const bool built = buildEngineDesign(widget);
         window.hide();
-        if (built)
-            for (const char* n : {"Win_BuildComponentMenu", "Panel_VehicleAndComponentsDesignLeft",
-                                  "Panel_VehicleAndComponentsDesignLeft_Engine"})
-                w(n).hide();
+        if (built) {
+            closeBuiltEngine();
+            if (afterBuildCommand) afterBuildCommand(widget, true);
+        }
     } else if (widget == "Button_UnpopularFuelType_Yes_Auto") {
         // The vehicle build's own warning: the vehicle designer answers it.
         window.hide();

@@ -89,6 +89,11 @@ public:
     std::function<void(const std::vector<SliderValue>&)> loadVehicleSet;
     // Runs when the picks are forgotten (a designer opened).
     std::function<void()> onPicksCleared;
+    // The main tutorial's part in the builds, given by the studio: whether an assisted
+    // engine of this length and width may be built now, and what follows a build command
+    // (the pressed button, whether a design was stored).
+    std::function<bool(int length, int width)> tutorialAllowsAssistedEngine;
+    std::function<void(const std::string& button, bool built)> afterBuildCommand;
 
     // ---- refit ----
     // Lists the player's vehicles in production that use the component (modifyKind 2
@@ -138,6 +143,8 @@ private:
     void showTab(const std::string& window, bool toggle);
     void placeCascaded(gui::Widget& window);
     void hideKindWindows(PartKind kind);
+    // Closes the engine's build menu, left panels and assisted window after a build.
+    void closeBuiltEngine();
     void hideDesignerPanels();
     void openBuildMenu(PartKind kind);
     void openCancelConfirm(PartKind kind);

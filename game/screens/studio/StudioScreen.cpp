@@ -310,6 +310,12 @@ void StudioScreen::createGUI() {
         bindShellWindows();
         designerPanels_ = std::make_unique<DesignerPanels>(s_, data_, sh, snapshot_, customLayout());
         designerPanels_->bind();
+        designerPanels_->tutorialAllowsAssistedEngine = [this](int length, int width) {
+            return tutorialAllowsAssistedEngine(length, width);
+        };
+        designerPanels_->afterBuildCommand = [this](const std::string& button, bool built) {
+            tutorialAfterBuild(button, built);
+        };
         setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,
                                                        [this] { return customLayout(); },
@@ -317,6 +323,7 @@ void StudioScreen::createGUI() {
         startWindows_->bind();
         vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *sheet_, snapshot_);
         vehicle_->bind();
+        vehicle_->afterBuild = [this] { tutorialAfterVehicleBuild(); };
         assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); },
                                                 tutorialStep_);
         assisted_->bind();

@@ -162,6 +162,16 @@ public:
     TutorialChains& tutorialChains() { return chains_; }
     // The Go button: advances the main tutorial and the chains' steps that wait for no action.
     void advanceTutorial();
+    // The main tutorial after a design build command (the pressed button, whether a design
+    // was stored): the chassis, engine and gearbox builds announce their page and move the
+    // studio's and the tutorial system's step on; a refused assisted engine says why.
+    void tutorialAfterBuild(const std::string& button, bool built);
+    // The main tutorial after a vehicle was built: its last studio page, and the tutorial
+    // system waits at 75 for the vehicle to be finished.
+    void tutorialAfterVehicleBuild();
+    // Whether the main tutorial lets an assisted engine of this length and width (inches)
+    // be built: while it teaches the engine the engine must fit the assisted window's bay.
+    bool tutorialAllowsAssistedEngine(int length, int width);
     // The four assisted windows' hooks: moved (places the highlights again) and shown or hidden.
     void rehighlightTutorialStep();
     void onAssistedWindowVisibility(const std::string& window);

@@ -1,11 +1,12 @@
 // The studio's tutorial steps: the Go button that walks the main tutorial and the
-// optional chains through the steps that wait for no player action, and the assisted
-// windows' hooks that keep the highlights on their targets and rewind the main tutorial
-// when a window is closed too early.
-#include "data/catalogue/DesignRecords.h"
+// optional chains through the steps that wait for no player action, the builds that move
+// the main tutorial on, and the assisted windows' hooks that keep the highlights on their
+// targets and rewind the main tutorial when a window is closed too early.
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -37,6 +38,23 @@ std::string chainVoice(int step) {
         if (step >= c.first && step < c.first + 1000) return c.voice + std::to_string(step - c.first + 1) + ".ogg";
     return std::string();
 }
+
+// A build that moves the main tutorial on: its button and the page it announces, at any
+// studio step of the main tutorial up to that page (closing the assisted window has just
+// rewound the step); the step after the page follows in the studio and the tutorial system.
+struct BuildPage {
+    const char* button;
+    int page;
+    const char* voice;
+};
+const BuildPage kBuildPages[] = {
+    {"Button_Assisted_Build_It", 105, "MT_TA-105-12.ogg"},
+    {"Button_Assisted_Engine_Build_It", 109, "MT_TA-109-14.ogg"},
+    {"Button_UnpopularFuelType_Yes", 109, "MT_TA-109-14.ogg"},
+};
+// The first studio step of the main tutorial: a visit at an office step (the office waits
+// for a month or a vehicle) is not taken back into the studio's chapter by a build.
+constexpr int kFirstStudioStep = 100;
 
 // Studio steps whose highlights are placed again when an assisted window moves: the step
 // and the step whose highlights it shows.
@@ -124,6 +142,51 @@ void StudioScreen::advanceTutorial() {
     s_.pauseTutorialVoice();
 }
 
+void StudioScreen::tutorialAfterBuild(const std::string& button, bool built) {
+    if (!s_.settings().tutorials || s_.tutorialStep() == -1) return;
+    auto announce = [&](int page, const char* voice) {
+        s_.playTutorialVoice(voice);
+        s_.showTutorialStep(page, sheet_.get());
+        tutorialStep_ = page + 1;
+        s_.setTutorialSystemStep(tutorialStep_);
+    };
+    for (const BuildPage& b : kBuildPages)
+        if (built && button == b.button && tutorialStep_ >= kFirstStudioStep && tutorialStep_ <= b.page) {
+            announce(b.page, b.voice);
+            return;
+        }
+    // The gearbox page waits, whatever the build's result, until a chassis, an engine that
+    // fits it and a gearbox are all under design.
+    if (tutorialStep_ != 113 || (button != "Button_Design_Gearbox_GDC_Build" && button != "Button_Assisted_Gearbox_Build_It"))
+        return;
+    const int wait = data_.tutorialMonthlyWait(false, false);
+    if (wait >= 0) {
+        announce(113, "MT_TA-113-16.ogg");
+        return;
+    }
+    // -1 no chassis, -2 no engine, -3 no gearbox under design; -4 the engine is too wide
+    // and -5 too long for the chassis.
+    const std::string shown = need<gui::TextUser>(*sheet_, "Label_Win_Design_Error").getText();
+    showNotice(1221, wait >= -5 ? s_.getWord(10059 - wait) : shown);
+    s_.playSound("Error");
+}
+
+void StudioScreen::tutorialAfterVehicleBuild() {
+    if (!s_.settings().tutorials || tutorialStep_ > 200 || s_.tutorialStep() == -1) return;
+    s_.playTutorialVoice("MT_TA-160-29.ogg");
+    s_.showTutorialStep(160, sheet_.get());
+    // The office takes the tutorial on once the vehicle is finished.
+    s_.setTutorialSystemStep(75);
+    ++tutorialStep_;
+}
+
+bool StudioScreen::tutorialAllowsAssistedEngine(int length, int width) {
+    if (!s_.settings().tutorials || tutorialStep_ < 101 || tutorialStep_ > 109 || !assisted_) return true;
+    if (length <= assisted_->maxEngineLength && width <= assisted_->maxEngineWidth) return true;
+    showError(s_.getWord(10071), true);
+    return false;
+}
+
 void StudioScreen::rehighlightTutorialStep() {
     if (!s_.settings().tutorials || !sheet_) return;
     bool anyShown = false;
@@ -147,17 +210,10 @@ void StudioScreen::onAssistedWindowVisibility(const std::string& window) {
         }
         for (const char* w : {"transparentTutorial", "Window_TutorialNormal"}) need(*sheet_, w).hide();
         bool rewind = tutorialStep_ >= hook.rewindFrom && tutorialStep_ <= hook.rewindTo;
-        if (!rewind && tutorialStep_ == 113 && window == "Win_Design_Gearbox_Assisted") {
-            // least form: the monthly-wait check of the design catalogue is not built; a
-            // chassis, an engine and a gearbox must at least all be under design.
-            std::vector<ChassisRecord> chassis;
-            std::vector<EngineRecord> engines;
-            std::vector<GearboxRecord> gearboxes;
-            data_.retrieveCarFormatChassisID(chassis, "YearBuilt DESC", false);
-            data_.retrieveCarFormatEngineID(engines, "yearbuilt DESC", 1 << 30, 1 << 30, false);
-            data_.retrieveCarFormatGearboxID(gearboxes, "YearBuilt DESC", std::string(), false);
-            rewind = chassis.empty() || engines.empty() || gearboxes.empty();
-        }
+        // Step 113 stays only while a chassis, an engine that fits it and a gearbox are
+        // all under design.
+        if (!rewind && tutorialStep_ == 113 && window == "Win_Design_Gearbox_Assisted")
+            rewind = data_.tutorialMonthlyWait(false, false) < 0;
         if (rewind) {
             s_.pauseTutorialVoice();
             s_.showTutorialStep(-1, sheet_.get());

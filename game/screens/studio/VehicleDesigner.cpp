@@ -891,6 +891,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
                                             convert(2, "hp", static_cast<float>(vehicleEngine.hp)),
                                             convert(1, "mpg", r.figures.mpg), r.figures.Overall));
     body_->destroyBody();
+    if (afterBuild) afterBuild();
     s_.playSound("Success");
     subName.setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::White);
 }

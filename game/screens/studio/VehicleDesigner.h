@@ -6,6 +6,7 @@
 // the data layer (estimateVehicle, buildVehicle); this class only gathers the inputs
 // from the widgets and shows the results.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,8 @@ public:
     void handleVehicleDesignerButton(const std::string& button);
     void fillVehicleRatingsWindow();
     void buildVehicleDesign(const std::string& button);
+    // Runs when a vehicle was stored, before its Success sound (the studio's tutorial).
+    std::function<void()> afterBuild;
     void applyAssistedVehicleDesign(const std::string& widget);
     void handleVehicleSliderSummaryButton(const std::string& button);
     void openCloneList();

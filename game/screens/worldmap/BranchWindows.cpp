@@ -597,7 +597,7 @@ void WorldMapScreen::openBranchCarSelector() {
         for (const char* name : {"Combo_ModBranch_SellFor_ShippingPri", "Combo_ModBranch_SellFor_SellPri"}) {
             auto& combo = need<gui::ComboBox>(w, name);
             if (combo.getNumberOfItems() == 0)
-                for (int word : {32627, 501, 32628, 503, 32629})
+                for (int word : {500, 501, 502, 503, 504})
                     menu::forwardListItemWheel(
                         *combo.createTextItem(s_.getWord(word), s_.getFontName(1, 12), menu::dropDownTextColour()));
             combo.selectItem(2);

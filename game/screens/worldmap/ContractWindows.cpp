@@ -140,25 +140,8 @@ void ContractWindows::bind() {
 
     ScreenServices& s = m_.s_;
     guiGuarded([&] {
-        const std::pair<const char*, int> captions[] = {
-            {"Button_UpperPanel_Contracts", 30750},
-            {"Button_Assign_EngineContracting_Unassigned_Assign", 30754},
-            {"Button_Contracts_AssingOverview_Vehicle_ApplyFactoryPull", 30755},
-            {"Label_Contracts_AssingOverview_SetFactoryPull", 30756},
-            {"Button_FactoryMod_Remove_ContractedComponent", 30757},
-            {"Button_FactoryMod_AddMore_ContractedComponent", 30758}};
-        for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
-        for (const ComponentPanel& p : kPanels) {
-            setText(s, need(sh, p.remove), s.getWord(30757));
-            setText(s, need(sh, p.addMore), s.getWord(30758));
-        }
-        for (const char* b : {"Button_Contracts_AssingOverview_Engine_CancelContract",
-                              "Button_Contracts_AssingOverview_Chassis_CancelContract",
-                              "Button_Contracts_AssingOverview_GearBox_CancelContract",
-                              "Button_Contracts_AssingOverview_Vehicle_CancelContract"})
-            setText(s, need(sh, b), s.getWord(30759));
-        menu::setTitle(s, need<gui::Window>(sh, "Window_Contracts_AssingOverview"), s.getWord(30750));
-        menu::setTitle(s, need<gui::Window>(sh, "Win_Assign_EngineContracting_Factory"), s.getWord(30751));
+        // The rest of the overview's and the assignment window's words come with the map's texts.
+        setText(s, need(sh, "Button_Assign_EngineContracting_Unassigned_Assign"), s.getWord(30754));
     });
 }
 

@@ -83,20 +83,9 @@ void DistrictBranchWindow::bind() {
     ScreenServices& s = m_.s_;
     guiGuarded([&] {
         const std::pair<const char*, int> captions[] = {
-            {"Button_Branch_View_District", 27003},      {"Button_Branch_Build_District", 27005},
-            {"Button_Branch_Resize_District", 2414},     {"Button_Branch_Retool_District", 30730},
-            {"Button_Branch_Close_District", 27006},     {"Label_Branch_QD_Branches_District", 31407},
-            {"Label_Branch_QD_Dealers_District", 27062}, {"Label_Branch_QD_Staffing_District", 27063},
-            {"Label_Branch_QD_LaborCost_District", 31415}, {"Label_Branch_QD_VechilesSold_District", 27064},
-            {"Label_Branch_QD_VechilesUnitCosts_District", 31416}, {"Label_Branch_QD_Transport_District", 31417},
-            {"Label_Branch_QD_FacilitiesCosts_District", 27065}, {"Label_Branch_QD_MarketingCosts_District", 27066},
-            {"Label_Branch_QD_MarketingLabor_District", 31418}, {"Label_Branch_QD_Income_District", 27067},
-            {"Label_Branch_QD_Expense_District", 27068},  {"Label_Branch_QD_Profits_District", 27069},
-            {"Button_Branch_QD_Dealers_Add_VAL_District", 31419}, {"Label_BuildBranch_EmpsEst_District", 27072},
-            {"Label_BuildBranch_Dealer_District", 541},   {"Label_BuildBranch_SalesRating_District", 542},
-            {"Button_BuildBranch_Resize_District", 2414}, {"Label_ModBranch_RetoolAmount_District", 30738},
-            {"Button_ModBranch_Mod_District", 30746},     {"Label_BranchClose_Info_District", 31414},
-            {"Button_BranchClose_Yes_District", 67},      {"Button_Win_Branch_IncreaseDealers_Yes_District", 67}};
+            {"Label_ModBranch_RetoolAmount_District", 30738},
+            {"Label_BranchClose_Info_District", 31414},
+        };
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
     });
 }

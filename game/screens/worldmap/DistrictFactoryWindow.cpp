@@ -33,8 +33,6 @@ const char* const kButtons[] = {"Button_District_Factory_ViewDetails",       "Bu
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 
-const int kCancelChangesWord = 32717;
-
 }  // namespace
 
 DistrictFactoryWindow::DistrictFactoryWindow(WorldMapScreen& screen) : m_(screen) {}
@@ -77,45 +75,8 @@ void DistrictFactoryWindow::bind() {
     ScreenServices& s = m_.s_;
     guiGuarded([&] {
         const std::pair<const char*, int> captions[] = {
-            {"Button_District_Factory_ViewDetails", 27003},
-            {"Button_District_Factory_Build", 27005},
-            {"Button_District_Factory_Retool", 30730},
-            {"Button_District_Factory_Upgrade", 30731},
-            {"Button_District_Factory_Sell", 27006},
-            {"Button_District_ModFactory_Mod", 30746},
             {"Label_District_ModFactory_RetoolAmount", 30738},
-            {"Button_District_FactoryUpgrade_Lower_Minor", 30733},
-            {"Button_District_FactoryUpgrade_Lower_Medium", 14842},
-            {"Button_District_FactoryUpgrade_Lower_Max", 30734},
-            {"Button_District_FactoryUpgrade_Upper_Build", 30739},
-            {"Label_District_FactoryUpgrade_Upper_CurrentFactoryLines", 30740},
-            {"Label_District_FactoryUpgrade_Upper_NewFactoryLines", 30741},
-            {"Label_District_FactoryUpgrade_Upper_ChangeFactoryLines", 30742},
-            {"Label_District_FactoryUpgrade_Upper_Costs", 30743},
-            {"Label_District_FactoryUpgrade_Upper_MonthlyCosts", 30744},
-            {"Label_District_FactoryUpgrade_Upper_FinishTime", 30745},
-            {"Button_District_FactoryClose_Yes", 30760},
-            {"Button_District_FactoryClose_No", 30761},
-            {"Button_District_Factory_NoBuildFactory_Cancel", 30762},
-            {"Button_District_Factory_CantDo_Cancel", kCancelChangesWord},
-            {"Label_District_FactoryView_NumOfFactories", 30763},
-            {"Label_District_FactoryView_CurrentLinesHader", 14985},
-            {"Label_District_FactoryView_MaxLinesHolder", 14984},
-            {"Label_District_FactoryView_OverallRating", 667},
-            {"Label_District_FactoryView_WearHader", 2815},
-            {"Label_District_FactoryView_ExpendHader", 2160},
-            {"Label_District_FactoryView_EmpsHader", 30764},
-            {"Label_District_FactoryView_ReservesHolder", 30765},
-            {"Label_District_FactoryView_BuiltHeader", 12588},
-            {"Label_District_FactoryView_CurrentEmpsHader", 30766},
-            {"Label_District_FactoryView_FurloughEmpsHolder", 30767},
-            {"Button_District_FactoryView_Scrap", 30732},
-            {"Button_Win_District_Design_SureScrap_Yes", 30736},
-            {"Button_District_Factory_Produce", 27004},
-            {"Label_District_FactoryMod_SpeedHeader", 30770},
-            {"Label_District_FactoryMod_Production_Amount", 30771},
-            {"Button_District_FactoryMod_Production_AmountApply", 30769},
-            {"Button_District_FactoryMod_MakeChanges", 30772}};
+        };
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
     });
 }
@@ -341,7 +302,7 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
         ++ordered;
         m_.logAction(0, s.getWord(17109), "", "whiteCheck.png");
     }
-    const int sizeWord = size == 0 ? 30733 : size == 1 ? 14842 : 30734;
+    const int sizeWord = size == 0 ? 14961 : size == 1 ? 14842 : 14959;
     setText(s, need(sh, "Label_District_FactoryUpgrade_UpperHeader"), s.formatWord(14969, s.getWord(sizeWord)), 14);
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), std::to_string(current));
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_NewFactoryLinesVAL"), std::to_string(newLines));

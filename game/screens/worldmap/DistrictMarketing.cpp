@@ -23,8 +23,6 @@ namespace {
 const char* const kMediaButtons[] = {"Button_Newspapers", "Button_Billboards", "Button_Mags",
                                      "Button_Sports",     "Button_Events",     "Button_Radio",
                                      "Button_TV",         "Button_Internet",   "Button_Misc"};
-// The twin's save button and lock caption read as the city window's.
-const char* const kCaptions[] = {"Button_Market_Numbers_Save", "Label_Marketing_LockCity"};
 
 }  // namespace
 
@@ -57,9 +55,6 @@ void WorldMapScreen::bindDistrictMarketing() {
         need<gui::TextBox>(sh, "TextBox_Market_Numbers_District").setTextInputValidator([](char32_t c) {
             return (c >= '0' && c <= '9') || c == '.';
         });
-        for (const char* c : kCaptions)
-            setText(s_, need(sh, std::string(c) + "_District"), need<gui::TextUser>(sh, c).getText());
-        setText(s_, need(sh, "Button_DistrictSelection_Marketing"), s_.getWord(102));
     });
 }
 

@@ -154,7 +154,7 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         m_.productionCapacity_ = 0;
         onProductionBars(false);
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, freeLines), 14);
-        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, lines));
+        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.wordFollowedBy(14971, lines));
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(target));
         District district;
         bool governmentLimited = false;
@@ -250,7 +250,7 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
         m_.productionCapacity_ = total;
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(total));
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, A - n), 14);
-        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.formatWord(14971, n));
+        setText(s, need(sh, "Label_District_FactoryMod_LinesHeader"), s.wordFollowedBy(14971, n));
         if (makeChanges) {
             s.playSound("Success");
             openProduction();

@@ -21,7 +21,7 @@ using menu::setText;
 
 namespace {
 
-const int kMinorWord = 30733, kMediumWord = 14842, kMaximumWord = 30734;
+const int kMinorWord = 14961, kMediumWord = 14842, kMaximumWord = 14959;
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 
@@ -114,17 +114,8 @@ void FactoryChanges::bind() {
     ScreenServices& s = m_.s_;
     guiGuarded([&] {
         const std::pair<const char*, int> captions[] = {
-            {"Button_Factory_Retool", 30730},        {"Button_Factory_Upgrade", 30731},
-            {"Button_FactoryView_Scrap", 30732},     {"Button_ModFactory_Mod", 30746},
-            {"Label_ModFactory_RetoolAmount", 30738}, {"Button_Factory_CantDo_Cancel", 32717},
-            {"Button_Factory_NoBuildFactory_Cancel", 32624},
-            {"Button_FactoryUpgrade_Lower_Minor", kMinorWord}, {"Button_FactoryUpgrade_Lower_Medium", kMediumWord},
-            {"Button_FactoryUpgrade_Lower_Max", kMaximumWord}, {"Button_FactoryUpgrade_Upper_Build", 30739},
-            {"Label_FactoryUpgrade_Upper_CurrentFactoryLines", 30740},
-            {"Label_FactoryUpgrade_Upper_NewFactoryLines", 30741},
-            {"Label_FactoryUpgrade_Upper_ChangeFactoryLines", 30742},
-            {"Label_FactoryUpgrade_Upper_CostsLines", 30743},  {"Label_FactoryUpgrade_Upper_MonthlyCostsLines", 30744},
-            {"Label_FactoryUpgrade_Upper_FinishTimeLines", 30745}, {"Button_Win_Design_SureScrap_Yes", 30736}};
+            {"Label_ModFactory_RetoolAmount", 30738},
+        };
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
     });
 }

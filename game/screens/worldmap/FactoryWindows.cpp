@@ -538,7 +538,7 @@ void WorldMapScreen::onProductionBars() {
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines").getPercentage();
         const float speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").getPercentage();
         const int n = production::linesForShare(share, total);
-        setText(s_, need(sh, "Label_FactoryMod_LinesHeader"), s_.formatWord(14971, n));
+        setText(s_, need(sh, "Label_FactoryMod_LinesHeader"), s_.wordFollowedBy(14971, n));
         setText(s_, need(sh, "Label_FactoryMod_CarSelector_Lines"), s_.formatWord(2214, total - n), 14);
         int capacity = 0;
         if (picked) {

@@ -25,13 +25,6 @@ using menu::setText;
 
 namespace {
 
-// The map's keys and what they do, as words.
-// The keys every screen knows, then the map's own.
-const std::pair<int, int> kGeneralHotKeys[] = {{14000, 14050}, {14002, 14052}, {14003, 14053}, {14005, 14055},
-                                               {14007, 14057}, {14008, 14058}, {14009, 14059}};
-const std::pair<int, int> kMapHotKeys[] = {{31300, 31310}, {31301, 31311}, {31302, 31312}, {31303, 31313},
-                                           {31304, 31314}, {31305, 31315}, {31306, 31316}, {31307, 31317}};
-
 const char* const kTutorialMenuButtons[] = {
     "Button_UpperPannel_Tutorials", "Button_Tutorial_HotKeys",       "Button_Tutorial_Exit",
     "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Video",
@@ -70,16 +63,6 @@ void MapCore::bindPanels() {
         need(sh, "Button_MenuTutorials_StopTutorial").setVisible(on);
         need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(
             gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) { handleTutorialMenu("Window_WebBrowser_ReportsB"); });
-        // The hot-key lists: each key padded to a field of eight blanks, then what it does.
-        const std::string mono = s_.getFontName(2, 12);
-        auto list = [&](const char* label, const auto& keys) {
-            std::string lines;
-            for (const auto& [key, what] : keys)
-                lines += s_.padTextToWidth(s_.getWord(key), 8, mono) + s_.getWord(what) + "\n";
-            need<gui::TextUser>(sh, label).setText({gui::TextSegment(mono, gui::ColourValue::White, lines)});
-        };
-        list("Label_HotKeys", kGeneralHotKeys);
-        list("Label_HotKeys_Locals", kMapHotKeys);
     });
 
     for (const char* b : kNotepadWidgets)

@@ -81,16 +81,12 @@ void ShippingPanel::bind() {
 
     guiGuarded([&] {
         const std::pair<const char*, int> captions[] = {
-            {"Button_FactoryMod_SetDistance", 32300},         {"Button_SDP_Branch_Return", 32301},
-            {"Button_SDP_Return", 32302},                      {"Label_SDP_Legend_Green", 32303},
-            {"Label_SDP_Legend_Orange", 32304},               {"Label_SDP_Legend_Red", 32305},
-            {"Label_SetDistancePanelInfo_ShippingArea", 32306}, {"Label_SetDistancePanelInfo_Sales", 32307},
-            {"Label_SetDistancePanelInfo_LostSales", 32308},  {"Button_Branch_SetShipping", 32309},
-            {"Button_Branch_SetShipping_District", 32309},    {"Button_BranchShipping_AdjustDistance", 32310},
-            {"Button_BranchShipping_SetShipping", 32311},     {"Button_BranchShipping_SetShipping_District", 32311},
-            {"Label_BranchShipping_Inherit", 32312},          {"Label_BranchShipping_Inherit_District", 32312},
-            {"Button_BranchShipping_AdjustDistance_District", 32313}, {"Label_BranchShipping_Premade_District", 32314},
-            {"Label_BranchShipping_Custom_District", 32315}};
+            {"Label_SDP_Legend_Green", 32303},
+            {"Label_SDP_Legend_Orange", 32304},
+            {"Label_SDP_Legend_Red", 32305},
+            {"Label_BranchShipping_Premade_District", 32314},
+            {"Label_BranchShipping_Custom_District", 32315},
+        };
         for (const auto& [name, word] : captions) setText(s, need(sh, name), s.getWord(word));
     });
 }

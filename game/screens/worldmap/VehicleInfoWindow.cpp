@@ -38,22 +38,13 @@ std::string fourDecimals(float v) {
 
 void WorldMapScreen::bindCarInfoWindow() {
     gui::Sheet& sh = *sheet_;
+    // The window's and its two buttons' words come with the map's texts.
     guiGuarded([&] {
         for (const char* b : {"Button_ModBranch_SellFor_Check", "Button_ModBranch_SellFor_Check_District"}) {
             const bool district = std::string(b) != "Button_ModBranch_SellFor_Check";
             need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                               [this, district](const gui::EventArgs&) { showCarInfoWindow(district); });
-            setText(s_, need(sh, b), s_.getWord(31425));
         }
-        menu::setTitle(s_, need<gui::Window>(sh, "Window_ViewCar_Info"), s_.getWord(31424));
-        const char* const captions[] = {
-            "SoldLastMonth", "SalesYTD", "SoldLastYear", "Profit", "UnitCost", "Rating_Overall", "Rating_Performance",
-            "Rating_Drivability", "Rating_Luxury", "Rating_Safety", "Rating_Fuel", "Rating_Power", "Rating_Cargo",
-            "Rating_Quality", "Rating_Dependability", "Rating_SpecType", "Length", "Width", "Height", "Weight", "Cargo",
-            "Engine", "Tranny", "HP", "Torque", "Fuel", "TopSpeed", "Tow", "Roadhold", "Breaking", "Accel"};
-        int word = 31426;
-        for (const char* c : captions) setText(s_, need(sh, std::string("Label_ViewCarInfo_") + c), s_.getWord(word++));
-        setText(s_, need(sh, "Label_VehicleSpecView_Rating_Demographics"), s_.getWord(word));
     });
 }
 

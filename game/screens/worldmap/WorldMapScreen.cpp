@@ -219,7 +219,9 @@ void WorldMapScreen::createGUI() {
     auto on = [&](const char* name, int event, std::function<void()> f) {
         guiGuarded([&] { need(sh, name).addWidgetEventHandler(event, [f](const gui::EventArgs&) { f(); }); });
     };
-    ui::localizeWorldMapState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
+    ui::TextContext texts = menu::screenTextContext(s_, [this] { return customLayout(); });
+    texts.importTax = [this] { return data_.importTax; };
+    ui::localizeWorldMapState(texts, sh);
     s_.createBrowserWindows(&sh);
     guiGuarded([&] { menu::setUpReportBrowserButtons(s_, sh); });
 

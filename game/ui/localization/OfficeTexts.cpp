@@ -241,7 +241,7 @@ const TextRow kOfficeTexts[] = {
     pump(),
     // Automation switches and company-wide options.
     text("Label_Calc_AutoHire", 2866),
-    text("Label_Calc_AutoWage", 2867),
+    text("Label_Calc_AutoWage", 2841),
     text("Label_Calc_AutoProduce", 2870),
     text("Label_Calc_AutoMarket", 2871),
     text("Label_Calc_AutoRetool", 2872),
@@ -257,7 +257,7 @@ const TextRow kOfficeTexts[] = {
     text("Button_ETInfo_FewMoreTurns", 12385),
 
     // Mega Manager: vehicle selection.
-    text("Label_MM_BranchSelecterVehicle_Header", 426),
+    text("Label_MM_BranchSelecterVehicle_Header", 430),
     text("Button_MM_CarSelection_AddCar", 588),
     text("Button_MM_CarSelection_RemoveCar", 2831),
     text("Button_MM_MakeChanges", 2830),

@@ -23,6 +23,8 @@ std::string rowText(const TextContext& c, const TextRow& row) {
     switch (row.kind) {
         case RowKind::Text:
         case RowKind::Title: return c.word(row.word);
+        case RowKind::ImportTax: return row.word ? c.word(row.word) : std::string();
+        case RowKind::DefaultFont: return std::string();
         case RowKind::Conditional: return c.word(c.customLayout() ? row.wordWhenSet : row.word);
         case RowKind::Restyle:
         case RowKind::Pump: return std::string();
@@ -75,6 +77,16 @@ void applyTextRows(const TextContext& c, gui::Sheet& sheet, TextRows rows) {
             widget = sheet.findWidget(row.target);
         }
         if (!widget) continue;
+        if (row.kind == RowKind::ImportTax && !(c.importTax && c.importTax())) {
+            widget->hide();
+            continue;
+        }
+        if (row.kind == RowKind::ImportTax && row.word == 0) continue;
+        if (row.kind == RowKind::DefaultFont) {
+            if (auto* box = dynamic_cast<gui::TextUser*>(widget))
+                box->setDefaultFont(c.fontName(row.font.type, row.font.size, row.font.withoutOffset));
+            continue;
+        }
         auto* textUser = dynamic_cast<gui::TextUser*>(widget);
         if (!textUser) {
             logMessage("Screen texts: widget '" + std::string(row.target) + "' of sheet '" + sheet.getName() +

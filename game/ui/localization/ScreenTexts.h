@@ -27,6 +27,8 @@ struct TextContext {
     std::function<std::string(const std::string& text, int n, const std::string& font)> padToWidth;
     // Lets one waiting window message through during a long walk.
     std::function<void()> pumpWindowMessage;
+    // The running game taxes imports (the world map's city window shows the tax).
+    std::function<bool()> importTax;
 };
 
 // Font request: type 1 normal, 2 monospace; size before offset and scale.
@@ -69,7 +71,7 @@ struct HotKeyLine {
     int key, description;
 };
 
-enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump };
+enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump, DefaultFont, ImportTax };
 
 struct TextRow {
     RowKind kind;
@@ -109,6 +111,15 @@ constexpr TextRow restyle(const char* target, TextColour colour) {
 template <std::size_t N>
 constexpr TextRow hotKeys(const char* label, const HotKeyLine (&lines)[N]) {
     return TextRow{RowKind::HotKeys, label, 0, 0, FontRequest{2, 12, false}, TextColour::White, {}, nullptr, lines, N};
+}
+// A text box's default font only: no text and no colour.
+constexpr TextRow defaultFont(const char* box, FontRequest font) {
+    return TextRow{RowKind::DefaultFont, box, 0, 0, font, TextColour::White, {}};
+}
+// A row of the import tax: while the game taxes imports the word (none: the widget is
+// left as it is), else the widget is hidden and no word is asked for.
+constexpr TextRow withImportTax(const char* target, int word) {
+    return TextRow{RowKind::ImportTax, target, word, 0, kFontNormal, TextColour::White, {}};
 }
 // One window message let through at this point of the walk.
 constexpr TextRow pump() { return TextRow{RowKind::Pump, "", 0, 0, kFontNormal, TextColour::White, {}}; }

@@ -1,6 +1,8 @@
-// The world map core's rows: the wars and company map modes, the competition window and
-// the branch's competition list, the window tutorials' offer and step windows, the help
-// menu, the notepad, the bottom panel's strips and the clone choice of a new branch.
+// The world map's widgets that the main walk leaves out, worded after it: the save-as
+// window's cancel, the competition windows and their page buttons, the production
+// window's captions and the automatic production, the branch window's header, close
+// note and price buttons, the marketing media buttons, the graph buttons, the district
+// windows' titles, the notepad's window and the bottom panel's detail strips.
 #include "localization/ScreenTexts.h"
 
 namespace ui {
@@ -8,9 +10,56 @@ namespace ui {
 namespace {
 
 const TextRow kWorldMapCoreTexts[] = {
-    text("Button_UpperPanel_Reports", 1294),
-    text("Button_MapWars", 2274),
-    text("Button_MapAI", 30800),
+    text("Button_SaveGameAs_Cancel", 27019),
+    text("Label_ViewComp_Companies", 27171),
+    text("Label_ViewComp_VehicleLists", 27172),
+    text("Label_FactoryMod_Capacity", 27043),
+    title("Win_FactoryAutoProduction", 27050),
+    text("Button_FactoryAutoProduction_Add", 31011),
+    text("Button_FactoryAutoProduction_Remove", 31012),
+    composed("Button_FactoryAutoProduction_Avalable_PageLeft", {Lit("<")}),
+    composed("Button_FactoryAutoProduction_Avalable_PageRight", {Lit(">")}),
+    text("Button_FactoryAutoProduction_Add_District", 31011),
+    text("Button_FactoryAutoProduction_Remove_District", 31012),
+    composed("Button_FactoryAutoProduction_Avalable_District_PageLeft", {Lit("<")}),
+    composed("Button_FactoryAutoProduction_Avalable_District_PageRight", {Lit(">")}),
+    text("Label_BuildBranch_Header", 14926, kFont14),
+    text("Label_BranchClose_Info", 27074),
+    text("Button_ModBranch_SellFor_SellPriceIncrease", 32400),
+    text("Button_ModBranch_SellFor_SellPriceDecrease", 32401),
+    text("Button_ModBranch_SellFor_SellPriceDistrictIncrease", 32400),
+    text("Button_ModBranch_SellFor_SellPriceDistrictDecrease", 32401),
+    text("Button_Newspapers", 14417),
+    text("Button_Billboards", 2438),
+    text("Button_Mags", 2439),
+    text("Button_Sports", 576),
+    text("Button_Events", 2441),
+    text("Button_Radio", 2442),
+    text("Button_TV", 2443),
+    text("Button_Internet", 2444),
+    text("Button_Misc", 581),
+    text("Button_Label_Market_Chosen_Graph", 27160),
+    text("Button_BranchMod_CarSelector_AvailableHeader_Graph", 27160),
+    text("Button_FactoryMod_CarSelector_AvailableHeader_Graph", 27160),
+    text("Button_ViewComp_Companies_Graph", 27160),
+    text("Button_ViewComp_VehicleTypes_Graph", 27160),
+    text("Button_ViewComp_VehicleLists_Graph", 27160),
+    text("Button_ViewComp_Companies_Graph_District", 27160),
+    text("Button_ViewComp_VehicleTypes_Graph_District", 27160),
+    text("Button_ViewComp_VehicleLists_Graph_District", 27160),
+    text("Button_ModBranch_SellFor_SellPrice_Graph", 27160),
+    text("Button_ModBranch_SellFor_SellPrice_Graph_District", 27160),
+    text("Button_BS_BranchSelected_CompetitionHeader_Graph", 27160),
+    text("Button_BS_BranchSelected_CompetitionHeader_Graph_District", 27160),
+    text("Button_FactoryMod_CarSelector_AvailableHeader_Graph_District", 27160),
+    text("Button_Label_Market_Chosen_Graph_District", 27160),
+    text("Button_BranchMod_CarSelector_AvailableHeader_Graph_District", 27160),
+    title("Win_DistrictSelection", 27130),
+    title("Window_Manage_Custom_Districts", 27136),
+    title("Window_Create_Custom_Districts", 32665),
+    text("Label_Create_Custom_Districts_Name", 27146),
+    title("Window_DistrictInfo", 32102),
+    title("Window_DistrictInfo_BranchFactoryList", 32103),
     title("Window_ViewComp", 2270),
     text("Label_ViewComp_VehicleTypes", 2268),
     composed("Button_ViewComp_VehicleList_PageLeft", {Lit("<")}),
@@ -18,43 +67,11 @@ const TextRow kWorldMapCoreTexts[] = {
     title("Window_ViewComp_District", 2270),
     composed("Button_ViewComp_VehicleList_District_PageLeft", {Lit("<")}),
     composed("Button_ViewComp_VehicleList_District_PageRight", {Lit(">")}),
-    text("Button_DistrictSelection_Competition", 27170),
-    text("Label_BS_BranchSelected_CompetitionHeader", 30803),
     composed("Button_BranchSelected_Competition_PageLeft", {Lit("<")}),
     composed("Button_BranchSelected_Competition_PageRight", {Lit(">")}),
-    text("Label_BS_BranchSelected_CompetitionHeader_District", 32600),
     composed("Button_BranchSelected_Competition_District_PageLeft", {Lit("<")}),
     composed("Button_BranchSelected_Competition_District_PageRight", {Lit(">")}),
-    text("Button_MainTutorial_Start_Yes", 67),
-    text("Button_MainTutorial_Start_No", 68),
-    text("Button_MainTutorial_Start_LeaveMeAlone", 8999),
-    text("Button_TutorialStuff_TutorialNormalGo", 13),
-    text("Button_TutorialStuff_TutorialNormal_PlayAudio", 9994),
-    text("Label_TutorialStuff_TutorialNormal_AutoPlayAudio", 9995),
-    // The help menu and its hot keys.
-    text("Button_UpperPannel_Tutorials", 2700),
-    text("Label_MenuTutorials1", 2705),
-    text("Button_MenuTutorials_StartTutorial", 2703),
-    text("Button_MenuTutorials_StopTutorial", 2704),
-    // The menu is too narrow for the office's "(opens in the browser window)".
-    text("Button_Tutorial_Video", 44),
-    text("Label_MenuTutorials_Manual", 2702),
-    text("Button_Tutorial_Manual", 2702),
-    text("Button_Tutorial_HotKeys", 13976),
-    text("Button_MenuTutorials_Chat", 9999),
-    text("Button_MenuTutorials_Localization", 2706),
-    text("Button_Tutorial_Exit", 2701),
-    title("Window_HotKeys", 13976),
-    text("Label_HotKeys_Header", 13999, kFont14),
-    text("Label_HotKeys_LocalHeader", 31318, kFont14),
-    // Notepad.
-    text("Button_SidePanel_Notepad", 353),
     title("SidePanelNotes", 353),
-    text("Label_SidePanel_Notepad", 353),
-    text("Button_SidePanel_Notepad_Add", 29),
-    text("Button_SidePanel_Notepad_Delete", 174),
-    text("Button_SidePanel_Notepad_Close", 2701),
-    // The bottom panel's detail strips.
     text("Button_BottomPanel_Stocks", 17303),
     text("Button_BottomPanel_Debt", 17304),
     text("Button_BottomPanel_Bill", 17305),
@@ -63,8 +80,6 @@ const TextRow kWorldMapCoreTexts[] = {
     text("Button_BottomPannel_Back_Stock", 2701),
     text("Button_BottomPannel_Back_Debt", 2701),
     text("Button_BottomPannel_Back_Expense", 2701),
-    // The clone choice of a new branch.
-    text("Label_BuildBranch_CloneBranch", 31321),
 };
 
 }  // namespace

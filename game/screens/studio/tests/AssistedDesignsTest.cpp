@@ -613,3 +613,84 @@ TEST_F(Assisted, TheChassisPickerOpensOnTheDesignersComponentAndSelectsAnother) 
 }
 
 }  // namespace
+
+// ---- the main tutorial's studio chapter ----
+
+// The tutorial system's step as the office reads it when the player comes back: each
+// assisted build announces its page and moves the step on, so the office continues at 114.
+TEST_F(Assisted, TheMainTutorialMovesOnWithEachAssistedBuild) {
+    fake->step = 100;
+    studio();
+    auto stepsAfter = [&](const char* button) {
+        click(button);
+        return std::vector<int>{screen->tutorialStep(), fake->step};
+    };
+    const std::vector<int> inChapter = {101, 100};
+    EXPECT_EQ(std::vector<int>({screen->tutorialStep(), fake->step}), inChapter);
+    EXPECT_EQ(stepsAfter("Button_UpperPanel_Design"), (std::vector<int>{102, 100}));
+    EXPECT_EQ(stepsAfter("Button_Design_Chassis"), (std::vector<int>{103, 100}));
+    EXPECT_EQ(stepsAfter("Button_Design_Chassis_DesignPicker_Assisted"), (std::vector<int>{104, 100}));
+    EXPECT_EQ(stepsAfter("Button_TutorialStuff_TutorialNormalGo"), (std::vector<int>{105, 100}));
+    w<gui::TextBox>("TextBox_Assisted_Chassis_ChassisName").setText("Tutor Frame");
+    EXPECT_EQ(stepsAfter("Button_Assisted_Build_It"), (std::vector<int>{106, 106}));
+    EXPECT_EQ(fake->voices.back(), "MT_TA-105-12.ogg");
+    EXPECT_EQ(fake->shownSteps.back(), 105);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Name = 'Tutor Frame'"), "1");
+
+    EXPECT_EQ(stepsAfter("Button_UpperPanel_Design"), (std::vector<int>{107, 106}));
+    EXPECT_EQ(stepsAfter("Button_Design_Engine"), (std::vector<int>{108, 106}));
+    EXPECT_EQ(stepsAfter("Button_Design_Engine_DesignPicker_Assisted"), (std::vector<int>{109, 106}));
+    // An engine too big for the assisted window's bay is refused while the tutorial teaches it.
+    studio::AssistedDesigns& a = *screen->assistedDesigns();
+    const int bayLength = a.maxEngineLength;
+    ASSERT_GT(bayLength, 0) << "the tutor's chassis gives the bay";
+    a.maxEngineLength = 1;
+    w<gui::TextBox>("TextBox_Design_Engine_EngineName_Assisted").setText("Tutor Four");
+    EXPECT_EQ(stepsAfter("Button_Assisted_Engine_Build_It"), (std::vector<int>{109, 106}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Tutor Four'"), "0");
+    EXPECT_EQ(text("Label_Win_Design_Error"), word(10071));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    a.maxEngineLength = bayLength;
+    EXPECT_EQ(stepsAfter("Button_Assisted_Engine_Build_It"), (std::vector<int>{110, 110}));
+    EXPECT_EQ(fake->voices.back(), "MT_TA-109-14.ogg");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Tutor Four'"), "1");
+
+    EXPECT_EQ(stepsAfter("Button_UpperPanel_Design"), (std::vector<int>{111, 110}));
+    EXPECT_EQ(stepsAfter("Button_Design_GearBox"), (std::vector<int>{112, 110}));
+    EXPECT_EQ(stepsAfter("Button_Design_Gearbox_DesignPicker_Assisted"), (std::vector<int>{113, 110}));
+    w<gui::TextBox>("TextBox_Design_GearBox_GearBoxName_Assisted").setText("Tutor Box");
+    EXPECT_EQ(stepsAfter("Button_Assisted_Gearbox_Build_It"), (std::vector<int>{114, 114}));
+    EXPECT_EQ(fake->voices.back(), "MT_TA-113-16.ogg");
+    EXPECT_EQ(fake->shownSteps.back(), 113);
+}
+
+// The gearbox page waits until a chassis, an engine and a gearbox are all under design,
+// and says which is missing; a visit at an office step is not pulled back into the
+// studio's chapter by a build.
+TEST_F(Assisted, TutorialBuildsOutsideTheirPageLeaveTheStepAlone) {
+    fake->step = 113;
+    studio();
+    column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, YearBuilt, Status, Finished_Turns, "
+           "ChassisMaxEngineLength, ChassisMaxEngineWidth) VALUES (1, 0, 'Waiting Frame', 1960, 1, 4, 40, 30)");
+    // The assisted window readies the designer; closed early it rewinds, so the advanced
+    // build button is pressed at 113.
+    click("Button_Design_GearBox");
+    click("Button_Design_Gearbox_DesignPicker_Assisted");
+    w("Win_Design_Gearbox_Assisted").hide();
+    screen->setTutorialStep(113);
+    w<gui::TextBox>("TextBox_Design_GearBox_GearBoxName").setText("Lone Box");
+    click("Button_Design_Gearbox_GDC_Build");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxInfo WHERE Name = 'Lone Box'"), "1");
+    EXPECT_EQ(text("Label_Win_Design_Error"), word(10061)) << "no engine under design";
+    EXPECT_EQ(std::vector<int>({screen->tutorialStep(), fake->step}), (std::vector<int>{113, 113}));
+
+    // The office waits at 75 for the first vehicle: a chassis built meanwhile keeps it there.
+    fake->step = 75;
+    screen->setTutorialStep(75);
+    click("Button_Design_Chassis");
+    click("Button_Design_Chassis_DesignPicker_Assisted");
+    w<gui::TextBox>("TextBox_Assisted_Chassis_ChassisName").setText("Later Frame");
+    click("Button_Assisted_Build_It");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Name = 'Later Frame'"), "1");
+    EXPECT_EQ(std::vector<int>({screen->tutorialStep(), fake->step}), (std::vector<int>{75, 75}));
+}

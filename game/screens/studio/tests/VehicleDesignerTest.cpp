@@ -375,6 +375,38 @@ TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
     EXPECT_EQ(fake->sounds.back(), "Error");
 }
 
+// The vehicle built during the main tutorial shows its last studio page and leaves the
+// tutorial system at 75, where the office waits for the vehicle to be finished; with no
+// tutorial running the build shows nothing.
+TEST_F(VehicleDesignerTest, TheTutorialsVehicleHandsTheTutorialToTheOffice) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    struct Row {
+        int system, studio;
+        std::vector<int> shown;
+        int systemAfter, studioAfter;
+    };
+    const Row rows[] = {{160, 160, {160}, 75, 161}, {-1, 160, {}, -1, 160}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.system);
+        fake->step = r.system;
+        screen->setTutorialStep(r.studio);
+        fake->shownSteps.clear();
+        composeVehicle();
+        click("Button_Design_Car_EST_Build");
+        w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Tutor " + std::to_string(r.studio + r.system));
+        click("Button_Design_Vehicle_GDC_Build");
+        EXPECT_EQ(fake->shownSteps, r.shown);
+        EXPECT_EQ(fake->step, r.systemAfter);
+        EXPECT_EQ(screen->tutorialStep(), r.studioAfter);
+        EXPECT_EQ(fake->sounds.back(), "Success");
+    }
+    EXPECT_EQ(fake->voices.back(), "MT_TA-160-29.ogg");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "2");
+}
+
 // The assisted vehicle: a type choice sets the sliders around its wishes, picks parts
 // that fit together and sets the summary sliders to their groups' means; the price
 // slider moves its group; the build stores the default buyers.

@@ -1243,7 +1243,7 @@ TEST_F(BranchWindowsTest, ThePrioritiesOfTheSelectorStartAtTheMiddleOfFiveSteps)
             ASSERT_EQ(combo.getNumberOfItems(), 5u) << name;
             ASSERT_NE(combo.getSelectedItem(), nullptr) << name;
             EXPECT_EQ(combo.getSelectedItem()->getIndex(), 2) << name << ", visit " << visit;
-            EXPECT_EQ(dynamic_cast<gui::TextUser*>(combo.getSelectedItem())->getText(), fake->words.at(32628)) << name;
+            EXPECT_EQ(dynamic_cast<gui::TextUser*>(combo.getSelectedItem())->getText(), fake->words.at(502)) << name;
             combo.selectItem(0);
         }
         n("Window_BranchMod_CarSelector").hide();

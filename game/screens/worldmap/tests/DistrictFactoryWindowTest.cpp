@@ -406,7 +406,7 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
     // 40 % of the district's 13 free lines: 5, given 3 to city 2 (all it has) and 2 to Pine.
     n<gui::ScrollBar>("HScrollBar_District_FactoryMod_ProductionSpeed").setPercentage(0.5f);
     n<gui::ScrollBar>("HScrollBar_District_FactoryMod_AssignLines").setPercentage(0.4f);
-    EXPECT_EQ(textOf("Label_District_FactoryMod_LinesHeader"), fake->formatWord(14971, 5));
+    EXPECT_EQ(textOf("Label_District_FactoryMod_LinesHeader"), fake->getWord(14971) + "5");
     EXPECT_EQ(textOf("Label_District_FactoryMod_CarSelector_Lines"), fake->formatWord(2214, 8));
     const std::int64_t shown = std::atoll(n<gui::TextBox>("TextBox_District_FactoryMod_Production_Amount").getText().c_str());
     ASSERT_GT(shown, 0);

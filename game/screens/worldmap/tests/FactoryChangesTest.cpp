@@ -320,8 +320,8 @@ TEST_F(FactoryChangesTest, UpgradeEstimatesEachSizeAndQueuesTheChosenOne) {
         const char* change;
         int sizeWord;
     } rows[] = {{"Button_Factory_Upgrade", "13", "3", 14842},
-                {"Button_FactoryUpgrade_Lower_Minor", "11", "1", 30733},
-                {"Button_FactoryUpgrade_Lower_Max", "15", "5", 30734}};
+                {"Button_FactoryUpgrade_Lower_Minor", "11", "1", 14961},
+                {"Button_FactoryUpgrade_Lower_Max", "15", "5", 14959}};
     for (const Row& r : rows) {
         press(r.button);
         EXPECT_EQ(textOf("Label_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), "10");

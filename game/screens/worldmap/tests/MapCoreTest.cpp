@@ -937,8 +937,8 @@ TEST_F(MapCoreTest, TheHelpMenuOpensItsPagesAndSwitchesTutorials) {
     EXPECT_TRUE(n("Window_HotKeys").getVisible());
     // The keys of every screen and the map's own keys in their own lists.
     EXPECT_NE(textOf("Label_HotKeys").find(fake->words.at(14058)), std::string::npos);
-    EXPECT_EQ(textOf("Label_HotKeys").find(fake->words.at(31315)), std::string::npos);
-    EXPECT_NE(textOf("Label_HotKeys_Locals").find(fake->words.at(31315)), std::string::npos);
+    EXPECT_EQ(textOf("Label_HotKeys").find(fake->words.at(14101)), std::string::npos);
+    EXPECT_NE(textOf("Label_HotKeys_Locals").find(fake->words.at(14101)), std::string::npos);
     EXPECT_EQ(textOf("Label_HotKeys_Locals").find(fake->words.at(14058)), std::string::npos);
 
     // The switch: one of its two buttons shows, both leave the steps at -1.

@@ -16,7 +16,10 @@
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "gui/Window.h"
+#include "localization/ScreenTexts.h"
 #include "os/Portability.h"
+#include "screens/menu/UiServices.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;
@@ -72,7 +75,7 @@ TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
     EXPECT_TRUE(n("Window_CityInfo").getVisible());
     EXPECT_EQ(textOf("Label_CityInfo_Population_Value"),
               addThousandsSeparators(value("SELECT CAST(City_POPULATION AS INTEGER) FROM CitiesInfo WHERE City_ID = 3")));
-    EXPECT_EQ(textOf("Button_CityInfo_Factories"), fake->words.at(27001));
+    EXPECT_EQ(textOf("Button_CityInfo_Factories"), fake->words.at(99));
     EXPECT_EQ(n<gui::Window>("Window_CityInfo").getTitleBarText(), fake->words.at(428));
     EXPECT_EQ(fake->sounds.back(), "Ding");
     // A city id that is not in the save shows nothing rather than stale figures.
@@ -89,7 +92,10 @@ TEST_F(WorldMapScreenTest, TheImportTaxRowShowsWhatAForeignCityChargesOnlyWhileI
     gd->importTax = false;
     screen->selectCity("1");
     for (const char* row : rows) EXPECT_FALSE(n(row).getVisible()) << row;
+    // The option is the game's: the map words its row when it is built for such a game.
     gd->importTax = true;
+    screen->exit();
+    screen->enter();
     struct Case {
         const char* city;
         double tax;
@@ -247,7 +253,7 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     EXPECT_LT(number("SELECT Lines FROM CarManufactor WHERE Car_ID = 900 AND Company_ID = 0"),
               number("SELECT MaxCarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"));
     EXPECT_EQ(textOf("Label_FactoryMod_LinesHeader"),
-              fake->formatWord(14971, value("SELECT Lines FROM CarManufactor WHERE Car_ID = 900")));
+              fake->getWord(14971) + value("SELECT Lines FROM CarManufactor WHERE Car_ID = 900"));
     EXPECT_EQ(number("SELECT MaxMonth_Build FROM CarManufactor WHERE Car_ID = 900"), capacity / 2);
     EXPECT_EQ(amountOf(textOf("Label_FactoryMod_CapacityVal")), capacity / 2);
     // An amount beyond every line at full speed is cut to that, both bars full.
@@ -1141,4 +1147,43 @@ TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsI
     n("Window_Factory").show();
     EXPECT_FALSE(screen->hoverCounts(nullptr));
     EXPECT_FALSE(n("Window_CityPopup").getVisible());
+}
+
+// Once the map is built, every row of its text table has its widget in the live sheet,
+// showing the row's word in the row's font and colour (nothing built later words it over);
+// a game without import tax hides the city window's tax row instead.
+TEST_F(WorldMapScreenTest, TheLiveSheetShowsEveryRowOfTheTextTables) {
+    ASSERT_FALSE(gd->importTax);
+    ui::TextContext c = menu::screenTextContext(*fake, [] { return false; });
+    for (ui::TextRows rows : {ui::worldMapTextRows(), ui::worldMapCoreTextRows()})
+        for (const ui::TextRow& row : rows) {
+            SCOPED_TRACE(row.target);
+            if (row.kind == ui::RowKind::Title) {
+                EXPECT_FALSE(ui::rowText(c, row).empty());
+                EXPECT_EQ(n<gui::Window>(row.target).getTitleBarText(), ui::rowText(c, row));
+                continue;
+            }
+            auto& t = n<gui::TextUser>(row.target);
+            const std::string font = fake->getFontName(row.font.type, row.font.size, row.font.withoutOffset);
+            if (row.kind == ui::RowKind::DefaultFont) {
+                EXPECT_EQ(t.getDefaultFont(), font);
+                continue;
+            }
+            if (row.kind == ui::RowKind::ImportTax) {
+                EXPECT_FALSE(n(row.target).getVisible());
+                continue;
+            }
+            EXPECT_FALSE(ui::rowText(c, row).empty());
+            EXPECT_EQ(t.getText(), ui::rowText(c, row));
+            ASSERT_FALSE(t.getTextSegments().empty());
+            EXPECT_EQ(t.getTextSegments().front().font, font);
+            EXPECT_EQ(t.getTextSegments().front().colour, ui::colourOf(row.colour));
+        }
+    // With import tax the label takes its word; the lines header reads its word and a 0.
+    gd->importTax = true;
+    screen->exit();
+    screen->enter();
+    EXPECT_EQ(textOf("Label_CityInfo_ImportTax"), fake->getWord(14756));
+    EXPECT_EQ(textOf("Label_FactoryMod_LinesHeader"), fake->getWord(14971) + "0");
+    EXPECT_EQ(textOf("Button_Tutorial_Video"), fake->getWord(44) + " (" + fake->getWord(69) + ")");
 }
