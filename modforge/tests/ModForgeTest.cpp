@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 
@@ -33,17 +34,19 @@
 #include "model/ModProject.h"
 #include "model/MaterialScript.h"
 #include "model/TurnEvents.h"
+#include "model/TurnEventsEdit.h"
 #include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
 #include "ui/ComponentsEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
+#include "ui/ToolIcons.h"
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/TurnEventsEditor.h"
-#include "ui/WorkshopUploader.h"
+#include "ui/SteamWorksUploader.h"
 
 namespace {
 
@@ -470,6 +473,9 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     tabs->setCurrentIndex(3);
     emit editor->findChild<QTableWidget*>("table_englayout")->cellClicked(0, 0);
     screenshot(&window, "components_engine_layout");
+    tabs->setCurrentIndex(8);
+    emit editor->findChild<QTableWidget*>("table_gearbox")->cellClicked(0, 0);
+    screenshot(&window, "components_gearbox");
     tabs->setCurrentIndex(10);
     emit editor->findChild<QTableWidget*>("table_cartype")->cellClicked(0, 0);
     screenshot(&window, "components_car_types");
@@ -499,6 +505,52 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
 
     pages.materialMaker->show();
     screenshot(pages.materialMaker, "material_maker");
+}
+
+// The buttons' pictures are generated and committed; every button named with one shows it
+// at its size.
+TEST_F(ModForge, ButtonsShowTheirGeneratedIcons) {
+    if (std::system("python3 --version > /dev/null 2>&1") == 0) {
+        const std::string command =
+            std::string("python3 -B \"") + VT_SOURCE_DIR_PATH + "/tools/gen_tool_icons.py\" --check";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    MainWindow window;
+    const EditorPages& pages = window.editorPages();
+    struct Shown {
+        QWidget* page;
+        const char* name;
+        int size;  // 0: no icon
+    };
+    const Shown shown[] = {
+        {pages.mainMenu, "Button_MapDataTools", 64}, {pages.mainMenu, "Button_ModDataTools", 64},
+        {pages.mainMenu, "Button_ScenarioDataTools", 64}, {pages.mainMenu, "Button_CityEditor", 16},
+        {pages.mainMenu, "Button_ComponentEditor", 16}, {pages.mainMenu, "Button_LogoEditor", 16},
+        {pages.mainMenu, "Button_TurnEventsEditor", 16}, {pages.mainMenu, "Button_NewsPaperEditor", 16},
+        {pages.mainMenu, "Button_MusicEditor", 16}, {pages.mainMenu, "Button_AIEditor", 16},
+        {pages.mainMenu, "Button_MagazineEditor", 16}, {pages.mainMenu, "Button_PreMadeVehicleLoader", 16},
+        {pages.mainMenu, "Button_Racing", 16}, {pages.mainMenu, "Button_DYKEditor", 16},
+        {pages.mainMenu, "Button_LocalizationEditor", 16}, {pages.mainMenu, "button_ContractEditor", 0},
+        {pages.mainMenu, "pushButton", 0},
+        {pages.mapDataTool, "Button_MapTool_CityEditor", 16}, {pages.mapDataTool, "Button_MapTool_TurnEventsEditor", 16},
+        {pages.mapDataTool, "Button_MapTool_AIEditor", 16}, {pages.mapDataTool, "Button_MapTool_MaterialEditor", 0},
+        {pages.cityEditor, "Button_CE_TurnEventsEditor", 16}, {pages.cityEditor, "Button_CE_AIEditor", 16},
+        {pages.aiEditor, "Button_AI_TurnEventsEditor", 16}, {pages.aiEditor, "Button_AI_CityEditor", 16},
+        {pages.turnEventEditor, "Button_TE_CityEditor", 16}, {pages.turnEventEditor, "Button_TE_AIEditor", 16},
+        {pages.turnEventEditor, "Button_TE_MapEditor", 0}};
+    for (const Shown& s : shown) {
+        auto* b = s.page->findChild<QPushButton*>(s.name);
+        ASSERT_TRUE(b) << s.name;
+        EXPECT_EQ(b->icon().isNull(), s.size == 0) << s.name;
+        if (s.size == 0) continue;
+        EXPECT_FALSE(b->icon().pixmap(s.size).isNull()) << s.name;
+        EXPECT_EQ(b->iconSize(), QSize(s.size, s.size)) << s.name;
+    }
+    // A full-size picture: 64 pixels square, with something drawn in it.
+    const QImage globe = toolIcon("globe-icon.png").pixmap(64).toImage();
+    EXPECT_EQ(globe.size(), QSize(64, 64));
+    EXPECT_GT(qAlpha(globe.pixel(32, 32)), 200);
+    EXPECT_EQ(qAlpha(globe.pixel(0, 0)), 0);
 }
 
 TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
@@ -809,10 +861,13 @@ TEST_F(ModForge, MainWindowShowsTheModPremadeAndWorkshopPages) {
     // Two pages have a "pushButton": the main menu's is the workshop's.
     pages.mainMenu->findChild<QPushButton*>("pushButton")->click();
     EXPECT_EQ(window.topPage(), pages.steamworks);
-    WorkshopUploader* uploader = window.workshopUploader();
+    SteamWorksUploader* uploader = window.workshopUploader();
     uploader->resetItemForm();
     uploader->findChild<QFrame*>("frame_UpdateWorkshopItems")->show();
     screenshot(&window, "workshop_uploader");
+    // Its way back uncovers the main menu that raised it.
+    uploader->findChild<QPushButton*>("button_SteamWorkshop_ReturnToMain")->click();
+    EXPECT_EQ(window.topPage(), pages.mainMenu);
 }
 
 }  // namespace
@@ -1295,11 +1350,17 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
 
     // Failures: unreadable files, a hostile logo, a save that can not be written.
     write(path("other.xml"), "<CreateCityDB/>");
-    for (const QString& bad : {path("missing.xml"), path("other.xml")}) {
+    write(path("cut.xml"), "<AINode><Company ID=\"1\"");
+    dialogs.messages.clear();
+    for (const QString& bad : {path("missing.xml"), path("cut.xml"), path("other.xml")}) {
         EXPECT_FALSE(editor.openAIScript(bad));
         EXPECT_EQ(editor.getCompanyList().size(), opened.size());
     }
-    EXPECT_TRUE(dialogs.messages.last().contains("AI Script is malformed."));
+    // Each failure under its own title.
+    ASSERT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.messages[0], "File Error: Whopse, opening " + path("missing.xml") + " failed.");
+    EXPECT_TRUE(dialogs.messages[1].startsWith("Error Base Video: Error Message: ")) << dialogs.messages[1].toStdString();
+    EXPECT_EQ(dialogs.messages[2], "Error: AI Script is malformed.");
     clickRow(table, 0);
     editor.findChild<QLineEdit*>("line_AILogo")->setText("../logo.dds");
     click("button_SaveAINode");
@@ -1435,32 +1496,35 @@ TEST_F(ModForge, TurnEventsEditorChangesAMonthAndKeepsTheRest) {
     TurnEventsEditor* editor = window.turnEventsEditor();
     ASSERT_TRUE(editor->openTurnEvents(kScripts + "/TurnEvents.xml"));
     const TurnMap opened = editor->getTurns();
-    auto* table = editor->findChild<QTableWidget*>("Table_TE_Turns");
-    // The first month with news.
-    int row = 0;
-    while (row < table->rowCount() && table->item(row, 5)->data(Qt::DisplayRole).toInt() == 0) ++row;
-    ASSERT_LT(row, table->rowCount());
-    emit table->cellClicked(row, 0);
+    // The first month with news gets a gas rate through the gas page.
+    auto key = opened.constBegin();
+    while (key != opened.constEnd() && key->newsEvents.isEmpty()) ++key;
+    ASSERT_NE(key, opened.constEnd());
+    auto* tabs = editor->findChild<QTabWidget*>("tabWidget");
+    tabs->setCurrentIndex(1);
     screenshot(&window, "turn_events_editor");
-    const int key = table->item(row, 0)->data(Qt::UserRole).toInt();
-    editor->findChild<QDoubleSpinBox*>("SpinBox_TE_Rate2")->setValue(1.75);  // gas
-    editor->findChild<QPushButton*>("Button_TE_StoreTurn")->click();
+    editor->findChild<QSpinBox*>("Spin_Gas_Month")->setValue(turnMonthOf(key.key()));
+    editor->findChild<QSpinBox*>("Spin_Gas_Year")->setValue(turnYearOf(key.key()));
+    editor->findChild<QDoubleSpinBox*>("Spin_Gas_FuelRate")->setValue(1.75);
+    editor->findChild<QPushButton*>("Spin_Gas_AddEdit")->click();
     const QString saved = path("TurnEvents.xml");
     ASSERT_TRUE(editor->saveTurnEvents(saved));
     const TurnMap again = TurnEventsModel(saved).getTurns();
     EXPECT_EQ(again.size(), opened.size());
-    EXPECT_EQ(again.value(key).gas, 1.75);
-    EXPECT_EQ(again.value(key).newsEvents.size(), opened.value(key).newsEvents.size());
-    EXPECT_EQ(again.value(key).componentPops.size(), opened.value(key).componentPops.size());
-    EXPECT_EQ(again.value(key).interest, opened.value(key).interest);
+    EXPECT_EQ(again.value(key.key()).gas, 1.75);
+    EXPECT_EQ(again.value(key.key()).newsEvents.size(), key->newsEvents.size());
+    EXPECT_EQ(again.value(key.key()).componentPops.size(), key->componentPops.size());
+    EXPECT_EQ(again.value(key.key()).interest, key->interest);
 
     // Refused: a failed open, a hostile office name, a save that can not be written.
     EXPECT_FALSE(editor->openTurnEvents(path("missing.xml")));
     EXPECT_EQ(editor->getTurns().size(), opened.size());
-    editor->findChild<QLineEdit*>("LineEdit_TE_Office")->setText("../office.scene");
-    editor->findChild<QPushButton*>("Button_TE_StoreTurn")->click();
+    editor->findChild<QSpinBox*>("Spin_Office_Month")->setValue(turnMonthOf(key.key()));
+    editor->findChild<QSpinBox*>("Spin_Office_Year")->setValue(turnYearOf(key.key()));
+    editor->findChild<QComboBox*>("Combo_Office_File_Editable")->setEditText("../office.scene");
+    editor->findChild<QPushButton*>("Button_Office_AddEdit")->click();
     EXPECT_TRUE(dialogs.messages.last().contains("plain file name"));
-    EXPECT_EQ(editor->getTurns().value(key).officeFile, opened.value(key).officeFile);
+    EXPECT_EQ(editor->getTurns().value(key.key()).officeFile, key->officeFile);
     dialogs.messages.clear();
     EXPECT_FALSE(editor->saveTurnEvents(path("no/folder/TurnEvents.xml")));
     ASSERT_EQ(dialogs.messages.size(), 1);

@@ -22,6 +22,7 @@
 #include "model/AIPresets.h"
 #include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/ToolIcons.h"
 #include "ui/ListPageKit.h"
 
 namespace {
@@ -70,6 +71,9 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     nav->addWidget(listpage::button(this, "Button_AI_MapEditor", QStringLiteral("Map Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_AI_TurnEventsEditor", QStringLiteral("Turn Events Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_AI_CityEditor", QStringLiteral("City Editor"), 50));
+    setToolIcon(findChild<QPushButton*>(QStringLiteral("Button_AI_TurnEventsEditor")),
+                "Calendar with circles_#222222_64px.png", 16);
+    setToolIcon(findChild<QPushButton*>(QStringLiteral("Button_AI_CityEditor")), "chess-horse-icon.png", 16);
     nav->addStretch();
     grid->addLayout(nav, 0, 3, 2, 1);
 
@@ -343,9 +347,9 @@ void AIEditor::on_Button_makeNewAIList_clicked() {
 
 bool AIEditor::openAIScript(const QString& fileName) {
     AICompanyList read;
-    QString error;
-    if (!readAIScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    FileProblem problem;
+    if (!readAIScript(fileName, read, problem)) {
+        Dialogs::current().critical(this, problem.title, problem.text);
         return false;
     }
     companyList = read;

@@ -24,6 +24,7 @@
 #include "model/LinkedFiles.h"
 #include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/ToolIcons.h"
 #include "ui/ListPageKit.h"
 
 namespace {
@@ -94,6 +95,9 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     nav->addWidget(listpage::button(this, "Button_CE_MapEditor", QStringLiteral("Map Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_CE_TurnEventsEditor", QStringLiteral("Turn Events Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_CE_AIEditor", QStringLiteral("AI Editor"), 50));
+    setToolIcon(findChild<QPushButton*>(QStringLiteral("Button_CE_TurnEventsEditor")),
+                "Calendar with circles_#222222_64px.png", 16);
+    setToolIcon(findChild<QPushButton*>(QStringLiteral("Button_CE_AIEditor")), "chess-horse-icon.png", 16);
     nav->addStretch();
     grid->addLayout(nav, 0, 4, 4, 1);
 
@@ -653,9 +657,9 @@ void CityEditor::unlinkTurnEventsFile() {
 
 bool CityEditor::linkAIFile(const QString& fileName) {
     AICompanyList read;
-    QString error;
-    if (!readAIScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    FileProblem problem;
+    if (!readAIScript(fileName, read, problem)) {
+        Dialogs::current().critical(this, problem.title, problem.text);
         return false;
     }
     linkedAIFiles.insert(fileName, read);

@@ -230,6 +230,7 @@ public:
     std::function<void()> refilled;               // after Refill, before the selector
     bool uniqueNames = true;
     bool sortable = true;  // the gearbox table keeps list order
+    int buttonHeight = 50;
     // Kinds without a selector ID find their record by name and type instead.
     std::function<bool(const T&, int row)> selectMatch;
     std::function<bool(const T&)> removeMatch;
@@ -299,8 +300,8 @@ public:
             if (!grows) row->addStretch();
         }
         extras(formHolder);
-        auto* add = bigButton(formHolder, addName, addText);
-        auto* remove = bigButton(formHolder, removeName, removeText);
+        auto* add = bigButton(formHolder, addName, addText, buttonHeight);
+        auto* remove = bigButton(formHolder, removeName, removeText, buttonHeight);
         form->addWidget(add, nextRow++, 0, 1, 2);
         form->addWidget(remove, nextRow++, 0, 1, 2);
         form->setRowStretch(nextRow, 1);
@@ -679,7 +680,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         using T = EngineLayoutComponent;
         auto tab = std::make_unique<KindTab<T>>(this, data.engineLayouts);
         auto R3 = [](const char* o, const char* l, int row, double T::*m, double min = 0) {
-            return R<T>(o, l, row, m, min, 99.99, 0.05);
+            return R<T>(o, l, row, m, min, 99.99, 0.5);
         };
         tab->fields = commonHead<T>("spinner_englayout_ID", 999999, "lineEdit_englayout_name",
                                     "checkBox_englayout_name_localized", "spinBox_englayout_year",
@@ -707,10 +708,13 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                                             C<T>("checkBox_enginelayout_restriction_Localization",
                                                  "Restriction Localized", 10, &T::localParam),
                                             C<T>("checkBox_enginelayout_turbine", "Turbined", 10, &T::turbine)};
+        // The years stand beside the selector ID on this form.
+        tab->fields[3].row = tab->fields[4].row = 0;
         tab->fields[3].min = 1850;
         tab->fields[3].def = 1850;
         tab->fields[4].min = 1851;
         tab->fields[4].def = 1851;
+        tab->buttonHeight = 30;
         standardColumns(*tab, "End Year");
         tab->columns[4].header = "Skill ID";
         tab->columns.push_back({"Valve Index", [](const T& r) { return QString::number(r.valve); }});
@@ -915,7 +919,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                           R5("spin_gearbox_weight", "Weight:", 8, &T::weight),
                           I<T>("spin_gearbox_skill", "Skill Req:", 8, &T::skill, 0, 200, 0),
                           R<T>("spin_gearbox_aipop", "AI Popularity:", 8, &T::popindex, 0, 1.5, 0.05),
-                          C<T>("checkBox_gearbox_restriction_localize", "Localize", 9, &T::localParam),
+                          C<T>("checkBox_gearbox_restriction_localize", "Localize", -1, &T::localParam),
                           C<T>("checkBox_gearbox_addons_trans", "Transaxle", -1, &T::addonTransaxle),
                           C<T>("checkBox_gearbox_addon_reverse", "Reverse", -1, &T::addonReverse),
                           C<T>("checkBox_gearbox_addon_overdrive", "Overdrive", -1, &T::addonOverdrive),
@@ -941,6 +945,14 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
             }
             column->addStretch();
             inner->addTab(addons, QStringLiteral("Addons"));
+            // The list's localisation flag stands under the row's label.
+            auto* head = new QVBoxLayout;
+            auto* label = new QLabel(QStringLiteral("Restrictions:"), holder);
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            head->addWidget(label);
+            head->addWidget(self->widgets.value(QStringLiteral("checkBox_gearbox_restriction_localize")));
+            head->addStretch();
+            self->form->addLayout(head, self->nextRow, 0);
             self->form->addWidget(inner, self->nextRow++, 1);
             gearNames = gears->combo;
         };
@@ -952,6 +964,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->loaded = [gears](const T& r) { gears->set(r.possiblegearsList); };
         clearRestrictions.push_back([gears] { gears->set({}); });
         tab->sortable = false;
+        tab->buttonHeight = 40;
         tab->build(tabWidget, "tab_9", "Gearbox", "table_gearbox", "button_gearbox_add", "Add Gearbox",
                    "button_gearbox_remove", "Remove Gearbox");
         pictureLists << tab->widget<QComboBox>("comboBox_gearbox_picture");

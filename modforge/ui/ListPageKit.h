@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <cmath>
 #include <QSpinBox>
@@ -32,6 +33,30 @@ inline QLabel* heading(QWidget* parent, const char* object, const char* text, in
     l->setFont(f);
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+// A label for a file path: it takes the room the layout gives it and, when the path is
+// longer, shows its start and end with "..." between (showPath puts the whole path in its
+// tool tip).
+class PathLabel : public QLabel {
+public:
+    PathLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setMinimumWidth(120);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.drawText(area, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+    }
+};
+
+// Shows a path in a label, the whole of it also as the tool tip.
+inline void showPath(QLabel* label, const QString& path) {
+    label->setText(path);
+    label->setToolTip(path);
 }
 
 // A sunken separator line.

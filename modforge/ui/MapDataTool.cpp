@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Dialogs.h"
+#include "ui/ToolIcons.h"
 #include "ui/ListPageKit.h"
 #include "ui/MaterialMakerWindow.h"
 
@@ -329,13 +330,26 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
     font.setPointSize(15);
     heading->setFont(font);
     heading->setAlignment(Qt::AlignCenter);
+    auto rule = [this](const char* name) {
+        auto* f = named(new QFrame(this), name);
+        f->setFrameShape(QFrame::HLine);
+        f->setFrameShadow(QFrame::Sunken);
+        return f;
+    };
+    editors->addWidget(rule("line_3"));
     editors->addWidget(heading);
-    for (const auto& [name, text] : {std::pair<const char*, const char*>{"Button_MapTool_CityEditor", "City Editor"},
-                                     {"Button_MapTool_TurnEventsEditor", "Turn Events Editor"},
-                                     {"Button_MapTool_AIEditor", "AI Editor"},
-                                     {"Button_MapTool_MaterialEditor", "Material Editor"}}) {
-        auto* b = pushButton(name, text);
+    editors->addWidget(rule("line_2"));
+    struct Editor {
+        const char *name, *text, *icon;
+    };
+    for (const Editor& e : {Editor{"Button_MapTool_CityEditor", "City Editor", "Block of flats_#222222_64px.png"},
+                            Editor{"Button_MapTool_TurnEventsEditor", "Turn Events Editor",
+                                   "Calendar with circles_#222222_64px.png"},
+                            Editor{"Button_MapTool_AIEditor", "AI Editor", "chess-horse-icon.png"},
+                            Editor{"Button_MapTool_MaterialEditor", "Material Editor", nullptr}}) {
+        auto* b = pushButton(e.name, e.text);
         b->setMinimumHeight(50);
+        if (e.icon) setToolIcon(b, e.icon, 16);
         editors->addWidget(b);
     }
     editors->addStretch();

@@ -274,6 +274,7 @@ QWidget* ModEditor::buildTabs() {
                                                QStringLiteral("Map")}));
         QHBoxLayout* pick = filePicker(p, "label_AIModFileName", "button_SelectAIFile", "Open AI File",
                                        &selectedAIFileName, &selectedAIFilePath);
+        w<QLabel>("label_AIModFileName")->setText(QStringLiteral("No Files Selected"));
         f->addRow(label(p, "label_7", QStringLiteral("AI FIles:")), pick);
         auto* number = new QSpinBox(p);
         number->setObjectName(QStringLiteral("spinBox_numberOfAI"));
@@ -338,8 +339,8 @@ void ModEditor::setProject(const ModProject& p) {
     w<QTextEdit>("textBox_Comments")->setPlainText(p.comments);
     for (int row = 0; row < kModFileRows; ++row) {
         switches[row]->setChecked(p.files[row].on);
-        pathLabels[row]->setText(p.files[row].path.isEmpty() ? (p.files[row].on ? QString() : kNoFile)
-                                                             : p.files[row].path);
+        // A row shows its path as the file names it: blank when it names none.
+        pathLabels[row]->setText(p.files[row].path);
         pathLabels[row]->setToolTip(p.files[row].path);
     }
     w<QLabel>("label_selectedMusicFolder")->setText(p.musicFolderPath.isEmpty() ? kNoFolder : p.musicFolderPath);
@@ -414,6 +415,9 @@ void ModEditor::on_button_NewMod_clicked() {
     setProject(ModProject());
     for (const char* name : {"combo_SelectAIMap", "comboBox_CityFileMap", "combo_TurnEventModMap"})
         w<QComboBox>(name)->clear();
+    // A new mod's rows, folders included, all read "No File Selected".
+    for (QLabel* l : pathLabels) l->setText(kNoFile);
+    for (const char* name : {"label_selectedMusicFolder", "label_selectedPremadesFolder"}) w<QLabel>(name)->setText(kNoFile);
 }
 
 void ModEditor::on_button_OpenMod_clicked() {
