@@ -11,8 +11,8 @@
 
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
-#include "data/corporate/DesignSkillMerge.h"
 #include "data/core/LocalText.h"
+#include "data/corporate/DesignSkillMerge.h"
 #include "data/events/ActionMemoRow.h"
 
 namespace {
