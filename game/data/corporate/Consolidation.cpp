@@ -12,11 +12,10 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "data/corporate/DesignSkillMerge.h"
 #include "data/events/ActionMemoRow.h"
 
 namespace {
-
-const char* const kSkills = "DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, DESIGN_SAFETY";
 
 std::string decimals(double v, int places) {
     char buffer[64];
@@ -40,22 +39,22 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
         std::int64_t issuedO = 0, valueO = 0, freeO = 0, institutionalO = 0, fundsO = 0, pensionFundsO = 0,
                      pensionDebtsO = 0;
         std::int64_t issuedP = 0, valueP = 0, selfP = 0, availableP = 0, equityP = 0;
-        std::int64_t skills[6] = {};
+        std::int64_t skills[kMergedDesignSkillCount] = {};
         for (db::Query q = query(std::string("SELECT STOCKS_ISSUED, STOCKS_PRICE, STOCKS_AVALIABLE + STOCKS_SELFOWNED, "
                                              "STOCK_INSTITUTIONAL_SHARES, EQUITY, STOCKS_SELFOWNED, STOCKS_AVALIABLE, ") +
-                                 kSkills + " FROM CompanyList WHERE ID = 0");
+                                 kMergedDesignSkillColumns + " FROM CompanyList WHERE ID = 0");
              q.next();) {
             issuedP = q.int64(0);
             valueP = static_cast<std::int64_t>(static_cast<double>(issuedP) * q.real(1));
             equityP = q.int64(4);
             selfP = q.int64(5);
             availableP = q.int64(6);
-            for (int i = 0; i < 6; ++i) skills[i] = static_cast<std::int64_t>(q.real(7 + i));
+            for (int i = 0; i < kMergedDesignSkillCount; ++i) skills[i] = static_cast<std::int64_t>(q.real(7 + i));
         }
         for (db::Query q = query(std::string("SELECT STOCKS_ISSUED, STOCKS_PRICE, STOCKS_AVALIABLE + STOCKS_SELFOWNED, "
                                              "STOCK_INSTITUTIONAL_SHARES, FUNDS_ONHAND, IFNULL(PENSION_FUNDS, 0), "
                                              "IFNULL(PENSION_LIABILITIES, 0), ") +
-                                 kSkills + " FROM CompanyList WHERE ID = ?",
+                                 kMergedDesignSkillColumns + " FROM CompanyList WHERE ID = ?",
                                  {o});
              q.next();) {
             issuedO = q.int64(0);
@@ -65,11 +64,8 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
             fundsO = q.int64(4);
             pensionFundsO = q.int64(5);
             pensionDebtsO = q.int64(6);
-            for (int i = 0; i < 6; ++i) {
-                const auto theirs = static_cast<std::int64_t>(q.real(7 + i));
-                skills[i] = skills[i] < theirs ? static_cast<std::int64_t>((skills[i] + theirs) * 0.5)
-                                               : static_cast<std::int64_t>(skills[i] * 0.95);
-            }
+            for (int i = 0; i < kMergedDesignSkillCount; ++i)
+                skills[i] = mergedDesignSkill(skills[i], static_cast<std::int64_t>(q.real(7 + i)));
         }
         // An unlisted player company counts with as many shares as the other, all its own.
         if (issuedP == 0) {

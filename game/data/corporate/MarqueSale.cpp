@@ -9,6 +9,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "data/corporate/DesignSkillMerge.h"
 
 namespace {
 
@@ -327,17 +328,15 @@ bool GameData::purchaseMarqueFromAI(int rival, int marque, std::int64_t price) {
             if (readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {m, city}, 0) > 0 &&
                 !closeBranch(m, city))
                 throw db::SQLiteException(__FILE__, __LINE__, "a parked branch could not be closed");
-        static const char* const kSkills =
-            "DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, DESIGN_SAFETY";
-        std::int64_t skills[6] = {};
-        for (db::Query q = query(std::string("SELECT ") + kSkills + " FROM CompanyList WHERE ID = 0"); q.next();)
-            for (int i = 0; i < 6; ++i) skills[i] = static_cast<std::int64_t>(q.real(i));
-        for (db::Query q = query(std::string("SELECT ") + kSkills + " FROM CompanyList WHERE ID = ?", {m}); q.next();)
-            for (int i = 0; i < 6; ++i) {
-                const auto theirs = static_cast<std::int64_t>(q.real(i));
-                skills[i] = theirs > skills[i] ? static_cast<std::int64_t>((skills[i] + theirs) * 0.5)
-                                               : static_cast<std::int64_t>(skills[i] * 0.95);
-            }
+        std::int64_t skills[kMergedDesignSkillCount] = {};
+        for (db::Query q = query(std::string("SELECT ") + kMergedDesignSkillColumns + " FROM CompanyList WHERE ID = 0");
+             q.next();)
+            for (int i = 0; i < kMergedDesignSkillCount; ++i) skills[i] = static_cast<std::int64_t>(q.real(i));
+        for (db::Query q =
+                 query(std::string("SELECT ") + kMergedDesignSkillColumns + " FROM CompanyList WHERE ID = ?", {m});
+             q.next();)
+            for (int i = 0; i < kMergedDesignSkillCount; ++i)
+                skills[i] = mergedDesignSkill(skills[i], static_cast<std::int64_t>(q.real(i)));
         // Vehicles built on parts the rival buys in stay behind, retired.
         std::vector<int> boughtIn;
         for (db::Query q = query("SELECT Car_ID FROM CarInfo WHERE Company_ID = ?1 AND Creator_ID = ?2 AND (Chassis_ID IN "

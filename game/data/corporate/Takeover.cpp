@@ -9,6 +9,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "data/corporate/DesignSkillMerge.h"
 #include "data/finance/BoundSql.h"
 
 namespace {
@@ -33,28 +34,23 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
             refusal = word(13953);
             return;
         }
-        static const char* const kSkills = "DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, "
-                                           "DESIGN_SAFETY";
-        std::int64_t skills[6] = {};
-        bound::query(st, std::string("SELECT ") + kSkills + " FROM CompanyList WHERE ID = ?", buyer);
+        std::int64_t skills[kMergedDesignSkillCount] = {};
+        bound::query(st, std::string("SELECT ") + kMergedDesignSkillColumns + " FROM CompanyList WHERE ID = ?", buyer);
         if (st.FetchRow())
-            for (int i = 0; i < 6; ++i) skills[i] = static_cast<std::int64_t>(st.GetColumnDouble(i));
+            for (int i = 0; i < kMergedDesignSkillCount; ++i) skills[i] = static_cast<std::int64_t>(st.GetColumnDouble(i));
         st.FreeQuery();
         std::int64_t pensionFunds = 0, pensionLiabilities = 0;
         float cover = 0;
         bound::query(st, std::string("SELECT FUNDS_ONHAND, PENSION_FUNDS, PENSION_LIABILITIES, IFNULL((INCOME_LASTYEAR + "
-                                     "INCOME_YTD) / (COST_TOTAL_LASTYEAR + COST_TOTAL_YTD), 0), ") + kSkills +
+                                     "INCOME_YTD) / (COST_TOTAL_LASTYEAR + COST_TOTAL_YTD), 0), ") + kMergedDesignSkillColumns +
                              " FROM CompanyList WHERE ID = ?", target);
         if (st.FetchRow()) {
             cash = st.GetColumnInt64(0);
             pensionFunds = st.GetColumnInt64(1);
             pensionLiabilities = st.GetColumnInt64(2);
             cover = static_cast<float>(st.GetColumnDouble(3));
-            for (int i = 0; i < 6; ++i) {
-                const auto theirs = static_cast<std::int64_t>(st.GetColumnDouble(4 + i));
-                skills[i] = skills[i] < theirs ? static_cast<std::int64_t>((skills[i] + theirs) * 0.5)
-                                               : static_cast<std::int64_t>(skills[i] * 0.95);
-            }
+            for (int i = 0; i < kMergedDesignSkillCount; ++i)
+                skills[i] = mergedDesignSkill(skills[i], static_cast<std::int64_t>(st.GetColumnDouble(4 + i)));
         }
         st.FreeQuery();
         if (buyer == 0) {
@@ -122,7 +118,8 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
         std::string setSkills;
         const char* names[] = {"DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION", "DESIGN_BODY", "DESIGN_LUX",
                                "DESIGN_SAFETY"};
-        for (int i = 0; i < 6; ++i) setSkills += std::string(", ") + names[i] + " = " + std::to_string(skills[i]);
+        for (int i = 0; i < kMergedDesignSkillCount; ++i)
+            setSkills += std::string(", ") + names[i] + " = " + std::to_string(skills[i]);
         bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, PENSION_FUNDS = PENSION_FUNDS + ?, "
                         "PENSION_LIABILITIES = PENSION_LIABILITIES + ?, BONDAMOUNT = (SELECT TOTAL(BONDS) FROM Bonds WHERE "
                         "CompID = ?4), BONDPAYMENT = (SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = ?4), LOANS = "

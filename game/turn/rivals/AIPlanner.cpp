@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "base/Log.h"
-#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "turn/rivals/AIGoalBuildBranch.h"
 #include "turn/rivals/AIGoalBuildFactories.h"
@@ -138,9 +137,7 @@ float AIPlanner::designCarValue(const AIBehaviorInfo& info) {
 }
 
 float AIPlanner::buildBranchValue() {
-    const float value = gd_.aiBuildBranch(companyId_);
-    if (companyId_ == 218) logMessage("BuildBranch Value: " + floatToString(value));
-    return value;
+    return gd_.aiBuildBranch(companyId_);
 }
 
 float AIPlanner::increasePriceValue(const AIBehaviorInfo& info) {

@@ -343,6 +343,44 @@ TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
     }
 }
 
+TEST_F(FleetContracts, PriceWeighsByItsPowerAgainstMerit) {
+    // The rival bids 300 with the plain engine, the player 600 with more horsepower H. The scores
+    // N / (p^e + 1) tie when the merit ratio equals (600^e + 1) / (300^e + 1): civil e = 0.81 gives
+    // 178.93 / 102.50 = 1.7456 (0.80 would give 1.7332, 0.82 1.7584); racing e = 0.25 gives
+    // 5.9492 / 5.1618 = 1.1525 (0.24: 1.1443, 0.26: 1.1611). Merits: civil 0.5 H + 170, racing 2 H + 440.
+    struct Case {
+        const char* what;
+        int racing, hp, winner;
+    } cases[] = {
+        {"civil 382 / 220 = 1.7364", 0, 424, 1},
+        {"civil 386 / 220 = 1.7545", 0, 432, 0},
+        {"racing 734 / 640 = 1.1469", 1, 147, 1},
+        {"racing 740 / 640 = 1.1563", 1, 150, 0},
+    };
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM EngineInfo");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, EngineMPG, "
+            "EngineWeight, ContractsForRacing) VALUES (1, 'Engine', 'Pumps', 'Board', 0, 0, ' ', 2, " +
+            std::to_string(T) + ", " + std::to_string(T) + ", 12, 0, 800, 2, 1, -1, 2, 120, 10, 300, 0, 0, 0, 500, " +
+            std::to_string(c.racing) + ")");
+        for (auto [id, hp] : {std::pair{1, c.hp}, {2, 100}})
+            sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+                "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+                std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, " + std::to_string(hp) +
+                ", 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
+        // Two bids on missing designs make four, so no bid is dropped at random.
+        for (auto [company, unit, price] : {std::tuple{0, 1, 600}, {1, 2, 300}, {5, 99, 300}, {6, 98, 300}})
+            gd->submitContractBid(company, 1, "Pumps", "Board", price, 0, unit, "E", 100);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(c.winner));
+    }
+}
+
 TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration) {
     // The engine request above, military: the player bids 310 against a rival's 300. The rival, with no
     // lobbying, scores 220 / 102.5 / 1.5 = 1.43; the player 220 / 105.2 / (1.5 - d), d = spending / lobbying cost
@@ -355,7 +393,9 @@ TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration)
     for (auto c : {Case{61, 2.0, 0},      // d = 1: 220 / 105.2 / 0.5 = 4.18
                    Case{60, 2.0, 1},      // morale not above 60: d = 0, 1.39
                    Case{61, 0.10, 0},     // 220 / 105.2 / 1.40 = 1.494
-                   Case{61, 0.02, 1}}) {  // 220 / 105.2 / 1.48 = 1.413
+                   Case{61, 0.02, 1},     // 220 / 105.2 / 1.48 = 1.413
+                   // The tie lies at d = 1.5 x (1 - 102.50 / 105.23) = 0.0389 (at 0.0363 for 1.4, 0.0415 for 1.6).
+                   Case{61, 0.040, 0}, Case{61, 0.037, 1}}) {
         SCOPED_TRACE(std::to_string(c.morale) + " " + std::to_string(c.share));
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM EngineInfo");
         gd->currentTurn = 6;
@@ -373,8 +413,9 @@ TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration)
         sql("UPDATE CompanyList SET ADMIN_MORAL = 100, EFFECT_COST_LOBBYING = 0");
         sql("UPDATE CompanyList SET ADMIN_MORAL = " + std::to_string(c.morale) + ", EFFECT_COST_LOBBYING = " +
             std::to_string(spending) + " WHERE ID = 0");
-        gd->submitContractBid(0, 1, "Pumps", "Army", 310, 5000, 1, "E", 100);
-        gd->submitContractBid(1, 1, "Pumps", "Army", 300, 5000, 2, "E", 100);
+        // Two bids on missing designs make four, so no bid is dropped at random.
+        for (auto [company, unit, price] : {std::tuple{0, 1, 310}, {1, 2, 300}, {5, 99, 300}, {6, 98, 300}})
+            gd->submitContractBid(company, 1, "Pumps", "Army", price, 5000, unit, "E", 100);
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(c.winner));
     }
@@ -401,6 +442,54 @@ TEST_F(FleetContracts, AnOpenPriceRequestDropsBidsAboveItsCeiling) {
     EXPECT_EQ(value("SELECT group_concat(WinningContractorID) FROM ContractRequests ORDER BY IndexID"), "-1,1");
     EXPECT_EQ(value("SELECT INCOME_MILCONTRACTS FROM CompanyList WHERE ID = 1"), "0") << "no bonus on an open price";
     EXPECT_EQ(number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 1"), 1) << "the winner keeps its lines";
+}
+
+TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower) {
+    // The 1950 year factors of 1.04, 1.035, 1.03 and 1.02 are 7.3660, 5.7634, 4.5026 and 2.7396:
+    // 7.3660 x 550 = 4,051.3, 5.7634 x 550 = 3,169.9, 4.5026 x 550 = 2,476.4 and 1,100 hp / (2.7396 x 20)
+    // = 20.1. The ceiling is the game's first draw r(4,051) plus 3,170.9 without a horsepower asked, plus
+    // 2,497.5 with 1,100 hp asked: a bid one below its whole part is taken, one above it dropped.
+    // The draw takes 13 bits at a time and retries above 4,051: a first value just below the bound and
+    // one just above it tell a bound set a little lower or higher.
+    struct Case {
+        int hp;
+        bool firstAbove;  // the first 13 bits lie just above 4,051 rather than just below
+        int above;        // the bid: the ceiling's whole part plus above
+        const char* winner;
+    } cases[] = {{0, false, -1, "1"},   {0, false, 1, "-1"},   {0, true, -1, "1"},   {0, true, 1, "-1"},
+                 {1100, false, -1, "1"}, {1100, false, 1, "-1"}, {1100, true, -1, "1"}, {1100, true, 1, "-1"}};
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hp) + " hp, " + std::to_string(c.firstAbove) + ", " + std::to_string(c.above));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM EngineInfo");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, EngineMPG, "
+            "EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Board', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
+            std::to_string(T) + ", 12, -1, 800, 2, 1, -1, 2, 120, 10, -1, " + std::to_string(c.hp) + ", 0, 0, 500)");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, engineReliability, "
+            "engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (1, 1, 'E', 100, 1200, 20, 1, 1, "
+            "1, 1, 1, 100, 1950, 1)");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const std::uint32_t bits = probe.nextInt() & 8191;
+            if (c.firstAbove ? bits > 4051 && bits <= 4151 : bits > 3951 && bits <= 4051) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        const int ceiling = static_cast<int>(twin.nextIntUpTo(4051)) + (c.hp == 0 ? 3170 : 2497);
+        // Three bids on missing designs make four, so no bid is dropped at random.
+        for (auto [index, company, unit] : {std::tuple{1, 1, 1}, {2, 5, 99}, {3, 6, 98}, {4, 7, 97}})
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, BonusBid, "
+                "UnitName, UnitCost) VALUES (" + std::to_string(index) + ", " + std::to_string(company) + ", 1, 'Pumps', "
+                "'Board', " + std::to_string(unit) + ", " + std::to_string(ceiling + c.above) + ", -1, 'E', 100)");
+        gd->random().seed(seed);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), c.winner);
+    }
 }
 
 // ---- Deliveries ----

@@ -442,4 +442,61 @@ TEST_F(ActionMemos, TheBoardsHigherDividendIsPaidAgainstThisMonthsEarnings) {
     EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 0"), "0.75");
 }
 
+TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
+    // Fighting a lawsuit event is won when a draw of 0..175 is not above 75 e + 75 for kind 0 and
+    // 75 e + 60 for kinds 1 to 4; resisting a claim when a draw of 0..75 plus 25 x the lobbying
+    // share is above 50. Lobbying a quarter of a unit (rounded up): e = 0.25.
+    const auto quarter = static_cast<std::int64_t>(std::ceil(gd->getLobbyingCost(0) / 4));
+    struct Case {
+        const char* what;
+        int type, choice;
+        const char* kind;
+        bool lobbied;
+        std::uint32_t draw;
+        const char* result;  // DataThree|DataFour|DataSix|DataSeven of the result row
+    } cases[] = {
+        {"kind 0: 75 is won", 9501, 1655, "0", false, 75, "0|100||1"},
+        {"kind 0: 76 is lost", 9501, 1655, "0", false, 76, "0|100||0"},
+        {"kind 1: 60 is won", 9501, 1655, "1", false, 60, "1|100||1"},
+        {"kind 1: 61 is lost", 9501, 1655, "1", false, 61, "1|100||0"},
+        {"kind 2: 60 is won", 9501, 1655, "2", false, 60, "2|100||1"},
+        {"kind 3: 61 is lost", 9501, 1655, "3", false, 61, "3|100||0"},
+        {"kind 4: 60 is won", 9501, 1655, "4", false, 60, "4|100||1"},
+        {"kind 4: 61 is lost", 9501, 1655, "4", false, 61, "4|100||0"},
+        {"kind 0 lobbied: 93 is won (93.75)", 9501, 1655, "0", true, 93, "0|100||1"},
+        {"kind 0 lobbied: 94 is lost", 9501, 1655, "0", true, 94, "0|100||0"},
+        {"kind 2 lobbied: 78 is won (78.75)", 9501, 1655, "2", true, 78, "2|100||1"},
+        {"kind 2 lobbied: 79 is lost", 9501, 1655, "2", true, 79, "2|100||0"},
+        {"claim: 51 is won", 5010, 5012, "", false, 51, "|100|1|"},
+        {"claim: 50 is lost", 5010, 5012, "", false, 50, "|100|0|"},
+        {"claim lobbied: 44 + 6.25 is won", 5010, 5012, "", true, 44, "|100|1|"},
+        {"claim lobbied: 43 + 6.25 is lost", 5010, 5012, "", true, 43, "|100|0|"},
+    };
+    int id = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t spent = c.lobbied ? quarter : 0;
+        gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ? WHERE ID = 0", {spent, spent});
+        const std::uint32_t top = c.choice == 1655 ? 175 : 75;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(top) == c.draw) break;
+        }
+        gd->random().seed(seed);
+        ActionChoiceRecord memo;
+        memo.IndexID = ++id;
+        memo.Type = c.type;
+        memo.DataTwo = "2500";
+        memo.DataThree = c.kind;
+        memo.DataFour = "100";
+        memo.TurnTicker = 12;
+        gd->setActionMemo(memo, c.choice);
+        EXPECT_EQ(value("SELECT DataThree || '|' || DataFour || '|' || IFNULL(DataSix, '') || '|' || "
+                        "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  c.result);
+    }
+}
+
 }  // namespace

@@ -228,6 +228,11 @@ TEST_F(CreditAndDebt, LoanOffers) {
          "CREDIT = 8, INCOME_TURN = 0, INCOME_LASTTURN = 0, BONDAMOUNT = 5000", 9800, 1.02f},
         {"rating 3: (1 - 8 x 0.08) x 610,000; 7 x 0.005 + 1.01 + 5 x 0.005", "CREDIT = 3, EQUITY = 1000000", 219600,
          1.07f},
+        {"rating 7: 68 % of 610,000 exactly; 3 x 0.005 + 1.01 + 1 x 0.005", "CREDIT = 7, EQUITY = 1000000", 414800,
+         1.03f},
+        {"rating 1: 20 % of 610,000; 9 x 0.005 + 1.01 + 7 x 0.005", "CREDIT = 1, EQUITY = 1000000", 122000, 1.09f},
+        {"rating 7 on base (4,690 + 200,000) x 0.5 + 10,000 = 112,345: 76,394.6 cut to 76,394",
+         "CREDIT = 7, EQUITY = 4690", 76394, 1.03f},
     };
     int id = 20;
     for (const Case& c : cases) {

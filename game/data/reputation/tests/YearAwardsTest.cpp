@@ -99,6 +99,19 @@ TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "1");
 }
 
+TEST_F(YearAwards, AnOlderWinnerEarnsTheSecondPassBonuses) {
+    // Only the player's 1955 coupe is offered, in region 1: it wins all four awards in the second pass.
+    sql("DELETE FROM CarDistro WHERE Index_ID != 2");
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID FROM YearAwards ORDER BY IndexID"),
+              (std::vector<std::string>{"1|1|3", "1|0|3", "0|1|3", "0|0|3"}));
+    // Company: 0.05 + 0.15 + 0.4 + 0.75 = 1.35; vehicle: 10 + 0.25 + 1.5 + 3 + 5 = 19.75.
+    EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 6) || '/' || ROUND(IMAGE_QUALITY, 6) || '/' || "
+                    "ROUND(IMAGE_GLOBAL_GENERAL, 6) FROM CompanyList WHERE ID = 0"),
+              "51.35/51.35/51.35");
+    EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 3"), "19.75");
+}
+
 TEST_F(YearAwards, WinValuesDecideCloseCalls) {
     sql("DELETE FROM CarInfo");
     sql("DELETE FROM CarDistro");

@@ -31,6 +31,35 @@ TEST_F(WageRules, FixedFactorsAndTheBandsOfTheEraCurves) {
     gd->currentYear = 2020;
     gd->computeYearFactors();
     EXPECT_NEAR(gd->getEconomicRateByType(4), 3.054483, 0.05);
+
+    // Every curve inside its band and on its bounds. The coarse powers of the years: 51 gives
+    // P2 = 2,549.375, P3 = 124,247, P4 = 6,488,192; 80 gives P2 = 6,378.75, P3 = 488,796,
+    // P4 = 39,322,624. At 51 years, S = 1:
+    //   kind 1: 6.5736e-5 P3 - 2.3365e-7 P4 - 0.0058915 P2 + 0.15144 x 51 + 2.5 = 1.855332
+    //   kind 2: 0.026057 x 51 - 2.1714e-4 P2 + 0.7 = 1.475336, plus the drift 0.02
+    //   kind 3: 0.018647 x 51 - 1.8495e-4 P2 + 1.5 = 1.979490
+    //   kind 4: 0.0065 x 51 - 5e-5 P2 + 3 = 3.204031
+    //   kind 5: 3.5 - (3.5714e-5 P2 + 0.0082143 x 51) = 2.990022
+    // Half of each at S = 0.5 puts kinds 3 and 5 (0.989745, 1.495011) below their floors 1 and 1.5;
+    // at 80 years kind 1 falls to -0.021443, below its floor 0.8, and kind 3 is 1.812010.
+    struct Row {
+        int year;
+        const char* stockRate;
+        float expected[5];
+    } rows[] = {
+        {1950, "0.9", {1.855332f, 1.495336f, 1.979490f, 3.204031f, 2.990022f}},
+        {1950, "0.4", {0.927666f, 0.757668f, 1.0f, 1.602016f, 1.5f}},
+        {1979, "0.9", {0.8f, 1.419478f, 1.812010f, 3.201062f, 2.615045f}},
+    };
+    gd->difficultyYearFactor = 0.02f;
+    for (const Row& row : rows) {
+        gd->currentYear = row.year;
+        gd->computeYearFactors();
+        gd->writeGameInfo("Current_GlobalStockRate", row.stockRate);
+        for (int kind = 1; kind <= 5; ++kind)
+            EXPECT_NEAR(gd->getEconomicRateByType(kind), row.expected[kind - 1], 2e-6)
+                << row.year << " " << row.stockRate << " kind " << kind;
+    }
 }
 
 TEST_F(WageRules, TakingStaffBackFromFurloughLiftsMoraleUpToTheMonthsLimit) {

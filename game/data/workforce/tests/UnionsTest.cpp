@@ -187,6 +187,31 @@ TEST_F(Unions, ThePlayersOfferIsJudgedAgainstTheScaledDemand) {
               "0.25 0.125 0");
 }
 
+TEST_F(Unions, TheDemandsScaleByTheFiscalRatioBetweenItsBoundsLessTheAdminSkill) {
+    // Demand 0.5; scale q = the ratio income / (expenses x 1.1) held within 0.85..1, less skill / 100 x 0.2
+    // when there is skill. Each row offers a hair above and below 0.5 q.
+    sql("INSERT INTO BenefitsAgreement (CompanyID, branchDC, branchDB, branchStatus) VALUES (0, 0.5, 0.5, 1)");
+    struct Case {
+        int income, skill;
+        double scaled;  // 0.5 q
+    } cases[] = {
+        {800, 50, 0.375},   // 800 / 1,100 = 0.73 raised to 0.85, less 0.1
+        {990, 0, 0.45},     // 990 / 1,100 = 0.9, no skill
+        {2200, 0, 0.5},     // 2 held at 1: not scaled
+        {2200, 25, 0.475},  // 1 less 0.05
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.income) + " " + std::to_string(c.skill));
+        sql("DELETE FROM YearlyFiscalsBreakdown");
+        sql("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Income, Expenses, Year) VALUES (0, " +
+            std::to_string(c.income) + ", 1000, 1949)");
+        sql("UPDATE CompanyList SET SKILL_ADMIN = " + std::to_string(c.skill) + " WHERE ID = 0");
+        float dc = 0, db = 0;
+        EXPECT_TRUE(gd->unionBenefitApeasement(1, static_cast<float>(c.scaled + 0.0005), 10, 0, dc, db));
+        EXPECT_FALSE(gd->unionBenefitApeasement(1, static_cast<float>(c.scaled - 0.0005), 10, 0, dc, db));
+    }
+}
+
 TEST_F(Unions, StrikingWagesByKind) {
     sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (8, 1, 0, 1, 30, 1), "
         "(2, 1, 0, 1, 25, 1), (9, 1, 0, 1, 35, 1), (6, -1, 1, 1, 90, 1)");

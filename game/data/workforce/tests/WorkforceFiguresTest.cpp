@@ -35,7 +35,7 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
     struct Row {
         const char* stockRate;
         bool outOfBand;  // below 0.82 or above 1.0
-    } rows[] = {{"0.9", false}, {"0.82", false}, {"1.2", true}};
+    } rows[] = {{"0.9", false}, {"0.82", false}, {"0.815", true}, {"1.0", false}, {"1.01", true}, {"1.2", true}};
     int demands = 0;
     for (const Row& row : rows) {
         exec("UPDATE GameInfo SET GameInfo_Data = '" + std::string(row.stockRate) +
@@ -77,6 +77,59 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
         }
     }
     EXPECT_GT(demands, 6) << "the seeds make demands of both kinds";
+}
+
+// Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
+// every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
+// production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
+// 0 for the others): just below the bound it gets its demand, at the bound nothing.
+TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
+    struct Kind {
+        int type;
+        const char* insert;  // {M}: the morale
+    } kinds[] = {
+        {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+            "(1, 0, 1, 10, 100, {M})"},
+        {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+            "(1, 0, 1, 5, 10, 50, {M})"},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {M})"},
+        {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+            "(1, 0, 1, 5, 10, 50, {M})"},
+        {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+            "(1, 0, 1, 5, 10, 50, {M})"},
+        {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+            "(1, 0, 1, 5, 10, 50, {M})"},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = {M}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {M})"},
+        {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+            "VALUES (1, 0, 1, 4, 10, 60, {M})"},
+    };
+    for (const Kind& k : kinds) {
+        const int bound = k.type == 1 ? 50 : 80;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            const double u = unit(twin);
+            twin.nextInt();  // the demand's V
+            const std::uint32_t again = twin.nextIntUpTo(5);
+            if ((k.type == 8 ? 1.5 * u : u) > 0.5 && (k.type == 1 ? again <= 2 : again == 0)) break;
+        }
+        for (double morale : {bound - 0.5, double(bound)}) {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " at morale " + std::to_string(morale));
+            for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
+                                      "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
+                exec(std::string("DELETE FROM ") + table);
+            exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
+            std::string insert = k.insert;
+            insert.replace(insert.find("{M}"), 3, std::to_string(morale));
+            exec(insert);
+            gd->random().seed(seed);
+            gd->strikeChecker();
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)),
+                      morale < bound ? "1" : "0");
+        }
+    }
 }
 
 TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {

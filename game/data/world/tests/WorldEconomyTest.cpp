@@ -263,6 +263,33 @@ TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximu
                         std::string(name) + "'"), pop) << name;
 }
 
+TEST_F(MarketShift, AFuelJumpsOnlyAboveItsShareBarAndBelowItsPopularityBar) {
+    // One fuel, Petrol, sold x of 199 (share x / 200); the jump of 0.05 needs a share above 0.35 and a
+    // popularity below 0.35 (and must stay below the share), then the 0.005 step follows.
+    struct Case {
+        double pop;
+        int sold;
+        const char* after;
+    } cases[] = {
+        {0.30, 72, "0.355"},    // 0.36: 0.30 + 0.05, then + 0.005
+        {0.29, 69, "0.295"},    // 0.345 is not above 0.35: + 0.005 only
+        {0.349, 100, "0.404"},  // 0.5: 0.349 is below 0.35: + 0.05 + 0.005
+        {0.35, 100, "0.355"},   // 0.35 is not: + 0.005 only
+    };
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Fueltype) VALUES (2, 0, 'Steam', 'None')");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pop) + " " + std::to_string(c.sold));
+        sql("DELETE FROM FuelComponents");
+        sql("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, SelectableIndex) VALUES "
+            "(1, 'Petrol', 1900, 2100, " + std::to_string(c.pop) + ", -1, 0)");
+        sql("DELETE FROM CarInfo");
+        sql("INSERT INTO CarInfo (Car_ID, Engine_ID, sold_last_year) VALUES (1, 1, " + std::to_string(c.sold) +
+            "), (2, 2, " + std::to_string(199 - c.sold) + ")");
+        gd->dynamicMarket();
+        EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents"), c.after);
+    }
+}
+
 TEST_F(MarketShift, ComponentEventsBoundFuelsOnlyAndTypeEventsRejectNonNumbers) {
     sql("UPDATE ChassisFrameComponents SET PopularityValues = 0.8, SelectableIndex = 3");
     sql("DELETE FROM FuelComponents");

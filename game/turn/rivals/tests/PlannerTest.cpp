@@ -123,6 +123,72 @@ TEST_F(Planner, AnAgeingRangeGetsANewDesignWhenTheDrawBeatsNinetyLessAggressionA
     }
 }
 
+TEST_F(Planner, EachGateOpensOnlyBelowItsBar) {
+    // The data of the test above scores a draw of 0..2 for a price rise (one is sought that is not 0),
+    // 3.5 for racing and 5 for selling a design.
+    // Each gate passes when the draw U lies below its bar: 2.5 x price aggression, marketing
+    // aggression (racing, in February), export designs (not above). A draw a hundredth below the bar
+    // opens it, one a hundredth above keeps it shut.
+    setCompany(1, "FUNDS_ONHAND = 1000, INCOME_LASTYEAR = 2000, COST_TOTAL_LASTYEAR = 1000, INCOME_LASTTURN = 200, "
+                  "COST_TOTAL_LASTTURN = 100");
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Possible_Sales, Sold_This_Month) VALUES "
+         "(1, 1, 1, 1, 10, 1)");
+    gd->currentTurn = 2;
+    gd->currentYear = 1950;
+    struct Case {
+        const char* gate;
+        double bar;  // 2.5 x 0.2, 0.5, 0.5
+        float value;  // 0: the price rise's draw
+    } cases[] = {{"IncreaseCarPrice", 0.5, 0.0f}, {"Racing", 0.5, 3.5f}, {"SellDesign", 0.5, 5.0f}};
+    for (const Case& c : cases) {
+        for (double offset : {-0.01, 0.01}) {
+            SCOPED_TRACE(std::string(c.gate) + " " + std::to_string(offset));
+            std::uint32_t seed = 1;
+            float open = c.value;
+            for (;; ++seed) {
+                RandomGenerator probe;
+                probe.seed(seed);
+                const double u = probe.nextRealExclusive(1.0);
+                if (c.value == 0) open = static_cast<float>(probe.nextIntUpTo(2));
+                if (open != 0 && (offset < 0 ? u > c.bar + offset && u < c.bar : u > c.bar && u < c.bar + offset)) break;
+            }
+            AIPlanner planner(*gd, 1);
+            AIBehaviorInfo info;
+            info.PriceAggression = 0.2f;
+            info.MarketingAggression = 0.5f;
+            info.ExportDesigns = 0.5f;
+            gd->random().seed(seed);
+            const std::string gate = c.gate;
+            const float value = gate == "IncreaseCarPrice" ? planner.increasePriceValue(info)
+                                : gate == "Racing"         ? planner.racingValue(info)
+                                                           : planner.sellDesignValue(info);
+            EXPECT_EQ(value, offset < 0 ? open : 0.0f);
+        }
+    }
+}
+
+TEST_F(Planner, ANewDesignNeedsADrawAboveItsBarExactly) {
+    // Design aggression 0.5 and average age 6: the bar is 90 - 5 - 6 = 79; a draw of 79 stays, 80 designs.
+    addFactory(1, 1, 1, 8, 10);
+    addCar(1, 1, 1945);
+    exec("UPDATE CarInfo SET sold_this_month = 3, isRaceCar = 0");
+    gd->currentTurn = 11;
+    gd->currentYear = 1950;
+    for (std::uint32_t draw : {79u, 80u}) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(100) == draw) break;
+        }
+        AIPlanner planner(*gd, 1);
+        AIBehaviorInfo info;
+        info.DesignAggression = 0.5f;
+        gd->random().seed(seed);
+        EXPECT_EQ(planner.designCarValue(info), draw == 80 ? 5.0f : 0.0f) << draw;
+    }
+}
+
 TEST_F(Planner, OnlyValuesAboveOneAreChosenAndTheDesignRunsFirst) {
     AIPlanner planner(*gd, 1);
     const auto runList = planner.chooseGoals({{1.0f, "BuildFactory"},
