@@ -17,13 +17,11 @@
 #include <sstream>
 #include <string>
 
+#include "FrameworkRun.h"
 #include "app/AppStateManager.h"
 #include "app/EngineFrameHost.h"
-#include "app/FrameworkGameServices.h"
 #include "app/MapInfo.h"
-#include "app/OF.h"
 #include "app/ScreenStubs.h"
-#include "data/core/GameData.h"
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameState.h"
 #include "screens/office/OfficeState.h"
@@ -119,32 +117,24 @@ template <class SetUp>
 void idleOn(benchmark::State& state, const char* first, SetUp&& setUp) {
     if (chdir(VT_BIN_DIR) != 0) return state.SkipWithError("cannot enter the programs' folder");
     for (auto _ : state) {
-        auto* of = new OF();
-        FrameworkGameServices services(*of);
-        auto* data = new GameData(&services);
-        of->setGameRandom(&data->random());
-        of->startUp("Veltrano idle");
-        IdleHost host(*of);
         std::string failure;
-        {
+        double wall = 0;
+        runInFramework("Veltrano idle", [&](OF& of, FrameworkGameServices& services, GameData& data) {
+            IdleHost host(of);
             AppStateManager manager(&host);
             createScreens(manager, {{"MenuState", makeMenuState},
                                     {"NewGameState", makeNewGameState},
                                     {"OfficeState", makeOfficeState}});
-            failure = setUp(services, *data);
+            failure = setUp(services, data);
             if (failure.empty()) manager.start(manager.findByName(first));
             manager.exitAll();
-        }
-        of->shutdownGUI();
-        data->saveOnExit = false;
-        of->setGameRandom(nullptr);
-        delete data;
-        delete of;
+            wall = host.wall;
+            state.counters["cores"] = host.cpu / host.wall;
+            state.counters["pageCores"] = host.children / host.wall;
+            state.counters["framesPerSecond"] = host.frames / host.wall;
+        });
         if (!failure.empty()) return state.SkipWithError(failure.c_str());
-        state.SetIterationTime(host.wall);
-        state.counters["cores"] = host.cpu / host.wall;
-        state.counters["pageCores"] = host.children / host.wall;
-        state.counters["framesPerSecond"] = host.frames / host.wall;
+        state.SetIterationTime(wall);
     }
 }
 
