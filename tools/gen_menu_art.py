@@ -47,17 +47,6 @@ def star_points(cx, cy, outer, inner):
     return pts
 
 
-def inside(poly, x, y):
-    hit = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        (xi, yi), (xj, yj) = poly[i], poly[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            hit = not hit
-        j = i
-    return hit
-
-
 def stars(halves):
     """Five stars in a row, the first `halves` half stars gold and the rest grey."""
     size, count = 20, 5
@@ -67,7 +56,7 @@ def stars(halves):
         for y in range(size):
             for x in range(s * size, (s + 1) * size):
                 # Four samples per pixel give the edges a soft alpha.
-                hits = sum(inside(poly, x + dx, y + dy) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
+                hits = sum(images.inside(poly, x + dx, y + dy) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
                 if not hits:
                     continue
                 half = 2 * s + (0 if x - s * size < size / 2 else 1)

@@ -79,9 +79,10 @@ void CacheCleaner::clearReports(QString folder) {
     QProgressBar* bar = form_->progressBarReports;
     QDir dir(folder);
     const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    // The count takes in the folder's own "." and "..", which come first and are passed over.
     bar->show();
-    bar->setRange(0, entries.size());
-    bar->setValue(0);
+    bar->setRange(0, entries.size() + 2);
+    bar->setValue(2);
     for (const QFileInfo& entry : entries) {
         // "_charts" holds the report pages' shared files; links are never walked into.
         if (entry.fileName() != "_charts" && !entry.isSymLink()) {

@@ -1,7 +1,7 @@
 #pragma once
-// The "Language:" choices: after the built-in "English", each language of the game's
-// language list whose word file is installed, named as the game's "Language" setting
-// names it.
+// The "Language:" choices: after the built-in "English", one entry per entry of the
+// game's localization folder, named after it less its last four characters (the
+// ".xml" of a word file), in the order the folder lists them.
 class QComboBox;
 struct GameFolders;
 

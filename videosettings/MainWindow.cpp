@@ -61,17 +61,15 @@ void MainWindow::setSavingEnabled(bool on) {
 
 void MainWindow::checkSteamAndSetSettings() {
     startTimer.stop();
-    // The player's settings are read first, so the form shows them while the
-    // workshop items come in.
-    SettingsFileHandler().loadSettings(ui, folders_.settings(), folders_.mods());
+    // The workshop items come in first, so the mods list read with the settings holds
+    // a mod that this run installed.
     if (workshop_) {
         ui->ProgressBar->setValue(0);
         ui->ProgressBar->show();
-        WorkshopLoader loader(ui, *workshop_, folders_, workshopOptions_);
+        SteamWorkshopLoader loader(ui, *workshop_, folders_, workshopOptions_);
         ui->ProgressBar->hide();
-        // A stored mod that this run installed can be chosen now.
-        if (loader.changedFolders()) refillModList(ui, folders_.mods(), storedModChoice(folders_.settings()));
     }
+    SettingsFileHandler().loadSettings(ui, folders_.settings(), folders_.mods());
     setSavingEnabled(true);
 }
 
@@ -126,7 +124,6 @@ void MainWindow::on_comboBox_Mod_AvaliableMods_currentIndexChanged(const QString
         showDefaultModInfo(ui);
         return;
     }
-    if (index < 0) return;  // no entry chosen: the tab keeps what it showed
     ModInfoReader(ui, folders_.mods() + ui->comboBox_Mod_AvaliableMods->currentText());
 }
 

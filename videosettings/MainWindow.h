@@ -1,7 +1,7 @@
 #pragma once
 // The settings editor's one window: five pages of settings, Save, Reset To Default,
-// Clear Cache/Savegames and Exit. 100 ms after it is built it reads the settings and
-// brings in the player's workshop items; until then its saving actions are off, so
+// Clear Cache/Savegames and Exit. 100 ms after it is built it brings in the player's
+// workshop items and reads the settings; until then its saving actions are off, so
 // nothing can write defaults over the player's settings.
 #include <QMainWindow>
 #include <QTimer>
@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "GameFolders.h"
-#include "WorkshopLoader.h"
+#include "SteamWorkshopLoader.h"
 
 namespace Ui {
 class MainWindow;
@@ -28,7 +28,7 @@ public:
 
     Ui::MainWindow* form() const { return ui; }
     // Options of the workshop run (tests shorten its waits).
-    void setWorkshopOptions(WorkshopLoader::Options options) { workshopOptions_ = std::move(options); }
+    void setWorkshopOptions(SteamWorkshopLoader::Options options) { workshopOptions_ = std::move(options); }
 
 public slots:
     void saveVideoSettings();
@@ -52,5 +52,5 @@ private:
     int availableWidth = 0;
     GameFolders folders_;
     workshop::Workshop* workshop_;
-    WorkshopLoader::Options workshopOptions_;
+    SteamWorkshopLoader::Options workshopOptions_;
 };

@@ -299,26 +299,6 @@ QStringList availableMods(const QString& modsFolder) {
     return mods;
 }
 
-void refillModList(Ui::MainWindow* form, const QString& modsFolder, const QString& preferred) {
-    const QString current =
-        form->comboBox_Mod_AvaliableMods->currentIndex() < 0 ? preferred : form->comboBox_Mod_AvaliableMods->currentText();
-    const QStringList mods = availableMods(modsFolder);
-    QComboBox* combo = form->comboBox_Mod_AvaliableMods;
-    const bool blocked = combo->blockSignals(true);
-    combo->clear();
-    combo->addItems(mods);
-    combo->setCurrentIndex(-1);
-    combo->blockSignals(blocked);
-    combo->setCurrentIndex(std::max(0, static_cast<int>(mods.indexOf(current))));
-}
-
-QString storedModChoice(const QString& settingsFolder) {
-    QFile file(settingsFolder + "VideoConfig.xml");
-    QDomDocument doc;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || !doc.setContent(&file)) return {};
-    return doc.firstChildElement("Video").firstChildElement("Mod").text();
-}
-
 void SettingsFileHandler::loadSettings(Ui::MainWindow* form, QString settingsFolder, QString modsFolder) {
     form->comboBox_Mod_AvaliableMods->clear();
     form->comboBox_Mod_AvaliableMods->addItems(availableMods(modsFolder));

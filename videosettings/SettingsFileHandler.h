@@ -30,8 +30,3 @@ void setDefaultSettings(Ui::MainWindow* form);
 // The sub-folders of modsFolder a player can choose, after "Default": not hidden,
 // sorted by name without regard to case.
 QStringList availableMods(const QString& modsFolder);
-// Refills the mods list, keeping the current choice when it is still there; with no
-// current choice, the entry named preferred is chosen when there is one.
-void refillModList(Ui::MainWindow* form, const QString& modsFolder, const QString& preferred = {});
-// The "Mod" setting stored in settingsFolder's VideoConfig.xml; empty when unreadable.
-QString storedModChoice(const QString& settingsFolder);

@@ -32,9 +32,10 @@ void writeInts(QXmlStreamWriter& w, const char* element, const char* const (&nam
 
 }  // namespace
 
-bool readAIScript(const QString& fileName, AICompanyList& companies, QString* error) {
+bool readAIScript(const QString& fileName, AICompanyList& companies, FileProblem& problem) {
     QDomDocument doc;
-    const QDomElement root = openScriptRoot(fileName, doc, "AINode", QStringLiteral("AI Script is malformed."), error);
+    const QDomElement root = openXmlRoot(fileName, doc, "AINode", QStringLiteral("Error Base Video"),
+                                         QStringLiteral("AI Script is malformed."), problem);
     if (root.isNull()) return false;
     AICompanyList read;
     for (QDomElement e = root.firstChildElement(QStringLiteral("Company")); !e.isNull();

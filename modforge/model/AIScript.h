@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include "model/ComponentsModel.h"
+
 struct AICompany {
     int ID = 0;
     int OwnerID = 0;
@@ -29,21 +31,22 @@ extern const char* const kAIDesignNames[6];
 extern const char* const kAIImageNames[4];
 extern const char* const kAIBehaviourNames[19];
 
-// Reads an AI script; on failure `companies` is untouched and `error` says why.
-bool readAIScript(const QString& fileName, AICompanyList& companies, QString* error);
+// Reads an AI script; on failure `companies` is untouched and `problem` says why, under the
+// script's own titles.
+bool readAIScript(const QString& fileName, AICompanyList& companies, FileProblem& problem);
 // Writes through a temporary file renamed over the old one; refuses logo names that are
 // not plain file names.
 bool writeAIScript(const QString& fileName, const AICompanyList& companies, QString* error);
 
 class AIScriptModel {
 public:
-    explicit AIScriptModel(const QString& fileName) { loaded_ = readAIScript(fileName, companies_, &error_); }
+    explicit AIScriptModel(const QString& fileName) { loaded_ = readAIScript(fileName, companies_, problem_); }
     AICompanyList getCompanies() const { return companies_; }
     bool isLoaded() const { return loaded_; }
-    QString error() const { return error_; }
+    QString error() const { return problem_.text; }
 
 private:
     AICompanyList companies_;
     bool loaded_ = false;
-    QString error_;
+    FileProblem problem_;
 };

@@ -12,14 +12,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "MainWindow.h"
 #include "MainWindowForm.h"
@@ -31,7 +35,7 @@
 #include "ui/Dialogs.h"
 #include "ui/ModEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
-#include "ui/WorkshopUploader.h"
+#include "ui/SteamWorksUploader.h"
 #include "workshop/FolderWorkshop.h"
 
 namespace {
@@ -49,9 +53,38 @@ struct ScriptedDialogs : Dialogs {
     QString folder(QWidget*, const QString&) override { return next(); }
     void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
     void information(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    void warning(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
     bool ask(QWidget*, const QString& t, const QString& s) override {
         messages << t + ": " + s;
         return yes;
+    }
+    QVector<Agreement> agreements;  // answers of the terms box, Disagree when none is left
+    QStringList opened;
+    Agreement agreement(const QString& s) override {
+        messages << s;
+        return agreements.isEmpty() ? Agreement::Disagree : agreements.takeFirst();
+    }
+    void openUrl(const QUrl& url) override { opened << url.toString(); }
+};
+
+// A running workshop whose answers the test sets.
+struct ScriptedShop : workshop::OfflineWorkshop {
+    workshop::CreateResult created;
+    int submitted = workshop::kResultOk;
+    workshop::UpdateProgress progress;
+    std::vector<std::function<void()>> pending;
+    bool available() const override { return true; }
+    void createItem(std::function<void(const workshop::CreateResult&)> done) override {
+        pending.push_back([this, done] { done(created); });
+    }
+    void submitItemUpdate(workshop::ItemId, const workshop::ItemUpdate&, std::function<void(int)> done) override {
+        pending.push_back([this, done] { done(submitted); });
+    }
+    workshop::UpdateProgress updateProgress() const override { return progress; }
+    void runCallbacks() override {
+        auto ready = std::move(pending);
+        pending.clear();
+        for (auto& call : ready) call();
     }
 };
 
@@ -162,6 +195,19 @@ TEST_F(Packaging, ModFileRoundTripsInKeyOrderAndAFailedReadChangesNothing) {
         EXPECT_TRUE(sameProject(editor.project(), p));
         EXPECT_EQ(child<QLineEdit>(&editor, "lineEdit_ModName")->text(), "Rally");
     }
+
+    // The labels: a read row shows its path, blank for none; a new mod's rows and folders
+    // read "No File Selected"; a fresh page asks for AI files.
+    ModEditor fresh(EditorPages{}, nullptr);
+    EXPECT_EQ(child<QLabel>(&fresh, "label_AIModFileName")->text(), "No Files Selected");
+    ASSERT_TRUE(saveWholeFile(path("bare.xml"), "<ModFile><Reviews Override=\"0\"/><MusicFolder/></ModFile>", nullptr));
+    ASSERT_TRUE(editor.readModFile(path("bare.xml")));
+    EXPECT_EQ(child<QLabel>(&editor, "label_SelectedReviews")->text(), "");
+    EXPECT_EQ(child<QLabel>(&editor, "label_selectedMusicFolder")->text(), "No Folder Selected");
+    child<QPushButton>(&editor, "button_NewMod")->click();
+    for (const char* name : {"label_SelectedReviews", "label_selectedMusicFolder", "label_selectedPremadesFolder",
+                             "label_AIModFileName"})
+        EXPECT_EQ(child<QLabel>(&editor, name)->text(), "No File Selected") << name;
 }
 
 TEST_F(Packaging, ModCheckReportsTheFirstFailingRule) {
@@ -549,10 +595,10 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
     // Uploaded through the uploader page to the workshop folder.
     const QString shopFolder = path("workshop");
     QDir().mkpath(shopFolder);
-    WorkshopUploader uploader(EditorPages{}, nullptr);
+    SteamWorksUploader uploader(EditorPages{}, nullptr);
     uploader.useWorkshop(std::make_unique<workshop::FolderWorkshop>(shopFolder));
     click(&uploader, "button_CreateANewWorkShopItem");
-    uploader.updateWorkshop();
+    uploader.updateSteam();
     ASSERT_FALSE(child<QFrame>(&uploader, "frame_UpdateWorkshopItems")->isHidden());
     const workshop::ItemId id = uploader.publishedFileId();
     ASSERT_NE(id, 0u);
@@ -564,9 +610,9 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
     dialogs.messages.clear();
     dialogs.answers << path("RallyManifest");
     click(&uploader, "button_SubmitWorkshopItem");
-    uploader.updateWorkshop();
+    uploader.updateSteam();
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.messages.last().startsWith("Upload Complete:")) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages.last().startsWith("Success!: You have successfully uploaded the files.")) << dialogs.messages.join('|').toStdString();
     WorkshopManifest manifest;
     ManifestPresence present;
     FileProblem problem;
@@ -580,7 +626,7 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
     ASSERT_TRUE(shop.subscribe(id));
     writeText(game.folders.settings() + "VideoConfig.xml", "<Video><Mod>Rally</Mod></Video>");
     writeText(game.folders.settings() + "Volume.xml", "<Sound/>");
-    WorkshopLoader::Options options;
+    SteamWorkshopLoader::Options options;
     options.sleep = [](unsigned) {};
     options.clock = [] { return qint64(1700000000); };
     {
@@ -602,7 +648,7 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
         QMainWindow window;
         Ui::MainWindow form;
         form.setupUi(&window);
-        WorkshopLoader loader(&form, shop, game.folders, options);
+        SteamWorkshopLoader loader(&form, shop, game.folders, options);
         EXPECT_EQ(loader.installedItems.count(id), 0u);
     }
     EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally"));
@@ -612,10 +658,10 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
 TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     const QString shopFolder = path("workshop");
     QDir().mkpath(shopFolder);
-    WorkshopUploader uploader(EditorPages{}, nullptr);
+    SteamWorksUploader uploader(EditorPages{}, nullptr);
     uploader.useWorkshop(std::make_unique<workshop::FolderWorkshop>(shopFolder));
     click(&uploader, "button_CreateANewWorkShopItem");
-    uploader.updateWorkshop();
+    uploader.updateSteam();
     child<QLineEdit>(&uploader, "line_WorkshopItemTitle")->setText("Bad");
     child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription")->setPlainText("x");
     writeText(path("preview.png"), "png");
@@ -633,7 +679,7 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     pick(&uploader, "button_WorkshopItem_ContentFolder", path("good"));
     dialogs.messages.clear();
     click(&uploader, "button_SubmitWorkshopItem");
-    uploader.updateWorkshop();
+    uploader.updateSteam();
     EXPECT_TRUE(dialogs.messages.last().endsWith("Otherwise you will lose the publisher ID."));
     EXPECT_FALSE(QFileInfo::exists(workshop::FolderWorkshop(shopFolder).itemFolder(uploader.publishedFileId()) +
                                    "/Content"));
@@ -672,12 +718,99 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     EXPECT_TRUE(description->toPlainText().endsWith(QString(10, 'b')));
 
     // No workshop folder set: the workshop is not running and nothing is created.
-    WorkshopUploader offline(EditorPages{}, nullptr);
+    SteamWorksUploader offline(EditorPages{}, nullptr);
     offline.useWorkshop(std::make_unique<workshop::OfflineWorkshop>());
     dialogs.messages.clear();
     click(&offline, "button_CreateANewWorkShopItem");
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("Workshop Not Available:"));
+    EXPECT_EQ(dialogs.messages[0], "You Did Not Initalize!: SteamAPI_Init failed!\nAre you logged into Steam?");
+}
+
+TEST_F(Packaging, UploaderTellsEachAnswerOfTheWorkshop) {
+    SteamWorksUploader uploader(EditorPages{}, nullptr);
+    auto owned = std::make_unique<ScriptedShop>();
+    ScriptedShop& shop = *owned;
+    uploader.useWorkshop(std::move(owned));
+    auto* frame = child<QFrame>(&uploader, "frame_UpdateWorkshopItems");
+
+    struct Create {
+        int result;
+        QVector<Agreement> answers;
+        QString message;  // the last one shown, empty for none
+        bool shown;
+    };
+    const Create creates[] = {
+        {24, {}, "Error: Insufficient privileges. (Have you been banned?)", false},
+        {16, {}, "Error: Connection timed out.", false},
+        {21, {}, "Error: You're not logged into Steam...", false},
+        {2, {}, "Error: The workshop did not create the item (result 2).", false},
+        {1, {Agreement::Disagree}, "Error: Can't Upload if you don't agree.", false},
+        {1, {Agreement::ReadTerms, Agreement::Agree}, "By submitting this item, you agree to the workshop terms of service",
+         true},
+    };
+    workshop::ItemId id = 100;
+    for (const Create& c : creates) {
+        frame->hide();
+        shop.created = {c.result, ++id, true};
+        dialogs.agreements = c.answers;
+        dialogs.messages.clear();
+        click(&uploader, "button_CreateANewWorkShopItem");
+        EXPECT_TRUE(dialogs.messages.isEmpty());  // nothing happens before the answer
+        uploader.updateSteam();
+        EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1), c.message) << c.result;
+        EXPECT_EQ(!frame->isHidden(), c.shown) << c.result;
+    }
+    EXPECT_EQ(uploader.publishedFileId(), id);
+    EXPECT_EQ(dialogs.opened.size(), 1);  // Read Terms opened the terms once, then asked again
+    EXPECT_EQ(dialogs.messages.size(), 2);
+
+    // Two presses before the answer: only the second is handled.
+    shop.created = {1, 500, false};
+    click(&uploader, "button_CreateANewWorkShopItem");
+    shop.created = {1, 501, false};
+    click(&uploader, "button_CreateANewWorkShopItem");
+    uploader.updateSteam();
+    EXPECT_EQ(uploader.publishedFileId(), 501u);
+
+    child<QLineEdit>(&uploader, "line_WorkshopItemTitle")->setText("Pack");
+    child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription")->setPlainText("Text");
+    writeText(path("item/ModFile.xml"), "<ModFile><ModName>Pack</ModName></ModFile>");
+    writeText(path("preview.png"), "png");
+    pick(&uploader, "button_WorkshopItem_ContentFolder", path("item"));
+    pick(&uploader, "button_WorkshopItem_PreviewImage", path("preview.png"));
+    auto* bar = child<QProgressBar>(&uploader, "progressBar_WorkshopUpload");
+    auto* status = child<QLabel>(&uploader, "label_Steamworkshop_UploadStatus");
+    const std::pair<int, QString> submits[] = {
+        {1, "Success!: You have successfully uploaded the files."},
+        {2, "Error: Upload Failed"},
+        {8, "Error: Developer Broke Something (Invalid Param)..."},
+        {9, "Error: k_EResultFileNotFound \n Failed to get the workshop info for the item or failed to read the "
+            "preview file."},
+        {15, "Error: k_EResultAccessDenied\n The user doesn't own a license for the provided app ID."},
+        {33, "Error: k_EResultLockingFailed \n  Failed to aquire UGC Lock."},
+        {40, "Error: Upload Failed (result 40)"},
+    };
+    for (const auto& [result, message] : submits) {
+        shop.submitted = result;
+        dialogs.answers << path("manifest.xml");
+        click(&uploader, "button_SubmitWorkshopItem");
+        EXPECT_FALSE(bar->isHidden());
+        // The label follows the update's status; a status it does not know leaves the text.
+        for (const auto& [code, text] : {std::pair<int, QString>{3, "The item update is uploading content changes to Steam."},
+                                         {5, "The item update is committing all changes."},
+                                         {7, "The item update is committing all changes."}}) {
+            shop.progress = {code, 3 * 1024 + 1000, 10 * 1024};
+            QMetaObject::invokeMethod(&uploader, "updateProgressBar");
+            EXPECT_EQ(status->text(), text) << code;
+        }
+        EXPECT_EQ(bar->maximum(), 10);
+        EXPECT_EQ(bar->value(), 3);
+        dialogs.messages.clear();
+        uploader.updateSteam();
+        EXPECT_EQ(dialogs.messages, QStringList{message}) << result;
+        EXPECT_TRUE(bar->isHidden());
+        EXPECT_TRUE(status->isHidden());
+    }
 }
 
 }  // namespace

@@ -440,7 +440,9 @@ TEST_F(TextLists, NameListEditorSavesWhatTheGamesNameReaderLoads) {
     EXPECT_EQ(reopened.names(), expected);
     dialogs.messages.clear();
     dialogs.answers = QStringList{QString(), QString()};
+    child<QLineEdit>(&reopened, "line_Name")->setText(QStringLiteral("typed"));
     click(&reopened, "button_OpenNameList");
+    EXPECT_EQ(child<QLineEdit>(&reopened, "line_Name")->text(), QString());  // a cancelled open empties the name
     click(&reopened, "button_SaveNameList");
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(reopened.names(), expected);

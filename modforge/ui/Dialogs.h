@@ -3,7 +3,10 @@
 // answer file dialogs and read messages without a person at the screen.
 #include <QString>
 
+class QUrl;
 class QWidget;
+
+enum class Agreement { Agree, Disagree, ReadTerms };
 
 class Dialogs {
 public:
@@ -13,8 +16,13 @@ public:
     virtual QString folder(QWidget* parent, const QString& caption);
     virtual void critical(QWidget* parent, const QString& title, const QString& text);
     virtual void information(QWidget* parent, const QString& title, const QString& text);
+    virtual void warning(QWidget* parent, const QString& title, const QString& text);
     // Yes or no; the answer "no" is the safe one.
     virtual bool ask(QWidget* parent, const QString& title, const QString& text);
+    // A box without parent or title offering Agree, Disagree and Read Terms; closing it
+    // disagrees.
+    virtual Agreement agreement(const QString& text);
+    virtual void openUrl(const QUrl& url);
 
     static Dialogs& current();
     // Replaces the dialogs (not owned); null restores the real ones.

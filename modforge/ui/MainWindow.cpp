@@ -24,10 +24,11 @@
 #include "ui/MediaListEditors.h"
 #include "ui/ReviewsEditor.h"
 #include "ui/TextListEditors.h"
+#include "ui/ToolIcons.h"
 #include "ui/TurnEventsEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/ScenarioEditor.h"
-#include "ui/WorkshopUploader.h"
+#include "ui/SteamWorksUploader.h"
 
 const char* const MainWindow::kTranslationSiteAddress = "https://translate.veltrano.example";
 
@@ -121,7 +122,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     placeEditor<RacingSeriesEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor);
     placeEditor<ReviewsEditor>(pages.reviews, pages, pages.reviews);
     placeEditor<ScenarioEditor>(pages.scenario, pages, pages.scenario);
-    uploader = placeEditor<WorkshopUploader>(pages.steamworks, pages, pages.steamworks);
+    uploader = placeEditor<SteamWorksUploader>(pages.steamworks, pages, pages.steamworks);
     pages.mainMenu->raise();
 }
 
@@ -151,32 +152,36 @@ QWidget* MainWindow::buildMainMenu(QWidget* parent) {
         const char* caption;
         int row, column, minHeight;
         QWidget* page;
+        const char* icon;  // resource name; the tools' buttons show theirs at 64 pixels, the editors' at 16
     };
     const Entry entries[] = {
-        {"Button_MapDataTools", "Map Data Tools", 0, 0, 75, pages.mapDataTool},
-        {"Button_ModDataTools", "Mod Data Tools", 0, 2, 75, pages.modDataTool},
-        {"Button_ScenarioDataTools", "Scenario Data Tools", 0, 4, 75, nullptr},
-        {"Button_CityEditor", "City Editor", 2, 0, 50, pages.cityEditor},
-        {"Button_ComponentEditor", "Components Editor", 2, 2, 50, pages.componentsEditor},
-        {"Button_LogoEditor", "Player Logo Editor", 2, 4, 50, pages.playerLogoEditor},
-        {"Button_TurnEventsEditor", "Turn Events Editor", 3, 0, 50, pages.turnEventEditor},
-        {"Button_NewsPaperEditor", "Newspaper Article Editor", 3, 2, 50, pages.newsArticles},
-        {"Button_MusicEditor", "Music Editor", 3, 4, 50, pages.musicEditor},
-        {"Button_AIEditor", "AI Editor", 5, 0, 50, pages.aiEditor},
-        {"Button_MagazineEditor", "Magazine Review Editor", 5, 2, 50, pages.reviews},
-        {"Button_PreMadeVehicleLoader", "Premade Vehicle Loader", 5, 4, 50, pages.preMadeVehicle},
-        {"Button_Racing", "Racing Series Editor", 6, 0, 50, pages.racingSeriesEditor},
-        {"Button_DYKEditor", "Did You Know Editor", 6, 2, 50, pages.didYouKnow},
-        {"Button_LocalizationEditor", "Localization Editor", 6, 4, 50, nullptr},
-        {"button_ContractEditor", "Contract Information Editor", 7, 0, 50, pages.contractsInfo},
-        {"button_NameListEditor", "Name List Editor", 7, 2, 50, pages.nameListTool},
-        {"button_ddsConverter", "Dexel DDS Texture Maker", 7, 4, 50, nullptr},
-        {"pushButton", "Steam Workshop", 8, 0, 50, pages.steamworks},
+        {"Button_MapDataTools", "Map Data Tools", 0, 0, 75, pages.mapDataTool, "globe-icon.png"},
+        {"Button_ModDataTools", "Mod Data Tools", 0, 2, 75, pages.modDataTool, "make-icon.png"},
+        {"Button_ScenarioDataTools", "Scenario Data Tools", 0, 4, 75, nullptr, "folder-games-icon.png"},
+        {"Button_CityEditor", "City Editor", 2, 0, 50, pages.cityEditor, "Block of flats_#222222_64px.png"},
+        {"Button_ComponentEditor", "Components Editor", 2, 2, 50, pages.componentsEditor, "tire-icon.png"},
+        {"Button_LogoEditor", "Player Logo Editor", 2, 4, 50, pages.playerLogoEditor, "Paint_#222222_64px.png"},
+        {"Button_TurnEventsEditor", "Turn Events Editor", 3, 0, 50, pages.turnEventEditor,
+         "Calendar with circles_#222222_64px.png"},
+        {"Button_NewsPaperEditor", "Newspaper Article Editor", 3, 2, 50, pages.newsArticles, "newspaper-icon.png"},
+        {"Button_MusicEditor", "Music Editor", 3, 4, 50, pages.musicEditor, "Music note_#222222_64px.png"},
+        {"Button_AIEditor", "AI Editor", 5, 0, 50, pages.aiEditor, "chess-horse-icon.png"},
+        {"Button_MagazineEditor", "Magazine Review Editor", 5, 2, 50, pages.reviews, "Book with writing_#222222_64px.png"},
+        {"Button_PreMadeVehicleLoader", "Premade Vehicle Loader", 5, 4, 50, pages.preMadeVehicle,
+         "Vintage car_#222222_64px.png"},
+        {"Button_Racing", "Racing Series Editor", 6, 0, 50, pages.racingSeriesEditor, "X_#222222_64px.png"},
+        {"Button_DYKEditor", "Did You Know Editor", 6, 2, 50, pages.didYouKnow, "Dialog_#222222_64px.png"},
+        {"Button_LocalizationEditor", "Localization Editor", 6, 4, 50, nullptr, "Edit text_#222222_64px.png"},
+        {"button_ContractEditor", "Contract Information Editor", 7, 0, 50, pages.contractsInfo, nullptr},
+        {"button_NameListEditor", "Name List Editor", 7, 2, 50, pages.nameListTool, nullptr},
+        {"button_ddsConverter", "Dexel DDS Texture Maker", 7, 4, 50, nullptr, nullptr},
+        {"pushButton", "Steam Workshop", 8, 0, 50, pages.steamworks, nullptr},
     };
     for (const Entry& e : entries) {
         auto* b = new QPushButton(QString::fromLatin1(e.caption), holder);
         b->setObjectName(QLatin1String(e.name));
         b->setMinimumHeight(e.minHeight);
+        if (e.icon) setToolIcon(b, e.icon, e.minHeight == 75 ? 64 : 16);
         if (e.minHeight == 75) {
             QFont f = b->font();
             f.setPointSize(f.pointSize() + 3);
@@ -214,7 +219,7 @@ void MainWindow::on_Button_LocalizationEditor_clicked() {
     if (!QDesktopServices::openUrl(QUrl(address)))
         Dialogs::current().critical(
             this, QStringLiteral("Sorry!"),
-            QStringLiteral("Sorry! We were unable to open your web browser. Please visit %1/ to use our translation "
+            QStringLiteral("Sorry! We were unable to open your web browser.Please visit %1/ to use our translation "
                            "system.")
                 .arg(address));
 }

@@ -15,7 +15,7 @@ class ComponentsEditor;
 class MapDataTool;
 class ModEditor;
 class PreMadeVehicleEditor;
-class WorkshopUploader;
+class SteamWorksUploader;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     ComponentsEditor* componentsEditor() const { return components; }
     ModEditor* modEditor() const { return mod; }
     PreMadeVehicleEditor* premadeEditor() const { return premades; }
-    WorkshopUploader* workshopUploader() const { return uploader; }
+    SteamWorksUploader* workshopUploader() const { return uploader; }
     // The page on top, the one the author sees.
     QWidget* topPage() const;
 
@@ -55,5 +55,5 @@ private:
     ComponentsEditor* components = nullptr;
     ModEditor* mod = nullptr;
     PreMadeVehicleEditor* premades = nullptr;
-    WorkshopUploader* uploader = nullptr;
+    SteamWorksUploader* uploader = nullptr;
 };

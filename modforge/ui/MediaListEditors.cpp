@@ -102,7 +102,7 @@ PlayerLogoEditor::PlayerLogoEditor(const EditorPages& pages_, QWidget* page_)
     formHolder->addStretch();
     grid->addLayout(formHolder, 1, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(listpage::button(this, "button_returntomain", QStringLiteral("Return to Main/Previous Editor")));
+    side->addWidget(listpage::button(this, "button_returntomain", QStringLiteral("Return to Main/Prevous Editor")));
     side->addWidget(listpage::button(this, "button_DDSImageConverter", QStringLiteral("DDS Image Converter")));
     side->addStretch();
     grid->addLayout(side, 0, 2, 2, 1);

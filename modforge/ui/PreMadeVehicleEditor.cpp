@@ -43,6 +43,7 @@ QLineEdit* edit(QWidget* parent, const char* name) {
 PreMadeVehicleEditor::PreMadeVehicleEditor(const EditorPages& pages_, QWidget* parent)
     : QWidget(parent), pages(pages_) {
     setObjectName(QStringLiteral("PreMadeVehicleEditor"));
+    setWindowTitle(QStringLiteral("Form"));
     resize(1280, 720);
     auto* grid = new QGridLayout(this);
     auto* top = new QHBoxLayout;

@@ -2,5 +2,6 @@
 
 ScenarioEditor::ScenarioEditor(const EditorPages&, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ScenarioEditor"));
+    setWindowTitle(QStringLiteral("Form"));
     resize(1280, 720);
 }

@@ -132,7 +132,13 @@ bool NameListEditor::saveNameList(const QString& fileName) {
 void NameListEditor::on_button_OpenNameList_clicked() {
     const QString file =
         Dialogs::current().openFile(this, QStringLiteral("Open Name List"), QStringLiteral("Text File (*.txt)"));
-    if (!file.isEmpty()) openNameList(file);
+    if (!file.isEmpty()) {
+        openNameList(file);
+        return;
+    }
+    // Cancelled: nothing is read, but the list is shown afresh with an empty name box.
+    refresh();
+    name->clear();
 }
 
 void NameListEditor::on_button_SaveNameList_clicked() {

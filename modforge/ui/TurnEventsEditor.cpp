@@ -25,22 +25,27 @@
 #include "model/MapProject.h"
 #include "model/TurnEventsEdit.h"
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
+#include "ui/ToolIcons.h"
 
 namespace {
 
-const char* const kRateNames[6] = {"Interest", "Car Price", "Gas", "Buy Rate", "Pension Growth", "Stock Rate"};
 double TurnEntry::*const kRates[6] = {&TurnEntry::interest, &TurnEntry::carPrice,      &TurnEntry::gas,
                                       &TurnEntry::buyRate,  &TurnEntry::pensionGrowth, &TurnEntry::stockRate};
-// Per rate tab: object name part, tab title, value label, table header.
+// Per rate tab: object name part, page, tab title, group box title, value label, final
+// value label, table header.
 struct RateForm {
-    const char *part, *tab, *label, *header;
+    const char *part, *page, *tab, *box, *label, *finalLabel, *header;
 };
-const RateForm kRateForms[6] = {{"Interest", "Interest", "Interest Rate:", "Global Interest Rate"},
-                                {"CarPrice", "Car Price", "Car Price Rate:", "Car Price Index"},
-                                {"Gas", "Gas", "Fuel Price Rate:", "Fuel Price Rate"},
-                                {"Buy", "Buy Rate", "Buyer Rate:", "Buyer Rate"},
-                                {"Pension", "Pension", "Pension Rate:", "Pension Rates"},
-                                {"Stock", "Stock", "Stock Price Rate:", "Stock Market Rates"}};
+const RateForm kRateForms[6] = {
+    {"Interest", "Tab_Interest", "Interest", "Set Interest Rate", "Interest Rate:", "Final Interest Rate",
+     "Global Interest Rate"},
+    // The car price and pension tabs name their own final rate, not the interest rate.
+    {"CarPrice", "Tab_CarPrice", "Car Price", "Car Price Rates", "Car Price Rate:", "Final Rate:", "Car Price Index"},
+    {"Gas", "Tab_GasRate", "Gas", "Fuel Price Rates", "Fuel Price Rate:", "Final Gas Rate:", "Fuel Price Rate"},
+    {"Buy", "Tab_BuyRate", "Buy Rate", "Buyer Rates", "Buyer Rate:", "Final Buy Rate:", "Buyer Rate "},
+    {"Pension", "Tab_Pension", "Pension", "Pension Rates", "Pension Rate:", "Final Rate:", "Pension Rates"},
+    {"Stock", "Tab_Stock", "Stock", "Stock Rates", "Stock Price Rate:", "Fina Stock Rate:", "Stock Market Rates"}};
 const QString kNoWordFile = QStringLiteral("No Localization File Loaded");
 const QString kXml = QStringLiteral("XML Files (*.xml)");
 
@@ -91,7 +96,8 @@ QWidget* eventPage(QWidget* group, const QList<QPushButton*>& buttons, QTableWid
     auto* left = new QVBoxLayout;
     left->addWidget(group);
     for (QPushButton* b : buttons) {
-        b->setMinimumHeight(40);
+        // The news page's import button keeps its natural height.
+        if (b->objectName() != QLatin1String("Button_News_Import")) b->setMinimumHeight(50);
         left->addWidget(b);
     }
     left->addStretch();
@@ -202,53 +208,65 @@ TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : 
                                 std::pair{"Button_SaveList", "Save Turn Events List"},
                                 std::pair{"Button_OpenList", "Open Turn Events List"}}) {
         QPushButton* b = button(this, QLatin1String(object), QLatin1String(text));
-        b->setMinimumHeight(40);
+        b->setMinimumHeight(50);
         listButtons->addWidget(b);
     }
     layout->addLayout(listButtons, 0, 0);
 
     auto* tabs = named(new QTabWidget(this), QStringLiteral("tabWidget"));
-    tabs->addTab(buildSettingsTab(), QStringLiteral("Settings"));
+    // Each page by its tab: the page's object name, then its title.
+    auto addPage = [tabs](QWidget* page, const char* object, const char* title) {
+        page->setObjectName(QLatin1String(object));
+        tabs->addTab(page, QLatin1String(title));
+    };
+    addPage(buildSettingsTab(), "Tab_Settings", "Settings");
     auto* all = new QWidget;
-    auto* allLayout = new QVBoxLayout(all);
+    auto* allLayout = new QGridLayout(all);
+    allLayout->addWidget(buildManageBox(all), 0, 0);
     overview = named(new QTreeWidget(all), QStringLiteral("Tree_All_Everything"));
+    overview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QStringList headers{QStringLiteral("Date"), QStringLiteral("Event")};
     for (int c = 2; c < 18; c += 2) headers << QStringLiteral("Attribute") << QStringLiteral("Value");
     overview->setHeaderLabels(headers);
-    allLayout->addWidget(overview);
-    tabs->addTab(all, QStringLiteral("All"));
-    tabs->addTab(buildMonthsTab(), QStringLiteral("Months"));
-    tabs->addTab(buildOfficeTab(), QStringLiteral("Office"));
-    for (int r = 0; r < 6; ++r) tabs->addTab(buildRateTab(r), QLatin1String(kRateForms[r].tab));
-    tabs->addTab(buildComponentsTab(), QStringLiteral("Components"));
-    tabs->addTab(buildCarTab(), QStringLiteral("Car Popularity"));
-    tabs->addTab(buildCityTab(), QStringLiteral("City Events"));
-    tabs->addTab(buildNewsTab(), QStringLiteral("News"));
+    allLayout->addWidget(overview, 0, 1);
+    allLayout->setColumnStretch(1, 1);
+    addPage(all, "Tab_All", "All");
+    addPage(buildOfficeTab(), "Tab_Office", "Office");
+    for (int r = 0; r < 6; ++r) addPage(buildRateTab(r), kRateForms[r].page, kRateForms[r].tab);
+    addPage(buildComponentsTab(), "Tab_Components", "Components");
+    addPage(buildCarTab(), "Tab_Car", "Car Popularity");
+    addPage(buildCityTab(), "Tab_CityEvents", "City Events");
+    addPage(buildNewsTab(), "Tab_News", "News");
     layout->addWidget(tabs, 1, 0);
 
     auto* nav = new QVBoxLayout;
     auto* back = button(this, QStringLiteral("Button_TE_ReturnToPrevious"), QStringLiteral("Return to Previous Editor/Menu"));
     if (page) connect(back, &QPushButton::clicked, page, &QWidget::lower);
     nav->addWidget(back);
-    auto* editors = new QLabel(QStringLiteral("Editors"), this);
-    editors->setAlignment(Qt::AlignCenter);
-    nav->addWidget(editors);
-    const std::pair<const char*, QWidget* EditorPages::*> targets[] = {
-        {"Map Editor", &EditorPages::mapDataTool},
-        {"City Editor", &EditorPages::cityEditor},
-        {"AI Editor", &EditorPages::aiEditor}};
-    const char* const objects[] = {"Button_TE_MapEditor", "Button_TE_CityEditor", "Button_TE_AIEditor"};
-    for (int i = 0; i < 3; ++i) {
-        QPushButton* b = button(this, QLatin1String(objects[i]), QLatin1String(targets[i].first));
-        QWidget* EditorPages::*target = targets[i].second;
+    nav->addWidget(listpage::rule(this, "line_5"));
+    nav->addWidget(listpage::heading(this, "label_57", "Editors", 15, false));
+    nav->addWidget(listpage::rule(this, "line_6"));
+    struct Target {
+        const char *object, *text, *icon;
+        QWidget* EditorPages::*page;
+    };
+    // The city and AI buttons carry each other's pictures, as the tool always had them.
+    for (const Target& t : {Target{"Button_TE_MapEditor", "Map Editor", nullptr, &EditorPages::mapDataTool},
+                            Target{"Button_TE_CityEditor", "City Editor", "chess-horse-icon.png", &EditorPages::cityEditor},
+                            Target{"Button_TE_AIEditor", "AI Editor", "Calendar with circles_#222222_64px.png",
+                                   &EditorPages::aiEditor}}) {
+        QPushButton* b = button(this, QLatin1String(t.object), QLatin1String(t.text));
+        QWidget* EditorPages::*target = t.page;
         connect(b, &QPushButton::clicked, this, [this, target] {
             if (pages.*target) (pages.*target)->raise();
         });
+        b->setIconSize(QSize(16, 16));
+        if (t.icon) setToolIcon(b, t.icon, 16);
         nav->addWidget(b);
     }
     nav->addStretch();
     for (int i = 0; i < nav->count(); ++i)
-        if (auto* b = qobject_cast<QPushButton*>(nav->itemAt(i)->widget())) b->setMinimumHeight(40);
+        if (auto* b = qobject_cast<QPushButton*>(nav->itemAt(i)->widget())) b->setMinimumHeight(50);
     layout->addLayout(nav, 0, 1, 2, 1);
 
     QMetaObject::connectSlotsByName(this);
@@ -261,102 +279,105 @@ TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : 
 
 TurnEventsEditor::~TurnEventsEditor() = default;
 
-QSpinBox* TurnEventsEditor::yearInput(QWidget* parent, const QString& object, int minimum) {
-    QSpinBox* s = spin(parent, object, minimum, 9999, minimum);
+QSpinBox* TurnEventsEditor::yearInput(QWidget* parent, const QString& object, int start, int yearsBack) {
+    // The lists begin with December of the year before the starting year (the office list a
+    // year earlier), so the inputs reach back that far from the start: a row clicked there
+    // keeps its own year.
+    QSpinBox* s = spin(parent, object, startingYear->value() - yearsBack, 9999, start);
     eventYears << s;
     return s;
 }
 
 QWidget* TurnEventsEditor::buildSettingsTab() {
     auto* tab = new QWidget;
-    auto* box = new QGroupBox(QStringLiteral("Set Up"), tab);
+    auto* box = named(new QGroupBox(QStringLiteral("Set Up"), tab), QStringLiteral("groupBox_2"));
+    box->setMinimumHeight(110);
     auto* grid = new QGridLayout(box);
+    auto rightLabel = [box](const char* text) {
+        auto* l = new QLabel(QLatin1String(text), box);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    auto pathLabel = [box](const char* object, const char* text) {
+        return named(new listpage::PathLabel(QLatin1String(text), box), QLatin1String(object));
+    };
     startingYear = spin(box, QStringLiteral("Spin_StartingYear"), 1800, 2019, 1900);
     finishYear = spin(box, QStringLiteral("Spin_FinishYear"), 1901, 9999, 2020);
     auto* years = new QHBoxLayout;
     years->addWidget(startingYear);
     years->addWidget(new QLabel(QStringLiteral("Finish Year:"), box));
     years->addWidget(finishYear);
-    grid->addWidget(new QLabel(QStringLiteral("Start Year:"), box), 0, 0, Qt::AlignRight);
-    grid->addLayout(years, 0, 1);
-    fileLabel = named(new QLabel(box), QStringLiteral("Label_CurrentSaveFiles"));
-    grid->addWidget(new QLabel(QStringLiteral("Current Save File:"), box), 1, 0, Qt::AlignRight);
-    grid->addWidget(fileLabel, 1, 1);
+    grid->addWidget(rightLabel("Start Year:"), 0, 0);
+    grid->addLayout(years, 0, 1, 1, 2);
+    grid->addWidget(rightLabel("Current Save File:"), 1, 0);
+    fileLabel = pathLabel("Label_CurrentSaveFiles", "File has not been saved");
+    grid->addWidget(fileLabel, 1, 1, 1, 2);
+    // The links: label, path and picker, by their place in the grid.
     struct Link {
+        int row, column;
         const char *label, *object, *text, *button;
         QLabel** shown;
     } links[] = {
-        {"City Script File:", "Label_CityScriptFile", "No city script selected.", "Button_SetCityScriptFile",
+        {0, 3, "City Script File:", "Label_CityScriptFile", "No city script selected.", "Button_SetCityScriptFile",
          &cityScriptLabel},
-        {"Components Script File:", "Label_ComponentsFile", "No components file selected.",
+        {1, 3, "Components Script File:", "Label_ComponentsFile", "No components file selected.",
          "Button_SetComponentsScript", &componentsLabel},
-        {"Localization File:", "Label_LocalizationFile", "No localization file selected.",
+        {2, 0, "Localization File:", "Label_LocalizationFile", "No localization file selected.",
          "Button_SetLocalizationFile", &localizationLabel},
-        {"AI Script File:", "Label_AIScriptFile", "No AI script selected.", "Button_SetAIScript", &aiScriptLabel},
-        {"Flag File Folder:", "Label_FlagFolder", "No flag folder selected.", "Button_SetFlagFolder",
+        {2, 3, "AI Script File:", "Label_AIScriptFile", "No AI script selected.", "Button_SetAIScript", &aiScriptLabel},
+        {3, 0, "Flag File Folder:", "Label_FlagFolder", "No flag folder selected.", "Button_SetFlagFolder",
          &flagFolderLabel},
     };
-    int row = 2;
     for (const Link& l : links) {
-        grid->addWidget(new QLabel(QLatin1String(l.label), box), row, 0, Qt::AlignRight);
-        *l.shown = named(new QLabel(QLatin1String(l.text), box), QLatin1String(l.object));
-        grid->addWidget(*l.shown, row, 1);
+        grid->addWidget(rightLabel(l.label), l.row, l.column);
+        *l.shown = pathLabel(l.object, l.text);
+        grid->addWidget(*l.shown, l.row, l.column + 1);
         auto* b = named(new QToolButton(box), QLatin1String(l.button));
         b->setText(QStringLiteral("..."));
-        grid->addWidget(b, row, 2);
-        ++row;
+        grid->addWidget(b, l.row, l.column + 2);
     }
     grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
     auto* note = new QLabel(QStringLiteral("The years bound the lists and the year inputs. Saving writes every "
                                            "month of the list, also those outside these years."),
                             box);
     note->setWordWrap(true);
-    grid->addWidget(note, row, 0, 1, 3);
-    auto* v = new QVBoxLayout(tab);
-    v->addWidget(box);
-    v->addStretch();
+    grid->addWidget(note, 4, 0, 1, 6);
+    auto* v = new QGridLayout(tab);
+    v->addWidget(box, 0, 0);
+    v->setRowStretch(1, 1);
     return tab;
 }
 
-QWidget* TurnEventsEditor::buildMonthsTab() {
-    auto* tab = new QWidget;
-    auto* layout = new QHBoxLayout(tab);
-    table = eventTable(tab, QStringLiteral("Table_TE_Turns"),
-                       {QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Office"),
-                        QStringLiteral("Components / Vehicles"), QStringLiteral("Cities"), QStringLiteral("News")});
-    connect(table, &QTableWidget::cellClicked, this, [this](int row, int) { showTurn(row); });
-    layout->addWidget(table, 3);
-    auto* box = new QGroupBox(QStringLiteral("Month"), tab);
-    auto* form = new QFormLayout(box);
-    year = spin(box, QStringLiteral("SpinBox_TE_Year"), 1, 9999, 1900);
-    month = spin(box, QStringLiteral("SpinBox_TE_Month"), 1, 12, 1);
-    office = named(new QLineEdit(box), QStringLiteral("LineEdit_TE_Office"));
-    form->addRow(QStringLiteral("Year:"), year);
-    form->addRow(QStringLiteral("Month:"), month);
-    form->addRow(QStringLiteral("Office picture:"), office);
-    for (int i = 0; i < 6; ++i) {
-        rates[i] = named(new QDoubleSpinBox(box), QStringLiteral("SpinBox_TE_Rate%1").arg(i));
-        rates[i]->setRange(-1, 100);
-        rates[i]->setDecimals(6);  // the file keeps six significant digits
-        rates[i]->setSingleStep(0.01);
-        rates[i]->setSpecialValueText(QStringLiteral("unchanged"));
-        rates[i]->setValue(-1);
-        form->addRow(QString::fromLatin1(kRateNames[i]) + QLatin1Char(':'), rates[i]);
-    }
-    form->addRow(button(box, QStringLiteral("Button_TE_StoreTurn"), QStringLiteral("Save Month")));
-    form->addRow(button(box, QStringLiteral("Button_TE_RemoveTurn"), QStringLiteral("Remove Month")));
-    auto* right = new QVBoxLayout;
-    right->addWidget(box);
-    right->addStretch();
-    layout->addLayout(right, 1);
-    return tab;
+QWidget* TurnEventsEditor::buildManageBox(QWidget* parent) {
+    // The overview's management group, as the page has always had it: nothing listens to it.
+    auto* box = named(new QGroupBox(QStringLiteral("Manage"), parent), QStringLiteral("groupBox"));
+    auto* column = new QVBoxLayout(box);
+    auto* what = named(new QLabel(QStringLiteral("What New Event"), box), QStringLiteral("label_11"));
+    QFont font = what->font();
+    font.setPointSize(10);
+    font.setUnderline(true);
+    what->setFont(font);
+    what->setAlignment(Qt::AlignCenter);
+    column->addWidget(what);
+    auto* kinds = named(new QComboBox(box), QStringLiteral("ComboBox_All_NewWhat"));
+    kinds->addItems({QStringLiteral("Office"), QStringLiteral("Interest"), QStringLiteral("Car Price"),
+                     QStringLiteral("Gas"), QStringLiteral("Buy Rate"), QStringLiteral("Pension"),
+                     QStringLiteral("Stock"), QStringLiteral("Component"), QStringLiteral("City"),
+                     QStringLiteral("News")});
+    column->addWidget(kinds);
+    column->addWidget(button(box, QStringLiteral("Button_All_AddNew"), QStringLiteral("Add New \u2191")));
+    column->addWidget(button(box, QStringLiteral("Button_All_EditSelected"), QStringLiteral("Edit Selected")));
+    column->addWidget(button(box, QStringLiteral("Button_All_RemoveSelected"), QStringLiteral("Remove Selected")));
+    column->addStretch();
+    return box;
 }
 
 QWidget* TurnEventsEditor::buildOfficeTab() {
     auto* box = new QGroupBox(QStringLiteral("Office File"));
     auto* form = new QFormLayout(box);
     officeMonth = spin(box, QStringLiteral("Spin_Office_Month"), 1, 12, 1);
-    officeYear = yearInput(box, QStringLiteral("Spin_Office_Year"), 1899);
+    officeYear = yearInput(box, QStringLiteral("Spin_Office_Year"), 1899, 2);
     officeFile = named(new QComboBox(box), QStringLiteral("Combo_Office_File_Editable"));
     officeFile->setEditable(true);
     officeFile->setMinimumWidth(200);
@@ -377,7 +398,7 @@ QWidget* TurnEventsEditor::buildRateTab(int r) {
     const RateForm& f = kRateForms[r];
     const QString part = QLatin1String(f.part);
     RateTab& t = rateTabs[r];
-    auto* box = new QGroupBox(QLatin1String(f.tab));
+    auto* box = new QGroupBox(QLatin1String(f.box));
     auto* form = new QFormLayout(box);
     t.month = spin(box, QStringLiteral("Spin_%1_Month").arg(part), 1, 12, 1);
     t.year = yearInput(box, QStringLiteral("Spin_%1_Year").arg(part), 1900);
@@ -394,7 +415,7 @@ QWidget* TurnEventsEditor::buildRateTab(int r) {
     form->addRow(t.interpolate);
     form->addRow(QStringLiteral("Final Month:"), t.endMonth);
     form->addRow(QStringLiteral("Final Year:"), t.endYear);
-    form->addRow(QStringLiteral("Final Rate:"), t.endValue);
+    form->addRow(QLatin1String(f.finalLabel), t.endValue);
     t.table = eventTable(nullptr, QStringLiteral("Table_%1").arg(part), {QStringLiteral("Date"), QLatin1String(f.header)});
     // The gas tab's buttons carry the names its form always had.
     const QString prefix = r == 2 ? QStringLiteral("Spin_Gas") : QStringLiteral("Button_%1").arg(part);
@@ -477,7 +498,8 @@ QWidget* TurnEventsEditor::buildCityTab() {
     form->addRow(QStringLiteral("Month:"), cityMonth);
     form->addRow(QStringLiteral("Year:"), cityYear);
     form->addRow(QStringLiteral("Defined Cities:"), pick);
-    cityNationChange = named(new QCheckBox(QStringLiteral("Nation Change"), box), QStringLiteral("Check_City_NationChange"));
+    form->addRow(listpage::rule(box, "line_2"));
+    cityNationChange = named(new QCheckBox(QStringLiteral("Nation Chanage"), box), QStringLiteral("Check_City_NationChange"));
     cityFlag = named(new QComboBox(box), QStringLiteral("Combo_City_Flag_Editable"));
     cityNation = named(new QComboBox(box), QStringLiteral("Combo_City_Nation_Editable"));
     cityFlag->setEditable(true);
@@ -486,9 +508,10 @@ QWidget* TurnEventsEditor::buildCityTab() {
     form->addRow(QStringLiteral("Flag:"), cityFlag);
     form->addRow(QStringLiteral("Nation:"), cityNation);
     form->addRow(button(box, QStringLiteral("Button_City_Clear_Nations"), QStringLiteral("Clear Above")));
+    form->addRow(listpage::rule(box, "line_3"));
     cityRatingChange = named(new QCheckBox(QStringLiteral("Change City Ratings Adjustment"), box),
                              QStringLiteral("Check_City_CityRating"));
-    cityInfra = realSpin(box, QStringLiteral("Spin_City_Infra"), 0.1, 99.99, 1.0);
+    cityInfra = realSpin(box, QStringLiteral("Spin_City_Infra"), 0.1, 99.99, 0.1);
     cityManu = realSpin(box, QStringLiteral("Spin_City_Manu"), 0.1, 99.99, 1.0);
     cityInfra->setSingleStep(1.0);
     cityManu->setSingleStep(1.0);
@@ -496,12 +519,14 @@ QWidget* TurnEventsEditor::buildCityTab() {
     form->addRow(QStringLiteral("Infrastructure:"), cityInfra);
     form->addRow(QStringLiteral("Manufacturing:"), cityManu);
     form->addRow(button(box, QStringLiteral("Button_City_Clear_Ratings"), QStringLiteral("Clear Above")));
+    form->addRow(listpage::rule(box, "line_4"));
     cityGovChange = named(new QCheckBox(QStringLiteral("Change Government Type/War Level"), box), QStringLiteral("Check_City_Gov"));
     cityGovernment = named(new QComboBox(box), QStringLiteral("Combo_City_Government"));
     cityGovernment->addItems({QStringLiteral("(-2) Total War"), QStringLiteral("(-1) War"),
                               QStringLiteral("(0) Limited Conflict / Limited Sales"), QStringLiteral("(1) Stable")});
     form->addRow(cityGovChange);
     form->addRow(QStringLiteral("Government:"), cityGovernment);
+    form->addRow(listpage::rule(box, "line_7"));
     form->addRow(button(box, QStringLiteral("Button_City_ClearAll"), QStringLiteral("Clear All")));
     cityTable = eventTable(nullptr, QStringLiteral("Table_City"),
                            {QStringLiteral("Date"), QStringLiteral("ID"), QStringLiteral("City Name"),
@@ -509,7 +534,7 @@ QWidget* TurnEventsEditor::buildCityTab() {
                             QStringLiteral("Inf"), QStringLiteral("Manu")});
     return eventPage(box,
                      {button(nullptr, QStringLiteral("Button_City_AddEdit"), QStringLiteral("Add/Edit")),
-                      button(nullptr, QStringLiteral("Button_City_Remove"), QStringLiteral("Remove Selected"))},
+                      button(nullptr, QStringLiteral("Button_City_Remove"), QStringLiteral("Remove Remove Selected"))},
                      cityTable);
 }
 
@@ -518,7 +543,7 @@ QWidget* TurnEventsEditor::buildNewsTab() {
     auto* form = new QFormLayout(box);
     newsMonth = spin(box, QStringLiteral("Spin_News_Month"), 1, 12, 1);
     newsYear = yearInput(box, QStringLiteral("Spin_News_Year"), 1900);
-    newsLocalized = named(new QCheckBox(QStringLiteral("Enabled Localization"), box), QStringLiteral("Check_News_Locale"));
+    newsLocalized = named(new QCheckBox(QStringLiteral("Enabled Locatization"), box), QStringLiteral("Check_News_Locale"));
     newsGlow = named(new QCheckBox(QStringLiteral("Glow Newspaper"), box), QStringLiteral("Check_News_Glow"));
     newsHeadlineWord = spin(box, QStringLiteral("Spin_News_HeadlineWord"), 0, 99999, 0);
     newsBodyWord = spin(box, QStringLiteral("Spin_News_BodyWord"), 0, 99999, 0);
@@ -528,14 +553,20 @@ QWidget* TurnEventsEditor::buildNewsTab() {
     newsImage = named(new QLineEdit(box), QStringLiteral("Line_News_Image"));
     form->addRow(QStringLiteral("Month:"), newsMonth);
     form->addRow(QStringLiteral("Year:"), newsYear);
+    form->addRow(listpage::rule(box, "line_8"));
     auto* checks = new QHBoxLayout;
     checks->addWidget(newsLocalized);
     checks->addWidget(newsGlow);
     form->addRow(checks);
-    form->addRow(QStringLiteral("Headline Localized:"), newsHeadlineWord);
+    form->addRow(QStringLiteral("Headline Localized"), newsHeadlineWord);
     form->addRow(QStringLiteral("Body Localized:"), newsBodyWord);
+    form->addRow(listpage::rule(box, "line_9"));
     form->addRow(QStringLiteral("Headline:"), newsHeadline);
-    form->addRow(QStringLiteral("Body"), newsBody);
+    auto* bodyLabel = named(new QLabel(QStringLiteral("Body"), box), QStringLiteral("label_48"));
+    bodyLabel->setAlignment(Qt::AlignCenter);
+    form->addRow(bodyLabel);
+    form->addRow(newsBody);
+    form->addRow(listpage::rule(box, "line_10"));
     form->addRow(QStringLiteral("Image:"), newsImage);
     newsTable = eventTable(nullptr, QStringLiteral("Table_News"),
                            {QStringLiteral("Date"), QStringLiteral("Localized"), QStringLiteral("Headline"),
@@ -565,8 +596,7 @@ bool TurnEventsEditor::openTurnEvents(const QString& fileName) {
         return false;
     }
     turns = read;
-    fileLabel->setText(fileName);
-    fileLabel->setToolTip(fileName);
+    listpage::showPath(fileLabel, fileName);
     refreshAll();
     return true;
 }
@@ -578,10 +608,9 @@ bool TurnEventsEditor::saveTurnEvents(const QString& fileName) {
                                     QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
         return false;
     }
-    fileLabel->setText(fileName);
-    fileLabel->setToolTip(fileName);
+    listpage::showPath(fileLabel, fileName);
     Dialogs::current().information(this, QStringLiteral("Save Complete"),
-                                   QStringLiteral("The Turn Events File has been saved!"));
+                                   QStringLiteral("The Turn File has been saved!"));
     return true;
 }
 
@@ -601,8 +630,7 @@ int TurnEventsEditor::firstKey() const { return startingYear->value() * 12; }
 int TurnEventsEditor::lastKey() const { return finishYear->value() * 12; }
 
 void TurnEventsEditor::on_Spin_StartingYear_valueChanged(int y) {
-    // The lists begin with December of the year before (the office list a year earlier), so
-    // a row clicked there keeps its own year.
+    // As yearInput: the inputs reach back to the first month the lists show.
     for (QSpinBox* s : eventYears) s->setMinimum(s == officeYear ? y - 2 : y - 1);
     finishYear->setMinimum(y + 1);
     refreshAll();
@@ -623,7 +651,6 @@ void TurnEventsEditor::rebuildOverview() {
 
 void TurnEventsEditor::refreshAll() {
     rebuildOverview();
-    refreshTable();
     fillOfficeTable();
     for (int r = 0; r < 6; ++r) fillRateTable(r);
     fillComponentsTable();
@@ -637,63 +664,6 @@ bool TurnEventsEditor::plainName(const QString& name) {
     Dialogs::current().critical(this, QStringLiteral("Error"),
                                 QStringLiteral("\"%1\" must be a plain file name.").arg(name));
     return false;
-}
-
-// ---- the month table ----
-
-void TurnEventsEditor::refreshTable() {
-    table->setRowCount(turns.size());
-    int row = 0;
-    for (auto it = turns.constBegin(); it != turns.constEnd(); ++it, ++row) {
-        const int y = (it.key() - 1) / 12;
-        const TurnEntry& t = it.value();
-        const QVariant values[] = {y, it.key() - 12 * y, t.officeFile,
-                                   QStringLiteral("%1 / %2").arg(t.componentPops.size()).arg(t.vehiclePops.size()),
-                                   t.cityChanges.size(), t.newsEvents.size()};
-        for (int column = 0; column < 6; ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setData(Qt::DisplayRole, values[column]);
-            if (column == 0) item->setData(Qt::UserRole, it.key());
-            table->setItem(row, column, item);
-        }
-    }
-    table->resizeColumnsToContents();
-}
-
-void TurnEventsEditor::showTurn(int row) {
-    QTableWidgetItem* item = table->item(row, 0);
-    if (!item) return;
-    const int key = item->data(Qt::UserRole).toInt();
-    const TurnEntry t = turns.value(key);
-    table->selectRow(row);
-    year->setValue((key - 1) / 12);
-    month->setValue(key - 12 * ((key - 1) / 12));
-    office->setText(t.officeFile);
-    for (int i = 0; i < 6; ++i) {
-        const double v = t.*kRates[i];
-        // A rate beyond the box widens it, so saving the month keeps the file's value.
-        if (v > rates[i]->maximum()) rates[i]->setMaximum(v);
-        rates[i]->setValue(v < -1 ? -1 : v);
-    }
-}
-
-void TurnEventsEditor::on_Button_TE_StoreTurn_clicked() {
-    if (!plainName(office->text())) return;
-    // Only the office and the rates change; the month's other events stay as they were.
-    TurnEntry& t = turns[turnKey(year->value(), month->value())];
-    t.officeFile = office->text();
-    for (int i = 0; i < 6; ++i) t.*kRates[i] = rates[i]->value();
-    refreshAll();
-}
-
-void TurnEventsEditor::on_Button_TE_RemoveTurn_clicked() {
-    const int key = turnKey(year->value(), month->value());
-    if (!turns.contains(key)) return;
-    if (!Dialogs::current().ask(this, QStringLiteral("Remove Month"),
-                                QStringLiteral("Remove every event of %1/%2?").arg(month->value()).arg(year->value())))
-        return;
-    turns.remove(key);
-    refreshAll();
 }
 
 // ---- office and rates ----
@@ -727,14 +697,12 @@ void TurnEventsEditor::on_Button_Office_AddEdit_clicked() {
     setOfficeFile(turns, officeYear->value(), officeMonth->value(),
                   officeYearly->isChecked() ? officeStop->value() : officeYear->value(), file);
     rebuildOverview();
-    refreshTable();
     fillOfficeTable();
 }
 
 void TurnEventsEditor::on_Button_Office_Remove_clicked() {
     clearOfficeFile(turns, turnKey(officeYear->value(), officeMonth->value()));
     rebuildOverview();
-    refreshTable();
     fillOfficeTable();
 }
 
@@ -769,14 +737,12 @@ void TurnEventsEditor::rateAddEdit(int r) {
         setRate(turns, kRates[r], start, t.value->value());
     }
     rebuildOverview();
-    refreshTable();
     fillRateTable(r);
 }
 
 void TurnEventsEditor::rateRemove(int r) {
     clearRate(turns, kRates[r], turnKey(rateTabs[r].year->value(), rateTabs[r].month->value()));
     rebuildOverview();
-    refreshTable();
     fillRateTable(r);
 }
 
@@ -788,7 +754,7 @@ void TurnEventsEditor::fillComponentsTable() {
         for (const ComponentPopEvent& c : it->componentPops) {
             const int i = componentSelector->findData(c.selectedIndex);
             rows << QStringList{turnDateText(it.key()), QString::number(c.selectedIndex),
-                                i < 0 ? QString() : QStringLiteral("(%1)").arg(componentSelector->itemText(i)),
+                                i < 0 ? QStringLiteral("") : QStringLiteral("(%1)").arg(componentSelector->itemText(i)),
                                 real(c.popChange)};
         }
     fillRows(componentTable, rows, true);
@@ -812,14 +778,12 @@ void TurnEventsEditor::on_Button_Components_AddEdit_clicked() {
     putComponentPop(turns, turnKey(componentYear->value(), componentMonth->value()),
                     ComponentPopEvent{componentIndex->value(), componentPop->value()});
     rebuildOverview();
-    refreshTable();
     fillComponentsTable();
 }
 
 void TurnEventsEditor::on_Button_Components_Remove_clicked() {
     removeComponentPop(turns, turnKey(componentYear->value(), componentMonth->value()), componentIndex->value());
     rebuildOverview();
-    refreshTable();
     fillComponentsTable();
 }
 
@@ -829,11 +793,12 @@ void TurnEventsEditor::fillCarTable() {
         for (const VehiclePopEvent& v : it->vehiclePops) {
             const int i = carSelector->findData(v.selectedIndex);
             QStringList row{turnDateText(it.key()), QString::number(v.selectedIndex),
-                            i < 0 ? QString() : QStringLiteral("(%1)").arg(carSelector->itemText(i)), real(v.pop)};
+                            i < 0 ? QStringLiteral("") : QStringLiteral("(%1)").arg(carSelector->itemText(i)),
+                            real(v.pop)};
             for (double p : v.popR) row << real(p);
             rows << row;
         }
-    fillRows(carTable, rows, false);
+    fillRows(carTable, rows, true);
 }
 
 void TurnEventsEditor::on_Table_Car_cellClicked(int row, int) {
@@ -859,14 +824,12 @@ void TurnEventsEditor::on_Button_Car_AddEdit_clicked() {
     for (int r = 0; r < 6; ++r) v.popR[r] = carPops[r + 1]->value();
     putVehiclePop(turns, turnKey(carYear->value(), carMonth->value()), v);
     rebuildOverview();
-    refreshTable();
     fillCarTable();
 }
 
 void TurnEventsEditor::on_Button_Car_Remove_clicked() {
     removeVehiclePop(turns, turnKey(carYear->value(), carMonth->value()), carId->value());
     rebuildOverview();
-    refreshTable();
     fillCarTable();
 }
 
@@ -970,14 +933,12 @@ void TurnEventsEditor::on_Button_City_AddEdit_clicked() {
     if (c.nationChange && !plainName(c.flag)) return;
     putCityChange(turns, turnKey(cityYear->value(), cityMonth->value()), c);
     rebuildOverview();
-    refreshTable();
     fillCityTable();
 }
 
 void TurnEventsEditor::on_Button_City_Remove_clicked() {
     removeCityChange(turns, turnKey(cityYear->value(), cityMonth->value()), cityId->value());
     rebuildOverview();
-    refreshTable();
     fillCityTable();
 }
 
@@ -1036,7 +997,6 @@ void TurnEventsEditor::on_Button_News_Add_clicked() {
     if (!plainName(n.image)) return;
     putNews(turns, turnKey(newsYear->value(), newsMonth->value()), n);
     rebuildOverview();
-    refreshTable();
     fillNewsTable();
 }
 
@@ -1048,7 +1008,6 @@ void TurnEventsEditor::on_Button_News_Edit_clicked() {
     replaceNews(turns, turnKey(newsYear->value(), newsMonth->value()), cell(newsTable, row, 2),
                 cell(newsTable, row, 3), cell(newsTable, row, 4), n);
     rebuildOverview();
-    refreshTable();
     fillNewsTable();
 }
 
@@ -1058,7 +1017,6 @@ void TurnEventsEditor::on_Button_News_Remove_clicked() {
     removeNews(turns, turnKey(newsYear->value(), newsMonth->value()), cell(newsTable, row, 2), cell(newsTable, row, 3),
                cell(newsTable, row, 4));
     rebuildOverview();
-    refreshTable();
     fillNewsTable();
 }
 
@@ -1072,7 +1030,7 @@ bool TurnEventsEditor::linkCityScript(const QString& fileName) {
         return false;
     }
     cityMap = read;
-    cityScriptLabel->setText(fileName);
+    if (!cityMap.isEmpty()) listpage::showPath(cityScriptLabel, fileName);
     for (QComboBox* c : {citySelector, cityFlag, cityNation}) c->clear();
     for (const CityEntry& c : cityMap) {
         const QString label = c.name + QStringLiteral(", ") + c.nation;
@@ -1103,7 +1061,7 @@ bool TurnEventsEditor::linkComponentsFile(const QString& fileName) {
         return false;
     }
     componentsFileName = fileName;
-    componentsLabel->setText(fileName);
+    listpage::showPath(componentsLabel, fileName);
     fillComponentSelectors();
     refreshAll();
     return true;
@@ -1118,7 +1076,7 @@ bool TurnEventsEditor::linkLocalization(const QString& fileName) {
         return false;
     }
     localization = std::move(words);
-    localizationLabel->setText(fileName);
+    listpage::showPath(localizationLabel, fileName);
     fillComponentSelectors();  // the selectors now show localised names
     refreshAll();
     return true;
@@ -1126,13 +1084,14 @@ bool TurnEventsEditor::linkLocalization(const QString& fileName) {
 
 bool TurnEventsEditor::linkAIScript(const QString& fileName) {
     AICompanyList read;
-    QString error;
-    if (!readAIScript(fileName, read, &error) || read.isEmpty()) {
-        Dialogs::current().critical(this, QStringLiteral("Error"),
-                                    error.isEmpty() ? QStringLiteral("%1 holds no companies.").arg(fileName) : error);
+    FileProblem problem;
+    if (!readAIScript(fileName, read, problem)) {
+        Dialogs::current().critical(this, problem.title, problem.text);
         return false;
     }
-    aiScriptLabel->setText(fileName);
+    // A script without companies is no link; its label stays.
+    if (read.isEmpty()) return false;
+    listpage::showPath(aiScriptLabel, fileName);
     refreshAll();
     return true;
 }
@@ -1143,7 +1102,7 @@ void TurnEventsEditor::linkFlagFolder(const QString& folder) {
                                QDir::Name | QDir::IgnoreCase);
     cityFlag->clear();
     cityFlag->addItems(names);
-    flagFolderLabel->setText(folder);
+    listpage::showPath(flagFolderLabel, folder);
     refreshAll();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The turn events editor page: every month that has events, an overview of all of them,
-// and one tab per kind of event (office picture, the six economic rates, component and
+// The turn events editor page: the set-up of the list and its linked files, an overview of
+// every month's events, and one tab per kind of event (office picture, the six economic rates, component and
 // vehicle popularity, city changes, news). The year window bounds what the views list
 // and the year inputs accept; saving writes every month, whatever its year.
 #include <QFrame>
@@ -58,8 +58,6 @@ private slots:
     void on_Button_NewList_clicked();
     void on_Button_OpenList_clicked();
     void on_Button_SaveList_clicked();
-    void on_Button_TE_StoreTurn_clicked();
-    void on_Button_TE_RemoveTurn_clicked();
     void on_Spin_StartingYear_valueChanged(int year);
     void on_Spin_FinishYear_valueChanged(int year);
     void on_Button_SetCityScriptFile_clicked();
@@ -102,17 +100,15 @@ private:
         QTableWidget* table;
     };
     QWidget* buildSettingsTab();
-    QWidget* buildMonthsTab();
+    QWidget* buildManageBox(QWidget* parent);
     QWidget* buildOfficeTab();
     QWidget* buildRateTab(int rate);
     QWidget* buildComponentsTab();
     QWidget* buildCarTab();
     QWidget* buildCityTab();
     QWidget* buildNewsTab();
-    QSpinBox* yearInput(QWidget* parent, const QString& object, int minimum);
+    QSpinBox* yearInput(QWidget* parent, const QString& object, int start, int yearsBack = 1);
 
-    void refreshTable();
-    void showTurn(int row);
     void rebuildOverview();
     void fillOfficeTable();
     void fillRateTable(int rate);
@@ -137,12 +133,7 @@ private:
     QString componentsFileName;
     std::unique_ptr<LocalizationModel> localization;
 
-    // The month table and its form (office and rates of one month).
-    QTableWidget* table;
     QLabel* fileLabel;
-    QSpinBox *year, *month;
-    QLineEdit* office;
-    QDoubleSpinBox* rates[6];
 
     QSpinBox *startingYear, *finishYear;
     QLabel *cityScriptLabel, *componentsLabel, *localizationLabel, *aiScriptLabel, *flagFolderLabel;

@@ -204,10 +204,12 @@ int FolderWorkshop::publish(ItemId id, const ItemUpdate& update, QString* error)
             return failed(kResultAccessDenied, "could not replace " + content);
         }
         QDir(old).removeRecursively();
+        progress_.status = 3;
         progress_.bytesTotal = progress_.bytesProcessed = folderSize(content);
     }
     QString preview = childText(oldRoot, "Preview");
     if (!update.previewFile.isEmpty()) {
+        progress_.status = 4;
         QFileInfo source(update.previewFile);
         if (!source.isFile()) return failed(kResultFileNotFound, "no preview " + update.previewFile);
         preview = "Preview." + source.suffix();
@@ -215,7 +217,7 @@ int FolderWorkshop::publish(ItemId id, const ItemUpdate& update, QString* error)
         if (!QFile::copy(update.previewFile, item + "/" + preview)) return failed(kResultFail, "could not copy the preview");
     }
 
-    progress_.status = 4;
+    progress_.status = 5;
     const qint64 previous = childText(oldRoot, "Updated").toLongLong();
     // Every upload moves the stamp on, so subscribers see it as an update.
     const qint64 stamp = std::max(clock_(), previous + 1);
@@ -243,7 +245,6 @@ int FolderWorkshop::publish(ItemId id, const ItemUpdate& update, QString* error)
     w.writeEndElement();
     w.writeEndDocument();
     if (w.hasError() || !file.commit()) return failed(kResultFail, file.errorString());
-    progress_.status = 5;
     return kResultOk;
 }
 

@@ -36,6 +36,9 @@ enum Result : int {
     kResultFileNotFound = 9,
     kResultAccessDenied = 15,
     kResultTimeout = 16,
+    kResultNotLoggedOn = 21,
+    kResultInsufficientPrivilege = 24,
+    kResultLockingFailed = 33,
 };
 
 // Visibility of a published item.
@@ -77,7 +80,9 @@ struct CreateResult {
 };
 
 struct UpdateProgress {
-    int status = 0;  // 0 idle/invalid, 1 preparing, 2 content, 3 preview, 4 committing, 5 done
+    // 0 idle or invalid, 1 preparing the configuration, 2 reading the content, 3 uploading
+    // the content, 4 uploading the preview, 5 committing (where a finished update stays)
+    int status = 0;
     std::uint64_t bytesProcessed = 0;
     std::uint64_t bytesTotal = 0;
 };
@@ -128,6 +133,8 @@ public:
 // "Veltrano" "Tools" settings); empty when none is set.
 QString workshopFolderSetting();
 void setWorkshopFolderSetting(const QString& folder);
+// The address of the workshop's terms ("Workshop/LegalAgreementUrl"); empty when none is set.
+QString workshopLegalAgreementUrlSetting();
 
 // The workshop the tools use: the folder backend over folder, or the offline one when
 // folder is empty.

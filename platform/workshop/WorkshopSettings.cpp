@@ -7,6 +7,7 @@ namespace workshop {
 
 namespace {
 const char* const kKey = "Workshop/Folder";
+const char* const kTermsKey = "Workshop/LegalAgreementUrl";
 }
 
 QString workshopFolderSetting() {
@@ -17,6 +18,11 @@ QString workshopFolderSetting() {
 void setWorkshopFolderSetting(const QString& folder) {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Veltrano", "Tools");
     settings.setValue(kKey, folder);
+}
+
+QString workshopLegalAgreementUrlSetting() {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Veltrano", "Tools");
+    return settings.value(kTermsKey).toString();
 }
 
 std::unique_ptr<Workshop> openWorkshop(const QString& folder) {

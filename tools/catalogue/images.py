@@ -82,6 +82,18 @@ def caption(pixels, text, colour, scale):
                             pixels[y][x] = colour
 
 
+def inside(poly, x, y):
+    """True when the point lies inside the polygon (a list of (x, y) corners), by the even-odd rule."""
+    hit = False
+    j = len(poly) - 1
+    for i in range(len(poly)):
+        (xi, yi), (xj, yj) = poly[i], poly[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            hit = not hit
+        j = i
+    return hit
+
+
 def png_bytes(pixels):
     """Encodes the picture as an 8-bit RGBA PNG."""
     height, width = len(pixels), len(pixels[0])

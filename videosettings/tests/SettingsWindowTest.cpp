@@ -41,6 +41,39 @@ TEST(DisplayModesTest, OnlySizesThatFitTheScreenAreListed) {
     EXPECT_FALSE(splitResolution("1280x720", w, h));
 }
 
+TEST(LanguageListTest, EveryEntryOfTheFolderLessItsLastFourCharacters) {
+    ensureApplication();
+    struct Case {
+        QStringList files, folders;
+        QStringList added;  // after "English", in any order: the folder's listing decides
+    };
+    const Case cases[] = {
+        {{}, {}, {}},
+        {{"German.xml", "French.xml"}, {}, {"French", "German"}},
+        {{"English.xml", "a.b"}, {"old"}, {"", "", "English"}},
+    };
+    for (const Case& c : cases) {
+        GameFolderFixture game;
+        QDir(game.folders.localization()).removeRecursively();
+        QDir().mkpath(game.folders.localization());
+        for (const QString& f : c.files) writeText(game.folders.localization() + f, "<Words/>");
+        for (const QString& d : c.folders) QDir().mkpath(game.folders.localization() + d);
+        QComboBox combo;
+        combo.addItem("English");
+        fillLanguageList(&combo, game.folders);
+        QStringList added = entries(&combo).mid(1);
+        added.sort();
+        EXPECT_EQ(combo.itemText(0), "English");
+        EXPECT_EQ(added, c.added) << c.files.join(",").toStdString();
+    }
+    GameFolderFixture none;
+    QDir(none.folders.localization()).removeRecursively();
+    QComboBox combo;
+    combo.addItem("English");
+    fillLanguageList(&combo, none.folders);
+    EXPECT_EQ(entries(&combo), QStringList{"English"});
+}
+
 class SettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,7 +107,11 @@ TEST_F(SettingsWindowTest, StartsAtTheDefaultsThenShowsTheStoredSettings) {
     EXPECT_FALSE(f->label_FullScreenWarning->isVisible());
     EXPECT_FALSE(f->ProgressBar->isVisible());
     EXPECT_FALSE(f->progressBarReports->isVisible());
-    EXPECT_EQ(entries(f->Language_ComboBox), (QStringList{"English", "German"}));
+    // The built-in English, then the folder's word files: the game's own English and German.
+    QStringList languages = entries(f->Language_ComboBox);
+    EXPECT_EQ(languages.takeFirst(), "English");
+    languages.sort();
+    EXPECT_EQ(languages, (QStringList{"English", "German"}));
     // Until the stored settings are read nothing can be saved.
     EXPECT_FALSE(f->MainSave_Button->isEnabled());
     EXPECT_FALSE(f->actionSave->isEnabled());
@@ -156,6 +193,13 @@ TEST_F(SettingsWindowTest, ModsTabShowsWhatTheChosenModHolds) {
     EXPECT_EQ(boxes.titles(), QStringList{"Error Mod File"});
     EXPECT_EQ(f->label_Mod_Author->text(), "Bea");
     EXPECT_EQ(f->listWidget_Mod_Maps->count(), 0);
+
+    // No entry chosen (a stored mod that is gone): the mods folder itself is looked in.
+    boxes.boxes.clear();
+    f->comboBox_Mod_AvaliableMods->setCurrentIndex(-1);
+    ASSERT_EQ(boxes.titles(), QStringList{"File Not Found"});
+    EXPECT_EQ(boxes.boxes[0].text, "File: " + game.folders.mods() + "/ModFile.xml not found!");
+    EXPECT_EQ(f->label_Mod_Author->text(), "Bea");
 
     f->comboBox_Mod_AvaliableMods->setCurrentIndex(0);
     EXPECT_EQ(f->textBrowser_Mod_Description->toPlainText(), "Default Game Files for Veltrano");

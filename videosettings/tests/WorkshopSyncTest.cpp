@@ -8,7 +8,7 @@
 #include "MainWindowForm.h"
 #include "QtTestSupport.h"
 #include "SettingsFileHandler.h"
-#include "WorkshopLoader.h"
+#include "SteamWorkshopLoader.h"
 #include "app/MapList.h"
 #include "workshop/FolderWorkshop.h"
 
@@ -45,14 +45,14 @@ protected:
     }
     QString author(const QString& relative) const { return tmp.path() + "/author/" + relative; }
     // One run of the synchroniser, at the moment now.
-    WorkshopLoader::Options options() {
-        WorkshopLoader::Options o;
+    SteamWorkshopLoader::Options options() {
+        SteamWorkshopLoader::Options o;
         o.sleep = [this](unsigned ms) { slept.push_back(ms); };
         o.clock = [this] { return now; };
         return o;
     }
     std::map<ItemId, InstalledWorkshopItem> run() {
-        WorkshopLoader loader(&ui, *shop, game.folders, options());
+        SteamWorkshopLoader loader(&ui, *shop, game.folders, options());
         return loader.installedItems;
     }
     QStringList modFolders() const {
@@ -81,7 +81,7 @@ TEST_F(WorkshopSyncTest, SubscribedModIsInstalledChosenByTheGameThenUpdatedAndRe
         MainWindow editor(game.folders, shop.get(), QSize(1280, 1024));
         editor.setWorkshopOptions(options());
         QTRY_VERIFY(editor.form()->MainSave_Button->isEnabled());
-        EXPECT_EQ(boxes.titles(), (QStringList{"Workshop Items Update", "Item Installation Complete"}));
+        EXPECT_EQ(boxes.titles(), (QStringList{"Steamworkshop Items Update", "Item Installation Complete"}));
         EXPECT_EQ(editor.form()->comboBox_Mod_AvaliableMods->currentText(), "Rally");
         EXPECT_EQ(editor.form()->label_Mod_Author->text(), "Ada");
     }
@@ -95,7 +95,7 @@ TEST_F(WorkshopSyncTest, SubscribedModIsInstalledChosenByTheGameThenUpdatedAndRe
     ASSERT_TRUE(list.setContent(readText(game.folders.settings() + "WorkshopItems.xml")));
     QDomElement item = list.documentElement().firstChildElement("Item");
     EXPECT_EQ(item.text(), QString::number(id));
-    EXPECT_EQ(item.attribute("path"), "media/Mods/Rally/");
+    EXPECT_EQ(item.attribute("path"), "../media/Mods/Rally/");
     EXPECT_EQ(item.attribute("name"), "Rally & Co");
     EXPECT_EQ(item.attribute("time"), "1700000100");
 
@@ -187,7 +187,7 @@ TEST_F(WorkshopSyncTest, CombinedItemInstallsEachPartUnderItsOwnName) {
     EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "loose.txt"));
 
     // Read back from the file as written.
-    WorkshopLoader reader(&ui, *shop, game.folders, options());
+    SteamWorkshopLoader reader(&ui, *shop, game.folders, options());
     reader.readInstalledItems();
     EXPECT_EQ(reader.installedItems[id].children, items[id].children);
 }
@@ -222,16 +222,16 @@ public:
 
 TEST_F(WorkshopSyncTest, NoWorkshopTouchesNothingAndASilentOneTimesOut) {
     workshop::OfflineWorkshop offline;
-    { WorkshopLoader loader(&ui, offline, game.folders, options()); }
+    { SteamWorkshopLoader loader(&ui, offline, game.folders, options()); }
     EXPECT_FALSE(QFileInfo::exists(game.folders.settings() + "WorkshopItems.xml"));
     EXPECT_TRUE(boxes.boxes.empty());
 
     writeText(author("rally/ModFile.xml"), modFile("Rally"));
     publish("rally", "mod", "Rally");
     SilentWorkshop silent(shop->folder());
-    { WorkshopLoader loader(&ui, silent, game.folders, options()); }
-    EXPECT_EQ(boxes.titles(), (QStringList{"Workshop Items Update", "Error", "Item Installation Complete"}));
-    EXPECT_EQ(boxes.boxes[1].text, "Connection to the Workshop Timed Out");
+    { SteamWorkshopLoader loader(&ui, silent, game.folders, options()); }
+    EXPECT_EQ(boxes.titles(), (QStringList{"Steamworkshop Items Update", "Error", "Item Installation Complete"}));
+    EXPECT_EQ(boxes.boxes[1].text, "Connection to Steam Timed Out");
     EXPECT_EQ(slept, std::vector<unsigned>(120, 1000));
     EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally"));
 }

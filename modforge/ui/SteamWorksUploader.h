@@ -12,11 +12,11 @@
 #include "ui/EditorPages.h"
 #include "workshop/Workshop.h"
 
-class WorkshopUploader : public QWidget {
+class SteamWorksUploader : public QWidget {
     Q_OBJECT
 public:
-    WorkshopUploader(const EditorPages& pages, QWidget* parent);
-    ~WorkshopUploader() override;
+    SteamWorksUploader(const EditorPages& pages, QWidget* parent);
+    ~SteamWorksUploader() override;
 
     // Replaces the workshop the page talks to (otherwise the settings' one, opened on
     // first use).
@@ -28,10 +28,10 @@ public:
     bool openWorkshopManifest();
     WorkshopManifest manifest() const;
     // Delivers the workshop's waiting answers (the timer does so once a second).
-    void updateWorkshop();
+    void updateSteam();
 
 private slots:
-    void on_button_Workshop_ReturnToMain_clicked();
+    void on_button_SteamWorkshop_ReturnToMain_clicked();
     void on_button_CreateANewWorkShopItem_clicked();
     void on_button_UpdateWorkShopItem_clicked();
     void on_button_WorkshopItem_ContentFolder_clicked();
@@ -48,6 +48,8 @@ private:
     workshop::Workshop* shop();
     bool workshopReady();
     void onCreateItemResult(const workshop::CreateResult& result);
+    // The workshop's terms: Agree gives true, Disagree false, Read Terms opens them and asks again.
+    bool askWorkshopLegalAgreement();
     void onSubmitItemUpdateResult(int result);
     // Why the content folder can not be installed by players, or an empty text.
     QString contentProblem(const QString& metadata) const;

@@ -1,4 +1,4 @@
-#include "ui/WorkshopUploader.h"
+#include "ui/SteamWorksUploader.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QUrl>
 
 #include "model/ComponentsModel.h"
 #include "model/MapProject.h"
@@ -66,14 +67,15 @@ QString describedName(const QString& file, const char* root, const char* element
 
 }  // namespace
 
-WorkshopUploader::WorkshopUploader(const EditorPages& pages_, QWidget* parent) : QWidget(parent), pages(pages_) {
-    setObjectName(QStringLiteral("WorkshopUploader"));
+SteamWorksUploader::SteamWorksUploader(const EditorPages& pages_, QWidget* parent) : QWidget(parent), pages(pages_) {
+    setObjectName(QStringLiteral("SteamWorksUploader"));
+    setWindowTitle(QStringLiteral("Form"));
     resize(1280, 720);
     auto* grid = new QGridLayout(this);
     auto* top = new QHBoxLayout;
     top->addWidget(button(this, "button_CreateANewWorkShopItem", "New Workshop Item"));
     top->addWidget(button(this, "button_UpdateWorkShopItem", "Update Existing Workshop Item"));
-    top->addWidget(button(this, "button_Workshop_ReturnToMain", "Return To Main Menu"));
+    top->addWidget(button(this, "button_SteamWorkshop_ReturnToMain", "Return To Main Menu"));
     grid->addLayout(top, 0, 0);
 
     auto* frame = new QFrame(this);
@@ -100,7 +102,7 @@ WorkshopUploader::WorkshopUploader(const EditorPages& pages_, QWidget* parent) :
     auto* tags = new QLineEdit(frame);
     tags->setObjectName(QStringLiteral("line_WorkshopItemTags"));
     tags->setMaxLength(255);
-    form->addRow(QStringLiteral("Workshop Tags:"), tags);
+    form->addRow(QStringLiteral("Steam Tags:"), tags);
     auto* type = new QGroupBox(QStringLiteral("Item Type:"), frame);
     auto* ty = new QHBoxLayout(type);
     ty->addWidget(radio(type, "radio_WorkshopItem_Type_Map", "Map"));
@@ -112,7 +114,7 @@ WorkshopUploader::WorkshopUploader(const EditorPages& pages_, QWidget* parent) :
     form->addRow(QStringLiteral("Item Image:"),
                  pickRow(frame, "button_WorkshopItem_PreviewImage", "label_WorkshopItem_SelectedImage", kNoImage));
     auto* changes = new QPlainTextEdit(frame);
-    changes->setObjectName(QStringLiteral("textbox_Workshop_ChangeLog"));
+    changes->setObjectName(QStringLiteral("textbox_SteamWorkshop_ChangeLog"));
     form->addRow(QStringLiteral("Change Log:"), changes);
     form->addRow(button(frame, "button_SubmitWorkshopItem", "Submit Workshop Item"));
     auto* bar = new QProgressBar(frame);
@@ -120,7 +122,7 @@ WorkshopUploader::WorkshopUploader(const EditorPages& pages_, QWidget* parent) :
     bar->setValue(0);
     form->addRow(bar);
     auto* status = new QLabel(frame);
-    status->setObjectName(QStringLiteral("label_Workshop_UploadStatus"));
+    status->setObjectName(QStringLiteral("label_Steamworkshop_UploadStatus"));
     form->addRow(status);
     grid->addWidget(frame, 1, 0);
     grid->setRowStretch(2, 1);
@@ -130,60 +132,60 @@ WorkshopUploader::WorkshopUploader(const EditorPages& pages_, QWidget* parent) :
     status->hide();
     callbacksTimer.setInterval(1000);
     progressTimer.setInterval(1000);
-    connect(&callbacksTimer, &QTimer::timeout, this, &WorkshopUploader::updateWorkshop);
-    connect(&progressTimer, &QTimer::timeout, this, &WorkshopUploader::updateProgressBar);
+    connect(&callbacksTimer, &QTimer::timeout, this, &SteamWorksUploader::updateSteam);
+    connect(&progressTimer, &QTimer::timeout, this, &SteamWorksUploader::updateProgressBar);
     QMetaObject::connectSlotsByName(this);
 }
 
-WorkshopUploader::~WorkshopUploader() = default;
+SteamWorksUploader::~SteamWorksUploader() = default;
 
-void WorkshopUploader::useWorkshop(std::unique_ptr<workshop::Workshop> shop) { workshop_ = std::move(shop); }
+void SteamWorksUploader::useWorkshop(std::unique_ptr<workshop::Workshop> shop) { workshop_ = std::move(shop); }
 
-workshop::Workshop* WorkshopUploader::shop() {
+workshop::Workshop* SteamWorksUploader::shop() {
     if (!workshop_) workshop_ = workshop::openWorkshop(workshop::workshopFolderSetting());
     return workshop_.get();
 }
 
-bool WorkshopUploader::workshopReady() {
+bool SteamWorksUploader::workshopReady() {
     if (shop()->available()) return true;
-    Dialogs::current().critical(this, QStringLiteral("Workshop Not Available"),
-                                QStringLiteral("The workshop could not be reached.\nIs a workshop folder set in the "
-                                               "tools' settings?"));
+    Dialogs::current().critical(this, QStringLiteral("You Did Not Initalize!"),
+                                QStringLiteral("SteamAPI_Init failed!\nAre you logged into Steam?"));
     return false;
 }
 
-void WorkshopUploader::updateWorkshop() {
+void SteamWorksUploader::updateSteam() {
     if (workshop_) workshop_->runCallbacks();
 }
 
-void WorkshopUploader::setFolder(const QString& path) {
+void SteamWorksUploader::setFolder(const QString& path) {
     contentFolderPath = path;
     w<QLabel>("label_WorkshopItem_SelectedFolder")->setText(path.isEmpty() ? kNoFolder : path);
 }
 
-void WorkshopUploader::setImage(const QString& path) {
+void SteamWorksUploader::setImage(const QString& path) {
     previewImagePath = path;
     w<QLabel>("label_WorkshopItem_SelectedImage")->setText(path.isEmpty() ? kNoImage : path);
 }
 
-void WorkshopUploader::resetItemForm() {
+void SteamWorksUploader::resetItemForm() {
     setFolder(QString());
     setImage(QString());
     w<QPlainTextEdit>("textbox_WorkshopItemDescription")->clear();
     w<QLineEdit>("line_WorkshopItemTags")->clear();
     w<QLineEdit>("line_WorkshopItemTitle")->clear();
     w<QProgressBar>("progressBar_WorkshopUpload")->hide();
-    w<QLabel>("label_Workshop_UploadStatus")->hide();
+    w<QLabel>("label_Steamworkshop_UploadStatus")->hide();
     w<QComboBox>("combo_WorkshopItem_Language")->setCurrentIndex(7);
     w<QRadioButton>("radio_WorkshopItem_Type_Mod")->setChecked(true);
     w<QRadioButton>("radio_WorkshopItem_Visibility_You")->setChecked(true);
 }
 
-void WorkshopUploader::on_button_Workshop_ReturnToMain_clicked() {
-    if (pages.mainMenu) pages.mainMenu->raise();
+void SteamWorksUploader::on_button_SteamWorkshop_ReturnToMain_clicked() {
+    // Lowering the page uncovers the one beneath it, the main menu that raised it.
+    if (pages.steamworks) pages.steamworks->lower();
 }
 
-void WorkshopUploader::on_button_CreateANewWorkShopItem_clicked() {
+void SteamWorksUploader::on_button_CreateANewWorkShopItem_clicked() {
     if (!workshopReady()) return;
     const int call = ++createCall;
     shop()->createItem([this, call](const workshop::CreateResult& r) {
@@ -192,46 +194,57 @@ void WorkshopUploader::on_button_CreateANewWorkShopItem_clicked() {
     if (!callbacksTimer.isActive()) callbacksTimer.start();
 }
 
-void WorkshopUploader::onCreateItemResult(const workshop::CreateResult& r) {
-    // Anything but success is a failure: the item was not made and has no id to keep.
+void SteamWorksUploader::onCreateItemResult(const workshop::CreateResult& r) {
+    const std::pair<int, const char*> refusals[] = {
+        {workshop::kResultInsufficientPrivilege, "Insufficient privileges. (Have you been banned?)"},
+        {workshop::kResultTimeout, "Connection timed out."},
+        {workshop::kResultNotLoggedOn, "You're not logged into Steam..."}};
+    for (const auto& [code, text] : refusals)
+        if (r.result == code) {
+            Dialogs::current().warning(this, QStringLiteral("Error"), QString::fromLatin1(text));
+            return;
+        }
+    // Any other failure made no item either: there is no id to keep or details to show.
     if (r.result != workshop::kResultOk) {
-        const QString why = r.result == workshop::kResultTimeout
-                                ? QStringLiteral("Connection timed out.")
-                                : r.result == workshop::kResultAccessDenied
-                                      ? QStringLiteral("Insufficient privileges.")
-                                      : QStringLiteral("The workshop did not create the item (result %1).")
-                                            .arg(r.result);
-        Dialogs::current().critical(this, QStringLiteral("Error"), why);
+        Dialogs::current().critical(this, QStringLiteral("Error"),
+                                    QStringLiteral("The workshop did not create the item (result %1).").arg(r.result));
         return;
     }
     itemId = r.id;
-    if (r.needsLegalAgreement &&
-        !Dialogs::current().ask(this, QStringLiteral("Workshop Terms"),
-                                QStringLiteral("By submitting this item, you agree to the workshop terms of service"))) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), QStringLiteral("Can't Upload if you don't agree."));
+    if (r.needsLegalAgreement && !askWorkshopLegalAgreement()) {
+        Dialogs::current().warning(this, QStringLiteral("Error"), QStringLiteral("Can't Upload if you don't agree."));
         return;
     }
     w<QFrame>("frame_UpdateWorkshopItems")->show();
     resetItemForm();
 }
 
-void WorkshopUploader::on_button_UpdateWorkShopItem_clicked() {
+bool SteamWorksUploader::askWorkshopLegalAgreement() {
+    for (;;) {
+        const Agreement answer = Dialogs::current().agreement(
+            QStringLiteral("By submitting this item, you agree to the workshop terms of service"));
+        if (answer != Agreement::ReadTerms) return answer == Agreement::Agree;
+        Dialogs::current().openUrl(QUrl(workshop::workshopLegalAgreementUrlSetting()));
+    }
+}
+
+void SteamWorksUploader::on_button_UpdateWorkShopItem_clicked() {
     resetItemForm();
     if (!workshopReady()) return;
     w<QFrame>("frame_UpdateWorkshopItems")->setVisible(openWorkshopManifest());
 }
 
-void WorkshopUploader::on_button_WorkshopItem_ContentFolder_clicked() {
+void SteamWorksUploader::on_button_WorkshopItem_ContentFolder_clicked() {
     setFolder(Dialogs::current().folder(this, QStringLiteral("Select Workshop Item Folder")));
 }
 
-void WorkshopUploader::on_button_WorkshopItem_PreviewImage_clicked() {
+void SteamWorksUploader::on_button_WorkshopItem_PreviewImage_clicked() {
     setImage(Dialogs::current().openFile(
         this, QStringLiteral("Select Workshop Item Preview Image"),
         QStringLiteral("Pictures (*.jpg *.jpeg *.png *.gif);;JPEG (*.jpg *.jpeg);;PNG (*.png);;GIF (*.gif)")));
 }
 
-void WorkshopUploader::on_textbox_WorkshopItemDescription_textChanged() {
+void SteamWorksUploader::on_textbox_WorkshopItemDescription_textChanged() {
     auto* box = w<QPlainTextEdit>("textbox_WorkshopItemDescription");
     const int excess = box->toPlainText().size() - kDescriptionLimit;
     if (excess <= 0) return;
@@ -241,7 +254,7 @@ void WorkshopUploader::on_textbox_WorkshopItemDescription_textChanged() {
     cursor.removeSelectedText();
 }
 
-WorkshopManifest WorkshopUploader::manifest() const {
+WorkshopManifest SteamWorksUploader::manifest() const {
     WorkshopManifest m;
     m.title = w<QLineEdit>("line_WorkshopItemTitle")->text();
     m.description = w<QPlainTextEdit>("textbox_WorkshopItemDescription")->toPlainText();
@@ -261,7 +274,7 @@ WorkshopManifest WorkshopUploader::manifest() const {
     return m;
 }
 
-bool WorkshopUploader::saveWorkshopManifest() {
+bool SteamWorksUploader::saveWorkshopManifest() {
     QString name = Dialogs::current().saveFile(this, QStringLiteral("Save  Workshop Item Manifest"),
                                                QStringLiteral("XML Files (*.xml)"));
     if (name.isEmpty()) return false;
@@ -277,7 +290,7 @@ bool WorkshopUploader::saveWorkshopManifest() {
     return true;
 }
 
-bool WorkshopUploader::openWorkshopManifest() {
+bool SteamWorksUploader::openWorkshopManifest() {
     const QString name = Dialogs::current().openFile(this, QStringLiteral("Open Workshop Item Manifest"),
                                                      QStringLiteral("XML Files (*.xml)"));
     if (name.isEmpty()) return false;
@@ -317,7 +330,7 @@ bool WorkshopUploader::openWorkshopManifest() {
     return true;
 }
 
-QString WorkshopUploader::contentProblem(const QString& metadata) const {
+QString SteamWorksUploader::contentProblem(const QString& metadata) const {
     const QDir folder(contentFolderPath);
     if (!folder.exists()) return QStringLiteral("The item folder %1 does not exist.").arg(contentFolderPath);
     // Players get the item in a folder named after the mod or map it describes.
@@ -333,7 +346,7 @@ QString WorkshopUploader::contentProblem(const QString& metadata) const {
     return {};
 }
 
-void WorkshopUploader::on_button_SubmitWorkshopItem_clicked() {
+void SteamWorksUploader::on_button_SubmitWorkshopItem_clicked() {
     const WorkshopManifest m = manifest();
     const std::pair<bool, const char*> checks[] = {
         {m.title.isEmpty(), "Item Title is Empty"},
@@ -361,7 +374,7 @@ void WorkshopUploader::on_button_SubmitWorkshopItem_clicked() {
                        "or mods.\n\nKeep this file in a safe location as it contains your publisher ID number, and it "
                        "is what you will use to update your workshop item."));
     if (!saveWorkshopManifest()) {
-        Dialogs::current().critical(
+        Dialogs::current().warning(
             this, QStringLiteral("Error"),
             QStringLiteral("You must save the Manifest to upload. Otherwise you will lose the publisher ID."));
         return;
@@ -373,28 +386,47 @@ void WorkshopUploader::on_button_SubmitWorkshopItem_clicked() {
     up.tags = m.tags.split(QLatin1Char(','));
     up.language = w<QComboBox>("combo_WorkshopItem_Language")->currentText();
     up.visibility = m.visibility.isEmpty() ? workshop::kVisibilityPrivate : m.visibility.toInt();
-    up.changeNote = w<QPlainTextEdit>("textbox_Workshop_ChangeLog")->toPlainText();
+    up.changeNote = w<QPlainTextEdit>("textbox_SteamWorkshop_ChangeLog")->toPlainText();
     shop()->submitItemUpdate(itemId, up, [this](int result) { onSubmitItemUpdateResult(result); });
     w<QProgressBar>("progressBar_WorkshopUpload")->show();
-    w<QLabel>("label_Workshop_UploadStatus")->show();
+    w<QLabel>("label_Steamworkshop_UploadStatus")->show();
     if (!callbacksTimer.isActive()) callbacksTimer.start();
     if (!progressTimer.isActive()) progressTimer.start();
 }
 
-void WorkshopUploader::onSubmitItemUpdateResult(int result) {
+void SteamWorksUploader::onSubmitItemUpdateResult(int result) {
     progressTimer.stop();
-    updateProgressBar();
-    if (result == workshop::kResultOk) {
-        Dialogs::current().information(this, QStringLiteral("Upload Complete"),
-                                       QStringLiteral("The item has been uploaded to the workshop."));
-        return;
-    }
     w<QProgressBar>("progressBar_WorkshopUpload")->hide();
-    Dialogs::current().critical(this, QStringLiteral("Upload Failed"),
-                                QStringLiteral("The workshop refused the upload (result %1).").arg(result));
+    w<QLabel>("label_Steamworkshop_UploadStatus")->hide();
+    Dialogs& d = Dialogs::current();
+    const QString error = QStringLiteral("Error");
+    switch (result) {
+    case workshop::kResultOk:
+        d.information(this, QStringLiteral("Success!"), QStringLiteral("You have successfully uploaded the files."));
+        return;
+    case workshop::kResultFail: d.critical(this, error, QStringLiteral("Upload Failed")); return;
+    case workshop::kResultInvalidParam:
+        d.warning(this, error, QStringLiteral("Developer Broke Something (Invalid Param)..."));
+        return;
+    case workshop::kResultFileNotFound:
+        d.warning(this, error,
+                  QStringLiteral("k_EResultFileNotFound \n Failed to get the workshop info for the item or failed to "
+                                 "read the preview file."));
+        return;
+    case workshop::kResultAccessDenied:
+        d.warning(this, error,
+                  QStringLiteral("k_EResultAccessDenied\n The user doesn't own a license for the provided app ID."));
+        return;
+    case workshop::kResultLockingFailed:
+        d.warning(this, error, QStringLiteral("k_EResultLockingFailed \n  Failed to aquire UGC Lock."));
+        return;
+    default:
+        // Every other answer is a failure too, and the author is told so.
+        d.critical(this, error, QStringLiteral("Upload Failed (result %1)").arg(result));
+    }
 }
 
-void WorkshopUploader::updateProgressBar() {
+void SteamWorksUploader::updateProgressBar() {
     const workshop::UpdateProgress p = shop()->updateProgress();
     auto* bar = w<QProgressBar>("progressBar_WorkshopUpload");
     bar->setMaximum(int(double(p.bytesTotal) / 1024));
@@ -402,9 +434,9 @@ void WorkshopUploader::updateProgressBar() {
     static const char* const kStatus[] = {"Something Probably Broke...",
                                           "The item update is processing configuration data.",
                                           "The item update is reading and processing content files.",
+                                          "The item update is uploading content changes to Steam.",
                                           "The item update is uploading new preview file image.",
-                                          "The item update is committing all changes.",
-                                          "The item update is done."};
+                                          "The item update is committing all changes."};
     if (p.status >= 0 && p.status <= 5)
-        w<QLabel>("label_Workshop_UploadStatus")->setText(QString::fromLatin1(kStatus[p.status]));
+        w<QLabel>("label_Steamworkshop_UploadStatus")->setText(QString::fromLatin1(kStatus[p.status]));
 }

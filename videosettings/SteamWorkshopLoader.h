@@ -29,7 +29,7 @@ struct InstalledWorkshopItem {
     QString name;         // the item's workshop title
 };
 
-class WorkshopLoader {
+class SteamWorkshopLoader {
 public:
     struct Options {
         std::function<void(unsigned milliseconds)> sleep;  // the wait between polls
@@ -39,9 +39,9 @@ public:
 
     // Runs the whole synchronisation when the workshop is available; does nothing
     // (and touches no file) when it is not.
-    WorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders, Options options);
-    WorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders);
-    ~WorkshopLoader();
+    SteamWorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders, Options options);
+    SteamWorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders);
+    ~SteamWorkshopLoader();
 
     void synchroniseItems();
     void checkSubscribedItem(workshop::ItemId id);
@@ -59,9 +59,6 @@ public:
     void installBothItem(const workshop::ItemDetails& details);
     QString readMapName(const QString& filePath);
     QString readModName(const QString& filePath);
-
-    // True when a run installed or removed anything (the mods list then changes).
-    bool changedFolders() const { return changed_; }
 
     std::map<workshop::ItemId, InstalledWorkshopItem> installedItems;
 
@@ -83,6 +80,5 @@ private:
     QString currentItemFolder;
     bool updateNoticeShown = false;
     bool listDamaged_ = false;
-    bool changed_ = false;
     InstalledWorkshopItem previous_;  // the item's entry before this installation
 };

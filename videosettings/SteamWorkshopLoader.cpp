@@ -1,4 +1,4 @@
-#include "WorkshopLoader.h"
+#include "SteamWorkshopLoader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -34,12 +34,17 @@ bool isSafeFolderName(const QString& name) {
 
 QProgressBar* bar(Ui::MainWindow* form) { return form->ProgressBar; }
 
+// The list file names folders from the program's working folder, one level below the
+// game's ("../media/Mods/Rally/"); the loader keeps them from the game's folder.
+QString listedPath(const QString& path) { return path.isEmpty() ? path : "../" + path; }
+QString gamePath(const QString& listed) { return listed.startsWith("../") ? listed.mid(3) : listed; }
+
 }  // namespace
 
-WorkshopLoader::WorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders)
-    : WorkshopLoader(form, shop, std::move(folders), Options{}) {}
+SteamWorkshopLoader::SteamWorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders)
+    : SteamWorkshopLoader(form, shop, std::move(folders), Options{}) {}
 
-WorkshopLoader::WorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders, Options options)
+SteamWorkshopLoader::SteamWorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, GameFolders folders, Options options)
     : shop_(shop), folders_(std::move(folders)), options_(std::move(options)), query_(std::make_shared<int>(0)) {
     if (!options_.sleep) options_.sleep = [](unsigned ms) { QThread::msleep(ms); };
     if (!options_.clock) options_.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
@@ -48,12 +53,12 @@ WorkshopLoader::WorkshopLoader(Ui::MainWindow* form, workshop::Workshop& shop, G
     synchroniseItems();
 }
 
-WorkshopLoader::~WorkshopLoader() {
+SteamWorkshopLoader::~SteamWorkshopLoader() {
     // An answer still on its way finds no query to deliver to.
     *query_ = -1;
 }
 
-void WorkshopLoader::synchroniseItems() {
+void SteamWorkshopLoader::synchroniseItems() {
     readInstalledItems();
     const QVector<ItemId> subscribed = shop_.subscribedItems();
     bar(form_)->setMaximum(subscribed.size() + static_cast<int>(installedItems.size()));
@@ -76,7 +81,7 @@ void WorkshopLoader::synchroniseItems() {
                        "Item Installation Complete! Be sure to select the mod you want to play in the Mods tab.");
 }
 
-void WorkshopLoader::checkSubscribedItem(ItemId id) {
+void SteamWorkshopLoader::checkSubscribedItem(ItemId id) {
     const unsigned state = shop_.itemState(id);
     const unsigned ready = workshop::kStateSubscribed | workshop::kStateInstalled;
     if (state != ready && state != workshop::kStateInstalled) return;
@@ -85,9 +90,9 @@ void WorkshopLoader::checkSubscribedItem(ItemId id) {
     auto known = installedItems.find(id);
     if (known != installedItems.end() && known->second.time >= info.timeStamp) return;
     if (!updateNoticeShown) {
-        messages::show(messages::Kind::Critical, bar(form_), "Workshop Items Update",
-                       "We've noticed that you have new or updated Workshop Items. We will now process these and add "
-                       "them to the game. Don't forget to set the mod you wish to play in the Modifications tab!");
+        messages::show(messages::Kind::Critical, bar(form_), "Steamworkshop Items Update",
+                       "We've noticed that you have new or updated Steam Workshop Items. We will now process these and "
+                       "add them to the game. Don't forget to set the mod you wish to play in the Modifications tab!");
         updateNoticeShown = true;
     }
     currentItemFolder = info.folder;
@@ -101,16 +106,16 @@ void WorkshopLoader::checkSubscribedItem(ItemId id) {
     for (int cycle = 0; waitingForQuery && cycle < options_.maxWaitCycles; ++cycle) {
         QCoreApplication::processEvents();
         shop_.runCallbacks();
-        if (waitingForQuery) options_.sleep(1000);
+        options_.sleep(1000);
     }
     if (waitingForQuery) {
         ++*query_;
         waitingForQuery = false;
-        messages::show(messages::Kind::Critical, bar(form_), "Error", "Connection to the Workshop Timed Out");
+        messages::show(messages::Kind::Critical, bar(form_), "Error", "Connection to Steam Timed Out");
     }
 }
 
-void WorkshopLoader::onItemQueryCompleted(const ItemDetails& details) {
+void SteamWorkshopLoader::onItemQueryCompleted(const ItemDetails& details) {
     if (details.found) {
         if (details.hasMetadata) {
             if (details.metadata == "both")
@@ -126,7 +131,7 @@ void WorkshopLoader::onItemQueryCompleted(const ItemDetails& details) {
     waitingForQuery = false;
 }
 
-void WorkshopLoader::offerRemoval(ItemId id, InstalledWorkshopItem entry) {
+void SteamWorkshopLoader::offerRemoval(ItemId id, InstalledWorkshopItem entry) {
     if (shop_.itemState(id) != workshop::kStateNone) return;
     auto answer = messages::show(messages::Kind::Question, bar(form_), "Should We Delete This Item?",
                                  "It appears that you are no longer subscribed to the workshop Item " + entry.name +
@@ -138,10 +143,9 @@ void WorkshopLoader::offerRemoval(ItemId id, InstalledWorkshopItem entry) {
     else
         for (const QString& child : entry.children) removeFolder(child);
     installedItems.erase(id);
-    changed_ = true;
 }
 
-bool WorkshopLoader::removeFolder(const QString& path) {
+bool SteamWorkshopLoader::removeFolder(const QString& path) {
     if (path.isEmpty()) return false;
     const QString absolute = QDir::cleanPath(folders_.root + path);
     QFileInfo info(absolute);
@@ -156,7 +160,7 @@ bool WorkshopLoader::removeFolder(const QString& path) {
     return os::removeFolderTree(absolute.toStdString(), true).empty();
 }
 
-void WorkshopLoader::readInstalledItems() {
+void SteamWorkshopLoader::readInstalledItems() {
     installedItems.clear();
     listDamaged_ = false;
     QFile file(itemsFile());
@@ -178,7 +182,7 @@ void WorkshopLoader::readInstalledItems() {
     auto common = [](const QDomElement& e) {
         InstalledWorkshopItem item;
         item.time = e.attribute("time").toUInt();
-        item.path = e.attribute("path");
+        item.path = gamePath(e.attribute("path"));
         item.name = e.attribute("name");
         return item;
     };
@@ -188,12 +192,12 @@ void WorkshopLoader::readInstalledItems() {
         InstalledWorkshopItem item = common(e);
         item.isBoth = 1;
         for (QDomElement c = e.firstChildElement("Child"); !c.isNull(); c = c.nextSiblingElement("Child"))
-            item.children.append(c.text());
+            item.children.append(gamePath(c.text()));
         installedItems[e.attribute("item").toULongLong()] = item;
     }
 }
 
-bool WorkshopLoader::writeInstalledItems() {
+bool SteamWorkshopLoader::writeInstalledItems() {
     const QString path = itemsFile();
     if (listDamaged_) {
         // A damaged list is kept aside, not lost, before the new one replaces it.
@@ -215,17 +219,17 @@ bool WorkshopLoader::writeInstalledItems() {
         if (item.isBoth == 0) {
             w.writeStartElement("Item");
             w.writeAttribute("time", QString::number(item.time));
-            w.writeAttribute("path", item.path);
+            w.writeAttribute("path", listedPath(item.path));
             w.writeAttribute("name", item.name);
             w.writeCharacters(QString::number(id));
             w.writeEndElement();
         } else {
             w.writeStartElement("Both");
             w.writeAttribute("time", QString::number(item.time));
-            w.writeAttribute("path", item.path);
+            w.writeAttribute("path", listedPath(item.path));
             w.writeAttribute("name", item.name);
             w.writeAttribute("item", QString::number(id));
-            for (const QString& child : item.children) w.writeTextElement("Child", child);
+            for (const QString& child : item.children) w.writeTextElement("Child", listedPath(child));
             w.writeEndElement();
         }
     }
@@ -240,7 +244,7 @@ bool WorkshopLoader::writeInstalledItems() {
     return true;
 }
 
-QString WorkshopLoader::readName(Kind kind, const QString& filePath) {
+QString SteamWorkshopLoader::readName(Kind kind, const QString& filePath) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     QDomDocument doc;
@@ -259,10 +263,10 @@ QString WorkshopLoader::readName(Kind kind, const QString& filePath) {
     return root.firstChildElement(kind == Kind::Map ? "MapName" : "ModName").text();
 }
 
-QString WorkshopLoader::readMapName(const QString& filePath) { return readName(Kind::Map, filePath); }
-QString WorkshopLoader::readModName(const QString& filePath) { return readName(Kind::Mod, filePath); }
+QString SteamWorkshopLoader::readMapName(const QString& filePath) { return readName(Kind::Map, filePath); }
+QString SteamWorkshopLoader::readModName(const QString& filePath) { return readName(Kind::Mod, filePath); }
 
-bool WorkshopLoader::ownedBy(const QString& relative, ItemId& owner) const {
+bool SteamWorkshopLoader::ownedBy(const QString& relative, ItemId& owner) const {
     for (const auto& [id, item] : installedItems)
         if (item.path == relative || item.children.contains(relative)) {
             owner = id;
@@ -271,14 +275,14 @@ bool WorkshopLoader::ownedBy(const QString& relative, ItemId& owner) const {
     return false;
 }
 
-void WorkshopLoader::refuse(const ItemDetails& details, const QString& why) {
+void SteamWorkshopLoader::refuse(const ItemDetails& details, const QString& why) {
     messages::show(messages::Kind::Critical, bar(form_), "Error", details.title + " was not installed: " + why);
 }
 
-void WorkshopLoader::installMapItem(const ItemDetails& details, bool asPart) { installItem(Kind::Map, details, asPart); }
-void WorkshopLoader::installModItem(const ItemDetails& details, bool asPart) { installItem(Kind::Mod, details, asPart); }
+void SteamWorkshopLoader::installMapItem(const ItemDetails& details, bool asPart) { installItem(Kind::Map, details, asPart); }
+void SteamWorkshopLoader::installModItem(const ItemDetails& details, bool asPart) { installItem(Kind::Mod, details, asPart); }
 
-void WorkshopLoader::installItem(Kind kind, const ItemDetails& details, bool asPart) {
+void SteamWorkshopLoader::installItem(Kind kind, const ItemDetails& details, bool asPart) {
     const QString what = kind == Kind::Map ? "map" : "mod";
     if (!asPart) {
         auto old = installedItems.find(details.id);
@@ -334,7 +338,6 @@ void WorkshopLoader::installItem(Kind kind, const ItemDetails& details, bool asP
         refuse(details, QString("the folder \"%1\" could not be made.").arg(relative));
         return;
     }
-    changed_ = true;
     waitingForQuery = false;
     if (asPart) {
         installedItems[details.id].children.append(relative);
@@ -353,7 +356,7 @@ void WorkshopLoader::installItem(Kind kind, const ItemDetails& details, bool asP
     previous_ = InstalledWorkshopItem{};
 }
 
-void WorkshopLoader::installBothItem(const ItemDetails& details) {
+void SteamWorkshopLoader::installBothItem(const ItemDetails& details) {
     const QString itemRoot = currentItemFolder;
     auto old = installedItems.find(details.id);
     previous_ = old != installedItems.end() ? old->second : InstalledWorkshopItem{};
