@@ -252,3 +252,34 @@ BENCHMARK(MonthMarketProductionShipping)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The first month after the set-up alone, each on a world of its own, to set beside the
+// steady month above (cities 0: the default world). It does the same work: counted in
+// instructions it is within a tenth of a steady month, the extra being each statement
+// compiled on its first run and kept for the months after; what wall time adds to that
+// is caches the set-up left cold.
+void FirstMonthAfterSetUp(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto world = std::make_unique<MonthWorld>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+            state.ResumeTiming();
+            world->month();
+            state.PauseTiming();
+            world.reset();
+            state.ResumeTiming();
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(FirstMonthAfterSetUp)
+    ->Args({0, 3})
+    ->Args({100, 10})
+    ->ArgNames({"cities", "designs"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -8,12 +8,10 @@
 
 #include <memory>
 
+#include "FrameworkRun.h"
 #include "app/AppStateManager.h"
 #include "app/EngineFrameHost.h"
-#include "app/FrameworkGameServices.h"
-#include "app/OF.h"
 #include "app/ScreenStubs.h"
-#include "data/core/GameData.h"
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameState.h"
 
@@ -25,29 +23,19 @@ static void StartUpToFirstMenuFrame(benchmark::State& state) {
     bool failed = false;
     for (auto _ : state) {
         // The same order as the program's start-up, with the real main menu.
-        auto* of = new OF();
-        FrameworkGameServices services(*of);
-        auto* data = new GameData(&services);
-        of->setGameRandom(&data->random());
-        of->startUp("Veltrano");
-        EngineFrameHost host(*of);
-        {
+        runInFramework("Veltrano", [&](OF& of, FrameworkGameServices&, GameData&) {
+            EngineFrameHost host(of);
             AppStateManager manager(&host);
             createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
             AppState* menu = manager.findByName("MenuState");
             if (menu) {
                 manager.changeAppState(menu);
-                of->root->renderOneFrame();
+                of.root->renderOneFrame();
             }
             state.PauseTiming();
             failed = !menu || !manager.hasActiveStates();
             manager.exitAll();
-        }
-        of->shutdownGUI();
-        data->saveOnExit = false;
-        of->setGameRandom(nullptr);
-        delete data;
-        delete of;
+        });
         state.ResumeTiming();
         if (failed) {
             state.SkipWithError("the main menu was not entered");

@@ -49,6 +49,11 @@ public:
     virtual void resume() {}
     // One frame; timeSinceLastFrame is the previous frame's update-plus-render time in ms.
     virtual void update(double timeSinceLastFrame) = 0;
+    // Asked after each update: whether the screen's picture moved in ways the frame loop
+    // cannot see for itself (a camera step, a 3D object lit or dimmed); input, the GUI
+    // sheet, browser pages and the window it sees. True by default: a screen that does
+    // not answer is drawn every frame.
+    virtual bool needsFrame() { return true; }
 
     // The screen registered under name, through the owning manager.
     AppState* findStateByName(const std::string& name) { return parent_ ? parent_->findByName(name) : nullptr; }

@@ -33,6 +33,7 @@ AppState* AppStateManager::findByName(const std::string& name) {
 void AppStateManager::attach(AppState* state) {
     host_->setInputListener(state);
     host_->resetStatistics();
+    screenChanged_ = true;
 }
 
 void AppStateManager::changeAppState(AppState* state) {
@@ -85,8 +86,18 @@ void AppStateManager::start(AppState* state) {
         host_->pumpMessages();
         if (host_->windowActive()) {
             frameStartMs_ = host_->milliseconds();
-            if (!activeStates_.empty()) activeStates_.back()->update(static_cast<double>(lastFrameMs_));
-            host_->renderFrame();
+            bool draw = false;
+            if (!activeStates_.empty()) {
+                activeStates_.back()->update(static_cast<double>(lastFrameMs_));
+                if (!activeStates_.empty()) draw = activeStates_.back()->needsFrame();
+            }
+            // An unchanged picture is not drawn again: the pass then only sleeps to the
+            // next tick, where input, an animation or a page may have moved something.
+            draw = host_->pictureChanged() || draw || screenChanged_;
+            if (draw) {
+                host_->renderFrame();
+                screenChanged_ = false;
+            }
             lastFrameMs_ = static_cast<int>(host_->milliseconds() - frameStartMs_);
             host_->browserWork();
             unsigned wait = frameCapSleep(host_->frameRateLimit(), lastFrameMs_);

@@ -20,6 +20,9 @@ public:
     virtual void pumpMessages() = 0;
     virtual unsigned long milliseconds() = 0;
     virtual void renderFrame() = 0;
+    // Whether what the host shows changed since the last renderFrame: input, the window
+    // (size, place, shown, uncovered), the active GUI sheet, a browser page's picture.
+    virtual bool pictureChanged() = 0;
     // The browsers' message-loop work and the redraw of the visible browsers.
     virtual void browserWork() = 0;
     virtual void pauseMusic() = 0;
@@ -66,4 +69,5 @@ private:
     bool quitRequested_ = false;
     int lastFrameMs_ = 0;
     unsigned long frameStartMs_ = 0;
+    bool screenChanged_ = true;  // a screen entered or resumed since the last frame drawn
 };

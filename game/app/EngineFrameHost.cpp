@@ -9,17 +9,63 @@
 
 #include "app/OF.h"
 #include "browser/BrowserLibrary.h"
+#include "gui/GUIManager.h"
+#include "gui/Sheet.h"
 #include "render/BrowserWindow.h"
 #include "os/Portability.h"
 #include "sound/SoundManager.h"
 
+// Last: its macros (None, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
+
 namespace {
 std::atomic<bool> gQuitRequested{false};
+
+// The render window's X connection and window, when it has them.
+bool xWindowOf(Ogre::RenderWindow* window, Display*& display, ::Window& id) {
+    display = nullptr;
+    id = 0;
+    if (!window) return false;
+    window->getCustomAttribute("XDISPLAY", &display);
+    window->getCustomAttribute("WINDOW", &id);
+    return display && id;
 }
+}  // namespace
+
+// Hands the devices' events to the screen on top and notes that input came.
+class EngineFrameHost::InputRelay : public OIS::KeyListener, public OIS::MouseListener {
+public:
+    bool keyPressed(const OIS::KeyEvent& e) override { return seen(), !target || target->keyPressed(e); }
+    bool keyReleased(const OIS::KeyEvent& e) override { return seen(), !target || target->keyReleased(e); }
+    bool mouseMoved(const OIS::MouseEvent& e) override { return seen(), !target || target->mouseMoved(e); }
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override {
+        return seen(), !target || target->mousePressed(e, id);
+    }
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override {
+        return seen(), !target || target->mouseReleased(e, id);
+    }
+    void seen() { input = true; }
+
+    AppState* target = nullptr;
+    bool input = false;
+};
+
+EngineFrameHost::EngineFrameHost(OF& framework) : of_(framework), relay_(std::make_unique<InputRelay>()) {}
+
+// The devices keep pointing at the relay: only captureInput, above, makes them call it.
+EngineFrameHost::~EngineFrameHost() = default;
 
 void EngineFrameHost::requestQuit() { gQuitRequested = true; }
 
-void EngineFrameHost::registerWindow() { OgreBites::WindowEventUtilities::_addRenderWindow(of_.renderWindow); }
+void EngineFrameHost::registerWindow() {
+    OgreBites::WindowEventUtilities::_addRenderWindow(of_.renderWindow);
+    // The engine's window events leave out exposure; a window uncovered must be drawn again.
+    Display* display = nullptr;
+    ::Window window = 0;
+    XWindowAttributes attributes;
+    if (xWindowOf(of_.renderWindow, display, window) && XGetWindowAttributes(display, window, &attributes))
+        XSelectInput(display, window, attributes.your_event_mask | ExposureMask);
+}
 
 bool EngineFrameHost::windowClosed() { return gQuitRequested || of_.renderWindow->isClosed(); }
 
@@ -30,13 +76,50 @@ void EngineFrameHost::captureInput() {
     if (of_.keyboard) of_.keyboard->capture();
 }
 
-void EngineFrameHost::pumpMessages() { OgreBites::WindowEventUtilities::messagePump(); }
+void EngineFrameHost::pumpMessages() {
+    OgreBites::WindowEventUtilities::messagePump();
+    Display* display = nullptr;
+    ::Window window = 0;
+    XEvent event;
+    if (xWindowOf(of_.renderWindow, display, window))
+        while (XCheckWindowEvent(display, window, ExposureMask, &event)) exposed_ = true;
+}
 
 // Wall-clock time: the process's CPU time counts every thread (the software renderer's
 // too), so frames would look slower than they are and the frame cap would never sleep.
 unsigned long EngineFrameHost::milliseconds() { return of_.timer->getMilliseconds(); }
 
-void EngineFrameHost::renderFrame() { of_.root->renderOneFrame(); }
+void EngineFrameHost::renderFrame() {
+    of_.root->renderOneFrame();
+    drawn_ = showingNow();
+    relay_->input = false;
+    exposed_ = false;
+}
+
+bool EngineFrameHost::Shown::operator==(const Shown& o) const {
+    return width == o.width && height == o.height && left == o.left && top == o.top && visible == o.visible &&
+           active == o.active && sheet == o.sheet && sheetRevision == o.sheetRevision &&
+           browserFrames == o.browserFrames;
+}
+
+EngineFrameHost::Shown EngineFrameHost::showingNow() const {
+    Shown now;
+    if (Ogre::RenderWindow* w = of_.renderWindow) {
+        unsigned depth = 0;
+        w->getMetrics(now.width, now.height, depth, now.left, now.top);
+        now.visible = w->isVisible();
+        now.active = w->isActive();
+    }
+    if (gui::Sheet* sheet = of_.guiManager ? of_.guiManager->getActiveSheet() : nullptr) {
+        now.sheet = sheet;
+        now.sheetRevision = sheet->getRevision();
+    }
+    for (const BrowserWindow* b : of_.browsers)
+        if (b->isShown()) now.browserFrames += b->paintedFrames();
+    return now;
+}
+
+bool EngineFrameHost::pictureChanged() { return relay_->input || exposed_ || !(showingNow() == drawn_); }
 
 void EngineFrameHost::browserWork() {
     browser::doMessageLoopWork();
@@ -55,8 +138,9 @@ void EngineFrameHost::sleep(unsigned milliseconds) {
 }
 
 void EngineFrameHost::setInputListener(AppState* state) {
-    if (of_.keyboard) of_.keyboard->setEventCallback(state);
-    if (of_.mouse) of_.mouse->setEventCallback(state);
+    relay_->target = state;
+    if (of_.keyboard) of_.keyboard->setEventCallback(relay_.get());
+    if (of_.mouse) of_.mouse->setEventCallback(relay_.get());
 }
 
 void EngineFrameHost::resetStatistics() { of_.renderWindow->resetStatistics(); }

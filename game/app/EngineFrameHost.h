@@ -1,12 +1,17 @@
 #pragma once
-// The frame loop's window, input, timer and rendering over the engine and OIS.
+// The frame loop's window, input, timer and rendering over the engine and OIS, and what
+// it watches to tell a changed picture: input events, the window, the active GUI sheet's
+// revision and the shown browser pages' frames.
+#include <memory>
+
 #include "app/AppStateManager.h"
 
 class OF;
 
 class EngineFrameHost : public FrameHost {
 public:
-    explicit EngineFrameHost(OF& framework) : of_(framework) {}
+    explicit EngineFrameHost(OF& framework);
+    ~EngineFrameHost() override;
     void registerWindow() override;
     bool windowClosed() override;
     bool windowActive() override;
@@ -14,6 +19,7 @@ public:
     void pumpMessages() override;
     unsigned long milliseconds() override;
     void renderFrame() override;
+    bool pictureChanged() override;
     void browserWork() override;
     void pauseMusic() override;
     void clearEventTimes() override;
@@ -27,5 +33,20 @@ public:
     static void requestQuit();
 
 private:
+    // What the last drawn frame showed.
+    struct Shown {
+        unsigned width = 0, height = 0;
+        int left = 0, top = 0;
+        bool visible = false, active = false;
+        const void* sheet = nullptr;
+        unsigned long sheetRevision = 0, browserFrames = 0;
+        bool operator==(const Shown& o) const;
+    };
+    Shown showingNow() const;
+
     OF& of_;
+    class InputRelay;
+    std::unique_ptr<InputRelay> relay_;
+    Shown drawn_;
+    bool exposed_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 std::string intToString(std::int32_t value) { return fmt::format_int(value).str(); }
 std::string longLongToString(std::int64_t value) { return fmt::format_int(value).str(); }
@@ -18,6 +20,24 @@ std::string doubleToString(double value) {
     std::snprintf(big.data(), big.size(), "%f", value);
     big.resize(static_cast<size_t>(n));
     return big;
+}
+
+double sixDecimalValue(double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 9e9)) {
+        // Out of the exact range below (or not finite): through the text itself.
+        return std::isnan(value) ? value : std::strtod(doubleToString(value).c_str(), nullptr);
+    }
+    if (magnitude < 1e-7) return std::copysign(0.0, value);
+    // magnitude * 10^6 exactly is product + error; the text rounds that exact value to a
+    // whole number n of millionths, and n / 10^6 is the double the text reads back as.
+    const double product = magnitude * 1e6;
+    const double error = std::fma(magnitude, 1e6, -product);
+    const double whole = std::floor(product);
+    const double aboveHalf = (product - whole) - 0.5;  // exact: both are multiples of product's last bit
+    double n = whole;
+    if (aboveHalf > -error || (aboveHalf == -error && std::fmod(whole, 2.0) != 0)) n = whole + 1;
+    return std::copysign(n / 1e6, value);
 }
 
 std::string floatToString(float value) { return doubleToString(static_cast<double>(value)); }

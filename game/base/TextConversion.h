@@ -12,6 +12,9 @@ std::string unsignedLongLongToString(std::uint64_t value);
 // Fixed point with six decimals, as printf's "%f".
 std::string floatToString(float value);
 std::string doubleToString(double value);
+// The number doubleToString's text reads back as (the value rounded to six decimals,
+// an exact half to even), worked out without making the text.
+double sixDecimalValue(double value);
 
 std::string boolToString(bool value);
 

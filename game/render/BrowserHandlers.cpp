@@ -11,6 +11,7 @@ browser::Rect BrowserRenderHandler::GetViewRect(browser::Browser&) {
 void BrowserRenderHandler::OnPaint(browser::Browser&, const void* buffer, int width,
                                    int height, int stride) {
     texture_.writeFrame(buffer, width, height, stride);
+    ++frames_;
 }
 
 void BrowserLoadHandler::OnLoadingStateChange(browser::Browser& browser, bool isLoading, bool,

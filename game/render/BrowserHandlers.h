@@ -15,11 +15,14 @@ public:
                  int stride) override;
     // The view size after a resize of the image widget.
     void setSize(int width, int height) { width_ = width, height_ = height; }
+    // Frames copied into the texture so far.
+    unsigned long frames() const { return frames_; }
 
 private:
     BrowserTexture& texture_;
     int width_;
     int height_;
+    unsigned long frames_ = 0;
 };
 
 class BrowserLoadHandler : public browser::LoadHandler {

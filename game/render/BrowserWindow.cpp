@@ -26,7 +26,7 @@ BrowserWindow::~BrowserWindow() {
 }
 
 void BrowserWindow::redraw() {
-    if (image_ && image_->isVisible()) image_->redraw();
+    if (isShown()) image_->redraw();
 }
 
 void BrowserWindow::attach(BrowserSheet* sheet, const std::string& windowName,

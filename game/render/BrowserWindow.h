@@ -62,6 +62,10 @@ public:
     bool isControlHeld() const { return controlHeld_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Frames of the page copied into the texture so far.
+    unsigned long paintedFrames() const { return renderHandler_ ? renderHandler_->frames() : 0; }
+    // Whether the texture shows on a sheet now (attached, its image visible).
+    bool isShown() const { return image_ && image_->isVisible(); }
     // The browser itself, for the few callers (and tests) that need more than the above.
     browser::Browser* page() const { return browser_.get(); }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <unistd.h>
 
@@ -117,19 +118,24 @@ SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const cha
 SQLiteDatabase::~SQLiteDatabase() { Close(); }
 
 namespace {
-// Texts built with values pasted in would fill the cache with statements never run
-// again; past this many the cache starts afresh.
-constexpr std::size_t kMaxCachedStatements = 512;
+// Idle statements kept at most; past it the one given back longest ago goes.
+constexpr std::size_t kMaxCachedStatements = 2048;
+// Texts given back once are remembered by hash, up to this many, then afresh.
+constexpr std::size_t kMaxRememberedTexts = 8192;
 }  // namespace
 
-sqlite3_stmt* SQLiteDatabase::takeStatement(const std::string& sql) {
+sqlite3_stmt* SQLiteDatabase::takeIdleStatement(const std::string& sql) {
     if (!db_) VT_DB_THROW("database is not open");
     auto idle = idle_.find(sql);
-    if (idle != idle_.end()) {
-        sqlite3_stmt* statement = idle->second;
-        idle_.erase(idle);
-        return statement;
-    }
+    if (idle == idle_.end()) return nullptr;
+    sqlite3_stmt* statement = idle->second.statement;
+    recent_.erase(idle->second.recent);
+    idle_.erase(idle);
+    return statement;
+}
+
+sqlite3_stmt* SQLiteDatabase::takeStatement(const std::string& sql) {
+    if (sqlite3_stmt* idle = takeIdleStatement(sql)) return idle;
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
@@ -155,13 +161,32 @@ void SQLiteDatabase::giveBackStatement(const std::string& sql, sqlite3_stmt* sta
         sqlite3_finalize(statement);
         return;
     }
-    if (idle_.size() >= kMaxCachedStatements) clearStatements();
-    idle_.emplace(sql, statement);
+    if (idle_.size() >= kMaxCachedStatements) {
+        auto oldest = idle_.find(recent_.back());
+        sqlite3_finalize(oldest->second.statement);
+        idle_.erase(oldest);
+        recent_.pop_back();
+    }
+    recent_.push_front(sql);
+    idle_.emplace(sql, Idle{statement, recent_.begin()});
+}
+
+void SQLiteDatabase::giveBackRepeatedStatement(const std::string& sql, sqlite3_stmt* statement) {
+    if (!statement) return;
+    const std::size_t hash = std::hash<std::string>()(sql);
+    if (givenBackOnce_.count(hash) || idle_.count(sql)) {
+        giveBackStatement(sql, statement);
+        return;
+    }
+    if (givenBackOnce_.size() >= kMaxRememberedTexts) givenBackOnce_.clear();
+    givenBackOnce_.insert(hash);
+    sqlite3_finalize(statement);
 }
 
 void SQLiteDatabase::clearStatements() {
-    for (auto& [sql, statement] : idle_) sqlite3_finalize(statement);
+    for (auto& [sql, idle] : idle_) sqlite3_finalize(idle.statement);
     idle_.clear();
+    recent_.clear();
 }
 
 void SQLiteDatabase::installFunctions(sqlite3* handle) {

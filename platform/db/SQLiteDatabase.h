@@ -3,9 +3,11 @@
 // save file; the file is only written when the game is saved.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -72,6 +74,11 @@ public:
     // A statement of an earlier connection, or a second one of the same text, is freed.
     sqlite3_stmt* takeStatement(const std::string& sql);
     void giveBackStatement(const std::string& sql, sqlite3_stmt* statement);
+    // The idle statement of this SQL text, taken from the cache; null when none is kept.
+    sqlite3_stmt* takeIdleStatement(const std::string& sql);
+    // Gives back a statement whose text may hold pasted values: it is kept only when its
+    // text comes back a second time, so a text run once takes no place in the cache.
+    void giveBackRepeatedStatement(const std::string& sql, sqlite3_stmt* statement);
     // Idle statements kept (for tests).
     std::size_t cachedStatements() const { return idle_.size(); }
 
@@ -86,7 +93,14 @@ private:
     sqlite3* db_ = nullptr;
     bool inMemory_ = false;
     std::unique_ptr<SqlRandom> random_;
-    std::unordered_map<std::string, sqlite3_stmt*> idle_;
+    // Idle statements by text, and their texts from the most to the least recently given back.
+    struct Idle {
+        sqlite3_stmt* statement;
+        std::list<std::string>::iterator recent;
+    };
+    std::unordered_map<std::string, Idle> idle_;
+    std::list<std::string> recent_;
+    std::unordered_set<std::size_t> givenBackOnce_;  // hashes of texts given back once
 };
 
 }  // namespace db

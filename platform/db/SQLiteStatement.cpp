@@ -58,26 +58,29 @@ SQLiteStatement::SQLiteStatement(SQLiteDatabase* database) : database_(database)
 
 SQLiteStatement::~SQLiteStatement() { sqlite3_finalize(query_); }
 
-void SQLiteStatement::SqlStatement(const std::string& sql) {
+// The statement of sql, from the connection's cache when one is kept for this text.
+sqlite3_stmt* SQLiteStatement::statementOf(const std::string& sql) {
     sqlite3* db = handleOf(database_);
-    sqlite3_stmt* stmt = prepareOne(db, sql);
+    if (sqlite3_stmt* kept = database_->takeIdleStatement(sql)) return kept;
+    return prepareOne(db, sql);
+}
+
+void SQLiteStatement::SqlStatement(const std::string& sql) {
+    sqlite3_stmt* stmt = statementOf(sql);
     if (!stmt) return;  // white space or a comment
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) {
-        std::string msg = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-        VT_DB_THROW(msg);
-    }
-    sqlite3_finalize(stmt);
+    std::string msg = rc == SQLITE_DONE ? "" : sqlite3_errmsg(handleOf(database_));
+    database_->giveBackRepeatedStatement(sql, stmt);
+    if (rc != SQLITE_DONE) VT_DB_THROW(msg);
 }
 
 void SQLiteStatement::Prepare(const std::string& sql) {
-    sqlite3* db = handleOf(database_);
     FreeQuery();
-    query_ = prepareOne(db, sql);
+    query_ = statementOf(sql);
     if (!query_) VT_DB_THROW("empty statement");
+    querySql_ = sql;
 }
 
 #define VT_BIND(call)                                                                   \
@@ -181,7 +184,7 @@ void SQLiteStatement::ExecuteAndFree() {
 }
 
 void SQLiteStatement::FreeQuery() {
-    sqlite3_finalize(query_);
+    if (query_) database_->giveBackRepeatedStatement(querySql_, query_);
     query_ = nullptr;
     hasRow_ = false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The statement that data operations reuse: run a write, or prepare a query and read
-// its rows column by column. Every failure throws SQLiteException.
+// its rows column by column. A text that comes again is not compiled again: from its
+// second run on, its prepared statement is kept by the connection's cache (texts with
+// values pasted in are compiled each time; bind the values instead). Every failure
+// throws SQLiteException.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,11 +65,13 @@ public:
     void CommitTransaction();
 
 private:
+    sqlite3_stmt* statementOf(const std::string& sql);
     sqlite3_stmt* requireQuery(const char* what) const;
     void checkColumn(int column) const;
 
     SQLiteDatabase* database_;
     sqlite3_stmt* query_ = nullptr;
+    std::string querySql_;  // the text query_ was prepared from, to give it back by
     bool hasRow_ = false;
     bool inTransaction_ = false;
     std::vector<std::string> queued_;

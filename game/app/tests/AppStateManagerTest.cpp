@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TempFolder.h"
 #include "app/AppStateManager.h"
 
@@ -14,7 +16,14 @@ public:
     void captureInput() override { ++passes; }
     void pumpMessages() override {}
     unsigned long milliseconds() override { return clock; }
-    void renderFrame() override { clock += renderMs; }
+    void renderFrame() override {
+        clock += renderMs;
+        renders.push_back(passes);
+    }
+    bool pictureChanged() override {
+        if (changedAt.empty()) return true;
+        return std::find(changedAt.begin(), changedAt.end(), passes) != changedAt.end();
+    }
     void browserWork() override {}
     void pauseMusic() override { ++musicPauses; }
     void clearEventTimes() override {}
@@ -27,6 +36,8 @@ public:
     unsigned long clock = 0, renderMs = 5;
     bool active = true;
     std::vector<unsigned> sleeps;
+    std::vector<int> renders;    // the pass of each frame drawn
+    std::vector<int> changedAt;  // passes whose picture changed; empty: every pass
     AppState* listener = nullptr;
 };
 
@@ -44,8 +55,13 @@ public:
         times.push_back(ms);
         if (quitAfter_ >= 0 && static_cast<int>(times.size()) >= quitAfter_) parent()->popAppState();
     }
+    bool needsFrame() override {
+        if (framesAt.empty()) return true;
+        return std::find(framesAt.begin(), framesAt.end(), static_cast<int>(times.size())) != framesAt.end();
+    }
     bool allowPause = true;
     std::vector<double> times;
+    std::vector<int> framesAt;  // updates after which the screen's picture moved; empty: every one
 
 private:
     std::string name_;
@@ -146,4 +162,47 @@ TEST(AppStateManager, FrameCapSleepCases) {
     EXPECT_EQ(frameCapSleep(20, 60), 0u);
     EXPECT_EQ(frameCapSleep(20, 49), 1u);
     EXPECT_EQ(frameCapSleep(10, 0), 50u);  // limits below 20 count as 20
+}
+
+// A still picture is drawn once: the loop then only updates the screen and sleeps out the
+// frame, and draws again in the pass where the host saw a change or the screen moved it.
+TEST(AppStateManager, UnchangedPictureIsNotDrawnAgain) {
+    FakeHost host;
+    host.changedAt = {4};
+    std::vector<std::string> events;
+    AppStateManager m(&host);
+    auto* menu = add(m, "MenuState", new Screen("Menu", events, 8));
+    menu->framesAt = {6, 99};
+    m.start(menu);
+    EXPECT_EQ(menu->times.size(), 8u) << "every pass updates the screen";
+    EXPECT_EQ(host.renders, (std::vector<int>{1, 4, 6})) << "entered, changed, moved";
+    // A pass without drawing takes no frame time and sleeps the whole frame.
+    EXPECT_EQ(menu->times[2], 0.0);
+    EXPECT_EQ(host.sleeps[1], 16u);
+    EXPECT_EQ(host.sleeps[3], 11u);
+}
+
+// A screen switched to is drawn at once, even if nothing else changed.
+TEST(AppStateManager, EnteredScreenIsDrawn) {
+    FakeHost host;
+    host.changedAt = {-1};
+    std::vector<std::string> events;
+    AppStateManager m(&host);
+    auto* b = add(m, "B", new Screen("B", events, 3));
+    b->framesAt = {99};
+    struct Switcher : Screen {
+        using Screen::Screen;
+        void update(double ms) override {
+            Screen::update(ms);
+            if (times.size() == 2) parent()->changeAppState(next);
+        }
+        bool needsFrame() override { return false; }
+        AppState* next = nullptr;
+    };
+    auto* a = new Switcher("A", events);
+    a->next = b;
+    add(m, "A", a);
+    m.start(a);
+    EXPECT_EQ(host.renders, (std::vector<int>{1, 2}));
+    EXPECT_EQ(b->times.size(), 3u);
 }

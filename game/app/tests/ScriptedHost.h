@@ -31,6 +31,9 @@ public:
     }
     bool windowClosed() override { return frames > frameLimit_ || next_ >= steps_.size(); }
     bool windowActive() override { return true; }
+    // The script's input reaches the screen straight, not through the devices the engine
+    // host watches: every frame is drawn.
+    bool pictureChanged() override { return true; }
     void sleep(unsigned) override {}
     std::string waitingOn() const { return next_ < steps_.size() ? steps_[next_].first : std::string("nothing"); }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 
 #include "base/TextConversion.h"
 
@@ -67,5 +70,29 @@ TEST(TextConversion, EscapingKeepsTextAndQuotesApostrophes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(escapeSqlApostrophes(c.in), c.sql) << c.in;
+    }
+}
+
+// The six-decimal value must be the very double the six-decimal text reads back as: exact
+// halves (dyadic values such as 2^-7 = 0.0078125) go to the even millionth, as the text does.
+TEST(TextConversion, SixDecimalValueIsTheTextsValue) {
+    auto viaText = [](double v) { return std::strtod(doubleToString(v).c_str(), nullptr); };
+    const double cases[] = {0.0078125, -0.0078125, 0.0234375, 1.0000005, 2.5e-6, 0.0000015, 1e-7, -1e-7,
+                            4.9999999e-7, 5e-7, 123.4567895, 8999999999.9999995, 9e9, 1e12 + 0.3, 1e30, -0.0,
+                            0.0, 49.99999950000001, std::numeric_limits<double>::infinity()};
+    for (double v : cases) {
+        EXPECT_EQ(sixDecimalValue(v), viaText(v)) << doubleToString(v);
+        EXPECT_EQ(std::signbit(sixDecimalValue(v)), std::signbit(viaText(v))) << v;
+    }
+    EXPECT_TRUE(std::isnan(sixDecimalValue(std::nan(""))));
+    // Values of every size the city and market figures take, and the halves between millionths.
+    std::mt19937_64 draw(5);
+    std::uniform_real_distribution<double> exponent(-8, 10), unit(-1, 1);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = unit(draw) * std::pow(10.0, exponent(draw));
+        const double half = (std::floor(v * 1e6) + 0.5) / 1e6;
+        EXPECT_EQ(sixDecimalValue(v), viaText(v)) << doubleToString(v);
+        EXPECT_EQ(sixDecimalValue(half), viaText(half)) << doubleToString(half);
+        if (HasFailure()) break;
     }
 }

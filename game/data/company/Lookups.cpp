@@ -5,12 +5,13 @@
 
 namespace {
 
-// Reads one text column of every row of a query; the last row wins.
-std::string lastText(GameData& gd, const std::string& label, const std::string& sql) {
+// Reads one text column of every row of a query of one city; the last row wins.
+std::string lastText(GameData& gd, const std::string& label, const std::string& sql, int cityId) {
     std::string text;
     gd.guarded(label, [&] {
         auto& st = gd.statement();
         st.Prepare(sql);
+        st.BindInt(1, cityId);
         while (st.FetchRow()) text = st.GetColumnString(0);
         st.FreeQuery();
     });
@@ -20,18 +21,17 @@ std::string lastText(GameData& gd, const std::string& label, const std::string& 
 }  // namespace
 
 std::string GameData::getCityNameFromID(int cityId) {
-    return lastText(*this, "getCityNameFromID", "SELECT City_NAME FROM CitiesInfo WHERE City_ID = " + intToString(cityId));
+    return lastText(*this, "getCityNameFromID", "SELECT City_NAME FROM CitiesInfo WHERE City_ID = ?", cityId);
 }
 
 std::string GameData::getCityCountryFromID(int cityId) {
-    return lastText(*this, "getCityCountryFromID",
-                    "SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = " + intToString(cityId));
+    return lastText(*this, "getCityCountryFromID", "SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = ?", cityId);
 }
 
 int GameData::getCityWage(int cityId) {
     int wage = 0;
     guarded("getCityWage", [&] {
-        wage = static_cast<int>(readInt64("SELECT City_WAGE FROM CitiesInfo WHERE City_ID = " + intToString(cityId), 0));
+        wage = static_cast<int>(readInt64("SELECT City_WAGE FROM CitiesInfo WHERE City_ID = ?", {cityId}, 0));
     });
     return wage;
 }

@@ -788,6 +788,9 @@ public:
     void fillAIComponentSelectionData();
     void interpolateAIComponentSelectionData(int year);
     void updateAIComponentSelectionValues();
+    // The two above for each of the years in turn, as a new game catches up to its start:
+    // the file is read once and the weights moved in memory, then written once.
+    void replayAIComponentSelectionYears(const std::vector<int>& years);
     void setReportHeaderButtons();
     void fillReportsAutoGen();
     void generateInitialHTMLReports();

@@ -158,9 +158,9 @@ void GameData::makeExpenditures() {
             k.construction =
                 truncFloat(total("SELECT TOTAL(MonthlyConstructCosts) FROM FactoryInfo WHERE Finish_Turns > 0 AND "
                                  "Company_ID = " + c)) +
-                truncFloat(total("SELECT TOTAL(MonthlyCosts) FROM DelayedActions WHERE CompanyID = " + c +
-                                 " AND (Type = 'FactoryResize' OR Type = 'UpgradeFactory') AND (Year * 12 + Turn - 1) >= " +
-                                 intToString(y * 12 + m)));
+                truncFloat(readReal("SELECT TOTAL(MonthlyCosts) FROM DelayedActions WHERE CompanyID = ? AND (Type = "
+                                    "'FactoryResize' OR Type = 'UpgradeFactory') AND (Year * 12 + Turn - 1) >= ?",
+                                    {static_cast<long long>(id), y * 12 + m}, 0));
             if (importTax)
                 k.importTax = static_cast<std::int64_t>(total("SELECT TOTAL(Import_Taxes) FROM CarDistro WHERE Company_ID = " + c));
             for (const DesignTable& t : kDesignTables) {
@@ -219,9 +219,10 @@ void GameData::makeExpenditures() {
             st.FreeQuery();
             if (m == 11) {
                 k.bondPayment = static_cast<std::int64_t>(
-                    total("SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = " + c + " AND MATURITY > " +
-                          intToString(y + 1)) +
-                    total("SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = " + c + " AND MATURITY = " + intToString(y + 1)));
+                    readReal("SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = ? AND MATURITY > ?",
+                             {static_cast<long long>(id), y + 1}, 0) +
+                    readReal("SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = ? AND MATURITY = ?",
+                             {static_cast<long long>(id), y + 1}, 0));
                 if (!player && k.bondPayment > 0) {
                     BondRecord offer;
                     generateBond(static_cast<int>(id), offer);
@@ -251,12 +252,14 @@ void GameData::makeExpenditures() {
             k.misc = truncFloat(total("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE Active = 1 AND CompanyID = " + c));
             if (racingPaid)
                 k.racing = static_cast<std::int64_t>(
-                    total("SELECT TOTAL(IFNULL(Funding/MAX(DeathMonth-StartMonth, 1),0)) FROM RacingBudget WHERE CompID = " +
-                          c + " AND " + intToString(racingMonth) + " BETWEEN StartMonth AND (DeathMonth-1)"));
+                    readReal("SELECT TOTAL(IFNULL(Funding/MAX(DeathMonth-StartMonth, 1),0)) FROM RacingBudget WHERE "
+                             "CompID = ? AND ? BETWEEN StartMonth AND (DeathMonth-1)",
+                             {static_cast<long long>(id), racingMonth}, 0));
             k.owned = readInt64("SELECT COUNT(OWNER_ID) FROM CompanyList  WHERE OWNER_ID = " + c + " AND ACTIVE >= 0", 0);
             k.benefits = static_cast<std::int64_t>(
-                total("SELECT FactoryCosts + BranchCosts + EngineeringCosts + MarketingCosts + AdminCosts FROM "
-                      "EmployeeBenefitsMonthly WHERE CompID = " + c + " AND Turn = " + intToString(previousMonth)));
+                readReal("SELECT FactoryCosts + BranchCosts + EngineeringCosts + MarketingCosts + AdminCosts FROM "
+                         "EmployeeBenefitsMonthly WHERE CompID = ? AND Turn = ?",
+                         {static_cast<long long>(id), previousMonth}, 0));
             k.staff += static_cast<std::int64_t>(total("SELECT TOTAL(Current_Employees) FROM CarManufactor WHERE Company_ID = " + c));
 
             // Administrative staff.
@@ -282,31 +285,31 @@ void GameData::makeExpenditures() {
             float yy = fPlus * 750 * fsa + b * 250 * bda;
             float z = (fPlus * 60 * fsa + b * 35 * bda) * static_cast<float>(y - 1899);
             std::int64_t r = k.owned + 2;
-            std::string w = longLongToString(k.lineWages + k.branchWages + k.engineerWages + k.marketingWages);
-            std::string sum = "(" + w + " + (ADMIN_EMPS * ADMIN_WAGES) + (FurloughedEmployees * (ADMIN_WAGES/4.0)))";
-            auto L = [](std::int64_t v) { return longLongToString(v); };
-            exec("UPDATE CompanyList SET COST_TURN_EMPLOYEE = " + sum + ", COST_TOTAL_EMPLOYEE = COST_TOTAL_EMPLOYEE + " +
-                 sum + ", COST_MANU_EMPLOYEE = " + L(k.lineWages) + ", COST_ADMIN_EMPLOYEE = ADMIN_EMPS * ADMIN_WAGES, "
-                 "COST_BRANCH_EMPLOYEE = " + L(k.branchWages) + ", COST_ENGINEER_EMPLOYEE = " + L(k.engineerWages) +
-                 ", COST_MARKETING_EMPLOYEE = " + L(k.marketingWages) +
-                 ", COST_FURLOUGHED_EMPLOYEE = FurloughedEmployees * (ADMIN_WAGES/4.0), COST_MANAGEMENT = CAST((" +
-                 floatToString(x) + " - (IFNULL(SKILL_ADMIN, 0)/100.0) * (" + floatToString(yy) + "/10)) + " + floatToString(z) +
-                 " * (" + L(r) + "/3.0) AS INTEGER), COST_CONSTRUCTION = COST_CONSTRUCTION + " + L(k.construction) +
-                 ", COST_TURN_RACING = " + L(k.racing) + ", COST_TOTAL_RACING = COST_TOTAL_RACING + " + L(k.racing) +
-                 ", COST_TURN_RND = " + L(k.rnd) + ", COST_YTD_RND = COST_YTD_RND + " + L(k.rnd) +
-                 ", COST_TURN_MANFACTORING = " + L(k.manufacturing + k.factoryRunning) +
-                 ", COST_YTD_MANUFACTORING = COST_YTD_MANUFACTORING + " + L(k.manufacturing + k.factoryRunning) +
-                 ", COST_MANUFACTURING_LINES_FOR_REPORTS = " + L(k.factoryRunning) + ", COST_TURN_ADMIN = " +
-                 L(k.branchRunning) + ", COST_YTD_ADMIN = COST_YTD_ADMIN + " + L(k.branchRunning) +
-                 ", COST_TURN_MARKETING = " + L(k.marketingBudget) + ", COST_YTD_MARKETING = COST_YTD_MARKETING + " +
-                 L(k.marketingBudget) + ", COST_TURN_DCBENEFITS = " + L(k.benefits) +
-                 ", COST_YTD_DCBENEFITS = COST_YTD_DCBENEFITS + " + L(k.benefits) + ", COST_DIVIDEND_PAYOUT = " +
-                 L(k.dividend) + ", COST_STORAGE = " + L(storage) + ", COST_OUTSOURCEDUNITS = " + L(k.boughtIn) +
-                 ", IMPORT_TAX = " + L(k.importTax) + ", PENSION_UNFUNDED = 0, PENSION_FUNDS = PENSION_FUNDS - "
-                 "PENSION_PAYOUT, COST_Misc_Turn = " + L(k.misc) + ", LOANMTHPAYMENT = " + L(k.loanPayment) +
-                 ", LOANS = " + L(k.loansTotal) + ", BONDPAYMENT = " + L(k.bondPayment) + ", BONDAMOUNT = " +
-                 L(k.bondsTotal) + ", YEARLY_DEBT_AMOUNT = " + L(k.yearlyDebt) + ", ADMIN_EMPS = " + L(admin) +
-                 " WHERE ID = " + c);
+            auto L = [](std::int64_t v) { return static_cast<long long>(v); };
+            // The management terms enter at six decimals, as their texts always did.
+            run("UPDATE CompanyList SET "
+                "COST_TURN_EMPLOYEE = (?1 + (ADMIN_EMPS * ADMIN_WAGES) + (FurloughedEmployees * (ADMIN_WAGES/4.0))), "
+                "COST_TOTAL_EMPLOYEE = COST_TOTAL_EMPLOYEE + "
+                "(?1 + (ADMIN_EMPS * ADMIN_WAGES) + (FurloughedEmployees * (ADMIN_WAGES/4.0))), "
+                "COST_MANU_EMPLOYEE = ?2, COST_ADMIN_EMPLOYEE = ADMIN_EMPS * ADMIN_WAGES, COST_BRANCH_EMPLOYEE = ?3, "
+                "COST_ENGINEER_EMPLOYEE = ?4, COST_MARKETING_EMPLOYEE = ?5, "
+                "COST_FURLOUGHED_EMPLOYEE = FurloughedEmployees * (ADMIN_WAGES/4.0), "
+                "COST_MANAGEMENT = CAST((?6 - (IFNULL(SKILL_ADMIN, 0)/100.0) * (?7/10)) + ?8 * (?9/3.0) AS INTEGER), "
+                "COST_CONSTRUCTION = COST_CONSTRUCTION + ?10, COST_TURN_RACING = ?11, "
+                "COST_TOTAL_RACING = COST_TOTAL_RACING + ?11, COST_TURN_RND = ?12, COST_YTD_RND = COST_YTD_RND + ?12, "
+                "COST_TURN_MANFACTORING = ?13, COST_YTD_MANUFACTORING = COST_YTD_MANUFACTORING + ?13, "
+                "COST_MANUFACTURING_LINES_FOR_REPORTS = ?14, COST_TURN_ADMIN = ?15, COST_YTD_ADMIN = COST_YTD_ADMIN + ?15, "
+                "COST_TURN_MARKETING = ?16, COST_YTD_MARKETING = COST_YTD_MARKETING + ?16, COST_TURN_DCBENEFITS = ?17, "
+                "COST_YTD_DCBENEFITS = COST_YTD_DCBENEFITS + ?17, COST_DIVIDEND_PAYOUT = ?18, COST_STORAGE = ?19, "
+                "COST_OUTSOURCEDUNITS = ?20, IMPORT_TAX = ?21, PENSION_UNFUNDED = 0, "
+                "PENSION_FUNDS = PENSION_FUNDS - PENSION_PAYOUT, COST_Misc_Turn = ?22, LOANMTHPAYMENT = ?23, LOANS = ?24, "
+                "BONDPAYMENT = ?25, BONDAMOUNT = ?26, YEARLY_DEBT_AMOUNT = ?27, ADMIN_EMPS = ?28 WHERE ID = ?29",
+                {L(k.lineWages + k.branchWages + k.engineerWages + k.marketingWages), L(k.lineWages), L(k.branchWages),
+                 L(k.engineerWages), L(k.marketingWages), sixDecimalValue(x), sixDecimalValue(yy), sixDecimalValue(z),
+                 L(r), L(k.construction), L(k.racing), L(k.rnd), L(k.manufacturing + k.factoryRunning),
+                 L(k.factoryRunning), L(k.branchRunning), L(k.marketingBudget), L(k.benefits), L(k.dividend),
+                 L(storage), L(k.boughtIn), L(k.importTax), L(k.misc), L(k.loanPayment), L(k.loansTotal),
+                 L(k.bondPayment), L(k.bondsTotal), L(k.yearlyDebt), L(admin), L(id)});
         }
 
         // Settlement.
@@ -335,6 +338,6 @@ void GameData::makeExpenditures() {
              "> 0 OR Transport_LASTTURN_Cost != 0) ");
         exec("UPDATE Loans SET LOANTERM = LOANTERM - 1, LOANS = LOANS - LOANMTHPAYMENT");
         exec("DELETE FROM Loans WHERE LOANS <= 0 OR LOANTERM <= 0 ;");
-        if (m == 11) exec("DELETE FROM Bonds WHERE  MATURITY = " + intToString(y + 1));
+        if (m == 11) run("DELETE FROM Bonds WHERE MATURITY = ?", {y + 1});
     });
 }

@@ -1,6 +1,8 @@
 // Branch size: dealerships grow or shrink by chance weighted with the branch's dealer
 // resources each quarter, and staff limits follow the era, resources and sales.
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/core/GameData.h"
@@ -9,12 +11,16 @@
 void GameData::dearshipMaxChanger() {
     guarded("dearshipMaxChanger", [&] {
         auto& st = *statement_;
-        std::vector<std::string> queue;
+        struct Change {
+            std::int64_t branch;
+            int dealers;
+            bool growCeiling;
+        };
+        std::vector<Change> queue;
         st.Prepare("SELECT Dealer_Resources, Branch_ID, Current_Dealer, MAX_Dealers FROM BranchInfo");
         while (st.FetchRow()) {
             const float r = static_cast<float>(st.GetColumnDouble(0));
-            // Ids are read as integers: a text stored in their place never becomes SQL.
-            const std::string branch = longLongToString(st.GetColumnInt64(1));
+            const std::int64_t branch = st.GetColumnInt64(1);
             int a = st.GetColumnInt(2);
             const int b = st.GetColumnInt(3);
             const float q = static_cast<float>(a) / static_cast<float>(b);  // infinite or NaN without a ceiling
@@ -30,13 +36,15 @@ void GameData::dearshipMaxChanger() {
                 }
             }
             const int n = a > b ? b : std::max(a, 1);
-            queue.push_back("UPDATE BranchInfo SET Current_Dealer = " + intToString(n) + " WHERE Branch_ID = " + branch);
-            if (100.0f * r > static_cast<float>(random_->nextIntUpTo(200)))
-                queue.push_back("UPDATE BranchInfo SET MAX_Dealers = MAX_Dealers + RANDOM() % 4 + 1 WHERE Branch_ID = " +
-                                branch);
+            queue.push_back({branch, n, 100.0f * r > static_cast<float>(random_->nextIntUpTo(200))});
         }
         st.FreeQuery();
-        for (const auto& sql : queue) st.SqlStatement(sql);
+        // In the order drawn: the ceilings' growth draws from SQL's random() row by row.
+        for (const Change& c : queue) {
+            run("UPDATE BranchInfo SET Current_Dealer = ? WHERE Branch_ID = ?", {c.dealers, c.branch});
+            if (c.growCeiling)
+                run("UPDATE BranchInfo SET MAX_Dealers = MAX_Dealers + RANDOM() % 4 + 1 WHERE Branch_ID = ?", {c.branch});
+        }
     });
 }
 
@@ -52,17 +60,15 @@ void GameData::carsShippedBranchEmployees(int month, int year) {
                             " + Monthly_Cost / 5000 AS INTEGER), Current_Max_Employees = Max_Employees");
         }
         const std::string divisor = dynamicBranchCosts ? "25" : "50";
-        std::vector<std::string> queue;
+        std::vector<std::pair<std::int64_t, double>> queue;  // branch, staff added (six decimals)
         st.Prepare("SELECT Branch_ID, TOTAL(Sold_This_Month / " + divisor +
                    ") FROM CarDistro WHERE Sold_This_Month IS NOT NULL AND Sold_This_Month != '' GROUP BY Branch_ID");
-        while (st.FetchRow()) {
-            const std::string branch = longLongToString(st.GetColumnInt64(0));
-            const std::string total = doubleToString(st.GetColumnDouble(1));
-            queue.push_back("UPDATE BranchInfo SET Current_Max_Employees = Max_Employees + " + total +
-                            ", Max_Employees = Max_Employees + " + total + " WHERE Branch_ID = " + branch);
-        }
+        while (st.FetchRow()) queue.emplace_back(st.GetColumnInt64(0), sixDecimalValue(st.GetColumnDouble(1)));
         st.FreeQuery();
-        for (const auto& sql : queue) st.SqlStatement(sql);
+        for (const auto& [branch, total] : queue)
+            run("UPDATE BranchInfo SET Current_Max_Employees = Max_Employees + ?1, Max_Employees = Max_Employees + ?1 "
+                "WHERE Branch_ID = ?2",
+                {total, branch});
         st.SqlStatement(std::string("UPDATE BranchInfo SET Employees = Current_Max_Employees") +
                         (autoHire ? "" : " WHERE Company_ID != 0"));
     });

@@ -142,7 +142,7 @@ void GameData::breakDownRevenue() {
         if (previous == 1 || previous == 4 || previous == 7 || previous == 10)
             for (auto& [id, r] : companies)
                 r.dividends = static_cast<std::int64_t>(
-                    readReal("SELECT TOTAL(DividendIncome) FROM StockOwnership WHERE CompanyID = " + intToString(id), 0));
+                    readReal("SELECT TOTAL(DividendIncome) FROM StockOwnership WHERE CompanyID = ?", {id}, 0));
         if (y > 1925) {
             std::vector<std::pair<int, int>> branchCounts;
             st.Prepare("SELECT COUNT(Branch_ID), Company_ID  FROM BranchInfo  WHERE  City_ID NOT IN (SELECT City_ID  FROM "
@@ -163,32 +163,32 @@ void GameData::breakDownRevenue() {
         }
         for (auto& [id, r] : companies)
             r.racing = static_cast<std::int32_t>(
-                readReal("SELECT TOTAL(Income) FROM RacingBudget WHERE CompID = " + intToString(id), 0));
+                readReal("SELECT TOTAL(Income) FROM RacingBudget WHERE CompID = ?", {id}, 0));
 
-        for (const auto& [car, units] : carUnits) {
-            std::string u = longLongToString(units);
-            exec("UPDATE CarInfo SET sold_this_month = " + u + ", sold_all_time = sold_all_time + " + u +
-                 ", year_to_date = (IFNULL(year_to_date, 0) + " + u + ") WHERE Car_ID =" + intToString(car));
-        }
-        std::string f = floatToString(interestRate / 20 / 18 / 100);
-        auto L = [](std::int64_t v) { return longLongToString(v); };
+        for (const auto& [car, units] : carUnits)
+            run("UPDATE CarInfo SET sold_this_month = ?1, sold_all_time = sold_all_time + ?1, "
+                "year_to_date = (IFNULL(year_to_date, 0) + ?1) WHERE Car_ID = ?2",
+                {static_cast<long long>(units), car});
+        // The rate enters at six decimals, as its text always did.
+        const double f = sixDecimalValue(interestRate / 20 / 18 / 100);
+        auto L = [](std::int64_t v) { return static_cast<long long>(v); };
         for (int id : order) {
             const CompanyRevenue& r = companies[id];
-            std::string where = " WHERE ID = " + intToString(id);
-            exec("UPDATE CompanyList SET INCOME_LTSTOCKSALES = INCOME_STOCKSALES, INCOME_LASTTURN = INCOME_TURN, "
-                 "INCOME_LASTSOLDASS = INCOME_SOLDASS" + where);
-            exec("UPDATE CompanyList SET INCOME_CHASSIS = " + L(r.chassis) + ", INCOME_ENGINE = " + L(r.engine) +
-                 ", INCOME_GEARBOX = " + L(r.gearbox) + ", INCOME_DESIGN = " + L(r.design) +
-                 ", INCOME_CIVCONTRACTS = INCOME_CIVCONTRACTS + " + L(r.civil) +
-                 ", INCOME_MILCONTRACTS = INCOME_MILCONTRACTS + " + L(r.military) + ", INCOME_MERCHANDISE = " +
-                 L(r.merchandise) + ", INCOME_RACING = " + L(r.racing) + ", INCOME_DIVIDENDS = " + L(r.dividends) +
-                 ", INCOME_LASTTURN = INCOME_TURN, INCOME_SOLDASS = 0" + where);
+            run("UPDATE CompanyList SET INCOME_LTSTOCKSALES = INCOME_STOCKSALES, INCOME_LASTTURN = INCOME_TURN, "
+                "INCOME_LASTSOLDASS = INCOME_SOLDASS WHERE ID = ?",
+                {id});
+            run("UPDATE CompanyList SET INCOME_CHASSIS = ?, INCOME_ENGINE = ?, INCOME_GEARBOX = ?, INCOME_DESIGN = ?, "
+                "INCOME_CIVCONTRACTS = INCOME_CIVCONTRACTS + ?, INCOME_MILCONTRACTS = INCOME_MILCONTRACTS + ?, "
+                "INCOME_MERCHANDISE = ?, INCOME_RACING = ?, INCOME_DIVIDENDS = ?, INCOME_LASTTURN = INCOME_TURN, "
+                "INCOME_SOLDASS = 0 WHERE ID = ?",
+                {L(r.chassis), L(r.engine), L(r.gearbox), L(r.design), L(r.civil), L(r.military), L(r.merchandise),
+                 static_cast<int>(r.racing), L(r.dividends), id});
             // Whole dollars, as the month's costs: the cash moves by the statement's result.
-            exec("UPDATE CompanyList SET INCOME_TURN = CAST(ROUND(" +
-                 L(r.sales + r.chassis + r.engine + r.otherContracts + r.gearbox) +
-                 " + INCOME_DESIGN + INCOME_LASTSOLDASS + IFNULL(MonthlyPartsIncome, 0) + " +
-                 L(r.merchandise + r.racing + r.dividends + r.munitions) +
-                 ") AS INTEGER), INCOME_STOCKSALES = 0, INCOME_INTEREST = CAST(FUNDS_ONHAND * " + f + " AS INTEGER)" + where);
+            run("UPDATE CompanyList SET INCOME_TURN = CAST(ROUND(? + INCOME_DESIGN + INCOME_LASTSOLDASS + "
+                "IFNULL(MonthlyPartsIncome, 0) + ?) AS INTEGER), INCOME_STOCKSALES = 0, "
+                "INCOME_INTEREST = CAST(FUNDS_ONHAND * ? AS INTEGER) WHERE ID = ?",
+                {L(r.sales + r.chassis + r.engine + r.otherContracts + r.gearbox),
+                 L(r.merchandise + r.racing + r.dividends + r.munitions), f, id});
         }
         exec("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + INCOME_INTEREST, INCOME_YTD = INCOME_YTD + "
              "INCOME_TURN + INCOME_LTSTOCKSALES, IncomeSoldAssetsAndStocksYTD = IncomeSoldAssetsAndStocksYTD + "

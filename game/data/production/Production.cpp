@@ -188,7 +188,8 @@ int GameData::getFactoryOverallValue(int factoryId, bool maximum) {
     guarded("Ending Turn, Retrieving Factory Production LInes OVR value", [&] {
         auto& st = *statement_;
         st.Prepare(std::string("SELECT ") + (maximum ? "Max_OverallVAL" : "OverallVAL") +
-                   " FROM FactoryInfo WHERE Factory_ID = " + intToString(factoryId));
+                   " FROM FactoryInfo WHERE Factory_ID = ?");
+        st.BindInt(1, factoryId);
         while (st.FetchRow()) value = static_cast<int>(st.GetColumnDouble(0));
         st.FreeQuery();
     });

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 namespace world {
@@ -23,14 +22,6 @@ double* fields(CityGrowthRow& c, int i) {
                    &c.ecoBonus,   &c.infrastructure, &c.skill,     &c.manufacturing, &c.mnfGrowth,
                    &c.wage,       &c.buyerRate,  &c.buyerRateGrowth};
     return v[i];
-}
-
-// Kept to six decimals, rounded half away from zero like SQL's ROUND.
-double sixDecimals(double v) {
-    if (!std::isfinite(v)) return v;
-    char text[400];
-    std::snprintf(text, sizeof text, "%.6f", v);
-    return std::strtod(text, nullptr);
 }
 
 // SQL keeps no NaN: such a result is stored as NULL.
@@ -57,9 +48,9 @@ void growCityOneMonth(CityGrowthRow& c) {
     c.population = before.population + before.population * (before.popBonus + before.popGrowth - 1.0) / 12.0;
     c.capita = before.capita + before.capita * (before.ecoBonus + before.ecoGrowth - 1.0) / 12.0;
     const double manufacturingGrowth = (before.ecoBonus + before.mnfGrowth - 1.0) / 12.0;
-    c.infrastructure = sixDecimals(before.infrastructure + before.infrastructure * manufacturingGrowth);
-    c.skill = sixDecimals(before.skill + before.skill * manufacturingGrowth);
-    c.manufacturing = sixDecimals(before.manufacturing + before.manufacturing * manufacturingGrowth);
+    c.infrastructure = sixDecimalValue(before.infrastructure + before.infrastructure * manufacturingGrowth);
+    c.skill = sixDecimalValue(before.skill + before.skill * manufacturingGrowth);
+    c.manufacturing = sixDecimalValue(before.manufacturing + before.manufacturing * manufacturingGrowth);
     c.wage = before.wage + before.wage * (before.ecoBonus + before.ecoGrowth - 1.0) / 12.0;
     if (c.wage <= 0) c.wage = 1;
     c.buyerRate = before.buyerRate + before.buyerRateGrowth / 12.0;
@@ -120,11 +111,11 @@ void GameData::citySkillUpdate() {
                                                                     : double(jobs) / double(wageMass) / 12.0;
             if (double(jobs) > double(population) * 0.25)
                 run("UPDATE CitiesInfo SET City_POPULATION = City_POPULATION + ? WHERE City_ID = ?",
-                    {world::sixDecimals(double(jobs) * 0.5), city});
+                    {sixDecimalValue(double(jobs) * 0.5), city});
             const float popStored = static_cast<float>(std::min(popBonus, 0.012));
             const float ecoStored = static_cast<float>(std::min(ecoBonus, 0.012));
             run("UPDATE CitiesInfo SET PopGrowthBonus = ?, EcoGrowthBonus = ? WHERE City_ID = ?",
-                {world::sixDecimals(popStored), world::sixDecimals(ecoStored), city});
+                {sixDecimalValue(popStored), sixDecimalValue(ecoStored), city});
         }
     });
 }

@@ -327,15 +327,15 @@ bool GameData::applyTurnEventsOfStartMonth(int startYear) {
     }
     try {
         XmlNode* year = xml::child(root, "year");
+        std::vector<int> years;
         for (; year; year = xml::next(year)) {
             int y = yearOf(year);
             if (y == startYear) break;
             logMessage("Arak: " + need(year, "y"));
-            interpolateAIComponentSelectionData(y);
-            updateAIComponentSelectionValues();
+            years.push_back(y);
         }
-        interpolateAIComponentSelectionData(startYear);
-        updateAIComponentSelectionValues();
+        years.push_back(startYear);
+        replayAIComponentSelectionYears(years);
         if (!year) return true;
         int month = getCurrentTurn(true);
         XmlNode* turn = xml::child(year, "turn") ? monthElement(year, month) : year;

@@ -8,6 +8,7 @@
 
 #include "base/FastPow.h"
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
 
@@ -81,13 +82,6 @@ const char* const kComponentTablesBeforeFuel[] = {"ChassisFrameComponents", "Sus
 const char* const kComponentTablesAfterFuel[] = {"ValveComponents", "InductionComponents", "GearboxComponents",
                                                  "GearsComponents", "AddonsComponents"};
 
-// Shares and drawn values enter the market conditions at six decimals.
-double sixDecimals(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
-    return std::strtod(text, nullptr);
-}
-
 // Runs one prepared write with every value bound as a real.
 void execReals(db::SQLiteStatement& st, const std::string& sql, const std::vector<double>& values) {
     st.Prepare(sql);
@@ -96,20 +90,15 @@ void execReals(db::SQLiteStatement& st, const std::string& sql, const std::vecto
 }
 
 // Linked fuels take the largest popularity among the group's current members.
-void evenLinkedFuels(db::SQLiteStatement& st, int year) {
+void evenLinkedFuels(GameData& gd, int year) {
     std::vector<std::pair<std::int64_t, double>> groups;
-    st.Prepare("SELECT PopLink, MAX(PopularityValues) FROM FuelComponents WHERE PopLink <> -1 AND Year <= ? "
-               "AND Death >= ? GROUP BY PopLink");
-    st.BindInt(1, year);
-    st.BindInt(2, year);
-    while (st.FetchRow()) groups.emplace_back(st.GetColumnInt64(0), st.GetColumnDouble(1));
-    st.FreeQuery();
-    for (const auto& [link, value] : groups) {
-        st.Prepare("UPDATE FuelComponents SET PopularityValues = ? WHERE PopLink = ?");
-        st.BindDouble(1, value);
-        st.BindInt64(2, link);
-        st.ExecuteAndFree();
-    }
+    for (db::Query q = gd.query("SELECT PopLink, MAX(PopularityValues) FROM FuelComponents WHERE PopLink <> -1 AND "
+                                "Year <= ? AND Death >= ? GROUP BY PopLink",
+                                {year, year});
+         q.next();)
+        groups.emplace_back(q.int64(0), q.real(1));
+    for (const auto& [link, value] : groups)
+        gd.run("UPDATE FuelComponents SET PopularityValues = ? WHERE PopLink = ?", {value, link});
 }
 
 }  // namespace
@@ -141,19 +130,17 @@ void GameData::componentPopChange(std::string selectedIndex, std::string popChan
     }
     const auto id = static_cast<std::int64_t>(index);
     guarded("componentPopChange", [&] {
-        auto add = [&](const char* table, const char* extra) {
-            statement_->Prepare(std::string("UPDATE ") + table +
-                                " SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ?" + extra);
-            statement_->BindDouble(1, change);
-            statement_->BindInt64(2, id);
-            if (*extra) statement_->BindDouble(3, change);
-            statement_->ExecuteAndFree();
+        auto add = [&](const char* table) {
+            run(std::string("UPDATE ") + table + " SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ?",
+                {change, id});
         };
-        for (const char* table : kComponentTablesBeforeFuel) add(table, "");
-        add("FuelComponents", " AND PopularityValues + ?3 BETWEEN 0.005 AND 1.0");
-        for (const char* table : kComponentTablesAfterFuel) add(table, "");
-        exec("UPDATE FuelComponents SET PopularityValues = 0.005 WHERE PopularityValues < 0.005");
-        evenLinkedFuels(*statement_, getCurrentYear(true));
+        for (const char* table : kComponentTablesBeforeFuel) add(table);
+        run("UPDATE FuelComponents SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ? AND "
+            "PopularityValues + ?3 BETWEEN 0.005 AND 1.0",
+            {change, id, change});
+        for (const char* table : kComponentTablesAfterFuel) add(table);
+        run("UPDATE FuelComponents SET PopularityValues = 0.005 WHERE PopularityValues < 0.005", {});
+        evenLinkedFuels(*this, getCurrentYear(true));
     }, true);
 }
 
@@ -233,7 +220,7 @@ void GameData::updateCityDataRandom() {
                   "City_POPGROWTH = ABS(random() % 25) / 1000.0 + ?1 - City_POPULATION / 500000000.0, "
                   "City_ECOGROWTH = ABS(random() % 30) / 1000.0 - 0.01 + ?2 - City_CAP / (100000.0 * ?3), "
                   "City_MNFGROWTH = 1 + ABS(random() % 50) / 1000.0 + 0.99 * ?4",
-                  {sixDecimals(p), sixDecimals(e), sixDecimals(d), sixDecimals(m)});
+                  {sixDecimalValue(p), sixDecimalValue(e), sixDecimalValue(d), sixDecimalValue(m)});
     });
 }
 
@@ -282,7 +269,7 @@ void GameData::dynamicMarket() {
             double sold = statement_->FetchRow() ? statement_->GetColumnDouble(0) : 0.0;
             statement_->FreeQuery();
             const float share = static_cast<float>(sold / static_cast<double>(allSold + 1));
-            const double s = sixDecimals(share);
+            const double s = sixDecimalValue(share);
             auto step = [&](const char* sql) {
                 statement_->Prepare(sql);
                 statement_->BindDouble(1, s);
@@ -297,7 +284,7 @@ void GameData::dynamicMarket() {
             step("UPDATE FuelComponents SET PopularityValues = PopularityValues - 0.005 "
                  "WHERE PopularityValues - 0.005 > ?1 AND PopularityValues > 0.099 AND Name = ?2");
         }
-        evenLinkedFuels(*statement_, year);
+        evenLinkedFuels(*this, year);
     });
 }
 
@@ -315,13 +302,13 @@ void GameData::dynamicCarTypeMarketAdjuster(std::map<std::string, float> shares,
         for (const auto& [type, share] : shares) {
             double down = 0.998, up = 1.002;
             if (randomVehiclePop) {
-                down = 0.999 - sixDecimals(random_->nextRealExclusive(0.002));
-                up = 1.001 + sixDecimals(random_->nextRealExclusive(0.002));
+                down = 0.999 - sixDecimalValue(random_->nextRealExclusive(0.002));
+                up = 1.001 + sixDecimalValue(random_->nextRealExclusive(0.002));
             }
             for (const auto& [sql, factor] : {std::pair<const std::string&, double>{lower, down}, {raise, up}}) {
                 statement_->Prepare(sql);
                 statement_->BindDouble(1, factor);
-                statement_->BindDouble(2, sixDecimals(share));
+                statement_->BindDouble(2, sixDecimalValue(share));
                 statement_->BindString(3, type);
                 statement_->ExecuteAndFree();
             }
@@ -329,4 +316,4 @@ void GameData::dynamicCarTypeMarketAdjuster(std::map<std::string, float> shares,
     });
 }
 
-void GameData::alignLinkedFuels() { evenLinkedFuels(*statement_, getCurrentYear(true)); }
+void GameData::alignLinkedFuels() { evenLinkedFuels(*this, getCurrentYear(true)); }

@@ -23,6 +23,8 @@ public:
     bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
+    // The menu shows its sheet and the news page, which the frame loop watches itself.
+    bool needsFrame() override { return false; }
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
     bool mouseMoved(const OIS::MouseEvent& e) override;

@@ -104,6 +104,8 @@ void NewGameState::update(double) {
     services_->runStateRequest();
 }
 
+bool NewGameState::needsFrame() { return world_ && world_->takeChanged(); }
+
 void NewGameState::stepWorld() {
     if (!world_) return;
     gui::GUIManager* manager = gui_ ? &gui_->manager() : nullptr;

@@ -24,6 +24,8 @@ public:
     bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
+    // While the world slides or a marker changes; the map holds still otherwise.
+    bool needsFrame() override;
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
     bool mouseMoved(const OIS::MouseEvent& e) override;

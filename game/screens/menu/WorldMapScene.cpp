@@ -150,6 +150,7 @@ bool WorldMapScene::setMarkerMaterial(int city, const std::string& material) {
     if (!marker) return false;
     try {
         marker->getSubEntity(0)->setMaterialName(material);
+        changed_ = true;
     } catch (const Ogre::Exception& e) {
         logMessage("Marker material " + material + ": " + e.getDescription());
         return false;
@@ -165,6 +166,7 @@ void WorldMapScene::scaleMarkers(float s) {
         Ogre::SceneNode* node = scene_->getSceneNode(name);
         node->setScale(s, s, s);
         node->_update(true, false);
+        changed_ = true;
     }
 }
 
@@ -220,6 +222,7 @@ void WorldMapScene::moveWorld() {
         if (wrap != 0) child->translate(wrap, 0, 0);
         else child->translate(moveVector);
     }
+    if (wrap != 0 || moveVector != Ogre::Vector3::ZERO) changed_ = true;
     if (pushed) moveVector = Ogre::Vector3::ZERO;
 }
 

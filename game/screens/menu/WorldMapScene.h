@@ -4,6 +4,7 @@
 // camera within the map's limits, and picking a marker with a ray from the camera.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <OgreRay.h>
@@ -57,6 +58,8 @@ public:
     // The city whose marker the ray meets (its id in decimal), "" for none; a fresh
     // ray query each time.
     std::string pickCity(const Ogre::Ray& ray);
+    // Whether the world moved or a marker changed since the last call.
+    bool takeChanged() { return std::exchange(changed_, false); }
 
 private:
     class NoCullFrustum;
@@ -70,4 +73,5 @@ private:
     int totalCities_ = 0;
     Ogre::RaySceneQuery* query_ = nullptr;
     std::unique_ptr<NoCullFrustum> noCull_;
+    bool changed_ = false;
 };

@@ -220,6 +220,7 @@ void OfficeScene::setGlow(const std::string& object, bool on) {
         if (it == lit_.end()) return;
         for (auto& [entity, material] : it->second) entity->setMaterialName(material);
         lit_.erase(it);
+        changed_ = true;
         return;
     }
     if (glowing(object) || !scene_->hasSceneNode(object)) return;
@@ -245,5 +246,6 @@ void OfficeScene::setGlow(const std::string& object, bool on) {
         }
         pieces[e] = original;
         e->setMaterialName(litName);
+        changed_ = true;
     }
 }

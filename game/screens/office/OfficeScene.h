@@ -5,6 +5,7 @@
 // the polygon-accurate pick of the object under the pointer and the object's glow.
 #include <map>
 #include <string>
+#include <utility>
 
 namespace Ogre {
 class Camera;
@@ -33,6 +34,8 @@ public:
     // Lights an object (all its pieces) or puts it back.
     void setGlow(const std::string& object, bool on);
     bool glowing(const std::string& object) const;
+    // Whether an object was lit or put back since the last call.
+    bool takeChanged() { return std::exchange(changed_, false); }
     const std::string& sceneFile() const { return file_; }
 
 private:
@@ -41,4 +44,5 @@ private:
     std::string file_;
     // The lit objects, with each piece's own material.
     std::map<std::string, std::map<Ogre::Entity*, std::string>> lit_;
+    bool changed_ = false;
 };

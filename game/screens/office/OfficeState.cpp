@@ -93,6 +93,8 @@ void OfficeState::update(double) {
     services_->runStateRequest();
 }
 
+bool OfficeState::needsFrame() { return room_ && room_->takeChanged(); }
+
 bool OfficeState::keyPressed(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     if (gui_) {

@@ -26,6 +26,8 @@ public:
     bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
+    // Only a glow that the tutorial's mark turned on or off: the room holds still otherwise.
+    bool needsFrame() override;
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
     bool mouseMoved(const OIS::MouseEvent& e) override;

@@ -53,11 +53,15 @@ void DefaultWorld::stockTheMarket(int designs) {
         "SApop, AFpop, ASpop, AUpop) VALUES (1, 'Sedan', 0.5, 0.5, 0.3, 0.5, 0.5, 0.5, 0.2, 0.5, 3, 0.3, 0.3, 0.3, "
         "0.3, 0.3, 0.3), (2, 'Truck', 0.3, 0.5, 0.1, 0.3, 0.5, 0.7, 0.9, 0.7, 5, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2)");
     sql("INSERT OR IGNORE INTO FuelComponents (Name, PopularityValues) VALUES ('Petrol', 1)");
-    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, YearBuilt, Status) VALUES (1, 0, 'F', 1948, 1)");
+    // Parts of two years ago and vehicles of last year, whatever year the game is in.
+    const std::string partsYear = std::to_string(gd_->getCurrentYear(true) - 2);
+    const std::string carsYear = std::to_string(gd_->getCurrentYear(true) - 1);
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, YearBuilt, Status) VALUES (1, 0, 'F', " + partsYear +
+        ", 1)");
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Rating_Smooth, yearbuilt, Fueltype, Status) VALUES "
-        "(1, 0, 'E', 50, 1948, 'Petrol', 1)");
+        "(1, 0, 'E', 50, " + partsYear + ", 'Petrol', 1)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, YearBuilt, Status) VALUES "
-        "(1, 0, 'G', 'Manual', 1948, 1)");
+        "(1, 0, 'G', 'Manual', " + partsYear + ", 1)");
     const int cities = static_cast<int>(gd_->readInt64("SELECT MAX(City_ID) FROM CitiesInfo", 0));
     std::vector<int> companies;
     for (db::Query q = gd_->query("SELECT ID FROM CompanyList WHERE ACTIVE = 1 ORDER BY ID"); q.next();)
@@ -79,7 +83,7 @@ void DefaultWorld::stockTheMarket(int designs) {
                 "unitcost, VehicleImg, YearBuilt, Status, Completion_Time) VALUES (" + car + ", " + c + ", " + c +
                 ", 'M" + car + "', 1, 1, 1, '" + type + "', " + rating + ", " + rating + ", " + rating + ", " + rating +
                 ", " + rating + ", " + rating + ", " + rating + ", " + rating + ", " + rating + ", " + rating +
-                ", 150, 1000, 1, 1949, 1, 0)");
+                ", 150, 1000, 1, " + carsYear + ", 1, 0)");
             sql("INSERT INTO CarManufactor (Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "
                 "Gearbox_ID, Lines, Current_Employees, Max_Employees, CurrentMonth_Build, MaxMonth_Build, Unit_Cost, "
                 "Wages, Moral, Reserve) VALUES (" + c + ", " + std::to_string(company % cities + 1) + ", " +

@@ -24,7 +24,7 @@ public:
     bool created() const { return created_; }
     // Until the rivals design their own vehicles: every company offers designs of its own in a
     // branch in every second city and builds each on one line with stock, so the months
-    // have a market to play.
+    // have a market to play. The designs are of last year, their parts of the year before.
     void stockTheMarket(int designsPerCompany);
     GameData& gd() { return *gd_; }
     // Closes this game and resumes the save (or autosave) of that file name.

@@ -386,3 +386,56 @@ TEST(SQLiteQuery, WrongUseThrowsAndLeavesTheCacheUsable) {
     database.Close();
     EXPECT_THROW(run(database, "SELECT ?", {1}), SQLiteException);
 }
+
+// The one-statement interface compiles a text again only until it is seen to repeat: from
+// its second run on the statement is kept, while texts run once take no place in the cache.
+TEST(SQLiteStatement, RepeatedTextsAreKeptOnceSeenTwice) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 3);
+    const std::size_t before = database.cachedStatements();
+    for (int id = 1; id <= 3; ++id) st.SqlStatement("UPDATE T SET big = " + std::to_string(id) + " WHERE id = 1");
+    EXPECT_EQ(database.cachedStatements(), before) << "three texts run once each";
+    const std::string select = "SELECT big FROM T WHERE id = ?";
+    st.Prepare(select);
+    st.BindInt(1, 1);
+    ASSERT_TRUE(st.FetchRow());
+    st.FreeQuery();
+    EXPECT_EQ(database.cachedStatements(), before);
+    st.Prepare(select);
+    st.BindInt(1, 1);
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnInt64(0), 3);
+    st.FreeQuery();
+    EXPECT_EQ(database.cachedStatements(), before + 1) << "the second run keeps it";
+    sqlite3_stmt* kept = database.takeIdleStatement(select);
+    ASSERT_NE(kept, nullptr);
+    database.giveBackStatement(select, kept);
+    // Kept statements come back reset and unbound, and a failing run leaves them usable.
+    st.Prepare(select);
+    EXPECT_THROW(st.GetColumnInt(0), SQLiteException) << "no row yet";
+    st.BindInt(1, 2);
+    ASSERT_TRUE(st.FetchRow());
+    EXPECT_EQ(st.GetColumnInt64(0), 10000000000LL);
+    st.FreeQuery();
+    for (int i = 0; i < 2; ++i) EXPECT_THROW(st.SqlStatement("INSERT INTO T (id) VALUES (1)"), SQLiteException);
+    st.SqlStatement("INSERT INTO T (id) VALUES (4)");
+    EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T", {}), 4);
+}
+
+// A full cache lets go of the statement given back longest ago, keeping those in use since.
+TEST(SQLiteQuery, FullCacheDropsTheLeastRecentlyUsed) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    auto text = [](int i) { return "SELECT " + std::to_string(i) + " + ?"; };
+    for (int i = 0; i < 2048; ++i) readInt64(database, text(i), {1});
+    EXPECT_EQ(database.cachedStatements(), 2048u);
+    EXPECT_EQ(readInt64(database, text(0), {1}), 1) << "used again: now the most recent";
+    readInt64(database, text(2048), {1});
+    EXPECT_EQ(database.cachedStatements(), 2048u);
+    for (int kept : {0, 2, 2047, 2048}) {
+        sqlite3_stmt* s = database.takeIdleStatement(text(kept));
+        EXPECT_NE(s, nullptr) << kept;
+        database.giveBackStatement(text(kept), s);
+    }
+    EXPECT_EQ(database.takeIdleStatement(text(1)), nullptr) << "the least recently used went";
+}

@@ -1,6 +1,9 @@
 // The rivals' component preference weights: starting set, yearly changes between key years,
 // the yearly update with the fuel floor, and linked fuels sharing one popularity.
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "data/testing/CatalogueFixture.h"
 
@@ -27,6 +30,53 @@ protected:
         return "<comp selectionIndex=\"" + index + "\" popindex=\"" + std::to_string(pop) + "\" aiPopFuel=\"" +
                std::to_string(fuel) + "\" aiPopPerformance=\"" + std::to_string(perf) + "\" aiPopLuxury=\"" +
                std::to_string(lux) + "\" aiPopCosts=\"" + std::to_string(costs) + "\"/>";
+    }
+
+    // The ten tables as they stand, kept aside to compare with or to go back to.
+    void keep(const std::string& prefix) {
+        for (const char* t : kTables) {
+            exec(std::string("DROP TABLE IF EXISTS temp.") + prefix + t);
+            exec(std::string("CREATE TEMP TABLE ") + prefix + t + " AS SELECT * FROM " + t);
+        }
+    }
+    void restore(const std::string& prefix) {
+        for (const char* t : kTables) {
+            exec(std::string("DELETE FROM ") + t);
+            exec(std::string("INSERT INTO ") + t + " SELECT * FROM " + prefix + t);
+        }
+    }
+    // Rows of the tables that differ from the kept ones (each side's extra rows, as their index).
+    std::vector<std::string> differences(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const char* t : kTables) {
+            const std::string now = std::string("SELECT * FROM ") + t, kept = "SELECT * FROM " + prefix + t;
+            for (const std::string& r : column("SELECT SelectableIndex FROM (" + now + " EXCEPT " + kept +
+                                                 ") UNION ALL SELECT SelectableIndex FROM (" + kept + " EXCEPT " + now + ")"))
+                out.push_back(std::string(t) + ": " + r);
+        }
+        return out;
+    }
+
+    // Runs the catch-up both ways from the tables as they stand: year by year as the month end
+    // does, and replayed in memory; the two must leave every value bit for bit the same.
+    void expectReplayEqualsYearByYear(const std::vector<int>& years) {
+        keep("start_");
+        for (int y : years) {
+            gd->interpolateAIComponentSelectionData(y);
+            gd->updateAIComponentSelectionValues();
+        }
+        keep("yearly_");
+        restore("start_");
+        gd->replayAIComponentSelectionYears(years);
+        EXPECT_EQ(differences("yearly_"), std::vector<std::string>{});
+        EXPECT_GT(number("SELECT COUNT(*) FROM temp.start_FuelComponents"), 0);
+    }
+
+    static std::vector<int> yearsTo(int first, int start) {
+        std::vector<int> years;
+        for (int y = first; y < start; ++y) years.push_back(y);
+        years.push_back(start);
+        return years;
     }
 };
 
@@ -103,4 +153,52 @@ TEST_F(ComponentPreferences, MalformedFileWritesNothing) {
     EXPECT_TRUE(logged("RapidXML Error, gd interpolateAIComponentSelectionData Exception ERROR: "));
     EXPECT_TRUE(logged("RapidXML Error, gd fillAIComponentSelectionData Exception ERROR: "));
     EXPECT_NEAR(weight("ChassisFrameComponents", "aiPopFuel"), 0.01, 1e-9);
+}
+
+// Every rule of the file meets the replay: a comp lacking attributes, an index written
+// "012", a later key year of the same year, a NULL weight, the fuel floor, links alive,
+// unborn and all NULL, and a fractional link the evening reads as its whole number.
+TEST_F(ComponentPreferences, NewGameCatchUpInMemoryEqualsYearByYear) {
+    exec("INSERT INTO ChassisFrameComponents (SelectableIndex, aiPopLuxury) VALUES (8, NULL), (12, 0.4)");
+    exec("INSERT INTO GearsComponents (SelectableIndex) VALUES (NULL)");
+    exec("INSERT INTO FuelComponents (SelectableIndex, Year, Death, PopLink, PopularityValues) VALUES "
+         "(8, 1900, 2000, -1, 0.003), (20, 1900, 2000, 1, 0.2), (21, 1930, 2000, 1, 0.6), (22, 1900, 2000, 2, NULL),"
+         "(23, 1900, 2000, 2, NULL), (24, 1900, 2000, 3.5, 0.9), (25, 1900, 2000, 3, 0.1), (26, NULL, 2000, 4, 0.5),"
+         "(30, 1900, 2000, -1, 0.0045)");
+    content("ComponentStartingPopularity.xml",
+            "<StartingPops><year y=\"1900\">" + comp("7", 0.5, 0.2, 0.4, 0.1, 0.6) + comp("8", 0.01, 0.3, 0.3, 0.3, 0.3) +
+                comp("20", 0.2, 0.1, 0.1, 0.1, 0.1) + comp("24", 0.1, 0.1, 0.1, 0.1, 0.1) +
+                "<comp selectionIndex=\"12\" popindex=\"0.9\"/></year>"
+                "<year y=\"1910\">" + comp("012", 0.1, 0.1, 0.1, 0.1, 0.1) +
+                "<comp selectionIndex=\"8\" popindex=\"0.9\"/>" + comp("12", 0.3, 0.3, 0.3, 0.3, 0.3) + "</year>"
+                "<year y=\"1920\">" + comp("7", 0.9, 0.6, 0.0, 0.1, 0.8) + comp("8", -0.4, 0.1, 0.9, 0.2, 0.1) +
+                comp("20", 0.0001, 0.1, 0.1, 0.1, 0.1) + comp("21", 0.7, 0.2, 0.2, 0.2, 0.2) + "</year>"
+                "<year y=\"1920\">" + comp("7", 0.3, 0.3, 0.3, 0.3, 0.3) + "</year>"
+                "<year>" + comp("7", 0.3, 0.3, 0.3, 0.3, 0.3) + "</year>"
+                "<year y=\"1940\">" + comp("7", 0.1, 0.2, 0.3, 0.4, 0.5) + comp("24", 0.2, 0.1, 0.1, 0.1, 0.1) +
+                "</year></StartingPops>");
+    gd->currentYear = 1935;
+    gd->computeYearFactors();
+    gd->fillAIComponentSelectionData();
+    expectReplayEqualsYearByYear(yearsTo(1899, 1935));
+    // A weight SQL would read as text is replayed by the statements themselves.
+    exec("UPDATE SuspensionComponents SET aiPopCosts = 'high' WHERE SelectableIndex = 7");
+    expectReplayEqualsYearByYear(yearsTo(1915, 1925));
+}
+
+// The shipped catalogue and starting popularity, caught up from the first year of the turn
+// events to a start in 2000.
+TEST_F(ComponentPreferences, ShippedWorldCatchUpInMemoryEqualsYearByYear) {
+    for (const char* file : {"Components.xml", "RacingSeries.xml", "EngineContracts.xml",
+                             "ComponentStartingPopularity.xml"}) {
+        std::ifstream in(std::string(VT_CONTENT_SCRIPTS) + "/" + file, std::ios::binary);
+        content(file, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    for (const char* t : kTables) exec(std::string("DELETE FROM ") + t);
+    gd->currentYear = 2000;
+    gd->computeYearFactors();
+    ASSERT_TRUE(gd->parseComponents()) << (log.empty() ? std::string() : log.back());
+    gd->fillAIComponentSelectionData();
+    expectReplayEqualsYearByYear(yearsTo(1899, 2000));
+    EXPECT_GT(number("SELECT COUNT(*) FROM FuelComponents WHERE PopLink <> -1"), 0);
 }
