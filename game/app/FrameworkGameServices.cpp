@@ -51,7 +51,9 @@ int FrameworkGameServices::renderWindowWidth() {
     return of_.renderWindow ? static_cast<int>(of_.renderWindow->getWidth()) : of_.windowWidth;
 }
 
-void FrameworkGameServices::notifySidePanelChanged() { of_.sidePanelNeedsRefresh = true; }
+void FrameworkGameServices::notifySidePanelChanged() {
+    if (of_.sidePanelPinned) of_.sidePanelNeedsRefresh = true;
+}
 
 void FrameworkGameServices::rebuildMapResourceGroups(const MapInfo& map) {
     auto& groups = Ogre::ResourceGroupManager::getSingleton();

@@ -43,6 +43,8 @@ void resetPerGameOptions(GameData& d) {
     d.moraleBoostLimit = 0;
     d.difficultyDivisor = 20;
     d.disableAchievements = d.disableHardAchievements = false;
+    // The next game's bank offers are its own.
+    d.loanOfferMade = d.bondOfferMade = d.creditLineOfferMade = d.loanTakenThisMonth = false;
 }
 
 void MenuScreen::enter() {

@@ -57,6 +57,7 @@ const TextRow kOfficeTexts[] = {
     title("Window_MainTutorial_Start", 10028),
     title("Window_TutorialNormal", 10028),
     // Bottom panel.
+    text("Button_BottomPanel_Cash", 16999),
     text("Button_BottomPanel_Stocks", 17303),
     text("Button_BottomPanel_Debt", 17304),
     text("Button_BottomPanel_Bill", 17305),

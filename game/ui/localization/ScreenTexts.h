@@ -42,9 +42,10 @@ enum class TextColour { White, Black, Yellow, LightRed };
 
 // One piece of a composed text.
 struct Piece {
-    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn } kind = None;
-    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn
+    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, WordFilledWith } kind = None;
+    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn and WordFilledWith
     const char* literal = "";  // Literal
+    int argument = 0;            // WordFilledWith: the word that fills "{0}"
 };
 constexpr Piece W(int id) { return Piece{Piece::Word, id, ""}; }
 constexpr Piece Lit(const char* text) { return Piece{Piece::Literal, 0, text}; }
@@ -52,6 +53,8 @@ constexpr Piece VersionText() { return Piece{Piece::Version, 0, ""}; }
 constexpr Piece ActiveModName() { return Piece{Piece::ModName, 0, ""}; }
 // The word used as a pattern with the player's font-size offset halved (toward zero).
 constexpr Piece HalfFontOffsetIn(int id) { return Piece{Piece::HalfFontOffsetIn, id, ""}; }
+// The word used as a pattern whose "{0}" another word fills.
+constexpr Piece FilledWith(int id, int argument) { return Piece{Piece::WordFilledWith, id, "", argument}; }
 
 enum class RowKind { Text, Title, Composed, Conditional, Restyle };
 
@@ -106,6 +109,9 @@ void localizeNewGameState(const TextContext& context, gui::Sheet& sheet);
 // The office's table and its walk.
 TextRows officeTextRows();
 void localizeOfficeState(const TextContext& context, gui::Sheet& sheet);
+// The finance screen's table and walk.
+TextRows financeTextRows();
+void localizeFinancialState(const TextContext& context, gui::Sheet& sheet);
 // The world map's table and walk.
 TextRows worldMapTextRows();
 TextRows worldMapCoreTextRows();

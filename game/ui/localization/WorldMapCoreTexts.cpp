@@ -55,6 +55,7 @@ const TextRow kWorldMapCoreTexts[] = {
     text("Button_SidePanel_Notepad_Delete", 174),
     text("Button_SidePanel_Notepad_Close", 2701),
     // The bottom panel's detail strips.
+    text("Button_BottomPanel_Cash", 16999),
     text("Button_BottomPanel_Stocks", 17303),
     text("Button_BottomPanel_Debt", 17304),
     text("Button_BottomPanel_Bill", 17305),
