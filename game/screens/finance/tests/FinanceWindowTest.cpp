@@ -16,6 +16,7 @@
 #include <OgreViewport.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -87,26 +88,52 @@ protected:
         return w ? w->getText() : std::string();
     }
     void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
-    // The screen point of a scene node's centre seen by a camera of its scene.
-    static bool screenPointOf(const char* sceneName, const char* cameraName, const std::string& node, float& x,
-                              float& y) {
+    // The screen rectangle of what a scene node holds, seen by a camera of its scene.
+    static bool screenBoxOf(const char* sceneName, const char* cameraName, const std::string& node, float& x0,
+                            float& y0, float& x1, float& y1) {
         Ogre::Root& root = Ogre::Root::getSingleton();
         if (!root.hasSceneManager(sceneName)) return false;
         Ogre::SceneManager* scene = root.getSceneManager(sceneName);
         if (!scene->hasSceneNode(node) || !scene->hasCamera(cameraName)) return false;
         Ogre::Camera* camera = scene->getCamera(cameraName);
         Ogre::SceneNode* n = scene->getSceneNode(node);
-        // Object nodes sit at the origin with their meshes placed in the room: the middle of
-        // what the node and its children hold is where the object shows.
+        // Object nodes sit at the origin with their meshes placed in the room: what the node
+        // and its children hold is where the object shows.
         n->_update(true, false);
         const Ogre::AxisAlignedBox& box = n->_getWorldAABB();
-        const Ogre::Vector3 centre = box.isFinite() ? box.getCenter() : n->_getDerivedPosition();
+        if (!box.isFinite()) return false;
         const float w = static_cast<float>(OF::getSingletonPtr()->viewport->getActualWidth());
         const float h = static_cast<float>(OF::getSingletonPtr()->viewport->getActualHeight());
-        Ogre::Vector3 p = camera->getProjectionMatrix() * (camera->getViewMatrix(true) * centre);
-        x = (p.x + 1) / 2 * w;
-        y = (1 - p.y) / 2 * h;
+        x0 = y0 = 1e9f;
+        x1 = y1 = -1e9f;
+        for (const Ogre::Vector3& corner : box.getAllCorners()) {
+            const Ogre::Vector3 p = camera->getProjectionMatrix() * (camera->getViewMatrix(true) * corner);
+            x0 = std::min(x0, (p.x + 1) / 2 * w), x1 = std::max(x1, (p.x + 1) / 2 * w);
+            y0 = std::min(y0, (1 - p.y) / 2 * h), y1 = std::max(y1, (1 - p.y) / 2 * h);
+        }
+        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f), x1 = std::min(x1, w - 1), y1 = std::min(y1, h - 1);
+        return x0 <= x1 && y0 <= y1;
+    }
+    // The centre of a node's screen rectangle (the office's safe fills its box).
+    static bool screenPointOf(const char* sceneName, const char* cameraName, const std::string& node, float& x,
+                              float& y) {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!screenBoxOf(sceneName, cameraName, node, x0, y0, x1, y1)) return false;
+        x = (x0 + x1) / 2, y = (y0 + y1) / 2;
         return true;
+    }
+    // A point of the safe room where the object lights under the pointer: a grid over its
+    // screen rectangle, since a box's middle may fall between an object's parts.
+    bool pointOnObject(FinancialState* finance, const std::string& node, float& x, float& y) {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!screenBoxOf("FinancialSceneMgr", "FinancialCam", node, x0, y0, x1, y1)) return false;
+        for (int i = 1; i < 12; ++i)
+            for (int j = 1; j < 12; ++j) {
+                x = x0 + (x1 - x0) * j / 12, y = y0 + (y1 - y0) * i / 12;
+                moveTo(x, y);
+                if (finance->highlightedObject() == node) return true;
+            }
+        return false;
     }
     bool enterRunFolder(const std::string& name) {
         const fs::path run = testFolder / name;
@@ -165,40 +192,47 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
             if (w->getName() != "SidePanel") w->hide();
     };
 
+    // A step that is done makes the next one start counting its frames afresh.
+    auto done = [&] {
+        wait = 0;
+        return true;
+    };
+
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
         {"the safe clicked in the office", [&] {
-             if (host->listener == finance) return true;
-             for (gui::Window* w : officeSheet()->getWindows())
-                 if (w->getName() != "SidePanel") w->hide();
-             if (screenPointOf("OfficeSceneMgr", "OfficeCamera", "Safe", x, y)) {
-                 clickAt(x, y);
-                 safeClicked = true;
+             if (host->listener == finance) return done();
+             // One click: the office switches a few frames later, and a second click would
+             // start its countdown again.
+             if (!safeClicked) {
+                 for (gui::Window* w : officeSheet()->getWindows())
+                     if (w->getName() != "SidePanel") w->hide();
+                 if (screenPointOf("OfficeSceneMgr", "OfficeCamera", "Safe", x, y)) {
+                     clickAt(x, y);
+                     safeClicked = true;
+                 }
+                 safeState = "view free " + std::to_string(office->screen()->isOfficeViewFree()) + " at " +
+                             std::to_string(x) + "," + std::to_string(y) + " hovered " + office->hoveredObject();
              }
-             safeState = "view free " + std::to_string(office->screen()->isOfficeViewFree()) + " at " +
-                         std::to_string(x) + "," + std::to_string(y) + " hovered " + office->hoveredObject();
              return ++wait > 300;
          }},
         {"the safe room of 1900", [&] {
              if (++wait < 10) return false;
-             wait = 0;
              checkBottomPanel("the safe room");
              screenshot("Finance_SafeRoom1900.png");
-             return true;
+             return done();
          }},
         {"the money lit under the pointer", [&] {
-             if (!screenPointOf("FinancialSceneMgr", "FinancialCam", "Finance_Money", x, y)) return ++wait > 100;
-             moveTo(x + static_cast<float>(wait % 3), y);
-             if (finance->highlightedObject() != "Finance_Money") return ++wait > 100;
+             if (!pointOnObject(finance, "Finance_Money", x, y)) return ++wait > 100;
              litMoney = true;
              screenshot("Finance_MoneyLit.png");
-             return true;
+             return done();
          }},
         {"the banking window from the money", [&] {
              clickAt(x, y);
              bankingShown = visible(sheet(), "Window_Banking") && visible(sheet(), "Panel_Banking_LineOfCredit");
              screenshot("Finance_Banking.png");
-             return true;
+             return done();
          }},
         {"a loan signed", [&] {
              click(sheet(), "Button_Loans");
@@ -210,21 +244,22 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
              checkBottomPanel("after the loan");
              screenshot("Finance_LoanSigned.png");
              closeWindows();
-             return true;
+             return done();
          }},
         {"the stock window from the ticker", [&] {
-             if (!screenPointOf("FinancialSceneMgr", "FinancialCam", "Finance_Stocks", x, y)) return ++wait > 100;
+             if (!pointOnObject(finance, "Finance_Stocks", x, y)) return ++wait > 100;
              clickAt(x, y);
+             safeState = "ticker at " + std::to_string(x) + "," + std::to_string(y);
              if (!visible(sheet(), "Window_Stocks")) return ++wait > 100;
              auto* list = dynamic_cast<gui::List*>(sheet()->findWidget("List_Stock"));
              for (gui::ListItem* row : list->getItems())
                  if (row->getIndex() > 0) rival = row->getIndex();
              if (rival > 0) list->selectItem(rival);
              screenshot("Finance_StockWindow.png");
-             return true;
+             return done();
          }},
         {"a rival's shares bought", [&] {
-             if (rival < 0) return true;
+             if (rival < 0) return done();
              const int company = finance->screen()->shownCompanyId();
              const auto held = [&] {
                  return number("SELECT IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = " +
@@ -240,7 +275,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
              sharesBought = held() == 10 && funds() < before;
              checkBottomPanel("after the purchase");
              screenshot("Finance_SharesBought.png");
-             return true;
+             return done();
          }},
         {"the stock report page", [&] {
              if (wait++ == 0) click(sheet(), "Button_StockList_Header_Graph");
@@ -248,13 +283,12 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
              chartShown = visible(sheet(), "Window_WebBrowser_ReportsB");
              screenshot("Finance_StockReport.png");
              closeWindows();
-             wait = 0;
-             return true;
+             return done();
          }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  backInOffice = true;
-                 return true;
+                 return done();
              }
              if (wait++ == 0) click(sheet(), "Button_UpperPanel_OpenOffice");
              return wait > 30;
@@ -262,7 +296,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
         {"F4 from the office", [&] {
              if (host->listener == finance) {
                  keyedIn = true;
-                 return true;
+                 return done();
              }
              if (wait++ == 0) key(OIS::KC_F4);
              return wait > 30;
@@ -305,6 +339,11 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
         ASSERT_GT(listed, 0);
         data->run("UPDATE CompanyList SET STOCKS_PRICE = 12, STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = 4000 WHERE ID = ?",
                   {listed});
+        // The market reads the shares out of the month's stock history (the last month's in January).
+        for (const auto& [year, month] : {std::pair{1899, 12}, std::pair{1900, 1}})
+            data->run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares) "
+                      "VALUES (?, ?, ?, 12, 1, 4000, 10000)",
+                      {listed, std::int64_t{year}, std::int64_t{month}});
         stateManager = &manager;
         manager.start(office);
         EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames; " << safeState;
