@@ -1131,6 +1131,53 @@ TEST_F(ModForge, CityEditorTakesNewAndMovedCitiesFromTheLaterScript) {
     EXPECT_DOUBLE_EQ(editor.getCityList().value(1).popGrowth, 1.1);
 }
 
+// The reader refuses a city that the editor would refuse to save, and a value that is no
+// number, naming the line; the caller's list and the file stay as they were. Whole numbers
+// read a fraction as 0, and a missing BUYRATE reads as 0.
+TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
+    auto city = [](const char* name, const char* pop, const char* cords, const char* region) {
+        return QByteArray("<City><ID id=\"1\"/><NAME name=\"") + name + "\"/><COUNTRY nation=\"Ostland\"/>"
+               "<POPULATION pop=\"" + pop + "\"/><POPGROWTH pg=\"1.01\"/><CAPITA cap=\"900\"/>"
+               "<INF infit=\"2.5\"/><SKILL ski=\"40\"/><CORDS " + cords + "/><REGION>" + region + "</REGION></City>\n";
+    };
+    const QString file = path("Cities.xml");
+    write(file, "<CreateCityDB>\n" + city("Oakton", "5000", "long=\"10.5\" lat=\"-3\"", "2") + "</CreateCityDB>\n");
+    CityList cities;
+    QString error;
+    ASSERT_TRUE(readCityScript(file, cities, &error)) << error.toStdString();
+    EXPECT_EQ(cities.value(1).infrastructure, 0.0);
+    EXPECT_EQ(cities.value(1).skill, 40.0);
+    EXPECT_EQ(cities.value(1).buyRate, 0.0);
+    EXPECT_EQ(cities.value(1).latitude, -3.0);
+
+    struct Case {
+        QByteArray city;
+        const char* named;
+    } cases[] = {
+        {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
+        {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
+        {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), "\"pop\" of <POPULATION> is not a number: \"abc\""},
+        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
+        {city("Oakton", "5000", "long=\"nan\" lat=\"1\"", "2"), "\"long\" of <CORDS> is not a number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1e999\"", "2"), "\"lat\" of <CORDS> is not a number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), "<REGION> is not a number: \"north\""},
+        {city("", "5000", "long=\"1\" lat=\"1\"", "2"), "has no name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const QByteArray text = "<CreateCityDB>\n" + city("Oakton", "5000", "long=\"1\" lat=\"1\"", "2") + c.city +
+                                "</CreateCityDB>\n";
+        write(path("bad.xml"), text);
+        CityList kept = cities;
+        EXPECT_FALSE(readCityScript(path("bad.xml"), kept, &error));
+        EXPECT_TRUE(error.startsWith("City Script is malformed.\nLine 3: ")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_EQ(kept.value(1).latitude, -3.0);
+        EXPECT_EQ(read(path("bad.xml")), text);
+        EXPECT_FALSE(CityScriptModel(path("bad.xml")).isLoaded());
+    }
+}
+
 TEST_F(ModForge, CityEditorPageShowsOurWorld) {
     MainWindow window;
     window.show();

@@ -394,6 +394,121 @@ TEST_F(WorldEditors, TurnEventsReaderKeepsYearlyGameEvents) {
     EXPECT_EQ(again.value(turnKey(1950, 3)).officeFile, "a.scene");
 }
 
+// Every kind of city change survives a read, a write and a second read: a nation without a
+// flag, an infrastructure factor without a manufacturing one, a government alone. Rates of
+// 0 or below are no rates; a month whose elements hold nothing is no month.
+TEST_F(WorldEditors, TurnEventsRoundTripKeepsEveryChangeKind) {
+    writeFile(path("events.xml"),
+              "<Evts><year y=\"1950\"><turn t=\"2\"><WorldEvts>"
+              "<cityChange id=\"4\" Nation=\"Ostland\"/>"
+              "<cityChange id=\"5\" infChange=\"1.2\"/>"
+              "<cityChange id=\"6\" gov=\"-1\" manuChange=\"3\"/>"
+              "<cityChange id=\"7\" Nation=\"Westland\" Flag=\"west.dds\" infChange=\"0.5\" manuChange=\"2\" gov=\"0\"/>"
+              "</WorldEvts><NewsEvts><comment glow=\"0\" localization=\"1\" type=\"3\" headline=\"101\" body=\"102\"/></NewsEvts>"
+              "<GameEvts><buyrate rate=\"0\"/><gas rate=\"-0.5\"/><stockrate rate=\"1.25\"/>"
+              "<component selectedIndex=\"9\" popChange=\"-2.5\"/>"
+              "<vehiclepop selectedIndex=\"3\" pop=\"1.1\" popR1=\"1\" popR2=\"1\" popR3=\"0.9\" popR4=\"1\" "
+              "popR5=\"1\" popR6=\"1.3\"/></GameEvts></turn>"
+              "<turn t=\"3\"><WorldEvts/><NewsEvts/><GameEvts><interest global=\"0\"/></GameEvts></turn></year></Evts>");
+    TurnMap first;
+    QString error;
+    ASSERT_TRUE(readTurnEvents(path("events.xml"), first, &error)) << error.toStdString();
+    EXPECT_EQ(first.keys(), QList<int>{turnKey(1950, 2)});
+    ASSERT_TRUE(writeTurnEvents(path("again.xml"), first, &error)) << error.toStdString();
+    TurnMap second;
+    ASSERT_TRUE(readTurnEvents(path("again.xml"), second, &error)) << error.toStdString();
+
+    for (const TurnMap& turns : {first, second}) {
+        const TurnEntry t = turns.value(turnKey(1950, 2));
+        ASSERT_EQ(t.cityChanges.size(), 4);
+        struct Expected {
+            int id;
+            bool nation, rating, gov;
+            const char *nationName, *flag;
+            double inf, manu;
+            int govValue;
+        } expected[] = {{4, true, false, false, "Ostland", "", 0, 0, 0},
+                        {5, false, true, false, "", "", 1.2, 0, 0},
+                        {6, false, false, true, "", "", 0, 0, -1},
+                        {7, true, true, true, "Westland", "west.dds", 0.5, 2, 0}};
+        for (int i = 0; i < 4; ++i) {
+            const CityChangeEvent& c = t.cityChanges[i];
+            const Expected& e = expected[i];
+            SCOPED_TRACE(e.id);
+            EXPECT_EQ(c.cityId, e.id);
+            EXPECT_EQ(c.nationChange, e.nation);
+            EXPECT_EQ(c.ratingChange, e.rating);
+            EXPECT_EQ(c.govChange, e.gov);
+            if (e.nation) {
+                EXPECT_EQ(c.nation, e.nationName);
+                EXPECT_EQ(c.flag, e.flag);
+            }
+            if (e.rating) {
+                EXPECT_EQ(c.infChange, e.inf);
+                EXPECT_EQ(c.manuChange, e.manu);
+            }
+            if (e.gov) EXPECT_EQ(c.gov, e.govValue);
+        }
+        EXPECT_EQ(t.buyRate, -1.0);
+        EXPECT_EQ(t.gas, -1.0);
+        EXPECT_EQ(t.stockRate, 1.25);
+        ASSERT_EQ(t.newsEvents.size(), 1);
+        EXPECT_TRUE(t.newsEvents[0].localized);
+        EXPECT_FALSE(t.newsEvents[0].glow);
+        EXPECT_EQ(t.newsEvents[0].body, "102");
+        ASSERT_EQ(t.componentPops.size(), 1);
+        EXPECT_EQ(t.componentPops[0].popChange, -2.5);
+        ASSERT_EQ(t.vehiclePops.size(), 1);
+        EXPECT_EQ(t.vehiclePops[0].popR[2], 0.9);
+        EXPECT_EQ(t.vehiclePops[0].popR[5], 1.3);
+    }
+}
+
+// A month or a year without its number, and a number that is no number, refuse the whole
+// file with its line named; the caller's list and the file stay as they were.
+TEST_F(WorldEditors, TurnEventsReaderRefusesUnplacedMonthsAndNonNumbers) {
+    struct Case {
+        const char* body;  // the third line of the file
+        const char* named;
+    } cases[] = {
+        {"<turn><GameEvts><gas rate=\"1.1\"/></GameEvts></turn>", "<turn> lacks its \"t\""},
+        {"<turn t=\"march\"><GameEvts><gas rate=\"1.1\"/></GameEvts></turn>", "\"t\" of <turn> is not a whole number"},
+        {"<turn t=\"3\"><GameEvts><buyrate rate=\"abc\"/></GameEvts></turn>", "\"rate\" of <buyrate> is not a number"},
+        {"<turn t=\"3\"><WorldEvts><cityChange id=\"x\" gov=\"1\"/></WorldEvts></turn>", "\"id\" of <cityChange>"},
+        {"<turn t=\"3\"><WorldEvts><cityChange id=\"2\" infChange=\"nan\"/></WorldEvts></turn>", "\"infChange\""},
+        {"<turn t=\"3\"><GameEvts><vehiclepop selectedIndex=\"1\" pop=\"1\" popR3=\"1e999\"/></GameEvts></turn>",
+         "\"popR3\" of <vehiclepop>"},
+        {"<turn t=\"3\"><NewsEvts><comment glow=\"yes\" headline=\"a\" body=\"b\"/></NewsEvts></turn>", "\"glow\""},
+    };
+    const TurnMap before{{turnKey(1900, 1), TurnEntry{}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const QByteArray text = QByteArray("<Evts>\n<year y=\"1950\"><turn t=\"1\"><GameEvts><gas rate=\"2\"/></GameEvts></turn>\n") +
+                                c.body + "\n</year>\n</Evts>\n";
+        writeFile(path("bad.xml"), text);
+        TurnMap turns = before;
+        QString error;
+        EXPECT_FALSE(readTurnEvents(path("bad.xml"), turns, &error));
+        EXPECT_TRUE(error.contains("Line 3: ")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_EQ(turns.keys(), before.keys());
+        EXPECT_EQ(fileBytes(path("bad.xml")), text);
+    }
+    writeFile(path("noyear.xml"), "<Evts>\n<year><turn t=\"1\"><GameEvts><gas rate=\"2\"/></GameEvts></turn></year></Evts>");
+    QString error;
+    TurnMap turns;
+    EXPECT_FALSE(readTurnEvents(path("noyear.xml"), turns, &error));
+    EXPECT_TRUE(error.contains("Line 2: <year> lacks its \"y\"")) << error.toStdString();
+
+    // The editor says why and keeps its list.
+    TurnEventsEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openTurnEvents(kScripts + "/TurnEvents.xml"));
+    const int opened = editor.getTurns().size();
+    EXPECT_FALSE(editor.openTurnEvents(path("bad.xml")));
+    EXPECT_EQ(editor.getTurns().size(), opened);
+    EXPECT_TRUE(dialogs.messages.last().contains("Line 3")) << dialogs.messages.last().toStdString();
+}
+
 // ---- the localisation word file ----
 
 TEST_F(WorldEditors, LocalisationWordsAreLookedUpById) {
