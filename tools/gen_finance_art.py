@@ -14,7 +14,8 @@ Writes:
   "Safe" in its name. The vault door, walls, floor, lamp and cabinet follow the band.
 - content/media/Materials/Finance.material and its pictures "Finance_<kind>.png".
 - content/media/Materials/: the share price's move arrows "greenuparrow.dds",
-  "reddownarrow.dds" and "blueequal.dds", and the banking window's rule "FinanceRule.png".
+  "reddownarrow.dds" and "blueequal.dds", the banking window's rule "FinanceRule.png" and the
+  stock window's chart button "FinanceChartIcon.png".
 
 Standard library only; output is byte-for-byte reproducible. With --check nothing is
 written and the exit code says whether the committed files are current.
@@ -164,6 +165,23 @@ def arrow(kind):
 def rule():
     """The thin gold rule under the banking window's header."""
     return [[(200, 160, 60, 255) if 1 <= y <= 2 else (120, 95, 40, 255) for _ in range(TEX)] for y in range(4)]
+
+
+def chart_icon():
+    """The stock window's chart button: four rising bars under a gold price line."""
+    width, height = 48, 24
+    pic = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    for i, top in enumerate((15, 11, 13, 6)):
+        for y in range(top, 22):
+            for x in range(6 + i * 10, 13 + i * 10):
+                pic[y][x] = (170, 200, 230, 255)
+    points = [(4, 17), (16, 12), (26, 14), (36, 7), (44, 3)]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for x in range(x0, x1 + 1):
+            y = round(y0 + (y1 - y0) * (x - x0) / (x1 - x0))
+            for dy in (0, 1):
+                pic[min(height - 1, y + dy)][x] = (235, 190, 60, 255)
+    return pic
 
 
 # Surfaces that differ by band, then the objects' finishes.
@@ -388,6 +406,7 @@ def outputs():
     for name, kind in (("greenuparrow.dds", "up"), ("reddownarrow.dds", "down"), ("blueequal.dds", "equal")):
         out[MATERIALS + name] = images.dds_bytes(arrow(kind))
     out[MATERIALS + "FinanceRule.png"] = images.png_bytes(rule())
+    out[MATERIALS + "FinanceChartIcon.png"] = images.png_bytes(chart_icon())
     return out
 
 

@@ -167,7 +167,7 @@ void FinanceScreen::onLineOfCreditEvent(const std::string& w) {
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
     } else if (w == "Button_Banking_LOC_NewLineOfCredit_Apply") {
         data_.appliedForNewCreditLine(0, data_.creditLineOffer);
-        setLabel("Label_Banking_LOC_NewLineOfCredit_Details", s_.formatWord(14861, data_.getPlayerName()));
+        setLabel("Label_Banking_LOC_NewLineOfCredit_Details", s_.getWord(14861));
         updateBottomPanel();
         refreshSummaryCreditLine();
         menu::pressButton(sh, "Button_LineOfCredit");

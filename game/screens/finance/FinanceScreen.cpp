@@ -631,7 +631,7 @@ void FinanceScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
                     break;
                 }
                 const int year = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
-                const bool playable = year < 2020 || data_.continueAfterTimeline;
+                const bool playable = year < 2020 || data_.fewMoreTurns;
                 // From 1906 on, End on this screen leads back to the office.
                 requestSwitch(playable && year < 1906 ? "EndTurnState" : "OfficeState");
                 break;

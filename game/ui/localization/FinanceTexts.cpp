@@ -54,6 +54,7 @@ const TextRow kFinanceTexts[] = {
     text("Label_Banking_Loans_Existing_Header", 343),
     text("Button_Loans_Payback", 404),
     text("Button_Bonds_Payback", 404),
+    text("Button_Existing_Bonds_Graph", 32950),
     text("Button_Stock_AI_Holdings", 2306),
     text("Button_Stock_AI_Holders", 14564),
     text("Button_Stock_Holders", 14564),

@@ -162,8 +162,11 @@ TEST_F(StockWindowTest, GoingPublicListsThePlayersCompany) {
                                fmt::format("{0:.2f}", price)));
     const std::int64_t before = company("FUNDS_ONHAND");
     press("Button_IPO_Warning_Confirm");
-    EXPECT_GT(company("FUNDS_ONHAND"), before);
-    EXPECT_GT(std::stod(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")), 0);
+    // A quarter of the quoted shares sold at the quoted price, the rest kept by the company.
+    EXPECT_EQ(company("FUNDS_ONHAND"), before + static_cast<std::int64_t>(static_cast<float>(shares) * 0.25f * price));
+    EXPECT_EQ(company("STOCKS_AVALIABLE"), static_cast<std::int64_t>(static_cast<float>(shares) * 0.25f));
+    EXPECT_EQ(company("STOCKS_ISSUED"), shares);
+    EXPECT_FLOAT_EQ(std::stof(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")), price);
     EXPECT_EQ(lastAction(), fake->getWord(17021));
     // Listed now: going public counts as an issue, so the next waits six years.
     select("List_Stock", 0);
