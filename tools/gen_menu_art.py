@@ -5,7 +5,9 @@ Writes into content/media/Materials/ (resource group "General"):
 - the star ratings of the city window, "5stars.dds" down to "hstars.dds" (half-star steps);
 - the colour swatches of the map legend, "map_<colour>.dds", and "MapModes.material" with
   the marker materials "map_<colour>_city" of the map display modes;
-- the small arrows of the expand buttons, "SmallRightArrow.dds" and "SmallLeftArrow.dds";
+- the small arrows of the expand buttons and the side panel's handle, "SmallRightArrow.dds" and
+  "SmallLeftArrow.dds", and the side panel's pin, "sp_PinIcon.dds" (pin it) and
+  "sp_UnpinIcon.dds" (unpin it);
 - the main menu's "MenuBackground.png" and "Logo.png";
 - the tutorial's four highlight frames, "HighlightYellow.png", "HighlightRed.png",
   "HighlightGreen.png" and "HighlightBlue.png": a hollow frame stretched over a widget.
@@ -162,6 +164,25 @@ def arrow(right):
     return pixels
 
 
+def pin(pinned):
+    """A drawing pin seen from the side, gold on a clear square; crossed out to unpin."""
+    size = 32
+    pixels = [[CLEAR] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            head = 6 <= y <= 12 and 9 <= x <= 22          # the round head, flattened
+            collar = 13 <= y <= 16 and 12 <= x <= 19
+            needle = 17 <= y <= 27 and 15 <= x <= 16
+            if head or collar or needle:
+                pixels[y][x] = GOLD
+    if pinned:
+        red = (220, 60, 50, 255)
+        for k in range(4, 28):
+            for w in (0, 1):
+                pixels[k][min(size - 1, k + w)] = red
+    return pixels
+
+
 def outputs():
     out = {}
     for full in range(5, -1, -1):
@@ -176,6 +197,8 @@ def outputs():
     out[FOLDER + "MapModes.material"] = material_script()
     out[FOLDER + "SmallRightArrow.dds"] = images.dds_bytes(arrow(True))
     out[FOLDER + "SmallLeftArrow.dds"] = images.dds_bytes(arrow(False))
+    out[FOLDER + "sp_PinIcon.dds"] = images.dds_bytes(pin(False))
+    out[FOLDER + "sp_UnpinIcon.dds"] = images.dds_bytes(pin(True))
     out[FOLDER + "MenuBackground.png"] = images.png_bytes(background())
     out[FOLDER + "Logo.png"] = images.png_bytes(logo())
     for name, colour in HIGHLIGHTS:

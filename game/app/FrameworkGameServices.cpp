@@ -53,7 +53,9 @@ int FrameworkGameServices::renderWindowWidth() {
 
 bool FrameworkGameServices::smallReportBrowser() { return of_.browserSizes.smallReports; }
 
-void FrameworkGameServices::notifySidePanelChanged() { of_.sidePanelNeedsRefresh = true; }
+void FrameworkGameServices::notifySidePanelChanged() {
+    if (of_.sidePanelPinned) of_.sidePanelNeedsRefresh = true;
+}
 
 void FrameworkGameServices::rebuildMapResourceGroups(const MapInfo& map) {
     auto& groups = Ogre::ResourceGroupManager::getSingleton();

@@ -17,6 +17,7 @@
 #include "screens/menu/NewGameState.h"
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnState.h"
+#include "screens/finance/FinancialState.h"
 #include "screens/office/OfficeState.h"
 #include "screens/studio/RnDState.h"
 #include "screens/worldmap/WorldMapState.h"
@@ -51,7 +52,8 @@ void runApplication(Application& app) {
                                   {"EndTurnState", makeEndTurnState},
                                   {"BankruptState", makeBankruptState},
                                   {"WorldMapState", makeWorldMapState},
-                                  {"RnDState", makeRnDState}});
+                                  {"RnDState", makeRnDState},
+                                  {"FinancialState", makeFinancialState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
 

@@ -224,7 +224,13 @@ public:
     TextFitState textFit;
     std::map<std::string, int> tutorialStarters;
     bool tutorialVoiceAutoPlay = true;
-    bool sidePanelOpen = false, sidePanelNeedsRefresh = false;
+    // The side panel's pin, shared by every screen that carries the panel, and the request
+    // to refill a pinned panel (the game data asks for it when it adds an entry the panel lists).
+    bool sidePanelPinned = false, sidePanelNeedsRefresh = false;
+    // A save the player abandoned (the finance screen's quit dialog): the main menu deletes it
+    // a short time after it is entered.
+    bool deleteSaveOnMenu = false;
+    std::string saveNameToDelete;
     bool resignation = false;
     std::uint64_t highlightPulseTime = 0;
     int highlightPulseCounter = 0;

@@ -76,23 +76,25 @@ struct ActionResultRecord {
     std::string texts[9];
 };
 
-// One company's share figures for the stock market windows and the holdings memo.
+// One company's share figures for the stock market windows and the holdings memo, as
+// getstockinfo fills them (the defaults stand when the row a field comes from is missing).
 struct CompanyStockInfo {
     int companyId = 0;
-    std::string companyName, flagImage, headquarters;
-    float sharePrice = 0, priceChange = 1.0f;  // change: 1 = unchanged
-    std::int64_t playerShares = 0, publicShares = 1, totalShares = 1;
-    float earningsPerShare = 0, playerAveragePrice = 0;
+    std::string companyName, hqFlagImage, hqLocation;  // the headquarters: flag, "city, country"
+    float sharePrice = 0, priceChange = 1.0f;          // change: 1 = unchanged
+    // heldShares: the player's holding (the company's self-owned shares for company 0).
+    std::int64_t heldShares = 0, publicShares = 1, totalShares = 1;
+    float earningsPerShare = 0, purchasePrice = 0;  // purchasePrice: the player's average price paid
     std::int64_t quarterRevenues = 0;
     float dividendAmount = 0;
     std::int64_t quarterProfits = 0;
     float dividendPercentage = 0;
-    int dividendLock = 1;
-    std::int64_t otherShares = 0;
-    std::string topHolders;
+    int dividendLocked = 1;
+    std::int64_t otherHolderShares = 0;  // total less self-owned less public
+    std::string largestHoldersText;
     std::int64_t selfOwnedShares = 0;
     int boardMorale = 100;
-    int notifyPlayerOfStockAvailable = 0;
+    int notifyWhenAvailable = 0;
 };
 
 // The record of one vehicle design (the columns the catalogue screens read).

@@ -603,8 +603,8 @@ public:
     void insertPlayerAction(int important, const std::string& recent, const std::string& history,
                             const std::string& picture);
     int getNumberofMemos();
-    // Saves (store true) or deletes the note of a headline.
-    void saveNotes(const std::string& headline, const std::string& body, bool store);
+    // Saves (store true) or deletes the note of a headline; false when the database refused it.
+    bool saveNotes(const std::string& headline, const std::string& body, bool store);
     // Fills both texts from the note of the headline; unchanged when there is none.
     void loadNote(std::string& headline, std::string& body);
     std::vector<std::string> getNotepadList();
@@ -2225,6 +2225,16 @@ public:
     float difficultyYearFactor = 0.0f;
 
     bool playerIssuedBondsThisYear = false;
+    // The bank's offers of the month to the player, made on the finance screen's first visit
+    // of a month and kept until the month end clears the marks; a loan signed uses the
+    // month's loan offer up.
+    LoanRecord loanOffer;
+    BondRecord bondOffer;
+    CreditLineOffer creditLineOffer;
+    bool loanOfferMade = false, bondOfferMade = false, creditLineOfferMade = false, loanTakenThisMonth = false;
+    // The player drew the gun in the finance screen and put it away again: the office's phone
+    // has a word about it once.
+    bool phoneJokePending = false;
     bool magazineWrittenThisMonth = false;
     bool newspaperHighlight = false;
     // One-game flags that creating and loading a save clear (one is set by consolidations).

@@ -129,11 +129,11 @@ void GameData::getStockIDs(std::vector<std::pair<int, std::string>>& list, int c
 }
 
 void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolders, bool currentMonth) {
-    const int notify = info.notifyPlayerOfStockAvailable;
+    const int notify = info.notifyWhenAvailable;
     info = CompanyStockInfo{};
     info.companyId = company;
-    info.notifyPlayerOfStockAvailable = notify;
-    if (company == 0) info.playerShares = 1;
+    info.notifyWhenAvailable = notify;
+    if (company == 0) info.heldShares = 1;
     int year = getCurrentYear(true), month = getCurrentTurn(true);
     if (!currentMonth) previousMonth(year, month);
     guarded("getting getstockinfo..", [&] {
@@ -148,18 +148,18 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
             hq = st.GetColumnInt(1);
             info.selfOwnedShares = st.GetColumnInt64(2);
             info.dividendAmount = static_cast<float>(st.GetColumnDouble(3));
-            info.dividendLock = st.GetColumnInt(4);
+            info.dividendLocked = st.GetColumnInt(4);
             info.dividendPercentage = static_cast<float>(st.GetColumnDouble(5));
             info.boardMorale = static_cast<int>(st.GetColumnDouble(6));
             info.sharePrice = static_cast<float>(st.GetColumnDouble(7));
-            info.notifyPlayerOfStockAvailable = st.GetColumnInt(8);
+            info.notifyWhenAvailable = st.GetColumnInt(8);
             institutional = st.GetColumnInt64(9);
         }
         st.FreeQuery();
         bound::query(st, "SELECT City_NAME, City_COUNTRY, City_FLAG FROM CitiesInfo WHERE City_ID = ?", hq);
         if (st.FetchRow()) {
-            info.headquarters = st.GetColumnString(0) + ", " + st.GetColumnString(1);
-            info.flagImage = st.GetColumnString(2);
+            info.hqLocation = st.GetColumnString(0) + ", " + st.GetColumnString(1);
+            info.hqFlagImage = st.GetColumnString(2);
         }
         st.FreeQuery();
         bound::query(st, "SELECT Change, PubliclyOwnedShares, TotalShares, Eps FROM StockHistory WHERE CompanyID = ? AND "
@@ -169,7 +169,7 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
             info.publicShares = static_cast<std::int64_t>(st.GetColumnDouble(1));
             info.totalShares = static_cast<std::int64_t>(st.GetColumnDouble(2));
             info.earningsPerShare = static_cast<float>(st.GetColumnDouble(3));
-            info.otherShares = info.totalShares - info.selfOwnedShares - info.publicShares;
+            info.otherHolderShares = info.totalShares - info.selfOwnedShares - info.publicShares;
         }
         st.FreeQuery();
         int t = year * 12 + month;
@@ -182,14 +182,14 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
         }
         st.FreeQuery();
         if (company == 0) {
-            info.playerShares = info.selfOwnedShares;
-            info.playerAveragePrice = info.sharePrice;
+            info.heldShares = info.selfOwnedShares;
+            info.purchasePrice = info.sharePrice;
         } else {
             bound::query(st, "SELECT Shares, SharePrice FROM StockOwnership WHERE CompanyShares = ? AND CompanyID = 0",
                          company);
             if (st.FetchRow()) {
-                info.playerShares = st.GetColumnInt64(0);
-                info.playerAveragePrice = static_cast<float>(st.GetColumnDouble(1));
+                info.heldShares = st.GetColumnInt64(0);
+                info.purchasePrice = static_cast<float>(st.GetColumnDouble(1));
             }
             st.FreeQuery();
         }
@@ -213,7 +213,7 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
             if (info.totalShares != 0)
                 line += formatText(services_->getWord(14586),
                                    fmt::format("{0:.2f}", static_cast<double>(h.shares) / info.totalShares * 100));
-            info.topHolders += line + "\n";
+            info.largestHoldersText += line + "\n";
         }
     });
 }

@@ -38,9 +38,9 @@ int GameData::getNumberofMemos() {
     return count;
 }
 
-void GameData::saveNotes(const std::string& headline, const std::string& body, bool store) {
+bool GameData::saveNotes(const std::string& headline, const std::string& body, bool store) {
     // One savepoint: replacing a note never leaves it deleted without its new text.
-    guarded("saveNotes...", [&] {
+    return guarded("saveNotes...", [&] {
         db::Savepoint savepoint(*statement_, "saveNotes");
         runWithTexts(*statement_, "DELETE FROM Notepad WHERE Headline = ?", {headline});
         if (store) runWithTexts(*statement_, "INSERT INTO Notepad (Headline, Body) VALUES (?, ?)", {headline, body});

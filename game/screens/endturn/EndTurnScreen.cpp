@@ -56,8 +56,8 @@ std::string EndTurnScreen::enter() {
         logMessage(e.getFullDescription());
         if (!sheet_) sheet_ = std::make_unique<gui::Sheet>("EndTurn", gui::Size(s_.viewportWidth(), s_.viewportHeight()));
     }
-    // Clear the finance screen's once-a-month markers.
-    // least form: the finance screen's monthly markers are not built on GameData yet
+    // The bank makes new offers on the finance screen's first visit of the new month.
+    gd_.loanOfferMade = gd_.bondOfferMade = gd_.creditLineOfferMade = gd_.loanTakenThisMonth = false;
     month_->start();
     if (!gd_.getPlayerIsActive()) return "BankruptState";
     return "";

@@ -124,6 +124,8 @@ void FrameworkScreenServices::playMusic() {
 
 bool FrameworkScreenServices::musicPaused() { return of_.currentMusic && of_.currentMusic->isPaused(); }
 
+bool FrameworkScreenServices::musicPlaying() { return !of_.currentMusic || !of_.currentMusic->isStopped(); }
+
 void FrameworkScreenServices::pauseMusic() {
     if (of_.currentMusic) of_.currentMusic->pause();
 }
@@ -302,3 +304,22 @@ float FrameworkScreenServices::viewportHeight() {
 }
 
 void FrameworkScreenServices::focusNextTextBox(gui::Sheet* sheet) { of_.focusNextTextBox(sheet); }
+
+int FrameworkScreenServices::renderWindowWidth() { return of_.windowWidth; }
+
+bool FrameworkScreenServices::pendingSaveDeletion(std::string& name) {
+    name = of_.saveNameToDelete;
+    return of_.deleteSaveOnMenu;
+}
+void FrameworkScreenServices::clearPendingSaveDeletion() {
+    of_.deleteSaveOnMenu = false;
+    of_.saveNameToDelete.clear();
+}
+void FrameworkScreenServices::requestSaveDeletion(const std::string& name) {
+    of_.deleteSaveOnMenu = true;
+    of_.saveNameToDelete = name;
+}
+bool FrameworkScreenServices::sidePanelPinned() { return of_.sidePanelPinned; }
+void FrameworkScreenServices::setSidePanelPinned(bool pinned) { of_.sidePanelPinned = pinned; }
+bool FrameworkScreenServices::sidePanelRefreshRequested() { return of_.sidePanelNeedsRefresh; }
+void FrameworkScreenServices::setSidePanelRefreshRequested(bool requested) { of_.sidePanelNeedsRefresh = requested; }

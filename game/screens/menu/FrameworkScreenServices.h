@@ -1,7 +1,6 @@
 #pragma once
 // The menu screens' services over the running framework, the game data and the screen
-// manager. Services the framework does not offer yet (a save deletion requested by
-// another screen) do nothing here.
+// manager.
 // Screen changes are only recorded: the state carries them out at the end of its
 // update, so no screen is torn down while one of its handlers still runs.
 #include <string>
@@ -54,6 +53,7 @@ public:
     void stopMusic() override;
     void playMusic() override;
     bool musicPaused() override;
+    bool musicPlaying() override;
     void pauseMusic() override;
     void playNextMusicTrack(int year) override;
     bool hasTutorialVoice() override;
@@ -95,8 +95,9 @@ public:
     std::string userFolder() override;
     bool userFoldersWritable() override;
     bool checkUserFoldersWritable() override;
-    bool pendingSaveDeletion(std::string&) override { return false; }
-    void clearPendingSaveDeletion() override {}
+    bool pendingSaveDeletion(std::string& name) override;
+    void clearPendingSaveDeletion() override;
+    void requestSaveDeletion(const std::string& name) override;
     void setTextIdDisplay(bool on) override;
     void setTextFitMarking(bool on) override;
     void previewMapFolder(const std::string& mapName) override;
@@ -108,6 +109,11 @@ public:
     float viewportWidth() override;
     float viewportHeight() override;
     void focusNextTextBox(gui::Sheet* sheet) override;
+    int renderWindowWidth() override;
+    bool sidePanelPinned() override;
+    void setSidePanelPinned(bool pinned) override;
+    bool sidePanelRefreshRequested() override;
+    void setSidePanelRefreshRequested(bool requested) override;
 
 private:
     static constexpr const char* kPop = "\x01pop";

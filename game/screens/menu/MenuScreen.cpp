@@ -44,6 +44,8 @@ void resetPerGameOptions(GameData& d) {
     d.difficultyDivisor = 20;
     d.disableAchievements = d.disableHardAchievements = false;
     d.fewMoreTurns = false;
+    // The next game's bank offers are its own.
+    d.loanOfferMade = d.bondOfferMade = d.creditLineOfferMade = d.loanTakenThisMonth = false;
 }
 
 void MenuScreen::enter() {

@@ -12,19 +12,18 @@
 #include "app/WordFormat.h"
 #include "app/WordTable.h"
 #include "data/core/GameServices.h"
+#include "screens/common/PanelServices.h"
 
 namespace gui {
 class Sheet;
 class Widget;
 }  // namespace gui
 
-class ScreenServices {
+class ScreenServices : public common::PanelServices {
 public:
-    virtual ~ScreenServices() = default;
 
     // ---- words and fonts ----
-    // The localised text of an id ("" when missing).
-    virtual std::string getWord(int id) = 0;
+    // Words, fonts, fitting, the GUI scale, sounds and the window pump: PanelServices.
     // The word used as a positional pattern; a bad pattern shows as its plain text.
     template <typename... Args>
     std::string formatWord(int id, const Args&... args) {
@@ -37,11 +36,6 @@ public:
         const std::string pattern = getWord(id) + "{0}";
         return formatPattern(pattern, id, value);
     }
-    // Font resource of type 1 (normal) or 2 (mono) at a size, with the player's offset
-    // unless withoutOffset.
-    virtual std::string getFontName(int type, int size, bool withoutOffset = false) = 0;
-    // Shrinks a widget's text (and its children's) until it fits.
-    virtual void fitTextToWidget(gui::Widget* widget) = 0;
     // Shrinks every text of a sheet that does not fit.
     virtual void fitSheetTexts(gui::Sheet* sheet) = 0;
     // Appends blanks to text so it is as wide as n blanks in font.
@@ -55,7 +49,6 @@ public:
     // ---- settings ----
     virtual VideoSettings& settings() = 0;
     virtual CustomLayoutFlags& customLayouts() = 0;
-    virtual float guiScale() = 0;
     virtual void setGuiScale(float scale) = 0;
     // Reads VideoConfig.xml's texts; true for OpenGL and on failure (error set to 1).
     virtual bool getoptions(VideoOptions& options, int& error) = 0;
@@ -79,10 +72,11 @@ public:
     virtual void saveCustomGUILayout(int screen, gui::Sheet* sheet, bool reset) = 0;
 
     // ---- sound ----
-    virtual void playSound(const std::string& name) = 0;
     virtual void stopMusic() = 0;
     virtual void playMusic() = 0;
     virtual bool musicPaused() = 0;
+    // Whether the current track still plays (true while there is none).
+    virtual bool musicPlaying() = 0;
     virtual void pauseMusic() = 0;
     virtual void playNextMusicTrack(int year) = 0;
     virtual bool hasTutorialVoice() = 0;
@@ -145,6 +139,8 @@ public:
     // A save deletion asked for by a screen that abandoned its game.
     virtual bool pendingSaveDeletion(std::string& name) = 0;
     virtual void clearPendingSaveDeletion() = 0;
+    // Asks the main menu to delete a save once it is entered (the game it held was abandoned).
+    virtual void requestSaveDeletion(const std::string& name) = 0;
     // Text-id display and text-fit marking (Alt+T, Alt+S).
     virtual void setTextIdDisplay(bool on) = 0;
     virtual void setTextFitMarking(bool on) = 0;
@@ -158,10 +154,10 @@ public:
     virtual void changeState(const std::string& name) = 0;
     // Pops the current screen (the program ends when none remains).
     virtual void popState() = 0;
-    // Lets one waiting window message through.
-    virtual void pumpWindowMessage() = 0;
     virtual float viewportWidth() = 0;
     virtual float viewportHeight() = 0;
+    // Without a window of its own, the viewport stands for the render window.
+    int renderWindowWidth() override { return static_cast<int>(viewportWidth()); }
     // Makes the next text box of the sheet the keyboard listener.
     virtual void focusNextTextBox(gui::Sheet* sheet) = 0;
 

@@ -11,10 +11,6 @@
 
 namespace menu {
 
-gui::Widget* optional(const gui::Widget& scope, const std::string& name) {
-    return scope.findWidget(name, false);
-}
-
 std::string firstWidgetMissingFrom(const gui::Widget& shipped, const gui::Widget& layout) {
     // Components too: a drop-down's entries are named widgets of the sheet.
     for (const auto& group : {shipped.getChildren(), shipped.getComponents()})
@@ -117,18 +113,6 @@ void setUpReportBrowserButtons(ScreenServices& s, gui::Sheet& sheet) {
     }
 }
 
-void forwardListItemWheel(gui::Widget& item) {
-    item.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&item](const gui::EventArgs& args) {
-        // The row's list (or the drop-down) scrolls as if the wheel were over its bar.
-        gui::Widget* owner = item.getParent();
-        while (owner && !dynamic_cast<gui::List*>(owner)) owner = owner->getParent();
-        auto* list = dynamic_cast<gui::List*>(owner);
-        if (!list || !list->getVScrollBar()) return;
-        if (args.wheelChange > 0) list->getVScrollBar()->scrollUp();
-        else if (args.wheelChange < 0) list->getVScrollBar()->scrollDown();
-    });
-}
-
 int firstSelected(const gui::Widget& scope, const char* const* names, int count) {
     for (int i = 0; i < count; ++i)
         if (need<gui::RadioButton>(scope, names[i]).getSelected()) return i;
@@ -144,7 +128,5 @@ bool acceptSaveNameChar(char32_t c) {
     static const std::u32string refused = U"./\\:*?\"<>|'";
     return refused.find(c) == std::u32string::npos;
 }
-
-void logGuiException(const gui::Exception& e) { logMessage(e.getFullDescription()); }
 
 }  // namespace menu

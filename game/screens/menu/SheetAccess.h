@@ -1,8 +1,6 @@
 #pragma once
-// One way for the screens to reach their sheet's widgets and to write texts: lookups
-// that raise the GUI layer's exception when a name is missing (the screens catch it
-// once per handler and log it, as a half-built sheet must not crash the game), and
-// the shared text, window and list routines.
+// The screens' text, window and list routines over the shared sheet lookups
+// (game/screens/common/SheetLookup.h), which this header makes menu's own names too.
 #include <string>
 #include <vector>
 
@@ -16,22 +14,19 @@
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/common/SheetLookup.h"
 
 class ScreenServices;
 
 namespace menu {
 
-// The widget of that name and kind; throws gui::Exception when it is missing.
-template <class T = gui::Widget>
-T& need(const gui::Widget& scope, const std::string& name) {
-    gui::Widget* w = scope.findWidget(name);
-    T* typed = dynamic_cast<T*>(w);
-    if (!typed) throw gui::Exception("no widget '" + name + "' of the expected kind in '" + scope.getName() + "'");
-    return *typed;
-}
-
-// A widget whose absence is tolerated (fitting targets the Parts call optional).
-gui::Widget* optional(const gui::Widget& scope, const std::string& name);
+// The lookups and the guard every screen shares (game/screens/common).
+using common::forwardListItemWheel;
+using common::guiGuarded;
+using common::logGuiException;
+using common::need;
+using common::optional;
+using common::pressButton;
 // The first named widget of the shipped sheet that a player's saved layout lacks, empty when
 // it has them all. A saved layout is the shipped sheet of its day with the windows moved, so
 // one saved by an older version lacks what was added since.
@@ -66,8 +61,6 @@ bool closeWindowOnEscape(gui::Sheet& sheet);
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
 // The report browsers' Back and Forward buttons: their words, and a press moving that browser.
 void setUpReportBrowserButtons(ScreenServices& s, gui::Sheet& sheet);
-// Binds a list row or drop-down item's wheel to scroll its list.
-void forwardListItemWheel(gui::Widget& item);
 // Adds one row a text, white in the font of type 2 (monospace) at size 10, whose wheel scrolls
 // the list, as the design lists of the automatic production windows show them; the length in
 // characters of the longest text.
@@ -82,17 +75,5 @@ int firstSelected(const gui::Widget& scope, const char* const* names, int count)
 bool acceptDigit(char32_t c);
 // Save names: no characters that file systems refuse or that leave the save folder.
 bool acceptSaveNameChar(char32_t c);
-
-// Writes a GUI exception's description to the log.
-void logGuiException(const gui::Exception& e);
-// Runs a handler body; a GUI exception (a missing widget) is logged and ends it.
-template <class Body>
-void guiGuarded(Body&& body) {
-    try {
-        body();
-    } catch (const gui::Exception& e) {
-        logGuiException(e);
-    }
-}
 
 }  // namespace menu

@@ -29,7 +29,6 @@ std::string FrameworkOfficeServices::currentMusicName() {
     return it == of_.musicTracks.end() ? std::string() : it->second.artist + " - " + it->second.name;
 }
 
-bool FrameworkOfficeServices::musicPlaying() { return !of_.currentMusic || !of_.currentMusic->isStopped(); }
 
 // least form: the framework starts the next track after the current one, so the track
 // before the chosen one is made current first (with random order off this plays the choice).
@@ -42,4 +41,3 @@ void FrameworkOfficeServices::playTrack(int index) {
 
 void FrameworkOfficeServices::writeGameOptions(const GameMenuOptions& options) { of_.writeGameOptions(options); }
 
-int FrameworkOfficeServices::renderWindowWidth() { return of_.windowWidth; }

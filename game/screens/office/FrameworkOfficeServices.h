@@ -1,6 +1,6 @@
 #pragma once
 // The office's services over the framework object: every screen's (FrameworkScreenServices)
-// and the office's own (playlist, side panel pin, game-menu options).
+// and the office's own (playlist, game-menu options).
 #include "screens/menu/FrameworkScreenServices.h"
 #include "screens/office/OfficeServices.h"
 
@@ -12,17 +12,11 @@ public:
     std::vector<Track> musicTracks() override;
     int currentTrack() override;
     std::string currentMusicName() override;
-    bool musicPlaying() override;
     void playTrack(int index) override;
-    bool sidePanelPinned() override { return pinned_; }
-    void setSidePanelPinned(bool pinned) override { pinned_ = pinned; }
     void writeGameOptions(const GameMenuOptions& options) override;
-    int renderWindowWidth() override;
 
 private:
     // The playlist's keys in the framework's track table, in order.
     std::vector<int> playlist();
     OF& of_;
-    // The pin lives as long as the program: this object lives with the office screen.
-    bool pinned_ = false;
 };

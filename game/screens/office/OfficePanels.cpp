@@ -1,12 +1,11 @@
-// The office's side and bottom panels, notepad, did-you-know tip, and the game menu's
-// saves and settings.
+// The office's side and bottom panels (the shared ones), did-you-know tip, and the game
+// menu's saves and settings.
 #include <filesystem>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
 #include "os/Portability.h"
-#include "screens/menu/Notepad.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/office/OfficeScreen.h"
@@ -26,93 +25,14 @@ bool acceptSaveNameChar(char32_t c) {
     return c < 123 || c > 192;
 }
 
-// ---- side panel ----
+// ---- side and bottom panels ----
 
 void OfficeScreen::openSidePanel() {
-    if (sidePanelOpen_) return;
-    if (tutorials_) tutorials_->sidePanelOpened();
-    guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        struct Kind {
-            const char* list;
-            int kind;
-        };
-        for (const Kind& k : {Kind{"List_SidePanel_Research", 1}, Kind{"List_SidePanel_Construction", 2},
-                              Kind{"List_SidePanel_RecentActivity", 3}}) {
-            auto& list = need<gui::List>(sh, k.list);
-            list.clearItems();
-            if (!data_.isOpen()) continue;
-            for (const std::string& row : data_.getListForSidePanel(k.kind))
-                if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, row)}))
-                    menu::forwardListItemWheel(*item);
-        }
-        auto& side = need(sh, "SidePanel");
-        side.setPosition(sh.getWidth() - 15 - 400 * s_.guiScale(), side.getPosition().y);
-        menu::setText(s_, need(sh, "Button_SidePanel_Open"), ">");
-        sidePanelOpen_ = true;
-    });
+    if (sidePanel_) guiGuarded([&] { sidePanel_->open(); });
 }
-
-void OfficeScreen::closeSidePanel() {
-    guiGuarded([&] {
-        auto& side = need(*sheet_, "SidePanel");
-        side.setPosition(sheet_->getWidth() - 15, side.getPosition().y);
-        menu::setText(s_, need(*sheet_, "Button_SidePanel_Open"), "<");
-        sidePanelOpen_ = false;
-    });
-}
-
-void OfficeScreen::sidePanelClicked(const std::string& button) {
-    guiGuarded([&] {
-        if (button == "Button_SidePanel_Memos") openMemos();
-        else if (button == "Button_SidePanel_Chat") tutorialMenuClicked("Button_MenuTutorials_Chat");
-    });
-}
-
-void OfficeScreen::toggleSidePanelPin() {
-    OfficeServices* os = officeServicesOf(s_);
-    if (!os) return;
-    const bool pinned = !os->sidePanelPinned();
-    os->setSidePanelPinned(pinned);
-    guiGuarded([&] { menu::setText(s_, need(*sheet_, "Button_SidePanel_Pin"), pinned ? "U" : "P"); });
-}
-
-// ---- bottom panel ----
 
 void OfficeScreen::updateBottomPanel() {
-    if (!data_.isOpen()) return;
-    std::string date, company, funds, finance, stock, debt, expenses;
-    const bool warning = data_.officeBottomPanelInfo(date, company, funds, finance, stock, debt, expenses);
-    gui::Sheet& sh = *sheet_;
-    setLabel("Label_BottomPanel_Date", date);
-    setLabel("Label_BottomPanel_Company", company);
-    setLabel("Button_BottomPanel_Cash", funds);
-    setLabel("Label_BottomPanel_Cash_Info", finance, 12, false);
-    setLabel("Label_BottomPanel_Stock_Info", stock, 12, false);
-    setLabel("Label_BottomPanel_Debt_Info", debt, 12, false);
-    setLabel("Label_BottomPanel_Expenses_Info", expenses, 12, false);
-    need(sh, "Button_BottomPanel_Money_Warning").setVisible(warning);
-}
-
-void OfficeScreen::bottomPanelClicked(const std::string& b) {
-    guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        const std::pair<const char*, const char*> opens[] = {{"Button_BottomPanel_Cash", "BottomPanel_Cash"},
-                                                             {"Button_BottomPanel_Stocks", "BottomPanel_Stock"},
-                                                             {"Button_BottomPanel_Debt", "BottomPanel_Debt"},
-                                                             {"Button_BottomPanel_Bill", "BottomPanel_Expenses"},
-                                                             {"Button_BottomPanel_Money_Warning", "BottomPanel_Expenses"}};
-        for (const char* p : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
-            need(sh, p).hide();
-        for (const auto& [button, panel] : opens)
-            if (b == button) need(sh, panel).show();
-    });
-}
-
-// ---- notepad ----
-
-void OfficeScreen::notepadClicked(const std::string& w) {
-    guiGuarded([&] { menu::runNotepadEvent(s_, data_, *sheet_, w, [this](gui::Window& window) { place(window); }); });
+    if (bottomPanel_) bottomPanel_->update();
 }
 
 // ---- did-you-know ----

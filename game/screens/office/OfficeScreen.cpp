@@ -16,8 +16,10 @@
 #include "help/OfficeHelp.h"
 #include "gui/TextUser.h"
 #include "localization/ScreenTexts.h"
+#include "screens/common/BottomPanel.h"
+#include "screens/common/Notepad.h"
+#include "screens/common/SidePanel.h"
 #include "screens/menu/ScreenServices.h"
-#include "screens/menu/Notepad.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/menu/UiServices.h"
 #include "screens/office/OfficePeople.h"
@@ -111,7 +113,7 @@ void OfficeScreen::enter() {
     pendingFrames_ = 0;
     pendingSave_ = pendingSaveAs_ = pendingReturnToMenu_ = pendingArmed_ = purgeArmed_ = false;
     overwriteAsked_.clear();
-    sidePanelOpen_ = musicAdvanced_ = false;
+    musicAdvanced_ = false;
     researchRequested_ = 0;
     researchSwitchArmed_ = researchNoticeShown_ = false;
     calcVehicles_.clear();
@@ -157,6 +159,8 @@ void OfficeScreen::exit() {
     tutorials_.reset();
     megaContracts_.reset();
     megaManager_.reset();
+    sidePanel_.reset();
+    bottomPanel_.reset();
     sheet_.reset();
     officeReady_ = false;
     logMessage("Leaving OfficeState...");
@@ -214,27 +218,11 @@ void OfficeScreen::createGUI() {
         ui::localizeOfficeState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
         saveAs.setTextInputValidator(acceptSaveNameChar);
 
-        // Step 8: side panel.
-        need(sh, "SidePanel").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
-                                                    [this](const gui::EventArgs&) { openSidePanel(); });
-        // The arrow lies on the strip: pointing at it or clicking it opens the panel as well.
-        for (auto event : {gui::WIDGET_EVENT_MOUSE_ENTER, gui::WIDGET_EVENT_MOUSE_CLICK})
-            need(sh, "Button_SidePanel_Open").addWidgetEventHandler(event, [this](const gui::EventArgs&) { openSidePanel(); });
-        for (const char* b : {"Button_SidePanel_Memos", "Button_SidePanel_Chat"})
-            click(b, [this](const std::string& n) { sidePanelClicked(n); });
+        // Step 8: side panel (the shared one, with the office's memos button of its own); it is
+        // placed and, when pinned, opened with the final placements of step 34.
+        click("Button_SidePanel_Memos", [this](const std::string&) { openMemos(); });
         OfficeServices* os = officeServicesOf(s_);
-        const int width = os ? os->renderWindowWidth() : static_cast<int>(s_.viewportWidth());
-        auto& chat = need(sh, "Button_SidePanel_Chat");
-        if (width < 2000) {
-            chat.setPosition(10 + 12, 565);
-            chat.setWidth(350);
-            need(sh, "Button_SidePanel_Pin").hide();
-        } else {
-            chat.setPosition(55 + 12, 565);
-            chat.setWidth(305);
-            need(sh, "Button_SidePanel_Pin").show();
-            click("Button_SidePanel_Pin", [this](const std::string&) { toggleSidePanelPin(); });
-        }
+        const int width = s_.renderWindowWidth();
         // Steps 9, 12, 15: game menu, door, end turn, phone.
         click("Button_GameMenu_Return", [this](const std::string&) { toggleGameMenu(); });
         for (const char* b : {"Button_GameMenu_Return_Menu", "Button_GameMenu_Save", "Button_GameMenu_SaveAs",
@@ -283,14 +271,8 @@ void OfficeScreen::createGUI() {
             click(b, [this](const std::string& n) { monthEndFailedClicked(n); });
         click("Button_ETInfo_Continue", [this](const std::string&) { exitGameClicked(); });
         // Step 13: bottom panel.
-        need(sh, "BottomPanel").show();
-        for (const char* p : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
-            need(sh, p).hide();
-        for (const char* b : {"Button_BottomPanel_Cash", "Button_BottomPanel_Stocks", "Button_BottomPanel_Debt",
-                              "Button_BottomPanel_Bill", "Button_BottomPannel_Back_Cash", "Button_BottomPannel_Back_Stock",
-                              "Button_BottomPannel_Back_Debt", "Button_BottomPannel_Back_Expense",
-                              "Button_BottomPanel_Money_Warning"})
-            click(b, [this](const std::string& n) { bottomPanelClicked(n); });
+        bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 373);
+        bottomPanel_->setUp();
         // Step 15: game menu settings from the framework.
         const VideoSettings& v = s_.settings();
         auto& autoSave = need<gui::ComboBox>(sh, "Combo_GameMenu_AutoSave");
@@ -405,11 +387,7 @@ void OfficeScreen::createGUI() {
         tutorials_->bind();
         s_.pumpWindowMessage();
         // Step 19: notepad.
-        for (const char* b : {"Button_SidePanel_Notepad", "Button_SidePanel_Notepad_Close", "Button_SidePanel_Notepad_Delete",
-                              "Button_SidePanel_Notepad_Add"})
-            click(b, [this](const std::string& n) { notepadClicked(n); });
-        changed("List_SidePanel_Notepad", [this](const std::string& n) { notepadClicked(n); });
-        menu::bindNotepadPrompts(s_, sh);
+        common::bindNotepad(s_, data_, sh, [this](gui::Window& window) { place(window); });
         // Step 20: music player and the game menu's volume bars.
         for (const char* b : {"Button_Car_MusicPlayer_Play", "Button_Car_MusicPlayer_Mute"})
             click(b, [this](const std::string& n) { musicPlayerEvent(n); });
@@ -455,12 +433,11 @@ void OfficeScreen::createGUI() {
         for (const char* w : {"Window_EndTurnMenu", "Window_DoorMenu", "Window_PhoneMenu", "Window_HR", "Window_Memos",
                               "Window_MegaManager", "Window_MusicPlayer", "Game_MenuPanel"})
             need(sh, w).hide();
-        auto& side = need(sh, "SidePanel");
-        side.setPosition(sh.getWidth() - 15, 50 * s_.guiScale());
-        if (os && os->sidePanelPinned() && width >= 2000) {
-            menu::setText(s_, need(sh, "Button_SidePanel_Pin"), "U");
-            openSidePanel();
-        }
+        sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
+        sidePanel_->onOpened([this] {
+            if (tutorials_) tutorials_->sidePanelOpened();
+        });
+        sidePanel_->setUp(12);
         updateBottomPanel();
         if (data_.officeDYK && !data_.didYouKnowText.empty()) showDidYouKnow();
     });
@@ -523,7 +500,7 @@ void OfficeScreen::update() {
     }
     runPendingSaves();
     if (OfficeServices* os = officeServicesOf(s_)) {
-        if (os->musicPlaying()) {
+        if (s_.musicPlaying()) {
             musicAdvanced_ = false;
         } else if (!musicAdvanced_) {
             s_.playNextMusicTrack(officeYear_);
@@ -531,12 +508,9 @@ void OfficeScreen::update() {
             guiGuarded([&] { need<gui::List>(*sheet_, "List_MusicPlayerListOfSong").selectItem(os->currentTrack()); });
         }
     }
-    if (sidePanelOpen_ && !(officeServicesOf(s_) && officeServicesOf(s_)->sidePanelPinned())) {
-        gui::Widget* side = sheet_->findWidget("SidePanel", false);
-        if (side) {
-            const gui::Point p = side->getPosition();
-            if (pointerX_ < p.x || pointerY_ < p.y || pointerY_ > p.y + side->getHeight()) closeSidePanel();
-        }
+    if (sidePanel_) {
+        sidePanel_->refreshRule();
+        sidePanel_->closeRule(gui::Point(pointerX_, pointerY_));
     }
 }
 
@@ -678,8 +652,7 @@ bool OfficeScreen::isOfficeViewFree() const {
     for (gui::Window* w : sheet_->getWindows())
         if (w->getVisible() && !letsRoomThrough(w->getName())) return false;
     gui::Widget* side = sheet_->findWidget("SidePanel", false);
-    OfficeServices* os = officeServicesOf(s_);
-    if (side && side->getPosition().x < sheet_->getWidth() - 300 && !(os && os->sidePanelPinned())) return false;
+    if (side && side->getPosition().x < sheet_->getWidth() - 300 && !s_.sidePanelPinned()) return false;
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "gui/Sheet.h"
+#include "screens/common/BottomPanel.h"
+#include "screens/common/SidePanel.h"
 #include "screens/office/OfficeData.h"
 
 class GameData;
@@ -65,7 +67,7 @@ public:
     int pendingSwitchFrames() const { return pendingFrames_; }
     bool leaveRequested() const { return leaveRequested_; }
     bool officeReady() const { return officeReady_; }
-    bool sidePanelOpen() const { return sidePanelOpen_; }
+    bool sidePanelOpen() const { return sidePanel_ && sidePanel_->isOpen(); }
 
     // ---- the 3D objects (OfficeState picks them) ----
     // Whether a click or hover may reach the room: no office window is in the way.
@@ -121,14 +123,9 @@ public:
     void calculatorPanelEvent(const std::string& widget);
     void pageList(const std::string& button);
     void massWageAdjust(const std::string& widget);
-    // Panels.
+    // Panels (the shared side and bottom panels).
     void openSidePanel();
-    void closeSidePanel();
-    void sidePanelClicked(const std::string& button);
-    void toggleSidePanelPin();
-    void bottomPanelClicked(const std::string& button);
     void updateBottomPanel();
-    void notepadClicked(const std::string& widget);
     void showDidYouKnow();
     void viewDidYouKnowChanged();
     void tutorialMenuClicked(const std::string& button);
@@ -176,7 +173,6 @@ private:
     std::string overwriteAsked_;
     // The month's report opens on the first frame, once the browsers can reach the sheet.
     bool reportDue_ = false;
-    bool sidePanelOpen_ = false;
     bool musicAdvanced_ = false;
     int researchRequested_ = 0;
     bool researchSwitchArmed_ = false, researchNoticeShown_ = false;
@@ -205,6 +201,8 @@ private:
     std::unique_ptr<MegaManager> megaManager_;
     std::unique_ptr<MegaContracts> megaContracts_;
     std::unique_ptr<OfficeTutorials> tutorials_;
+    std::unique_ptr<common::SidePanel> sidePanel_;
+    std::unique_ptr<common::BottomPanel> bottomPanel_;
 };
 
 // The office scene to show: the save's own (as the turn events name it), else the one

@@ -1,7 +1,7 @@
 #pragma once
 // What the office needs of the framework beyond what every screen needs
-// (ScreenServices): the music playlist, the side panel's pin that outlives a visit and
-// the game menu's options file. Tests implement it over plain members.
+// (ScreenServices): the music playlist and the game menu's options file. Tests implement
+// it over plain members.
 #include <string>
 #include <vector>
 
@@ -20,15 +20,9 @@ public:
     // The playlist index of the track playing now, and its shown name.
     virtual int currentTrack() = 0;
     virtual std::string currentMusicName() = 0;
-    // Whether the current track still plays.
-    virtual bool musicPlaying() = 0;
     virtual void playTrack(int index) = 0;
-    virtual bool sidePanelPinned() = 0;
-    virtual void setSidePanelPinned(bool pinned) = 0;
     // Writes the six game-menu options into VideoConfig.xml.
     virtual void writeGameOptions(const GameMenuOptions& options) = 0;
-    // The render window's width, by which the side and upper panels lay out.
-    virtual int renderWindowWidth() = 0;
 };
 
 }  // namespace office

@@ -18,7 +18,7 @@
 #include "screens/menu/MenuStateInput.h"
 #include "screens/office/FrameworkOfficeServices.h"
 #include "screens/office/OfficeData.h"
-#include "screens/office/OfficeScene.h"
+#include "render/RoomScene.h"
 #include "screens/office/OfficeScreen.h"
 
 namespace {
@@ -41,7 +41,7 @@ void OfficeState::enter() {
         services_ = std::make_unique<FrameworkOfficeServices>(of, *theGameData, *parent_);
         officeData_ = std::make_unique<office::GameOfficeData>(*theGameData);
         screen_ = std::make_unique<office::OfficeScreen>(*services_, *theGameData, *officeData_);
-        room_ = std::make_unique<OfficeScene>();
+        room_ = std::make_unique<RoomScene>();
     }
     hovered_.clear();
     marked_.clear();
@@ -53,7 +53,9 @@ void OfficeState::enter() {
                                                      data.isOpen() ? data.getCurrentTurn(true) : 1, of.settings.lockSeasons);
     logMessage("Office scene: " + scene);
     const float aspect = static_cast<float>(of.viewport->getActualWidth()) / static_cast<float>(of.viewport->getActualHeight());
-    camera_ = room_->build(sceneMgr_, scene, aspect);
+    // The eye of someone at the desk, looking across the room at the door.
+    const RoomCamera view{"OfficeCamera", Ogre::Vector3(0, 1.62f, 1.75f), Ogre::Vector3(0, 1.15f, -3), 0.95f, 0.05f, 60};
+    camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.4f);
     of.viewport->setCamera(camera_);
     os::pumpWindowMessage();
     screen_->enter();

@@ -13,7 +13,7 @@ class OfficeScreen;
 class GameOfficeData;
 }  // namespace office
 class FrameworkOfficeServices;
-class OfficeScene;
+class RoomScene;
 class ScreenGUI;
 
 class OfficeState : public AppState {
@@ -36,7 +36,7 @@ public:
 
     // The screen's logic and its room, for the program's tests; null before the first enter.
     office::OfficeScreen* screen() const { return screen_.get(); }
-    OfficeScene* room() const { return room_.get(); }
+    RoomScene* room() const { return room_.get(); }
     // The object lit under the pointer, empty when none.
     const std::string& hoveredObject() const { return hovered_; }
     // The object lit by the tutorial's mark, empty when none.
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<FrameworkOfficeServices> services_;
     std::unique_ptr<office::GameOfficeData> officeData_;
     std::unique_ptr<office::OfficeScreen> screen_;
-    std::unique_ptr<OfficeScene> room_;
+    std::unique_ptr<RoomScene> room_;
     std::unique_ptr<ScreenGUI> gui_;
     std::string hovered_;
     std::string marked_;  // lit by the tutorial's mark

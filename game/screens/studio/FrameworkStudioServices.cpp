@@ -85,6 +85,9 @@ float FrameworkStudioServices::renderWidth() { return static_cast<float>(of_.win
 
 void FrameworkStudioServices::focusNextTextBox(gui::Sheet* sheet) { of_.focusNextTextBox(sheet); }
 
+bool FrameworkStudioServices::sidePanelPinned() { return of_.sidePanelPinned; }
+void FrameworkStudioServices::setSidePanelPinned(bool pinned) { of_.sidePanelPinned = pinned; }
+
 void FrameworkStudioServices::showTutorialStep(int step, gui::Sheet* sheet) {
     if (of_.tutorial && sheet) of_.tutorial->showRnDStep(step, *sheet);
 }

@@ -41,8 +41,8 @@ public:
     float viewportWidth() override;
     float viewportHeight() override;
     float renderWidth() override;
-    // least form: the framework keeps no pinned flag for the side panel yet.
-    bool sidePanelPinned() override { return false; }
+    bool sidePanelPinned() override;
+    void setSidePanelPinned(bool pinned) override;
     void focusNextTextBox(gui::Sheet* sheet) override;
 
     void setSceneManager(Ogre::SceneManager* scene) { scene_ = scene; }

@@ -254,10 +254,10 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
     auto checkBottomPanel = [&](const std::string& stage) {
         gui::Sheet* sh = officeSheet();
         const long long funds = number("SELECT CAST(FUNDS_ONHAND AS INTEGER) FROM CompanyList WHERE ID = 0");
-        const std::string cash = find<gui::TextUser>(sh, "Button_BottomPanel_Cash")->getText();
+        const std::string cash = find<gui::TextUser>(sh, "Label_BottomPanel_Money")->getText();
         if (cash.find(addThousandsSeparators(std::to_string(funds))) == std::string::npos)
             moneyFaults.push_back(stage + ": the panel shows \"" + cash + "\", the save holds " + std::to_string(funds));
-        const std::string date = find<gui::TextUser>(sh, "Label_BottomPanel_Date")->getText();
+        const std::string date = find<gui::TextUser>(sh, "Label_BottomPannel_Year")->getText();
         const int month = monthIndex();
         const std::string expected = std::to_string(month % 12 + 1) + "/" + std::to_string(month / 12);
         if (date != expected) calendarFaults.push_back(stage + ": the panel shows " + date + ", the calendar " + expected);

@@ -167,7 +167,6 @@ public:
     // manual, chat and translation pages; the reports browser's window event.
     void handleTutorialMenu(const std::string& widget);
     // The bottom panel's detail strips and the high-expenses warning.
-    void handleBottomPanelButtons(const std::string& widget);
     // The build panel's clone choice: "Off", then every branch of the player by country
     // and city, with the city ids in the hidden twin at the same index.
     void fillCloneBranchList();

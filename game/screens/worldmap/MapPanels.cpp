@@ -1,6 +1,6 @@
 // The world map's menus and panels: the help menu with its browser pages and hot keys,
-// the notepad, the bottom panel's detail strips, the clone choice of a new branch and the
-// box dragged over the map while a custom district's cities are picked.
+// the notepad (the shared one), the clone choice of a new branch and the box dragged over
+// the map while a custom district's cities are picked.
 #include <algorithm>
 #include <cstdlib>
 #include <list>
@@ -11,7 +11,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/menu/HelpMenu.h"
-#include "screens/menu/Notepad.h"
+#include "screens/common/Notepad.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/worldmap/MapCore.h"
@@ -29,17 +29,6 @@ const char* const kTutorialMenuButtons[] = {
     "Button_UpperPannel_Tutorials", "Button_Tutorial_HotKeys",       "Button_Tutorial_Exit",
     "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Video",
     "Button_Tutorial_Manual",       "Button_MenuTutorials_Chat",     "Button_MenuTutorials_Localization"};
-
-const char* const kNotepadWidgets[] = {"Button_SidePanel_Notepad", "Button_SidePanel_Notepad_Close",
-                                       "Button_SidePanel_Notepad_Delete", "Button_SidePanel_Notepad_Add"};
-
-const char* const kBottomPanelButtons[] = {
-    "Button_BottomPanel_Cash",       "Button_BottomPanel_Stocks",      "Button_BottomPanel_Debt",
-    "Button_BottomPanel_Bill",       "Button_BottomPanel_Money_Warning", "Button_BottomPannel_Back_Cash",
-    "Button_BottomPannel_Back_Stock", "Button_BottomPannel_Back_Debt", "Button_BottomPannel_Back_Expense"};
-
-const char* const kDetailStrips[] = {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt",
-                                     "BottomPanel_Expenses"};
 
 std::string itemText(gui::ListItem* item) {
     return item ? need<gui::TextUser>(*item, item->getName()).getText() : std::string();
@@ -65,23 +54,9 @@ void MapCore::bindPanels() {
             gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) { handleTutorialMenu("Window_WebBrowser_ReportsB"); });
     });
 
-    for (const char* b : kNotepadWidgets)
-        click(b, [this](const std::string& n) {
-            guiGuarded([&] {
-                menu::runNotepadEvent(s_, data_, *screen_.sheet(), n,
-                                      [this](gui::Window& w) { menu::showWindow(w, !s_.customLayouts().worldmap); });
-            });
-        });
     guiGuarded([&] {
-        need(sh, "List_SidePanel_Notepad").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
-            guiGuarded([&] {
-                menu::runNotepadEvent(s_, data_, *screen_.sheet(), "List_SidePanel_Notepad", [](gui::Window&) {});
-            });
-        });
-        menu::bindNotepadPrompts(s_, sh);
+        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { menu::showWindow(w, !s_.customLayouts().worldmap); });
     });
-
-    for (const char* b : kBottomPanelButtons) click(b, [this](const std::string& n) { handleBottomPanelButtons(n); });
 
     guiGuarded([&] {
         need(sh, "Combo_BuildBranch_CloneBranch").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
@@ -122,32 +97,6 @@ void MapCore::handleTutorialMenu(const std::string& widget) {
             rules.mainMenu = false;
             int step = tutorialStep;
             menu::runHelpMenuEvent(s_, sh, widget, rules, step);
-        }
-    });
-}
-
-void MapCore::handleBottomPanelButtons(const std::string& widget) {
-    guiGuarded([&] {
-        gui::Sheet& sh = *screen_.sheet();
-        const std::pair<const char*, const char*> opens[] = {{"Button_BottomPanel_Cash", "BottomPanel_Cash"},
-                                                             {"Button_BottomPanel_Stocks", "BottomPanel_Stock"},
-                                                             {"Button_BottomPanel_Debt", "BottomPanel_Debt"},
-                                                             {"Button_BottomPanel_Bill", "BottomPanel_Expenses"}};
-        for (const auto& [button, strip] : opens)
-            if (widget == button) {
-                need(sh, "BottomPanel").hide();
-                need(sh, strip).show();
-                return;
-            }
-        if (widget.rfind("Button_BottomPannel_Back_", 0) == 0) {
-            need(sh, "BottomPanel").show();
-            for (const char* strip : kDetailStrips) need(sh, strip).hide();
-        } else if (widget == "Button_BottomPanel_Money_Warning") {
-            auto& w = need<gui::Window>(sh, "Win_Design_Error");
-            menu::setTitle(s_, w, s_.getWord(373));
-            setText(s_, need(w, "Label_Win_Design_Error"), s_.getWord(31320));
-            s_.fitTextToWidget(&need(w, "Label_Win_Design_Error"));
-            menu::showWindow(w);
         }
     });
 }

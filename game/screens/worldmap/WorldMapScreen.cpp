@@ -30,6 +30,7 @@
 #include "screens/menu/UiServices.h"
 #include "screens/menu/WorldMapRules.h"
 #include "localization/ScreenTexts.h"
+#include "screens/common/BottomPanel.h"
 
 namespace worldmap {
 
@@ -104,6 +105,7 @@ void WorldMapScreen::enter() {
     customDistricts_.clear();
     districtModeActive_ = false;
     const std::string shipped = s_.sheetFolder() + "WorldMapState.sheet";
+    bottomPanel_.reset();
     sheet_.reset();
     if (customLayout()) {
         // The player's kept layout is in the player's folder, where the layout save writes it.
@@ -130,6 +132,7 @@ void WorldMapScreen::enter() {
 void WorldMapScreen::exit(bool shuttingDown) {
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(4, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    bottomPanel_.reset();
     sheet_.reset();
     productionRows_.clear();
     branchCars_.clear();
@@ -444,24 +447,13 @@ void WorldMapScreen::createGUI() {
     shipping_->bind();
 
     core_->bind();
-    updateBottomPanel();
+    bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 373);
+    bottomPanel_->setUp();
     s_.fitSheetTexts(&sh);
 }
 
 void WorldMapScreen::updateBottomPanel() {
-    guiGuarded([&] {
-        std::string date, company, funds, finance, stock, debt, expenses;
-        const bool warning = data_.officeBottomPanelInfo(date, company, funds, finance, stock, debt, expenses);
-        gui::Sheet& sh = *sheet_;
-        setText(s_, need(sh, "Label_BottomPanel_Date"), date);
-        setText(s_, need(sh, "Label_BottomPanel_Company"), company);
-        setText(s_, need(sh, "Button_BottomPanel_Cash"), funds);
-        setText(s_, need(sh, "Label_BottomPanel_Cash_Info"), finance);
-        setText(s_, need(sh, "Label_BottomPanel_Stock_Info"), stock);
-        setText(s_, need(sh, "Label_BottomPanel_Debt_Info"), debt);
-        setText(s_, need(sh, "Label_BottomPanel_Expenses_Info"), expenses);
-        need(sh, "Button_BottomPanel_Money_Warning").setVisible(warning);
-    });
+    if (bottomPanel_) bottomPanel_->update();
 }
 
 bool WorldMapScreen::readCity(const std::string& id, CityFigures& out) {

@@ -18,6 +18,7 @@
 #include "screens/menu/NewGameScreen.h"
 #include "screens/worldmap/FacilityRules.h"
 #include "screens/worldmap/MapCore.h"
+#include "screens/common/BottomPanel.h"
 
 class GameData;
 struct FactoryLineItem;
@@ -356,6 +357,7 @@ private:
     std::unique_ptr<ProductionLists> productionLists_;
     std::unique_ptr<ShippingPanel> shipping_;
     std::unique_ptr<MapCore> core_;
+    std::unique_ptr<common::BottomPanel> bottomPanel_;
     ChartRequest lastChart_;
 };
 

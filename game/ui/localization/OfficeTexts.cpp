@@ -432,6 +432,7 @@ const TextRow kOfficeTexts[] = {
     text("Button_SidePanel_Memos", 162),
     title("SidePanelNotes", 353),
     title("Window_TutorialNormal", 10028),
+    text("Button_BottomPanel_Cash", 16999),
     text("Button_BottomPanel_Stocks", 17303),
     text("Button_BottomPanel_Debt", 17304),
     text("Button_BottomPanel_Bill", 17305),

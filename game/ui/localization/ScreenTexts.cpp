@@ -49,6 +49,7 @@ std::string rowText(const TextContext& c, const TextRow& row) {
                 // Integer division truncates toward zero: an offset of -3 shows -1.
                 out += formatPattern(c.word(piece.id), piece.id, std::to_string(c.fontSizeOffset() / 2));
                 break;
+            case Piece::WordFilledWith: out += formatPattern(c.word(piece.id), piece.id, c.word(piece.argument)); break;
             case Piece::Formatted:
                 out += formatPattern(c.word(piece.id) + (piece.placeholderAppended ? "{0}" : ""), piece.id,
                                      std::string(piece.literal));

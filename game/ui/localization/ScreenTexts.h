@@ -48,10 +48,11 @@ enum class TextColour { White, Black, Yellow, LightRed, Green };
 
 // One piece of a composed text.
 struct Piece {
-    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted } kind = None;
-    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn and Formatted
+    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith } kind = None;
+    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn, Formatted and WordFilledWith
     const char* literal = "";  // Literal; Formatted: the one argument
     bool placeholderAppended = false;  // Formatted: "{0}" is added to the word first
+    int argument = 0;                  // WordFilledWith: the word that fills "{0}"
 };
 constexpr Piece W(int id) { return Piece{Piece::Word, id, "", false}; }
 constexpr Piece Lit(const char* text) { return Piece{Piece::Literal, 0, text, false}; }
@@ -64,6 +65,8 @@ constexpr Piece HalfFontOffsetIn(int id) { return Piece{Piece::HalfFontOffsetIn,
 constexpr Piece Formatted(int id, const char* argument, bool placeholderAppended = false) {
     return Piece{Piece::Formatted, id, argument, placeholderAppended};
 }
+// The word used as a pattern whose "{0}" another word fills.
+constexpr Piece FilledWith(int id, int argument) { return Piece{Piece::WordFilledWith, id, "", false, argument}; }
 
 // One line of a hot-key list: the key's word (padded to eight blanks' width in the
 // monospace font) and its description's word.
@@ -148,6 +151,9 @@ void localizeNewGameState(const TextContext& context, gui::Sheet& sheet);
 // The office's table and its walk.
 TextRows officeTextRows();
 void localizeOfficeState(const TextContext& context, gui::Sheet& sheet);
+// The finance screen's table and walk.
+TextRows financeTextRows();
+void localizeFinancialState(const TextContext& context, gui::Sheet& sheet);
 // The world map's table and walk.
 TextRows worldMapTextRows();
 TextRows worldMapCoreTextRows();

@@ -72,6 +72,8 @@ const TextRow kWorldMapCoreTexts[] = {
     composed("Button_BranchSelected_Competition_District_PageLeft", {Lit("<")}),
     composed("Button_BranchSelected_Competition_District_PageRight", {Lit(">")}),
     title("SidePanelNotes", 353),
+    // The bottom panel's detail strips.
+    text("Button_BottomPanel_Cash", 16999),
     text("Button_BottomPanel_Stocks", 17303),
     text("Button_BottomPanel_Debt", 17304),
     text("Button_BottomPanel_Bill", 17305),

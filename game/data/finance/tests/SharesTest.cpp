@@ -188,14 +188,14 @@ TEST_F(Shares, ShareInformation) {
     gd->getstockinfo(info, 1, false, true);
     EXPECT_EQ(info.companyName, "Rival Works");
     EXPECT_FLOAT_EQ(info.priceChange, 1.25f);
-    EXPECT_EQ(info.otherShares, 10000 - 1000 - 1350);
+    EXPECT_EQ(info.otherHolderShares, 10000 - 1000 - 1350);
     EXPECT_EQ(info.quarterRevenues, 600);
     EXPECT_EQ(info.quarterProfits, 60);
-    EXPECT_EQ(info.playerShares, 2000);
-    EXPECT_FLOAT_EQ(info.playerAveragePrice, 3.5f);
+    EXPECT_EQ(info.heldShares, 2000);
+    EXPECT_FLOAT_EQ(info.purchasePrice, 3.5f);
     EXPECT_EQ(info.boardMorale, 80);
     // Four holders and the institutions: the three largest, institutions among them.
-    auto lines = info.topHolders;
+    auto lines = info.largestHoldersText;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
     EXPECT_EQ(lines.find("O'Brien Cars"), 0u);
     const auto second = lines.find('\n') + 1;
@@ -204,13 +204,13 @@ TEST_F(Shares, ShareInformation) {
     EXPECT_EQ(lines.find("Third"), std::string::npos);
 
     gd->getstockinfo(info, 1, true, false);
-    EXPECT_TRUE(info.topHolders.empty());
+    EXPECT_TRUE(info.largestHoldersText.empty());
     EXPECT_FLOAT_EQ(info.priceChange, 1.0f);
     gd->getstockinfo(info, 0, true, true);
-    EXPECT_EQ(info.playerShares, 7000) << "the player's own company: its self-held shares";
+    EXPECT_EQ(info.heldShares, 7000) << "the player's own company: its self-held shares";
     EXPECT_EQ(info.publicShares, 1) << "no history row";
     EXPECT_EQ(info.totalShares, 1);
-    EXPECT_EQ(info.otherShares, 0);
+    EXPECT_EQ(info.otherHolderShares, 0);
 
     std::vector<std::pair<int, std::string>> ids;
     gd->getStockIDs(ids, -1);

@@ -75,6 +75,7 @@ public:
     void stopMusic() override {}
     void playMusic() override {}
     bool musicPaused() override { return false; }
+    bool musicPlaying() override { return true; }
     void pauseMusic() override {}
     void playNextMusicTrack(int) override {}
     bool hasTutorialVoice() override { return false; }
@@ -131,6 +132,7 @@ public:
         return !name.empty();
     }
     void clearPendingSaveDeletion() override { pendingDeletion.clear(); }
+    void requestSaveDeletion(const std::string& name) override { pendingDeletion = name; }
     void setTextIdDisplay(bool on) override { textIds = on; }
     bool textIds = false;
     void setTextFitMarking(bool) override {}
@@ -140,6 +142,8 @@ public:
     void popState() override { states.push_back("pop"); }
     void pumpWindowMessage() override {}
     float viewportWidth() override { return 1024; }
+    int width = 1024;
+    int renderWindowWidth() override { return width; }
     float viewportHeight() override { return 768; }
     void focusNextTextBox(gui::Sheet*) override {}
 

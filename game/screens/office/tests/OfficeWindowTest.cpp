@@ -47,7 +47,7 @@
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/menu/NewGameState.h"
-#include "screens/office/OfficeScene.h"
+#include "render/RoomScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
 #include "tutorial/TutorialSystem.h"

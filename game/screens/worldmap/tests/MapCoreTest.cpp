@@ -1026,7 +1026,7 @@ TEST_F(MapCoreTest, TheBottomPanelShowsOneDetailStripAtATime) {
     press("Button_BottomPanel_Money_Warning");
     EXPECT_TRUE(n("Win_Design_Error").getVisible());
     EXPECT_EQ(n<gui::Window>("Win_Design_Error").getTitleBarText(), fake->words.at(373));
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(31320));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(12367));
 }
 
 TEST_F(MapCoreTest, TheDraggedBoxIsDrawnOverTheMapUntilReleased) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <OgreVector3.h>
+
 namespace Ogre {
 class Camera;
 class Entity;
@@ -17,18 +19,28 @@ class SceneNode;
 }  // namespace Ogre
 
 // Makes the two meshes unless a resource provides them already.
-void ensureOfficeMeshes();
+void ensureRoomMeshes();
 
-class OfficeScene {
+// Where a room's camera stands and looks, with its lens.
+struct RoomCamera {
+    std::string name;          // the camera's name in the scene manager
+    Ogre::Vector3 eye;         // its place
+    Ogre::Vector3 target;      // the point it looks at
+    float fovY;                // vertical field of view, radians
+    float nearClip, farClip;
+};
+
+class RoomScene {
 public:
-    ~OfficeScene();
-    // Builds the scene file in the scene manager (group "General"); a missing or broken
-    // file leaves an empty, lit room view. Returns the office camera.
-    Ogre::Camera* build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect);
+    ~RoomScene();
+    // Builds the scene file in the scene manager (group "General"), with the given ambient
+    // light; a missing or broken file leaves an empty, lit room view. Returns the camera.
+    Ogre::Camera* build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect,
+                        const RoomCamera& view, float ambient);
     // Drops the engine objects this class made (query, glow materials); the scene
     // manager's own objects go with it.
     void clear();
-    // The office object under the ray: the name of the top-level node whose piece the ray
+    // The object under the ray: the name of the top-level node whose piece the ray
     // hits first; empty when it hits nothing.
     std::string pick(const Ogre::Ray& ray);
     // Lights an object (all its pieces) or puts it back.

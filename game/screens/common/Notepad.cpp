@@ -1,19 +1,23 @@
-#include "screens/menu/Notepad.h"
+#include "screens/common/Notepad.h"
 
+#include "app/GuiTextFitting.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/PanelServices.h"
+#include "screens/common/SheetLookup.h"
 
-namespace menu {
+namespace common {
 
 namespace {
 
-void fillNotepadList(ScreenServices& s, GameData& data, gui::Sheet& sheet) {
+const char* const kButtons[] = {"Button_SidePanel_Notepad", "Button_SidePanel_Notepad_Close",
+                                "Button_SidePanel_Notepad_Delete", "Button_SidePanel_Notepad_Add"};
+
+void fillNotepadList(PanelServices& s, GameData& data, gui::Sheet& sheet) {
     auto& list = need<gui::List>(sheet, "List_SidePanel_Notepad");
     list.clearItems();
     auto add = [&](const std::string& text) {
@@ -22,14 +26,16 @@ void fillNotepadList(ScreenServices& s, GameData& data, gui::Sheet& sheet) {
     };
     add(s.getWord(354));
     s.pumpWindowMessage();
-    if (data.isOpen())
-        for (const std::string& headline : data.getNotepadList()) add(headline);
+    std::vector<std::string> headlines;
+    if (data.isOpen()) headlines = data.getNotepadList();
+    for (const std::string& headline : headlines) add(headline);
     s.pumpWindowMessage();
+    setScrollButtonSize(list.getVScrollBar(), 5, static_cast<float>(headlines.size()));
 }
 
 }  // namespace
 
-void runNotepadEvent(ScreenServices& s, GameData& data, gui::Sheet& sheet, const std::string& w,
+void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const std::string& w,
                      const std::function<void(gui::Window&)>& place) {
     auto& head = need<gui::TextBox>(sheet, "TextBox_SidePanel_NotepadHead");
     auto& body = need<gui::TextBox>(sheet, "TextArea_SidePanel_NotepadBody");
@@ -40,8 +46,9 @@ void runNotepadEvent(ScreenServices& s, GameData& data, gui::Sheet& sheet, const
     } else if (w == "Button_SidePanel_Notepad_Close") {
         need(sheet, "SidePanelNotes").hide();
     } else if (w == "Button_SidePanel_Notepad_Delete" || w == "Button_SidePanel_Notepad_Add") {
-        if (data.isOpen()) data.saveNotes(head.getText(), body.getText(), w == "Button_SidePanel_Notepad_Add");
-        s.playSound("Success");
+        const bool stored =
+            data.isOpen() && data.saveNotes(head.getText(), body.getText(), w == "Button_SidePanel_Notepad_Add");
+        s.playSound(stored ? "Success" : "Error");
         fillNotepadList(s, data, sheet);
     } else if (w == "List_SidePanel_Notepad") {
         auto sel = need<gui::List>(sheet, "List_SidePanel_Notepad").getSelection();
@@ -58,7 +65,14 @@ void runNotepadEvent(ScreenServices& s, GameData& data, gui::Sheet& sheet, const
     }
 }
 
-void bindNotepadPrompts(ScreenServices& s, gui::Sheet& sheet) {
+void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place) {
+    auto run = [&s, &data, &sheet, place](const gui::EventArgs& a) {
+        guiGuarded([&] { runNotepadEvent(s, data, sheet, a.widget ? a.widget->getName() : std::string(), place); });
+    };
+    for (const char* b : kButtons) need(sheet, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, run);
+    need(sheet, "List_SidePanel_Notepad").addKindEventHandler(gui::KIND_EVENT_CHANGED, run);
+    // The new-note entry's prompts clear when the player clicks into their box, so they never
+    // become part of a note.
     const std::pair<const char*, int> prompts[] = {{"TextBox_SidePanel_NotepadHead", 355},
                                                    {"TextArea_SidePanel_NotepadBody", 356}};
     for (const auto& [name, word] : prompts) {
@@ -69,4 +83,4 @@ void bindNotepadPrompts(ScreenServices& s, gui::Sheet& sheet) {
     }
 }
 
-}  // namespace menu
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "screens/office/OfficeScene.h"
+#include "render/RoomScene.h"
 
 #include <cmath>
 #include <limits>
@@ -128,44 +128,45 @@ void collectEntities(Ogre::SceneNode* node, std::vector<Ogre::Entity*>& out) {
 
 }  // namespace
 
-void ensureOfficeMeshes() {
+void ensureRoomMeshes() {
     make(kBoxMesh, buildBox);
     make(kCylinderMesh, buildCylinder);
 }
 
-OfficeScene::~OfficeScene() { clear(); }
+RoomScene::~RoomScene() { clear(); }
 
-Ogre::Camera* OfficeScene::build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect) {
+Ogre::Camera* RoomScene::build(Ogre::SceneManager* sceneManager, const std::string& sceneFile, float aspect,
+                               const RoomCamera& view, float ambient) {
     clear();
     scene_ = sceneManager;
     file_ = sceneFile;
-    ensureOfficeMeshes();
-    scene_->setAmbientLight(Ogre::ColourValue(0.4f, 0.4f, 0.4f));
+    ensureRoomMeshes();
+    scene_->setAmbientLight(Ogre::ColourValue(ambient, ambient, ambient));
     try {
         DotSceneLoader loader;
         loader.loadSceneFile(sceneFile, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, scene_, "");
     } catch (const Ogre::Exception& e) {
-        logMessage("The office scene " + sceneFile + " could not be loaded: " + e.getDescription());
+        logMessage("The room scene " + sceneFile + " could not be loaded: " + e.getDescription());
     }
-    Ogre::Camera* camera = scene_->hasCamera("OfficeCamera") ? scene_->getCamera("OfficeCamera")
-                                                               : scene_->createCamera("OfficeCamera");
+    Ogre::Camera* camera = scene_->hasCamera(view.name) ? scene_->getCamera(view.name) : scene_->createCamera(view.name);
     if (camera->getParentSceneNode()) camera->detachFromParent();
     // The scene file's own camera place would add to the eye node's: the node alone places it.
     camera->setPosition(Ogre::Vector3::ZERO);
     camera->setOrientation(Ogre::Quaternion::IDENTITY);
-    Ogre::SceneNode* eye = scene_->hasSceneNode("OfficeEye") ? scene_->getSceneNode("OfficeEye")
-                                                              : scene_->getRootSceneNode()->createChildSceneNode("OfficeEye");
-    eye->setPosition(0, 1.62f, 1.75f);
-    eye->lookAt(Ogre::Vector3(0, 1.15f, -3), Ogre::Node::TS_WORLD);
+    const std::string eyeName = view.name + "Eye";
+    Ogre::SceneNode* eye = scene_->hasSceneNode(eyeName) ? scene_->getSceneNode(eyeName)
+                                                         : scene_->getRootSceneNode()->createChildSceneNode(eyeName);
+    eye->setPosition(view.eye);
+    eye->lookAt(view.target, Ogre::Node::TS_WORLD);
     eye->attachObject(camera);
-    camera->setNearClipDistance(0.05f);
-    camera->setFarClipDistance(60);
-    camera->setFOVy(Ogre::Radian(0.95f));
+    camera->setNearClipDistance(view.nearClip);
+    camera->setFarClipDistance(view.farClip);
+    camera->setFOVy(Ogre::Radian(view.fovY));
     camera->setAspectRatio(aspect);
     return camera;
 }
 
-void OfficeScene::clear() {
+void RoomScene::clear() {
     for (auto& [object, pieces] : lit_)
         for (auto& [entity, material] : pieces) entity->setMaterialName(material);
     lit_.clear();
@@ -174,7 +175,7 @@ void OfficeScene::clear() {
     scene_ = nullptr;
 }
 
-std::string OfficeScene::pick(const Ogre::Ray& ray) {
+std::string RoomScene::pick(const Ogre::Ray& ray) {
     if (!scene_) return std::string();
     if (!query_) {
         query_ = scene_->createRayQuery(ray, Ogre::SceneManager::WORLD_GEOMETRY_TYPE_MASK);
@@ -211,9 +212,9 @@ std::string OfficeScene::pick(const Ogre::Ray& ray) {
     return object ? object->getName() : std::string();
 }
 
-bool OfficeScene::glowing(const std::string& object) const { return lit_.count(object) > 0; }
+bool RoomScene::glowing(const std::string& object) const { return lit_.count(object) > 0; }
 
-void OfficeScene::setGlow(const std::string& object, bool on) {
+void RoomScene::setGlow(const std::string& object, bool on) {
     if (!scene_ || object.empty()) return;
     if (!on) {
         auto it = lit_.find(object);

@@ -1,0 +1,124 @@
+#include "screens/common/SidePanel.h"
+
+#include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/List.h"
+#include "gui/Sheet.h"
+#include "gui/Window.h"
+#include "screens/common/PanelServices.h"
+#include "screens/common/SheetLookup.h"
+
+namespace common {
+
+namespace {
+
+// The panel's travel and its closed height, before the GUI scale.
+constexpr float kTravel = 400;
+constexpr float kClosedY = 50;
+// Render windows this wide or wider show the pin.
+constexpr int kPinWidth = 2000;
+
+struct PanelList {
+    const char* list;
+    int kind;
+};
+const PanelList kLists[] = {{"List_SidePanel_Research", 1}, {"List_SidePanel_Contruction", 2},
+                            {"List_SidePanel_RecentActivity", 3}};
+
+}  // namespace
+
+SidePanel::SidePanel(PanelServices& services, GameData& data, gui::Sheet& sheet)
+    : s_(services), data_(data), sheet_(sheet) {}
+
+void SidePanel::setUp(float chatInset) {
+    guiGuarded([&] {
+        auto openOn = [this](gui::Widget& w, int event) {
+            w.addWidgetEventHandler(event, [this](const gui::EventArgs&) { guiGuarded([&] { open(); }); });
+        };
+        openOn(need(sheet_, "SidePanel"), gui::WIDGET_EVENT_MOUSE_ENTER);
+        // The arrow lies on the strip: pointing at it or clicking it opens the panel as well.
+        auto& arrow = need(sheet_, "Button_SidePanel_Open");
+        openOn(arrow, gui::WIDGET_EVENT_MOUSE_ENTER);
+        openOn(arrow, gui::WIDGET_EVENT_MOUSE_CLICK);
+        need(sheet_, "Button_SidePanel_Chat")
+            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+                guiGuarded([&] { chatClicked(a.widget ? a.widget->getName() : std::string()); });
+            });
+        open_ = false;
+        const bool wide = s_.renderWindowWidth() >= kPinWidth;
+        auto& chat = need(sheet_, "Button_SidePanel_Chat");
+        auto& pin = need<gui::Button>(sheet_, "Button_SidePanel_Pin");
+        chat.setRect(wide ? gui::Rect(55 + chatInset, 565, 305, 40) : gui::Rect(10 + chatInset, 565, 350, 40));
+        pin.setVisible(wide);
+        if (wide) {
+            pin.setImage(s_.sidePanelPinned() ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
+            pin.addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                      [this](const gui::EventArgs&) { guiGuarded([&] { togglePin(); }); });
+        }
+        placeClosed();
+        need<gui::Button>(sheet_, "Button_SidePanel_Open").setImage("SmallLeftArrow.dds");
+        if (wide && s_.sidePanelPinned()) open();
+    });
+}
+
+void SidePanel::placeClosed() {
+    need(sheet_, "SidePanel").setPosition(sheet_.getWidth() - 15, kClosedY * s_.guiScale());
+}
+
+void SidePanel::open() {
+    if (open_) return;
+    auto& side = need<gui::Window>(sheet_, "SidePanel");
+    side.setPosition(side.getPosition().x - kTravel * s_.guiScale(), side.getPosition().y);
+    need<gui::Button>(sheet_, "Button_SidePanel_Open").setImage("SmallRightArrow.dds");
+    side.bringToFront();
+    open_ = true;
+    for (const PanelList& l : kLists) need<gui::List>(sheet_, l.list).clearItems();
+    // Rows are added first and given the wheel afterwards, research first.
+    for (const PanelList& l : kLists) {
+        auto& list = need<gui::List>(sheet_, l.list);
+        if (data_.isOpen())
+            for (const std::string& row : data_.getListForSidePanel(l.kind))
+                list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, row)});
+    }
+    for (const PanelList& l : kLists)
+        for (gui::ListItem* item : need<gui::List>(sheet_, l.list).getItems()) forwardListItemWheel(*item);
+    if (opened_) opened_();
+}
+
+void SidePanel::close() {
+    auto& side = need(sheet_, "SidePanel");
+    side.setPosition(side.getPosition().x + kTravel * s_.guiScale(), side.getPosition().y);
+    need<gui::Button>(sheet_, "Button_SidePanel_Open").setImage("SmallLeftArrow.dds");
+    open_ = false;
+}
+
+void SidePanel::refreshRule() {
+    if (!s_.sidePanelRefreshRequested() || !s_.sidePanelPinned()) return;
+    guiGuarded([&] {
+        open_ = false;
+        placeClosed();
+        open();
+    });
+    s_.setSidePanelRefreshRequested(false);
+}
+
+void SidePanel::closeRule(const gui::Point& pointer) {
+    if (!open_ || s_.sidePanelPinned()) return;
+    guiGuarded([&] {
+        const gui::Widget& side = need(sheet_, "SidePanel");
+        const gui::Point p = side.getPosition();
+        if (p.x > pointer.x || p.y > pointer.y || pointer.y > p.y + side.getHeight()) close();
+    });
+}
+
+void SidePanel::togglePin() {
+    const bool pinned = !s_.sidePanelPinned();
+    s_.setSidePanelPinned(pinned);
+    need<gui::Button>(sheet_, "Button_SidePanel_Pin").setImage(pinned ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
+}
+
+void SidePanel::chatClicked(const std::string& widget) {
+    if (widget == "Button_SidePanel_Chat") pressButton(sheet_, "Button_MenuTutorials_Chat");
+}
+
+}  // namespace common

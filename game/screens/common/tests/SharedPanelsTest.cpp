@@ -1,0 +1,134 @@
+// The side panel, notepad and bottom money panel every game screen carries, tested on the
+// finance screen's sheet.
+#include <gtest/gtest.h>
+
+#include "../../finance/tests/FinanceFixture.h"
+#include "gui/Button.h"
+#include "gui/List.h"
+#include "gui/TextBox.h"
+
+namespace {
+
+class SharedPanelsTest : public FinanceFixture {
+protected:
+    void SetUp() override {
+        FinanceFixture::SetUp();
+        enterFinance();
+    }
+    float panelX() { return w("SidePanel").getPosition().x; }
+    const float closedX = 1024 - 15;
+};
+
+}  // namespace
+
+TEST_F(SharedPanelsTest, SidePanelOpensOnceAndClosesWhenThePointerLeavesItUnpinned) {
+    EXPECT_FLOAT_EQ(panelX(), closedX);
+    EXPECT_FALSE(w("Button_SidePanel_Pin").getVisible()) << "no pin below 2000 pixels";
+    gd->insertPlayerAction(0, "Signed a loan", "", "whiteCheck.png");
+    w("SidePanel").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    EXPECT_FLOAT_EQ(panelX(), closedX - 400);
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallRightArrow.dds");
+    auto& recent = w<gui::List>("List_SidePanel_RecentActivity");
+    ASSERT_EQ(recent.getNumberOfItems(), 1u);
+    EXPECT_EQ(recent.getItem(0)->getText(), "Signed a loan");
+    // A second entry does not move it or refill the lists.
+    gd->insertPlayerAction(0, "Issued bonds", "", "whiteCheck.png");
+    w("SidePanel").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    EXPECT_FLOAT_EQ(panelX(), closedX - 400);
+    EXPECT_EQ(recent.getNumberOfItems(), 1u);
+    // Exactly on the left or lower edge it stays; one pixel out, or above, it closes.
+    const float y = w("SidePanel").getPosition().y, h = w("SidePanel").getHeight();
+    for (const gui::Point p : {gui::Point(closedX - 400, y + 10), gui::Point(closedX - 400 + 20, y + h),
+                               gui::Point(1020, y + 10)}) {
+        screen->pointerAt(p);
+        screen->update();
+        EXPECT_TRUE(screen->sidePanelOpen()) << p.x << "," << p.y;
+    }
+    screen->pointerAt(gui::Point(closedX - 401, y + 10));
+    screen->update();
+    EXPECT_FALSE(screen->sidePanelOpen());
+    EXPECT_FLOAT_EQ(panelX(), closedX);
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallLeftArrow.dds");
+}
+
+TEST_F(SharedPanelsTest, APinnedPanelOpensOnEveryScreenAndRefillsWhenAsked) {
+    // The pin shows in windows 2000 pixels wide and up; pinned, the panel opens at once.
+    fake->setSidePanelPinned(true);
+    fake->width = 2000;
+    screen->exit();
+    screen->enter();
+    EXPECT_TRUE(w("Button_SidePanel_Pin").getVisible());
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_UnpinIcon.dds");
+    EXPECT_TRUE(screen->sidePanelOpen());
+    EXPECT_FLOAT_EQ(panelX(), closedX - 400);
+    // The pointer far off does not close a pinned panel; a refresh request refills it.
+    screen->pointerAt(gui::Point(10, 10));
+    gd->insertPlayerAction(0, "Went public", "", "whiteCheck.png");
+    fake->setSidePanelRefreshRequested(true);
+    w("SidePanel").setPosition(300, 300);
+    screen->update();
+    EXPECT_FALSE(fake->sidePanelRefreshRequested());
+    EXPECT_FLOAT_EQ(panelX(), closedX - 400);
+    EXPECT_EQ(w<gui::List>("List_SidePanel_RecentActivity").getItem(0)->getText(), "Went public");
+    // Unpinned, it closes once the pointer is outside.
+    press("Button_SidePanel_Pin");
+    EXPECT_FALSE(fake->sidePanelPinned());
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_PinIcon.dds");
+    screen->update();
+    EXPECT_FALSE(screen->sidePanelOpen());
+}
+
+TEST_F(SharedPanelsTest, ChatButtonPressesTheTutorialMenusChat) {
+    press("Button_SidePanel_Chat");
+    EXPECT_TRUE(shown("Window_WebBrowser_Chat"));
+}
+
+TEST_F(SharedPanelsTest, NotepadKeepsOneNotePerHeadlineAsTyped) {
+    press("Button_SidePanel_Notepad");
+    EXPECT_TRUE(shown("SidePanelNotes"));
+    EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), fake->getWord(355));
+    w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("O'Brien | Sons");
+    w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Buy 'em');");
+    press("Button_SidePanel_Notepad_Add");
+    w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Sell");
+    press("Button_SidePanel_Notepad_Add");
+    auto& list = w<gui::List>("List_SidePanel_Notepad");
+    ASSERT_EQ(list.getNumberOfItems(), 2u) << "the new-note entry and the note, once";
+    select("List_SidePanel_Notepad", 1);
+    EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), "O'Brien | Sons");
+    EXPECT_EQ(textOf("TextArea_SidePanel_NotepadBody"), "Sell");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    // A refused write is no success.
+    exec("DROP TABLE Notepad");
+    press("Button_SidePanel_Notepad_Delete");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+TEST_F(SharedPanelsTest, BottomPanelSwapsToADetailViewAndBack) {
+    std::string calendar, name, money, cashText, stock, debt, expenses;
+    gd->officeBottomPanelInfo(calendar, name, money, cashText, stock, debt, expenses);
+    EXPECT_EQ(textOf("Label_BottomPannel_Year"), calendar);
+    EXPECT_EQ(textOf("Label_BottomPannel_Year_Debt"), calendar);
+    EXPECT_EQ(textOf("Label_BottomPanel_Money"), money);
+    EXPECT_EQ(textOf("Label_BottomPanel_Cash_Data"), cashText);
+    const std::pair<const char*, const char*> views[] = {{"Button_BottomPanel_Cash", "BottomPanel_Cash"},
+                                                         {"Button_BottomPanel_Stocks", "BottomPanel_Stock"},
+                                                         {"Button_BottomPanel_Debt", "BottomPanel_Debt"},
+                                                         {"Button_BottomPanel_Bill", "BottomPanel_Expenses"}};
+    for (const auto& [button, view] : views) {
+        press(button);
+        EXPECT_TRUE(shown(view)) << button;
+        EXPECT_FALSE(shown("BottomPanel")) << button;
+        press("Button_BottomPannel_Back_Cash");
+        EXPECT_TRUE(shown("BottomPanel"));
+        EXPECT_FALSE(shown(view));
+    }
+    // The warning shows while the company spends far more than it earns.
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = 10 WHERE ID = 0");
+    screen->updateBottomPanel();
+    gd->officeBottomPanelInfo(calendar, name, money, cashText, stock, debt, expenses);
+    EXPECT_EQ(textOf("Label_BottomPanel_Money"), money);
+    w("Button_BottomPanel_Money_Warning").show();
+    press("Button_BottomPanel_Money_Warning");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(12367));
+}

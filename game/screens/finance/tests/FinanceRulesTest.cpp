@@ -1,0 +1,158 @@
+// The finance screen's figures, worked by hand from the rules on small cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "screens/finance/FinanceRules.h"
+
+using namespace finance;
+
+TEST(FinanceRulesTest, SafeRoomSceneFollowsTheYearBands) {
+    const std::pair<int, const char*> cases[] = {{1899, "1900safe.scene"}, {1909, "1900safe.scene"},
+                                                 {1910, "safe1910.scene"}, {1921, "safe1915.scene"},
+                                                 {1922, "safe1922.scene"}, {1967, "safe1960.scene"},
+                                                 {1968, "safe1968.scene"}, {2001, "safe1995.scene"},
+                                                 {2009, "safe2002.scene"}, {2010, "safe2010.scene"},
+                                                 {2045, "safe2010.scene"}};
+    for (const auto& [year, file] : cases) EXPECT_EQ(safeRoomSceneFor(year, false), file) << year;
+    EXPECT_EQ(safeRoomSceneFor(2010, true), "ld_safe2010.scene");
+}
+
+TEST(FinanceRulesTest, TextBoxesTakeTheirCharactersOnly) {
+    for (char32_t c : {U'0', U'9'}) EXPECT_TRUE(acceptNumbersOnly(c));
+    for (char32_t c : {U'-', U'.', U',', U'a', U' '}) EXPECT_FALSE(acceptNumbersOnly(c)) << static_cast<int>(c);
+    for (char32_t c : {U' ', U'-', U'0', U'9', U'A', U'z', char32_t(193), char32_t(0x4E2D)})
+        EXPECT_TRUE(acceptNameCharacters(c)) << static_cast<int>(c);
+    for (char32_t c : {char32_t(31), U'_', U'.', U'\'', U'/', U'\\', U':', U'{', U'~', char32_t(127), char32_t(192)})
+        EXPECT_FALSE(acceptNameCharacters(c)) << static_cast<int>(c);
+}
+
+TEST(FinanceRulesTest, TypedAmountsAreWholeNumbers) {
+    EXPECT_EQ(parseAmount(""), 0);
+    EXPECT_EQ(parseAmount("25000"), 25000);
+    EXPECT_EQ(parseAmount("16777217"), 16777217);
+    EXPECT_EQ(parseAmount("12ab"), 12);
+    EXPECT_EQ(parseAmount("99999999999999999999999"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(grouped(-1234567), "-1,234,567");
+}
+
+TEST(FinanceRulesTest, PointerScalingKeepsTheDeviceInsideTheViewport) {
+    // Mouse 0.5: f = 1.625; 1000 becomes 1625, past the 1600 wide viewport, so the device is
+    // kept at 1600 / 1.625 - 3 = 981.6, truncated.
+    const PointerPlace p = scalePointer(1000, 100, 0.5, 1600, 900);
+    EXPECT_EQ(p.x, 1625);
+    EXPECT_EQ(p.keptX, 981);
+    EXPECT_EQ(p.y, 162);
+    EXPECT_EQ(p.keptY, 100);
+}
+
+TEST(FinanceRulesTest, LoanShapedBySliders) {
+    LoanRecord offer;
+    offer.amount = 1000000;
+    offer.term = 60;
+    offer.interest = 1.10f;
+    // Both sliders at 0: 1.10 x 0.97 = 1.067; 6 months; nothing lent.
+    ShapedLoan none = shapeLoan(offer, 0, 0);
+    EXPECT_EQ(none.amount, 0);
+    EXPECT_EQ(none.term, 6);
+    EXPECT_NEAR(none.interest, 1.067f, 1e-6);
+    EXPECT_EQ(none.monthlyPayment, 0);
+    // Both at 1: 1.10 x (0.052 + 0.97 + 0.082) = 1.2144; 60 months; 1,214,400 over 60 = 20,240.
+    ShapedLoan all = shapeLoan(offer, 1, 1);
+    EXPECT_EQ(all.amount, 1000000);
+    EXPECT_EQ(all.term, 60);
+    EXPECT_NEAR(all.interest, 1.2144f, 1e-6);
+    EXPECT_EQ(all.monthlyPayment, 20240);
+    // A low offered factor never goes below 1.01.
+    offer.interest = 1.0f;
+    EXPECT_FLOAT_EQ(shapeLoan(offer, 0, 0).interest, 1.01f);
+    // Large offers keep every unit.
+    offer.amount = 16777217;
+    EXPECT_EQ(shapeLoan(offer, 1, 1).amount, 16777217);
+}
+
+TEST(FinanceRulesTest, BondTermsFromTheTwoBars) {
+    BondRecord offer;
+    offer.amount = 3000000;
+    offer.couponRate = 0.05f;
+    offer.maturity = 15;
+    struct Case {
+        float funds, maturity;
+        std::int64_t amount;
+        int years;
+        float rate;
+        std::int64_t payout;
+    };
+    // amount: trunc(f x 1000) x 3,000; years: trunc(14 m + 1); rate: 0.05 + (2 m^2 + f^2) / 30.
+    const Case cases[] = {{0, 0, 1000, 1, 0.05f, 50},
+                          {1, 1, 3000000, 15, 0.15f, 450000},
+                          {0.5f, 0.5f, 1500000, 8, 0.075f, 112500}};
+    for (const Case& c : cases) {
+        const BondTerms t = bondTerms(offer, c.funds, c.maturity);
+        EXPECT_EQ(t.amount, c.amount) << c.funds;
+        EXPECT_EQ(t.years, c.years) << c.maturity;
+        EXPECT_NEAR(t.couponRate, c.rate, 1e-6);
+        EXPECT_NEAR(static_cast<double>(t.couponPayout), static_cast<double>(c.payout), 1.0);
+    }
+    offer.amount = 999;
+    EXPECT_EQ(bondTerms(offer, 0.7f, 0).amount, 1000) << "below 1,000 an offer raises 1,000";
+}
+
+TEST(FinanceRulesTest, SharePricesMoveWithTrades) {
+    // Buying all shares raises the price by a third; selling all held of all lowers it by one.
+    EXPECT_FLOAT_EQ(priceAfterBuying(9.0f, 1000, 1000), 12.0f);
+    EXPECT_FLOAT_EQ(priceAfterBuying(9.0f, 100, 1000), 9.3f);
+    EXPECT_FLOAT_EQ(priceAfterSelling(9.0f, 1.0f, 1000, 1000), 6.0f);
+    EXPECT_FLOAT_EQ(priceAfterSelling(9.0f, 0.5f, 200, 1000), 8.7f);
+    // No share count: counted as one share, never a division by nothing.
+    EXPECT_FLOAT_EQ(priceAfterSelling(9.0f, 0.5f, 0, 0), 9.0f);
+    EXPECT_EQ(tradeTotal(3, 9.3f), 27);
+}
+
+TEST(FinanceRulesTest, DividendFromTheBar) {
+    // Without earnings the bar's end pays 0.05, its middle 0.025, shown 0.03.
+    EXPECT_FLOAT_EQ(dividendPerShare(0, 1), 0.05f);
+    EXPECT_FLOAT_EQ(roundedDividend(dividendPerShare(-1, 0.5f)), 0.03f);
+    // Earnings 2.00 at the middle: 2 x 0.75 x 0.5 = 0.75; on 1,000 paid shares 750.
+    EXPECT_FLOAT_EQ(dividendPerShare(2.0f, 0.5f), 0.75f);
+    EXPECT_EQ(dividendPayout(1000, 0.75f), 750);
+    EXPECT_TRUE(dividendNeedsWarning(false, 0.1f));
+    EXPECT_FALSE(dividendNeedsWarning(true, 0.5f));
+    EXPECT_TRUE(dividendNeedsWarning(true, 0.6f)) << "the float nearest 0.6 lies above it";
+}
+
+TEST(FinanceRulesTest, TakeoverWaitGrowsWithTheCost) {
+    // 1920: 100,000,000 / (3.1 x 2,500,000 x 21) + 6 = 6.6; 1900: / 2,750,000 + 6 = 42.4.
+    EXPECT_EQ(takeoverCoolDownMonths(100000000, 1920), 6);
+    EXPECT_EQ(takeoverCoolDownMonths(100000000, 1900), 42);
+    EXPECT_EQ(takeoverCoolDownMonths(200000000, 1900), 60) << "78 months are capped";
+}
+
+TEST(FinanceRulesTest, WordsAndPicturesOfFigures) {
+    const std::pair<int, int> morale[] = {{81, 2428}, {80, 2429}, {60, 14544}, {40, 2432}, {20, 14542}, {0, 14542}};
+    for (const auto& [m, word] : morale) EXPECT_EQ(boardMoraleWord(m), word) << m;
+    EXPECT_EQ(priceMoveImage(1.01f), "greenuparrow.dds");
+    EXPECT_EQ(priceMoveImage(1.0f), "blueequal.dds");
+    EXPECT_EQ(priceMoveImage(0.9f), "reddownarrow.dds");
+    EXPECT_EQ(priceMoveImage(std::nanf("")), "");
+    EXPECT_NEAR(cashInterestFraction(1.05f) * 100, 0.0029166, 1e-6);
+}
+
+TEST(FinanceArt, CommittedSafeRoomsMatchTheirGeneratorAndEachHoldsTheFourObjects) {
+    if (std::system("python3 --version > /dev/null 2>&1") == 0) {
+        const std::string command = std::string("python3 -B \"") + VT_SOURCE_DIR_PATH + "/tools/gen_finance_art.py\" --check";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    for (int year : {1900, 1910, 1915, 1922, 1930, 1940, 1950, 1960, 1968, 1980, 1987, 1995, 2002, 2010}) {
+        std::ifstream in(std::string(VT_CONTENT_DIR) + "/media/Scenes/" + safeRoomSceneFor(year, false));
+        std::stringstream scene;
+        scene << in.rdbuf();
+        ASSERT_FALSE(scene.str().empty()) << year;
+        for (const char* object : {"Finance_Money", "Finance_Stocks", "Teddy", "Finance_Gun"})
+            EXPECT_NE(scene.str().find(std::string("<node name=\"") + object + "\">"), std::string::npos) << year << object;
+    }
+}

@@ -1,0 +1,253 @@
+// The finance screen's life cycle, offers, keys, switches, saves, game menu, the safe room's
+// objects and the quit dialog, through the sheet's widget tree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FinanceFixture.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/TextBox.h"
+#include "os/Portability.h"
+
+using finance::FinanceScreen;
+
+TEST_F(FinanceFixture, EnterMakesTheMonthsOffersOnceAndShowsTheLineOfCreditOffer) {
+    enterFinance();
+    screen->exit();
+    // The month end cleared the marks: the first visit makes the offers.
+    gd->loanOfferMade = gd->bondOfferMade = gd->creditLineOfferMade = false;
+    screen->enter();
+    EXPECT_TRUE(gd->loanOfferMade && gd->bondOfferMade && gd->creditLineOfferMade);
+    const LoanRecord loan = gd->loanOffer;
+    const BondRecord bond = gd->bondOffer;
+    const std::int64_t limit = gd->creditLineOffer.limit;
+    // A second visit in the month keeps them.
+    screen->exit();
+    screen->enter();
+    EXPECT_EQ(gd->loanOffer.amount, loan.amount);
+    EXPECT_EQ(gd->loanOffer.term, loan.term);
+    EXPECT_EQ(gd->bondOffer.amount, bond.amount);
+    EXPECT_EQ(gd->creditLineOffer.limit, limit);
+    // No line offered (a refused offer is -1): text 1936 and no apply button.
+    for (std::int64_t none : {std::int64_t{0}, std::int64_t{-1}}) {
+        gd->creditLineOffer.limit = none;
+        screen->exit();
+        screen->enter();
+        EXPECT_EQ(textOf("Label_Banking_LOC_NewLineOfCredit_Details"), fake->formatWord(1936, std::string("Pat")));
+        EXPECT_FALSE(w("Button_Banking_LOC_NewLineOfCredit_Apply").getVisible());
+    }
+    gd->creditLineOffer = CreditLineOffer{"Eastland", 250000, 0, 0.01f, 0, 1500, true};
+    screen->exit();
+    screen->enter();
+    EXPECT_EQ(textOf("Label_Banking_LOC_NewLineOfCredit_Details"),
+              fake->formatWord(1934, std::string("Pat"), std::string("Eastland"), std::string("250,000"),
+                               std::string("1.0"), std::string("1,500"), std::string("12.0")));
+    EXPECT_TRUE(w("Button_Banking_LOC_NewLineOfCredit_Apply").getVisible());
+}
+
+TEST_F(FinanceFixture, ScreenSwitchesWaitForTheSecondFrame) {
+    enterFinance();
+    screen->keyReleased(finance::kF1, false, false);
+    EXPECT_EQ(screen->pendingStateName(), "OfficeState");
+    screen->update();
+    EXPECT_TRUE(fake->states.empty()) << "one more frame of the finance screen is drawn";
+    screen->update();
+    ASSERT_EQ(fake->states.size(), 1u);
+    EXPECT_EQ(fake->states.back(), "OfficeState");
+    // The selector's showroom entry switches nowhere; the world map's does.
+    screen->exit();
+    screen->enter();
+    auto& selector = w<gui::ComboBox>("Combo_UpperPannel_StateSelector");
+    selector.selectItem(3);
+    EXPECT_EQ(screen->pendingSwitchFrames(), 0);
+    selector.selectItem(1);
+    EXPECT_EQ(screen->pendingStateName(), "WorldMapState");
+    press("Button_UpperPanel_OpenOffice");
+    EXPECT_EQ(screen->pendingStateName(), "OfficeState");
+}
+
+TEST_F(FinanceFixture, HotKeysNeedTheSettingAndNoTutorial) {
+    enterFinance();
+    struct Case {
+        int key;
+        int year;
+        const char* screen;
+    };
+    // End leads to the month end only before 1906; from then on to the office.
+    for (const Case& c : {Case{finance::kF2, 1900, "RnDState"}, Case{finance::kF3, 1900, "WorldMapState"},
+                          Case{finance::kF5, 1900, "RacingState"}, Case{finance::kF6, 1900, "ShowroomState"},
+                          Case{finance::kEnd, 1905, "EndTurnState"}, Case{finance::kEnd, 1906, "OfficeState"}}) {
+        gd->currentYear = c.year;
+        screen->keyReleased(c.key, false, false);
+        EXPECT_EQ(screen->pendingStateName(), c.screen) << c.key << " " << c.year;
+    }
+    // End typed into a text box only sounds the error.
+    gd->currentYear = 1900;
+    screen->keyReleased(finance::kF1, false, false);
+    screen->keyReleased(finance::kEnd, false, true);
+    EXPECT_EQ(screen->pendingStateName(), "OfficeState");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    // Hot keys off, or a tutorial running: nothing.
+    for (int setting = 0; setting < 2; ++setting) {
+        fake->video.disableHotkeys = setting == 0;
+        fake->step = setting == 0 ? -1 : 8001;
+        screen->keyReleased(finance::kF2, false, false);
+        EXPECT_EQ(screen->pendingStateName(), "OfficeState");
+        EXPECT_TRUE(screen->keyPressed(finance::kDigit1 + 3, true, false, false)) << "the key goes on to the GUI";
+    }
+    fake->video.disableHotkeys = false;
+    fake->step = -1;
+    EXPECT_FALSE(screen->keyPressed(finance::kDigit1 + 3, true, false, false)) << "Ctrl+4 types nothing";
+}
+
+TEST_F(FinanceFixture, ControlAndAltDigitsOpenTheWindows) {
+    enterFinance();
+    EXPECT_FALSE(screen->keyPressed(finance::kDigit1 + 1, true, false, false));
+    EXPECT_TRUE(shown("Window_Banking"));
+    EXPECT_TRUE(shown("Panel_Banking_Loans"));
+    EXPECT_FALSE(screen->keyPressed(finance::kDigit1 + 3, false, true, false));
+    EXPECT_TRUE(shown("Window_Stocks"));
+    EXPECT_TRUE(shown("List_Holdings"));
+    // Ctrl+L opens the company list view and still passes the key on.
+    EXPECT_TRUE(screen->keyPressed(finance::kKeyL, true, false, true));
+    EXPECT_TRUE(shown("Window_Stocks_DEBUG"));
+    EXPECT_EQ(w<gui::List>("List_Stock_DEBUG").getNumberOfItems(), gd->getDebugAI().size());
+}
+
+TEST_F(FinanceFixture, EscapeClosesTheFocusedWindowThenShowsTheGameMenu) {
+    enterFinance();
+    EXPECT_FALSE(screen->keyPressed(finance::kEscape, false, false, false));
+    EXPECT_TRUE(shown("Game_MenuPanel")) << "nothing to close: the game menu";
+    press("Button_GameMenu_Return");
+    press("Button_UpperPanel_Bank");
+    screen->sheet()->focusWindow(&w<gui::Window>("Window_Banking"));
+    screen->keyPressed(finance::kEscape, false, false, false);
+    EXPECT_FALSE(shown("Window_Banking"));
+    EXPECT_FALSE(shown("Game_MenuPanel"));
+}
+
+TEST_F(FinanceFixture, QuickSaveRunsOnceInTheFrameAfterItIsArmed) {
+    enterFinance();
+    const std::string save = gd->savePath;
+    std::filesystem::remove(save);
+    screen->keyReleased(finance::kF7, false, false);
+    screen->keyReleased(finance::kF7, false, false);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, std::string("Finance")));
+    screen->update();
+    EXPECT_FALSE(os::fileExists(save)) << "the frame that armed it does not save";
+    screen->update();
+    EXPECT_TRUE(os::fileExists(save));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Finance")));
+    EXPECT_EQ(lastAction(), fake->formatWord(17001, std::string("Finance")));
+}
+
+TEST_F(FinanceFixture, SaveAsRefusesANameThatIsNoFileAndShowsWhy) {
+    enterFinance();
+    press("Button_GameMenu_SaveAs");
+    EXPECT_TRUE(shown("Window_SaveGameAs"));
+    // The box takes no path characters; a pasted one is refused where the save's path is built.
+    type("TextBox_SaveGameAs", "../x");
+    EXPECT_EQ(textOf("TextBox_SaveGameAs"), "x");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("../../elsewhere");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Finance");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(shown("Window_SaveGameAs"));
+    type("TextBox_SaveGameAs", "Second");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Second");
+    EXPECT_FALSE(shown("Window_SaveGameAs"));
+}
+
+TEST_F(FinanceFixture, AFailedSaveIsShownAndTheGameStaysOpen) {
+    enterFinance();
+    // The save folder is gone and a file stands in its place: nothing can be written there.
+    const std::string folder = gd->saveFolder();
+    os::removeFolderTree(folder, true);
+    DataFixture::writeFile(folder.substr(0, folder.size() - 1), "not a folder");
+    press("Button_GameMenu_Save");
+    frames(2);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Finance")));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PlayerActions"), 0) << "no saved entry in the action log";
+    EXPECT_TRUE(gd->isOpen());
+}
+
+TEST_F(FinanceFixture, AWordWithAStrayBraceShowsAsItIs) {
+    enterFinance();
+    fake->words[1719] = "Price {";
+    press("Button_UpperPanel_Stocks");
+    EXPECT_EQ(textOf("Label_Stock_Price"), "Price {");
+}
+
+TEST_F(FinanceFixture, ReturnToMenuSavesOnceAndSwitches) {
+    enterFinance();
+    press("Button_GameMenu_Save");
+    press("Button_GameMenu_Return_Menu");
+    frames(4);
+    EXPECT_FALSE(gd->isOpen()) << "the game is closed";
+    ASSERT_FALSE(fake->states.empty());
+    EXPECT_EQ(fake->states.back(), "MenuState");
+}
+
+TEST_F(FinanceFixture, SafeRoomObjectsOpenTheirWindowsWhileNothingCoversTheRoom) {
+    enterFinance();
+    EXPECT_TRUE(screen->isSceneUnobstructed());
+    for (const char* object : finance::kSafeRoomObjects) EXPECT_TRUE(FinanceScreen::highlightable(object));
+    EXPECT_FALSE(FinanceScreen::highlightable("SafeWall"));
+    screen->clickObject("Finance_Money");
+    EXPECT_TRUE(shown("Window_Banking"));
+    EXPECT_TRUE(shown("Panel_Banking_LineOfCredit"));
+    EXPECT_EQ(fake->sounds.back(), "Money");
+    EXPECT_FALSE(screen->isSceneUnobstructed()) << "the banking window covers the room";
+    w("Window_Banking").hide();
+    screen->clickObject("Teddy");
+    EXPECT_EQ(textOf("Label_Teddy"), fake->getWord(371));
+    w("Window_Teddy").hide();
+    screen->clickObject("Finance_Stocks");
+    EXPECT_TRUE(shown("Window_Stocks"));
+    EXPECT_GE(w<gui::List>("List_Stock").getNumberOfItems(), 1u);
+    w("Window_Stocks").hide();
+    // An open unpinned side panel covers the room; a pinned one does not.
+    screen->openSidePanel();
+    EXPECT_FALSE(screen->isSceneUnobstructed());
+    fake->setSidePanelPinned(true);
+    EXPECT_TRUE(screen->isSceneUnobstructed());
+}
+
+TEST_F(FinanceFixture, TheGunAsksTwiceAndDropsTheSave) {
+    enterFinance();
+    screen->clickObject("Finance_Gun");
+    EXPECT_EQ(textOf("Label_Gun_Sure"), fake->getWord(10896));
+    press("Button_Gun_Yes");
+    EXPECT_EQ(textOf("Label_Gun_Sure"), fake->formatWord(10891, std::string("Finance")));
+    press("Button_Gun_No");
+    EXPECT_TRUE(gd->phoneJokePending);
+    EXPECT_FALSE(shown("Win_Gun"));
+    // Opened again it starts from the first question; two Yes close the game unsaved.
+    screen->clickObject("Finance_Gun");
+    EXPECT_EQ(textOf("Label_Gun_Sure"), fake->getWord(10896));
+    press("Button_Gun_Yes");
+    press("Button_Gun_Yes");
+    EXPECT_FALSE(gd->isOpen());
+    EXPECT_EQ(fake->pendingDeletion, "Finance");
+    EXPECT_EQ(screen->pendingStateName(), "MenuState");
+}
+
+TEST_F(FinanceFixture, GameMenuKeepsOrResetsTheWindowPlaces) {
+    enterFinance();
+    press("Button_UpperPanel_OpenMenu");
+    EXPECT_EQ(textOf("Button_GameMenu_SaveGUI"), fake->getWord(13950));
+    press("Button_UpperPanel_OpenMenu");
+    EXPECT_FALSE(shown("Game_MenuPanel"));
+    press("Button_GameMenu_SaveGUI");
+    EXPECT_EQ(lastAction(), fake->getWord(17000));
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    press("Button_GameMenu_Exit");
+    EXPECT_TRUE(screen->quitRequested());
+    screen->update();
+    EXPECT_EQ(fake->states.back(), "pop");
+}

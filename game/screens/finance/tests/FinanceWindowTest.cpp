@@ -1,0 +1,368 @@
+// The finance screen under a real window: the program's framework, screens and frame loop run
+// from the programs' folder and a script plays input into the screen on top. From the office
+// the safe is clicked and the safe room comes up; its money is hovered (lit) and clicked, the
+// banking window opens, the month's loan is signed; the stock window opens on the stock ticker,
+// a rival's shares are bought and the chart page opens; the way back leads to the office, and
+// F4 from there brings the finance screen again. The bottom panel is compared with the save at
+// every stage. Screenshots (the safe rooms of three eras, banking, loans, the stock window, a
+// purchase, a chart page) go to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
+#include "app/tests/ScriptedPointer.h"
+#include "base/Log.h"
+#include "base/TextConversion.h"
+#include "data/core/GameData.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/Sheet.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "render/RoomScene.h"
+#include "screens/finance/FinanceScreen.h"
+#include "screens/finance/FinancialState.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameState.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FinanceWindow : public ::testing::Test {
+protected:
+    void moveTo(float x, float y) {
+        const OIS::MouseState state = scripted::pointerAt(x, y);
+        OIS::MouseEvent e(nullptr, state);
+        host->listener->mouseMoved(e);
+    }
+    void clickAt(float x, float y) {
+        const OIS::MouseState state = scripted::pointerAt(x, y);
+        OIS::MouseEvent e(nullptr, state);
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    bool click(gui::Sheet* sheet, const std::string& name) {
+        float x = 0, y = 0;
+        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
+        clickAt(x, y);
+        return true;
+    }
+    void key(OIS::KeyCode code) {
+        OIS::KeyEvent e(nullptr, code, 0);
+        host->listener->keyPressed(e);
+        host->listener->keyReleased(e);
+    }
+    static bool visible(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
+        return w && w->isVisibleInTree();
+    }
+    static std::string text(gui::Sheet* sheet, const std::string& name) {
+        auto* w = sheet ? dynamic_cast<gui::TextUser*>(sheet->findWidget(name, false)) : nullptr;
+        return w ? w->getText() : std::string();
+    }
+    void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
+    // The screen rectangle of what a scene node holds, seen by a camera of its scene.
+    static bool screenBoxOf(const char* sceneName, const char* cameraName, const std::string& node, float& x0,
+                            float& y0, float& x1, float& y1) {
+        Ogre::Root& root = Ogre::Root::getSingleton();
+        if (!root.hasSceneManager(sceneName)) return false;
+        Ogre::SceneManager* scene = root.getSceneManager(sceneName);
+        if (!scene->hasSceneNode(node) || !scene->hasCamera(cameraName)) return false;
+        Ogre::Camera* camera = scene->getCamera(cameraName);
+        Ogre::SceneNode* n = scene->getSceneNode(node);
+        // Object nodes sit at the origin with their meshes placed in the room: what the node
+        // and its children hold is where the object shows.
+        n->_update(true, false);
+        const Ogre::AxisAlignedBox& box = n->_getWorldAABB();
+        if (!box.isFinite()) return false;
+        const float w = static_cast<float>(OF::getSingletonPtr()->viewport->getActualWidth());
+        const float h = static_cast<float>(OF::getSingletonPtr()->viewport->getActualHeight());
+        x0 = y0 = 1e9f;
+        x1 = y1 = -1e9f;
+        for (const Ogre::Vector3& corner : box.getAllCorners()) {
+            const Ogre::Vector3 p = camera->getProjectionMatrix() * (camera->getViewMatrix(true) * corner);
+            x0 = std::min(x0, (p.x + 1) / 2 * w), x1 = std::max(x1, (p.x + 1) / 2 * w);
+            y0 = std::min(y0, (1 - p.y) / 2 * h), y1 = std::max(y1, (1 - p.y) / 2 * h);
+        }
+        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f), x1 = std::min(x1, w - 1), y1 = std::min(y1, h - 1);
+        return x0 <= x1 && y0 <= y1;
+    }
+    // The centre of a node's screen rectangle (the office's safe fills its box).
+    static bool screenPointOf(const char* sceneName, const char* cameraName, const std::string& node, float& x,
+                              float& y) {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!screenBoxOf(sceneName, cameraName, node, x0, y0, x1, y1)) return false;
+        x = (x0 + x1) / 2, y = (y0 + y1) / 2;
+        return true;
+    }
+    // A point of the safe room where the object lights under the pointer: a grid over its
+    // screen rectangle, since a box's middle may fall between an object's parts.
+    bool pointOnObject(FinancialState* finance, const std::string& node, float& x, float& y) {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!screenBoxOf("FinancialSceneMgr", "FinancialCam", node, x0, y0, x1, y1)) return false;
+        for (int i = 1; i < 12; ++i)
+            for (int j = 1; j < 12; ++j) {
+                x = x0 + (x1 - x0) * j / 12, y = y0 + (y1 - y0) * i / 12;
+                moveTo(x, y);
+                if (finance->highlightedObject() == node) return true;
+            }
+        return false;
+    }
+    bool enterRunFolder(const std::string& name) {
+        const fs::path run = testFolder / name;
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* shared : {"configure", "localization", "media"})
+            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+        fs::create_directories(run / "Veltrano" / "Sites");
+        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
+            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
+        if (chdir(run.c_str()) != 0) return false;
+        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        return true;
+    }
+
+    fs::path testFolder = fs::current_path();
+    std::unique_ptr<ScriptedHost> host;
+};
+
+}  // namespace
+
+TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
+    ASSERT_TRUE(enterRunFolder("FinanceWindow"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano finance");
+
+    OfficeState* office = nullptr;
+    FinancialState* finance = nullptr;
+    AppStateManager* stateManager = nullptr;
+    auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
+    auto sheet = [&] { return finance->screen() ? finance->screen()->sheet() : nullptr; };
+    auto number = [&](const std::string& sql) { return data->readInt64(sql, {}, -1); };
+    auto funds = [&] { return number("SELECT CAST(FUNDS_ONHAND AS INTEGER) FROM CompanyList WHERE ID = 0"); };
+    float x = 0, y = 0;
+    int wait = 0;
+    std::vector<std::string> faults;
+    std::int64_t before = 0;
+    bool litMoney = false, bankingShown = false, loanSigned = false, sharesBought = false, chartShown = false;
+    bool safeClicked = false, keyedIn = false, backInOffice = false;
+    std::string safeState;
+    int rival = -1;
+    // The bottom panel shows the save's cash.
+    auto checkBottomPanel = [&](const std::string& stage) {
+        const std::string shown = text(sheet(), "Label_BottomPanel_Money");
+        if (shown.find(addThousandsSeparators(std::to_string(funds()))) == std::string::npos)
+            faults.push_back(stage + ": the bottom panel shows \"" + shown + "\", the save holds " + std::to_string(funds()));
+    };
+    auto closeWindows = [&] {
+        if (!sheet()) return;
+        for (gui::Window* w : sheet()->getWindows())
+            if (w->getName() != "SidePanel") w->hide();
+    };
+
+    // A step that is done makes the next one start counting its frames afresh.
+    auto done = [&] {
+        wait = 0;
+        return true;
+    };
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
+        {"the safe clicked in the office", [&] {
+             if (host->listener == finance) return done();
+             // One click: the office switches a few frames later, and a second click would
+             // start its countdown again.
+             if (!safeClicked) {
+                 for (gui::Window* w : officeSheet()->getWindows())
+                     if (w->getName() != "SidePanel") w->hide();
+                 if (screenPointOf("OfficeSceneMgr", "OfficeCamera", "Safe", x, y)) {
+                     clickAt(x, y);
+                     safeClicked = true;
+                 }
+                 safeState = "view free " + std::to_string(office->screen()->isOfficeViewFree()) + " at " +
+                             std::to_string(x) + "," + std::to_string(y) + " hovered " + office->hoveredObject();
+             }
+             return ++wait > 300;
+         }},
+        {"the safe room of 1900", [&] {
+             if (++wait < 10) return false;
+             checkBottomPanel("the safe room");
+             screenshot("Finance_SafeRoom1900.png");
+             return done();
+         }},
+        {"the money lit under the pointer", [&] {
+             if (!pointOnObject(finance, "Finance_Money", x, y)) return ++wait > 100;
+             litMoney = true;
+             screenshot("Finance_MoneyLit.png");
+             return done();
+         }},
+        {"the banking window from the money", [&] {
+             clickAt(x, y);
+             bankingShown = visible(sheet(), "Window_Banking") && visible(sheet(), "Panel_Banking_LineOfCredit");
+             screenshot("Finance_Banking.png");
+             return done();
+         }},
+        {"a loan signed", [&] {
+             click(sheet(), "Button_Loans");
+             screenshot("Finance_Loans.png");
+             before = funds();
+             click(sheet(), "Button_Banking_TO_Sign");
+             loanSigned = funds() == before + data->loanOffer.amount &&
+                          number("SELECT COUNT(*) FROM Loans WHERE CompID = 0") == 1 && data->loanTakenThisMonth;
+             checkBottomPanel("after the loan");
+             screenshot("Finance_LoanSigned.png");
+             closeWindows();
+             return done();
+         }},
+        {"the stock window from the ticker", [&] {
+             if (!pointOnObject(finance, "Finance_Stocks", x, y)) return ++wait > 100;
+             clickAt(x, y);
+             safeState = "ticker at " + std::to_string(x) + "," + std::to_string(y);
+             if (!visible(sheet(), "Window_Stocks")) return ++wait > 100;
+             auto* list = dynamic_cast<gui::List*>(sheet()->findWidget("List_Stock"));
+             for (gui::ListItem* row : list->getItems())
+                 if (row->getIndex() > 0) rival = row->getIndex();
+             if (rival > 0) list->selectItem(rival);
+             screenshot("Finance_StockWindow.png");
+             return done();
+         }},
+        {"a rival's shares bought", [&] {
+             if (rival < 0) return done();
+             const int company = finance->screen()->shownCompanyId();
+             const auto held = [&] {
+                 return number("SELECT IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = " +
+                               std::to_string(company));
+             };
+             click(sheet(), "Button_Stock_AI_Buy");
+             auto* box = dynamic_cast<gui::TextBox*>(sheet()->findWidget("TextBox_Stock_Transaction_Buy_HowMany"));
+             box->setText("");
+             for (char c : std::string("10")) box->typeCharacter(static_cast<unsigned char>(c));
+             screenshot("Finance_BuyShares.png");
+             before = funds();
+             click(sheet(), "Button_BuyShares_Purchase");
+             sharesBought = held() == 10 && funds() < before;
+             checkBottomPanel("after the purchase");
+             screenshot("Finance_SharesBought.png");
+             return done();
+         }},
+        {"the stock report page", [&] {
+             if (wait++ == 0) click(sheet(), "Button_StockList_Header_Graph");
+             if (wait < 60) return false;
+             chartShown = visible(sheet(), "Window_WebBrowser_ReportsB");
+             screenshot("Finance_StockReport.png");
+             closeWindows();
+             return done();
+         }},
+        {"back to the office", [&] {
+             if (host->listener == office) {
+                 backInOffice = true;
+                 return done();
+             }
+             if (wait++ == 0) click(sheet(), "Button_UpperPanel_OpenOffice");
+             return wait > 30;
+         }},
+        {"F4 from the office", [&] {
+             if (host->listener == finance) {
+                 keyedIn = true;
+                 return done();
+             }
+             if (wait++ == 0) key(OIS::KC_F4);
+             return wait > 30;
+         }},
+        {"the safe rooms of 1960 and 2010", [&] {
+             for (int year : {1960, 2010}) {
+                 data->currentYear = year;
+                 stateManager->changeAppState(finance);
+                 closeWindows();
+                 screenshot("Finance_SafeRoom" + std::to_string(year) + ".png");
+             }
+             data->currentYear = 1900;
+             return true;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
+                                {"OfficeState", makeOfficeState}, {"FinancialState", makeFinancialState}});
+        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
+        finance = dynamic_cast<FinancialState*>(manager.findByName("FinancialState"));
+        ASSERT_TRUE(office && finance);
+        const MapInfo* map = services->findMap("VeltranoWorld");
+        ASSERT_TRUE(map);
+        services->selectMap(map);
+        services->mod().chooseMap("VeltranoWorld");
+        NewGameOptions options;
+        ASSERT_TRUE(data->createDB("FinanceRun", 1900, 1, options, true));
+        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
+        ASSERT_TRUE(data->playercreation("Ada Test", "Finance Motors", "", hq,
+                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
+        data->newGameBeingCreated = false;
+        // The month's loan offer, and one rival listed on the stock market.
+        data->loanOffer = LoanRecord{250000, 36, 1.08f, 0, "Bank of the Coast", 0};
+        data->loanOfferMade = true;
+        const std::int64_t listed = data->readInt64("SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1",
+                                                    {}, -1);
+        ASSERT_GT(listed, 0);
+        data->run("UPDATE CompanyList SET STOCKS_PRICE = 12, STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = 4000 WHERE ID = ?",
+                  {listed});
+        // The market reads the shares out of the month's stock history (the last month's in January).
+        for (const auto& [year, month] : {std::pair{1899, 12}, std::pair{1900, 1}})
+            data->run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares) "
+                      "VALUES (?, ?, ?, 12, 1, 4000, 10000)",
+                      {listed, std::int64_t{year}, std::int64_t{month}});
+        stateManager = &manager;
+        manager.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames; " << safeState;
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    std::cout << "SAFE " << safeState << std::endl;
+    EXPECT_TRUE(safeClicked) << safeState;
+    EXPECT_TRUE(litMoney);
+    EXPECT_TRUE(bankingShown);
+    EXPECT_TRUE(loanSigned);
+    EXPECT_GT(rival, 0) << "a listed rival in the market list";
+    EXPECT_TRUE(sharesBought);
+    EXPECT_TRUE(chartShown);
+    EXPECT_TRUE(backInOffice);
+    EXPECT_TRUE(keyedIn);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}

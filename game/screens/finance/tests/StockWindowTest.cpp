@@ -1,0 +1,260 @@
+// The stock window through its widgets: the market list and a company's details, going
+// public, trading the player's and a rival's shares, dividends, holders, a takeover and a
+// merger, with the figures worked by hand and every refusal leaving the save as it was.
+#include <gtest/gtest.h>
+
+#include "FinanceFixture.h"
+#include "gui/CheckBox.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "screens/finance/FinanceRules.h"
+
+namespace {
+
+// A rival listed at 10 with 1,000 shares: 600 on the market, 300 its own, 100 with
+// institutions; December 1899's history row (the month before the game's first) says so.
+class StockWindowTest : public FinanceFixture {
+protected:
+    void SetUp() override {
+        FinanceFixture::SetUp();
+        enterFinance();
+        exec("UPDATE CompanyList SET FUNDS_ONHAND = 1000000 WHERE ID = 0");
+        exec("UPDATE CompanyList SET COMPANY_NAME = 'O''Brien | Sons', ACTIVE = 1, STOCKS_PRICE = 10, "
+                "STOCKS_ISSUED = 1000, STOCKS_AVALIABLE = 600, STOCKS_SELFOWNED = 300, STOCK_INSTITUTIONAL_SHARES = 100, "
+                "LOGO = 'BlankLogo.dds', FUNDS_ONHAND = 500000, BankruptingAction = 0 WHERE ID = 1");
+        exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, PubliclyOwnedShares, TotalShares, "
+                "Eps, Profits, Revenues) VALUES (1, 12, 1899, 10, 1.1, 600, 1000, 0.5, 0, 0)");
+        press("Button_UpperPanel_Stocks");
+    }
+    // The rival's row of the market list.
+    int rivalRow() {
+        auto& list = w<gui::List>("List_Stock");
+        for (gui::ListItem* row : list.getItems())
+            if (row->getText() == "O'Brien | Sons") return row->getIndex();
+        ADD_FAILURE() << "the rival is not listed";
+        return 0;
+    }
+    void showRival() { select("List_Stock", rivalRow()); }
+    std::int64_t held(int company) {
+        return number("SELECT IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = " +
+                      std::to_string(company));
+    }
+};
+
+}  // namespace
+
+TEST_F(StockWindowTest, TheListShowsThePlayerFirstAndARivalByName) {
+    auto& list = w<gui::List>("List_Stock");
+    ASSERT_GE(list.getNumberOfItems(), 2u);
+    EXPECT_EQ(list.getItem(0)->getClass(), "ListImageItem") << "the player's logo";
+    showRival();
+    // A blank logo shows the name as typed, apostrophe and bar included.
+    EXPECT_EQ(list.getItem(rivalRow())->getClass(), "ListTextItem");
+    EXPECT_EQ(screen->shownCompanyId(), 1);
+    EXPECT_EQ(textOf("Label_Stock_CompName"), "O'Brien | Sons");
+    EXPECT_EQ(textOf("Label_Stock_Price"), fake->formatWord(1719, std::string("10.00")));
+    EXPECT_EQ(textOf("Label_Stock_Price_AmountMove"), "10.000%");
+    EXPECT_EQ(w<gui::Image>("Image_Stock_MoveArrow").getImageName(), "greenuparrow.dds");
+    EXPECT_EQ(textOf("Label_Stock_Outstanding"), fake->formatWord(1721, std::string("600")));
+    EXPECT_EQ(textOf("Label_Stock_MarketCap"), fake->formatWord(1724, std::string("10,000")));
+    EXPECT_TRUE(shown("Panel_AIStockButtons"));
+    EXPECT_FALSE(shown("Button_AdjustDividends")) << "the player holds none of it";
+    // The notice box writes the company's flag.
+    w<gui::CheckBox>("CheckBox_Stock_Outstanding_Notify").setChecked(true);
+    EXPECT_EQ(company("NOTIFY_PLAYER_OF_STOCK_AVALIBLE", 1), 1);
+}
+
+TEST_F(StockWindowTest, BuyingAndSellingARivalsShares) {
+    showRival();
+    press("Button_Stock_AI_Buy");
+    ASSERT_TRUE(shown("Panel_BuyShares"));
+    // The bar opens at a tenth of the 600 on the market: 60 at 10 + 0.06 x 10 / 3 = 10.20.
+    EXPECT_EQ(textOf("TextBox_Stock_Transaction_Buy_HowMany"), "60");
+    EXPECT_EQ(textOf("Label_BuyShares_PricePerShare"), fake->formatWord(1726, std::string("10.20")));
+    // 100 typed: 10 + 0.1 x 10 / 3 = 10.33 a share, 1,033 in all.
+    type("TextBox_Stock_Transaction_Buy_HowMany", "100");
+    EXPECT_EQ(textOf("Label_BuyShares_TotalPrice"), fake->formatWord(1729, std::string("1,033")));
+    press("Button_BuyShares_Purchase");
+    EXPECT_EQ(held(1), 100);
+    EXPECT_EQ(company("FUNDS_ONHAND"), 1000000 - 1033);
+    EXPECT_EQ(company("STOCKS_AVALIABLE", 1), 500);
+    EXPECT_EQ(lastAction(), fake->formatWord(17027, std::string("O'Brien | Sons")));
+    EXPECT_EQ(value("SELECT PIcture FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), "cash.png");
+    // Selling half of the 100 held at the price it now has (10.33): 10.33 - 0.05 x 10.33 / 3.
+    showRival();
+    press("Button_Stock_AI_Sell");
+    ASSERT_TRUE(shown("Panel_SellShares"));
+    type("TextBox_Stock_Transaction_Sell_HowMany", "50");
+    const float q = finance::priceAfterSelling(10.33f, 0.5f, 100, 1000);
+    EXPECT_EQ(textOf("Label_SellShares_TotalPrice"), fake->formatWord(14579, finance::grouped(finance::tradeTotal(50, q))));
+    const std::int64_t before = company("FUNDS_ONHAND");
+    press("Button_SellShares_Sellem");
+    EXPECT_EQ(held(1), 50);
+    EXPECT_EQ(company("FUNDS_ONHAND"), before + finance::tradeTotal(50, q));
+    EXPECT_EQ(lastAction(), fake->formatWord(17030, std::string("O'Brien | Sons")));
+}
+
+TEST_F(StockWindowTest, RefusedTradesChangeNothing) {
+    showRival();
+    // The buy box never buys more than the market holds; a purchase beyond the cash is refused.
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = 500 WHERE ID = 0");
+    press("Button_Stock_AI_Buy");
+    type("TextBox_Stock_Transaction_Buy_HowMany", "100");
+    press("Button_BuyShares_Purchase");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(2311));
+    EXPECT_EQ(company("FUNDS_ONHAND"), 500);
+    EXPECT_EQ(held(1), 0);
+    EXPECT_EQ(company("STOCKS_AVALIABLE", 1), 600);
+    // Nothing held: the sell panel does not open.
+    press("Button_Stock_AI_Sell");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(14578));
+    EXPECT_FALSE(shown("Panel_SellShares"));
+    // A company in debt takes no sale of its shares.
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 10, 5)");
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = -5 WHERE ID = 1");
+    showRival();
+    press("Button_Stock_AI_Sell");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(2225));
+    EXPECT_EQ(held(1), 10);
+}
+
+TEST_F(StockWindowTest, TheSellBarWithNoShareCountDividesByOne) {
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 10, 5)");
+    exec("UPDATE StockHistory SET TotalShares = 0 WHERE CompanyID = 1");
+    showRival();
+    EXPECT_EQ(textOf("Label_Stock_SharesOwned"), "0-Divide Error");
+    press("Button_Stock_AI_Sell");
+    // A tenth of the 10 held: 1 share at 10 - 0.1 x 10 x 10 / 3, the count taken as 1.
+    EXPECT_EQ(textOf("TextBox_Stock_Transaction_Sell_HowMany"), "1");
+    EXPECT_EQ(textOf("Label_SellShares_PricePerShare"),
+              fake->formatWord(1726, fmt::format("{0:.2f}", finance::priceAfterSelling(10, 0.1f, 10, 1))));
+}
+
+TEST_F(StockWindowTest, DividendOfACompanyThePlayerHoldsMostOf) {
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 600, 5)");
+    showRival();
+    ASSERT_TRUE(shown("Button_AdjustDividends"));
+    press("Button_AdjustDividends");
+    ASSERT_TRUE(shown("Panel_StockDetails_AdjustDividends"));
+    // Earnings 0.50 at the middle: 0.5 x 0.375 = 0.1875, paid 0.19 on the 600 + 100 others own.
+    slide("HScrollBar_StockDividend_Amount", 0.5f);
+    EXPECT_EQ(textOf("Label_StockDividend_NewDividend"), fake->formatWord(14568, std::string("0.19")));
+    EXPECT_EQ(textOf("Label_StockDividend_NewDividendPayout"), fake->formatWord(14567, std::string("133")));
+    w<gui::CheckBox>("CheckBox_StockDividend_LockDividend").setChecked(true);
+    EXPECT_FALSE(shown("Button_StockDividend_Warning"));
+    press("Button_AdjustDividends_Submit");
+    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 1")), 0.19, 1e-6);
+    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_PERCENTAGE FROM CompanyList WHERE ID = 1")), 0.5, 1e-6);
+    EXPECT_EQ(company("DIVIDEND_LOCK", 1), 1);
+    EXPECT_FALSE(shown("Panel_StockDetails_AdjustDividends"));
+    EXPECT_EQ(lastAction(), fake->formatWord(17029, std::string("O'Brien | Sons")));
+}
+
+TEST_F(StockWindowTest, GoingPublicListsThePlayersCompany) {
+    std::int64_t shares = 0;
+    float price = 0;
+    int timer = 0;
+    ASSERT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, false)) << "the fixture's company may go public";
+    select("List_Stock", 0);
+    ASSERT_TRUE(shown("Panel_StockIPODetails"));
+    EXPECT_EQ(textOf("Label_Stock_IpoAbout"),
+              fake->formatWord(1799, finance::grouped(static_cast<std::int64_t>(static_cast<double>(shares) * 0.25 * price)),
+                               fmt::format("{0:.2f}", price)));
+    const std::int64_t before = company("FUNDS_ONHAND");
+    press("Button_IPO_Warning_Confirm");
+    // A quarter of the quoted shares sold at the quoted price, the rest kept by the company.
+    EXPECT_EQ(company("FUNDS_ONHAND"), before + static_cast<std::int64_t>(static_cast<float>(shares) * 0.25f * price));
+    EXPECT_EQ(company("STOCKS_AVALIABLE"), static_cast<std::int64_t>(static_cast<float>(shares) * 0.25f));
+    EXPECT_EQ(company("STOCKS_ISSUED"), shares);
+    EXPECT_FLOAT_EQ(std::stof(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")), price);
+    EXPECT_EQ(lastAction(), fake->getWord(17021));
+    // Listed now: going public counts as an issue, so the next waits six years.
+    select("List_Stock", 0);
+    press("Button_Stock_IPO");
+    EXPECT_EQ(textOf("Label_StockIssueMoreSharesResults"), fake->getWord(14624));
+    EXPECT_FALSE(w("Button_IssueMoreShares").getVisible());
+    EXPECT_TRUE(w("Button_IssueMoreShares_Split").getVisible());
+    // A second offering is refused.
+    press("Button_IPO_Warning_Confirm");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(1741));
+}
+
+TEST_F(StockWindowTest, HoldersAndHoldingsListed) {
+    showRival();
+    press("Button_Stock_AI_Holders");
+    EXPECT_TRUE(shown("Panel_AIHoldings_And_Holders"));
+    EXPECT_EQ(textOf("Label_AiHAH_Header"), fake->formatWord(14562, std::string("O'Brien | Sons")));
+    const std::string holders = gd->getShareHoldersOrHoldingsForCompany(1, false);
+    EXPECT_EQ(textOf("Label_AiHAH_Data"), holders);
+    EXPECT_FLOAT_EQ(w("Label_AiHAH_Data").getHeight(), static_cast<float>(static_cast<int>(holders.size()) / 5 + 300));
+}
+
+TEST_F(StockWindowTest, OwnedStocksLeadToTheHeldCompany) {
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 10, 5)");
+    press("Button_OwnedStocks");
+    auto& holdings = w<gui::List>("List_Holdings");
+    ASSERT_EQ(holdings.getNumberOfItems(), 2u) << "the player's company and the one holding";
+    select("List_Holdings", 1);
+    EXPECT_EQ(screen->shownCompanyId(), 1);
+    EXPECT_TRUE(shown("List_Holdings"));
+    EXPECT_TRUE(shown("Button_ReturnToStockMain2"));
+}
+
+TEST_F(StockWindowTest, TakeoverOnceAMonthAndThenAWait) {
+    gd->acquisitionCoolDown = true;
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = 1000 WHERE ID = 0");
+    showRival();
+    press("Button_Stock_AI_Acquistion");
+    ASSERT_TRUE(shown("Panel_Acquisition"));
+    std::int64_t equity = 0, debt = 0, shares = 0, cost = 0;
+    float perShare = 0;
+    gd->getAcquistionInformation(1, equity, debt, shares, perShare, cost);
+    EXPECT_EQ(textOf("Label_Acquisition_AqusitionCosts"), fake->formatWord(14555, finance::grouped(cost)));
+    // Too little cash: refused with the game data's reason; the month's bid is used up.
+    press("Button_Acquisition_Purchase");
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(company("OWNER_ID", 1), 1);
+    EXPECT_EQ(company("FUNDS_ONHAND"), 1000);
+    EXPECT_TRUE(gd->takeOverBid);
+    press("Button_Stock_AI_Acquistion");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(2834));
+    // Next month, with the money: the rival is the player's and the wait begins.
+    gd->takeOverBid = false;
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(cost + 1000000) + " WHERE ID = 0");
+    showRival();
+    press("Button_Stock_AI_Acquistion");
+    press("Button_Acquisition_Purchase");
+    EXPECT_EQ(company("OWNER_ID", 1), 0);
+    EXPECT_EQ(gd->acquisitionCoolDownTime, finance::takeoverCoolDownMonths(cost, 1900));
+    EXPECT_EQ(lastAction(), fake->formatWord(17025, std::string("O'Brien | Sons")));
+    EXPECT_TRUE(shown("Panel_StockDetails"));
+    gd->takeOverBid = false;
+    select("List_Stock", 0);
+    press("Button_Stock_Merge");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->formatWord(2832, gd->acquisitionCoolDownTime));
+}
+
+TEST_F(StockWindowTest, MergerWhenTheBoardApproves) {
+    showRival();
+    press("Button_Stock_Merge");
+    ASSERT_TRUE(shown("Panel_Merger"));
+    EXPECT_EQ(textOf("Label_Merger_AqusitionCosts"), fake->formatWord(14509, std::string("O'Brien | Sons")))
+        << "no merger yet: the years since are the year itself";
+    EXPECT_FALSE(w("Button_Merger_Purchase").getVisible());
+    // Holding most of its shares, the board approves.
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 600, 5)");
+    showRival();
+    float stake = 0;
+    int years = 0;
+    std::string proposed;
+    ASSERT_TRUE(gd->getMergerInfo(1, stake, years, proposed));
+    press("Button_Stock_Merge");
+    EXPECT_TRUE(w("Button_Merger_Purchase").getVisible());
+    // The proposed name (its cuts are drawn anew each time) goes with the purchase.
+    const std::string name = textOf("Label_Merger_HiddenName");
+    EXPECT_FALSE(name.empty());
+    press("Button_Merger_Purchase");
+    EXPECT_EQ(company("OWNER_ID", 1), 0);
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), name);
+    EXPECT_EQ(fake->sounds.back(), "Success");
+}
