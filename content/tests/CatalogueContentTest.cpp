@@ -377,10 +377,31 @@ TEST(CatalogueContent, TextListsHaveEntriesForEveryYear) {
   EXPECT_EQ(unique.size(), count) << "names are unique";
 }
 
+TEST(CatalogueContent, BodyModelsAndAccessoriesHaveTheirMeshesAndMirrorImages) {
+  auto file = load("Scripts/Components.xml", "Components");
+  ASSERT_TRUE(file);
+  std::ifstream decalScript(kMedia + "CarArt/Decals.material");
+  const std::string decals((std::istreambuf_iterator<char>(decalScript)), std::istreambuf_iterator<char>());
+  for (auto* car : components(*file, "CarModels", "car"))
+    EXPECT_TRUE(fileExists("Meshes/" + attr(car, "model") + ".xml")) << attr(car, "model");
+  for (auto* access : components(*file, "AccessoriesModels", "access")) {
+    const std::string model = attr(access, "model");
+    if (model.size() > 5 && model.compare(model.size() - 5, 5, ".mesh") == 0) {
+      EXPECT_TRUE(fileExists("Meshes/" + model + ".xml")) << model;
+      EXPECT_TRUE(fileExists("Meshes/flip_" + model + ".xml")) << model;
+    } else {
+      EXPECT_NE(decals.find("material " + model + "\n"), std::string::npos) << model;
+      EXPECT_NE(decals.find("material flip_" + model + "\n"), std::string::npos) << model;
+    }
+  }
+}
+
 TEST(CatalogueContent, GeneratedFilesMatchTheirGenerator) {
   const std::string command =
       "python3 " + std::string(VT_CONTENT_DIR) + "/../tools/catalogue/generate.py --check";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string art = "python3 " + std::string(VT_CONTENT_DIR) + "/../tools/gen_car_art.py --check";
+  EXPECT_EQ(std::system(art.c_str()), 0) << art;
 }
 
 }  // namespace
