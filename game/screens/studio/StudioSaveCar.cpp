@@ -41,20 +41,19 @@ void StudioScreen::onSaveCarDialog(const std::string& button) {
         return;
     }
     if (button != "Button_SaveCar") return;
-    // least form: the body designer reads the design room's body into the record; until
-    // it does there is no body, and the dialog only closes.
-    std::optional<SavedBody> body = bodyOfScene ? bodyOfScene() : std::nullopt;
-    if (!body) {
+    // Without a body in the design room there is nothing to keep: the dialog only closes.
+    std::optional<body::SavedBody> kept = bodyOfScene ? bodyOfScene() : std::nullopt;
+    if (!kept) {
         dialog.hide();
         return;
     }
     const std::string name = need<gui::TextBox>(dialog, "TextBox_SaveCar").getText();
     int warning = 0;
-    switch (saveBodyFile(s_.userFolder() + "SavedCars/", name, *body)) {
-    case SaveBodyResult::Saved: break;
-    case SaveBodyResult::Exists: warning = 2603; break;
-    case SaveBodyResult::BadName: warning = 28003; break;
-    case SaveBodyResult::NotWritten: warning = 28004; break;
+    switch (body::saveBodyFile(s_.userFolder() + "SavedCars/", name, *kept)) {
+    case body::SaveBodyResult::Saved: break;
+    case body::SaveBodyResult::Exists: warning = 2603; break;
+    case body::SaveBodyResult::BadName: warning = 28003; break;
+    case body::SaveBodyResult::NotWritten: warning = 28004; break;
     }
     gui::Widget& label = need(dialog, "Label_SaveCar_Warning");
     if (!warning) {

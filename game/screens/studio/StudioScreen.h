@@ -13,7 +13,7 @@
 
 #include "gui/Sheet.h"
 #include "gui/Window.h"
-#include "screens/studio/SavedBodyFile.h"
+#include "screens/bodydesign/BodyFile.h"
 
 class GameData;
 class StudioServices;
@@ -203,7 +203,7 @@ public:
     // ---- saved bodies ----
     // The body in the design room as a saved body record; none without a body. Set by
     // the body designer.
-    std::function<std::optional<SavedBody>()> bodyOfScene;
+    std::function<std::optional<body::SavedBody>()> bodyOfScene;
     // Shows the dialog that keeps the finished body, its name box empty.
     void openSaveCarDialog();
     // Its buttons: keep (never over a kept body; a refusal stays in the dialog) or leave.

@@ -447,10 +447,10 @@ TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
     click("Button_SaveCar");
     EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible()) << "no body in the room: nothing to keep";
 
-    SavedBody body;
+    body::SavedBody body;
     body.vehicleType = "Sedan";
-    body.body.mesh = "BodySedan01.mesh";
-    screen->bodyOfScene = [&] { return std::optional<SavedBody>(body); };
+    body.body.mesh = "body_sedan_mk3.mesh";
+    screen->bodyOfScene = [&] { return std::optional<body::SavedBody>(body); };
     auto keep = [&](const std::string& name) {
         screen->openSaveCarDialog();
         auto& box = w<gui::TextBox>("TextBox_SaveCar");
