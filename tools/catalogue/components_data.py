@@ -382,7 +382,8 @@ BODY_ERAS = [
 
 # name, group, model (mesh, or material for decals), year, death, decal size or None,
 # auto mirror, auto paint. Every row of a group shares its auto-mirror value (the studio
-# reads the group's first row).
+# reads the group's first row). A decal's name begins "Decal_": the body designers tell a
+# decal's selector button by it.
 ACCESSORIES = [
     ("Carriage Lamp", "Lighting", "acc_carriage_lamp.mesh", 1900, 1925, None, 1, 1),
     ("Bullet Headlamp", "Lighting", "acc_bullet_headlamp.mesh", 1912, 1942, None, 1, 1),
@@ -424,11 +425,11 @@ ACCESSORIES = [
     ("Chrome Side Spear", "Trim", "acc_side_spear.mesh", 1950, 1968, None, 1, 1),
     ("Side Skirt", "Trim", "acc_side_skirt.mesh", 1980, OPEN, None, 1, 1),
     ("Mud Flap", "Trim", "acc_mud_flap.mesh", 1950, OPEN, None, 1, 0),
-    ("Company Badge", "Decals", "decal_company_badge", 1900, OPEN, (20, 20), 0, 0),
-    ("Racing Number", "Decals", "decal_racing_number", 1910, OPEN, (40, 40), 0, 0),
-    ("Pinstripe", "Decals", "decal_pinstripe", 1925, OPEN, (60, 20), 0, 0),
-    ("White Star", "Decals", "decal_white_star", 1935, OPEN, (36, 36), 0, 0),
-    ("Racing Stripe", "Decals", "decal_racing_stripe", 1950, OPEN, (40, 80), 0, 0),
-    ("Flames", "Decals", "decal_flames", 1950, OPEN, (70, 40), 0, 0),
-    ("Checker Band", "Decals", "decal_checker_band", 1960, OPEN, (60, 30), 0, 0),
+    ("Decal_Company Badge", "Decals", "decal_company_badge", 1900, OPEN, (20, 20), 0, 0),
+    ("Decal_Racing Number", "Decals", "decal_racing_number", 1910, OPEN, (40, 40), 0, 0),
+    ("Decal_Pinstripe", "Decals", "decal_pinstripe", 1925, OPEN, (60, 20), 0, 0),
+    ("Decal_White Star", "Decals", "decal_white_star", 1935, OPEN, (36, 36), 0, 0),
+    ("Decal_Racing Stripe", "Decals", "decal_racing_stripe", 1950, OPEN, (40, 80), 0, 0),
+    ("Decal_Flames", "Decals", "decal_flames", 1950, OPEN, (70, 40), 0, 0),
+    ("Decal_Checker Band", "Decals", "decal_checker_band", 1960, OPEN, (60, 30), 0, 0),
 ]

@@ -2165,6 +2165,9 @@ public:
 
     // Set while the player plays a few more turns after the end: the year factors stay at 2020.
     bool yearFactorsFrozen = false;
+    // The studio body designer's current paints (the material last chosen of each paint
+    // type, empty while none was): new bodies and accessories take them, for the whole run.
+    std::string currentBodyPaint, currentGlassPaint, currentLeatherPaint, currentMetalPaint;
     // Year factors: a base to the power of the years since 1899 (From1900: since 1900;
     // To2050: the years left to 2050), set by computeYearFactors each January and only read
     // elsewhere. A name gives its base with the point written as an underscore.

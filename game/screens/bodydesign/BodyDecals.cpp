@@ -4,6 +4,7 @@
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
 #include <OgreMesh.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -81,6 +82,16 @@ bool BodyScene::makeDecalOn(Ogre::SceneNode* n, float width, float height, const
     n->attachObject(entity);
     decalProjections[n->getName()] = DecalProjection{width, height, angle, axis, at};
     return true;
+}
+
+void BodyScene::openDecalGroup() {
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!groups.resourceGroupExists(kDecalGroup)) groups.createResourceGroup(kDecalGroup);
+}
+
+void BodyScene::closeDecalGroup() {
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (groups.resourceGroupExists(kDecalGroup)) groups.destroyResourceGroup(kDecalGroup);
 }
 
 Ogre::SceneNode* BodyScene::projectDecal(float width, float height, const std::string& material, float angle,

@@ -130,10 +130,12 @@ bool BodyScene::buildBody(const std::string& mesh, const Paints& paints, bool so
     builtSize_ = entity->getBoundingBox().getSize();
     Ogre::SceneNode* n = scene_->getRootSceneNode()->createChildSceneNode(kBase, Ogre::Vector3::ZERO);
     n->attachObject(entity);
+    if (Ogre::SceneNode* standIn = node(kStandIn)) standIn->setVisible(false, true);
     return true;
 }
 
 void BodyScene::removeBody() {
+    if (Ogre::SceneNode* standIn = node(kStandIn); standIn && hasNode(kBase)) standIn->setVisible(true, true);
     destroyNodeTree(kBase);
     selectedNode = lastPlacedNode = nullptr;
     selectedEntity = pickedEntity = nullptr;
@@ -516,6 +518,8 @@ Ogre::SceneNode* BodyScene::placePart(const BodyPart& part, bool engineNames, bo
 }
 
 bool BodyScene::load(const SavedBody& saved, bool softwareAnimation, bool engineNames) {
+    // A body the content lacks leaves the body in the room as it was.
+    if (!meshAvailable(saved.body.mesh)) return false;
     removeBody();
     if (!buildBody(saved.body.mesh, Paints(), softwareAnimation)) return false;
     Ogre::Entity* car = bodyEntity();
@@ -570,8 +574,14 @@ std::vector<BodyScene::Row> BodyScene::rows() const {
 }
 
 bool BodyScene::loadRows(const std::vector<Row>& rows) {
+    // No rows: a vehicle without a stored body leaves the room empty. A body the content
+    // lacks leaves the body in the room as it was.
+    if (rows.empty()) {
+        removeBody();
+        return false;
+    }
+    if (!meshAvailable(rows.front().mesh)) return false;
     removeBody();
-    if (rows.empty()) return false;
     SavedBody saved;
     auto part = [](const Row& r) {
         BodyPart p;

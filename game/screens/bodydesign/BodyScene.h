@@ -57,6 +57,8 @@ public:
     static constexpr const char* kBody = "BaseCar";
     static constexpr const char* kRoom = "DesignRoomBase";
     static constexpr const char* kDecalGroup = "DecalGroup";
+    // The room's own display car, which stands where a body stands: hidden while there is one.
+    static constexpr const char* kStandIn = "DisplayCar";
 
     // The scene manager of the design room. nameText and nameNumber draw the random
     // text and number scene objects are named with; uniqueNames draws a node's name
@@ -176,6 +178,10 @@ public:
     void deleteLastPlaced();
 
     // ---- decals ----
+    // The resource group of the decal meshes: made when a body designer's screen opens,
+    // and dropped with every decal mesh when it closes (after its scene is gone).
+    static void openDecalGroup();
+    static void closeDecalGroup();
     // Projects a decal onto the body's current shape at a point. The new node (a child
     // of "carBase", or attachTo when given) holds it and its projection record; with
     // select it becomes the selection. Null when nothing of the body lies under it.
@@ -197,8 +203,8 @@ public:
     // ---- the body as a record ----
     // The body and its pieces as a saved body (pose weights in the given form).
     SavedBody record(NumberForm poses) const;
-    // Rebuilds a saved body in the room (the old body goes first); false (an empty room)
-    // when the body's mesh is unknown. Pieces whose mesh is unknown and decals that find
+    // Rebuilds a saved body in the room in place of the old one; false (the old body
+    // kept) when the body's mesh is unknown. Pieces whose mesh is unknown and decals that find
     // no body under them are left out.
     bool load(const SavedBody& body, bool softwareAnimation, bool engineNames);
     // The body's rows: the body first, then each piece (see SavedCars).
@@ -209,8 +215,8 @@ public:
         std::string animationWeights;
     };
     std::vector<Row> rows() const;
-    // Rebuilds rows (the body first) in the room; false (an empty room) when there are
-    // none or the body's mesh is unknown.
+    // Rebuilds rows (the body first) in the room; false with an empty room when there
+    // are none, false with the old body kept when the body's mesh is unknown.
     bool loadRows(const std::vector<Row>& rows);
 
     // ---- working state of the designer ----

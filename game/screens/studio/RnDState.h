@@ -6,14 +6,18 @@
 
 #include "app/AppState.h"
 
-namespace Ogre {
-class SceneNode;
+namespace body {
+class DesignRoomCamera;
 }
 namespace studio {
+class StudioBodyDesign;
 class StudioScreen;
 }
 class FrameworkStudioServices;
 class ScreenGUI;
+namespace gui {
+class Widget;
+}
 
 class RnDState : public AppState {
 public:
@@ -33,15 +37,18 @@ public:
 
     // The studio's logic, for the program's tests; null before the first enter.
     studio::StudioScreen* screen() const { return screen_.get(); }
+    // The body step of this visit (the vehicle designer owns it); null outside a visit.
+    studio::StudioBodyDesign* bodyDesign() const { return bodyDesign_; }
 
 private:
-    void aimCamera();
+    // The cursor as fractions of the viewport, and the widget under it (null over the room).
+    void pointer(float& x, float& y, gui::Widget*& under) const;
 
     std::unique_ptr<FrameworkStudioServices> services_;
     std::unique_ptr<studio::StudioScreen> screen_;
     std::unique_ptr<ScreenGUI> gui_;
-    Ogre::SceneNode* cameraFocus_ = nullptr;
-    Ogre::SceneNode* cameraNode_ = nullptr;
+    std::unique_ptr<body::DesignRoomCamera> view_;
+    studio::StudioBodyDesign* bodyDesign_ = nullptr;
     bool rightButtonDown_ = false;
     bool ctrlDown_ = false;
     bool resumed_ = false;

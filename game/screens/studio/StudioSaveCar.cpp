@@ -9,7 +9,7 @@
 namespace studio {
 
 void StudioScreen::registerSaveCarGroupStep() {
-    // Group 13: the dialog's buttons and its name box.
+    // Group 13: the dialog's buttons and its name box (its texts are the group's).
     addWindowGroupStep(13, [this](gui::Sheet& sh) {
         gui::Window& dialog = need<gui::Window>(sh, "Win_Design_Car_Body_SaveCar");
         for (const char* b : {"Button_SaveCar", "Button_DontCar"})
@@ -19,10 +19,6 @@ void StudioScreen::registerSaveCarGroupStep() {
         gui::TextBox& name = need<gui::TextBox>(dialog, "TextBox_SaveCar");
         name.setDefaultFont(s_.getFontName(1, 14));
         name.setTextInputValidator(isSaveNameChar);
-        setText(s_, need(dialog, "Label_SaveCar"), s_.getWord(28002));
-        dialog.setTitleBarText(s_.getWord(28005), s_.getFontName(1, 14), gui::ColourValue::White);
-        setText(s_, need(dialog, "Button_SaveCar"), s_.getWord(29));
-        setText(s_, need(dialog, "Button_DontCar"), s_.getWord(64));
     });
 }
 

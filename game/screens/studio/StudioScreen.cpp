@@ -295,7 +295,8 @@ void StudioScreen::createGUI() {
                                                        [this] { return customLayout(); },
                                                        [this](int title, const std::string& text) { showNotice(title, text); });
         startWindows_->bind();
-        vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *sheet_, snapshot_);
+        vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *this, *sheet_, snapshot_,
+                                                     bodySceneFactory ? bodySceneFactory(sh) : nullptr);
         vehicle_->bind();
         assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); });
         assisted_->bind();
@@ -419,6 +420,9 @@ void StudioScreen::exit() {
     if (sheet_ && s_.settings().autoSaveGUI && !keepLayout(false))
         logMessage("The studio's window layout could not be kept");
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    // The vehicle designer and its body belong to this visit's sheet and design room.
+    picks_.reset();
+    vehicle_.reset();
     sheet_.reset();
     logMessage("Leaving RnDState...");
 }

@@ -174,7 +174,15 @@ TEST_F(BodySceneTest, WhatTheContentLacksIsLeftOutAndNothingIsLost) {
     EXPECT_EQ(scene->base()->numChildren(), 0u);
     EXPECT_EQ(scene->bodyEntity()->getSubEntity(0)->getMaterialName(), "CarBase_White1");
     EXPECT_FLOAT_EQ(BodyScene::poseFraction(scene->bodyEntity(), "Rear_Deck_Height"), 0.25f);
+    // A body the content lacks, from a file or from rows, keeps the body in the room.
     saved.body.mesh = "no_such_body.mesh";
     EXPECT_FALSE(scene->load(saved, true, false));
+    std::vector<BodyScene::Row> rows = scene->rows();
+    rows.front().mesh = "no_such_body.mesh";
+    EXPECT_FALSE(scene->loadRows(rows));
+    ASSERT_TRUE(scene->hasBody());
+    EXPECT_EQ(scene->bodyEntity()->getMesh()->getName(), kSaloon);
+    // No rows at all: the vehicle has no body, and neither has the room.
+    EXPECT_FALSE(scene->loadRows({}));
     EXPECT_FALSE(scene->hasBody());
 }

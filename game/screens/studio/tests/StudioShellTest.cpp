@@ -650,14 +650,11 @@ TEST_F(StudioFixture, ViewButtonsShowTheCompanysDesignsOfTheirKind) {
 }
 
 // Every widget a studio tutorial page stands beside, frames or measures is on the
-// studio's sheet, except those of the screens the studio does not carry yet: the body
-// designer, the portfolio's modification windows and the design trading window.
+// studio's sheet, except those of the screens the studio does not carry yet: the
+// portfolio's modification windows and the design trading window.
 TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
     enterStudio();
     const std::vector<std::string> elsewhere = {
-        // the body designer
-        "Button_BodyDesign_Accessories", "Button_BodyDesign_DesignBody", "Button_BodyDesign_Finished_Assisted",
-        "Button_BodyDesign_Paint", "Combo_Accessories_Section", "Combo_BodyDesignBottom_Section", "Panel_BodyDesignLeft",
         // the portfolio's component and vehicle modification
         "Button_Chassis_ModifyChassisInfo_ModPartHigh", "Button_Chassis_ModifyChassisInfo_ModPartLow",
         "Button_Chassis_ModifyChassisInfo_ModPartMed", "Button_Chassis_ModifyChassisInfo_Redesign",
@@ -691,8 +688,8 @@ TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
 }
 
 // Widgets the tutorial pages point at, at work: the start windows' switch between the
-// picture selectors and the combos, and the assisted vehicle's body button.
-TEST_F(StudioFixture, StartWindowSwitchesAndTheAssistedBodyButton) {
+// picture selectors and the combos.
+TEST_F(StudioFixture, StartWindowSwitches) {
     enterStudio();
     for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
         SCOPED_TRACE(kind);
@@ -711,13 +708,4 @@ TEST_F(StudioFixture, StartWindowSwitchesAndTheAssistedBodyButton) {
     EXPECT_EQ(w<gui::TextUser>("Button_Design_Design_Start_Chassis_Switch_To_Combos").getText(), fake->getWord(31517));
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Year").getText(), fake->getWord(12985));
 
-    w("Win_Design_Auto_Assisted").show();
-    click("Button_Assisted_Auto_DesignBody");
-    EXPECT_FALSE(w("Win_Design_Auto_Assisted").getVisible());
-    EXPECT_TRUE(w("Win_Design_Car_Body_MeshSelector").getVisible());
-    EXPECT_TRUE(w("Button_Car_DesignBody_MeshSelector_Return_Assisted").getVisible());
-    EXPECT_FALSE(w("Button_Car_DesignBody_MeshSelector_Return").getVisible());
-    // Its way back leads to the assisted vehicle again.
-    click("Button_Car_DesignBody_MeshSelector_Return_Assisted");
-    EXPECT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
 }
