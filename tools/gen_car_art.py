@@ -9,7 +9,9 @@ Writes into content/media/:
 - CarArt/: CarPaint.material (body paints, glass tints, interior trims, metal finishes and
   the parts' own materials, with each offered material's swatch "<material>.dds" and the
   trims' and grilles' textures) and Decals.material (each decal and its "flip_" mirror);
-- Pictures/Components/accessory_<name>.dds: the accessory selector's pictures.
+- Pictures/Components/accessory_<name>.dds: the accessory selector's pictures;
+- PredesignedCars/<design>.car and Scripts/PreDesignedCars.xml: two predesigned bodies of
+  every body model (tools/carart/predesigns.py).
 
 Standard library only; output is byte-for-byte reproducible. With --check nothing is
 written and the exit code says whether the committed files are current.
@@ -30,6 +32,7 @@ import decals  # noqa: E402
 import icons  # noqa: E402
 import images  # noqa: E402
 import paints  # noqa: E402
+import predesigns  # noqa: E402
 from body import Body  # noqa: E402
 from bodies import SPECS  # noqa: E402
 from committed_output import write_or_check  # noqa: E402
@@ -49,8 +52,12 @@ def body_meshes():
 
 def outputs():
     out = {}
+    built = {}
     for mesh, spec in sorted(body_meshes().items()):
-        out["Meshes/" + mesh + ".xml"] = mesh_xml(Body(spec).build()).encode()
+        built[mesh] = Body(spec).build()
+        out["Meshes/" + mesh + ".xml"] = mesh_xml(built[mesh]).encode()
+    models = [(name, t, mesh, y, dd) for name, t, mesh, y, dd, *_ in components.body_models()]
+    out.update(predesigns.outputs(models, built, "PredesignedCars/", "Scripts/"))
     for name, group, model, *_ in components_data.ACCESSORIES:
         picture = "Pictures/Components/" + components.picture("accessory", name)
         if model.endswith(".mesh"):

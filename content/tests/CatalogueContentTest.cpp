@@ -1,7 +1,8 @@
 // Checks the default catalogue content: every file parses the way the game reads
 // it, and the cross-references the game relies on hold (selection ids, body models,
 // sub-component lists, review words and placeholders, contract and racing limits,
-// pictures), and the generated files are what their generator writes.
+// pictures, body meshes and predesigned bodies), and the generated files are what their
+// generator writes.
 #include <gtest/gtest.h>
 #include <rapidxml.hpp>
 
@@ -393,6 +394,36 @@ TEST(CatalogueContent, BodyModelsAndAccessoriesHaveTheirMeshesAndMirrorImages) {
       EXPECT_NE(decals.find("material " + model + "\n"), std::string::npos) << model;
       EXPECT_NE(decals.find("material flip_" + model + "\n"), std::string::npos) << model;
     }
+  }
+}
+
+// The predesign window offers what fits the vehicle type and year (the main tutorial's
+// vehicle takes one): every body model has predesigns for all its years, each a body file
+// of that model and of its type.
+TEST(CatalogueContent, EveryBodyModelHasPredesignsOfItsTypeForItsYears) {
+  auto catalogue = load("Scripts/Components.xml", "Components");
+  auto list = load("Scripts/PreDesignedCars.xml", "Predesigns");
+  ASSERT_TRUE(catalogue && list);
+  const auto predesigns = children(list->root, "prebuilt");
+  for (auto* car : components(*catalogue, "CarModels", "car")) {
+    const std::string model = attr(car, "model");
+    int offered = 0;
+    for (auto* p : predesigns) {
+      if (attr(p, "baseMesh") != model) continue;
+      EXPECT_LE(intAttr(p, "startYear"), intAttr(car, "year")) << attr(p, "designName");
+      EXPECT_GE(intAttr(p, "deathYear"), intAttr(car, "death")) << attr(p, "designName");
+      std::ifstream in(kMedia + "PredesignedCars/" + std::string(p->value(), p->value_size()));
+      std::vector<std::string> lines;
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      ASSERT_GE(lines.size(), 19u) << attr(p, "designName");
+      EXPECT_EQ(lines[0], "REV 1");
+      EXPECT_EQ(lines[1], attr(car, "type")) << attr(p, "designName");
+      EXPECT_EQ(lines[2], model);
+      EXPECT_EQ(lines[7], model);
+      EXPECT_EQ(lines[lines.size() - 2], "AERO");
+      ++offered;
+    }
+    EXPECT_GE(offered, 1) << model;
   }
 }
 

@@ -1,5 +1,5 @@
 // The studio's body step under a real window: from the vehicle start window through the
-// design picker and the mesh selector into the body designer (a shape slider at two
+// design picker, the predesigned bodies and the mesh selector into the body designer (a shape slider at two
 // settings, paint, an accessory with its mirrored twin, a decal), the body kept as a
 // file, the vehicle built with its body, and the body rebuilt from the stored rows.
 // Screenshots of each stage go to the test folder.
@@ -7,6 +7,7 @@
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -125,7 +126,7 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
     std::vector<studio::VehicleBodyScene*> seen;
     float shortLength = 0, longLength = 0;
     std::vector<body::BodyScene::Row> designed, rebuilt;
-    std::string bodyFile;
+    std::string bodyFile, predesignMesh;
     long long carId = -1, storedRows = -1;
 
     std::unique_ptr<ScriptedHost> host;
@@ -157,7 +158,21 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
         {"the design picker",
          [&] {
              shot("BodyStep_Picker.png");
-             return click("Button_Design_CarBody_DesignPicker_Custom") && visible("Win_Design_Car_Body_MeshSelector");
+             return click("Button_Design_CarBody_DesignPicker_Predesign") && visible("Win_Design_Car_Body_Predesigns");
+         }},
+        {"the predesigned bodies",
+         [&] {
+             // The year's sedans, the first taken into the empty room at once.
+             auto* list = dynamic_cast<gui::List*>(find("List_DesignBody_Predesigns"));
+             EXPECT_EQ(list->getNumberOfItems(), 2u);
+             EXPECT_TRUE(body().hasBody());
+             predesignMesh = body().hasBody() ? body().scene().bodyEntity()->getMesh()->getName() : "";
+             shot("BodyStep_Predesigns.png");
+             // Back to the vehicle designer with the body, and to the picker again.
+             if (!click("Button_Car_DesignBody_Predesigns_Return") || !visible("Panel_Design_Car")) return false;
+             EXPECT_TRUE(body().hasBody());
+             return click("Button_Design_Car_ADV_DesignBody") && click("Button_Design_CarBody_DesignPicker_Custom") &&
+                    visible("Win_Design_Car_Body_MeshSelector");
          }},
         {"the mesh selector",
          [&] {
@@ -261,6 +276,7 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
     delete of;
     LogFile::close();
 
+    EXPECT_EQ(predesignMesh, "body_sedan_mk3.mesh");
     EXPECT_GT(longLength, shortLength) << "the deck's length slider lengthens the body";
     // The body, the mirror and its twin, and the decal, stored and rebuilt alike.
     ASSERT_EQ(designed.size(), 4u);
