@@ -18,6 +18,7 @@
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnState.h"
 #include "screens/office/OfficeState.h"
+#include "screens/standalone/StandAloneDesignerState.h"
 #include "screens/studio/RnDState.h"
 #include "screens/worldmap/WorldMapState.h"
 #include "turn/rivals/RivalsTurn.h"
@@ -51,7 +52,8 @@ void runApplication(Application& app) {
                                   {"EndTurnState", makeEndTurnState},
                                   {"BankruptState", makeBankruptState},
                                   {"WorldMapState", makeWorldMapState},
-                                  {"RnDState", makeRnDState}});
+                                  {"RnDState", makeRnDState},
+                                  {"StandAloneDesignerState", makeStandAloneDesignerState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
 

@@ -199,4 +199,8 @@ bool deleteBodyFile(const std::string& folder, const std::string& fileName) {
     return fs::remove(fs::u8path(path), ec);
 }
 
+bool isBodyNameChar(char32_t c) {
+    return c == U' ' || c == U'-' || (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
 }  // namespace body

@@ -66,6 +66,9 @@ std::vector<std::string> bodyFileHead(const std::string& path);
 // a character other than letters (of any script), digits, blanks and "-" — so a type
 // from a mod's content or a hostile name never reaches outside the folder.
 std::string savedBodyFileName(const std::string& vehicleType, const std::string& name);
+// The characters a body's save name takes as it is typed: ASCII letters, digits, the
+// blank and "-".
+bool isBodyNameChar(char32_t c);
 // The full path of a listed file name inside the folder, or "" when the name is not a
 // plain "*.car" name of that folder.
 std::string bodyFilePath(const std::string& folder, const std::string& fileName);

@@ -110,5 +110,8 @@ void localizeOfficeState(const TextContext& context, gui::Sheet& sheet);
 TextRows worldMapTextRows();
 TextRows worldMapCoreTextRows();
 void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
+// The stand-alone body designer's table and walk.
+TextRows standAloneTextRows();
+void localizeStandAloneDesignerState(const TextContext& context, gui::Sheet& sheet);
 
 }  // namespace ui
