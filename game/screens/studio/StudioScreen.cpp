@@ -16,6 +16,7 @@
 #include "app/CustomLayoutSheet.h"
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
+#include "screens/studio/NameFilters.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/DesignPicks.h"
@@ -290,6 +291,7 @@ void StudioScreen::createGUI() {
         bindShellWindows();
         designerPanels_ = std::make_unique<DesignerPanels>(s_, data_, sh, snapshot_, customLayout());
         designerPanels_->bind();
+        installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,
                                                        [this] { return customLayout(); },

@@ -87,6 +87,24 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
 }
 
 // Each hide group closes its windows and leaves the others alone.
+// The numeric boxes take digits and points only, wherever they sit: a designer's summary,
+// the engine layout's stroke and the research budgets.
+TEST_F(StudioFixture, NumericBoxesTakeDigitsAndPointsOnly) {
+    enterStudio();
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"1.5", "1.5"}, {"1,5", "15"}, {"-3", "3"}, {"1.2.3", "1.2.3"}, {"a b", ""}};
+    for (const char* box : {"TextBox_Design_Car_Test_Pace_Sum", "TextBox_Design_Engine_Layout_StrokeVal",
+                            "TextBox_ResearchTeam_Car"})
+        for (const auto& c : cases) {
+            auto& t = w<gui::TextBox>(box);
+            t.setText("");
+            for (const char* p = c.typed; *p; ++p) t.typeCharacter(static_cast<char32_t>(*p));
+            EXPECT_EQ(t.getText(), c.kept) << box << " typed " << c.typed;
+        }
+}
+
 TEST_F(StudioFixture, HideGroupsCloseTheirWindows) {
     struct Row {
         int group;
