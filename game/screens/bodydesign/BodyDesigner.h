@@ -17,6 +17,7 @@
 
 namespace gui {
 struct EventArgs;
+class GUIManager;
 class Widget;
 }  // namespace gui
 
@@ -78,6 +79,10 @@ public:
     // Hides the tutorial's yellow highlight when it shows.
     virtual void hideYellowHighlight() {}
 };
+
+// Where the cursor is, as fractions of the GUI's viewport, and the widget under it (null
+// over the design room): what the designer's gestures take.
+void cursorOverRoom(const gui::GUIManager& manager, float& x, float& y, gui::Widget*& under);
 
 class BodyDesigner {
 public:

@@ -6,12 +6,21 @@
 #include <OgreSubEntity.h>
 
 #include "base/Log.h"
+#include "gui/GUIManager.h"
 #include "gui/ScrollBar.h"
 #include "gui/Widget.h"
 #include "screens/bodydesign/BodyDesigner.h"
 #include "screens/menu/SheetAccess.h"
 
 namespace body {
+
+void cursorOverRoom(const gui::GUIManager& manager, float& x, float& y, gui::Widget*& under) {
+    const gui::Point p = manager.getMouseCursor()->getPosition();
+    const gui::Size size = manager.getViewportSize();
+    x = size.width > 0 ? p.x / size.width : 0;
+    y = size.height > 0 ? p.y / size.height : 0;
+    under = manager.getWidgetUnderMouseCursor();
+}
 
 void BodyDesigner::reprojectPicked(bool takePartner) {
     float width = static_cast<float>(scene_.decalWidth), height = static_cast<float>(scene_.decalHeight);

@@ -55,6 +55,8 @@ void showWindow(gui::Window& w, bool centre = true);
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
 // The report browsers' Back and Forward buttons: their words, and a press moving that browser.
 void setUpReportBrowserButtons(ScreenServices& s, gui::Sheet& sheet);
+// The text of a list's first selected row; "" without a selection.
+std::string selectedText(const gui::List& list);
 // Binds a list row or drop-down item's wheel to scroll its list.
 void forwardListItemWheel(gui::Widget& item);
 // Adds one row a text, white in the font of type 2 (monospace) at size 10, whose wheel scrolls

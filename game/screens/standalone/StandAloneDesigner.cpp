@@ -28,6 +28,7 @@ namespace standalone {
 namespace {
 
 using menu::guiGuarded;
+using menu::selectedText;
 
 // The three stretch poses every body model carries.
 const char* const kStretchPoses[] = {"Entire Body_Complete_Length", "Entire Body_Complete_Width",
@@ -55,11 +56,6 @@ const DefaultButton kDefaultButtons[] = {
 // Windows whose Return belongs to the page they show.
 const char* const kBrowserWindows[] = {"Window_WebBrowser_ReportsB", "Window_WebBrowser_ReportsA",
                                        "Window_WebBrowser_Chat", "Window_WebBrowser_News"};
-
-std::string selectedText(const gui::List& list) {
-    const std::vector<gui::ListItem*> picked = list.getSelection();
-    return picked.empty() ? std::string() : picked.front()->getText();
-}
 
 // Fires a button's click as a press of the left button.
 void press(gui::Widget& button) {
@@ -229,6 +225,13 @@ void StandAloneDesigner::handleBodyMeshSelector(const std::string& widget) {
     w("Panel_LightControls").show();
     gui::List& list = w<gui::List>("List_DesignBody_MeshSelector");
     gui::Widget& select = w("Button_Car_DesignBody_MeshSelector_Select");
+    // From the selector into the designer with the body in the room.
+    auto intoDesigner = [this] {
+        scene_.replaceRayQuery();
+        w("Win_Design_Car_Body_MeshSelector").hide();
+        w("Win_Design_Car_Body").hide();
+        w("Panel_BodyDesignLeft").show();
+    };
     auto build = [this](const std::string& row) {
         const body::CatalogueBodyModel* model = catalogue_.bodyModel(row);
         if (!model || !scene_.buildBody(model->model, paints_, true)) return false;
@@ -256,19 +259,13 @@ void StandAloneDesigner::handleBodyMeshSelector(const std::string& widget) {
             s_.playSound("Error");
             return;
         }
-        scene_.replaceRayQuery();
-        w("Win_Design_Car_Body_MeshSelector").hide();
-        w("Win_Design_Car_Body").hide();
-        w("Panel_BodyDesignLeft").show();
+        intoDesigner();
     } else if (widget == "Button_Car_DesignBody_MeshSelector_Modify") {
         if (!scene_.hasBody()) {
             s_.playSound("Error");
             return;
         }
-        scene_.replaceRayQuery();
-        w("Win_Design_Car_Body_MeshSelector").hide();
-        w("Win_Design_Car_Body").hide();
-        w("Panel_BodyDesignLeft").show();
+        intoDesigner();
     } else if (widget == "Button_Car_DesignBody_MeshSelector_Return" || widget == "Button_BodyDesign_ReturnToMainMenu") {
         nextStateName_ = "MenuState";
         stateChangeCountdown_ = 3;

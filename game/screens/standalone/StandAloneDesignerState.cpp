@@ -14,6 +14,7 @@
 #include "gui/CheckBox.h"
 #include "gui/ScrollBar.h"
 #include "gui/ogre/OgreGUIManager.h"
+#include "screens/bodydesign/BodyDesigner.h"
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/bodydesign/DesignRoom.h"
 #include "screens/bodydesign/DesignRoomCamera.h"
@@ -184,15 +185,6 @@ bool StandAloneDesignerState::keyReleased(const OIS::KeyEvent& e) {
     return OF::getSingletonPtr()->keyReleased(e);
 }
 
-void StandAloneDesignerState::pointer(float& x, float& y, gui::Widget*& under) const {
-    gui::GUIManager& manager = gui_->manager();
-    const gui::Point p = manager.getMouseCursor()->getPosition();
-    const gui::Size size = manager.getViewportSize();
-    x = size.width > 0 ? p.x / size.width : 0;
-    y = size.height > 0 ? p.y / size.height : 0;
-    under = manager.getWidgetUnderMouseCursor();
-}
-
 bool StandAloneDesignerState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_) return true;
     if (e.state.Z.rel != 0) {
@@ -209,7 +201,7 @@ bool StandAloneDesignerState::mouseMoved(const OIS::MouseEvent& e) {
     }
     float x = 0, y = 0;
     gui::Widget* under = nullptr;
-    pointer(x, y, under);
+    body::cursorOverRoom(gui_->manager(), x, y, under);
     return designer_->designer().mouseMoved(x, y, under);
 }
 
@@ -219,7 +211,7 @@ bool StandAloneDesignerState::mousePressed(const OIS::MouseEvent& e, OIS::MouseB
     if (id == OIS::MB_Right) rightButtonDown_ = true;
     float x = 0, y = 0;
     gui::Widget* under = nullptr;
-    pointer(x, y, under);
+    body::cursorOverRoom(gui_->manager(), x, y, under);
     designer_->designer().mousePressed(static_cast<int>(id), x, y, under);
     gui_->manager().injectMouseButtonDown(static_cast<int>(id));
     answerGuiPress(gui_->manager(), *services_);
@@ -231,7 +223,7 @@ bool StandAloneDesignerState::mouseReleased(const OIS::MouseEvent& e, OIS::Mouse
     if (id == OIS::MB_Right) rightButtonDown_ = false;
     float x = 0, y = 0;
     gui::Widget* under = nullptr;
-    pointer(x, y, under);
+    body::cursorOverRoom(gui_->manager(), x, y, under);
     // The GUI first: a selector button's release arms what the room's release then places.
     gui_->manager().injectMouseButtonUp(static_cast<int>(id));
     designer_->designer().mouseReleased(static_cast<int>(id), x, y, under);

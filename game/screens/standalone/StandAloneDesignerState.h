@@ -15,9 +15,6 @@ class StandAloneDesigner;
 }
 class FrameworkScreenServices;
 class ScreenGUI;
-namespace gui {
-class Widget;
-}
 
 class StandAloneDesignerState : public AppState {
 public:
@@ -39,8 +36,6 @@ public:
     standalone::StandAloneDesigner* designer() const { return designer_.get(); }
 
 private:
-    // The cursor as fractions of the viewport, and the widget under it (null over the room).
-    void pointer(float& x, float& y, gui::Widget*& under) const;
     bool lightFollows() const;
 
     std::unique_ptr<FrameworkScreenServices> services_;

@@ -13,6 +13,7 @@
 #include "gui/ogre/OgreGUIManager.h"
 #include "gui/CheckBox.h"
 #include "gui/ScrollBar.h"
+#include "screens/bodydesign/BodyDesigner.h"
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/bodydesign/DesignRoomCamera.h"
 #include "screens/studio/DesignRoomScene.h"
@@ -121,15 +122,6 @@ bool RnDState::keyReleased(const OIS::KeyEvent& e) {
     return OF::getSingletonPtr()->keyReleased(e);
 }
 
-void RnDState::pointer(float& x, float& y, gui::Widget*& under) const {
-    gui::GUIManager& manager = gui_->manager();
-    const gui::Point p = manager.getMouseCursor()->getPosition();
-    const gui::Size size = manager.getViewportSize();
-    x = size.width > 0 ? p.x / size.width : 0;
-    y = size.height > 0 ? p.y / size.height : 0;
-    under = manager.getWidgetUnderMouseCursor();
-}
-
 bool RnDState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_) return true;
     gui_->mouseMoved(e);
@@ -146,7 +138,7 @@ bool RnDState::mouseMoved(const OIS::MouseEvent& e) {
     if (bodyDesign_) {
         float x = 0, y = 0;
         gui::Widget* under = nullptr;
-        pointer(x, y, under);
+        body::cursorOverRoom(gui_->manager(), x, y, under);
         bodyDesign_->mouseMoved(x, y, under);
     }
     return true;
@@ -158,7 +150,7 @@ bool RnDState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (id == OIS::MB_Right) rightButtonDown_ = true;
     float x = 0, y = 0;
     gui::Widget* under = nullptr;
-    pointer(x, y, under);
+    body::cursorOverRoom(gui_->manager(), x, y, under);
     gui_->mousePressed(id);
     if (bodyDesign_) bodyDesign_->mousePressed(static_cast<int>(id), x, y, under);
     return true;
@@ -169,7 +161,7 @@ bool RnDState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (id == OIS::MB_Right) rightButtonDown_ = false;
     float x = 0, y = 0;
     gui::Widget* under = nullptr;
-    pointer(x, y, under);
+    body::cursorOverRoom(gui_->manager(), x, y, under);
     // The GUI first: a selector button's release arms what the room's release then places.
     gui_->mouseReleased(id);
     if (bodyDesign_) bodyDesign_->mouseReleased(static_cast<int>(id), x, y, under);

@@ -15,9 +15,6 @@ class StudioScreen;
 }
 class FrameworkStudioServices;
 class ScreenGUI;
-namespace gui {
-class Widget;
-}
 
 class RnDState : public AppState {
 public:
@@ -41,8 +38,6 @@ public:
     studio::StudioBodyDesign* bodyDesign() const { return bodyDesign_; }
 
 private:
-    // The cursor as fractions of the viewport, and the widget under it (null over the room).
-    void pointer(float& x, float& y, gui::Widget*& under) const;
 
     std::unique_ptr<FrameworkStudioServices> services_;
     std::unique_ptr<studio::StudioScreen> screen_;

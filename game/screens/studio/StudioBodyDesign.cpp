@@ -29,6 +29,8 @@ namespace studio {
 
 namespace {
 
+using menu::selectedText;
+
 // The three stretch poses a body model carries.
 constexpr const char* kStretchLength = "Entire Body_Complete_Length";
 constexpr const char* kStretchWidth = "Entire Body_Complete_Width";
@@ -44,11 +46,6 @@ int rowOf(const gui::List& list, const std::string& text) {
     for (std::size_t i = 0; i < list.getNumberOfItems(); ++i)
         if (list.getItem(static_cast<int>(i))->getText() == text) return static_cast<int>(i);
     return -1;
-}
-
-std::string selectedText(const gui::List& list) {
-    const std::vector<gui::ListItem*> picked = list.getSelection();
-    return picked.empty() ? std::string() : picked.front()->getText();
 }
 
 }  // namespace
