@@ -45,6 +45,15 @@ void WordTable::loadFile(ResourceSource& source, const std::string& prefix,
 }
 
 void WordTable::loadLanguageList(ResourceSource& source) {
+    readLanguageList(source);
+    // Whatever became of the list, English is always there to choose.
+    if (languages.empty()) {
+        logMessage("LanguageList.xml gives no language; English is kept");
+        languages.emplace("English", LanguageEntry{"English", "English", "100", ""});
+    }
+}
+
+void WordTable::readLanguageList(ResourceSource& source) {
     std::string text, error;
     if (!source.read("LanguageList.xml", "General", text, error)) {
         logMessage("\nCould not find language list. \n" + error);
@@ -61,7 +70,12 @@ void WordTable::loadLanguageList(ResourceSource& source) {
         logMessage("LanguageList.xml is refused: it has no Lang element");
         return;
     }
-    for (XmlNode* l = xml::child(root, "language"); l; l = xml::next(l)) {
+    for (XmlNode* l = root->first_node(); l; l = l->next_sibling()) {
+        if (l->type() != rapidxml::node_element) continue;
+        if (std::string(l->name()) != "language") {
+            logMessage("LanguageList.xml: <" + std::string(l->name()) + "> is not a language element and is left out");
+            continue;
+        }
         if (!xml::has(l, "name") || !xml::has(l, "percent")) {
             logMessage("LanguageList.xml: a language without its name or percent is left out: " + xml::text(l));
             continue;

@@ -28,6 +28,8 @@ public:
     // Loads "Map_News_<language>.xml".
     void loadMapNews(ResourceSource& source, const std::string& language);
     // Fills the language list from "LanguageList.xml"; a repeated display name is dropped.
+    // A list that gives no language (missing, broken, renamed elements) logs why and keeps
+    // English.
     void loadLanguageList(ResourceSource& source);
 
     // The text of id; a missing id yields "" and is logged (not 14080/14081). With
@@ -50,6 +52,7 @@ public:
     std::map<std::string, LanguageEntry> languages;
 
 private:
+    void readLanguageList(ResourceSource& source);
     void loadFile(ResourceSource& source, const std::string& prefix, const std::string& language,
                   const char* readerName, bool mainFile);
     void insert(int id, const std::string& text) { words_.emplace(id, text); }

@@ -114,7 +114,7 @@ MonthEndOptions GameDataMonthEndServices::options() {
     o.noMarketing = gd_.noMarketing;
     o.componentInflation = gd_.componentInflation;
     o.playerBoycott = gd_.playerBoycott;
-    o.continuePastEnd = gd_.yearFactorsFrozen;
+    o.continuePastEnd = gd_.fewMoreTurns;
     o.noEcon = gd_.noEcon;
     o.noWars = gd_.noWars;
     o.randomVehiclePop = gd_.randomVehiclePop;

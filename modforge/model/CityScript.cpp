@@ -5,14 +5,63 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 #include <cmath>
+#include <limits>
 
 #include "model/ComponentsModel.h"
 #include "model/MapProject.h"
 
 namespace {
 
-QString attr(const QDomElement& city, const char* element, const char* attribute) {
-    return city.firstChildElement(QLatin1String(element)).attribute(QLatin1String(attribute));
+// A whole number of type T as the editors have always read it: a number with a fraction,
+// or beyond T, reads as 0; text that is no number at all refuses the file. `name` is the
+// attribute, or empty for the element's own text; an absent value reads as 0.
+template <class T>
+T wholeOrZero(const QDomElement& e, const QString& name) {
+    if (e.isNull() || (!name.isEmpty() && !e.hasAttribute(name))) return 0;
+    const QString text = name.isEmpty() ? e.text() : e.attribute(name);
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (ok && v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max()) return T(v);
+    numberText<double>(e, name, text, "a number", finiteReal);
+    return 0;
+}
+
+CityEntry readCity(const QDomElement& e) {
+    auto part = [&e](const char* element) { return e.firstChildElement(QLatin1String(element)); };
+    auto text = [&](const char* element, const char* attribute) {
+        return part(element).attribute(QLatin1String(attribute));
+    };
+    auto whole = [&](const char* element, const char* attribute) {
+        return wholeOrZero<int>(part(element), attribute ? QLatin1String(attribute) : QString());
+    };
+    auto number = [&](const char* element, const char* attribute) {
+        return realAttribute(part(element), QLatin1String(attribute));
+    };
+    CityEntry c;
+    c.id = whole("ID", "id");
+    c.name = text("NAME", "name");
+    c.nation = text("COUNTRY", "nation");
+    c.population = wholeOrZero<qint64>(part("POPULATION"), QStringLiteral("pop"));
+    c.popGrowth = number("POPGROWTH", "pg");
+    c.perCapita = whole("CAPITA", "cap");
+    c.ecoGrowth = number("ECOGROWTH", "ecog");
+    c.resources = number("RESOURCES", "res");
+    c.gasTax = number("GAS", "gastax");
+    c.infrastructure = whole("INF", "infit");
+    c.skill = whole("SKILL", "ski");
+    c.wage = whole("WAGE", "empwage");
+    c.manuBase = whole("MNFBASE", "manub");
+    c.manuGrowth = number("MANUGROWTH", "manug");
+    c.government = whole("GOVERN", "gov");
+    c.taxRate = number("TAX", "taxrate");
+    c.flagFile = text("FLAG", "flagfile");
+    c.picture = text("PIC", "picture");
+    c.latitude = number("CORDS", "lat");
+    c.longitude = number("CORDS", "long");
+    c.region = whole("REGION", nullptr);
+    const QDomElement buyRate = part("BUYRATE");
+    c.buyRate = buyRate.isNull() ? 0 : numberText<double>(buyRate, QString(), buyRate.text(), "a number", finiteReal);
+    return c;
 }
 
 QString real(double v) { return QString::number(v, 'g', 6); }
@@ -24,32 +73,19 @@ bool readCityScript(const QString& fileName, CityList& cities, QString* error) {
     const QDomElement root = openScriptRoot(fileName, doc, "CreateCityDB", QStringLiteral("City Script is malformed."), error);
     if (root.isNull()) return false;
     CityList read;
-    for (QDomElement e = root.firstChildElement(QStringLiteral("City")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("City"))) {
-        CityEntry c;
-        c.id = attr(e, "ID", "id").toInt();
-        c.name = attr(e, "NAME", "name");
-        c.nation = attr(e, "COUNTRY", "nation");
-        c.population = attr(e, "POPULATION", "pop").toLongLong();
-        c.popGrowth = attr(e, "POPGROWTH", "pg").toDouble();
-        c.perCapita = attr(e, "CAPITA", "cap").toInt();
-        c.ecoGrowth = attr(e, "ECOGROWTH", "ecog").toDouble();
-        c.resources = attr(e, "RESOURCES", "res").toDouble();
-        c.gasTax = attr(e, "GAS", "gastax").toDouble();
-        c.infrastructure = attr(e, "INF", "infit").toInt();
-        c.skill = attr(e, "SKILL", "ski").toInt();
-        c.wage = attr(e, "WAGE", "empwage").toInt();
-        c.manuBase = attr(e, "MNFBASE", "manub").toInt();
-        c.manuGrowth = attr(e, "MANUGROWTH", "manug").toDouble();
-        c.government = attr(e, "GOVERN", "gov").toInt();
-        c.taxRate = attr(e, "TAX", "taxrate").toDouble();
-        c.flagFile = attr(e, "FLAG", "flagfile");
-        c.picture = attr(e, "PIC", "picture");
-        c.latitude = attr(e, "CORDS", "lat").toDouble();
-        c.longitude = attr(e, "CORDS", "long").toDouble();
-        c.region = e.firstChildElement(QStringLiteral("REGION")).text().toInt();
-        c.buyRate = e.firstChildElement(QStringLiteral("BUYRATE")).text().toDouble();
-        read.insert(c.id, c);
+    try {
+        for (QDomElement e = root.firstChildElement(QStringLiteral("City")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("City"))) {
+            const CityEntry c = readCity(e);
+            // A city the editor would refuse to save is refused when read, so it is never
+            // shown as if it were sound.
+            const QString problem = cityProblem(c);
+            if (!problem.isEmpty()) throw XmlValueError{lineProblem(e, problem)};
+            read.insert(c.id, c);
+        }
+    } catch (const XmlValueError& e) {
+        if (error) *error = QStringLiteral("City Script is malformed.\n") + e.text;
+        return false;
     }
     cities = read;
     return true;

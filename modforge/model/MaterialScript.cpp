@@ -25,12 +25,12 @@ MaterialList parseMaterialScript(const QString& text) {
     const QString material = QStringLiteral("material "), texture = QStringLiteral("texture ");
     for (const QString& raw : text.split(QLatin1Char('\n'))) {
         const QString line = raw.simplified();
-        // Only the leading keyword goes: a name may contain the word itself.
+        // Every occurrence of the keyword goes; names this tool writes hold no blanks, so never the keyword.
         if (line.startsWith(material)) {
-            pending = line.mid(material.size());
+            pending = QString(line).remove(material);
             named = true;
         } else if (line.startsWith(texture) && named) {
-            list.insert(pending, line.mid(texture.size()));
+            list.insert(pending, QString(line).remove(texture));
             named = false;
         }
     }

@@ -14,17 +14,88 @@ const char* const kRegions[6] = {"popR1", "popR2", "popR3", "popR4", "popR5", "p
 
 QString real(double v) { return QString::number(v, 'g', 6); }
 
-// A rate element's value, or -1 (not set) when the element is absent.
-double rate(const QDomElement& events, const char* element, const char* attribute) {
-    const QDomElement e = events.firstChildElement(QLatin1String(element));
-    return e.isNull() ? -1 : e.attribute(QLatin1String(attribute)).toDouble();
-}
-
 template <class F>
 void each(const QDomElement& parent, const char* name, F f) {
     for (QDomElement e = parent.firstChildElement(QLatin1String(name)); !e.isNull();
          e = e.nextSiblingElement(QLatin1String(name)))
         f(e);
+}
+
+// A year's or a turn's own number, which places every event under it: one without it
+// would land in another month and merge with that month's events.
+int placeNumber(const QDomElement& e, const char* name) {
+    if (!e.hasAttribute(QLatin1String(name)))
+        throw XmlValueError{lineProblem(e, QStringLiteral("<%1> lacks its \"%2\".").arg(e.tagName(), QLatin1String(name)))};
+    return intAttribute(e, QLatin1String(name));
+}
+
+// The game events of one "GameEvts": only what it holds changes the month; a rate of 0
+// or below leaves the month's rate unset.
+void readGame(TurnEntry& t, const QDomElement& game) {
+    const QString office = game.firstChildElement(QStringLiteral("office")).attribute(QStringLiteral("file"));
+    if (!office.isEmpty()) t.officeFile = office;
+    const std::pair<const char*, double TurnEntry::*> rates[] = {
+        {"buyrate", &TurnEntry::buyRate}, {"pensionGrowth", &TurnEntry::pensionGrowth},
+        {"stockrate", &TurnEntry::stockRate}, {"interest", &TurnEntry::interest},
+        {"gas", &TurnEntry::gas}, {"carprice", &TurnEntry::carPrice}};
+    for (const auto& r : rates) {
+        const QDomElement e = game.firstChildElement(QLatin1String(r.first));
+        const double v = realAttribute(e, qstrcmp(r.first, "interest") == 0 ? QStringLiteral("global")
+                                                                              : QStringLiteral("rate"));
+        if (v > 0) t.*r.second = v;
+    }
+    each(game, "component", [&](const QDomElement& e) {
+        t.componentPops << ComponentPopEvent{intAttribute(e, QStringLiteral("selectedIndex")),
+                                             realAttribute(e, QStringLiteral("popChange"))};
+    });
+    each(game, "vehiclepop", [&](const QDomElement& e) {
+        VehiclePopEvent v;
+        v.selectedIndex = intAttribute(e, QStringLiteral("selectedIndex"));
+        v.pop = realAttribute(e, QStringLiteral("pop"));
+        for (int r = 0; r < 6; ++r) v.popR[r] = realAttribute(e, QLatin1String(kRegions[r]));
+        t.vehiclePops << v;
+    });
+}
+
+void readWorld(TurnEntry& t, const QDomElement& world) {
+    each(world, "cityChange", [&](const QDomElement& e) {
+        CityChangeEvent c;
+        c.cityId = intAttribute(e, QStringLiteral("id"));
+        c.nationChange = e.hasAttribute(QStringLiteral("Nation"));
+        if (c.nationChange) {
+            c.nation = e.attribute(QStringLiteral("Nation"));
+            c.flag = e.attribute(QStringLiteral("Flag"));
+        }
+        c.ratingChange = e.hasAttribute(QStringLiteral("infChange"));
+        if (c.ratingChange) {
+            c.infChange = realAttribute(e, QStringLiteral("infChange"));
+            c.manuChange = realAttribute(e, QStringLiteral("manuChange"));
+        }
+        c.govChange = e.hasAttribute(QStringLiteral("gov"));
+        if (c.govChange) c.gov = intAttribute(e, QStringLiteral("gov"));
+        t.cityChanges << c;
+    });
+}
+
+void readNews(TurnEntry& t, const QDomElement& news) {
+    each(news, "comment", [&](const QDomElement& e) {
+        NewsEvent n;
+        n.glow = intAttribute(e, QStringLiteral("glow")) != 0;
+        n.localized = intAttribute(e, QStringLiteral("localization")) != 0;
+        n.type = intAttribute(e, QStringLiteral("type"));
+        n.headline = e.attribute(QStringLiteral("headline"));
+        n.body = e.attribute(QStringLiteral("body"));
+        n.image = e.attribute(QStringLiteral("image"));
+        t.newsEvents << n;
+    });
+}
+
+bool holdsNothing(const TurnEntry& t) {
+    for (double TurnEntry::*rate : {&TurnEntry::interest, &TurnEntry::carPrice, &TurnEntry::gas, &TurnEntry::buyRate,
+                                    &TurnEntry::pensionGrowth, &TurnEntry::stockRate})
+        if (t.*rate != -1.0) return false;
+    return t.officeFile.isEmpty() && t.componentPops.isEmpty() && t.cityChanges.isEmpty() &&
+           t.newsEvents.isEmpty() && t.vehiclePops.isEmpty();
 }
 
 }  // namespace
@@ -34,63 +105,25 @@ bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error) {
     const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Turn Events is malformed."), error);
     if (root.isNull()) return false;
     TurnMap read;
-    // The game events of one "GameEvts": only what it holds changes the month.
-    auto readGame = [](TurnEntry& t, const QDomElement& game) {
-        const QString office = game.firstChildElement(QStringLiteral("office")).attribute(QStringLiteral("file"));
-        if (!office.isEmpty()) t.officeFile = office;
-        const std::pair<const char*, double TurnEntry::*> rates[] = {
-            {"buyrate", &TurnEntry::buyRate}, {"pensionGrowth", &TurnEntry::pensionGrowth},
-            {"stockrate", &TurnEntry::stockRate}, {"interest", &TurnEntry::interest},
-            {"gas", &TurnEntry::gas}, {"carprice", &TurnEntry::carPrice}};
-        for (const auto& r : rates) {
-            const double v = rate(game, r.first, qstrcmp(r.first, "interest") == 0 ? "global" : "rate");
-            if (!game.firstChildElement(QLatin1String(r.first)).isNull()) t.*r.second = v;
-        }
-        each(game, "component", [&](const QDomElement& e) {
-            t.componentPops << ComponentPopEvent{e.attribute(QStringLiteral("selectedIndex")).toInt(),
-                                                 e.attribute(QStringLiteral("popChange")).toDouble()};
-        });
-        each(game, "vehiclepop", [&](const QDomElement& e) {
-            VehiclePopEvent v;
-            v.selectedIndex = e.attribute(QStringLiteral("selectedIndex")).toInt();
-            v.pop = e.attribute(QStringLiteral("pop")).toDouble();
-            for (int r = 0; r < 6; ++r) v.popR[r] = e.attribute(QLatin1String(kRegions[r])).toDouble();
-            t.vehiclePops << v;
-        });
-    };
-    each(root, "year", [&](const QDomElement& year) {
-        const int y = year.attribute(QStringLiteral("y")).toInt();
-        // Game events directly under a year belong to its January.
-        const QDomElement yearly = year.firstChildElement(QStringLiteral("GameEvts"));
-        if (!yearly.isNull()) readGame(read[turnKey(y, 1)], yearly);
-        each(year, "turn", [&](const QDomElement& turn) {
-            TurnEntry& t = read[turnKey(y, turn.attribute(QStringLiteral("t")).toInt())];
-            each(turn.firstChildElement(QStringLiteral("WorldEvts")), "cityChange", [&](const QDomElement& e) {
-                CityChangeEvent c;
-                c.cityId = e.attribute(QStringLiteral("id")).toInt();
-                c.govChange = e.hasAttribute(QStringLiteral("gov"));
-                c.gov = e.attribute(QStringLiteral("gov")).toInt();
-                c.ratingChange = e.hasAttribute(QStringLiteral("infChange")) && e.hasAttribute(QStringLiteral("manuChange"));
-                c.infChange = e.attribute(QStringLiteral("infChange")).toDouble();
-                c.manuChange = e.attribute(QStringLiteral("manuChange")).toDouble();
-                c.nationChange = e.hasAttribute(QStringLiteral("Nation")) && e.hasAttribute(QStringLiteral("Flag"));
-                c.nation = e.attribute(QStringLiteral("Nation"));
-                c.flag = e.attribute(QStringLiteral("Flag"));
-                t.cityChanges << c;
+    try {
+        each(root, "year", [&](const QDomElement& year) {
+            const int y = placeNumber(year, "y");
+            // Game events directly under a year belong to its January.
+            const QDomElement yearly = year.firstChildElement(QStringLiteral("GameEvts"));
+            if (!yearly.isNull()) readGame(read[turnKey(y, 1)], yearly);
+            each(year, "turn", [&](const QDomElement& turn) {
+                TurnEntry& t = read[turnKey(y, placeNumber(turn, "t"))];
+                readWorld(t, turn.firstChildElement(QStringLiteral("WorldEvts")));
+                readNews(t, turn.firstChildElement(QStringLiteral("NewsEvts")));
+                readGame(t, turn.firstChildElement(QStringLiteral("GameEvts")));
             });
-            each(turn.firstChildElement(QStringLiteral("NewsEvts")), "comment", [&](const QDomElement& e) {
-                NewsEvent n;
-                n.type = e.attribute(QStringLiteral("type")).toInt();
-                n.localized = e.attribute(QStringLiteral("localization")).toInt() != 0;
-                n.glow = e.attribute(QStringLiteral("glow")).toInt() != 0;
-                n.headline = e.attribute(QStringLiteral("headline"));
-                n.body = e.attribute(QStringLiteral("body"));
-                n.image = e.attribute(QStringLiteral("image"));
-                t.newsEvents << n;
-            });
-            readGame(t, turn.firstChildElement(QStringLiteral("GameEvts")));
         });
-    });
+    } catch (const XmlValueError& e) {
+        if (error) *error = QStringLiteral("Turn Events is malformed.\n") + e.text;
+        return false;
+    }
+    // A month whose elements held nothing is no month of the file.
+    for (auto it = read.begin(); it != read.end();) it = holdsNothing(*it) ? read.erase(it) : std::next(it);
     turns = read;
     return true;
 }

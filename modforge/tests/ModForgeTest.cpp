@@ -64,8 +64,12 @@ void ensureApplication() {
 struct ScriptedDialogs : Dialogs {
     QStringList answers, messages;
     bool yes = false;
+    std::function<void(const QString&)> onOpen;  // sees each open dialog's caption
     QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
-    QString openFile(QWidget*, const QString&, const QString&) override { return next(); }
+    QString openFile(QWidget*, const QString& caption, const QString&) override {
+        if (onOpen) onOpen(caption);
+        return next();
+    }
     QString saveFile(QWidget*, const QString&, const QString&) override { return next(); }
     QString folder(QWidget*, const QString&) override { return next(); }
     void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
@@ -101,6 +105,12 @@ protected:
     ScriptedDialogs dialogs;
     QTemporaryDir temp;
 };
+
+// A click on a row of a list table, as the city and AI editors hear it.
+void clickRow(QTableWidget* table, int row) {
+    table->selectRow(row);
+    emit table->clicked(table->model()->index(row, 0));
+}
 
 // The catalogue tables as the game wrote them, one text per row.
 std::vector<std::string> catalogueRows(std::function<std::vector<std::string>(const std::string&)> column) {
@@ -407,6 +417,40 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     EXPECT_TRUE(editor.currentData().drivetrains.isEmpty());
 }
 
+// The popularity file is asked for once the catalogue shows, so it can not be taken for a
+// second ask for the components file; both files fill their tabs.
+TEST_F(ModForge, OpenShowsTheCatalogueBeforeAskingForThePopularityFile) {
+    EditorPages pages;
+    QWidget page;
+    pages.componentsEditor = &page;
+    ComponentsEditor editor(pages, &page);
+    auto* frames = editor.findChild<QTableWidget*>("table_frame");
+    auto* pops = editor.findChild<QTableWidget*>("table_aipop");
+    QStringList captions;
+    int framesShownAtSecondAsk = -1;
+    dialogs.onOpen = [&](const QString& caption) {
+        captions << caption;
+        if (captions.size() == 2) framesShownAtSecondAsk = frames->rowCount();
+    };
+    dialogs.answers = QStringList{kScripts + "/Components.xml", kScripts + "/ComponentStartingPopularity.xml"};
+    editor.findChild<QPushButton*>("button_openComponentsFiles")->click();
+    EXPECT_EQ(captions, (QStringList{"Open Components File", "Open Components Popularity File"}));
+    const int chassis = editor.currentData().chassis.size();
+    ASSERT_GT(chassis, 0);
+    EXPECT_EQ(framesShownAtSecondAsk, chassis);
+    for (const QString& m : dialogs.messages) EXPECT_FALSE(m.startsWith("Error")) << m.toStdString();
+    const int entries = editor.startingPopularity().size();
+    ASSERT_GT(entries, 0);
+    EXPECT_EQ(pops->rowCount(), entries);
+
+    // The components file given as the popularity file is refused; both tabs keep what they show.
+    dialogs.answers = QStringList{kScripts + "/Components.xml", kScripts + "/Components.xml"};
+    editor.findChild<QPushButton*>("button_openComponentsFiles")->click();
+    EXPECT_EQ(dialogs.messages.last(), "Error opening file!!!!: This file is a components xml for the game!");
+    EXPECT_EQ(frames->rowCount(), chassis);
+    EXPECT_EQ(pops->rowCount(), entries);
+}
+
 TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     MainWindow window;
     window.show();
@@ -478,9 +522,9 @@ TEST_F(ModForge, MaterialScriptIsWrittenAndReadBack) {
     MaterialMakerWindow again;
     ASSERT_TRUE(again.openFrom(path("map.material")));
     EXPECT_EQ(again.materials(), maker.materials());
-    // Hand-written: blanks collapse, a name keeps the keyword inside it.
+    // Hand-written: blanks collapse, and the keyword goes wherever it stands in the line.
     EXPECT_EQ(parseMaterialScript("material   the material x\n texture_unit\n\ttexture  t.dds\ntexture lost.dds\n"),
-              (MaterialList{{"the material x", "t.dds"}}));
+              (MaterialList{{"the x", "t.dds"}}));
     EXPECT_FALSE(again.openFrom(path("missing.material")));
     EXPECT_EQ(again.materials(), maker.materials());
 }
@@ -598,6 +642,28 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
     EXPECT_EQ(components[0].text, "Chassis Frame-Vee");
     EXPECT_EQ(components[1].text, "Gearbox-Super-12002");  // not flagged
     EXPECT_EQ(components[1].selectionIndex, 9);
+
+    // Popularity entries show their names by the selector's rule; a click picks the selector
+    // item of that text, and an entry whose component is gone is removed through its row.
+    write(path("pops.xml"), "<StartingPops><year y=\"1930\"><comp selectionIndex=\"3\" name=\"Frames-12001\" "
+                            "aiPopFuel=\"0.5\"/><comp selectionIndex=\"77\" name=\"Gone-5\"/></year></StartingPops>");
+    ASSERT_TRUE(editor.openStartingPopsFile(path("pops.xml")));
+    auto* pops = editor.findChild<QTableWidget*>("table_aipop");
+    auto rowOf = [&](int id) {
+        for (int r = 0; r < pops->rowCount(); ++r)
+            if (pops->item(r, 2)->text().toInt() == id) return r;
+        return -1;
+    };
+    EXPECT_EQ(pops->item(rowOf(3), 1)->text(), "Frames-Vee");
+    selector->setCurrentIndex(1);
+    emit pops->cellClicked(rowOf(3), 0);
+    EXPECT_EQ(selector->currentText(), "Frames-Vee");
+    EXPECT_DOUBLE_EQ(editor.findChild<QDoubleSpinBox*>("spinBox_aipop_fuel")->value(), 0.5);
+    pops->selectRow(rowOf(77));
+    emit pops->cellClicked(rowOf(77), 0);
+    EXPECT_EQ(selector->currentIndex(), -1);
+    editor.findChild<QPushButton*>("button_aipop_remove")->click();
+    EXPECT_EQ(editor.startingPopularity().keys(), QStringList{"1930-3"});
 
     editor.usePictureFolder(path("pics"));
     auto* pictures = editor.findChild<QComboBox*>("comboBox_gearbox_picture");
@@ -798,9 +864,9 @@ TEST_F(GameReader, CityEditorSavesWhatTheGamesCityReaderLoads) {
 
         // Edit the second city through the form and save again.
         auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
-        emit table->cellClicked(1, 0);
+        clickRow(table, 1);
         editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("4321987654");
-        editor.findChild<QSpinBox*>("SpinBox_CE_Government")->setValue(-2);
+        editor.findChild<QSpinBox*>("SpinBox_CE_GovernmentConflict")->setValue(-2);
         editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
         ASSERT_TRUE(editor.saveCityScript(saved));
         CityScriptModel reopened(saved);
@@ -877,7 +943,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
         CityEntry c;
         c.id = id, c.name = QStringLiteral("City %1 & \"Co\"").arg(id), c.population = 5000000000LL + id;
         c.skill = 250, c.government = 4, c.region = 9, c.longitude = -122.4194, c.popGrowth = 0.00001;
-        c.flagFile = "flag.dds";
+        c.flagFile = "flag.dds", c.picture = "city.dds", c.nation = "Freeland", c.perCapita = 1200, c.wage = 100;
         list.insert(id, c);
     }
     const QString file = path("Cities.xml");
@@ -892,7 +958,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
 
     // Showing and storing a city whose values lie beyond the boxes keeps them.
     auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
-    emit table->cellClicked(0, 0);
+    clickRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
     const CityEntry kept = editor.getCityList().value(1);
     EXPECT_EQ(kept.skill, 250);
@@ -911,7 +977,7 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_TRUE(dialogs.messages.last().contains("Line: 1")) << dialogs.messages.last().toStdString();
 
     // A hostile flag name is refused when the city is stored and when a list is written.
-    emit table->cellClicked(1, 0);
+    clickRow(table, 1);
     editor.findChild<QLineEdit*>("LineEdit_CE_Flag")->setText("../../outside.dds");
     editor.findChild<QPushButton*>("Button_CE_SaveCityChange")->click();
     EXPECT_TRUE(dialogs.messages.last().contains("plain file name")) << dialogs.messages.last().toStdString();
@@ -934,16 +1000,182 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_EQ(read(file), before);
 
     // Removing a city before the last one warns that later ids move; "no" keeps it.
-    emit table->cellClicked(0, 0);
+    clickRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
     EXPECT_TRUE(dialogs.messages.last().contains("Rival head offices"));
     EXPECT_EQ(editor.getCityList().size(), 3);
     dialogs.yes = true;
-    emit table->cellClicked(0, 0);
+    clickRow(table, 0);
     editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
     ASSERT_EQ(editor.getCityList().size(), 2);
     EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
     EXPECT_EQ(editor.getCityList().value(1).name, opened.value(2).name);
+}
+
+// The form, the table and the pickers: what a click shows, what storing checks and
+// where removing leaves the author.
+TEST_F(ModForge, CityEditorFormTableAndPickersFollowTheList) {
+    CityList list;
+    const char* names[] = {"Ostrava", "Brno", "Plzen"};
+    for (int id = 1; id <= 3; ++id) {
+        CityEntry c;
+        c.id = id, c.name = names[id - 1], c.nation = id == 3 ? "Bohemia" : "Moravia", c.population = 1000 * id;
+        c.perCapita = 500 + id, c.wage = 40, c.government = id - 2, c.flagFile = "f.dds", c.picture = "p.dds";
+        list.insert(id, c);
+    }
+    ASSERT_TRUE(writeCityScript(path("Cities.xml"), list, nullptr));
+    CityEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openCityScript(path("Cities.xml")));
+    auto* table = editor.findChild<QTableWidget*>("Table_CE_CitiesInList");
+    ASSERT_EQ(table->columnCount(), 6);
+    ASSERT_EQ(table->rowCount(), 3);
+    QStringList row;
+    for (int c = 0; c < 6; ++c) row << table->item(2, c)->text();
+    EXPECT_EQ(row, (QStringList{"3", "Plzen", "Bohemia", "3000", "503", "1"}));
+    auto* countries = editor.findChild<QComboBox*>("DropDown_CE_ExistingCountries");
+    auto* nation = editor.findChild<QLineEdit*>("LineEdit_CE_CityCountry");
+    EXPECT_EQ(countries->count(), 3);  // the empty item, then each country once
+    EXPECT_EQ(countries->currentText(), "Moravia");  // row 0 is shown after the load
+    countries->setCurrentIndex(countries->findText("Bohemia"));
+    EXPECT_EQ(nation->text(), "Bohemia");
+
+    // A per capita income gives the average wage of a month.
+    auto* perCapita = editor.findChild<QLineEdit*>("LineEdit_CE_PerCapita");
+    perCapita->setText("23");
+    emit perCapita->editingFinished();
+    EXPECT_EQ(editor.findChild<QLineEdit*>("LineEdit_CE_AvgWages")->text(), "1");
+
+    // Storing checks the form; each case breaks one field of a city that passes.
+    auto* store = editor.findChild<QPushButton*>("Button_CE_SaveCityChange");
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"LineEdit_CE_CityName", "", "City Name must not be blank!"},
+        {"LineEdit_CE_CityCountry", "", "Country Name must not be blank!"},
+        {"LineEdit_CE_Population", "12abc", "Population must be greater than 0!"},
+        {"LineEdit_CE_PerCapita", "0", "Per Capita must be greater than 0!"},
+        {"LineEdit_CE_AvgWages", "-5", "Average Wages must be greater than 0!"},
+        {"LineEdit_CE_Flag", "flag.DDS", "Flag file must be in dds format,and the file name must have .dds extension!"},
+        {"LineEdit_CE_Heading", "", "Heading file must not be blank!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.field);
+        clickRow(table, 0);
+        editor.findChild<QLineEdit*>(k.field)->setText(k.text);
+        store->click();
+        EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Error!: ") + k.message);
+    }
+    EXPECT_EQ(editor.getCityList().keys(), list.keys());
+    EXPECT_EQ(editor.getCityList().value(1).population, 1000);
+
+    // The same id and name replace the city without a question.
+    clickRow(table, 0);
+    editor.findChild<QLineEdit*>("LineEdit_CE_Population")->setText("777");
+    const int shown = dialogs.messages.size();
+    store->click();
+    EXPECT_EQ(dialogs.messages.size(), shown);
+    EXPECT_EQ(editor.getCityList().value(1).population, 777);
+
+    // Removing city 2 shows the city that now holds id 2; removing the last one leaves the
+    // id field at the next free id.
+    auto* id = editor.findChild<QSpinBox*>("SpinBox_CE_CityID");
+    auto* name = editor.findChild<QLineEdit*>("LineEdit_CE_CityName");
+    clickRow(table, 1);
+    dialogs.yes = true;
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2}));
+    EXPECT_EQ(id->value(), 2);
+    EXPECT_EQ(name->text(), "Plzen");
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_EQ(editor.getCityList().keys(), QList<int>{1});
+    EXPECT_EQ(id->value(), 2);
+    EXPECT_EQ(name->text(), "Plzen");
+}
+
+// A later year's script adds the cities the list lacks and takes over a city that moved.
+TEST_F(ModForge, CityEditorTakesNewAndMovedCitiesFromTheLaterScript) {
+    CityEntry a;
+    a.id = 1, a.name = "Ostrava", a.nation = "Moravia", a.population = 1000000, a.perCapita = 100, a.manuBase = 10;
+    a.latitude = 10.0;
+    CityEntry b = a;
+    b.id = 2, b.name = "Brno";
+    ASSERT_TRUE(writeCityScript(path("Cities2000.xml"), CityList{{1, a}, {2, b}}, nullptr));
+    CityEntry a2 = a, b2 = b, c2 = a;
+    a2.population = 1210000;
+    b2.latitude = 10.002;  // moved by more than a thousandth of a degree
+    c2.id = 3, c2.name = "Plzen";
+    ASSERT_TRUE(writeCityScript(path("Cities2002.xml"), CityList{{1, a2}, {2, b2}, {3, c2}}, nullptr));
+    CityEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openCityScript(path("Cities2000.xml")));
+    auto* listYear = editor.findChild<QSpinBox*>("SpinBox_CE_CityListYear");
+    listYear->setValue(2000);
+    emit listYear->editingFinished();
+    editor.findChild<QSpinBox*>("SpinBox_CE_InterpolateYear")->setValue(2002);
+    ASSERT_TRUE(editor.openInterpolationSource(path("Cities2002.xml")));
+    const CityList cities = editor.getCityList();
+    ASSERT_EQ(cities.keys(), (QList<int>{1, 2, 3}));
+    EXPECT_DOUBLE_EQ(cities.value(1).popGrowth, 1.1);  // 1.21 ^ (1/2)
+    EXPECT_EQ(cities.value(2).population, -1);
+    EXPECT_DOUBLE_EQ(cities.value(2).latitude, 10.002);
+    EXPECT_EQ(cities.value(3).name, "Plzen");
+
+    // The form follows the population typed for the city it shows.
+    clickRow(editor.findChild<QTableWidget*>("Table_CE_CitiesInList"), 0);
+    auto* population = editor.findChild<QLineEdit*>("LineEdit_CE_Population");
+    population->setText("302500");  // 1210000 / 302500 = 4, so 2 a year
+    emit population->textEdited(population->text());
+    EXPECT_DOUBLE_EQ(editor.findChild<QDoubleSpinBox*>("SpinBox_CE_PopulationGrowth")->value(), 2.0);
+    EXPECT_DOUBLE_EQ(editor.getCityList().value(1).popGrowth, 1.1);
+}
+
+// The reader refuses a city that the editor would refuse to save, and a value that is no
+// number, naming the line; the caller's list and the file stay as they were. Whole numbers
+// read a fraction as 0, and a missing BUYRATE reads as 0.
+TEST_F(ModForge, CityScriptReaderRefusesCitiesTheEditorWouldNotSave) {
+    auto city = [](const char* name, const char* pop, const char* cords, const char* region) {
+        return QByteArray("<City><ID id=\"1\"/><NAME name=\"") + name + "\"/><COUNTRY nation=\"Ostland\"/>"
+               "<POPULATION pop=\"" + pop + "\"/><POPGROWTH pg=\"1.01\"/><CAPITA cap=\"900\"/>"
+               "<INF infit=\"2.5\"/><SKILL ski=\"40\"/><CORDS " + cords + "/><REGION>" + region + "</REGION></City>\n";
+    };
+    const QString file = path("Cities.xml");
+    write(file, "<CreateCityDB>\n" + city("Oakton", "5000", "long=\"10.5\" lat=\"-3\"", "2") + "</CreateCityDB>\n");
+    CityList cities;
+    QString error;
+    ASSERT_TRUE(readCityScript(file, cities, &error)) << error.toStdString();
+    EXPECT_EQ(cities.value(1).infrastructure, 0.0);
+    EXPECT_EQ(cities.value(1).skill, 40.0);
+    EXPECT_EQ(cities.value(1).buyRate, 0.0);
+    EXPECT_EQ(cities.value(1).latitude, -3.0);
+
+    struct Case {
+        QByteArray city;
+        const char* named;
+    } cases[] = {
+        {city("Oakton", "0", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
+        {city("Oakton", "-5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
+        {city("Oakton", "abc", "long=\"1\" lat=\"1\"", "2"), "\"pop\" of <POPULATION> is not a number: \"abc\""},
+        {city("Oakton", "5000.5", "long=\"1\" lat=\"1\"", "2"), "needs a population above 0"},
+        {city("Oakton", "5000", "long=\"nan\" lat=\"1\"", "2"), "\"long\" of <CORDS> is not a number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1e999\"", "2"), "\"lat\" of <CORDS> is not a number"},
+        {city("Oakton", "5000", "long=\"1\" lat=\"1\"", "north"), "<REGION> is not a number: \"north\""},
+        {city("", "5000", "long=\"1\" lat=\"1\"", "2"), "has no name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const QByteArray text = "<CreateCityDB>\n" + city("Oakton", "5000", "long=\"1\" lat=\"1\"", "2") + c.city +
+                                "</CreateCityDB>\n";
+        write(path("bad.xml"), text);
+        CityList kept = cities;
+        EXPECT_FALSE(readCityScript(path("bad.xml"), kept, &error));
+        EXPECT_TRUE(error.startsWith("City Script is malformed.\nLine 3: ")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_EQ(kept.value(1).latitude, -3.0);
+        EXPECT_EQ(read(path("bad.xml")), text);
+        EXPECT_FALSE(CityScriptModel(path("bad.xml")).isLoaded());
+    }
 }
 
 TEST_F(ModForge, CityEditorPageShowsOurWorld) {
@@ -952,7 +1184,7 @@ TEST_F(ModForge, CityEditorPageShowsOurWorld) {
     window.findChild<QPushButton*>("Button_CityEditor")->click();
     EXPECT_EQ(window.topPage(), window.editorPages().cityEditor);
     ASSERT_TRUE(window.cityEditor()->openCityScript(kWorldScripts + "/Cities1950.xml"));
-    emit window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList")->cellClicked(2, 0);
+    clickRow(window.cityEditor()->findChild<QTableWidget*>("Table_CE_CitiesInList"), 2);
     screenshot(&window, "city_editor");
 }
 
@@ -1020,13 +1252,13 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
     ASSERT_TRUE(editor.openAIScript(original));
     const AICompanyList opened = editor.getCompanyList();
     ASSERT_GT(opened.size(), 5);
-    auto* table = editor.findChild<QTableWidget*>("Table_AI_Companies");
+    auto* table = editor.findChild<QTableWidget*>("table_AICompanyList");
     auto click = [&](const char* name) { editor.findChild<QPushButton*>(name)->click(); };
 
     // Every company shown and stored again is unchanged: the saved file is the model's own.
     for (int row = 0; row < table->rowCount(); ++row) {
-        emit table->cellClicked(row, 0);
-        click("Button_AI_SaveCompany");
+        clickRow(table, row);
+        click("button_SaveAINode");
     }
     const QString saved = path("Rivals.xml"), direct = path("Direct.xml");
     ASSERT_TRUE(editor.saveAIScript(saved));
@@ -1040,17 +1272,17 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
     wide[1].Founded = 1750;
     ASSERT_TRUE(writeAIScript(direct, wide, nullptr));
     ASSERT_TRUE(editor.openAIScript(direct));
-    emit table->cellClicked(0, 0);
-    click("Button_AI_SaveCompany");
+    clickRow(table, 0);
+    click("button_SaveAINode");
     EXPECT_EQ(editor.getCompanyList().value(1).skills[0], 150);
     EXPECT_EQ(editor.getCompanyList().value(1).behaviour[0], 12.5);
     EXPECT_EQ(editor.getCompanyList().value(1).Founded, 1750);
 
     // An edit through the form reaches the file.
-    emit table->cellClicked(1, 0);
-    editor.findChild<QSpinBox*>("SpinBox_AI_HQ")->setValue(12);
-    editor.findChild<QLineEdit*>("LineEdit_AI_Loans")->setText("7000000000");
-    click("Button_AI_SaveCompany");
+    clickRow(table, 1);
+    editor.findChild<QSpinBox*>("spin_HQID")->setValue(12);
+    editor.findChild<QLineEdit*>("line_ExistingLoans")->setText("7000000000");
+    click("button_SaveAINode");
     ASSERT_TRUE(editor.saveAIScript(saved));
     const AICompanyList reread = AIScriptModel(saved).getCompanies();
     EXPECT_EQ(reread.value(2).HQ, 12);
@@ -1058,8 +1290,8 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
     EXPECT_EQ(reread.value(2).Name, opened.value(2).Name);
 
     // A new company takes the next free id, never one in use.
-    click("Button_AI_NewCompany");
-    EXPECT_EQ(editor.findChild<QSpinBox*>("SpinBox_AI_ID")->value(), opened.lastKey() + 1);
+    click("button_NewAICompany");
+    EXPECT_EQ(editor.findChild<QLabel*>("Label_AIID")->text(), QString::number(opened.lastKey() + 1));
 
     // Failures: unreadable files, a hostile logo, a save that can not be written.
     write(path("other.xml"), "<CreateCityDB/>");
@@ -1068,9 +1300,9 @@ TEST_F(ModForge, AIEditorEditsOurRivalsAndKeepsThemOnFailures) {
         EXPECT_EQ(editor.getCompanyList().size(), opened.size());
     }
     EXPECT_TRUE(dialogs.messages.last().contains("AI Script is malformed."));
-    emit table->cellClicked(0, 0);
-    editor.findChild<QLineEdit*>("LineEdit_AI_Logo")->setText("../logo.dds");
-    click("Button_AI_SaveCompany");
+    clickRow(table, 0);
+    editor.findChild<QLineEdit*>("line_AILogo")->setText("../logo.dds");
+    click("button_SaveAINode");
     EXPECT_TRUE(dialogs.messages.last().contains("plain file name"));
     EXPECT_EQ(editor.getCompanyList().value(1).Logo, opened.value(1).Logo);
     dialogs.messages.clear();
@@ -1085,7 +1317,7 @@ TEST_F(ModForge, AIEditorPageShowsOurRivals) {
     window.findChild<QPushButton*>("Button_AIEditor")->click();
     EXPECT_EQ(window.topPage(), window.editorPages().aiEditor);
     ASSERT_TRUE(window.aiEditor()->openAIScript(kScripts + "/VeltranoWorldRivals.xml"));
-    emit window.aiEditor()->findChild<QTableWidget*>("Table_AI_Companies")->cellClicked(2, 0);
+    clickRow(window.aiEditor()->findChild<QTableWidget*>("table_AICompanyList"), 2);
     screenshot(&window, "ai_editor");
 }
 

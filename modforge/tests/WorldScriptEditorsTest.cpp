@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -70,6 +71,12 @@ struct ScriptedDialogs : Dialogs {
         return replies.isEmpty() ? false : replies.takeFirst();
     }
 };
+
+// A click on a row of a list table, as the city and AI editors hear it.
+void clickRow(QTableWidget* table, int row) {
+    table->selectRow(row);
+    emit table->clicked(table->model()->index(row, 0));
+}
 
 QByteArray fileBytes(const QString& file) {
     QFile f(file);
@@ -387,6 +394,121 @@ TEST_F(WorldEditors, TurnEventsReaderKeepsYearlyGameEvents) {
     EXPECT_EQ(again.value(turnKey(1950, 3)).officeFile, "a.scene");
 }
 
+// Every kind of city change survives a read, a write and a second read: a nation without a
+// flag, an infrastructure factor without a manufacturing one, a government alone. Rates of
+// 0 or below are no rates; a month whose elements hold nothing is no month.
+TEST_F(WorldEditors, TurnEventsRoundTripKeepsEveryChangeKind) {
+    writeFile(path("events.xml"),
+              "<Evts><year y=\"1950\"><turn t=\"2\"><WorldEvts>"
+              "<cityChange id=\"4\" Nation=\"Ostland\"/>"
+              "<cityChange id=\"5\" infChange=\"1.2\"/>"
+              "<cityChange id=\"6\" gov=\"-1\" manuChange=\"3\"/>"
+              "<cityChange id=\"7\" Nation=\"Westland\" Flag=\"west.dds\" infChange=\"0.5\" manuChange=\"2\" gov=\"0\"/>"
+              "</WorldEvts><NewsEvts><comment glow=\"0\" localization=\"1\" type=\"3\" headline=\"101\" body=\"102\"/></NewsEvts>"
+              "<GameEvts><buyrate rate=\"0\"/><gas rate=\"-0.5\"/><stockrate rate=\"1.25\"/>"
+              "<component selectedIndex=\"9\" popChange=\"-2.5\"/>"
+              "<vehiclepop selectedIndex=\"3\" pop=\"1.1\" popR1=\"1\" popR2=\"1\" popR3=\"0.9\" popR4=\"1\" "
+              "popR5=\"1\" popR6=\"1.3\"/></GameEvts></turn>"
+              "<turn t=\"3\"><WorldEvts/><NewsEvts/><GameEvts><interest global=\"0\"/></GameEvts></turn></year></Evts>");
+    TurnMap first;
+    QString error;
+    ASSERT_TRUE(readTurnEvents(path("events.xml"), first, &error)) << error.toStdString();
+    EXPECT_EQ(first.keys(), QList<int>{turnKey(1950, 2)});
+    ASSERT_TRUE(writeTurnEvents(path("again.xml"), first, &error)) << error.toStdString();
+    TurnMap second;
+    ASSERT_TRUE(readTurnEvents(path("again.xml"), second, &error)) << error.toStdString();
+
+    for (const TurnMap& turns : {first, second}) {
+        const TurnEntry t = turns.value(turnKey(1950, 2));
+        ASSERT_EQ(t.cityChanges.size(), 4);
+        struct Expected {
+            int id;
+            bool nation, rating, gov;
+            const char *nationName, *flag;
+            double inf, manu;
+            int govValue;
+        } expected[] = {{4, true, false, false, "Ostland", "", 0, 0, 0},
+                        {5, false, true, false, "", "", 1.2, 0, 0},
+                        {6, false, false, true, "", "", 0, 0, -1},
+                        {7, true, true, true, "Westland", "west.dds", 0.5, 2, 0}};
+        for (int i = 0; i < 4; ++i) {
+            const CityChangeEvent& c = t.cityChanges[i];
+            const Expected& e = expected[i];
+            SCOPED_TRACE(e.id);
+            EXPECT_EQ(c.cityId, e.id);
+            EXPECT_EQ(c.nationChange, e.nation);
+            EXPECT_EQ(c.ratingChange, e.rating);
+            EXPECT_EQ(c.govChange, e.gov);
+            if (e.nation) {
+                EXPECT_EQ(c.nation, e.nationName);
+                EXPECT_EQ(c.flag, e.flag);
+            }
+            if (e.rating) {
+                EXPECT_EQ(c.infChange, e.inf);
+                EXPECT_EQ(c.manuChange, e.manu);
+            }
+            if (e.gov) EXPECT_EQ(c.gov, e.govValue);
+        }
+        EXPECT_EQ(t.buyRate, -1.0);
+        EXPECT_EQ(t.gas, -1.0);
+        EXPECT_EQ(t.stockRate, 1.25);
+        ASSERT_EQ(t.newsEvents.size(), 1);
+        EXPECT_TRUE(t.newsEvents[0].localized);
+        EXPECT_FALSE(t.newsEvents[0].glow);
+        EXPECT_EQ(t.newsEvents[0].body, "102");
+        ASSERT_EQ(t.componentPops.size(), 1);
+        EXPECT_EQ(t.componentPops[0].popChange, -2.5);
+        ASSERT_EQ(t.vehiclePops.size(), 1);
+        EXPECT_EQ(t.vehiclePops[0].popR[2], 0.9);
+        EXPECT_EQ(t.vehiclePops[0].popR[5], 1.3);
+    }
+}
+
+// A month or a year without its number, and a number that is no number, refuse the whole
+// file with its line named; the caller's list and the file stay as they were.
+TEST_F(WorldEditors, TurnEventsReaderRefusesUnplacedMonthsAndNonNumbers) {
+    struct Case {
+        const char* body;  // the third line of the file
+        const char* named;
+    } cases[] = {
+        {"<turn><GameEvts><gas rate=\"1.1\"/></GameEvts></turn>", "<turn> lacks its \"t\""},
+        {"<turn t=\"march\"><GameEvts><gas rate=\"1.1\"/></GameEvts></turn>", "\"t\" of <turn> is not a whole number"},
+        {"<turn t=\"3\"><GameEvts><buyrate rate=\"abc\"/></GameEvts></turn>", "\"rate\" of <buyrate> is not a number"},
+        {"<turn t=\"3\"><WorldEvts><cityChange id=\"x\" gov=\"1\"/></WorldEvts></turn>", "\"id\" of <cityChange>"},
+        {"<turn t=\"3\"><WorldEvts><cityChange id=\"2\" infChange=\"nan\"/></WorldEvts></turn>", "\"infChange\""},
+        {"<turn t=\"3\"><GameEvts><vehiclepop selectedIndex=\"1\" pop=\"1\" popR3=\"1e999\"/></GameEvts></turn>",
+         "\"popR3\" of <vehiclepop>"},
+        {"<turn t=\"3\"><NewsEvts><comment glow=\"yes\" headline=\"a\" body=\"b\"/></NewsEvts></turn>", "\"glow\""},
+    };
+    const TurnMap before{{turnKey(1900, 1), TurnEntry{}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const QByteArray text = QByteArray("<Evts>\n<year y=\"1950\"><turn t=\"1\"><GameEvts><gas rate=\"2\"/></GameEvts></turn>\n") +
+                                c.body + "\n</year>\n</Evts>\n";
+        writeFile(path("bad.xml"), text);
+        TurnMap turns = before;
+        QString error;
+        EXPECT_FALSE(readTurnEvents(path("bad.xml"), turns, &error));
+        EXPECT_TRUE(error.contains("Line 3: ")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_EQ(turns.keys(), before.keys());
+        EXPECT_EQ(fileBytes(path("bad.xml")), text);
+    }
+    writeFile(path("noyear.xml"), "<Evts>\n<year><turn t=\"1\"><GameEvts><gas rate=\"2\"/></GameEvts></turn></year></Evts>");
+    QString error;
+    TurnMap turns;
+    EXPECT_FALSE(readTurnEvents(path("noyear.xml"), turns, &error));
+    EXPECT_TRUE(error.contains("Line 2: <year> lacks its \"y\"")) << error.toStdString();
+
+    // The editor says why and keeps its list.
+    TurnEventsEditor editor(EditorPages{}, nullptr);
+    ASSERT_TRUE(editor.openTurnEvents(kScripts + "/TurnEvents.xml"));
+    const int opened = editor.getTurns().size();
+    EXPECT_FALSE(editor.openTurnEvents(path("bad.xml")));
+    EXPECT_EQ(editor.getTurns().size(), opened);
+    EXPECT_TRUE(dialogs.messages.last().contains("Line 3")) << dialogs.messages.last().toStdString();
+}
+
 // ---- the localisation word file ----
 
 TEST_F(WorldEditors, LocalisationWordsAreLookedUpById) {
@@ -425,7 +547,7 @@ W* child(QWidget* w, const char* name) {
     EXPECT_TRUE(found) << name;
     return found;
 }
-void click(QWidget* w, const char* name) { child<QPushButton>(w, name)->click(); }
+void click(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
 QStringList column(QTableWidget* t, int c) {
     QStringList out;
     for (int r = 0; r < t->rowCount(); ++r) out << (t->item(r, c) ? t->item(r, c)->text() : QStringLiteral("-"));
@@ -709,18 +831,20 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
 
     // A new city may not take a listed city's name.
     auto* table = child<QTableWidget>(e, "Table_CE_CitiesInList");
-    emit table->cellClicked(0, 0);
+    clickRow(table, 0);
     click(e, "Button_CE_NewCloneCity");
+    EXPECT_TRUE(child<QLineEdit>(e, "LineEdit_CE_CityName")->text().isEmpty());
+    child<QLineEdit>(e, "LineEdit_CE_CityName")->setText(list.value(2).name);
     click(e, "Button_CE_SaveCityChange");
     EXPECT_TRUE(dialogs.messages.last().contains("City Name must be unique!"));
     EXPECT_EQ(e->getCityList().size(), list.size());
 
     // Insert a clone of city 3 as city 3: "no" to overwriting, "yes" to inserting.
-    emit table->cellClicked(2, 0);
+    clickRow(table, 2);
     click(e, "Button_CE_NewCloneCity");
     child<QSpinBox>(e, "SpinBox_CE_CityID")->setValue(3);
     child<QLineEdit>(e, "LineEdit_CE_CityName")->setText("Newtown");
-    dialogs.replies = {false, true};
+    dialogs.replies = {false};
     click(e, "Button_CE_SaveCityChange");
     ASSERT_EQ(e->getCityList().size(), list.size() + 1);
     EXPECT_EQ(e->getCityList().value(3).name, "Newtown");
@@ -753,12 +877,12 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
     // Removing the new city again warns about the rivals whose head office it is.
     AICompanyList linked = e->linkedAIScripts().value(rivals);
     const int hq = linked.first().HQ;
-    emit table->cellClicked(hq - 1, 0);
+    clickRow(table, hq - 1);
     dialogs.replies = {false};
     click(e, "Button_CE_RemoveSelectedCity");
     EXPECT_TRUE(dialogs.messages.last().contains(linked.first().Name)) << dialogs.messages.last().toStdString();
     EXPECT_EQ(e->getCityList().size(), list.size() + 1);
-    emit table->cellClicked(2, 0);
+    clickRow(table, 2);
     dialogs.replies = {true};
     click(e, "Button_CE_RemoveSelectedCity");
     EXPECT_EQ(e->getCityList().value(3).name, list.value(3).name);
@@ -786,11 +910,11 @@ TEST_F(GameReader, CityEditorInsertionLoadsInTheGame) {
     {
         CityEditor e(EditorPages{}, nullptr);
         ASSERT_TRUE(e.openCityScript(kWorld + "/Cities1900.xml"));
-        emit child<QTableWidget>(&e, "Table_CE_CitiesInList")->cellClicked(1, 0);
+        clickRow(child<QTableWidget>(&e, "Table_CE_CitiesInList"), 1);
         click(&e, "Button_CE_NewCloneCity");
         child<QSpinBox>(&e, "SpinBox_CE_CityID")->setValue(2);
         child<QLineEdit>(&e, "LineEdit_CE_CityName")->setText("Newtown");
-        dialogs.replies = {false, true};
+        dialogs.replies = {false};
         click(&e, "Button_CE_SaveCityChange");
         ASSERT_TRUE(e.saveCityScript(saved));
     }
@@ -809,30 +933,77 @@ TEST_F(GameReader, CityEditorInsertionLoadsInTheGame) {
 TEST_F(WorldEditors, AIEditorQuickChoicesFillTheirGroups) {
     AIEditor e(EditorPages{}, nullptr);
     // A new company: the default choices over the middle values.
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_RnD")->value(), 45);          // Average skills
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_safety")->value(), 45);       // Average design skills
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Work")->value(), 25);         // Unknown/Disliked image
-    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_Rating_Fuel")->value(), 0.5);
-    EXPECT_EQ(child<QLineEdit>(&e, "LineEdit_AI_OnHand")->text(), QString::number(quickFinances(3, 1900).funds));
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Credit")->value(), 8);        // Medium: AA
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Death")->value(), 1950);
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_RnDSkills")->value(), 45);          // Average skills
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_SafetyDesignSkills")->value(), 45);       // Average design skills
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_WorkmanImage")->value(), 25);         // Unknown/Disliked image
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "spin_FuelBehave")->value(), 0.5);
+    EXPECT_EQ(child<QLineEdit>(&e, "line_StartingFunds")->text(), QString::number(quickFinances(3, 1900).funds));
+    EXPECT_EQ(child<QComboBox>(&e, "combo_CreditRating")->currentIndex(), 8);        // Medium: AA
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_DeathYear")->value(), 1950);
 
-    child<QSpinBox>(&e, "SpinBox_AI_Founded")->setValue(1850);
+    child<QSpinBox>(&e, "spin_FoundingYear")->setValue(1850);
     child<QComboBox>(&e, "combo_QuickFinances")->setCurrentIndex(7);  // Medium In Debt: 200000, 70% owed
-    EXPECT_EQ(child<QLineEdit>(&e, "LineEdit_AI_OnHand")->text(), "200000");
-    EXPECT_EQ(child<QLineEdit>(&e, "LineEdit_AI_Loans")->text(), "140000");
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Credit")->value(), 6);
+    EXPECT_EQ(child<QLineEdit>(&e, "line_StartingFunds")->text(), "200000");
+    EXPECT_EQ(child<QLineEdit>(&e, "line_ExistingLoans")->text(), "140000");
+    EXPECT_EQ(child<QComboBox>(&e, "combo_CreditRating")->currentIndex(), 6);
     child<QComboBox>(&e, "combo_QuickDesignBehavior")->setCurrentIndex(4);  // Truck Company
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_GenericDesigner")->value(), 0);
-    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_Rating_Cargo")->value(), 1.0);
-    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_Rating_Drivability")->value(), 0.1);
+    EXPECT_FALSE(child<QCheckBox>(&e, "check_GenericDesign")->isChecked());
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "spin_CargoBehave")->value(), 1.0);
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "spin_DriveBehave")->value(), 0.1);
     child<QComboBox>(&e, "combo_QuickAgression")->setCurrentIndex(5);  // Best Quality
-    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_QualityAggression")->value(), 0.9);
-    EXPECT_EQ(child<QDoubleSpinBox>(&e, "SpinBox_AI_ImportDesigns")->value(), 0.05);
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "spin_QualityAggression")->value(), 0.9);
+    EXPECT_EQ(child<QDoubleSpinBox>(&e, "spiner_ImportDesign")->value(), 0.05);
     child<QComboBox>(&e, "combo_QuickSkills")->setCurrentIndex(7);
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_Dealers")->value(), 1);
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_DealershipSkills")->value(), 1);
     child<QComboBox>(&e, "combo_QuickImage")->setCurrentIndex(0);
-    EXPECT_EQ(child<QSpinBox>(&e, "SpinBox_AI_GeneralGlobal")->value(), 90);
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_GlobalImage")->value(), 90);
+}
+
+// A new list and its first companies: the id and owner the form offers, the table's
+// columns, the long-name warning, and a second reset that keeps the plain defaults.
+TEST_F(WorldEditors, AIEditorOffersTheNextCompanyAfterEachStore) {
+    AIEditor e(EditorPages{}, nullptr);
+    auto* id = child<QLabel>(&e, "Label_AIID");
+    auto* owner = child<QComboBox>(&e, "combo_OwnerList");
+    EXPECT_EQ(id->text(), "1");
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_OwnerID")->value(), 1);
+    EXPECT_EQ(owner->currentText(), "Self Owned");
+    auto store = [&](const QString& name) {
+        child<QLineEdit>(&e, "lineEdit_AIName")->setText(name);
+        child<QLineEdit>(&e, "line_AILogo")->setText("crest.dds");
+        click(&e, "button_SaveAINode");
+    };
+    store("Alpha");
+    EXPECT_EQ(id->text(), "2");
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_OwnerID")->value(), 2);
+    EXPECT_TRUE(child<QLineEdit>(&e, "lineEdit_AIName")->text().isEmpty());
+    auto* table = child<QTableWidget>(&e, "table_AICompanyList");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(column(table, 1), QStringList{"Alpha"});
+    EXPECT_EQ(column(table, 3), QStringList{"Alpha"});  // it owns itself
+    EXPECT_EQ(column(table, 4), QStringList{"1900"});
+    EXPECT_NE(owner->findText("Alpha"), -1);
+
+    store("Twenty Chars Exactly");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    store("Twenty-one Characters");
+    EXPECT_EQ(dialogs.messages, QStringList{"Warning!: Company Names over 20 characters long mayhave formatting "
+                                            "issues!\n You may want to edit this name."});
+    EXPECT_EQ(e.getCompanyList().size(), 3);
+
+    // Remove needs a selected row.
+    table->clearSelection();
+    click(&e, "button_RemoveAICompany");
+    EXPECT_EQ(e.getCompanyList().size(), 3);
+
+    // The quick choices already stand at their defaults: a new company keeps the plain values.
+    click(&e, "button_NewAICompany");
+    EXPECT_EQ(id->text(), "4");
+    EXPECT_EQ(child<QLineEdit>(&e, "line_StartingFunds")->text(), "1000000");
+    EXPECT_TRUE(child<QLineEdit>(&e, "line_ExistingLoans")->text().isEmpty());
+    EXPECT_EQ(child<QComboBox>(&e, "combo_CreditRating")->currentText(), "A");
+    EXPECT_EQ(child<QSpinBox>(&e, "spin_RnDSkills")->value(), 20);
+    EXPECT_EQ(owner->currentText(), "Self Owned");
 }
 
 TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
@@ -845,9 +1016,10 @@ TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
     ASSERT_TRUE(e->loadScriptCities(kWorld + "/Cities1950.xml"));
     const AICompanyList opened = e->getCompanyList();
     ASSERT_GT(opened.size(), 4);
-    auto* table = child<QTableWidget>(e, "Table_AI_Companies");
-    emit table->cellClicked(1, 0);
-    EXPECT_EQ(child<QComboBox>(e, "combo_CityList")->currentData().toInt(), opened.value(2).HQ);
+    auto* table = child<QTableWidget>(e, "table_AICompanyList");
+    clickRow(table, 1);
+    const CityEntry hq = CityScriptModel(kWorld + "/Cities1950.xml").getCities().value(opened.value(2).HQ);
+    EXPECT_EQ(child<QComboBox>(e, "combo_CityList")->currentText(), hq.name + ", " + hq.nation);
     screenshot(&window, "ai_editor_quick");
 
     struct Refusal {
@@ -855,44 +1027,48 @@ TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
         std::function<void()> set;
         const char* message;
     } refusals[] = {
-        {"blank name", [&] { child<QLineEdit>(e, "LineEdit_AI_Name")->setText(" "); }, "must not be blank"},
+        {"blank name", [&] { child<QLineEdit>(e, "lineEdit_AIName")->setText(" "); }, "must not be blank"},
         {"dies when founded",
          [&] {
-             child<QSpinBox>(e, "SpinBox_AI_Founded")->setValue(1950);
-             child<QSpinBox>(e, "SpinBox_AI_Death")->setValue(1950);
+             child<QSpinBox>(e, "spin_FoundingYear")->setValue(1950);
+             child<QSpinBox>(e, "spin_DeathYear")->setValue(1950);
          },
          "lower than death year"},
-        {"no funds", [&] { child<QLineEdit>(e, "LineEdit_AI_OnHand")->setText("0"); }, "greater than 0"},
-        {"no logo", [&] { child<QLineEdit>(e, "LineEdit_AI_Logo")->clear(); }, "Must Not Be Blank"},
+        {"no funds", [&] { child<QLineEdit>(e, "line_StartingFunds")->setText("0"); }, "greater than 0"},
+        {"no logo", [&] { child<QLineEdit>(e, "line_AILogo")->clear(); }, "Must Not Be Blank"},
         {"a name in use",
          [&] {
-             click(e, "Button_AI_NewCompany");
-             child<QLineEdit>(e, "LineEdit_AI_Name")->setText(opened.value(1).Name);
-             child<QLineEdit>(e, "LineEdit_AI_Logo")->setText("rival.png");
+             click(e, "button_NewAICompany");
+             child<QLineEdit>(e, "lineEdit_AIName")->setText(opened.value(1).Name);
+             child<QLineEdit>(e, "line_AILogo")->setText("rival.png");
          },
          "already exists"},
     };
     for (const Refusal& r : refusals) {
-        emit table->cellClicked(1, 0);
+        clickRow(table, 1);
         r.set();
         dialogs.messages.clear();
-        click(e, "Button_AI_SaveCompany");
+        click(e, "button_SaveAINode");
         ASSERT_EQ(dialogs.messages.size(), 1) << r.what;
         EXPECT_TRUE(dialogs.messages[0].startsWith("Error!")) << r.what;
         EXPECT_TRUE(dialogs.messages[0].contains(QLatin1String(r.message))) << r.what;
         EXPECT_EQ(e->getCompanyList().size(), opened.size()) << r.what;
         EXPECT_EQ(e->getCompanyList().value(2).Name, opened.value(2).Name) << r.what;
     }
-    // Warnings let the company through; -1 leaves death and funds to the game.
-    emit table->cellClicked(1, 0);
-    child<QSpinBox>(e, "SpinBox_AI_HQ")->setValue(9999);
-    child<QSpinBox>(e, "SpinBox_AI_Death")->setValue(-1);
-    child<QLineEdit>(e, "LineEdit_AI_OnHand")->setText("-1");
+    // Warnings let the company through; -1 from the file leaves death and funds to the game.
+    AICompanyList picked = opened;
+    picked[2].Death = -1;
+    picked[2].OnHand = -1;
+    ASSERT_TRUE(writeAIScript(path("Picked.xml"), picked, nullptr));
+    ASSERT_TRUE(e->openAIScript(path("Picked.xml")));
+    clickRow(table, 1);
+    child<QSpinBox>(e, "spin_HQID")->setValue(9999);
     dialogs.messages.clear();
-    click(e, "Button_AI_SaveCompany");
+    click(e, "button_SaveAINode");
     EXPECT_TRUE(dialogs.messages.join('\n').contains("Warning!: This City is not in the city script!"));
     EXPECT_EQ(e->getCompanyList().value(2).HQ, 9999);
     EXPECT_EQ(e->getCompanyList().value(2).Death, -1);
+    EXPECT_EQ(e->getCompanyList().value(2).OnHand, -1);
 
     // Removing company 2: later ids move down; companies it owned own themselves.
     AICompanyList owned = opened;
@@ -903,18 +1079,17 @@ TEST_F(WorldEditors, AIEditorChecksCompaniesAndRenumbersOwners) {
     ASSERT_TRUE(e->openAIScript(file));
     // The owner list follows the owner id, and "Self Owned" makes a company its own owner.
     auto* owner = child<QComboBox>(e, "combo_OwnerList");
-    emit table->cellClicked(3, 0);
-    EXPECT_EQ(owner->currentData().toInt(), 2);
-    emit table->cellClicked(0, 0);
-    EXPECT_EQ(owner->currentText(), "Self Owned");
-    owner->setCurrentIndex(owner->findData(3));
-    emit owner->activated(owner->currentIndex());
-    EXPECT_EQ(child<QSpinBox>(e, "SpinBox_AI_OwnerID")->value(), 3);
-    owner->setCurrentIndex(0);
-    emit owner->activated(0);
-    EXPECT_EQ(child<QSpinBox>(e, "SpinBox_AI_OwnerID")->value(), 1);
-    emit table->cellClicked(1, 0);
-    click(e, "Button_AI_RemoveCompany");
+    clickRow(table, 3);
+    EXPECT_EQ(owner->currentText(), opened.value(2).Name);
+    clickRow(table, 0);
+    EXPECT_EQ(owner->currentText(), opened.value(1).Name);  // it owns itself
+    owner->setCurrentIndex(owner->findText(opened.value(4).Name));
+    EXPECT_EQ(child<QSpinBox>(e, "spin_OwnerID")->value(), 4);
+    owner->setCurrentIndex(owner->findText("Self Owned"));
+    EXPECT_EQ(child<QSpinBox>(e, "spin_OwnerID")->value(), 1);
+    EXPECT_EQ(owner->currentText(), opened.value(1).Name);
+    clickRow(table, 1);
+    click(e, "button_RemoveAICompany");
     const AICompanyList after = e->getCompanyList();
     ASSERT_EQ(after.size(), opened.size() - 1);
     EXPECT_EQ(after.value(2).Name, opened.value(3).Name);

@@ -1,228 +1,344 @@
 #include "ui/AIEditor.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "model/AIPresets.h"
 #include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* object, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(object));
+using listpage::heading;
+using listpage::named;
+using listpage::rule;
+
+const char* const kSelfOwned = "Self Owned";
+
+QToolButton* finder(QWidget* parent, const char* object) {
+    auto* b = named(new QToolButton(parent), object);
+    b->setText(QStringLiteral("..."));
     return b;
 }
 
-QLineEdit* line(QWidget* parent, const QString& object, const QString& pattern = QString()) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(object);
-    if (!pattern.isEmpty()) e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
-    return e;
-}
+// One widget of a form row: an in-row label before it when `label` is set.
+struct Cell {
+    const char* label;
+    const char* text;
+    QWidget* widget;
+    bool rightAligned = true;
+};
 
 }  // namespace
 
-AIEditor::AIEditor(const EditorPages& pages_, QWidget* page) : QFrame(page), pages(pages_) {
-    auto* layout = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    fileLabel = new QLabel(this);
-    fileLabel->setObjectName(QStringLiteral("Label_AI_CurrentFile"));
-    left->addWidget(fileLabel);
-    table = new QTableWidget(0, 5, this);
-    table->setObjectName(QStringLiteral("Table_AI_Companies"));
-    table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("HQ"),
-                                      QStringLiteral("Founded"), QStringLiteral("Death")});
-    table->verticalHeader()->hide();
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setStretchLastSection(true);
-    connect(table, &QTableWidget::cellClicked, this, [this](int row, int) { showCompany(row); });
-    left->addWidget(table);
-    auto* files = new QHBoxLayout;
-    files->addWidget(button(this, "Button_AI_NewList", QStringLiteral("New AI List")));
-    files->addWidget(button(this, "Button_AI_LoadList", QStringLiteral("Load AI List")));
-    files->addWidget(button(this, "Button_AI_SaveList", QStringLiteral("Save AI List")));
-    left->addLayout(files);
-    auto* nav = new QHBoxLayout;
-    auto* back = button(this, "Button_AI_ReturnToPrevious", QStringLiteral("Return to Previous Editor/Menu"));
-    if (page) connect(back, &QPushButton::clicked, page, &QWidget::lower);
-    nav->addWidget(back);
-    auto* cities = button(this, "Button_AI_CityEditor", QStringLiteral("City Editor"));
-    connect(cities, &QPushButton::clicked, this, [this] {
-        if (pages.cityEditor) pages.cityEditor->raise();
-    });
-    nav->addWidget(cities);
-    left->addLayout(nav);
-    layout->addLayout(left, 1);
+AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), pages(pages_), page(page_) {
+    setObjectName(QStringLiteral("AIEditor"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    resize(1280, 720);
+    auto* grid = named(new QGridLayout(this), "gridLayout");
 
-    auto* formBox = new QGroupBox(QStringLiteral("Company"), this);
-    auto* grid = new QGridLayout(formBox);
-    int n = 0;
-    auto place = [&](const QString& label, QWidget* w) {
-        const int row = n % 16, column = (n / 16) * 2;
-        grid->addWidget(new QLabel(label, formBox), row, column);
-        grid->addWidget(w, row, column + 1);
-        ++n;
-    };
-    auto intField = [&](const QString& label, const QString& object, int min, int max,
-                        std::function<double(const AICompany&)> get, std::function<void(AICompany&, double)> set) {
-        auto* s = new QSpinBox(formBox);
-        s->setObjectName(object);
+    auto* top = named(new QHBoxLayout, "horizontalLayout");
+    for (const auto& [object, text] : {std::pair<const char*, const char*>{"Button_makeNewAIList", "New AI List"},
+                                       {"button_OpenAIList", "Open AI List"},
+                                       {"button_SaveAIList", "Save AI List"}})
+        top->addWidget(listpage::button(this, object, QString::fromLatin1(text), 50));
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    auto* nav = named(new QVBoxLayout, "verticalLayout_6");
+    nav->addWidget(listpage::button(this, "Button_AI_ReturnToPrevious", QStringLiteral("Return to Previous Editor/Menu"), 50));
+    nav->addWidget(rule(this, "line_5"));
+    nav->addWidget(heading(this, "label_57", "Editors", 15, false));
+    nav->addWidget(rule(this, "line_6"));
+    nav->addWidget(listpage::button(this, "Button_AI_MapEditor", QStringLiteral("Map Editor"), 50));
+    nav->addWidget(listpage::button(this, "Button_AI_TurnEventsEditor", QStringLiteral("Turn Events Editor"), 50));
+    nav->addWidget(listpage::button(this, "Button_AI_CityEditor", QStringLiteral("City Editor"), 50));
+    nav->addStretch();
+    grid->addLayout(nav, 0, 3, 2, 1);
+
+    // The company form.
+    auto* scroll = named(new QScrollArea(this), "scrollArea");
+    scroll->setFrameShadow(QFrame::Sunken);
+    // Wider than its column at the tool's smallest sizes: it scrolls sideways rather than
+    // cut its fields off or cover the company list.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidgetResizable(true);
+    auto* h = named(new QWidget(scroll), "scrollAreaWidgetContents");
+    auto* form = named(new QFormLayout(h), "formLayout");
+    auto intBox = [&](const char* object, int min, int max, int value) {
+        auto* s = named(new QSpinBox(h), object);
         s->setRange(min, max);
-        fields.push_back({s, std::move(get), std::move(set), false});
-        place(label, s);
+        s->setValue(value);
+        return s;
     };
-    auto realField = [&](const QString& label, const QString& object, std::function<double(const AICompany&)> get,
-                         std::function<void(AICompany&, double)> set) {
-        auto* s = new QDoubleSpinBox(formBox);
-        s->setObjectName(object);
-        s->setRange(-1, 10);
-        s->setDecimals(6);  // the file keeps six significant digits
-        s->setSingleStep(0.05);
-        fields.push_back({s, std::move(get), std::move(set), true});
-        place(label, s);
+    auto realBox = [&](const char* object, double min, double max, double step) {
+        auto* s = named(new QDoubleSpinBox(h), object);
+        s->setDecimals(2);
+        s->setRange(min, max);
+        s->setSingleStep(step);
+        return s;
     };
-#define VT_AI_INT(label, member, min, max)                                                                   \
-    intField(QStringLiteral(label), QStringLiteral("SpinBox_AI_" #member), min, max,                        \
-             [](const AICompany& c) { return double(c.member); }, [](AICompany& c, double v) { c.member = int(v); })
-    VT_AI_INT("ID:", ID, 1, 99999);
-    name = line(formBox, QStringLiteral("LineEdit_AI_Name"));
-    place(QStringLiteral("Name:"), name);
-    VT_AI_INT("Owner ID:", OwnerID, 0, 99999);
-    VT_AI_INT("Head Office City:", HQ, 0, 99999);
-    VT_AI_INT("Founded:", Founded, 1800, 9999);
-    VT_AI_INT("Death (-1: picked):", Death, -1, 9999);
-    name->setMinimumWidth(170);
-    logo = line(formBox, QStringLiteral("LineEdit_AI_Logo"));
-    logo->setMinimumWidth(170);
-    place(QStringLiteral("Logo:"), logo);
-    onHand = line(formBox, QStringLiteral("LineEdit_AI_OnHand"), QStringLiteral("-?\\d{0,18}"));
-    place(QStringLiteral("Funds (-1: picked):"), onHand);
-    loans = line(formBox, QStringLiteral("LineEdit_AI_Loans"), QStringLiteral("-?\\d{0,18}"));
-    place(QStringLiteral("Loans:"), loans);
-    VT_AI_INT("Credit (0 D to 9 AAA):", Credit, -1, 9);
-    VT_AI_INT("Generic Designer:", GenericDesigner, 0, 1);
-#undef VT_AI_INT
-    auto group = [&](const char* const* names, int count, auto member, int min, int max) {
-        for (int i = 0; i < count; ++i)
-            intField(QString::fromLatin1(names[i]) + QLatin1Char(':'),
-                     QStringLiteral("SpinBox_AI_") + QLatin1String(names[i]), min, max,
-                     [member, i](const AICompany& c) { return double((c.*member)[i]); },
-                     [member, i](AICompany& c, double v) { (c.*member)[i] = int(v); });
+    auto combo = [&](const char* object) {
+        auto* c = named(new QComboBox(h), object);
+        c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        return c;
     };
-    group(kAISkillNames, 5, &AICompany::skills, -1, 100);
-    group(kAIDesignNames, 6, &AICompany::design, -1, 100);
-    group(kAIImageNames, 4, &AICompany::image, -1, 100);
-    for (int i = 0; i < 19; ++i)
-        realField(QString::fromLatin1(kAIBehaviourNames[i]) + QLatin1Char(':'),
-                  QStringLiteral("SpinBox_AI_") + QLatin1String(kAIBehaviourNames[i]),
-                  [i](const AICompany& c) { return c.behaviour[i]; },
-                  [i](AICompany& c, double v) { c.behaviour[i] = v; });
-    auto* helpers = new QGroupBox(QStringLiteral("Helper Scripts"), this);
-    auto* hgrid = new QGridLayout(helpers);
-    cityScriptLabel = new QLabel(QStringLiteral("No City Script Selected."), helpers);
-    cityScriptLabel->setObjectName(QStringLiteral("label_CityHelper"));
-    logoFolderLabel = new QLabel(QStringLiteral("No Logo Folder Selected."), helpers);
-    logoFolderLabel->setObjectName(QStringLiteral("label_LogoFolderHelper"));
-    for (QLabel* l : {cityScriptLabel, logoFolderLabel}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    cityChoice = new QComboBox(helpers);
-    cityChoice->setObjectName(QStringLiteral("combo_CityList"));
-    logoChoice = new QComboBox(helpers);
-    logoChoice->setObjectName(QStringLiteral("combo_LogoList"));
-    hgrid->addWidget(new QLabel(QStringLiteral("City Script:"), helpers), 0, 0);
-    hgrid->addWidget(cityScriptLabel, 0, 1);
-    hgrid->addWidget(button(helpers, "button_LoadCityScript", QStringLiteral("...")), 0, 2);
-    hgrid->addWidget(new QLabel(QStringLiteral("Head Office:"), helpers), 1, 0);
-    hgrid->addWidget(cityChoice, 1, 1, 1, 2);
-    ownerChoice = new QComboBox(helpers);
-    ownerChoice->setObjectName(QStringLiteral("combo_OwnerList"));
-    hgrid->addWidget(new QLabel(QStringLiteral("Owner:"), helpers), 4, 0);
-    hgrid->addWidget(ownerChoice, 4, 1, 1, 2);
-    hgrid->addWidget(new QLabel(QStringLiteral("Logo Folder:"), helpers), 2, 0);
-    hgrid->addWidget(logoFolderLabel, 2, 1);
-    hgrid->addWidget(button(helpers, "button_LoadLogoFolder", QStringLiteral("...")), 2, 2);
-    hgrid->addWidget(new QLabel(QStringLiteral("Logo:"), helpers), 3, 0);
-    hgrid->addWidget(logoChoice, 3, 1, 1, 2);
-    hgrid->setColumnStretch(1, 1);
-    left->addWidget(helpers);
-    // Choosing a city or a logo fills its field; the field stays editable by hand.
-    connect(cityChoice, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int i) { field<QSpinBox>("HQ")->setValue(cityChoice->itemData(i).toInt()); });
-    connect(logoChoice, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int i) { logo->setText(logoChoice->itemText(i)); });
-    // "Self Owned" makes the shown company its own owner.
-    connect(ownerChoice, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
-        const int owner = ownerChoice->itemData(i).toInt();
-        field<QSpinBox>("OwnerID")->setValue(owner > 0 ? owner : field<QSpinBox>("ID")->value());
-    });
-    connect(field<QSpinBox>("OwnerID"), QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int owner) {
-        const int i = ownerChoice->findData(owner);
-        ownerChoice->setCurrentIndex(owner == field<QSpinBox>("ID")->value() || i < 0 ? 0 : i);
-    });
-    connect(field<QSpinBox>("HQ"), QOverload<int>::of(&QSpinBox::valueChanged), this,
-            [this](int id) { cityChoice->setCurrentIndex(cityChoice->findData(id)); });
-    connect(logo, &QLineEdit::textChanged, this,
-            [this](const QString& name) { logoChoice->setCurrentIndex(logoChoice->findText(name)); });
-
-    auto* presets = new QGroupBox(QStringLiteral("Quick Choices"), this);
-    auto* pgrid = new QGridLayout(presets);
-    const char* const objects[6] = {"combo_QuickFinances", "combo_QuickSkills", "combo_QuickDesignSkills",
-                                    "combo_QuickImage", "combo_QuickDesignBehavior", "combo_QuickAgression"};
-    const char* const labels[6] = {"Finances:", "Skills:", "Design Skills:", "Image:", "Design Behavior:",
-                                   "Aggressions:"};
-    for (int g = 0; g < 6; ++g) {
-        quick[g] = new QComboBox(presets);
-        quick[g]->setObjectName(QLatin1String(objects[g]));
-        pgrid->addWidget(new QLabel(QLatin1String(labels[g]), presets), g / 2, (g % 2) * 2);
-        pgrid->addWidget(quick[g], g / 2, (g % 2) * 2 + 1);
-    }
+    idLabel = named(new QLabel(h), "Label_AIID");
+    name = named(new QLineEdit(h), "lineEdit_AIName");
+    ownerId = intBox("spin_OwnerID", 0, 9999, 0);
+    ownerChoice = combo("combo_OwnerList");
+    hqId = intBox("spin_HQID", 1, 9999, 1);
+    cityChoice = combo("combo_CityList");
+    auto* founded = intBox("spin_FoundingYear", 1700, 9999, 1900);
+    auto* death = intBox("spin_DeathYear", 1701, 9999, 1950);
+    logo = named(new QLineEdit(h), "line_AILogo");
+    logo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    logoChoice = named(new QComboBox(h), "combo_LogoList");
+    const QString whole64 = QStringLiteral("-?\\d{0,19}");
+    onHand = named(new QLineEdit(h), "line_StartingFunds");
+    loans = named(new QLineEdit(h), "line_ExistingLoans");
+    for (QLineEdit* e : {onHand, loans}) e->setValidator(new QRegularExpressionValidator(QRegularExpression(whole64), e));
+    credit = named(new QComboBox(h), "combo_CreditRating");
+    credit->addItems({"D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"});
+    generic = named(new QCheckBox(QStringLiteral("Generic Designs"), h), "check_GenericDesign");
+    const char* const quickNames[6] = {"combo_QuickFinances", "combo_QuickSkills", "combo_QuickDesignSkills",
+                                       "combo_QuickImage", "combo_QuickDesignBehavior", "combo_QuickAgression"};
+    for (int g = 0; g < 6; ++g) quick[g] = named(new QComboBox(h), quickNames[g]);
     for (const QuickFinance& q : kQuickFinances) quick[0]->addItem(QLatin1String(q.name));
     for (const QuickChoice& q : kQuickSkills) quick[1]->addItem(QLatin1String(q.name));
     for (const QuickChoice& q : kQuickDesignSkills) quick[2]->addItem(QLatin1String(q.name));
     for (const QuickChoice& q : kQuickImage) quick[3]->addItem(QLatin1String(q.name));
     for (const QuickBehaviour& q : kQuickBehaviours) quick[4]->addItem(QLatin1String(q.name));
     for (const QuickAggression& q : kQuickAggressions) quick[5]->addItem(QLatin1String(q.name));
-    for (int g = 0; g < 6; ++g)
-        connect(quick[g], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, g](int index) { applyQuickChoice(g, index); });
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(presets);
-    right->addWidget(formBox);
-    auto* companyButtons = new QHBoxLayout;
-    companyButtons->addWidget(button(this, "Button_AI_NewCompany", QStringLiteral("New Company")));
-    companyButtons->addWidget(button(this, "Button_AI_SaveCompany", QStringLiteral("Save Company")));
-    companyButtons->addWidget(button(this, "Button_AI_RemoveCompany", QStringLiteral("Remove Company")));
-    right->addLayout(companyButtons);
-    right->addStretch();
-    layout->addLayout(right, 2);
+    // The numeric values of a company, each with its box.
+    auto bindInt = [&](QSpinBox* box, int AICompany::*member) {
+        fields.push_back({box, [member](const AICompany& c) { return double(c.*member); },
+                          [member](AICompany& c, double v) { c.*member = int(v); }, false});
+    };
+    bindInt(ownerId, &AICompany::OwnerID);
+    bindInt(hqId, &AICompany::HQ);
+    bindInt(founded, &AICompany::Founded);
+    bindInt(death, &AICompany::Death);
+    // The skill, design and image boxes: group 0 skills, 1 design, 2 image, by place in the file.
+    struct GroupBox {
+        const char* object;
+        int group, index;
+    };
+    const GroupBox groupBoxes[] = {
+        {"spin_ManuSkills", 0, 0},         {"spin_RnDSkills", 0, 1},           {"spin_AdminSkills", 0, 2},
+        {"spin_MarketingSkills", 0, 3},    {"spin_DealershipSkills", 0, 4},    {"spin_EngineDesignSkills", 1, 0},
+        {"spin_ChassisDesignSkills", 1, 1}, {"spin_GearboxDesignSkills", 1, 2}, {"spin_BodyDesignSkills", 1, 3},
+        {"spin_LuxuryDesignSkills", 1, 4}, {"spin_SafetyDesignSkills", 1, 5},  {"spin_GlobalImage", 2, 0},
+        {"spin_QualityImage", 2, 1},       {"spin_RacingImage", 2, 2},         {"spin_WorkmanImage", 2, 3}};
+    auto groupValue = [](auto& c, int group, int index) -> auto& {
+        return group == 0 ? c.skills[index] : group == 1 ? c.design[index] : c.image[index];
+    };
+    QWidget* g[15];
+    for (int i = 0; i < 15; ++i) {
+        const GroupBox& gb = groupBoxes[i];
+        g[i] = intBox(gb.object, 1, 100, 1);
+        fields.push_back({g[i], [=](const AICompany& c) { return double(groupValue(c, gb.group, gb.index)); },
+                          [=](AICompany& c, double v) { groupValue(c, gb.group, gb.index) = int(v); }, false});
+    }
+    QWidget *manu = g[0], *rnd = g[1], *admin = g[2], *marketing = g[3], *dealers = g[4], *engine = g[5],
+            *chassis = g[6], *gearbox = g[7], *body = g[8], *luxury = g[9], *safety = g[10], *global = g[11],
+            *quality = g[12], *racing = g[13], *work = g[14];
+    auto behaviourField = [&](const char* object, int index, double min, double max, double step) {
+        QDoubleSpinBox* s = realBox(object, min, max, step);
+        fields.push_back({s, [index](const AICompany& c) { return c.behaviour[index]; },
+                          [index](AICompany& c, double v) { c.behaviour[index] = v; }, true});
+        return s;
+    };
+    // The behaviour and aggression values in the file's order.
+    const char* const behaviourBoxes[19] = {
+        "spin_PerformanceBehave", "spin_DriveBehave",        "spin_LuxuryBehave",         "spin_SafetyBehave",
+        "spin_FuelBehave",        "spin_PowereBehave",       "spin_CargoBehave",          "spin_DependBehave",
+        "spin_DesignAgression",   "spin_SalesAggression",    "spin_BuildAggression",      "spin_MarketingAggression",
+        "spin_CostsAggression",   "spin_QualityAggression",  "spin_PriceAggression",      "spin_ExpansionAggression",
+        "spin_BuildingClustering", "spin_DesignExport",      "spiner_ImportDesign"};
+    QWidget* b[19];
+    for (int i = 0; i < 19; ++i)
+        b[i] = i < 16 ? behaviourField(behaviourBoxes[i], i, 0.01, 1.0, 0.05) : behaviourField(behaviourBoxes[i], i, 0, 99.99, 1);
+
+    struct Row {
+        const char* label;
+        const char* text;
+        std::vector<Cell> cells;
+    };
+    const Row rows[] = {
+        {"label_2", "AI ID:", {{nullptr, nullptr, idLabel}}},
+        {"label_3", "Name:", {{nullptr, nullptr, name}}},
+        {"label_4", "Owner:", {{nullptr, nullptr, ownerId}, {nullptr, nullptr, ownerChoice}}},
+        {"label_5", "Head Quarters:", {{nullptr, nullptr, hqId}, {nullptr, nullptr, cityChoice}}},
+        {"label_6", "Founding Year:", {{nullptr, nullptr, founded}, {"label_7", "Death Year:", death}}},
+        {"label_8", "Logo:", {{nullptr, nullptr, logo}, {nullptr, nullptr, logoChoice}}},
+        {"label_12", "Quick Finances:", {{nullptr, nullptr, quick[0]}}},
+        {"label_9", "Starting Funds:", {{nullptr, nullptr, onHand}}},
+        {"label_10", "Existing Loans:", {{nullptr, nullptr, loans}, {"label_11", "Credit Rating:", credit, false}}},
+        {"label_13", "Quick Skills", {{nullptr, nullptr, quick[1]}}},
+        {"label_14", "Skills-- Manufacturing:",
+         {{nullptr, nullptr, manu}, {"label_15", "RnD:", rnd}, {"label_16", "Admin:", admin}}},
+        {"label_17", "Skills-- Marketing:",
+         {{nullptr, nullptr, marketing}, {"label_18", "Dealership Management: ", dealers}}},
+        {"label_19", "Quick Design Skills:", {{nullptr, nullptr, quick[2]}}},
+        {"label_20", "Design-- Engine:",
+         {{nullptr, nullptr, engine}, {"label_21", "Chassis:", chassis}, {"label_22", "Gearbox:", gearbox}}},
+        {"label_23", "Design--Body:",
+         {{nullptr, nullptr, body}, {"label_24", "Luxury:", luxury}, {"label_25", "Safety:", safety}}},
+        {"label_26", "Quick Image:", {{nullptr, nullptr, quick[3]}}},
+        {"label_27", "Image-- Global:", {{nullptr, nullptr, global}, {"label_28", "Quality:", quality}}},
+        {"label_29", "Image-- Racing:", {{nullptr, nullptr, racing}, {"label_30", "Workmanship:", work}}},
+        {"label_31", "Quick Design Behavior:", {{nullptr, nullptr, quick[4]}}},
+        {"label_32", "Behavoir--Perform:",
+         {{nullptr, nullptr, b[0]}, {"label_34", "Driveability:", b[1]}, {"label_35", "Luxury:", b[2]}}},
+        {"label_36", "Behavoirs--Safety:",
+         {{nullptr, nullptr, b[3]}, {"label_37", "Fuel:", b[4]}, {"label_38", "Power:", b[5]}}},
+        {"label_39", "Behavoirs--Cargo:",
+         {{nullptr, nullptr, b[6]}, {"label", "Dependability:", b[7]}, {nullptr, nullptr, generic}}},
+        {"label_40", "Quick Aggressions:", {{nullptr, nullptr, quick[5]}}},
+        {"label_41", "Agressions--Sales:",
+         {{nullptr, nullptr, b[9]}, {"label_43", "Build:", b[10], false}, {"label_44", "Marketing:", b[11], false}}},
+        {"label_42", "Agressions--Costs:",
+         {{nullptr, nullptr, b[12]}, {"label_47", "Quality:", b[13], false}, {"label_48", "Price:", b[14], false}}},
+        {"label_45", "Agression--Expansion:", {{nullptr, nullptr, b[15]}, {"label_33", "Design:", b[8]}}},
+        {"label_46", "Clusting:",
+         {{nullptr, nullptr, b[16]},
+          {"label_49", "Design Export:", b[17], false},
+          {"label_50", "Design Import:", b[18], false}}},
+    };
+    for (const Row& r : rows) {
+        auto* line = new QHBoxLayout;
+        for (const Cell& c : r.cells) {
+            if (c.label) {
+                auto* l = named(new QLabel(QString::fromLatin1(c.text), h), c.label);
+                if (c.rightAligned) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                line->addWidget(l);
+            }
+            line->addWidget(c.widget);
+        }
+        form->addRow(named(new QLabel(QString::fromLatin1(r.text), h), r.label), line);
+    }
+    scroll->setWidget(h);
+    scroll->setMinimumWidth(400);
+    grid->addWidget(scroll, 1, 0, 1, 2);
+
+    // The side column: the helper scripts and the company list.
+    auto* side = named(new QVBoxLayout, "verticalLayout_3");
+    side->addWidget(heading(this, "label_56", "Helper Scripts", 10, true));
+    auto* helpers = named(new QFormLayout, "formLayout_2");
+    fileLabel = named(new QLabel(this), "label_FileSaveName");
+    cityScriptLabel = named(new QLabel(QStringLiteral("No City Script Selected."), this), "label_CityHelper");
+    logoFolderLabel = named(new QLabel(QStringLiteral("No Logo Folder Selected."), this), "label_LogoFolderHelper");
+    for (QLabel* l : {fileLabel, cityScriptLabel, logoFolderLabel}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    helpers->addRow(named(new QLabel(QStringLiteral("Current Save:"), this), "label_53"), fileLabel);
+    auto* cityRow = named(new QHBoxLayout, "horizontalLayout_21");
+    cityRow->addWidget(cityScriptLabel, 1);
+    cityRow->addWidget(finder(this, "button_LoadCityScript"));
+    helpers->addRow(named(new QLabel(QStringLiteral("City Script:"), this), "label_51"), cityRow);
+    auto* logoRow = named(new QHBoxLayout, "horizontalLayout_22");
+    logoRow->addWidget(logoFolderLabel, 1);
+    logoRow->addWidget(finder(this, "button_LoadLogoFolder"));
+    helpers->addRow(named(new QLabel(QStringLiteral("Logo Folder:"), this), "label_52"), logoRow);
+    side->addLayout(helpers);
+    side->addWidget(heading(this, "label_55", "List of AI Companies", 10, true));
+    side->addWidget(rule(this, "line"));
+    table = named(new QTableWidget(0, 7, this), "table_AICompanyList");
+    table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("HQ"),
+                                      QStringLiteral("Owner"), QStringLiteral("Founding"), QStringLiteral("Death"),
+                                      QStringLiteral("Funds")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    side->addWidget(table, 1);
+    side->addWidget(listpage::button(this, "button_NewAICompany", QStringLiteral("New")));
+    side->addWidget(listpage::button(this, "button_SaveAINode", QStringLiteral("Add AI")));
+    side->addWidget(listpage::button(this, "button_RemoveAICompany", QStringLiteral("Remove AI")));
+    grid->addLayout(side, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(2, 2);
 
     QMetaObject::connectSlotsByName(this);
-    on_Button_AI_NewList_clicked();
+    // The owner and head office boxes and their lists follow each other; a rebuild of the
+    // lists writes nothing into the form.
+    connect(ownerChoice, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        if (refreshing || i < 0) return;
+        const QString text = ownerChoice->itemText(i);
+        ownerId->setValue(text == QLatin1String(kSelfOwned) ? shownId() : companyIdForName(text));
+    });
+    connect(ownerId, qOverload<int>(&QSpinBox::valueChanged), this, [this](int id) {
+        if (refreshing) return;
+        const int i = ownerChoice->findText(companyNameForId(id), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0) ownerChoice->setCurrentIndex(i);
+    });
+    connect(hqId, qOverload<int>(&QSpinBox::valueChanged), this, [this](int id) {
+        if (refreshing) return;
+        const int i = cityChoice->findText(cityLabelForId(id), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0) cityChoice->setCurrentIndex(i);
+    });
+    connect(cityChoice, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        if (refreshing || i < 0) return;
+        hqId->setValue(cityIdForLabel(cityChoice->itemText(i)));
+    });
+    connect(logoChoice, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        if (!refreshing && i >= 0) logo->setText(logoChoice->itemText(i));
+    });
+    for (int g = 0; g < 6; ++g)
+        connect(quick[g], qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [this, g](int index) { applyQuickChoice(g, index); });
+    connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &AIEditor::sectionDoubleClickedSlot);
+    table->verticalHeader()->hide();
+    on_Button_makeNewAIList_clicked();
 }
 
-void AIEditor::on_Button_AI_NewList_clicked() {
+void AIEditor::on_Button_AI_ReturnToPrevious_clicked() {
+    if (page) page->lower();
+}
+void AIEditor::on_Button_AI_MapEditor_clicked() {
+    if (pages.mapDataTool) pages.mapDataTool->raise();
+}
+void AIEditor::on_Button_AI_CityEditor_clicked() {
+    if (pages.cityEditor) pages.cityEditor->raise();
+}
+void AIEditor::on_Button_AI_TurnEventsEditor_clicked() {
+    if (pages.turnEventEditor) pages.turnEventEditor->raise();
+}
+
+void AIEditor::sectionDoubleClickedSlot(int column) { table->sortByColumn(column, Qt::AscendingOrder); }
+
+void AIEditor::on_Button_makeNewAIList_clicked() {
     companyList.clear();
+    scriptCities.clear();
+    {
+        const QSignalBlocker a(cityChoice), b(logoChoice), c(ownerChoice);
+        cityChoice->clear();
+        logoChoice->clear();
+        ownerChoice->clear();
+    }
+    logoFolderLabel->setText(QStringLiteral("No Logo Folder Selected."));
+    cityScriptLabel->setText(QStringLiteral("No City Script Selected."));
+    resetCompanyForm();
+    refreshCompanyTable();
     currentFileName.clear();
-    fileLabel->setText(QStringLiteral("New AI list"));
-    fileLabel->setToolTip(QString());
-    refreshTable();
-    on_Button_AI_NewCompany_clicked();
+    fileLabel->setText(QStringLiteral("File has not been saved yet."));
 }
 
 bool AIEditor::openAIScript(const QString& fileName) {
@@ -233,146 +349,174 @@ bool AIEditor::openAIScript(const QString& fileName) {
         return false;
     }
     companyList = read;
+    refreshCompanyTable();
     currentFileName = fileName;
-    fileLabel->setText(QFileInfo(fileName).fileName());
+    fileLabel->setText(fileName);
     fileLabel->setToolTip(fileName);
-    refreshTable();
-    if (!companyList.isEmpty()) showCompany(0);
     return true;
 }
 
 bool AIEditor::saveAIScript(const QString& fileName) {
     QString error;
+    currentFileName = fileName;
+    fileLabel->setText(fileName);
+    fileLabel->setToolTip(fileName);
     if (!writeAIScript(fileName, companyList, &error)) {
         Dialogs::current().critical(this, QStringLiteral("Error"),
                                     QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
         return false;
     }
-    currentFileName = fileName;
-    fileLabel->setText(QFileInfo(fileName).fileName());
-    fileLabel->setToolTip(fileName);
     Dialogs::current().information(this, QStringLiteral("Save Complete"), QStringLiteral("The AI File has been saved!"));
     return true;
 }
 
-void AIEditor::on_Button_AI_LoadList_clicked() {
+void AIEditor::on_button_OpenAIList_clicked() {
     const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
     if (!file.isEmpty()) openAIScript(file);
 }
 
-void AIEditor::on_Button_AI_SaveList_clicked() {
+void AIEditor::on_button_SaveAIList_clicked() {
     const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
-    if (!file.isEmpty()) saveAIScript(file);
+    if (!file.isEmpty()) saveAIScript(listpage::withSuffix(file, ".xml"));
 }
 
-void AIEditor::refreshTable() {
-    ownerChoice->clear();
-    ownerChoice->addItem(QStringLiteral("Self Owned"), 0);
-    for (const AICompany& c : companyList) ownerChoice->addItem(QStringLiteral("%1 (%2)").arg(c.Name).arg(c.ID), c.ID);
-    const int owner = field<QSpinBox>("OwnerID")->value();
-    ownerChoice->setCurrentIndex(owner == field<QSpinBox>("ID")->value() ? 0 : qMax(0, ownerChoice->findData(owner)));
+QString AIEditor::companyNameForId(int id) const {
+    const auto it = companyList.constFind(id);
+    return it == companyList.constEnd() ? QString::number(id) : it->Name;
+}
+
+int AIEditor::companyIdForName(const QString& text) const {
+    for (const AICompany& c : companyList)
+        if (c.Name == text) return c.ID;
+    return -1;
+}
+
+QString AIEditor::cityLabelForId(int id) const {
+    const auto it = scriptCities.constFind(id);
+    return it == scriptCities.constEnd() ? QString::number(id) : it->name + QStringLiteral(", ") + it->nation;
+}
+
+int AIEditor::cityIdForLabel(const QString& label) const {
+    for (const CityEntry& c : scriptCities)
+        if (c.name + QStringLiteral(", ") + c.nation == label) return c.id;
+    return -1;
+}
+
+int AIEditor::shownId() const { return idLabel->text().toInt(); }
+
+void AIEditor::refreshCompanyTable() {
+    refreshing = true;
+    table->setSortingEnabled(false);
+    table->clearContents();
     table->setRowCount(companyList.size());
-    int row = 0;
+    auto number = [](qint64 v) {
+        auto* item = new QTableWidgetItem;
+        item->setData(Qt::DisplayRole, v);
+        return item;
+    };
     for (const AICompany& c : companyList) {
-        const auto city = scriptCities.constFind(c.HQ);
-        const QVariant hq = city == scriptCities.constEnd() ? QVariant(c.HQ)
-                                                            : QVariant(QStringLiteral("%1 (%2)").arg(c.HQ).arg(city->name));
-        const QVariant values[] = {c.ID, c.Name, hq, c.Founded, c.Death};
-        for (int column = 0; column < 5; ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setData(Qt::DisplayRole, values[column]);
-            table->setItem(row, column, item);
+        if (c.ID >= 1 && c.ID <= companyList.size()) {
+            const int row = c.ID - 1;
+            table->setItem(row, 0, number(c.ID));
+            table->setItem(row, 1, new QTableWidgetItem(c.Name));
+            table->setItem(row, 2, new QTableWidgetItem(cityLabelForId(c.HQ)));
+            table->setItem(row, 3, new QTableWidgetItem(companyNameForId(c.OwnerID)));
+            table->setItem(row, 4, number(c.Founded));
+            table->setItem(row, 5, number(c.Death));
+            table->setItem(row, 6, number(c.OnHand));
         }
-        ++row;
+        const QString owner = companyNameForId(c.OwnerID);
+        if (ownerChoice->findText(owner, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) ownerChoice->addItem(owner);
     }
-    table->resizeColumnsToContents();
+    refreshing = false;
 }
 
-int AIEditor::selectedId() const {
-    const QList<QTableWidgetItem*> selected = table->selectedItems();
-    return selected.isEmpty() ? -1 : table->item(selected.first()->row(), 0)->data(Qt::DisplayRole).toInt();
-}
-
-void AIEditor::showCompany(int row) {
-    QTableWidgetItem* item = table->item(row, 0);
+void AIEditor::on_table_AICompanyList_clicked(const QModelIndex& index) {
+    QTableWidgetItem* item = table->item(index.row(), 0);
     if (!item) return;
     const auto it = companyList.constFind(item->data(Qt::DisplayRole).toInt());
-    if (it == companyList.constEnd()) return;
-    table->selectRow(row);
-    loadForm(it.value());
+    if (it != companyList.constEnd()) loadForm(it.value());
 }
 
 void AIEditor::loadForm(const AICompany& c) {
-    for (const Field& f : fields) {
-        const double v = f.get(c);
-        // A file value beyond a box's range widens the box, so storing the company keeps it.
-        if (f.real) {
-            auto* s = static_cast<QDoubleSpinBox*>(f.widget);
-            if (v < s->minimum()) s->setMinimum(v);
-            if (v > s->maximum()) s->setMaximum(v);
-            s->setValue(v);
-        } else {
-            auto* s = static_cast<QSpinBox*>(f.widget);
-            if (v < s->minimum()) s->setMinimum(int(v));
-            if (v > s->maximum()) s->setMaximum(int(v));
-            s->setValue(int(v));
-        }
-    }
+    idLabel->setText(QString::number(c.ID));
     name->setText(c.Name);
+    // A file value beyond a box's range or precision widens the box, so storing the
+    // shown company keeps it (-1 lets the game pick the value).
+    for (const Field& f : fields) {
+        if (f.real)
+            listpage::showValue(static_cast<QDoubleSpinBox*>(f.widget), f.get(c));
+        else
+            listpage::showValue(static_cast<QSpinBox*>(f.widget), int(f.get(c)));
+    }
     logo->setText(c.Logo);
     onHand->setText(QString::number(c.OnHand));
     loans->setText(QString::number(c.Loans));
+    credit->setCurrentIndex(c.Credit >= 0 && c.Credit < credit->count() ? c.Credit : -1);
+    generic->setChecked(c.GenericDesigner != 0);
 }
 
 AICompany AIEditor::readForm() const {
     AICompany c;
     for (const Field& f : fields)
         f.set(c, f.real ? static_cast<QDoubleSpinBox*>(f.widget)->value() : static_cast<QSpinBox*>(f.widget)->value());
+    c.ID = shownId();
     c.Name = name->text();
     c.Logo = logo->text();
     c.OnHand = onHand->text().toLongLong();
     c.Loans = loans->text().toLongLong();
+    c.Credit = credit->currentIndex();
+    c.GenericDesigner = generic->isChecked() ? 1 : 0;
     return c;
-}
-
-template <class Box>
-Box* AIEditor::field(const char* name) const {
-    return findChild<Box*>(QStringLiteral("SpinBox_AI_") + QLatin1String(name));
 }
 
 void AIEditor::applyQuickChoice(int group, int index) {
     if (index < 0) return;
-    auto ints = [this](const char* const* names, int count, int value) {
-        for (int i = 0; i < count; ++i) field<QSpinBox>(names[i])->setValue(value);
+    auto ints = [this](const char* const* objects, int count, int value) {
+        for (int i = 0; i < count; ++i) findChild<QSpinBox*>(QLatin1String(objects[i]))->setValue(value);
     };
+    auto reals = [this](const char* const* objects, int count, const double* values) {
+        for (int i = 0; i < count; ++i) findChild<QDoubleSpinBox*>(QLatin1String(objects[i]))->setValue(values[i]);
+    };
+    static const char* const skills[] = {"spin_ManuSkills", "spin_RnDSkills", "spin_AdminSkills",
+                                         "spin_MarketingSkills", "spin_DealershipSkills"};
+    static const char* const design[] = {"spin_EngineDesignSkills", "spin_ChassisDesignSkills",
+                                         "spin_GearboxDesignSkills", "spin_BodyDesignSkills",
+                                         "spin_LuxuryDesignSkills", "spin_SafetyDesignSkills"};
+    static const char* const image[] = {"spin_GlobalImage", "spin_QualityImage", "spin_RacingImage",
+                                        "spin_WorkmanImage"};
+    static const char* const behaviour[] = {"spin_PerformanceBehave", "spin_DriveBehave", "spin_LuxuryBehave",
+                                            "spin_SafetyBehave",      "spin_FuelBehave",  "spin_PowereBehave",
+                                            "spin_CargoBehave",       "spin_DependBehave"};
+    static const char* const aggression[] = {
+        "spin_DesignAgression", "spin_SalesAggression",   "spin_BuildAggression",  "spin_MarketingAggression",
+        "spin_CostsAggression", "spin_QualityAggression", "spin_PriceAggression",  "spin_ExpansionAggression",
+        "spin_BuildingClustering", "spin_DesignExport",   "spiner_ImportDesign"};
     switch (group) {
     case 0: {
-        const Finances f = quickFinances(index, field<QSpinBox>("Founded")->value());
+        const Finances f = quickFinances(index, findChild<QSpinBox*>(QStringLiteral("spin_FoundingYear"))->value());
         onHand->setText(QString::number(f.funds));
         loans->setText(QString::number(f.loans));
-        field<QSpinBox>("Credit")->setValue(f.credit);
+        credit->setCurrentIndex(f.credit);
         break;
     }
-    case 1: ints(kAISkillNames, 5, kQuickSkills[index].value); break;
-    case 2: ints(kAIDesignNames, 6, kQuickDesignSkills[index].value); break;
-    case 3: ints(kAIImageNames, 4, kQuickImage[index].value); break;
+    case 1: ints(skills, 5, kQuickSkills[index].value); break;
+    case 2: ints(design, 6, kQuickDesignSkills[index].value); break;
+    case 3: ints(image, 4, kQuickImage[index].value); break;
     case 4:
-        field<QSpinBox>("GenericDesigner")->setValue(kQuickBehaviours[index].generic ? 1 : 0);
-        for (int i = 0; i < 8; ++i)
-            field<QDoubleSpinBox>(kAIBehaviourNames[i])->setValue(kQuickBehaviours[index].ratings[i]);
+        generic->setChecked(kQuickBehaviours[index].generic);
+        reals(behaviour, 8, kQuickBehaviours[index].ratings);
         break;
-    case 5:
-        for (int i = 0; i < 11; ++i)
-            field<QDoubleSpinBox>(kAIBehaviourNames[8 + i])->setValue(kQuickAggressions[index].values[i]);
-        break;
+    case 5: reals(aggression, 11, kQuickAggressions[index].values); break;
     }
 }
 
 void AIEditor::resetCompanyForm() {
-    AICompany c;
     // The next id after the highest, so a new company never replaces one; it owns itself.
-    c.ID = c.OwnerID = companyList.isEmpty() ? 1 : companyList.lastKey() + 1;
-    c.HQ = cityChoice->count() > 1 ? cityChoice->itemData(1).toInt() : 1;
+    const int next = companyList.isEmpty() ? 1 : companyList.lastKey() + 1;
+    AICompany c;
+    c.ID = c.OwnerID = next;
+    c.HQ = 1;
     c.Founded = 1900;
     c.Death = 1950;
     c.OnHand = 1000000;
@@ -383,20 +527,18 @@ void AIEditor::resetCompanyForm() {
     for (double& v : c.behaviour) v = 0.5;
     loadForm(c);
     loans->clear();
-    // The default choices: average skills and design, medium finances, an unknown image;
-    // behaviour and aggressions stay at the middle values above.
-    const int defaults[6] = {3, 3, 3, 4, 0, 0};
-    for (int g = 0; g < 6; ++g) {
-        const QSignalBlocker block(quick[g]);
-        quick[g]->setCurrentIndex(defaults[g]);
-        if (defaults[g] != 0) applyQuickChoice(g, defaults[g]);
-    }
-    cityChoice->setCurrentIndex(cityChoice->findData(c.HQ));
+    cityChoice->setCurrentIndex(cityChoice->count() > 1 ? 1 : -1);
+    // A quick choice whose index changes fills its group at once.
+    const std::pair<int, int> defaults[] = {{5, 0}, {4, 0}, {2, 3}, {0, 3}, {3, 4}, {1, 3}};
+    for (const auto& [group, index] : defaults) quick[group]->setCurrentIndex(index);
+    if (ownerChoice->findText(QLatin1String(kSelfOwned), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        ownerChoice->addItem(QLatin1String(kSelfOwned));
 }
 
-void AIEditor::on_Button_AI_NewCompany_clicked() {
+void AIEditor::on_button_NewAICompany_clicked() {
     resetCompanyForm();
-    table->clearSelection();
+    ownerChoice->setCurrentIndex(
+        ownerChoice->findText(QLatin1String(kSelfOwned), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 bool AIEditor::loadScriptCities(const QString& fileName) {
@@ -408,20 +550,19 @@ bool AIEditor::loadScriptCities(const QString& fileName) {
     }
     scriptCities = read;
     cityChoice->clear();
-    for (const CityEntry& c : scriptCities)
-        cityChoice->addItem(QStringLiteral("%1, %2 (%3)").arg(c.name, c.nation).arg(c.id), c.id);
+    for (const CityEntry& c : scriptCities) cityChoice->addItem(cityLabelForId(c.id));
     cityScriptLabel->setText(fileName);
     cityScriptLabel->setToolTip(fileName);
-    cityChoice->setCurrentIndex(cityChoice->findData(field<QSpinBox>("HQ")->value()));
-    refreshTable();
+    refreshCompanyTable();
     return true;
 }
 
 void AIEditor::loadLogoFolder(const QString& folder) {
     logoChoice->clear();
-    logoChoice->addItems(QDir(folder).entryList({QStringLiteral("*.dds"), QStringLiteral("*.png")}, QDir::Files,
+    // Our rivals' logos are PNG pictures, which the game loads as well as DDS ones.
+    logoChoice->addItems(QDir(folder).entryList({QStringLiteral("*.dds"), QStringLiteral("*.png")},
+                                                QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                                                 QDir::Name | QDir::IgnoreCase));
-    logoChoice->setCurrentIndex(logoChoice->findText(logo->text()));
     logoFolderLabel->setText(folder);
     logoFolderLabel->setToolTip(folder);
 }
@@ -436,44 +577,53 @@ void AIEditor::on_button_LoadLogoFolder_clicked() {
     if (!folder.isEmpty()) loadLogoFolder(folder);
 }
 
-void AIEditor::on_Button_AI_SaveCompany_clicked() {
-    const AICompany c = readForm();
-    auto refuse = [this](const QString& text) { Dialogs::current().critical(this, QStringLiteral("Error!"), text); };
-    if (c.Name.trimmed().isEmpty()) return refuse(QStringLiteral("Company Name must not be blank!"));
+void AIEditor::on_button_SaveAINode_clicked() { storeCompany(readForm()); }
+
+bool AIEditor::storeCompany(const AICompany& c) {
+    auto refuse = [this](const QString& text) {
+        Dialogs::current().critical(this, QStringLiteral("Error!"), text);
+        return false;
+    };
+    auto warn = [this](const QString& text) { Dialogs::current().critical(this, QStringLiteral("Warning!"), text); };
+    if (c.Name.isEmpty() || c.Name == QLatin1String(" ")) return refuse(QStringLiteral("Company Name must not be blank!"));
     // -1 leaves the death year and the funds for the game to pick.
     if (c.Death != -1 && c.Death <= c.Founded)
         return refuse(QStringLiteral("Error starting year must be lower than death year!"));
     if (c.OnHand != -1 && c.OnHand <= 0) return refuse(QStringLiteral("Starting funds must be greater than 0!"));
     if (c.Logo.isEmpty()) return refuse(QStringLiteral("Logo File Must Not Be Blank!"));
-    if (!isPlainFileName(c.Logo))
-        return refuse(QStringLiteral("The logo \"%1\" must be a plain file name.").arg(c.Logo));
+    if (!c.Logo.contains(QLatin1String(".dds")) && !c.Logo.contains(QLatin1String(".png")))
+        return refuse(QStringLiteral("Logo file must be in dds format,and the file name must have .dds extension!"));
+    // The game loads the logo by name from the map's logo archive.
+    if (!isPlainFileName(c.Logo)) return refuse(QStringLiteral("The logo \"%1\" must be a plain file name.").arg(c.Logo));
     const bool added = !companyList.contains(c.ID);
     if (added)
         for (const AICompany& other : companyList)
             if (other.Name == c.Name)
                 return refuse(QStringLiteral("This company name already exists!\nCompany names must be unique..."));
-    if (c.ID != selectedId() && !added &&
-        !Dialogs::current().ask(this, QStringLiteral("Overwrite"),
-                                QStringLiteral("%1 already has the id %2. Overwrite it?")
-                                    .arg(companyList.value(c.ID).Name)
-                                    .arg(c.ID)))
-        return;
-    auto warn = [this](const QString& text) { Dialogs::current().critical(this, QStringLiteral("Warning!"), text); };
     if (c.Name.size() > 20)
-        warn(QStringLiteral("Company Names over 20 characters long may have formatting issues!\n You may want to "
-                            "edit this name."));
+        warn(QStringLiteral("Company Names over 20 characters long mayhave formatting issues!\n You may want to edit "
+                            "this name."));
     if (logoChoice->count() > 0 && logoChoice->findText(c.Logo, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         warn(QStringLiteral("This Logo Is Not In The Folder!"));
-    if (!scriptCities.isEmpty() && !scriptCities.contains(c.HQ)) warn(QStringLiteral("This City is not in the city script!"));
+    if (cityChoice->count() > 0 &&
+        cityChoice->findText(cityLabelForId(c.HQ), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        warn(QStringLiteral("This City is not in the city script!"));
     companyList.insert(c.ID, c);
-    refreshTable();
-    for (int row = 0; row < table->rowCount(); ++row)
-        if (table->item(row, 0)->data(Qt::DisplayRole).toInt() == c.ID) table->selectRow(row);
+    if (added) {
+        const int next = companyList.lastKey() + 1;
+        idLabel->setText(QString::number(next));
+        ownerId->setValue(next);
+        name->clear();
+    }
+    refreshCompanyTable();
+    return true;
 }
 
-void AIEditor::on_Button_AI_RemoveCompany_clicked() {
-    const int id = selectedId();
-    if (id < 0) return;
+void AIEditor::on_button_RemoveAICompany_clicked() {
+    if (table->selectedItems().isEmpty()) return;
+    QTableWidgetItem* item = table->item(table->currentRow(), 0);
+    if (!item) return;
+    const int id = item->data(Qt::DisplayRole).toInt();
     // Ids stay 1..n: later companies move down one, and the companies the removed one
     // owned now own themselves.
     AICompanyList renumbered;
@@ -487,6 +637,5 @@ void AIEditor::on_Button_AI_RemoveCompany_clicked() {
         renumbered.insert(c.ID, c);
     }
     companyList = renumbered;
-    refreshTable();
-    on_Button_AI_NewCompany_clicked();
+    refreshCompanyTable();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The AI editor page: the rival companies of one AI script in a table, the chosen
-// company's every value in a form.
+// company's every value in a form, quick choices that fill a group of values at once,
+// and the city script and logo folder that offer head offices and logos.
 #include <QFrame>
 #include <functional>
 #include <vector>
@@ -9,9 +10,12 @@
 #include "model/CityScript.h"
 #include "ui/EditorPages.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
+class QSpinBox;
 class QTableWidget;
 
 class AIEditor : public QFrame {
@@ -31,40 +35,56 @@ public:
     void resetCompanyForm();
 
 private slots:
-    void on_Button_AI_NewList_clicked();
-    void on_Button_AI_LoadList_clicked();
-    void on_Button_AI_SaveList_clicked();
-    void on_Button_AI_NewCompany_clicked();
-    void on_Button_AI_SaveCompany_clicked();
-    void on_Button_AI_RemoveCompany_clicked();
+    void on_Button_AI_ReturnToPrevious_clicked();
+    void on_Button_AI_MapEditor_clicked();
+    void on_Button_AI_CityEditor_clicked();
+    void on_Button_AI_TurnEventsEditor_clicked();
+    void on_Button_makeNewAIList_clicked();
+    void on_button_OpenAIList_clicked();
+    void on_button_SaveAIList_clicked();
     void on_button_LoadCityScript_clicked();
     void on_button_LoadLogoFolder_clicked();
+    void on_table_AICompanyList_clicked(const QModelIndex& index);
+    void on_button_NewAICompany_clicked();
+    void on_button_SaveAINode_clicked();
+    void on_button_RemoveAICompany_clicked();
+    void sectionDoubleClickedSlot(int column);
 
 private:
+    // One numeric input of the form and the company value it holds.
     struct Field {
         QWidget* widget;
         std::function<double(const AICompany&)> get;
         std::function<void(AICompany&, double)> set;
         bool real;
     };
-    void refreshTable();
-    void showCompany(int row);
+    // Rebuilds the table (row id - 1 for company id) and adds owners the owner list lacks.
+    void refreshCompanyTable();
     void loadForm(const AICompany& company);
     AICompany readForm() const;
-    int selectedId() const;
+    // Checks and stores one company; false when a check refused it.
+    bool storeCompany(const AICompany& company);
     void applyQuickChoice(int group, int index);
-    template <class Box>
-    Box* field(const char* name) const;
+    QString companyNameForId(int id) const;
+    int companyIdForName(const QString& name) const;
+    QString cityLabelForId(int id) const;
+    int cityIdForLabel(const QString& label) const;
+    int shownId() const;
 
     EditorPages pages;
+    QWidget* page;
     AICompanyList companyList;
-    QString currentFileName;
-    QTableWidget* table;
-    QLabel* fileLabel;
-    QLineEdit *name, *logo, *onHand, *loans;
-    std::vector<Field> fields;
     CityList scriptCities;
-    QComboBox *cityChoice, *logoChoice, *ownerChoice;
+    QString currentFileName;
+    // True while the table and lists are rebuilt: the pickers do not write the form then.
+    bool refreshing = false;
+
+    QTableWidget* table;
+    QLabel *idLabel, *fileLabel, *cityScriptLabel, *logoFolderLabel;
+    QLineEdit *name, *logo, *onHand, *loans;
+    QSpinBox *ownerId, *hqId;
+    QComboBox *ownerChoice, *cityChoice, *logoChoice, *credit;
+    QCheckBox* generic;
+    std::vector<Field> fields;
     QComboBox* quick[6];
-    QLabel *cityScriptLabel, *logoFolderLabel;
 };

@@ -1,272 +1,330 @@
 #include "ui/CityEditor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QListWidget>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGroupBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "model/LinkedFiles.h"
+#include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
 
 namespace {
 
+using listpage::heading;
+using listpage::named;
+using listpage::rule;
+
 const char* const kSourcePrompt = "Select a later year City Script to interpolate data with.";
 
-QPushButton* button(QWidget* parent, const char* object, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(object));
-    return b;
-}
-
-template <class Box>
-Box* box(QWidget* parent, const char* object, double min, double max) {
-    auto* b = new Box(parent);
-    b->setObjectName(QLatin1String(object));
+QSpinBox* intBox(QWidget* parent, const char* object, int min, int max, int value) {
+    auto* b = named(new QSpinBox(parent), object);
     b->setRange(min, max);
+    b->setValue(value);
     return b;
 }
 
-// A value read from a file beyond a box's range widens the box, so that showing and
-// storing a city never changes what the file said.
-void setInt(QSpinBox* b, double v) {
-    const int i = int(v);
-    if (i < b->minimum()) b->setMinimum(i);
-    if (i > b->maximum()) b->setMaximum(i);
-    b->setValue(i);
-}
-
-void setReal(QDoubleSpinBox* b, double v) {
-    if (v < b->minimum()) b->setMinimum(v);
-    if (v > b->maximum()) b->setMaximum(v);
-    b->setValue(v);
-}
-
-QDoubleSpinBox* realBox(QWidget* parent, const char* object, double min, double max) {
-    auto* b = box<QDoubleSpinBox>(parent, object, min, max);
-    b->setDecimals(6);  // the file keeps six significant digits
-    b->setSingleStep(0.01);
+QDoubleSpinBox* realBox(QWidget* parent, const char* object, int decimals, double min, double max, double step,
+                        double value) {
+    auto* b = named(new QDoubleSpinBox(parent), object);
+    b->setDecimals(decimals);
+    b->setRange(min, max);
+    b->setSingleStep(step);
+    b->setValue(value);
     return b;
 }
 
 QLineEdit* line(QWidget* parent, const char* object, const QString& pattern = QString()) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(object));
+    auto* e = named(new QLineEdit(parent), object);
     if (!pattern.isEmpty()) e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
     return e;
+}
+
+QHBoxLayout* pair(QWidget* a, QWidget* b) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(a);
+    row->addWidget(b);
+    return row;
+}
+
+void selectText(QComboBox* combo, const QString& text) {
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 }  // namespace
 
 CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), pages(pages_), page(page_) {
-    auto* layout = new QHBoxLayout(this);
+    setObjectName(QStringLiteral("CityEditor"));
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    resize(1292, 830);
+    auto* grid = named(new QGridLayout(this), "gridLayout");
 
-    auto* left = new QVBoxLayout;
-    fileLabel = new QLabel(QStringLiteral("New city list"), this);
-    fileLabel->setObjectName(QStringLiteral("Label_CE_CurrentFile"));
-    left->addWidget(fileLabel);
-    table = new QTableWidget(0, 5, this);
-    table->setObjectName(QStringLiteral("Table_CE_CitiesInList"));
-    table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("City Name"), QStringLiteral("Country"),
-                                      QStringLiteral("Population"), QStringLiteral("Region")});
-    table->verticalHeader()->hide();
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setStretchLastSection(true);
-    connect(table, &QTableWidget::cellClicked, this, [this](int row, int) { showCity(row); });
-    left->addWidget(table);
-    auto* files = new QHBoxLayout;
-    files->addWidget(button(this, "Button_CE_NewCityList", QStringLiteral("New City List")));
-    files->addWidget(button(this, "Button_CE_LoadCityList", QStringLiteral("Load City List")));
-    files->addWidget(button(this, "Button_CE_SaveCityList", QStringLiteral("Save City List")));
-    left->addLayout(files);
-    auto* nav = new QHBoxLayout;
-    auto* back = button(this, "Button_CE_ReturnToPrevious", QStringLiteral("Return to Previous Editor/Menu"));
-    if (page) connect(back, &QPushButton::clicked, page, &QWidget::lower);
-    nav->addWidget(back);
-    auto* map = button(this, "Button_CE_MapEditor", QStringLiteral("Map Editor"));
-    connect(map, &QPushButton::clicked, this, [this] { pages.mapDataTool->raise(); });
-    nav->addWidget(map);
-    auto* ai = button(this, "Button_CE_AIEditor", QStringLiteral("AI Editor"));
-    connect(ai, &QPushButton::clicked, this, [this] { pages.aiEditor->raise(); });
-    nav->addWidget(ai);
-    auto* events = button(this, "Button_CE_TurnEventsEditor", QStringLiteral("Turn Events Editor"));
-    connect(events, &QPushButton::clicked, this, [this] { pages.turnEventEditor->raise(); });
-    nav->addWidget(events);
-    left->addLayout(nav);
-    layout->addLayout(left, 1);
+    auto* top = named(new QHBoxLayout, "horizontalLayout");
+    for (const auto& [object, text] : {std::pair<const char*, const char*>{"Button_CE_NewCityList", "New City List"},
+                                       {"Button_CE_SaveCityList", "Save City List"},
+                                       {"Button_CE_LoadCityList", "Load City List"}})
+        top->addWidget(listpage::button(this, object, QString::fromLatin1(text), 50));
+    grid->addLayout(top, 0, 0, 2, 4);
 
-    auto* right = new QVBoxLayout;
-    auto* cityBox = new QGroupBox(QStringLiteral("City"), this);
-    auto* form = new QGridLayout(cityBox);
-    cityId = box<QSpinBox>(cityBox, "SpinBox_CE_CityID", 1, 99999);
-    name = line(cityBox, "LineEdit_CE_CityName");
-    nation = line(cityBox, "LineEdit_CE_CityCountry");
-    population = line(cityBox, "LineEdit_CE_Population", QStringLiteral("\\d{0,18}"));
-    popGrowth = realBox(cityBox, "SpinBox_CE_PopulationGrowth", 0.01, 99.99);
-    perCapita = line(cityBox, "LineEdit_CE_PerCapita", QStringLiteral("-?\\d{0,9}"));
-    ecoGrowth = realBox(cityBox, "SpinBox_CE_EcoGrowth", 0.01, 99.99);
-    wage = line(cityBox, "LineEdit_CE_AvgWages", QStringLiteral("-?\\d{0,9}"));
-    resources = realBox(cityBox, "SpinBox_CE_ResourceRate", 0, 99.99);
-    gasTax = realBox(cityBox, "SpinBox_CE_FuelCosts", 0, 99.99);
-    infrastructure = box<QSpinBox>(cityBox, "SpinBox_CE_InfrastructureRate", 0, 100);
-    skill = box<QSpinBox>(cityBox, "SpinBox_CE_SkillRate", 0, 100);
-    manuBase = box<QSpinBox>(cityBox, "SpinBox_CE_ManufacturingSkills", 0, 100);
-    manuGrowth = realBox(cityBox, "SpinBox_CE_ManuGrowth", 0.01, 99.99);
-    government = box<QSpinBox>(cityBox, "SpinBox_CE_Government", -2, 1);
-    taxRate = realBox(cityBox, "SpinBox_CE_TaxRate", 0, 99.99);
-    buyRate = realBox(cityBox, "SpinBox_CE_BuyerRate", 0, 99.99);
-    flag = line(cityBox, "LineEdit_CE_Flag");
-    picture = line(cityBox, "LineEdit_CE_Heading");
-    longitude = realBox(cityBox, "SpinBox_CE_Long", -180, 180);
-    latitude = realBox(cityBox, "SpinBox_CE_Lat", -90, 90);
-    region = box<QSpinBox>(cityBox, "SpinBox_CE_Region", 1, 6);
-    const std::pair<const char*, QWidget*> rows[] = {
-        {"City ID:", cityId},           {"City Name", name},
-        {"City Country:", nation},      {"Population:", population},
-        {"Population Growth:", popGrowth}, {"Per Capita:", perCapita},
-        {"Economic Growth:", ecoGrowth},   {"Average Wages:", wage},
-        {"Resource Rate:", resources},     {"Fuel Costs:", gasTax},
-        {"Infrastructure Rate:", infrastructure}, {"Skill Rate:", skill},
-        {"Manufacturing Skill:", manuBase},       {"Manufacturing Growth:", manuGrowth},
-        {"Government/Conflict:", government},     {"Tax Rate:", taxRate},
-        {"Buyer Rate:", buyRate},                 {"Flag:", flag},
-        {"Heading Pictures:", picture},           {"Long:", longitude},
-        {"Lat:", latitude},                       {"Region", region}};
-    // Two columns of fields, so that all of them fit beside the table.
-    int n = 0;
-    for (const auto& r : rows) {
-        const int row = n % 11, column = (n / 11) * 2;
-        form->addWidget(new QLabel(QString::fromLatin1(r.first), cityBox), row, column);
-        form->addWidget(r.second, row, column + 1);
-        r.second->setMinimumWidth(110);
-        ++n;
-    }
-    right->addWidget(cityBox);
-    auto* cityButtons = new QGridLayout;
-    cityButtons->addWidget(button(this, "Button_CE_MakeNewCity", QStringLiteral("Make New City")), 0, 0);
-    cityButtons->addWidget(button(this, "Button_CE_NewCloneCity", QStringLiteral("Clone City")), 0, 1);
-    cityButtons->addWidget(button(this, "Button_CE_SaveCityChange", QStringLiteral("Save City")), 1, 0);
-    cityButtons->addWidget(button(this, "Button_CE_RemoveSelectedCity", QStringLiteral("Remove Selected City")), 1, 1);
-    right->addLayout(cityButtons);
+    auto* nav = named(new QVBoxLayout, "verticalLayout_6");
+    nav->addWidget(listpage::button(this, "Button_CE_ReturnToPrevious", QStringLiteral("Return to Previous Editor/Menu"), 50));
+    nav->addWidget(rule(this, "line_5"));
+    nav->addWidget(heading(this, "label_32", "Editors", 15, false));
+    nav->addWidget(rule(this, "line_6"));
+    nav->addWidget(listpage::button(this, "Button_CE_MapEditor", QStringLiteral("Map Editor"), 50));
+    nav->addWidget(listpage::button(this, "Button_CE_TurnEventsEditor", QStringLiteral("Turn Events Editor"), 50));
+    nav->addWidget(listpage::button(this, "Button_CE_AIEditor", QStringLiteral("AI Editor"), 50));
+    nav->addStretch();
+    grid->addLayout(nav, 0, 4, 4, 1);
 
+    // The city form; it scrolls rather than squeezes when the window is short.
+    auto* formHolder = new QWidget(this);
+    auto* formColumn = named(new QVBoxLayout(formHolder), "verticalLayout_2");
+    formColumn->addWidget(heading(formHolder, "label_26", "City Information", 12, true));
+    formColumn->addWidget(rule(formHolder, "line_2"));
+    auto* form = named(new QFormLayout, "formLayout");
+    QWidget* h = formHolder;
+    cityId = intBox(h, "SpinBox_CE_CityID", 1, 99999, 1);
+    name = line(h, "LineEdit_CE_CityName");
+    nation = line(h, "LineEdit_CE_CityCountry");
+    nation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    countries = named(new QComboBox(h), "DropDown_CE_ExistingCountries");
+    population = line(h, "LineEdit_CE_Population", QStringLiteral("-?\\d{0,18}"));
+    popGrowth = realBox(h, "SpinBox_CE_PopulationGrowth", 3, 0.01, 99.99, 0.01, 1);
+    perCapita = line(h, "LineEdit_CE_PerCapita", QStringLiteral("-?\\d{0,9}"));
+    ecoGrowth = realBox(h, "SpinBox_CE_EcoGrowth", 3, 0.01, 99.99, 0.01, 1);
+    resources = realBox(h, "SpinBox_CE_ResourceRates", 3, 0.01, 99.99, 0.01, 1);
+    gasTax = realBox(h, "SpinBox_CE_FuelCosts", 3, 0.1, 99.99, 0.01, 1);
+    infrastructure = intBox(h, "SpinBox_CE_InfRates", 0, 100, 0);
+    skill = intBox(h, "SpinBox_CE_SkillRates", 0, 100, 0);
+    wage = line(h, "LineEdit_CE_AvgWages", QStringLiteral("-?\\d{0,9}"));
+    manuBase = intBox(h, "SpinBox_CE_ManufacturingSkills", 0, 100, 0);
+    manuGrowth = realBox(h, "SpinBox_CE_ManuGrowth", 3, 0.01, 99.99, 0.01, 1);
+    government = intBox(h, "SpinBox_CE_GovernmentConflict", -2, 1, 1);
+    taxRate = realBox(h, "SpinBox_CE_TaxRate", 2, 0.01, 99.99, 0.01, 1);
+    buyRate = realBox(h, "SpinBox_CE_BuyerRating", 2, 0, 99.99, 0.1, 1);
+    flag = line(h, "LineEdit_CE_Flag");
+    flags = named(new QComboBox(h), "Combobox_CE_FlagSelector");
+    picture = line(h, "LineEdit_CE_Heading");
+    headings = named(new QComboBox(h), "Combobox_CE_HeaderSelector");
+    latitude = realBox(h, "SpinBox_CE_CordsLat", 4, -90, 90, 0.05, 0);
+    longitude = realBox(h, "SpinBox_CE_CordsLong", 4, -180, 180, 0.05, 0);
+    region = named(new QComboBox(h), "Combo_CE_CityRegion");
+    for (int r = 1; r <= 6; ++r) region->addItem(QString::number(r));
+    auto* coordinates = new QHBoxLayout;
+    coordinates->addWidget(named(new QLabel(QStringLiteral("Lat:"), h), "label_25"));
+    coordinates->addWidget(latitude);
+    coordinates->addWidget(named(new QLabel(QStringLiteral("Long:"), h), "label_24"));
+    coordinates->addWidget(longitude);
     // Buy rates of the whole list scaled at once, more where cities are small or poor.
-    auto* scaling = new QGroupBox(QStringLiteral("Buy Rate Scaling"), this);
-    auto* sgrid = new QGridLayout(scaling);
-    scaleBase = new QDoubleSpinBox(scaling);
-    scaleBase->setObjectName(QStringLiteral("doubleSpinBox"));
-    scaleBase->setDecimals(10);
-    scaleBase->setRange(-99.99, 99.99);
-    scaleCapThreshold = box<QSpinBox>(scaling, "spinBox_2", 0, 999999999);
-    scaleCapWeight = new QDoubleSpinBox(scaling);
-    scaleCapWeight->setObjectName(QStringLiteral("doubleSpinBox_2"));
-    scalePopThreshold = box<QSpinBox>(scaling, "spinBox", 0, 999999999);
-    scalePopWeight = new QDoubleSpinBox(scaling);
-    scalePopWeight->setObjectName(QStringLiteral("doubleSpinBox_3"));
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Percent"), scaling));
-    row->addWidget(scaleBase, 2);
-    row->addWidget(new QLabel(QStringLiteral("Cap"), scaling));
-    row->addWidget(scaleCapThreshold, 1);
-    row->addWidget(scaleCapWeight, 1);
-    row->addWidget(new QLabel(QStringLiteral("Pop"), scaling));
-    row->addWidget(scalePopThreshold, 1);
-    row->addWidget(scalePopWeight, 1);
-    auto* scale = button(scaling, "pushButton", QStringLiteral("Scale"));
-    scale->setMinimumWidth(scale->sizeHint().width());
-    connect(scale, &QPushButton::clicked, this, [this] {
-        BuyRateScaling s;
-        s.base = scaleBase->value();
-        s.popThreshold = scalePopThreshold->value();
-        s.popWeight = scalePopWeight->value();
-        s.capThreshold = scaleCapThreshold->value();
-        s.capWeight = scaleCapWeight->value();
-        scaleBuyRates(cityList, s);
-    });
-    row->addWidget(scale);
-    sgrid->addLayout(row, 0, 0);
-    left->addWidget(scaling);
+    scaleBase = realBox(h, "doubleSpinBox", 10, -99.99, 99.99, 1, 0);
+    scaleCapThreshold = intBox(h, "spinBox_2", 0, 999999999, 0);
+    scaleCapWeight = named(new QDoubleSpinBox(h), "doubleSpinBox_2");
+    scalePopThreshold = intBox(h, "spinBox", 0, 999999999, 0);
+    scalePopWeight = named(new QDoubleSpinBox(h), "doubleSpinBox_3");
+    struct Row {
+        const char* label;
+        const char* caption;
+        QWidget* field;
+        QLayout* fields;
+    };
+    const Row rows[] = {
+        {"label_2", "City ID:", cityId, nullptr},
+        {"label_4", "City Name", name, nullptr},
+        {"label_5", "City Country:", nullptr, pair(nation, countries)},
+        {"label_7", "Population:", population, nullptr},
+        {"label_8", "Population Growth:", popGrowth, nullptr},
+        {"label_9", "Per Capita:", perCapita, nullptr},
+        {"label_10", "Economic Growth:", ecoGrowth, nullptr},
+        {"label_11", "Resource Rate:", resources, nullptr},
+        {"label_12", "Fuel Costs:", gasTax, nullptr},
+        {"label_13", "Infrastructure Rate:", infrastructure, nullptr},
+        {"label_14", "Skill Rate:", skill, nullptr},
+        {"label_15", "Average Wages:", wage, nullptr},
+        {"label_16", "Manufacturing Skill:", manuBase, nullptr},
+        {"label_17", "Manufacturing Growth:", manuGrowth, nullptr},
+        {"label_18", "Government/Conflict:", government, nullptr},
+        {"label_19", "Tax Rate:", taxRate, nullptr},
+        {"label_29", "Buyer Rate:", buyRate, nullptr},
+        {"label_20", "Flag:", nullptr, pair(flag, flags)},
+        {"label_21", "Heading Pictures:", nullptr, pair(picture, headings)},
+        {"label_22", "Coordinates:", nullptr, coordinates},
+        {"label_23", "Region", region, nullptr},
+        {nullptr, nullptr, listpage::button(h, "pushButton", QStringLiteral("Scale Buy Rates")), nullptr},
+        {"label_33", "Percent", scaleBase, nullptr},
+        {"label_35", "Cap", nullptr, pair(scaleCapThreshold, scaleCapWeight)},
+        {"label_34", "Pop", nullptr, pair(scalePopThreshold, scalePopWeight)},
+    };
+    for (const Row& r : rows) {
+        if (!r.label) {
+            form->addRow(r.field);
+            continue;
+        }
+        auto* label = named(new QLabel(QString::fromLatin1(r.caption), h), r.label);
+        if (r.field)
+            form->addRow(label, r.field);
+        else
+            form->addRow(label, r.fields);
+    }
+    formColumn->addLayout(form);
+    formColumn->addWidget(listpage::button(h, "Button_CE_SaveCityChange", QStringLiteral("Save")));
+    formColumn->addStretch();
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(formHolder);
+    // As wide as the form needs and no wider: the rest goes to the table.
+    scroll->setFixedWidth(formHolder->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    grid->addWidget(scroll, 2, 0, 2, 1);
+    grid->addWidget(rule(this, "line", true), 2, 1, 2, 1);
+    grid->addWidget(rule(this, "line_7", true), 2, 3, 2, 1);
 
-    auto* interpolation = new QGroupBox(QStringLiteral("Interpolation"), this);
-    auto* iform = new QFormLayout(interpolation);
-    listYear = box<QSpinBox>(interpolation, "SpinBox_CE_CityListYear", 1900, 9999);
-    laterYear = box<QSpinBox>(interpolation, "SpinBox_CE_InterpolateYear", 1900, 9999);
-    auto* years = new QHBoxLayout;
-    years->addWidget(new QLabel(QStringLiteral("City list year:"), interpolation));
-    years->addWidget(listYear);
-    years->addWidget(new QLabel(QStringLiteral("Later year:"), interpolation));
-    years->addWidget(laterYear);
-    iform->addRow(years);
-    sourceLabel = new QLabel(QString::fromLatin1(kSourcePrompt), interpolation);
-    sourceLabel->setObjectName(QStringLiteral("Label_CE_InterpolationSource"));
-    sourceLabel->setWordWrap(true);
-    iform->addRow(sourceLabel);
-    auto* ibuttons = new QHBoxLayout;
-    ibuttons->addWidget(button(interpolation, "Button_CE_InterpolationSourceFinder", QStringLiteral("Find")));
-    ibuttons->addWidget(button(interpolation, "Button_CityEditor_CancelInterpolater", QStringLiteral("Clear")));
-    iform->addRow(ibuttons);
-    for (QSpinBox* year : {listYear, laterYear})
-        connect(year, &QSpinBox::editingFinished, this, [this] { interpolateAll(); });
-    right->addWidget(interpolation);
-
-    auto* adjusters = new QGroupBox(QStringLiteral("Automatically Adjust:"), this);
-    auto* agrid = new QGridLayout(adjusters);
-    adjustTurns = new QCheckBox(QStringLiteral("Turn Events File:"), adjusters);
-    adjustTurns->setObjectName(QStringLiteral("checkBox_CE_AutoAdjustTurnEvents"));
-    linkedTurnsLabel = new QLabel(QStringLiteral("None Selected"), adjusters);
-    linkedTurnsLabel->setObjectName(QStringLiteral("label_AutoAdjustTurnEvent"));
-    linkedTurnsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    agrid->addWidget(adjustTurns, 0, 0);
-    agrid->addWidget(linkedTurnsLabel, 0, 1);
-    agrid->addWidget(button(adjusters, "button_CE_AA_SelectTurnEvents", QStringLiteral("...")), 0, 2);
-    adjustAI = new QCheckBox(QStringLiteral("AI Files"), adjusters);
-    adjustAI->setObjectName(QStringLiteral("checkBox_CE_AutoAdjustAIFiles"));
-    linkedAIList = new QListWidget(adjusters);
-    linkedAIList->setObjectName(QStringLiteral("list_CE_AA_AIFiles"));
-    adjustCities = new QCheckBox(QStringLiteral("Other City Files"), adjusters);
-    adjustCities->setObjectName(QStringLiteral("checkBox_CE_AutoAdjustCityFiles"));
-    linkedCityList = new QListWidget(adjusters);
-    linkedCityList->setObjectName(QStringLiteral("list_CE_AA_CityList"));
-    for (QListWidget* l : {linkedAIList, linkedCityList}) l->setMaximumHeight(60);
-    agrid->addWidget(adjustAI, 1, 0);
-    agrid->addWidget(linkedAIList, 1, 1, 2, 1);
-    agrid->addWidget(button(adjusters, "button_CE_AA_AddAIFile", QStringLiteral("Add AI File")), 1, 2);
-    agrid->addWidget(button(adjusters, "button_CE_AA_RemoveAIFile", QStringLiteral("Remove Selected AI File")), 2, 2);
-    agrid->addWidget(adjustCities, 3, 0);
-    agrid->addWidget(linkedCityList, 3, 1, 2, 1);
-    agrid->addWidget(button(adjusters, "button_CE_AA_AddCity", QStringLiteral("Add City File")), 3, 2);
-    agrid->addWidget(button(adjusters, "button_CE_AA_RemoveCity", QStringLiteral("Remove City File")), 4, 2);
-    agrid->setColumnStretch(1, 1);
-    right->addWidget(adjusters);
-    right->addStretch();
-    layout->addLayout(right, 1);
+    auto* middle = named(new QVBoxLayout, "verticalLayout_4");
+    auto* tabs = named(new QTabWidget(this), "tab_CityEditor_Middle");
+    {
+        auto* tab = named(new QWidget(tabs), "tab_3");
+        auto* v = named(new QVBoxLayout(tab), "verticalLayout_8");
+        v->addWidget(heading(tab, "label_31", "Current Cities", 12, true));
+        v->addWidget(rule(tab, "line_4"));
+        table = named(new QTableWidget(0, 6, tab), "Table_CE_CitiesInList");
+        table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Country"),
+                                          QStringLiteral("Population"), QStringLiteral("PerCapita"),
+                                          QStringLiteral("Gov")});
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        // Every column as wide as its texts; a narrow page scrolls the table sideways.
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setStretchLastSection(true);
+        v->addWidget(table, 1);
+        auto* one = named(new QHBoxLayout, "horizontalLayout_5");
+        one->addWidget(listpage::button(tab, "Button_CE_MakeNewCity", QStringLiteral("New")));
+        v->addLayout(one);
+        auto* two = named(new QHBoxLayout, "horizontalLayout_4");
+        two->addWidget(listpage::button(tab, "Button_CE_NewCloneCity", QStringLiteral("Clone")));
+        two->addWidget(listpage::button(tab, "Button_CE_RemoveSelectedCity", QStringLiteral("Remove")));
+        v->addLayout(two);
+        tabs->addTab(tab, QStringLiteral("Current Cities"));
+    }
+    {
+        auto* tab = named(new QWidget(tabs), "tab");
+        auto* v = named(new QVBoxLayout(tab), "verticalLayout_7");
+        auto* f = named(new QFormLayout, "formLayout_2");
+        f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        f->addRow(heading(tab, "label_3", "Interpolation Values", 13, true));
+        fileLabel = named(new QLabel(QStringLiteral("File has not been saved."), tab), "Label_CE_CurrentSaveName");
+        f->addRow(named(new QLabel(QStringLiteral("Current File Name:"), tab), "label_28"), fileLabel);
+        listYear = intBox(tab, "SpinBox_CE_CityListYear", 1900, 9999, 2020);
+        f->addRow(named(new QLabel(QStringLiteral("Current File Year:"), tab), "label_30"), listYear);
+        auto* source = named(new QHBoxLayout, "horizontalLayout_6");
+        sourceLabel = named(new QLabel(QString::fromLatin1(kSourcePrompt), tab), "Label_CE_InterpolationSource");
+        sourceLabel->setWordWrap(true);
+        source->addWidget(sourceLabel, 1);
+        auto* finder = named(new QToolButton(tab), "Button_CE_InterpolationSourceFinder");
+        finder->setText(QStringLiteral("..."));
+        source->addWidget(finder);
+        source->addWidget(listpage::button(tab, "Button_CityEditor_CancelInterpolater", QStringLiteral("Clear")));
+        f->addRow(named(new QLabel(QStringLiteral("Interpolate Source:"), tab), "label"), source);
+        laterYear = intBox(tab, "SpinBox_CE_InterpolateYear", 1900, 9999, 2020);
+        f->addRow(named(new QLabel(QStringLiteral("Interpolate Year:"), tab), "label_6"), laterYear);
+        v->addLayout(f);
+        v->addStretch();
+        tabs->addTab(tab, QStringLiteral("Interpolation Years and Values"));
+    }
+    {
+        auto* tab = named(new QWidget(tabs), "tab_2");
+        auto* v = named(new QVBoxLayout(tab), "verticalLayout_9");
+        v->addWidget(heading(tab, "label_27", "Automatically Adjust:", 12, true));
+        v->addWidget(rule(tab, "line_8"));
+        auto* turns = named(new QHBoxLayout, "horizontalLayout_9");
+        adjustTurns = named(new QCheckBox(QStringLiteral("Turn Events File:"), tab), "checkBox_CE_AutoAdjustTurnEvents");
+        linkedTurnsLabel = named(new QLabel(QStringLiteral("None Selected"), tab), "label_AutoAdjustTurnEvent");
+        linkedTurnsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* pick = named(new QToolButton(tab), "button_CE_AA_SelectTurnEvents");
+        pick->setText(QStringLiteral("..."));
+        turns->addWidget(adjustTurns);
+        turns->addWidget(linkedTurnsLabel, 1);
+        turns->addWidget(pick);
+        v->addLayout(turns);
+        v->addWidget(rule(tab, "line_9"));
+        adjustAI = named(new QCheckBox(QStringLiteral("AI Files"), tab), "checkBox_CE_AutoAdjustAIFiles");
+        linkedAIList = named(new QListWidget(tab), "list_CE_AA_AIFiles");
+        v->addWidget(adjustAI);
+        v->addWidget(linkedAIList);
+        v->addWidget(listpage::button(tab, "button_CE_AA_AddAIFile", QStringLiteral("Add AI File")));
+        v->addWidget(listpage::button(tab, "button_CE_AA_RemoveAIFile", QStringLiteral("Remove Selected AI File")));
+        adjustCities = named(new QCheckBox(QStringLiteral("Other City Files"), tab), "checkBox_CE_AutoAdjustCityFiles");
+        linkedCityList = named(new QListWidget(tab), "list_CE_AA_CityList");
+        v->addWidget(adjustCities);
+        v->addWidget(linkedCityList);
+        v->addWidget(listpage::button(tab, "button_CE_AA_AddCity", QStringLiteral("Add City File")));
+        v->addWidget(listpage::button(tab, "button_CE_AA_RemoveCity", QStringLiteral("Remove City File")));
+        tabs->addTab(tab, QStringLiteral("Auto Adjusters"));
+    }
+    middle->addWidget(tabs, 1);
+    middle->addWidget(rule(this, "line_3"));
+    grid->addLayout(middle, 2, 2);
+    grid->setColumnStretch(2, 1);
 
     QMetaObject::connectSlotsByName(this);
+    // Picking from a selector fills its field; the empty item leaves the field alone.
+    const std::pair<QComboBox*, QLineEdit*> pickers[] = {{countries, nation}, {flags, flag}, {headings, picture}};
+    for (const auto& [combo, field] : pickers)
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [combo = combo, field = field](int i) {
+            if (!combo->itemText(i).isEmpty()) field->setText(combo->itemText(i));
+        });
+    connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &CityEditor::sectionDoubleClickedSlot);
+    table->verticalHeader()->hide();
     on_Button_CE_NewCityList_clicked();
 }
 
+void CityEditor::on_Button_CE_ReturnToPrevious_clicked() {
+    if (page) page->lower();
+}
+void CityEditor::on_Button_CE_MapEditor_clicked() {
+    if (pages.mapDataTool) pages.mapDataTool->raise();
+}
+void CityEditor::on_Button_CE_AIEditor_clicked() {
+    if (pages.aiEditor) pages.aiEditor->raise();
+}
+void CityEditor::on_Button_CE_TurnEventsEditor_clicked() {
+    if (pages.turnEventEditor) pages.turnEventEditor->raise();
+}
+
+void CityEditor::sectionDoubleClickedSlot(int column) { table->sortItems(column, Qt::AscendingOrder); }
+
 void CityEditor::on_Button_CE_NewCityList_clicked() {
+    currentFileName.clear();
     cityList.clear();
     interpolationSource.clear();
-    currentFileName.clear();
-    fileLabel->setText(QStringLiteral("New city list"));
-    fileLabel->setToolTip(QString());
+    clearForm();
+    for (QComboBox* c : {countries, flags, headings}) c->clear();
+    fileLabel->setText(QStringLiteral("File has not been saved."));
+    laterYear->setValue(2020);
     sourceLabel->setText(QString::fromLatin1(kSourcePrompt));
     listYear->setValue(2020);
-    laterYear->setValue(2020);
-    refreshCityTable();
-    on_Button_CE_MakeNewCity_clicked();
+    table->clearContents();
+    table->setRowCount(0);
 }
 
 bool CityEditor::openCityScript(const QString& fileName) {
@@ -277,10 +335,11 @@ bool CityEditor::openCityScript(const QString& fileName) {
         return false;
     }
     cityList = read;
-    showFileName(fileName);
+    currentFileName = fileName;
     interpolateAll();
     refreshCityTable();
-    if (!cityList.isEmpty()) showCity(0);
+    fileLabel->setText(fileName);
+    showCity(0);
     return true;
 }
 
@@ -291,7 +350,8 @@ bool CityEditor::saveCityScript(const QString& fileName) {
                                     QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
         return false;
     }
-    showFileName(fileName);
+    currentFileName = fileName;
+    fileLabel->setText(fileName);
     // The linked files follow only a list that was written, so they never get ahead of it.
     QStringList written;
     const QStringList failed = writeLinkedFiles(written);
@@ -306,75 +366,88 @@ bool CityEditor::saveCityScript(const QString& fileName) {
     return true;
 }
 
-void CityEditor::showFileName(const QString& fileName) {
-    currentFileName = fileName;
-    fileLabel->setText(QFileInfo(fileName).fileName());
-    fileLabel->setToolTip(fileName);
-}
-
 void CityEditor::on_Button_CE_LoadCityList_clicked() {
     const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
     if (!file.isEmpty()) openCityScript(file);
 }
 
 void CityEditor::on_Button_CE_SaveCityList_clicked() {
-    QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
-    if (file.isEmpty()) return;
-    if (!file.endsWith(QLatin1String(".xml"))) file += QLatin1String(".xml");
-    saveCityScript(file);
+    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    if (!file.isEmpty()) saveCityScript(listpage::withSuffix(file, ".xml"));
 }
 
 void CityEditor::refreshCityTable() {
     table->setSortingEnabled(false);
+    table->clearContents();
     table->setRowCount(cityList.size());
-    int row = 0;
-    for (const CityEntry& c : cityList) {
-        auto* id = new QTableWidgetItem;
-        id->setData(Qt::DisplayRole, c.id);
-        table->setItem(row, 0, id);
-        table->setItem(row, 1, new QTableWidgetItem(c.name));
-        table->setItem(row, 2, new QTableWidgetItem(c.nation));
-        auto* pop = new QTableWidgetItem;
-        pop->setData(Qt::DisplayRole, c.population);
-        table->setItem(row, 3, pop);
-        table->setItem(row, 4, new QTableWidgetItem(QString::number(c.region)));
-        ++row;
+    for (QComboBox* c : {countries, flags, headings}) {
+        const QSignalBlocker quiet(c);
+        c->clear();
+        c->addItem(QString());
     }
-    table->resizeColumnsToContents();
+    auto number = [](qint64 v) {
+        auto* item = new QTableWidgetItem;
+        item->setData(Qt::DisplayRole, v);
+        return item;
+    };
+    for (const CityEntry& c : cityList) {
+        // Row id - 1 holds city id; a city beyond the list's count has no row.
+        if (c.id >= 1 && c.id <= cityList.size()) {
+            const int row = c.id - 1;
+            table->setItem(row, 0, number(c.id));
+            table->setItem(row, 1, new QTableWidgetItem(c.name));
+            table->setItem(row, 2, new QTableWidgetItem(c.nation));
+            table->setItem(row, 3, number(c.population));
+            table->setItem(row, 4, number(c.perCapita));
+            table->setItem(row, 5, number(c.government));
+        }
+        const std::pair<QComboBox*, QString> picks[] = {{countries, c.nation}, {flags, c.flagFile}, {headings, c.picture}};
+        for (const auto& [combo, text] : picks)
+            if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+                const QSignalBlocker quiet(combo);
+                combo->addItem(text);
+            }
+    }
 }
+
+void CityEditor::on_Table_CE_CitiesInList_clicked(const QModelIndex& index) { showCity(index.row()); }
 
 void CityEditor::showCity(int row) {
     QTableWidgetItem* item = table->item(row, 0);
     if (!item) return;
     const auto it = cityList.constFind(item->data(Qt::DisplayRole).toInt());
     if (it == cityList.constEnd()) return;
-    table->selectRow(row);
     loadForm(it.value());
 }
 
 void CityEditor::loadForm(const CityEntry& c) {
-    setInt(cityId, c.id);
+    // Values beyond a box's range or precision widen the box, so storing the shown city
+    // again keeps what the file said.
+    listpage::showValue(cityId, c.id);
     name->setText(c.name);
+    selectText(countries, c.nation);
     nation->setText(c.nation);
     population->setText(QString::number(c.population));
-    setReal(popGrowth, c.popGrowth);
+    listpage::showValue(popGrowth, c.popGrowth);
     perCapita->setText(QString::number(c.perCapita));
-    setReal(ecoGrowth, c.ecoGrowth);
+    listpage::showValue(ecoGrowth, c.ecoGrowth);
+    listpage::showValue(resources, c.resources);
+    listpage::showValue(gasTax, c.gasTax);
+    listpage::showValue(infrastructure, int(c.infrastructure));
+    listpage::showValue(skill, int(c.skill));
     wage->setText(QString::number(c.wage));
-    setReal(resources, c.resources);
-    setReal(gasTax, c.gasTax);
-    setInt(infrastructure, c.infrastructure);
-    setInt(skill, c.skill);
-    setInt(manuBase, c.manuBase);
-    setReal(manuGrowth, c.manuGrowth);
-    setInt(government, c.government);
-    setReal(taxRate, c.taxRate);
-    setReal(buyRate, c.buyRate);
+    listpage::showValue(manuBase, int(c.manuBase));
+    listpage::showValue(manuGrowth, c.manuGrowth);
+    listpage::showValue(government, c.government);
+    listpage::showValue(taxRate, c.taxRate);
+    listpage::showValue(buyRate, c.buyRate);
     flag->setText(c.flagFile);
     picture->setText(c.picture);
-    setReal(longitude, c.longitude);
-    setReal(latitude, c.latitude);
-    setInt(region, c.region);
+    listpage::showValue(longitude, c.longitude);
+    listpage::showValue(latitude, c.latitude);
+    // A region beyond the six is offered as an item of its own, so storing keeps it.
+    if (region->findText(QString::number(c.region)) < 0) region->addItem(QString::number(c.region));
+    selectText(region, QString::number(c.region));
 }
 
 CityEntry CityEditor::readForm() const {
@@ -400,88 +473,127 @@ CityEntry CityEditor::readForm() const {
     c.picture = picture->text();
     c.longitude = longitude->value();
     c.latitude = latitude->value();
-    c.region = region->value();
+    c.region = region->currentText().toInt();
     return c;
 }
 
-void CityEditor::on_Button_CE_MakeNewCity_clicked() {
-    CityEntry c;
-    c.id = cityList.isEmpty() ? 1 : cityList.lastKey() + 1;
-    c.region = 1;
-    loadForm(c);
-    table->clearSelection();
+void CityEditor::clearForm() {
+    cityId->setMaximum(cityList.size() + 1);
+    cityId->setValue(cityList.size() + 1);
+    for (QLineEdit* e : {name, nation, population, perCapita, wage, flag, picture}) e->clear();
+    for (QDoubleSpinBox* b : {popGrowth, ecoGrowth, resources, gasTax, manuGrowth, taxRate, buyRate}) b->setValue(1);
+    for (QSpinBox* b : {infrastructure, skill, manuBase, government}) b->setValue(1);
+    longitude->setValue(0);
+    latitude->setValue(0);
+    region->setCurrentIndex(0);
+    // The pickers show their empty item, ready for the new city's choice.
+    const QSignalBlocker quiet(countries);
+    countries->setCurrentIndex(countries->count() > 0 ? 0 : -1);
 }
 
+void CityEditor::on_Button_CE_MakeNewCity_clicked() { clearForm(); }
+
 void CityEditor::on_Button_CE_NewCloneCity_clicked() {
-    setInt(cityId, cityList.isEmpty() ? 1 : cityList.lastKey() + 1);
-    table->clearSelection();
+    cityId->setMaximum(std::max(cityId->maximum(), cityList.size() + 1));
+    cityId->setValue(cityList.size() + 1);
+    name->clear();
+}
+
+bool CityEditor::validateCity(const CityEntry& c) {
+    auto fails = [this](const char* message) {
+        Dialogs::current().critical(this, QStringLiteral("Error!"), QString::fromLatin1(message));
+        return false;
+    };
+    if (c.name.isEmpty()) return fails("City Name must not be blank!");
+    if (c.nation.isEmpty()) return fails("Country Name must not be blank!");
+    if (c.population <= 0) return fails("Population must be greater than 0!");
+    if (c.perCapita <= 0) return fails("Per Capita must be greater than 0!");
+    if (c.wage <= 0) return fails("Average Wages must be greater than 0!");
+    // Our world's flags and headings are PNG pictures, which the game loads as well.
+    auto picture = [](const QString& f) { return f.contains(QLatin1String(".dds")) || f.contains(QLatin1String(".png")); };
+    if (c.flagFile.isEmpty()) return fails("Flag file must not be blank!");
+    if (!picture(c.flagFile))
+        return fails("Flag file must be in dds format,and the file name must have .dds extension!");
+    if (c.picture.isEmpty()) return fails("Heading file must not be blank!");
+    if (!picture(c.picture))
+        return fails("heading file must be in dds format,and the file name must have .dds extension!");
+    if (!cityList.contains(c.id))
+        for (const CityEntry& other : cityList)
+            if (other.name == c.name) return fails("City Name must be unique!This City is currently being used!");
+    // The game loads these pictures by name from the map's archives.
+    for (const QString& file : {c.flagFile, c.picture})
+        if (!isPlainFileName(file)) {
+            Dialogs::current().critical(this, QStringLiteral("Error!"),
+                                        QStringLiteral("\"%1\" must be a plain file name.").arg(file));
+            return false;
+        }
+    return true;
 }
 
 void CityEditor::on_Button_CE_SaveCityChange_clicked() {
     const CityEntry c = readForm();
-    const QString problem = cityProblem(c);
-    if (!problem.isEmpty()) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), problem);
-        return;
-    }
-    if (!cityList.contains(c.id))
-        for (const CityEntry& other : cityList)
-            if (other.name == c.name) {
-                Dialogs::current().critical(this, QStringLiteral("Error"),
-                                            QStringLiteral("City Name must be unique!This City is currently being used!"));
-                return;
-            }
-    const QList<QTableWidgetItem*> selected = table->selectedItems();
-    const int shown = selected.isEmpty() ? -1 : table->item(selected.first()->row(), 0)->data(Qt::DisplayRole).toInt();
-    if (c.id != shown && cityList.contains(c.id) &&
-        !Dialogs::current().ask(this, QStringLiteral("Overwrite Existing City"),
-                                QStringLiteral("City %1 (%2) already has this id. Overwrite it?")
-                                    .arg(c.id)
-                                    .arg(cityList.value(c.id).name))) {
-        if (!Dialogs::current().ask(this, QStringLiteral("Insert City"),
-                                    QStringLiteral("Insert %1 as city %2 instead, moving %3 and every later city up "
-                                                   "one id?")
-                                        .arg(c.name)
-                                        .arg(c.id)
-                                        .arg(cityList.value(c.id).name)))
-            return;
+    if (!validateCity(c)) return;
+    if (!cityList.contains(c.id)) {
+        cityList.insert(c.id, c);
+        cityId->setMaximum(cityList.size() + 1);
+        cityId->setValue(cityList.size() + 1);
+    } else if (cityList.value(c.id).name == c.name ||
+               Dialogs::current().ask(this, QStringLiteral("Overwrite Existing City"),
+                                      QStringLiteral("Do you wish to overwrite the existing city with this ID?"))) {
+        cityList.insert(c.id, c);
+    } else {
+        // "No" puts the city in front of the listed one, which moves up with every later city.
         adjustLinkedForInsert(c.id, c);
         cityList = cityListWithInsert(cityList, c.id, c);
     }
-    cityList.insert(c.id, c);
     refreshCityTable();
-    const QList<QTableWidgetItem*> found = table->findItems(c.name, Qt::MatchExactly);
-    for (QTableWidgetItem* i : found)
-        if (table->item(i->row(), 0)->data(Qt::DisplayRole).toInt() == c.id) table->selectRow(i->row());
+    cityId->setMaximum(cityList.size() + 1);
 }
 
 void CityEditor::on_Button_CE_RemoveSelectedCity_clicked() {
-    const QList<QTableWidgetItem*> selected = table->selectedItems();
-    if (selected.isEmpty()) return;
-    const int id = table->item(selected.first()->row(), 0)->data(Qt::DisplayRole).toInt();
-    // Rivals of linked AI files whose head office is this city would point at whichever
-    // city takes its id.
-    QStringList offices;
-    for (auto it = linkedAIFiles.constBegin(); it != linkedAIFiles.constEnd(); ++it)
-        for (const QString& rival : headOfficesIn(it.value(), id))
-            offices << QStringLiteral("%1 (%2)").arg(rival, QFileInfo(it.key()).fileName());
-    QString text;
-    if (id != cityList.lastKey())
-        text = QStringLiteral("Removing %1 moves every later city down one id. Rival head offices and turn events "
-                              "that name those cities must be changed to match, unless their files are linked "
-                              "below.")
-                   .arg(cityList.value(id).name);
-    if (!offices.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-                QStringLiteral("These rivals have their head office in %1 and need another one:\n%2")
-                    .arg(cityList.value(id).name, offices.join(QLatin1Char('\n')));
-    if (!text.isEmpty() &&
-        !Dialogs::current().ask(this, QStringLiteral("Remove City"), text + QStringLiteral("\n\nRemove it?")))
-        return;
-    cityList = cityListWithRemove(cityList, id);
-    adjustLinkedForRemove(id);
+    const int id = cityId->value();
+    if (cityList.contains(id)) {
+        // Rivals of linked AI files whose head office is this city would point at whichever
+        // city takes its id.
+        QStringList offices;
+        for (auto it = linkedAIFiles.constBegin(); it != linkedAIFiles.constEnd(); ++it)
+            for (const QString& rival : headOfficesIn(it.value(), id))
+                offices << QStringLiteral("%1 (%2)").arg(rival, QFileInfo(it.key()).fileName());
+        QString text;
+        if (id != cityList.lastKey())
+            text = QStringLiteral("Removing %1 moves every later city down one id. Rival head offices and turn events "
+                                  "that name those cities must be changed to match, unless their files are linked "
+                                  "below.")
+                       .arg(cityList.value(id).name);
+        if (!offices.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+                    QStringLiteral("These rivals have their head office in %1 and need another one:\n%2")
+                        .arg(cityList.value(id).name, offices.join(QLatin1Char('\n')));
+        if (!text.isEmpty() &&
+            !Dialogs::current().ask(this, QStringLiteral("Remove City"), text + QStringLiteral("\n\nRemove it?")))
+            return;
+        cityList = cityListWithRemove(cityList, id);
+        // The linked files follow only a city that left; an id no city holds changes none of them.
+        adjustLinkedForRemove(id);
+    }
+    cityId->setMaximum(cityList.size() + 1);
+    cityId->setValue(cityList.size() + 1);
     refreshCityTable();
-    on_Button_CE_MakeNewCity_clicked();
+    if (cityList.size() >= id) showCity(id - 1);
+}
+
+void CityEditor::on_LineEdit_CE_PerCapita_editingFinished() {
+    wage->setText(QString::number(perCapita->text().toInt() / 12));
+}
+
+void CityEditor::on_pushButton_clicked() {
+    BuyRateScaling s;
+    s.base = scaleBase->value();
+    s.popThreshold = scalePopThreshold->value();
+    s.popWeight = scalePopWeight->value();
+    s.capThreshold = scaleCapThreshold->value();
+    s.capWeight = scaleCapWeight->value();
+    scaleBuyRates(cityList, s);
 }
 
 void CityEditor::adjustLinkedForInsert(int id, const CityEntry& city) {
@@ -607,9 +719,24 @@ bool CityEditor::openInterpolationSource(const QString& fileName) {
         return false;
     }
     interpolationSource = read;
-    sourceLabel->setText(fileName);
-    const int refused = interpolateAll();
+    int refused = 0;
+    for (const CityEntry& later : read) {
+        const auto listed = cityList.find(later.id);
+        if (listed == cityList.end()) {
+            cityList.insert(later.id, later);
+            continue;
+        }
+        // A city that moved is taken over whole; its population must be given anew.
+        if (int(listed->latitude * 1000) != int(later.latitude * 1000) ||
+            int(listed->longitude * 1000) != int(later.longitude * 1000)) {
+            *listed = later;
+            listed->population = -1;
+        }
+        if (!interpolateCity(later.id)) ++refused;
+    }
     refreshCityTable();
+    sourceLabel->setText(fileName);
+    showCity(1);
     if (refused > 0)
         Dialogs::current().information(
             this, QStringLiteral("Interpolation"),
@@ -619,18 +746,42 @@ bool CityEditor::openInterpolationSource(const QString& fileName) {
     return true;
 }
 
-int CityEditor::interpolateAll() {
-    if (interpolationSource.isEmpty()) return 0;
+bool CityEditor::interpolateCity(int id) {
+    const auto later = interpolationSource.constFind(id);
+    if (later == interpolationSource.constEnd()) return true;
     const int years = laterYear->value() - listYear->value();
-    int refused = 0;
-    for (auto it = cityList.begin(); it != cityList.end(); ++it) {
-        const auto later = interpolationSource.constFind(it.key());
-        if (later == interpolationSource.constEnd()) continue;
-        if (!interpolateCity(it.value(), later.value(), years)) ++refused;
+    // The form works from what it shows, the list from what it holds; neither takes a
+    // factor that is not a finite number.
+    if (cityId->value() == id) {
+        double pop = 0, eco = 0, manu = 0;
+        if (growthFactor(population->text().toDouble(), double(later->population), years, pop) &&
+            growthFactor(perCapita->text().toDouble(), later->perCapita, years, eco) &&
+            growthFactor(manuBase->value(), later->manuBase, years, manu)) {
+            listpage::showValue(popGrowth, pop);
+            listpage::showValue(ecoGrowth, eco);
+            listpage::showValue(manuGrowth, manu);
+        }
     }
-    const QList<QTableWidgetItem*> selected = table->selectedItems();
-    if (!selected.isEmpty()) showCity(selected.first()->row());
+    const auto city = cityList.find(id);
+    return city == cityList.end() || ::interpolateCity(*city, *later, years);
+}
+
+int CityEditor::interpolateAll() {
+    int refused = 0;
+    for (int id : cityList.keys()) refused += interpolateCity(id) ? 0 : 1;
     return refused;
+}
+
+void CityEditor::on_LineEdit_CE_Population_textEdited(const QString&) { interpolateCity(cityId->value()); }
+void CityEditor::on_LineEdit_CE_PerCapita_textEdited(const QString&) { interpolateCity(cityId->value()); }
+void CityEditor::on_SpinBox_CE_ManufacturingSkills_editingFinished() { interpolateCity(cityId->value()); }
+void CityEditor::on_SpinBox_CE_CityListYear_editingFinished() {
+    interpolateCity(cityId->value());
+    interpolateAll();
+}
+void CityEditor::on_SpinBox_CE_InterpolateYear_editingFinished() {
+    interpolateCity(cityId->value());
+    interpolateAll();
 }
 
 void CityEditor::on_Button_CE_InterpolationSourceFinder_clicked() {
@@ -640,5 +791,5 @@ void CityEditor::on_Button_CE_InterpolationSourceFinder_clicked() {
 
 void CityEditor::on_Button_CityEditor_CancelInterpolater_clicked() {
     interpolationSource.clear();
-    sourceLabel->setText(QString::fromLatin1(kSourcePrompt));
+    sourceLabel->setText(QStringLiteral("Select a later year City Scriptto interpolate data with."));
 }

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -26,6 +27,7 @@
 #include "model/LocalizationModel.h"
 #include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
 
 namespace {
 
@@ -96,12 +98,6 @@ Field<T> Choice(const char* o, const char* l, int row, int T::*m, int last) {
     f.integer = m;
     for (int i = 0; i <= last; ++i) f.items << QString::number(i);
     return f;
-}
-
-int decimalsNeeded(double v) {
-    for (int d = 3; d < 6; ++d)
-        if (std::abs(std::round(v * std::pow(10, d)) / std::pow(10, d) - v) < 1e-12) return d;
-    return 6;
 }
 
 QString plainPictureProblem(const QString& picture, const char* message) {
@@ -401,25 +397,10 @@ public:
         for (const Field<T>& f : fields) {
             QWidget* w = widgets.value(QLatin1String(f.object));
             switch (f.kind) {
-                case W::Int: {
-                    auto* s = static_cast<QSpinBox*>(w);
-                    // A value from a file beyond the box's range widens the range, so
-                    // that removing and adding the record again does not change it.
-                    const int v = r.*f.integer;
-                    if (v < s->minimum()) s->setMinimum(v);
-                    if (v > s->maximum()) s->setMaximum(v);
-                    s->setValue(v);
-                    break;
-                }
-                case W::Real: {
-                    auto* s = static_cast<QDoubleSpinBox*>(w);
-                    const double v = r.*f.real;
-                    if (decimalsNeeded(v) > s->decimals()) s->setDecimals(decimalsNeeded(v));
-                    if (v < s->minimum()) s->setMinimum(v);
-                    if (v > s->maximum()) s->setMaximum(v);
-                    s->setValue(v);
-                    break;
-                }
+                // A value from a file beyond the box's range or precision widens the box, so
+                // that removing and adding the record again does not change it.
+                case W::Int: listpage::showValue(static_cast<QSpinBox*>(w), r.*f.integer); break;
+                case W::Real: listpage::showValue(static_cast<QDoubleSpinBox*>(w), r.*f.real); break;
                 case W::Line: static_cast<QLineEdit*>(w)->setText(r.*f.text); break;
                 case W::Check: static_cast<QCheckBox*>(w)->setChecked(r.*f.integer != 0); break;
                 case W::Picture:
@@ -1174,7 +1155,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
             self->form->addWidget(new QLabel(QStringLiteral("Model Folder:"), holder), 0, 0);
             self->form->addLayout(row, 0, 1);
             connect(pick, &QToolButton::clicked, this, [this, self, folder] {
-                QString dir = Dialogs::current().folder(this, QStringLiteral("Select Accessory Model Folder"));
+                QString dir = Dialogs::current().folder(this, QStringLiteral("Select Accessories Model Folder"));
                 if (dir.isEmpty()) return;
                 auto* models = self->template widget<QComboBox>("comboBox_Accessory_model");
                 models->clear();
@@ -1287,25 +1268,23 @@ void ComponentsEditor::rebuildSelectorIds() {
     for (const CarType& t : data.carTypes) selectorIds.insert(t.selectionIndex, QStringLiteral("CarTypes-") + t.type);
 }
 
+QString ComponentsEditor::shownSelectorText(const QString& text) const {
+    if (!localization) return text;
+    // The first part that is a word id above 10000 becomes its word, after the part before it.
+    QString before;
+    for (const QString& part : text.split(QLatin1Char('-'))) {
+        bool number = false;
+        const int id = part.toInt(&number);
+        if (number && id > 10000) return before + QLatin1Char('-') + localization->getWord(id);
+        before = part;
+    }
+    return text;
+}
+
 void ComponentsEditor::refillAiPopSelector() {
     aiPopSelector->clear();
-    for (auto it = selectorIds.cbegin(); it != selectorIds.cend(); ++it) {
-        QString shown = it.value();
-        if (localization) {
-            const QStringList parts = it.value().split(QLatin1Char('-'));
-            QString before;
-            for (const QString& part : parts) {
-                bool number = false;
-                const int id = part.toInt(&number);
-                if (number && id > 10000) {
-                    shown = before + QLatin1Char('-') + localization->getWord(id);
-                    break;
-                }
-                before = part;
-            }
-        }
-        aiPopSelector->addItem(shown, it.key());
-    }
+    for (auto it = selectorIds.cbegin(); it != selectorIds.cend(); ++it)
+        aiPopSelector->addItem(shownSelectorText(it.value()), it.key());
 }
 
 void ComponentsEditor::refillAiPopTable() {
@@ -1318,7 +1297,7 @@ void ComponentsEditor::refillAiPopTable() {
         auto* year = new QTableWidgetItem;
         year->setData(Qt::DisplayRole, p.year);
         aiPopTable->setItem(row, 0, year);
-        aiPopTable->setItem(row, 1, new QTableWidgetItem(p.name));
+        aiPopTable->setItem(row, 1, new QTableWidgetItem(shownSelectorText(p.name)));
         auto* id = new QTableWidgetItem;
         id->setData(Qt::DisplayRole, p.selectionIndex);
         aiPopTable->setItem(row, 2, id);
@@ -1340,7 +1319,14 @@ void ComponentsEditor::refillAll() {
 
 QString ComponentsEditor::aiPopFormKey() const {
     const int year = findChild<QSpinBox*>(QStringLiteral("spinBox_aipop_year"))->value();
+    if (aiPopSelector->currentIndex() < 0) return QString::number(year) + QLatin1Char('-');
     return startingPopKey(year, aiPopSelector->currentData().toInt());
+}
+
+QString ComponentsEditor::aiPopRowKey(int row) const {
+    QTableWidgetItem* year = aiPopTable->item(row, 0);
+    QTableWidgetItem* id = aiPopTable->item(row, 2);
+    return year && id ? year->text() + QLatin1Char('-') + id->text() : QString();
 }
 
 void ComponentsEditor::on_button_aipop_add_clicked() {
@@ -1368,16 +1354,19 @@ void ComponentsEditor::on_button_aipop_add_clicked() {
 }
 
 void ComponentsEditor::on_button_aipop_remove_clicked() {
-    // Removes exactly the entry the form names.
-    if (startingPops.remove(aiPopFormKey()) > 0) dirty = true;
+    int removed = startingPops.remove(aiPopFormKey());
+    // An entry whose component is gone has no selector item: the selected rows name it.
+    if (removed == 0) {
+        QSet<QString> keys;
+        for (QTableWidgetItem* cell : aiPopTable->selectedItems()) keys.insert(aiPopRowKey(cell->row()));
+        for (const QString& key : keys) removed += startingPops.remove(key);
+    }
+    if (removed > 0) dirty = true;
     refillAiPopTable();
 }
 
 void ComponentsEditor::on_table_aipop_cellClicked(int row, int) {
-    QTableWidgetItem* year = aiPopTable->item(row, 0);
-    QTableWidgetItem* id = aiPopTable->item(row, 2);
-    if (!year || !id) return;
-    const QString key = year->text() + QLatin1Char('-') + id->text();
+    const QString key = aiPopRowKey(row);
     if (!startingPops.contains(key)) return;
     const AIStartingPop& p = startingPops[key];
     findChild<QSpinBox*>(QStringLiteral("spinBox_aipop_year"))->setValue(p.year);
@@ -1387,8 +1376,8 @@ void ComponentsEditor::on_table_aipop_cellClicked(int row, int) {
     set("spinBox_aipop_luxury", p.aiPopLuxury);
     set("spinBox_aipop_costs", p.aiPopCosts);
     set("spinBox_aipop_ovrpop", p.popindex);
-    const int index = aiPopSelector->findData(p.selectionIndex);
-    aiPopSelector->setCurrentIndex(index);
+    aiPopSelector->setCurrentIndex(
+        aiPopSelector->findText(shownSelectorText(p.name), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void ComponentsEditor::sectionDoubleClickedSlot(int index) { aiPopTable->sortByColumn(index, Qt::AscendingOrder); }
@@ -1435,12 +1424,20 @@ void ComponentsEditor::on_button_openComponentsFiles_clicked() {
     const QString file = Dialogs::current().openFile(this, QStringLiteral("Open Components File"),
                                                      QStringLiteral("XML Files (*.xml)"));
     if (file.isEmpty()) return;
+    // The catalogue fills its tabs before the second question, so the author sees that the
+    // components file was taken and that the popularity file is asked for next.
+    openComponentsFile(file);
     const QString pops = Dialogs::current().openFile(this, QStringLiteral("Open Components Popularity File"),
                                                      QStringLiteral("XML Files (*.xml)"));
-    openFiles(file, pops);
+    if (!pops.isEmpty()) openStartingPopsFile(pops);
 }
 
 bool ComponentsEditor::openFiles(const QString& file, const QString& popsFile) {
+    if (!openComponentsFile(file)) return false;
+    return popsFile.isEmpty() || openStartingPopsFile(popsFile);
+}
+
+bool ComponentsEditor::openComponentsFile(const QString& file) {
     ComponentsModel model(file);
     if (!model.isLoaded()) {
         Dialogs::current().critical(pages.componentsEditor, model.problem().title, model.problem().text);
@@ -1452,6 +1449,8 @@ bool ComponentsEditor::openFiles(const QString& file, const QString& popsFile) {
     for (const InductionComponent& c : data.inductions) inductionNames->addItem(c.name);
     for (const GearsComponent& c : data.gears) gearNames->addItem(c.name);
     for (auto& tab : tabs) tab->refill();
+    refillAiPopTable();
+    dirty = false;
     // Two components sharing a selector ID share their popularity and turn events in the game.
     QMap<int, int> uses;
     auto count = [&](const auto& list) {
@@ -1467,18 +1466,18 @@ bool ComponentsEditor::openFiles(const QString& file, const QString& popsFile) {
         Dialogs::current().information(
             this, QStringLiteral("Shared Selector IDs"),
             QStringLiteral("These selector IDs are used by more than one component: %1").arg(shared.join(", ")));
-    bool ok = true;
-    if (!popsFile.isEmpty()) {
-        if (model.loadStartingPops(popsFile)) {
-            startingPops = model.getStartingPops();
-        } else {
-            Dialogs::current().critical(pages.componentsEditor, model.problem().title, model.problem().text);
-            ok = false;
-        }
+    return true;
+}
+
+bool ComponentsEditor::openStartingPopsFile(const QString& file) {
+    ComponentsModel model;
+    if (!model.loadStartingPops(file)) {
+        Dialogs::current().critical(pages.componentsEditor, model.problem().title, model.problem().text);
+        return false;
     }
+    startingPops = model.getStartingPops();
     refillAiPopTable();
-    dirty = false;
-    return ok;
+    return true;
 }
 
 void ComponentsEditor::on_button_saveComponentsFiles_clicked() {

@@ -32,6 +32,10 @@ public:
     // Reads both files into the editor; a components file that can not be read leaves
     // the editor as it was. An empty popularity name skips that file.
     bool openFiles(const QString& componentsFile, const QString& popularityFile);
+    // Reads the components file into every tab; one that can not be read changes nothing.
+    bool openComponentsFile(const QString& file);
+    // Replaces the starting popularity entries with a file's; one that can not be read changes nothing.
+    bool openStartingPopsFile(const QString& file);
     // Writes both files; false (after telling the author) when either could not be.
     bool saveFiles(QString componentsFile, QString popularityFile);
     void newFiles();
@@ -69,6 +73,9 @@ private:
     void loadData(const ComponentsData& data);
     QWidget* buildAiPopTab();
     QString aiPopFormKey() const;
+    QString aiPopRowKey(int row) const;
+    // A selector text or popularity entry name as shown: a word id in it becomes its word.
+    QString shownSelectorText(const QString& text) const;
     // After a removal: tells the author which records still name the removed one.
     void reportDanglingNames(const QString& kind, const QString& name, int selectionIndex);
 

@@ -214,7 +214,7 @@ void MainWindow::on_Button_LocalizationEditor_clicked() {
     if (!QDesktopServices::openUrl(QUrl(address)))
         Dialogs::current().critical(
             this, QStringLiteral("Sorry!"),
-            QStringLiteral("Sorry! We were unable to open your web browser. Please visit %1/ to use our translation "
+            QStringLiteral("Sorry! We were unable to open your web browser.Please visit %1/ to use our translation "
                            "system.")
                 .arg(address));
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -20,15 +21,12 @@
 #include <QVBoxLayout>
 
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
 #include "ui/MaterialMakerWindow.h"
 
 namespace {
 
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using listpage::named;
 
 QDoubleSpinBox* realBox(QWidget* parent, const char* name, double min, double max, int decimals, double step,
                         double value) {
@@ -124,59 +122,82 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
     auto pushButton = [&](const char* name, const char* text) {
         return named(new QPushButton(QString::fromLatin1(text), this), name);
     };
-    form->addRow(QStringLiteral("Map Name:"), line("LineEdit_MapTools_MapName"));
-    form->addRow(QStringLiteral("Map Version:"), realBox(this, "SpinBox_MapTools_MapVersionNumber", 0, 999.99, 2, 0.1, 1));
-    form->addRow(QStringLiteral("Author Name:"), line("LineEdit_MapTools_Author"));
-    form->addRow(QStringLiteral("Author Link:"), line("LineEdit_MapTools_AuthorLink"));
     auto* description = named(new QTextEdit(this), "TextEdit_MapTools_MapDescription");
     description->setAcceptRichText(false);
     description->setMinimumHeight(44);
     description->setMaximumHeight(70);
-    form->addRow(QStringLiteral("Map Description: "), description);
-    form->addRow(QStringLiteral("Map Picture:"), withFinder("LineEdit_MapTools_MapPicture", "Button_MapTools_MapPictureFinder"));
     auto* type = new QHBoxLayout;
     auto* dotCity = named(new QRadioButton(QStringLiteral("Dot City"), this), "Radio_MapTools_DotCity");
     type->addWidget(dotCity);
     type->addWidget(named(new QRadioButton(QStringLiteral("Dot Scene"), this), "Radio_MapTools_DotScene"));
     type->addStretch();
-    form->addRow(QStringLiteral("Map Type:"), type);
-    form->addRow(QStringLiteral("Region Names:"), pushButton("button_edit_region_names", "Edit Region Names"));
-    form->addRow(QStringLiteral(" Low Definition Texture:"),
-                 named(new QCheckBox(QStringLiteral("Supports"), this), "CheckBox_SupportsLowDefinitionTextures"));
-    form->addRow(QStringLiteral("Map Art Zip Location:"),
-                 withFinder("LineEdit_MapTools_MapArtZipLocation", "ToolButton_MapTools_MapArtZipLocationFinder"));
-    form->addRow(QStringLiteral("Map Art Loading:"),
-                 pushButton("Button_MapTools_EditMapLoadingYears", "Edit Map Artwork Loading Years"));
-    form->addRow(QStringLiteral("City Scripts Folder:"),
-                 withFinder("LineEdit_MapTools_CityScriptFolder", "ToolButton_MapTools_CityScriptFolderFinder"));
-    form->addRow(QStringLiteral("City Art Zip File:"),
-                 withFinder("LineEdit_MapTools_CityArtZipLocation", "Button_MapTools_CityArtZipLocationFinder"));
-    form->addRow(QStringLiteral("City Script Loading:"),
-                 pushButton("Button_MapTools_EditCityLoadingYears", "Edit City Script Loading Years"));
-    form->addRow(QStringLiteral("Flag Zip File:"), withFinder("lineEdit_MapTools_FlagZipFile", "Button_MapTools_FlagZipFileFinder"));
-    form->addRow(QStringLiteral("Turn Events XML File:"),
-                 withFinder("LineEdit_MapTools_TurnEventsXMLFileLocation", "Button_MapTools_TurnEventsXMLFileLocationFinder"));
-    form->addRow(QStringLiteral("Newspaper Zip File:"),
-                 withFinder("LineEdit_MapTools_NewspaperZipFileLocation", "Button_MapTools_NewspaperZipFileLocationFinder"));
-    form->addRow(QStringLiteral("AI Script Folder:"),
-                 withFinder("LineEdit_MapTools_AIScriptFolder", "Button_MapTools_AIScriptFolderFinder"));
-    form->addRow(QStringLiteral("AI Logo Zip File:"),
-                 withFinder("LineEdit_MapTools_AiLogoZipLocation", "Button_MapTools_AiLogoZipLocationFinder"));
-    form->addRow(QStringLiteral("AI Starting Options:"),
-                 pushButton("Button_MapTools_EditStartingAIFiles", "Edit AI Starting Options"));
-    form->addRow(QStringLiteral("Factory Size Adjust:"),
-                 realBox(this, "SpinBox_MapTools_FactorySizeAdjust", 0.01, 9999.99, 2, 0.1, 1));
-    form->addRow(QStringLiteral("Branch Dealer Adjust"),
-                 realBox(this, "SpinBox_MapTools_BranchDealerAdjust", 0.01, 9999.99, 2, 0.1, 1));
+    // One row per line of the form: its label, caption, whether the label is right-aligned, and its field.
+    struct Row {
+        const char* label;
+        const char* caption;
+        bool right;
+        QWidget* widget;
+        QLayout* layout;
+    };
+    const Row rows[] = {
+        {"label", "Map Name:", true, line("LineEdit_MapTools_MapName"), nullptr},
+        {"label_2", "Map Version:", true, realBox(this, "SpinBox_MapTools_MapVersionNumber", 0, 999.99, 2, 0.1, 1),
+         nullptr},
+        {"label_3", "Author Name:", true, line("LineEdit_MapTools_Author"), nullptr},
+        {"label_4", "Author Link:", true, line("LineEdit_MapTools_AuthorLink"), nullptr},
+        {"label_25", "Map Description: ", false, description, nullptr},
+        {"label_27", "Map Picture:", false, nullptr,
+         withFinder("LineEdit_MapTools_MapPicture", "Button_MapTools_MapPictureFinder")},
+        {"label_5", "Map Type:", true, nullptr, type},
+        {"label_30", "Region Names:", false, pushButton("button_edit_region_names", "Edit Region Names"), nullptr},
+        {"label_29", " Low Definition Texture:", false,
+         named(new QCheckBox(QStringLiteral("Supports"), this), "CheckBox_SupportsLowDefinitionTextures"), nullptr},
+        {"label_6", "Map Art Zip Location:", true, nullptr,
+         withFinder("LineEdit_MapTools_MapArtZipLocation", "ToolButton_MapTools_MapArtZipLocationFinder")},
+        {"label_9", "Map Art Loading:", true,
+         pushButton("Button_MapTools_EditMapLoadingYears", "Edit Map Artwork Loading Years"), nullptr},
+        {"label_10", "City Scipts Folder:", true, nullptr,
+         withFinder("LineEdit_MapTools_CityScriptFolder", "ToolButton_MapTools_CityScriptFolderFinder")},
+        {"label_16", "City Art Zip File:", true, nullptr,
+         withFinder("LineEdit_MapTools_CityArtZipLocation", "Button_MapTools_CityArtZipLocationFinder")},
+        {"label_11", "City Script Loading:", true,
+         pushButton("Button_MapTools_EditCityLoadingYears", "Edit City Script Loading Years"), nullptr},
+        {"label_26", "Flag Zip File:", false, nullptr,
+         withFinder("lineEdit_MapTools_FlagZipFile", "Button_MapTools_FlagZipFileFinder")},
+        {"label_17", "Turn Events XML File:", true, nullptr,
+         withFinder("LineEdit_MapTools_TurnEventsXMLFileLocation", "Button_MapTools_TurnEventsXMLFileLocationFinder")},
+        {"label_18", "Newspaper Zip File:", true, nullptr,
+         withFinder("LineEdit_MapTools_NewspaperZipFileLocation", "Button_MapTools_NewspaperZipFileLocationFinder")},
+        {"label_12", "AI Script Folder:", true, nullptr,
+         withFinder("LineEdit_MapTools_AIScriptFolder", "Button_MapTools_AIScriptFolderFinder")},
+        {"label_13", "AI Logo Zip File:", true, nullptr,
+         withFinder("LineEdit_MapTools_AiLogoZipLocation", "Button_MapTools_AiLogoZipLocationFinder")},
+        {"label_19", "AI Starting Options:", true,
+         pushButton("Button_MapTools_EditStartingAIFiles", "Edit AI Starting Options"), nullptr},
+        {"label_23", "Factory Size Adjust:", false,
+         realBox(this, "SpinBox_MapTools_FactorySizeAdjust", 0.01, 9999.99, 2, 0.1, 1), nullptr},
+        {"label_24", "Branch Dealer Adjust", false,
+         realBox(this, "SpinBox_MapTools_BranchDealerAdjust", 0.01, 9999.99, 2, 0.1, 1), nullptr},
+    };
+    for (const Row& r : rows) {
+        auto* label = named(new QLabel(QString::fromLatin1(r.caption), this), r.label);
+        label->setAlignment(r.right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        if (r.widget)
+            form->addRow(label, r.widget);
+        else
+            form->addRow(label, r.layout);
+    }
     // The form is taller than the window's smallest size; it scrolls rather than squeezes.
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(500);
     auto* formHolder = new QWidget(scroll);
     formHolder->setLayout(form);
     scroll->setWidget(formHolder);
+    // As wide as the form needs, so no field is cut off at the right.
+    scroll->setMinimumWidth(formHolder->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
     grid->addWidget(scroll, 1, 0);
 
     // The three side panels share one cell; the one raised last is on top.
@@ -272,6 +293,7 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
         row->addWidget(intBox(aiPanel, "SpinBox_MapTools_StartingAINumberSetter", -1, 9999, -1));
         row->addStretch();
         v->addLayout(row);
+        // The file has a line of its own: beside the number it would be cut off.
         row = new QHBoxLayout;
         row->addWidget(new QLabel(QStringLiteral("AI Starting File:"), aiPanel));
         row->addWidget(named(new QLineEdit(aiPanel), "LineEdit_MapTools_StartingAIFileAdder"), 1);

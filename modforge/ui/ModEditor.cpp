@@ -22,6 +22,7 @@
 
 #include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
 
 namespace {
 
@@ -88,16 +89,6 @@ QHBoxLayout* pathField(QLabel* l, QToolButton* b) {
     h->addWidget(l, 1);
     h->addWidget(b);
     return h;
-}
-
-QLabel* heading(QWidget* parent, const char* name, const char* text, int points) {
-    auto* l = label(parent, name, QString::fromLatin1(text));
-    QFont f = l->font();
-    f.setPointSize(points);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
 }
 
 QTableWidget* table(QWidget* parent, const char* name, const QStringList& columns) {
@@ -266,7 +257,7 @@ QWidget* ModEditor::buildTabs() {
 
     {
         auto [p, f] = page("tab_3", "Maps");
-        f->addRow(heading(p, "label_5", "Maps This Mod Works On.", 13));
+        f->addRow(listpage::heading(p, "label_5", "Maps This Mod Works On.", 13, true));
         auto* list = new QListWidget(p);
         list->setObjectName(QStringLiteral("list_MapsToMod"));
         f->addRow(list);
@@ -278,7 +269,7 @@ QWidget* ModEditor::buildTabs() {
     }
     {
         auto [p, f] = page("tab_4", "AI");
-        f->addRow(heading(p, "label_6", "AI Files And Maps They Are To Be Used On.", 12));
+        f->addRow(listpage::heading(p, "label_6", "AI Files And Maps They Are To Be Used On.", 12, true));
         f->addRow(table(p, "table_AIModMaps", {QStringLiteral("Number of AI"), QStringLiteral("AI File"),
                                                QStringLiteral("Map")}));
         QHBoxLayout* pick = filePicker(p, "label_AIModFileName", "button_SelectAIFile", "Open AI File",
@@ -301,7 +292,7 @@ QWidget* ModEditor::buildTabs() {
     }
     {
         auto [p, f] = page("tab_5", "Cities");
-        f->addRow(heading(p, "label_9", "Cities Files And Maps They Are To Be Used On.", 12));
+        f->addRow(listpage::heading(p, "label_9", "Cities Files And Maps They Are To Be Used On.", 12, true));
         f->addRow(table(p, "table_CitiesModMap", {QStringLiteral("Year"), QStringLiteral("City File"),
                                                   QStringLiteral("Map")}));
         f->addRow(label(p, "label_10", QStringLiteral("City File:")),
@@ -318,7 +309,7 @@ QWidget* ModEditor::buildTabs() {
     }
     {
         auto [p, f] = page("tab_6", "Turn Events");
-        f->addRow(heading(p, "label_12", "Turn Events Files  And Maps They Are To Be Used On.", 12));
+        f->addRow(listpage::heading(p, "label_12", "Turn Events Files  And Maps They Are To Be Used On.", 12, true));
         f->addRow(table(p, "table_TurnEventsMap", {QStringLiteral("Turn Event Files"), QStringLiteral("Map")}));
         f->addRow(label(p, "label_14", QStringLiteral("Turn Events File:")),
                   filePicker(p, "label_TurnEventsModFile", "button_SelectTurnEventsFile", "Open Turn Events File",

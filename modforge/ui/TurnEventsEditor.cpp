@@ -31,16 +31,20 @@ namespace {
 const char* const kRateNames[6] = {"Interest", "Car Price", "Gas", "Buy Rate", "Pension Growth", "Stock Rate"};
 double TurnEntry::*const kRates[6] = {&TurnEntry::interest, &TurnEntry::carPrice,      &TurnEntry::gas,
                                       &TurnEntry::buyRate,  &TurnEntry::pensionGrowth, &TurnEntry::stockRate};
-// Per rate tab: object name part, tab title, value label, table header.
+// Per rate tab: object name part, page, tab title, group box title, value label, final
+// value label, table header.
 struct RateForm {
-    const char *part, *tab, *label, *header;
+    const char *part, *page, *tab, *box, *label, *finalLabel, *header;
 };
-const RateForm kRateForms[6] = {{"Interest", "Interest", "Interest Rate:", "Global Interest Rate"},
-                                {"CarPrice", "Car Price", "Car Price Rate:", "Car Price Index"},
-                                {"Gas", "Gas", "Fuel Price Rate:", "Fuel Price Rate"},
-                                {"Buy", "Buy Rate", "Buyer Rate:", "Buyer Rate"},
-                                {"Pension", "Pension", "Pension Rate:", "Pension Rates"},
-                                {"Stock", "Stock", "Stock Price Rate:", "Stock Market Rates"}};
+const RateForm kRateForms[6] = {
+    {"Interest", "Tab_Interest", "Interest", "Set Interest Rate", "Interest Rate:", "Final Interest Rate",
+     "Global Interest Rate"},
+    // The car price and pension tabs name their own final rate, not the interest rate.
+    {"CarPrice", "Tab_CarPrice", "Car Price", "Car Price Rates", "Car Price Rate:", "Final Rate:", "Car Price Index"},
+    {"Gas", "Tab_GasRate", "Gas", "Fuel Price Rates", "Fuel Price Rate:", "Final Gas Rate:", "Fuel Price Rate"},
+    {"Buy", "Tab_BuyRate", "Buy Rate", "Buyer Rates", "Buyer Rate:", "Final Buy Rate:", "Buyer Rate "},
+    {"Pension", "Tab_Pension", "Pension", "Pension Rates", "Pension Rate:", "Final Rate:", "Pension Rates"},
+    {"Stock", "Tab_Stock", "Stock", "Stock Rates", "Stock Price Rate:", "Fina Stock Rate:", "Stock Market Rates"}};
 const QString kNoWordFile = QStringLiteral("No Localization File Loaded");
 const QString kXml = QStringLiteral("XML Files (*.xml)");
 
@@ -208,7 +212,12 @@ TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : 
     layout->addLayout(listButtons, 0, 0);
 
     auto* tabs = named(new QTabWidget(this), QStringLiteral("tabWidget"));
-    tabs->addTab(buildSettingsTab(), QStringLiteral("Settings"));
+    // Each page by its tab: the page's object name, then its title.
+    auto addPage = [tabs](QWidget* page, const char* object, const char* title) {
+        page->setObjectName(QLatin1String(object));
+        tabs->addTab(page, QLatin1String(title));
+    };
+    addPage(buildSettingsTab(), "Tab_Settings", "Settings");
     auto* all = new QWidget;
     auto* allLayout = new QVBoxLayout(all);
     overview = named(new QTreeWidget(all), QStringLiteral("Tree_All_Everything"));
@@ -216,14 +225,14 @@ TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : 
     for (int c = 2; c < 18; c += 2) headers << QStringLiteral("Attribute") << QStringLiteral("Value");
     overview->setHeaderLabels(headers);
     allLayout->addWidget(overview);
-    tabs->addTab(all, QStringLiteral("All"));
-    tabs->addTab(buildMonthsTab(), QStringLiteral("Months"));
-    tabs->addTab(buildOfficeTab(), QStringLiteral("Office"));
-    for (int r = 0; r < 6; ++r) tabs->addTab(buildRateTab(r), QLatin1String(kRateForms[r].tab));
-    tabs->addTab(buildComponentsTab(), QStringLiteral("Components"));
-    tabs->addTab(buildCarTab(), QStringLiteral("Car Popularity"));
-    tabs->addTab(buildCityTab(), QStringLiteral("City Events"));
-    tabs->addTab(buildNewsTab(), QStringLiteral("News"));
+    addPage(all, "Tab_All", "All");
+    addPage(buildMonthsTab(), "Tab_Months", "Months");
+    addPage(buildOfficeTab(), "Tab_Office", "Office");
+    for (int r = 0; r < 6; ++r) addPage(buildRateTab(r), kRateForms[r].page, kRateForms[r].tab);
+    addPage(buildComponentsTab(), "Tab_Components", "Components");
+    addPage(buildCarTab(), "Tab_Car", "Car Popularity");
+    addPage(buildCityTab(), "Tab_CityEvents", "City Events");
+    addPage(buildNewsTab(), "Tab_News", "News");
     layout->addWidget(tabs, 1, 0);
 
     auto* nav = new QVBoxLayout;
@@ -377,7 +386,7 @@ QWidget* TurnEventsEditor::buildRateTab(int r) {
     const RateForm& f = kRateForms[r];
     const QString part = QLatin1String(f.part);
     RateTab& t = rateTabs[r];
-    auto* box = new QGroupBox(QLatin1String(f.tab));
+    auto* box = new QGroupBox(QLatin1String(f.box));
     auto* form = new QFormLayout(box);
     t.month = spin(box, QStringLiteral("Spin_%1_Month").arg(part), 1, 12, 1);
     t.year = yearInput(box, QStringLiteral("Spin_%1_Year").arg(part), 1900);
@@ -394,7 +403,7 @@ QWidget* TurnEventsEditor::buildRateTab(int r) {
     form->addRow(t.interpolate);
     form->addRow(QStringLiteral("Final Month:"), t.endMonth);
     form->addRow(QStringLiteral("Final Year:"), t.endYear);
-    form->addRow(QStringLiteral("Final Rate:"), t.endValue);
+    form->addRow(QLatin1String(f.finalLabel), t.endValue);
     t.table = eventTable(nullptr, QStringLiteral("Table_%1").arg(part), {QStringLiteral("Date"), QLatin1String(f.header)});
     // The gas tab's buttons carry the names its form always had.
     const QString prefix = r == 2 ? QStringLiteral("Spin_Gas") : QStringLiteral("Button_%1").arg(part);
@@ -477,7 +486,7 @@ QWidget* TurnEventsEditor::buildCityTab() {
     form->addRow(QStringLiteral("Month:"), cityMonth);
     form->addRow(QStringLiteral("Year:"), cityYear);
     form->addRow(QStringLiteral("Defined Cities:"), pick);
-    cityNationChange = named(new QCheckBox(QStringLiteral("Nation Change"), box), QStringLiteral("Check_City_NationChange"));
+    cityNationChange = named(new QCheckBox(QStringLiteral("Nation Chanage"), box), QStringLiteral("Check_City_NationChange"));
     cityFlag = named(new QComboBox(box), QStringLiteral("Combo_City_Flag_Editable"));
     cityNation = named(new QComboBox(box), QStringLiteral("Combo_City_Nation_Editable"));
     cityFlag->setEditable(true);
@@ -509,7 +518,7 @@ QWidget* TurnEventsEditor::buildCityTab() {
                             QStringLiteral("Inf"), QStringLiteral("Manu")});
     return eventPage(box,
                      {button(nullptr, QStringLiteral("Button_City_AddEdit"), QStringLiteral("Add/Edit")),
-                      button(nullptr, QStringLiteral("Button_City_Remove"), QStringLiteral("Remove Selected"))},
+                      button(nullptr, QStringLiteral("Button_City_Remove"), QStringLiteral("Remove Remove Selected"))},
                      cityTable);
 }
 
@@ -518,7 +527,7 @@ QWidget* TurnEventsEditor::buildNewsTab() {
     auto* form = new QFormLayout(box);
     newsMonth = spin(box, QStringLiteral("Spin_News_Month"), 1, 12, 1);
     newsYear = yearInput(box, QStringLiteral("Spin_News_Year"), 1900);
-    newsLocalized = named(new QCheckBox(QStringLiteral("Enabled Localization"), box), QStringLiteral("Check_News_Locale"));
+    newsLocalized = named(new QCheckBox(QStringLiteral("Enabled Locatization"), box), QStringLiteral("Check_News_Locale"));
     newsGlow = named(new QCheckBox(QStringLiteral("Glow Newspaper"), box), QStringLiteral("Check_News_Glow"));
     newsHeadlineWord = spin(box, QStringLiteral("Spin_News_HeadlineWord"), 0, 99999, 0);
     newsBodyWord = spin(box, QStringLiteral("Spin_News_BodyWord"), 0, 99999, 0);

@@ -107,6 +107,12 @@ void ComboBox::applyDesc(const WidgetDesc& desc) {
     TextUser::applyDesc(desc);
     if (desc.itemHeight > 0) menu_->setItemHeight(desc.itemHeight * Root::getSingleton().getGUIScale());
     dropDownHeight_ = desc.dropDownHeight * Root::getSingleton().getGUIScale();
+    menu_->setSkinType(getSkinTypeName());
+}
+
+void ComboBox::setSkinType(const std::string& skin) {
+    TextUser::setSkinType(skin);
+    menu_->setSkinType(skin);
 }
 
 void ComboBox::describe(WidgetDesc& desc) const {

@@ -42,6 +42,8 @@ public:
     Rect getTextRect() const override { return {4, 0, std::max(0.0f, getWidth() - getHeight() - 6), getHeight()}; }
     void onMouseClicked() override;
     void applyDesc(const WidgetDesc& desc) override;
+    // The drop-down list takes the box's skin, so its rows are drawn on the same field.
+    void setSkinType(const std::string& skin) override;
     void describe(WidgetDesc& desc) const override;
 
 protected:

@@ -177,6 +177,7 @@ void SheetPainter::paintKind(const Widget& w, Canvas& c, const Rect& r, const Po
         return;
     }
     if (kind == "Label") {
+        if (skin.fillsLabels) c.fillRect(r, fade(skin.field, o));
         paintText(static_cast<const TextUser&>(w), c, r, o, false);
         return;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The skins the widgets name ("default", "transparent", "Webbrowser", "QuestionBox"),
+// The skins the widgets name ("default", "transparent", "Webbrowser", "QuestionBox", "Paper"),
 // authored here as colour palettes that the painter draws frames and fills from. An
 // unknown skin name is drawn as "default".
 #include <string>
@@ -21,6 +21,7 @@ struct Skin {
     ColourValue selection;               // selected rows, focused fields' borders
     ColourValue accent;                  // check marks, radio dots, sliders, arrows
     ColourValue disabledVeil;            // laid over disabled widgets
+    bool fillsLabels = false;            // labels of this skin are drawn on its field colour
 };
 
 // The skin of this name; "default" for names not in the table.

@@ -107,7 +107,7 @@ public:
     void setRelativeOpacity(float opacity);
     float getEffectiveOpacity() const;
     const std::string& getSkinTypeName() const { return skin_; }
-    void setSkinType(const std::string& skin);
+    virtual void setSkinType(const std::string& skin);
     // Whether the widget takes typed keys when it is the keyboard listener.
     virtual bool getConsumeKeyboardEvents() const { return false; }
     // Asks for the widget to be drawn again.

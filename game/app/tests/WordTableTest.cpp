@@ -104,12 +104,32 @@ TEST(WordTable, LanguageListDropsRepeatsAndDefaultsFont) {
     EXPECT_EQ(f.words.languages["Deutsch"].language, "German");
     EXPECT_EQ(f.words.languages["Deutsch"].font, "");
     EXPECT_TRUE(log.contains("LanguageList.xml: a language without its name or percent is left out: NoName"));
-    // A list without its root is refused with a line naming the file.
-    Fixture g;
-    g.folder.write("LanguageList.xml", "<Languages><language name=\"English\" percent=\"100\">E</language></Languages>");
-    g.words.loadLanguageList(g.source);
-    EXPECT_TRUE(g.words.languages.empty());
-    EXPECT_TRUE(log.contains("LanguageList.xml is refused: it has no Lang element"));
+}
+
+// A list whose root or language elements were renamed, or that is missing, logs why and
+// keeps English to choose.
+TEST(WordTable, ALanguageListThatGivesNoLanguageKeepsEnglish) {
+    struct Case {
+        const char* list;  // null: no file
+        const char* logged;
+    } cases[] = {
+        {"<Languages><language name=\"Deutsch\" percent=\"100\">German</language></Languages>",
+         "LanguageList.xml is refused: it has no Lang element"},
+        {"<Lang><Language name=\"Deutsch\" percent=\"100\">German</Language></Lang>",
+         "LanguageList.xml: <Language> is not a language element and is left out"},
+        {nullptr, "Could not find language list."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        Fixture f;
+        if (c.list) f.folder.write("LanguageList.xml", c.list);
+        LogCapture log;
+        f.words.loadLanguageList(f.source);
+        ASSERT_EQ(f.words.languages.size(), 1u);
+        EXPECT_EQ(f.words.languages["English"].language, "English");
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_TRUE(log.contains("LanguageList.xml gives no language; English is kept"));
+    }
 }
 
 TEST(WordTable, FontNameTriesTenSizesDownward) {

@@ -45,7 +45,7 @@ std::vector<GameData::ResearchTreeEntry> GameData::getResearchTreeData(int kind,
 }
 
 float GameData::getResearchEstimate(int line, int year) {
-    const int n = yearFactorsFrozen ? 123 : year - 1897;
+    const int n = fewMoreTurns ? 123 : year - 1897;
     const double bases[3] = {researchBase(800000, n), researchBase(1000000, n), researchBase(800000, n)};
     std::int64_t amounts[4] = {0, 0, 0, 0};
     int locks[4] = {0, 0, 0, 0};

@@ -9,7 +9,7 @@ std::int64_t GameData::researchBase(std::int64_t amount, int years) {
 }
 
 void GameData::processResearchingEffects() {
-    const int years = yearFactorsFrozen ? 123 : getCurrentYear(true) - 1900;
+    const int years = fewMoreTurns ? 123 : getCurrentYear(true) - 1900;
     const std::int64_t base[4] = {researchBase(800000, years), researchBase(1000000, years),
                                   researchBase(800000, years), researchBase(1200000, years)};
     std::int64_t budgets[4];

@@ -273,7 +273,7 @@ void GameData::generateContractRequest(int customerId, std::string category, boo
             if (Tq > 0) torque = trunc64(double(v / 100 + 25) * Y1005 * Tq);
             if (W > 0) weight = trunc64((r(300) + 500 + cargo / 50) * Y1008 * W);
             if (Sp > 0) {
-                if (yearFactorsFrozen) topSpeed = trunc64((r(80) + 40) * Y1005 * Sp);
+                if (fewMoreTurns) topSpeed = trunc64((r(80) + 40) * Y1005 * Sp);
                 else {
                     int a = year - 1899;
                     topSpeed = trunc64((r(a / 2 + 15) + a / 3.5 + 20) * Y1005 * Sp);

@@ -3,6 +3,8 @@
 // reviews, cities, turn events, rival companies): parsing that fails loudly, the "|" for
 // apostrophe convention, numbers read by their leading digits, localised word lists, and
 // required attributes that fail loudly.
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,26 @@ inline std::string mapped(std::string text) {
 // The value of a text's leading decimal number after white space; 0 when there is none.
 inline int intOf(const std::string& text) { return std::atoi(text.c_str()); }
 inline double realOf(const std::string& text) { return std::atof(text.c_str()); }
+
+// A value that must be a number: the whole text, blanks around it allowed, is a finite
+// real (or a whole number that fits 64 bits). Null and empty texts are none.
+inline bool finiteNumber(const char* text, double& out) {
+    if (!text) return false;
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    if (end == text) return false;
+    while (*end == ' ' || *end == '\t') ++end;
+    return *end == '\0' && std::isfinite(out);
+}
+inline bool wholeNumber(const char* text) {
+    if (!text) return false;
+    char* end = nullptr;
+    errno = 0;
+    std::strtoll(text, &end, 10);
+    if (end == text || errno == ERANGE) return false;
+    while (*end == ' ' || *end == '\t') ++end;
+    return *end == '\0';
+}
 
 // Parses a content file's text; a malformed text throws with the parser's message, so
 // each reader logs it like any other fault of the file.

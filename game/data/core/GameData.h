@@ -2107,8 +2107,11 @@ public:
     int currentTurn = 1;
 
     bool saveOnExit = true;
-    // Why the last month's autosave failed, for the screen to show; empty when it was made.
+    // Why the last month's autosave failed, for the office to show once; empty when it was made.
     std::string lastSaveFailure;
+    // Why the last month end failed and was rolled back, for the office to show once; empty
+    // when it did not fail.
+    std::string monthEndFailure;
     // The content file that made the last new game fail, when one was refused; else empty.
     std::string refusedContentFile;
     bool deleteSaveOnExit = false;
@@ -2163,8 +2166,10 @@ public:
 
     bool memoFilters[10] = {true, true, true, true, true, true, true, true, true, true};
 
-    // Set while the player plays a few more turns after the end: the year factors stay at 2020.
-    bool yearFactorsFrozen = false;
+    // Set when the player chooses to play a few more turns after 2020 (the office's end
+    // window); months after 2020 may then run and the year factors stay frozen at 2020
+    // from the next January on. Never saved: the main menu clears it.
+    bool fewMoreTurns = false;
     // The studio body designer's current paints (the material last chosen of each paint
     // type, empty while none was): new bodies and accessories take them, for the whole run.
     std::string currentBodyPaint, currentGlassPaint, currentLeatherPaint, currentMetalPaint;
@@ -2203,9 +2208,7 @@ public:
     std::map<std::string, std::array<int, 3>> averageVehiclePrices;
     int averageComponentPrices[9] = {};
     std::string leastBuiltCivilType;
-    // Office (screens/office): the player's choice to play on past the timeline, and the tip
-    // due in the office.
-    bool continueAfterTimeline = false;
+    // Office (screens/office): the tip due in the office.
     std::string didYouKnowText;
     bool warStartNotice = false;
     bool warEndNotice = false;
@@ -2251,6 +2254,13 @@ private:
     std::string checkSaveIntegrity();
     // The first table or column the game needs that the open save lacks; empty when none.
     std::string checkSaveSchema();
+    // Why the open save could be read but not played (a view or trigger of its own, or a
+    // file that opens read-only), as the player's message; empty when it can be written.
+    std::string checkSaveWritable();
+    // The preview read from one database file, opened read-only unless `writable` (a copy
+    // whose journal is to be rolled back first). False when it can not be read.
+    bool readSavePreview(const std::string& path, std::string& companyName, std::vector<std::string>& lines,
+                         int& version, std::string& modName, std::string& language, bool writable = false);
     void readGameOptions();
     bool applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();

@@ -146,6 +146,32 @@ std::string GameData::checkSaveIntegrity() {
     return problem;
 }
 
+std::string GameData::checkSaveWritable() {
+    std::string named;
+    statement_->Prepare("SELECT type, name FROM sqlite_master WHERE type IN ('view', 'trigger') ORDER BY rowid");
+    if (statement_->FetchRow()) named = statement_->GetColumnString(0) + " " + statement_->GetColumnString(1);
+    statement_->FreeQuery();
+    if (!named.empty()) return formatText(services_->getWord(32907), named);
+    // A file header of a newer database format leaves the copy readable but not writable.
+    try {
+        statement_->SqlStatement("SAVEPOINT write_probe");
+        try {
+            statement_->SqlStatement("CREATE TABLE write_probe (x)");
+        } catch (const db::SQLiteException& e) {
+            statement_->SqlStatement("ROLLBACK TO write_probe");
+            statement_->SqlStatement("RELEASE write_probe");
+            logMessage("Writing to the save failed: " + e.GetErrorDescription());
+            return services_->getWord(32906);
+        }
+        statement_->SqlStatement("ROLLBACK TO write_probe");
+        statement_->SqlStatement("RELEASE write_probe");
+    } catch (const db::SQLiteException& e) {
+        logMessage("Writing to the save failed: " + e.GetErrorDescription());
+        return services_->getWord(32906);
+    }
+    return {};
+}
+
 std::string GameData::checkSaveSchema() {
     std::vector<data::TableDefinition> tables = data::saveTables();
     tables.push_back(data::citiesTable());
@@ -237,10 +263,22 @@ int GameData::loadDB(std::string name, std::string& message) {
             return;
         }
 
+        // A save the game could read but not write would fail every month; SQL a save
+        // carries in views or triggers would run beside the game's own writes.
+        std::string unusable = checkSaveWritable();
+        if (!unusable.empty()) {
+            logMessage("The save cannot be played: " + unusable);
+            message = unusable;
+            result = 3;
+            return;
+        }
+
         // Every refusal is decided before the save is upgraded.
         auto version = readGameInfoValue("Version", false);
         int v = 0;
         if (!version) {
+            logMessage("The save has no Version row in GameInfo");
+            message = services_->getWord(32905);
             result = 1;
         } else {
             logMessage("SaveVersion: " + version->text);

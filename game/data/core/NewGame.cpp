@@ -76,8 +76,10 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
         int year = 0;
         for (const auto& [changeYear, file] : map->CityScriptChanges)
             if (changeYear <= startYear) year = changeYear;
+        refusedContentFile.clear();
         bool cities = parseCityDB(year, startYear);
-        if (!cities && year != 0) return false;
+        // Without a dated script the game may start without cities; a refused script never.
+        if (!cities && (year != 0 || !refusedContentFile.empty())) return false;
     } else if (!parseCityDB(-1, -1)) {
         return false;
     }

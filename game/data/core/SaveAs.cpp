@@ -105,9 +105,31 @@ bool GameData::previewSaveGame(const std::string& fileName, std::string& company
         return false;
     }
     const std::string path = saveFolder() + fileName;
+    if (readSavePreview(path, companyName, lines, version, modName, language)) return true;
+    // A save left while it was being written has its journal beside it, which a read-only
+    // look cannot roll back: the preview reads a copy of both instead, so the file itself
+    // stays exactly as it is until it is loaded.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path + "-journal", ec)) return false;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "vt_preview_XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) return false;
+    const std::string copy = pattern + "/preview.db";
+    bool ok = std::filesystem::copy_file(path, copy, ec) &&
+              std::filesystem::copy_file(path + "-journal", copy + "-journal", ec);
+    companyName.clear();
+    lines.clear();
+    ok = ok && readSavePreview(copy, companyName, lines, version, modName, language, true);
+    std::filesystem::remove_all(pattern, ec);
+    if (ok) lines.push_back(word(32908));
+    return ok;
+}
+
+bool GameData::readSavePreview(const std::string& path, std::string& companyName, std::vector<std::string>& lines,
+                               int& version, std::string& modName, std::string& language, bool writable) {
     sqlite3* db = nullptr;
     // Read-only and without creating: a preview leaves the file exactly as it is.
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
         logMessage("\nException Occured previewSaveGame. \n" + path + ": " + (db ? sqlite3_errmsg(db) : "cannot open"));
         sqlite3_close(db);
         return false;

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
+#include "data/core/LocalText.h"
 
 namespace {
 
@@ -74,7 +75,11 @@ bool GameData::autosaveIfDue(int month) {
         if (acquisitionCoolDown) writeGameInfo("AcquisitionCoolDownTime", intToString(acquisitionCoolDownTime));
         autosaved = saveGame(true, &lastSaveFailure);
     });
-    if (!ok) logMessage("The month was closed without its autosave.");
+    if (!ok) {
+        logMessage("The month was closed without its autosave.");
+        if (lastSaveFailure.empty() && services_)
+            lastSaveFailure = formatText(services_->getWord(15342), savePath, std::string("database error"));
+    }
     if (!autosaved) logMessage("The month was closed without its autosave: " + lastSaveFailure);
     return ok && autosaved;
 }

@@ -102,7 +102,7 @@ std::int64_t GameData::marqueSalePrice(int marque, int seller, bool factories, b
                              "INTEGER) FROM CompanyList WHERE ID = ?",
                              {marque});
          q.next();) {
-        const double years = yearFactorsFrozen ? 121.0 : static_cast<double>(getCurrentYear(true) - 1899);
+        const double years = fewMoreTurns ? 121.0 : static_cast<double>(getCurrentYear(true) - 1899);
         price = static_cast<std::int64_t>(static_cast<double>(q.int64(0)) * 10200.0 * years + 10000.0 +
                                           static_cast<double>(price));
     }

@@ -61,7 +61,7 @@ std::string facilityCounts(GameData& gd, const std::string& where, int a, int b)
 }  // namespace
 
 std::int64_t GameData::profileValueEstimate(int imageScore, std::int64_t assets) {
-    const float n = yearFactorsFrozen ? 120.0f : static_cast<float>(getCurrentYear(true) - 1900);
+    const float n = fewMoreTurns ? 120.0f : static_cast<float>(getCurrentYear(true) - 1900);
     const auto r = static_cast<float>(random_->nextIntUpTo(15000));
     return static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, n) +
                                      0.5f * 15000.0f * static_cast<float>(imageScore) * fastPow(1.03f, n) +

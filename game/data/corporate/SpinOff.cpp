@@ -12,7 +12,7 @@ namespace {
 
 // The year factor of the marque's image premium: 3.5 % a year since 1899.
 float imageYearFactor(const GameData& gd, int year) {
-    const int n = gd.yearFactorsFrozen ? 121 : year - 1899;
+    const int n = gd.fewMoreTurns ? 121 : year - 1899;
     return std::exp2(0.049547434f * static_cast<float>(n));
 }
 

@@ -177,10 +177,10 @@ void GameData::lineCapacityAndStaff(int quality, int speed, int efficiency, int 
     const int t = toolYear;
     double f = 5.0;
     if (t < 1950) {
-        const double years = yearFactorsFrozen ? double(t - 1949) * 71 : double(t - 1949) * double(t - 1949);
+        const double years = fewMoreTurns ? double(t - 1949) * 71 : double(t - 1949) * double(t - 1949);
         f = 5.0 - years * 0.0016;
     }
-    const bool frozen = yearFactorsFrozen || t == 2026;
+    const bool frozen = fewMoreTurns || t == 2026;
     const double v = lineSpeed, l = lines;
     if (frozen)
         capacity = static_cast<std::int64_t>(

@@ -149,7 +149,7 @@ void GameData::breakDownRevenue() {
                        "CitiesInfo WHERE City_GOVERN < 1) GROUP BY Company_ID ;");
             while (st.FetchRow()) branchCounts.emplace_back(st.GetColumnInt(1), st.GetColumnInt(0));
             st.FreeQuery();
-            double t = yearFactorsFrozen ? 96 : y - 1924;
+            double t = fewMoreTurns ? 96 : y - 1924;
             for (auto [id, count] : branchCounts) {
                 CompanyRevenue* r = company(id);
                 if (!r || (r->image < 50 && r->racingImage < 50)) continue;

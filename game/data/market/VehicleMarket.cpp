@@ -123,7 +123,7 @@ void GameData::etVehicleSales() {
     k.moneyBoost = moneyBooster;
     k.populationBoost = populationBooster;
     k.fluctuation = customerFluctuation;
-    bool extended = yearFactorsFrozen;
+    bool extended = fewMoreTurns;
 
     if (k.year > 1948) k.buyRate += 0.2;
     switch (k.difficulty) {

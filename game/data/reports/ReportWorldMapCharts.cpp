@@ -281,7 +281,7 @@ bool GameData::writeWorldMapCharts(int kind, const std::string& cityText, const 
 void GameData::writePricePotential(const std::string& cities, const std::string& carType, const std::string& priceText,
                                    const std::string& writer, bool& written) {
     const int year = getCurrentYear(true);
-    const int yi = continueAfterTimeline ? 121 : year - 1899;
+    const int yi = fewMoreTurns ? 121 : year - 1899;
     const int price = leadingNumber(priceText);
     const CarTypeRecord type = getCarTypeData(carType);
     const int wealth = type.WealthIndex;
@@ -291,10 +291,10 @@ void GameData::writePricePotential(const std::string& cities, const std::string&
         case 0: br *= 1.12f; break;
         case 1:
             if (year < 1970) br *= 1.06f;
-            else br = continueAfterTimeline ? br / 1.5f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.0));
+            else br = fewMoreTurns ? br / 1.5f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.0));
             break;
         case 2:
-            if (year >= 1970) br = continueAfterTimeline ? br / 1.55f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.05));
+            if (year >= 1970) br = fewMoreTurns ? br / 1.55f : static_cast<float>(br / ((year - 1970) * 0.01 + 1.05));
             break;
         default: break;
     }

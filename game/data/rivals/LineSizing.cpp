@@ -38,10 +38,11 @@ float qualityRatio(int quality, int manuReq) {
 float lineRate(int toolYear, int speed, int efficiency, float quality, float boughtParts, bool frozen) {
     const float z = quality * 25.0f * boughtParts * toolingFactor(toolYear);
     const int p = speed * efficiency;
-    if (frozen) return fastPow(1.01f, 121.0f) * z + static_cast<float>(p / 6) * quality + 242.0f;
-    const int t = std::min(toolYear, 2025);
-    return fastPow(1.01f, static_cast<float>(t - 1899)) * z + static_cast<float>(p / (2026 - t)) +
-           static_cast<float>(2 * (t - 1899));
+    // Tooling of 2026 on (a game loaded past 2025, flag clear) takes the frozen variant,
+    // as the normal one divides by zero there.
+    if (frozen || toolYear >= 2026) return fastPow(1.01f, 121.0f) * z + static_cast<float>(p / 6) * quality + 242.0f;
+    return fastPow(1.01f, static_cast<float>(toolYear - 1899)) * z + static_cast<float>(p / (2026 - toolYear)) +
+           static_cast<float>(2 * (toolYear - 1899));
 }
 
 int lineCapacity(float rate, int lines, double morale) {

@@ -14,8 +14,8 @@ int componentLines(std::int64_t need, int output, int freeLines);
 float toolingFactor(int toolYear);
 // Factory quality against the vehicle's manufacturing requirement, held within 0.33..1.67.
 float qualityRatio(int quality, int manuReq);
-// Units a month one line builds at full speed. Tooling years from 2026 on count as 2025,
-// so games played long past 2020 never divide by zero.
+// Units a month one line builds at full speed; frozen at 2020 while the player plays on,
+// and for tooling of 2026 on, where the year's form would divide by zero.
 float lineRate(int toolYear, int speed, int efficiency, float quality, float boughtParts, bool frozen);
 // What k lines build at full speed; morale below 0.8 scales it down.
 int lineCapacity(float rate, int lines, double morale);

@@ -113,10 +113,10 @@ void sizeVehicleLines(GameData& gd, int company, const Factory& f, int car, int 
     // With no line to give the vehicle gets nothing here.
     if (available < 1) return;
     const float c = 1.0f + 0.1f * static_cast<float>(bought);
-    const float rate = linesizing::lineRate(f.toolYear, f.speed, f.efficiency, d, c, gd.yearFactorsFrozen);
+    const float rate = linesizing::lineRate(f.toolYear, f.speed, f.efficiency, d, c, gd.fewMoreTurns);
     const int lines = linesizing::chooseLines(rate, available, target, morale);
     const int capacity = linesizing::lineCapacity(rate, lines, morale);
-    const int staff = linesizing::lineEmployees(capacity, lines, f.toolYear, gd.difficultyDivisor, c, gd.yearFactorsFrozen);
+    const int staff = linesizing::lineEmployees(capacity, lines, f.toolYear, gd.difficultyDivisor, c, gd.fewMoreTurns);
     std::int64_t wage = gd.readInt64("SELECT MAX(ReqWage) FROM Strike WHERE Strike = 0 AND Type = 8 AND TypeID = ?", {f.id}, -1);
     if (wage >= 0)
         wage += 1;

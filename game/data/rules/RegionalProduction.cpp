@@ -138,12 +138,12 @@ public:
         if (in_.boughtEngines.count(car_.engine)) c += 0.1;
         if (in_.boughtGearboxes.count(car_.gearbox)) c += 0.1;
         const float rate = linesizing::lineRate(f.toolYear, f.speed, f.efficiency, quality, static_cast<float>(c),
-                                                gd_.yearFactorsFrozen);
+                                                gd_.fewMoreTurns);
         const int lines = available > 0 ? linesizing::chooseLines(rate, available, needed, morale) : 0;
         const int output = linesizing::lineCapacity(rate, lines, morale);
         const int staff =
             linesizing::lineEmployees(output, lines, f.toolYear, gd_.difficultyDivisor, static_cast<float>(c),
-                                      gd_.yearFactorsFrozen);
+                                      gd_.fewMoreTurns);
         std::int64_t wage =
             gd_.readInt64("SELECT MAX(ReqWage) FROM Strike WHERE Strike = 0 AND Type = 8 AND TypeID = ?", {f.id}, -1);
         if (wage >= 0)

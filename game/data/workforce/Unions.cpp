@@ -26,7 +26,7 @@ struct YearTerms {
 
 // The floor and raise of a demand: the industry's periodic check, or a strike's.
 YearTerms yearTerms(const GameData& gd, int year, bool strike) {
-    if (gd.yearFactorsFrozen) year = 2020;
+    if (gd.fewMoreTurns) year = 2020;
     const double steps = (year - 1899) / 5;
     return strike ? YearTerms{static_cast<float>((year - 1900) * 0.009), static_cast<float>(steps * 0.0095)}
                   : YearTerms{static_cast<float>((year - 1900) * 0.0015), static_cast<float>(steps * 0.004)};

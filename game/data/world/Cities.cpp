@@ -12,37 +12,75 @@
 namespace {
 
 // Where each CitiesInfo column comes from in a City element: the first child element
-// of that name, and its attribute (or its text when no attribute is named).
+// of that name, and its attribute (or its text when no attribute is named); and what the
+// value must be.
+enum class CityValue { Text, Whole, Real };
+
 struct CityField {
     const char* column;
     const char* element;
     const char* attribute;
+    CityValue kind;
 };
 
 const CityField kCityFields[] = {
-    {"City_ID", "ID", "id"},
-    {"City_NAME", "NAME", "name"},
-    {"City_COUNTRY", "COUNTRY", "nation"},
-    {"City_POPULATION", "POPULATION", "pop"},
-    {"City_POPGROWTH", "POPGROWTH", "pg"},
-    {"City_CAP", "CAPITA", "cap"},
-    {"City_ECOGROWTH", "ECOGROWTH", "ecog"},
-    {"City_RESOURCES", "RESOURCES", "res"},
-    {"City_GAS", "GAS", "gastax"},
-    {"City_INF", "INF", "infit"},
-    {"City_SKILL", "SKILL", "ski"},
-    {"City_WAGE", "WAGE", "empwage"},
-    {"City_MNF", "MNFBASE", "manub"},
-    {"City_MNFGROWTH", "MANUGROWTH", "manug"},
-    {"City_ALIGN", "ALIGNMENT", "align"},
-    {"City_GOVERN", "GOVERN", "gov"},
-    {"City_TAX", "TAX", "taxrate"},
-    {"City_FLAG", "FLAG", "flagfile"},
-    {"City_PICTURE", "PIC", "picture"},
-    {"Cords_LONG", "CORDS", "long"},
-    {"Cords_LAT", "CORDS", "lat"},
-    {"REGION", "REGION", nullptr},
+    {"City_ID", "ID", "id", CityValue::Whole},
+    {"City_NAME", "NAME", "name", CityValue::Text},
+    {"City_COUNTRY", "COUNTRY", "nation", CityValue::Text},
+    {"City_POPULATION", "POPULATION", "pop", CityValue::Whole},
+    {"City_POPGROWTH", "POPGROWTH", "pg", CityValue::Real},
+    {"City_CAP", "CAPITA", "cap", CityValue::Whole},
+    {"City_ECOGROWTH", "ECOGROWTH", "ecog", CityValue::Real},
+    {"City_RESOURCES", "RESOURCES", "res", CityValue::Real},
+    {"City_GAS", "GAS", "gastax", CityValue::Real},
+    {"City_INF", "INF", "infit", CityValue::Real},
+    {"City_SKILL", "SKILL", "ski", CityValue::Real},
+    {"City_WAGE", "WAGE", "empwage", CityValue::Real},
+    {"City_MNF", "MNFBASE", "manub", CityValue::Real},
+    {"City_MNFGROWTH", "MANUGROWTH", "manug", CityValue::Real},
+    {"City_ALIGN", "ALIGNMENT", "align", CityValue::Text},  // the tools always write it empty
+    {"City_GOVERN", "GOVERN", "gov", CityValue::Whole},
+    {"City_TAX", "TAX", "taxrate", CityValue::Real},
+    {"City_FLAG", "FLAG", "flagfile", CityValue::Text},
+    {"City_PICTURE", "PIC", "picture", CityValue::Text},
+    {"Cords_LONG", "CORDS", "long", CityValue::Real},
+    {"Cords_LAT", "CORDS", "lat", CityValue::Real},
+    {"REGION", "REGION", nullptr, CityValue::Whole},
 };
+
+// What a value of the field reads as, null when the City lacks it.
+const char* cityValue(XmlNode* city, const CityField& f) {
+    XmlNode* element = xml::child(city, f.element);
+    return f.attribute ? xml::attrOrNull(element, f.attribute) : (element ? element->value() : nullptr);
+}
+
+// Where a field sits, for messages: "pop" of <POPULATION>, or <REGION>.
+std::string fieldName(const char* element, const char* attribute) {
+    return attribute ? "\"" + std::string(attribute) + "\" of <" + element + ">" : "<" + std::string(element) + ">";
+}
+
+// Every City's values, checked before the table is made: a city that lacks one, or whose
+// number is no number, refuses the whole script (a game must not start without a city of
+// its map, nor with a city whose figures are not figures). Throws naming the city.
+void checkCityScript(XmlNode* root) {
+    int position = 0;
+    for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
+        ++position;
+        const char* name = xml::attrOrNull(xml::child(city, "NAME"), "name");
+        const std::string which = "City " + std::to_string(position) + (name ? " (" + std::string(name) + ")" : "");
+        auto check = [&](const char* element, const char* attribute, const char* value, CityValue kind) {
+            if (!value) throw std::runtime_error(which + " lacks " + fieldName(element, attribute));
+            double number = 0;
+            if ((kind == CityValue::Whole && !content::wholeNumber(value)) ||
+                (kind == CityValue::Real && !content::finiteNumber(value, number)))
+                throw std::runtime_error(which + ": " + fieldName(element, attribute) + " is not " +
+                                         (kind == CityValue::Whole ? "a whole number" : "a number") + ": \"" +
+                                         value + "\"");
+        };
+        for (const auto& f : kCityFields) check(f.element, f.attribute, cityValue(city, f), f.kind);
+        if (XmlNode* rate = xml::child(city, "BUYRATE")) check("BUYRATE", nullptr, rate->value(), CityValue::Real);
+    }
+}
 
 std::string insertCitySql() {
     std::string columns, marks;
@@ -94,6 +132,13 @@ bool GameData::parseCityDB(int year, int startYear) {
         logXmlError("parsecitydb", e.what());
         return false;
     }
+    try {
+        checkCityScript(root);
+    } catch (const std::exception& e) {
+        refusedContentFile = file;
+        logMessage("The city script " + file + " is refused, no city created: " + e.what());
+        return false;
+    }
 
     bool ok = guarded("creating database in parseCityDB2", [&] {
         const auto& table = data::citiesTable();
@@ -101,21 +146,7 @@ bool GameData::parseCityDB(int year, int startYear) {
         const std::string insert = insertCitySql();
         for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
             std::vector<std::string> values;
-            bool complete = true;
-            for (const auto& f : kCityFields) {
-                auto* element = xml::child(city, f.element);
-                const char* value = f.attribute ? xml::attrOrNull(element, f.attribute)
-                                                : (element ? element->value() : nullptr);
-                if (!value) {
-                    complete = false;
-                    break;
-                }
-                values.emplace_back(value);
-            }
-            if (!complete) {
-                logMessage("Skipping a City of " + file + " that lacks a required value");
-                continue;
-            }
+            for (const auto& f : kCityFields) values.emplace_back(cityValue(city, f));
             auto* buyRate = xml::child(city, "BUYRATE");
             values.emplace_back(buyRate ? buyRate->value() : "1");
             execBound(insert, values);

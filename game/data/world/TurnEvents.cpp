@@ -90,11 +90,8 @@ bool changesGrowingColumns(XmlNode* worldEvents) {
 }
 
 bool isNumber(const char* text) {
-    char* end = nullptr;
-    std::strtod(text, &end);
-    if (end == text) return false;
-    while (*end == ' ') ++end;
-    return *end == '\0';
+    double value = 0;
+    return content::finiteNumber(text, value);
 }
 
 // Every attribute the replay needs, checked before any event is applied, so a file

@@ -88,15 +88,6 @@ double sixDecimals(double value) {
     return std::strtod(text, nullptr);
 }
 
-// A scripted number: the whole text must be a finite number.
-bool parseNumber(const char* text, double& out) {
-    if (!text || !*text) return false;
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    return end && *end == '\0' && std::isfinite(out);
-}
-
 // Runs one prepared write with every value bound as a real.
 void execReals(db::SQLiteStatement& st, const std::string& sql, const std::vector<double>& values) {
     st.Prepare(sql);
@@ -125,9 +116,9 @@ void evenLinkedFuels(db::SQLiteStatement& st, int year) {
 
 void GameData::computeYearFactors() {
     const int year = getCurrentYear(true);
-    yearsSince1899Value = yearFactorsFrozen ? 121 : year - 1899;
-    const float since1900 = static_cast<float>(yearFactorsFrozen ? 120 : year - 1900);
-    const float to2050 = static_cast<float>(yearFactorsFrozen ? 29 : 2050 - year);
+    yearsSince1899Value = fewMoreTurns ? 121 : year - 1899;
+    const float since1900 = static_cast<float>(fewMoreTurns ? 120 : year - 1900);
+    const float to2050 = static_cast<float>(fewMoreTurns ? 29 : 2050 - year);
     const float since1899 = static_cast<float>(yearsSince1899Value);
     for (const YearFactorDef& def : kYearFactors) {
         float exponent = def.exponent == Since::Y1899 ? since1899 : def.exponent == Since::Y1900 ? since1900 : to2050;
@@ -143,7 +134,7 @@ float GameData::yearFactor(float base) const {
 
 void GameData::componentPopChange(std::string selectedIndex, std::string popChange) {
     double change = 0.0, index = 0.0;
-    if (!parseNumber(popChange.c_str(), change) || !parseNumber(selectedIndex.c_str(), index)) {
+    if (!content::finiteNumber(popChange.c_str(), change) || !content::finiteNumber(selectedIndex.c_str(), index)) {
         logMessage("componentPopChange: the event's index or change is not a number: " + selectedIndex + ", " +
                    popChange);
         return;
@@ -171,7 +162,7 @@ void GameData::carTypePopChange(std::string index, std::string pop, std::string 
     std::vector<double> values(8);
     const std::string* texts[] = {&pop, &popR1, &popR2, &popR3, &popR4, &popR5, &popR6, &index};
     for (size_t i = 0; i < values.size(); ++i)
-        if (!parseNumber(texts[i]->c_str(), values[i])) {
+        if (!content::finiteNumber(texts[i]->c_str(), values[i])) {
             logMessage("carTypePopChange: the event's value is not a number: " + *texts[i]);
             return;
         }
@@ -207,10 +198,10 @@ void GameData::updateCityData(std::string cityScript) {
             for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
                 ++position;
                 double id = 0, pop = 0, eco = 0, manu = 0;
-                if (!parseNumber(xml::attrOrNull(xml::child(city, "ID"), "id"), id) ||
-                    !parseNumber(xml::attrOrNull(xml::child(city, "POPGROWTH"), "pg"), pop) ||
-                    !parseNumber(xml::attrOrNull(xml::child(city, "ECOGROWTH"), "ecog"), eco) ||
-                    !parseNumber(xml::attrOrNull(xml::child(city, "MANUGROWTH"), "manug"), manu)) {
+                if (!content::finiteNumber(xml::attrOrNull(xml::child(city, "ID"), "id"), id) ||
+                    !content::finiteNumber(xml::attrOrNull(xml::child(city, "POPGROWTH"), "pg"), pop) ||
+                    !content::finiteNumber(xml::attrOrNull(xml::child(city, "ECOGROWTH"), "ecog"), eco) ||
+                    !content::finiteNumber(xml::attrOrNull(xml::child(city, "MANUGROWTH"), "manug"), manu)) {
                     logMessage("updateCityData: City " + std::to_string(position) + " of " + cityScript +
                                " lacks its id or a growth rate; skipped");
                     continue;

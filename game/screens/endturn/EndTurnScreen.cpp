@@ -110,8 +110,11 @@ std::string EndTurnScreen::update(bool spaceHeld) {
     switch (month_->runNextStep()) {
         case turn::MonthEnd::Outcome::Continue: return "";
         case turn::MonthEnd::Outcome::ToBankrupt: return "BankruptState";
-        case turn::MonthEnd::Outcome::ToOffice:
-        case turn::MonthEnd::Outcome::Failed: return "OfficeState";
+        case turn::MonthEnd::Outcome::ToOffice: return "OfficeState";
+        case turn::MonthEnd::Outcome::Failed:
+            // The office tells the player why, and offers the month again.
+            gd_.monthEndFailure = month_->failure;
+            return "OfficeState";
     }
     return "";
 }

@@ -24,7 +24,8 @@ public:
     // change to at once ("BankruptState" when the player's company is no longer active), or "".
     std::string enter();
     // One frame: the progress label, the stop key, the next step. Returns the screen to change
-    // to when the month end is over ("OfficeState" or "BankruptState"), or "".
+    // to when the month end is over ("OfficeState" or "BankruptState"), or "". A month that
+    // failed leaves why in the game data's monthEndFailure, for the office.
     std::string update(bool spaceHeld);
     // Releases the sheet; a month still open is rolled back.
     void exit();

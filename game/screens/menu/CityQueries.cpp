@@ -21,7 +21,7 @@ std::map<int, CityCoordinates> getCityCoordinateMap(GameData& data) {
 std::map<int, float> getMapData(GameData& data, int kind) { return data.getMapData(kind); }
 
 void yearFactors(GameData& data, float& population, float& economy) {
-    int n = data.yearFactorsFrozen ? 121 : data.getCurrentYear(true) - 1899;
+    int n = data.fewMoreTurns ? 121 : data.getCurrentYear(true) - 1899;
     population = fastPow2(0.025683165f * static_cast<float>(n));
     economy = fastPow2(0.028508902f * static_cast<float>(n));
 }

@@ -225,6 +225,11 @@ std::string FrameworkScreenServices::getURL(int index) {
     return b ? b->getURL() : std::string();
 }
 
+bool FrameworkScreenServices::canNavigate(int index, int direction) {
+    BrowserWindow* b = browser(index);
+    return b && b->canNavigate(direction);
+}
+
 void FrameworkScreenServices::navigateReportBrowser(const std::string& buttonName) {
     struct Row {
         const char* button;

@@ -85,6 +85,7 @@ public:
     void loadURL(int browser, const std::string& url) override;
     std::string getURL(int browser) override;
     void navigateReportBrowser(const std::string& buttonName) override;
+    bool canNavigate(int browser, int direction) override;
     std::string pageAddress(const std::string& page) override;
     std::string sitesPath() override;
 

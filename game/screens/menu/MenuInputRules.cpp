@@ -2,16 +2,17 @@
 
 #include "gui/Widget.h"
 
-std::string clickSoundFor(const gui::Widget& widget) {
+std::string clickSoundFor(const gui::Widget& widget, ClickSounds set) {
     const std::string& kind = widget.getClass();
-    if (kind == "Button" || kind == "ComboBox") {
+    const bool all = set == ClickSounds::AllControls;
+    if (kind == "Button" || (all && kind == "ComboBox")) {
         // The arrow buttons of a scroll bar sound like the bar.
         const gui::Widget* parent = widget.getParent();
         bool inBar = parent && (parent->getClass() == "HScrollBar" || parent->getClass() == "VScrollBar");
         return inBar ? "Scroll" : "Button";
     }
-    if (kind == "RadioButton" || kind == "CheckBox" || kind == "ListTextItem") return "RadioCheck";
-    if (kind == "HScrollBar" || kind == "VScrollBar") return "Scroll";
+    if (kind == "RadioButton" || kind == "CheckBox" || (all && kind == "ListTextItem")) return "RadioCheck";
+    if (all && (kind == "HScrollBar" || kind == "VScrollBar")) return "Scroll";
     return std::string();
 }
 

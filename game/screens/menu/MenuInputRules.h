@@ -8,8 +8,12 @@ namespace gui {
 class Widget;
 }  // namespace gui
 
+// The widget classes a screen's presses sound for: every control (the menu, the new-game
+// screen, the map) or the office's buttons, radio buttons and check boxes only.
+enum class ClickSounds { AllControls, ButtonsAndBoxes };
+
 // The effect a press on widget plays ("Button", "Scroll", "RadioCheck"), "" for none.
-std::string clickSoundFor(const gui::Widget& widget);
+std::string clickSoundFor(const gui::Widget& widget, ClickSounds set = ClickSounds::AllControls);
 
 // Where the software cursor goes for the device's absolute position, and the absolute
 // position the device is set back to when the cursor reached the viewport's far edge

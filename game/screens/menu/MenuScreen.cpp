@@ -43,6 +43,7 @@ void resetPerGameOptions(GameData& d) {
     d.moraleBoostLimit = 0;
     d.difficultyDivisor = 20;
     d.disableAchievements = d.disableHardAchievements = false;
+    d.fewMoreTurns = false;
 }
 
 void MenuScreen::enter() {
@@ -236,7 +237,7 @@ void MenuScreen::createGUI() {
         int current = -1, index = 0;
         for (const auto& [key, entry] : s_.languages()) {
             std::string font = entry.font.empty() ? s_.getFontName(2, 12) : entry.font;
-            forwardListItemWheel(*names.createTextItem(entry.name, font, dropDownTextColour()));
+            forwardListItemWheel(*names.createTextItem(entry.name, font, paperTextColour()));
             files.createTextItem(entry.language, s_.getFontName(2, 12), dropDownTextColour());
             if (current < 0 && entry.language == s_.currentLanguage()) current = index;
             ++index;

@@ -34,10 +34,10 @@ void moveGuiPointer(gui::GUIManager& manager, const OIS::MouseEvent& e, OF& of) 
     if (step.resetAbsY >= 0) device.Y.abs = step.resetAbsY;
 }
 
-void answerGuiPress(gui::GUIManager& manager, ScreenServices& services) {
+void answerGuiPress(gui::GUIManager& manager, ScreenServices& services, ClickSounds sounds) {
     gui::Widget* widget = manager.getWidgetUnderMouseCursor();
     if (!widget) return;
-    const std::string sound = clickSoundFor(*widget);
+    const std::string sound = clickSoundFor(*widget, sounds);
     if (!sound.empty()) services.playSound(sound);
     if (widget->getClass() != "TextBox" && manager.getActiveSheet()) manager.getActiveSheet()->setKeyboardListener(widget);
 }

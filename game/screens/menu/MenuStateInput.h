@@ -4,6 +4,8 @@
 // its click sound and takes the typing focus from the text boxes.
 #include <OISMouse.h>
 
+#include "screens/menu/MenuInputRules.h"
+
 namespace gui {
 class GUIManager;
 }  // namespace gui
@@ -16,4 +18,5 @@ void moveGuiPointer(gui::GUIManager& manager, const OIS::MouseEvent& e, OF& fram
 
 // After a button-down was injected: the click sound of the widget under the cursor and,
 // unless it is a text box, that widget as the sheet's keyboard listener.
-void answerGuiPress(gui::GUIManager& manager, ScreenServices& services);
+void answerGuiPress(gui::GUIManager& manager, ScreenServices& services,
+                    ClickSounds sounds = ClickSounds::AllControls);

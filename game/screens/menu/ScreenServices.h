@@ -117,6 +117,8 @@ public:
     virtual std::string getURL(int browser) = 0;
     // Back or forward in the report browser named by a button.
     virtual void navigateReportBrowser(const std::string& buttonName) = 0;
+    // Whether a browser can go back (direction 1) or forward (2) in its history.
+    virtual bool canNavigate(int browser, int direction) = 0;
     // The addresses the system is configured with.
     virtual std::string pageAddress(const std::string& page) = 0;
     // "file://" + the reports folder (without the save's folder).

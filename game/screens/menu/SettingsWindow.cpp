@@ -52,7 +52,8 @@ void MenuScreen::openSettingsWindow() {
         dxRes.clearItems();
         glRes.clearItems();
         auto show = [&](const char* combo, const std::string& text) {
-            setText(s_, need(sh, combo), text, 12, dropDownTextColour());
+            gui::Widget& box = need(sh, combo);
+            setText(s_, box, text, 12, boxTextColour(box));
         };
         if (openGL) {
             show("Combo_Render_Selector", "OpenGL");
@@ -89,7 +90,7 @@ void MenuScreen::openSettingsWindow() {
             logMessage(" y: " + std::to_string(height));
             if (width < 1024 || height < 720) continue;
             for (auto* combo : {&dxRes, &glRes})
-                forwardListItemWheel(*combo->createTextItem(cut, s_.getFontName(2, 12), dropDownTextColour()));
+                forwardListItemWheel(*combo->createTextItem(cut, s_.getFontName(2, 12), boxTextColour(*combo)));
         }
         showWindow(need<gui::Window>(sh, "Window_Settings"), !customLayout());
     });

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "gui/Label.h"
+#include "gui/Skin.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
@@ -59,6 +60,11 @@ void setFittedText(ScreenServices& s, gui::Widget& w, const std::string& text, i
 
 void setTitle(ScreenServices& s, gui::Window& w, const std::string& text) {
     w.setTitleBarText(text, s.getFontName(1, 14), gui::ColourValue::White);
+}
+
+const gui::ColourValue& boxTextColour(const gui::Widget& box) {
+    const gui::ColourValue& field = gui::getSkin(box.getSkinTypeName()).field;
+    return field.r + field.g + field.b > 1.5f ? paperTextColour() : dropDownTextColour();
 }
 
 void showWindow(gui::Window& w, bool centre) {

@@ -42,6 +42,10 @@ void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int siz
              const gui::ColourValue& colour = gui::ColourValue::White, int fontType = 1);
 // The text colour of drop-down and list rows: light, as their boxes are dark.
 inline const gui::ColourValue& dropDownTextColour() { return gui::ColourValue::White; }
+// The text colour of the rows of boxes drawn on the light "Paper" skin.
+inline const gui::ColourValue& paperTextColour() { return gui::ColourValue::Black; }
+// The text colour that stands out on a box's field: dark on light skins, else light.
+const gui::ColourValue& boxTextColour(const gui::Widget& box);
 // The light red of warnings and falling figures.
 inline gui::ColourValue lightRedText() { return gui::ColourValue(1, 0.7f, 0.7f, 1); }
 // The same, then fitted to the widget.

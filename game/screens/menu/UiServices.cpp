@@ -13,6 +13,8 @@ ui::TextContext screenTextContext(ScreenServices& s, std::function<bool()> custo
     c.modName = [&s] { return s.settings().modName.empty() ? std::string("Default") : s.settings().modName; };
     c.fontSizeOffset = [&s] { return s.settings().fontSizeOffset; };
     c.customLayout = std::move(customLayout);
+    c.padToWidth = [&s](const std::string& text, int n, const std::string& font) { return s.padTextToWidth(text, n, font); };
+    c.pumpWindowMessage = [&s] { s.pumpWindowMessage(); };
     return c;
 }
 

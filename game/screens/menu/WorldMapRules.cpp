@@ -31,6 +31,10 @@ const MapChange* chooseMapChange(const MapInfo& map, int year) {
     return chosen;
 }
 
+std::string mapMaterialName(const MapChange& change, int month) {
+    return change.turnBasedChange ? change.text + std::to_string(month) : change.text;
+}
+
 namespace {
 
 const char* const kStars[10] = {"5stars.dds", "4hstars.dds", "4stars.dds", "3hstars.dds", "3stars.dds",

@@ -20,6 +20,9 @@ MarkerPlace placeCity(float latitude, float longitude, const MapChange& change);
 
 // The change-list entry of the latest year not after year; null when none.
 const MapChange* chooseMapChange(const MapInfo& map, int year);
+// The world map's material of a map-type-0 change: its text, followed by the month's
+// number when the change is turn-based (so a map pack can dress each month).
+std::string mapMaterialName(const MapChange& change, int month);
 
 // City figures rated in stars.
 enum class StarKind { Growth, Rating, ManufacturingGrowth, Resources, Fuel };

@@ -47,17 +47,25 @@ WorldMapScene::WorldMapScene() = default;
 WorldMapScene::~WorldMapScene() { clear(); }
 
 Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map,
-                                   bool lowDetail) {
+                                   bool lowDetail, Screen screen) {
     clear();
     scene_ = sceneManager;
     map_ = &map;
     moveVector = Ogre::Vector3::ZERO;
     const int year = data.getCurrentYear(true);
 
+    const bool newGame = screen == Screen::NewGame;
     Ogre::Light* light = scene_->createLight("MapLight");
     light->setType(Ogre::Light::LT_POINT);
-    Ogre::SceneNode* lightNode = scene_->getRootSceneNode()->createChildSceneNode("MapLight", Ogre::Vector3(555, 300, 0));
+    // The new-game light's node stands at the light; the map's node at the origin with
+    // the light above it.
+    Ogre::SceneNode* lightNode = scene_->getRootSceneNode()->createChildSceneNode(
+        "MapLight", newGame ? Ogre::Vector3(555, 300, 0) : Ogre::Vector3::ZERO);
     lightNode->attachObject(light);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"  // the engine keeps a light's own place only so
+    if (!newGame) light->setPosition(0, 300, 0);
+#pragma GCC diagnostic pop
     light->setDiffuseColour(10, 10, 10);
     light->setSpecularColour(60, 60, 60);
 
@@ -66,7 +74,7 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
     if (change && map.MapType == 0) {
         sceneFile = "dotCityBase.scene";
         markerMaterial = change->cityTexture;
-        mapMaterial = change->text + (change->turnBasedChange ? "1" : "");
+        mapMaterial = menu::mapMaterialName(*change, newGame ? 1 : data.getCurrentTurn(true));
     } else if (change) {
         sceneFile = change->text;
     }

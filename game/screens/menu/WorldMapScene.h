@@ -25,10 +25,15 @@ public:
     WorldMapScene();
     ~WorldMapScene() override;
 
+    // The two screens that show this world differ in where the light stands and in the
+    // month whose material a turn-based change takes: the new-game screen always month 1,
+    // the world map the current month.
+    enum class Screen { NewGame, WorldMap };
     // Builds the light, the scene of the map's change for the current year, the
     // markers and the map's material in the scene manager. Answers the scene's camera
     // "Camera", or null (logged) when the scene could not be loaded.
-    Ogre::Camera* build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map, bool lowDetail);
+    Ogre::Camera* build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map, bool lowDetail,
+                        Screen screen = Screen::NewGame);
     // Destroys the pick query, takes the culling frustum off the camera and destroys it,
     // and forgets the scene. Called before the scene manager or the engine goes.
     void clear();

@@ -163,7 +163,7 @@ bool GameMegaManagerData::cloneMarketing(int fromCity, int toCity) { return d_.c
 int GameMegaManagerData::year() { return d_.getCurrentYear(true); }
 bool GameMegaManagerData::autoProduce() { return d_.autoProduce; }
 bool GameMegaManagerData::noMarketing() { return d_.noMarketing; }
-bool GameMegaManagerData::yearFactorsFrozen() { return d_.yearFactorsFrozen; }
+bool GameMegaManagerData::yearFactorsFrozen() { return d_.fewMoreTurns; }
 int GameMegaManagerData::staffingDivisor() { return d_.difficultyDivisor; }
 void GameMegaManagerData::logAction(const std::string& text) {
     if (d_.isOpen()) d_.insertPlayerAction(0, text, "", "whiteCheck.png");

@@ -55,22 +55,6 @@ const char* const kPullIds = "Combo_MM_Contracts_AssingOverview_SetFactoryPull_I
 
 // The fixed texts of the contract pages' buttons and labels.
 const std::pair<const char*, int> kFixedTexts[] = {
-    {"Button_MM_AssignContracting", 31002},
-    {"Button_MM_AddMore_ContractedComponent", 31003},
-    {"Button_MM_Remove_ContractedComponent", 31004},
-    {"Button_MM_Contracts_AssingOverview_Engine_Remove_ContractedComponent", 31005},
-    {"Button_MM_Contracts_AssingOverview_Chassis_Remove_ContractedComponent", 31005},
-    {"Button_MM_Contracts_AssingOverview_GearBox_Remove_ContractedComponent", 31005},
-    {"Button_MM_Contracts_AssingOverview_Engine_AddMore_ContractedComponent", 31006},
-    {"Button_MM_Contracts_AssingOverview_Chassis_AddMore_ContractedComponent", 31006},
-    {"Button_MM_Contracts_AssingOverview_GearBox_AddMore_ContractedComponent", 31006},
-    {"Button_MM_Contracts_AssingOverview_Vehicle_CancelContract", 31007},
-    {"Button_MM_Contracts_AssingOverview_Engine_CancelContract", 31007},
-    {"Button_MM_Contracts_AssingOverview_Chassis_CancelContract", 31007},
-    {"Button_MM_Contracts_AssingOverview_GearBox_CancelContract", 31007},
-    {"Button_MM_Contracts_AssingOverview_Vehicle_ApplyFactoryPull", 588},
-    {"Label_MM_Contracts_AssingOverview_SetFactoryPull", 31008},
-    {"Button_Assign_EngineContracting_Unassigned_Assign", 31001},
     {"Button_FactoryAutoProduction_Add", 31011},
     {"Button_FactoryAutoProduction_Remove", 31012},
     {"Button_FactoryAutoProduction_Avalable_PageLeft", 29017},
@@ -125,8 +109,7 @@ void MegaContracts::contractError(int word) {
 void MegaContracts::bind() {
     guiGuarded([&] {
         for (const auto& [name, word] : kFixedTexts) menu::setText(s_, need(sheet_, name), s_.getWord(word));
-        menu::setTitle(s_, need<gui::Window>(sheet_, "Win_Assign_EngineContracting_Factory"), s_.getWord(31000));
-        auto handler = [this](const gui::EventArgs& a) {
+            auto handler = [this](const gui::EventArgs& a) {
             if (a.widget) event(a.widget->getName());
         };
         std::vector<std::string> clicks = {"Button_MM_AssignContracting", "Button_MM_AddMore_ContractedComponent",

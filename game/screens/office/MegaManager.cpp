@@ -23,8 +23,8 @@ const char* const kPanels[] = {"Panel_MM_Quick",        "Panel_MM_ModFactory",
                                "Panel_MM_ModBranches",  "Panel_MM_ModMarketing",
                                "Panel_MM_AutoProductionManager", "Panel_MM_Contracts_AssingOverview"};
 
-// The ten entries of the marketing kind combo: the nine media and their total.
-const int kKindWords[10] = {14417, 2438, 2439, 576, 2441, 2442, 2443, 2444, 581, 29019};
+// The words of the nine media, in the order of the marketing kind combo.
+const int kKindWords[9] = {14417, 2438, 2439, 576, 2441, 2442, 2443, 2444, 581};
 // The first year a late medium may be chosen, with its refusal.
 struct LateMedium {
     int kind, year, word;
@@ -36,25 +36,11 @@ const char* const kSummaryLabels[9] = {
     "Label_Panel_Marketing_TV_Val",        "Label_Panel_Marketing_Internet_Val",  "Label_Panel_Marketing_Misc_Val"};
 
 // The fixed texts of the window's own widgets.
+// The captions of the page and price buttons (the office's text table gives the rest).
 const std::pair<const char*, int> kFixedTexts[] = {
-    {"Button_MM_LeftArrow", 29017},          {"Button_MM_RightArrow", 29018},
-    {"Label_MM_SelectFactory", 17322},       {"Label_MM_SelectBranch", 17323},
-    {"Label_MM_SelectCountry", 31142},       {"Label_MM_SelectDistrict", 31143},
-    {"Button_MM_MakeChanges", 29000},        {"Button_MM_Production_AmountApply", 29035},        {"Label_MM_Production_Amount", 29009},
-    {"Button_MMFactory_PageLeft", 29017},
-    {"Button_MMFactory_PageRight", 29018},   {"Button_MMBranch_PageLeft", 29017},
-    {"Button_MMBranch_PageRight", 29018},    {"Label_MM_SellFor_SellPrice", 29008},
+    {"Button_MMFactory_PageLeft", 29017},           {"Button_MMFactory_PageRight", 29018},
+    {"Button_MMBranch_PageLeft", 29017},            {"Button_MMBranch_PageRight", 29018},
     {"Button_MM_SellFor_SellPriceIncrease", 32400}, {"Button_MM_SellFor_SellPriceDecrease", 32401},
-    {"Button_MM_CarSelection_AddCar", 29001}, {"Button_MM_CarSelection_RemoveCar", 29002},
-    {"Button_MM_CarSelection_CloneDistrobution", 29003}, {"Button_Market_Numbers_Save", 29004}, {"Button_Market_Numbers_SaveToAll", 29036},
-    {"Button_Market_Numbers_CloneMarketing", 29005}, {"Label_Marketing_LockCity", 29006},
-    {"Label_Marketing_LockCity_All", 29007}, {"Button_CloneDistro", 29015},
-    {"Button_CloneMarketingSelected", 29015}, {"Label_CityInfo_PerCapita", 29020},
-    {"Label_CityInfo_Growth", 29021},        {"Label_CityInfo_Infrastructure", 29022},
-    {"Label_CityInfo_Manufacturing", 29023}, {"Label_CityInfo_ManufacturingGrowth", 29024},
-    {"Label_CityInfo_Resources", 29025},     {"Label_CityInfo_Fuel", 29026},
-    {"Label_CityInfo_Labor_Skill", 29027},   {"Label_CityInfo_Labor_Wage", 29028},
-    {"Label_CityInfo_Government", 29029},    {"Label_CityInfo_Tax", 29030},
 };
 
 }  // namespace
@@ -89,12 +75,9 @@ void MegaManager::bind() {
         // The two budget buttons share one row: their words shrink to fit it.
         for (const char* b : {"Button_Market_Numbers_SaveToAll", "Button_Market_Numbers_CloneMarketing"})
             s_.fitTextToWidget(&need(sheet_, b));
-        auto& kinds = need<gui::ComboBox>(sheet_, "Combo_Marketing");
-        kinds.clearItems();
-        for (int word : kKindWords)
-            if (auto* item = kinds.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(),
-                                                                    s_.getWord(word))}))
-                menu::forwardListItemWheel(*item);
+        // The ten budget kinds are the sheet's own items, worded by the office's text table.
+        for (gui::ListItem* item : need<gui::ComboBox>(sheet_, "Combo_Marketing").getItemList())
+            menu::forwardListItemWheel(*item);
         for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"})
             need<gui::TextBox>(sheet_, box).setTextInputValidator(menu::acceptDigit);
         auto on = [&](const char* name, int eventCode, bool kind) {
@@ -1058,14 +1041,14 @@ void MegaManager::openClone(bool marketing) {
     need<gui::List>(sheet_, "List_BranchMod_CloneDistroCars").clearItems();
     auto& combo = need<gui::ComboBox>(sheet_, comboName);
     combo.clearItems();
-    menu::setText(s_, combo, s_.getWord(marketing ? 2502 : 2413), 12, gui::ColourValue::White);
+    menu::setText(s_, combo, s_.getWord(marketing ? 2502 : 2413), 12, menu::paperTextColour());
     // The current city is left out: copying a city onto itself would lose what it has.
     cloneIds_.clear();
     for (const MegaCity& c : data_.branchCities()) {
         if (c.id == cityId_) continue;
         cloneIds_.push_back(c.id);
         if (auto* item = combo.createTextItem(
-                {gui::TextSegment(s_.getFontName(2, 12), menu::dropDownTextColour(), c.name + " , " + c.country)}))
+                {gui::TextSegment(s_.getFontName(2, 12), menu::paperTextColour(), c.name + " , " + c.country)}))
             menu::forwardListItemWheel(*item);
     }
     quiet_ = false;

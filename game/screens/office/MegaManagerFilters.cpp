@@ -43,12 +43,11 @@ void MegaManager::bindCarFilters() {
         std::vector<std::string> entries{s_.getWord(kAllWords[c % 3])};
         entries.insert(entries.end(), choices[static_cast<size_t>(c % 3)].begin(), choices[static_cast<size_t>(c % 3)].end());
         for (const std::string& e : entries)
-            if (auto* item = combo.createTextItem({gui::TextSegment(font, menu::dropDownTextColour(), e)}))
+            if (auto* item = combo.createTextItem({gui::TextSegment(font, menu::paperTextColour(), e)}))
                 menu::forwardListItemWheel(*item);
         combo.selectItem(0);
     }
     need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(false);
-    menu::setText(s_, need(sheet_, "Label_BranchMod_CarSelector_MergeTrims"), s_.getWord(30602));
     quiet_ = wasQuiet;
 }
 

@@ -34,9 +34,9 @@ Terms termsOf(const LineSetUp& s, BuildPlace place) {
     if (s.engineBoughtIn) o = static_cast<float>(o) + 0.1;
     if (s.gearboxBoughtIn) o = static_cast<float>(o) + 0.1;
     t.O = static_cast<float>(o);
-    // Tooling years past 2020 take the frozen variant: the normal one divides by zero at 2026
-    // and turns negative after it.
-    t.frozen = s.frozen || Y > 2020;
+    // A game loaded past 2025 plays with the flag clear until the player plays on again:
+    // tooling of 2026 on takes the frozen variant, as the normal one divides by zero there.
+    t.frozen = s.frozen || Y >= 2026;
     const int VE = s.speedValue * s.efficiency;
     if (t.frozen) {
         t.P = fastPow(1.01f, 121.0f);

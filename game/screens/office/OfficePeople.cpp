@@ -29,15 +29,10 @@ const Caption kCaptions[] = {
     {"Label_HR_DefinedBenefitLiabilities", 28810, 12},
     {"Label_HR_PensionFees", 28811, 12},
     {"Label_HR_PensionBenefits", 28812, 12},
-    {"Label_HR_Emp_Numbers_ValueLabelSmall", 109, 12},
-    {"Label_HR_Emp_Numbers_ValueLabelLarge", 14959, 12},
     {"Label_HR_Emp_NumbersHeader", 120, 12},
-    {"Button_HR_Emp_SaveChanges", 28814, 12},
     {"Button_HR_Emp_Info", 13, 12},
     // Lobbying.
     {"Button_Lobby_Close", 64, 12},
-    // Memos.
-    {"Label_Memo_Priority", 28815, 12},
     // Benefit negotiations.
     {"Label_BenefitNegotiations_Header", 14766, 14},
     {"Label_BenefitNegotiations_PleaseSelect", 14765, 12},
@@ -65,7 +60,7 @@ const Caption kCaptions[] = {
 };
 
 const std::pair<const char*, int> kTitles[] = {
-    {"Window_HR_Emp_Info", 28816}, {"Window_ActionMemo", 7996}, {"Win_BenefitNegotiations", 14766}};
+    {"Window_ActionMemo", 7996}};
 
 }  // namespace
 
@@ -142,8 +137,6 @@ void OfficePeople::bind(gui::Sheet& sh) {
     for (const char* b : {"Button_List_ContractRequest_Part_PageLeft", "Button_List_ContractRequest_Part_PageRight"})
         click(b, [this](const std::string& n) { contractPartPageButton(n); });
     for (const auto& [widget, word] : std::vector<std::pair<const char*, int>>{
-             {"Label_ContractRequest_Bid_Header", 28822}, {"Button_ContractRequest_SubmitBid", 28823},
-             {"Button_ContractRequest_CancelBid", 28824}, {"Label_ContractRequest_CR_Header", 28825},
              {"Label_ContractRequest_Part_Header", 28826}})
         menu::setText(s_, need(sh, widget), s_.getWord(word));
     auto& bid = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");

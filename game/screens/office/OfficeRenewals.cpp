@@ -28,13 +28,6 @@ void OfficePeople::bindRenewals(gui::Sheet& sh) {
         .addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
             renewedContractRequestsChanged("List_RenewedContractRequests");
         });
-    menu::setTitle(s_, need<gui::Window>(sh, "Win_ContractsNotAssigned"), s_.getWord(10814));
-    menu::setTitle(s_, need<gui::Window>(sh, "Win_RenewedContractRequests"), s_.getWord(289));
-    for (const auto& [widget, word] : {std::pair<const char*, int>{"Label_Win_ContractsNotAssigned", 3473},
-                                       {"Button_ContractsNotAssigned_OpenMM", 3474},
-                                       {"Button_RenewedContractRequests_Approve", 12393},
-                                       {"Button_Terminate_RenewContract", 12392}})
-        menu::setText(s_, need(sh, widget), s_.getWord(word));
     need(sh, "Combo_RenewedContractRequests_Hidden").hide();
     for (const char* w : {"Win_ContractsNotAssigned", "Win_RenewedContractRequests"}) need(sh, w).hide();
 }

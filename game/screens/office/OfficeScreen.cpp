@@ -59,16 +59,6 @@ const UpperButton kUpperButtons[] = {
     {"Button_UpperPanel_Newspaper", 11049}, {"Button_UpperPanel_Phone", 11050},  {"Button_UpperPanel_Reports", 1294},
     {"Button_UpperPanel_Door", 84},       {"Button_UpperPanel_Safe", 11053},     {"Button_UpperPanel_WorldMap", 73}};
 
-// The hot-key window's two lists, as key word and description word: the keys every game
-// screen answers, then the office's own (Ctrl opens office windows, Alt report pages).
-const std::pair<int, int> kHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054},
-                                        {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059},
-                                        {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
-const std::pair<int, int> kOfficeHotKeys[] = {
-    {14012, 14062}, {14013, 14063}, {14014, 14064}, {14015, 14065}, {14016, 14066}, {14017, 14120}, {14018, 14068},
-    {14019, 14069}, {14020, 14070}, {14021, 14071}, {14022, 14072}, {14023, 14073}, {14024, 14074}, {14025, 14075},
-    {14026, 14076}, {14027, 14077}, {14028, 14078}, {14029, 14079}, {14030, 14080}, {14031, 14081}};
-
 // Windows that leave the room free for clicks when open.
 bool letsRoomThrough(const std::string& window) { return window == "SidePanel" || window == "transparentTutorial"; }
 
@@ -130,7 +120,7 @@ void OfficeScreen::enter() {
     help_ = std::make_unique<ui::OfficeHelp>(menu::screenHelpServices(s_));
     help_->setupHelpButtons(*sheet_);
     guiGuarded([&] {
-        if (officeYear_ >= 2020 && !data_.continueAfterTimeline) {
+        if (officeYear_ >= 2020 && !data_.fewMoreTurns) {
             auto& window = need<gui::Window>(*sheet_, "Window_ETInfo");
             menu::setTitle(s_, window, s_.getWord(2842));
             setLabel("Label_ETInfo", s_.getWord(2843));
@@ -141,6 +131,7 @@ void OfficeScreen::enter() {
             data_.saveRepairNotice = false;
             showMessage(s_.getWord(17315), s_.getWord(17317));
         }
+        showMonthEndNotices();
     });
     // The month's summary waits on the desk once, after the last month of a run; coming back
     // from another screen does not open it again.
@@ -218,21 +209,9 @@ void OfficeScreen::createGUI() {
         need<gui::TextBox>(sh, "TextArea_SidePanel_NotepadBody").setDefaultFont(s_.getFontName(1, 12));
         auto& saveAs = need<gui::TextBox>(sh, "TextBox_SaveGameAs");
         saveAs.setDefaultFont(s_.getFontName(1, 14));
+        s_.pumpWindowMessage();
         ui::localizeOfficeState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
         saveAs.setTextInputValidator(acceptSaveNameChar);
-        // The hot-key lists: each key padded to a field of eight blanks, then what it does.
-        {
-            const std::string mono = s_.getFontName(2, 12);
-            auto list = [&](const char* label, const auto& keys) {
-                std::string lines;
-                for (const auto& [key, what] : keys)
-                    lines += s_.padTextToWidth(s_.getWord(key), 8, mono) + s_.getWord(what) + "\n";
-                need<gui::TextUser>(sh, label).setText({gui::TextSegment(mono, gui::ColourValue::White, lines)});
-            };
-            list("Label_HotKeys", kHotKeys);
-            list("Label_HotKeys_Locals", kOfficeHotKeys);
-        }
-        s_.pumpWindowMessage();
 
         // Step 8: side panel.
         need(sh, "SidePanel").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
@@ -296,6 +275,8 @@ void OfficeScreen::createGUI() {
         for (const char* b : {"Button_PhoneMenu_HR", "Button_PhoneMenu_Government", "Button_PhoneMenu_Contracts"})
             click(b, [this](const std::string& n) { phoneMenuClicked(n); });
         click("Button_ETInfo_FewMoreTurns", [this](const std::string&) { fewMoreTurnsClicked(); });
+        for (const char* b : {"Button_MonthEndFailed_TryAgain", "Button_MonthEndFailed_Close"})
+            click(b, [this](const std::string& n) { monthEndFailedClicked(n); });
         click("Button_ETInfo_Continue", [this](const std::string&) { exitGameClicked(); });
         // Step 13: bottom panel.
         need(sh, "BottomPanel").show();
@@ -511,7 +492,7 @@ void OfficeScreen::update() {
     } else if (leaveRequested_) {
         s_.popState();
         return;
-    } else if (officeReady_ && data_.monthsToRun >= 2 && !(officeYear_ >= 2020 && !data_.continueAfterTimeline)) {
+    } else if (officeReady_ && data_.monthsToRun >= 2 && !(officeYear_ >= 2020 && !data_.fewMoreTurns)) {
         --data_.monthsToRun;
         officeReady_ = false;
         s_.changeState("EndTurnState");
@@ -630,7 +611,7 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
             case kNumpadEnter: pressFocusedWindowDefaultButton(); break;
             case kEnd:
                 if (!hotkeys) break;
-                if (data_.getCurrentYear(true) >= 2020 && !data_.continueAfterTimeline) {
+                if (data_.getCurrentYear(true) >= 2020 && !data_.fewMoreTurns) {
                     showEndOfTimeline();
                 } else {
                     showMessage(s_.getWord(1809), s_.getWord(1812));
@@ -873,7 +854,7 @@ void OfficeScreen::openMusicPlayer() {
     auto& songs = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong");
     if (os->currentTrack() >= 0 && os->currentTrack() < static_cast<int>(songs.getNumberOfItems()))
         songs.selectItem(os->currentTrack());
-    setLabel("Label_MusicPlayerCurrent", s_.getWord(17316) + " " + os->currentMusicName());
+    setLabel("Label_MusicPlayerCurrent", s_.getWord(330) + " " + os->currentMusicName());
 }
 
 void OfficeScreen::musicPlayerEvent(const std::string& w) {
@@ -889,7 +870,7 @@ void OfficeScreen::musicPlayerEvent(const std::string& w) {
             OfficeServices* os = officeServicesOf(s_);
             if (os && !sel.empty() && sel.front()->getIndex() != os->currentTrack()) {
                 os->playTrack(sel.front()->getIndex());
-                setLabel("Label_MusicPlayerCurrent", s_.getWord(17316) + " " + os->currentMusicName());
+                setLabel("Label_MusicPlayerCurrent", s_.getWord(330) + " " + os->currentMusicName());
             }
         }
     });
@@ -1003,7 +984,7 @@ void OfficeScreen::openEndTurnWindow() {
 
 void OfficeScreen::endTurnClicked(const std::string& b) {
     guiGuarded([&] {
-        if (data_.getCurrentYear(true) >= 2020 && !data_.continueAfterTimeline) {
+        if (data_.getCurrentYear(true) >= 2020 && !data_.fewMoreTurns) {
             showEndOfTimeline();
             return;
         }
@@ -1024,6 +1005,30 @@ void OfficeScreen::endTurnClicked(const std::string& b) {
     });
 }
 
+void OfficeScreen::showMonthEndNotices() {
+    if (!data_.monthEndFailure.empty()) {
+        auto& w = need<gui::Window>(*sheet_, "Window_MonthEndFailed");
+        setLabel("Label_MonthEndFailed", s_.formatWord(32901, data_.monthEndFailure));
+        place(w, true);
+        s_.playSound("Error");
+        data_.monthEndFailure.clear();
+    }
+    if (!data_.lastSaveFailure.empty()) {
+        showMessage(s_.getWord(32903), s_.formatWord(32904, data_.lastSaveFailure));
+        data_.lastSaveFailure.clear();
+    }
+}
+
+void OfficeScreen::monthEndFailedClicked(const std::string& b) {
+    guiGuarded([&] {
+        need(*sheet_, "Window_MonthEndFailed").hide();
+        if (b != "Button_MonthEndFailed_TryAgain") return;
+        officeReady_ = false;
+        data_.monthsToRun = 1;
+        requestSwitch("EndTurnState");
+    });
+}
+
 void OfficeScreen::showEndOfTimeline() {
     auto& w = need<gui::Window>(*sheet_, "Window_ETInfo");
     w.show();
@@ -1033,10 +1038,24 @@ void OfficeScreen::showEndOfTimeline() {
     w.center();
 }
 
+void OfficeScreen::followBrowserHistories() {
+    if (!sheet_ || !sheet_->findWidget("Window_WebBrowser_ReportsA", false)) return;
+    guiGuarded([&] {
+        for (const auto& [report, browser] : {std::pair<const char*, int>{"ReportsA", 2}, {"ReportsB", 3}}) {
+            const std::string name = report;
+            gui::Widget* window = sheet_->findWidget("Window_WebBrowser_" + name, false);
+            if (!window || !window->getVisible()) continue;
+            need(*sheet_, "Button_WebBrowser_" + name + "_Back").setVisible(s_.canNavigate(browser, 1));
+            need(*sheet_, "Button_WebBrowser_" + name + "_Forward").setVisible(s_.canNavigate(browser, 2));
+        }
+    });
+}
+
 void OfficeScreen::fewMoreTurnsClicked() {
-    data_.continueAfterTimeline = true;
+    data_.fewMoreTurns = true;
     guiGuarded([&] { need(*sheet_, "Window_ETInfo").hide(); });
     data_.randomHistory = 1;
+    data_.updateCityDataRandom();
 }
 
 // ---- tutorials menu and help ----

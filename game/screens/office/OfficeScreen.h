@@ -70,6 +70,9 @@ public:
     // ---- the 3D objects (OfficeState picks them) ----
     // Whether a click or hover may reach the room: no office window is in the way.
     bool isOfficeViewFree() const;
+    // After every mouse release: the Back and Forward buttons of a shown report browser
+    // window show only while its browser's history goes that way.
+    void followBrowserHistories();
     // The hovered object's name for the upper panel's label; false when it gets no glow.
     bool showObjectHover(const std::string& nodeName);
     // A click on the named object.
@@ -93,6 +96,8 @@ public:
     void endTurnClicked(const std::string& button);
     void showEndOfTimeline();
     void fewMoreTurnsClicked();
+    // A month end that failed: Try again plays the month once more, Close leaves it.
+    void monthEndFailedClicked(const std::string& button);
     void exitGameClicked();
     void openReportPage(const std::string& page, int titleWord, bool monthReportsRequired);
     void reportBrowserClicked(const std::string& button);
@@ -144,6 +149,9 @@ private:
     bool cityFilter(std::string& filter) const;
     void logAction(const std::string& text);
     void runPendingSaves();
+    // On entry: why the last month end failed (with the month again offered), and an
+    // autosave that could not be written; each shown once.
+    void showMonthEndNotices();
     void saveAsNow();
     std::string saveName() const;
 

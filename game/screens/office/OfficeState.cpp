@@ -182,7 +182,7 @@ bool OfficeState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
     gui::GUIManager& manager = gui_->manager();
     const bool onWidget = manager.getWidgetUnderMouseCursor() != nullptr;
     manager.injectMouseButtonDown(static_cast<int>(id));
-    answerGuiPress(manager, *services_);
+    answerGuiPress(manager, *services_, ClickSounds::ButtonsAndBoxes);
     if (!onWidget && (id == OIS::MB_Left || id == OIS::MB_Right)) {
         const std::string object = objectUnderPointer();
         if (!object.empty()) screen_->clickOfficeObject(object);
@@ -193,5 +193,7 @@ bool OfficeState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
 bool OfficeState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (!gui_) return true;
     gui_->manager().injectMouseButtonUp(static_cast<int>(id));
-    return OF::getSingletonPtr()->mouseReleased(e, id);
+    screen_->followBrowserHistories();
+    OF::getSingletonPtr()->mouseReleased(e, id);
+    return true;
 }

@@ -64,9 +64,6 @@ void OfficeTutorials::bind() {
         for (const char* b : {"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No",
                               "Button_MainTutorial_Start_LeaveMeAlone"})
             click(b, &OfficeTutorials::startClicked);
-        menu::setText(s_, need(sheet_, "Button_MainTutorial_Start_Yes"), s_.getWord(31040));
-        menu::setText(s_, need(sheet_, "Button_MainTutorial_Start_No"), s_.getWord(31041));
-        menu::setText(s_, need(sheet_, "Button_MainTutorial_Start_LeaveMeAlone"), s_.getWord(31042));
         need(sheet_, "Button_TutorialStuff_TutorialNormalGo")
             .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) { nextClicked(); });
         click("Button_TutorialStuff_TutorialNormal_PlayAudio", &OfficeTutorials::audioClicked);

@@ -246,13 +246,14 @@ EngineSizeFit fitEngineSize(float size, const AssistedEngineFigures& f, float bo
 
 AssistedDesigns::AssistedDesigns(StudioServices& services, GameData& data, gui::Sheet& sheet,
                                  const StudioSnapshot& snapshot, DesignerPanels& designers,
-                                 std::function<bool()> customLayout)
+                                 std::function<bool()> customLayout, const int& tutorialStep)
     : s_(services),
       data_(data),
       sheet_(sheet),
       snapshot_(snapshot),
       designers_(designers),
-      customLayout_(std::move(customLayout)) {
+      customLayout_(std::move(customLayout)),
+      tutorialStep_(tutorialStep) {
     vehicleChassis.chassisId = -1;
 }
 
@@ -1007,8 +1008,7 @@ void AssistedDesigns::confirmLayout(const std::string& widget) {
 // ---- to the advanced designer ----
 
 void AssistedDesigns::switchAssistedToAdvanced(const std::string& button) {
-    const int step = s_.tutorialStep();
-    if (s_.settings().tutorials && step != -1 && static_cast<unsigned>(step) <= 199) {
+    if (s_.settings().tutorials && s_.tutorialStep() != -1 && static_cast<unsigned>(tutorialStep_) <= 199) {
         gui::Window& error = need<gui::Window>(sheet_, "Win_Design_Error");
         error.setTitleBarText(s_.getWord(1221), s_.getFontName(1, 14), gui::ColourValue::White);
         gui::Widget& label = need(error, "Label_Win_Design_Error");

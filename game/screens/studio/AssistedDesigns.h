@@ -62,8 +62,9 @@ CarTypeRecord neutralCarType();
 
 class AssistedDesigns {
 public:
+    // tutorialStep: the studio's step of the running tutorial, which the studio moves on.
     AssistedDesigns(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot,
-                    DesignerPanels& designers, std::function<bool()> customLayout);
+                    DesignerPanels& designers, std::function<bool()> customLayout, const int& tutorialStep);
 
     // Texts and handlers; once per sheet.
     void bind();
@@ -136,6 +137,7 @@ private:
     const StudioSnapshot& snapshot_;
     DesignerPanels& designers_;
     std::function<bool()> customLayout_;
+    const int& tutorialStep_;
 };
 
 // Appends the names the assisted windows look up to the studio's widget list.

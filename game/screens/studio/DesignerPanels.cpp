@@ -660,7 +660,7 @@ DesignerPanels::DesignerPanels(StudioServices& services, GameData& data, gui::Sh
     : s_(services), data_(data), sheet_(sheet), snapshot_(snapshot), customLayout_(customLayout) {
     world.year = snapshot.currentYear;
     world.month = snapshot.currentMonth;
-    world.frozen = data.yearFactorsFrozen;
+    world.frozen = data.fewMoreTurns;
     world.carPriceRate = data.getCarPriceRate();
     world.qualityFactor = data.playerQualityVariance;
     int tow = 0, engineCCs = 0;

@@ -41,7 +41,7 @@ void RnDState::enter() {
     of.viewport->setCamera(camera_);
     const int year = theGameData->getCurrentYear(true);
     // The clean hangar of a rich company: cash above 5,000,000 in money of the year.
-    const double threshold = 5000000.0 * std::exp2(0.049547434 * (theGameData->yearFactorsFrozen ? 121 : year - 1899));
+    const double threshold = 5000000.0 * std::exp2(0.049547434 * (theGameData->fewMoreTurns ? 121 : year - 1899));
     buildDesignRoom(sceneMgr_, year, static_cast<double>(theGameData->getTotalCash(0)) > threshold);
     services_->setSceneManager(sceneMgr_);
     body::BodyScene::openDecalGroup();

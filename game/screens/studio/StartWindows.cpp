@@ -98,15 +98,6 @@ void StartWindows::fillChoices(const std::list<std::string>& names, int table, c
     if (!lockCombo.empty() && !names.empty()) need(sheet_, lockCombo).setEnabled(false);
 }
 
-bool StartWindows::refusedByTutorial(bool refused, const char* picker) {
-    if (!refused) return false;
-    // The main tutorial teaches the assisted way here: back to the picker.
-    notice_(1221, s_.getWord(10070));
-    s_.playSound("Error");
-    showWindow(need(sheet_, picker), !customLayout_());
-    return true;
-}
-
 void StartWindows::refuse(int kindWord) {
     notice_(1221, formatPattern(s_.getWord(1777), 1777, s_.getWord(kindWord)));
 }
@@ -134,11 +125,6 @@ void StartWindows::bind() {
             guiGuarded([&] { f(a.widget->getName()); });
         });
     };
-    // The picker's own handler hides it and shows the window; these fill the window.
-    click("Button_Design_Chassis_DesignPicker_Advance", [this](const std::string&) { openChassisStart(); });
-    click("Button_Design_Engine_DesignPicker_Advance", [this](const std::string&) { openEngineStart(); });
-    click("Button_Design_Gearbox_DesignPicker_Advance", [this](const std::string&) { openGearboxStart(); });
-
     // The picture lists stay selectable: in this GUI an unselectable list ignores the
     // player's clicks on its rows, and a picture is picked by clicking it.
     auto chassis = [this](const std::string& n) { onChassisStartEvent(n); };
@@ -209,13 +195,8 @@ void StartWindows::applyTexts() {
 // ---- chassis ----
 
 void StartWindows::openChassisStart() {
-    const char* picker = "Win_Design_Chassis_DesignPicker";
+    need(sheet_, "Win_Design_Chassis_DesignPicker").hide();
     gui::Widget& window = need(sheet_, "Win_Design_Start_Chassis");
-    if (refusedByTutorial(s_.settings().tutorials && s_.tutorialStep() == 103, picker)) {
-        window.hide();
-        return;
-    }
-    need(sheet_, picker).hide();
     for (const ChassisKind& k : kChassisKinds) {
         need<gui::ComboBox>(sheet_, k.combo).clearItems();
         need<gui::List>(sheet_, k.list).clearItems();
@@ -312,13 +293,8 @@ void StartWindows::onChassisStartOK() {
 // ---- engine ----
 
 void StartWindows::openEngineStart() {
-    const char* picker = "Win_Design_Engine_DesignPicker";
+    need(sheet_, "Win_Design_Engine_DesignPicker").hide();
     gui::Widget& window = need(sheet_, "Win_Design_Start_Engine");
-    if (refusedByTutorial(s_.settings().tutorials && s_.tutorialStep() == 108, picker)) {
-        window.hide();
-        return;
-    }
-    need(sheet_, picker).hide();
     for (const EngineKind& k : kEngineKinds) {
         need<gui::ComboBox>(sheet_, k.combo).clearItems();
         setPrompt(k.combo, k.prompt);
@@ -450,14 +426,8 @@ void StartWindows::onEngineStartOK() {
 // ---- gearbox ----
 
 void StartWindows::openGearboxStart() {
-    const char* picker = "Win_Design_Gearbox_DesignPicker";
+    need(sheet_, "Win_Design_Gearbox_DesignPicker").hide();
     gui::Widget& window = need(sheet_, "Win_Design_Start_Gearbox");
-    const int step = s_.tutorialStep();
-    if (refusedByTutorial(s_.settings().tutorials && step != -1 && step <= 112, picker)) {
-        window.hide();
-        return;
-    }
-    need(sheet_, picker).hide();
     for (const char* combo : {"Combo_Design_Start_Gearbox_Type", "Combo_Design_Start_Gearbox_Gears"})
         need<gui::ComboBox>(sheet_, combo).clearItems();
     setPrompt("Combo_Design_Start_Gearbox_Type", 915);

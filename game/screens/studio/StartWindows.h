@@ -74,8 +74,8 @@ public:
     // Sets the windows' fixed texts and binds their handlers (once per sheet).
     void bind();
 
-    // The pickers' Advance buttons: refused during the main tutorial's assisted steps,
-    // else the start window is reset, filled and shown.
+    // The pickers' Advance buttons, once the studio has let them through: the start
+    // window is reset, filled and shown.
     void openChassisStart();
     void openEngineStart();
     void openGearboxStart();
@@ -99,7 +99,6 @@ public:
 
 private:
     struct Selector;
-    bool refusedByTutorial(bool refused, const char* picker);
     void fillChoices(const std::list<std::string>& names, int table, const std::vector<std::string>& combos,
                      const std::vector<std::string>& lists, const std::string& lockCombo = std::string());
     void fillPictureList(const std::string& list, const std::vector<std::string>& names, int table);

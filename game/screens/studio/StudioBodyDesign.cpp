@@ -631,7 +631,7 @@ std::optional<body::BodySize> StudioBodyDesign::measure(const body::Extents& ext
 }
 
 int StudioBodyDesign::aeroYear() { return year(); }
-bool StudioBodyDesign::yearFactorsFrozen() { return gd_.yearFactorsFrozen; }
+bool StudioBodyDesign::yearFactorsFrozen() { return gd_.fewMoreTurns; }
 
 void StudioBodyDesign::tutorialStep(const std::string& clip, int step) {
     if (!tutorialsOn() || s_.tutorialStep() == -1) return;

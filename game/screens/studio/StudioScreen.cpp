@@ -45,7 +45,12 @@ const std::pair<const char*, const char*> kUpperMenus[] = {
     {"Button_UpperPanel_Sell", "SellPanel"},      {"Button_UpperPanel_View", "ViewPanel"},
 };
 
-// A design kind's menu button, its picker window and the two windows the picker leads to.
+}  // namespace
+
+// A design kind's menu button, its picker window and the two windows the picker leads to,
+// with the main tutorial's step there: Advance is refused at it (the tutorial teaches the
+// assisted way) and Assisted announces it with its voice; the gearbox takes every step up
+// to its own.
 struct DesignKind {
     const char* button;
     const char* picker;
@@ -53,17 +58,25 @@ struct DesignKind {
     const char* advancedButton;
     const char* assistedWindow;
     const char* startWindow;
+    int tutorialStep;
+    const char* voice;
 };
 const DesignKind kDesignKinds[] = {
     {"Button_Design_Chassis", "Win_Design_Chassis_DesignPicker", "Button_Design_Chassis_DesignPicker_Assisted",
-     "Button_Design_Chassis_DesignPicker_Advance", "Win_Design_Chassis_Assisted", "Win_Design_Start_Chassis"},
+     "Button_Design_Chassis_DesignPicker_Advance", "Win_Design_Chassis_Assisted", "Win_Design_Start_Chassis", 103,
+     "MT_TA-103-10.ogg"},
     {"Button_Design_Engine", "Win_Design_Engine_DesignPicker", "Button_Design_Engine_DesignPicker_Assisted",
-     "Button_Design_Engine_DesignPicker_Advance", "Win_Design_Engine_Assisted", "Win_Design_Start_Engine"},
+     "Button_Design_Engine_DesignPicker_Advance", "Win_Design_Engine_Assisted", "Win_Design_Start_Engine", 108,
+     "MT_TA-108-13.ogg"},
     {"Button_Design_GearBox", "Win_Design_Gearbox_DesignPicker", "Button_Design_Gearbox_DesignPicker_Assisted",
-     "Button_Design_Gearbox_DesignPicker_Advance", "Win_Design_Gearbox_Assisted", "Win_Design_Start_Gearbox"},
+     "Button_Design_Gearbox_DesignPicker_Advance", "Win_Design_Gearbox_Assisted", "Win_Design_Start_Gearbox", 112,
+     "MT_TA-112-15.ogg"},
     {"Button_Design_Auto", "Win_Design_Auto_DesignPicker", "Button_Design_Auto_DesignPicker_Assisted",
-     "Button_Design_Auto_DesignPicker_Advance", "Win_Design_Auto_Assisted", "Win_Design_Start_Auto"},
+     "Button_Design_Auto_DesignPicker_Advance", "Win_Design_Auto_Assisted", "Win_Design_Start_Auto", 153,
+     "MT_TA-153-22.ogg"},
 };
+namespace {
+const DesignKind& kGearboxDesign = kDesignKinds[2];
 
 // Random-name buttons, the box written first, the box that copies it, and the source:
 // a design name of kind 1 chassis, 2 engine, 3 gearbox, or 0 for a model name.
@@ -108,10 +121,10 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_GameMenu_Exit", 41}, {"Button_GameMenu_SaveAs", 2398},
     {"Label_Chassis_DesignPicker_Text", 2461}, {"Label_Engine_DesignPicker_Text", 2461},
     {"Label_Gearbox_DesignPicker_Text", 2461}, {"Label_Auto_DesignPicker_Text", 2461},
-    {"Button_Design_Chassis_DesignPicker_Assisted", 14784}, {"Button_Design_Chassis_DesignPicker_Advance", 2463},
-    {"Button_Design_Engine_DesignPicker_Assisted", 14784}, {"Button_Design_Engine_DesignPicker_Advance", 2463},
-    {"Button_Design_Gearbox_DesignPicker_Assisted", 14784}, {"Button_Design_Gearbox_DesignPicker_Advance", 2463},
-    {"Button_Design_Auto_DesignPicker_Assisted", 14784}, {"Button_Design_Auto_DesignPicker_Advance", 2463},
+    {"Button_Design_Chassis_DesignPicker_Assisted", 32630}, {"Button_Design_Chassis_DesignPicker_Advance", 2463},
+    {"Button_Design_Engine_DesignPicker_Assisted", 32630}, {"Button_Design_Engine_DesignPicker_Advance", 2463},
+    {"Button_Design_Gearbox_DesignPicker_Assisted", 32630}, {"Button_Design_Gearbox_DesignPicker_Advance", 2463},
+    {"Button_Design_Auto_DesignPicker_Assisted", 32630}, {"Button_Design_Auto_DesignPicker_Advance", 2463},
     {"Label_Design_Start_Chassis_Name", 769}, {"Label_Design_Start_Engine_Name", 937},
     {"Label_Design_Start_Gearbox_Name", 927}, {"Label_Design_Start_Auto_NameHeader", 919},
     {"Button_Design_Start_Chassis_OK", 291},
@@ -243,6 +256,13 @@ bool StudioScreen::enter() {
         return false;
     }
     createGUI();
+    // The main tutorial's two studio chapters begin on entering.
+    for (const auto& [step, voice] : {std::pair<int, const char*>{100, "MT_TA-100-7.ogg"}, {150, "MT_TA-150-21.ogg"}})
+        if (s_.settings().tutorials && tutorialStep_ == step) {
+            s_.playTutorialVoice(voice);
+            s_.showTutorialStep(step, sheet_.get());
+            tutorialStep_ = step + 1;
+        }
     if (s_.settings().autoSaveGUI && !customLayout())
         for (gui::Window* w : sheet_->getWindows())
             if (!w->getVisible() && w->getTitleBarVisible()) w->center();
@@ -300,7 +320,8 @@ void StudioScreen::createGUI() {
         vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *this, *sheet_, snapshot_,
                                                      bodySceneFactory ? bodySceneFactory(sh) : nullptr);
         vehicle_->bind();
-        assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); });
+        assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); },
+                                                tutorialStep_);
         assisted_->bind();
         picks_ = std::make_unique<DesignPicks>(s_, data_, sh, *vehicle_, *designerPanels_,
                                                [this](unsigned g) { initWindowGroup(g); }, [this] { return customLayout(); });
@@ -397,25 +418,51 @@ void StudioScreen::bindDesignWindows() {
         need(sh, k.button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { openDesignStart(a.widget->getName()); });
         });
-        auto lead = [this](const char* picker, const char* window) {
-            return [this, picker, window](const gui::EventArgs&) {
-                guiGuarded([&] {
-                    need(*sheet_, picker).hide();
-                    showWindow(need(*sheet_, window), !customLayout());
-                });
-            };
-        };
         gui::Window& picker = need<gui::Window>(sh, k.picker);
-        need(picker, k.assistedButton)
-            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, lead(kind->picker, kind->assistedWindow));
-        need(picker, k.advancedButton)
-            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, lead(kind->picker, kind->startWindow));
+        // The area handlers bound later fill the assisted window this one shows.
+        need(picker, k.assistedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
+            guiGuarded([&] {
+                need(*sheet_, kind->picker).hide();
+                showWindow(need(*sheet_, kind->assistedWindow), !customLayout());
+                if (atPickerTutorialStep(*kind)) {
+                    s_.playTutorialVoice(kind->voice);
+                    s_.showTutorialStep(kind->tutorialStep, sheet_.get());
+                    tutorialStep_ = kind->tutorialStep + 1;
+                }
+            });
+        });
+        need(picker, k.advancedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
+            guiGuarded([&] { openAdvancedStart(*kind); });
+        });
     }
     for (const NameRow& r : kNameRows)
         for (const char* b : r.buttons)
             need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
                 guiGuarded([&] { onRandomName(a.widget->getName()); });
             });
+}
+
+bool StudioScreen::atPickerTutorialStep(const DesignKind& kind) {
+    if (&kind == &kGearboxDesign) return tutorialRuns() && tutorialStep_ <= kind.tutorialStep;
+    return s_.settings().tutorials && tutorialStep_ == kind.tutorialStep;
+}
+
+void StudioScreen::openAdvancedStart(const DesignKind& kind) {
+    gui::Sheet& sh = *sheet_;
+    if (atPickerTutorialStep(kind)) {
+        // Refused: the player goes back to the picker and takes the assisted way. The
+        // gearbox's step moves on, so its assisted window then announces nothing.
+        if (&kind == &kGearboxDesign) tutorialStep_ = kind.tutorialStep + 1;
+        showError(s_.getWord(10070), true);
+        showWindow(need(sh, kind.picker), !customLayout());
+        return;
+    }
+    if (&kind == &kDesignKinds[0]) return startWindows_->openChassisStart();
+    if (&kind == &kDesignKinds[1]) return startWindows_->openEngineStart();
+    if (&kind == &kGearboxDesign) return startWindows_->openGearboxStart();
+    need(sh, kind.picker).hide();
+    showWindow(need(sh, kind.startWindow), !customLayout());
+    vehicle_->prepareStartWindow();
 }
 
 void StudioScreen::exit() {
@@ -639,7 +686,7 @@ void StudioScreen::keyReleased(int key) {
         case kKeyF11: keepLayout(false); break;
         case kKeyEnd: {
             const int year = data_.getCurrentYear(true);
-            switchTo(year < 1906 && !(year >= 2020 && !data_.yearFactorsFrozen) ? "EndTurnState" : "OfficeState");
+            switchTo(year < 1906 && !(year >= 2020 && !data_.fewMoreTurns) ? "EndTurnState" : "OfficeState");
             break;
         }
         default: break;

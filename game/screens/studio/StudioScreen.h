@@ -45,6 +45,8 @@ enum StudioKey {
 };
 
 // Figures read once at entry; the design windows compute with these copies.
+struct DesignKind;
+
 struct StudioSnapshot {
     int currentYear = 0, currentMonth = 0;
     float skillRnD = 0, skillEngine = 0, skillChassis = 0, skillTransmission = 0, skillBody = 0, skillLux = 0,
@@ -99,6 +101,11 @@ public:
     // back to the shipped layout. False when the layout could not be written.
     bool keepLayout(bool reset);
     void showNotice(int titleId, const std::string& text);
+    // A picker's Advance: refused at the main tutorial's step of the kind, else the start
+    // window is shown and filled.
+    void openAdvancedStart(const DesignKind& kind);
+    // The main tutorial is at the kind's picker step (Advance refused, Assisted announces).
+    bool atPickerTutorialStep(const DesignKind& kind);
     // The designers the start windows hand their choices to (none: OK only closes the window).
     void setComponentDesigners(ComponentDesigners* designers) { designers_ = designers; }
     StartWindows* startWindows() const { return startWindows_.get(); }

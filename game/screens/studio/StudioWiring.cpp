@@ -167,11 +167,6 @@ void StudioWiring::fillTradingFilters() {
 
 void StudioWiring::openAssistedVehicle() {
     screen_.initWindowGroup(4);
-    if (s_.settings().tutorials && screen_.tutorialStep() == 153) {
-        s_.playTutorialVoice("MT_TA-153-22.ogg");
-        s_.showTutorialStep(153, &sheet_);
-        screen_.setTutorialStep(154);
-    }
     // A new vehicle is no change of an existing one.
     StudioScreen::VehicleChange& change = screen_.vehicleChange();
     change.figures[0] = change.figures[1] = change.figures[2] = 0;

@@ -32,8 +32,7 @@ public:
     // names of the year, the sort orders; each shows its first entry.
     void fillTradingFilters();
     // The picker's Assisted button of a vehicle, after the vehicle designer has readied
-    // its window: the main tutorial's step, a fresh name, the year's vehicle types, the
-    // three targets at their start and the second type chosen, which designs for it.
+    // its window: a fresh name, the year's vehicle types, the three targets at their start and the second type chosen, which designs for it.
     void openAssistedVehicle();
     // least form: the portfolio's view panel is not built; the View buttons of the start
     // windows and of the view menu show the company's designs of their kind in the parts

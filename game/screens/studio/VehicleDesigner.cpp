@@ -373,7 +373,6 @@ void VehicleDesigner::bind() {
         setText(s_, w(b), word(28648));
 
     // The picker's buttons come here after the studio has shown their window.
-    click("Button_Design_Auto_DesignPicker_Advance", [this](const std::string&) { prepareStartWindow(); });
     click("Button_Design_Auto_DesignPicker_Assisted", member(&VehicleDesigner::applyAssistedVehicleDesign));
     changed("Combo_Design_Start_Auto_Type", member(&VehicleDesigner::onVehicleStartEvent));
     changed("List_Design_Start_Auto_Selectors_Type", member(&VehicleDesigner::onVehicleStartEvent));
@@ -487,7 +486,7 @@ DesignWorld VehicleDesigner::world() {
     DesignWorld d;
     d.year = snap_.currentYear;
     d.month = snap_.currentMonth;
-    d.frozen = gd_.yearFactorsFrozen;
+    d.frozen = gd_.fewMoreTurns;
     d.carPriceRate = gd_.getCarPriceRate();
     d.interestRate = gd_.getGlobalInterestRate();
     d.qualityFactor = gd_.playerQualityVariance;

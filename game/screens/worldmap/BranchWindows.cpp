@@ -239,7 +239,7 @@ BranchInputs branchInputsFor(GameData& data, float pD, float pS, double populati
     in.infrastructure = inf;
     in.skill = skill;
     in.year = data.getCurrentYear(true);
-    in.frozen = data.yearFactorsFrozen;
+    in.frozen = data.fewMoreTurns;
     in.adjust = adjust;
     in.dynamicCosts = data.dynamicBranchCosts;
     return in;
@@ -1241,7 +1241,7 @@ void WorldMapScreen::openMarketingWindow() {
         }
         if (selectedCity_.empty()) return;
         if (data_.noMarketing || data_.getBranch(0, selectedCity_) == 0) {
-            errorWindow(s_.getWord(27104));
+            errorWindow(s_.getWord(data_.noMarketing ? 230 : 13844), data_.noMarketing ? 373 : 13843);
             s_.playSound("Error");
             return;
         }

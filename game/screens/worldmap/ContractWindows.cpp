@@ -191,7 +191,7 @@ void ContractWindows::openOverview(bool reopening) {
         menu::showWindow(w, !(reopening && m_.customLayout()));
         const std::list<ContractListItem> contracts = d.currentContracts();
         if (contracts.empty()) {
-            message(30750, 2949);
+            message(2950, 2949);
             w.hide();
             return;
         }
@@ -404,7 +404,7 @@ void ContractWindows::openAssignWindow() {
         GameData& d = m_.data_;
         const std::list<ContractListItem> contracts = d.getListOfUnassignedEngineContractAfterYouJustWin();
         if (contracts.empty()) {
-            message(30751, 2949);
+            message(2950, 2949);
             s.playSound("Error");
             return;
         }
@@ -464,7 +464,7 @@ void ContractWindows::openAssignWindow() {
         factoryCityIds_ = offered;
         factoryList.selectItem(0);
         if (factoryCityIds_.empty()) {
-            message(30751, 3432);
+            message(2950, 3432);
             s.playSound("Error");
             return;
         }

@@ -82,18 +82,14 @@ bool WorldMapScreen::marketingLocked(bool district) {
 void WorldMapScreen::openDistrictMarketingWindow() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        if (districtCityIds_.empty()) {
-            errorWindow(s_.getWord(27137));
-            s_.playSound("Error");
-            return;
-        }
+        if (districtCityIds_.empty()) return;
         if (data_.noMarketing) {
-            errorWindow(s_.getWord(230));
+            errorWindow(s_.getWord(230), 373);
             s_.playSound("Error");
             return;
         }
         if (marketingCities(true).empty()) {
-            errorWindow(s_.getWord(13845));
+            errorWindow(s_.getWord(13845), 13843);
             s_.playSound("Error");
             return;
         }

@@ -302,7 +302,7 @@ BranchInputs districtBranchInputs(GameData& data, float pD, float pS, const std:
     in.infrastructure = static_cast<float>(std::atof(f[8].c_str()));
     in.skill = static_cast<float>(std::atof(f[13].c_str()));
     in.year = data.getCurrentYear(true);
-    in.frozen = data.yearFactorsFrozen;
+    in.frozen = data.fewMoreTurns;
     in.adjust = adjust;
     in.dynamicCosts = data.dynamicBranchCosts;
     return in;

@@ -240,7 +240,7 @@ UpgradeInputs FactoryChanges::upgradeInputs(const std::string& cityId, int size)
     in.sizeAdjust = map ? map->FactorySizeAdjust : 1.0f;
     in.year = d.getCurrentYear(true);
     in.month = d.getCurrentTurn(true);
-    in.years = d.yearFactorsFrozen ? 121 : in.year - 1899;
+    in.years = d.fewMoreTurns ? 121 : in.year - 1899;
     in.size = size;
     in.capita = city.capita;
     in.infrastructure = city.infrastructure;

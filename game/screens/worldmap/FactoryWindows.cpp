@@ -65,7 +65,7 @@ FactoryInputs WorldMapScreen::factoryInputs(float p, float t, float timeFactor, 
     in.maxResources = maxResources > 0 ? maxResources : 1.0f;
     in.year = data_.getCurrentYear(true);
     in.month = data_.getCurrentTurn(true);
-    in.frozen = data_.yearFactorsFrozen;
+    in.frozen = data_.fewMoreTurns;
     in.timeFactor = timeFactor;
     in.costFactor = costFactor;
     in.difficulty = data_.getDifficulty();

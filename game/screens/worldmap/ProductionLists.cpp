@@ -30,7 +30,7 @@ ProductionInputs productionInputsAt(GameData& data, int factoryId, const Factory
     in.outsourcing = 1.0f + (data.isOutsourcedComponentOrVehicle(1, row.chassisId) ? 0.1f : 0.0f) +
                      (data.isOutsourcedComponentOrVehicle(2, row.engineId) ? 0.1f : 0.0f) +
                      (data.isOutsourcedComponentOrVehicle(3, row.gearboxId) ? 0.1f : 0.0f);
-    in.frozen = data.yearFactorsFrozen;
+    in.frozen = data.fewMoreTurns;
     in.difficultyDivisor = data.difficultyDivisor;
     return in;
 }

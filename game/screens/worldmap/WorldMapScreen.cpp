@@ -897,10 +897,10 @@ void WorldMapScreen::openChartPage(const std::string& button) {
     if (button == "Button_ModBranch_SellFor_SellPrice_Graph") core_->sellPriceChartTutorial();
 }
 
-void WorldMapScreen::errorWindow(const std::string& text) {
+void WorldMapScreen::errorWindow(const std::string& text, int title) {
     guiGuarded([&] {
         auto& w = need<gui::Window>(*sheet_, "Win_Design_Error");
-        menu::setTitle(s_, w, s_.getWord(27022));
+        menu::setTitle(s_, w, s_.getWord(title));
         setText(s_, need(w, "Label_Win_Design_Error"), text);
         s_.fitTextToWidget(&w);
         menu::showWindow(w);

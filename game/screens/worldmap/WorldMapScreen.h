@@ -237,8 +237,8 @@ private:
     int cityId() const;
     // The city's figures as the estimates use them; false when the city has no row.
     bool readCity(const std::string& cityId, CityFigures& out);
-    // The shared message window.
-    void errorWindow(const std::string& text);
+    // The shared message window, under its general title or a refusal's own.
+    void errorWindow(const std::string& text, int title = 1221);
     // "Saving ..." in the message window while a save waits for its frame.
     void savingMessage();
     void warning(const std::string& text);

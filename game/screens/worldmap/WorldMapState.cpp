@@ -93,7 +93,7 @@ void WorldMapState::enter() {
     sceneMgr_->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
     os::pumpWindowMessage();
     const MapInfo* map = services_->gameServices().selectedMap();
-    camera_ = map ? world_->build(sceneMgr_, *theGameData, *map, of.settings.ld) : nullptr;
+    camera_ = map ? world_->build(sceneMgr_, *theGameData, *map, of.settings.ld, WorldMapScene::Screen::WorldMap) : nullptr;
     if (!camera_) {
         // Without its map the screen still works, over an empty scene.
         logMessage("WorldMapState: no world map to show");

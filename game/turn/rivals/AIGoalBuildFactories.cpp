@@ -24,7 +24,7 @@ void AIGoalBuildFactories::enter() {
     const float fsa = factorySizeAdjustOf(gd_);
     const int difficulty = gd_.getDifficulty();
     const int owner = gd_.getOwnerID(companyId);
-    const bool frozen = gd_.yearFactorsFrozen;
+    const bool frozen = gd_.fewMoreTurns;
 
     float populationRatio = 0, capitaRatio = 0;
     std::int64_t turnProfit = 0;

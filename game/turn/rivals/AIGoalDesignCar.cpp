@@ -34,7 +34,7 @@ bool AIGoalDesignCar::loadCompanyValues() {
     year = gd_.getCurrentYear(true);
     month = gd_.getCurrentTurn(true);
     carPriceRate = gd_.getCarPriceRate();
-    frozen = gd_.yearFactorsFrozen;
+    frozen = gd_.fewMoreTurns;
     Y = frozen ? 121 : year - 1899;
     capitaMod = std::min(1.0f, branchCapitaMod());
     gd_.getRnDSkills(companyId, skillRnd, skillEngine, skillChassis, skillTransmission, skillBody, skillLux,

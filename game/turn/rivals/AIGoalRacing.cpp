@@ -108,7 +108,7 @@ void AIGoalRacing::enter() {
                                   ClusterSpace, ExportDesigns, ImportDesigns, s1, p1, s2, p2, d1, d2);
     currentYear = gd_.getCurrentYear(true);
     currentMonth = gd_.getCurrentTurn(true);
-    yearIndex = gd_.yearFactorsFrozen ? 121 : currentYear - 1899;
+    yearIndex = gd_.fewMoreTurns ? 121 : currentYear - 1899;
 
     std::vector<Series> list = listSeries();
     for (Series& s : list) {

@@ -43,6 +43,13 @@ TEST(MonthProduction, PlayerLinesBuildByWorkforceMoraleConditionAndWar) {
         {"half staffed, low morale, worn", line(1, 3, 50, 100, 200, 60, 40, 100), nullptr, 24},
         // Full staff, morale 80 and above counts fully, condition above 0.75 counts fully.
         {"full staff and sound", line(1, 3, 120, 100, 200, 85, 80, 100), nullptr, 200},
+        // Morale below 80 counts as a share: 200 x 0.79 = 158; at 80 in full.
+        {"morale 79", line(1, 3, 100, 100, 200, 79, 100, 100), nullptr, 158},
+        {"morale 80", line(1, 3, 100, 100, 200, 80, 100, 100), nullptr, 200},
+        // Condition 0.75 is not above 0.75: 200 x 0.75 = 150; 0.76 counts fully; 0.27 as itself: 54.
+        {"condition 0.75", line(1, 3, 100, 100, 200, 90, 75, 100), nullptr, 150},
+        {"condition 0.76", line(1, 3, 100, 100, 200, 90, 76, 100), nullptr, 200},
+        {"condition 0.27", line(1, 3, 100, 100, 200, 90, 27, 100), nullptr, 54},
         // Condition below a quarter counts as a quarter: 200 x 0.25 = 50.
         {"ruined factory", line(1, 3, 100, 100, 200, 90, 10, 100), nullptr, 50},
         // No maximum value: a quarter.

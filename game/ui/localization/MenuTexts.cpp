@@ -8,8 +8,6 @@ namespace ui {
 namespace {
 
 constexpr TextColour kBlack = TextColour::Black;
-// Drop-down items and boxes are drawn on the dark list skin.
-constexpr TextColour kDropDown = TextColour::White;
 
 const TextRow kMenuTexts[] = {
     // Custom start year.
@@ -71,11 +69,11 @@ const TextRow kMenuTexts[] = {
     text("Label_Settings_Units_SmallVolume", 679),
     text("Label_Settings_Units_Speed", 680),
     // Settings window: shadow quality items.
-    text("List_Shadow_None", 585, kFontNormal, kDropDown),
-    text("List_Shadow_VeryLow", 1867, kFontNormal, kDropDown),
-    text("List_Shadow_Low", 503, kFontNormal, kDropDown),
-    text("List_Shadow_Medium", 14842, kFontNormal, kDropDown),
-    text("List_Shadow_High", 501, kFontNormal, kDropDown),
+    text("List_Shadow_None", 585, kFontNormal, kBlack),
+    text("List_Shadow_VeryLow", 1867, kFontNormal, kBlack),
+    text("List_Shadow_Low", 503, kFontNormal, kBlack),
+    text("List_Shadow_Medium", 14842, kFontNormal, kBlack),
+    text("List_Shadow_High", 501, kFontNormal, kBlack),
     // Version.
     composed("Label_Version", {VersionText(), Lit(" -- Mod: "), ActiveModName()}),
     // Help menu.
@@ -154,22 +152,22 @@ const TextRow kMenuTexts[] = {
     text("Button_LoadGame_DeleteGameButton", 174),
     text("Button_DeleteConfirm_Delete", 174),
     // Settings window: render-system and full-screen items keep their sheet texts.
-    restyle("List_OpenGL", kDropDown),
-    restyle("List_DX9", kDropDown),
-    restyle("List_FS_Yes", kDropDown),
-    restyle("List_FS_No", kDropDown),
-    restyle("List_DX_FS_Yes", kDropDown),
-    restyle("List_DX_FS_No", kDropDown),
+    restyle("List_OpenGL", kBlack),
+    restyle("List_DX9", kBlack),
+    restyle("List_FS_Yes", kBlack),
+    restyle("List_FS_No", kBlack),
+    restyle("List_DX_FS_Yes", kBlack),
+    restyle("List_DX_FS_No", kBlack),
     // Settings window: sound, language, graphics and input.
-    text("Label_Settings_MusicPlayer_Volume", 32),
-    text("Label_Settings_MusicPlayer_SFXVolume", 42),
+    text("Label_Settings_MusicPlayer_Volume", 334),
+    text("Label_Settings_MusicPlayer_SFXVolume", 10908),
     text("Label_Settings_MusicPlayer_Language", 1390),
-    text("Combo_Language_Selector", 1390, kFontNormal, kDropDown),
+    text("Combo_Language_Selector", 1390, kFontNormal, kBlack),
     text("Label_Settings_Shadow", 443),
     text("Label_Settings_Shaders", 444),
     text("Label_Settings_Compositor", 445),
     text("Label_Settings_LDTextures", 446),
-    text("Label_Settings_AutoSaveGUI", 447),
+    text("Label_Settings_AutoSaveGUI", 32),
     text("Label_Settings_DynamicReportSize", 448),
     text("Label_Settings_MapSenitivity", 449),
     text("Label_Settings_MouseSenitivity", 450),

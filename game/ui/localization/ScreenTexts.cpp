@@ -13,6 +13,7 @@ gui::ColourValue colourOf(TextColour colour) {
         case TextColour::Black: return gui::ColourValue::Black;
         case TextColour::Yellow: return gui::ColourValue(1, 1, 0, 1);
         case TextColour::LightRed: return gui::ColourValue(1, 0.7f, 0.7f, 1);
+        case TextColour::Green: return gui::ColourValue::Green;
         case TextColour::White: break;
     }
     return gui::ColourValue::White;
@@ -23,7 +24,15 @@ std::string rowText(const TextContext& c, const TextRow& row) {
         case RowKind::Text:
         case RowKind::Title: return c.word(row.word);
         case RowKind::Conditional: return c.word(c.customLayout() ? row.wordWhenSet : row.word);
-        case RowKind::Restyle: return std::string();
+        case RowKind::Restyle:
+        case RowKind::Pump: return std::string();
+        case RowKind::HotKeys: {
+            const std::string mono = c.fontName(row.font.type, row.font.size, row.font.withoutOffset);
+            std::string lines;
+            for (std::size_t i = 0; i < row.lineCount; ++i)
+                lines += c.padToWidth(c.word(row.lines[i].key), 8, mono) + c.word(row.lines[i].description) + "\n";
+            return lines;
+        }
         case RowKind::Composed: break;
     }
     std::string out;
@@ -38,6 +47,10 @@ std::string rowText(const TextContext& c, const TextRow& row) {
                 // Integer division truncates toward zero: an offset of -3 shows -1.
                 out += formatPattern(c.word(piece.id), piece.id, std::to_string(c.fontSizeOffset() / 2));
                 break;
+            case Piece::Formatted:
+                out += formatPattern(c.word(piece.id) + (piece.placeholderAppended ? "{0}" : ""), piece.id,
+                                     std::string(piece.literal));
+                break;
         }
     }
     return out;
@@ -45,13 +58,22 @@ std::string rowText(const TextContext& c, const TextRow& row) {
 
 void applyTextRows(const TextContext& c, gui::Sheet& sheet, TextRows rows) {
     for (const TextRow& row : rows) {
+        if (row.kind == RowKind::Pump) {
+            if (c.pumpWindowMessage) c.pumpWindowMessage();
+            continue;
+        }
         if (row.kind == RowKind::Title) {
             gui::Window* window = sheet.getWindow(row.target);
             if (!window) continue;  // the lookup has logged it
             window->setTitleBarText(rowText(c, row), c.fontName(1, 14, false), gui::ColourValue::White);
             continue;
         }
-        gui::Widget* widget = sheet.findWidget(row.target);
+        gui::Widget* widget = nullptr;
+        if (row.window) {
+            if (gui::Window* window = sheet.getWindow(row.window)) widget = window->findWidget(row.target);
+        } else {
+            widget = sheet.findWidget(row.target);
+        }
         if (!widget) continue;
         auto* textUser = dynamic_cast<gui::TextUser*>(widget);
         if (!textUser) {
@@ -60,6 +82,11 @@ void applyTextRows(const TextContext& c, gui::Sheet& sheet, TextRows rows) {
             continue;
         }
         const std::string font = c.fontName(row.font.type, row.font.size, row.font.withoutOffset);
+        if (row.kind == RowKind::HotKeys) {
+            // One segment, so the list keeps its monospace font whatever the label's default.
+            textUser->setText({gui::TextSegment(font, colourOf(row.colour), rowText(c, row))});
+            continue;
+        }
         // A restyled widget keeps the text its sheet gave it.
         const std::string shown = row.kind == RowKind::Restyle ? textUser->getText() : rowText(c, row);
         textUser->setText(shown, font, colourOf(row.colour));

@@ -23,6 +23,10 @@ struct TextContext {
     std::function<std::string()> modName;
     std::function<int()> fontSizeOffset;
     std::function<bool()> customLayout;  // the screen's own custom-layout flag
+    // A text padded with blanks to the width of n blanks in a font (hot-key lists).
+    std::function<std::string(const std::string& text, int n, const std::string& font)> padToWidth;
+    // Lets one waiting window message through during a long walk.
+    std::function<void()> pumpWindowMessage;
 };
 
 // Font request: type 1 normal, 2 monospace; size before offset and scale.
@@ -38,22 +42,34 @@ constexpr FontRequest kFont14{1, 14, false};
 constexpr FontRequest kFont16{1, 16, false};
 constexpr FontRequest kFont20{1, 20, false};
 
-enum class TextColour { White, Black, Yellow, LightRed };
+enum class TextColour { White, Black, Yellow, LightRed, Green };
 
 // One piece of a composed text.
 struct Piece {
-    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn } kind = None;
-    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn
-    const char* literal = "";  // Literal
+    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted } kind = None;
+    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn and Formatted
+    const char* literal = "";  // Literal; Formatted: the one argument
+    bool placeholderAppended = false;  // Formatted: "{0}" is added to the word first
 };
-constexpr Piece W(int id) { return Piece{Piece::Word, id, ""}; }
-constexpr Piece Lit(const char* text) { return Piece{Piece::Literal, 0, text}; }
-constexpr Piece VersionText() { return Piece{Piece::Version, 0, ""}; }
-constexpr Piece ActiveModName() { return Piece{Piece::ModName, 0, ""}; }
+constexpr Piece W(int id) { return Piece{Piece::Word, id, "", false}; }
+constexpr Piece Lit(const char* text) { return Piece{Piece::Literal, 0, text, false}; }
+constexpr Piece VersionText() { return Piece{Piece::Version, 0, "", false}; }
+constexpr Piece ActiveModName() { return Piece{Piece::ModName, 0, "", false}; }
 // The word used as a pattern with the player's font-size offset halved (toward zero).
-constexpr Piece HalfFontOffsetIn(int id) { return Piece{Piece::HalfFontOffsetIn, id, ""}; }
+constexpr Piece HalfFontOffsetIn(int id) { return Piece{Piece::HalfFontOffsetIn, id, "", false}; }
+// The word used as a pattern with one fixed argument (optionally after "{0}" is
+// appended to the word).
+constexpr Piece Formatted(int id, const char* argument, bool placeholderAppended = false) {
+    return Piece{Piece::Formatted, id, argument, placeholderAppended};
+}
 
-enum class RowKind { Text, Title, Composed, Conditional, Restyle };
+// One line of a hot-key list: the key's word (padded to eight blanks' width in the
+// monospace font) and its description's word.
+struct HotKeyLine {
+    int key, description;
+};
+
+enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump };
 
 struct TextRow {
     RowKind kind;
@@ -63,6 +79,9 @@ struct TextRow {
     FontRequest font;
     TextColour colour;
     std::array<Piece, 4> pieces;  // Composed, in order
+    const char* window = nullptr;  // the target is looked up inside this window only
+    const HotKeyLine* lines = nullptr;  // HotKeys
+    std::size_t lineCount = 0;
 };
 
 constexpr TextRow text(const char* target, int word, FontRequest font = kFontNormal,
@@ -72,8 +91,13 @@ constexpr TextRow text(const char* target, int word, FontRequest font = kFontNor
 constexpr TextRow title(const char* window, int word) {
     return TextRow{RowKind::Title, window, word, 0, kFont14, TextColour::White, {}};
 }
-constexpr TextRow composed(const char* target, std::array<Piece, 4> pieces, FontRequest font = kFontNormal) {
-    return TextRow{RowKind::Composed, target, 0, 0, font, TextColour::White, pieces};
+constexpr TextRow composed(const char* target, std::array<Piece, 4> pieces, FontRequest font = kFontNormal,
+                           TextColour colour = TextColour::White) {
+    return TextRow{RowKind::Composed, target, 0, 0, font, colour, pieces};
+}
+// A composed row whose target is found inside a window rather than in the whole sheet.
+constexpr TextRow composedIn(const char* window, const char* target, std::array<Piece, 4> pieces) {
+    return TextRow{RowKind::Composed, target, 0, 0, kFontNormal, TextColour::White, pieces, window};
 }
 constexpr TextRow layoutChoice(const char* target, int whenClear, int whenSet) {
     return TextRow{RowKind::Conditional, target, whenClear, whenSet, kFontNormal, TextColour::White, {}};
@@ -81,6 +105,13 @@ constexpr TextRow layoutChoice(const char* target, int whenClear, int whenSet) {
 constexpr TextRow restyle(const char* target, TextColour colour) {
     return TextRow{RowKind::Restyle, target, 0, 0, kFontNormal, colour, {}};
 }
+// A label listing hot keys, one white monospace line each, every line ending in "\n".
+template <std::size_t N>
+constexpr TextRow hotKeys(const char* label, const HotKeyLine (&lines)[N]) {
+    return TextRow{RowKind::HotKeys, label, 0, 0, FontRequest{2, 12, false}, TextColour::White, {}, nullptr, lines, N};
+}
+// One window message let through at this point of the walk.
+constexpr TextRow pump() { return TextRow{RowKind::Pump, "", 0, 0, kFontNormal, TextColour::White, {}}; }
 
 struct TextRows {
     const TextRow* rows;

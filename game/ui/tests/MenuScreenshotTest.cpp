@@ -2,6 +2,8 @@
 // written to PNG files for review by eye; the frames are checked by pixel.
 #include <gtest/gtest.h>
 
+#include "gui/ComboBox.h"
+
 #include "UiFixture.h"
 #include "gui/Events.h"
 #include "gui/Window.h"
@@ -60,6 +62,14 @@ TEST(MenuScreenshot, TutorialFirstPageAndAHelpText) {
     menuHelp.setupHelpButtons(*sheet);
     sheet->findWidget("Button_Settings_Units_Help")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
     ASSERT_TRUE(gui::SheetViewer::writePng(viewer.renderFrame(), "main_menu_help_text.png"));
+    // The shadow choice open: its dark rows on the light box.
+    sheet->getWindow("Window_TutorialNormal")->hide();
+    auto* shadow = dynamic_cast<gui::ComboBox*>(sheet->findWidget("Combo_Settings_Shadow"));
+    ASSERT_NE(shadow, nullptr);
+    shadow->selectItem(2);
+    shadow->showDropDownList();
+    ASSERT_TRUE(gui::SheetViewer::writePng(viewer.renderFrame(), "main_menu_settings_shadows.png"));
+    shadow->hideDropDownList();
 
     // The new-game window at the tutorial's third page.
     sheet->getWindow("Window_TutorialNormal")->hide();

@@ -58,7 +58,7 @@ TEST(ScreenTexts, EachKindOfRowGivesItsWidgetTextFontAndColour) {
         {"menu", "Button_StandAlone", "\xC2\xAB" "2590\xC2\xBB", "N12", kWhite},
         {"menu", "Button_UpperPannel_Tutorials", "\xC2\xAB" "2700\xC2\xBB", "N14", kWhite},
         {"menu", "Label_Settings_Language_FontNote", "\xC2\xAB" "39\xC2\xBB", "N16", kWhite},
-        {"menu", "List_Shadow_VeryLow", "\xC2\xAB" "1867\xC2\xBB", "N12", kWhite},
+        {"menu", "List_Shadow_VeryLow", "\xC2\xAB" "1867\xC2\xBB", "N12", kBlack},
         {"menu", "Label_VideoTutorialPopup", "\xC2\xAB" "71\xC2\xBB", "N14", kBlack},
         {"menu", "Label_Advance_AIProduction_More", "\xC2\xAB" "3386\xC2\xBB", "N12", kWhite},
         {"menu", "title:Window_NewGame", "\xC2\xAB" "6\xC2\xBB", "", kWhite},
@@ -66,7 +66,7 @@ TEST(ScreenTexts, EachKindOfRowGivesItsWidgetTextFontAndColour) {
         {"menu", "Label_Version", "7.1.2 -- Mod: Default", "N12", kWhite},
         {"menu", "Label_Settings_FontSize", "\xC2\xAB" "3409\xC2\xBB -1", "N12", kWhite},
         {"menu", "Label_YearCustom", "2020", "N12", kWhite},
-        {"menu", "List_OpenGL", "OpenGL", "N12", kWhite},  // restyled: the sheet's text stays
+        {"menu", "List_OpenGL", "OpenGL", "N12", kBlack},  // restyled: the sheet's text stays
         {"newGame", "Label_Design_PC_AI_About", "\xC2\xAB" "1403\xC2\xBB", "N12 fixed", kWhite},
         {"newGame", "Label_GameMenu_Header", "\xC2\xAB" "37\xC2\xBB", "N20", kWhite},
         {"newGame", "Label_CityInfo_Population", "\xC2\xAB" "2275\xC2\xBB:", "N12", kWhite},
@@ -87,6 +87,47 @@ TEST(ScreenTexts, EachKindOfRowGivesItsWidgetTextFontAndColour) {
         check(*menu, {"menu", "Label_Settings_FontSize", "\xC2\xAB" "3409\xC2\xBB " + std::string(shown), "N12", kWhite});
     }
     EXPECT_TRUE(guard.missingNames().empty());
+}
+
+// A hot-key list pads each key to eight blanks' width (a key as wide or wider keeps its
+// width), ends every line with a line break and is one white monospace segment; a pump
+// row lets one window message through and words nothing; a formatted piece fills the
+// word's placeholder with its fixed argument, or appends one first.
+TEST(ScreenTexts, HotKeyListsPumpsAndFormattedPieces) {
+    const std::string path = ::testing::TempDir() + "hotkeys.sheet";
+    std::ofstream(path) << "<Sheet name=\"Keys\" width=\"1024\" height=\"768\">\n"
+                           "  <Label name=\"Label_Keys\" x=\"0\" y=\"0\" w=\"400\" h=\"100\"/>\n"
+                           "  <Window name=\"Win\" x=\"0\" y=\"100\" w=\"400\" h=\"100\">\n"
+                           "    <Label name=\"Lines\" x=\"0\" y=\"0\" w=\"200\" h=\"24\"/>\n"
+                           "  </Window>\n"
+                           "  <Label name=\"Cost\" x=\"0\" y=\"220\" w=\"200\" h=\"24\"/>\n"
+                           "</Sheet>\n";
+    auto sheet = gui::Sheet::loadFromFile(path);
+    FixtureServices f;
+    f.words = [](int id) {
+        switch (id) {
+        case 1: return std::string("F1");
+        case 2: return std::string("Office");
+        case 3: return std::string("Ctrl+Shift+F");
+        case 4: return std::string("Finance");
+        case 5: return std::string("Lines: ");
+        case 6: return std::string("Bid {0}a unit");
+        }
+        return std::string();
+    };
+    static const ui::HotKeyLine lines[] = {{1, 2}, {3, 4}};
+    const ui::TextRow rows[] = {ui::hotKeys("Label_Keys", lines), ui::pump(),
+                                ui::composedIn("Win", "Lines", {ui::Formatted(5, "0", true)}),
+                                ui::composed("Cost", {ui::Formatted(6, "")})};
+    ui::applyTextRows(f.context(), *sheet, {rows, 4});
+    auto* keys = dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_Keys"));
+    EXPECT_EQ(keys->getText(), "F1      Office\nCtrl+Shift+FFinance\n");
+    ASSERT_EQ(keys->getTextSegments().size(), 1u);
+    EXPECT_EQ(keys->getTextSegments().front().font, fixtureFont(2, 12, false));
+    EXPECT_EQ(keys->getTextSegments().front().colour, kWhite);
+    EXPECT_EQ(f.pumps, 1);
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(sheet->findWidget("Lines"))->getText(), "Lines: 0");
+    EXPECT_EQ(dynamic_cast<gui::TextUser*>(sheet->findWidget("Cost"))->getText(), "Bid a unit");
 }
 
 // Walked in the fixture language after English, the sheets show no English word:

@@ -61,6 +61,11 @@ ui::TextContext FixtureServices::context() {
     c.modName = [] { return std::string("Default"); };
     c.fontSizeOffset = [this] { return fontSizeOffset; };
     c.customLayout = [this] { return customLayout; };
+    // Monospace: a text is padded with blanks to n characters, a longer one is kept.
+    c.padToWidth = [](const std::string& text, int n, const std::string&) {
+        return text.size() >= static_cast<std::size_t>(n) ? text : text + std::string(n - text.size(), ' ');
+    };
+    c.pumpWindowMessage = [this] { ++pumps; };
     return c;
 }
 

@@ -29,6 +29,7 @@ struct FixtureServices {
     bool customLayout = false;
     std::vector<int> asked;
     ui::TextContext context();
+    int pumps = 0;
 };
 
 // Every text a sheet shows: widget name -> text, window titles as "title:<window>".

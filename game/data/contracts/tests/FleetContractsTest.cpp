@@ -205,6 +205,144 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
 }
 
+TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
+    // Two designs bid at the same price, B (rival, every column 100) and A (the player's, B moved by
+    // the deltas shown): the price part of the score is the same, so the merit difference D decides.
+    // Each kind's sum is met twice, D a hair above 0 with B bidding first and a hair below with A
+    // first: the second bid wins both times, and any weight off by a little tips one of the pair.
+    // Two bids on missing designs make four, so no bid is dropped at random.
+    struct Kind {
+        int type;
+        const char *table, *id, *columns;
+    };
+    const Kind vehicle{1, "CarInfo", "Car_ID",
+                       "Spec_HP, Spec_Fuel, Spec_Cargo, Spec_Weight, Rating_Overall, Rating_Cargo, Rating_Quality, "
+                       "Rating_Dependability, Spec_Torque, Spec_TopSpeed, Spec_LateralG"};
+    const Kind engine{2, "EngineInfo", "Engine_ID",
+                      "weight, hp, fuelmilage, overallRating, engineReliability, engineFuelEco, enginePower, "
+                      "Rating_Smooth, torque"};
+    const Kind chassis{6, "ChassisInfo", "Chassis_ID",
+                       "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Strength, "
+                       "Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall"};
+    const Kind gearbox{7, "GearboxInfo", "Gearbox_ID",
+                       "Weight, OverallRating, ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, "
+                       "PowerRating, MaxTorqueInput"};
+    struct Case {
+        const char* what;
+        const Kind* kind;
+        int type, racing;
+        const char* a;          // A's columns that differ from 100
+        const char* b;          // B's columns that differ from 100
+        int aBuilt;             // B is built in 1950
+        bool aFirst;
+        int winner;
+    } cases[] = {
+        // Racing vehicle: 2.5 x 1 - 1 - 50 / 50 + 1 - 10 x 1 + 2 + 2.5 x 1 - 3.5 x 1 + 3 x 1 - 2 + 10 x 0.655 = 0.05.
+        {"racing vehicle, D = 0.05", &vehicle, 1, 1,
+         "Spec_HP = 101, Spec_Fuel = 99, Spec_Weight = 150, Spec_Cargo = 101, Rating_Overall = 99, Rating_Cargo = 102, "
+         "Spec_Torque = 101, Spec_TopSpeed = 99, Spec_LateralG = 101, Rating_Quality = 98, Rating_Dependability = "
+         "100.655", "", 1950, false, 0},
+        {"racing vehicle, D = -0.05 (dependability + 0.645)", &vehicle, 1, 1,
+         "Spec_HP = 101, Spec_Fuel = 99, Spec_Weight = 150, Spec_Cargo = 101, Rating_Overall = 99, Rating_Cargo = 102, "
+         "Spec_Torque = 101, Spec_TopSpeed = 99, Spec_LateralG = 101, Rating_Quality = 98, Rating_Dependability = "
+         "100.645", "", 1950, true, 1},
+        // Civil vehicle: 0.5 x 2 + 8.05 - 100 / 100 + 1 - 20 x 1 + 15 x 1 + 0.5 x 2 + 3.5 / 3.5 - 1 + 25 x 1 - 30 x 1.
+        {"civil vehicle, D = 0.05", &vehicle, 1, 0,
+         "Spec_HP = 102, Spec_Fuel = 108.05, Spec_Weight = 200, Spec_Cargo = 101, Rating_Overall = 99, Rating_Cargo = 101, "
+         "Spec_Torque = 102, Spec_TopSpeed = 103.5, Spec_LateralG = 99, Rating_Quality = 101, Rating_Dependability = 99",
+         "", 1950, false, 0},
+        {"civil vehicle, D = -0.05 (fuel + 7.95)", &vehicle, 1, 0,
+         "Spec_HP = 102, Spec_Fuel = 107.95, Spec_Weight = 200, Spec_Cargo = 101, Rating_Overall = 99, Rating_Cargo = 101, "
+         "Spec_Torque = 102, Spec_TopSpeed = 103.5, Spec_LateralG = 99, Rating_Quality = 101, Rating_Dependability = 99",
+         "", 1950, true, 1},
+        // Racing engine: 2 x 1 - 0.5 x 2 - 2 x 1 + 6.05 + 5 x (1 - 1 + 1 - 2) = 0.05.
+        {"racing engine, D = 0.05", &engine, 2, 1,
+         "hp = 101, weight = 102, torque = 99, fuelmilage = 106.05, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98", "", 1950, false, 0},
+        {"racing engine, D = -0.05 (mileage + 5.95)", &engine, 2, 1,
+         "hp = 101, weight = 102, torque = 99, fuelmilage = 105.95, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98", "", 1950, true, 1},
+        // Civil engine: 0.5 x 2 - 10 / 10 - 0.5 x 2 + 1.05 + 15 x (1 - 1) + 10 x (1 - 2 + 1) = 0.05.
+        {"civil engine, D = 0.05", &engine, 2, 0,
+         "hp = 102, weight = 110, torque = 98, fuelmilage = 101.05, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, false, 0},
+        {"civil engine, D = -0.05 (mileage + 0.95)", &engine, 2, 0,
+         "hp = 102, weight = 110, torque = 98, fuelmilage = 100.95, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, true, 1},
+        // Racing chassis (whole numbers): 2 - 3 - 1 + 1.25 x 4 - 1 + 25 x 1 - 2 x 13 = 1.
+        {"racing chassis, D = 1", &chassis, 6, 0,
+         "ChassisMaxEngineWidth = 102, ChassisWeightKG = 103, ChassisMaxEngineLength = 99, Overall_Strength = 104, "
+         "Overall_Comfort = 99, Overall_Performance = 101, Overall_Dependabilty = 87", "", 1950, false, 0},
+        {"racing chassis, D = -1 (weight + 5)", &chassis, 6, 0,
+         "ChassisMaxEngineWidth = 102, ChassisWeightKG = 105, ChassisMaxEngineLength = 99, Overall_Strength = 104, "
+         "Overall_Comfort = 99, Overall_Performance = 101, Overall_Dependabilty = 87", "", 1950, true, 1},
+        // Civil chassis: 3 x 1 - 4 + 2 x 2 - 4 x 1 + 2 x 1 - 2 x 1 + 2 x 1 = 1.
+        {"civil chassis, D = 1", &chassis, 8, 0,
+         "Overall = 101, Overall_Strength = 96, Overall_Performance = 102, Overall_Dependabilty = 99, Overall_Comfort = 101, "
+         "ChassisMaxEngineWidth = 99, ChassisMaxEngineLength = 101", "", 1950, false, 0},
+        {"civil chassis, D = -1 (strength - 6)", &chassis, 8, 0,
+         "Overall = 101, Overall_Strength = 94, Overall_Performance = 102, Overall_Dependabilty = 99, Overall_Comfort = 101, "
+         "ChassisMaxEngineWidth = 99, ChassisMaxEngineLength = 101", "", 1950, true, 1},
+        // Racing gearbox: 0.25 x 7 + 1.5 x 2 - 4 - 2 x 1 + 15 x 1 - 2 x 2 - 5 x 1 - 2.25 x 2 = 0.25.
+        {"racing gearbox, D = 0.25", &gearbox, 7, 0,
+         "ComfortRating = 107, OverallRating = 102, Weight = 104, ReliabiltyRating = 99, PerformanceRating = 101, "
+         "FuelRating = 98, PowerRating = 99, MaxTorqueInput = 98", "", 1950, false, 0},
+        {"racing gearbox, D = -0.25 (comfort + 5)", &gearbox, 7, 0,
+         "ComfortRating = 105, OverallRating = 102, Weight = 104, ReliabiltyRating = 99, PerformanceRating = 101, "
+         "FuelRating = 98, PowerRating = 99, MaxTorqueInput = 98", "", 1950, true, 1},
+        // Civil gearbox: 2.25 x 2 - 2.5 x 1 - 2.5 x 1 + 1.5 x 1 - 2 - 2 x 1 - 2 + 0.05 x 101 = 0.05.
+        {"civil gearbox, D = 0.05", &gearbox, 9, 0,
+         "ComfortRating = 102, OverallRating = 99, Weight = 101, ReliabiltyRating = 101, PerformanceRating = 98, "
+         "FuelRating = 99, PowerRating = 98, MaxTorqueInput = 201", "", 1950, false, 0},
+        {"civil gearbox, D = -0.05 (torque + 99)", &gearbox, 9, 0,
+         "ComfortRating = 102, OverallRating = 99, Weight = 101, ReliabiltyRating = 101, PerformanceRating = 98, "
+         "FuelRating = 99, PowerRating = 98, MaxTorqueInput = 199", "", 1950, true, 1},
+        // Age: B's civil engine with mileage 210 has N = 50 - 10 + 50 + 210 + 15 x 200 + 10 x 300 = 6,300.
+        // A ten years old counts 7 / 10: mileage 2,910.1 gives N = 9,000.1 and 6,300.07; 2,909.9 gives 6,299.93.
+        {"ten years old, 0.7 x 9,000.1", &engine, 2, 0, "fuelmilage = 2910.1", "fuelmilage = 210", 1940, false, 0},
+        {"ten years old, 0.7 x 8,999.9", &engine, 2, 0, "fuelmilage = 2909.9", "fuelmilage = 210", 1940, true, 1},
+        // Six years old still counts whole: 6,299.9 loses to 6,300.
+        {"six years old", &engine, 2, 0, "fuelmilage = 209.9", "fuelmilage = 210", 1944, true, 1},
+    };
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM " +
+            std::string(c.kind->table));
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWeight, vehicleWeight, CargoReq, vehicleTopSpeed, vehicleLatG, ContractsForRacing, "
+            "VehicleType) VALUES (1, 'Fleet', 'Fleet', 'Board', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
+            std::to_string(T) + ", 12, 0, 800, 2, 1, -1, " + std::to_string(c.type) + ", 120, 10, 300, 0, 0, 0, 0, 0, "
+            "0, 0, 0, " + std::to_string(c.racing) + ", 0)");
+        auto design = [&](int id, int company, int built, const char* changes) {
+            std::string hundreds;
+            for (const char* at = c.kind->columns; *at; ++at) hundreds += *at == ',' ? std::string(", 100") : "";
+            sql(std::string("INSERT INTO ") + c.kind->table + " (" + c.kind->id + ", Company_ID, Status, YearBuilt, " +
+                c.kind->columns + ") VALUES (" + std::to_string(id) + ", " + std::to_string(company) + ", 1, " +
+                std::to_string(built) + ", 100" + hundreds + ")");
+            if (*changes)
+                sql(std::string("UPDATE ") + c.kind->table + " SET " + changes + " WHERE " + c.kind->id + " = " +
+                    std::to_string(id));
+        };
+        design(1, 1, 1950, c.b);
+        design(2, 0, c.aBuilt, c.a);
+        auto bid = [&](int index, int company, int unit) {
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, BonusBid, "
+                "UnitName, UnitCost) VALUES (" + std::to_string(index) + ", " + std::to_string(company) + ", 1, 'Fleet', "
+                "'Board', " + std::to_string(unit) + ", 300, 0, 'X', 100)");
+        };
+        bid(1, c.aFirst ? 0 : 1, c.aFirst ? 2 : 1);
+        bid(2, c.aFirst ? 1 : 0, c.aFirst ? 1 : 2);
+        bid(3, 5, 99);
+        bid(4, 6, 98);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(c.winner));
+    }
+}
+
 TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration) {
     // The engine request above, military: the player bids 310 against a rival's 300. The rival, with no
     // lobbying, scores 220 / 102.5 / 1.5 = 1.43; the player 220 / 105.2 / (1.5 - d), d = spending / lobbying cost

@@ -85,7 +85,7 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         int result;
         const char* message;
     } cases[] = {
-        {"no version", "DELETE FROM GameInfo WHERE GameInfo_Varible='Version'", 1, "before"},
+        {"no version", "DELETE FROM GameInfo WHERE GameInfo_Varible='Version'", 1, "No version"},
         {"too old", "UPDATE GameInfo SET GameInfo_Data='12489' WHERE GameInfo_Varible='Version'", 1,
          "Save version 12489 is older than 12490"},
         {"language", "UPDATE GameInfo SET GameInfo_Data='Deutsch' WHERE GameInfo_Varible='Language'", 2,
@@ -109,6 +109,10 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         {"dropped company table (left before founding)", "DROP TABLE CompanyList", 3, "No company"},
         {"changed column", "ALTER TABLE Loans RENAME COLUMN LOANINTEREST TO Rate", 3,
          "Damaged: column Loans.LOANINTEREST is missing"},
+        // SQL of the save's own would run beside the game's writes, or make them fail.
+        {"trigger", "CREATE TRIGGER keep_funds BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'no'); END",
+         3, "Holds a trigger keep_funds"},
+        {"view", "CREATE VIEW Rich AS SELECT * FROM CompanyList", 3, "Holds a view Rich"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +140,20 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
     EXPECT_EQ(message, "Mod Default not Chrome");
     services->modInfo.modName = "Default";
     EXPECT_EQ(load(message), 0);
+}
+
+// A file header of a newer database format lets the save be read but never written: it
+// is refused at load rather than failing every month after.
+TEST_F(LoadGame, ASaveThatOpensReadOnlyIsRefusedWithoutTouchingTheFile) {
+    std::string file = readFile(path);
+    file[18] = 3;  // the write version of the file header
+    writeFile(path, file);
+    std::string message;
+    EXPECT_EQ(load(message), 3);
+    EXPECT_EQ(message, "Read only");
+    EXPECT_FALSE(gd->isOpen());
+    gd.reset();
+    EXPECT_EQ(readFile(path), file);
 }
 
 TEST_F(LoadGame, ZeroedPageIsRefusedWithoutTouchingTheFile) {

@@ -171,6 +171,46 @@ TEST_F(NewGame, AMalformedTurnEventsFileIsRefusedWholeWithNothingApplied) {
     writeFile(media + "General/TurnEvents.xml", good);
 }
 
+// A city script with a city that lacks a value, or holds a number that is no number, is
+// refused whole: the game does not start without that city or with its figures unparsed,
+// the log names the city and the value, and the script stays as it was.
+TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
+    const std::string script = media + "Maps/Tiny/Scripts/Cities1900.xml";
+    const std::string good = readFile(script);
+    struct Case {
+        const char* from;
+        const char* to;  // in Oakton, the second city
+        const char* logged;
+    } cases[] = {
+        {"<POPULATION pop=\"100000\"/>", "", "City 2 (Oakton) lacks \"pop\" of <POPULATION>"},
+        {"<POPULATION pop=\"100000\"/>", "<POPULATION pop=\"abc\"/>",
+         "City 2 (Oakton): \"pop\" of <POPULATION> is not a whole number: \"abc\""},
+        {"long=\"2.5\"", "long=\"nan\"", "City 2 (Oakton): \"long\" of <CORDS> is not a number: \"nan\""},
+        {"lat=\"-3.25\"", "lat=\"1e999\"", "\"lat\" of <CORDS> is not a number: \"1e999\""},
+        {"<REGION>1</REGION>", "<REGION>north</REGION>", "City 2 (Oakton): <REGION> is not a whole number"},
+        {"<BUYRATE>1.5</BUYRATE>", "<BUYRATE>1,5</BUYRATE>", "<BUYRATE> is not a number: \"1,5\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        std::string bad = good;
+        const size_t oakton = bad.find("Oakton");
+        bad.replace(bad.find(c.from, oakton), std::string(c.from).size(), c.to);
+        writeFile(script, bad);
+        newGameData();
+        NewGameOptions options;
+        EXPECT_FALSE(gd->createDB("BadCity", 1902, 0, options, true));
+        EXPECT_TRUE(logged("The city script Cities1900.xml is refused, no city created: "));
+        EXPECT_TRUE(logged(c.logged));
+        EXPECT_EQ(gd->refusedContentFile, "Cities1900.xml");
+        if (gd->isOpen())
+            EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CitiesInfo'"), "0");
+        EXPECT_EQ(readFile(script), bad);
+        gd->deleteSaveOnExit = true;
+        gd.reset();
+    }
+    writeFile(script, good);
+}
+
 TEST_F(NewGame, NoWarsKeepsGovernmentsButNotFlags) {
     NewGameOptions options;
     options.NoWars = 1;

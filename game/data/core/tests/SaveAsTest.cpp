@@ -1,5 +1,7 @@
 // Saving under a new name and previewing saves against real files: the original save and
 // its report pages stay untouched on every refusal, and a preview never changes a file.
+#include <sqlite3.h>
+
 #include "data/testing/DataFixture.h"
 #include "os/Portability.h"
 
@@ -136,6 +138,48 @@ TEST_F(SaveAs, APreviewReadsTheSummaryWithoutChangingTheFile) {
     writeFile(user + "SaveGames/Notes.db", "not a database at all");
     EXPECT_FALSE(gd->previewSaveGame("Notes.db", company, lines, version, mod, language));
     EXPECT_EQ(readFile(user + "SaveGames/Notes.db"), "not a database at all");
+}
+
+// A save whose writer stopped mid-write has its journal beside it: the preview reads the
+// save as it was last whole and says that it loads, leaving both files as they are; loading
+// it works.
+TEST_F(SaveAs, APreviewOfASaveLeftWhileBeingWrittenSaysItLoads) {
+    gd.reset();
+    const std::string left = user + "SaveGames/Left.db";
+    {
+        // Catch a writer in the middle of its transaction: the copies are what a crash leaves.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA cache_size = 10; BEGIN; UPDATE CompanyList SET COMPANY_NAME = 'Half written'; "
+                               "UPDATE CitiesInfo SET City_NAME = City_NAME || 'x'; UPDATE GameInfo SET GameInfo_Data = "
+                               "GameInfo_Data || 'x'; CREATE TABLE Filler AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                               "SELECT i + 1 FROM n WHERE i < 20000) SELECT i, printf('%0200d', i) AS t FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        writeFile(left, readFile(path));
+        writeFile(left + "-journal", readFile(path + "-journal"));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const std::string file = readFile(left), journal = readFile(left + "-journal");
+    ASSERT_FALSE(journal.empty());
+
+    newGameData();
+    std::string company, mod, language;
+    std::vector<std::string> lines;
+    int version = 0;
+    ASSERT_TRUE(gd->previewSaveGame("Left.db", company, lines, version, mod, language));
+    EXPECT_EQ(company, "Acme Motors");
+    EXPECT_GT(version, 0);
+    EXPECT_EQ(lines.back(), "Left while written");
+    EXPECT_EQ(lines[3], "Map Tiny");
+    EXPECT_TRUE(readFile(left) == file);
+    EXPECT_TRUE(readFile(left + "-journal") == journal);
+
+    std::string message;
+    ASSERT_EQ(gd->loadDB("Left.db", message), 0) << message;
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), "Acme Motors");
 }
 
 }  // namespace

@@ -98,6 +98,51 @@ TEST_F(BoardMorale, AnUnhappyBoardWarnsAndDismisses) {
     EXPECT_EQ(morale(), "0.0");
     EXPECT_TRUE(gd->playerFired);
     EXPECT_FALSE(logged("Exception Occured"));
+
+    // Exactly 1 is no dismissal, whatever the draw.
+    listed(5.5f, 0);
+    gd->playerFired = false;
+    gd->random().seed(seed);
+    gd->processPlayerBoardMoral();
+    EXPECT_EQ(morale(), "1.0");
+    EXPECT_FALSE(gd->playerFired);
+}
+
+TEST_F(BoardMorale, BelowAQuarterTheBoardDemandsAMarqueSpunOff) {
+    services->words[14527] = "{0}|{1}|{2}";
+    sql("DELETE FROM StockHistory");
+    history(1950, 1, 0, 90, 10, 0);  // valuation fell: -4.5
+    history(1949, 1, 0, 100, 10, 0);
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK) VALUES (5, 'Alpha', 0, 0, 2, 0, 0, 0, 0), (6, 'Beta', 0, 0, 2, 0, 0, 0, 0)");
+    // A draw of 3 from 0..4, then a pick among Alpha, Beta and the company itself (by name) that is a marque.
+    std::uint32_t seed = 1;
+    std::uint32_t pick = 0;
+    for (;; ++seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (twin.nextIntUpTo(4) != 3) continue;
+        pick = twin.nextIntUpTo(2);
+        if (pick < 2) break;
+    }
+    listed(24.5f, 200);
+    gd->random().seed(seed);
+    gd->processPlayerBoardMoral();
+    EXPECT_EQ(morale(), "20.0");
+    // A marque without facilities, designs or image is worth 50,000; the cost adds 0.5 x 0.15 of the
+    // 100,000 cash: 57,500. The percentage adds a half to the company's own share of its stock:
+    // (201 / 1,001 + 0.5) x 100 = 70.08 -> 70.
+    const std::string name = pick == 0 ? "Alpha" : "Beta";
+    EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataThree || '|' || ActionDesc FROM ActionChoices "
+                    "WHERE Type = 1004"),
+              "57500|" + name + "|" + std::to_string(5 + pick) + "|" + name + "|57,500|70");
+
+    // At exactly 25 the board asks for nothing, whatever the draws.
+    listed(29.5f, 0);
+    gd->random().seed(seed);
+    gd->processPlayerBoardMoral();
+    EXPECT_EQ(morale(), "25.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 }
 
 TEST_F(BoardMorale, TheBoardDemandsADividendAsANumber) {
@@ -123,6 +168,13 @@ TEST_F(BoardMorale, TheBoardDemandsADividendAsANumber) {
     std::snprintf(text, sizeof text, "%.2f", x);
     EXPECT_DOUBLE_EQ(std::stod(value("SELECT DataOne FROM ActionChoices WHERE Type = 1002")), std::stod(text));
     EXPECT_EQ(value("SELECT ChoiceOne || ':' || ChoiceTwo FROM ActionChoices WHERE Type = 1002"), "500:501");
+
+    // At exactly 50 the board is content: the same draws ask for nothing.
+    listed(51.5f, 0);
+    gd->random().seed(seed);
+    gd->processPlayerBoardMoral();
+    EXPECT_EQ(morale(), "50.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 }
 
 TEST_F(BoardMorale, DismissalTextsGiveTheYearsAndTheSeverance) {

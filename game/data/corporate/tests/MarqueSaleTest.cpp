@@ -126,10 +126,15 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         gd->monthNews.clear();
         gd->marqueSaleBuyerDrawn = true;
         gd->random().seed(3);
+        RandomGenerator twin;
+        twin.seed(3);
         ASSERT_TRUE(gd->sellOffMarque(2, 1, c.buyer, true, true, "Buyer")) << (log.empty() ? "" : log.back());
+        // New capital: (3,000,000 + a draw of 0 to 2,000,000) x the 4.8 % year factor.
+        const auto capital = static_cast<std::int64_t>((3000000.0f + static_cast<float>(twin.nextIntUpTo(2000000))) *
+                                                       gd->yearFactor1_048);
         EXPECT_EQ(row(2, "ACTIVE || '|' || OWNER_ID"), c.marqueRow) << c.buyer;
         if (c.marqueFunds >= 0) EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), c.marqueFunds);
-        else EXPECT_GE(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), 3000000) << "new capital";
+        else EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 2"), capital) << "new capital";
         if (c.buyer != -1) EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = " + std::to_string(c.buyer)),
                                      c.buyerFunds);
         EXPECT_EQ(row(1, "FUNDS_ONHAND || '|' || INCOME_SOLDASS || '|' || DESIGN_ENGINE"), "100000|165000|38.0")

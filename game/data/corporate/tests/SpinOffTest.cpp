@@ -95,6 +95,8 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
         {200, 0.0, 0, 0, false},  // against 0.6 x 800 = 480: 1,200 - 480 = 720 > 480
         {0, 0.0, 0, 300, false},  // against 0 + 480 = 480: 1,000 - 480 = 520 > 480
         {0, 0.0, 100, 300, true}, // against 100/300 x 120 + 480 = 520: 480 <= 520
+        {0, 0.0, 50, 300, true},  // against 50/300 x 120 + 480 = 500: 500 <= 500
+        {0, 0.0, 49, 300, false}, // against 49/300 x 120 + 480 = 499.6, 499: 501 > 499
         {0, 1.0, 0, 0, true},     // against 1.6 x 1,000 > 1,000, so 1,000: 0 <= 1,000
     };
     for (const Case& c : cases) {

@@ -61,6 +61,50 @@ TEST_F(Takeover, ThePlayerTakesOverARival) {
     EXPECT_EQ(gd->markedExpenses, 100000 - 50000);
 }
 
+TEST_F(Takeover, DesignSkillsMergeTowardTheBetterCompany) {
+    // Buyer below the target: the mean; at or above it: 95 % of its own; whole numbers throughout.
+    sql("UPDATE CompanyList SET DESIGN_ENGINE = 40.7, DESIGN_CHASSIS = 60, DESIGN_TRANSMISSION = 50, DESIGN_BODY = 30, "
+        "DESIGN_LUX = 20, DESIGN_SAFETY = 0 WHERE ID = 0");
+    sql("UPDATE CompanyList SET DESIGN_ENGINE = 51, DESIGN_CHASSIS = 40, DESIGN_TRANSMISSION = 50, DESIGN_BODY = 31.9, "
+        "DESIGN_LUX = 80, DESIGN_SAFETY = 10 WHERE ID = 1");
+    ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+    // (40 + 51) / 2 = 45.5; 60 x 0.95 = 57; equal: 50 x 0.95 = 47.5; (30 + 31) / 2 = 30.5; (20 + 80) / 2; (0 + 10) / 2.
+    EXPECT_EQ(company(0, "CAST(DESIGN_ENGINE AS INTEGER) || '/' || CAST(DESIGN_CHASSIS AS INTEGER) || '/' || "
+                         "CAST(DESIGN_TRANSMISSION AS INTEGER) || '/' || CAST(DESIGN_BODY AS INTEGER) || '/' || "
+                         "CAST(DESIGN_LUX AS INTEGER) || '/' || CAST(DESIGN_SAFETY AS INTEGER)"),
+              "45/57/47/30/50/5");
+}
+
+TEST_F(Takeover, OtherHoldersVoteByYieldCostCoverAndRevenue) {
+    services->words[13954] = "Refused";
+    services->words[88] = "{0} for, {1} against";
+    // The player holds 300 of 1,000 (below half). Earnings yields 1 / 5, 0.6 / 5 and 0.8 / 5 average
+    // 0.16; income 25 over costs 10 is a cover of 2 (whole numbers); revenue 300 in the last 14 months
+    // against 400 the year before.
+    sql("UPDATE StockOwnership SET Shares = 300 WHERE indexID = 1");
+    sql("UPDATE CompanyList SET INCOME_YTD = 25, COST_TOTAL_YTD = 10 WHERE ID = 1");
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1950, 5, 5, 1.0, 300), "
+        "(1, 1949, 6, 5, 0.6, 0), (1, 1948, 10, 5, 0.8, 400)");
+    gd->random().seed(4);
+    RandomGenerator twin;
+    twin.seed(4);
+    // base = (0.16^0.6 + 0.6) x 700 = (0.33302 + 0.6) x 700 = 653.1 -> 653; a = 653 x 0.4 x 2 + 653 x 0.6
+    // = 914.2 -> 914; revenue fell: 300 / 400 x (914 x 0.4) + 914 x 0.6 = 822.6 -> 822;
+    // against = u x 822 + 739.8; for = 300 + 1,000 - against.
+    const auto against = static_cast<std::int64_t>(twin.nextRealExclusive(0.1) * 822 + 822 * 0.9);
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12),
+              "Refused\n\n" + std::to_string(1300 - against) + " for, " + std::to_string(against) + " against");
+    EXPECT_EQ(company(1, "OWNER_ID"), "1");
+
+    // 450 shares (45 %) still need the vote: with a cover of 3, a = 513 x 0.4 x 3 + 513 x 0.6 = 923,
+    // 830 after the revenue drop; against 747 to 830 beats 1,450 - against. 500 shares need no vote.
+    sql("UPDATE StockOwnership SET Shares = 450 WHERE indexID = 1");
+    sql("UPDATE CompanyList SET INCOME_YTD = 30 WHERE ID = 1");
+    EXPECT_NE(gd->stockAcquisition(0, 1, 50000, 12), "");
+    sql("UPDATE StockOwnership SET Shares = 500 WHERE indexID = 1");
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+}
+
 TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_EQ(gd->stockAcquisition(0, 0, 1, 1), "") << "the player's company is never taken over";

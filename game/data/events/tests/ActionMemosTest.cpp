@@ -1,6 +1,8 @@
 // Answering action memos and carrying out their results: the pending memo shown, texts
 // kept as written, costs and outcomes booked to the memo's own company, data that is no
 // number refused, and a due result marked done only with its outcome.
+#include <cmath>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -298,6 +300,100 @@ TEST_F(ActionMemos, CourtAndAntitrustVerdictsAreDrawnWhenThePlayerAnswers) {
                   c.result);
         EXPECT_EQ(value("SELECT IFNULL(MAX(CostType || '|' || Cost), '') FROM MiscExpenditures"), c.cost);
         EXPECT_EQ(gd->unMarkedExpenses, 0);  // a bribe is no unmarked expense
+    }
+}
+
+TEST_F(ActionMemos, AntitrustVerdictsSitOnTheirThresholds) {
+    // Lobbying a quarter of a unit (rounded up): e = 0.25, m = 40 x 0.25 = 10. Funds 100,000, year factor 2.
+    const auto quarter = static_cast<std::int64_t>(std::ceil(gd->getLobbyingCost(0) / 4));
+    gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ?, FUNDS_ONHAND = 100000 WHERE ID = 0",
+            {quarter, quarter});
+    gd->yearFactor1_03 = 2.0f;
+    struct Range {
+        std::uint32_t low, high;
+    };
+    const Range any{0, 200};
+    struct Case {
+        const char* what;
+        int type, choice;
+        std::uint32_t verdict;  // the draw from 0..200
+        Range split, marque;    // the punishment draws from 0..100
+        const char* punishment;  // "" when won
+        bool lobbied = true;     // false: no lobbying, m = 0
+    } cases[] = {
+        // Court: lost above m + 80 = 90; split above m + 30 = 40; marque split above m + 10 = 20.
+        {"court: 90 is won", 9505, 1700, 90, any, any, ""},
+        {"court: 91 is lost, 41 splits", 9505, 1700, 91, {41, 41}, any, "Split"},
+        {"court: 40 does not split", 9505, 1700, 91, {40, 40}, {21, 100}, "MarqueSplit"},
+        {"court: 21 splits off the marques", 9505, 1700, 91, {0, 40}, {21, 21}, "MarqueSplit"},
+        {"court: 20 is a fine", 9505, 1700, 91, {0, 40}, {20, 20}, "Fines"},
+        // Bribe: lost above m + 100 = 110; split above m + 50 = 60; marques above m + 40 = 50.
+        {"bribe: 110 is won", 9505, 1702, 110, any, any, ""},
+        {"bribe: 111 is lost, 61 splits", 9505, 1702, 111, {61, 61}, any, "Split"},
+        {"bribe: 60 does not split", 9505, 1702, 111, {60, 60}, {51, 100}, "MarqueSplit"},
+        {"bribe: 51 splits off the marques", 9505, 1702, 111, {0, 60}, {51, 51}, "MarqueSplit"},
+        {"bribe: 50 is a fine", 9505, 1702, 111, {0, 60}, {50, 50}, "Fines"},
+        // Cooperation: lost above m + 40 = 50; split above m + 40 = 50; marques above m = 10.
+        {"cooperation: 50 is won", 9505, 1703, 50, any, any, ""},
+        {"cooperation: 51 is lost, 51 splits", 9505, 1703, 51, {51, 51}, any, "Split"},
+        {"cooperation: 50 does not split", 9505, 1703, 51, {50, 50}, {11, 100}, "MarqueSplit"},
+        {"cooperation: 11 splits off the marques", 9505, 1703, 51, {0, 50}, {11, 11}, "MarqueSplit"},
+        {"cooperation: 10 is a fine", 9505, 1703, 51, {0, 50}, {10, 10}, "Fines"},
+        // Fighting the break-up: lost above 50 x 0.25 + 110 = 122.5; the memo's punishment stays.
+        {"break-up: 122 is won", 9506, 1705, 122, any, any, ""},
+        {"break-up: 123 is lost", 9506, 1705, 123, any, any, "Split"},
+        // Without lobbying the bounds are whole: court 80 is won, 81 lost.
+        {"no lobbying, court: 80 is won", 9505, 1700, 80, any, any, "", false},
+        {"no lobbying, court: 81 is lost, 31 splits", 9505, 1700, 81, {31, 31}, any, "Split", false},
+    };
+    int id = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t spent = c.lobbied ? quarter : 0;
+        gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ? WHERE ID = 0", {spent, spent});
+        const bool lost = c.punishment[0] != '\0';
+        const bool breakUp = c.choice == 1705;
+        // A seed whose draws are the case's: the verdict, the fine's share, then the punishment.
+        auto fits = [&](RandomGenerator& g) {
+            if (g.nextIntUpTo(200) != c.verdict) return false;
+            if (!lost || breakUp) return true;
+            g.nextRealExclusive(0.5);
+            const std::uint32_t split = g.nextIntUpTo(100);
+            if (split < c.split.low || split > c.split.high) return false;
+            if (std::string(c.punishment) == "Split") return true;  // no second draw after a split
+            const std::uint32_t marque = g.nextIntUpTo(100);
+            return marque >= c.marque.low && marque <= c.marque.high;
+        };
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (fits(probe)) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(200);
+        gd->random().seed(seed);
+        ActionChoiceRecord memo;
+        memo.IndexID = ++id;
+        memo.Type = c.type;
+        memo.DataTwo = "2500";
+        memo.DataThree = breakUp ? "Split" : "";
+        memo.DataFour = "100";
+        memo.TurnTicker = 12;
+        gd->setActionMemo(memo, c.choice);
+        std::string expected = std::string(breakUp ? "Split" : "") + "|100||1";
+        if (lost) {
+            // The fine: (0.05 + u(0.5)) x 100,000 + 2 x 10,000, or (0.25 + u(0.35)) x ... when fighting the
+            // break-up; x 1.4 when the punishment is the fine.
+            const double share = breakUp ? 0.25 + twin.nextRealExclusive(0.35) : 0.05 + twin.nextRealExclusive(0.5);
+            double fine = share * 100000 + 20000;
+            if (std::string(c.punishment) == "Fines") fine *= 1.4;
+            expected = std::string(c.punishment) + "|" + std::to_string(static_cast<std::int64_t>(fine)) + "||0";
+        }
+        EXPECT_EQ(value("SELECT DataThree || '|' || DataFour || '|' || IFNULL(DataSix, '') || '|' || "
+                        "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  expected);
     }
 }
 

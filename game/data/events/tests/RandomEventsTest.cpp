@@ -274,6 +274,29 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
                   playerSales == 80 ? "9506|1707|-1" : "9505|1702|1703");
     }
 
+    // The share of the last five years' sales on each side of 0.75 and 0.95; sales of 1944 do not count.
+    // The fine base and settlement are drawn: (0.15 + u(0.25)) and (0.05 + u(0.07)) of the 100,000 funds,
+    // each plus 100,000 x the 1.03 year factor.
+    struct Share {
+        int player, others;
+        const char* form;
+    } shares[] = {{75, 25, ""}, {76, 24, "9506"}, {95, 5, "9506"}, {96, 4, "9505"}};
+    for (const Share& c : shares) {
+        SCOPED_TRACE(c.player);
+        sql("DELETE FROM ActionChoices; DELETE FROM YearlyAutoBreakdown");
+        sql("INSERT INTO YearlyAutoBreakdown (CompanyID, Year, Sales) VALUES (0, 1945, " + std::to_string(c.player) +
+            "), (1, 1950, " + std::to_string(c.others) + "), (1, 1944, 1000)");
+        gd->random().seed(12);
+        RandomGenerator twin;
+        twin.seed(12);
+        gd->randomCompanyEvent(34, 7, 1950);
+        const double g = gd->yearFactor1_03;
+        const auto fine = static_cast<std::int64_t>((0.15 + twin.nextRealExclusive(0.25)) * 100000 + 100000 * g);
+        const auto settle = static_cast<std::int64_t>((0.05 + twin.nextRealExclusive(0.07)) * 100000 + 100000 * g);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(Type || '|' || DataOne || '|' || DataTwo), '') FROM ActionChoices"),
+                  c.form[0] ? std::string(c.form) + "|" + std::to_string(fine) + "|" + std::to_string(settle) : "");
+    }
+
     // A vehicle lawsuit in the game's first years can only be of kind 1.
     sql("DELETE FROM ActionChoices");
     gd->writeGameInfo("Starting_Year", "1948");

@@ -39,6 +39,20 @@ TEST_F(CreditAndDebt, CreditRatingBands) {
         {"R = 300/1000 + 1.2 x 100/1000 = 0.42", "INCOME_LASTYEAR = 1000, YEARLY_DEBT_AMOUNT = 300, "
                                                  "COST_TOTAL_LASTYEAR = 100", 1, 9},
         {"R = 1.2 x 100/1000 = 0.12", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 100", 1, 10},
+        // Debt service over an income of 100, on each side of every band's bound.
+        {"R = 5.1", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 510", 1, 2},
+        {"R = 5.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 500", 1, 3},
+        {"R = 4.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 400", 1, 4},
+        {"R = 2.6", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 260", 1, 4},
+        {"R = 2.5", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 250", 1, 5},
+        {"R = 1.6", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 160", 1, 5},
+        {"R = 1.5", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 150", 1, 6},
+        {"R = 1.3", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 130", 1, 6},
+        {"R = 1.25", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 125", 1, 7},
+        {"R = 1.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 100", 1, 8},
+        {"R = 0.6", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 60", 1, 8},
+        {"R = 0.5", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 50", 1, 9},
+        {"R = 0.25", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 25", 1, 10},
         {"negative income, R < 0", "INCOME_LASTYEAR = -1000, YEARLY_DEBT_AMOUNT = 100", 1, 10},
         {"equity 0 is skipped, then rated 1", "EQUITY = 0, INCOME_LASTYEAR = 1000", 1, 1},
         {"negative equity", "EQUITY = -5, INCOME_LASTYEAR = 1000", 1, 1},
@@ -88,6 +102,19 @@ TEST_F(CreditAndDebt, LineOfCreditOfferFromTheSeededDraws) {
         auto names = countries();
         EXPECT_EQ(offer.lender, names[twin.nextIntUpTo(static_cast<std::uint32_t>(names.size() - 1))]);
     }
+}
+
+TEST_F(CreditAndDebt, LineOfCreditRateRisesWithTheGlobalRate) {
+    gd->writeGameInfo("Current_GlobalInterestRate", "1.06");
+    set(1, "CREDIT = 7, EQUITY = 1000000, LOC_MAX = 0, LOC_BALANCE = 0");
+    gd->random().seed(7);
+    RandomGenerator twin;
+    twin.seed(7);
+    CreditLineOffer offer;
+    ASSERT_TRUE(gd->generateNewLineOfCredit(1, offer));
+    twin.nextRealExclusive(0.05);
+    // r = |1.06 - 1| x 2 + 1 - 7 / 700 + u = 1.11 + u, a month's share of its interest.
+    EXPECT_NEAR(offer.monthlyRate, (0.11 + twin.nextRealExclusive(0.01)) / 12, 1e-7);
 }
 
 TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
@@ -199,6 +226,8 @@ TEST_F(CreditAndDebt, LoanOffers) {
          1.01f},
         {"bonds 5,000 count 1,000: (0 - 2/5 x 1,000) x 0.5 + 10,000",
          "CREDIT = 8, INCOME_TURN = 0, INCOME_LASTTURN = 0, BONDAMOUNT = 5000", 9800, 1.02f},
+        {"rating 3: (1 - 8 x 0.08) x 610,000; 7 x 0.005 + 1.01 + 5 x 0.005", "CREDIT = 3, EQUITY = 1000000", 219600,
+         1.07f},
     };
     int id = 20;
     for (const Case& c : cases) {
@@ -212,6 +241,11 @@ TEST_F(CreditAndDebt, LoanOffers) {
         EXPECT_LE(offer.term, 84);
         EXPECT_EQ(offer.monthlyPayment, 1);
     }
+    // A global rate of 1.5 adds |1.5 - 1| / 10 to every factor.
+    gd->writeGameInfo("Current_GlobalInterestRate", "1.5");
+    LoanRecord offer;
+    gd->generateLoanOffer(20, offer);
+    EXPECT_FLOAT_EQ(offer.interest, 0.05f + 1.01f);
 }
 
 TEST_F(CreditAndDebt, ALoanFromBookingToEarlyRepayment) {
@@ -337,6 +371,30 @@ TEST_F(CreditAndDebt, BondOffers) {
         EXPECT_EQ(offer.maturity, c.maturity) << c.what;
         if (c.maturity != 99) EXPECT_FLOAT_EQ(offer.couponRate, 0.01f) << "global rate 1: the floor";
     }
+
+    // Above a global rate of about 1.94 the coupon shows its terms: m = (g - 1 - 1) x 0.25.
+    struct Coupon {
+        const char* what;
+        const char* rate;
+        const char* settings;
+        float coupon;
+    } coupons[] = {
+        {"g 3, rating 10: 0.25 + 0.0045", "3.0", "CREDIT = 10, EQUITY = 1000000", 0.2545f},
+        {"g 3, rating 6: 0.25 + 0.0045 + 4 x 0.002", "3.0", "CREDIT = 6, EQUITY = 1000000", 0.2625f},
+        {"g 3, rating 4, debts above equity: 0.25 + 0.0075 + 6 x 0.003", "3.0",
+         "CREDIT = 4, EQUITY = 1000000, LOANS = 1200000", 0.2755f},
+        {"g 2.2, rating 5, debts above equity: 0.05 + 0.0075 + 5 x 0.003", "2.2",
+         "CREDIT = 5, EQUITY = 1000, LOANS = 5000", 0.0725f},
+        {"g below 1 counts 1.01: (0.01 - 1) x 0.25 + ... is below the floor", "0.9", "CREDIT = 4, EQUITY = 1000000",
+         0.01f},
+    };
+    for (const Coupon& c : coupons) {
+        gd->writeGameInfo("Current_GlobalInterestRate", c.rate);
+        company(id, c.settings);
+        BondRecord offer;
+        gd->generateBond(id++, offer);
+        EXPECT_NEAR(offer.couponRate, c.coupon, 1e-6) << c.what;
+    }
 }
 
 TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
@@ -437,6 +495,11 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     EXPECT_EQ(gd->aiDividendAdjustGoal(50), 10.0f);
     EXPECT_EQ(gd->aiDividendAdjustGoal(51), 0.0f) << "locked";
     EXPECT_EQ(gd->aiDividendAdjustGoal(52), 0.0f);
+    // A profit above 5,000,000 x the 1950 year factor 2^(0.028508902 x 51) = 13,697,893 counts; below, not.
+    company(53, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 13800000, COST_TOTAL_YTD = 0");
+    company(54, "STOCKS_ISSUED = 1000, DIVIDEND_LOCK = 0, INCOME_YTD = 13600000, COST_TOTAL_YTD = 0");
+    EXPECT_EQ(gd->aiDividendAdjustGoal(53), 10.0f);
+    EXPECT_EQ(gd->aiDividendAdjustGoal(54), 0.0f);
 
     // Yearly average earnings per share 1.00: a = 1 x (0.02 + u) + 0.01, percentage a / 1.
     sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 50, 1950, 1, 0.5), "
@@ -449,9 +512,13 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 50")), a, 1e-9);
     EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_PERCENTAGE FROM CompanyList WHERE ID = 50")), a, 1e-6);
     EXPECT_EQ(col(50, "DIVIDEND_LOCK"), 1);
-    // Earnings 0.01: capped at half, 0.005.
+    // Earnings 0.01: capped at half, 0.005. Earnings 0.019: 0.019 x (0.02 + u) + 0.01 lies between 0.0104
+    // and 0.0112, above half of 0.019: capped at 0.0095.
     ASSERT_TRUE(gd->aiAdjustDividendRate(52));
     EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 52")), 0.005, 1e-7);
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (4, 52, 1950, 2, 0.028)");
+    ASSERT_TRUE(gd->aiAdjustDividendRate(52));
+    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 52")), 0.0095, 1e-7);
     EXPECT_TRUE(gd->aiDividendProfitCheck(52));
 }
 

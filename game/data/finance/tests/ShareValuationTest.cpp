@@ -68,6 +68,163 @@ TEST_F(ShareValuation, APriceOverTwoMonths) {
     EXPECT_EQ(company(1, "STOCK_INSTITUTIONAL_SHARES || '|' || STOCKS_AVALIABLE"), "190|810");
 }
 
+// One listed company of 10,000 shares last valued at 60, valued once per row. The target
+// price is k x slope + intercept: k the earnings multiplier, slope the income value x the
+// age weight / shares, intercept the book value x its weight / shares. Unless a row says
+// otherwise: 1990 (era factor 1), started in 1987 (three years: weights 0.3 and 0.9),
+// July, market rate 1.24 ((r - 1) / 12 = 0.02), book value 102,000 against last month's
+// 100,000 (growth factor 1.02), a year's income of 1,000,000 (cap 600,000: ps = 0.6, no
+// change), dividend 0.5, earnings 3 last month and 2.5 a year ago: a = (3 + 0.5) / 2.5 =
+// 1.4, k = (0.02 + 1.4) x 1.02 = 1.4484; V = 1,000,000 x 1.24 = 1,240,000, slope = V x 0.3
+// / 10,000 = 37.2, intercept = 102,000 x 0.9 / 10,000 = 9.18.
+struct Valuation {
+    const char* what;
+    int year = 1990, start = 1987, month = 7;
+    float rate = 1.24f;
+    std::int64_t funds = 102000, lastEval = 100000, income = 1000000, revenue = 0;
+    double dividend = 0.5;
+    std::vector<std::pair<int, double>> eps = {{1, 3}, {12, 2.5}};  // months ago -> earnings per share
+    std::int64_t quarterProfit = 0;                                   // on last month's row
+    bool drawsA = false;  // the earnings factor is drawn: k is its fixed part plus u(0.1)
+    float k = 1.4484f;
+    double slope = 37.2, intercept = 9.18;
+    float reaction = 1;  // the quarterly earnings reaction; 0: drawn 0.95 + u(0.2)
+};
+
+TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
+    std::vector<Valuation> rows;
+    auto row = [&](const char* what) -> Valuation& { return rows.emplace_back(Valuation{what}); };
+    row("three years in");
+    row("eight years in: still young, weights 0.8 and 0.4").start = 1982;
+    rows.back().slope = 99.2, rows.back().intercept = 4.08;
+    row("nine years in: 0.75 of the income value, 0.4 of the book value").start = 1981;
+    rows.back().slope = 93, rows.back().intercept = 4.08;
+    row("the year 2000 has era factor 1").year = 2000;
+    rows.back().start = 1997;
+    // 1950: era factor 5; income 250,000 (ps = 2.4): V = 250,000 x 1.24 x 5 = 1,550,000, slope 46.5.
+    row("1950 has era factor 5").year = 1950;
+    rows.back().start = 1947, rows.back().income = 250000, rows.back().slope = 46.5;
+    // ps = 600,000 / 3,000,000 = 0.2: k + (0.3 - 0.2) / 5 = 1.4684; slope 3,720,000 x 0.3 / 10,000.
+    row("price to income between 0.1 and 0.3").income = 3000000;
+    rows.back().k = 1.4684f, rows.back().slope = 111.6;
+    // ps = 0.05: k + 0.3; one year in: slope 14,880,000 x 0.1 / 10,000, intercept 102,000 x 1.1 / 10,000.
+    row("price to income below 0.1, one year in").income = 12000000;
+    rows.back().start = 1989, rows.back().k = 1.7484f, rows.back().slope = 148.8, rows.back().intercept = 11.22;
+    // ps = 4: k - 0.01; slope 186,000 x 0.3 / 10,000.
+    row("price to income above 3").income = 150000;
+    rows.back().k = 1.4384f, rows.back().slope = 5.58;
+    row("price to income of exactly 3 keeps k").income = 200000;
+    rows.back().slope = 7.44;
+    // Revenue 480,000 of the last quarter over the 600,000 cap = 0.8 > 0.7: k + 0.3.
+    row("revenue above 0.7 of the cap").revenue = 480000;
+    rows.back().k = 1.7484f;
+    row("k at most 1.5: a = (3 + 5) / 2.5").dividend = 5;
+    rows.back().k = 1.5f;
+    row("k at least 0.8: a = 0.5 / 2.5").dividend = 0;
+    rows.back().eps = {{1, 0.5}, {12, 2.5}}, rows.back().k = 0.8f;
+    row("growth factor at most 1.04: 102,000 / 50,000").lastEval = 50000;
+    rows.back().k = 1.4768f;
+    row("growth factor at least 0.95: 102,000 / 200,000").lastEval = 200000;
+    rows.back().k = 1.349f;
+    // Book value -1,000 against -1,000 (g = 1), rate 2.44 ((r - 1) / 12 = 0.12): k = 0.12 + 0.7 + u;
+    // V = 2,440,000: slope 73.2; intercept -1,000 x 0.9 / 10,000.
+    row("negative book value: a = 0.7 + u").funds = -1000;
+    rows.back().lastEval = -1000, rows.back().rate = 2.44f, rows.back().drawsA = true, rows.back().k = 0.82f;
+    rows.back().slope = 73.2, rows.back().intercept = -0.09;
+    row("no earnings at all: Z <= Y, a = 1 + u").eps = {};
+    rows.back().lastEval = 102000, rows.back().drawsA = true, rows.back().k = 1.02f;
+    row("a loss last month: Z > Y, a = 0.85 + u").eps = {{1, -1}, {12, 2.5}};
+    rows.back().lastEval = 102000, rows.back().drawsA = true, rows.back().k = 0.87f;
+    // September: this quarter's earnings e = the quarter's profit / 10,000 against w, the earnings
+    // of three months ago. No income (the target is the intercept) and no earnings a year ago (a drawn).
+    auto quarter = [&](const char* what, double w, std::int64_t profit, float reaction) {
+        Valuation& v = row(what);
+        v.month = 9, v.income = 0, v.drawsA = true, v.slope = 0, v.reaction = reaction;
+        v.eps = {{3, w}}, v.quarterProfit = profit;
+    };
+    quarter("w 1, e 2.5: above 2w", 1, 25000, 1.15f);
+    quarter("w 1, e 1.5: above 1.2w", 1, 15000, 1.1f);
+    quarter("w 1, e 1.15: above 1.1w", 1, 11500, 1.05f);
+    quarter("w 1, e 1: steady", 1, 10000, 1);
+    quarter("w 1, e 0.85: below 0.9w", 1, 8500, 0.95f);
+    quarter("w 1, e 0.75: below 0.8w", 1, 7500, 0.85f);
+    quarter("w 1, e 0.5: below 0.7w", 1, 5000, 0.75f);
+    quarter("w -1, e -0.5: every rise compounds", -1, -5000, 1.15f * 1.1f * 1.05f);
+    quarter("w -1, e -0.75: above 0.8w and 0.9w", -1, -7500, 1.1f * 1.05f);
+    quarter("w -1, e -0.85: above 0.9w only", -1, -8500, 1.05f);
+    quarter("w -1, e -1.15: below 1.1w", -1, -11500, 0.95f);
+    quarter("w -1, e -1.25: below 1.2w", -1, -12500, 0.85f);
+    quarter("w -1, e -1.35: below 1.3w", -1, -13500, 0.75f);
+    quarter("w 0, e 0.5: a profit", 0, 5000, 1.05f);
+    quarter("w 0, e -0.5: a loss", 0, -5000, 0.95f);
+    quarter("w 0, e 0: drawn", 0, 0, 0);
+
+    for (const Valuation& v : rows) {
+        SCOPED_TRACE(v.what);
+        sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown;");
+        gd->currentYear = v.year;
+        gd->currentTurn = v.month;
+        gd->writeGameInfo("Starting_Year", std::to_string(v.start));
+        gd->writeGameInfo("Current_GlobalStockRate", std::to_string(v.rate));
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(v.funds) +
+            ", STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = 10000, STOCKS_SELFOWNED = 0, STOCKS_PRICE = 60, "
+            "DIVIDEND_AMOUNT = " + std::to_string(v.dividend) + " WHERE ID = 1");
+        const int now = v.year * 12 + v.month;
+        auto history = [&](int ago, double eps, const std::string& more, const std::string& values) {
+            const int index = now - ago;
+            sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps" + more + ") VALUES (1, " +
+                std::to_string((index - 1) / 12) + ", " + std::to_string((index - 1) % 12 + 1) + ", " +
+                std::to_string(eps) + values + ")");
+        };
+        double lastEps = 0;
+        for (const auto& [ago, eps] : v.eps)
+            if (ago == 1) lastEps = eps;
+            else history(ago, eps, "", "");
+        history(1, lastEps, ", SharePrice, StockEval, Revenues, Profits",
+                ", 60, " + std::to_string(v.lastEval) + ", " + std::to_string(v.revenue) + ", " +
+                    std::to_string(v.quarterProfit));
+        sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, " +
+            std::to_string((now - 2) / 12) + ", " + std::to_string((now - 2) % 12 + 1) + ", " +
+            std::to_string(v.income) + ")");
+        gd->random().seed(5);
+        RandomGenerator twin;
+        twin.seed(5);
+
+        gd->valueStockPrice();
+        const float k = v.k + (v.drawsA ? static_cast<float>(twin.nextRealExclusive(0.1)) : 0.0f);
+        const float delta = static_cast<float>(k * v.slope + v.intercept) - 60;
+        float price = 60 + delta / 3.5f - delta / 6 + static_cast<float>(twin.nextRealExclusive(delta / 3.0));
+        price *= v.reaction != 0 ? v.reaction : 0.95f + static_cast<float>(twin.nextRealBelow(0.2));
+        EXPECT_NEAR(std::stod(company(1, "STOCKS_PRICE")), price, 1e-4 * price);
+    }
+}
+
+TEST_F(ShareValuation, SharesSplitAbovePriceAndEarningsBarsOfTheYear) {
+    // Ten years in (start 1940): with no income the target is 0.4 x book / shares, under the floor
+    // 0.7 x book / shares, so the new price is the floor. In 1950 a price above 2 x 1950 - 3768 = 132
+    // splits, or trailing earnings above 51 div 3 + 4 = 21 with a price above 5.
+    gd->writeGameInfo("Starting_Year", "1940");
+    struct Case {
+        const char* what;
+        std::int64_t funds;
+        double eps;  // last month's, the whole trailing sum in July
+        const char* after;
+    } cases[] = {
+        {"floor 190,000 x 0.7 / 1,000 = 133: split", 190000, 0, "66.5|2000"},
+        {"floor 187,000 x 0.7 / 1,000 = 130.9: kept", 187000, 0, "130.9|1000"},
+        {"earnings 22: split", 187000, 22, "65.45|2000"},
+        {"earnings 21: kept", 187000, 21, "130.9|1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM StockHistory");
+        listed(1, c.funds, 1000, 133);
+        sql("UPDATE StockHistory SET Eps = " + std::to_string(c.eps) + " WHERE CompanyID = 1");
+        gd->valueStockPrice();
+        EXPECT_EQ(company(1, "ROUND(STOCKS_PRICE, 4) || '|' || STOCKS_ISSUED"), c.after);
+    }
+}
+
 TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     listed(2, 1000000, 1000, 20);   // floor 700 > 132: split 2-for-1
     listed(3, -1000, 2001, 0.5);    // price under 1, 2,001 shares: delisted

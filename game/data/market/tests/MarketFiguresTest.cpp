@@ -26,6 +26,27 @@ struct OfferWorld {
     int city;                // 2 or 3
 };
 
+// The year's constants of the market, worked by hand for each row's year.
+struct MarketYear {
+    int year;
+    double curve;       // the demand curve of the years since 1899
+    double buyRate;     // buyer rate 1 (+ 0.2 after 1948), by difficulty and year
+    int speedBase;      // (year - 1899) x 1.05 + 10
+    double floorRate;   // the share of its market units an offer sells in any case
+    double moneyBoost;  // raised before 1910
+    bool band1946;      // the band's wealth term from 1946
+    bool usedDraw;      // the used-vehicle draw after 1920
+    double usedWeight;  // the used model's weight in the city's scores
+};
+
+// 1950: n = 51 on the curve's second segment; buy rate (1.0 + 0.2) x 1.12, 1.06 or 1.03 before 1970;
+// speed base 51 x 1.05 + 10 = 63; floor 0.001 + 5 x 0.00004; used vehicles up to 80 years old:
+// 42000 / ((150 - 80) x 3 cities) x AVG(0.5 x 3) = 300.
+MarketYear year1950(int d) {
+    return {1950, 0.00025 * 51 + 0.035, (1.0 + 0.2) * (d == 0 ? 1.12 : d == 1 ? 1.06 : 1.03), 63,
+            0.001 + (1950 - 1945) * 0.00004, 1.0, true, true, 300};
+}
+
 struct OfferFigures {
     std::int32_t score = 0;
     double band = 0, priceFactor = 1, speedFactor = 1, marketUnits = 0, staffFactor = 0, costDivisor = 0;
@@ -87,12 +108,12 @@ protected:
         };
     }
 
-    // The month worked by hand for difficulty d in 1950, with the draws of twin.
-    std::vector<OfferFigures> expected(const std::vector<OfferWorld>& offers, int d, int componentYear,
-                                       std::int64_t population3, int capita3, RandomGenerator& twin,
+    // The month worked by hand for difficulty d in year y, with the draws of twin.
+    std::vector<OfferFigures> expected(const std::vector<OfferWorld>& offers, int d, const MarketYear& y,
+                                       int componentYear, std::int64_t population3, int capita3, RandomGenerator& twin,
                                        std::int64_t& usedTally) {
         // Age penalty, shared by the three designs: each component a years old adds (a - 12) x 0.05
-        // above 12 and (a - 15) x 0.25 more above 15; the car's own age 1950 - 1949 + 4 = 5 is below
+        // above 12 and (a - 15) x 0.25 more above 15; the car's own age (one year) + 4 = 5 is below
         // 10 and adds 0.8; a penalty above 1 is raised to the power 1.2.
         const int a = 1950 - componentYear;
         double agePenalty = 0;
@@ -103,12 +124,9 @@ protected:
         agePenalty += 0.8;
         if (agePenalty > 1) agePenalty = fastPow(static_cast<float>(agePenalty), 1.2f);
         const auto agePenaltyWhole = static_cast<std::int32_t>(agePenalty);
-        // Month constants: n = 51; buy rate (1.0 + 0.2 after 1948) x 1.12, 1.06 or 1.03 before 1970.
-        const double buyRate = (1.0 + 0.2) * (d == 0 ? 1.12 : d == 1 ? 1.06 : 1.03);
         const double rivalMultiplier = d == 0 ? 0 : d == 1 ? 1.15 : 1.5;
-        const int speedBase = static_cast<int>(51 * 1.05 + 10);  // 63
-        const double curve = 0.00025 * 51 + 0.035;                // n from 26 to 105
-        const double demandFactor = curve * 1.0 * buyRate * 1.0;  // growth 1, interest rate 1
+        const int speedBase = y.speedBase;
+        const double demandFactor = y.curve * 1.0 * y.buyRate * 1.0;  // growth 1, interest rate 1
         // Buyers: (swing + 0.85) x (population x demandFactor, single precision) x buyer rate x government factor.
         twin.nextRealExclusive(0 / 400.0 * 1.0);  // city 1: inflation 0, drawn all the same
         double swing2 = twin.nextRealExclusive(40 / 400.0 * 1.0);
@@ -150,7 +168,7 @@ protected:
             add(25.0f * r);                                                // overall rating
             // Smoothness 24 is below 0.75 x 35 = 26.25 and below 35.
             s = static_cast<float>(static_cast<std::int32_t>(24 / (0.75 * 35.0) * s));
-            const int speedReference = static_cast<int>(speedBase + speedBase * (0.5f - 0.3));  // 75
+            const int speedReference = static_cast<int>(speedBase + speedBase * (0.5f - 0.3));  // 75 in 1950
             f.speedFactor = o.topSpeed < speedReference ? double(o.topSpeed) / speedReference : 1.0;
             const double moraleFactor = o.morale >= 80 ? 1.0 : o.morale * 0.01;
             s = static_cast<float>(static_cast<std::int32_t>(moraleFactor * f.speedFactor * 1.0 * s));
@@ -165,11 +183,11 @@ protected:
             // Price factor: threshold (3 / 5 + 3.5) x unit cost.
             const double threshold = (3 / 5.0 + 3.5) * o.unitCost;
             if (o.price > threshold) f.priceFactor = std::max(0.0, 1 - o.price / threshold * 0.5);
-            // Band: ceiling (3 / 50 + 1) x capita.
-            const auto ceiling = static_cast<std::uint64_t>((3 / 50.0 + 1) * capita(o.city));
+            // Band: ceiling (3 / 50 + 1) x capita x the money boost.
+            const auto ceiling = static_cast<std::uint64_t>((3 / 50.0 + 1) * (capita(o.city) * y.moneyBoost));
             double v = static_cast<float>(o.price / double(ceiling + 1));
             v *= 0.999;                  // wealth index 3 is not above 6
-            v = v + v / 3 * 0.5;         // from 1946
+            if (y.band1946) v = v + v / 3 * 0.5;
             const double m15 = std::min(1.5, o.marketing);
             double low = v - (3.0 / 3 * 0.2 + m15 * 0.1);
             double high = 3 / 3.0 * 0.225 + v + m15 * 0.15;
@@ -196,7 +214,7 @@ protected:
         }
 
         usedTally = 0;
-        const double rate = 0.001 + (1950 - 1945) * 0.00004;
+        const double rate = y.floorRate;
         for (size_t i = 0; i < offers.size(); ++i) {
             const OfferWorld& o = offers[i];
             OfferFigures& f = out[i];
@@ -205,9 +223,9 @@ protected:
                 units = 1000000;
             } else {
                 const double sum = totals[o.city].first, max = totals[o.city].second;
-                // The used model (unit cost 2500, weight 300) counts when price / 1.5 <= 2500 <= price x 1.65.
+                // The used model (unit cost 2500) counts when price / 1.5 <= 2500 <= price x 1.65.
                 const bool inRange = o.price / 1.5 <= 2500 && 2500 <= o.price * 1.65;
-                const double used = std::min(inRange ? 300.0 : 0.0, sum), total = used + sum;
+                const double used = std::min(inRange ? y.usedWeight : 0.0, sum), total = used + sum;
                 double w = (twin.nextRealBelow(0.2) + 0.9) * (f.score / total * f.marketUnits) * f.staffFactor;
                 std::int64_t base = static_cast<std::int64_t>(w + 0.5);
                 std::int64_t x = static_cast<std::int64_t>(static_cast<float>(base * f.band));
@@ -224,7 +242,7 @@ protected:
                 units = static_cast<std::int64_t>(static_cast<float>(d2 * f.speedFactor));
                 units = static_cast<std::int64_t>(static_cast<float>(units * f.priceFactor));
                 f.usedSold = static_cast<std::int32_t>((f.marketUnits * 2.5 + 10) * used / total);
-                if (f.marketUnits > 25 && f.usedSold == 0)  // and 1950 is after 1920
+                if (f.marketUnits > 25 && f.usedSold == 0 && y.usedDraw)
                     f.usedSold = static_cast<std::int32_t>((twin.nextRealExclusive(0.35) + 0.1) * units);
                 usedTally += f.usedSold;
             }
@@ -236,6 +254,49 @@ protected:
 
     int leaderBonuses = 0, smallShares = 0;
 
+    struct MarketRow {
+        const char* what;
+        int price, quality, difficulty, componentYear;  // the components' year as seen from 1950
+        std::int64_t population3;                       // city 3's people and capita
+        int capita3;
+        int topSpeed1 = 200;  // of design 1; the speed reference is 75 in 1950
+    };
+
+    // Runs the month of year y with the row's world (designs as old as in 1950) and checks every offer.
+    void checkMonth(const MarketRow& row, const MarketYear& y) {
+        SCOPED_TRACE(row.what);
+        const int shift = y.year - 1950;
+        gd->currentYear = y.year;
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price) + " WHERE Index_ID = 1");
+        sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + " WHERE Car_ID = 1");
+        sql("UPDATE CarInfo SET Spec_TopSpeed = " + std::to_string(row.topSpeed1) + " WHERE Car_ID = 1");
+        sql("UPDATE CarInfo SET YearBuilt = " + std::to_string(1949 + shift));
+        sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population3) + ", City_CAP = " +
+            std::to_string(row.capita3) + " WHERE City_ID = 3");
+        const std::string year = std::to_string(row.componentYear + shift);
+        sql("UPDATE EngineInfo SET yearbuilt = " + year + "; UPDATE ChassisInfo SET YearBuilt = " + year +
+            "; UPDATE GearboxInfo SET YearBuilt = " + year);
+        gd->random().seed(2024);
+        gd->etVehicleSales();
+        RandomGenerator twin;
+        twin.seed(2024);
+        std::int64_t usedTally = 0;
+        auto offers = world(row.price, row.quality, row.topSpeed1);
+        auto figures =
+            expected(offers, row.difficulty, y, row.componentYear, row.population3, row.capita3, twin, usedTally);
+        for (size_t i = 0; i < offers.size(); ++i) {
+            const OfferWorld& o = offers[i];
+            const OfferFigures& f = figures[i];
+            SCOPED_TRACE("offer " + std::to_string(o.index) + ", score " + std::to_string(f.score));
+            const bool recycled = f.priceFactor >= 0.75;
+            EXPECT_EQ(units(o.index, o.player), f.units + (recycled ? 7 : 0));
+        }
+        EXPECT_EQ(gd->carSalesTotals.at(3).units, figures[1].units + figures[3].units + 14);
+        EXPECT_EQ(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), usedTally);
+    }
+
+
     std::int64_t units(int index, bool player) {
         auto& map = player ? gd->playerOfferSales : gd->rivalOfferSales;
         auto it = map.find(index);
@@ -244,13 +305,7 @@ protected:
 };
 
 TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDifficulties) {
-    struct Row {
-        const char* what;
-        int price, quality, difficulty, componentYear;
-        std::int64_t population3;  // city 3's people and capita
-        int capita3;
-        int topSpeed1 = 200;       // of design 1; the speed reference is 75
-    } rows[] = {
+    const MarketRow rows[] = {
         {"even month", 3000, 60, 0, 1948, 1000000, 3000},
         {"dearer than (3 / 5 + 3.5) x 1000: price factor below 1, no recycled sales, no used vehicle in range", 4500,
          60, 0, 1948, 1000000, 3000},
@@ -264,36 +319,40 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
          1000},
         {"design 1 slow: its score share in city 2 between a tenth and a fifth", 3000, 60, 0, 1948, 1000000, 3000, 8},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
-        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price) + " WHERE Index_ID = 1");
-        sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + " WHERE Car_ID = 1");
-        sql("UPDATE CarInfo SET Spec_TopSpeed = " + std::to_string(row.topSpeed1) + " WHERE Car_ID = 1");
-        sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population3) + ", City_CAP = " +
-            std::to_string(row.capita3) + " WHERE City_ID = 3");
-        const std::string year = std::to_string(row.componentYear);
-        sql("UPDATE EngineInfo SET yearbuilt = " + year + "; UPDATE ChassisInfo SET YearBuilt = " + year +
-            "; UPDATE GearboxInfo SET YearBuilt = " + year);
-        gd->random().seed(2024);
-        gd->etVehicleSales();
-        RandomGenerator twin;
-        twin.seed(2024);
-        std::int64_t usedTally = 0;
-        auto offers = world(row.price, row.quality, row.topSpeed1);
-        auto figures = expected(offers, row.difficulty, row.componentYear, row.population3, row.capita3, twin, usedTally);
-        for (size_t i = 0; i < offers.size(); ++i) {
-            const OfferWorld& o = offers[i];
-            const OfferFigures& f = figures[i];
-            SCOPED_TRACE("offer " + std::to_string(o.index) + ", score " + std::to_string(f.score));
-            const bool recycled = f.priceFactor >= 0.75;
-            EXPECT_EQ(units(o.index, o.player), f.units + (recycled ? 7 : 0));
-        }
-        EXPECT_EQ(gd->carSalesTotals.at(3).units, figures[1].units + figures[3].units + 14);
-        EXPECT_EQ(number("SELECT Units FROM UsedVehicleSoldThisMonth WHERE CarType = 'Sedan'"), usedTally);
-    }
+    for (const MarketRow& row : rows) checkMonth(row, year1950(row.difficulty));
     EXPECT_EQ(leaderBonuses, 2) << "both offers of the poor town lead";
     EXPECT_EQ(smallShares, 1) << "the slow design's share";
+}
+
+TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
+    const MarketRow even{"an even month", 3000, 60, 0, 1948, 1000000, 3000};
+    MarketRow rival1 = even, rival2 = even;
+    rival1.difficulty = 1, rival2.difficulty = 2;
+    struct YearRow {
+        MarketRow row;
+        MarketYear year;
+    } rows[] = {
+        // 1905: n = 6 on the first segment, 0.00155 x 6 + 0.003; buy rate 1 x 1.12; speed base 6 x 1.05 + 10 = 16;
+        // money (1910 - 1905) / 22 + 1; used vehicles up to 6 x 5 = 30 years: 42000 / (120 x 3) x 1.5 = 175.
+        {even, {1905, 0.00155 * 6 + 0.003, 1.12, 16, 0.001, 5 / 22.0 + 1, false, false, 175}},
+        // 1924: n = 25, the first segment's end; speed base 25 x 1.05 + 10 = 36.
+        {even, {1924, 0.00155 * 25 + 0.003, 1.12, 36, 0.001, 1, false, true, 300}},
+        // 1948: n = 49, no 0.2 yet; speed base 61; floor 0.001 + 3 x 0.00004.
+        {even, {1948, 0.00025 * 49 + 0.035, 1.12, 61, 0.00112, 1, true, true, 300}},
+        // 1970, difficulty 1: from 1970 the buy rate is divided by 1 + 0 x 0.01; speed base 84.
+        {rival1, {1970, 0.00025 * 71 + 0.035, 1.2, 84, 0.001 + 25 * 0.00004, 1, true, true, 300}},
+        // 1980: n = 81; speed base 95; floor 0.001 + 35 x 0.00004.
+        {even, {1980, 0.00025 * 81 + 0.035, 1.2 * 1.12, 95, 0.0024, 1, true, true, 300}},
+        // 2010, difficulty 1: n = 111 on the third segment, 0.27125 - 0.002 x 111; buy rate 1.2 / (1 + 40 x 0.01);
+        // speed base 126; floor 0.003 from 1995.
+        {rival1, {2010, 0.27125 - 0.002 * 111, 1.2 / 1.4, 126, 0.003, 1, true, true, 300}},
+        // 2040, difficulty 2: n = 141 past 130, 0.011; buy rate 1.2 / (1.05 + 70 x 0.01); speed base 158.
+        {rival2, {2040, 0.011, 1.2 / 1.75, 158, 0.003, 1, true, true, 300}},
+    };
+    for (const YearRow& r : rows) {
+        SCOPED_TRACE(r.year.year);
+        checkMonth(r.row, r.year);
+    }
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ protected:
 };
 
 TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRecord) {
+    // Two more old vehicles of the rival, with the scores of vehicle 7 (48.33) against images 40 and 60.
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, CarTypeRating, "
+        "Rating_Dependability, Rating_Quality, VehicleImg) VALUES (20, 1, 'Rival Works', 1, 0, 1940, 60, 50, 40, 40), "
+        "(21, 1, 'Rival Works', 1, 0, 1940, 60, 50, 40, 60)");
     gd->random().seed(11);
     RandomGenerator copy = gd->random();
     reputation::imageMaker(*gd);
@@ -78,6 +82,13 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
     const double image = 50 + copy.nextRealExclusive(limit);
     EXPECT_NEAR(std::stod(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 7")), image, 1e-6);
     EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 8"), "50") << "still in development";
+    // Vehicle 20: 48.33 above 1.2 x 40 = 48 rises: 230 / 2000 + 0.25 = 0.365 and 205 / 2200 = 0.093182,
+    // a random part of a quarter of 0.458182.
+    const double rise = 40 + copy.nextRealExclusive(static_cast<float>(0.458182 * 0.25));
+    EXPECT_NEAR(std::stod(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 20")), rise, 1e-5);
+    // Vehicle 21: 0.85 x 60 = 51 above 48.33 falls: 0.115 - 0.5 + 0.093182 = -0.291818, a quarter of it.
+    const double fall = 60 + copy.nextRealExclusive(static_cast<float>(-0.291818 * 0.25));
+    EXPECT_NEAR(std::stod(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 21")), fall, 1e-5);
 
     // Marque, pass B: work d 0.4, quality d 0.25; no racing rows: racing count 0 keeps 10;
     // global stored 0 counts as 1: (10 x (10 + 50 + 50)) / 30 = 36.67 > 1 + 0.5: rises to
@@ -93,22 +104,215 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
               "30.1/31.1/32.1/33.2/34.2/35.2");
 }
 
+TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
+    // Independent companies without recent designs, each showing one case; images 50/50/10/50 unless said.
+    int next = 10;
+    auto company = [&](const std::string& settings) {
+        const int id = next++;
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+            "IMAGE_GLOBAL_GENERAL, SKILL_MARKETING, SKILL_MANUFACTORING, SKILL_ADMIN, SKILL_DEALER, SKILL_RND) VALUES (" +
+            std::to_string(id) + ", 'Co" + std::to_string(id) + "', 1, " + std::to_string(id) +
+            ", 1, 50, 50, 10, 50, 50, 50, 50, 50, 10)");
+        sql("UPDATE CompanyList SET " + settings + " WHERE ID = " + std::to_string(id));
+        return id;
+    };
+    auto marketing = [&](int id, double each) {
+        std::string v = std::to_string(each);
+        sql("INSERT INTO Marketing (CompanyID, City, NewspaperEfficency, BillboardsEfficency, MagsEfficency, "
+            "SportsEfficency, EventsEfficency, RadioEfficency, TVEfficency, InternetEfficency, MiscEfficency) VALUES (" +
+            std::to_string(id) + ", 1, " + v + ", " + v + ", " + v + ", " + v + ", " + v + ", " + v + ", " + v + ", " + v +
+            ", " + v + ")");
+    };
+
+    // Marketing: a = 100 x the efficiency sum / 6: nine of 0.25 give 37.5, nine of 1 give 150.
+    // The images' marketing term is a / 3000: 0.0125 and 0.05 on the work image's fall 50 - 0.4.
+    struct Marketing {
+        const char* what;
+        double each;  // 0: no marketing
+        double old;
+        const char* skill;
+        const char* work;
+    } marketings[] = {
+        {"37.5 above 0.6 x 40: (37.5 - 40) / 10 + 40.5", 0.25, 40, "40.25", "49.6125"},
+        {"37.5 equal to 0.6 x 62.5: kept", 0.25, 62.5, "62.5", "49.6125"},
+        {"37.5 below 0.6 x 70: - 0.1", 0.25, 70, "69.9", "49.6125"},
+        {"150: (150 - 99) / 10 + 99.5 is 104.6, at most 100", 1, 99, "100.0", "49.65"},
+        {"none: 0.05 - 0.1 below 0 is written as 0.1", 0, 0.05, "0.1", "49.6"},
+    };
+    std::vector<int> marketingIds;
+    for (const Marketing& c : marketings) {
+        marketingIds.push_back(company("SKILL_MARKETING = " + std::to_string(c.old)));
+        if (c.each > 0) marketing(marketingIds.back(), c.each);
+    }
+
+    // Manufacturing: a line at speed 0.35, morale 50 and 54 lines counts (1.35 - 0.35) x 0.5 x 54 / 1.35 = 20.
+    struct Manufacturing {
+        const char* what;
+        const char* line;  // "": no line
+        double old;
+        const char* skill;
+    } manufacturings[] = {
+        {"20 above 1.02 x 10: (20 - 10) / 250 + 10.25", "0", 10, "10.29"},
+        {"20 above 1.02 x 19.6 = 19.992: 0.4 / 250 + 19.85", "0", 19.6, "19.8516"},
+        {"20 between 0.98 and 1.02 x 19.7: kept", "0", 19.7, "19.7"},
+        {"20 below 0.98 x 20.5 = 20.09: - 0.25", "0", 20.5, "20.25"},
+        {"a supply contract line does not count: 5 - 0.25", "1", 5, "4.75"},
+        {"no line: 0.2 - 0.25 below 0 is written as 0.1", "", 0.2, "0.1"},
+    };
+    std::vector<int> manufacturingIds;
+    int lineIndex = 100;
+    for (const Manufacturing& c : manufacturings) {
+        const int id = company("SKILL_MANUFACTORING = " + std::to_string(c.old));
+        manufacturingIds.push_back(id);
+        if (*c.line)
+            sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, Moral, "
+                "EngineContract, ChassisContract, GearboxContract) VALUES (" + std::to_string(lineIndex++) + ", " +
+                std::to_string(id) + ", 1, 1, 1, 54, 0.35, 50, " + c.line + ", 0, 0)");
+    }
+
+    // Administration and dealers: three cities, so one branch covers 1 / (3 / 1.5) x 100 = 50 and two 100;
+    // the dealer level is 100 x the branches' dealer resources / branches.
+    struct Branches {
+        const char* what;
+        std::vector<double> morale;  // one per branch, dealer resources 0.5 each
+        double admin, dealer;
+        const char* adminAfter;
+        const char* dealerAfter;
+    } branches[] = {
+        {"0.9 x 60 above 50: - 0.5; 0.95 x 55 = 52.25 above 50: - 0.3", {90}, 60, 55, "59.5", "54.7"},
+        {"50 between 0.9 and 1.1 x 55: kept; 50 between 0.95 and 1 x 52: kept", {90}, 55, 52, "55.0", "52.0"},
+        {"50 above 1.1 x 45 at morale 98: + 0.7; 50 above 45: + 0.5", {98}, 45, 45, "45.7", "45.5"},
+        {"100 above 1.1 x 45 but morale 97.9 counts 97: kept", {98, 97.8}, 45, 50, "45.0", "50.0"},
+        {"no branch: a skill of 0.5 or less stays", {}, 0.4, 0.4, "0.4", "0.4"},
+    };
+    std::vector<int> branchIds;
+    int branchId = 100;
+    for (const Branches& c : branches) {
+        const int id = company("SKILL_ADMIN = " + std::to_string(c.admin) + ", SKILL_DEALER = " + std::to_string(c.dealer));
+        branchIds.push_back(id);
+        for (double morale : c.morale) {
+            branch(branchId, id, 1);
+            sql("UPDATE BranchInfo SET Employee_Moral = " + std::to_string(morale) +
+                ", Dealer_Resources = 0.5 WHERE Branch_ID = " + std::to_string(branchId++));
+        }
+    }
+
+    // The global image moves toward (10 x (10 + 50 + 50)) / 30 = 36.6667 only past the half-point margin.
+    struct Global {
+        const char* what;
+        double old;
+        const char* after;
+    } globals[] = {
+        {"36.1 + 0.5 below 36.6667: 36.35 + 0.5667 / 250", 36.1, "36.3523"},
+        {"36.2 + 0.5 above it: kept", 36.2, "36.2"},
+        {"37 above it: 37 - 0.4", 37, "36.6"},
+    };
+    std::vector<int> globalIds;
+    for (const Global& c : globals) globalIds.push_back(company("IMAGE_GLOBAL_GENERAL = " + std::to_string(c.old)));
+
+    // Racing in the last six years: 2 wins in a series of popularity 5 count 0.3 x 10 = 3, a title 20;
+    // 23 over the count of 3 is 7.6667 above 5: 5.25 + 2.6667 / 250.
+    const int racer = company("IMAGE_RACING = 5");
+    sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 5, 10, 1900, 3000)");
+    sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Year, Marque) VALUES (1, " + std::to_string(racer) +
+        ", 2, 1949, 'Co" + std::to_string(racer) + "'), (1, " + std::to_string(racer) + ", 9, 1943, 'Co" +
+        std::to_string(racer) + "')");
+    sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1948, 'Co" + std::to_string(racer) +
+        "'), (1, 0, 1948, 'Co" + std::to_string(racer) + "')");
+
+    reputation::imageMaker(*gd);
+
+    for (size_t i = 0; i < std::size(marketings); ++i)
+        EXPECT_EQ(row(marketingIds[i], "SKILL_MARKETING IMAGE_WORK"),
+                  std::string(marketings[i].skill) + "/" + marketings[i].work)
+            << marketings[i].what;
+    for (size_t i = 0; i < std::size(manufacturings); ++i)
+        EXPECT_EQ(row(manufacturingIds[i], "SKILL_MANUFACTORING"), manufacturings[i].skill) << manufacturings[i].what;
+    for (size_t i = 0; i < std::size(branches); ++i)
+        EXPECT_EQ(row(branchIds[i], "SKILL_ADMIN SKILL_DEALER"),
+                  std::string(branches[i].adminAfter) + "/" + branches[i].dealerAfter)
+            << branches[i].what;
+    for (size_t i = 0; i < std::size(globals); ++i)
+        EXPECT_EQ(row(globalIds[i], "IMAGE_GLOBAL_GENERAL"), globals[i].after) << globals[i].what;
+    EXPECT_EQ(row(racer, "IMAGE_RACING"), "5.2607");
+}
+
+TEST_F(ImageMaker, ThePlayersResearchSkillFollowsItsTeamsAndDesigns) {
+    // Research factors 12, 12, 12 and 11.6 average 11.9, cut to 11.
+    sql("INSERT INTO Researching (Type, Effect, Percent, MaxEmployees, CompanyID) VALUES (1, 12, 0.5, 0, 0), "
+        "(2, 12, 0.5, 0, 0), (3, 12, 0.5, 0, 0), (4, 11.6, 0.5, 0, 0)");
+    sql("UPDATE CompanyList SET SKILL_RND = 50 WHERE ID = 0");
+    reputation::imageMaker(*gd);
+    // No design under work: 11 / 12 - 0.08.
+    EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 - 0.08, 1e-6);
+
+    // Two designs under work since last year: 11 / 12 + 0.02 x 2.
+    sql("UPDATE Researching SET Effect = CASE Type WHEN 4 THEN 11.6 ELSE 12 END");
+    sql("UPDATE CompanyList SET SKILL_RND = 50 WHERE ID = 0");
+    sql("UPDATE ChassisInfo SET Company_ID = 0, Status = 1, YearBuilt = 1949, Engineers = 5");
+    sql("UPDATE EngineInfo SET Company_ID = 0, Status = 1, yearbuilt = 1950, Engineers = 5");
+    sql("UPDATE GearboxInfo SET Company_ID = 0, Status = 1, YearBuilt = 1948, Engineers = 5");  // too old
+    reputation::imageMaker(*gd);
+    EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 + 0.04, 1e-6);
+}
+
+TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
+    // The rival's research factors are 0.5 each; its racing entry at win focus 0.4 in the one live series
+    // adds r = (1 - 0.4) / 1 / 6 = 0.1 to the engine, chassis and transmission skills.
+    sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+    sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 5, 10, 1900, 3000)");
+    sql("INSERT INTO RacingBudget (Marque, WinFocus) VALUES ('Rival Works', 0.4)");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, DESIGN_ENGINE) VALUES (3, 'Capped', 1, 3, 95.6)");
+    const char* fresh = "Status, yearbuilt, RebadgeBuyFromCompID, RoyalityComp) VALUES (";
+    sql(std::string("INSERT INTO EngineInfo (Engine_ID, Company_ID, overallRating, ") + fresh + "1, 1, 40, 1, 1950, -1, -1), "
+        "(2, 3, 98, 1, 1950, -1, -1)");
+    sql(std::string("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Overall, ") + fresh + "1, 1, 20, 1, 1950, -1, -1)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Rating_Overall, "
+        "Rating_Luxury, Rating_Safety, RebadgeBuyFromCompID, RoyalityComp, VehicleImg) VALUES "
+        "(1, 1, 'Rival Works', 1, 0, 1950, 50, 2, 0, -1, -1, 10)");
+    // Older components get easier to design; those of this year and rows at 0.18 stay.
+    sql("INSERT INTO ValveComponents (IndexID, Name, SkillReq, Year, Death) VALUES (1, 'Old', 10, 1940, 2000), "
+        "(2, 'New', 10, 1950, 2000), (3, 'Easy', 0.18, 1940, 2000)");
+    reputation::imageMaker(*gd);
+    // Engines average 40, above 1.02 x 30: 30 + 0.1 + 0.25 + 0.65 x 0.5.
+    // Chassis 20 lies between 1 and 1.02 x 31: 31 + 0.1 - 0.25 + 0.85 x 0.5.
+    // No gearbox: 32 + 0.1 - 0.1 + 0.4 x 0.5.
+    // Vehicles: overall 50 above 1.02 x 33: 0.65 x 0.5 + 33.25; luxury 2: 0.85 x 0.5 + 33.75; safety 0: 0.4 x 0.5 + 34.9.
+    EXPECT_EQ(row(1, "DESIGN_ENGINE DESIGN_CHASSIS DESIGN_TRANSMISSION DESIGN_BODY DESIGN_LUX DESIGN_SAFETY"),
+              "30.675/31.275/32.2/33.575/34.175/35.1");
+    // 98 is above 1.02 x 95.6, but a skill of 95.5 or more no longer rises: 95.6 - 0.25 + 0.425.
+    EXPECT_EQ(row(3, "DESIGN_ENGINE"), "95.775");
+    EXPECT_EQ(column("SELECT ROUND(SkillReq, 6) FROM ValveComponents ORDER BY IndexID"),
+              (std::vector<std::string>{"9.82", "10.0", "0.18"}));
+}
+
 TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     // One recent vehicle of the rival on chassis 1 with engine 1 and gearbox 1 (MarketWorld's designs).
     sql("DELETE FROM CarInfo");
     sql("UPDATE CompanyList SET IMAGE_WORK = 10, DESIGN_ENGINE = 99.9 WHERE ID = 1");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL) VALUES (4, 'Riser', 1, 4, 8, 19.1, 10, 50)");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
         "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
         "Rating_Quality, VehicleImg) VALUES (1, 1, 'Rival Works', 1, 0, 1950, 1, 1, 1, 50, 2, 10, 5, 60, 50, 40, 0)");
-    sql("UPDATE ChassisInfo SET Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5");
-    sql("UPDATE EngineInfo SET engineFuelEco = 30, overallRating = 40, desighnreq = 5");
-    sql("UPDATE GearboxInfo SET FuelRating = 20, OverallRating = 30, Design_Req = 5");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
+        "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
+        "Rating_Quality, VehicleImg) VALUES (2, 4, 'Riser', 1, 0, 1950, 1, 1, 1, 50, 2, 10, 5, 60, 50, 40, 0)");
+    sql("UPDATE CarInfo SET manureq = 4");
+    sql("UPDATE ChassisInfo SET Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5, "
+        "Overall_Dependabilty = 10, Req_Manu = 3");
+    sql("UPDATE EngineInfo SET engineFuelEco = 30, overallRating = 40, desighnreq = 5, engineReliability = 6, manureq = 2");
+    sql("UPDATE GearboxInfo SET FuelRating = 20, OverallRating = 30, Design_Req = 5, ReliabiltyRating = 8, Manu_Req = 1");
     sql("UPDATE EngineInfo SET Company_ID = 1, Status = 1, yearbuilt = 1950, RebadgeBuyFromCompID = -1, "
         "RoyalityComp = -1");
     gd->imageMaker();  // the month end's operation
     // W = (50 + 21 x 2 + 10 + 2 x 5) + (40 + 30 + 20 + 2 x 5) + (30 + 40 + 10) + (20 + 30 + 10) = 112 + 100 + 80
     // + 60 = 352; work count 25 + 5 + 4 + 4 = 38: v = 9.263 < 10 + 0.5 and old 10 > v: falls to 9.6.
     EXPECT_EQ(row(1, "IMAGE_WORK"), "9.6");
+    // The same designs sold under the name 'Riser' raise its images from 8 and 19.1: work 8.25 + (352 / 38 - 8)
+    // / 250; quality Q = (3 x 40 + 3 x 50 + 4 + 50) + (3 x 10 + 30 + 3 + 20) + (5 x 6 + 40 + 2) + (5 x 8 + 30 + 1)
+    // = 324 + 83 + 72 + 71 = 550 over 8 + 6 + 7 + 7 = 28 is 19.6429: 19.35 + (19.6429 - 19.1) / 250.
+    EXPECT_EQ(row(4, "IMAGE_WORK IMAGE_QUALITY"), "8.2551/19.3522");
     // Engine designs average 40 (at least 1, not above 1.02 x 99.9) and 99.9 is not below 99: not written.
     EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 1"), "99.9");
     // An image of 0 with a positive score rises by less than 1 and is lifted to 1.

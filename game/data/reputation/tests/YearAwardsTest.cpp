@@ -38,8 +38,8 @@ protected:
         offer(5, 1, 3, "Coupe");
         offer(6, 1, 4, "Coupe");
     }
-    void vehicle(int id, int company, const std::string& trim, const std::string& type, int built, int rating,
-                 int overall, int unitCost) {
+    void vehicle(int id, int company, const std::string& trim, const std::string& type, int built, double rating,
+                 double overall, int unitCost) {
         auto& st = gd->statement();
         st.Prepare("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Name, CarType, YearBuilt, CarTypeRating, "
                    "Rating_Overall, unitcost, Completion_Time, Status, VehicleImg) VALUES (?, ?, ?, 'Zephyr', ?, ?, ?, "
@@ -49,8 +49,8 @@ protected:
         st.BindString(3, trim);
         st.BindString(4, type);
         st.BindInt(5, built);
-        st.BindInt(6, rating);
-        st.BindInt(7, overall);
+        st.BindDouble(6, rating);
+        st.BindDouble(7, overall);
         st.BindInt(8, unitCost);
         st.ExecuteAndFree();
     }
@@ -97,6 +97,43 @@ TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards"), "9") << "a second run in the same year gives nothing";
     EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 2"), "20");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "1");
+}
+
+TEST_F(YearAwards, WinValuesDecideCloseCalls) {
+    sql("DELETE FROM CarInfo");
+    sql("DELETE FROM CarDistro");
+    // Car 11 in 1960 at unit cost 57712: (326 x 1960 - 61840) / 57712 = 577120 / 57712 = 10, P = 1.0.
+    //   coupe (W 2): 60 + 0.2 x 50 + (1.5 - 2 / 4.0) x 1.0 = 71.0; of the year: 0.2 x 60 + 0.6 x 50 + 1.0 = 43.0.
+    // The rivals sell at no unit cost (P = 0), a hair either side of it:
+    //   coupes 12 and 13: 70.995 and 71.005;
+    //   sedans 14 and 15: of the year 0.2 x 40 + 0.6 x 58.325 = 42.995 and 0.2 x 40 + 0.6 x 58.341667 = 43.005;
+    //   as sedans (W 3) 40 + 0.2 x 58.325 = 51.665 and 40 + 0.2 x 58.341667 = 51.668.
+    vehicle(11, 0, "Player", "Coupe", 1960, 60, 50, 57712);
+    vehicle(12, 1, "Rival", "Coupe", 1960, 70.995, 0, 0);
+    vehicle(13, 1, "Rival", "Coupe", 1960, 71.005, 0, 0);
+    vehicle(14, 1, "Rival", "Sedan", 1960, 40, 58.325, 0);
+    vehicle(15, 1, "Rival", "Sedan", 1960, 40, 58.341667, 0);
+    // A wagon exactly ten years old (1960 - 10) is still eligible in the second pass.
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (3, 'Wagon', 2, 1900, 3000)");
+    vehicle(16, 1, "Rival", "Wagon", 1950, 10, 0, 0);
+    // Region 1 (city 2): 11 and 12, sedan 14; region 2 (city 1): 11 and 13, wagon 16; region 3 (city 3): 11, sedan 15.
+    offer(1, 2, 11, "Coupe");
+    offer(2, 2, 12, "Coupe");
+    offer(3, 2, 14, "Sedan");
+    offer(4, 1, 11, "Coupe");
+    offer(5, 1, 13, "Coupe");
+    offer(6, 3, 11, "Coupe");
+    offer(7, 3, 15, "Sedan");
+    offer(8, 1, 16, "Wagon");
+    sql("UPDATE CitiesInfo SET REGION = 3 WHERE City_ID = 3");
+    reputation::awardYearAwards(*gd);
+    const std::vector<std::string> expected = {
+        "1|1|11", "1|2|14", "1|0|11",  // 71.0 beats 70.995; of the year 43.0 beats 42.995
+        "2|1|13", "2|2|16", "2|0|13",  // 71.005 beats 71.0; the wagon in the second pass
+        "3|1|11", "3|2|15", "3|0|15",  // of the year 43.005 beats 43.0
+        "0|1|13", "0|2|15", "0|3|16", "0|0|15",  // the world: 71.005; 51.668 beats 51.665; 43.005 beats 14.201
+    };
+    EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID FROM YearAwards ORDER BY IndexID"), expected);
 }
 
 }  // namespace

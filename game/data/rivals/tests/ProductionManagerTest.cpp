@@ -33,12 +33,12 @@ TEST(LineSizing, TheFactorsOfOneLine) {
     EXPECT_FLOAT_EQ(lineRate(1950, 20, 30, 0.5f, 1.1f, false), fastPow(1.01f, 51.0f) * z + 600 / 76 + 102);
     // Frozen: 1.01^121 x Z + (P / 6) x d + 242.
     EXPECT_FLOAT_EQ(lineRate(1950, 20, 30, 0.5f, 1.1f, true), fastPow(1.01f, 121.0f) * z + 100 * 0.5f + 242);
-    // Tooling from 2026 on never divides by zero or goes negative.
-    for (int year : {2025, 2026, 2040}) {
-        const float rate = lineRate(year, 20, 30, 1.0f, 1.0f, false);
-        EXPECT_TRUE(std::isfinite(rate) && rate > 0) << year;
-        EXPECT_FLOAT_EQ(rate, lineRate(2025, 20, 30, 1.0f, 1.0f, false));
-    }
+    // Tooling of 2021 to 2025 with the flag clear keeps the year's form; from 2026 on,
+    // where that form divides by zero, the frozen one.
+    EXPECT_FLOAT_EQ(lineRate(2025, 20, 30, 1.0f, 1.0f, false),
+                    fastPow(1.01f, 126.0f) * 125.0f + 600 + 252);
+    for (int year : {2026, 2040})
+        EXPECT_FLOAT_EQ(lineRate(year, 20, 30, 1.0f, 1.0f, false), lineRate(year, 20, 30, 1.0f, 1.0f, true)) << year;
 }
 
 TEST(LineSizing, LinesCapacityStaffAndSpeed) {

@@ -82,7 +82,7 @@ TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     for (int b = 1; b <= 3; ++b) branch(b, 1, b);
     EXPECT_EQ(gd->getLobbyingFacilityWeight(1), 6);  // 2 x 2 + 1 + 0.5 x 3 = 6.5, cut to 6
 
-    gd->yearFactorsFrozen = true;
+    gd->fewMoreTurns = true;
 
     gd->computeYearFactors();
     float x = static_cast<float>(100.0 / 3);  // three cities
@@ -90,7 +90,7 @@ TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     EXPECT_NEAR(gd->getLobbyingCost(1), 6 * 25000 * 205.62274 * x, 1e-3);
     sql("DELETE FROM CitiesInfo");
     EXPECT_NEAR(gd->getLobbyingCost(0), 25000 * 205.62274, 1e-3);
-    gd->yearFactorsFrozen = false;
+    gd->fewMoreTurns = false;
     gd->computeYearFactors();
     gd->currentYear = 1899;  // factor 1, one city-less map: 25000 x 1 x 1, the floor
     gd->computeYearFactors();

@@ -58,6 +58,27 @@ TEST_F(RivalDesignPurchases, PlatformSharingStaysWithinTheGroup) {
     EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).engineId, 3);
 }
 
+TEST_F(RivalDesignPurchases, EachKindKeepsToItsYearWindow) {
+    // In 1950 a bought design must be newer than 1950 - 10 (chassis), 1950 - 7 (engine) or 1950 - 5
+    // (gearbox); platform sharing takes designs newer than 1950 - 5. A better design just too old
+    // stands beside a worse one just young enough (ratings 30 apart beat the random term of 14 or 19).
+    gd->currentYear = 1950;
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, RebadgeSellPrice, ChassisLengthCM) "
+         "VALUES (1, 2, 1, 90, 1940, 10, 120), (2, 2, 1, 60, 1941, 10, 120)");
+    EXPECT_EQ(gd->AIBuyChassisDesign(CarTypeRecord{}, 1, false, false).chassisId, 2);
+    engine(1, 2, 90, 50, 1943);
+    engine(2, 2, 60, 50, 1944);
+    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).engineId, 2);
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, RebadgeSellPrice) VALUES "
+         "(1, 2, 1, 90, 1945, 10), (2, 2, 1, 60, 1946, 10)");
+    EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).gearboxId, 2);
+    // Platform sharing takes the lowest rating: 40 of 1945 is too old, 80 of 1946 is taken.
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (3, 1, 600)");
+    engine(3, 3, 40, 0, 1945);
+    engine(4, 3, 80, 0, 1946);
+    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).engineId, 4);
+}
+
 TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
     // A type with every weight 0: the window is 0 to 150, both ends excluded.
     for (int len : {150, 120})

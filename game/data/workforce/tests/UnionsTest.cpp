@@ -25,40 +25,81 @@ protected:
 };
 
 TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
-    // 1950: floor 50 x 0.0015 = 0.075, raise (51 div 5) x 0.004 = 0.04; both companies at 0.05
-    // lie below 0.9 x max(0.075, 0.05 + 0.04) = 0.081. A third company, inactive and generous,
-    // is not asked.
+    // Both companies at 0.05 lie below 0.9 x max(floor, 0.05 + raise) in every year below. A third
+    // company, inactive and generous, is not asked. Each laggard's benefit and pension are asked for
+    // when a draw from 0..99 falls below the year's bound (no pension draw before 1919).
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, FactoryBenefitsPercent, BranchBenefitsPercent, "
         "EngineeringBenefitsPercent, MarketingBenefitsPercent, AdminBenefitsPercent, FactoryPENSIONAmount, "
         "BranchPENSIONAmount, EngineeringPENSIONAmount, MarketingPENSIONAmount, AdminPENSIONAmount) VALUES "
         "(2, 'Generous', 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)");
-    RandomGenerator copy = gd->random();
-    std::map<std::string, double> expected;
-    const float raise = static_cast<float>(10 * 0.004);
-    for (const char* kind : kAgreement)
-        for (int company : {0, 1}) {
-            if (copy.nextIntUpTo(99) < 6)  // before 1975: 6 in 100
-                expected[std::to_string(company) + kind + "DC"] = six(0.05 + copy.nextRealExclusive(0.03) + raise);
-            if (copy.nextIntUpTo(99) < 60)  // 1919 to 1994: 60 in 100
-                expected[std::to_string(company) + kind + "DB"] = six(0.05 + copy.nextRealExclusive(0.03) + raise);
-        }
-    gd->unionBenefitsChecker();
-    EXPECT_EQ(gd->random().nextInt(), copy.nextInt());
-    std::map<std::string, double> stored;
-    for (int company : {0, 1, 2})
-        for (const char* kind : kAgreement)
-            for (const char* part : {"DC", "DB"}) {
-                const std::string v = value(std::string("SELECT ") + kind + part + " FROM BenefitsAgreement WHERE "
-                                            "CompanyID = " + std::to_string(company));
-                if (v != "<none>" && std::stod(v) != 0) {
-                    stored[std::to_string(company) + kind + part] = std::stod(v);
-                    EXPECT_EQ(value(std::string("SELECT ") + kind + "Status FROM BenefitsAgreement WHERE CompanyID = " +
-                                    std::to_string(company)),
-                              "1");
+    struct Year {
+        int year;
+        double raise;              // (year - 1899) div 5 x 0.004
+        std::uint32_t benefitBelow, pensionBelow;  // pension 0: not drawn
+    } years[] = {
+        {1918, 3 * 0.004, 6, 0},     // floor 18 x 0.0015 = 0.027 below 0.05 + 0.012
+        {1919, 4 * 0.004, 6, 60},
+        {1950, 10 * 0.004, 6, 60},   // floor 50 x 0.0015 = 0.075 below 0.09
+        {1974, 15 * 0.004, 6, 60},   // floor 74 x 0.0015 = 0.111 above 0.11: 0.9 x 0.111 is still above 0.05
+        {1975, 15 * 0.004, 20, 60},
+        {1994, 19 * 0.004, 20, 60},
+        {1995, 19 * 0.004, 30, 16},
+    };
+    for (const Year& y : years) {
+        SCOPED_TRACE(y.year);
+        sql("DELETE FROM BenefitsAgreement");
+        gd->currentYear = y.year;
+        const float raise = static_cast<float>(y.raise);
+        // The draws of one check; `edges` collects whether a draw sat on a bound (bound - 1 asks, bound does not).
+        auto check = [&](RandomGenerator& g, std::map<std::string, double>& out, int& edges) {
+            edges = 0;
+            for (const char* kind : kAgreement)
+                for (int company : {0, 1}) {
+                    const std::uint32_t b = g.nextIntUpTo(99);
+                    if (b == y.benefitBelow) edges |= 1;
+                    if (b + 1 == y.benefitBelow) edges |= 2;
+                    if (b < y.benefitBelow)
+                        out[std::to_string(company) + kind + "DC"] = six(0.05 + g.nextRealExclusive(0.03) + raise);
+                    if (!y.pensionBelow) continue;
+                    const std::uint32_t p = g.nextIntUpTo(99);
+                    if (p == y.pensionBelow) edges |= 4;
+                    if (p + 1 == y.pensionBelow) edges |= 8;
+                    if (p < y.pensionBelow)
+                        out[std::to_string(company) + kind + "DB"] = six(0.05 + g.nextRealExclusive(0.03) + raise);
                 }
-            }
-    EXPECT_EQ(stored, expected);
-    for (const auto& [key, v] : stored) EXPECT_TRUE(v > 0.09 && v < 0.12) << key;
+        };
+        // A seed whose draws sit on both sides of each bound.
+        const int wanted = y.pensionBelow ? 15 : 3;
+        std::uint32_t seed = 1;
+        for (int edges = 0;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            std::map<std::string, double> unused;
+            check(probe, unused, edges);
+            if (edges == wanted) break;
+        }
+        gd->random().seed(seed);
+        RandomGenerator copy = gd->random();
+        std::map<std::string, double> expected;
+        int edges = 0;
+        check(copy, expected, edges);
+        gd->unionBenefitsChecker();
+        EXPECT_EQ(gd->random().nextInt(), copy.nextInt());
+        std::map<std::string, double> stored;
+        for (int company : {0, 1, 2})
+            for (const char* kind : kAgreement)
+                for (const char* part : {"DC", "DB"}) {
+                    const std::string v = value(std::string("SELECT ") + kind + part + " FROM BenefitsAgreement WHERE "
+                                                "CompanyID = " + std::to_string(company));
+                    if (v != "<none>" && std::stod(v) != 0) {
+                        stored[std::to_string(company) + kind + part] = std::stod(v);
+                        EXPECT_EQ(value(std::string("SELECT ") + kind + "Status FROM BenefitsAgreement WHERE "
+                                        "CompanyID = " + std::to_string(company)),
+                                  "1");
+                    }
+                }
+        EXPECT_EQ(stored, expected);
+    }
 }
 
 TEST_F(Unions, RivalsAdoptTheirOpenAgreementWhole) {

@@ -40,7 +40,7 @@ TEST_F(WorldEconomy, YearFactorsFollowTheCalendarAndFreezeAfterTheEnd) {
     };
     for (const YearFactorCase& c : cases) {
         gd->currentYear = c.year;
-        gd->yearFactorsFrozen = c.frozen;
+        gd->fewMoreTurns = c.frozen;
         gd->computeYearFactors();
         EXPECT_EQ(gd->yearsSince1899(), c.yearsSince1899) << c.year;
         EXPECT_NEAR((*gd).*c.member, c.expected, c.expected * 2e-7) << c.year << (c.frozen ? " frozen" : "");
@@ -48,7 +48,7 @@ TEST_F(WorldEconomy, YearFactorsFollowTheCalendarAndFreezeAfterTheEnd) {
 }
 
 TEST_F(WorldEconomy, EveryFactorOf1900IsItsBaseAndTheBaseReaderReturnsTheStoredMember) {
-    gd->yearFactorsFrozen = false;
+    gd->fewMoreTurns = false;
     gd->currentYear = 1900;
     gd->computeYearFactors();
     for (float base : {0.9962f, 0.99f, 1.002f, 1.0225f, 1.035f, 1.08f, 1.1f})
@@ -99,29 +99,41 @@ TEST_F(WorldEconomy, ScriptedRatesSkipIncompleteCitiesAndTheLaterDuplicateWins) 
 TEST_F(WorldEconomy, DrawnRatesShareTheNormalsAndAddEachRowsOwnWholeThousandths) {
     sql("UPDATE CitiesInfo SET City_POPULATION = 2000000, City_CAP = 4000");
     sql("UPDATE CitiesInfo SET City_POPULATION = 500000000 WHERE City_ID = 3");
-    gd->currentYear = 1950;
     gd->random().seed(7);
     RandomGenerator copy = gd->random();
-    const double m = copy.nextNormal(0.015, 0.005), e = copy.nextNormal(1.04, 0.005),
-                 p = copy.nextNormal(1.0125, 0.0025);
     auto six = [](double v) { return std::round(v * 1e6) / 1e6; };
-    gd->updateCityDataRandom();
-    // d = (1950 - 1880) / 20 = 3.5.
-    for (int city = 1; city <= 3; ++city) {
-        const std::string where = " FROM CitiesInfo WHERE City_ID = " + std::to_string(city);
-        const double population = city == 3 ? 1.0 : 2000000.0 / 500000000.0;  // 0.004 for the small cities
-        const double terms[3][2] = {
-            {real("SELECT City_POPGROWTH" + where) - (six(p) - population), 25},
-            {real("SELECT City_ECOGROWTH" + where) - (-0.01 + six(e) - 4000.0 / (100000.0 * 3.5)), 30},
-            {real("SELECT City_MNFGROWTH" + where) - (1.0 + 0.99 * six(m)), 50},
-        };
-        for (const auto& [term, bound] : terms) {
-            const double thousandths = term * 1000.0;
-            EXPECT_NEAR(thousandths, std::round(thousandths), 1e-6) << "city " << city;
-            EXPECT_GE(std::round(thousandths), 0) << "city " << city;
-            EXPECT_LT(std::round(thousandths), bound) << "city " << city;
+    // Many draws in three years: every whole-thousandth term stays within its own range only when the
+    // fixed parts around it are right. d = (year - 1880) / 20: 1 in 1900, 3.5 in 1950, 5 in 1980.
+    const std::pair<int, double> years[] = {{1900, 1.0}, {1950, 3.5}, {1980, 5.0}};
+    double highest[3] = {};  // the largest whole-thousandth term seen of each rate
+    for (int round = 0; round < 60; ++round) {
+        const auto [year, d] = years[round % 3];
+        gd->currentYear = year;
+        const double m = copy.nextNormal(0.015, 0.005), e = copy.nextNormal(1.04, 0.005),
+                     p = copy.nextNormal(1.0125, 0.0025);
+        gd->updateCityDataRandom();
+        for (int city = 1; city <= 3; ++city) {
+            const std::string where = " FROM CitiesInfo WHERE City_ID = " + std::to_string(city);
+            const double population = city == 3 ? 1.0 : 2000000.0 / 500000000.0;  // 0.004 for the small cities
+            const double terms[3][2] = {
+                {real("SELECT City_POPGROWTH" + where) - (six(p) - population), 25},
+                {real("SELECT City_ECOGROWTH" + where) - (-0.01 + six(e) - 4000.0 / (100000.0 * d)), 30},
+                {real("SELECT City_MNFGROWTH" + where) - (1.0 + 0.99 * six(m)), 50},
+            };
+            for (int t = 0; t < 3; ++t) {
+                const auto& [term, bound] = terms[t];
+                const double thousandths = term * 1000.0;
+                ASSERT_NEAR(thousandths, std::round(thousandths), 1e-6) << "city " << city << " in " << year;
+                ASSERT_GE(std::round(thousandths), 0) << "city " << city << " in " << year;
+                ASSERT_LT(std::round(thousandths), bound) << "city " << city << " in " << year;
+                highest[t] = std::max(highest[t], std::round(thousandths));
+            }
         }
     }
+    // 180 draws of each spread reach its top ten (all below would happen about once in 10^18 runs).
+    EXPECT_GE(highest[0], 25 - 10);
+    EXPECT_GE(highest[1], 30 - 10);
+    EXPECT_GE(highest[2], 50 - 10);
 }
 
 // ---- Market and popularity shifts ----
@@ -167,6 +179,47 @@ TEST_F(MarketShift, RegionalPopularityFollowsTheShareOfSales) {
     EXPECT_EQ(pops("T2"), "0.0501/0.0501/0.0501/0.0501/0.0501/0.0501") << "no sales anywhere";
     EXPECT_EQ(pops("T8"), "0.2/0.2/0.2/0.2/0.2/0.2") << "0.2 is not below 0.10";
     EXPECT_EQ(pops("T9"), "0.05/0.05/0.05/0.05/0.05/0.05") << "not current: only the overall mean";
+}
+
+TEST_F(MarketShift, RegionalPopularityMovesOnlyPastItsBounds) {
+    // Region 1 (city 2) sells 999 vehicles: shares are sales / 1,000. Popularity 0.05 falls when below
+    // 0.85 x share, rises when above 1.15 x share and below 0.10.
+    sql("UPDATE CarTypes SET NApop = 0.0999 WHERE CarType = 'T5'");
+    sql("UPDATE CarTypes SET NApop = 0.1 WHERE CarType = 'T6'");
+    const std::pair<const char*, int> sales[] = {{"T1", 59}, {"T2", 58}, {"T3", 43}, {"T4", 44}, {"T8", 795}};
+    int index = 1;
+    for (const auto& [type, sold] : sales)
+        sql("INSERT INTO CarDistro (Index_ID, City_ID, CarType, Sold_This_Month) VALUES (" + std::to_string(index++) +
+            ", 2, '" + type + "', " + std::to_string(sold) + ")");
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn factors" : "fixed factors");
+        sql("SAVEPOINT shift");
+        gd->randomVehiclePop = drawn;
+        gd->random().seed(3);
+        RandomGenerator twin;
+        twin.seed(3);
+        gd->dynamicMarket();
+        // Region 1 is adjusted first, its types in name order, two draws each (down, then up).
+        double down[9] = {}, up[9] = {};
+        for (int t = 1; t <= 8; ++t) {
+            down[t] = drawn ? 0.999 - std::round(twin.nextRealExclusive(0.002) * 1e6) / 1e6 : 0.998;
+            up[t] = drawn ? 1.001 + std::round(twin.nextRealExclusive(0.002) * 1e6) / 1e6 : 1.002;
+        }
+        const std::pair<const char*, double> expected[] = {
+            {"T1", 0.05 * down[1]},    // 0.05 < 0.85 x 0.059 = 0.05015
+            {"T2", 0.05},              // 0.85 x 0.058 = 0.0493 and 1.15 x 0.058 = 0.0667: neither
+            {"T3", 0.05 * up[3]},      // 0.05 > 1.15 x 0.043 = 0.04945
+            {"T4", 0.05},              // 1.15 x 0.044 = 0.0506
+            {"T5", 0.0999 * up[5]},    // share 0, still below 0.10
+            {"T6", 0.1},               // not below 0.10
+            {"T8", 0.2 * down[8]},     // 0.2 < 0.85 x 0.795
+        };
+        for (const auto& [type, pop] : expected)
+            EXPECT_NEAR(std::stod(value("SELECT NApop FROM CarTypes WHERE CarType = '" + std::string(type) + "'")), pop,
+                        1e-9)
+                << type;
+        sql("ROLLBACK TO shift; RELEASE shift");
+    }
 }
 
 TEST_F(MarketShift, SevenCurrentTypesMoveNoRegionButTheOverallIsStillTheMean) {

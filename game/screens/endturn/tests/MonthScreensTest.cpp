@@ -7,6 +7,7 @@
 
 #include "data/testing/DataFixture.h"
 #include "gui/Root.h"
+#include "os/Portability.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "gui/testing/SheetLookupGuard.h"
@@ -126,6 +127,38 @@ TEST_F(MonthScreens, TheMonthEndShowsItsProgressAndReturnsToTheOffice) {
     EXPECT_EQ(static_cast<std::size_t>((at(firstTip) - fake.tipList.begin() + 1) % 3),
               static_cast<std::size_t>(at(secondTip) - fake.tipList.begin()));
     screen.exit();
+}
+
+// A month that fails is rolled back and leaves why for the office; a month whose autosave
+// cannot be written stands and leaves that for the office too.
+TEST_F(MonthScreens, AFailedMonthAndAFailedAutosaveAreLeftForTheOffice) {
+    ASSERT_TRUE(makeGame("Screens", 1950, 1));
+    ASSERT_TRUE(gd->officeTurnJumper("11", "1950"));  // the month end into December autosaves
+    auto runMonth = [&] {
+        endturn::EndTurnScreen screen(fake, *gd);
+        EXPECT_EQ(screen.enter(), "");
+        std::string next;
+        for (int frames = 0; next.empty() && frames < 20; ++frames) next = screen.update(false);
+        screen.exit();
+        return next;
+    };
+    gd->exec("ALTER TABLE Strike RENAME TO StrikeGone");
+    gd->monthsToRun = 3;
+    EXPECT_EQ(runMonth(), "OfficeState");
+    EXPECT_EQ(gd->monthEndFailure.rfind("step 1: ", 0), 0u) << gd->monthEndFailure;
+    EXPECT_NE(gd->monthEndFailure.find("Strike"), std::string::npos) << gd->monthEndFailure;
+    EXPECT_EQ(gd->getCurrentTurn(true), 11);
+    EXPECT_EQ(gd->monthsToRun, 0);
+    EXPECT_TRUE(gd->lastSaveFailure.empty());
+
+    gd->monthEndFailure.clear();
+    gd->exec("ALTER TABLE StrikeGone RENAME TO Strike");
+    const std::string autosave = user + "SaveGames/Autosave_Screens.db";
+    os::createFolders(autosave + "/blocked");
+    EXPECT_EQ(runMonth(), "OfficeState");
+    EXPECT_TRUE(gd->monthEndFailure.empty()) << gd->monthEndFailure;
+    EXPECT_EQ(gd->getCurrentTurn(true), 12);
+    EXPECT_NE(gd->lastSaveFailure.find("Autosave_Screens.db"), std::string::npos) << gd->lastSaveFailure;
 }
 
 TEST_F(MonthScreens, AnInactivePlayerGoesStraightToTheBankruptcyScreen) {

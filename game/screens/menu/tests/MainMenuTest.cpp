@@ -102,6 +102,16 @@ TEST_F(MenuFixture, EveryEntryReloadsTheRivalsSliderCache) {
     EXPECT_TRUE(logged("No Cached Designs for AI."));
 }
 
+TEST_F(MenuFixture, EveryEntryEndsTheLastGamesPlayingOn) {
+    enterMenu();
+    menuScreen->exit();
+    gd->fewMoreTurns = true;
+    gd->randomHistory = 1;
+    menuScreen->enter();
+    EXPECT_FALSE(gd->fewMoreTurns);
+    EXPECT_EQ(gd->randomHistory, 0);
+}
+
 TEST_F(MenuFixture, EscapeClosesTheHelpMenusBrowserWindowsAsItClosesOthers) {
     enterMenu();
     const std::pair<const char*, const char*> cases[] = {

@@ -112,6 +112,11 @@ public:
     void loadURL(int b, const std::string& url) override { loaded.emplace_back(b, url); }
     std::string getURL(int b) override;
     void navigateReportBrowser(const std::string& button) override { navigations.push_back(button); }
+    // Per browser, whether it can go back and forward.
+    std::map<int, std::pair<bool, bool>> history;
+    bool canNavigate(int b, int direction) override {
+        return direction == 1 ? history[b].first : direction == 2 && history[b].second;
+    }
     std::string pageAddress(const std::string& page) override { return "https://example.invalid/" + page; }
     std::string sitesPath() override { return "file://" + user_ + "Sites"; }
     GameServices& gameServices() override { return game_; }

@@ -2,6 +2,10 @@
 // and reports a save it cannot make.
 #include "MenuFixture.h"
 
+#include <cmath>
+
+#include "gui/Skin.h"
+
 using namespace menu;
 
 TEST_F(MenuFixture, SaveWritesTheWindowsValues) {
@@ -68,13 +72,16 @@ TEST_F(MenuFixture, EachUnitIsAChoiceOfItsOwn) {
     EXPECT_EQ(fake->video.units.speed2, "mph");
 }
 
-TEST_F(MenuFixture, DropDownRowsAndBoxesAreReadableOnTheirDarkSkin) {
+// Every row and box shows text that stands out from its skin's field: light text on the
+// dark boxes, dark text on the light "Paper" boxes.
+TEST_F(MenuFixture, DropDownRowsAndBoxesAreReadableOnTheirSkin) {
     enterMenu();
     click("Button_Settings");
-    auto dark = [](const gui::TextUser& t) {
+    auto brightness = [](const gui::ColourValue& c) { return c.r + c.g + c.b; };
+    auto readable = [&](const gui::TextUser& t, const gui::ColourValue& field) {
         for (const auto& segment : t.getTextSegments())
-            if (segment.colour.r + segment.colour.g + segment.colour.b < 1.5f) return true;
-        return false;
+            if (std::abs(brightness(segment.colour) - brightness(field)) < 1.5f) return false;
+        return true;
     };
     int rows = 0;
     for (const char* name : {"Combo_Render_Selector", "Combo_Resolution_Selector", "Combo_ColourDepth_Selector",
@@ -82,9 +89,11 @@ TEST_F(MenuFixture, DropDownRowsAndBoxesAreReadableOnTheirDarkSkin) {
                              "Combo_Language_Selector"}) {
         auto* combo = dynamic_cast<gui::ComboBox*>(menuScreen->sheet()->findWidget(name));
         if (!combo) continue;
-        EXPECT_FALSE(dark(*combo)) << name;
+        const gui::ColourValue field = gui::getSkin(combo->getSkinTypeName()).field;
+        EXPECT_EQ(combo->getDropDownList()->getSkinTypeName(), combo->getSkinTypeName()) << name;
+        EXPECT_TRUE(readable(*combo, field)) << name;
         for (gui::ListItem* item : combo->getItemList()) {
-            EXPECT_FALSE(dark(*item)) << name << " row " << item->getText();
+            EXPECT_TRUE(readable(*item, field)) << name << " row " << item->getText();
             ++rows;
         }
     }

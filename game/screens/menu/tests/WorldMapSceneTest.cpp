@@ -72,6 +72,45 @@ TEST_F(WorldMapSceneTest, MarkersSitByLatitudeAndLongitudeOverTheMapWithTheChang
     EXPECT_FALSE(world.setMarkerMaterial(9, "BaseWhite")) << "no such city";
 }
 
+// A turn-based change dresses the world map in the current month's material (the new-game
+// screen always in month 1's), and the two screens light the map from their own places.
+TEST_F(WorldMapSceneTest, EachScreenHasItsLightAndTheMapItsMonthsMaterial) {
+    auto& materials = Ogre::MaterialManager::getSingleton();
+    for (const char* m : {"Dressed1", "Dressed7", "Dressed12"})
+        if (!materials.resourceExists(m, "MapFiles")) materials.create(m, "MapFiles");
+    map.MapChanges[1900].turnBasedChange = true;
+    map.MapChanges[1900].text = "Dressed";
+    struct Case {
+        WorldMapScene::Screen screen;
+        int month;
+        const char* material;
+        Ogre::Vector3 light, lightNode;
+    };
+    const Case cases[] = {
+        {WorldMapScene::Screen::NewGame, 7, "Dressed1", {555, 300, 0}, {555, 300, 0}},
+        {WorldMapScene::Screen::WorldMap, 7, "Dressed7", {0, 300, 0}, {0, 0, 0}},
+        {WorldMapScene::Screen::WorldMap, 12, "Dressed12", {0, 300, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.material);
+        world.clear();
+        scene->clearScene();
+        scene->destroyAllLights();
+        gd->currentTurn = c.month;
+        ASSERT_NE(world.build(scene, *gd, map, false, c.screen), nullptr);
+        EXPECT_EQ(scene->getEntity("World_Map")->getSubEntity(0)->getMaterialName(), c.material);
+        Ogre::SceneNode* node = scene->getSceneNode("MapLight");
+        Ogre::Light* light = scene->getLight("MapLight");
+        EXPECT_EQ(node->getAttachedObject(0), light);
+        EXPECT_EQ(node->getParentSceneNode(), scene->getRootSceneNode());
+        EXPECT_EQ(node->getPosition(), c.lightNode);
+        EXPECT_EQ(light->getDerivedPosition(true), c.light);
+    }
+    EXPECT_EQ(menu::mapMaterialName(map.MapChanges[1900], 3), "Dressed3");
+    map.MapChanges[1900].turnBasedChange = false;
+    EXPECT_EQ(menu::mapMaterialName(map.MapChanges[1900], 3), "Dressed");
+}
+
 TEST_F(WorldMapSceneTest, APickFindsTheMarkerUnderTheRayAndNothingOnOpenMap) {
     ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
     scene->getRootSceneNode()->_update(true, false);  // as a drawn frame leaves it

@@ -407,7 +407,8 @@ TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {
              s.toolYear = 1990;
          },
          2034, 1934, 1619, 77},
-        // Tooling years past 2020 take the frozen variant even with the flag clear.
+        // A game loaded past 2025 has the flag clear: tooling of 2026 on takes the frozen
+        // variant, where the year's form would divide by zero.
         {"tooling 2026", [](LineSetUp& s) { s.toolYear = 2026; }, 2034, 1934, 1619, 77},
         {"tooling 2030", [](LineSetUp& s) { s.toolYear = 2030; }, 2034, 1934, 1619, 77},
         // Speed 0: the build is the number of lines; no lines build nothing and need no staff.
@@ -940,9 +941,9 @@ TEST_F(MegaManagerFixture, EveryCaptionAndHeaderOfTheWindowShowsItsEnglishText) 
         {"Label_MM_BranchSelected_OnlyUnit", "Production cost a unit:"},
         {"Label_MM_BranchSelected_Sales", "Sold this month:"},
         {"Label_MM_BranchSelected_ShippingArea", "Stock within reach:"},
-        {"Label_MM_BranchSelected_TotalCost", "Cost with transport:"},
+        {"Label_MM_BranchSelected_TotalCost", "Total cost:"},
         {"Label_MM_BranchSelected_Transport", "Transport, low / high:"},
-        {"Label_MM_BranchSelected_UnitCost", "Unit cost:"},
+        {"Label_MM_BranchSelected_UnitCost", "Production cost:"},
         {"Label_MM_BranchSelected_VehicleType", "Class:"},
         {"Label_MM_BranchSelected_ShippingDistance", "Shipping distance:"},
         {"Label_MM_BranchSelected_ShippingLocked", "Distance lock:"},
@@ -961,7 +962,7 @@ TEST_F(MegaManagerFixture, EveryCaptionAndHeaderOfTheWindowShowsItsEnglishText) 
         {"Label_MM_FactorySelected_LocalProduction", "Built here a month:"},
         {"Label_MM_FactorySelected_QualityChange", "Quality, monthly change:"},
         {"Label_MM_FactorySelected_UnfilledDemand", "Unmet demand:"},
-        {"Label_MM_FactorySelected_UnitCost", "Unit cost:"},
+        {"Label_MM_FactorySelected_UnitCost", "Production cost:"},
         {"Label_MM_FactorySelected_VehicleName", "Name:"},
         {"Label_MM_FactorySelected_VehicleType", "Class:"},
         {"Label_MM_MarketingHeader", "Marketing budget"},
@@ -972,18 +973,18 @@ TEST_F(MegaManagerFixture, EveryCaptionAndHeaderOfTheWindowShowsItsEnglishText) 
         {"Label_Market_Budget", "Monthly budget:"},
         {"Label_Market_Numbers_Max_Header", "Budget, from none to the most this city takes:"},
         {"Label_Market_Numbers_ValueLabelLarge", "Most"},
-        {"Label_Market_Numbers_ValueLabelSmall", "None"},
+        {"Label_Market_Numbers_ValueLabelSmall", "Off"},
         {"Label_Panel_Marketing_Billboard_Header", "Billboards: "},
         {"Label_Panel_Marketing_Events_Header", "Events: "},
         {"Label_Panel_Marketing_Internet_Header", "Internet: "},
         {"Label_Panel_Marketing_Magazines_Header", "Magazines: "},
         {"Label_Panel_Marketing_Misc_Header", "Other media"},
         {"Label_Panel_Marketing_Newspaper_Header", "Newspapers: "},
-        {"Label_Panel_Marketing_PerPerson_Header", "Spent per inhabitant: "},
+        {"Label_Panel_Marketing_PerPerson_Header", "Per head: "},
         {"Label_Panel_Marketing_Radio_Header", "Radio: "},
         {"Label_Panel_Marketing_Sports_Header", "Sports"},
         {"Label_Panel_Marketing_TV_Header", "Television: "},
-        {"Label_Panel_Marketing_Total_Header", "All media"},
+        {"Label_Panel_Marketing_Total_Header", "Total"},
         {"Label_MM_Contracts_AssingOverview_VehiclesNote",
          "A fleet contract's vehicles are drawn from the stock of the factory chosen below."},
     };

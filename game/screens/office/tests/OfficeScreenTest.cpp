@@ -19,10 +19,31 @@
 
 namespace fs = std::filesystem;
 
+// Once the office is built, every row of its text table has its widget in the live sheet,
+// showing the row's word in the row's font and colour (nothing built later words it over).
+TEST_F(OfficeFixture, TheLiveSheetShowsEveryRowOfTheTextTable) {
+    enterOffice();
+    const ui::TextContext c = menu::screenTextContext(*fake, [] { return false; });
+    for (const ui::TextRow& row : ui::officeTextRows()) {
+        if (row.kind == ui::RowKind::Pump) continue;
+        SCOPED_TRACE(row.target);
+        EXPECT_FALSE(ui::rowText(c, row).empty());
+        if (row.kind == ui::RowKind::Title) {
+            EXPECT_EQ(w<gui::Window>(row.target).getTitleBarText(), ui::rowText(c, row));
+            continue;
+        }
+        gui::Widget* found = row.window ? w<gui::Window>(row.window).findWidget(row.target) : &w(row.target);
+        auto* t = dynamic_cast<gui::TextUser*>(found);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->getText(), ui::rowText(c, row));
+        ASSERT_FALSE(t->getTextSegments().empty());
+        EXPECT_EQ(t->getTextSegments().front().font, fake->getFontName(row.font.type, row.font.size, row.font.withoutOffset));
+        EXPECT_EQ(t->getTextSegments().front().colour, ui::colourOf(row.colour));
+    }
+}
+
 TEST_F(OfficeFixture, EveryWindowOpensWithItsWordsAndEveryRowHasEnglishText) {
     enterOffice();
-    for (const ui::TextRow& row : ui::officeTextRows())
-        EXPECT_FALSE(ui::rowText(menu::screenTextContext(*fake, [] { return false; }), row).empty()) << row.target;
     // Every upper panel button, the objects, menus and calculator openers, under the guard.
     for (const char* b : {"Button_UpperPanel_EndTurn", "Button_UpperPanel_Memos", "Button_UpperPanel_MegaMenu",
                           "Button_UpperPanel_Music", "Button_UpperPanel_Phone", "Button_UpperPanel_Door",
@@ -271,9 +292,83 @@ TEST_F(OfficeFixture, PastTheTimelineEndTurnOnlyShowsTheEndOfTimelineUntilThePla
     EXPECT_TRUE(shown("Window_ETInfo"));
     EXPECT_EQ(screen->pendingStateName(), "");
     press("Button_ETInfo_FewMoreTurns");
-    EXPECT_TRUE(gd->continueAfterTimeline);
+    EXPECT_TRUE(gd->fewMoreTurns);
+    EXPECT_FALSE(shown("Window_ETInfo"));
+    EXPECT_EQ(gd->randomHistory, 1);
     press("Button_EndTurn_Yes");
     EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
+
+    // From the next January the year factors stay those of 2020's exponents (121, 120, 29).
+    ASSERT_TRUE(gd->advanceTurn(2023, 1, "Office"));
+    EXPECT_EQ(gd->yearsSince1899(), 121);
+    EXPECT_NEAR(gd->yearFactorTo2050_0_99, 0.7467232f, 2e-7f);  // 0.99^29, not 0.99^27
+    EXPECT_NEAR(gd->yearFactor1_03, 35.51318f, 1e-5f);          // 1.03^121
+}
+
+// After each mouse release a shown report window's Back and Forward show only while its
+// browser's history goes that way; a hidden window's buttons stay as they are.
+TEST_F(OfficeFixture, TheReportWindowsBackAndForwardFollowTheHistory) {
+    enterOffice();
+    w("Window_WebBrowser_ReportsA").show();
+    w("Window_WebBrowser_ReportsB").hide();
+    const std::pair<bool, bool> histories[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [back, forward] : histories) {
+        SCOPED_TRACE(std::to_string(back) + std::to_string(forward));
+        fake->history[2] = {back, forward};
+        fake->history[3] = {!back, !forward};
+        w("Button_WebBrowser_ReportsB_Back").show();
+        w("Button_WebBrowser_ReportsB_Forward").hide();
+        screen->followBrowserHistories();
+        EXPECT_EQ(w("Button_WebBrowser_ReportsA_Back").getVisible(), back);
+        EXPECT_EQ(w("Button_WebBrowser_ReportsA_Forward").getVisible(), forward);
+        EXPECT_TRUE(w("Button_WebBrowser_ReportsB_Back").getVisible());
+        EXPECT_FALSE(w("Button_WebBrowser_ReportsB_Forward").getVisible());
+    }
+    w("Window_WebBrowser_ReportsB").show();
+    fake->history[3] = {false, true};
+    screen->followBrowserHistories();
+    EXPECT_FALSE(w("Button_WebBrowser_ReportsB_Back").getVisible());
+    EXPECT_TRUE(w("Button_WebBrowser_ReportsB_Forward").getVisible());
+}
+
+// A month end that failed is told on the way back, once, with the month offered again; an
+// autosave that could not be written is told too.
+TEST_F(OfficeFixture, AFailedMonthEndIsToldWithTheMonthAgainAndAFailedAutosaveIsTold) {
+    enterOffice();
+    screen->exit();
+    gd->monthEndFailure = "step 5: no such table: Strike";
+    gd->monthsToRun = 0;
+    screen->enter();
+    ASSERT_TRUE(shown("Window_MonthEndFailed"));
+    EXPECT_EQ(screen->sheet()->getWindow("Window_MonthEndFailed")->getTitleBarText(), fake->getWord(32900));
+    EXPECT_EQ(textOf("Label_MonthEndFailed"), fake->formatWord(32901, "step 5: no such table: Strike"));
+    EXPECT_EQ(textOf("Button_MonthEndFailed_TryAgain"), fake->getWord(32902));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(gd->monthEndFailure.empty());
+    press("Button_MonthEndFailed_TryAgain");
+    EXPECT_FALSE(shown("Window_MonthEndFailed"));
+    EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
+    EXPECT_EQ(gd->monthsToRun, 1);
+
+    // Told once: coming back from another screen does not show it again; Close only closes.
+    screen->exit();
+    screen->enter();
+    EXPECT_FALSE(shown("Window_MonthEndFailed"));
+    screen->exit();
+    gd->monthEndFailure = "step 2: disk I/O error";
+    screen->enter();
+    press("Button_MonthEndFailed_Close");
+    EXPECT_FALSE(shown("Window_MonthEndFailed"));
+    EXPECT_EQ(screen->pendingStateName(), "");
+
+    screen->exit();
+    const std::string why = fake->formatWord(15342, "Autosave_Office.db", "disk full");
+    gd->lastSaveFailure = why;
+    screen->enter();
+    ASSERT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(screen->sheet()->getWindow("Win_Design_Error")->getTitleBarText(), fake->getWord(32903));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(32904, why));
+    EXPECT_TRUE(gd->lastSaveFailure.empty());
 }
 
 TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {

@@ -165,6 +165,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
     bool priceRefused = false, hotKeysShown = false, doorMarked = false;
+    bool monthFailureShown = false, autosaveFailureShown = false;
     int markFrames = 0;
     std::vector<std::string> eraShots;
 
@@ -342,6 +343,21 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              closeWindows();
              return true;
          }},
+        {"a failed month end and a failed autosave told", [&] {
+             closeWindows();
+             data->monthEndFailure = "step 5: Exception Occured no such table: Strike";
+             stateManager->changeAppState(office);
+             monthFailureShown = visible(officeSheet(), "Window_MonthEndFailed");
+             screenshot("Office_MonthEndFailed.png");
+             closeWindows();
+             data->lastSaveFailure = of->formatWord(15342, data->saveFolder() + "Autosave_OfficeRun.db",
+                                                    std::string("unable to open database file"));
+             stateManager->changeAppState(office);
+             autosaveFailureShown = visible(officeSheet(), "Win_Design_Error");
+             screenshot("Office_AutosaveFailed.png");
+             closeWindows();
+             return true;
+         }},
         {"the room of 1900", [&] { return showRoom("Office1900Winter.scene", "Office_1900.png"); }},
         {"the room of 1950", [&] { return showRoom("Office1950Summer.scene", "Office_1950.png"); }},
         {"the room of 2000", [&] { return showRoom("Office2000Fall.scene", "Office_2000.png"); }},
@@ -400,6 +416,8 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(priceRefused);
     EXPECT_TRUE(hotKeysShown);
     EXPECT_TRUE(doorMarked);
+    EXPECT_TRUE(monthFailureShown);
+    EXPECT_TRUE(autosaveFailureShown);
     for (const std::string& shot : eraShots)
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
 }

@@ -540,12 +540,14 @@ TEST_F(Assisted, SwitchingToTheAdvancedDesignerKeepsTheDesignAndItsName) {
     // During the studio tutorial's early steps the switch is refused with a notice.
     fake->video.tutorials = true;
     fake->step = 120;
+    screen->setTutorialStep(120);  // as entering the studio at that step leaves it
     click("Button_Assisted_Engine_SwitchToAdvance");
     EXPECT_TRUE(w("Win_Design_Error").getVisible());
     EXPECT_EQ(text("Label_Win_Design_Error"), word(10070));
     EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
 
     fake->step = -1;
+    screen->setTutorialStep(-1);
     w("Win_Design_Error").hide();
     click("Button_Assisted_Engine_SwitchToAdvance");
     EXPECT_TRUE(w("Panel_Design_Engine").getVisible());

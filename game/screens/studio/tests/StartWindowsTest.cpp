@@ -425,46 +425,66 @@ TEST_F(StartWindowsTest, GearboxTypePanelAndAddOnLines) {
     }
 }
 
-// While the main tutorial teaches the assisted way, Advance refuses and brings the
-// picker back; outside the tutorial it opens the start window.
-TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWay) {
+// A main-tutorial visit of the studio, entered with the tutorial system at the step the
+// previous chapter left: the design menu and the kind's button move the studio's own step
+// to the picker's step, where Advance refuses (bringing the picker back) and Assisted
+// announces the step. The gearbox's refusal moves its step past it, so Advance then opens.
+TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWayAtItsStep) {
     struct Row {
-        int step;
-        const char* design;
-        const char* advance;
-        const char* picker;
-        const char* window;
-        bool refused;
+        int systemStep;
+        const char* kind;
+        int pickerStep, afterRefusal;
+        std::vector<std::string> assistedVoices;
+        int afterAssisted;
     };
     const Row rows[] = {
-        {103, "Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Win_Design_Chassis_DesignPicker",
-         "Win_Design_Start_Chassis", true},
-        {108, "Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Win_Design_Engine_DesignPicker",
-         "Win_Design_Start_Engine", true},
-        {112, "Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Win_Design_Gearbox_DesignPicker",
-         "Win_Design_Start_Gearbox", true},
-        {113, "Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Win_Design_Gearbox_DesignPicker",
-         "Win_Design_Start_Gearbox", false},
-        {103, "Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Win_Design_Engine_DesignPicker",
-         "Win_Design_Start_Engine", false},
+        {101, "Chassis", 103, 103, {"MT_TA-103-10.ogg"}, 104},
+        {106, "Engine", 108, 108, {"MT_TA-108-13.ogg"}, 109},
+        {110, "Gearbox", 112, 113, {}, 113},
+        {150, "Auto", 153, 153, {"MT_TA-153-22.ogg"}, 154},
     };
-    enterWithCatalogue();
+    fake->video.tutorials = true;
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.step) + " " + r.design);
-        fake->step = r.step;
-        // The studio keeps its own copy of the tutorial step, taken at entry.
-        screen->setTutorialStep(r.step);
-        fake->sounds.clear();
-        w("Win_Design_Error").hide();
-        w(r.window).hide();
-        open(r.design, r.advance);
-        EXPECT_EQ(w(r.window).getVisible(), !r.refused);
-        EXPECT_EQ(w(r.picker).getVisible(), r.refused);
-        EXPECT_EQ(w("Win_Design_Error").getVisible(), r.refused);
-        if (r.refused) {
-            EXPECT_EQ(errorText(), fake->getWord(10070));
-            EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        SCOPED_TRACE(r.kind);
+        const std::string kind = r.kind;
+        const std::string design = kind == "Gearbox" ? "Button_Design_GearBox" : "Button_Design_" + kind;
+        const std::string picker = "Win_Design_" + kind + "_DesignPicker";
+        const std::string start = "Win_Design_Start_" + kind;
+        fake->step = r.systemStep;
+        fake->voices.clear();
+        enterWithCatalogue(1960 + static_cast<int>(&r - rows));
+        if (kind == "Auto") addFinishedDesigns();
+        if (kind == "Auto") {
+            EXPECT_EQ(fake->voices, std::vector<std::string>{"MT_TA-150-21.ogg"}) << "entering begins the chapter";
+            EXPECT_EQ(screen->tutorialStep(), 151);
         }
+        click("Button_UpperPanel_Design");
+        click(design);
+        ASSERT_EQ(screen->tutorialStep(), r.pickerStep);
+        ASSERT_TRUE(w(picker).getVisible());
+
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            const bool refused = attempt == 0 || kind != "Gearbox";
+            fake->sounds.clear();
+            w("Win_Design_Error").hide();
+            click("Button_Design_" + kind + "_DesignPicker_Advance");
+            EXPECT_EQ(w(start).getVisible(), !refused);
+            EXPECT_EQ(w(picker).getVisible(), refused);
+            EXPECT_EQ(w("Win_Design_Error").getVisible(), refused);
+            if (refused) {
+                EXPECT_EQ(errorText(), fake->getWord(10070));
+                EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+            }
+            EXPECT_EQ(screen->tutorialStep(), r.afterRefusal);
+        }
+        fake->voices.clear();
+        if (!w(picker).getVisible()) click(design);
+        click("Button_Design_" + kind + "_DesignPicker_Assisted");
+        EXPECT_TRUE(w("Win_Design_" + kind + "_Assisted").getVisible());
+        EXPECT_EQ(fake->voices, r.assistedVoices);
+        EXPECT_EQ(screen->tutorialStep(), r.afterAssisted);
+        EXPECT_EQ(fake->step, r.systemStep) << "the tutorial system keeps its step through the visit";
     }
 }
 

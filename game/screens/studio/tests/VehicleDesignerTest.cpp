@@ -124,7 +124,7 @@ protected:
         k.DESIGN_TRANSMISSION = s.skillTransmission, k.DESIGN_BODY = s.skillBody, k.DESIGN_LUX = s.skillLux;
         k.DESIGN_SAFETY = s.skillSafety;
         DesignWorld d;
-        d.year = s.currentYear, d.month = s.currentMonth, d.frozen = gd->yearFactorsFrozen;
+        d.year = s.currentYear, d.month = s.currentMonth, d.frozen = gd->fewMoreTurns;
         d.carPriceRate = gd->getCarPriceRate(), d.interestRate = gd->getGlobalInterestRate();
         d.qualityFactor = gd->playerQualityVariance;
         return estimateVehicle(in, c, vd->vehicleEngine, vd->vehicleGearbox, gd->getCarTypeData("Sedan"),

@@ -12,6 +12,7 @@
 #include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "gui/Window.h"
 
 class DistrictMarketingTest : public MapWindowFixture {
 protected:
@@ -39,18 +40,40 @@ protected:
 
 };
 
-TEST_F(DistrictMarketingTest, OpeningIsRefusedWithoutADistrictMarketingOrABranchThere) {
+// With marketing switched off the city and district windows say so under "Warning"; without
+// a branch of the player there they say that under their own title; with no district shown
+// the district button does nothing.
+TEST_F(DistrictMarketingTest, OpeningIsRefusedWithMarketingOffOrNoBranchThere) {
     struct Case {
+        const char* city;  // the city window of this city, or the district window
         int custom;
         bool noMarketing;
-        int word;
+        int title, word;  // 0: no message
     };
-    const Case cases[] = {{-1, false, 27137}, {2, true, 230}, {1, false, 13845}};
+    const Case cases[] = {
+        {nullptr, -1, false, 0, 0},         {nullptr, 2, true, 373, 230}, {nullptr, 1, false, 13843, 13845},
+        {"3", -1, true, 373, 230},          {"1", -1, false, 13843, 13844},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.custom) + (c.city ? c.city : "") + std::to_string(c.noMarketing));
         gd->noMarketing = c.noMarketing;
+        fake->sounds.clear();
+        n("Win_Design_Error").hide();
         n("Win_DistrictSelection").hide();
-        openDistrict(c.custom);
-        EXPECT_FALSE(n("Window_Marketing_District").getVisible()) << c.word;
+        if (c.city) {
+            screen->selectCity(c.city);
+            press("Button_CityInfo_Marketing");
+        } else {
+            openDistrict(c.custom);
+        }
+        EXPECT_FALSE(n("Window_Marketing_District").getVisible());
+        EXPECT_FALSE(n("Window_Marketing").getVisible());
+        EXPECT_EQ(n("Win_Design_Error").getVisible(), c.word != 0);
+        if (c.word == 0) {
+            EXPECT_TRUE(fake->sounds.empty());
+            continue;
+        }
+        EXPECT_EQ(n<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(c.title));
         EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(c.word));
         EXPECT_EQ(fake->sounds.back(), "Error");
     }

@@ -56,8 +56,11 @@ TEST_F(Planner, CandidatesDependOnTheQuarterAndTheHomeAtWar) {
     EXPECT_EQ(names(score(8, 1950)), with(august, {"CloseBranch", "KillCar", "KillComponent"}));
     EXPECT_EQ(names(score(8, 1951)), with(base, {"CloseBranch", "KillCar", "KillComponent"}));
 
-    // A profitable company may also deal in shares.
-    setCompany(1, "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 100");
+    // A profitable company may also deal in shares: income above 1.1 x (costs + 1 + 1), the second 1 from the
+    // query. Costs 98: the bar is 1.1 x 100 = 110.
+    setCompany(1, "INCOME_LASTYEAR = 110, COST_TOTAL_LASTYEAR = 98");
+    EXPECT_EQ(names(score(11, 1950)), with(base, {"CloseBranch", "KillCar", "KillComponent"}));
+    setCompany(1, "INCOME_LASTYEAR = 111, COST_TOTAL_LASTYEAR = 98");
     EXPECT_EQ(names(score(11, 1950)), with(base, {"StockTakeOver", "StockBuy", "CloseBranch", "KillCar", "KillComponent"}));
 
     gd->noMarketing = true;
