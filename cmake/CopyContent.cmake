@@ -1,7 +1,8 @@
 # Copies the authored content folders that exist into the programs' folder.
-# Run with -DSRC=<content folder> -DDST=<programs folder>.
+# Run with -DSRC=<content folder> -DDST=<programs folder>. Mesh sources (*.mesh.xml) stay
+# behind: the build writes the engine's binary meshes from them (content/CMakeLists.txt).
 foreach(dir media Veltrano configure localization)
   if(EXISTS "${SRC}/${dir}")
-    file(COPY "${SRC}/${dir}" DESTINATION "${DST}")
+    file(COPY "${SRC}/${dir}" DESTINATION "${DST}" PATTERN "*.mesh.xml" EXCLUDE)
   endif()
 endforeach()

@@ -1,7 +1,8 @@
 // Checks the default catalogue content: every file parses the way the game reads
 // it, and the cross-references the game relies on hold (selection ids, body models,
 // sub-component lists, review words and placeholders, contract and racing limits,
-// pictures), and the generated files are what their generator writes.
+// pictures, body meshes and predesigned bodies), and the generated files are what their
+// generator writes.
 #include <gtest/gtest.h>
 #include <rapidxml.hpp>
 
@@ -377,10 +378,61 @@ TEST(CatalogueContent, TextListsHaveEntriesForEveryYear) {
   EXPECT_EQ(unique.size(), count) << "names are unique";
 }
 
+TEST(CatalogueContent, BodyModelsAndAccessoriesHaveTheirMeshesAndMirrorImages) {
+  auto file = load("Scripts/Components.xml", "Components");
+  ASSERT_TRUE(file);
+  std::ifstream decalScript(kMedia + "CarArt/Decals.material");
+  const std::string decals((std::istreambuf_iterator<char>(decalScript)), std::istreambuf_iterator<char>());
+  for (auto* car : components(*file, "CarModels", "car"))
+    EXPECT_TRUE(fileExists("Meshes/" + attr(car, "model") + ".xml")) << attr(car, "model");
+  for (auto* access : components(*file, "AccessoriesModels", "access")) {
+    const std::string model = attr(access, "model");
+    if (model.size() > 5 && model.compare(model.size() - 5, 5, ".mesh") == 0) {
+      EXPECT_TRUE(fileExists("Meshes/" + model + ".xml")) << model;
+      EXPECT_TRUE(fileExists("Meshes/flip_" + model + ".xml")) << model;
+    } else {
+      EXPECT_NE(decals.find("material " + model + "\n"), std::string::npos) << model;
+      EXPECT_NE(decals.find("material flip_" + model + "\n"), std::string::npos) << model;
+    }
+  }
+}
+
+// The predesign window offers what fits the vehicle type and year (the main tutorial's
+// vehicle takes one): every body model has predesigns for all its years, each a body file
+// of that model and of its type.
+TEST(CatalogueContent, EveryBodyModelHasPredesignsOfItsTypeForItsYears) {
+  auto catalogue = load("Scripts/Components.xml", "Components");
+  auto list = load("Scripts/PreDesignedCars.xml", "Predesigns");
+  ASSERT_TRUE(catalogue && list);
+  const auto predesigns = children(list->root, "prebuilt");
+  for (auto* car : components(*catalogue, "CarModels", "car")) {
+    const std::string model = attr(car, "model");
+    int offered = 0;
+    for (auto* p : predesigns) {
+      if (attr(p, "baseMesh") != model) continue;
+      EXPECT_LE(intAttr(p, "startYear"), intAttr(car, "year")) << attr(p, "designName");
+      EXPECT_GE(intAttr(p, "deathYear"), intAttr(car, "death")) << attr(p, "designName");
+      std::ifstream in(kMedia + "PredesignedCars/" + std::string(p->value(), p->value_size()));
+      std::vector<std::string> lines;
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      ASSERT_GE(lines.size(), 19u) << attr(p, "designName");
+      EXPECT_EQ(lines[0], "REV 1");
+      EXPECT_EQ(lines[1], attr(car, "type")) << attr(p, "designName");
+      EXPECT_EQ(lines[2], model);
+      EXPECT_EQ(lines[7], model);
+      EXPECT_EQ(lines[lines.size() - 2], "AERO");
+      ++offered;
+    }
+    EXPECT_GE(offered, 1) << model;
+  }
+}
+
 TEST(CatalogueContent, GeneratedFilesMatchTheirGenerator) {
   const std::string command =
       "python3 " + std::string(VT_CONTENT_DIR) + "/../tools/catalogue/generate.py --check";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string art = "python3 " + std::string(VT_CONTENT_DIR) + "/../tools/gen_car_art.py --check";
+  EXPECT_EQ(std::system(art.c_str()), 0) << art;
 }
 
 }  // namespace

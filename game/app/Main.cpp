@@ -19,6 +19,7 @@
 #include "screens/endturn/EndTurnState.h"
 #include "screens/finance/FinancialState.h"
 #include "screens/office/OfficeState.h"
+#include "screens/standalone/StandAloneDesignerState.h"
 #include "screens/studio/RnDState.h"
 #include "screens/worldmap/WorldMapState.h"
 #include "turn/rivals/RivalsTurn.h"
@@ -53,7 +54,8 @@ void runApplication(Application& app) {
                                   {"BankruptState", makeBankruptState},
                                   {"WorldMapState", makeWorldMapState},
                                   {"RnDState", makeRnDState},
-                                  {"FinancialState", makeFinancialState}});
+                                  {"FinancialState", makeFinancialState},
+                                  {"StandAloneDesignerState", makeStandAloneDesignerState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
 

@@ -1,11 +1,18 @@
 #include "render/MeshData.h"
 
+#include <OgreEntity.h>
 #include <OgreHardwareBuffer.h>
+#include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 
-void getMeshData(const Ogre::MeshPtr& mesh, std::size_t& vertexCount, Ogre::Vector3*& vertices,
-                 std::size_t& indexCount, std::uint32_t*& indices, const Ogre::Vector3& position,
-                 const Ogre::Quaternion& orientation, const Ogre::Vector3& scale) {
+namespace {
+
+// The copy shared by both readers; vertexDataOf gives the vertices a sub-mesh draws
+// (its own or the shared ones, posed or as stored).
+template <class VertexDataOf>
+void copyMeshData(const Ogre::MeshPtr& mesh, VertexDataOf vertexDataOf, std::size_t& vertexCount,
+                  Ogre::Vector3*& vertices, std::size_t& indexCount, std::uint32_t*& indices,
+                  const Ogre::Vector3& position, const Ogre::Quaternion& orientation, const Ogre::Vector3& scale) {
     vertexCount = indexCount = 0;
     bool sharedCounted = false;
     for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i) {
@@ -25,7 +32,7 @@ void getMeshData(const Ogre::MeshPtr& mesh, std::size_t& vertexCount, Ogre::Vect
     bool sharedCopied = false;
     for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i) {
         Ogre::SubMesh* sub = mesh->getSubMesh(i);
-        Ogre::VertexData* data = sub->useSharedVertices ? mesh->sharedVertexData : sub->vertexData;
+        const Ogre::VertexData* data = vertexDataOf(i, sub);
         const bool copy = !sub->useSharedVertices || !sharedCopied;
         std::size_t subOffset = sub->useSharedVertices ? sharedOffset : offset;
         if (copy) {
@@ -57,4 +64,34 @@ void getMeshData(const Ogre::MeshPtr& mesh, std::size_t& vertexCount, Ogre::Vect
             indices[indexAt++] = value + static_cast<std::uint32_t>(subOffset);
         }
     }
+}
+
+}  // namespace
+
+void getMeshData(const Ogre::MeshPtr& mesh, std::size_t& vertexCount, Ogre::Vector3*& vertices,
+                 std::size_t& indexCount, std::uint32_t*& indices, const Ogre::Vector3& position,
+                 const Ogre::Quaternion& orientation, const Ogre::Vector3& scale) {
+    copyMeshData(
+        mesh, [&](unsigned short, Ogre::SubMesh* sub) { return sub->useSharedVertices ? mesh->sharedVertexData : sub->vertexData; },
+        vertexCount, vertices, indexCount, indices, position, orientation, scale);
+}
+
+void getAnimatedEntityMeshData(Ogre::Entity* entity, std::size_t& vertexCount, Ogre::Vector3*& vertices,
+                               std::size_t& indexCount, std::uint32_t*& indices, const Ogre::Vector3& position,
+                               const Ogre::Quaternion& orientation, const Ogre::Vector3& scale) {
+    const Ogre::MeshPtr& mesh = entity->getMesh();
+    const bool animated = entity->hasVertexAnimation();
+    if (animated) entity->_updateAnimation();
+    copyMeshData(
+        mesh,
+        [&](unsigned short i, Ogre::SubMesh* sub) -> const Ogre::VertexData* {
+            const Ogre::VertexData* posed = nullptr;
+            if (animated)
+                posed = sub->useSharedVertices ? entity->_getSoftwareVertexAnimVertexData()
+                                               : entity->getSubEntity(i)->_getSoftwareVertexAnimVertexData();
+            // An entity whose posed copy was never made (no software animation) is read as stored.
+            if (posed) return posed;
+            return sub->useSharedVertices ? mesh->sharedVertexData : sub->vertexData;
+        },
+        vertexCount, vertices, indexCount, indices, position, orientation, scale);
 }

@@ -306,5 +306,4 @@ def pictures():
         out += [(picture(kind, r[0]), kind, r[0]) for r in table]
     out += [(r[4], "addon", r[4][:2]) for r in d.ADDONS]
     out += [(picture("type", r[0]), "type", r[0]) for r in d.CAR_TYPES]
-    out += [(picture("accessory", r[0]), "accessory", r[0]) for r in d.ACCESSORIES]
     return out

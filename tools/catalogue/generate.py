@@ -32,7 +32,7 @@ KIND_COLOURS = {
     "chassis": (120, 90, 60), "suspension": (60, 110, 140), "drivetrain": (90, 120, 70),
     "layout": (150, 60, 50), "cylinder": (170, 100, 40), "fuel": (180, 150, 40), "valve": (110, 80, 140),
     "induction": (60, 140, 130), "gearbox": (80, 80, 100), "gears": (100, 100, 130), "addon": (130, 70, 100),
-    "type": (40, 70, 120), "accessory": (90, 90, 90),
+    "type": (40, 70, 120),
 }
 
 # name, background, stripe colour

@@ -2246,6 +2246,9 @@ public:
     // window); months after 2020 may then run and the year factors stay frozen at 2020
     // from the next January on. Never saved: the main menu clears it.
     bool fewMoreTurns = false;
+    // The studio body designer's current paints (the material last chosen of each paint
+    // type, empty while none was): new bodies and accessories take them, for the whole run.
+    std::string currentBodyPaint, currentGlassPaint, currentLeatherPaint, currentMetalPaint;
     // Year factors: a base to the power of the years since 1899 (From1900: since 1900;
     // To2050: the years left to 2050), set by computeYearFactors each January and only read
     // elsewhere. A name gives its base with the point written as an underscore.

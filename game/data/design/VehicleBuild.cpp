@@ -119,6 +119,10 @@ VehicleBuildResult buildVehicle(GameData& gd, const VehicleBuildRequest& request
 
     std::int64_t id = 0;
     const bool ok = gd.monthStep("building a vehicle", [&] {
+        if (request.storeBody) {
+            d.meshId = request.storeBody();
+            if (d.meshId < 0) throw db::SQLiteException(__FILE__, __LINE__, "the vehicle's body was not stored");
+        }
         id = gd.createNewCar(d);
         if (id == 0) throw db::SQLiteException(__FILE__, __LINE__, "the vehicle row was not written");
         if (!request.subModel && request.baseCarId > 0)

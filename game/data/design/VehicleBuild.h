@@ -12,6 +12,9 @@
 struct VehicleBuildRequest {
     std::string name, subName, marque, carType;
     int meshId = 0;  // the stored body
+    // Stores the body with the vehicle, in its unit: the body's id, or -1 when it could
+    // not be stored (the build is then undone). Without it meshId is kept.
+    std::function<int()> storeBody;
     int difficulty = 1;
     float researchFundingRatio = 0;
     // The vehicle this one follows (-1: none), as a new generation or a sub-model.

@@ -49,7 +49,7 @@ bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& w
     } else if (widget == "Button_MenuTutorials_StartTutorial") {
         s.setTutorialsEnabled(true);
         s.setTutorialStep(-1);
-        showWindow(need<gui::Window>(sheet, "Window_MainTutorial_Start"));
+        if (rules.offerTutorial) showWindow(need<gui::Window>(sheet, "Window_MainTutorial_Start"));
         need(sheet, "Button_MenuTutorials_StartTutorial").hide();
         need(sheet, "Button_MenuTutorials_StopTutorial").show();
         panel.hide();

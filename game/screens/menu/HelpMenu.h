@@ -13,6 +13,7 @@ namespace menu {
 struct HelpMenuRules {
     bool customLayout = false;  // the screen keeps its windows where the player put them
     bool mainMenu = true;       // translation site in report window A, moved down
+    bool offerTutorial = true;  // switching tutorials on offers the main tutorial
 };
 
 // Runs the help-menu event of a widget; screenStep is the screen's tutorial step.

@@ -129,4 +129,9 @@ bool acceptSaveNameChar(char32_t c) {
     return refused.find(c) == std::u32string::npos;
 }
 
+std::string selectedText(const gui::List& list) {
+    const std::vector<gui::ListItem*> picked = list.getSelection();
+    return picked.empty() ? std::string() : picked.front()->getText();
+}
+
 }  // namespace menu

@@ -61,6 +61,8 @@ bool closeWindowOnEscape(gui::Sheet& sheet);
 void showWarning(ScreenServices& s, gui::Sheet& sheet, const std::string& text, int size = 14);
 // The report browsers' Back and Forward buttons: their words, and a press moving that browser.
 void setUpReportBrowserButtons(ScreenServices& s, gui::Sheet& sheet);
+// The text of a list's first selected row; "" without a selection.
+std::string selectedText(const gui::List& list);
 // Adds one row a text, white in the font of type 2 (monospace) at size 10, whose wheel scrolls
 // the list, as the design lists of the automatic production windows show them; the length in
 // characters of the longest text.

@@ -822,8 +822,6 @@ void DesignerPanels::bindHandlers() {
         estimateEngineDesign();
     });
     for (const char* box : {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"}) {
-        w<gui::TextBox>(box).setTextInputValidator(
-            [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; });
         on(box, gui::WIDGET_EVENT_TEXT_DONE, false, [this](const std::string& n) {
             logMessage(n);
             applyTypedBoreOrStroke(n == "TextBox_Design_Engine_Layout_StrokeVal" ? 1 : 2);
@@ -874,12 +872,6 @@ void DesignerPanels::bindHandlers() {
     click("Button_SaveSlidersCar", [this](const std::string&) { saveSliders(SliderKind::Vehicle); });
     for (const char* b : {"Button_SliderLoader_LoadSliders", "Button_SliderLoader_DeleteSliders"})
         click(b, [this](const std::string& n) { loadOrDeleteSliderFile(n); });
-    // The summary boxes hold percentages.
-    for (const char* name : kDesignerWidgets) {
-        const std::string n = name;
-        if (n.rfind("TextBox_", 0) == 0 && n.size() > 4 && n.compare(n.size() - 4, 4, "_Sum") == 0)
-            w<gui::TextBox>(n).setTextInputValidator([](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; });
-    }
     w<gui::TextBox>("TextBox_SaveSliders").setTextInputValidator([](char32_t c) {
         return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ' ||
                c == U'-';

@@ -1,5 +1,7 @@
 #include "screens/studio/NameFilters.h"
 
+#include "screens/bodydesign/BodyFile.h"
+
 namespace studio {
 
 namespace {
@@ -20,8 +22,6 @@ bool isModelNameChar(char32_t c) {
              within(c, 0x5B, 0x60) || within(c, 0x7B, 0xC0));
 }
 
-bool isSaveNameChar(char32_t c) {
-    return c == U' ' || c == U'-' || within(c, U'0', U'9') || within(c, U'A', U'Z') || within(c, U'a', U'z');
-}
+bool isSaveNameChar(char32_t c) { return body::isBodyNameChar(c); }
 
 }  // namespace studio

@@ -1,6 +1,10 @@
 #pragma once
 // The characters the studio's text boxes take, one filter per kind of box: set as a
 // box's text input validator, each accepts or refuses one typed character.
+namespace gui {
+class Sheet;
+}
+
 namespace studio {
 
 // Digits and the point (budgets, slider values, filters).
@@ -12,5 +16,8 @@ bool isDesignNameChar(char32_t c);
 bool isModelNameChar(char32_t c);
 // Names of saved files: ASCII letters, digits, space and hyphen only.
 bool isSaveNameChar(char32_t c);
+
+// Gives every numeric text box of the studio's sheet the digits-and-point filter.
+void installNumericFilters(gui::Sheet& sheet);
 
 }  // namespace studio

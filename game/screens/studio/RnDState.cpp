@@ -11,9 +11,16 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ogre/OgreGUIManager.h"
+#include "gui/CheckBox.h"
+#include "gui/ScrollBar.h"
+#include "screens/bodydesign/BodyDesigner.h"
+#include "screens/bodydesign/BodyScene.h"
+#include "screens/bodydesign/DesignRoomCamera.h"
 #include "screens/studio/DesignRoomScene.h"
 #include "screens/studio/FrameworkStudioServices.h"
+#include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/StudioScreen.h"
+#include "screens/studio/StudioSheet.h"
 
 RnDState::RnDState() = default;
 RnDState::~RnDState() = default;
@@ -29,45 +36,50 @@ void RnDState::enter() {
     resumed_ = rightButtonDown_ = ctrlDown_ = false;
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "RnDSceneMgr");
     sceneMgr_->setAmbientLight(Ogre::ColourValue(0, 0, 0, 1));
-    camera_ = sceneMgr_->createCamera("MenuCam");
-    camera_->setNearClipDistance(220);
-    camera_->setAspectRatio(static_cast<float>(of.viewport->getActualWidth()) /
-                            static_cast<float>(of.viewport->getActualHeight()));
-    cameraFocus_ = sceneMgr_->getRootSceneNode()->createChildSceneNode("CameraFocus", Ogre::Vector3::ZERO);
-    cameraNode_ = cameraFocus_->createChildSceneNode("CameraNode", Ogre::Vector3(800, 255, 0));
-    cameraNode_->setFixedYawAxis(true);
-    cameraNode_->attachObject(camera_);
-    aimCamera();
+    view_ = std::make_unique<body::DesignRoomCamera>(sceneMgr_, of.viewport);
+    camera_ = view_->camera();
     of.viewport->setCamera(camera_);
     const int year = theGameData->getCurrentYear(true);
     // The clean hangar of a rich company: cash above 5,000,000 in money of the year.
     const double threshold = 5000000.0 * std::exp2(0.049547434 * (theGameData->fewMoreTurns ? 121 : year - 1899));
     buildDesignRoom(sceneMgr_, year, static_cast<double>(theGameData->getTotalCash(0)) > threshold);
     services_->setSceneManager(sceneMgr_);
+    body::BodyScene::openDecalGroup();
+    // The vehicle designer's body is the body designer in this room.
+    screen_->bodySceneFactory = [this](gui::Sheet& sheet) -> std::unique_ptr<studio::VehicleBodyScene> {
+        auto design = std::make_unique<studio::StudioBodyDesign>(*services_, *theGameData, *screen_, sheet, sceneMgr_,
+                                                                 camera_);
+        design->bind();
+        bodyDesign_ = design.get();
+        return design;
+    };
     screen_->enter();
     if (gui::Sheet* sheet = screen_->sheet()) {
         gui_ = std::make_unique<ScreenGUI>("RnDGUIManager", of.viewport, sceneMgr_, *sheet);
         services_->setBrowserSheet(&gui_->browserSheet());
+        if (auto* zoom = dynamic_cast<gui::HScrollBar*>(sheet->findWidget("HScrollBar_Zoom_Designer", false)))
+            zoom->addKindEventHandler(gui::KIND_EVENT_CHANGED, [this, zoom](const gui::EventArgs&) {
+                if (view_) view_->zoom(zoom->getPercentage());
+            });
     }
-}
-
-void RnDState::aimCamera() {
-    if (!cameraNode_ || !cameraFocus_) return;
-    cameraNode_->lookAt(cameraFocus_->_getDerivedPosition(), Ogre::Node::TS_WORLD);
 }
 
 void RnDState::exit() {
     OF* of = OF::getSingletonPtr();
     if (services_) services_->setBrowserSheet(nullptr);
     gui_.reset();
+    // The vehicle designer and its body go with the sheet, before the room's scene.
     if (screen_) screen_->exit();
+    bodyDesign_ = nullptr;
+    if (screen_) screen_->bodySceneFactory = nullptr;
     if (parent_ && parent_->isShuttingDown()) return;
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     if (services_) services_->setSceneManager(nullptr);
+    view_.reset();
     if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
     sceneMgr_ = nullptr;
     camera_ = nullptr;
-    cameraFocus_ = cameraNode_ = nullptr;
+    body::BodyScene::closeDecalGroup();
 }
 
 bool RnDState::pause() {
@@ -114,13 +126,20 @@ bool RnDState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_) return true;
     gui_->mouseMoved(e);
     if (e.state.Z.rel != 0) return true;
-    if (rightButtonDown_ && cameraFocus_) {
-        // Orbit about the design, or with Ctrl tilt.
-        if (!ctrlDown_)
-            cameraFocus_->yaw(Ogre::Degree(static_cast<float>(e.state.X.rel) * 0.25f));
-        else
-            cameraFocus_->roll(Ogre::Degree(static_cast<float>(e.state.Y.rel) * 0.15f));
-        aimCamera();
+    if (rightButtonDown_ && view_) {
+        // Orbit about the design, or with Ctrl tilt; the light follows while its box is ticked.
+        if (!ctrlDown_) {
+            auto* follow = dynamic_cast<gui::CheckBox*>(screen_->sheet()->findWidget("CheckBox_LightControl_Follow", false));
+            view_->orbit(static_cast<float>(e.state.X.rel) * 0.25f, follow && follow->getChecked());
+        } else {
+            view_->tilt(static_cast<float>(e.state.Y.rel) * 0.15f);
+        }
+    }
+    if (bodyDesign_) {
+        float x = 0, y = 0;
+        gui::Widget* under = nullptr;
+        body::cursorOverRoom(gui_->manager(), x, y, under);
+        bodyDesign_->mouseMoved(x, y, under);
     }
     return true;
 }
@@ -129,13 +148,22 @@ bool RnDState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (!gui_) return true;
     OF::getSingletonPtr()->mousePressed(e, id);
     if (id == OIS::MB_Right) rightButtonDown_ = true;
+    float x = 0, y = 0;
+    gui::Widget* under = nullptr;
+    body::cursorOverRoom(gui_->manager(), x, y, under);
     gui_->mousePressed(id);
+    if (bodyDesign_) bodyDesign_->mousePressed(static_cast<int>(id), x, y, under);
     return true;
 }
 
 bool RnDState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (!gui_) return true;
     if (id == OIS::MB_Right) rightButtonDown_ = false;
+    float x = 0, y = 0;
+    gui::Widget* under = nullptr;
+    body::cursorOverRoom(gui_->manager(), x, y, under);
+    // The GUI first: a selector button's release arms what the room's release then places.
     gui_->mouseReleased(id);
+    if (bodyDesign_) bodyDesign_->mouseReleased(static_cast<int>(id), x, y, under);
     return OF::getSingletonPtr()->mouseReleased(e, id);
 }

@@ -6,10 +6,11 @@
 
 #include "app/AppState.h"
 
-namespace Ogre {
-class SceneNode;
+namespace body {
+class DesignRoomCamera;
 }
 namespace studio {
+class StudioBodyDesign;
 class StudioScreen;
 }
 class FrameworkStudioServices;
@@ -33,15 +34,16 @@ public:
 
     // The studio's logic, for the program's tests; null before the first enter.
     studio::StudioScreen* screen() const { return screen_.get(); }
+    // The body step of this visit (the vehicle designer owns it); null outside a visit.
+    studio::StudioBodyDesign* bodyDesign() const { return bodyDesign_; }
 
 private:
-    void aimCamera();
 
     std::unique_ptr<FrameworkStudioServices> services_;
     std::unique_ptr<studio::StudioScreen> screen_;
     std::unique_ptr<ScreenGUI> gui_;
-    Ogre::SceneNode* cameraFocus_ = nullptr;
-    Ogre::SceneNode* cameraNode_ = nullptr;
+    std::unique_ptr<body::DesignRoomCamera> view_;
+    studio::StudioBodyDesign* bodyDesign_ = nullptr;
     bool rightButtonDown_ = false;
     bool ctrlDown_ = false;
     bool resumed_ = false;

@@ -43,14 +43,22 @@ const std::pair<unsigned, std::vector<const char*>> kGroupWindows[] = {
           "Panel_ViewParts_RestartProduction"}},
 };
 
-// Texts the groups set (white): widget, word, size.
+// Texts the groups set (white): widget, word, size, and whether the size keeps out the
+// player's font offset.
 struct GroupText {
     unsigned group;
     const char* widget;
     int word;
     int size;
+    bool fixed = false;
 };
 const GroupText kGroupTexts[] = {
+    // The body design windows. The Select buttons show word 29812: word 1208 is the new-game
+    // map's "Found here".
+    {13, "Label_DesignBody_SaveHeader", 2612, 16},
+    {13, "Label_SaveCar", 2613, 12, true},
+    {13, "Button_SaveCar", 29, 14},
+    {13, "Button_DontCar", 2615, 14},
     {13, "Label_DesignBody_MeshSelector", 1216, 12},
     {13, "Button_Car_DesignBody_MeshSelector_Select", 29812, 12},
     {13, "Button_Car_DesignBody_MeshSelector_Modify", 1219, 12},
@@ -78,8 +86,10 @@ const GroupText kGroupTexts[] = {
     {15, "Label_Assisted_Gearbox_Addons_SelectorHeader", 12791, 12},
     {15, "Button_Assisted_Gearbox_Addon_Select", 12623, 12},
 };
-const std::pair<const char*, int> kGroupTitles[] = {
-    {"Win_Design_Car_Body_MeshSelector", 820}, {"Win_Design_Car_Body_LoadCar", 2606}, {"Window_DeleteConfirm", 174}};
+// Title bars the groups set (normal font, size 14, white).
+const std::pair<const char*, int> kGroupTitles[] = {{"Win_Design_Car_Body_SaveCar", 2612},
+                                                    {"Win_Design_Car_Body_MeshSelector", 820},
+                                                    {"Win_Design_Car_Body_LoadCar", 2606}};
 
 // The add-on boxes of the picker page, the designer's box each one sets, and its strong points.
 struct Addon {
@@ -104,8 +114,8 @@ void onClick(gui::Widget& w, std::function<void(const std::string&)> f) {
                             [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
 }
 
-// least form: the body designer and the portfolio own these buttons' work; until they
-// land a press is logged and changes nothing.
+// least form: the portfolio owns these buttons' work; until it lands a press is logged
+// and changes nothing.
 void notBuiltYet(const std::string& widget) { logMessage("least form: " + widget + " has no screen behind it yet"); }
 
 }  // namespace
@@ -119,64 +129,16 @@ void StudioGroupWindows::registerSteps() {
     for (unsigned group : {13u, 14u, 15u})
         screen_.addWindowGroupStep(group, [this, group](gui::Sheet& sh) {
             for (const GroupText& t : kGroupTexts)
-                if (t.group == group) setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size);
+                if (t.group == group)
+                    setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size, false, t.fixed);
         });
     screen_.addWindowGroupStep(13, [this](gui::Sheet& sh) {
         for (const auto& [window, word] : kGroupTitles)
             need<gui::Window>(sh, window).setTitleBarText(s_.getWord(word), s_.getFontName(1, 14),
                                                           gui::ColourValue::White);
-        gui::Window& meshes = need<gui::Window>(sh, "Win_Design_Car_Body_MeshSelector");
-        for (const char* b : {"Button_Car_DesignBody_MeshSelector_Select", "Button_Car_DesignBody_MeshSelector_Return",
-                              "Button_Car_DesignBody_MeshSelector_Return_Assisted",
-                              "Button_Car_DesignBody_MeshSelector_Load", "Button_Car_DesignBody_MeshSelector_Modify"})
-            onClick(need(meshes, b), [this](const std::string& n) {
-                gui::Sheet& sheet = *screen_.sheet();
-                if (n == "Button_Car_DesignBody_MeshSelector_Load") return openSavedBodies();
-                if (n == "Button_Car_DesignBody_MeshSelector_Return" ||
-                    n == "Button_Car_DesignBody_MeshSelector_Return_Assisted") {
-                    need(sheet, "Win_Design_Car_Body_MeshSelector").hide();
-                    if (n == "Button_Car_DesignBody_MeshSelector_Return_Assisted") {
-                        screen_.initWindowGroup(4);
-                        showWindow(need(sheet, "Win_Design_Auto_Assisted"), !s_.customLayouts().rnd);
-                    } else {
-                        showWindow(need(sheet, "Win_Design_CarBody_DesignPicker"), !s_.customLayouts().rnd);
-                    }
-                    return;
-                }
-                notBuiltYet(n);
-            });
-        for (const char* b : {"Button_Design_CarBody_DesignPicker_Predesign", "Button_Design_CarBody_DesignPicker_Custom"})
-            onClick(need(sh, b), [this](const std::string& n) {
-                gui::Sheet& sheet = *screen_.sheet();
-                need(sheet, "Win_Design_CarBody_DesignPicker").hide();
-                showWindow(need(sheet, n == "Button_Design_CarBody_DesignPicker_Predesign"
-                                           ? "Win_Design_Car_Body_Predesigns"
-                                           : "Win_Design_Car_Body_MeshSelector"),
-                           !s_.customLayouts().rnd);
-            });
-        gui::List& predesigns = need<gui::List>(sh, "List_DesignBody_Predesigns");
-        predesigns.setUnselectable(true);
-        for (const char* b : {"Button_Car_DesignBody_Predesigns_Select", "Button_Car_DesignBody_Predesigns_Modify",
-                              "Button_Car_DesignBody_Predesigns_Return"})
-            onClick(need(sh, b), [this](const std::string& n) {
-                if (n != "Button_Car_DesignBody_Predesigns_Return") return notBuiltYet(n);
-                gui::Sheet& sheet = *screen_.sheet();
-                need(sheet, "Win_Design_Car_Body_Predesigns").hide();
-                showWindow(need(sheet, "Win_Design_CarBody_DesignPicker"), !s_.customLayouts().rnd);
-            });
-        gui::Window& loader = need<gui::Window>(sh, "Win_Design_Car_Body_LoadCar");
-        for (const char* b : {"Button_LoadCar", "Button_DeleteCar", "Button_CloseLoader"})
-            onClick(need(loader, b), [this](const std::string& n) { onSavedBodyLoader(n); });
-        // The confirmation answers on the press as well; the handler deletes only while
-        // a body is selected, so the click that follows deletes nothing more.
-        need(sh, "Button_DeleteConfirm_SavedCar")
-            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, [this](const gui::EventArgs& a) {
-                guiGuarded([&] { onSavedBodyLoader(a.widget->getName()); });
-            });
     });
     screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
         gui::Window& confirm = need<gui::Window>(sh, "Window_DeleteConfirm");
-        onClick(need(confirm, "Button_DeleteConfirm_SavedCar"), [this](const std::string& n) { onSavedBodyLoader(n); });
         for (const char* b : {"Button_DeleteConfirm_ModComponent", "Button_DeleteConfirm_EndProduction"})
             onClick(need(confirm, b), [this](const std::string& n) {
                 need(*screen_.sheet(), "Window_DeleteConfirm").hide();
@@ -212,16 +174,6 @@ void StudioGroupWindows::bind() {
                 if (need(*screen_.sheet(), "Win_Design_Chassis_Assisted").getVisible()) fillAssistedChassisChoices();
             });
         });
-    // The assisted vehicle's body: the body shapes to start from, with the way back to
-    // the assisted vehicle.
-    onClick(need(sh, "Button_Assisted_Auto_DesignBody"), [this](const std::string&) {
-        gui::Sheet& sheet = *screen_.sheet();
-        screen_.initWindowGroup(13);
-        need(sheet, "Win_Design_Auto_Assisted").hide();
-        need(sheet, "Button_Car_DesignBody_MeshSelector_Return").hide();
-        need(sheet, "Button_Car_DesignBody_MeshSelector_Return_Assisted").show();
-        showWindow(need(sheet, "Win_Design_Car_Body_MeshSelector"), !s_.customLayouts().rnd);
-    });
     setText(s_, need(sh, "Button_Assisted_Gearbox_Addons_Button"), s_.getWord(30900));
     for (const char* b : {"Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_Addon_Select",
                           "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button"})
@@ -280,66 +232,6 @@ void StudioGroupWindows::fillAssistedChassisChoices() {
         fillChoiceList(s_, data_, sh, {drivetrains.begin(), drivetrains.end()},
                        {{"Combo_Design_Start_Chassis_Drivetrain"}, {"Combo_Design_Chassis_Design_Drivetrain"}},
                        "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain", 2);
-    }
-}
-
-// ---- saved bodies ----
-
-std::string StudioGroupWindows::savedBodyFolder() const { return s_.userFolder() + "SavedCars/"; }
-
-std::vector<std::string> StudioGroupWindows::savedBodies() const {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(savedBodyFolder(), ec)) {
-        if (!entry.is_regular_file(ec) || entry.path().extension() != ".car") continue;
-        names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-void StudioGroupWindows::openSavedBodies() {
-    screen_.initWindowGroup(13);
-    gui::Sheet& sh = *screen_.sheet();
-    gui::List& list = need<gui::List>(sh, "List_Load_VehicleList");
-    list.clearItems();
-    for (const std::string& name : savedBodies())
-        list.createTextItem(name, s_.getFontName(1, 12), gui::ColourValue::White);
-    showWindow(need(sh, "Win_Design_Car_Body_LoadCar"), !s_.customLayouts().rnd);
-}
-
-void StudioGroupWindows::onSavedBodyLoader(const std::string& widget) {
-    gui::Sheet& sh = *screen_.sheet();
-    gui::List& list = need<gui::List>(sh, "List_Load_VehicleList");
-    const std::vector<gui::ListItem*> picked = list.getSelection();
-    if (widget == "Button_CloseLoader") {
-        need(sh, "Win_Design_Car_Body_LoadCar").hide();
-    } else if (widget == "Button_DeleteCar") {
-        if (picked.empty()) return;
-        screen_.initWindowGroup(14);
-        gui::Window& confirm = need<gui::Window>(sh, "Window_DeleteConfirm");
-        setText(s_, need(confirm, "Label_DeleteConfirm"), formatPattern(s_.getWord(30901), 30901, picked.front()->getText()));
-        for (const char* b : {"Button_DeleteConfirm_ModComponent", "Button_DeleteConfirm_EndProduction"})
-            need(confirm, b).hide();
-        need(confirm, "Button_DeleteConfirm_SavedCar").show();
-        showWindow(confirm);
-    } else if (widget == "Button_DeleteConfirm_SavedCar") {
-        need(sh, "Window_DeleteConfirm").hide();
-        if (picked.empty()) return;
-        const std::string name = picked.front()->getText();
-        list.clearSelection();
-        // The list shows names read from the folder; one that would reach outside it
-        // (a file renamed by hand) is never removed.
-        if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.find("..") != std::string::npos) {
-            logMessage("A saved body's name was refused: " + name);
-            return;
-        }
-        std::error_code ec;
-        if (!std::filesystem::remove(savedBodyFolder() + name + ".car", ec))
-            screen_.showError(formatPattern(s_.getWord(30902), 30902, name), true);
-        openSavedBodies();
-    } else if (widget == "Button_LoadCar") {
-        notBuiltYet(widget);
     }
 }
 

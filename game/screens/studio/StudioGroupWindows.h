@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the studio's later window groups: each group is set up the first time
-// one of its windows is shown; the body windows (design picker, mesh selector,
-// predesigned bodies, saved bodies) and the delete confirmation; the restart-production
-// list; and the assisted gearbox's add-on page.
+// one of its windows is shown; the texts of the body design windows (whose handlers are
+// the body designer's) and of the delete confirmation; the restart-production list; and
+// the assisted gearbox's add-on page.
 #include <string>
 #include <vector>
 
@@ -23,13 +23,6 @@ public:
     // Binds the windows of a freshly built sheet.
     void bind();
 
-    // The saved-body window: Load (the body designer's), Delete (asks first), Close, and
-    // the confirmation's Delete, which removes the selected body's file once.
-    void onSavedBodyLoader(const std::string& widget);
-    void openSavedBodies();
-    // The names of the player's saved bodies, in name order (files "<type>_<name>.car").
-    std::vector<std::string> savedBodies() const;
-
     // The add-on page: opened from the assisted gearbox window; a box toggled shows its
     // strong and weak points; Select copies the four boxes to the gearbox designer.
     void onGearboxAddons(const std::string& widget);
@@ -39,7 +32,6 @@ public:
 
 private:
     void registerSteps();
-    std::string savedBodyFolder() const;
 
     StudioServices& s_;
     GameData& data_;

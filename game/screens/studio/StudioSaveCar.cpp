@@ -9,7 +9,7 @@
 namespace studio {
 
 void StudioScreen::registerSaveCarGroupStep() {
-    // Group 13: the dialog's buttons and its name box.
+    // Group 13: the dialog's buttons and its name box (its texts are the group's).
     addWindowGroupStep(13, [this](gui::Sheet& sh) {
         gui::Window& dialog = need<gui::Window>(sh, "Win_Design_Car_Body_SaveCar");
         for (const char* b : {"Button_SaveCar", "Button_DontCar"})
@@ -19,10 +19,6 @@ void StudioScreen::registerSaveCarGroupStep() {
         gui::TextBox& name = need<gui::TextBox>(dialog, "TextBox_SaveCar");
         name.setDefaultFont(s_.getFontName(1, 14));
         name.setTextInputValidator(isSaveNameChar);
-        setText(s_, need(dialog, "Label_SaveCar"), s_.getWord(28002));
-        dialog.setTitleBarText(s_.getWord(28005), s_.getFontName(1, 14), gui::ColourValue::White);
-        setText(s_, need(dialog, "Button_SaveCar"), s_.getWord(29));
-        setText(s_, need(dialog, "Button_DontCar"), s_.getWord(64));
     });
 }
 
@@ -41,20 +37,19 @@ void StudioScreen::onSaveCarDialog(const std::string& button) {
         return;
     }
     if (button != "Button_SaveCar") return;
-    // least form: the body designer reads the design room's body into the record; until
-    // it does there is no body, and the dialog only closes.
-    std::optional<SavedBody> body = bodyOfScene ? bodyOfScene() : std::nullopt;
-    if (!body) {
+    // Without a body in the design room there is nothing to keep: the dialog only closes.
+    std::optional<body::SavedBody> kept = bodyOfScene ? bodyOfScene() : std::nullopt;
+    if (!kept) {
         dialog.hide();
         return;
     }
     const std::string name = need<gui::TextBox>(dialog, "TextBox_SaveCar").getText();
     int warning = 0;
-    switch (saveBodyFile(s_.userFolder() + "SavedCars/", name, *body)) {
-    case SaveBodyResult::Saved: break;
-    case SaveBodyResult::Exists: warning = 2603; break;
-    case SaveBodyResult::BadName: warning = 28003; break;
-    case SaveBodyResult::NotWritten: warning = 28004; break;
+    switch (body::saveBodyFile(s_.userFolder() + "SavedCars/", name, *kept)) {
+    case body::SaveBodyResult::Saved: break;
+    case body::SaveBodyResult::Exists: warning = 2603; break;
+    case body::SaveBodyResult::BadName: warning = 28003; break;
+    case body::SaveBodyResult::NotWritten: warning = 28004; break;
     }
     gui::Widget& label = need(dialog, "Label_SaveCar_Warning");
     if (!warning) {

@@ -16,6 +16,7 @@
 #include "app/CustomLayoutSheet.h"
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
+#include "screens/studio/NameFilters.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/DesignPicks.h"
@@ -316,12 +317,14 @@ void StudioScreen::createGUI() {
         designerPanels_->afterBuildCommand = [this](const std::string& button, bool built) {
             tutorialAfterBuild(button, built);
         };
+        installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,
                                                        [this] { return customLayout(); },
                                                        [this](int title, const std::string& text) { showNotice(title, text); });
         startWindows_->bind();
-        vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *sheet_, snapshot_);
+        vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *this, *sheet_, snapshot_,
+                                                     bodySceneFactory ? bodySceneFactory(sh) : nullptr);
         vehicle_->bind();
         vehicle_->afterBuild = [this] { tutorialAfterVehicleBuild(); };
         assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); },
@@ -473,6 +476,9 @@ void StudioScreen::exit() {
     if (sheet_ && s_.settings().autoSaveGUI && !keepLayout(false))
         logMessage("The studio's window layout could not be kept");
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    // The vehicle designer and its body belong to this visit's sheet and design room.
+    picks_.reset();
+    vehicle_.reset();
     sheet_.reset();
     logMessage("Leaving RnDState...");
 }

@@ -13,7 +13,7 @@
 
 #include "gui/Sheet.h"
 #include "gui/Window.h"
-#include "screens/studio/SavedBodyFile.h"
+#include "screens/bodydesign/BodyFile.h"
 
 class GameData;
 class StudioServices;
@@ -34,6 +34,7 @@ class StudioWiring;
 class ContractEngineSearch;
 class StudioGroupWindows;
 class ContractRequestWindow;
+class VehicleBodyScene;
 
 // Key codes the studio reacts to (the input devices' codes).
 enum StudioKey {
@@ -217,10 +218,20 @@ public:
     // ---- research tree ----
     void fillResearchTree();
 
+    // ---- the body designer ----
+    // Makes the design room's body for the vehicle designer when the GUI is built (the
+    // program's is the body designer; none gives a studio without a design room).
+    std::function<std::unique_ptr<VehicleBodyScene>(gui::Sheet&)> bodySceneFactory;
+    // The one switch between the advanced vehicle designer and the body designer: with
+    // the vehicle designer showing it is put away; otherwise every design window closes
+    // and the vehicle designer comes back, its marque box reset unless source is one of
+    // the body designer's own buttons.
+    void toggleBodyDesignPanels(const std::string& source);
+
     // ---- saved bodies ----
     // The body in the design room as a saved body record; none without a body. Set by
     // the body designer.
-    std::function<std::optional<SavedBody>()> bodyOfScene;
+    std::function<std::optional<body::SavedBody>()> bodyOfScene;
     // Shows the dialog that keeps the finished body, its name box empty.
     void openSaveCarDialog();
     // Its buttons: keep (never over a kept body; a refusal stays in the dialog) or leave.

@@ -1,10 +1,12 @@
 // The studio's window housekeeping: window groups set up on first use, the numbered
 // hide groups, cascade placement, the upper-panel menus, the Return key's default
 // buttons, and the studio's error window.
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
 #include "gui/TextBox.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
@@ -158,10 +160,7 @@ void StudioScreen::hideWindowGroup(int group) {
         if (group == 5 && std::string(name) == "Panel_VehicleAndComponentsDesignLeft_Engine")
             for (int& pick : estimatePicks) pick = -1;
     }
-    if (group == 6) {
-        // least form: the body designer's accessory editor flag lives with the body designer.
-        s_.destroySceneNodeTree("AccessEditorNode");
-    }
+    if (group == 6) s_.destroySceneNodeTree("AccessEditorNode");
     if (group == 9) {
         if (gui::Widget* setup = sheet_->findWidget("Panel_ModCarSetup", false))
             if (setup->getVisible()) setup->hide();
@@ -191,6 +190,34 @@ void StudioScreen::placeWindowCascaded(gui::Window& window) {
     window.setPosition(static_cast<float>(cascade_.x), static_cast<float>(cascade_.y));
     cascade_.x += w + 5;
     if (h > cascade_.rowHeight) cascade_.rowHeight = h;
+}
+
+namespace {
+
+// The buttons whose switch back to the vehicle designer keeps its marque.
+const char* const kMarqueKeepers[] = {
+    "Button_BodyDesign_Finished", "Button_BodyDesign_Cancel", "Button_Car_DesignBody_MeshSelector_Return",
+    "Button_Assisted_Auto_SwitchToAdvance", "Button_Design_CarBody_DesignPicker_Predesign",
+    "Button_Car_DesignBody_Predesigns_Select", "Button_Design_Car_ADV_DesignBody", "Button_Assisted_Auto_DesignBody",
+    "Button_Design_CarBody_DesignPicker_Custom"};
+
+}  // namespace
+
+void StudioScreen::toggleBodyDesignPanels(const std::string& source) {
+    hideUpperPanelMenus(source);
+    const char* const vehicle[] = {"Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft",
+                                   "Panel_VehicleAndComponentsDesignLeft_Vehicle"};
+    if (need(*sheet_, "Panel_Design_Car").getVisible()) {
+        for (const char* p : vehicle) need(*sheet_, p).hide();
+        need(*sheet_, "Window_CancelConfirm").hide();
+        hideWindowGroup(4);
+        return;
+    }
+    hideWindowGroup(5);
+    if (std::find(std::begin(kMarqueKeepers), std::end(kMarqueKeepers), source) == std::end(kMarqueKeepers))
+        if (auto* marque = dynamic_cast<gui::ComboBox*>(sheet_->findWidget("Combo_Design_Car_CarMarquee", false)))
+            if (marque->getNumberOfItems() > 0) marque->selectItem(0);
+    for (const char* p : vehicle) need(*sheet_, p).show();
 }
 
 void StudioScreen::hideUpperPanelMenus(const std::string& source) {

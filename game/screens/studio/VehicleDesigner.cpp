@@ -250,36 +250,29 @@ std::string ratingGoldStars(float r) {
     return "hstarGOLD.dds";
 }
 
-// ---- the body stand-in ----
+// ---- no design room ----
 
-void TypicalBodyScene::makeBody(const std::string& carType) {
-    int length = 180, width = 70, height = 55;
-    float drag = 0.4f;
-    model_ = gd_.getRandomAcceptableCarMesh(carType, year_);
-    if (gd_.services())
-        readBodySizeAndAero(gd_, gd_.services()->predesignedCars(), carType, year_, length, width, height, drag);
-    figures_.length = static_cast<float>(length);
-    figures_.width = static_cast<float>(width);
-    figures_.height = static_cast<float>(height);
-    figures_.dragCoefficient = drag;
-    // Frontal area in square feet of the body's width and height (inches), less the
-    // rounded corners.
-    figures_.frontalArea = static_cast<float>(width) * static_cast<float>(height) / 144.0f * 0.85f;
-    made_ = true;
-}
+namespace {
 
-int TypicalBodyScene::saveBody() {
-    return gd_.addBuiltCarMesh(1, model_, std::string(), 0, 0, 0, 1, 0, 0, 0, std::string(), -1);
-}
+// The body of a studio without a design room: there never is one.
+class NoBody : public VehicleBodyScene {
+public:
+    bool hasBody() override { return false; }
+    void openBodyDesign(const std::string&) override {}
+    VehicleBodyFigures measure() override { return VehicleBodyFigures(); }
+    int saveBody() override { return -1; }
+    void destroyBody() override {}
+    int passengers() override { return 0; }
+};
 
-int TypicalBodyScene::passengers() { return gd_.getModelPassengerAmount(gd_.getModelNameFromModel(model_)); }
+}  // namespace
 
 // ---- construction and binding ----
 
-VehicleDesigner::VehicleDesigner(StudioServices& services, GameData& data, gui::Sheet& sheet,
+VehicleDesigner::VehicleDesigner(StudioServices& services, GameData& data, StudioScreen& screen, gui::Sheet& sheet,
                                  const StudioSnapshot& snapshot, std::unique_ptr<VehicleBodyScene> body)
-    : s_(services), gd_(data), sheet_(sheet), snap_(snapshot), body_(std::move(body)) {
-    if (!body_) body_ = std::make_unique<TypicalBodyScene>(gd_, snap_.currentYear);
+    : s_(services), gd_(data), screen_(screen), sheet_(sheet), snap_(snapshot), body_(std::move(body)) {
+    if (!body_) body_ = std::make_unique<NoBody>();
     vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
     // The estimate's error band: the wider the less the company knows of bodies.
     const float g = gd_.rndEstimationGap;
@@ -414,6 +407,7 @@ void VehicleDesigner::bind() {
     for (const char* c : {kGender, kIncome, kAge}) changed(c, estimate);
     for (const char* b : kDesignerButtons) click(b, member(&VehicleDesigner::handleVehicleDesignerButton));
     click("Button_Design_Car_ADV_DesignBody", member(&VehicleDesigner::handleVehicleDesignerButton));
+    click("Button_Assisted_Auto_DesignBody", member(&VehicleDesigner::handleVehicleDesignerButton));
     click("Button_Design_Vehicle_GDC_Build", member(&VehicleDesigner::buildVehicleDesign));
     click("Button_Assisted_Auto_BuildIt", member(&VehicleDesigner::buildVehicleDesign));
     changed("Combo_Assisted_Design_Auto_VehicleType", member(&VehicleDesigner::applyAssistedVehicleDesign));
@@ -639,18 +633,6 @@ std::string VehicleDesigner::brakingText(int feet) {
 
 // ---- windows and tabs ----
 
-void VehicleDesigner::toggleBodyDesignPanels() {
-    // least form: the body designer's panel switch, for the vehicle's panels only.
-    gui::Widget& panel = w("Panel_Design_Car");
-    if (panel.getVisible()) {
-        hideVehicleWindows();
-        return;
-    }
-    for (const char* p : {"Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft",
-                          "Panel_VehicleAndComponentsDesignLeft_Vehicle"})
-        w(p).show();
-}
-
 void VehicleDesigner::hideVehicleWindows() {
     // window group 4: the vehicle designer's windows
     for (const char* name : {"Panel_Design_Car", "Window_CancelConfirm", "Panel_VehicleAndComponentsDesignLeft",
@@ -679,15 +661,13 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
             showError(1222);
             return;
         }
-        toggleBodyDesignPanels();
+        screen_.toggleBodyDesignPanels(button);
         showDesignWindow("Win_Design_Start_Auto", !customLayout());
         for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                               "Button_Design_Start_Auto_Gearbox"})
             w(b).setEnabled(true);
-    } else if (button == "Button_Design_Car_ADV_DesignBody") {
-        // least form: the body design step makes the type's typical body at once.
-        body_->makeBody(comboText("Combo_Design_Start_Auto_Type"));
-        estimateVehicleDesign();
+    } else if (button == "Button_Design_Car_ADV_DesignBody" || button == "Button_Assisted_Auto_DesignBody") {
+        body_->openBodyDesign(button);
     } else if (button == "Button_Design_Car_ADV_Interior") {
         toggleTab(kTabs[0]);
     } else if (button == "Button_Design_Car_ADV_Materials") {
@@ -734,7 +714,8 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
             w(b).hide();
         w("Button_CancelConfirm_DeleteVehicle").show();
     } else if (button == "Button_CancelConfirm_DeleteVehicle") {
-        hideVehicleWindows();
+        screen_.hideWindowGroup(4);
+        screen_.toggleBodyDesignPanels(button);
         baseCarCompletionTime = baseCarDesignReq = 0;
         baseCarId = -1;
         if (baseCarImage > 0) baseCarImage = 0;
@@ -748,6 +729,7 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     VehicleDesignInputs in;
     gatherVehicleDesignInputs(in);
     const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
+    body_->testAerodynamics();
     const VehicleBodyFigures b = body_->measure();
     vehiclePassengers = body_->passengers();
     const VehicleEstimate e = estimateVehicle(in, chassisWithParts(vehicleChassis), vehicleEngine, vehicleGearbox,
@@ -845,6 +827,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     gatherVehicleDesignInputs(in);
     const std::string carType = comboText("Combo_Design_Start_Auto_Type");
     const CarTypeRecord type = gd_.getCarTypeData(carType);
+    body_->testAerodynamics();
     const VehicleBodyFigures figures = body_->measure();
 
     VehicleBuildRequest request;
@@ -852,7 +835,8 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     request.subName = subName.getText();
     request.marque = marque;
     request.carType = carType;
-    request.meshId = body_->saveBody();
+    // The body's rows go in with the vehicle: a body that cannot be stored stops the build.
+    request.storeBody = [this] { return body_->saveBody(); };
     request.difficulty = gd_.getDifficulty();
     request.baseCarId = baseCarId;
     request.baseCarModelYear = baseCarModelYear;
@@ -1016,9 +1000,7 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Style").setPercentage(mean(kStyleGroup, 6));
         w<gui::HScrollBar>("HScrollBar_Assisted_Auto_Price").setPercentage(mean(kPriceGroup, 10));
         summaryByCode_ = false;
-        // The assisted vehicle gets its body at once (least form of the body step).
-        body_->makeBody(typeName);
-        w("Game_Design_Car_Est_Details_Assisted").show();
+        if (body_->hasBody()) w("Game_Design_Car_Est_Details_Assisted").show();
     }
     estimateSuspended = false;
     estimateVehicleDesign();

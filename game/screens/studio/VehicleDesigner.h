@@ -26,42 +26,24 @@ namespace studio {
 
 class DesignerPanels;
 
-// The vehicle body on the design scene, as the designer needs it.
+// The vehicle body on the design scene, as the designer needs it: the body designer
+// (game/screens/bodydesign) in the program; tests give their own.
 class VehicleBodyScene {
 public:
     virtual ~VehicleBodyScene() = default;
     // Whether a body ("carBase") exists.
     virtual bool hasBody() = 0;
-    // Makes the body for the vehicle type (the body design step).
-    virtual void makeBody(const std::string& carType) = 0;
-    // Measures the body and runs its aerodynamic test.
+    // The body design step, asked for by a vehicle designer's body button (the button's name).
+    virtual void openBodyDesign(const std::string& button) = 0;
+    // The body's length, width and height and the last aero test's figures.
     virtual VehicleBodyFigures measure() = 0;
-    // Stores the body and returns its mesh id.
+    // Runs the body's aero test (the ratings window and the build ask for it).
+    virtual void testAerodynamics() {}
+    // Stores the body in the save database: its id, or -1 when it could not be stored.
     virtual int saveBody() = 0;
     virtual void destroyBody() = 0;
     // Passengers of the body's model.
     virtual int passengers() = 0;
-};
-
-// least form: the body designer's body. A typical body of the vehicle type stands in:
-// the size and drag of a predesigned body of one of the type's models this year, or a
-// plain saloon's figures when the content has none.
-class TypicalBodyScene : public VehicleBodyScene {
-public:
-    TypicalBodyScene(GameData& gd, int year) : gd_(gd), year_(year) {}
-    bool hasBody() override { return made_; }
-    void makeBody(const std::string& carType) override;
-    VehicleBodyFigures measure() override { return figures_; }
-    int saveBody() override;
-    void destroyBody() override { made_ = false; }
-    int passengers() override;
-
-private:
-    GameData& gd_;
-    int year_;
-    bool made_ = false;
-    std::string model_;
-    VehicleBodyFigures figures_;
 };
 
 // Star pictures of a rating 0..1 (least form of the studio shell's star setters).
@@ -73,8 +55,9 @@ class VehicleDesigner {
 public:
     static constexpr int kPageRows = 40;
 
-    VehicleDesigner(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot,
-                    std::unique_ptr<VehicleBodyScene> body = nullptr);
+    // body: the design room's body; none gives a studio without a design room.
+    VehicleDesigner(StudioServices& services, GameData& data, StudioScreen& screen, gui::Sheet& sheet,
+                    const StudioSnapshot& snapshot, std::unique_ptr<VehicleBodyScene> body = nullptr);
     ~VehicleDesigner();
     // Texts and handlers of the vehicle windows; called once when the studio builds its GUI.
     void bind();
@@ -164,7 +147,6 @@ private:
     bool customLayout();
     void showDesignWindow(const std::string& name, bool centre);
     void placeWindowCascaded(gui::Widget& window);
-    void toggleBodyDesignPanels();
     void hideVehicleWindows();
     void fillAdviceList(bool gearbox, bool engine, bool chassis);
     std::string buttonPicture(const std::string& component, int kind);
@@ -179,6 +161,7 @@ private:
 
     StudioServices& s_;
     GameData& gd_;
+    StudioScreen& screen_;
     gui::Sheet& sheet_;
     const StudioSnapshot& snap_;
     std::unique_ptr<VehicleBodyScene> body_;

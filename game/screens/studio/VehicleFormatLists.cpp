@@ -579,7 +579,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
             showError(1783);
             return;
         }
-        toggleBodyDesignPanels();
+        screen_.toggleBodyDesignPanels(button);
         w("Win_Design_Start_Auto").hide();
         gui::Widget& body = w("Button_Design_Car_ADV_DesignBody");
         gui::EventArgs args;

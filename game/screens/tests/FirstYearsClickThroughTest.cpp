@@ -224,6 +224,7 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
     long long engineId = -1, gearboxId = -1, chassisId = -1, carId = -1;
     std::string carName;
     long long carFromOwnParts = -1;
+    bool bodyMade = false;
     int startMonth = -1, lastMonth = -1, monthEnds = 0, wait = 0;
     bool endAsked = false;
     std::vector<std::string> calendarFaults, moneyFaults;
@@ -547,6 +548,19 @@ TEST_F(FirstYearsClickThrough, FoundDesignBuildProduceSellTwoYearsSaveLoadAndGoO
                  return false;
              }
              if (!pickSedan(sh, "Combo_Assisted_Design_Auto_VehicleType")) return false;
+             if (!bodyMade) {
+                 // The vehicle's body: a model of the mesh selector, taken as it is.
+                 if (!click(sh, "Button_Assisted_Auto_DesignBody") ||
+                     !click(sh, "Button_Design_CarBody_DesignPicker_Custom"))
+                     return false;
+                 auto* models = find<gui::List>(sh, "List_DesignBody_MeshSelector");
+                 if (!models || models->getNumberOfItems() == 0) return false;
+                 models->selectItem(0);
+                 if (!click(sh, "Button_Car_DesignBody_MeshSelector_Select")) return false;
+                 screenshot("FirstYears_Body.png");
+                 bodyMade = click(sh, "Button_BodyDesign_Finished_Assisted") && click(sh, "Button_DontCar");
+                 return false;
+             }
              for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
                                      "HScrollBar_Assisted_Auto_Price"})
                  find<gui::ScrollBar>(sh, bar)->setPercentage(0);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "turn/rivals/AIGoalBuildBranch.h"
 #include "turn/rivals/AIGoalBuildFactories.h"
@@ -137,7 +138,10 @@ float AIPlanner::designCarValue(const AIBehaviorInfo& info) {
 }
 
 float AIPlanner::buildBranchValue() {
-    return gd_.aiBuildBranch(companyId_);
+    const float value = gd_.aiBuildBranch(companyId_);
+    // Company 218's branch value is traced in the game log: modders tune the rule by it.
+    if (companyId_ == 218) logMessage("BuildBranch Value: " + floatToString(value));
+    return value;
 }
 
 float AIPlanner::increasePriceValue(const AIBehaviorInfo& info) {

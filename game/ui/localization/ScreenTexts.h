@@ -158,5 +158,8 @@ void localizeFinancialState(const TextContext& context, gui::Sheet& sheet);
 TextRows worldMapTextRows();
 TextRows worldMapCoreTextRows();
 void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
+// The stand-alone body designer's table and walk.
+TextRows standAloneTextRows();
+void localizeStandAloneDesignerState(const TextContext& context, gui::Sheet& sheet);
 
 }  // namespace ui

@@ -130,24 +130,31 @@ TEST(ScreenTexts, HotKeyListsPumpsAndFormattedPieces) {
     EXPECT_EQ(dynamic_cast<gui::TextUser*>(sheet->findWidget("Cost"))->getText(), "Bid a unit");
 }
 
-// Walked in the fixture language after English, the two sheets show no English word:
+// Walked in the fixture language after English, the sheets show no English word:
 // every text is the fixture's, or a sign or unit symbol that no language changes.
 TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
     gui::testing::SheetLookupGuard guard;
     const std::set<std::string> signs = {"?", "+", "-", "2020", "OpenGL", "DirectX 9", "No", "Yes", "0", "2", "4",
                                          "32", "mpg", "km/l", "l/100km", "hp", "PS", "kW", "ft-lbs", "Nm", "lbs",
                                          "kg", "in", "mm", "cu-ft", "L", "ci", "cc", "mph", "km/h"};
-    for (const char* name : {"MainMenu.sheet", "NGWorldMap.sheet"}) {
+    struct Screen {
+        const char* sheet;
+        void (*walk)(const ui::TextContext&, gui::Sheet&);
+        ui::TextRows (*rows)();
+    };
+    const Screen screens[] = {{"MainMenu.sheet", ui::localizeMenuState, ui::menuTextRows},
+                              {"NGWorldMap.sheet", ui::localizeNewGameState, ui::newGameTextRows},
+                              {"StandAloneDesignerState.sheet", ui::localizeStandAloneDesignerState,
+                               ui::standAloneTextRows}};
+    for (const Screen& screen : screens) {
+        const char* name = screen.sheet;
         auto sheet = loadSheet(name);
         FixtureServices english;
         english.words = [](int id) {
             auto it = englishWords().find(id);
             return it == englishWords().end() ? std::string() : it->second;
         };
-        auto walk = [&](FixtureServices& f) {
-            if (std::string(name) == "MainMenu.sheet") ui::localizeMenuState(f.context(), *sheet);
-            else ui::localizeNewGameState(f.context(), *sheet);
-        };
+        auto walk = [&](FixtureServices& f) { screen.walk(f.context(), *sheet); };
         walk(english);
         for (int id : english.asked) EXPECT_TRUE(englishWords().count(id)) << "word " << id << " has no English text";
         const auto inEnglish = shownTexts(*sheet);
@@ -155,8 +162,7 @@ TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
         walk(fixture);
         // Every row's widget shows the row's text in the row's font and colour.
         const ui::TextContext c = fixture.context();
-        for (const ui::TextRow& row :
-             std::string(name) == "MainMenu.sheet" ? ui::menuTextRows() : ui::newGameTextRows()) {
+        for (const ui::TextRow& row : screen.rows()) {
             if (row.kind == ui::RowKind::Title) {
                 EXPECT_EQ(sheet->getWindow(row.target)->getTitleBarText(), ui::rowText(c, row)) << row.target;
                 continue;

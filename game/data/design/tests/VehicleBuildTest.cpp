@@ -1,5 +1,6 @@
-// The vehicle build: its row carries the build estimate, refusals and failures store
-// nothing, a sub-model keeps its base's model year; and the build's own formulas.
+// The vehicle build: its row carries the build estimate, refusals and failures (a body
+// that could not be stored among them) store nothing, a sub-model keeps its base's model
+// year; and the build's own formulas.
 #include <cmath>
 
 #include "data/design/VehicleBuild.h"
@@ -86,6 +87,21 @@ TEST_F(VehicleBuilds, RefusalsAndFailuresStoreNothing) {
     EXPECT_EQ(r.outcome, VehicleBuildOutcome::NotStored);
     EXPECT_EQ(r.id, 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CarInfo"), 1);
+    // A body whose rows could not all be stored stops the build, and its rows go too.
+    auto bodiless = request("Bodiless");
+    bodiless.storeBody = [&] {
+        gd->addBuiltCarMesh(1, "body_sedan_mk2.mesh", "", 0, 0, 0, 1, 0, 0, 0, "", -1);
+        return -1;
+    };
+    EXPECT_EQ(build(bodiless).outcome, VehicleBuildOutcome::NotStored);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CarInfo"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SavedCars"), 0);
+    // A stored body's id is the vehicle's.
+    auto bodied = request("Bodied");
+    bodied.storeBody = [&] { return gd->addBuiltCarMesh(1, "body_sedan_mk2.mesh", "", 0, 0, 0, 1, 0, 0, 0, "", -1); };
+    ASSERT_EQ(build(bodied).outcome, VehicleBuildOutcome::Built);
+    EXPECT_EQ(value("SELECT MeshID FROM CarInfo WHERE Name = 'Bodied'"),
+              value("SELECT IndexID FROM SavedCars WHERE Mesh = 'body_sedan_mk2.mesh'"));
 }
 
 TEST_F(VehicleBuilds, SubModelKeepsTheBaseModelYear) {

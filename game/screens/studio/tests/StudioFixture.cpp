@@ -65,6 +65,10 @@ void StudioFixture::TearDown() {
     DataFixture::TearDown();
 }
 
+int FakeBody::saveBody() {
+    return gd_.addBuiltCarMesh(1, "body_test.mesh", "Body=CarBase_White1", 0, 0, 0, 1, 0, 0, 0, "", -1);
+}
+
 studio::StudioScreen& StudioFixture::enterStudio() {
     newGameData();
     EXPECT_TRUE(makeGame("Studio", 1960, 1));

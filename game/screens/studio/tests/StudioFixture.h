@@ -12,6 +12,26 @@
 #include "gui/testing/SheetLookupGuard.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
+#include "screens/studio/VehicleDesigner.h"
+
+// The design room's body without an engine: the body step makes a body of fixed figures
+// at once, and storing it keeps one body row.
+class FakeBody : public studio::VehicleBodyScene {
+public:
+    explicit FakeBody(GameData& gd) : gd_(gd) {}
+    bool hasBody() override { return made; }
+    void openBodyDesign(const std::string&) override { made = true; }
+    VehicleBodyFigures measure() override { return figures; }
+    int saveBody() override;
+    void destroyBody() override { made = false; }
+    int passengers() override { return 4; }
+
+    bool made = false;
+    VehicleBodyFigures figures{180, 70, 55, 70 * 55 / 144.0f * 0.85f, 0.4f};
+
+private:
+    GameData& gd_;
+};
 
 class FakeStudioServices : public StudioServices {
 public:

@@ -1,8 +1,6 @@
 // The studio's later window groups through the widget tree: each group is set up when
-// one of its windows is shown; the saved bodies and their delete confirmation; the
-// assisted gearbox's add-on page; and the tutorial offers with their feature windows.
-#include <filesystem>
-#include <fstream>
+// one of its windows is shown; the assisted gearbox's add-on page; and the tutorial
+// offers with their feature windows.
 #include <list>
 #include <set>
 
@@ -51,56 +49,6 @@ TEST_F(StudioFixture, EachLaterGroupIsSetUpByItsWindows) {
     EXPECT_EQ(w<gui::TextUser>("Button_RestartProductionSelection").getText(), fake->words.at(3681));
     EXPECT_EQ(w<gui::Window>("Win_Design_Car_Body_MeshSelector").getTitleBarText(), fake->words.at(820));
     EXPECT_TRUE(guard->missingNames().empty());
-}
-
-// The body picker leads to the predesigned bodies or the mesh selector and back.
-TEST_F(StudioFixture, BodyWindowsLeadToEachOther) {
-    enterStudio();
-    w("Win_Design_CarBody_DesignPicker").show();
-    click("Button_Design_CarBody_DesignPicker_Predesign");
-    EXPECT_TRUE(w("Win_Design_Car_Body_Predesigns").getVisible());
-    EXPECT_FALSE(w("Win_Design_CarBody_DesignPicker").getVisible());
-    click("Button_Car_DesignBody_Predesigns_Return");
-    EXPECT_TRUE(w("Win_Design_CarBody_DesignPicker").getVisible());
-    click("Button_Design_CarBody_DesignPicker_Custom");
-    EXPECT_TRUE(w("Win_Design_Car_Body_MeshSelector").getVisible());
-    click("Button_Car_DesignBody_MeshSelector_Return_Assisted");
-    EXPECT_FALSE(w("Win_Design_Car_Body_MeshSelector").getVisible());
-    EXPECT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
-    EXPECT_TRUE(screen->windowGroupReady(4));
-}
-
-// A saved body is deleted after its confirmation, once, and only the one selected.
-TEST_F(StudioFixture, SavedBodiesAreDeletedOnceAfterTheirConfirmation) {
-    enterStudio();
-    const std::string folder = user + "SavedCars/";
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"Sedan_Zephyr", "Coupe_Arrow"}) std::ofstream(folder + name + ".car") << "REV 1\n";
-    std::ofstream(folder + "notes.txt") << "not a body";
-
-    w("Win_Design_Car_Body_MeshSelector").show();
-    click("Button_Car_DesignBody_MeshSelector_Load");
-    auto& list = w<gui::List>("List_Load_VehicleList");
-    EXPECT_TRUE(w("Win_Design_Car_Body_LoadCar").getVisible());
-    EXPECT_EQ(rows(list), (std::vector<std::string>{"Coupe_Arrow", "Sedan_Zephyr"}));
-
-    click("Button_DeleteCar");  // nothing selected: nothing asked
-    EXPECT_FALSE(w("Window_DeleteConfirm").getVisible());
-    list.selectItem(1);
-    click("Button_DeleteCar");
-    EXPECT_TRUE(w("Window_DeleteConfirm").getVisible());
-    EXPECT_TRUE(w("Button_DeleteConfirm_SavedCar").getVisible());
-    EXPECT_FALSE(w("Button_DeleteConfirm_ModComponent").getVisible());
-    EXPECT_NE(w<gui::TextUser>("Label_DeleteConfirm").getText().find("Sedan_Zephyr"), std::string::npos);
-    // The confirmation answers the press and then the click: one deletion.
-    w("Button_DeleteConfirm_SavedCar").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN);
-    click("Button_DeleteConfirm_SavedCar");
-    EXPECT_FALSE(w("Window_DeleteConfirm").getVisible());
-    EXPECT_FALSE(std::filesystem::exists(folder + "Sedan_Zephyr.car"));
-    EXPECT_TRUE(std::filesystem::exists(folder + "Coupe_Arrow.car"));
-    EXPECT_EQ(rows(list), (std::vector<std::string>{"Coupe_Arrow"}));
-    click("Button_CloseLoader");
-    EXPECT_FALSE(w("Win_Design_Car_Body_LoadCar").getVisible());
 }
 
 // The add-on page: a box toggled shows its points, Select copies all four boxes.

@@ -87,6 +87,24 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
 }
 
 // Each hide group closes its windows and leaves the others alone.
+// The numeric boxes take digits and points only, wherever they sit: a designer's summary,
+// the engine layout's stroke and the research budgets.
+TEST_F(StudioFixture, NumericBoxesTakeDigitsAndPointsOnly) {
+    enterStudio();
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"1.5", "1.5"}, {"1,5", "15"}, {"-3", "3"}, {"1.2.3", "1.2.3"}, {"a b", ""}};
+    for (const char* box : {"TextBox_Design_Car_Test_Pace_Sum", "TextBox_Design_Engine_Layout_StrokeVal",
+                            "TextBox_ResearchTeam_Car"})
+        for (const auto& c : cases) {
+            auto& t = w<gui::TextBox>(box);
+            t.setText("");
+            for (const char* p = c.typed; *p; ++p) t.typeCharacter(static_cast<char32_t>(*p));
+            EXPECT_EQ(t.getText(), c.kept) << box << " typed " << c.typed;
+        }
+}
+
 TEST_F(StudioFixture, HideGroupsCloseTheirWindows) {
     struct Row {
         int group;
@@ -447,10 +465,10 @@ TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
     click("Button_SaveCar");
     EXPECT_FALSE(w("Win_Design_Car_Body_SaveCar").getVisible()) << "no body in the room: nothing to keep";
 
-    SavedBody body;
+    body::SavedBody body;
     body.vehicleType = "Sedan";
-    body.body.mesh = "BodySedan01.mesh";
-    screen->bodyOfScene = [&] { return std::optional<SavedBody>(body); };
+    body.body.mesh = "body_sedan_mk3.mesh";
+    screen->bodyOfScene = [&] { return std::optional<body::SavedBody>(body); };
     auto keep = [&](const std::string& name) {
         screen->openSaveCarDialog();
         auto& box = w<gui::TextBox>("TextBox_SaveCar");
@@ -650,14 +668,11 @@ TEST_F(StudioFixture, ViewButtonsShowTheCompanysDesignsOfTheirKind) {
 }
 
 // Every widget a studio tutorial page stands beside, frames or measures is on the
-// studio's sheet, except those of the screens the studio does not carry yet: the body
-// designer, the portfolio's modification windows and the design trading window.
+// studio's sheet, except those of the screens the studio does not carry yet: the
+// portfolio's modification windows and the design trading window.
 TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
     enterStudio();
     const std::vector<std::string> elsewhere = {
-        // the body designer
-        "Button_BodyDesign_Accessories", "Button_BodyDesign_DesignBody", "Button_BodyDesign_Finished_Assisted",
-        "Button_BodyDesign_Paint", "Combo_Accessories_Section", "Combo_BodyDesignBottom_Section", "Panel_BodyDesignLeft",
         // the portfolio's component and vehicle modification
         "Button_Chassis_ModifyChassisInfo_ModPartHigh", "Button_Chassis_ModifyChassisInfo_ModPartLow",
         "Button_Chassis_ModifyChassisInfo_ModPartMed", "Button_Chassis_ModifyChassisInfo_Redesign",
@@ -691,8 +706,8 @@ TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
 }
 
 // Widgets the tutorial pages point at, at work: the start windows' switch between the
-// picture selectors and the combos, and the assisted vehicle's body button.
-TEST_F(StudioFixture, StartWindowSwitchesAndTheAssistedBodyButton) {
+// picture selectors and the combos.
+TEST_F(StudioFixture, StartWindowSwitches) {
     enterStudio();
     for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
         SCOPED_TRACE(kind);
@@ -711,13 +726,4 @@ TEST_F(StudioFixture, StartWindowSwitchesAndTheAssistedBodyButton) {
     EXPECT_EQ(w<gui::TextUser>("Button_Design_Design_Start_Chassis_Switch_To_Combos").getText(), fake->getWord(31517));
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Year").getText(), fake->getWord(12985));
 
-    w("Win_Design_Auto_Assisted").show();
-    click("Button_Assisted_Auto_DesignBody");
-    EXPECT_FALSE(w("Win_Design_Auto_Assisted").getVisible());
-    EXPECT_TRUE(w("Win_Design_Car_Body_MeshSelector").getVisible());
-    EXPECT_TRUE(w("Button_Car_DesignBody_MeshSelector_Return_Assisted").getVisible());
-    EXPECT_FALSE(w("Button_Car_DesignBody_MeshSelector_Return").getVisible());
-    // Its way back leads to the assisted vehicle again.
-    click("Button_Car_DesignBody_MeshSelector_Return_Assisted");
-    EXPECT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
 }

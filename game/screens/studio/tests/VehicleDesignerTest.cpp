@@ -42,6 +42,7 @@ protected:
     }
     void enter() {
         screen = std::make_unique<StudioScreen>(*fake, *gd);
+        screen->bodySceneFactory = [this](gui::Sheet&) { return std::make_unique<FakeBody>(*gd); };
         ASSERT_TRUE(screen->enter());
         vd = screen->vehicleDesigner();
         ASSERT_NE(vd, nullptr);
@@ -93,7 +94,8 @@ protected:
         w<gui::List>("List_Car_Design_Format_" + kind).selectItem(row);
         click("Button_Car_Design_Format_" + kind + "_Select");
     }
-    // A chassis, an engine and a gearbox chosen, and the designer opened on them.
+    // A chassis, an engine and a gearbox chosen, and the designer opened on them with a
+    // body (OK starts the body step; its finish runs the estimate).
     void composeVehicle() {
         openStartWindow();
         click("Button_Design_Start_Auto_Chassis");
@@ -103,6 +105,7 @@ protected:
         click("Button_Design_Start_Auto_Gearbox");
         pick("Gearbox", 1);
         click("Button_Design_Start_Auto_OK");
+        vd->estimateVehicleDesign();
     }
     std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
     float slider(const std::string& name) { return w<gui::HScrollBar>(name).getPercentage(); }
@@ -421,6 +424,10 @@ TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
     click("Button_Design_Auto_DesignPicker_Assisted");
     ASSERT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
     w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").selectItem(0);  // Sedan: every wish 0.5
+    EXPECT_FALSE(vd->body().hasBody()) << "the assisted vehicle has its body step too";
+    click("Button_Assisted_Auto_DesignBody");
+    ASSERT_TRUE(vd->body().hasBody());
+    vd->estimateVehicleDesign();
     for (const char* s : {"HScrollBar_Design_Car_Inter_Style", "HScrollBar_Design_Car_Inter_Lux",
                           "HScrollBar_Design_Car_Design_Cargo", "HScrollBar_Design_Car_Test_Reliablity"}) {
         EXPECT_GE(slider(s), 0.375f) << s;

@@ -1,6 +1,6 @@
 // The vehicle designer under a real window: a game with one chassis, engine and gearbox
-// of the player's, the vehicle start window, the chassis list, the designer with its
-// estimate and the ratings window. Screenshots of each go to the test folder.
+// of the player's, the vehicle start window, the chassis list, the body step, the
+// designer with its estimate and the ratings window. Screenshots of each go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -109,7 +109,14 @@ TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
         {"the chosen parts",
          [&] {
              shot("VehicleDesigner_Parts.png");
-             return click("Button_Design_Start_Auto_OK") && click("Button_Design_Design_Car_ADV_OpenALLWindows");
+             // OK opens the body step: a model taken as it is, and the designer is back.
+             if (!click("Button_Design_Start_Auto_OK") || !click("Button_Design_CarBody_DesignPicker_Custom"))
+                 return false;
+             auto* models = dynamic_cast<gui::List*>(sheet()->findWidget("List_DesignBody_MeshSelector"));
+             if (!models || models->getNumberOfItems() == 0) return false;
+             models->selectItem(0);
+             return click("Button_Car_DesignBody_MeshSelector_Select") && click("Button_BodyDesign_Finished") &&
+                    click("Button_DontCar") && click("Button_Design_Design_Car_ADV_OpenALLWindows");
          }},
         {"the designer",
          [&] {

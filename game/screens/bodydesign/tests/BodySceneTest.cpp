@@ -1,0 +1,188 @@
+// The body in the design room on a generated body (the 1970s saloon, 195 by 72 by 54
+// inches at 2.5 units to the inch): polygon casts, shapes and measurement, accessories,
+// decals, and the body as a record and as rows.
+#include <gtest/gtest.h>
+
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
+
+#include "screens/bodydesign/tests/BodySceneFixture.h"
+
+using body::BodyScene;
+
+namespace {
+
+const char* const kSaloon = "body_sedan_mk3.mesh";
+const Ogre::Ray kDownOnTheRoof(Ogre::Vector3(0, 1000, 0), Ogre::Vector3::NEGATIVE_UNIT_Y);
+// Level with the saloon's doors, at its right side, looking across it.
+const Ogre::Ray kAtTheDoor(Ogre::Vector3(1000, 60, 0), Ogre::Vector3::NEGATIVE_UNIT_X);
+
+Ogre::Entity* entityOf(Ogre::SceneNode* node) { return static_cast<Ogre::Entity*>(node->getAttachedObject(0)); }
+
+}  // namespace
+
+// The roof's middle line stands at the saloon's full height, 54 inches: 135 units; the
+// roof shape pose raises it by a fifth of that at full weight, and the cast sees it.
+TEST_F(BodySceneTest, RayCastsHitTheTriangleUnderAKnownRay) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    ASSERT_TRUE(scene->raycastCar(kDownOnTheRoof));
+    EXPECT_NEAR(scene->lastHitPoint.y, 135.0f, 0.05f);
+    EXPECT_NEAR(scene->lastHitPoint.x, 0.0f, 1e-3f);
+    BodyScene::setPoseFraction(scene->bodyEntity(), "Cabin_Roof_Height", 1);
+    ASSERT_TRUE(scene->raycastBody(kDownOnTheRoof));
+    EXPECT_NEAR(scene->lastHitPoint.y, 162.0f, 0.05f);
+    // Beside the car: the point stays, the Error sound plays; the body probe is silent.
+    const Ogre::Vector3 kept = scene->lastHitPoint;
+    const Ogre::Ray beside(Ogre::Vector3(0, 1000, 900), Ogre::Vector3::NEGATIVE_UNIT_Y);
+    EXPECT_FALSE(scene->raycastCar(beside));
+    EXPECT_EQ(scene->lastHitPoint, kept);
+    EXPECT_EQ(sounds, std::vector<std::string>{"Error"});
+    EXPECT_FALSE(scene->raycastBody(beside));
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+// Length at half weight adds half the body's length (487.5 units) behind the front
+// axle: 97.5 inches measured; width at full weight a quarter of its width: 15 inches.
+TEST_F(BodySceneTest, ShapeSlidersMoveTheMeasuredLengthAndWidthByThePosesFigures) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    Ogre::Entity* car = scene->bodyEntity();
+    const body::BodySize plain = body::plainMeasure(scene->sample(car));
+    EXPECT_NEAR(plain.length, 198.0f, 0.5f);  // 195 inches and the bumpers' 1.5 at either end
+    EXPECT_NEAR(plain.width, 60.0f, 0.5f);  // 72 inches at 3 units to the measured inch
+    BodyScene::setPoseFraction(car, "Entire Body_Complete_Length", 0.5f);
+    BodyScene::setPoseFraction(car, "Entire Body_Complete_Width", 1);
+    const body::BodySize bent = body::plainMeasure(scene->sample(car));
+    EXPECT_NEAR(bent.length - plain.length, 97.5f, 0.1f);
+    EXPECT_NEAR(bent.width - plain.width, 15.0f, 0.1f);
+    EXPECT_NEAR(bent.height, plain.height, 1e-3f);
+    EXPECT_FLOAT_EQ(BodyScene::poseFraction(car, "Entire Body_Complete_Length"), 0.5f);
+}
+
+TEST_F(BodySceneTest, AnAccessoryIsPlacedTurnedMirroredAndRemoved) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    scene->selectedNode = scene->createPieceNode();
+    scene->selectedEntity = scene->createPieceEntity("acc_side_mirror.mesh", false);
+    ASSERT_TRUE(scene->selectedEntity);
+    scene->selectedNode->attachObject(scene->selectedEntity);
+    ASSERT_TRUE(scene->raycastCarIgnoringSelection(kAtTheDoor));
+    ASSERT_TRUE(scene->placeSelected(scene->lastHitPoint, {}));
+    const Ogre::Vector3 at = scene->selectedNode->getPosition();
+    EXPECT_NEAR(at.x, 90.0f, 0.5f);  // the saloon's side, 36 inches out
+    scene->turnSelected(Ogre::Vector3::UNIT_Y, 2.5f);
+    scene->lastPlacedNode = scene->selectedNode;
+    ASSERT_EQ(scene->mirrorSelected(true, false), BodyScene::MirrorResult::Made);
+    const std::string twinName = scene->mirrorTwins.at(scene->selectedNode->getName());
+    Ogre::SceneNode* twin = scene->node(twinName);
+    EXPECT_EQ(twin->getPosition(), Ogre::Vector3(-at.x, at.y, at.z));
+    EXPECT_EQ(entityOf(twin)->getMesh()->getName(), "flip_acc_side_mirror.mesh");
+    EXPECT_TRUE(twin->getOrientation().equals(scene->selectedNode->getOrientation().Inverse(), Ogre::Degree(0.2f)));
+    // A second mirror is refused; a turn turns the twin the other way; a move moves it.
+    EXPECT_EQ(scene->mirrorSelected(true, false), BodyScene::MirrorResult::Refused);
+    scene->turnSelected(Ogre::Vector3::UNIT_Y, -2.5f);
+    EXPECT_TRUE(scene->selectedNode->getOrientation().equals(Ogre::Quaternion::IDENTITY, Ogre::Degree(0.2f)));
+    EXPECT_TRUE(twin->getOrientation().equals(Ogre::Quaternion::IDENTITY, Ogre::Degree(0.2f)));
+    scene->moveSelected(scene->lastHitPoint + Ogre::Vector3(0, 10, 5), body::AxisLocks{false, true, false});
+    EXPECT_EQ(scene->selectedNode->getPosition(), at + Ogre::Vector3(0, 0, 5));
+    EXPECT_EQ(twin->getPosition(), Ogre::Vector3(-at.x, at.y, at.z + 5));
+    scene->deleteLastPlaced();
+    EXPECT_EQ(scene->base()->numChildren(), 0u);
+    EXPECT_TRUE(scene->mirrorTwins.empty() && scene->mirrorSources.empty());
+    EXPECT_EQ(scene->selectedNode, nullptr);
+}
+
+// A decal lies on the door; flipped, it is the mirror material at the negated angle; a
+// re-projection off the body keeps the old decal and leaves no empty node.
+TEST_F(BodySceneTest, ADecalIsProjectedFlippedAndKeptWhenNothingLiesUnderItsNewPlace) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    scene->replaceRayQuery();
+    ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    Ogre::SceneNode* first = scene->projectDecal(40, 20, "decal_flames", 30, Ogre::Vector3::UNIT_X, scene->lastHitPoint);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(scene->selectedNode, first);
+    EXPECT_TRUE(BodyScene::isDecal(scene->selectedEntity));
+    EXPECT_EQ(scene->projectionOf(first->getName())->width, 40.0f);
+    ASSERT_TRUE(scene->reprojectSelectedDecal(40, 20, "flip_decal_flames", -30, Ogre::Vector3::UNIT_X,
+                                              scene->lastHitPoint, true));
+    EXPECT_FALSE(scene->hasNode(first->getName() + ""));
+    EXPECT_EQ(scene->selectedEntity->getSubEntity(0)->getMaterialName(), "flip_decal_flames");
+    EXPECT_EQ(scene->projectionOf(scene->selectedNode->getName())->angle, -30.0f);
+    Ogre::SceneNode* kept = scene->selectedNode;
+    EXPECT_FALSE(scene->reprojectSelectedDecal(40, 20, "decal_flames", 0, Ogre::Vector3::UNIT_Z,
+                                               Ogre::Vector3(0, 900, 0), true));
+    EXPECT_EQ(scene->selectedNode, kept);
+    EXPECT_EQ(scene->base()->numChildren(), 1u);
+    // A twin on the other door; a twin whose mirror point is off the body leaves nothing.
+    scene->lastHitPoint = Ogre::Vector3(90, 60, 0);
+    EXPECT_EQ(scene->mirrorSelected(false, true), BodyScene::MirrorResult::Made);
+    EXPECT_EQ(scene->base()->numChildren(), 2u);
+    const auto* twin = scene->projectionOf(scene->mirrorTwins.begin()->second);
+    EXPECT_EQ(twin->axis, Ogre::Vector3::NEGATIVE_UNIT_X);
+    EXPECT_EQ(twin->position.x, -90.0f);
+}
+
+// Written as a record and as rows, and built again from each: the same body, its pose,
+// accessory and decal (a negated axis included), named anew.
+TEST_F(BodySceneTest, ABodyIsBuiltAgainEqualFromItsRecordAndItsRows) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {"CarBase_Red", "", "", ""}, true));
+    BodyScene::setPoseFraction(scene->bodyEntity(), "Front_Hood_Length", 0.5f);
+    scene->replaceRayQuery();
+    scene->selectedNode = scene->createPieceNode();
+    Ogre::Entity* lamp = scene->createPieceEntity("acc_fog_lamp.mesh", false);
+    scene->selectedNode->attachObject(lamp);
+    scene->selectedNode->setPosition(20, 30, -240);
+    scene->selectedNode->yaw(Ogre::Degree(10));
+    ASSERT_TRUE(scene->raycastCar(kAtTheDoor));
+    ASSERT_TRUE(scene->projectDecal(30, 30, "decal_white_star", 12, Ogre::Vector3::NEGATIVE_UNIT_X, scene->lastHitPoint));
+    const body::SavedBody saved = scene->record(body::NumberForm::Stream);
+    EXPECT_EQ(saved.pieces.size(), 2u);
+    const std::string text = body::savedBodyText(saved);
+    ASSERT_TRUE(scene->load(saved, true, false));
+    EXPECT_EQ(body::savedBodyText(scene->record(body::NumberForm::Stream)), text);
+    const std::vector<BodyScene::Row> rows = scene->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].mesh, "DECAL");
+    EXPECT_EQ(rows[2].orientation.x, -2.0f);
+    ASSERT_TRUE(scene->loadRows(rows));
+    const std::vector<BodyScene::Row> again = scene->rows();
+    ASSERT_EQ(again.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(again[i].mesh, rows[i].mesh);
+        EXPECT_EQ(again[i].material, rows[i].material);
+        EXPECT_TRUE(again[i].position.positionEquals(rows[i].position, 1e-3f)) << i;
+        EXPECT_EQ(again[i].animationWeights, rows[i].animationWeights);
+    }
+    EXPECT_EQ(BodyScene::materials(scene->bodyEntity()).front(), (std::pair<std::string, std::string>{"Body", "CarBase_Red"}));
+}
+
+// Names the content lacks: a missing body mesh keeps the body there was; a missing
+// accessory mesh, pose or material is left out of a loaded body.
+TEST_F(BodySceneTest, WhatTheContentLacksIsLeftOutAndNothingIsLost) {
+    ASSERT_TRUE(scene->buildBody(kSaloon, {}, true));
+    EXPECT_FALSE(scene->buildBody("no_such_body.mesh", {}, true));
+    ASSERT_TRUE(scene->hasBody());
+    EXPECT_EQ(scene->bodyEntity()->getMesh()->getName(), kSaloon);
+    body::SavedBody saved = scene->record(body::NumberForm::Fixed);
+    saved.body.materials = "Body=No_Such_Paint";
+    saved.body.poses = "No_Such_Pose@1;Rear_Deck_Height@0.25;";
+    body::SavedBody::Piece gone;
+    gone.part.mesh = "acc_no_such_thing.mesh";
+    saved.pieces.push_back(gone);
+    ASSERT_TRUE(scene->load(saved, true, false));
+    EXPECT_EQ(scene->base()->numChildren(), 0u);
+    EXPECT_EQ(scene->bodyEntity()->getSubEntity(0)->getMaterialName(), "CarBase_White1");
+    EXPECT_FLOAT_EQ(BodyScene::poseFraction(scene->bodyEntity(), "Rear_Deck_Height"), 0.25f);
+    // A body the content lacks, from a file or from rows, keeps the body in the room.
+    saved.body.mesh = "no_such_body.mesh";
+    EXPECT_FALSE(scene->load(saved, true, false));
+    std::vector<BodyScene::Row> rows = scene->rows();
+    rows.front().mesh = "no_such_body.mesh";
+    EXPECT_FALSE(scene->loadRows(rows));
+    ASSERT_TRUE(scene->hasBody());
+    EXPECT_EQ(scene->bodyEntity()->getMesh()->getName(), kSaloon);
+    // No rows at all: the vehicle has no body, and neither has the room.
+    EXPECT_FALSE(scene->loadRows({}));
+    EXPECT_FALSE(scene->hasBody());
+}

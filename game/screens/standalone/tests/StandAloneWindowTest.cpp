@@ -1,0 +1,215 @@
+// The stand-alone body designer under a real window: opened from the main menu without a
+// game, a body model of a type picked and taken into the room, the body saved to a file
+// (a second save under the same name refused), the file listed and loaded back, a file
+// that is no body file refused with the body kept, and the game menu's way back to the
+// main menu. Screenshots of each stage go to the test folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/FrameworkGameServices.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/Sheet.h"
+#include "gui/TextBox.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/menu/MenuState.h"
+#include "screens/standalone/StandAloneDesigner.h"
+#include "screens/standalone/StandAloneDesignerState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Selects the first item of a combo box or list showing a text; false without one.
+template <class T>
+bool selectText(T& box, const std::string& text) {
+    for (std::size_t i = 0; i < box.getNumberOfItems(); ++i)
+        if (box.getItem(static_cast<int>(i))->getText() == text) {
+            box.selectItem(static_cast<int>(i));
+            return true;
+        }
+    return false;
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
+    const fs::path testFolder = fs::current_path();
+    const fs::path run = testFolder / "StandAloneWindow";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+    const fs::path saved = fs::path("Veltrano") / "SavedCars";
+    fs::create_directories(saved);
+    std::ofstream(saved / "Sedan_Other Version.car") << "REV 2\nSedan\nbody_sedan_mk3.mesh\n";
+
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    GameData* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano stand-alone designer");
+
+    MenuState* menuState = nullptr;
+    StandAloneDesignerState* designerState = nullptr;
+    auto sheet = [&]() -> gui::Sheet* {
+        return designerState->designer() ? designerState->designer()->sheet() : nullptr;
+    };
+    auto find = [&](const std::string& name) { return sheet() ? sheet()->findWidget(name, false) : nullptr; };
+    auto visible = [&](const std::string& name) {
+        gui::Widget* w = find(name);
+        return w && w->isVisibleInTree();
+    };
+    auto click = [&](const std::string& name) {
+        gui::Widget* w = find(name);
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    auto shot = [&](const std::string& file) {
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((testFolder / file).string());
+    };
+    auto designer = [&]() -> standalone::StandAloneDesigner& { return *designerState->designer(); };
+    auto bodyMesh = [&] {
+        Ogre::Entity* car = designer().scene().bodyEntity();
+        return car ? car->getMesh()->getName() : std::string();
+    };
+
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::string> sedanModels, loaderRows;
+    std::string firstSave, refusedWarning, loadedMesh, meshAfterBadFile;
+    bool errorShown = false;
+    int changeFrame = 0, clickFrame = 0;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the main menu's body designer button",
+         [&] {
+             gui::Sheet* menuSheet = menuState->screen() ? menuState->screen()->sheet() : nullptr;
+             gui::Widget* button = menuSheet ? menuSheet->findWidget("Button_StandAlone", false) : nullptr;
+             if (!button) return false;
+             button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             return true;
+         }},
+        {"the designer", [&] { return host->listener == designerState && visible("Win_Design_Car_Body_MeshSelector"); }},
+        {"a sedan of the fifties in the room",
+         [&] {
+             auto* types = dynamic_cast<gui::ComboBox*>(find("Combo_DesignBody_Type"));
+             if (!types || !selectText(*types, "Sedan")) return false;
+             auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
+             for (std::size_t i = 0; i < models->getNumberOfItems(); ++i)
+                 sedanModels.push_back(models->getItem(static_cast<int>(i))->getText());
+             if (!selectText(*models, "1928 Sedan Mk2")) return false;
+             shot("StandAlone_MeshSelector.png");
+             return click("Button_Car_DesignBody_MeshSelector_Select") && visible("Panel_BodyDesignLeft");
+         }},
+        {"the body saved",
+         [&] {
+             shot("StandAlone_Designer.png");
+             if (!click("Button_BodyDesign_Save") || !visible("Win_Design_Car_Body_SaveCar")) return false;
+             dynamic_cast<gui::TextBox*>(find("TextBox_SaveCar"))->setText("Long Deck");
+             if (!click("Button_SaveCar") || visible("Win_Design_Car_Body_SaveCar")) return false;
+             firstSave = fileText(saved / "Sedan_Long Deck.car");
+             // The same name again: refused, and the first file stays as it was.
+             click("Button_BodyDesign_Save");
+             click("Button_SaveCar");
+             refusedWarning = visible("Label_SaveCar_Warning") ? "shown" : "";
+             shot("StandAlone_SaveRefused.png");
+             return click("Button_BodyDesign_New") && visible("Win_Design_Car_Body_MeshSelector");
+         }},
+        {"the body loaded back",
+         [&] {
+             auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
+             if (!selectText(*models, "1900 Sedan Mk1")) return false;  // another body stands in the room
+             if (!click("Button_BodyDesign_Load") || !visible("Win_Design_Car_Body_LoadCar")) return false;
+             auto* files = dynamic_cast<gui::List*>(find("List_Load_VehicleList"));
+             for (std::size_t i = 0; i < files->getNumberOfItems(); ++i)
+                 loaderRows.push_back(files->getItem(static_cast<int>(i))->getText());
+             if (!selectText(*files, "Sedan_Long Deck.car")) return false;
+             loadedMesh = bodyMesh();
+             shot("StandAlone_Loader.png");
+             // A file of another version: the error window, the body kept.
+             if (!selectText(*files, "Sedan_Other Version.car")) return false;
+             errorShown = visible("Win_Design_Error");
+             meshAfterBadFile = bodyMesh();
+             find("Win_Design_Error")->hide();
+             return click("Button_LoadCar") && visible("Panel_BodyDesignLeft");
+         }},
+        {"the game menu",
+         [&] {
+             OIS::KeyEvent escape(nullptr, OIS::KC_ESCAPE, 0);
+             host->listener->keyPressed(escape);
+             host->listener->keyReleased(escape);
+             if (!visible("Game_MenuPanel")) return false;
+             shot("StandAlone_GameMenu.png");
+             clickFrame = host->frames;
+             return click("Button_GameMenu_Return_Menu");
+         }},
+        {"back in the main menu",
+         [&] {
+             if (host->listener != menuState) return false;
+             changeFrame = host->frames;
+             return true;
+         }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps, 900);
+    {
+        AppStateManager m(host.get());
+        createScreens(m, {{"MenuState", makeMenuState}, {"StandAloneDesignerState", makeStandAloneDesignerState}});
+        menuState = dynamic_cast<MenuState*>(m.findByName("MenuState"));
+        designerState = dynamic_cast<StandAloneDesignerState*>(m.findByName("StandAloneDesignerState"));
+        ASSERT_TRUE(menuState && designerState);
+        m.start(menuState);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    services.reset();
+    LogFile::close();
+
+    // The type box lists that type's models, every year of them.
+    EXPECT_EQ(sedanModels, (std::vector<std::string>{"1900 Sedan Mk1", "1900 Sedan Mk1 Long", "1928 Sedan Mk2",
+                                                      "1928 Sedan Mk2 Long", "1958 Sedan Mk3", "1958 Sedan Mk3 Long",
+                                                      "1988 Sedan Mk4", "1988 Sedan Mk4 Long"}));
+    EXPECT_EQ(firstSave.rfind("REV 1\nSedan\nbody_sedan_mk2.mesh\n", 0), 0u) << firstSave;
+    EXPECT_NE(firstSave.find("\nAERO\n"), std::string::npos);
+    EXPECT_EQ(refusedWarning, "shown");
+    EXPECT_EQ(fileText(saved / "Sedan_Long Deck.car"), firstSave);
+    EXPECT_EQ(loaderRows, (std::vector<std::string>{"Sedan_Long Deck.car", "Sedan_Other Version.car"}));
+    EXPECT_EQ(loadedMesh, "body_sedan_mk2.mesh");
+    EXPECT_TRUE(errorShown);
+    EXPECT_EQ(meshAfterBadFile, "body_sedan_mk2.mesh");
+    // Return to Menu changes screens in the second frame after the click, not sooner.
+    EXPECT_GE(changeFrame - clickFrame, 2);
+    for (const char* png : {"StandAlone_MeshSelector.png", "StandAlone_Designer.png", "StandAlone_GameMenu.png"})
+        EXPECT_GT(fs::exists(testFolder / png) ? fs::file_size(testFolder / png) : 0u, 1000u) << png;
+}

@@ -1,0 +1,78 @@
+// The studio's numeric text boxes: each takes digits and the point only (reading the
+// number is the business of the box's handler).
+#include "gui/Sheet.h"
+#include "gui/TextBox.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/studio/NameFilters.h"
+
+namespace studio {
+
+namespace {
+
+// The contract bid box keeps its whole-unit filter (a point would be refused at the bid);
+// the contract filters and trading boxes belong to windows the studio's sheet does not
+// hold yet, and are passed over until it does.
+const char* const kNumericBoxes[] = {
+    "TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal",
+    "TextBox_Contract_Filer_Chassis_EngineLengthMM", "TextBox_Contract_Filer_Chassis_EngineLengthIN",
+    "TextBox_Contract_Filer_Chassis_EngineWidthMM", "TextBox_Contract_Filer_Chassis_EngineWidthIN",
+    "TextBox_Contract_Filer_Chassis_FinancesSigning", "TextBox_Contract_Filer_Chassis_FinancesRoyal",
+    "TextBox_Contract_Filer_Engine_EngineLengthMM", "TextBox_Contract_Filer_Engine_EngineLengthIN",
+    "TextBox_Contract_Filer_Engine_EngineWidthMM", "TextBox_Contract_Filer_Engine_EngineWidthIN",
+    "TextBox_Contract_Filer_Engine_EngineDisplacementCC", "TextBox_Contract_Filer_Engine_EngineDisplacementCI",
+    "TextBox_Contract_Filer_Engine_SpecsHPPS", "TextBox_Contract_Filer_Engine_SpecsHPHP",
+    "TextBox_Contract_Filer_Engine_SpecsFuelKML", "TextBox_Contract_Filer_Engine_SpecsFuelMPG",
+    "TextBox_Contract_Filer_Engine_FinancesSigning", "TextBox_Contract_Filer_Engine_FinancesRoyal",
+    "TextBox_Contract_Filer_GearBox_GearBoxTorqueNM", "TextBox_Contract_Filer_GearBox_GearBoxTorqueLBS",
+    "TextBox_Contract_Filer_GearBox_FinancesSigning", "TextBox_Contract_Filer_GearBox_FinancesRoyal",
+    "TextBox_Contract_Filer_Vehicle_PowerkW", "TextBox_Contract_Filer_Vehicle_PowerHP",
+    "TextBox_Contract_Filer_Vehicle_FuelKML", "TextBox_Contract_Filer_Vehicle_FuelMPG",
+    "TextBox_Contract_Filer_Vehicle_FinancesSigning", "TextBox_Contract_Filer_Vehicle_FinancesRoyal",
+    "TextBox_Contract_Manage_OrderMore", "TextBox_Contract_Buy_Amount_Puchase_HowMany",
+    "TextBox_Contracting_SigningFee", "TextBox_Contracting_Sell", "TextBox_Contracting_Sell_Purchase",
+    "TextBox_Design_Chassis_FD_Length_Sum", "TextBox_Design_Chassis_FD_Width_Sum",
+    "TextBox_Design_Chassis_FD_Height_Sum", "TextBox_Design_Chassis_FD_Weight_Sum",
+    "TextBox_Design_Chassis_FD_Eng_Width_Sum", "TextBox_Design_Chassis_FD_Eng_Length_Sum",
+    "TextBox_Design_Chassis_Stability_Sum", "TextBox_Design_Chassis_Sus_Comfort_Sum",
+    "TextBox_Design_Chassis_Sus_Perf_Sum", "TextBox_Design_Chassis_Sus_Breaking_Sum",
+    "TextBox_Design_Chassis_Sus_Durability_Sum", "TextBox_Design_Chassis_Design_Performance_Sum",
+    "TextBox_Design_Chassis_Design_Ride_Sum", "TextBox_Design_Chassis_Design_Strength_Sum",
+    "TextBox_Design_Chassis_Design_Dependability_Sum", "TextBox_Design_Chassis_Tech_Materials_Sum",
+    "TextBox_Design_Tech_Components_Sum", "TextBox_Design_Chassis_Tech_Technology_Sum",
+    "TextBox_Design_Chassis_Tech_Techniques_Sum", "TextBox_Design_Chassis_DesignPace_Sum",
+    "TextBox_Design_Engine_Layout_Stroke_Sum", "TextBox_Design_Engine_Layout_Bore_Sum",
+    "TextBox_Design_Engine_Layout_Length_Sum", "TextBox_Design_Engine_Layout_Width_Sum",
+    "TextBox_Design_Engine_Layout_Weight_Sum", "TextBox_Design_Engine_Performance_Revolutions_Sum",
+    "TextBox_Design_Engine_Performance_EngTorque_Sum", "TextBox_Design_Engine_Performance_FuelEco_Sum",
+    "TextBox_Design_Engine_Tech_Materials_Sum", "TextBox_Design_Engine_Tech_Components_Sum",
+    "TextBox_Design_Engine_Tech_Tech_Sum", "TextBox_Design_Engine_Tech_ManuTech_Sum",
+    "TextBox_Design_Engine_Design_Performance_Sum", "TextBox_Design_Engine_Design_FuelEco_Sum",
+    "TextBox_Design_Engine_Design_Dependability_Sum", "TextBox_Design_Engine_Design_DesignPace_Sum",
+    "TextBox_Design_GearBox_Tech_Materials_Sum", "TextBox_Design_GearBox_Tech_Components_Sum",
+    "TextBox_Design_GearBox_Tech_Tech_Sum", "TextBox_Design_GearBox_Tech_ManuTech_Sum",
+    "TextBox_Design_GearBox_Design_Performance_Sum", "TextBox_Design_GearBox_Design_Fuel_Sum",
+    "TextBox_Design_GearBox_Design_Comfort_Sum", "TextBox_Design_GearBox_Design_Dependability_Sum",
+    "TextBox_Design_GearBox_Spec_Ratio_Sum", "TextBox_Design_GearBox_Spec_HighRatio_Sum",
+    "TextBox_Design_GearBox_Spec_MaxTorque_Sum", "TextBox_Design_GearBox_DesignPace_Sum",
+    "TextBox_Design_Car_Inter_Style_Sum", "TextBox_Design_Car_Inter_Innovation_Sum",
+    "TextBox_Design_Car_Inter_Lux_Sum", "TextBox_Design_Car_Inter_Comf_Sum", "TextBox_Design_Car_Inter_Safe_Sum",
+    "TextBox_Design_Car_Inter_Tech_Sum", "TextBox_Design_Car_Materials_MatQual_Sum",
+    "TextBox_Design_Car_Matieral_InterQual_Sum", "TextBox_Design_Car_Matieral_PaintQual_Sum",
+    "TextBox_Design_Car_Matieral_ManuTech_Sum", "TextBox_Design_Car_Design_Style_Sum",
+    "TextBox_Design_Car_Design_Lux_Sum", "TextBox_Design_Car_Design_Safety_Sum",
+    "TextBox_Design_Car_Design_Cargo_Sum", "TextBox_Design_Car_Design_Dependability_Sum",
+    "TextBox_Design_Car_Test_Pace_Sum", "TextBox_Design_Car_Test_Demo_Sum", "TextBox_Design_Car_Test_Performance_Sum",
+    "TextBox_Design_Car_Test_FuelEcon_Sum", "TextBox_Design_Car_Test_Comfort_Sum",
+    "TextBox_Design_Car_Test_Ulitity_Sum", "TextBox_Design_Car_Test_Reliablity_Sum",
+    "TextBox_ResearchTeam_Chassis", "TextBox_ResearchTeam_Engine", "TextBox_ResearchTeam_GearBox",
+    "TextBox_ResearchTeam_Car",
+};
+
+}  // namespace
+
+void installNumericFilters(gui::Sheet& sheet) {
+    for (const char* name : kNumericBoxes)
+        if (auto* box = dynamic_cast<gui::TextBox*>(menu::optional(sheet, name))) box->setTextInputValidator(isNumberChar);
+}
+
+}  // namespace studio
