@@ -9,6 +9,7 @@
 #include "OfficeFixture.h"
 #include "app/CustomLayoutSheet.h"
 #include "data/core/GameData.h"
+#include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GUIManager.h"
 #include "gui/TextUser.h"
@@ -445,8 +446,11 @@ TEST_F(OfficeFixture, TheSidePanelsArrowOpensThePanel) {
     const gui::Rect arrow = w("Button_SidePanel_Open").getScreenRect();
     manager.injectMousePosition(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
     EXPECT_LT(w("SidePanel").getPosition().x, closedX);
-    EXPECT_EQ(textOf("Button_SidePanel_Open"), ">");
-    screen->closeSidePanel();
+    EXPECT_EQ(w<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallRightArrow.dds");
+    // The pointer leaves to the panel's left: the frame closes it, and the arrow opens it again.
+    screen->pointerAt(5, 300);
+    screen->update();
+    ASSERT_FALSE(screen->sidePanelOpen());
     press("Button_SidePanel_Open");
     EXPECT_LT(w("SidePanel").getPosition().x, closedX);
 }
