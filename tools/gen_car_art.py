@@ -42,7 +42,7 @@ MEDIA = os.path.join(HERE, "..", "content", "media")
 
 
 def body_meshes():
-    """Mesh file -> Spec of every body model the catalogue names."""
+    """Mesh file -> BodyShape of every body model the catalogue names."""
     out = {}
     for name, vehicle_type, mesh, *_ in components.body_models():
         era = name.split()[len(vehicle_type.split())]
@@ -53,8 +53,8 @@ def body_meshes():
 def outputs():
     out = {}
     built = {}
-    for mesh, spec in sorted(body_meshes().items()):
-        built[mesh] = Body(spec).build()
+    for mesh, shape in sorted(body_meshes().items()):
+        built[mesh] = Body(shape).build()
         out["Meshes/" + mesh + ".xml"] = mesh_xml(built[mesh]).encode()
     models = [(name, t, mesh, y, dd) for name, t, mesh, y, dd, *_ in components.body_models()]
     out.update(predesigns.outputs(models, built, "PredesignedCars/", "Scripts/"))

@@ -1,12 +1,12 @@
-"""Every body model of the catalogue: one Spec per vehicle type and era.
+"""Every body model of the catalogue: one BodyShape per vehicle type and era.
 
 Eras follow the catalogue's body eras: Mk1 (about 1900-1932: upright radiators, separate
 fenders, running boards and spoked wheels), Mk2 (about 1928-1962: rounded pontoon bodies
 and chrome), Mk3 (about 1958-1992: slab sides, rectangular lamps) and Mk4 (from about
 1988: rounded wedges with wrapped lamps). Profiles are fractions of the body's length
-(from the front) and height; see body.Spec.
+(from the front) and height; see body.BodyShape.
 """
-from body import Spec
+from body import BodyShape
 
 ERA = {
     "Mk1": dict(fenders=True, exposed=True, wheel="spoke", D=30, TW=4.5, tumble=.97, r_low=1, r_sh=1, r_roof=2,
@@ -29,10 +29,10 @@ def windows(z0, z1, n, pillar=0.014):
             for k in range(n)]
 
 
-def spec(era, **kw):
+def shape(era, **kw):
     values = dict(ERA[era])
     values.update(kw)
-    return Spec(**values)
+    return BodyShape(**values)
 
 
 # Plans (half widths, fractions of W/2).
@@ -46,7 +46,7 @@ BOX_PLAN = [(0, .93), (.03, .99), (.1, 1), (.95, 1), (1, .97)]
 def vintage_closed(L, W, H, cowl, roof_end, n_windows, **kw):
     """An upright closed body of the first era: hood, cowl, tall box cabin."""
     hood = kw.pop("hood", .66)
-    return spec("Mk1", L=L, W=W, H=H, fa=kw.pop("fa", .13), ra=kw.pop("ra", .8), track=kw.pop("track", W / 2 - 6),
+    return shape("Mk1", L=L, W=W, H=H, fa=kw.pop("fa", .13), ra=kw.pop("ra", .8), track=kw.pop("track", W / 2 - 6),
                 top=[(0, hood), (cowl - .04, hood + .02), (cowl - .02, hood + .04), (cowl, 1.0), (roof_end, 1.0),
                      (roof_end + .02, .62), (1, .58)],
                 belt=[(0, hood), (cowl - .04, hood + .02), (cowl, .62), (1, .62)],
@@ -58,7 +58,7 @@ def vintage_closed(L, W, H, cowl, roof_end, n_windows, **kw):
 def vintage_open(L, W, H, cowl, well_end, **kw):
     """An open tub of the first era behind a narrow hood."""
     hood = kw.pop("hood", .62)
-    return spec("Mk1", L=L, W=W, H=H, fa=kw.pop("fa", .13), ra=kw.pop("ra", .82), track=kw.pop("track", W / 2 - 6),
+    return shape("Mk1", L=L, W=W, H=H, fa=kw.pop("fa", .13), ra=kw.pop("ra", .82), track=kw.pop("track", W / 2 - 6),
                 top=[(0, hood), (cowl - .04, hood + .02), (cowl, hood), (1, hood - .04)],
                 belt=[(0, hood), (cowl - .04, hood + .02), (cowl, hood), (1, hood - .04)],
                 open_well=(cowl, well_end, kw.pop("floor", .32)), windscreen_frame=kw.pop("screen", 16),
@@ -73,7 +73,7 @@ def three_box(era, L, W, H, cowl, ws_top, bl_top, bl_base, n_windows=2, **kw):
     top = [(0, nose), (.03, hood - .03), (cowl, hood), (ws_top, 1.0), (bl_top, 1.0), (bl_base, deck),
            (.97, deck - .01), (1, tail)]
     pillar = kw.pop("pillar", .015)
-    return spec(era, L=L, W=W, H=H, top=top, belt=[(0, nose), (.03, hood - .03), (cowl, hood), (1, belt)],
+    return shape(era, L=L, W=W, H=H, top=top, belt=[(0, nose), (.03, hood - .03), (cowl, hood), (1, belt)],
                 windshield=(cowl, ws_top), backlight=(bl_top, bl_base),
                 side_windows=windows(ws_top, bl_top - pillar, n_windows), **kw)
 
@@ -85,7 +85,7 @@ def two_box(era, L, W, H, cowl, ws_top, roof_end, rear_base, n_windows=2, **kw):
     top = [(0, nose), (.03, hood - .03), (cowl, hood), (ws_top, 1.0), (roof_end, kw.pop("roof_drop", .98)),
            (rear_base, belt + .02), (1, tail)]
     pillar = kw.pop("pillar", .015)
-    return spec(era, L=L, W=W, H=H, top=top, belt=[(0, nose), (.03, hood - .03), (cowl, hood), (1, belt)],
+    return shape(era, L=L, W=W, H=H, top=top, belt=[(0, nose), (.03, hood - .03), (cowl, hood), (1, belt)],
                 windshield=(cowl, ws_top), backlight=(roof_end, rear_base),
                 side_windows=windows(ws_top, roof_end - pillar * 1.5, n_windows), **kw)
 
@@ -99,7 +99,7 @@ def one_box(era, L, W, H, nose_end, ws_top, n_windows, **kw):
              windshield=(nose_end, ws_top), backlight=(.985, 1.0),
              side_windows=kw.pop("side", windows(ws_top + .02, glass_end, n_windows)))
     d.update(kw)
-    return spec(era, **d)
+    return shape(era, **d)
 
 
 def cab_and_bed(era, L, W, H, cowl, ws_top, cab_end, **kw):
@@ -108,7 +108,7 @@ def cab_and_bed(era, L, W, H, cowl, ws_top, cab_end, **kw):
     nose = kw.pop("nose", hood - .04)
     top = [(0, nose), (.03, hood - .02), (cowl, hood), (ws_top, 1.0), (cab_end, 1.0), (cab_end + .01, bed),
            (1, bed)]
-    return spec(era, L=L, W=W, H=H, top=top, belt=[(0, nose), (.03, hood - .02), (cowl, hood), (1, bed)],
+    return shape(era, L=L, W=W, H=H, top=top, belt=[(0, nose), (.03, hood - .02), (cowl, hood), (1, bed)],
                 windshield=(cowl, ws_top), backlight=(cab_end - .004, cab_end),
                 side_windows=kw.pop("side", [(ws_top + .015, cab_end - .02)]),
                 open_well=(cab_end + .03, .985, kw.pop("floor", .42)), well_kind="Body", well_floor="Chassis", **kw)
@@ -154,34 +154,34 @@ SPECS = {
     ("Limousine", "Mk4"): three_box("Mk4", 226, 75, 59, .29, .42, .73, .85, 3, fa=.16, ra=.8, hood=.56, deck=.72,
                                     beltline=.7, nose=.42, tail=.66, plan=AERO_PLAN, grille=(.38, .1, .36)),
     # ---- Race car: open wheels, one seat ----
-    ("Race Car", "Mk1"): spec("Mk1", L=150, W=62, H=46, D=32, TW=5, wheel="wire", fenders=False, track=25,
+    ("Race Car", "Mk1"): shape("Mk1", L=150, W=62, H=46, D=32, TW=5, wheel="wire", fenders=False, track=25,
                               fa=.14, ra=.7, top=[(0, .82), (.42, .86), (.62, .84), (1, .45)],
                               belt=[(0, .82), (.42, .86), (.62, .84), (1, .45)],
                               bottom=[(0, .45), (.6, .36), (1, .5)], open_well=(.45, .62, .4),
                               plan=[(0, .36), (.4, .42), (.5, .5), (.7, .46), (1, .1)], seats=1, headlamps="none",
                               taillamps="none", bumper="none", radiator=(.34, .34), windscreen_frame=6),
-    ("Race Car", "Mk2"): spec("Mk2", L=160, W=62, H=38, D=26, TW=6, wheel="wire", exposed=True, track=25,
+    ("Race Car", "Mk2"): shape("Mk2", L=160, W=62, H=38, D=26, TW=6, wheel="wire", exposed=True, track=25,
                               fa=.16, ra=.74, top=[(0, .55), (.06, .72), (.35, .86), (.5, .9), (.62, .88), (1, .6)],
                               belt=[(0, .55), (.06, .72), (.35, .86), (.5, .9), (.62, .88), (1, .6)],
                               bottom=[(0, .3), (.1, .2), (.9, .2), (1, .35)], open_well=(.5, .64, .4),
                               plan=[(0, .22), (.1, .36), (.4, .46), (.65, .48), (.9, .36), (1, .16)], seats=1,
                               headlamps="none", taillamps="none", bumper="none", grille=(.14, .2, .42),
                               windscreen_frame=5, bulge=0, extras=["headrest"]),
-    ("Race Car", "Mk3"): spec("Mk3", L=175, W=82, H=40, D=26, TW=13, wheel="disc", exposed=True, track=34,
+    ("Race Car", "Mk3"): shape("Mk3", L=175, W=82, H=40, D=26, TW=13, wheel="disc", exposed=True, track=34,
                               fa=.16, ra=.78, top=[(0, .18), (.2, .38), (.42, .62), (.56, .7), (.8, .6), (1, .5)],
                               belt=[(0, .18), (.2, .38), (.42, .62), (.56, .7), (.8, .6), (1, .5)],
                               bottom=[(0, .08), (1, .1)], open_well=(.42, .56, .3),
                               plan=[(0, .12), (.3, .2), (.4, .26), (.45, .6), (.75, .62), (.85, .3), (1, .22)],
                               seats=1, headlamps="none", taillamps="none", bumper="none", windscreen_frame=4,
                               extras=["wings", "airbox"]),
-    ("Race Car", "Mk4"): spec("Mk4", L=185, W=80, H=38, D=26, TW=13, wheel="alloy", exposed=True, track=33,
+    ("Race Car", "Mk4"): shape("Mk4", L=185, W=80, H=38, D=26, TW=13, wheel="alloy", exposed=True, track=33,
                               fa=.15, ra=.8, top=[(0, .3), (.1, .42), (.42, .62), (.56, .72), (.8, .6), (1, .5)],
                               belt=[(0, .3), (.1, .42), (.42, .62), (.56, .72), (.8, .6), (1, .5)],
                               bottom=[(0, .2), (.2, .16), (.4, .08), (1, .1)], open_well=(.44, .57, .3),
                               plan=[(0, .1), (.35, .18), (.42, .24), (.46, .62), (.74, .62), (.86, .28), (1, .2)],
                               seats=1, lamp_regions=[], windscreen_frame=4, extras=["wings", "airbox"]),
     # ---- Coupe: two doors, closed ----
-    ("Coupe", "Mk1"): spec(
+    ("Coupe", "Mk1"): shape(
         "Mk1", L=160, W=66, H=70, fa=.13, ra=.8, track=27,
         top=[(0, .66), (.34, .68), (.36, .7), (.38, 1.0), (.64, 1.0), (.68, .66), (1, .6)],
         belt=[(0, .66), (.34, .68), (.38, .62), (1, .62)], windshield=(.36, .38), backlight=(.64, .68),
@@ -200,7 +200,7 @@ SPECS = {
                                   wheel="solid", twin_rear=True, fa=.12, ra=.76, track=30, tumble=.98,
                                   side=[(.34, .43)], plan=[(0, .48), (.27, .52), (.31, .82), (1, .92)],
                                   bottom=[(0, .38), (1, .36)], board=False, extras=["stakes"]),
-    ("Truck", "Mk2"): spec("Mk2", L=220, W=84, H=108, D=34, TW=8, wheel="disc", twin_rear=True, fenders=True,
+    ("Truck", "Mk2"): shape("Mk2", L=220, W=84, H=108, D=34, TW=8, wheel="disc", twin_rear=True, fenders=True,
                            exposed=True, board=False, board_y=20, track=38, fa=.14, ra=.76, bulge=0,
                            top=[(0, .48), (.03, .52), (.27, .55), (.31, .78), (.41, .78), (.42, 1.0), (1, 1.0)],
                            belt=[(0, .48), (.03, .52), (.27, .55), (.41, .56), (.42, .6), (1, .6)],
@@ -225,7 +225,7 @@ SPECS = {
                                     board=False, floor=.36, screen=8, fa=.14, ra=.78,
                                     plan=[(0, .4), (.42, .5), (.46, .72), (.66, .72), (1, .08)],
                                     bottom=[(0, .44), (.7, .4), (1, .56)], extras=["spare_rear"]),
-    ("Sports", "Mk2"): spec("Mk2", L=170, W=66, H=46, D=26, TW=6, wheel="wire", fa=.17, ra=.79, bulge=1,
+    ("Sports", "Mk2"): shape("Mk2", L=170, W=66, H=46, D=26, TW=6, wheel="wire", fa=.17, ra=.79, bulge=1,
                             top=[(0, .62), (.05, .72), (.46, .8), (.66, .76), (.95, .74), (1, .68)],
                             belt=[(0, .62), (.05, .72), (.46, .8), (.66, .76), (.95, .74), (1, .68)],
                             bottom=[(0, .28), (.08, .24), (.92, .24), (1, .3)], open_well=(.47, .66, .3),
@@ -240,7 +240,7 @@ SPECS = {
                                nose=.48, tail=.68, roof_drop=.94, plan=AERO_PLAN, grille=(.3, .07, .3), D=24,
                                TW=10, bottom=[(0, .16), (.06, .13), (.94, .13), (1, .18)]),
     # ---- Bus ----
-    ("Bus", "Mk1"): spec("Mk1", L=240, W=82, H=108, D=36, TW=5, wheel="solid", twin_rear=True, fa=.1, ra=.7,
+    ("Bus", "Mk1"): shape("Mk1", L=240, W=82, H=108, D=36, TW=5, wheel="solid", twin_rear=True, fa=.1, ra=.7,
                          track=36, board=False, top=[(0, .45), (.1, .47), (.12, .48), (.14, 1.0), (1, 1.0)],
                          belt=[(0, .45), (.1, .47), (.14, .56), (1, .56)],
                          bottom=[(0, .3), (1, .3)], windshield=(.12, .14), backlight=(.99, 1.0),
@@ -258,7 +258,7 @@ SPECS = {
                             lamp_regions=[("Lamp", 0.0, 0.01, 3, 5), ("TailLamp", 0.995, 1.0, 3, 6)],
                             bottom=[(0, .08), (1, .1)], seats=0),
     # ---- Military ----
-    ("Military", "Mk1"): spec("Mk1", L=190, W=72, H=95, D=34, TW=5, wheel="disc", fa=.13, ra=.78, track=30,
+    ("Military", "Mk1"): shape("Mk1", L=190, W=72, H=95, D=34, TW=5, wheel="disc", fa=.13, ra=.78, track=30,
                               board=False, top=[(0, .5), (.2, .56), (.3, .78), (.85, .78), (1, .6)],
                               belt=[(0, .5), (.2, .56), (.3, .7), (.85, .7), (1, .6)],
                               bottom=[(0, .34), (1, .34)], windshield=(.28, .3), backlight=(.99, 1.0),
@@ -271,7 +271,7 @@ SPECS = {
                                      plan=[(0, .5), (.28, .56), (.31, .8), (1, .86)], tumble=.92,
                                      grille=(.36, .16, .46), lamp_at=(.62, .5), bumper="box",
                                      extras=["canvas"]),
-    ("Military", "Mk3"): spec("Mk3", L=133, W=64, H=70, D=29, TW=7.5, wheel="disc", fa=.16, ra=.8, exposed=False,
+    ("Military", "Mk3"): shape("Mk3", L=133, W=64, H=70, D=29, TW=7.5, wheel="disc", fa=.16, ra=.8, exposed=False,
                               top=[(0, .58), (.34, .6), (.36, .58), (1, .56)],
                               belt=[(0, .58), (.34, .6), (.36, .58), (1, .56)],
                               bottom=[(0, .3), (1, .3)], open_well=(.36, .9, .32), windscreen_frame=20,
@@ -326,7 +326,7 @@ SPECS = {
                                lamp_regions=LAMPS_MK4_TALL, bottom=[(0, .2), (.06, .17), (.94, .17), (1, .22)],
                                extras=["roofbars"]),
     # ---- Van: a box for goods ----
-    ("Van", "Mk1"): spec("Mk1", L=172, W=68, H=86, fa=.13, ra=.8, track=27,
+    ("Van", "Mk1"): shape("Mk1", L=172, W=68, H=86, fa=.13, ra=.8, track=27,
                          top=[(0, .6), (.28, .62), (.31, .64), (.33, 1.0), (1, 1.0)],
                          belt=[(0, .6), (.28, .62), (.33, .6), (1, .6)],
                          windshield=(.31, .33), backlight=(.99, 1.0), side_windows=[(.35, .45)],
@@ -342,7 +342,7 @@ SPECS = {
                             lamp_regions=[("Lamp", 0.0, 0.05, 5, 6), ("TailLamp", 0.985, 1.0, 3, 6)],
                             bottom=[(0, .16), (1, .16)], seats=1),
     # ---- Utility: a tough four-wheel-drive ----
-    ("Utility", "Mk2"): spec("Mk2", L=132, W=62, H=70, D=28, TW=7, wheel="disc", fa=.16, ra=.8, bulge=0, r_low=1.5,
+    ("Utility", "Mk2"): shape("Mk2", L=132, W=62, H=70, D=28, TW=7, wheel="disc", fa=.16, ra=.8, bulge=0, r_low=1.5,
                              r_sh=1.5, top=[(0, .6), (.32, .62), (.34, .58), (1, .56)],
                              belt=[(0, .6), (.32, .62), (.34, .58), (1, .56)], bottom=[(0, .34), (1, .34)],
                              open_well=(.34, .92, .32), windscreen_frame=20, plan=[(0, .76), (.3, .84), (.34, 1),

@@ -1,6 +1,6 @@
 """The body of a vehicle, lofted from a side profile, a plan and cross-sections.
 
-A body is described in inches by a Spec (see bodies.py for every vehicle type and era)
+A body is described in inches by a BodyShape (see bodies.py for every vehicle type and era)
 and built in scene units (2.5 to the inch): the car stands on y = 0, faces -z, and is
 mirrored about x = 0. The shell is one loft from nose to tail whose underside rises into
 arches over the wheels; glass, lamps and trim are regions of the loft or parts of their
@@ -33,7 +33,7 @@ def polyline(points, x):
     return points[-1][1]
 
 
-class Spec:
+class BodyShape:
     """Everything a body is made from. Lengths in inches; z from the front bumper."""
 
     def __init__(self, **kw):
@@ -81,14 +81,14 @@ class Spec:
 
 
 class Body:
-    """Builds one Spec into a Mesh."""
+    """Builds one BodyShape into a Mesh."""
 
-    def __init__(self, spec):
-        self.s = spec
+    def __init__(self, shape):
+        self.s = shape
         self.m = Mesh()
         for name in ("Body", "Glass", "Leather", "Metal", "Tyre", "Lamp", "TailLamp", "Grille", "Chassis"):
             self.m.submesh(name, MATERIALS[name])
-        s = spec
+        s = shape
         self.z0 = -s.L * 0.5  # front bumper z (inches), body centred on its length
         self.wheel_r = s.D / 2.0
         self.axles = [self.z0 + s.fa * s.L, self.z0 + s.ra * s.L]
@@ -553,7 +553,7 @@ class Body:
         self.poses()
         return self.m
 
-    # --- further parts some bodies carry (Spec.extras) ---
+    # --- further parts some bodies carry (BodyShape.extras) ---
     def extra_spare_rear(self):
         """A spare wheel on the tail."""
         s = self.s
