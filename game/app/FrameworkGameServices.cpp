@@ -12,9 +12,7 @@ std::string FrameworkGameServices::getWord(int id, bool escape) { return of_.get
 const std::vector<PredesignedCar>& FrameworkGameServices::predesignedCars() { return of_.content.predesignedCars; }
 const std::vector<NewsArticle>& FrameworkGameServices::newsArticles() { return of_.content.newsArticles; }
 
-std::string FrameworkGameServices::convertUnits(int category, const std::string& sourceUnit, float value) {
-    return of_.convertUnits(category, sourceUnit, value);
-}
+UnitSettings FrameworkGameServices::playerUnits() { return of_.settings.units; }
 
 std::string FrameworkGameServices::currentLanguage() { return of_.language; }
 

@@ -12,7 +12,7 @@ public:
     std::string getWord(int id, bool escape = false) override;
     const std::vector<PredesignedCar>& predesignedCars() override;
     const std::vector<NewsArticle>& newsArticles() override;
-    std::string convertUnits(int category, const std::string& sourceUnit, float value) override;
+    UnitSettings playerUnits() override;
     std::string currentLanguage() override;
     ModInfo& mod() override;
     const MapInfo* findMap(const std::string& mapName) override;

@@ -81,6 +81,24 @@ TEST(WordTable, FormatWordFillsPlaceholdersAndSurvivesBadPatterns) {
     EXPECT_TRUE(log.contains("Bad word pattern, id: 2"));
 }
 
+// A negative amount reads "-$19,873" wherever a money place shows it; a value also used
+// outside a money place, or given a format of its own, is left as it stands.
+TEST(WordFormat, NegativeMoneyPutsTheSignBeforeTheCurrency) {
+    EXPECT_EQ(formatPattern("${0}", kMoneyWord, std::string("-19,873")), "-$19,873");
+    EXPECT_EQ(formatPattern("${0}", kMoneyWord, -5), "-$5");
+    EXPECT_EQ(formatPattern("${0}", kMoneyWord, "19,873"), "$19,873");
+    EXPECT_EQ(formatMoney("${0}", "-0.50"), "-$0.50");
+    EXPECT_EQ(formatPattern("Funds: ${0}   Profit this month: ${1}", 76, "1,000", "-250"),
+              "Funds: $1,000   Profit this month: -$250");
+    EXPECT_EQ(formatPattern("${0} and again ${0}", 1, -7), "-$7 and again -$7");
+    EXPECT_EQ(formatPattern("{0} costs ${0}", 1, -3), "-3 costs $-3");
+    EXPECT_EQ(formatPattern("${0:.2f}", 14758, 1.5), "$1.50");
+    EXPECT_EQ(formatPattern("{0} of ${1}", 1, -2, 3), "-2 of $3");
+    LogCapture log;
+    EXPECT_EQ(formatPattern("${0", 1, -2), "${0");
+    EXPECT_TRUE(log.contains("Bad word pattern, id: 1"));
+}
+
 TEST(WordTable, MalformedFileKeepsEarlierWordsAndLogs) {
     Fixture f;
     f.words.loadMain(f.source, "English");

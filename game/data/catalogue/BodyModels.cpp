@@ -132,8 +132,6 @@ int GameData::getVehicleCompletionTime(int carId) {
     return months;
 }
 
-// Least form of the design record until the economy's getCarInfo lands: the columns the
-// catalogue screens read.
 int GameData::addBuiltCarMesh(int kind, const std::string& mesh, const std::string& material, float x, float y, float z,
                               float w, float qx, float qy, float qz, const std::string& animationWeights, int bodyId) {
     if (kind != 1 && kind != 2) return -1;

@@ -57,7 +57,7 @@ void GameData::memoStocksNews() {
             if (st.FetchRow()) {
                 lines += services_->padTextToWidth(st.GetColumnString(0) + ": ", 24);
                 lines += services_->padTextToWidth(
-                    formatText(word(114), fmt::format("{0:.2f}", st.GetColumnDouble(1))) + " ", 8);
+                    formatMoney(word(114), fmt::format("{0:.2f}", st.GetColumnDouble(1))) + " ", 8);
             }
             st.FreeQuery();
             lines += fmt::format("{0:.3f}", p) + "% " + word(p > 0 ? 2297 : 2298) + "\n";

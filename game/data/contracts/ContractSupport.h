@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WordFormat.h"
 #include "db/SQLiteStatement.h"
 
 namespace contracts {
@@ -13,11 +14,7 @@ namespace contracts {
 // Fills {0}, {1}, ... of a localised text; a malformed text is used as it stands.
 template <class... Args>
 std::string fillText(const std::string& text, Args&&... args) {
-    try {
-        return fmt::format(fmt::runtime(text), std::forward<Args>(args)...);
-    } catch (const fmt::format_error&) {
-        return text;
-    }
+    return formatPattern(text, -1, args...);
 }
 
 // The names of a "/" list, blanks around each name trimmed, empty names dropped.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/contracts/ContractSupport.h"
 #include "data/core/GameData.h"
@@ -158,8 +159,8 @@ void GameData::generateContractRequest(int customerId, std::string category, boo
                  Y101 = yearFactor(1.01f), Y1015 = yearFactor(1.015f), Y102 = yearFactor(1.02f),
                  Y1025 = yearFactor(1.025f), Y104 = yearFactor(1.04f);
     auto termsText = [&](std::int64_t unitCosts, std::int64_t bonus, int end) {
-        std::string unit = unitCosts == -1 ? word(3522) : fillText(word(114), thousands(unitCosts));
-        std::string sign = bonus == -1 ? word(585) : fillText(word(114), thousands(bonus));
+        std::string unit = unitCosts == -1 ? word(3522) : formatMoney(word(114), thousands(unitCosts));
+        std::string sign = bonus == -1 ? word(585) : formatMoney(word(114), thousands(bonus));
         return fillText(word(3550), unit, sign, std::to_string(end % 12 + 1) + "/" + std::to_string(end / 12));
     };
     std::string line;

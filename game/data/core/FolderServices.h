@@ -36,6 +36,7 @@ public:
     std::vector<std::string> nouns;
     std::vector<NewsArticle> articles;
     std::string cache;  // the cache folder; empty: the working folder
+    UnitSettings units;  // the player's unit choices
 
     std::string getWord(int id, bool escape = false) override;
     std::string currentLanguage() override { return language; }
@@ -54,6 +55,7 @@ public:
     void setCurrentSaveName(const std::string& name) override { saveName = name; }
     int renderWindowWidth() override { return windowWidth; }
     bool smallReportBrowser() override { return smallReports; }
+    UnitSettings playerUnits() override { return units; }
     void notifySidePanelChanged() override { ++sidePanelChanges; }
     void rebuildMapResourceGroups(const MapInfo& map) override;
     std::vector<std::string> newspaperFileNames() override;

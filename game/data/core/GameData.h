@@ -993,9 +993,8 @@ public:
     std::list<int> getAllCarCompaniesEver();
     // One all-time vehicle record (1 to 17) as the magazine's best-of page shows it.
     std::string getSuperlatives(int kind);
-    // least form: the player's unit choices for the texts the data writes; the stored
-    // units until the settings screen hands the player's choices over.
-    UnitSettings unitSettings;
+    // The player's unit choices for the texts the data writes, as the settings hold them now.
+    UnitSettings unitSettings() const { return services_ ? services_->playerUnits() : UnitSettings{}; }
     // The series open around the current year, filtered as the racing screen's lists read
     // them (empty or "all" texts filter nothing; involvement 1 the player's, 2 the others).
     std::list<RacingSeriesRecord> getRacingInfo(std::string country, std::string supply, std::string carType,

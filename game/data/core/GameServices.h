@@ -10,6 +10,7 @@
 #include "app/ContentLists.h"
 #include "app/MapInfo.h"
 #include "app/ModInfo.h"
+#include "app/Units.h"
 
 class GameServices {
 public:
@@ -60,18 +61,9 @@ public:
     // "/"; empty means the working folder.
     virtual std::string cacheFolder() { return ""; }
 
-    // A value given in sourceUnit ("hp", "kg", "lbs", "ft-lbs", "mpg") as text in the
-    // player's units; category 1 fuel economy, 2 power, 3 torque, 4 weight. Without the
-    // player's settings (tools, tests) the value is kept in its own unit.
-    virtual std::string convertUnits(int /*category*/, const std::string& sourceUnit, float value) {
-        const long long whole = static_cast<long long>(value);
-        std::string text = std::to_string(whole);
-        if (static_cast<float>(whole) != value) {
-            const long long tenth = static_cast<long long>((value - static_cast<float>(whole)) * 10);
-            text += "." + std::to_string(tenth < 0 ? -tenth : tenth);
-        }
-        return text + " " + sourceUnit;
-    }
+    // The player's unit choices from the settings, for the texts the data writes (reviews,
+    // memos, pages); without the player's settings (tools) the stored units.
+    virtual UnitSettings playerUnits() { return UnitSettings{}; }
 
     // The predesigned bodies read at start-up, which rivals may give their new vehicles.
     virtual const std::vector<PredesignedCar>& predesignedCars() {

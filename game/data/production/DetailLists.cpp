@@ -149,7 +149,9 @@ void GameData::getFactoryDetails(std::int64_t& monthCost, std::int64_t& labourCo
              q.next();) {
             linesInUse = static_cast<int>(q.int64(0));
             lineCapacity = static_cast<int>(q.int64(1));
-            wear = 100 - static_cast<int>(q.real(2) * 100);
+            // The stored fraction's hundredths, truncated; the small nudge keeps a stored 0.57
+            // at 57 hundredths (binary 0.57 x 100 is 56.99999...), so it shows 43, not 44.
+            wear = 100 - static_cast<int>(q.real(2) * 100 + 1e-9);
             buildingCost = q.int64(3);
             builder = static_cast<int>(q.int64(4));
             overall = static_cast<int>(q.real(5));

@@ -2,11 +2,13 @@
 // morale, the player hears of each finished design, and the racing engineers' limit follows
 // the series the company races in.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "data/core/GameData.h"
 
 namespace {
@@ -111,5 +113,29 @@ void GameData::getResearchLineInfo(EmploymentLineInfo& info) {
                 info.lowestWage = std::min(info.lowestWage, q.integer(3));
             }
         if (info.lowestWage == 1000000) info.lowestWage = 0;
+    });
+}
+
+// The player's racing engineers are limited by the series it races in: one more than each
+// series' funding level, summed; engineers above the limit leave.
+void GameData::updatePlayerMaxRacingEngineers(const std::string& company) {
+    guarded("updatePlayerMaxRacingEngineers", [&] {
+        char* end = nullptr;
+        const long id = std::strtol(company.c_str(), &end, 10);
+        if (company.empty() || *end != '\0') {
+            logMessage("updatePlayerMaxRacingEngineers: no company \"" + company + "\"");
+            return;
+        }
+        std::int64_t total = 0;
+        for (db::Query q = query("SELECT r.Funding FROM RacingBudget b JOIN Racing r ON r.IndexID = b.Series "
+                                 "WHERE b.CompID = ? ORDER BY b.rowid",
+                                 {id});
+             q.next();)
+            total = static_cast<std::int64_t>(static_cast<double>(total) + q.real(0) + 1.0);
+        run("UPDATE Researching SET MaxEmployees = ? WHERE CompanyID = ? AND Type = 5",
+            {static_cast<long long>(total), id});
+        run("UPDATE Researching SET Employees = MaxEmployees WHERE CompanyID = ? AND Type = 5 AND "
+            "Employees > MaxEmployees",
+            {id});
     });
 }

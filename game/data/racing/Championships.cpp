@@ -2,10 +2,8 @@
 // the month end writes once a year (before December), with the entries of ending series
 // removed and the player told of titles, ending series and new ones.
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
-#include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/racing/RacingSupport.h"
 
@@ -189,29 +187,5 @@ void GameData::processRaceChamps() {
                            0);
         }
         updatePlayerMaxRacingEngineers("0");
-    });
-}
-
-// least form: the staff rules' racing engineer limit, kept with the racing entries that
-// change it until the staff area holds it; it lacks no step of its rule.
-void GameData::updatePlayerMaxRacingEngineers(const std::string& company) {
-    guarded("updatePlayerMaxRacingEngineers", [&] {
-        char* end = nullptr;
-        const long id = std::strtol(company.c_str(), &end, 10);
-        if (company.empty() || *end != '\0') {
-            logMessage("updatePlayerMaxRacingEngineers: no company \"" + company + "\"");
-            return;
-        }
-        std::int64_t total = 0;
-        for (db::Query q = query("SELECT r.Funding FROM RacingBudget b JOIN Racing r ON r.IndexID = b.Series "
-                                 "WHERE b.CompID = ? ORDER BY b.rowid",
-                                 {id});
-             q.next();)
-            total = static_cast<std::int64_t>(static_cast<double>(total) + q.real(0) + 1.0);
-        run("UPDATE Researching SET MaxEmployees = ? WHERE CompanyID = ? AND Type = 5",
-            {static_cast<long long>(total), id});
-        run("UPDATE Researching SET Employees = MaxEmployees WHERE CompanyID = ? AND Type = 5 AND "
-            "Employees > MaxEmployees",
-            {id});
     });
 }

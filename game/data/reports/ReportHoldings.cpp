@@ -105,7 +105,7 @@ void GameData::reportStockHoldings(int year, int month, const std::map<int, std:
     auto word = [&](int id) { return escapeHtmlText(services_->getWord(id)); };
     auto money = [&](std::int64_t v) { return reportMoney(v); };
     auto price = [&](double v) {
-        return escapeHtmlText(formatText(services_->getWord(114), fmt::format("{:.2f}", static_cast<float>(v))));
+        return escapeHtmlText(formatMoney(services_->getWord(114), fmt::format("{:.2f}", static_cast<float>(v))));
     };
     const int t = year * 12 + month;
     struct Holding {

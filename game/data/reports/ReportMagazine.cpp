@@ -207,7 +207,7 @@ bool GameData::generateHTMLClassChallenge() {
             }
             const WordLookup lookup = [this](int id) { return word(id); };
             auto units = [&](int kind, const char* unit, float value) {
-                return escapeHtmlText(convertUnits(unitSettings, lookup, kind, unit, value, 0, false));
+                return escapeHtmlText(convertUnits(unitSettings(), lookup, kind, unit, value, 0, false));
             };
             auto text = [](const std::string& t) { return escapeHtmlText(t); };
             // Each test's paragraph names its first three places; fewer entries keep the earlier names.

@@ -52,7 +52,7 @@ static PricePoints pricePoints(const std::string& moneyWord, std::int64_t capita
     PricePoints points;
     for (float x = 0; x < 6; x = static_cast<float>(x + 0.100001)) {
         const int amount = static_cast<int>(static_cast<float>(capita) * x);
-        points.labels += "'" + escapeScriptString(formatText(moneyWord, addThousandsSeparators(intToString(amount)))) + "',";
+        points.labels += "'" + escapeScriptString(formatMoney(moneyWord, addThousandsSeparators(intToString(amount)))) + "',";
         const float y = fasterPow(static_cast<float>(static_cast<float>(x * 2) / 1.8), 2.7f);
         const double share = 1.0 / (y * 0.2 + 0.75) / 3.0;
         const std::int64_t value = truncated(static_cast<double>(market) * share);

@@ -283,7 +283,7 @@ void GameData::generateHTMLDividendReport() {
         const std::string name = statement_->GetColumnString(0);
         const std::int64_t income = statement_->GetColumnInt64(2);
         rows += reports::bodyRow({escapeHtmlText(name), reports::formatCount(statement_->GetColumnInt64(1)),
-                                  escapeHtmlText(formatText(word(114), fmt::format("{:.3f}", statement_->GetColumnDouble(3)))),
+                                  escapeHtmlText(formatMoney(word(114), fmt::format("{:.3f}", statement_->GetColumnDouble(3)))),
                                   reportMoney(income)});
         labels.push_back(name);
         values.push_back(income);

@@ -49,7 +49,7 @@ void GameData::generateHTMLReviews(std::list<ReviewEntry>& entries) {
             ids.push_back(q.integer(0));
         const WordLookup lookup = [this](int id) { return word(id); };
         auto units = [&](int kind, const char* unit, float value, float second = 0) {
-            return escapeHtmlText(convertUnits(unitSettings, lookup, kind, unit, value, second, false));
+            return escapeHtmlText(convertUnits(unitSettings(), lookup, kind, unit, value, second, false));
         };
         for (int id : ids) {
             CarInfoStruct car, minima, maxima, lowest, highest;

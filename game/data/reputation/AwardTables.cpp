@@ -60,7 +60,7 @@ std::string GameData::getSuperlatives(int kind) {
     guarded("getSuperlatives", [&] {
         const WordLookup lookup = [this](int id) { return word(id); };
         auto units = [&](int category, const char* unit, float value) {
-            return convertUnits(unitSettings, lookup, category, unit, value, 0, false);
+            return convertUnits(unitSettings(), lookup, category, unit, value, 0, false);
         };
         auto words = [&](const db::Query& q, int from) {
             return q.text(from) + " " + q.text(from + 1) + " " + q.text(from + 2);

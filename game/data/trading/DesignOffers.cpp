@@ -234,7 +234,7 @@ std::vector<DesignListEntry> GameData::getallcarcomponentsforcompany(int kind, i
         };
         auto money = [&](std::int64_t value, bool separators) {
             const std::string digits = std::to_string(value);
-            return formatText(word(114), separators ? addThousandsSeparators(digits) : digits);
+            return formatMoney(word(114), separators ? addThousandsSeparators(digits) : digits);
         };
         auto& st = *statement_;
         st.Prepare(sql);

@@ -133,9 +133,9 @@ void GameData::generateNonManufacturerCompanyRacingContracts() {
                     if (ask) {
                         const std::string about = formatText(
                             word(12460), team,
-                            convertUnits(unitSettings, lookup, 7, "cc",
+                            convertUnits(unitSettings(), lookup, 7, "cc",
                                          static_cast<float>(s.ccrestrict == -1 ? 0 : s.ccrestrict), 0, false),
-                            convertUnits(unitSettings, lookup, 2, "hp", static_cast<float>(topHp), 0, false), s.name,
+                            convertUnits(unitSettings(), lookup, 2, "hp", static_cast<float>(topHp), 0, false), s.name,
                             number(units), number(price), number(penalty), std::string(),
                             std::to_string(deadlineTurn % 12 + 1) + "/" + std::to_string(turn / 12 + 1));
                         run("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, "

@@ -1,8 +1,7 @@
 #pragma once
 // What the main menu and the new-game screen need of the framework, as one interface.
-// Least form until the framework provides it: the framework object will implement it
-// over its engine, tests implement it over plain members. Screens never reach the
-// engine, the sound device or the browsers except through here.
+// The framework implements it over its engine (FrameworkScreenServices), tests over plain
+// members. Screens never reach the engine, the sound device or the browsers except through here.
 #include <map>
 #include <string>
 #include <vector>

@@ -30,8 +30,8 @@ std::string FrameworkOfficeServices::currentMusicName() {
 }
 
 
-// least form: the framework starts the next track after the current one, so the track
-// before the chosen one is made current first (with random order off this plays the choice).
+// The framework plays the track after the current one, so the track before the chosen one
+// is made current first: in order this plays the choice; with random order on, a random track.
 void FrameworkOfficeServices::playTrack(int index) {
     const std::vector<int> keys = playlist();
     if (index < 0 || index >= static_cast<int>(keys.size())) return;

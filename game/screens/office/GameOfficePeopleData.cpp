@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/GameServices.h"
@@ -278,7 +279,8 @@ bool GameOfficeData::cancelContractBid(int requestId, int designId) {
 }
 
 std::string GameOfficeData::convertUnits(int kind, const std::string& unit, float value) {
-    if (d_.services()) return d_.services()->convertUnits(kind, unit, value);
+    if (GameServices* g = d_.services())
+        return ::convertUnits(d_.unitSettings(), [g](int id) { return g->getWord(id); }, kind, unit, value, 0, false);
     // Without the framework (tools) the figure keeps its stored unit.
     return floatToString(value) + " " + unit;
 }

@@ -87,6 +87,13 @@ TEST_F(DetailLists, AFactorysLastMonthOrItsEstimate) {
     EXPECT_EQ(furloughed, 12);
     EXPECT_EQ(std::vector<int>({used, capacity, wear, builder, overall}), std::vector<int>({2, 6, 25, 0, 71}));
     EXPECT_EQ(building, 500000);
+    // Wear is 100 less the truncated hundredths of the stored fraction, read as written.
+    for (auto [stored, shown] : {std::pair{0.57, 43}, {0.875, 13}, {1.0, 0}, {0.999, 1}}) {
+        sql("UPDATE FactoryInfo SET EquipWearVAL = " + std::to_string(stored) + " WHERE Factory_ID = 20");
+        gd->getFactoryDetails(month, labour, material, lines, staff, furloughed, used, capacity, wear, building, "1",
+                              builder, overall);
+        EXPECT_EQ(wear, shown) << stored;
+    }
 
     // Last month's history (May 1950, key 1950 x 12 + 5); in January, December of the year before.
     sql("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, UnitCost, Cost_Labor, "

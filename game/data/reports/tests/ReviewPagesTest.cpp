@@ -24,10 +24,10 @@ protected:
         for (int id : unitWordIds()) services->words[id] = "{0}u";
         services->words[12533] = "{0:.1f}s";
         // Shown in the units they are stored in.
-        gd->unitSettings.speed = "km/h";
-        gd->unitSettings.smallVolume = "cc";
-        gd->unitSettings.weight = "kg";
-        gd->unitSettings.bigVolume = "L";
+        services->units.speed = "km/h";
+        services->units.smallVolume = "cc";
+        services->units.weight = "kg";
+        services->units.bigVolume = "L";
         services->words[1813] = "n/a";
         services->words[1876] = "Month {0} of {1}";
         services->words[5999] = "the field";
@@ -163,4 +163,15 @@ TEST_F(ReviewPages, AReviewIsWrittenOnceAndRestoredFromTheSave) {
     gd->generateHTMLReviews(entries);
     EXPECT_NE(value("SELECT Review FROM CarInfo WHERE Car_ID = 6"), "");
     EXPECT_TRUE(fs::exists(gd->reportFolder + "6-Review.html"));
+}
+
+// The review is written in the units the player has chosen when it is written.
+TEST_F(ReviewPages, AReviewIsWrittenInThePlayersUnits) {
+    services->words[12502] = "{0} km/h";
+    services->words[12516] = "{0} mph";
+    services->units.speed = "mph";
+    std::list<ReviewEntry> entries;
+    gd->generateHTMLReviews(entries);
+    EXPECT_NE(file(1).find("; SPEED_MPH;"), std::string::npos) << file(1);
+    EXPECT_EQ(file(1).find("km/h"), std::string::npos);
 }

@@ -15,7 +15,7 @@ protected:
         sql("DELETE FROM YearAwards");
     }
     std::string units(int category, const char* unit, float value) {
-        return convertUnits(gd->unitSettings, [this](int id) { return gd->word(id); }, category, unit, value, 0,
+        return convertUnits(gd->unitSettings(), [this](int id) { return gd->word(id); }, category, unit, value, 0,
                             false);
     }
 };

@@ -1,5 +1,6 @@
 // January's racing supply: new teams of companies that build no vehicles with the car or
 // engine requests they open, and the series' common chassis and gearbox requests.
+#include "app/Units.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -230,3 +231,20 @@ TEST_F(SeriesSupply, ANeverSuppliedChassisIsAskedForOnlyOnTheDraw) {
 }
 
 }  // namespace
+
+// The engine request's text names the series' limits in the player's units of the moment.
+TEST_F(RacingSupplyRequests, AnEngineRequestNamesItsLimitsInThePlayersUnits) {
+    services->words[12460] = "{1} / {2}";
+    for (int id : unitWordIds()) services->words[id] = "{0} #" + std::to_string(id);
+    std::vector<std::string> abouts;
+    for (const char* volume : {"ci", "cc"}) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
+        services->units.smallVolume = volume;
+        series(2, 2, 2.0);
+        teams(2, 9);
+        gd->random().seed(11);
+        gd->generateNonManufacturerCompanyRacingContracts();
+        abouts.push_back(value("SELECT About FROM ContractRequests WHERE RequestType = 2"));
+    }
+    EXPECT_EQ(abouts, (std::vector<std::string>{"ABOUT_CI", "ABOUT_CC"}));
+}
