@@ -8,7 +8,6 @@
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
-#include "base/FastPow.h"
 #include "base/TextConversion.h"
 
 namespace {
@@ -41,15 +40,10 @@ void GameData::MoralProcessor() {
     const float rnd = static_cast<float>(0.99 + 0.03 * random_->nextRealExclusive(1.0));
     bool ok = guarded("in MoralProcessor..", [&] {
         auto& st = *statement_;
+        // Marketing, engineering and administration take the same era factors as every other
+        // wage rule, so a wage the office suggests is the wage morale is measured against.
         const float R1 = getEconomicRateByType(1), R2 = getEconomicRateByType(2);
-        float A = 1.3f, B = 2.0f, C = 2.5f;
-        if (dynamicWages) {
-            const float y = static_cast<float>(getCurrentYear(true));
-            const float s = getStockRate() + 0.1f;
-            A = std::min(3.0f, std::max(1.0f, (0.018647f * y - 0.00018495f * fasterPow(y, 2) + 1.5f) * s));
-            B = std::min(4.0f, std::max(1.5f, (0.0065f * y - 0.00005f * fasterPow(y, 2) + 3.0f) * s));
-            C = std::min(5.0f, std::max(1.5f, (3.5f - (0.000035714f * fasterPow(y, 2) + 0.0082143f * y)) * s));
-        }
+        const float A = getEconomicRateByType(3), B = getEconomicRateByType(4), C = getEconomicRateByType(5);
         // Every write below waits until all reads are done, in this order; each statement is
         // prepared once and run with its values bound.
         std::vector<std::function<void()>> queue;

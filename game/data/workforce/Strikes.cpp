@@ -8,7 +8,6 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
-#include "base/FastPow.h"
 #include "base/TextConversion.h"
 
 namespace {
@@ -156,13 +155,7 @@ void GameData::strikeChecker() {
         run.R2 = getEconomicRateByType(2);
         run.B = getEconomicRateByType(4);
         run.C = getEconomicRateByType(5);
-        if (dynamicWages) {
-            float y = static_cast<float>(getCurrentYear(true));
-            run.A = (0.018647f * y - 0.00018495f * fasterPow(y, 2) + 1.5f) * (run.s + 0.1f);
-            run.A = std::min(3.0f, std::max(1.0f, run.A));
-        } else {
-            run.A = 1.3f;
-        }
+        run.A = getEconomicRateByType(3);
         st.Prepare("SELECT City_ID, City_WAGE FROM CitiesInfo");
         while (st.FetchRow()) run.cityWage[st.GetColumnInt(0)] = static_cast<int>(st.GetColumnDouble(1));
         st.FreeQuery();

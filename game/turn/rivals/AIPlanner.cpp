@@ -48,7 +48,7 @@ std::vector<AIGoalCandidate> AIPlanner::scoreGoals(const AIBehaviorInfo& info) {
         c.push_back({gd_.aiCloseFactoryGoalData(c_), "CloseFactory"});
         c.push_back({buildBranchValue(), "BuildBranch"});
         if (month == 8 && year % 2 == 0)
-            c.push_back({1.5 * info.SellAggression > uniform() ? gd_.aiReducePriceGoalData(c_) : 0.0f, "ReduceCarPrice"});
+            c.push_back({reducePriceValue(info), "ReduceCarPrice"});
         c.push_back({increasePriceValue(info), "IncreaseCarPrice"});
         if (!gd_.noMarketing) c.push_back({gd_.aiMarketingGoalData(c_), "AdjustMarketing"});
         c.push_back({gd_.aiLobbyGoalData(c_), "AdjustLobbying"});
@@ -142,6 +142,10 @@ float AIPlanner::buildBranchValue() {
     // Company 218's branch value is traced in the game log: modders tune the rule by it.
     if (companyId_ == 218) logMessage("BuildBranch Value: " + floatToString(value));
     return value;
+}
+
+float AIPlanner::reducePriceValue(const AIBehaviorInfo& info) {
+    return 1.5 * info.SellAggression > uniform() ? gd_.aiReducePriceGoalData(companyId_) : 0.0f;
 }
 
 float AIPlanner::increasePriceValue(const AIBehaviorInfo& info) {

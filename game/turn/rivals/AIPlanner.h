@@ -50,6 +50,7 @@ public:
     AIBehaviorInfo readBehaviour();
     float designCarValue(const AIBehaviorInfo& info);
     float buildBranchValue();
+    float reducePriceValue(const AIBehaviorInfo& info);
     float increasePriceValue(const AIBehaviorInfo& info);
     float racingValue(const AIBehaviorInfo& info);
     float stockIPOValue(const AIBehaviorInfo& info);

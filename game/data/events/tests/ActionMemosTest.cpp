@@ -499,4 +499,46 @@ TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
     }
 }
 
+TEST_F(ActionMemos, LawsuitVerdictsDrawUpToTheirOwnTops) {
+    // The draws run 0..175 (lawsuit events) and 0..75 (resisted claims): a raw value just past the
+    // top is drawn again, the top itself stands. Each case's first raw value sits there, and the
+    // second would give the other verdict. Kind 1 is won up to 60; a claim is won above 50.
+    struct Case {
+        const char* what;
+        int type, choice;
+        const char* kind;
+        std::uint32_t mask, first, secondLow, secondHigh;
+        const char* result;
+    } cases[] = {
+        {"kind 1: 176 is drawn again, to a win", 9501, 1655, "1", 255, 176, 0, 60, "1|100||1"},
+        {"kind 1: 175 stands and is lost", 9501, 1655, "1", 255, 175, 0, 60, "1|100||0"},
+        {"claim: 76 is drawn again, to a loss", 5010, 5012, "", 127, 76, 0, 50, "|100|0|"},
+        {"claim: 75 stands and is won", 5010, 5012, "", 127, 75, 0, 50, "|100|1|"},
+    };
+    int id = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if ((probe.nextInt() & c.mask) != c.first) continue;
+            const std::uint32_t second = probe.nextInt() & c.mask;
+            if (second >= c.secondLow && second <= c.secondHigh) break;
+        }
+        gd->random().seed(seed);
+        ActionChoiceRecord memo;
+        memo.IndexID = ++id;
+        memo.Type = c.type;
+        memo.DataTwo = "2500";
+        memo.DataThree = c.kind;
+        memo.DataFour = "100";
+        memo.TurnTicker = 12;
+        gd->setActionMemo(memo, c.choice);
+        EXPECT_EQ(value("SELECT DataThree || '|' || DataFour || '|' || IFNULL(DataSix, '') || '|' || "
+                        "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  c.result);
+    }
+}
+
 }  // namespace

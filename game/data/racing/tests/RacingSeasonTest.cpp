@@ -1,6 +1,7 @@
 // A racing season on a small world: the series catalogue and its filters, the month's
 // races (races per month, scores, places, wins, points, experience, the player's memo),
 // the championship, the quarterly team signings and the monthly racing income.
+#include <algorithm>
 #include <cmath>
 
 #include "app/RandomGenerator.h"
@@ -241,6 +242,58 @@ TEST_F(RacingSeason, VehicleAndEngineSeriesRateWhatTheTeamsRace) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0") << "the player raced nowhere";
     // The draws were taken in the order the replay took them: the next one matches.
     EXPECT_EQ(gd->random().nextInt(), replay.nextInt());
+}
+
+TEST_F(RacingSeason, TwoTeamsShareTheirSeriesByWhatTheyRace) {
+    // Two rivals per series: the better wins both races (6 x 2 wins x 2 teams = 24 points), the other keeps
+    // its share of the scores times 10 x 2 teams x 2 races, so every term of both scores counts.
+    series(1, "Motor Cup", 1, 1, 3, 10, 16);
+    series(2, "Engine Cup", 2, 1, 3, 10, 16);
+    const std::int64_t scale = top(1.0f);
+    car(40, 1, 60, 100);
+    car(41, 2, 60, 100);
+    sql("UPDATE CarInfo SET Rating_Performance = 70, Rating_Drivability = 60, Spec_HP = 150, Spec_TopSpeed = 200, "
+        "Spec_AccellerationSix = 12.5, Spec_Weight = 1000, Rating_Fuel = 40 WHERE Car_ID = 40");
+    sql("UPDATE CarInfo SET Rating_Performance = 30, Rating_Drivability = 20, Spec_HP = 300, Spec_TopSpeed = 120, "
+        "Spec_AccellerationSix = 30, Spec_Weight = 100, Rating_Fuel = 90 WHERE Car_ID = 41");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, weight, fuelmilage, engineReliability) VALUES "
+        "(50, 1, 'Racer', 300, 20, 15.0, 80), (51, 2, 'Plodder', 200, 40, 24.0, 30)");
+    entry(1, 1, 1, scale, "Rival", "40");
+    entry(2, 1, 2, scale, "Other", "41");
+    entry(3, 2, 1, scale, "Rival", "''", "50");
+    entry(4, 2, 2, scale, "Other", "''", "51");
+    gd->random().seed(9);
+    RandomGenerator replay;
+    replay.seed(9);
+    const double y102 = gd->yearFactor1_02;
+    auto score = [&](double s) {  // base, s2 and the score of a rival with q = 2 and focuses 0.5
+        const int r1 = static_cast<int>(replay.nextIntUpTo(5));
+        const float base = static_cast<float>((r1 + 20) * (2.0 - 2.75 / 5.75));
+        const float sWithBase = static_cast<float>(s + base);
+        const int r3 = static_cast<int>(replay.nextIntUpTo(10));
+        const float s2 = static_cast<float>((r3 + 10) * (3.5 / 5) * (2.0 / 1.75) + sWithBase);
+        return 0.2f * 40.0f + s2 + 3.0f + 5.0f;
+    };
+    // Car 40: w = 150 / 1000; car 41: w = 300 / 100 = 3, at most 2, and acceleration 30 counts as 26.
+    const float car40 = score(fasterPow(150.0f, 1.15f) / (y102 * 10) * 3.5 + (25 - 12.5) / 25 * 30 + 0.15 * 10 +
+                              60 / 100.0 * 36 + 70 / 100.0 * 12 + 200 / 250.0 * 30 + 40 / 100.0 * 3);
+    const float car41 = score(fasterPow(300.0f, 1.15f) / (y102 * 10) * 3.5 + (25 - 26.0) / 25 * 30 + 2 * 10 +
+                              20 / 100.0 * 36 + 30 / 100.0 * 12 + 120 / 250.0 * 30 + 90 / 100.0 * 3);
+    // Engine 50: w = 300 / 20 = 15, at most 10; engine 51: w = 200 / 40 = 5.
+    const float engine50 = score(80 / 100.0 * (y102 * 3) + 10 * 5 + 15.0 / 30 * 2 + 300 / (y102 * 8) * 3.5);
+    const float engine51 = score(30 / 100.0 * (y102 * 3) + 5 * 5 + 24.0 / 30 * 2 + 200 / (y102 * 8) * 3.5);
+    ASSERT_GT(std::min({car40, car41, engine50, engine51}), 0);
+    gd->etRacingResultGenerator();
+    auto points = [](float own, float other) { return own > other ? 24.0 : own / (own + other) * 40.0; };
+    const double expected[][3] = {{1, 1, points(car40, car41)},
+                                  {1, 2, points(car41, car40)},
+                                  {2, 1, points(engine50, engine51)},
+                                  {2, 2, points(engine51, engine50)}};
+    for (const auto& e : expected)
+        EXPECT_NEAR(std::stod(value("SELECT Points FROM RacingHistory WHERE Series = " + std::to_string(int(e[0])) +
+                                    " AND CompID = " + std::to_string(int(e[1])))),
+                    e[2], 1e-3)
+            << e[0] << " " << e[1];
 }
 
 TEST_F(RacingSeason, APlayerSupplyingUnderContractIsNotScored) {

@@ -219,6 +219,12 @@ TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
         std::to_string(racer) + "')");
     sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1948, 'Co" + std::to_string(racer) +
         "'), (1, 0, 1948, 'Co" + std::to_string(racer) + "')");
+    // 3 wins in a series of popularity 7 count 0.3 x 21 = 6.3, cut to 6; 6 / 3 = 2 above 1:
+    // 1.25 + 1 / 250 = 1.254.
+    const int lesser = company("IMAGE_RACING = 1");
+    sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (2, 'Trophy', 7, 10, 1900, 3000)");
+    sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Year, Marque) VALUES (2, " + std::to_string(lesser) +
+        ", 3, 1949, 'Co" + std::to_string(lesser) + "')");
 
     reputation::imageMaker(*gd);
 
@@ -235,6 +241,7 @@ TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
     for (size_t i = 0; i < std::size(globals); ++i)
         EXPECT_EQ(row(globalIds[i], "IMAGE_GLOBAL_GENERAL"), globals[i].after) << globals[i].what;
     EXPECT_EQ(row(racer, "IMAGE_RACING"), "5.2607");
+    EXPECT_EQ(row(lesser, "IMAGE_RACING"), "1.254");
 }
 
 TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
@@ -249,6 +256,17 @@ TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
         "(1, 0, 1948, 'Rival''s Sport')");
     reputation::imageMaker(*gd);
     EXPECT_EQ(row(2, "IMAGE_RACING"), "10.4322");
+
+    // A recent design of the marque adds 3 x P: performance 10 and drivability 5 give 3 x 10 + 3 x 5, its
+    // chassis' performance 20, so P = 65 and the numerator 195 + 500 = 695; 695 / 9 = 77.2222 rises from
+    // 10 to 10.25 + 67.2222 / 250 = 10.518889.
+    sql("UPDATE CompanyList SET IMAGE_RACING = 10 WHERE ID = 2");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Overall_Performance) VALUES (5, 1, 20)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
+        "Gearbox_ID, Rating_Performance, Rating_Drivability) VALUES (30, 1, 'Rival''s Sport', 1, 0, 1949, 5, -1, -1, "
+        "10, 5)");
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(row(2, "IMAGE_RACING"), "10.5189");
 }
 
 TEST_F(ImageMaker, ThePlayersResearchSkillFollowsItsTeamsAndDesigns) {

@@ -41,7 +41,10 @@ TEST_F(WageRules, FixedFactorsAndTheBandsOfTheEraCurves) {
     //   kind 4: 0.0065 x 51 - 5e-5 P2 + 3 = 3.204031
     //   kind 5: 3.5 - (3.5714e-5 P2 + 0.0082143 x 51) = 2.990022
     // Half of each at S = 0.5 puts kinds 3 and 5 (0.989745, 1.495011) below their floors 1 and 1.5;
-    // at 80 years kind 1 falls to -0.021443, below its floor 0.8, and kind 3 is 1.812010.
+    // at 80 years kind 1 falls to -0.021443, below its floor 0.8, and kind 3 is 1.812010. Either side
+    // of kind 1's floor at 51 years: S = 0.42 gives 0.779239 (raised to 0.8), S = 0.44 gives 0.816346;
+    // kind 2 is then 0.619641 + 0.02 and 0.649148 + 0.02, kinds 3 to 5 sit on their floors. Either
+    // side of kind 1's ceiling 2.3: S = 1.2 gives 2.226398, S = 1.3 gives 2.411932 (cut to 2.3).
     struct Row {
         int year;
         const char* stockRate;
@@ -50,6 +53,10 @@ TEST_F(WageRules, FixedFactorsAndTheBandsOfTheEraCurves) {
         {1950, "0.9", {1.855332f, 1.495336f, 1.979490f, 3.204031f, 2.990022f}},
         {1950, "0.4", {0.927666f, 0.757668f, 1.0f, 1.602016f, 1.5f}},
         {1979, "0.9", {0.8f, 1.419478f, 1.812010f, 3.201062f, 2.615045f}},
+        {1950, "0.32", {0.8f, 0.639641f, 1.0f, 1.5f, 1.5f}},
+        {1950, "0.34", {0.816346f, 0.669148f, 1.0f, 1.5f, 1.5f}},
+        {1950, "1.1", {2.226398f, 1.5f, 2.375388f, 3.844837f, 3.588026f}},
+        {1950, "1.2", {2.3f, 1.5f, 2.573337f, 4.0f, 3.887029f}},
     };
     gd->difficultyYearFactor = 0.02f;
     for (const Row& row : rows) {

@@ -1,5 +1,7 @@
 // A rival's search for another company's component: the offers it may take, its own copy
 // found again, the buyer's own engines left out, and platform sharing within its group.
+#include <cmath>
+
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -88,6 +90,76 @@ TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
     EXPECT_EQ(c.lengthCM, 120);
 }
 
+TEST_F(RivalDesignPurchases, EngineSearchKeepsToTheCostCapAndHorsepowerFloor) {
+    // 1950 with the year factors pinned: base 1.035 at 2, base 1.0225 at 1.5. Cost cap: wealth 6 or
+    // more 2500 x 2 = 5000; below 6, 500 x 1.5 x wealth (5: 3750). Horsepower floor at a power
+    // weight of 0.5: 0.5 / 0.4 x (1950 - 1896) = 67.5 for a licence or purchase, and
+    // x (1950 - 1895) = 68.75 for platform sharing. One offer per row, taken or not.
+    gd->yearFactor1_035 = 2.0f, gd->yearFactor1_0225 = 1.5f;
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (2, 1, 600)");
+    struct Row {
+        bool group;
+        int wealth, hp, unitcost;
+        bool taken;
+    };
+    const Row rows[] = {
+        {false, 6, 100, 4999, true}, {false, 6, 100, 5000, false}, {false, 5, 100, 3749, true},
+        {false, 5, 100, 3750, false}, {false, 4, 100, 2999, true}, {false, 4, 100, 3000, false},
+        {false, 6, 68, 10, true},     {false, 6, 67, 10, false},   {true, 6, 69, 4999, true},
+        {true, 6, 68, 10, false},     {true, 5, 100, 3750, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.group) + " wealth " + std::to_string(r.wealth) + " hp " + std::to_string(r.hp) +
+                     " unit cost " + std::to_string(r.unitcost));
+        exec("DELETE FROM EngineInfo");
+        engine(2, 2, 60, 50);
+        exec("UPDATE EngineInfo SET hp = " + std::to_string(r.hp) + ", unitcost = " + std::to_string(r.unitcost));
+        CarTypeRecord t;
+        t.Rating_Power = 0.5f, t.WealthIndex = r.wealth;
+        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, t, 1, true, r.group).engineId, r.taken ? 2 : -1);
+    }
+}
+
+TEST_F(RivalDesignPurchases, OffersSplitAtTheDrawnPriceLimitAndThreeTimesTheAverageFee) {
+    // The limit is drawn around the kind's average with a spread of 0.35 of it: replayed from a twin
+    // generator, an offer a unit below it is taken and one a unit above is not. A licence's fee must
+    // stay below 3 x the average fee (3 x 20000 = 60000).
+    gd->averageComponentPrices[3] = 40000;  // engine royalty
+    gd->averageComponentPrices[4] = 20000;  // engine fee
+    gd->averageComponentPrices[8] = 70000;  // gearbox unit price
+    auto limit = [](double average) {
+        RandomGenerator twin;
+        twin.seed(11);
+        return static_cast<float>(twin.nextNormal(average, 0.35 * average));
+    };
+    const float royaltyLimit = limit(40000), unitLimit = limit(70000);
+    ASSERT_NE(royaltyLimit, std::floor(royaltyLimit));
+    ASSERT_NE(unitLimit, std::floor(unitLimit));
+    struct Row {
+        int royalty, fee;
+        bool taken;
+    };
+    const Row rows[] = {{int(std::floor(royaltyLimit)), 59999, true},
+                        {int(std::floor(royaltyLimit)) + 1, 59999, false},
+                        {int(std::floor(royaltyLimit)), 60000, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE("royalty " + std::to_string(r.royalty) + " fee " + std::to_string(r.fee));
+        exec("DELETE FROM EngineInfo");
+        engine(2, 2, 60, r.royalty);
+        exec("UPDATE EngineInfo SET ForSaleFee = " + std::to_string(r.fee));
+        gd->random().seed(11);
+        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).engineId, r.taken ? 2 : -1);
+    }
+    for (int price : {int(std::floor(unitLimit)), int(std::floor(unitLimit)) + 1}) {
+        exec("DELETE FROM GearboxInfo");
+        exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, RebadgeSellPrice) "
+             "VALUES (5, 2, 1, 60, 1948, " + std::to_string(price) + ")");
+        gd->random().seed(11);
+        EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).gearboxId,
+                  price < unitLimit ? 5 : -1) << price;
+    }
+}
+
 namespace {
 
 class RivalVehicleLicence : public CatalogueFixture {
@@ -144,4 +216,36 @@ TEST_F(RivalVehicleLicence, NothingWithoutAMarqueOrPricesForTheType) {
     EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, false), -1);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "1");
     EXPECT_EQ(row("FUNDS_ONHAND", "CompanyList WHERE ID = 2"), "100000");
+}
+
+TEST_F(RivalVehicleLicence, SourcesSplitAtTheDrawnPriceLimitAndThreeTimesTheAverageFee) {
+    // Averages per type: royalty 1000, unit price 10000, fee 8000; the fee must stay below
+    // 3 x 8000 = 24000, the price below a limit drawn around the average with a spread of 0.35 of it.
+    gd->averageVehiclePrices["Sedan"] = {1000, 10000, 8000};
+    auto limit = [](double average) {
+        RandomGenerator twin;
+        twin.seed(23);
+        return static_cast<float>(twin.nextNormal(average, 0.35 * average));
+    };
+    const float royaltyLimit = limit(1000), unitLimit = limit(10000);
+    ASSERT_NE(royaltyLimit, std::floor(royaltyLimit));
+    ASSERT_NE(unitLimit, std::floor(unitLimit));
+    const int royalty = int(std::floor(royaltyLimit)), unit = int(std::floor(unitLimit));
+    struct Row {
+        bool licence;
+        int price, fee;
+        bool taken;
+    };
+    const Row rows[] = {{true, royalty + 1, 23999, false}, {true, royalty, 24000, false},
+                        {false, unit + 1, 0, false},       {false, unit, 0, true},
+                        {true, royalty, 23999, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.licence ? "licence" : "purchase") + " at " + std::to_string(r.price));
+        exec(std::string("UPDATE CarInfo SET ") + (r.licence ? "sellprice" : "RebadgeSellPrice") + " = " +
+             std::to_string(r.price) + ", ForSaleFee = " + std::to_string(r.fee) + " WHERE Car_ID = 57");
+        gd->random().seed(23);
+        const std::int64_t id = gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, r.licence, 12, false);
+        EXPECT_EQ(id > 0, r.taken);
+        exec("DELETE FROM CarInfo WHERE Car_ID != 57");
+    }
 }

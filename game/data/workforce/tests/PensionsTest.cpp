@@ -67,6 +67,18 @@ TEST_F(Pensions, JanuaryRaisesCohortsAndRetiresANewOne) {
 }
 
 
+TEST_F(Pensions, JanuaryRaisesEachDivisionsCohortByItsOwnRate) {
+    // 200 a month in every division: factory 2.5%, branches 3%, engineering 4%, marketing 3.5%, admin 4%.
+    sql("UPDATE EmployeeBenefitsYear SET FactoryCosts = 200, BranchCosts = 200, EngineeringCosts = 200, "
+        "MarketingCosts = 200, AdminCosts = 200 WHERE Year = 1940");
+    gd->currentTurn = 1;
+    gd->etDBPensionCalculation();
+    EXPECT_EQ(value("SELECT ROUND(FactoryCosts, 2) || ' ' || ROUND(BranchCosts, 2) || ' ' || ROUND(EngineeringCosts, 2) "
+                    "|| ' ' || ROUND(MarketingCosts, 2) || ' ' || ROUND(AdminCosts, 2) FROM EmployeeBenefitsYear "
+                    "WHERE Year = 1940"),
+              "205.0 206.0 208.0 207.0 208.0");
+}
+
 // The HR window's and the finance screen's reads over the same fixture, in June 1950.
 class PensionQueries : public Pensions {
 protected:

@@ -150,17 +150,32 @@ TEST_F(WorkforceFigures, MoraleAgainstTheEraFactorsAndTheEngineersRandomTerm) {
     exec("INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
          "(1, 0, 1, 5, 10, 1500, 50), (2, 0, 1, 5, 10, 2500, 50)");
     exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 3, 1200, 50)");
+    // With dynamic wages the factors are the era curves of marketing, engineering and administration,
+    // counted in years since 1899. In 1950 (51 years) at stock rate 0.9 (S = 1):
+    //   A = 0.018647 x 51 - 1.8495e-4 x 2,549.375 + 1.5 = 1.979490,
+    //   B = 0.0065 x 51 - 5e-5 x 2,549.375 + 3 = 3.204031,
+    //   C = 3.5 - (3.5714e-5 x 2,549.375 + 0.0082143 x 51) = 2.990022;
+    // in 1979 (80 years, P2 = 6,378.75): 1.812010, 3.201062 and 2.615045; in 1950 at stock rate 0.4
+    // (S = 0.5) half of each: A 0.989745 and C 1.495011 are raised to their floors 1 and 1.5, B is 1.602016.
     struct Row {
         bool dynamicWages;
+        int year;
+        const char* stockRate;
         float A, B, C;
     } rows[] = {
-        {false, 1.3f, 2.0f, 2.5f},
-        // In 1950 the three era curves lie below their floors 1, 1.5 and 1.5.
-        {true, 1.0f, 1.5f, 1.5f},
+        {false, 1950, "0.9", 1.3f, 2.0f, 2.5f},
+        {true, 1950, "0.9", 1.979490f, 3.204031f, 2.990022f},
+        {true, 1979, "0.9", 1.812010f, 3.201062f, 2.615045f},
+        {true, 1950, "0.4", 1.0f, 1.602016f, 1.5f},
     };
     for (const Row& row : rows) {
+        gd->currentYear = row.year;
+        gd->computeYearFactors();
+        exec("UPDATE GameInfo SET GameInfo_Data = '" + std::string(row.stockRate) +
+             "' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
         for (std::uint32_t seed : {3u, 8u}) {
-            SCOPED_TRACE(std::to_string(row.dynamicWages) + " seed " + std::to_string(seed));
+            SCOPED_TRACE(std::to_string(row.dynamicWages) + " " + std::to_string(row.year) + " " + row.stockRate +
+                         " seed " + std::to_string(seed));
             gd->dynamicWages = row.dynamicWages;
             exec("UPDATE CarInfo SET Moral = 50");
             exec("UPDATE Marketing SET Moral = 50");
@@ -183,6 +198,27 @@ TEST_F(WorkforceFigures, MoraleAgainstTheEraFactorsAndTheEngineersRandomTerm) {
                         2000 < Wa ? 50 - 5 * (1 - 2000 / Wa) : 50 + 2 * (1 - (1 + Wa) / 2001), 1e-9);
         }
     }
+}
+
+// A marketing team's demand is priced on the city's wage times the marketing era factor: in 1950 at
+// stock rate 0.9 that is 100 x 1.979490, so the demand is trunc((1.05 + V) x 197.949 + 10).
+TEST_F(WorkforceFigures, MarketingDemandsFollowTheMarketingEraFactor) {
+    gd->dynamicWages = true;
+    gd->computeYearFactors();
+    exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, 10)");
+    std::uint32_t seed = 1;
+    double v = 0;
+    for (;; ++seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        const double u = unit(twin);
+        v = twin.nextRealExclusive(0.13);
+        if (u > 0.5 && twin.nextIntUpTo(5) == 0) break;
+    }
+    gd->random().seed(seed);
+    gd->strikeChecker();
+    EXPECT_EQ(value("SELECT Type || ' ' || ReqWage FROM Strike"),
+              "7 " + std::to_string(static_cast<int>((1.05 + v) * static_cast<float>(100 * 1.979490f) + 10)));
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ TEST_F(EconomyRates, SteepFallsOfBuyerAndStockRatesPostAMemoDatedNextMonth) {
     } cases[] = {
         {false, "1.30", "1.05", false, "1 1932 3"},  // a fall of 0.25
         {false, "1.30", "1.10", false, ""},          // a fall of 0.20
+        {false, "1.30", "1.07", false, "1 1932 3"},  // 0.23, a hundredth past the bar of 0.22
+        {false, "1.30", "1.09", false, ""},          // 0.21, a hundredth short of it
         {false, "1.30", "1.05", true, ""},           // while the new game is made
         {false, "1.05", "1.30", false, ""},          // a rise
         {true, "1.0", "0.7", false, "1 1932 2"},

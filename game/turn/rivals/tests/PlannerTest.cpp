@@ -167,6 +167,73 @@ TEST_F(Planner, EachGateOpensOnlyBelowItsBar) {
     }
 }
 
+TEST_F(Planner, ThePriceCutAndShareGatesOpenOnlyBelowTheirBars) {
+    // Sell and expansion aggression 0.4, marketing aggression 0.4. Bars for the draw U: a price cut
+    // 1.5 x 0.4 = 0.6, a share issue 1.25 x 0.4 = 0.5, a share sale 1.5 x 0.4 = 0.6, a takeover 0.4,
+    // a share purchase 1.1 x 0.4 > 2U, so U below 0.22. Each case's data makes its goal score above
+    // zero (the score's own draw replayed after U); a draw a hundredth below the bar opens the gate,
+    // one a hundredth above keeps it shut.
+    gd->currentTurn = 8;
+    gd->currentYear = 1950;
+    company(2, "Target", 1);
+    setCompany(2, "ACTIVE = 1, STOCKS_PRICE = 1, STOCKS_ISSUED = 1000");
+    using Score = float (*)(RandomGenerator&);
+    struct Case {
+        const char* gate;
+        double bar;
+        const char* data;
+        Score score;
+    } cases[] = {
+        // A factory with room: a draw of 3 or 4 stands, else a second draw of 0..4.
+        {"ReduceCarPrice", 0.6, "STOCKS_PRICE = 0",
+         [](RandomGenerator& g) {
+             const std::uint32_t r = g.nextIntUpTo(4);
+             return static_cast<float>(r > 2 ? r : g.nextIntUpTo(4));
+         }},
+        // Unlisted, founded before 1958, with last year's income: a draw below 1.5.
+        {"StockIPO", 0.5, "STOCKS_PRICE = 0, FOUNDED = 1940, INCOME_LASTYEAR = 50",
+         [](RandomGenerator& g) { return static_cast<float>(g.nextRealExclusive(1.5)); }},
+        // Listed and short of money: 5.
+        {"StockSell", 0.6, "STOCKS_PRICE = 10, FUNDS_ONHAND = 0, COST_TOTAL_TURN = 100, INCOME_TURN = 0",
+         [](RandomGenerator&) { return 5.0f; }},
+        // Profit of 1000 over two years, funds above 15 times it, the target worth under half the funds:
+        // a draw of 0..2.
+        {"StockTakeOver", 0.4, "STOCKS_PRICE = 0, FUNDS_ONHAND = 1000000, INCOME_LASTYEAR = 1000",
+         [](RandomGenerator& g) { return static_cast<float>(g.nextIntUpTo(2)); }},
+        // Spare money above twice that profit: a draw below 4.
+        {"StockBuy", 0.22, "STOCKS_PRICE = 0, FUNDS_ONHAND = 1000000, INCOME_LASTYEAR = 1000",
+         [](RandomGenerator& g) { return static_cast<float>(g.nextRealExclusive(4.0)); }},
+    };
+    addFactory(1, 1, 1, 8, 10);
+    for (const Case& c : cases) {
+        setCompany(1, std::string("STOCKS_PRICE = 0, FUNDS_ONHAND = 0, COST_TOTAL_TURN = 0, INCOME_TURN = 0, "
+                                  "INCOME_LASTYEAR = 0, FOUNDED = 1940, ") + c.data);
+        for (double offset : {-0.01, 0.01}) {
+            SCOPED_TRACE(std::string(c.gate) + " " + std::to_string(offset));
+            std::uint32_t seed = 1;
+            float open = 0;
+            for (;; ++seed) {
+                RandomGenerator probe;
+                probe.seed(seed);
+                const double u = probe.nextRealExclusive(1.0);
+                open = c.score(probe);
+                if (open != 0 && (offset < 0 ? u > c.bar + offset && u < c.bar : u > c.bar && u < c.bar + offset)) break;
+            }
+            AIPlanner planner(*gd, 1);
+            AIBehaviorInfo info;
+            info.SellAggression = info.MarketingAggression = info.ExpansionAggression = 0.4f;
+            gd->random().seed(seed);
+            const std::string gate = c.gate;
+            const float value = gate == "ReduceCarPrice" ? planner.reducePriceValue(info)
+                                : gate == "StockIPO"     ? planner.stockIPOValue(info)
+                                : gate == "StockSell"    ? planner.stockSellValue(info)
+                                : gate == "StockTakeOver" ? planner.stockTakeOverValue(info)
+                                                          : planner.stockBuyValue(info);
+            EXPECT_EQ(value, offset < 0 ? open : 0.0f);
+        }
+    }
+}
+
 TEST_F(Planner, ANewDesignNeedsADrawAboveItsBarExactly) {
     // Design aggression 0.5 and average age 6: the bar is 90 - 5 - 6 = 79; a draw of 79 stays, 80 designs.
     addFactory(1, 1, 1, 8, 10);
