@@ -1,10 +1,12 @@
 """Every body model of the catalogue: one BodyShape per vehicle type and era.
 
 Eras follow the catalogue's body eras: Mk1 (about 1900-1932: upright radiators, separate
-fenders, running boards and spoked wheels), Mk2 (about 1928-1962: rounded pontoon bodies
-and chrome), Mk3 (about 1958-1992: slab sides, rectangular lamps) and Mk4 (from about
-1988: rounded wedges with wrapped lamps). Profiles are fractions of the body's length
-(from the front) and height; see body.BodyShape.
+fenders, running boards and spoked wheels), Mk2 (about 1928-1962: the closed cars with
+deep fenders swept into the body, boards, teardrop lamps, tall grilles and split
+windshields; rounded commercial bodies), Mk3 (about 1958-1992: slab sides, rectangular
+lamps, fins on the limousine) and Mk4 (from about 1988: rounded wedges with wrapped
+lamps). Profiles are fractions of the body's length (from the front) and height; see
+body.BodyShape.
 """
 from body import BodyShape
 
@@ -114,6 +116,28 @@ def cab_and_bed(era, L, W, H, cowl, ws_top, cab_end, **kw):
                 open_well=(cab_end + .03, .985, kw.pop("floor", .42)), well_kind="Body", well_floor="Chassis", **kw)
 
 
+def thirties(maker, *args, **kw):
+    """A closed body of the second era as the thirties and forties built it: deep fenders
+    swept into the sides, a board between them, teardrop lamps beside a tall grille, a
+    split windshield and a narrow hood between the fenders."""
+    d = dict(fenders=True, fender_style="pod", board=True, board_y=11, headlamps="teardrop", lamp_at=(.64, .52),
+             lamp_size=7, lamp_z=15, split_screen=True, grille=(.28, .3, .43), grille_style="bars", bulge=0.8,
+             bumper="bar", bumper_y=.2, nose=.57, hood=.61, crown=2.5)
+    d.update(kw)
+    # the hood stands above the fenders; behind the front wheels the body comes down to the board
+    L, H = args[0], args[2]
+    R = d.get("D", ERA["Mk2"]["D"]) / 2
+    hood, sill = (2 * R + 1) / H, (d["board_y"] + 1) / H
+    back = d["fa"] + 0.9 * R / L
+    d.setdefault("bottom", [(0, hood), (back, hood), (back + 0.9 * R / L, sill), (.9, sill + .01), (1, 20.0 / H)])
+    return maker("Mk2", *args, **d)
+
+
+def thirties_plan(cowl, tail=.72):
+    """A narrow hood between the fenders, widening at the cowl into the cabin."""
+    return [(0, .46), (cowl - .04, .54), (cowl, .78), (cowl + .06, .84), (.9, .84), (1, tail)]
+
+
 LAMPS_MK4_TALL = [("Lamp", 0.0, 0.05, 5, 6), ("TailLamp", 0.965, 1.0, 3, 6)]
 
 SPECS = {
@@ -126,9 +150,8 @@ SPECS = {
                                       extras=["spare_rear"]),
     # ---- Sedan ----
     ("Sedan", "Mk1"): vintage_closed(165, 68, 74, .36, .95, 3, extras=["trunk"]),
-    ("Sedan", "Mk2"): three_box("Mk2", 205, 76, 62, .34, .45, .66, .80, fa=.18, ra=.77, hood=.6, deck=.64,
-                                beltline=.64, nose=.52, tail=.56, plan=ROUND_PLAN, grille=(.6, .13, .36),
-                                lamp_at=(.74, .48), bottom=[(0, .2), (.07, .18), (.93, .18), (1, .22)]),
+    ("Sedan", "Mk2"): thirties(three_box, 200, 74, 66, .36, .44, .70, .86, fa=.17, ra=.76, deck=.6, beltline=.6,
+                               tail=.46, plan=thirties_plan(.36)),
     ("Sedan", "Mk3"): three_box("Mk3", 195, 72, 54, .33, .46, .70, .82, fa=.19, ra=.78, hood=.62, deck=.66,
                                 beltline=.64, nose=.56, tail=.6, plan=SLAB_PLAN, grille=(.55, .12, .43),
                                 lamp_at=(.78, .43), bottom=[(0, .18), (.06, .17), (.94, .17), (1, .2)]),
@@ -144,12 +167,12 @@ SPECS = {
                                      extras=["hood_folded", "spare_rear"]),
     # ---- Limousine ----
     ("Limousine", "Mk1"): vintage_closed(200, 70, 80, .32, .95, 4, ra=.82, extras=["trunk"]),
-    ("Limousine", "Mk2"): three_box("Mk2", 232, 79, 63, .31, .41, .70, .83, 3, fa=.16, ra=.79, hood=.6, deck=.63,
-                                    beltline=.63, nose=.52, tail=.55, plan=ROUND_PLAN, grille=(.62, .14, .36),
-                                    lamp_at=(.74, .48), bottom=[(0, .2), (.07, .18), (.93, .18), (1, .22)]),
+    ("Limousine", "Mk2"): thirties(three_box, 232, 78, 68, .33, .41, .74, .88, 3, fa=.16, ra=.77, deck=.6,
+                                   beltline=.6, tail=.48, plan=thirties_plan(.33), grille=(.3, .34, .45),
+                                   lamp_z=17, extras=["spare_side"]),
     ("Limousine", "Mk3"): three_box("Mk3", 236, 78, 56, .30, .41, .74, .85, 3, fa=.17, ra=.8, hood=.62, deck=.66,
                                     beltline=.64, nose=.56, tail=.6, plan=SLAB_PLAN, grille=(.5, .14, .44),
-                                    headlamps="quad", lamp_at=(.8, .46), lamp_size=5.5,
+                                    headlamps="quad", lamp_at=(.8, .46), lamp_size=5.5, extras=["fins"],
                                     bottom=[(0, .18), (.06, .17), (.94, .17), (1, .2)]),
     ("Limousine", "Mk4"): three_box("Mk4", 226, 75, 59, .29, .42, .73, .85, 3, fa=.16, ra=.8, hood=.56, deck=.72,
                                     beltline=.7, nose=.42, tail=.66, plan=AERO_PLAN, grille=(.38, .1, .36)),
@@ -186,9 +209,8 @@ SPECS = {
         top=[(0, .66), (.34, .68), (.36, .7), (.38, 1.0), (.64, 1.0), (.68, .66), (1, .6)],
         belt=[(0, .66), (.34, .68), (.38, .62), (1, .62)], windshield=(.36, .38), backlight=(.64, .68),
         side_windows=[(.41, .61)], plan=[(0, .45), (.34, .5), (.38, .8), (1, .78)], extras=["spare_rear"]),
-    ("Coupe", "Mk2"): three_box("Mk2", 200, 76, 58, .36, .46, .62, .78, 1, fa=.18, ra=.77, hood=.62, deck=.64,
-                                beltline=.64, nose=.52, tail=.56, plan=ROUND_PLAN, grille=(.6, .13, .38),
-                                lamp_at=(.74, .5), bottom=[(0, .2), (.07, .18), (.93, .18), (1, .22)]),
+    ("Coupe", "Mk2"): thirties(three_box, 192, 74, 62, .40, .48, .64, .86, 1, fa=.17, ra=.77, deck=.58,
+                               beltline=.62, tail=.44, plan=thirties_plan(.40, .66), lamp_z=14),
     ("Coupe", "Mk3"): three_box("Mk3", 200, 75, 52, .40, .52, .64, .84, 1, fa=.18, ra=.79, hood=.62, deck=.66,
                                 beltline=.64, nose=.56, tail=.62, plan=SLAB_PLAN, grille=(.5, .11, .44),
                                 headlamps="quad", lamp_at=(.8, .45), lamp_size=5.5,
@@ -302,11 +324,12 @@ SPECS = {
     # ---- Economy: small and frugal ----
     ("Economy", "Mk1"): vintage_closed(112, 48, 62, .34, .9, 1, D=24, TW=3.5, fa=.14, ra=.82, track=20,
                                        lamp_size=6),
-    ("Economy", "Mk2"): two_box("Mk2", 160, 61, 59, .3, .44, .6, .92, 2, fa=.16, ra=.8, hood=.52, beltline=.56,
-                                nose=.4, tail=.5, roof_drop=.96, plan=[(0, .62), (.06, .85), (.2, .98), (.8, 1),
-                                                                      (1, .86)],
-                                grille=None, lamp_at=(.68, .5), lamp_size=6, bumper="bar", bumper_y=.28, r_roof=10,
-                                r_sh=6, D=24, TW=5.5, bottom=[(0, .26), (.1, .22), (.9, .22), (1, .28)]),
+    ("Economy", "Mk2"): thirties(two_box, 160, 61, 59, .3, .44, .6, .92, 2, fa=.16, ra=.8, hood=.52, beltline=.56,
+                                 nose=.4, tail=.5, roof_drop=.96, plan=[(0, .5), (.06, .7), (.2, .86), (.8, .88),
+                                                                       (1, .76)],
+                                 grille=None, lamp_at=(.7, .5), lamp_size=6, lamp_z=14, bumper_y=.28, r_roof=10,
+                                 r_sh=6, D=24, TW=5.5, board_y=10,
+                                 bottom=[(0, .4), (.28, .36), (.33, .2), (.9, .22), (1, .3)]),
     ("Economy", "Mk3"): two_box("Mk3", 150, 63, 54, .30, .44, .80, .95, 2, fa=.16, ra=.82, hood=.6, beltline=.62,
                                 nose=.5, tail=.6, plan=SLAB_PLAN, grille=(.4, .1, .44), lamp_at=(.76, .44), D=22,
                                 TW=6.5, bumper="box", bumper_y=.3, bottom=[(0, .2), (1, .2)]),
@@ -315,9 +338,8 @@ SPECS = {
                                 lamp_regions=LAMPS_MK4_TALL, bottom=[(0, .2), (1, .2)]),
     # ---- Estate: a long roof over a load floor ----
     ("Estate", "Mk1"): vintage_closed(172, 68, 76, .36, .97, 3, extras=["spare_rear"]),
-    ("Estate", "Mk2"): two_box("Mk2", 205, 76, 61, .34, .45, .96, .99, 3, fa=.18, ra=.77, hood=.6, beltline=.64,
-                               nose=.52, tail=.6, plan=ROUND_PLAN, grille=(.6, .13, .36), lamp_at=(.74, .48),
-                               bottom=[(0, .2), (.07, .18), (.93, .18), (1, .22)]),
+    ("Estate", "Mk2"): thirties(two_box, 205, 74, 66, .36, .44, .96, .99, 3, fa=.17, ra=.76, beltline=.6,
+                                tail=.56, plan=thirties_plan(.36, .8)),
     ("Estate", "Mk3"): two_box("Mk3", 215, 78, 56, .32, .45, .96, .99, 3, fa=.18, ra=.78, hood=.62, beltline=.64,
                                nose=.56, tail=.6, plan=SLAB_PLAN, grille=(.55, .12, .44), lamp_at=(.78, .44),
                                bottom=[(0, .18), (.06, .17), (.94, .17), (1, .2)], extras=["roofbars"]),

@@ -65,12 +65,15 @@ class BodyShape:
         # parts
         self.fenders = False             # separate fenders and running boards
         self.board = True                # running boards with the fenders
+        self.fender_style = "strip"      # strip: thin flowing wings; pod: deep fenders swept into the body
+        self.split_screen = False        # a centre bar dividing the windshield
         self.radiator = None             # (width fraction, height fraction) of a radiator front
         self.grille = None               # (width, height, y centre) fractions of W/2, H, H
         self.grille_style = "bars"
-        self.headlamps = "round"         # round, bullet, rect, quad, band, carriage, none
+        self.headlamps = "round"         # round, bullet, teardrop, rect, quad, band, carriage, none
         self.lamp_at = (.62, .52)        # lamp x (fraction of W/2) and y (fraction of H)
         self.lamp_size = 7.0
+        self.lamp_z = 6.0                # teardrop lamps: how far behind the nose (inches)
         self.taillamps = "round"         # round, band, vertical, none
         self.bumper = "chrome"           # bar, chrome, box, none
         self.bumper_y = .2
@@ -378,6 +381,13 @@ class Body:
                 self.lamp_round(side * (x - r * 1.9), y, z + 0.4, r * 0.8, -1)
             elif kind == "rect":
                 self.lamp_rect(side * x, y, z + 0.3, r * 2.4, r * 1.2, -1)
+            elif kind == "teardrop":
+                # streamlined pods on the fenders beside the grille, tapering back
+                c = self.U((side * x, y, z + s.lamp_z))
+                lathe(self.m, c, "z", [(0.01, r * 3.0 * UNIT), (r * 0.5 * UNIT, r * 2.2 * UNIT), (r * 0.9 * UNIT, r * UNIT),
+                                       (r * UNIT, 0.0), (r * 1.04 * UNIT, -r * 0.45 * UNIT)], 12, "Metal", "partF")
+                lathe(self.m, c, "z", [(r * UNIT, -r * 0.45 * UNIT), (r * 0.6 * UNIT, -r * 0.68 * UNIT),
+                                       (0.01, -r * 0.74 * UNIT)], 12, "Lamp", "partF")
             elif kind in ("bullet", "carriage"):
                 # on a stalk beside the radiator
                 stalk_top = (side * x, y, z + 4)
@@ -517,8 +527,77 @@ class Body:
         grid(self.m, rows, lambda i, j: "Body", tag=tag, flip=(side > 0) == front)
         return pts
 
+    def pod(self, keys, side, tag):
+        """A deep fender lofted through key stations (z, lip y, crown y, outer x), its inner
+        edge buried in the body; cosine-eased between keys so it swells and settles."""
+        s = self.s
+        stations = []
+        for (za, ba, ta, xa), (zb, bb, tb, xb) in zip(keys, keys[1:]):
+            for k in range(4):
+                t = smooth(k / 4)
+                stations.append((lerp(za, zb, k / 4), lerp(ba, bb, t), lerp(ta, tb, t), lerp(xa, xb, t)))
+        stations.append(keys[-1])
+        rows = []
+        for z, yb, yt, xo in stations:
+            xi = min(xo - 0.5, self.half_width(z) - 2.0)
+            ym, b, a = (yb + yt) / 2, (yt - yb) / 2, xo - xi
+            row = []
+            for k in range(9):
+                th = math.pi * (k / 8 - 0.5)
+                c, sn = math.cos(th), math.sin(th)
+                # a squarish ellipse: full near the lip, rounded over the crown
+                x = xi + a * math.copysign(abs(c) ** 0.55, c)
+                y = ym + b * math.copysign(abs(sn) ** 0.8, sn)
+                row.append(self.U((side * x, y, z)))
+            rows.append(row)
+        grid(self.m, rows, lambda i, j: "Body", tag=tag, flip=side < 0)
+        for k, flip in ((0, side > 0), (len(rows) - 1, side < 0)):
+            z, yb, yt, xo = stations[k]
+            if yt - yb > 1.0:
+                fan(self.m, rows[k] + [rows[k][0]], self.U((side * (xo + self.half_width(z)) / 2, (yb + yt) / 2, z)),
+                    "Body", tag, flip=flip)
+
+    def pod_fenders(self):
+        """Deep fenders of the thirties and forties: the front one sweeps back and down into
+        the body behind the wheel, the rear one swells out of it, a board between them."""
+        s = self.s
+        R = self.wheel_r
+        af, ar = self.axles
+        board_y = s.board_y if hasattr(s, "board_y") else R * 0.9
+        full = s.track + s.TW / 2 + 2.5
+        edge = s.track + s.TW / 2 + 1.5
+        tail = self.z0 + s.L - 1
+        front = [(max(self.z0 + 2, af - 2.5 * R), R * 1.0, R * 1.75, full * 0.6),
+                 (af - 1.75 * R, R * 0.95, 2 * R + 1, full * 0.93), (af - 0.9 * R, R * 1.3, 2 * R + 3.5, full),
+                 (af + 0.9 * R, R * 1.3, 2 * R + 3, full), (af + 1.5 * R, board_y + 1, R * 1.75, full * 0.98),
+                 (af + 2.3 * R, board_y - 0.8, board_y + 2.5, edge)]
+        rear = [(ar - 1.9 * R, board_y - 0.8, board_y + 2.5, edge), (ar - 1.3 * R, R * 1.0, R * 1.75, full),
+                (ar - 0.8 * R, R * 1.3, 2 * R + 2, full + 1), (ar + 0.7 * R, R * 1.3, 2 * R + 2, full + 1),
+                (min(tail, ar + 1.5 * R), R * 1.1, R * 1.6, full * 0.8)]
+        for side in (1, -1):
+            self.pod(front, side, "fenderF")
+            self.pod(rear, side, "fenderR")
+        if s.board:
+            zf, zr = front[-1][0], rear[0][0]
+            for side in (1, -1):
+                inner = min(self.half_width(zf), self.half_width(zr)) - 1
+                lo = (inner, board_y - 1.2, zf - 1) if side > 0 else (-edge, board_y - 1.2, zf - 1)
+                hi = (edge, board_y + 0.4, zr + 1) if side > 0 else (-inner, board_y + 0.4, zr + 1)
+                box(self.m, self.U(lo), self.U(hi), "Chassis", "board")
+
+    def split_windshield(self):
+        """The bar down the middle of a two-pane windshield."""
+        s = self.s
+        z0, z1 = (self.z0 + f * s.L for f in s.windshield)
+        ya, yb = self.heights(z0)[2], self.heights(z1)[2]
+        tube(self.m, [self.U((0, ya + 0.3, z0 + 0.3)), self.U((0, yb + 0.3, z1 - 0.5))], 0.45 * UNIT, 5, "Metal",
+             "shell", caps=False)
+
     def fenders(self):
         s = self.s
+        if s.fender_style == "pod":
+            self.pod_fenders()
+            return
         ends = []
         for side in (1, -1):
             f = self.fender(self.axles[0], True, side)
@@ -539,6 +618,8 @@ class Body:
         self.wheels()
         if s.fenders:
             self.fenders()
+        if s.split_screen and s.windshield:
+            self.split_windshield()
         if s.radiator:
             self.radiator()
         self.grille()
@@ -677,6 +758,25 @@ class Body:
         y0, y1 = s.bumper_y * s.H, polyline(s.top, 0.0) * s.H
         tube(self.m, [self.U((-hw, y0, z + 2)), self.U((-hw, y1, z)), self.U((hw, y1, z)), self.U((hw, y0, z + 2))],
              1.0 * UNIT, 6, "Metal", "partF")
+
+    def extra_fins(self):
+        """Tail fins rising along the rear wings, chrome-tipped."""
+        s = self.s
+        z0 = self.z0 + (s.backlight[1] if s.backlight else 0.8) * s.L
+        z1 = self.z0 + s.L
+        for side in (1, -1):
+            rows = []
+            for k in range(6):
+                z = lerp(z0, z1 - 0.5, k / 5)
+                _, belt, _ = self.heights(z)
+                x = side * (self.half_width(z) - 2.5)
+                h = 6.0 * smooth(k / 5)
+                rows.append([self.U((x - 0.8, belt - 0.5, z)), self.U((x - 0.2 * side, belt + h, z)),
+                             self.U((x + 0.8, belt - 0.5, z))])
+            grid(self.m, rows, lambda i, j: "Body", tag="partR", flip=side < 0)
+            x = side * (self.half_width(z1) - 2.5)
+            tube(self.m, [self.U((x, self.heights(z1)[1] + 0.5, z1 - 0.3)), self.U((x, self.heights(z1)[1] + 5.5, z1 - 0.3))],
+                 0.9 * UNIT, 6, "TailLamp", "partR")
 
     def extra_roofbars(self):
         """Two rails along the roof."""

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "data/catalogue/CatalogueSource.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
 #include "os/Portability.h"
@@ -193,10 +194,9 @@ int intAttr(XmlNode* n, const char* name) { return content::intOf(content::requi
 
 std::optional<std::string> GameData::readCatalogueFile(bool modOverride, const std::string& modFile,
                                                        const std::string& name) {
-    const ModInfo& mod = services_->mod();
-    bool fromMod = mod.active && modOverride && !modFile.empty();
-    auto text = services_->readResource(fromMod ? "Mod" : "General", fromMod ? modFile : name);
-    if (text && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
+    const CatalogueSource source = catalogueSource(services_->mod().active, modOverride, modFile, name);
+    auto text = services_->readResource(source.group, source.file);
+    if (text) dropByteOrderMark(*text);
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "app/OF.h"
 #include "app/ScreenGUI.h"
 #include "base/Log.h"
+#include "data/catalogue/CatalogueSource.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
 #include "gui/ScrollBar.h"
@@ -25,10 +26,16 @@
 
 namespace {
 
-// The components file the catalogue is read from; empty (logged) when it cannot be opened.
-std::string componentsText() {
+// The components file the catalogue is read from, the active mod's replacement as in the
+// game; empty (logged) when it cannot be opened.
+std::string componentsText(const ModInfo& mod) {
     try {
-        return Ogre::ResourceGroupManager::getSingleton().openResource("Components.xml", "General")->getAsString();
+        const CatalogueSource source = catalogueSource(mod.active, mod.overrides[kOverrideComponents],
+                                                       mod.fileNames[kOverrideComponents], "Components.xml");
+        std::string text =
+            Ogre::ResourceGroupManager::getSingleton().openResource(source.file, source.group)->getAsString();
+        dropByteOrderMark(text);
+        return text;
     } catch (const Ogre::Exception& e) {
         logMessage("RapidXML Error, Stand Alone guiCreate Exception ERROR: " + e.getDescription());
         return std::string();
@@ -70,7 +77,7 @@ void StandAloneDesignerState::enter() {
     of.viewport->setCamera(camera_);
     body::loadDesignRoom(sceneMgr_);
     designer_ = std::make_unique<standalone::StandAloneDesigner>(*services_, sceneMgr_, camera_);
-    designer_->enter(componentsText());
+    designer_->enter(componentsText(of.mod));
     gui_ = std::make_unique<ScreenGUI>("RnDGUIManager", of.viewport, sceneMgr_, *designer_->sheet());
     services_->setBrowserSheet(&gui_->browserSheet());
     if (auto* zoom = dynamic_cast<gui::HScrollBar*>(designer_->sheet()->findWidget("HScrollBar_Zoom_Designer", false)))

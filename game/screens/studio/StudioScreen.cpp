@@ -13,6 +13,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "help/StudioHelp.h"
 #include "app/CustomLayoutSheet.h"
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
@@ -255,6 +256,15 @@ bool StudioScreen::enter() {
         switchTo("OfficeState");
         return false;
     }
+    // The help buttons are bound before the studio binds its own widgets.
+    ui::HelpServices helpServices;
+    helpServices.word = [this](int id) { return s_.getWord(id); };
+    helpServices.fontName = [this](int type, int size, bool withoutOffset) {
+        return s_.getFontName(type, size, withoutOffset);
+    };
+    helpServices.guiScale = [this] { return s_.guiScale(); };
+    help_ = std::make_unique<ui::RnDHelp>(std::move(helpServices));
+    help_->setupHelpButtons(*sheet_);
     createGUI();
     // The main tutorial's two studio chapters begin on entering.
     for (const auto& [step, voice] : {std::pair<int, const char*>{100, "MT_TA-100-7.ogg"}, {150, "MT_TA-150-21.ogg"}})
@@ -479,6 +489,7 @@ void StudioScreen::exit() {
     // The vehicle designer and its body belong to this visit's sheet and design room.
     picks_.reset();
     vehicle_.reset();
+    help_.reset();
     sheet_.reset();
     logMessage("Leaving RnDState...");
 }

@@ -20,6 +20,9 @@ class StudioServices;
 namespace office {
 class OfficeData;
 }
+namespace ui {
+class RnDHelp;
+}
 
 namespace studio {
 
@@ -265,6 +268,7 @@ private:
     StudioServices& s_;
     GameData& data_;
     std::unique_ptr<gui::Sheet> sheet_;
+    std::unique_ptr<ui::RnDHelp> help_;  // this visit's help buttons, bound to sheet_
     std::string sheetFile_;
     StudioSnapshot snapshot_;
     std::string pendingState_;

@@ -10,6 +10,7 @@
 #include "gui/testing/SheetLookupGuard.h"
 #include "help/HelpButtons.h"
 #include "help/OfficeHelp.h"
+#include "help/StudioHelp.h"
 
 using namespace uitest;
 
@@ -127,4 +128,55 @@ TEST(OfficeHelp, RowsAndTextsPutTogetherFromPieces) {
     EXPECT_EQ(dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_TutorialStuff_TutorialNormalText"))->getText(),
               "Vehicle: w0|w1|w2|w3|w4|w5|w6");
     EXPECT_TRUE(sheet->getWindow("Window_TutorialNormal")->getVisible());
+}
+
+// The studio's help over its live sheet: every help button the sheet holds has its row,
+// sits in the window its row names, and a click shows a word of the catalogue; the texts
+// put together from a pattern and kind words.
+TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
+    auto sheet = loadSheet("RnDState.sheet");
+    std::map<int, std::string> words = {{15009, "{1}: the {0}'s overall rating"}, {10844, "chassis"},
+                                        {660, "Chassis"}, {15019, "How the {0} fits the {1}"}, {10845, "engine"},
+                                        {15568, "Refit.{0}"}, {20042, "Replaces the old model."}};
+    ui::RnDHelp help{ui::HelpServices{[&](int id) { return words.count(id) ? words[id] : englishWords().at(id); },
+                                      fixtureFont, [] { return 1.0f; }}};
+    help.setupHelpButtons(*sheet);
+
+    std::map<std::string, const ui::StudioHelpRow*> rows;
+    for (const ui::StudioHelpRow& row : ui::rndHelpRows())
+        EXPECT_TRUE(rows.emplace(row.entry.buttonName, &row).second) << "twice: " << row.entry.buttonName;
+    int walked = 0;
+    std::function<void(gui::Widget&, const std::string&)> walk = [&](gui::Widget& w, const std::string& window) {
+        const std::string& name = w.getName();
+        const std::string inside = dynamic_cast<gui::Window*>(&w) ? name : window;
+        const bool helpButton = name.rfind("Button_", 0) == 0 &&
+                                (name.size() > 5 && name.compare(name.size() - 5, 5, "_Help") == 0);
+        auto row = rows.find(name);
+        if (helpButton) EXPECT_NE(row, rows.end()) << "no help row for " << name;
+        if (row != rows.end()) {
+            ++walked;
+            if (!row->second->window.empty()) EXPECT_EQ(inside, row->second->window) << name;
+            w.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+            const int id = row->second->entry.textId;
+            const std::string shown =
+                dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_TutorialStuff_TutorialNormalText"))->getText();
+            EXPECT_EQ(shown, id < 0 ? help.getCompositeHelpText(id) : englishWords().at(id)) << name;
+            EXPECT_FALSE(shown.empty()) << name;
+            EXPECT_TRUE(sheet->getWindow("Window_TutorialNormal")->getVisible()) << name;
+        }
+        for (gui::Widget* child : w.getChildren()) walk(*child, inside);
+    };
+    walk(*sheet, "");
+    EXPECT_GT(walked, 0);
+
+    // One pattern, the kind words in the order the id gives; the refit texts with one
+    // empty piece read alike; an id without a composite entry fails.
+    EXPECT_EQ(help.getCompositeHelpText(-15009), "Chassis: the chassis's overall rating");
+    EXPECT_EQ(help.getCompositeHelpText(-15019), "How the engine fits the chassis");
+    EXPECT_EQ(help.getCompositeHelpText(-15038), "How the chassis fits the engine");
+    EXPECT_EQ(help.getCompositeHelpText(-15567), "Refit.");
+    EXPECT_EQ(help.getCompositeHelpText(-15569), "Refit.");
+    EXPECT_EQ(help.getCompositeHelpText(-15568), "Refit.Replaces the old model.");
+    EXPECT_EQ(help.getCompositeHelpText(-16085), "Failed");
+    EXPECT_EQ(help.getCompositeHelpText(15009), "Failed");
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "data/catalogue/CatalogueSource.h"
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -208,4 +209,24 @@ TEST_F(ComponentsFile, TheDefaultWorldLoadsWhole) {
               "1");
     // The mod tools write aval="True": every shipped vehicle type is available.
     EXPECT_EQ(number("SELECT COUNT(*) FROM CarTypes WHERE Available = 0"), 0);
+}
+
+// The game's catalogue and the stand-alone designer read a catalogue file from the mod
+// only when the active mod replaces it by name.
+TEST(CatalogueSource, TheActiveModsReplacementOnlyWhenItNamesOne) {
+    struct Case {
+        bool active, replaces;
+        std::string file, group, read;
+    };
+    for (const Case& c : std::vector<Case>{{true, true, "MyParts.xml", "Mod", "MyParts.xml"},
+                                           {false, true, "MyParts.xml", "General", "Components.xml"},
+                                           {true, false, "MyParts.xml", "General", "Components.xml"},
+                                           {true, true, "", "General", "Components.xml"}}) {
+        const CatalogueSource source = catalogueSource(c.active, c.replaces, c.file, "Components.xml");
+        EXPECT_EQ(source.group, c.group) << c.active << c.replaces << c.file;
+        EXPECT_EQ(source.file, c.read) << c.active << c.replaces << c.file;
+    }
+    std::string text = "\xEF\xBB\xBF<Components/>";
+    dropByteOrderMark(text);
+    EXPECT_EQ(text, "<Components/>");
 }

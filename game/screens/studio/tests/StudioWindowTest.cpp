@@ -121,10 +121,28 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         {"the contract requests",
          [&] {
              shot("StudioWindow_ContractRequests.png");
+             return click("Button_ContractRequest_SubmitBid_Help");
+         }},
+        {"the bid's help",
+         [&] {
+             shot("StudioWindow_HelpSubmitBid.png");
+             sheet()->findWidget("Window_TutorialNormal")->hide();
              sheet()->findWidget("Win_ContractRequest")->hide();
              click("Button_UpperPanel_Design");
              click("Button_Design_Chassis");
              if (!click("Button_Design_Chassis_DesignPicker_Assisted")) return false;
+             return click("Button_AssistedChassis_Chassis_ETS_FinishDate_Help");
+         }},
+        {"the assisted chassis's finish date help",
+         [&] {
+             shot("StudioWindow_HelpFinishDate.png");
+             // A text put together from a pattern and the measure it speaks of.
+             sheet()->findWidget("Button_Design_Chassis_FD_Length_Help")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             return true;
+         }},
+        {"the frame length's help",
+         [&] {
+             shot("StudioWindow_HelpFrameLength.png");
              // The main tutorial's page on the assisted chassis's figures and help buttons.
              of->tutorial->showRnDStep(104, *sheet());
              return true;
