@@ -1,8 +1,14 @@
 #pragma once
 // The player's hands in the window tests: keys typed into the screen that has the input,
 // the point a click on a widget aims at, and the window as it is drawn now.
+#include <OgrePixelFormat.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <OISKeyboard.h>
 
@@ -37,6 +43,32 @@ inline void screenshot(const std::filesystem::path& file) {
     OF& of = *OF::getSingletonPtr();
     of.root->renderOneFrame();
     of.renderWindow->writeContentsToFile(file.string());
+}
+
+// The widest spread of brightness (0 to 255) within any one pixel row of an area of the window
+// as drawn now: an even fill or a top-to-bottom gradient spreads by almost nothing, words or
+// edges drawn there (or showing through from below) by much more.
+inline int widestRowSpread(const gui::Rect& area) {
+    OF& of = *OF::getSingletonPtr();
+    of.root->renderOneFrame();
+    const auto x = static_cast<std::uint32_t>(area.x), y = static_cast<std::uint32_t>(area.y);
+    const auto w = static_cast<std::uint32_t>(area.width), h = static_cast<std::uint32_t>(area.height);
+    if (w == 0 || h == 0) return 0;
+    std::vector<unsigned char> bytes(static_cast<size_t>(w) * h * 4);
+    of.renderWindow->copyContentsToMemory(Ogre::Box(x, y, x + w, y + h),
+                                          Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, bytes.data()));
+    int widest = 0;
+    for (std::uint32_t row = 0; row < h; ++row) {
+        int lo = 255, hi = 0;
+        for (std::uint32_t col = 0; col < w; ++col) {
+            const unsigned char* p = &bytes[(static_cast<size_t>(row) * w + col) * 4];
+            const int light = (p[0] + p[1] + p[2]) / 3;
+            lo = std::min(lo, light);
+            hi = std::max(hi, light);
+        }
+        widest = std::max(widest, hi - lo);
+    }
+    return widest;
 }
 
 }  // namespace scripted

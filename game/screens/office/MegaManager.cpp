@@ -1035,7 +1035,6 @@ void MegaManager::showCityInformation() {
 void MegaManager::openClone(bool marketing) {
     if (cityId_ < 0 || data_.branchId(cityId_) == 0) return error(29034);
     auto& window = need<gui::Window>(sheet_, "Window_CloneDistro");
-    menu::setTitle(s_, window, s_.getWord(29016) + ": " + cities_[cityId_]);
     const char* comboName = marketing ? "Combo_CloneDistroMarketing" : "Combo_CloneDistro";
     quiet_ = true;
     need<gui::List>(sheet_, "List_BranchMod_CloneDistroCars").clearItems();

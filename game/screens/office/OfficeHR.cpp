@@ -384,11 +384,11 @@ void OfficePeople::saveHRChanges() {
         auto placeSel = need<gui::List>(sh, "List_HR_Available_Cities").getSelection();
         auto lineSel = lines.getSelection();
         const int type = jobType();
-        if (placeSel.empty() || lineSel.empty() || type < 0) return refuse(28802, 1796);
+        if (placeSel.empty() || lineSel.empty() || type < 0) return refuse(1221, 1796);
         const int row = lineSel.front()->getIndex();
         std::int64_t wage = 0;
         if (!parseWholeNumber(need<gui::TextBox>(sh, "TextBox_HR_Emp_Wages").getText(), kLargestTypedNumber, wage))
-            return refuse(28802, 28805);
+            return refuse(1221, 28805);
         bool stored = true;
         if (type == 4) {
             stored = d_.setAdminWages(static_cast<std::uint32_t>(wage));
@@ -396,7 +396,7 @@ void OfficePeople::saveHRChanges() {
             std::int64_t requested = 0;
             if (!parseWholeNumber(need<gui::TextBox>(sh, "TextBox_HR_Emp_Numbers").getText(), kLargestTypedNumber,
                                   requested))
-                return refuse(28802, 28805);
+                return refuse(1221, 28805);
             std::int64_t maximum = 0;
             if (type == 0) maximum = static_cast<std::uint32_t>(hrSelectedFactoryLine_.maxEmployees);
             else if (type == 1) maximum = hrSelectedBranch_.maxEmployees;

@@ -145,10 +145,31 @@ void OfficeScreen::enter() {
     data_.monthReportPending = false;
     if (people_) people_->enterOffice();
     if (tutorials_) tutorials_->enterOffice();
+    s_.pumpWindowMessage();
+    if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreAllWindows(); });
     officeReady_ = true;
 }
 
+void OfficeScreen::centreAllWindows() {
+    static const char* const kFirst[] = {"Window_WebBrowser_ReportsA", "Window_Memos", "Window_MusicPlayer",
+                                         "Window_HotKeys", "Window_HR", "Window_Lobbying", "Win_ContractRequest",
+                                         "Window_HR_Emp_Info", "Window_MegaManager"};
+    static const char* const kThen[] = {"Window_CloneDistro", "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat",
+                                        "Win_BenefitNegotiations", "Win_ContractsNotAssigned",
+                                        "Win_Assign_EngineContracting_Factory", "Win_DYK",
+                                        "Window_ReportsGeneration_Settings", "Win_RenewedContractRequests",
+                                        "Window_PhoneMenu", "Window_DoorMenu"};
+    for (const char* w : kFirst) need<gui::Window>(*sheet_, w).center();
+    s_.pumpWindowMessage();
+    for (const char* w : kThen) need<gui::Window>(*sheet_, w).center();
+    for (const char* name : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
+        auto& w = need<gui::Window>(*sheet_, name);
+        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+    }
+}
+
 void OfficeScreen::exit() {
+    if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(3, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);

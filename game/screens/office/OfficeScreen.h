@@ -86,6 +86,8 @@ public:
 
     // ---- handlers (bound by createGUI; public so the state and tests can run them) ----
     void createGUI();
+    // Centres the office's windows, the report browsers 20 pixels below the centre; shown or not.
+    void centreAllWindows();
     void upperPanelClicked(const std::string& button);
     void showUpperPanelHint(const std::string& button);
     void clearUpperPanelHint();

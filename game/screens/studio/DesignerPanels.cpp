@@ -240,9 +240,9 @@ const WindowTextRow kWindowRows[] = {
     {"Label_Design_Chassis_EST_UnitCost", 28420, ":", 12, false, false},
     {"Label_Design_Chassis_EST_DesigntCost", 28421, ":", 12, false, false},
     {"Label_Design_Chassis_ETS_FinishDate", 28422, ":", 12, false, false},
-    {"Label_ESTChassisView_Length", 876, ":", 12, false, false},
-    {"Label_ESTChassisView_Width", 877, ":", 12, false, false},
-    {"Label_ESTChassisView_Weight", 864, ":", 12, false, false},
+    {"Label_ESTChassisView_Length", 876, ": ", 12, false, false},
+    {"Label_ESTChassisView_Width", 877, ": ", 12, false, false},
+    {"Label_ESTChassisView_Weight", 864, ": ", 12, false, false},
     {"Label_ESTChassis_EngineLength", 28427, ":", 12, false, false},
     {"Label_ESTChassis_EngineWidth", 28428, ":", 12, false, false},
     {"Label_ESTChassis_FrameType", 942, ":", 12, false, false},
@@ -275,9 +275,9 @@ const WindowTextRow kWindowRows[] = {
     {"Label_Design_Gearbox_EstimateVehicle_SelectChassis", 660, ":", 12, false, false},
     {"Label_Design_Gearbox_EstimateVehicle_SelectEngine", 661, ":", 12, false, false},
     {"Win_EngineSummery", 28432, "", 14, false, true},
-    {"Label_Design_Engine_Layout_Length_Sum", 876, "", 12, false, false},
-    {"Label_Design_Engine_Layout_Width_Sum", 877, "", 12, false, false},
-    {"Label_Design_Engine_Layout_Weight_Sum", 864, "", 12, false, false},
+    {"Label_Design_Engine_Layout_Length_Sum", 876, ":", 12, false, false},
+    {"Label_Design_Engine_Layout_Width_Sum", 877, ":", 12, false, false},
+    {"Label_Design_Engine_Layout_Weight_Sum", 864, ":", 12, false, false},
     {"Label_Design_Engine_Performance_Revolutions_Sum", 1038, "", 12, false, false},
     {"Label_Design_Engine_Performance_EngTorque_Sum", 1041, "", 12, false, false},
     {"Label_Design_Engine_Performance_FuelEco_Sum", 848, "", 12, false, false},
@@ -1159,13 +1159,19 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
                               "Combo_Design_GearBox_CarMarquee"};
     w<gui::ComboBox>(marques[index(kind)]).selectItem(0);
     for (int i = 0; i < 4; ++i) w(kBuiltItPanels[i]).setVisible(i == index(kind));
-    // Only the kind's own name box of the three component kinds.
+    // The name boxes share one place: only the kind's own shows, under the kind's name label.
     const char* randomButtons[3] = {"Button_Design_Chassis_RandomName", "Button_Design_Engine_RandomName",
                                     "Button_Design_GearBox_RandomName"};
     for (int i = 0; i < 3; ++i) {
         w(boxes[i]).setVisible(i == index(kind));
         w(randomButtons[i]).setVisible(i == index(kind));
     }
+    w("TextBox_Design_Car_CarName").hide();
+    w("Button_Design_Car_RandomName").hide();
+    const int nameWords[3] = {769, 937, 927};
+    label("Label_BuildComponentMenu_Name", word(nameWords[index(kind)]));
+    label("Label_BuildComponentMenu_Marque", word(14597));
+    w("Label_BuildComponentMenu_Marque").show();
     label("Label_Design_Ready_To_Build_Component",
           formatPattern(word(12692), 12692, word(kKindWords[index(kind)])));
 }

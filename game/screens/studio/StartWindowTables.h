@@ -183,12 +183,12 @@ struct StarLabel {
     bool fixed;
 };
 inline const StarLabel kStarLabelWords[] = {
-    {"Smooth", 3441, ":", false},      {"Width", 877, ":", false},       {"Length", 876, "", false},
+    {"Smooth", 3441, ":", false},      {"Width", 877, ":", false},       {"Length", 876, ":", false},
     {"Reliability", 868, "", false},   {"Weight", 864, ":", false},      {"Design", 12982, "", false},
     {"Manu", 2284, ":", true},         {"Cost", 12991, "", false},       {"Power", 673, ":", false},
     {"Fuel", 620, "", false},          {"FuelPop", 3448, ":", false},    {"RPM", 12863, "", false},
     {"Size", 2473, ":", false},        {"Strength", 900, ":", false},    {"Performance", 668, ":", false},
-    {"Safety", 619, " ", false},       {"Durability", 983, "", false},   {"Handling", 669, "", false},
+    {"Safety", 619, " ", false},       {"Durability", 983, "", false},   {"Handling", 669, ":", false},
     {"Driveability", 12961, "", false}, {"Braking", 607, "", false},     {"Comfort", 776, "", false},
 };
 inline const StarLabel& starLabel(const std::string& row) {

@@ -109,7 +109,7 @@ const ResultRow kResults[13] = {
      "Label_Design_Car_EST_Specific", "Label_Design_Car_EST_SpecificType_Assisted", false},
     {10, 28651, ":", "Image_Design_Car_EST_DependabilityRating", "Image_Design_Car_EST_DependabilityRating_Assisted",
      "Label_Design_Car_ETS_DependabilityRating", "Label_Design_Car_ETS_DependabilityRating_Assisted", false},
-    {9, 669, "", "Image_Design_Car_EST_DrivabilityRating", "Image_Design_Car_EST_DrivabilityRating_Assisted",
+    {9, 669, ":", "Image_Design_Car_EST_DrivabilityRating", "Image_Design_Car_EST_DrivabilityRating_Assisted",
      "Label_Design_Car_ETS_DrivabilityRating", "Label_Design_Car_ETS_DrivabilityRating_Assisted", false},
     {8, 2032, "", "Image_Design_Car_EST_CargoReq", "Image_Design_Car_EST_CargoReq_Assisted",
      "Label_Design_Car_EST_CargoReq", "Label_Design_Car_EST_CargoReq_Assisted", false},
@@ -699,6 +699,15 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
                               "Panel_Game_Design_Gearbox_BuiltIt"})
             if (gui::Widget* other = sheet_.findWidget(p, false)) other->hide();
         w("Panel_Game_Design_Vehicle_BuiltIt").show();
+        // The vehicle's own name box in the place the components' boxes share; its marque sits lower.
+        for (const char* other : {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
+                                  "TextBox_Design_GearBox_GearBoxName", "Button_Design_Chassis_RandomName",
+                                  "Button_Design_Engine_RandomName", "Button_Design_GearBox_RandomName",
+                                  "Label_BuildComponentMenu_Marque"})
+            w(other).hide();
+        w("TextBox_Design_Car_CarName").show();
+        w("Button_Design_Car_RandomName").show();
+        setLabel("Label_BuildComponentMenu_Name", word(919));
         setLabel("Label_Design_Ready_To_Build_Component", formatPattern(word(12692), 12692, word(10842)));
         gui::ComboBox& marque = w<gui::ComboBox>("Combo_Design_Car_CarMarquee");
         if (marque.getNumberOfItems() == 0) {

@@ -67,6 +67,8 @@ const char* const kStarImages[14] = {
     "Image_Start_Auto_TypeRatings_Info_ASRating",          "Image_Start_Auto_TypeRatings_Info_AFRating",
     "Image_Start_Auto_TypeRatings_Info_AURating",          "Image_Start_Auto_TypeRatings_Info_SARating"};
 const int kStarCaptions[14] = {668, 669, 2422, 619, 620, 28652, 2032, 28651, 28642, 28643, 28644, 28645, 28646, 28647};
+// What follows each caption's word: the ratings a figure is read against end in a colon.
+const char* const kStarCaptionSuffix[14] = {":", ":", ":", " ", "", ":", "", ":", "", "", "", "", "", ""};
 
 // The caption beside a star image: the rating's label, or for the six regions their
 // popularity label.
@@ -114,7 +116,7 @@ void VehicleDesigner::prepareStartWindow() {
     setLabel("Label_Design_Start_Auto_About", word(2060));
     w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
     setLabel("Label_Start_Auto_About_SelectorHeader", word(12789));
-    for (int i = 0; i < 14; ++i) setLabel(starCaption(i), word(kStarCaptions[i]), 10);
+    for (int i = 0; i < 14; ++i) setLabel(starCaption(i), word(kStarCaptions[i]) + kStarCaptionSuffix[i], 10);
     for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                           "Button_Design_Start_Auto_Gearbox"}) {
         gui::Button& button = w<gui::Button>(b);

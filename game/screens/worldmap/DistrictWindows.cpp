@@ -258,11 +258,9 @@ void WorldMapScreen::toggleDistrictBranchFactoryList(const std::string& button) 
 
 void WorldMapScreen::openDistrictFactoryWindow() {
     guiGuarded([&] {
-        if (districtCityIds_.empty()) {
-            errorWindow(s_.getWord(27137));
-            s_.playSound("Error");
-            return;
-        }
+        // With no district chosen the window would show the last district's figures, so the button
+        // does nothing, as the branch, marketing and competition buttons do.
+        if (districtCityIds_.empty()) return;
         auto& w = need<gui::Window>(*sheet_, "Window_District_Factory");
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
@@ -274,11 +272,7 @@ void WorldMapScreen::openDistrictFactoryWindow() {
 
 void WorldMapScreen::openDistrictBranchWindow() {
     guiGuarded([&] {
-        if (districtCityIds_.empty()) {
-            errorWindow(s_.getWord(27137));
-            s_.playSound("Error");
-            return;
-        }
+        if (districtCityIds_.empty()) return;
         auto& w = need<gui::Window>(*sheet_, "Window_Branch_District");
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen

@@ -345,6 +345,7 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     press("Button_MM_RightArrow");  // Coldwater (20)
     press("Button_MM_CarSelection_CloneDistrobution");
     EXPECT_TRUE(shown("Window_CloneDistro"));
+    EXPECT_EQ(w<gui::Window>("Window_CloneDistro").getTitleBarText(), fake->getWord(10840));
     auto& combo = w<gui::ComboBox>("Combo_CloneDistro");
     ASSERT_EQ(combo.getNumberOfItems(), 1u);  // Brenton only: Coldwater onto itself is not offered
     EXPECT_EQ(textOf("Combo_CloneDistro"), "Choose the branch city to copy from");

@@ -145,8 +145,16 @@ TEST_F(OfficePeopleTest, SavingStaffHiresFewerBelowTheGoingWageAndRefusesBadNumb
         }
         if (r.calls.empty()) {
             EXPECT_TRUE(shown("Win_Design_Error"));
+            EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
         }
     }
+    // Saving with no line chosen: the notice names what is missing.
+    w("Win_Design_Error").hide();
+    w<gui::List>("List_HR_Selecable_Lines").clearSelection();
+    press("Button_HR_Emp_SaveChanges");
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1796));
 }
 
 TEST_F(OfficePeopleTest, EachJobTypeSavesThroughItsOwnOperation) {

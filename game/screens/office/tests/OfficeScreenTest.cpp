@@ -2,6 +2,7 @@
 // with English text, the end-turn window and the month run, saves (save, save as with
 // refused and existing names, and loading the result), the notepad, the automation
 // switches on the game data, and the office's objects and upper panel.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,29 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
     screen->keyPressed(0x57, 0, false, false);
     EXPECT_EQ(screen->pendingStateName(), "");
     EXPECT_TRUE(officeFake().savedLayouts.empty());
+}
+
+TEST_F(OfficeFixture, WithLayoutsKeptEnteringCentresTheWindowsAndLeavingSavesTheLayout) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        fake->video.autoSaveGUI = kept;
+        if (kept) enterOffice();
+        else screen->enter();
+        const gui::Sheet& sh = *screen->sheet();
+        auto centred = [&](const char* name, float below) {
+            const gui::Window& w = *sh.getWindow(name);
+            return w.getPosition().x == std::floor((sh.getWidth() - w.getWidth()) / 2) &&
+                   w.getPosition().y == std::floor((sh.getHeight() - w.getHeight()) / 2) + below;
+        };
+        for (const char* name : {"Window_HR", "Window_MegaManager", "Window_DoorMenu", "Win_DYK"})
+            if (kept) EXPECT_TRUE(centred(name, 0)) << name;
+        // The shipped sheet leaves these two off the centre.
+        EXPECT_EQ(centred("Window_DoorMenu", 0), kept);
+        EXPECT_EQ(centred("Window_WebBrowser_ReportsB", 20), kept);
+        officeFake().savedLayouts.clear();
+        screen->exit();
+        EXPECT_EQ(officeFake().savedLayouts, kept ? std::vector<std::string>{"3/0"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(OfficeFixture, EveryHelpButtonShowsItsWordInTheTutorialWindowUnderTheHelpTitle) {

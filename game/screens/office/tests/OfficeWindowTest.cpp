@@ -166,6 +166,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     std::string reportUrl, hoverLabel, hoverState;
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
+    int panelSpread = 0, titleSpread = 0;  // brightness spreads under and over the title bar
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
     bool priceRefused = false, hotKeysShown = false, doorMarked = false;
     bool monthFailureShown = false, autosaveFailureShown = false;
@@ -295,8 +296,17 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              auto press = [&](const char* name) {
                  if (gui::Widget* w = officeSheet()->findWidget(name, false)) w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
              };
+             // Where the Mega Manager's title bar lies over the upper panel, beside the title's words.
+             auto overPanel = [&] {
+                 auto* mega = static_cast<gui::Window*>(officeSheet()->findWidget("Window_MegaManager"));
+                 const gui::Rect bar = mega->getTitleBar()->getScreenRect();
+                 const gui::Rect both = bar.intersect(officeSheet()->findWidget("UpperPanel")->getScreenRect());
+                 return gui::Rect(bar.x + 300, both.y + 3, bar.width - 360, both.height - 6);
+             };
+             panelSpread = scripted::widestRowSpread(overPanel());
              office->screen()->megaMenu();
              megaShown = visible(officeSheet(), "Window_MegaManager");
+             titleSpread = scripted::widestRowSpread(overPanel());
              scan.scan(officeSheet(), "MegaManager_Factory");
              screenshot("Office_MegaManager_Factory.png");
              press("Button_MM_MODBranches");
@@ -436,6 +446,9 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(clockOpened);
     EXPECT_TRUE(memosShown);
     EXPECT_TRUE(megaShown);
+    // The upper panel's buttons and words are there to be covered, and the bar covers them whole.
+    EXPECT_GT(panelSpread, 60);
+    EXPECT_LT(titleSpread, 16);
     EXPECT_TRUE(tutorialPagesShown);
     EXPECT_TRUE(priceRefused);
     EXPECT_TRUE(hotKeysShown);

@@ -396,6 +396,27 @@ TEST_F(WorldMapScreenTest, EscapeClosesTheTopWindowThenOpensTheGameMenu) {
     EXPECT_TRUE(n("Game_MenuPanel").getVisible());
 }
 
+TEST_F(WorldMapScreenTest, TheDistrictWindowsStayShutUntilADistrictIsChosen) {
+    // A district chosen before keeps its figures in the windows: none may open on them.
+    press("Button_UpperPanel_Districting");
+    choose("Combo_DistrictSelection_Country", "Chad");
+    n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(0);
+    ASSERT_TRUE(screen->districtCities().empty());
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Button_DistrictSelection_Factory", "Window_District_Factory"},
+        {"Button_DistrictSelection_Branch", "Window_Branch_District"},
+        {"Button_DistrictSelection_Marketing", "Window_Marketing_District"},
+        {"Button_DistrictSelection_Competition", "Window_ViewComp_District"}};
+    for (const auto& [button, window] : buttons) {
+        const std::size_t sounds = fake->sounds.size();
+        press(button);
+        EXPECT_FALSE(n(window).getVisible()) << button;
+        EXPECT_FALSE(n("Win_Design_Error").getVisible()) << button;
+        EXPECT_FALSE(n("Window_Warning").getVisible()) << button;
+        EXPECT_EQ(fake->sounds.size(), sounds) << button;
+    }
+}
+
 TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     // A country is a district of its own: Chad holds N'Djamena alone.
     press("Button_UpperPanel_Districting");
