@@ -189,7 +189,7 @@ void DesignTradingWindow::switchKind(int family) {
         for (const std::string& box : {signing, "Label_" + signing.substr(8)}) need(sh, box).setVisible(licence);
         for (const std::string& box : {royalty, "Label_" + royalty.substr(8)}) need(sh, box).setVisible(!sharing);
         if (!sharing)
-            setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(2969) : s_.getWord(1392) + ":");
+            setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(11039) : s_.getWord(1392) + ":");
     }
     for (const char* p : {"Panel_Contract_Specs_NoComponents", "Panel_Contract_Manage", "Panel_Contract_Buy",
                           "Panel_Contract_Sell", "Panel_Contract_PurchaseBuy", "Panel_Contract_Sell_Purchase"})
@@ -207,9 +207,8 @@ void DesignTradingWindow::switchKind(int family) {
 
     std::vector<int> ids;
     if (sharing) {
-        std::string text;
-        ids = data_.getCompaniesWithThatWeOwnMajorityShareOf(0, text);
-        ids.insert(ids.begin(), 0);
+        std::string unused;
+        ids = data_.getCompaniesWithThatWeOwnMajorityShareOf(0, unused);
     } else {
         ids = data_.getCompanieswithoutsouringparts(contractOfferKind);
     }
@@ -257,7 +256,9 @@ void DesignTradingWindow::onContractRadioChanged() {
     else if (selected(sh, "RadioButton_Radio_Contract_License"))
         need(sh, "Button_Contract_Buy_Help").show();
     if (contractOfferKind != 0) handleContractWindowEvent(kSwitchButtons[(contractOfferKind - 1) % 4]);
-    if (selected(sh, "RadioButton_Radio_Contract_Purchase") && screen_.tutorialStep() <= 17004 &&
+    // Only a chapter the player has started moves on; an offer still open does not.
+    const int step = screen_.tutorialStep();
+    if (selected(sh, "RadioButton_Radio_Contract_Purchase") && step >= 17000 && step <= 17004 &&
         screen_.tutorialChains().outsourceRunning)
         announceTutorialStep(17005, "TA_Outsourcing-6.ogg");
 }
@@ -375,7 +376,6 @@ void DesignTradingWindow::fillContractModelList() {
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     }
     setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(kRowsPerPage));
-    list.showHScrollBarIfNeeded();
     setText(s_, need(sh, "Label_Contract_OutsourceParts_Page"),
             formatPattern(s_.getWord(13812), 13812, contractOffersPage, contractOffersPageCount));
 

@@ -406,3 +406,24 @@ TEST_F(DesignTradingTest, TheOutsourcingTutorialIsWalkedFromItsOfferToItsEnd) {
     for (int step : {17001, 17004, 17005, 17006, 17007, 17008, 17009, 17010})
         EXPECT_NE(std::find(fake->shownSteps.begin(), fake->shownSteps.end(), step), fake->shownSteps.end()) << step;
 }
+
+TEST_F(DesignTradingTest, APlatformShareCopiesAMajorityOwnedCompanysDesignAndListsAgain) {
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    gd->run("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = 71", {});
+    gd->run("DELETE FROM StockOwnership", {});
+    gd->run("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (0, 71, 600)", {});
+    w<gui::RadioButton>("RadioButton_Radio_Contract_PlatformSharing").select();
+    click("Button_Contract_Engine");
+    EXPECT_EQ(window().contractCompanyIds, (std::vector<int>{71}));
+    EXPECT_EQ(rows(), "Older Six");
+    EXPECT_EQ(text("Label_Contract_Buy_Amount"), fake->getWord(5015));
+    EXPECT_FALSE(shown("Button_Contract_Buy_Help"));
+    w<gui::TextBox>("TextBox_Contract_NameModel").setText("Shared Six");
+    click("Button_Contract_Buy");
+    // A copy at cost price with no royalty and no fee; shared, it leaves the list.
+    EXPECT_EQ(value("SELECT Name || '|' || ShareSource || '|' || RoyalityModel FROM EngineInfo WHERE Company_ID = 0"),
+              "Shared Six|1|-1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'Licensing Fee'"), "0");
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions"), fake->getWord(17076));
+    EXPECT_EQ(rows(), "");
+}
