@@ -498,7 +498,7 @@ void DesignTradingWindow::showManagedContract() {
     const std::pair<const char*, std::string> labels[] = {
         {"Label_Contract_Manage_Name",
          formatPattern(s_.getWord(12419), 12419, need<gui::List>(sh, "List_Contract_Manage_Models").getItem(i)->getText())},
-        {"Label_Contract_Manage_Source", formatPattern(s_.getWord(1820) + ": {0}", 1820, supplier)},
+        {"Label_Contract_Manage_Source", s_.getWord(1820) + ": " + supplier},
         {"Label_Contract_Manage_Ordered", formatPattern(s_.getWord(12417), 12417, grouped(ordered))},
         {"Label_Contract_Manage_OrderedPerMonth", formatPattern(s_.getWord(12418), 12418, grouped(perMonth))},
         {"Label_Contract_Manage_UnitsShipped", formatPattern(s_.getWord(12416), 12416, grouped(shipped))},
