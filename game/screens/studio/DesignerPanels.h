@@ -32,6 +32,8 @@ public:
 
     // Texts, handlers and the designers' lists; run once when the studio builds its GUI.
     void bind();
+    // The bottom panel's cash after a booking.
+    void refreshBottomPanel();
 
     // ---- the start windows' way in ----
     void startEngine(const EngineStart& start) override;
@@ -162,7 +164,6 @@ private:
     bool buildChassisDesign();
     bool buildGearboxDesign();
     ComponentBuildRequest buildRequest(const std::string& nameBox, const std::string& marqueCombo);
-    void refreshBottomPanel();
     void applySummary(PartKind kind);
     std::vector<SliderValue> sliderSetValues(SliderKind kind);
     void loadSliderSet(SliderKind kind, const std::vector<std::vector<SliderValue>>& sets);

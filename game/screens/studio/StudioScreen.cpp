@@ -27,6 +27,7 @@
 #include "screens/office/OfficeData.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/ContractRequestWindow.h"
+#include "screens/studio/DesignTrading.h"
 #include "screens/studio/StudioWiring.h"
 #include "screens/studio/StudioGroupWindows.h"
 #include "screens/studio/SubComponentInfo.h"
@@ -213,6 +214,7 @@ const std::vector<StudioWidget>& studioWidgets() {
         appendWiringWidgets(v);
         appendContractSearchWidgets(v);
         appendContractRequestWidgets(v);
+        appendDesignTradingWidgets(v);
         appendGroupWindowWidgets(v);
         return v;
     }();
@@ -225,6 +227,7 @@ StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(servic
     groupWindows_ = std::make_unique<StudioGroupWindows>(s_, data_, *this);
     contractData_ = std::make_unique<office::GameOfficeData>(data_);
     contractRequests_ = std::make_unique<ContractRequestWindow>(s_, *contractData_, *this);
+    designTrading_ = std::make_unique<DesignTradingWindow>(s_, data_, *this);
 }
 StudioScreen::~StudioScreen() = default;
 
@@ -350,6 +353,7 @@ void StudioScreen::createGUI() {
         contractSearch_ = std::make_unique<ContractEngineSearch>(s_, data_, sh, snapshot_, *designerPanels_, *assisted_);
         groupWindows_->bind();
         contractRequests_->bind();
+        designTrading_->bind();
     });
     s_.fitSheetTexts(sheet_.get());
 }

@@ -37,6 +37,7 @@ class StudioWiring;
 class ContractEngineSearch;
 class StudioGroupWindows;
 class ContractRequestWindow;
+class DesignTradingWindow;
 class VehicleBodyScene;
 
 // Key codes the studio reacts to (the input devices' codes).
@@ -119,6 +120,7 @@ public:
     StudioWiring* studioWiring() const { return wiring_.get(); }
     ContractEngineSearch* contractEngineSearch() const { return contractSearch_.get(); }
     ContractRequestWindow* contractRequests() const { return contractRequests_.get(); }
+    DesignTradingWindow* designTrading() const { return designTrading_.get(); }
 
     // ---- the studio's window shell (the design areas call these) ----
     // Sets up window group 1..15 the first time a handler asks for it during a visit:
@@ -302,6 +304,7 @@ private:
     // The requests, designs and bids as the office's window reaches them.
     std::unique_ptr<office::OfficeData> contractData_;
     std::unique_ptr<ContractRequestWindow> contractRequests_;
+    std::unique_ptr<DesignTradingWindow> designTrading_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

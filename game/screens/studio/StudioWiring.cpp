@@ -122,13 +122,6 @@ void StudioWiring::fillTradingFilters() {
         combo.createTextItem(text, font, gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     };
-    auto bindFilter = [this](gui::ComboBox& combo) {
-        combo.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
-            ++tradingFilterChanges;
-            logMessage("least form: the trading offers are not listed yet (" +
-                       (a.widget ? a.widget->getName() : std::string()) + ")");
-        });
-    };
     for (const FilterFamily& f : kTradingFamilies) {
         std::vector<gui::ComboBox*> combos;
         for (const FilterCombo& c : f.filters) {
@@ -144,25 +137,10 @@ void StudioWiring::fillTradingFilters() {
         sort.clearItems();
         for (int word : f.sortWords) add(sort, s_.getWord(word));
         combos.push_back(&sort);
-        // The first entries are chosen before the handler listens, so building the
-        // window runs no filter.
+        // The first entries are chosen before the trading window listens, so building
+        // the window runs no filter.
         for (gui::ComboBox* combo : combos) combo->selectItem(0);
-        for (gui::ComboBox* combo : combos) bindFilter(*combo);
     }
-    gui::ComboBox& company = need<gui::ComboBox>(sheet_, "Combo_Contract_Company");
-    bindFilter(company);
-    const std::pair<const char*, int> rows[] = {{"Label_Contract_Filter_Chassis", 660},
-                                                {"Label_Contract_Filter_Engine", 661},
-                                                {"Label_Contract_Filter_GearBox", 662},
-                                                {"Label_Contract_Filter_Vehicle", 761}};
-    for (const auto& [label, word] : rows) setText(s_, need(sheet_, label), s_.getWord(word));
-    // least form: the licence menu's kinds and its contract management open the trading
-    // screen, which is not built yet.
-    for (const char* b : {"Button_Contract_Chassis", "Button_Contract_Engine", "Button_Contract_GearBox",
-                          "Button_Contract_Auto", "Button_Contract_Manage"})
-        need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [](const gui::EventArgs& a) {
-            logMessage("least form: " + (a.widget ? a.widget->getName() : std::string()) + " opens a screen not built yet");
-        });
 }
 
 void StudioWiring::openAssistedVehicle() {
@@ -231,10 +209,6 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
         for (const FilterCombo& c : f.filters) widgets.push_back({"Win_Mod_Contract", c.combo});
         widgets.push_back({"Win_Mod_Contract", f.sort});
     }
-    widgets.push_back({"Win_Mod_Contract", "Combo_Contract_Company"});
-    for (const char* l : {"Label_Contract_Filter_Chassis", "Label_Contract_Filter_Engine", "Label_Contract_Filter_GearBox",
-                          "Label_Contract_Filter_Vehicle"})
-        widgets.push_back({"Win_Mod_Contract", l});
 }
 
 }  // namespace studio

@@ -39,10 +39,6 @@ public:
     // window's lists, to look at only (the lists' Select buttons are hidden).
     void openViewParts(const std::string& button);
 
-    // least form: the design trading screen is not built; until it is, a filter the
-    // player changes is only counted and logged.
-    int tradingFilterChanges = 0;
-
 private:
     StudioServices& s_;
     GameData& data_;

@@ -569,9 +569,6 @@ TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
         EXPECT_EQ(w<gui::ComboBox>(combo).getText(), all) << combo;
     }
     EXPECT_EQ(items("Combo_Contract_Engine_SortBy").at(3), fake->getWord(12542));
-    EXPECT_EQ(screen->studioWiring()->tradingFilterChanges, 0);
-    w<gui::ComboBox>("Combo_Contract_Engine_Layout").selectItem(2);
-    EXPECT_EQ(screen->studioWiring()->tradingFilterChanges, 1);
 
     EXPECT_EQ(items("Combo_ContractRequest_Type").size(), 4u);
     EXPECT_EQ(items("Combo_ContractRequest_Cats").size(), 7u);
@@ -685,16 +682,7 @@ TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
         "Button_VehicleMod_PageLeft", "Button_VehicleMod_PageRight", "CheckBox_ModVehicle_NewGen_Replace",
         "CheckBox_VehicleMod_ShowDiscontinued", "Combo_VehicleMod_OrderBy", "Label_ModVehicle_ChangeAmount",
         "Label_ModVehicle_NewGen_Replace", "Label_VehicleMod_Page", "Label_VehicleMod_ShowDiscontinued",
-        "TextBox_ModVehicle_CarSubName",
-        // the design trading window's offers, deals and switches
-        "Button_Contract_Buy_Purchase", "Button_Contract_Chassis_FilterApply", "Button_Contract_Sell",
-        "Button_Contract_SwitchToChassis", "Button_Contract_SwitchToEngine", "Button_Contract_SwitchToGearbox",
-        "Button_Contract_SwitchToManage", "Button_Contract_SwitchToVehicle", "Combo_Contract_Buy_Marque_Assign_Purchase",
-        "Label_Radio_Contract_License", "Label_Radio_Contract_PlatformSharing", "Label_Radio_Contract_Purchase",
-        "Panel_Contract_Filer_Chassis", "Panel_Contract_Specs_ChassisDetails", "Panel_Contract_Specs_NoComponents",
-        "RadioButton_Radio_Contract_License", "RadioButton_Radio_Contract_PlatformSharing",
-        "RadioButton_Radio_Contract_Purchase", "TextBox_Contract_Buy_Amount_Puchase_HowMany",
-        "TextBox_Contract_Purchase_NameModel", "TextBox_Contracting_Sell", "TextBox_Contracting_SigningFee"};
+        "TextBox_ModVehicle_CarSubName"};
     // Windows made on first use carry their widgets from then on.
     for (unsigned group = 1; group <= 15; ++group) screen->initWindowGroup(group);
     std::vector<std::string> missing;

@@ -24,11 +24,16 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
 #include "tutorial/TutorialSystem.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/RadioButton.h"
 #include "gui/Sheet.h"
+#include "gui/TextBox.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/tests/StudioWindowWorld.h"
@@ -55,6 +60,18 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
                   "size_cc, fuelmilage, Fueltype, Layout, Cylinders, Induction, unitcost, RebadgeBuyFromCompID) VALUES "
                   "(0, ?, 1, 1974, 0, 60, 90, 300, ?, 150, 2400, 20, 'Gasoline', 'Inline', '4', 'Natural', 2400, -1)",
                   {engine, std::string(engine) == "Sparrow Four" ? "80" : "120"});
+    // Engines a rival offers under licence and as built units, for the design trading window.
+    const char* const offered[][3] = {{"Condor V8", "210", "3900"}, {"Falcon Six", "140", "2600"},
+                                      {"Wren Four", "75", "1500"}};
+    for (const auto& e : offered)
+        data->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, width, length, weight, hp, torque, "
+                  "size_cc, fuelmilage, Fueltype, Layout, Cylinders, Induction, Valve, unitcost, designcost, sellcost, "
+                  "ForSaleFee, RebadgeSellPrice, RebadgeBuyFromCompID, ShareSource, RoyalityModel, enginePower, "
+                  "engineFuelEco, engineReliability, overallRating, Rating_Smooth, manureq, rpm, bore, stroke, "
+                  "UsesDisplacement) VALUES ((SELECT MIN(ID) FROM CompanyList WHERE ID > 0), ?, 1, 1973, 0, 24, 30, "
+                  "420, ?, 180, 3200, 21, 'Gasoline', 'Vee', '8', 'Natural', 'OHV', ?, 1250000, 140, 45000, 5200, -1, "
+                  "-1, -1, 62, 55, 71, 64, 58, 42, 4800, 88, 76, 1)",
+                  {e[0], e[1], e[2]});
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -71,6 +88,8 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         return true;
     };
+    scripted::ScreenScan scan;
+    auto trading = [&] { return sheet()->findWidget("Win_Mod_Contract"); };
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
@@ -105,7 +124,33 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         {"the licence menu",
          [&] {
              shot("StudioWindow_LicenceMenu.png");
-             click("Button_Contract_Cancel");
+             return click("Button_Contract_Engine");
+         }},
+        {"the design trading window",
+         [&] {
+             if (!trading()->getVisible()) return false;
+             // Every company's engines on offer under licence.
+             dynamic_cast<gui::ComboBox*>(sheet()->findWidget("Combo_Contract_Company"))->selectItem(0);
+             shot("StudioWindow_Trading.png");
+             scan.scan(sheet(), "Trading");
+             auto* power = dynamic_cast<gui::TextBox*>(sheet()->findWidget("TextBox_Contract_Filer_Engine_SpecsHPHP"));
+             for (char c : std::string("100")) power->typeCharacter(static_cast<unsigned char>(c));
+             return click("Button_Contract_Engine_FilterApply");
+         }},
+        {"a filtered offer list",
+         [&] {
+             shot("StudioWindow_TradingFiltered.png");
+             scan.scan(sheet(), "TradingFiltered");
+             dynamic_cast<gui::RadioButton*>(sheet()->findWidget("RadioButton_Radio_Contract_Purchase"))->select();
+             dynamic_cast<gui::ComboBox*>(sheet()->findWidget("Combo_Contract_Company"))->selectItem(0);
+             dynamic_cast<gui::List*>(sheet()->findWidget("List_Contract_Models"))->selectItem(2);
+             return true;
+         }},
+        {"an offer's details",
+         [&] {
+             shot("StudioWindow_TradingDetails.png");
+             scan.scan(sheet(), "TradingDetails");
+             trading()->hide();
              return click("Button_UpperPannel_Tutorials");
          }},
         {"the tutorials menu",
@@ -179,6 +224,7 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
     delete data;
     delete of;
     LogFile::close();
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_GT(fs::exists(testFolder / "StudioWindow_Entry.png") ? fs::file_size(testFolder / "StudioWindow_Entry.png") : 0u,
               1000u);
 }

@@ -1,0 +1,84 @@
+#pragma once
+// The studio's design trading window: the licence menu's kinds open the offers of other
+// companies' chassis, engines, gearboxes and vehicles (and the company's own) under
+// licence, purchase of built units or platform sharing; the filters, sort and pages of
+// the offer list; the chosen design's terms and specification; the deals themselves
+// (data/trading's contractImplement); and the view of the supply contracts held.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/Sheet.h"
+#include "screens/studio/StudioScreen.h"
+
+class GameData;
+class StudioServices;
+
+namespace studio {
+
+class DesignTradingWindow {
+public:
+    static constexpr int kRowsPerPage = 40;
+
+    // Registers window group 2's step: the window's texts and the deal buttons.
+    DesignTradingWindow(StudioServices& services, GameData& data, StudioScreen& screen);
+
+    // At each entry: forgets the last visit's offers and binds the new sheet's menu,
+    // switches, radios, combos, list, page buttons and paired unit boxes.
+    void bind();
+
+    // The menu buttons and the window's switches, by the name of the raising widget.
+    void handleContractWindowEvent(const std::string& name);
+    void onContractRadioChanged();
+    // Queries the offers of the kind with the filter panel's conditions (skipped while a
+    // page button redraws) and shows the current page.
+    void fillContractModelList();
+    void pageContractModelList(const std::string& button);
+    // Keeps the other box of a unit pair in step with the one typed into.
+    void convertContractFilterUnits(const std::string& box);
+    void showContractOfferDetails();
+    void handleContractDealAction(const std::string& name);
+
+    int contractOfferKind = 0;
+    std::vector<int> contractCompanyIds;
+    std::vector<std::pair<std::int64_t, std::string>> contractOffers;
+    int contractOffersPage = 1;
+    int contractOffersPageCount = 1;
+    bool contractOffersPaging = false;
+
+private:
+    void switchKind(int kind);
+    void announceTutorialStep(int step, const char* voice);
+    // Whether the design's record holds every chosen name of the filter combos.
+    bool designHoldsNames(int family, std::int64_t design,
+                          const std::vector<std::pair<std::string, std::string>>& named);
+    void openManageView(const std::string& source);
+    void fillManageList();
+    void showManagedContract();
+    void orderMoreOrTerminate(bool order);
+    int selectedCompany();
+    std::int64_t selectedDesign();
+    void showBuyPanels(bool held, std::int64_t price, std::int64_t fee, const std::string& company,
+                       const std::string& design);
+    void showSellPanels(bool listed, int price, std::int64_t fee, int manu, std::int64_t design);
+    void fillDetails(std::int64_t design);
+    void logDeal(std::int64_t design, int family, const std::string& seller);
+    void bringDesignBack(std::int64_t design);
+    // A typed whole number within [0, high]; refuses anything else with a message.
+    bool readAmount(const char* box, std::int64_t high, std::int64_t& value);
+    void refreshBottomPanel();
+    std::string money(std::int64_t amount, bool separators);
+    std::string units(int kind, const std::string& unit, float value);
+    gui::Sheet& sheet() const { return *screen_.sheet(); }
+
+    StudioServices& s_;
+    GameData& data_;
+    StudioScreen& screen_;
+    bool converting_ = false;
+};
+
+// Appends the names the window looks up to the studio's widget list.
+void appendDesignTradingWidgets(std::vector<StudioWidget>& widgets);
+
+}  // namespace studio

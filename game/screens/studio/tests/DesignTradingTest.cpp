@@ -1,0 +1,429 @@
+// The studio's design trading window on a real save: the licence menu opening the offers
+// of its kind, filters, sort and pages, the paired unit boxes, the chosen offer's terms,
+// the deals with what each books, their refusals, and the supply contracts' view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "StudioFixture.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/RadioButton.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "app/WordFormat.h"
+#include "screens/studio/DesignTrading.h"
+
+namespace {
+
+const gui::ColourValue kPaleRed(0.95f, 0.75f, 0.75f, 1.0f);
+const gui::ColourValue kListedRed(1.0f, 0.7f, 0.7f, 1.0f);
+
+class DesignTradingTest : public StudioFixture {
+protected:
+    void SetUp() override {
+        StudioFixture::SetUp();
+        enterStudio();
+        gd->run("DELETE FROM CompanyList WHERE ID = 71", {});
+        gd->run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FUNDS_ONHAND) VALUES "
+                "(71, 'Apex Motors', 1, 71, 1, 500000)",
+                {});
+        for (const char* t : {"EngineInfo", "ChassisInfo", "ContractsGranted", "PlayerActions"})
+            gd->run(std::string("DELETE FROM ") + t, {});
+        // The licence menu opens on licences.
+        w<gui::RadioButton>("RadioButton_Radio_Contract_License").select();
+    }
+    // A rival's engine on offer: royalty, unit cost, signing fee and unit price.
+    void addRivalEngine(int id, const std::string& name, int year, int hp, int royalty, int unitCost, int fee, int price) {
+        gd->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, yearbuilt, hp, sellcost, unitcost, "
+                "ForSaleFee, RebadgeSellPrice, RebadgeBuyFromCompID, ShareSource, RoyalityModel, finDate, Layout, "
+                "Cylinders, designcost) VALUES (?, 71, ?, 1, ?, ?, ?, ?, ?, ?, -1, -1, -1, 0, 'Vee', '6', 90000)",
+                {std::to_string(id), name, std::to_string(year), std::to_string(hp), std::to_string(royalty),
+                 std::to_string(unitCost), std::to_string(fee), std::to_string(price)});
+    }
+    void addOwnChassis(int id, const std::string& name, int manu, long long designCost) {
+        gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, "
+                "Unit_Manu_Cost, Design_Cost, Unit_Sell_Price, ForSaleFee, RebadgeSellPrice, RebadgeBuyFromCompID, "
+                "RoyalityModel, ShareSource, Req_Manu) VALUES (?, 0, ?, 1, 1959, 0, ?, ?, 0, 0, -1, -1, -1, -1, 30)",
+                {std::to_string(id), name, std::to_string(manu), std::to_string(designCost)});
+    }
+    studio::DesignTradingWindow& window() { return *screen->designTrading(); }
+    std::string text(const char* name) { return w<gui::TextUser>(name).getText(); }
+    bool shown(const char* name) { return w(name).isVisibleInTree(); }
+    gui::List& offers() { return w<gui::List>("List_Contract_Models"); }
+    // The offer rows' design names, in list order (the header left out).
+    std::string rows() {
+        std::string out;
+        for (std::size_t i = 1; i < offers().getNumberOfItems(); ++i) {
+            const std::string t = offers().getItem(static_cast<int>(i))->getText();
+            out += (out.empty() ? "" : " ") + t.substr(0, t.find("  "));
+        }
+        return out;
+    }
+    gui::ColourValue colour(int row) { return offers().getItem(row)->getTextSegments().front().colour; }
+    void type(const char* box, const std::string& typed) {
+        auto& b = w<gui::TextBox>(box);
+        b.setText(std::string());
+        for (char c : typed) b.typeCharacter(static_cast<unsigned char>(c));
+        if (typed.empty()) b.fireWidgetEvent(gui::WIDGET_EVENT_TEXT_TYPED);
+    }
+    std::string value(const std::string& sql) {
+        db::Query q = gd->query(sql, {});
+        return q.next() ? q.text(0) : std::string("none");
+    }
+    void chooseCompany(int item) { w<gui::ComboBox>("Combo_Contract_Company").selectItem(item); }
+};
+
+}  // namespace
+
+TEST_F(DesignTradingTest, TheLicenceMenuOpensTheOffersOfItsKindWithFiltersAndSort) {
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    addRivalEngine(2, "Newer Vee", 1959, 150, 50, 300, 2000, -1);
+    click("Button_UpperPanel_License");
+    click("Button_Contract_Engine");
+    ASSERT_TRUE(w("Win_Mod_Contract").getVisible());
+    EXPECT_FALSE(w("ContractPanel").getVisible());
+    EXPECT_EQ(window().contractOfferKind, 2);
+    EXPECT_TRUE(shown("Panel_Contract_Filer_Engine"));
+    EXPECT_FALSE(shown("Panel_Contract_Filer_Chassis"));
+    auto& company = w<gui::ComboBox>("Combo_Contract_Company");
+    ASSERT_EQ(company.getNumberOfItems(), 3u);
+    EXPECT_EQ(company.getItem(0)->getText(), fake->getWord(1912));
+    EXPECT_EQ(company.getItem(2)->getText(), "Apex Motors");
+    EXPECT_EQ(window().contractCompanyIds, (std::vector<int>{0, 71}));
+
+    // Every other company: newest first, none held yet.
+    chooseCompany(0);
+    EXPECT_EQ(rows(), "Newer Vee Older Six");
+    EXPECT_EQ(colour(1), kPaleRed);
+    EXPECT_EQ(text("Label_Contract_OutsourceParts_Page"), "Page 1 of 1");
+    // The first row is chosen: its licence terms, fee and royalty grouped.
+    EXPECT_TRUE(shown("Panel_Contract_Buy"));
+    EXPECT_EQ(text("Label_Contract_Buy_Amount"),
+              formatPattern(fake->getWord(12605), 12605, "Apex Motors", "Newer Vee", "2,000", "50"));
+    EXPECT_EQ(text("Label_EngineSpec_NameVAL"), "Newer Vee");
+
+    // Power of at least 100 hp: the kilowatt box follows (100 x 0.7457 + 0.5 = 75).
+    type("TextBox_Contract_Filer_Engine_SpecsHPHP", "100");
+    EXPECT_EQ(text("TextBox_Contract_Filer_Engine_SpecsHPPS"), "75");
+    click("Button_Contract_Engine_FilterApply");
+    EXPECT_EQ(rows(), "Newer Vee");
+    // A royalty cap of 100 a unit leaves it; 40 does not.
+    type("TextBox_Contract_Filer_Engine_FinancesRoyal", "40");
+    click("Button_Contract_Engine_FilterApply");
+    EXPECT_EQ(rows(), "");
+    EXPECT_EQ(offers().getNumberOfItems(), 1u);
+    type("TextBox_Contract_Filer_Engine_FinancesRoyal", "");
+    type("TextBox_Contract_Filer_Engine_SpecsHPHP", "");
+
+    // Sorted by power: strongest first, with the power as the last column.
+    auto& sort = w<gui::ComboBox>("Combo_Contract_Engine_SortBy");
+    sort.selectItem(7);
+    EXPECT_EQ(rows(), "Newer Vee Older Six");
+    const std::string header = offers().getItem(0)->getText();
+    EXPECT_NE(header.find(fake->getWord(673) + " (hp)"), std::string::npos) << header;
+    EXPECT_NE(offers().getItem(1)->getText().find("150"), std::string::npos);
+    // By cost per unit, cheapest first: 50 + 300 before 120 + 880.
+    sort.selectItem(1);
+    EXPECT_EQ(rows(), "Newer Vee Older Six");
+    sort.selectItem(2);  // signing fee
+    EXPECT_EQ(rows(), "Newer Vee Older Six");
+
+    // Under purchase only the engine sold as built units is listed.
+    w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    EXPECT_EQ(window().contractOfferKind, 6);
+    chooseCompany(0);
+    EXPECT_EQ(rows(), "Older Six");
+    EXPECT_TRUE(shown("Panel_Contract_PurchaseBuy"));
+    EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase"),
+              formatPattern(fake->getWord(12431), 12431, "Apex Motors", "Older Six", "3,000"));
+    // Platform sharing hides the finance filters.
+    w<gui::RadioButton>("RadioButton_Radio_Contract_PlatformSharing").select();
+    EXPECT_FALSE(shown("TextBox_Contract_Filer_Engine_FinancesRoyal"));
+    EXPECT_FALSE(shown("Button_Contract_Buy_Help"));
+    w<gui::RadioButton>("RadioButton_Radio_Contract_License").select();
+    EXPECT_TRUE(shown("TextBox_Contract_Filer_Engine_FinancesRoyal"));
+}
+
+TEST_F(DesignTradingTest, NumbersThatAreNoNumbersAreRefusedAndLeaveTheList) {
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    click("Button_Contract_Engine");
+    chooseCompany(0);
+    ASSERT_EQ(rows(), "Older Six");
+    for (const char* typed : {"1,500", "1.2.3", ".", "1234567890123456789012345678901234567890"}) {
+        SCOPED_TRACE(typed);
+        w<gui::TextBox>("TextBox_Contract_Filer_Engine_SpecsHPHP").setText(typed);
+        fake->sounds.clear();
+        click("Button_Contract_Engine_FilterApply");
+        EXPECT_TRUE(w("Win_Design_Error").getVisible());
+        EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, typed));
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        EXPECT_EQ(rows(), "Older Six");
+        w("Win_Design_Error").hide();
+    }
+    // A value bound as a value: a quote in a box is just a refused number, never SQL.
+    w<gui::TextBox>("TextBox_Contract_Filer_Engine_SpecsHPHP").setText("1' OR 1=1 --");
+    click("Button_Contract_Engine_FilterApply");
+    EXPECT_EQ(rows(), "Older Six");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "1");
+}
+
+TEST_F(DesignTradingTest, PagesHoldFortyOffersEach) {
+    for (int i = 1; i <= 41; ++i) addOwnChassis(i, "Frame " + std::to_string(i), 1000, 100000);
+    click("Button_Contract_Chassis");
+    chooseCompany(1);  // the company's own designs
+    EXPECT_EQ(window().contractOffersPageCount, 2);
+    EXPECT_EQ(offers().getNumberOfItems(), 41u);
+    EXPECT_EQ(colour(1), gui::ColourValue::Green);  // not offered to anyone
+    EXPECT_EQ(text("Label_Contract_OutsourceParts_Page"), "Page 1 of 2");
+    click("Button_Contract_OutsourceParts_PageRight");
+    EXPECT_EQ(offers().getNumberOfItems(), 2u);
+    EXPECT_EQ(text("Label_Contract_OutsourceParts_Page"), "Page 2 of 2");
+    click("Button_Contract_OutsourceParts_PageRight");
+    EXPECT_EQ(window().contractOffersPage, 2);
+    click("Button_Contract_OutsourceParts_PageLeft");
+    click("Button_Contract_OutsourceParts_PageLeft");
+    EXPECT_EQ(window().contractOffersPage, 1);
+    EXPECT_EQ(offers().getNumberOfItems(), 41u);
+}
+
+TEST_F(DesignTradingTest, PairedUnitBoxesAgreeWhicheverSideIsTyped) {
+    click("Button_Contract_Engine");
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* partner;
+        const char* expected;
+    } cases[] = {
+        {"TextBox_Contract_Filer_Chassis_EngineLengthMM", "300", "TextBox_Contract_Filer_Chassis_EngineLengthIN", "12"},
+        {"TextBox_Contract_Filer_Chassis_EngineLengthIN", "12", "TextBox_Contract_Filer_Chassis_EngineLengthMM", "305"},
+        {"TextBox_Contract_Filer_Engine_EngineWidthMM", "12", "TextBox_Contract_Filer_Engine_EngineWidthIN", ""},
+        {"TextBox_Contract_Filer_Engine_EngineLengthIN", "12.9", "TextBox_Contract_Filer_Engine_EngineLengthMM", "305"},
+        {"TextBox_Contract_Filer_Engine_EngineDisplacementCI", "100", "TextBox_Contract_Filer_Engine_EngineDisplacementCC",
+         "1638"},
+        {"TextBox_Contract_Filer_Engine_EngineDisplacementCC", "1638", "TextBox_Contract_Filer_Engine_EngineDisplacementCI",
+         "99"},
+        {"TextBox_Contract_Filer_Engine_SpecsFuelKML", "10", "TextBox_Contract_Filer_Engine_SpecsFuelMPG", "24"},
+        {"TextBox_Contract_Filer_GearBox_GearBoxTorqueNM", "400", "TextBox_Contract_Filer_GearBox_GearBoxTorqueLBS", "295"},
+        {"TextBox_Contract_Filer_Vehicle_PowerkW", "", "TextBox_Contract_Filer_Vehicle_PowerHP", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        type(c.box, c.typed);
+        EXPECT_EQ(text(c.partner), c.expected);
+        EXPECT_EQ(text(c.box), c.typed) << "the partner's change never converts back";
+        EXPECT_TRUE(w(c.partner).getEnabled());
+    }
+}
+
+TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    click("Button_Contract_Engine");
+    chooseCompany(0);
+    // A model name another engine of the company has is refused: nothing is made.
+    gd->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, yearbuilt) VALUES (9, 0, 'Taken', 1, 1960)", {});
+    w<gui::TextBox>("TextBox_Contract_NameModel").setText("Taken");
+    click("Button_Contract_Buy");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE RoyalityModel = 1"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
+
+    w<gui::TextBox>("TextBox_Contract_NameModel").setText("Road Six");
+    fake->sounds.clear();
+    click("Button_Contract_Buy");
+    EXPECT_EQ(value("SELECT Name || '|' || RoyalityPayment || '|' || Company_ID FROM EngineInfo WHERE RoyalityModel = 1"),
+              "Road Six|120|0");
+    EXPECT_EQ(value("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'Licensing Fee'"), "15000.0");
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport || '|' || Picture FROM PlayerActions"),
+              "1|" + fake->getWord(17076) + "|whiteCheck.png");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(text("Label_Contract_Buy_Amount"), formatPattern(fake->getWord(2220), 2220, "Apex Motors"));
+    EXPECT_FALSE(shown("Button_Contract_Buy"));
+    EXPECT_EQ(colour(1), gui::ColourValue::Green);
+    // Chosen again, the design shows as held.
+    offers().clearSelection();
+    offers().selectItem(1);
+    EXPECT_EQ(text("Label_Contract_Buy_Amount"), formatPattern(fake->getWord(2624), 2624, "Apex Motors", "120"));
+
+    // Built units: 24 preview 3 a month, the contract records 2.
+    w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    chooseCompany(0);
+    type("TextBox_Contract_Buy_Amount_Puchase_HowMany", "24");
+    EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase_PerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
+    // A pasted "1,500" is refused with a message; no contract is opened.
+    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("1,500");
+    click("Button_Contract_Buy_Purchase");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
+    EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, "1,500"));
+    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("24");
+    click("Button_Contract_Buy_Purchase");
+    EXPECT_EQ(value("SELECT CompID || '|' || UnitsNeeded || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
+                    "ContractsGranted"),
+              "71|24|2|3000");
+    EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase"), formatPattern(fake->getWord(2970), 2970, "Apex Motors"));
+    EXPECT_FALSE(shown("TextBox_Contract_Buy_Amount_Puchase_HowMany"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "2");
+
+    // The supply contract in the management view: facts, then terminated.
+    click("Button_Contract_SwitchToManage");
+    EXPECT_TRUE(shown("Panel_Contract_Manage"));
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Contract_Manage_Type").getSelectedItem()->getIndex(), 1);
+    EXPECT_EQ(text("Label_Contract_Manage_Ordered"), formatPattern(fake->getWord(12417), 12417, "24"));
+    EXPECT_EQ(text("Label_Contract_Manage_Source"), fake->getWord(1820) + ": Apex Motors");
+    EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12410));
+    type("TextBox_Contract_Manage_OrderMore", "25");
+    EXPECT_EQ(text("Label_Contract_OrderMorePerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
+    click("Button_Contract_Manage_TerminateContract");
+    EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12409));
+    EXPECT_FALSE(shown("Button_Contract_Manage_TerminateContract"));
+    EXPECT_TRUE(shown("Button_Contract_Manage_Status_Info"));
+}
+
+TEST_F(DesignTradingTest, OfferingOwnDesignsShowsRecommendedTermsAndWithdrawsThem) {
+    addOwnChassis(1, "Frame", 1000, 100000);
+    click("Button_Contract_Chassis");
+    chooseCompany(1);
+    EXPECT_TRUE(shown("Panel_Contract_Sell"));
+    EXPECT_EQ(text("TextBox_Contracting_Sell"), "60");
+    EXPECT_EQ(text("TextBox_Contracting_SigningFee"), "12500");
+    EXPECT_EQ(text("Label_Contracting_SellFor_Recommend"), formatPattern(fake->getWord(1422), 1422, "20", "100"));
+    EXPECT_EQ(text("Label_Contracting_SigningFeeFor_Recommend"),
+              formatPattern(fake->getWord(1422), 1422, "5,000", "20,000"));
+    EXPECT_FALSE(shown("Button_Contract_Remove"));
+    EXPECT_EQ(text("Label_Contract_Specs_ManuReqVal"), "30/100");
+
+    w<gui::TextBox>("TextBox_Contracting_Sell").setText("50");
+    w<gui::TextBox>("TextBox_Contracting_SigningFee").setText("0");
+    click("Button_Contract_Sell");
+    EXPECT_EQ(value("SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1"), "50|0");
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport FROM PlayerActions"), "0|" + fake->getWord(17082));
+    // Brought back: listed in pale red with its terms and the remove button.
+    EXPECT_EQ(colour(1), kPaleRed);
+    EXPECT_TRUE(shown("Button_Contract_Remove"));
+    EXPECT_EQ(w<gui::TextUser>("Label_Contract_isSell").getTextSegments().front().colour, kListedRed);
+    click("Button_Contract_Remove");
+    EXPECT_EQ(value("SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1"), "0|0");
+    EXPECT_EQ(colour(1), gui::ColourValue::Green);
+
+    // For built units: 150 % of the cost, a range of 120 % to 200 %.
+    w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    chooseCompany(1);
+    EXPECT_EQ(text("TextBox_Contracting_Sell_Purchase"), "1500");
+    EXPECT_EQ(text("Label_Contracting_SellFor_Recommend_Purchase"),
+              formatPattern(fake->getWord(1422), 1422, "1,200", "2,000"));
+}
+
+TEST_F(DesignTradingTest, ADealTheDatabaseRefusesSaysSoAndLogsNothing) {
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    click("Button_Contract_Engine");
+    chooseCompany(0);
+    gd->run("DROP TABLE MiscExpenditures", {});
+    fake->sounds.clear();
+    click("Button_Contract_Buy");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE RoyalityModel = 1"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(33601));
+    EXPECT_TRUE(shown("Button_Contract_Buy"));
+}
+
+TEST_F(DesignTradingTest, TheManagementViewWithoutContractsRefusesToOpen) {
+    click("Button_UpperPanel_License");
+    click("Button_Contract_Manage");
+    EXPECT_FALSE(w("Win_Mod_Contract").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(13846));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+TEST_F(DesignTradingTest, TheOutsourcingTutorialIsWalkedFromItsOfferToItsEnd) {
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, RebadgeSellPrice, "
+            "RebadgeBuyFromCompID, Unit_Manu_Cost) VALUES (5, 71, 'Rival Frame', 1, 1959, 2500, -1, 1000)",
+            {});
+    fake->video.tutorials = true;
+    click("Button_UpperPanel_License");
+    ASSERT_TRUE(w("Window_MainTutorial_Start").getVisible());
+    click("Button_MainTutorial_Start_Yes");
+    ASSERT_EQ(screen->tutorialStep(), 17000);
+    // The frames of each step name these widgets; every one is in the window's sheet.
+    const std::vector<std::pair<int, std::vector<const char*>>> frames = {
+        {17000, {"Button_Contract_Chassis"}},
+        {17001, {"Panel_Contract_Specs_NoComponents"}},
+        {17004,
+         {"RadioButton_Radio_Contract_License", "Label_Radio_Contract_License", "RadioButton_Radio_Contract_Purchase",
+          "Label_Radio_Contract_Purchase", "RadioButton_Radio_Contract_PlatformSharing",
+          "Label_Radio_Contract_PlatformSharing"}},
+        {17006, {"Combo_Contract_Company"}},
+        {17007,
+         {"List_Contract_Models", "Panel_Contract_Specs_ChassisDetails", "Panel_Contract_Filer_Chassis",
+          "Button_Contract_Chassis_FilterApply"}},
+        {17008,
+         {"TextBox_Contract_Buy_Amount_Puchase_HowMany", "Combo_Contract_Buy_Marque_Assign_Purchase",
+          "TextBox_Contract_Purchase_NameModel", "Button_Contract_Buy_Purchase"}},
+        {17010,
+         {"Button_Contract_SwitchToChassis", "Button_Contract_SwitchToEngine", "Button_Contract_SwitchToGearbox",
+          "Button_Contract_SwitchToVehicle", "Button_Contract_SwitchToManage"}},
+    };
+    auto framedShown = [&](int step) {
+        for (const auto& [s, names] : frames)
+            if (s == step)
+                for (const char* n : names) EXPECT_TRUE(shown(n)) << step << ": " << n;
+    };
+    framedShown(17000);
+    // No chassis of its own: the chassis switch announces the empty own list.
+    click("Button_Contract_Chassis");
+    EXPECT_EQ(screen->tutorialStep(), 17001);
+    EXPECT_EQ(fake->voices.back(), "TA_Outsourcing-2.ogg");
+    framedShown(17001);
+    screen->advanceTutorial();
+    screen->advanceTutorial();
+    ASSERT_EQ(screen->tutorialStep(), 17004);
+    framedShown(17004);
+    // Choosing purchase moves it on; a second choice does not.
+    w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    EXPECT_EQ(screen->tutorialStep(), 17005);
+    EXPECT_EQ(fake->voices.back(), "TA_Outsourcing-6.ogg");
+    screen->advanceTutorial();
+    ASSERT_EQ(screen->tutorialStep(), 17006);
+    framedShown(17006);
+    // Every company's offers under purchase: the rival's chassis, with its purchase panel.
+    chooseCompany(0);
+    EXPECT_EQ(screen->tutorialStep(), 17007);
+    EXPECT_EQ(fake->voices.back(), "TA_Outsourcing-8.ogg");
+    EXPECT_EQ(rows(), "Rival Frame");
+    framedShown(17007);
+    screen->advanceTutorial();
+    EXPECT_EQ(screen->tutorialStep(), 17008);
+    framedShown(17008);
+    screen->advanceTutorial();
+    screen->advanceTutorial();
+    ASSERT_EQ(screen->tutorialStep(), 17010);
+    framedShown(17010);
+    screen->advanceTutorial();
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_TRUE(gd->getFinishedTutorial("Outsource1"));
+    for (int step : {17001, 17004, 17005, 17006, 17007, 17008, 17009, 17010})
+        EXPECT_NE(std::find(fake->shownSteps.begin(), fake->shownSteps.end(), step), fake->shownSteps.end()) << step;
+}
+
+TEST_F(DesignTradingTest, APlatformShareCopiesAMajorityOwnedCompanysDesignAndListsAgain) {
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    gd->run("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = 71", {});
+    gd->run("DELETE FROM StockOwnership", {});
+    gd->run("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (0, 71, 600)", {});
+    w<gui::RadioButton>("RadioButton_Radio_Contract_PlatformSharing").select();
+    click("Button_Contract_Engine");
+    EXPECT_EQ(window().contractCompanyIds, (std::vector<int>{71}));
+    EXPECT_EQ(rows(), "Older Six");
+    EXPECT_EQ(text("Label_Contract_Buy_Amount"), fake->getWord(5015));
+    EXPECT_FALSE(shown("Button_Contract_Buy_Help"));
+    w<gui::TextBox>("TextBox_Contract_NameModel").setText("Shared Six");
+    click("Button_Contract_Buy");
+    // A copy at cost price with no royalty and no fee; shared, it leaves the list.
+    EXPECT_EQ(value("SELECT Name || '|' || ShareSource || '|' || RoyalityModel FROM EngineInfo WHERE Company_ID = 0"),
+              "Shared Six|1|-1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'Licensing Fee'"), "0");
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions"), fake->getWord(17076));
+    EXPECT_EQ(rows(), "");
+}
