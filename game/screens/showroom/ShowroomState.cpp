@@ -16,6 +16,7 @@
 #include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
+#include "gui/Window.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
 #include "render/RoomScene.h"
