@@ -22,6 +22,29 @@ std::string timelineFile(int page) {
     return page == 1 ? std::string("showroomHistoryTimeLine.html") : "showroomHistoryTimeLine" + std::to_string(page) + ".html";
 }
 
+// Builds a set of pages and writes it whole: false, with nothing written, when a query
+// failed or a page could not be built or written.
+template <class Build>
+bool writeWholeSet(GameData& gd, const char* writer, Build build) {
+    std::vector<reports::PageText> pages;
+    bool built = false;
+    try {
+        gd.guarded(writer, [&] {
+            build(pages);
+            built = true;
+        });
+    } catch (const reports::PageNotWritten&) {
+        return false;
+    }
+    if (!built) return false;
+    os::createFolders(gd.reportFolder);
+    if (!reports::writePageSet(gd.reportFolder, pages)) {
+        logMessage(std::string(writer) + ": the pages could not be written into " + gd.reportFolder);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace reports {
@@ -45,92 +68,64 @@ void getRacingAndAwardsHistoryForVehicle(GameData& gd, int carId, int& wins, int
 bool generateShowroomSalesCharts(GameData& gd, int carId, int kind) {
     if (kind != 1 && kind != 2) return false;
     const char* writer = "generateShowroomSalesCharts";
-    std::vector<reports::PageText> pages;
-    bool built = false;
-    try {
-        gd.guarded(writer, [&] {
-            std::vector<std::string> labels;
-            std::vector<std::int64_t> values;
-            db::Query q = kind == 1
-                              ? gd.query("SELECT Sales, Year FROM YearlyAutoBreakdown WHERE CarID = ? ORDER BY ROWID", {carId})
-                              : gd.query("SELECT Sales, Year, Month FROM MonthlyAutoBreakdown WHERE CarID = ? ORDER BY ROWID",
-                                      {carId});
-            while (q.next()) {
-                labels.push_back(kind == 1 ? q.text(1) : q.text(2) + "/" + q.text(1));
-                values.push_back(q.int64(0));
-            }
-            const std::string vehicle = gd.getCarNameFromID(carId, true);
-            const std::string chart = kind == 1 ? "showroomYearlyChart.html" : "showroomMonthlyChart.html";
-            auto js = [&](const std::string& text) { return escapeScriptString(text); };
-            const std::string title = formatText(gd.word(kind == 1 ? 10913 : 10910), vehicle);
-            pages.push_back({"showroomChart.html", gd.onDemandPage(writer, "showroomChart.html", "JustChartsPage.html",
-                                                                {gd.reportHeaderLinksText(), reports::chartFrames({chart}), "", "", ""})});
-            pages.push_back({chart, gd.onDemandPage(writer, chart, "GenericLineChart.html",
-                                                 {reports::chartLabels(labels),
-                                                  reports::lineDataSet(vehicle, reports::chartValues(values), "rgba(0,90,200,0.5)"),
-                                                  js(gd.word(kind == 1 ? 10915 : 2246)), js(gd.word(10914)), js(title), "", ""})});
-            built = true;
-        });
-    } catch (const reports::PageNotWritten&) {
-        return false;
-    }
-    if (!built) return false;
-    os::createFolders(gd.reportFolder);
-    if (!reports::writePageSet(gd.reportFolder, pages)) {
-        logMessage(std::string(writer) + ": the pages could not be written into " + gd.reportFolder);
-        return false;
-    }
-    return true;
+    return writeWholeSet(gd, writer, [&](std::vector<PageText>& pages) {
+        std::vector<std::string> labels;
+        std::vector<std::int64_t> values;
+        db::Query q = kind == 1
+                          ? gd.query("SELECT Sales, Year FROM YearlyAutoBreakdown WHERE CarID = ? ORDER BY ROWID", {carId})
+                          : gd.query("SELECT Sales, Year, Month FROM MonthlyAutoBreakdown WHERE CarID = ? ORDER BY ROWID",
+                                  {carId});
+        while (q.next()) {
+            labels.push_back(kind == 1 ? q.text(1) : q.text(2) + "/" + q.text(1));
+            values.push_back(q.int64(0));
+        }
+        const std::string vehicle = gd.getCarNameFromID(carId, true);
+        const std::string chart = kind == 1 ? "showroomYearlyChart.html" : "showroomMonthlyChart.html";
+        auto js = [&](const std::string& text) { return escapeScriptString(text); };
+        const std::string title = formatText(gd.word(kind == 1 ? 10913 : 10910), vehicle);
+        pages.push_back({"showroomChart.html", gd.onDemandPage(writer, "showroomChart.html", "JustChartsPage.html",
+                                                            {gd.reportHeaderLinksText(), reports::chartFrames({chart}), "", "", ""})});
+        pages.push_back({chart, gd.onDemandPage(writer, chart, "GenericLineChart.html",
+                                             {reports::chartLabels(labels),
+                                              reports::lineDataSet(vehicle, reports::chartValues(values), "rgba(0,90,200,0.5)"),
+                                              js(gd.word(kind == 1 ? 10915 : 2246)), js(gd.word(10914)), js(title), "", ""})});
+    });
 }
 
 bool generateShowroomHistoryTimeLine(GameData& gd) {
     const char* writer = "generateShowroomHistoryTimeLine";
-    std::vector<reports::PageText> pages;
-    bool built = false;
-    try {
-        gd.guarded(writer, [&] {
-            std::vector<std::string> items;
-            for (db::Query q = gd.query("SELECT RecentReport, HistoricalReport, Turn, Picture FROM PlayerActions "
-                                     "WHERE Important = 1 ORDER BY ROWID");
-                 q.next();) {
-                // A month index divisible by twelve is December of the year before.
-                const std::int64_t turn = q.int64(2);
-                std::int64_t month = turn % 12, year = turn / 12;
-                if (month == 0) month = 12, --year;
-                items.push_back(gd.onDemandPage(writer, "TimeLineArticle.html", "TimeLineArticle.html",
-                                             {"../" + urlEncodePath(q.text(3)), escapeHtmlText(q.text(0)),
-                                              escapeHtmlText(q.text(1)), fmt::format("{0}/{1}", month, year)}));
-            }
-            const std::size_t size = std::max(items.size() / 5, kTimelineLeastPageSize);
-            std::vector<std::string> pageItems(kTimelinePages);
-            for (std::size_t i = 0; i < items.size(); ++i)
-                pageItems[std::min<std::size_t>(i / size, kTimelinePages - 1)] += items[i];
-            const std::string company = escapeHtmlText(gd.getCompanyNameByID(0));
-            auto link = [](int page, const char* arrows) {
-                return "<br><br><a href=\"" + timelineFile(page) + "\" style=\"color:black\">" + arrows + "</a>";
-            };
-            for (int page = 1; page <= kTimelinePages; ++page) {
-                if (page > 1 && pageItems[static_cast<std::size_t>(page - 1)].empty()) break;
-                std::string links;
-                if (page > 1) links += link(page - 1, "&lt; &lt; &lt;");
-                if (page < kTimelinePages && !pageItems[static_cast<std::size_t>(page)].empty())
-                    links += link(page + 1, "&gt; &gt; &gt;");
-                pages.push_back({timelineFile(page), gd.onDemandPage(writer, timelineFile(page), "HistoryTimeLine.html",
-                                                                  {company, pageItems[static_cast<std::size_t>(page - 1)],
-                                                                   links})});
-            }
-            built = true;
-        });
-    } catch (const reports::PageNotWritten&) {
-        return false;
-    }
-    if (!built) return false;
-    os::createFolders(gd.reportFolder);
-    if (!reports::writePageSet(gd.reportFolder, pages)) {
-        logMessage(std::string(writer) + ": the pages could not be written into " + gd.reportFolder);
-        return false;
-    }
-    return true;
+    return writeWholeSet(gd, writer, [&](std::vector<PageText>& pages) {
+        std::vector<std::string> items;
+        for (db::Query q = gd.query("SELECT RecentReport, HistoricalReport, Turn, Picture FROM PlayerActions "
+                                 "WHERE Important = 1 ORDER BY ROWID");
+             q.next();) {
+            // A month index divisible by twelve is December of the year before.
+            const std::int64_t turn = q.int64(2);
+            std::int64_t month = turn % 12, year = turn / 12;
+            if (month == 0) month = 12, --year;
+            items.push_back(gd.onDemandPage(writer, "TimeLineArticle.html", "TimeLineArticle.html",
+                                         {"../" + urlEncodePath(q.text(3)), escapeHtmlText(q.text(0)),
+                                          escapeHtmlText(q.text(1)), fmt::format("{0}/{1}", month, year)}));
+        }
+        const std::size_t size = std::max(items.size() / 5, kTimelineLeastPageSize);
+        std::vector<std::string> pageItems(kTimelinePages);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            pageItems[std::min<std::size_t>(i / size, kTimelinePages - 1)] += items[i];
+        const std::string company = escapeHtmlText(gd.getCompanyNameByID(0));
+        auto link = [](int page, const char* arrows) {
+            return "<br><br><a href=\"" + timelineFile(page) + "\" style=\"color:black\">" + arrows + "</a>";
+        };
+        for (int page = 1; page <= kTimelinePages; ++page) {
+            if (page > 1 && pageItems[static_cast<std::size_t>(page - 1)].empty()) break;
+            std::string links;
+            if (page > 1) links += link(page - 1, "&lt; &lt; &lt;");
+            if (page < kTimelinePages && !pageItems[static_cast<std::size_t>(page)].empty())
+                links += link(page + 1, "&gt; &gt; &gt;");
+            pages.push_back({timelineFile(page), gd.onDemandPage(writer, timelineFile(page), "HistoryTimeLine.html",
+                                                              {company, pageItems[static_cast<std::size_t>(page - 1)],
+                                                               links})});
+        }
+    });
 }
 
 }  // namespace reports
