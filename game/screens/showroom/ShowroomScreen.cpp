@@ -131,10 +131,9 @@ void ShowroomScreen::buildSheet() {
         ui::localizeShowroomState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
         // The showroom has no keys of its own.
         need<gui::TextUser>(sh, "Label_HotKeys_Locals").setText({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, "")});
-        setLabel("Button_History_TotalSales_Year_Graph", s_.getWord(10912));
-        setLabel("Button_History_TotalSales_Month_Graph", s_.getWord(10912));
-        setLabel("Button_RacingAwards_Graph", s_.getWord(10912));
-        setLabel("Button_History_Rank_Graph", "#");
+        for (const char* chart : {"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph",
+                                  "Button_RacingAwards_Graph", "Button_History_Rank_Graph"})
+            setLabel(chart, s_.getWord(10912));
         bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
         bottomPanel_->setUp();
         bindHandlers();
