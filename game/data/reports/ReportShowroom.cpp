@@ -4,6 +4,8 @@
 // or not at all; texts from the save are escaped for the page.
 #include <fmt/format.h>
 
+#include <map>
+
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
@@ -125,6 +127,89 @@ bool generateShowroomHistoryTimeLine(GameData& gd) {
                                                               {company, pageItems[static_cast<std::size_t>(page - 1)],
                                                                links})});
         }
+    });
+}
+
+bool generateShowroomComponentsChart(GameData& gd) {
+    const char* writer = "generateShowroomComponentsChart";
+    return writeWholeSet(gd, writer, [&](std::vector<PageText>& pages) {
+        // What was built with each of the player's parts: by its vehicles, under its supply
+        // contracts, and by licensed copies; rebadged copies are listed but not counted.
+        struct Tally {
+            std::int64_t units = 0, licensed = 0;
+            std::string vehicles, royalties = "-1", rebadges = "-1";
+        };
+        struct Kind {
+            const char* table;
+            const char* id;
+            const char* year;
+            int word;
+            std::map<int, Tally> tallies;
+            std::string ids = "-1";
+        };
+        Kind kinds[3] = {{"ChassisInfo", "Chassis_ID", "YearBuilt", 660, {}},
+                         {"EngineInfo", "Engine_ID", "yearbuilt", 661, {}},
+                         {"GearboxInfo", "Gearbox_ID", "YearBuilt", 662, {}}};
+        auto tally = [&](Kind& k, int id) -> Tally& {
+            if (!k.tallies.count(id)) k.ids += ", " + std::to_string(id);
+            return k.tallies[id];
+        };
+        auto small = [](const std::string& label) { return "<small>" + escapeHtmlText(label) + "</small>"; };
+        for (Kind& k : kinds)
+            for (db::Query q = gd.query(std::string("SELECT ") + k.id + " FROM " + k.table + " WHERE Company_ID = 0"); q.next();)
+                tally(k, q.integer(0));
+        for (db::Query q = gd.query("SELECT Chassis_ID, Engine_ID, Gearbox_ID, sold_all_time, YearBuilt || ' ' || Trim || ' ' "
+                                    "|| Name FROM CarInfo WHERE Company_ID = 0");
+             q.next();)
+            for (int part = 0; part < 3; ++part) {
+                Tally& t = tally(kinds[part], q.integer(part));
+                t.units += q.int64(3);
+                t.vehicles += (t.vehicles.empty() ? "" : "<br>") + small(q.text(4));
+            }
+        for (db::Query q = gd.query("SELECT UnitsMovedTotal, UnitID, RequestType FROM ContractsGranted WHERE CompID = 0 AND "
+                                    "RequestType <= 9 AND RequestType >= 2");
+             q.next();) {
+            const int type = q.integer(2);
+            Kind& k = kinds[type <= 5 ? 1 : (type == 6 || type == 8) ? 0 : 2];
+            tally(k, q.integer(1)).units += q.int64(0);
+        }
+        for (Kind& k : kinds) {
+            // The id lists hold whole numbers read from the save only.
+            const std::string ids = k.ids;
+            for (const auto& [column, member] : {std::pair{"RoyalityModel", &Tally::royalties},
+                                                 std::pair{"RebadgeBuyerPartID", &Tally::rebadges}})
+                for (db::Query q = gd.query(std::string("SELECT ") + k.id + ", " + column + " FROM " + k.table + " WHERE " +
+                                            column + " IN (" + ids + ")");
+                     q.next();)
+                    if (auto t = k.tallies.find(q.integer(1)); t != k.tallies.end())
+                        t->second.*member += "," + q.text(0);
+            for (auto& [id, t] : k.tallies) {
+                const std::string built = std::string("SELECT sold_all_time, YearBuilt || ' ' || Trim || ' ' || Name FROM "
+                                                      "CarInfo WHERE ") + k.id + " IN (";
+                for (db::Query q = gd.query(built + t.royalties + ")"); q.next();) {
+                    t.licensed += q.int64(0);
+                    t.vehicles += "<br>" + small(q.text(1));
+                }
+                for (db::Query q = gd.query(built + t.rebadges + ")"); q.next();) t.vehicles += "<br>" + small(q.text(1));
+            }
+        }
+        auto w = [&](int id) { return escapeHtmlText(gd.word(id)); };
+        const std::string head = headerCells({w(12406), w(1558), w(12534), w(131), w(1902), w(1738), w(12398)});
+        std::string rows;
+        for (Kind& k : kinds)
+            for (db::Query q = gd.query(std::string("SELECT Name, ") + k.id + ", Status, " + k.year + " FROM " + k.table +
+                                        " WHERE Company_ID = 0");
+                 q.next();) {
+                const Tally& t = k.tallies[q.integer(1)];
+                rows += "<tr><td>" + escapeHtmlText(q.text(0)) + "</td><td align=\"right\">" + q.text(3) + "</td><td>" +
+                        t.vehicles + "</td><td>" + w(k.word) + "</td><td align=\"right\">" + formatCount(t.units) +
+                        "</td><td align=\"right\">" + formatCount(t.licensed) + "</td>\n<td>" +
+                        w(q.integer(2) == 1 ? 12398 : 12397) + "</td></tr>\n";
+            }
+        pages.push_back({"LifetimeComponentProduction.html",
+                         gd.onDemandPage(writer, "LifetimeComponentProduction.html", "baseReportsOrdered.html",
+                                         {gd.reportHeaderLinksText(), w(12400), head, head, rows, "", "", "", "",
+                                          "0, \"asc\"", ""})});
     });
 }
 

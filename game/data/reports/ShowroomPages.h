@@ -12,6 +12,11 @@ bool generateShowroomSalesCharts(GameData& gd, int carId, int kind);
 // The company's history timeline of its important actions: "showroomHistoryTimeLine.html"
 // and, as they fill, up to four further pages. False, with nothing written, on an error.
 bool generateShowroomHistoryTimeLine(GameData& gd);
+// "LifetimeComponentProduction.html": every chassis, engine and gearbox the player designed,
+// with the vehicles built on it, the units built by the player (vehicles and supply
+// contracts) and by licensees, and whether it is still made. False, with nothing written,
+// on an error.
+bool generateShowroomComponentsChart(GameData& gd);
 // A vehicle's race wins and championships, and its regional, global and best-of awards;
 // each count is written only when its query answers, so callers start them at 0.
 void getRacingAndAwardsHistoryForVehicle(GameData& gd, int carId, int& wins, int& championships, int& regional,

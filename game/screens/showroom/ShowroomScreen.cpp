@@ -462,7 +462,8 @@ void ShowroomScreen::onUpperPanelClicked(const std::string& b) {
         if (tutorialRunning_) tutorialTo(kTutorialListStep, "TA_Showroom-2.ogg");
         panel.show();
     } else if (b == "Button_UpperPanel_Components") {
-        // least form: the components page is not written yet; the tutorial still moves on.
+        if (data_.isOpen() && reports::generateShowroomComponentsChart(data_))
+            showReportPage("LifetimeComponentProduction.html", 10912);
         if (tutorialRunning_) tutorialTo(kTutorialComponentsStep, "TA_Showroom-4.ogg");
     } else if (b == "Button_UpperPanel_Timeline") {
         if (data_.isOpen() && reports::generateShowroomHistoryTimeLine(data_)) showReportPage("showroomHistoryTimeLine.html", 10912);

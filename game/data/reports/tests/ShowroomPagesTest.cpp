@@ -99,4 +99,34 @@ TEST_F(ShowroomPagesTest, RacingAndAwardCountsSumWinsAndCountAwardsByPlace) {
     EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{7, 2, 2, 1, 2}));
 }
 
+TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLicensees) {
+    gd->exec("DELETE FROM ChassisInfo");
+    gd->exec("DELETE FROM EngineInfo");
+    gd->exec("DELETE FROM GearboxInfo");
+    gd->exec("DELETE FROM ContractsGranted");
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt) VALUES (5, 0, 'Ladder <A>', 1, 1904), "
+             "(6, 0, 'Unused', 0, 1903)");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, yearbuilt) VALUES (7, 0, 'Twin', 1, 1905), "
+             "(8, 3, 'Licensed twin', 1, 1906)");
+    gd->exec("UPDATE EngineInfo SET RoyalityModel = 7 WHERE Engine_ID = 8");
+    gd->exec("DELETE FROM CarInfo");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Chassis_ID, Engine_ID, Gearbox_ID, sold_all_time) "
+             "VALUES (77, 0, 'Runabout', 'Base', 1905, 5, 7, -1, 1234567), (79, 3, 'Copy', 'GT', 1907, 40, 8, -1, 300)");
+    gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, RequestType, UnitsMovedTotal) VALUES (0, 5, 6, 33), (0, 5, 3, 1000)");
+    for (int id : {660, 661, 12397, 12398}) services->words[id] = "w" + std::to_string(id);
+    ASSERT_TRUE(reports::generateShowroomComponentsChart(*gd));
+    const std::string text = page("LifetimeComponentProduction.html");
+    // The chassis: its vehicle and a chassis contract; the engine: its vehicle and a licensed copy.
+    EXPECT_NE(text.find("<tr><td>Ladder &lt;A&gt;</td><td align=\"right\">1904</td><td><small>1905 Base Runabout</small>"
+                        "</td><td>w660</td><td align=\"right\">1,234,600</td><td align=\"right\">0</td>\n<td>w12398</td>"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<tr><td>Twin</td><td align=\"right\">1905</td><td><small>1905 Base Runabout</small><br><small>"
+                        "1907 GT Copy</small></td><td>w661</td><td align=\"right\">1,235,567</td><td align=\"right\">300</td>"),
+              std::string::npos);
+    EXPECT_NE(text.find("<tr><td>Unused</td><td align=\"right\">1903</td><td></td><td>w660</td><td align=\"right\">0</td>"
+                        "<td align=\"right\">0</td>\n<td>w12397</td>"),
+              std::string::npos);
+}
+
 }  // namespace
