@@ -329,15 +329,18 @@ void ShowroomScreen::runPendingSaves() {
                 const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
                 // A name that is no plain file name, or that another save has, is refused
                 // unless the player pressed Save again on the warning about it.
+                // Only the very name the player was warned about is written over.
                 auto& exists = need(*sheet_, "Label_SaveGameAs_NameExists");
-                const bool overwrite = exists.getVisible();
+                const bool overwrite = !takenSaveName_.empty() && typed == takenSaveName_;
                 if (!data_.saveGameAs(typed, &failure, overwrite)) {
                     showMessage(failure, true);
                     if (!GameData::isUsableSaveName(typed)) return;
+                    takenSaveName_ = typed;
                     exists.show();
                     place("Window_SaveGameAs", true);
                     return;
                 }
+                takenSaveName_.clear();
                 exists.hide();
                 need(*sheet_, "Window_SaveGameAs").hide();
                 need(*sheet_, "Game_MenuPanel").hide();
@@ -442,6 +445,7 @@ void ShowroomScreen::onGameMenuClicked(const std::string& b) {
             .setText(s_.formatWord(3687, saveName()), s_.getFontName(1, 12, true), gui::ColourValue::White);
         s_.fitTextToWidget(&need(sh, "Label_SaveGameAs_Current"));
         need(sh, "Label_SaveGameAs_NameExists").hide();
+        takenSaveName_.clear();
         place("Window_SaveGameAs", true);
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
     } else if (b == "Button_GameMenu_Exit") {

@@ -166,6 +166,8 @@ private:
     bool nextTrackStarted_ = false;
     int pendingSwitchFrames_ = 0;
     std::string pendingStateName_;
+    // The save name the player was told another save has; Save again writes over it.
+    std::string takenSaveName_;
 };
 
 }  // namespace showroom

@@ -107,6 +107,16 @@ TEST_F(ShowroomFixture, SaveRunsOneFrameAfterItsRequestAndSaveAsRefusesAHostileO
     EXPECT_EQ(gd->getSaveGameName(), "Showroom");
     EXPECT_TRUE(shown("Label_SaveGameAs_NameExists"));
     EXPECT_EQ(textOf("Label_SaveGameAs_NameExists"), fake->getWord(17134));
+    // A second taken name typed after the warning is warned about in its turn.
+    DataFixture::writeFile(gd->saveFolder() + "Other.db", "a third game");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Other");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Taken");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
     press("Button_SaveGameAs_Save");
     frames(2);
     EXPECT_EQ(gd->getSaveGameName(), "Taken");
