@@ -144,8 +144,9 @@ def showroom_scene(low_detail):
         s.part("ShowroomTransom", BOX, mat("Frame"), (0, 660, -depth / 2 + 4), (width, 30, 12))
         s.part("ShowroomSill", BOX, mat("Frame"), (0, 5, -depth / 2 + 4), (width, 10, 14))
         # The turntable under the vehicle.
-        s.part("ShowroomTurntable", CYL, mat("Turntable"), (0, -4, 0), (640, 8, 640))
-        s.part("ShowroomTurntableRim", CYL, mat("TurntableRim"), (0, -5, 0), (660, 8, 660))
+        # Its top stands a little above the floor, the rim between, so no two faces share a plane.
+        s.part("ShowroomTurntable", CYL, mat("Turntable"), (0, -3, 0), (640, 8, 640))
+        s.part("ShowroomTurntableRim", CYL, mat("TurntableRim"), (0, -3.5, 0), (660, 8, 660))
         # Banners on the side walls.
         for k, z in enumerate((-700, 0, 700)):
             for x, yaw in ((-width / 2 + 8, 90), (width / 2 - 8, -90)):

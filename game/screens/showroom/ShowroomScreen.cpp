@@ -150,6 +150,8 @@ void ShowroomScreen::buildSheet() {
         menu::setUpReportBrowserButtons(s_, sh);
     });
     s_.fitSheetTexts(&sh);
+    // Nine buttons share the upper panel: a long caption shrinks to fit its button.
+    guiGuarded([&] { s_.fitTextToWidget(&need(sh, "TopPanel")); });
 }
 
 void ShowroomScreen::bindHandlers() {

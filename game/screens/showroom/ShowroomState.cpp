@@ -85,6 +85,7 @@ void ShowroomState::enter() {
     cameraFocus_ = sceneMgr_->getRootSceneNode()->createChildSceneNode("CameraFocus");
     Ogre::SceneNode* cameraNode = cameraFocus_->createChildSceneNode("CameraNode", Ogre::Vector3(800, 355, 0));
     cameraNode->attachObject(camera_);
+    cameraNode->setFixedYawAxis(true);
     cameraNode->lookAt(cameraFocus_->_getDerivedPosition(), Ogre::Node::TS_WORLD);
     of.viewport->setCamera(camera_);
     body_ = std::make_unique<body::BodyScene>(

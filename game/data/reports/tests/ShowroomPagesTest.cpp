@@ -112,7 +112,7 @@ TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLice
     gd->exec("DELETE FROM CarInfo");
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Chassis_ID, Engine_ID, Gearbox_ID, sold_all_time) "
              "VALUES (77, 0, 'Runabout', 'Base', 1905, 5, 7, -1, 1234567), (79, 3, 'Copy', 'GT', 1907, 40, 8, -1, 300)");
-    gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, RequestType, UnitsMovedTotal) VALUES (0, 5, 6, 33), (0, 5, 3, 1000)");
+    gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, RequestType, UnitsMovedTotal) VALUES (0, 5, 6, 33), (0, 7, 3, 1000)");
     for (int id : {660, 661, 12397, 12398}) services->words[id] = "w" + std::to_string(id);
     ASSERT_TRUE(reports::generateShowroomComponentsChart(*gd));
     const std::string text = page("LifetimeComponentProduction.html");

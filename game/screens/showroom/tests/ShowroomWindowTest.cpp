@@ -6,6 +6,8 @@
 // to the test folder.
 #include <gtest/gtest.h>
 
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "app/tests/ScriptedInput.h"
 #include "app/tests/ScriptedPointer.h"
 #include "base/Log.h"
+#include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
 #include "gui/Sheet.h"
@@ -91,7 +94,7 @@ void storeDesign(GameData& data, int carId, int company, const std::string& name
              "Engine_ID, Gearbox_ID, Chassis_ID, MeshID, Rating_Performance, Rating_Overall, Spec_Length, Spec_Width, "
              "Spec_Height, Spec_Weight, Spec_Cargo, Spec_HP, Spec_Torque, Spec_RPM, Spec_Fuel, Spec_TopSpeed, "
              "Spec_AccellerationSix, Spec_AccellerationHund, Spec_Towing, Spec_Braking, Spec_LateralG, unitcost) VALUES "
-             "(?, ?, ?, 'Standard', ?, 'Sedan', 1900, 1, 0, -1, -1, -1, ?, 48, 52, 160, 64, 62, 1100, 280, 22, 60, 1800, "
+             "(?, ?, ?, 'Standard', ?, 'Sedan', 1900, 1, 0, 9001, 9001, 9001, ?, 48, 52, 160, 64, 62, 1100, 280, 22, 60, 1800, "
              "14.5, 62, 28.5, 30.1, 500, 140, 0.62, 1450)",
              {carId, company, name, name, bodyId});
     data.run("INSERT INTO SavedCars (IndexID, FatherID, Mesh, Material, Pos_X, Pos_Y, Pos_Z, Rot_X, Rot_Y, Rot_Z, Rot_W, "
@@ -178,7 +181,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
          }},
         {"the yearly sales chart", [&] {
              if (wait++ == 0) {
-                 click(sheet(), "Button_UpperPanel_ListCars");
+                 // The list was closed with the rival on show: it opens again on one click.
                  click(sheet(), "Button_UpperPanel_ListCars");
                  dynamic_cast<gui::List*>(sheet()->findWidget("List_VehicleList"))->selectItem(0);
                  click(sheet(), "Button_History_TotalSales_Year_Graph");
@@ -219,6 +222,14 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
         data->newGameBeingCreated = false;
         const int rival = static_cast<int>(
             data->readInt64("SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1", {}, 1));
+        // One engine, chassis and gearbox both designs are built on; the tour is not offered.
+        data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Layout, Cylinders, Fueltype, size_cc, UsesDisplacement, "
+                  "bore, stroke) VALUES (9001, 0, 'Flathead', 'Inline', '4', 'Petrol', 2900, 1, 95.5, 101)", {});
+        data->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Frame_Type, Drivetrain, Fr_Suspension, "
+                  "Rr_Suspension) VALUES (9001, 0, 'Ladder', 'Ladder frame', 'Rear drive', 'Leaf spring', 'Leaf spring')", {});
+        data->run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, GearboxType) VALUES (9001, 0, 'Crash', '3', "
+                  "'Manual')", {});
+        data->setFinishedTutorial("Showroom1");
         storeDesign(*data, 9001, 0, "Tourer", "body_sedan_mk1.mesh", 9001, "CarBase_Red1");
         storeDesign(*data, 9002, rival, "Roadster", "body_coupe_mk1.mesh", 9002, "CarBase_Blue1");
         data->run("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 9001, 340, 1900)", {});
