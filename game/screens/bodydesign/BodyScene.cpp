@@ -1,5 +1,6 @@
 // The body, its shapes and paints, the pieces on it and the body as a record.
 #include "screens/bodydesign/BodyScene.h"
+#include "data/catalogue/CarMeshPart.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
@@ -571,6 +572,20 @@ std::vector<BodyScene::Row> BodyScene::rows() const {
         out.push_back(r);
     }
     return out;
+}
+
+std::vector<BodyScene::Row> BodyScene::rowsOf(const std::list<CarMeshPart>& parts) {
+    std::vector<Row> rows;
+    for (const CarMeshPart& p : parts) {
+        Row r;
+        r.mesh = p.Mesh;
+        r.material = p.Material;
+        r.position = Ogre::Vector3(p.Pos_X, p.Pos_Y, p.Pos_Z);
+        r.orientation = Ogre::Quaternion(p.Rot_W, p.Rot_X, p.Rot_Y, p.Rot_Z);
+        r.animationWeights = p.AnimationWeights;
+        rows.push_back(r);
+    }
+    return rows;
 }
 
 bool BodyScene::loadRows(const std::vector<Row>& rows) {

@@ -10,6 +10,7 @@
 // Names from files and rows (meshes, materials, poses) are checked against the engine's
 // resources before use; what the content lacks is left out, never thrown.
 #include <functional>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@
 #include "screens/bodydesign/BodyAero.h"
 #include "screens/bodydesign/BodyFile.h"
 #include "screens/bodydesign/PoseNames.h"
+
+struct CarMeshPart;
 
 namespace Ogre {
 class Entity;
@@ -215,6 +218,8 @@ public:
         std::string animationWeights;
     };
     std::vector<Row> rows() const;
+    // The rows of a body as the save database keeps them (the body first, then its pieces).
+    static std::vector<Row> rowsOf(const std::list<CarMeshPart>& parts);
     // Rebuilds rows (the body first) in the room; false with an empty room when there
     // are none, false with the old body kept when the body's mesh is unknown.
     bool loadRows(const std::vector<Row>& rows);

@@ -532,16 +532,7 @@ int StudioBodyDesign::saveBodyToDatabase() {
 }
 
 bool StudioBodyDesign::loadBodyFromDatabase(int carId) {
-    std::vector<body::BodyScene::Row> rows;
-    for (const CarMeshPart& p : gd_.getCarMeshParts(gd_.getCarMeshID(carId))) {
-        body::BodyScene::Row r;
-        r.mesh = p.Mesh;
-        r.material = p.Material;
-        r.position = Ogre::Vector3(p.Pos_X, p.Pos_Y, p.Pos_Z);
-        r.orientation = Ogre::Quaternion(p.Rot_W, p.Rot_X, p.Rot_Y, p.Rot_Z);
-        r.animationWeights = p.AnimationWeights;
-        rows.push_back(r);
-    }
+    const std::vector<body::BodyScene::Row> rows = body::BodyScene::rowsOf(gd_.getCarMeshParts(gd_.getCarMeshID(carId)));
     if (!rows.empty()) selectModelRow(gd_.getModelNameFromModel(rows.front().mesh));
     return scene_.loadRows(rows);
 }

@@ -161,5 +161,8 @@ void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
 // The stand-alone body designer's table and walk.
 TextRows standAloneTextRows();
 void localizeStandAloneDesignerState(const TextContext& context, gui::Sheet& sheet);
+// The showroom's table and walk.
+TextRows showroomTextRows();
+void localizeShowroomState(const TextContext& context, gui::Sheet& sheet);
 
 }  // namespace ui

@@ -77,6 +77,11 @@ public:
     // district information; 4 and 5: the pair rule with the district factory windows.
     static void placeBesideDistrictWindow(gui::Sheet& sheet, int districtWindow);
 
+    // Showroom: pages 7000 to 7007; any other step takes the tutorial down. The highlight
+    // lays the frames of 7001, 7002, 7005 and 7006 (nothing for the others).
+    void showShowroomStep(int step, gui::Sheet& sheet);
+    void highlightShowroomStep(int step, gui::Sheet& sheet);
+
     int currentStep = -1;
 
     float guiScale() const { return guiScale_; }

@@ -1,0 +1,132 @@
+// The showroom's pages: one vehicle's yearly and monthly sales charts, the history timeline
+// paged by its number of important actions with dated, escaped items, and a vehicle's racing
+// and award counts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/reports/ShowroomPages.h"
+#include "data/reports/tests/PageChecks.h"
+#include "data/testing/DataFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ShowroomPagesTest : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        copySiteTemplates(user + "Sites/");
+        ASSERT_TRUE(makeGame("Pages", 1910, 1));
+        services->words[10913] = "Yearly sales of the {0}";
+        services->words[10910] = "Monthly sales of the {0}";
+        gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt) VALUES (77, 0, 'Runabout', 'Base', 1905)");
+        gd->exec("DELETE FROM PlayerActions");
+    }
+    std::string page(const std::string& name) { return readFile(gd->reportFolder + name); }
+    bool exists(const std::string& name) { return fs::exists(gd->reportFolder + name); }
+    void actions(int count, int turn) {
+        for (int i = 0; i < count; ++i)
+            gd->exec("INSERT INTO PlayerActions (Important, RecentReport, HistoricalReport, Turn, Picture) VALUES (1, 'Step " +
+                     std::to_string(i) + "', 'Then', " + std::to_string(turn) + ", 'a.png')");
+    }
+};
+
+TEST_F(ShowroomPagesTest, SalesChartsListEachPeriodOfTheVehicleAndAnotherKindWritesNothing) {
+    gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 77, 120, 1906), (0, 77, 340, 1907), "
+             "(0, 78, 999, 1907)");
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 77, 15, 1907, 11)");
+    ASSERT_TRUE(reports::generateShowroomSalesCharts(*gd, 77, 1));
+    EXPECT_NE(page("showroomChart.html").find("showroomYearlyChart.html"), std::string::npos);
+    const std::string yearly = page("showroomYearlyChart.html");
+    EXPECT_NE(yearly.find("\"1906\" ,\"1907\" ,"), std::string::npos) << yearly;
+    EXPECT_NE(yearly.find("120 ,340 ,"), std::string::npos);
+    EXPECT_EQ(yearly.find("999"), std::string::npos);
+    EXPECT_NE(yearly.find("Yearly sales of the 1905 Base Runabout"), std::string::npos);
+    ASSERT_TRUE(reports::generateShowroomSalesCharts(*gd, 77, 2));
+    EXPECT_NE(page("showroomMonthlyChart.html").find("\"11/1907\""), std::string::npos);
+    fs::remove(gd->reportFolder + "showroomChart.html");
+    EXPECT_FALSE(reports::generateShowroomSalesCharts(*gd, 77, 3));
+    EXPECT_FALSE(exists("showroomChart.html"));
+}
+
+TEST_F(ShowroomPagesTest, TheTimelineTakesAtLeastFiveHundredItemsAPageAndDatesDecemberByTheYearBefore) {
+    struct Case {
+        int actions;
+        std::vector<int> perPage;
+    };
+    for (const Case& c : {Case{0, {0}}, Case{1200, {500, 500, 200}}, Case{4003, {800, 800, 800, 800, 803}}}) {
+        gd->exec("DELETE FROM PlayerActions");
+        for (int k = 1; k <= 5; ++k) fs::remove(gd->reportFolder + (k == 1 ? std::string("showroomHistoryTimeLine.html")
+                                                                           : "showroomHistoryTimeLine" + std::to_string(k) + ".html"));
+        actions(c.actions, 23916);
+        ASSERT_TRUE(reports::generateShowroomHistoryTimeLine(*gd)) << c.actions;
+        for (int k = 1; k <= 5; ++k) {
+            const std::string name =
+                k == 1 ? std::string("showroomHistoryTimeLine.html") : "showroomHistoryTimeLine" + std::to_string(k) + ".html";
+            const bool written = k <= static_cast<int>(c.perPage.size());
+            ASSERT_EQ(exists(name), written) << c.actions << " " << name;
+            if (!written) continue;
+            const std::string text = page(name);
+            std::size_t items = 0;
+            for (std::size_t at = text.find("12/1992"); at != std::string::npos; at = text.find("12/1992", at + 1)) ++items;
+            EXPECT_EQ(items, static_cast<std::size_t>(c.perPage[static_cast<std::size_t>(k - 1)])) << name;
+            const bool last = k == static_cast<int>(c.perPage.size());
+            EXPECT_EQ(text.find("&gt; &gt; &gt;") != std::string::npos, !last) << name;
+            EXPECT_EQ(text.find("&lt; &lt; &lt;") != std::string::npos, k > 1) << name;
+        }
+    }
+    // A month index the year divides is December of the year before; one more is January.
+    gd->exec("DELETE FROM PlayerActions");
+    gd->exec("INSERT INTO PlayerActions (Important, RecentReport, HistoricalReport, Turn, Picture) VALUES "
+             "(1, 'Opened <Works> & co', '', 23917, 'a.png')");
+    ASSERT_TRUE(reports::generateShowroomHistoryTimeLine(*gd));
+    const std::string text = page("showroomHistoryTimeLine.html");
+    EXPECT_NE(text.find("1/1993"), std::string::npos);
+    EXPECT_NE(text.find("Opened &lt;Works&gt; &amp; co"), std::string::npos) << "stored texts are escaped";
+}
+
+TEST_F(ShowroomPagesTest, RacingAndAwardCountsSumWinsAndCountAwardsByPlace) {
+    int counts[5] = {0, 0, 0, 0, 0};
+    reports::getRacingAndAwardsHistoryForVehicle(*gd, 77, counts[0], counts[1], counts[2], counts[3], counts[4]);
+    EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{0, 0, 0, 0, 0})) << "a vehicle that never raced";
+    gd->exec("INSERT INTO RacingChamps (Series, Wins, ManuChamp, Year, CarID) VALUES (1, 4, 1, 1906, 77), (2, 3, 1, 1907, 77), "
+             "(1, 9, 1, 1907, 78)");
+    gd->exec("INSERT INTO YearAwards (Year, Priority, CarID, Location) VALUES (1906, 0, 77, 3), (1906, 2, 77, 1), "
+             "(1907, 0, 77, 0), (1907, 0, 78, 0)");
+    reports::getRacingAndAwardsHistoryForVehicle(*gd, 77, counts[0], counts[1], counts[2], counts[3], counts[4]);
+    EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{7, 2, 2, 1, 2}));
+}
+
+TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLicensees) {
+    gd->exec("DELETE FROM ChassisInfo");
+    gd->exec("DELETE FROM EngineInfo");
+    gd->exec("DELETE FROM GearboxInfo");
+    gd->exec("DELETE FROM ContractsGranted");
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt) VALUES (5, 0, 'Ladder <A>', 1, 1904), "
+             "(6, 0, 'Unused', 0, 1903)");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, yearbuilt) VALUES (7, 0, 'Twin', 1, 1905), "
+             "(8, 3, 'Licensed twin', 1, 1906)");
+    gd->exec("UPDATE EngineInfo SET RoyalityModel = 7 WHERE Engine_ID = 8");
+    gd->exec("DELETE FROM CarInfo");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Chassis_ID, Engine_ID, Gearbox_ID, sold_all_time) "
+             "VALUES (77, 0, 'Runabout', 'Base', 1905, 5, 7, -1, 1234567), (79, 3, 'Copy', 'GT', 1907, 40, 8, -1, 300)");
+    gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, RequestType, UnitsMovedTotal) VALUES (0, 5, 6, 33), (0, 7, 3, 1000)");
+    for (int id : {660, 661, 12397, 12398}) services->words[id] = "w" + std::to_string(id);
+    ASSERT_TRUE(reports::generateShowroomComponentsChart(*gd));
+    const std::string text = page("LifetimeComponentProduction.html");
+    // The chassis: its vehicle and a chassis contract; the engine: its vehicle and a licensed copy.
+    EXPECT_NE(text.find("<tr><td>Ladder &lt;A&gt;</td><td align=\"right\">1904</td><td><small>1905 Base Runabout</small>"
+                        "</td><td>w660</td><td align=\"right\">1,234,600</td><td align=\"right\">0</td>\n<td>w12398</td>"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<tr><td>Twin</td><td align=\"right\">1905</td><td><small>1905 Base Runabout</small><br><small>"
+                        "1907 GT Copy</small></td><td>w661</td><td align=\"right\">1,235,567</td><td align=\"right\">300</td>"),
+              std::string::npos);
+    EXPECT_NE(text.find("<tr><td>Unused</td><td align=\"right\">1903</td><td></td><td>w660</td><td align=\"right\">0</td>"
+                        "<td align=\"right\">0</td>\n<td>w12397</td>"),
+              std::string::npos);
+}
+
+}  // namespace

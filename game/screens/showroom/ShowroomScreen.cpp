@@ -1,0 +1,590 @@
+// The showroom's life cycle, sheet construction, frames, keys, messages, the game menu and
+// the upper panel, the report pages, and the showroom tutorial's offer and steps.
+#include "screens/showroom/ShowroomScreen.h"
+
+#include "base/Log.h"
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "data/reports/ShowroomPages.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/List.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "localization/ScreenTexts.h"
+#include "screens/common/BottomPanel.h"
+#include "screens/common/Notepad.h"
+#include "screens/common/SidePanel.h"
+#include "screens/menu/HelpMenu.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/menu/UiServices.h"
+
+namespace showroom {
+
+using menu::guiGuarded;
+using menu::need;
+
+namespace {
+
+// The windows centred on entry when the screen keeps no custom layout.
+const char* const kCentredWindows[] = {"Window_HotKeys",         "Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB",
+                                       "Window_WebBrowser_Chat", "Window_ModelCompare",        "Window_MarqueCatalog"};
+
+// The tutorial windows whose Go button Return presses.
+const std::pair<const char*, const char*> kTutorialGoButtons[] = {
+    {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
+    {"Window_DownLeft", "Button_TutorialStuff_DownLeftGo"},
+    {"Window_DownRight", "Button_TutorialStuff_DownRightGo"},
+    {"Window_UpRight", "Button_TutorialStuff_UpRightGo"},
+    {"Window_UpLeft", "Button_TutorialStuff_UpLeftGo"},
+    {"Window_TopRight", "Button_TutorialStuff_TopRightGo"},
+    {"Window_TopLeft", "Button_TutorialStuff_TopLeftGo"},
+    {"Window_BottomRight", "Button_TutorialStuff_BottomRightGo"},
+    {"Window_BottomLeft", "Button_TutorialStuff_BottomLeftGo"}};
+
+// The screens F1 to F5 lead to.
+const std::pair<int, const char*> kScreenKeys[] = {
+    {kF1, "OfficeState"}, {kF2, "RnDState"}, {kF3, "WorldMapState"}, {kF4, "FinancialState"}, {kF5, "RacingState"}};
+
+const char* const kBrowserWindows[] = {"Window_WebBrowser_ReportsB", "Window_WebBrowser_ReportsA",
+                                       "Window_WebBrowser_Chat", "Window_WebBrowser_News"};
+
+bool closable(const gui::Window& w) { return w.getVisible() && w.getTitleBar() && w.getTitleBarVisible(); }
+
+}  // namespace
+
+int turnedPage(const std::string& widget, const std::string& next, const std::string& previous, int page, int count) {
+    if (widget == next) return std::min(page + 1, count);
+    if (widget == previous) return std::max(page - 1, 1);
+    return page;
+}
+
+ShowroomScreen::ShowroomScreen(ScreenServices& services, GameData& data) : s_(services), data_(data) {}
+ShowroomScreen::~ShowroomScreen() = default;
+
+bool ShowroomScreen::customLayout() const { return s_.customLayouts().showroom; }
+
+void ShowroomScreen::resetMembers() {
+    pendingSwitchFrames_ = 0;
+    pendingStateName_.clear();
+    quitRequested_ = false;
+    returnToMenuPending_ = savePending_ = saveArmed_ = saveAsPending_ = false;
+    nextTrackStarted_ = false;
+    selectedIndex_ = -1;
+    tutorialRunning_ = false;
+    vehicleListPage_ = 1;
+}
+
+void ShowroomScreen::enter() {
+    logMessage("Entering ShowroomState...");
+    resetMembers();
+    buildSheet();
+    if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreWindows(); });
+    guiGuarded([&] { offerTutorial(); });
+}
+
+void ShowroomScreen::exit() {
+    if (tutorialRunning_) {
+        // A tutorial left unfinished is not offered again in this save.
+        tutorialRunning_ = false;
+        s_.setTutorialStep(-1);
+        guiGuarded([&] { showTutorialStep(-1); });
+        if (data_.isOpen()) data_.setFinishedTutorial("Showroom1");
+        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    }
+    if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(8, sheet_.get(), false);
+    for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    sidePanel_.reset();
+    bottomPanel_.reset();
+    sheet_.reset();
+}
+
+// ---- the sheet ----
+
+void ShowroomScreen::buildSheet() {
+    const std::string shipped = s_.sheetFolder() + "ShowroomState.sheet";
+    sheet_.reset();
+    if (customLayout()) {
+        // A layout kept by an older version lacks the widgets added since; the shipped sheet serves.
+        try {
+            std::unique_ptr<gui::Sheet> custom =
+                gui::Sheet::loadFromFile(s_.userFolder() + "Settings/Custom_ShowroomState.sheet");
+            std::unique_ptr<gui::Sheet> standard = gui::Sheet::loadFromFile(shipped);
+            const std::string missing = menu::firstWidgetMissingFrom(*standard, *custom);
+            if (missing.empty()) sheet_ = std::move(custom);
+            else logMessage("The custom showroom layout lacks " + missing + "; the standard layout is used");
+        } catch (const gui::Exception& e) {
+            menu::logGuiException(e);
+        }
+    }
+    if (!sheet_) sheet_ = gui::Sheet::loadFromFile(shipped);
+    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    gui::Sheet& sh = *sheet_;
+    guiGuarded([&] {
+        for (const char* box : {"TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
+            need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12));
+        auto& saveAs = need<gui::TextBox>(sh, "TextBox_SaveGameAs");
+        saveAs.setDefaultFont(s_.getFontName(1, 14));
+        saveAs.setTextInputValidator(menu::acceptSaveNameChar);
+        ui::localizeShowroomState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
+        // The showroom has no keys of its own.
+        need<gui::TextUser>(sh, "Label_HotKeys_Locals").setText({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, "")});
+        for (const char* chart : {"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph",
+                                  "Button_RacingAwards_Graph", "Button_History_Rank_Graph"})
+            setLabel(chart, s_.getWord(10912));
+        bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
+        bottomPanel_->setUp();
+        bindHandlers();
+        sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
+        sidePanel_->setUp();
+        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { place(w.getName()); });
+        need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
+        for (const char* list : {"List_SidePanel_Notepad", "List_VehicleList", "List_Mag_Compare_Vehicles_Top",
+                             "List_Mag_Compare_Vehicles_Bottom", "List_MarqueCatalog_Vehicles"})
+            need<gui::List>(sh, list).setUnselectable(false);
+        need(sh, "Button_MenuTutorials_Chat").show();
+        need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
+        s_.createBrowserWindows(&sh);
+        menu::setUpReportBrowserButtons(s_, sh);
+    });
+    s_.fitSheetTexts(&sh);
+    // Nine buttons share the upper panel: a long caption shrinks to fit its button.
+    guiGuarded([&] { s_.fitTextToWidget(&need(sh, "TopPanel")); });
+}
+
+void ShowroomScreen::bindHandlers() {
+    gui::Sheet& sh = *sheet_;
+    auto click = [&](std::initializer_list<const char*> names, void (ShowroomScreen::*handler)(const std::string&)) {
+        for (const char* n : names)
+            need(sh, n).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, handler](const gui::EventArgs& a) {
+                guiGuarded([&] { (this->*handler)(a.widget ? a.widget->getName() : std::string()); });
+            });
+    };
+    auto changed = [&](std::initializer_list<const char*> names, void (ShowroomScreen::*handler)()) {
+        for (const char* n : names)
+            need(sh, n).addKindEventHandler(gui::KIND_EVENT_CHANGED,
+                                            [this, handler](const gui::EventArgs&) { guiGuarded([&] { (this->*handler)(); }); });
+    };
+    click({"Button_UpperPanel_ListCars", "Button_UpperPanel_Components", "Button_UpperPanel_Timeline",
+           "Button_UpperPanel_ReturnOffice", "Button_UpperPanel_Reports"},
+          &ShowroomScreen::onUpperPanelClicked);
+    click({"Button_GameMenu_Return", "Button_GameMenu_Save", "Button_GameMenu_Return_Menu", "Button_GameMenu_Exit",
+           "Button_GameMenu_SaveAs", "Button_SaveGameAs_Save", "Button_UpperPanel_OpenMenu"},
+          &ShowroomScreen::onGameMenuClicked);
+    click({"Button_Close_VehiclePanel", "Button_Close_ViewCarInfo", "Button_Close_HIstoryPanel"},
+          &ShowroomScreen::onPanelCloseClicked);
+    click({"Button_MonthlyHIstory", "Button_YearlyHIstory"}, &ShowroomScreen::onSalesHistoryClicked);
+    click({"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph", "Button_RacingAwards_Graph",
+           "Button_History_Rank_Graph"},
+          &ShowroomScreen::onGraphClicked);
+    click({"Button_VehicleList_PageLeft", "Button_VehicleList_PageRight"}, &ShowroomScreen::onVehicleListPageTurned);
+    click({"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No", "Button_MainTutorial_Start_LeaveMeAlone"},
+          &ShowroomScreen::onTutorialStartClicked);
+    need(sh, "Button_TutorialStuff_TutorialNormalGo")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                               [this](const gui::EventArgs&) { guiGuarded([&] { onTutorialGoClicked(); }); });
+    changed({"List_VehicleList"}, &ShowroomScreen::onVehicleListSelection);
+    // The magazine windows: every widget's own name tells the handler what changed.
+    auto changedNamed = [&](std::initializer_list<const char*> names, void (ShowroomScreen::*handler)(const std::string&)) {
+        for (const char* n : names)
+            need(sh, n).addKindEventHandler(gui::KIND_EVENT_CHANGED, [this, handler, n](const gui::EventArgs&) {
+                guiGuarded([&] { (this->*handler)(n); });
+            });
+    };
+    click({"Button_UpperPanel_ModelCompare"}, &ShowroomScreen::onModelCompareEvent);
+    changedNamed({"Combo_Mag_Compare_Company", "Combo_Mag_Compare_Type_Top", "Combo_Mag_Compare_CompanyBottom",
+                  "Combo_Mag_Compare_TypeBottom", "List_Mag_Compare_Vehicles_Top", "List_Mag_Compare_Vehicles_Bottom"},
+                 &ShowroomScreen::onModelCompareEvent);
+    click({"Button_UpperPanel_MarqueCatalog"}, &ShowroomScreen::onMarqueCatalogEvent);
+    changedNamed({"Combo_MarqueCatalog_Company", "Combo_MarqueCatalog_Type", "List_MarqueCatalog_Vehicles"},
+                 &ShowroomScreen::onMarqueCatalogEvent);
+    click({"Button_MagCompare_Top_PageLeft", "Button_MagCompare_Top_PageRight", "Button_MagCompare_Bottom_PageLeft",
+           "Button_MagCompare_Bottom_PageRight", "Button_MarqueCatalog_PageLeft", "Button_MarqueCatalog_PageRight"},
+          &ShowroomScreen::onMagazinePageTurned);
+    changed({"CheckBox_Specs", "CheckBox_SalesHistory"}, &ShowroomScreen::refreshInfoPanels);
+    // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
+    for (const char* b : {"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
+                          "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Manual",
+                          "Button_MenuTutorials_Chat", "Button_Tutorial_Video", "Button_MenuTutorials_Localization"})
+        need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+            guiGuarded([&] {
+                menu::HelpMenuRules rules;
+                rules.customLayout = customLayout();
+                rules.mainMenu = false;
+                rules.offerTutorial = false;
+                int step = tutorialStep_;
+                menu::runHelpMenuEvent(s_, *sheet_, a.widget->getName(), rules, step);
+            });
+        });
+}
+
+void ShowroomScreen::centreWindows() {
+    for (const char* w : kCentredWindows)
+        if (gui::Window* window = sheet_->getWindow(w, false)) window->center();
+    for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
+        if (gui::Window* window = sheet_->getWindow(w, false))
+            window->setPosition(window->getPosition().x, window->getPosition().y + 20);
+}
+
+// ---- helpers ----
+
+void ShowroomScreen::requestSwitch(const std::string& screen) {
+    pendingStateName_ = screen;
+    pendingSwitchFrames_ = 3;
+}
+
+void ShowroomScreen::place(const std::string& window, bool alwaysCentre) {
+    auto& w = need<gui::Window>(*sheet_, window);
+    w.show();
+    if (alwaysCentre || !customLayout()) w.center();
+    w.bringToFront();
+}
+
+void ShowroomScreen::setLabel(const std::string& name, const std::string& text, int size, bool withoutOffset) {
+    need<gui::TextUser>(*sheet_, name).setText(text, s_.getFontName(1, size, withoutOffset), gui::ColourValue::White);
+}
+
+void ShowroomScreen::showMessage(const std::string& text, bool errorSound) {
+    auto& w = need<gui::Window>(*sheet_, "Win_Design_Error");
+    menu::setTitle(s_, w, s_.getWord(1221));
+    setLabel("Label_Win_Design_Error", text);
+    s_.fitTextToWidget(&w);
+    place("Win_Design_Error", true);
+    if (errorSound) s_.playSound("Error");
+}
+
+void ShowroomScreen::showError(const std::string& text) {
+    if (sheet_) guiGuarded([&] { showMessage(text, true); });
+}
+
+std::string ShowroomScreen::saveName() { return data_.isOpen() ? data_.getSaveGameName() : std::string(); }
+
+void ShowroomScreen::updateBottomPanel() {
+    if (bottomPanel_) bottomPanel_->update();
+}
+
+// ---- frames ----
+
+void ShowroomScreen::update() {
+    if (!sheet_) return;
+    if (pendingSwitchFrames_ > 0 && --pendingSwitchFrames_ == 1) {
+        s_.changeState(pendingStateName_);
+        return;
+    }
+    if (quitRequested_) {
+        s_.popState();
+        return;
+    }
+    if (sidePanel_) sidePanel_->refreshRule();
+    // The next track follows a finished one; the music waits while a tutorial voice speaks.
+    if (s_.musicPlaying()) {
+        nextTrackStarted_ = false;
+    } else if (!nextTrackStarted_ && !s_.musicPaused()) {
+        s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
+        nextTrackStarted_ = true;
+    }
+    if (s_.settings().tutorials) s_.pulseTutorialHighlights(sheet_.get());
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
+        if (!s_.musicPaused()) s_.pauseMusic();
+    } else if (s_.musicPaused()) {
+        s_.playMusic();
+    }
+    if (sidePanel_) sidePanel_->closeRule(pointer_);
+    runPendingSaves();
+}
+
+// A requested save runs in the frame after the one that armed it, so its message shows first.
+// A save that failed says why and is not logged as done.
+void ShowroomScreen::runPendingSaves() {
+    if (saveArmed_) {
+        guiGuarded([&] {
+            std::string failure;
+            if (returnToMenuPending_) {
+                returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+                s_.pumpWindowMessage();
+                const bool saved = data_.saveGame(false, &failure);
+                s_.pumpWindowMessage();
+                if (!saved) {
+                    // The game stays open: the player can save under another name first.
+                    showMessage(failure, true);
+                    return;
+                }
+                data_.closeDBConnection(false);
+                s_.playSound("Success");
+                requestSwitch("MenuState");
+                return;
+            }
+            if (savePending_) {
+                returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+                s_.pumpWindowMessage();
+                const bool saved = data_.saveGame(false, &failure);
+                s_.pumpWindowMessage();
+                if (!saved) return showMessage(failure, true);
+                showMessage(s_.formatWord(3686, saveName()));
+                data_.insertPlayerAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
+                s_.playSound("Success");
+            }
+            if (saveAsPending_) {
+                returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+                const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
+                // A name that is no plain file name, or that another save has, is refused
+                // unless the player pressed Save again on the warning about it.
+                // Only the very name the player was warned about is written over.
+                auto& exists = need(*sheet_, "Label_SaveGameAs_NameExists");
+                const bool overwrite = !takenSaveName_.empty() && typed == takenSaveName_;
+                if (!data_.saveGameAs(typed, &failure, overwrite)) {
+                    showMessage(failure, true);
+                    if (!GameData::isUsableSaveName(typed)) return;
+                    takenSaveName_ = typed;
+                    exists.show();
+                    place("Window_SaveGameAs", true);
+                    return;
+                }
+                takenSaveName_.clear();
+                exists.hide();
+                need(*sheet_, "Window_SaveGameAs").hide();
+                need(*sheet_, "Game_MenuPanel").hide();
+                showMessage(s_.formatWord(3686, saveName()));
+                data_.insertPlayerAction(0, s_.formatWord(17001, typed), "", "whiteCheck.png");
+                s_.playSound("Success");
+            }
+        });
+    }
+    if ((returnToMenuPending_ || savePending_ || saveAsPending_) && !saveArmed_) saveArmed_ = true;
+}
+
+// ---- keys ----
+
+bool ShowroomScreen::keyPressed(int key) {
+    if (!sheet_) return true;
+    bool passOn = true;
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        if (key == kReturn || key == kNumpadEnter) pressFocusedTutorialGo();
+        if (key != kEscape) return;
+        passOn = false;
+        gui::Window* focused = sh.getWindowInFocus();
+        if (focused && closable(*focused)) {
+            focused->hide();
+            focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
+            for (gui::Window* w : sh.getWindows())
+                if (closable(*w)) {
+                    sh.focusWindow(w);
+                    w->bringToFront();
+                    break;
+                }
+            return;
+        }
+        for (gui::Window* w : sh.getWindows())
+            if (closable(*w)) {
+                if (focused) focused->hide();
+                w->hide();
+                return;
+            }
+        showGameMenu();
+    });
+    return passOn;
+}
+
+void ShowroomScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
+    if (!sheet_ || fromPress) return;
+    guiGuarded([&] {
+        if (key == kTab) return s_.focusNextTextBox(sheet_.get());
+        if (s_.settings().disableHotkeys || s_.tutorialStep() != -1) return;
+        for (const auto& [k, screen] : kScreenKeys)
+            if (key == k) return requestSwitch(screen);
+        switch (key) {
+            case kF6: showMessage(s_.getWord(13971)); break;
+            case kF7:
+                savePending_ = true;
+                showMessage(s_.formatWord(45, saveName()));
+                break;
+            case kF8: menu::pressButton(*sheet_, "Button_GameMenu_SaveAs"); break;
+            case kF9: place("Window_HotKeys"); break;
+            case kF10: showGameMenu(); break;
+            case kF11: s_.saveCustomGUILayout(8, sheet_.get(), false); break;
+            case kEnd: {
+                if (typingInTextBox) {
+                    s_.playSound("Error");
+                    break;
+                }
+                // From 1906 on the month ends from the office.
+                const int year = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
+                requestSwitch(year < 1906 ? "EndTurnState" : "OfficeState");
+                break;
+            }
+            default: break;
+        }
+    });
+}
+
+void ShowroomScreen::pressFocusedTutorialGo() {
+    gui::Window* w = sheet_->getWindowInFocus();
+    if (!w || !w->getVisible()) return;
+    for (const auto& [window, button] : kTutorialGoButtons)
+        if (w->getName() == window) menu::pressButton(*sheet_, button);
+}
+
+// ---- game menu and upper panel ----
+
+void ShowroomScreen::showGameMenu() { place("Game_MenuPanel", true); }
+
+void ShowroomScreen::onGameMenuClicked(const std::string& b) {
+    gui::Sheet& sh = *sheet_;
+    if (b == "Button_UpperPanel_OpenMenu") {
+        if (need(sh, "Game_MenuPanel").getVisible()) need(sh, "Game_MenuPanel").hide();
+        else showGameMenu();
+    } else if (b == "Button_GameMenu_Return") {
+        need(sh, "Game_MenuPanel").hide();
+    } else if (b == "Button_GameMenu_Save" || b == "Button_SaveGameAs_Save" || b == "Button_GameMenu_Return_Menu") {
+        (b == "Button_GameMenu_Save" ? savePending_ : b == "Button_SaveGameAs_Save" ? saveAsPending_ : returnToMenuPending_) =
+            true;
+        showMessage(s_.formatWord(45, saveName()));
+    } else if (b == "Button_GameMenu_SaveAs") {
+        need<gui::TextUser>(sh, "Label_SaveGameAs_Current")
+            .setText(s_.formatWord(3687, saveName()), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        s_.fitTextToWidget(&need(sh, "Label_SaveGameAs_Current"));
+        need(sh, "Label_SaveGameAs_NameExists").hide();
+        takenSaveName_.clear();
+        place("Window_SaveGameAs", true);
+        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
+    } else if (b == "Button_GameMenu_Exit") {
+        quitRequested_ = true;
+    }
+}
+
+void ShowroomScreen::onUpperPanelClicked(const std::string& b) {
+    gui::Sheet& sh = *sheet_;
+    if (b == "Button_UpperPanel_ListCars") {
+        auto& panel = need(sh, "Panel_VehicleListLeft");
+        if (panel.getVisible()) return panel.hide();
+        need<gui::List>(sh, "List_VehicleList").clearItems();
+        vehicleList_ = data_.isOpen() ? data_.getEveryCarMadeByComp() : std::vector<CarInfoStruct>();
+        vehicleListPageCount_ = static_cast<int>(vehicleList_.size()) / kVehicleRowsPerPage + 1;
+        vehicleListPage_ = 1;
+        fillVehicleList();
+        if (tutorialRunning_) tutorialTo(kTutorialListStep, "TA_Showroom-2.ogg");
+        panel.show();
+    } else if (b == "Button_UpperPanel_Components") {
+        if (data_.isOpen() && reports::generateShowroomComponentsChart(data_))
+            showReportPage("LifetimeComponentProduction.html", 10912);
+        if (tutorialRunning_) tutorialTo(kTutorialComponentsStep, "TA_Showroom-4.ogg");
+    } else if (b == "Button_UpperPanel_Timeline") {
+        if (data_.isOpen() && reports::generateShowroomHistoryTimeLine(data_)) showReportPage("showroomHistoryTimeLine.html", 10912);
+        if (tutorialRunning_) tutorialTo(kTutorialTimelineStep, "TA_Showroom-5.ogg");
+    } else if (b == "Button_UpperPanel_ReturnOffice") {
+        requestSwitch("OfficeState");
+    } else if (b == "Button_UpperPanel_Reports") {
+        s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
+        if (!data_.isOpen() || !data_.checkReportsTurnLock()) {
+            menu::setTitle(s_, need<gui::Window>(sh, "Win_Design_Error"), s_.getWord(373));
+            place("Win_Design_Error", true);
+            setLabel("Label_Win_Design_Error", s_.getWord(48));
+            s_.fitTextToWidget(&need(sh, "Win_Design_Error"));
+            s_.playSound("Error");
+            return;
+        }
+        showReportPage("simplyMonthlyReport.html", 1294);
+    }
+}
+
+// The save's report folder by its last name, percent-encoded: a save may be named with
+// blanks or other signs an address does not carry as they are.
+std::string ShowroomScreen::reportPageAddress(const std::string& page) {
+    std::string folder = data_.reportFolder;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    const std::string stem = folder.substr(folder.find_last_of('/') + 1);
+    return s_.sitesPath() + urlEncodePath(stem) + "/" + page;
+}
+
+void ShowroomScreen::showReportPage(const std::string& page, int title) {
+    s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
+    s_.loadURL(2, reportPageAddress(page));
+    auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsA");
+    w.show();
+    if (!customLayout()) {
+        w.center();
+        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+    }
+    w.bringToFront();
+    menu::setTitle(s_, w, s_.getWord(title));
+}
+
+void ShowroomScreen::onGraphClicked(const std::string& b) {
+    if (!data_.isOpen()) return;
+    if (b == "Button_History_Rank_Graph") {
+        s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
+        if (!data_.checkReportsTurnLock()) {
+            menu::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
+            place("Win_Design_Error", true);
+            setLabel("Label_Win_Design_Error", s_.getWord(48));
+            s_.playSound("Error");
+            return;
+        }
+        return showReportPage("AllTimeVehcileSalesForAllCompanies.html", 10912);
+    }
+    if (selectedIndex_ < 0) return;
+    const CarInfoStruct car = shownRecord();
+    if (car.Car_ID < 0) return;
+    // least form: the racing and awards page is not written yet.
+    if (b == "Button_RacingAwards_Graph") return;
+    const int kind = b == "Button_History_TotalSales_Year_Graph" ? 1 : b == "Button_History_TotalSales_Month_Graph" ? 2 : 0;
+    if (kind && reports::generateShowroomSalesCharts(data_, car.Car_ID, kind)) showReportPage("showroomChart.html", 10912);
+}
+
+// ---- the showroom tutorial ----
+
+void ShowroomScreen::offerTutorial() {
+    if (!s_.settings().tutorials || s_.tutorialStep() != -1 || !data_.isOpen() || data_.getFinishedTutorial("Showroom1"))
+        return;
+    setLabel("Label_MainTutorial_Start", s_.getWord(8993));
+    s_.fitTextToWidget(&need(*sheet_, "Label_MainTutorial_Start"));
+    need(*sheet_, "Button_MainTutorial_Start_LeaveMeAlone").show();
+    place("Window_MainTutorial_Start", true);
+    tutorialRunning_ = true;
+}
+
+void ShowroomScreen::endTutorialOffer() {
+    tutorialRunning_ = false;
+    s_.setTutorialStep(-1);
+    need(*sheet_, "Window_MainTutorial_Start").hide();
+}
+
+void ShowroomScreen::tutorialTo(int step, const char* voice) {
+    tutorialStep_ = step;
+    s_.playTutorialVoice(voice,
+                         need<gui::CheckBox>(*sheet_, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").getChecked());
+    showTutorialStep(step);
+}
+
+void ShowroomScreen::showTutorialStep(int step) {
+    if (showTutorialStep_ && sheet_) showTutorialStep_(step, *sheet_);
+}
+
+void ShowroomScreen::onTutorialStartClicked(const std::string& b) {
+    if (!tutorialRunning_) return;
+    if (b == "Button_MainTutorial_Start_Yes") {
+        s_.setTutorialStep(kTutorialFirstStep);
+        need(*sheet_, "Window_MainTutorial_Start").hide();
+        tutorialTo(kTutorialFirstStep, "TA_Showroom-1.ogg");
+    } else if (b == "Button_MainTutorial_Start_No") {
+        // The third refusal in a program run stops the offers for this save.
+        int& declines = s_.tutorialDeclines("tutStarter_Showroom");
+        if (declines == 2) return menu::pressButton(*sheet_, "Button_MainTutorial_Start_LeaveMeAlone");
+        ++declines;
+        endTutorialOffer();
+    } else if (b == "Button_MainTutorial_Start_LeaveMeAlone") {
+        if (data_.isOpen()) data_.setFinishedTutorial("Showroom1");
+        endTutorialOffer();
+    }
+}
+
+void ShowroomScreen::onTutorialGoClicked() {
+    if (s_.hasTutorialVoice()) s_.stopTutorialVoice();
+    need(*sheet_, "Window_TutorialNormal").hide();
+    if (s_.settings().tutorials && tutorialStep_ == kTutorialChosenStep) tutorialTo(kTutorialLastStep, "TA_Showroom-8.ogg");
+}
+
+}  // namespace showroom

@@ -1,0 +1,264 @@
+#include "screens/showroom/ShowroomState.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+
+#include "app/OF.h"
+#include "app/ScreenGUI.h"
+#include "base/Log.h"
+#include "data/catalogue/CarMeshPart.h"
+#include "data/core/GameData.h"
+#include "gui/Exception.h"
+#include "gui/Sheet.h"
+#include "gui/Widget.h"
+#include "gui/Window.h"
+#include "gui/ogre/OgreGUIManager.h"
+#include "os/Portability.h"
+#include "render/RoomScene.h"
+#include "screens/bodydesign/BodyScene.h"
+#include "screens/menu/FrameworkScreenServices.h"
+#include "screens/menu/MenuStateInput.h"
+#include "screens/showroom/ShowroomScreen.h"
+
+namespace {
+
+// Keys that repeat while held get no key-up from their press.
+bool isHeldKey(OIS::KeyCode key) {
+    return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
+           key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
+}
+
+bool isArrow(OIS::KeyCode key) {
+    return key == OIS::KC_UP || key == OIS::KC_LEFT || key == OIS::KC_RIGHT || key == OIS::KC_DOWN;
+}
+
+bool typingWidget(const gui::Widget* w) { return w && (w->getClass() == "TextBox" || w->getClass() == "TextArea"); }
+
+}  // namespace
+
+ShowroomState::ShowroomState() = default;
+ShowroomState::~ShowroomState() = default;
+
+AppState* makeShowroomState() { return new ShowroomState(); }
+
+void ShowroomState::enter() {
+    OF& of = *OF::getSingletonPtr();
+    if (!screen_) {
+        services_ = std::make_unique<FrameworkScreenServices>(of, *theGameData, *parent_);
+        screen_ = std::make_unique<showroom::ShowroomScreen>(*services_, *theGameData);
+        room_ = std::make_unique<RoomScene>();
+        screen_->setBodyBuilder([this](int carId) { return buildVehicleBody(carId); });
+        screen_->setTutorialPages([&of](int step, gui::Sheet& sheet) {
+            if (of.tutorial) of.tutorial->showShowroomStep(step, sheet);
+        });
+    }
+    keyRotateActive_ = ctrlHeld_ = rightButtonHeld_ = false;
+    sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "ShowroomSceneMgr");
+    switch (of.settings.shadows) {
+        case 1:
+            sceneMgr_->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);
+            sceneMgr_->setShadowTextureSize(128);
+            break;
+        case 2:
+            sceneMgr_->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_ADDITIVE);
+            sceneMgr_->setShadowTextureSize(256);
+            break;
+        case 3:
+        case 4: sceneMgr_->setShadowTechnique(Ogre::SHADOWTYPE_STENCIL_MODULATIVE); break;
+        default: break;
+    }
+    if (of.settings.shadows > 0) sceneMgr_->setShadowCasterRenderBackFaces(true);
+    const std::string scene = of.settings.ld ? "ld_showroom.scene" : "showroom.scene";
+    const bool sceneFound =
+        Ogre::ResourceGroupManager::getSingleton().resourceExists(Ogre::RGN_DEFAULT, scene);
+    const float aspect =
+        static_cast<float>(of.viewport->getActualWidth()) / static_cast<float>(of.viewport->getActualHeight());
+    const RoomCamera view{"MenuCam", Ogre::Vector3(800, 355, 0), Ogre::Vector3::ZERO, 0.785398f, 220, 20000};
+    camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.0f);
+    // The camera circles the point the vehicle stands on.
+    camera_->detachFromParent();
+    cameraFocus_ = sceneMgr_->getRootSceneNode()->createChildSceneNode("CameraFocus");
+    Ogre::SceneNode* cameraNode = cameraFocus_->createChildSceneNode("CameraNode", Ogre::Vector3(800, 355, 0));
+    cameraNode->attachObject(camera_);
+    cameraNode->setFixedYawAxis(true);
+    cameraNode->lookAt(cameraFocus_->_getDerivedPosition(), Ogre::Node::TS_WORLD);
+    of.viewport->setCamera(camera_);
+    body_ = std::make_unique<body::BodyScene>(
+        sceneMgr_,
+        // Scene names come from a counter of their own: looking at a vehicle draws nothing
+        // from the game's random generator.
+        [this] { return "Showroom" + std::to_string(++nameCounter_); }, [this] { return ++nameCounter_; }, true);
+    os::pumpWindowMessage();
+    screen_->enter();
+    gui_ = std::make_unique<ScreenGUI>("ShowroomGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
+    services_->setBrowserSheet(&gui_->browserSheet());
+    if (!sceneFound) {
+        // Without its room the screen has nothing to show: back to the office, saying why.
+        logMessage("The showroom scene " + scene + " is missing; returning to the office");
+        screen_->showError(services_->getWord(33800));
+        screen_->onUpperPanelClicked("Button_UpperPanel_ReturnOffice");
+    }
+}
+
+void ShowroomState::exit() {
+    OF* of = OF::getSingletonPtr();
+    const bool shuttingDown = parent_ && parent_->isShuttingDown();
+    if (screen_) screen_->exit();
+    if (services_) services_->setBrowserSheet(nullptr);
+    gui_.reset();
+    if (body_) body_->removeBody();
+    body_.reset();
+    if (room_) room_->clear();
+    cameraFocus_ = nullptr;
+    if (shuttingDown) return;
+    logMessage("Leaving ShowroomState...");
+    if (of && of->viewport) of->viewport->setCamera(nullptr);
+    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
+    sceneMgr_ = nullptr;
+    camera_ = nullptr;
+}
+
+bool ShowroomState::pause() {
+    logMessage("Pausing ShowroomState...");
+    return true;
+}
+
+void ShowroomState::resume() {
+    logMessage("Resuming ShowroomState...");
+    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+}
+
+bool ShowroomState::buildVehicleBody(int carId) {
+    if (!body_) return false;
+    body_->removeBody();
+    GameData& data = *theGameData;
+    if (carId < 0 || !data.isOpen()) return false;
+    const bool built = body_->loadRows(body::BodyScene::rowsOf(data.getCarMeshParts(data.getCarMeshID(carId))));
+    Ogre::SceneNode* base = body_->base();
+    if (!built || !base) return false;
+    // The room's floor meets the vehicle's lowest point; it only ever moves down.
+    base->_update(true, true);
+    float lowest = 0;
+    for (Ogre::Node* child : base->getChildren())
+        for (Ogre::MovableObject* o : static_cast<Ogre::SceneNode*>(child)->getAttachedObjects())
+            lowest = std::min(lowest, o->getWorldBoundingBox(true).getMinimum().y);
+    if (sceneMgr_->hasSceneNode("Everything")) sceneMgr_->getSceneNode("Everything")->setPosition(0, lowest, 0);
+    return true;
+}
+
+void ShowroomState::turnView(float degrees, bool lightsFollow) {
+    if (!cameraFocus_) return;
+    cameraFocus_->yaw(Ogre::Degree(degrees));
+    if (lightsFollow && sceneMgr_->hasSceneNode("LightPivot")) sceneMgr_->getSceneNode("LightPivot")->yaw(Ogre::Degree(degrees));
+}
+
+void ShowroomState::update(double) {
+    OF& of = *OF::getSingletonPtr();
+    // The arrow keys turn the view a little every frame while one is held.
+    if (keyRotateActive_ && of.keyboard && cameraFocus_) {
+        if (of.keyboard->isKeyDown(OIS::KC_LEFT) || of.keyboard->isKeyDown(OIS::KC_RIGHT)) {
+            turnView(of.keyboard->isKeyDown(OIS::KC_LEFT) ? 0.25f : -0.25f, true);
+            return;
+        }
+        if (of.keyboard->isKeyDown(OIS::KC_UP) || of.keyboard->isKeyDown(OIS::KC_DOWN)) {
+            cameraFocus_->roll(Ogre::Degree(of.keyboard->isKeyDown(OIS::KC_UP) ? 0.1f : -0.1f));
+            return;
+        }
+    }
+    screen_->update();
+    // A switch the screen asked for runs last: this screen exits inside it.
+    services_->runStateRequest();
+}
+
+bool ShowroomState::keyPressed(const OIS::KeyEvent& e) {
+    OF& of = *OF::getSingletonPtr();
+    if (e.key == OIS::KC_LCONTROL) {
+        ctrlHeld_ = true;
+        return true;
+    }
+    if (isArrow(e.key) && gui_) {
+        gui::Window* focused = screen_->sheet() ? screen_->sheet()->getWindowInFocus() : nullptr;
+        if (!focused || !focused->getVisible()) {
+            keyRotateActive_ = true;
+            return true;
+        }
+    }
+    if (!screen_->keyPressed(e.key)) return true;
+    if (gui_) {
+        try {
+            if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
+            gui_->manager().injectKeyDown(e.key);
+        } catch (const gui::Exception& ex) {
+            logMessage(ex.getFullDescription());
+        }
+    }
+    of.keyPressed(e);
+    if (!isHeldKey(e.key)) {
+        keyReleaseFromPress_ = true;
+        keyReleased(e);
+        keyReleaseFromPress_ = false;
+    }
+    return true;
+}
+
+bool ShowroomState::keyReleased(const OIS::KeyEvent& e) {
+    OF& of = *OF::getSingletonPtr();
+    if (gui_) gui_->manager().injectKeyUp(e.key);
+    of.keyReleased(e);
+    if (keyReleaseFromPress_) return true;
+    keyRotateActive_ = false;
+    if (e.key == OIS::KC_LCONTROL) {
+        ctrlHeld_ = false;
+        return true;
+    }
+    const bool typing = gui_ && typingWidget(gui_->manager().getLastClickedWidget());
+    screen_->keyReleased(e.key, false, typing);
+    return true;
+}
+
+bool ShowroomState::mouseMoved(const OIS::MouseEvent& e) {
+    if (!gui_) return true;
+    gui::GUIManager& manager = gui_->manager();
+    if (e.state.Z.rel != 0) {
+        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
+        return true;
+    }
+    moveGuiPointer(manager, e, *OF::getSingletonPtr());
+    screen_->pointerAt(manager.getMouseCursor()->getPosition());
+    // The right button turns the view about the vehicle; with Control it tilts it.
+    if (rightButtonHeld_ && cameraFocus_) {
+        if (ctrlHeld_) cameraFocus_->roll(Ogre::Degree(static_cast<float>(e.state.Y.rel) * 0.15f));
+        else turnView(static_cast<float>(e.state.X.rel) * 0.25f, true);
+    }
+    return true;
+}
+
+bool ShowroomState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    OF& of = *OF::getSingletonPtr();
+    if (!gui_ || !of.guiManager) return true;
+    of.mousePressed(e, id);
+    if (id == OIS::MB_Right) rightButtonHeld_ = true;
+    try {
+        gui_->manager().injectMouseButtonDown(static_cast<int>(id));
+        answerGuiPress(gui_->manager(), *services_);
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
+    }
+    return true;
+}
+
+bool ShowroomState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    if (!gui_) return true;
+    if (id == OIS::MB_Right) rightButtonHeld_ = false;
+    try {
+        gui_->manager().injectMouseButtonUp(static_cast<int>(id));
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
+    }
+    return OF::getSingletonPtr()->mouseReleased(e, id);
+}

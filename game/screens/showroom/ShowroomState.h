@@ -1,0 +1,63 @@
+#pragma once
+// The showroom as a screen of the program: the showroom floor under a camera that circles
+// the vehicle on show (the right mouse button and the arrow keys turn it, the lights turn
+// with it), the body of the design on show built from its stored rows, the GUI manager, the
+// input and the frames. The windows and handlers are ShowroomScreen's; this class lives as
+// long as the program.
+#include <memory>
+#include <string>
+
+#include "app/AppState.h"
+
+namespace Ogre {
+class SceneNode;
+}  // namespace Ogre
+namespace body {
+class BodyScene;
+}  // namespace body
+namespace showroom {
+class ShowroomScreen;
+}  // namespace showroom
+class FrameworkScreenServices;
+class RoomScene;
+class ScreenGUI;
+
+class ShowroomState : public AppState {
+public:
+    ShowroomState();
+    ~ShowroomState() override;
+
+    void enter() override;
+    void exit() override;
+    bool pause() override;
+    void resume() override;
+    void update(double timeSinceLastFrame) override;
+    bool keyPressed(const OIS::KeyEvent& e) override;
+    bool keyReleased(const OIS::KeyEvent& e) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+
+    // The screen's logic and its room, for the program's tests; null before the first enter.
+    showroom::ShowroomScreen* screen() const { return screen_.get(); }
+    body::BodyScene* bodyScene() const { return body_.get(); }
+    // Turns the view about the vehicle (degrees about the upright axis), the lights with it.
+    void turnView(float degrees, bool lightsFollow);
+
+private:
+    // Builds a design's stored body in the room and sets the floor under its lowest point.
+    bool buildVehicleBody(int carId);
+
+    std::unique_ptr<FrameworkScreenServices> services_;
+    std::unique_ptr<showroom::ShowroomScreen> screen_;
+    std::unique_ptr<RoomScene> room_;
+    std::unique_ptr<body::BodyScene> body_;
+    std::unique_ptr<ScreenGUI> gui_;
+    Ogre::SceneNode* cameraFocus_ = nullptr;
+    bool keyRotateActive_ = false, ctrlHeld_ = false, rightButtonHeld_ = false;
+    bool keyReleaseFromPress_ = false;
+    unsigned nameCounter_ = 0;
+};
+
+// Makes the showroom for the screen table.
+AppState* makeShowroomState();

@@ -1,0 +1,129 @@
+// The model comparison and the marque catalogue: their marque and type filters, their paged
+// lists, and the data sheet filled from the save with the better figures marked.
+#include <gtest/gtest.h>
+
+#include "ShowroomFixture.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/TextUser.h"
+
+namespace {
+
+// A rival design with the figures the comparison reads.
+std::string rivalDesign(int id, int company, const std::string& name, const std::string& type, int year, int status,
+                        int rating, int hp, double fuel, double sixty, long long cost) {
+    return "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, CarType, YearBuilt, Status, Completion_Time, Engine_ID, "
+           "Gearbox_ID, Chassis_ID, Rating_Performance, Spec_HP, Spec_Fuel, Spec_AccellerationSix, unitcost, Spec_Weight) "
+           "VALUES (" + std::to_string(id) + ", " + std::to_string(company) + ", '" + name + "', 'GT', '" + type + "', " +
+           std::to_string(year) + ", " + std::to_string(status) + ", 0, 9001, 9001, 9001, " + std::to_string(rating) + ", " +
+           std::to_string(hp) + ", " + std::to_string(fuel) + ", " + std::to_string(sixty) + ", " + std::to_string(cost) +
+           ", 1000)";
+}
+
+}  // namespace
+
+class MagazineFixture : public ShowroomFixture {
+protected:
+    void SetUp() override {
+        ShowroomFixture::SetUp();
+        enterShowroom();
+        // Only the test's designs, all of one rival and on one engine, chassis and gearbox.
+        exec("DELETE FROM CarInfo");
+        exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Layout, Cylinders, size_cc, UsesDisplacement, bore, stroke) "
+             "VALUES (9001, 1, 'Eight', 'V', '8', 5000, 1, 101.5, 98.25)");
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Frame_Type, Drivetrain, Fr_Suspension, Rr_Suspension) "
+             "VALUES (9001, 1, 'Ladder', 'Ladder', 'FR', 'Leaf', 'Leaf')");
+        exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, GearboxType) VALUES (9001, 1, 'Box', '4', 'Manual')");
+        rivals = gd->getActiveCompanies();
+        rivals.erase(std::remove(rivals.begin(), rivals.end(), 0), rivals.end());
+        ASSERT_GE(rivals.size(), 1u);
+        const std::list<std::string> t = gd->getCarTypes(gd->getCurrentYear(true));
+        ASSERT_GE(t.size(), 2u);
+        types.assign(t.begin(), t.end());
+        const int r = rivals[0];
+        exec(rivalDesign(1, r, "Alpha", types[0], 1905, 1, 55, 120, 20.9, 0, 900));
+        exec(rivalDesign(2, r, "Beta", types[1], 1908, 1, 60, 100, 20.2, 14.5, 1100));
+        exec(rivalDesign(3, r, "Gamma", types[0], 1899, 0, 40, 0, 18, 16, 700));  // out of production
+        exec(rivalDesign(4, 0, "Delta", types[0], 1907, 1, 50, 90, 19, 15, 800));  // the player's
+    }
+    std::vector<int> rivals;
+    std::vector<std::string> types;
+};
+
+TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTheBetterFigures) {
+    press("Button_UpperPanel_ModelCompare");
+    EXPECT_TRUE(shown("Window_ModelCompare"));
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Mag_Compare_Company").getNumberOfItems(), rivals.size() + 1)
+        << "every marque, then the active rivals";
+    // Every marque: the designs in production only.
+    EXPECT_EQ(rowsOf("List_Mag_Compare_Vehicles_Top").size(), 3u);
+    EXPECT_EQ(textOf("Label_MagCompare_TopList_Page"), "Page 1 of 1");
+    // The first rival's designs, newest first; then only those of the second type.
+    w<gui::ComboBox>("Combo_Mag_Compare_Company").selectItem(1);
+    EXPECT_EQ(rowsOf("List_Mag_Compare_Vehicles_Top"), (std::vector<std::string>{"1908 GT Beta", "1905 GT Alpha"}));
+    w<gui::ComboBox>("Combo_Mag_Compare_Type_Top").selectItem(2);
+    EXPECT_EQ(rowsOf("List_Mag_Compare_Vehicles_Top"), (std::vector<std::string>{"1908 GT Beta"}));
+    w<gui::ComboBox>("Combo_Mag_Compare_Type_Top").selectItem(0);
+    // Alpha on top against Beta below.
+    select("List_Mag_Compare_Vehicles_Top", 1);
+    w<gui::ComboBox>("Combo_Mag_Compare_CompanyBottom").selectItem(1);
+    select("List_Mag_Compare_Vehicles_Bottom", 0);
+    EXPECT_EQ(textOf("Label_Mag_ModelTop"), "1905 GT Alpha");
+    EXPECT_EQ(textOf("Label_Mag_ModelBottom"), "1908 GT Beta");
+    EXPECT_EQ(textOf("Label_Mag_PerformanceTop"), "55 / 100");
+    EXPECT_EQ(textOf("Label_Mag_UnitCostBottom"), "$1100");
+    EXPECT_EQ(textOf("Label_Mag_EngineTop"), "V-8 Eight");
+    EXPECT_EQ(textOf("Label_Mag_BoreStrokeTop"), "101.50 mm x 98.25 mm");
+    EXPECT_EQ(textOf("Label_Mag_TransmissionTop"), "4-speed Manual");
+    EXPECT_EQ(textOf("Label_Mag_FrontSusTop"), "Leaf");
+    EXPECT_EQ(textOf("Label_Mag_WeightHpRatioBottom").substr(textOf("Label_Mag_WeightHpRatioBottom").find(" - ")),
+              " - 10.0 kg/hp");
+    auto colour = [&](const std::string& label) { return w<gui::TextUser>(label).getDefaultColor(); };
+    const gui::ColourValue green(0, 0.7f, 0, 1), red(0.7f, 0, 0, 1);
+    struct Marked {
+        const char* field;
+        bool topBetter;
+    };
+    // Higher ratings and power win; fuel economy is compared in whole numbers (20 against
+    // 20: a tie goes to the design below); a 0-60 time of 0 counts as quicker; the lower
+    // cost wins.
+    for (const Marked& m : {Marked{"Performance", false}, Marked{"HorsePower", true}, Marked{"FuelMilage", false},
+                            Marked{"Accelleration060", true}, Marked{"UnitCost", true}}) {
+        EXPECT_EQ(colour(std::string("Label_Mag_") + m.field + "Top"), m.topBetter ? green : red) << m.field;
+        EXPECT_EQ(colour(std::string("Label_Mag_") + m.field + "Bottom"), m.topBetter ? red : green) << m.field;
+    }
+    EXPECT_EQ(textOf("Label_Mag_Accelleration060Top"), fake->formatWord(2341, fake->getWord(2361)));
+    EXPECT_EQ(textOf("Label_Mag_Accelleration060Bottom"), "14.5");
+}
+
+TEST_F(MagazineFixture, TheCatalogueListsEveryStatusAndWritesEveryLabelAnew) {
+    press("Button_UpperPanel_MarqueCatalog");
+    EXPECT_TRUE(shown("Window_MarqueCatalog"));
+    w<gui::ComboBox>("Combo_MarqueCatalog_Company").selectItem(1);
+    EXPECT_EQ(rowsOf("List_MarqueCatalog_Vehicles"),
+              (std::vector<std::string>{"1908 GT Beta", "1905 GT Alpha", "1899 GT Gamma"}));
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_ModelSide"), fake->getWord(337) + ": ");
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Model"), "1908 GT Beta");
+    EXPECT_NE(textOf("Label_Mag_MarqCatalog_WeightHpRatio"), "");
+    // A design without power leaves no weight figure of the design shown before.
+    select("List_MarqueCatalog_Vehicles", 2);
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Model"), "1899 GT Gamma");
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_WeightHpRatio"), "");
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_UnitType"), types[0] + " / " + fake->getWord(1554));
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Accelleration060"), "16.000 s");
+    // Thirty designs make a second, empty page; thirty-one a second page of one.
+    for (int k = 0; k < 27; ++k) exec(rivalDesign(100 + k, rivals[0], "Filler", types[0], 1900, 1, 1, 1, 1, 1, 1));
+    w<gui::ComboBox>("Combo_MarqueCatalog_Company").selectItem(0);
+    w<gui::ComboBox>("Combo_MarqueCatalog_Company").selectItem(1);
+    EXPECT_EQ(rowsOf("List_MarqueCatalog_Vehicles").size(), 30u);
+    EXPECT_EQ(textOf("Label_MarqueCatalog_Page"), "Page 1 of 2");
+    press("Button_MarqueCatalog_PageRight");
+    EXPECT_TRUE(rowsOf("List_MarqueCatalog_Vehicles").empty());
+    exec(rivalDesign(200, rivals[0], "Last", types[0], 1890, 1, 1, 1, 1, 1, 1));
+    press("Button_MarqueCatalog_PageRight");
+    EXPECT_EQ(rowsOf("List_MarqueCatalog_Vehicles"), (std::vector<std::string>{"1890 GT Last"}));
+    EXPECT_EQ(textOf("Label_MarqueCatalog_Page"), "Page 2 of 2");
+    // The first row of page 2 is the thirty-first design.
+    select("List_MarqueCatalog_Vehicles", 0);
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Model"), "1890 GT Last");
+}

@@ -1,0 +1,215 @@
+// The showroom's life cycle, keys, switches, saves, game menu, report pages and its
+// tutorial, through the sheet's widget tree.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ShowroomFixture.h"
+#include "app/RandomGenerator.h"
+#include "gui/TextBox.h"
+#include "localization/ScreenTexts.h"
+#include "os/Portability.h"
+
+using namespace showroom;
+
+TEST_F(ShowroomFixture, EveryWidgetTheTextsNameIsOnTheSheet) {
+    enterShowroom();
+    for (const ui::TextRow& row : ui::showroomTextRows())
+        if (*row.target) EXPECT_NE(screen->sheet()->findWidget(row.target), nullptr) << row.target;
+    EXPECT_EQ(textOf("Button_UpperPanel_ListCars"), fake->getWord(2238));
+    EXPECT_EQ(textOf("Label_HotKeys_Locals"), "");
+}
+
+TEST_F(ShowroomFixture, HotKeysSwitchScreensOnTheSecondFrameAndEndLeadsByTheYear) {
+    struct Case {
+        int key, year;
+        const char* screen;
+    };
+    for (const Case& c : {Case{kF1, 1900, "OfficeState"}, Case{kF2, 1900, "RnDState"}, Case{kF3, 1900, "WorldMapState"},
+                          Case{kF4, 1900, "FinancialState"}, Case{kF5, 1900, "RacingState"}, Case{kEnd, 1905, "EndTurnState"},
+                          Case{kEnd, 1906, "OfficeState"}}) {
+        fake->states.clear();
+        if (!screen || gd->getCurrentYear(false) != c.year) {
+            if (screen) screen->exit();
+            if (gd && gd->isOpen()) gd->closeDBConnection(false);
+            enterShowroom(c.year, "Showroom" + std::to_string(c.year));
+        } else {
+            screen->enter();
+        }
+        screen->keyReleased(c.key, false, false);
+        screen->update();
+        EXPECT_TRUE(fake->states.empty()) << c.key;
+        screen->update();
+        ASSERT_EQ(fake->states.size(), 1u) << c.key;
+        EXPECT_EQ(fake->states.back(), c.screen) << c.key << " " << c.year;
+        screen->exit();
+    }
+    // End while typing, the key's own release from its press and disabled hot keys do nothing.
+    fake->states.clear();
+    screen->enter();
+    screen->keyReleased(kEnd, false, true);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    screen->keyReleased(kF1, true, false);
+    fake->video.disableHotkeys = true;
+    screen->keyReleased(kF2, false, false);
+    frames(3);
+    EXPECT_TRUE(fake->states.empty());
+    fake->video.disableHotkeys = false;
+    screen->keyReleased(kF6, false, false);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(13971));
+    EXPECT_TRUE(fake->states.empty());
+}
+
+TEST_F(ShowroomFixture, EscapeClosesTheWindowInFrontOrOpensTheGameMenu) {
+    enterShowroom();
+    EXPECT_FALSE(screen->keyPressed(kEscape));
+    EXPECT_TRUE(shown("Game_MenuPanel"));
+    press("Button_GameMenu_Return");
+    screen->keyReleased(kF9, false, false);
+    EXPECT_TRUE(shown("Window_HotKeys"));
+    screen->keyPressed(kEscape);
+    EXPECT_FALSE(shown("Window_HotKeys"));
+    press("Button_GameMenu_Exit");
+    screen->update();
+    EXPECT_EQ(fake->states.back(), "pop");
+}
+
+TEST_F(ShowroomFixture, SaveRunsOneFrameAfterItsRequestAndSaveAsRefusesAHostileOrTakenName) {
+    enterShowroom();
+    const std::string save = gd->savePath;
+    std::filesystem::remove(save);
+    screen->keyReleased(kF7, false, false);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, std::string("Showroom")));
+    screen->update();
+    EXPECT_FALSE(os::fileExists(save)) << "the frame that armed it does not save";
+    screen->update();
+    EXPECT_TRUE(os::fileExists(save));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Showroom")));
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              fake->formatWord(17001, std::string("Showroom")));
+    // A name that leaves the save folder is refused outright.
+    screen->keyReleased(kF8, false, false);
+    EXPECT_TRUE(shown("Window_SaveGameAs"));
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("../../elsewhere");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(shown("Label_SaveGameAs_NameExists"));
+    // Another save's name is refused until the player presses Save again on the warning.
+    DataFixture::writeFile(gd->saveFolder() + "Taken.db", "another game");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Taken");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
+    EXPECT_TRUE(shown("Label_SaveGameAs_NameExists"));
+    EXPECT_EQ(textOf("Label_SaveGameAs_NameExists"), fake->getWord(17134));
+    // A second taken name typed after the warning is warned about in its turn.
+    DataFixture::writeFile(gd->saveFolder() + "Other.db", "a third game");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Other");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Taken");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Showroom");
+    press("Button_SaveGameAs_Save");
+    frames(2);
+    EXPECT_EQ(gd->getSaveGameName(), "Taken");
+    EXPECT_FALSE(shown("Window_SaveGameAs"));
+}
+
+TEST_F(ShowroomFixture, AFailedSaveSaysSoAndLogsNoSavedEntry) {
+    enterShowroom();
+    const std::string folder = gd->saveFolder();
+    os::removeFolderTree(folder, true);
+    DataFixture::writeFile(folder.substr(0, folder.size() - 1), "not a folder");
+    press("Button_GameMenu_Save");
+    frames(2);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Showroom")));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
+    EXPECT_TRUE(gd->isOpen());
+}
+
+TEST_F(ShowroomFixture, TheTutorialIsWalkedFromItsOfferToItsEnd) {
+    fake->video.tutorials = true;
+    enterShowroom();
+    addDesigns(1);
+    EXPECT_TRUE(shown("Window_MainTutorial_Start"));
+    EXPECT_EQ(textOf("Label_MainTutorial_Start"), fake->getWord(8993));
+    press("Button_MainTutorial_Start_Yes");
+    EXPECT_EQ(screen->tutorialStep(), 7000);
+    press("Button_UpperPanel_ListCars");
+    EXPECT_EQ(screen->tutorialStep(), 7001);
+    EXPECT_TRUE(shown("Image_Tutorial_HighlightRed")) << "the list is framed";
+    select("List_VehicleList", 0);
+    EXPECT_EQ(screen->tutorialStep(), 7002);
+    // Go moves from the chosen vehicle to the closing page; at other steps it only closes.
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(screen->tutorialStep(), 7007);
+    press("Button_TutorialStuff_TutorialNormalGo");
+    EXPECT_EQ(screen->tutorialStep(), 7007);
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    press("Button_UpperPanel_Timeline");
+    EXPECT_EQ(screen->tutorialStep(), 7004);
+    EXPECT_EQ(showroomSteps, (std::vector<int>{7000, 7001, 7002, 7007, 7004}));
+    EXPECT_EQ(fake->voices, (std::vector<std::string>{"TA_Showroom-1.ogg", "TA_Showroom-2.ogg", "TA_Showroom-3.ogg",
+                                                      "TA_Showroom-8.ogg", "TA_Showroom-5.ogg"}));
+    // Leaving with the tutorial running ends it for this save.
+    screen->exit();
+    EXPECT_TRUE(gd->getFinishedTutorial("Showroom1"));
+    screen->enter();
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+TEST_F(ShowroomFixture, TheThirdRefusalOfTheTutorialEndsItsOffersForTheSave) {
+    fake->video.tutorials = true;
+    enterShowroom();
+    for (int refusal = 1; refusal <= 3; ++refusal) {
+        ASSERT_TRUE(shown("Window_MainTutorial_Start")) << refusal;
+        press("Button_MainTutorial_Start_No");
+        EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+        EXPECT_EQ(gd->getFinishedTutorial("Showroom1"), refusal == 3) << refusal;
+        screen->exit();
+        screen->enter();
+    }
+    EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+}
+
+TEST_F(ShowroomFixture, LookingAroundTheShowroomDrawsNothingFromTheGamesRandomGenerator) {
+    enterShowroom();
+    const int car = addDesigns(3);
+    exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, " + std::to_string(car) + ", 10, 1900)");
+    RandomGenerator untouched;
+    untouched.seed(1234);
+    gd->random().seed(1234);
+    press("Button_UpperPanel_ListCars");
+    select("List_VehicleList", 0);
+    press("Button_MonthlyHIstory");
+    press("Button_History_TotalSales_Year_Graph");
+    press("Button_UpperPanel_Timeline");
+    screen->exit();
+    screen->enter();
+    // The month end that follows draws exactly what it would have drawn without the visit.
+    for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(gd->random().nextInt(), untouched.nextInt()) << draw;
+}
+
+TEST(ShowroomArt, TheCommittedRoomsMatchTheirGeneratorAndHoldTheRoomAndItsLights) {
+    if (std::system("python3 --version > /dev/null 2>&1") == 0) {
+        const std::string command = std::string("python3 -B \"") + VT_SOURCE_DIR_PATH + "/tools/gen_showroom_art.py\" --check";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    for (const char* file : {"showroom.scene", "ld_showroom.scene"}) {
+        std::ifstream in(std::string(VT_CONTENT_DIR) + "/media/Scenes/" + file);
+        std::stringstream scene;
+        scene << in.rdbuf();
+        // The screen lowers the room under "Everything" and turns the lights under "LightPivot".
+        for (const char* node : {"<node name=\"Everything\">", "<node name=\"LightPivot\">"})
+            EXPECT_NE(scene.str().find(node), std::string::npos) << file << " " << node;
+    }
+}

@@ -1,0 +1,252 @@
+// The showroom under a real window: the program's framework, screens and frame loop run from
+// the programs' folder and a script plays input into the screen on top. From the office F6
+// opens the showroom; the vehicle list opens and a design with a stored body is put on show;
+// a rival's body stands in the room in its place; the comparison window, the catalogue and
+// the yearly sales chart page open; the office's button leads back. Screenshots of each go
+// to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
+#include "app/tests/ScriptedPointer.h"
+#include "base/Log.h"
+#include "data/catalogue/CarMeshPart.h"
+#include "data/core/GameData.h"
+#include "gui/List.h"
+#include "gui/Sheet.h"
+#include "gui/Window.h"
+#include "screens/bodydesign/BodyScene.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameState.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeState.h"
+#include "screens/showroom/ShowroomScreen.h"
+#include "screens/showroom/ShowroomState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ShowroomWindow : public ::testing::Test {
+protected:
+    void clickAt(float x, float y) {
+        const OIS::MouseState state = scripted::pointerAt(x, y);
+        OIS::MouseEvent e(nullptr, state);
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    bool click(gui::Sheet* sheet, const std::string& name) {
+        float x = 0, y = 0;
+        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
+        clickAt(x, y);
+        return true;
+    }
+    void key(OIS::KeyCode code) {
+        OIS::KeyEvent e(nullptr, code, 0);
+        host->listener->keyPressed(e);
+        host->listener->keyReleased(e);
+    }
+    static bool visible(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
+        return w && w->isVisibleInTree();
+    }
+    void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
+    bool enterRunFolder(const std::string& name) {
+        const fs::path run = testFolder / name;
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* shared : {"configure", "localization", "media"})
+            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+        fs::create_directories(run / "Veltrano" / "Sites");
+        for (const char* page : {"offline.html", "js", "_charts"})
+            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
+        if (chdir(run.c_str()) != 0) return false;
+        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        return true;
+    }
+
+    fs::path testFolder = fs::current_path();
+    std::unique_ptr<ScriptedHost> host;
+};
+
+// A finished design with a stored body: the body, a wheel trim on it, in the company's colours.
+void storeDesign(GameData& data, int carId, int company, const std::string& name, const std::string& mesh, int bodyId,
+                 const std::string& paint) {
+    data.run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, CarType, YearBuilt, Status, Completion_Time, "
+             "Engine_ID, Gearbox_ID, Chassis_ID, MeshID, Rating_Performance, Rating_Overall, Spec_Length, Spec_Width, "
+             "Spec_Height, Spec_Weight, Spec_Cargo, Spec_HP, Spec_Torque, Spec_RPM, Spec_Fuel, Spec_TopSpeed, "
+             "Spec_AccellerationSix, Spec_AccellerationHund, Spec_Towing, Spec_Braking, Spec_LateralG, unitcost) VALUES "
+             "(?, ?, ?, 'Standard', ?, 'Sedan', 1900, 1, 0, 9001, 9001, 9001, ?, 48, 52, 160, 64, 62, 1100, 280, 22, 60, 1800, "
+             "14.5, 62, 28.5, 30.1, 500, 140, 0.62, 1450)",
+             {carId, company, name, name, bodyId});
+    data.run("INSERT INTO SavedCars (IndexID, FatherID, Mesh, Material, Pos_X, Pos_Y, Pos_Z, Rot_X, Rot_Y, Rot_Z, Rot_W, "
+             "AnimationWeights) VALUES (?, -1, ?, ?, 0, 0, 0, 0, 0, 0, 1, '')",
+             {bodyId, mesh, "Body=" + paint});
+}
+
+}  // namespace
+
+TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChartAndBack) {
+    ASSERT_TRUE(enterRunFolder("ShowroomWindow"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano showroom");
+
+    OfficeState* office = nullptr;
+    ShowroomState* showroom = nullptr;
+    auto sheet = [&] { return showroom->screen() ? showroom->screen()->sheet() : nullptr; };
+    int wait = 0;
+    bool entered = false, onShow = false, rivalOnShow = false, compared = false, catalogued = false, charted = false,
+         back = false;
+    auto done = [&] {
+        wait = 0;
+        return true;
+    };
+    auto closeWindows = [&] {
+        for (gui::Window* w : sheet()->getWindows())
+            if (w->getName() != "SidePanel") w->hide();
+    };
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
+        {"F6 to the showroom", [&] {
+             if (host->listener == showroom) {
+                 entered = true;
+                 return done();
+             }
+             if (wait++ == 0) key(OIS::KC_F6);
+             return wait > 60;
+         }},
+        {"the empty room", [&] {
+             if (++wait < 10) return false;
+             screenshot("Showroom_Room.png");
+             return done();
+         }},
+        {"the player's vehicle on show", [&] {
+             if (wait++ == 0) {
+                 click(sheet(), "Button_UpperPanel_ListCars");
+                 dynamic_cast<gui::List*>(sheet()->findWidget("List_VehicleList"))->selectItem(0);
+             }
+             if (wait < 20) return false;
+             onShow = showroom->bodyScene() && showroom->bodyScene()->hasBody() && visible(sheet(), "Panel_ViewCarInfo_Main");
+             screenshot("Showroom_PlayerVehicle.png");
+             return done();
+         }},
+        {"a rival's vehicle on show", [&] {
+             if (wait++ == 0) {
+                 closeWindows();
+                 for (const char* panel : {"Panel_VehicleListLeft", "Panel_ViewCarInfo_Main", "Panel_HIstory_Main"})
+                     sheet()->findWidget(panel)->hide();
+                 rivalOnShow = showroom->bodyScene()->loadRows(
+                     body::BodyScene::rowsOf(data->getCarMeshParts(data->getCarMeshID(9002))));
+             }
+             if (wait < 20) return false;
+             screenshot("Showroom_RivalVehicle.png");
+             return done();
+         }},
+        {"the comparison window", [&] {
+             if (wait++ == 0) click(sheet(), "Button_UpperPanel_ModelCompare");
+             if (wait < 10) return false;
+             compared = visible(sheet(), "Window_ModelCompare");
+             screenshot("Showroom_Compare.png");
+             closeWindows();
+             return done();
+         }},
+        {"the marque catalogue", [&] {
+             if (wait++ == 0) click(sheet(), "Button_UpperPanel_MarqueCatalog");
+             if (wait < 10) return false;
+             catalogued = visible(sheet(), "Window_MarqueCatalog");
+             screenshot("Showroom_Catalogue.png");
+             closeWindows();
+             return done();
+         }},
+        {"the yearly sales chart", [&] {
+             if (wait++ == 0) {
+                 // The list was closed with the rival on show: it opens again on one click.
+                 click(sheet(), "Button_UpperPanel_ListCars");
+                 dynamic_cast<gui::List*>(sheet()->findWidget("List_VehicleList"))->selectItem(0);
+                 click(sheet(), "Button_History_TotalSales_Year_Graph");
+             }
+             if (wait < 60) return false;
+             charted = visible(sheet(), "Window_WebBrowser_ReportsA");
+             screenshot("Showroom_SalesChart.png");
+             closeWindows();
+             return done();
+         }},
+        {"back to the office", [&] {
+             if (host->listener == office) {
+                 back = true;
+                 return done();
+             }
+             if (wait++ == 0) click(sheet(), "Button_UpperPanel_ReturnOffice");
+             return wait > 30;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
+                                {"OfficeState", makeOfficeState}, {"ShowroomState", makeShowroomState}});
+        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
+        showroom = dynamic_cast<ShowroomState*>(manager.findByName("ShowroomState"));
+        ASSERT_TRUE(office && showroom);
+        const MapInfo* map = services->findMap("VeltranoWorld");
+        ASSERT_TRUE(map);
+        services->selectMap(map);
+        services->mod().chooseMap("VeltranoWorld");
+        NewGameOptions options;
+        ASSERT_TRUE(data->createDB("ShowroomRun", 1900, 1, options, true));
+        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
+        ASSERT_TRUE(data->playercreation("Ada Test", "Showroom Motors", "", hq,
+                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
+        data->newGameBeingCreated = false;
+        const int rival = static_cast<int>(
+            data->readInt64("SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1", {}, 1));
+        // One engine, chassis and gearbox both designs are built on; the tour is not offered.
+        data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Layout, Cylinders, Fueltype, size_cc, UsesDisplacement, "
+                  "bore, stroke) VALUES (9001, 0, 'Flathead', 'Inline', '4', 'Petrol', 2900, 1, 95.5, 101)", {});
+        data->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Frame_Type, Drivetrain, Fr_Suspension, "
+                  "Rr_Suspension) VALUES (9001, 0, 'Ladder', 'Ladder frame', 'Rear drive', 'Leaf spring', 'Leaf spring')", {});
+        data->run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, GearboxType) VALUES (9001, 0, 'Crash', '3', "
+                  "'Manual')", {});
+        data->setFinishedTutorial("Showroom1");
+        storeDesign(*data, 9001, 0, "Tourer", "body_sedan_mk1.mesh", 9001, "CarBase_Red1");
+        storeDesign(*data, 9002, rival, "Roadster", "body_coupe_mk1.mesh", 9002, "CarBase_Blue1");
+        data->run("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 9001, 340, 1900)", {});
+        manager.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(onShow);
+    EXPECT_TRUE(rivalOnShow);
+    EXPECT_TRUE(compared);
+    EXPECT_TRUE(catalogued);
+    EXPECT_TRUE(charted);
+    EXPECT_TRUE(back);
+}
