@@ -19,6 +19,7 @@
 #include "screens/endturn/EndTurnState.h"
 #include "screens/finance/FinancialState.h"
 #include "screens/office/OfficeState.h"
+#include "screens/racing/RacingState.h"
 #include "screens/standalone/StandAloneDesignerState.h"
 #include "screens/studio/RnDState.h"
 #include "screens/worldmap/WorldMapState.h"
@@ -55,6 +56,7 @@ void runApplication(Application& app) {
                                   {"WorldMapState", makeWorldMapState},
                                   {"RnDState", makeRnDState},
                                   {"FinancialState", makeFinancialState},
+                                  {"RacingState", makeRacingState},
                                   {"StandAloneDesignerState", makeStandAloneDesignerState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }
