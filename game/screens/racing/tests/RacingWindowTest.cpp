@@ -1,10 +1,10 @@
 // The racing screen under a real window: the program's framework, screens and frame loop run
 // from the programs' folder and a script plays input into the screen on top. From the office
 // F5 brings the race track; the set-up window lists the series, a team is funded in one of
-// them, the month's races are run and the current standings show the team; the engine
-// picker and the past seasons are opened; the office button leads back. Screenshots (the
-// track, the set-up panel, the engine picker, the standings, the past seasons) go to the
-// test folder.
+// them, the engine picker and the competitors window open, the month's races are run and
+// the current standings show the team, their chart and the month's racing expense page come
+// up in the report browser, the past seasons open; the office button leads back.
+// Screenshots of each go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -115,6 +115,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     auto sheet = [&] { return racing->screen() ? racing->screen()->sheet() : nullptr; };
     int wait = 0;
     bool entered = false, standings = false, picker = false, seasons = false, backInOffice = false;
+    bool competitors = false, chart = false, expenses = false;
     std::string listing;
     auto done = [&] {
         wait = 0;
@@ -154,6 +155,14 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              closeWindows();
              return done();
          }},
+        {"the competitors", [&] {
+             if (!choose(sheet(), "List_Setup_RacingSeries", "Test Hill Cup")) return ++wait > 30;
+             click(sheet(), "Button_Racing_View_Competitors");
+             competitors = visible(sheet(), "Win_View_Competition");
+             screenshot("Racing_Competitors.png");
+             closeWindows();
+             return done();
+         }},
         {"a month raced and its standings", [&] {
              data->currentTurn = 3;
              data->etRacingResultGenerator();
@@ -162,6 +171,33 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              listing = text(sheet(), "Label_CurrentResultsListing");
              standings = listing.find("1. ") != std::string::npos && visible(sheet(), "Button_CurrentResults_Graph");
              screenshot("Racing_Standings.png");
+             closeWindows();
+             return done();
+         }},
+        {"the standings chart", [&] {
+             if (wait++ == 0) {
+                 click(sheet(), "Button_UpperPanel_View");
+                 choose(sheet(), "List_Review_RacingSeries", "Test Hill Cup");
+                 click(sheet(), "Button_CurrentResults_Graph");
+             }
+             if (wait < 60) return false;
+             chart = visible(sheet(), "Window_WebBrowser_ReportsB");
+             screenshot("Racing_StandingsChart.png");
+             closeWindows();
+             return done();
+         }},
+        {"the month's racing expense page", [&] {
+             if (wait++ == 0) {
+                 // The month's reports: the expense page and the mark that they are written.
+                 data->generateHTMLRacingExpenseReport();
+                 std::ofstream(data->reportFolder + "turn.lock")
+                     << data->getCurrentYear(true) * 12 + data->getCurrentTurn(true) << "\n";
+                 click(sheet(), "Button_UpperPanel_Setup");
+                 click(sheet(), "Button_Setuo_SelectSeries_Graph");
+             }
+             if (wait < 60) return false;
+             expenses = visible(sheet(), "Window_WebBrowser_ReportsB");
+             screenshot("Racing_ExpensePage.png");
              closeWindows();
              return done();
          }},
@@ -207,6 +243,11 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
                   "'-1', '-1', '-1'), (902, 'Test Engine Trophy', 'Circuit', 2, '-1', -1, 1, 1, 'Italy', 3, 10, 1900, "
                   "1950, 8, 10, '', 2, '-1', '-1', '-1')",
                   {});
+        // An engine the trophy admits, for its picker.
+        data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, torque, weight, Cylinders, Layout, "
+                  "Fueltype, Induction, Status, finDate, UsesDisplacement, overallRating, fuelmilage) VALUES "
+                  "(99001, 0, 'Vesta V8', 1800, 120, 150, 420, 'V8', 'V', 'Petrol', 'Natural', 1, 0, 1, 60, 14)",
+                  {});
         manager.start(office);
         EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
         manager.exitAll();
@@ -220,5 +261,8 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     EXPECT_TRUE(picker);
     EXPECT_TRUE(standings) << listing;
     EXPECT_TRUE(seasons);
+    EXPECT_TRUE(competitors);
+    EXPECT_TRUE(chart);
+    EXPECT_TRUE(expenses);
     EXPECT_TRUE(backInOffice);
 }
