@@ -149,7 +149,7 @@ void RacingScreen::buildSheet() {
         for (const char* combo : kMarqueCombos) {
             auto& c = need<gui::ComboBox>(sh, combo);
             c.clearItems();
-            for (const std::string& name : marqueNames_) c.createTextItem(name, s_.getFontName(2, 12), gui::ColourValue::Black);
+            for (const std::string& name : marqueNames_) c.createTextItem(name, s_.getFontName(2, 12), menu::dropDownTextColour());
         }
         bindHandlers();
         if (!marqueNames_.empty()) need<gui::ComboBox>(sh, kMarqueCombos[0]).selectItem(0);
@@ -169,7 +169,7 @@ void RacingScreen::fillFilterCombos() {
     const std::string font = s_.getFontName(1, 12);
     for (const char* const* filters : {kSetupFilters, kReviewFilters}) {
         auto add = [&](const char* combo, const std::string& text) {
-            need<gui::ComboBox>(sh, combo).createTextItem(text, font, gui::ColourValue::Black);
+            need<gui::ComboBox>(sh, combo).createTextItem(text, font, menu::dropDownTextColour());
         };
         for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).clearItems();
         for (int f = 0; f < 3; ++f) add(filters[f], s_.getWord(1814));
@@ -554,7 +554,7 @@ std::string RacingScreen::reportFolderName() {
 void RacingScreen::onMarqueChanged(const std::string& widget) {
     const std::string chosen = need<gui::TextUser>(*sheet_, widget).getText();
     for (const char* combo : kMarqueCombos)
-        need<gui::TextUser>(*sheet_, combo).setText(chosen, s_.getFontName(1, 12), gui::ColourValue::Black);
+        need<gui::TextUser>(*sheet_, combo).setText(chosen, s_.getFontName(1, 12), menu::dropDownTextColour());
 }
 
 }  // namespace racing

@@ -67,7 +67,7 @@ const TextRow kRacingTexts[] = {
     text("Button_Setup_Funding_Setup", 1774, kFont14),
     text("Button_Setup_Funding_Stop", 1775, kFont14),
     title("Win_Racing_Engine", 1209),
-    text("Button_Racing_Engine_Selected", 1311),
+    text("Button_Racing_Engine_Selected", 33210),
     hotKeys("Label_HotKeys", kHotKeys),
     hotKeys("Label_HotKeys_Locals", kRacingHotKeys),
     // Upper panel.

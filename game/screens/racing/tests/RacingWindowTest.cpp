@@ -91,6 +91,11 @@ protected:
         for (const char* shared : {"configure", "localization", "media"})
             fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
         fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        // The chart pages draw with the reports' scripts.
+        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+        fs::create_directories(run / "Veltrano" / "Sites");
+        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
+            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
         if (chdir(run.c_str()) != 0) return false;
         std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
         return true;
@@ -156,6 +161,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              return done();
          }},
         {"the competitors", [&] {
+             click(sheet(), "Button_UpperPanel_Setup");
              if (!choose(sheet(), "List_Setup_RacingSeries", "Test Hill Cup")) return ++wait > 30;
              click(sheet(), "Button_Racing_View_Competitors");
              competitors = visible(sheet(), "Win_View_Competition");
