@@ -31,7 +31,7 @@ TEST_F(RacingFixture, FundingATeamStoresTheBudgetOfTheBarAndTheMarqueAsTeamName)
     EXPECT_EQ(textOf("Label_ManuSupplyVal"), "Funding");
     EXPECT_EQ(textOf("Label_PopVal"), "Average");  // popularity 1.5
     EXPECT_EQ(textOf("Label_CCLimitVal"), "Off");
-    EXPECT_EQ(textOf("Label_OurIncome"), "Our racing profit in 1899:");
+    EXPECT_EQ(textOf("Label_OurIncome"), "Profit in 1899:");
     EXPECT_FALSE(w("Label_CylinderRestriction").getVisible());
     // Funding 1 with year factors 1: 20000 to 120000; the middle is 70000.
     EXPECT_EQ(screen->budgetRange().least, 20000);
