@@ -19,6 +19,7 @@
 #include "screens/endturn/EndTurnState.h"
 #include "screens/finance/FinancialState.h"
 #include "screens/office/OfficeState.h"
+#include "screens/racing/RacingState.h"
 #include "screens/showroom/ShowroomState.h"
 #include "screens/standalone/StandAloneDesignerState.h"
 #include "screens/studio/RnDState.h"
@@ -57,6 +58,7 @@ void runApplication(Application& app) {
                                   {"RnDState", makeRnDState},
                                   {"FinancialState", makeFinancialState},
                                   {"ShowroomState", makeShowroomState},
+                                  {"RacingState", makeRacingState},
                                   {"StandAloneDesignerState", makeStandAloneDesignerState}});
     app.manager->start(app.manager->findByName("MenuState"));
 }

@@ -508,8 +508,9 @@ public:
     // Month end: counts the results' timers down and carries out those that fell due,
     // each booked to its own company and marked done only once its outcome applied.
     void processActionResults();
-    // Ends a company's entry of a series with its granted supply contracts (data/racing).
-    void endRacing(int series, int company);
+    // Ends a company's entry of a series with its granted supply contracts (data/racing);
+    // false (nothing changed) on a database error.
+    bool endRacing(int series, int company);
     // A design deal: the seller role (buy false) writes the design's offer; the buyer role
     // makes the buyer's copy under licence, platform sharing or unit purchase, moves the
     // licence fee or opens the supply contract, and sets designId to a licensed copy (and a
@@ -1003,9 +1004,20 @@ public:
     void getRacingSeriesFilters(std::list<std::string>& locations, std::list<std::string>& supplies,
                                 std::list<std::string>& carTypes);
     std::list<RacingSeriesRecord> getAllRacingSeriesForResults();
+    // The player's active, finished engines a series admits (displacement limit -1: none;
+    // rule texts "-1": none), by name or by power from the strongest.
+    std::list<EngineRecord> racingEngineSelections(int ccLimit, std::string cylinders, std::string fuel,
+                                                   std::string induction, bool byPower);
+    // The player's finished vehicles of a type ("-1": any) whose engine the series admits;
+    // under a displacement limit the engine must be measured by displacement. activeOnly
+    // leaves retired vehicles out. Newest first (then trim, name), or by power.
+    std::list<CarInfoStruct> racingCarSelections(std::string carType, int ccLimit, std::string cylinders,
+                                                 std::string fuel, std::string induction, bool byPower,
+                                                 bool activeOnly);
     // The player funds a team of its own in a series, or changes it (involvement 1 or 2, the
-    // series' kind; the budget is least + (greatest - least) x slider).
-    void saveRacingBudget(int series, float slider, std::int64_t greatest, std::int64_t least, int lock,
+    // series' kind; the budget is least + (greatest - least) x slider). False (nothing
+    // changed) on a database error.
+    bool saveRacingBudget(int series, float slider, std::int64_t greatest, std::int64_t least, int lock,
                           float fundingLevel, float driverFocus, float teamFocus, float winFocus, float teamGrowFocus,
                           float teamSizeFocus, int involvement, std::string marque, std::string teamName);
     // One company's entry of a series for the racing screen and the rivals' planner; the

@@ -60,7 +60,7 @@ float writePlayerEntry(GameData& gd, const PlayerEntry& e, const char* designCol
 
 }  // namespace racing
 
-void GameData::saveRacingBudget(int series, float slider, std::int64_t greatest, std::int64_t least, int lock,
+bool GameData::saveRacingBudget(int series, float slider, std::int64_t greatest, std::int64_t least, int lock,
                                 float fundingLevel, float driverFocus, float teamFocus, float winFocus,
                                 float teamGrowFocus, float teamSizeFocus, int involvement, std::string marque,
                                 std::string teamName) {
@@ -68,7 +68,7 @@ void GameData::saveRacingBudget(int series, float slider, std::int64_t greatest,
     const racing::PlayerEntry entry{series,      slider,    greatest, least,         lock,
                                     fundingLevel, driverFocus, teamFocus, winFocus,  teamGrowFocus,
                                     teamSizeFocus, involvement, marque,  teamName};
-    monthStep("saving racingBudget", [&] {
+    return monthStep("saving racingBudget", [&] {
         racing::writePlayerEntry(*this, entry, nullptr, 0);
         updatePlayerMaxRacingEngineers("0");
     });
@@ -121,8 +121,8 @@ void GameData::getPlayerRacingInfo(int company, int series, std::string& funding
     });
 }
 
-void GameData::endRacing(int series, int company) {
-    monthStep("endRacing", [&] {
+bool GameData::endRacing(int series, int company) {
+    return monthStep("endRacing", [&] {
         long long car = -1, engine = -1;
         for (db::Query q = query("SELECT NMCCarContractGrantedID, NMCEngineContractGrantedID FROM RacingBudget WHERE "
                                  "CompID = ? AND Series = ? ORDER BY rowid LIMIT 1",

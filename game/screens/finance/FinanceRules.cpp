@@ -31,12 +31,6 @@ std::string safeRoomSceneFor(int year, bool lowDetail) {
 
 bool acceptNumbersOnly(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-bool acceptNameCharacters(char32_t c) {
-    if (c < 32) return false;
-    if ((c >= 33 && c <= 44) || c == 46 || c == 47 || (c >= 58 && c <= 64) || (c >= 91 && c <= 96)) return false;
-    return c < 123 || c > 192;
-}
-
 std::int64_t parseAmount(const std::string& text) {
     std::int64_t value = 0;
     for (char c : text) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/core/GameData.h"
+#include "screens/menu/SheetAccess.h"
 
 namespace finance {
 
@@ -15,9 +16,8 @@ std::string safeRoomSceneFor(int year, bool lowDetail);
 
 // The amount boxes take the digits only.
 bool acceptNumbersOnly(char32_t c);
-// Names (a marque, a new company name, a save) take letters, digits, space and the hyphen:
-// no control characters, no ASCII punctuation but "-", nothing from 123 to 192.
-bool acceptNameCharacters(char32_t c);
+// Names take the shared name characters.
+using menu::acceptNameCharacters;
 
 // A typed amount as a whole number: its leading digits (none: 0), at most the largest 64-bit
 // value.

@@ -129,6 +129,12 @@ bool acceptSaveNameChar(char32_t c) {
     return refused.find(c) == std::u32string::npos;
 }
 
+bool acceptNameCharacters(char32_t c) {
+    if (c < 32) return false;
+    if ((c >= 33 && c <= 44) || c == 46 || c == 47 || (c >= 58 && c <= 64) || (c >= 91 && c <= 96)) return false;
+    return c < 123 || c > 192;
+}
+
 std::string selectedText(const gui::List& list) {
     const std::vector<gui::ListItem*> picked = list.getSelection();
     return picked.empty() ? std::string() : picked.front()->getText();

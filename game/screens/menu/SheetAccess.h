@@ -77,5 +77,8 @@ int firstSelected(const gui::Widget& scope, const char* const* names, int count)
 bool acceptDigit(char32_t c);
 // Save names: no characters that file systems refuse or that leave the save folder.
 bool acceptSaveNameChar(char32_t c);
+// Names (a marque, a team, a new company name) take letters, digits, space and the hyphen:
+// no control characters, no ASCII punctuation but "-", nothing from 123 to 192.
+bool acceptNameCharacters(char32_t c);
 
 }  // namespace menu

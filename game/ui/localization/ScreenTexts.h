@@ -159,6 +159,9 @@ TextRows worldMapTextRows();
 TextRows worldMapCoreTextRows();
 void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
 // The stand-alone body designer's table and walk.
+TextRows racingTextRows();
+void localizeRacingState(const TextContext& context, gui::Sheet& sheet);
+
 TextRows standAloneTextRows();
 void localizeStandAloneDesignerState(const TextContext& context, gui::Sheet& sheet);
 // The showroom's table and walk.

@@ -1,0 +1,560 @@
+// The racing screen's life cycle, sheet construction, frames, keys, messages, the game menu
+// and the upper panel with its three series windows.
+#include "screens/racing/RacingScreen.h"
+
+#include "base/Log.h"
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "localization/ScreenTexts.h"
+#include "screens/common/BottomPanel.h"
+#include "screens/common/Notepad.h"
+#include "screens/common/SidePanel.h"
+#include "screens/menu/HelpMenu.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/menu/UiServices.h"
+
+namespace racing {
+
+using menu::guiGuarded;
+using menu::need;
+
+namespace {
+
+// The filter combo boxes of the set-up panel and the current-races window: location,
+// supply kind, vehicle type, involvement.
+const char* const kSetupFilters[4] = {"Combo_Setup_Filter_Location", "Combo_Setup_Filter_Funding",
+                                      "Combo_Setup_Supply", "Combo_Setup_Involvement"};
+const char* const kReviewFilters[4] = {"Combo_Review_Filter_Location", "Combo_Review_Filter_Funding",
+                                       "Combo_Review_Supply", "Combo_Review_Involvement"};
+
+// The marque combo boxes, kept on one marque.
+const char* const kMarqueCombos[] = {"Combo_AdjustRacingEngine_Marque", "Combo_AdjustRacingCar_Marque",
+                                     "Combo_AdjustRacingFunding_Marque", "Combo_TeamFocus_Marque",
+                                     "Combo_SeriesFocus_Marque"};
+
+// The window whose default button Return presses.
+const std::pair<const char*, const char*> kDefaultButtons[] = {
+    {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
+    {"Window_SaveGameAs", "Button_SaveGameAs_Save"},
+    {"Win_Racing_Engine", "Button_Racing_Engine_Selected"},
+    {"Win_Racing_Car", "Button_Racing_Car_Selected"}};
+
+// The windows centred on entry while the screen keeps no layout of the player's.
+const char* const kCentredWindows[] = {"Window_HotKeys",   "Racing_Setup",   "Racing_Results",
+                                       "Win_CurrentRaces", "Win_Racing_Engine", "Win_Racing_Car",
+                                       "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat",
+                                       "Window_WebBrowser_ReportsA", "Win_View_Competition"};
+
+// The screens the hot keys lead to (F5 is this one).
+const std::pair<int, const char*> kScreenKeys[] = {
+    {kF1, "OfficeState"}, {kF2, "RnDState"}, {kF3, "WorldMapState"}, {kF4, "FinancialState"}, {kF6, "ShowroomState"}};
+
+bool closable(const gui::Window& w) { return w.getVisible() && w.getTitleBar() && w.getTitleBarVisible(); }
+
+}  // namespace
+
+std::int64_t BudgetRange::budgetAt(float position) const {
+    return static_cast<std::int32_t>(position * static_cast<float>(greatest - least) + static_cast<float>(least));
+}
+
+float BudgetRange::positionOf(std::int64_t budget) const {
+    if (greatest - least < 1) return 0;
+    return static_cast<float>(budget - least) / static_cast<float>(greatest - least);
+}
+
+RacingScreen::RacingScreen(ScreenServices& services, GameData& data) : s_(services), data_(data) {}
+RacingScreen::~RacingScreen() = default;
+
+bool RacingScreen::customLayout() const { return s_.customLayouts().racing; }
+
+void RacingScreen::enter() {
+    logMessage("Entering RacingState...");
+    pendingSwitchFrames_ = 0;
+    pendingStateName_.clear();
+    quitRequested_ = returnToMenuPending_ = savePending_ = saveArmed_ = saveAsPending_ = false;
+    nextTrackStarted_ = false;
+    selectedEngine_ = EngineRecord{};
+    selectedVehicle_ = CarInfoStruct{};
+    buildSheet();
+    if (s_.settings().autoSaveGUI && !customLayout())
+        guiGuarded([&] {
+            for (const char* w : kCentredWindows)
+                if (gui::Window* window = sheet_->getWindow(w, false)) window->center();
+            for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
+                if (gui::Window* window = sheet_->getWindow(w, false))
+                    window->setPosition(window->getPosition().x, window->getPosition().y + 20);
+        });
+}
+
+void RacingScreen::exit() {
+    if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(6, sheet_.get(), false);
+    for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    logMessage("Leaving RacingState...");
+    sidePanel_.reset();
+    bottomPanel_.reset();
+    sheet_.reset();
+}
+
+// ---- the sheet ----
+
+void RacingScreen::buildSheet() {
+    const std::string shipped = s_.sheetFolder() + "Racing.sheet";
+    sheet_.reset();
+    if (customLayout()) {
+        // A layout kept by an older version lacks the widgets added since; then the shipped one serves.
+        try {
+            auto custom = gui::Sheet::loadFromFile(s_.userFolder() + "Settings/Custom_Racing.sheet");
+            auto standard = gui::Sheet::loadFromFile(shipped);
+            const std::string missing = menu::firstWidgetMissingFrom(*standard, *custom);
+            if (missing.empty()) sheet_ = std::move(custom);
+            else logMessage("The custom racing layout lacks " + missing + "; the standard layout is used");
+        } catch (const gui::Exception& e) {
+            menu::logGuiException(e);
+        }
+    }
+    if (!sheet_) sheet_ = gui::Sheet::loadFromFile(shipped);
+    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    gui::Sheet& sh = *sheet_;
+    guiGuarded([&] {
+        for (const char* box : {"TextBox_Setup_Engine_RaceTeamName_Name", "TextBox_Setup_Funding_RaceTeamName_Name",
+                                "TextBox_Setup_Cars_RaceTeamName_Name"})
+            need<gui::TextBox>(sh, box).setTextInputValidator(menu::acceptNameCharacters);
+        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptSaveNameChar);
+        ui::localizeRacingState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
+        setLabel("Label_OurIncome", s_.formatWord(1831, (data_.isOpen() ? data_.getCurrentYear(true) : 1900) - 1));
+        // The sort boxes name the player's power unit.
+        const std::string power = data_.unitSettings.power;
+        const int unitWord = power == "hp" ? 12579 : power == "ps" ? 12580 : power == "kw" ? 12581 : 0;
+        const std::string sortText = unitWord ? s_.getWord(12592) + s_.formatWord(unitWord, ":") : std::string();
+        setLabel("Label_Engine_Selected_HP_Sort", sortText);
+        setLabel("Label_Car_Selected_HP_Sort", sortText);
+        need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
+        bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
+        bottomPanel_->setUp();
+        sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
+        sidePanel_->setUp();
+        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { place(w.getName()); });
+        s_.createBrowserWindows(&sh);
+        menu::setUpReportBrowserButtons(s_, sh);
+        fillFilterCombos();
+        // The marque boxes: the company's name, then its marques.
+        marqueNames_ = data_.isOpen() ? data_.getCompanyMarques() : std::vector<std::string>{};
+        for (const char* combo : kMarqueCombos) {
+            auto& c = need<gui::ComboBox>(sh, combo);
+            c.clearItems();
+            for (const std::string& name : marqueNames_) c.createTextItem(name, s_.getFontName(2, 12), menu::dropDownTextColour());
+        }
+        bindHandlers();
+        if (!marqueNames_.empty()) need<gui::ComboBox>(sh, kMarqueCombos[0]).selectItem(0);
+        for (const char* list : {"List_Setup_RacingSeries", "List_Review_RacingSeries", "List_ResultsSeries",
+                                 "List_ResultsYear", "List_SidePanel_Notepad", "List_Engine_Selected", "List_Car_Selected",
+                                 "List_RaceTeamsInSeries"})
+            need<gui::List>(sh, list).setUnselectable(false);
+        need(sh, "BottomPanel").show();
+    });
+    s_.fitSheetTexts(&sh);
+}
+
+void RacingScreen::fillFilterCombos() {
+    gui::Sheet& sh = *sheet_;
+    std::list<std::string> countries, supplies, types;
+    if (data_.isOpen()) data_.getRacingSeriesFilters(countries, supplies, types);
+    const std::string font = s_.getFontName(1, 12);
+    for (const char* const* filters : {kSetupFilters, kReviewFilters}) {
+        auto add = [&](const char* combo, const std::string& text) {
+            need<gui::ComboBox>(sh, combo).createTextItem(text, font, menu::dropDownTextColour());
+        };
+        for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).clearItems();
+        for (int f = 0; f < 3; ++f) add(filters[f], s_.getWord(1814));
+        for (int word : {3530, 67, 68}) add(filters[3], s_.getWord(word));
+        for (const std::string& c : countries) add(filters[0], c);
+        for (const std::string& k : supplies) add(filters[1], k);
+        // A type of "0" stands for none and is never offered.
+        for (const std::string& t : types)
+            if (t != "0") add(filters[2], t);
+        for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).selectItem(0);
+    }
+}
+
+void RacingScreen::bindHandlers() {
+    gui::Sheet& sh = *sheet_;
+    auto click = [&](std::initializer_list<const char*> names, std::function<void(const std::string&)> handler) {
+        for (const char* n : names)
+            need(sh, n).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [handler](const gui::EventArgs& a) {
+                guiGuarded([&] { handler(a.widget ? a.widget->getName() : std::string()); });
+            });
+    };
+    auto changed = [&](std::initializer_list<const char*> names, std::function<void(const std::string&)> handler) {
+        for (const char* n : names)
+            need(sh, n).addKindEventHandler(gui::KIND_EVENT_CHANGED, [handler](const gui::EventArgs& a) {
+                guiGuarded([&] { handler(a.widget ? a.widget->getName() : std::string()); });
+            });
+    };
+    auto menuButton = [this](const std::string& w) { onMenuButton(w); };
+    click({"Button_GameMenu_Return", "Button_GameMenu_Save", "Button_GameMenu_Return_Menu", "Button_GameMenu_Exit",
+           "Button_GameMenu_SaveGUI", "Button_UpperPanel_OpenMenu", "Button_UpperPanel_Setup",
+           "Button_UpperPanel_Results", "Button_UpperPanel_View", "Button_Racing_View_Results",
+           "Button_Racing_View_Champs", "Button_GameMenu_SaveAs", "Button_SaveGameAs_Save"},
+          menuButton);
+    click({"Button_UpperPanel_OpenOffice"}, [this](const std::string&) { requestSwitch("OfficeState"); });
+    click({"Button_UpperPanel_Reports"}, [this](const std::string&) { showMonthlyReport(); });
+    // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
+    click({"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
+           "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Manual",
+           "Button_MenuTutorials_Chat", "Button_Tutorial_Video", "Button_MenuTutorials_Localization"},
+          [this](const std::string& w) {
+              menu::HelpMenuRules rules;
+              rules.customLayout = customLayout();
+              rules.mainMenu = false;
+              rules.offerTutorial = false;
+              int step = -1;
+              menu::runHelpMenuEvent(s_, *sheet_, w, rules, step);
+          });
+    // A closed report window B goes back to the video tutorials.
+    need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+        if (a.widget && !a.widget->getVisible()) s_.loadURL(3, s_.sitesPath() + "/VideoTutorials.html");
+    });
+    changed({"List_Setup_RacingSeries"}, [this](const std::string&) { showSeriesSetup(); });
+    changed({"List_Review_RacingSeries"}, [this](const std::string&) { onCurrentResultsSeriesSelected(); });
+    changed({"List_ResultsSeries"}, [this](const std::string&) { onResultsSeriesSelected(); });
+    changed({"List_ResultsYear"}, [this](const std::string&) { onResultsYearSelected(); });
+    click({"Button_Setup_Engine_SelectEngine", "Button_Setup_Cars_SelectCar"},
+          [this](const std::string& w) { onOpenDesignPicker(w); });
+    changed({"CheckBox_Car_Selected_HP_Sort", "CheckBox_Engine_Selected_HP_Sort"},
+            [this](const std::string& w) { onOpenDesignPicker(w); });
+    click({"Button_Racing_Engine_Selected"}, [this](const std::string&) { onEnginePicked(); });
+    click({"Button_Racing_Car_Selected"}, [this](const std::string&) { onVehiclePicked(); });
+    changed({"HScrollBar_AdjustRacingCars_Numbers", "HScrollBar_AdjustRacingFunding_Numbers",
+             "HScrollBar_AdjustRacingEngine_Numbers"},
+            [this](const std::string&) { onBudgetScrolled(); });
+    click({"Button_Setup_Cars_Setup"}, [this](const std::string&) { onConfirm(1); });
+    click({"Button_Setup_Engine_Setup"}, [this](const std::string&) { onConfirm(2); });
+    click({"Button_Setup_Funding_Setup"}, [this](const std::string&) { onConfirm(3); });
+    click({"Button_Setup_Engine_Stop", "Button_Setup_Funding_Stop", "Button_Setup_Cars_Stop"},
+          [this](const std::string&) { onStopRacing(); });
+    changed({kMarqueCombos[0], kMarqueCombos[1], kMarqueCombos[2], kMarqueCombos[3], kMarqueCombos[4]},
+            [this](const std::string& w) { onMarqueChanged(w); });
+    auto focus = [this](const std::string& w) { onFocusPanels(w); };
+    click({"Button_AdjustRacingEngine_TeamOverview", "Button_AdjustRacingCar_TeamOverview",
+           "Button_AdjustRacingFunding_TeamOverview", "Button_AdjustRacingEngine_SeriesOverview",
+           "Button_AdjustRacingCar_SeriesOverview", "Button_AdjustRacingFunding_SeriesOverview"},
+          focus);
+    changed({"HScrollBar_TeamFocus_DriverQual", "HScrollBar_TeamFocus_TeamQual", "HScrollBar_SeriesFocus_FocusQual",
+             "HScrollBar_SeriesFocus_TeamGrowFocus", "HScrollBar_SeriesFocus_TeamSizeFocus"},
+            focus);
+    click({"Button_CurrentResults_Graph", "Button_Results_SelectSeries_Graph", "Button_Setuo_SelectSeries_Graph"},
+          [this](const std::string& w) { onGraphButton(w); });
+    click({"Button_Racing_View_Competitors"}, [this](const std::string& w) { showCompetitors(w); });
+    changed({"List_RaceTeamsInSeries"}, [this](const std::string& w) { showCompetitors(w); });
+    click({"Button_TeamFocus_Back", "Button_SeriesFocus_Back"}, [this](const std::string&) { closeFocusPanels(); });
+    for (const char* n : {"HScrollBar_TeamFocus_DriverQual", "HScrollBar_TeamFocus_TeamQual", "HScrollBar_TeamFocus_FocusQual",
+                          "Label_TeamFocus_DriverQual", "Label_TeamFocus_TeamQual", "Label_TeamFocus_FocusQual",
+                          "HScrollBar_SeriesFocus_TeamGrowFocus", "HScrollBar_SeriesFocus_TeamSizeFocus",
+                          "HScrollBar_SeriesFocus_FocusQual", "Label_SeriesFocus_TeamGrowFocus",
+                          "Label_SeriesFocus_TeamSizeFocus", "Label_SeriesFocus_FocusQual"})
+        need(sh, n).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { showFocusHint(a.widget ? a.widget->getName() : std::string()); });
+        });
+    // A changed filter refreshes the window it filters.
+    changed({kSetupFilters[0], kSetupFilters[1], kSetupFilters[2], kSetupFilters[3]},
+            [this](const std::string&) { openSetup(); });
+    changed({kReviewFilters[0], kReviewFilters[1], kReviewFilters[2], kReviewFilters[3]},
+            [this](const std::string&) { openCurrentRaces(false); });
+}
+
+// ---- helpers ----
+
+void RacingScreen::requestSwitch(const std::string& screen) {
+    pendingStateName_ = screen;
+    pendingSwitchFrames_ = 3;
+}
+
+void RacingScreen::place(const std::string& window, bool alwaysCentre) {
+    auto& w = need<gui::Window>(*sheet_, window);
+    w.show();
+    if (alwaysCentre || !customLayout()) w.center();
+    w.bringToFront();
+}
+
+void RacingScreen::setLabel(const std::string& name, const std::string& text, int size, bool fit, bool withoutOffset) {
+    gui::Widget& w = need(*sheet_, name);
+    need<gui::TextUser>(*sheet_, name).setText(text, s_.getFontName(1, size, withoutOffset), gui::ColourValue::White);
+    if (fit) s_.fitTextToWidget(&w);
+}
+
+void RacingScreen::showMessage(const std::string& text, bool errorSound) {
+    menu::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(1221));
+    setLabel("Label_Win_Design_Error", text, 12, true);
+    place("Win_Design_Error", true);
+    if (errorSound) s_.playSound("Error");
+}
+
+std::string RacingScreen::saveName() { return data_.isOpen() ? data_.getSaveGameName() : std::string(); }
+
+void RacingScreen::updateBottomPanel() {
+    if (bottomPanel_) bottomPanel_->update();
+}
+
+// ---- frames ----
+
+void RacingScreen::update() {
+    if (!sheet_) return;
+    if (quitRequested_) {
+        s_.popState();
+        return;
+    }
+    if (pendingSwitchFrames_ > 0 && --pendingSwitchFrames_ == 1) {
+        s_.changeState(pendingStateName_);
+        return;
+    }
+    if (s_.musicPlaying()) {
+        nextTrackStarted_ = false;
+    } else if (!nextTrackStarted_) {
+        s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
+        nextTrackStarted_ = true;
+    }
+    if (sidePanel_) sidePanel_->refreshRule();
+    if (sidePanel_) sidePanel_->closeRule(pointer_);
+    runPendingSaves();
+    if (s_.settings().tutorials) s_.pulseTutorialHighlights(sheet_.get());
+}
+
+// A requested save runs in the frame after the one that armed it, so its message shows first;
+// a refused save is told and the game stays open.
+void RacingScreen::runPendingSaves() {
+    if (saveArmed_) {
+        guiGuarded([&] {
+            std::string failure;
+            const bool toMenu = returnToMenuPending_, save = savePending_, saveAs = saveAsPending_;
+            returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+            if (toMenu) {
+                s_.pumpWindowMessage();
+                const bool saved = !data_.saveOnExit || data_.saveGame(false, &failure);
+                s_.pumpWindowMessage();
+                if (!saved) return showMessage(failure, true);
+                data_.closeDBConnection(false);
+                s_.playSound("Success");
+                requestSwitch("MenuState");
+            } else if (save) {
+                s_.pumpWindowMessage();
+                const bool saved = data_.saveGame(false, &failure);
+                s_.pumpWindowMessage();
+                if (!saved) return showMessage(failure, true);
+                showMessage(s_.formatWord(3686, saveName()));
+                data_.insertPlayerAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
+                s_.playSound("Success");
+            } else if (saveAs) {
+                const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
+                // The game data refuses a name that is no plain file name or that another save has.
+                if (!data_.saveGameAs(typed, &failure)) return showMessage(failure, true);
+                need(*sheet_, "Window_SaveGameAs").hide();
+                need(*sheet_, "Game_MenuPanel").hide();
+                showMessage(s_.formatWord(3686, saveName()));
+                data_.insertPlayerAction(0, s_.formatWord(17001, typed), "", "whiteCheck.png");
+                s_.playSound("Success");
+            }
+        });
+        return;
+    }
+    if (returnToMenuPending_ || savePending_ || saveAsPending_) saveArmed_ = true;
+}
+
+// ---- keys ----
+
+void RacingScreen::keyPressed(int key, bool ctrl, bool alt) {
+    if (!sheet_) return;
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        const bool hotkeys = !s_.settings().disableHotkeys && s_.tutorialStep() == -1;
+        if (key == kReturn) {
+            gui::Window* w = sh.getWindowInFocus();
+            if (w && w->getVisible())
+                for (const auto& [window, button] : kDefaultButtons)
+                    if (w->getName() == window) menu::pressButton(sh, button);
+        }
+        const bool digit = key >= kDigit1 && key <= kDigit9;
+        if ((alt || ctrl) && hotkeys && digit) {
+            // The presets: supply kind and involvement filters by the digit (1 to 9).
+            const int d = key - kDigit1;
+            const char* const* filters = alt ? kReviewFilters : kSetupFilters;
+            const int items[4] = {0, d / 3, 0, d % 3};
+            for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).selectItem(items[f]);
+            menu::pressButton(sh, alt ? "Button_UpperPanel_View" : "Button_UpperPanel_Setup");
+            return;
+        }
+        if (key == kEscape) {
+            gui::Window* focused = sh.getWindowInFocus();
+            if (focused && closable(*focused)) {
+                focused->hide();
+                focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
+                return;
+            }
+            for (gui::Window* w : sh.getWindows())
+                if (closable(*w)) {
+                    w->hide();
+                    return;
+                }
+            showGameMenu();
+        }
+    });
+}
+
+void RacingScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
+    if (!sheet_ || fromPress) return;
+    guiGuarded([&] {
+        if (key == kTab) return s_.focusNextTextBox(sheet_.get());
+        if (s_.settings().disableHotkeys || s_.tutorialStep() != -1) return;
+        for (const auto& [k, screen] : kScreenKeys)
+            if (key == k) return requestSwitch(screen);
+        switch (key) {
+            case kF5: showMessage(s_.getWord(13970)); break;
+            case kF7:
+                savePending_ = true;
+                showMessage(s_.formatWord(45, saveName()));
+                break;
+            case kF8: menu::pressButton(*sheet_, "Button_GameMenu_SaveAs"); break;
+            case kF9: place("Window_HotKeys"); break;
+            case kF10: showGameMenu(); break;
+            case kF11: s_.saveCustomGUILayout(6, sheet_.get(), false); break;
+            case kEnd:
+                if (typingInTextBox) {
+                    s_.playSound("Error");
+                    break;
+                }
+                requestSwitch((data_.isOpen() ? data_.getCurrentYear(true) : 1900) < 1906 ? "EndTurnState" : "OfficeState");
+                break;
+            default: break;
+        }
+    });
+}
+
+// ---- game menu and upper panel ----
+
+void RacingScreen::showGameMenu() {
+    place("Game_MenuPanel", true);
+    setLabel("Button_GameMenu_SaveGUI", s_.getWord(customLayout() ? 13951 : 13950), 12, true);
+}
+
+void RacingScreen::onMenuButton(const std::string& b) {
+    gui::Sheet& sh = *sheet_;
+    if (b == "Button_UpperPanel_OpenMenu") {
+        if (need(sh, "Game_MenuPanel").getVisible()) need(sh, "Game_MenuPanel").hide();
+        else showGameMenu();
+    } else if (b == "Button_UpperPanel_Setup") {
+        place("Racing_Setup");
+        openSetup();
+    } else if (b == "Button_UpperPanel_Results" || b == "Button_Racing_View_Champs") {
+        openResults(b == "Button_Racing_View_Champs");
+    } else if (b == "Button_UpperPanel_View" || b == "Button_Racing_View_Results") {
+        openCurrentRaces(b == "Button_Racing_View_Results");
+    } else if (b == "Button_GameMenu_Return") {
+        need(sh, "Game_MenuPanel").hide();
+    } else if (b == "Button_GameMenu_Save" || b == "Button_SaveGameAs_Save" || b == "Button_GameMenu_Return_Menu") {
+        (b == "Button_GameMenu_Save" ? savePending_ : b == "Button_SaveGameAs_Save" ? saveAsPending_ : returnToMenuPending_) =
+            true;
+        showMessage(s_.formatWord(45, saveName()));
+    } else if (b == "Button_GameMenu_SaveAs") {
+        setLabel("Label_SaveGameAs_Current", s_.formatWord(3687, saveName()), 12, true, true);
+        place("Window_SaveGameAs", true);
+        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
+    } else if (b == "Button_GameMenu_Exit") {
+        quitRequested_ = true;
+    } else if (b == "Button_GameMenu_SaveGUI") {
+        s_.saveCustomGUILayout(6, sheet_.get(), customLayout());
+        s_.playSound("Success");
+        need(sh, "Game_MenuPanel").hide();
+        if (data_.isOpen()) data_.insertPlayerAction(0, s_.getWord(17000), "", "whiteCheck.png");
+    }
+}
+
+std::list<RacingSeriesRecord> RacingScreen::filteredSeries(const char* location, const char* funding,
+                                                          const char* supply, const char* involvement) {
+    if (!data_.isOpen()) return {};
+    // The rules read the "All" item as no filter.
+    auto text = [&](const char* combo) { return need<gui::TextUser>(*sheet_, combo).getText(); };
+    auto& inv = need<gui::ComboBox>(*sheet_, involvement);
+    int index = 0;
+    const auto items = inv.getItemList();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == inv.getSelectedItem()) index = static_cast<int>(i);
+    return data_.getRacingInfo(text(location), text(funding), text(supply), index);
+}
+
+void RacingScreen::fillSeriesList(const char* listName, const std::list<RacingSeriesRecord>& series,
+                                  bool colourByEntry, bool preselect) {
+    auto& list = need<gui::List>(*sheet_, listName);
+    list.clearSelection();
+    list.clearItems();
+    int row = 0, chosen = 0;
+    for (const RacingSeriesRecord& r : series) {
+        const gui::ColourValue colour = !colourByEntry                    ? gui::ColourValue::White
+                                        : data_.isPlayerInRacingSeries(r.id) ? gui::ColourValue::Green
+                                                                          : menu::lightRedText();
+        list.createTextItem(r.name, s_.getFontName(std::string(listName) == "List_ResultsSeries" ? 2 : 1, 12), colour);
+        if (preselect && r.id == setupSeries_.id && chosen == 0) chosen = row;
+        ++row;
+    }
+    if (list.getNumberOfItems() > 0) list.selectItem(chosen);
+    list.showHScrollBarIfNeeded();
+}
+
+void RacingScreen::openSetup() {
+    seriesList_ = filteredSeries(kSetupFilters[0], kSetupFilters[1], kSetupFilters[2], kSetupFilters[3]);
+    fillSeriesList("List_Setup_RacingSeries", seriesList_, true, false);
+}
+
+void RacingScreen::openResults(bool preselect) {
+    place("Racing_Results");
+    resultsSeriesList_ = data_.isOpen() ? data_.getAllRacingSeriesForResults() : std::list<RacingSeriesRecord>{};
+    fillSeriesList("List_ResultsSeries", resultsSeriesList_, false, preselect);
+    onResultsSeriesSelected();
+}
+
+void RacingScreen::openCurrentRaces(bool preselect) {
+    place("Win_CurrentRaces");
+    seriesList_ = filteredSeries(kReviewFilters[0], kReviewFilters[1], kReviewFilters[2], kReviewFilters[3]);
+    fillSeriesList("List_Review_RacingSeries", seriesList_, false, preselect);
+}
+
+void RacingScreen::showMonthlyReport() {
+    s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
+    if (!data_.checkReportsTurnLock()) {
+        menu::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
+        setLabel("Label_Win_Design_Error", s_.getWord(48), 12, true);
+        place("Win_Design_Error", true);
+        s_.playSound("Error");
+        return;
+    }
+    s_.loadURL(2, s_.sitesPath() + reportFolderName() + "/simplyMonthlyReport.html");
+    auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsA");
+    w.show();
+    if (!customLayout()) {
+        w.center();
+        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+    }
+    w.bringToFront();
+    menu::setTitle(s_, w, s_.getWord(1294));
+}
+
+// The save's report folder as it stands in a page address: percent-encoded, so any save
+// name makes one address.
+std::string RacingScreen::reportFolderName() {
+    std::string folder = data_.reportFolder;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return urlEncodePath(folder.substr(folder.find_last_of('/') + 1));
+}
+
+void RacingScreen::onMarqueChanged(const std::string& widget) {
+    const std::string chosen = need<gui::TextUser>(*sheet_, widget).getText();
+    for (const char* combo : kMarqueCombos)
+        need<gui::TextUser>(*sheet_, combo).setText(chosen, s_.getFontName(1, 12), menu::dropDownTextColour());
+}
+
+}  // namespace racing

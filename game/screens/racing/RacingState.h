@@ -1,0 +1,47 @@
+#pragma once
+// The racing screen as a screen of the program: the race track under its camera, the GUI
+// manager, the input, the frames and the race ambience. The windows and handlers are
+// RacingScreen's; this class lives as long as the program.
+#include <chrono>
+#include <memory>
+
+#include "app/AppState.h"
+
+namespace racing {
+class RacingScreen;
+}  // namespace racing
+class FrameworkScreenServices;
+class RoomScene;
+class ScreenGUI;
+
+class RacingState : public AppState {
+public:
+    RacingState();
+    ~RacingState() override;
+
+    void enter() override;
+    void exit() override;
+    bool pause() override;
+    void resume() override;
+    void update(double timeSinceLastFrame) override;
+    bool keyPressed(const OIS::KeyEvent& e) override;
+    bool keyReleased(const OIS::KeyEvent& e) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+
+    // The screen's logic, for the program's tests; null before the first enter.
+    racing::RacingScreen* screen() const { return screen_.get(); }
+
+private:
+    std::unique_ptr<FrameworkScreenServices> services_;
+    std::unique_ptr<racing::RacingScreen> screen_;
+    std::unique_ptr<RoomScene> track_;
+    std::unique_ptr<ScreenGUI> gui_;
+    // The last race sound, on the wall clock: one comes at most every 30 seconds.
+    std::chrono::steady_clock::time_point lastRaceSound_;
+    bool keyReleaseFromPress_ = false;
+};
+
+// Makes the racing screen for the screen table.
+AppState* makeRacingState();

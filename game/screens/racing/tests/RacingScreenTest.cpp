@@ -1,0 +1,355 @@
+// The racing screen through its widget tree: entering a series by funding a team, by
+// supplying an engine and by supplying a vehicle, refusing a design the series does not
+// admit, changing and leaving an entry, the filters, the result listings and the keys.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "RacingFixture.h"
+#include "gui/ComboBox.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
+#include "screens/menu/SheetAccess.h"
+#include "gui/TextBox.h"
+
+namespace {
+
+std::string pad(const std::string& text, size_t n) { return text + std::string(n > text.size() ? n - text.size() : 0, ' '); }
+
+}  // namespace
+
+TEST_F(RacingFixture, FundingATeamStoresTheBudgetOfTheBarAndTheMarqueAsTeamName) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    // Sorted by name; the series that starts next year is listed too.
+    EXPECT_EQ(rows("List_Setup_RacingSeries"), "Alpine Cup|Diesel Cup|Engine Trophy|Future GP|Sedan Derby|");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    EXPECT_TRUE(shown("Panel_SetUp_Funding"));
+    EXPECT_FALSE(shown("Panel_SetUp_Engine"));
+    EXPECT_FALSE(shown("Button_Setup_Funding_Stop"));
+    EXPECT_EQ(textOf("Label_ManuSupplyVal"), "Funding");
+    EXPECT_EQ(textOf("Label_PopVal"), "Average");  // popularity 1.5
+    EXPECT_EQ(textOf("Label_CCLimitVal"), "Off");
+    EXPECT_EQ(textOf("Label_OurIncome"), "Profit in 1899:");
+    EXPECT_FALSE(w("Label_CylinderRestriction").getVisible());
+    // Funding 1 with year factors 1: 20000 to 120000; the middle is 70000.
+    EXPECT_EQ(screen->budgetRange().least, 20000);
+    EXPECT_EQ(screen->budgetRange().greatest, 120000);
+    slide("HScrollBar_AdjustRacingFunding_Numbers", 0.5f);
+    EXPECT_EQ(textOf("Label_AdjustRacingFunding_Numbers_BudgetVal"), "$70,000 a season");
+    const std::string marque = textOf("Combo_AdjustRacingEngine_Marque");
+    ASSERT_FALSE(marque.empty());
+    w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").setText("");
+    press("Button_Setup_Funding_Setup");
+    EXPECT_EQ(entry("Funding", 1), "70000");
+    EXPECT_EQ(entry("TeamName", 1), marque);
+    EXPECT_EQ(entry("InteractionType", 1), "1");
+    EXPECT_EQ(lastAction(), "Saved the racing entry");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    // The rebuilt panel shows the entry: the stored budget, the stop button, the team name.
+    EXPECT_EQ(menu::selectedText(w<gui::List>("List_Setup_RacingSeries")), "Alpine Cup");
+    EXPECT_EQ(textOf("Label_AdjustRacingFunding_Numbers_CurrentBudgetVal"), "$70,000 a season");
+    EXPECT_TRUE(shown("Button_Setup_Funding_Stop"));
+    EXPECT_EQ(w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").getText(), marque);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_AdjustRacingFunding_Numbers").getPercentage(), 0.5f);
+}
+
+TEST_F(RacingFixture, ChangingAndLeavingAnEntry) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    type("TextBox_Setup_Funding_RaceTeamName_Name", "Red Team");
+    press("Button_Setup_Funding_Setup");
+    slide("HScrollBar_AdjustRacingFunding_Numbers", 1.0f);
+    press("Button_Setup_Funding_Setup");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget WHERE CompID = 0"), "1");
+    EXPECT_EQ(entry("Funding", 1), "120000");
+    EXPECT_EQ(entry("TeamName", 1), "Red Team");
+    press("Button_Setup_Funding_Stop");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget WHERE CompID = 0"), "0");
+    EXPECT_EQ(lastAction(), "Left the racing series");
+    EXPECT_FALSE(shown("Button_Setup_Funding_Stop"));
+    EXPECT_EQ(textOf("Label_AdjustRacingFunding_Numbers_CurrentBudgetVal"), "$0 a season");
+}
+
+TEST_F(RacingFixture, SupplyingAnEngineNeedsAnAdmittedEngineAndGrantsItsContract) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Engine Trophy");
+    EXPECT_TRUE(shown("Panel_SetUp_Engine"));
+    EXPECT_EQ(textOf("Label_CylinderRestriction"), "Cylinders: V8 only");
+    EXPECT_EQ(textOf("Label_PopVal"), "Low");
+    // Nothing chosen yet: told, nothing saved.
+    press("Button_Setup_Engine_Setup");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "Choose an engine to supply first.");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_EQ(entry("EngineID", 2), "<none>");  // no entry
+    // Only the V8 within 2000 cc is offered, under the header row.
+    press("Button_Setup_Engine_SelectEngine");
+    EXPECT_TRUE(shown("Win_Racing_Engine"));
+    const std::string list = rows("List_Engine_Selected");
+    EXPECT_EQ(list.find("Nova Four"), std::string::npos);
+    EXPECT_EQ(list.find("Titan V8"), std::string::npos);
+    EXPECT_EQ(w<gui::List>("List_Engine_Selected").getNumberOfItems(), 2u);
+    press("Button_Racing_Engine_Selected");
+    EXPECT_FALSE(shown("Win_Racing_Engine"));
+    EXPECT_EQ(textOf("Label_Setup_Engine_SelectedEngineHeader"), "Engine supplied: Vesta V8");
+    slide("HScrollBar_AdjustRacingEngine_Numbers", 0.25f);  // 20000 + 100000 x 0.25
+    press("Button_Setup_Engine_Setup");
+    EXPECT_EQ(entry("EngineID", 2), "901");
+    EXPECT_EQ(entry("Funding", 2), "45000");
+    EXPECT_EQ(entry("InteractionType", 2), "2");
+    // 45000 / (1.03 x 50000) + 3 = 3.87: 3 engines a month.
+    EXPECT_EQ(value("SELECT UnitID || '/' || UnitsNeededPerMonth FROM ContractsGranted WHERE IndexID = " +
+                    entry("NMCEngineContractGrantedID", 2)),
+              "901/3");
+    // The entry's engine is chosen again, so saving again needs no new pick.
+    EXPECT_EQ(textOf("Label_Setup_Engine_SelectedEngineHeader"), "Engine supplied: Vesta V8");
+    press("Button_Setup_Engine_Setup");
+    EXPECT_EQ(lastAction(), "Saved the racing entry");
+}
+
+TEST_F(RacingFixture, SupplyingAVehicleStoresItsSupplyContract) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Sedan Derby");
+    EXPECT_TRUE(shown("Panel_SetUp_Car"));
+    EXPECT_EQ(textOf("Label_CarTypeVal"), "Sedan");
+    EXPECT_EQ(textOf("Label_PopVal"), "High");  // exactly 2 is the upper band
+    // Involvement 3: the marque box instead of the overview buttons.
+    EXPECT_TRUE(shown("Combo_AdjustRacingCar_Marque"));
+    EXPECT_FALSE(shown("Button_AdjustRacingCar_TeamOverview"));
+    press("Button_Setup_Cars_Setup");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "Choose a vehicle to supply first.");
+    press("Button_Setup_Cars_SelectCar");
+    EXPECT_EQ(w<gui::List>("List_Car_Selected").getNumberOfItems(), 2u);  // the coupe is not a sedan
+    press("Button_Racing_Car_Selected");
+    EXPECT_EQ(textOf("Label_Setup_Cars_SelectedCarHeader"), "Vehicle supplied: 1900 GT Comet");
+    slide("HScrollBar_AdjustRacingCars_Numbers", 1.0f);
+    press("Button_Setup_Cars_Setup");
+    // Involvement 3 has no entry to hold a supply: the rules refuse, and the player is told.
+    EXPECT_EQ(entry("CarID", 3), "<none>");  // no entry
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "The racing entry could not be saved; nothing was changed.");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    // In a series of involvement 1 the same vehicle is stored with its contract.
+    gd->run("UPDATE Racing SET ManuInvolvement = 1 WHERE IndexID = 3", {});
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Sedan Derby");
+    press("Button_Setup_Cars_SelectCar");
+    press("Button_Racing_Car_Selected");
+    slide("HScrollBar_AdjustRacingCars_Numbers", 1.0f);
+    press("Button_Setup_Cars_Setup");
+    EXPECT_EQ(entry("CarID", 3), "921");
+    EXPECT_EQ(entry("Funding", 3), "120000");
+    // 120000 / 51500 + 3 = 5.33: 5 vehicles a month.
+    EXPECT_EQ(value("SELECT UnitID || '/' || UnitsNeededPerMonth || '/' || Active FROM ContractsGranted WHERE IndexID = " +
+                    entry("NMCCarContractGrantedID", 3)),
+              "921/5/1");
+}
+
+TEST_F(RacingFixture, ASeriesWithoutAnAdmittedDesignKeepsThePickerClosed) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Diesel Cup");
+    press("Button_Setup_Engine_SelectEngine");
+    EXPECT_FALSE(shown("Win_Racing_Engine"));
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "None of your designs meets the rules of this series.");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    // A series of next year shows its facts but no set-up panel.
+    choose("List_Setup_RacingSeries", "Future GP");
+    EXPECT_EQ(textOf("Label_SeriesName"), "Future GP");
+    EXPECT_FALSE(shown("Panel_SetUp_Funding"));
+    EXPECT_FALSE(shown("Button_Racing_View_Competitors"));
+    EXPECT_EQ(textOf("Label_Racing_View_Competitors"), "This series has not started yet.");
+}
+
+TEST_F(RacingFixture, FiltersNarrowTheSeriesList) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    press("Button_Setup_Funding_Setup");
+    struct Case {
+        const char* combo;
+        const char* item;
+        const char* listed;
+    } cases[] = {
+        {"Combo_Setup_Filter_Location", "Italy", "Diesel Cup|Engine Trophy|"},
+        {"Combo_Setup_Filter_Funding", "Vehicle", "Sedan Derby|"},
+        {"Combo_Setup_Supply", "Sedan", "Sedan Derby|"},
+        {"Combo_Setup_Involvement", "Yes", "Alpine Cup|"},
+        {"Combo_Setup_Involvement", "No", "Diesel Cup|Engine Trophy|Future GP|Sedan Derby|"},
+    };
+    for (const Case& c : cases) {
+        for (const char* f : {"Combo_Setup_Filter_Location", "Combo_Setup_Filter_Funding", "Combo_Setup_Supply",
+                              "Combo_Setup_Involvement"})
+            w<gui::ComboBox>(f).selectItem(0);
+        choose(c.combo, c.item);
+        EXPECT_EQ(rows("List_Setup_RacingSeries"), c.listed) << c.combo << " " << c.item;
+    }
+}
+
+TEST_F(RacingFixture, PastSeasonsListTheirChampionsAndCurrentRacesTheYearsStandings) {
+    enterRacing();
+    gd->currentYear = 1902;  // a game founded in 1900, two seasons on
+    gd->run("INSERT INTO RacingChamps (Series, Year, Wins, CompID, Points, Marque, TeamName) VALUES "
+            "(1, 1901, 5, 0, 12, 'M', 'Red Team'), (1, 1901, 3, 1, 7, 'R', 'Blue Team'), "
+            "(1, 1900, 2, 1, 3, 'R', 'Blue Team')",
+            {});
+    press("Button_UpperPanel_Results");
+    choose("List_ResultsSeries", "Alpine Cup");
+    // Finished seasons only, newest first; the newest is shown.
+    EXPECT_EQ(rows("List_ResultsYear"), "1901|1900|");
+    const std::string header = pad("# Supplier", 40) + pad("Wins", 15) + "Points\n";
+    EXPECT_EQ(textOf("Label_ResultsListing"), header + pad("1. Red Team ", 40) + pad("5 wins", 15) + "12.0\n" +
+                                                  pad("2. Blue Team ", 40) + pad("3 wins", 15) + "7.0\n");
+    choose("List_ResultsYear", "1900");
+    EXPECT_EQ(textOf("Label_ResultsListing"), header + pad("1. Blue Team ", 40) + pad("2 wins", 15) + "3.0\n");
+    EXPECT_FALSE(shown("Label_ResultsForYear_NoChampions"));
+    // A series that began before the game lists no season before the game's first year.
+    choose("List_ResultsSeries", "Engine Trophy");
+    EXPECT_EQ(rows("List_ResultsYear"), "1901|1900|");
+    choose("List_ResultsSeries", "Future GP");
+    EXPECT_EQ(rows("List_ResultsYear"), "1901|");
+    // No race run this year: the standings say so and the chart button hides.
+    press("Button_UpperPanel_View");
+    choose("List_Review_RacingSeries", "Alpine Cup");
+    EXPECT_EQ(textOf("Label_CurrentResultsListing"), "No race of this series has been run this year.");
+    EXPECT_FALSE(shown("Button_CurrentResults_Graph"));
+}
+
+TEST_F(RacingFixture, AMonthsRacesShowInTheCurrentStandings) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    type("TextBox_Setup_Funding_RaceTeamName_Name", "Red Team");
+    press("Button_Setup_Funding_Setup");
+    gd->currentTurn = 3;  // the first race month
+    gd->etRacingResultGenerator();
+    press("Button_UpperPanel_View");
+    choose("List_Review_RacingSeries", "Alpine Cup");
+    const std::string listing = textOf("Label_CurrentResultsListing");
+    // The only team wins every race of the month.
+    EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), pad("# Supplier", 40) + pad("Wins", 15) + "Points\n");
+    EXPECT_EQ(listing.substr(listing.find('\n') + 1, 40), pad("1. Red Team ", 40));
+    EXPECT_TRUE(shown("Button_CurrentResults_Graph"));
+}
+
+TEST_F(RacingFixture, KeysSwitchScreensOnTheSecondFrameAndPresetTheFilters) {
+    enterRacing();
+    screen->keyReleased(racing::kF1, false, false);
+    screen->update();
+    EXPECT_TRUE(fake->states.empty());
+    screen->update();
+    ASSERT_EQ(fake->states.size(), 1u);
+    EXPECT_EQ(fake->states.back(), "OfficeState");
+    // F5 is this screen: a note, no switch.
+    screen->keyReleased(racing::kF5, false, false);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "You are on the racing screen already.");
+    // End in 1900 ends the month; typing in a box it does nothing.
+    screen->keyReleased(racing::kEnd, false, true);
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    screen->keyReleased(racing::kEnd, false, false);
+    EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
+    // Alt+6: supply kind item 1, involvement "No", in the current races.
+    screen->keyPressed(racing::kDigit1 + 5, false, true);
+    EXPECT_TRUE(shown("Win_CurrentRaces"));
+    EXPECT_EQ(textOf("Combo_Review_Filter_Funding"), "Vehicle");
+    EXPECT_EQ(textOf("Combo_Review_Involvement"), "No");
+    EXPECT_EQ(rows("List_Review_RacingSeries"), "Sedan Derby|");
+    // Hot keys are off while disabled.
+    fake->video.disableHotkeys = true;
+    screen->keyReleased(racing::kF3, false, false);
+    EXPECT_EQ(screen->pendingStateName(), "EndTurnState");
+}
+
+TEST(RacingArt, CommittedTrackMatchesItsGenerator) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    const std::string command = std::string("python3 -B \"") + VT_SOURCE_DIR_PATH + "/tools/gen_racing_art.py\" --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+TEST_F(RacingFixture, FocusPanelsShowTheirSpendingAndTheRatingFollowsFocusAndBudget) {
+    enterRacing();
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    press("Button_AdjustRacingFunding_TeamOverview");
+    EXPECT_TRUE(shown("Panel_Setup_TeamFocus"));
+    EXPECT_FALSE(shown("Panel_Setup_Info"));
+    EXPECT_EQ(textOf("Label_TeamFocus_FundsAmount"), "Spending on focus: 33.333%");  // (0.5 + 0.5) / 3
+    slide("HScrollBar_TeamFocus_DriverQual", 1);
+    slide("HScrollBar_TeamFocus_TeamQual", 1);
+    EXPECT_EQ(textOf("Label_TeamFocus_FundsAmount"), "Spending on focus: 66.667%");
+    // The series panel's win focus is the one the savers read from the team panel.
+    slide("HScrollBar_SeriesFocus_FocusQual", 0.25f);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_TeamFocus_FocusQual").getPercentage(), 0.25f);
+    press("Button_TeamFocus_Back");
+    EXPECT_TRUE(shown("Panel_Setup_Info"));
+    // Funding rating: trunc(gain x 2N / 1.5 + trunc((2N - load) x 230)).
+    const struct {
+        float focus, budget;
+        const char* rating;
+    } cases[] = {{0, 0, "0"}, {0, 0.25f, "115"}, {1, 1, "669"}};
+    for (const auto& c : cases) {
+        for (const char* bar : {"HScrollBar_TeamFocus_DriverQual", "HScrollBar_TeamFocus_TeamQual",
+                                "HScrollBar_SeriesFocus_TeamGrowFocus", "HScrollBar_SeriesFocus_TeamSizeFocus"})
+            slide(bar, c.focus);
+        slide("HScrollBar_AdjustRacingFunding_Numbers", c.budget);
+        press("Button_AdjustRacingFunding_TeamOverview");  // a focus move alone does not rate
+        press("Button_TeamFocus_Back");
+        slide("HScrollBar_AdjustRacingFunding_Numbers", c.budget == 0 ? 0.5f : 0);
+        slide("HScrollBar_AdjustRacingFunding_Numbers", c.budget);
+        EXPECT_EQ(textOf("Label_Setup_Funding_FundRating"), c.rating) << c.focus << " " << c.budget;
+    }
+}
+
+TEST_F(RacingFixture, CompetitorsShowWinsTitlesFundingAndExperience) {
+    enterRacing();
+    gd->run("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding, TeamXP, TeamName, Marque, EngineID, CarID) VALUES "
+            "(1, 1, 1, 120000, 0.5, 'Blue Team', 'Blue', '', ''), (2, 1, 2, 30000, 0.1, 'Grey Team', 'Grey', '', '')",
+            {});
+    gd->run("INSERT INTO RacingHistory (Series, CompID, Year, PlayerWins) VALUES (1, 1, 1900, 3)", {});
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    press("Button_Racing_View_Competitors");
+    EXPECT_TRUE(shown("Win_View_Competition"));
+    EXPECT_EQ(rows("List_RaceTeamsInSeries"), "Blue Team|Grey Team|");
+    EXPECT_EQ(textOf("Label_RaceTeams_Header"), "Alpine Cup");
+    // The first team: 3 wins of one season's 8 races, funded at the top of 20000 to 120000.
+    const struct {
+        const char *team, *wins, *seasons, *funding, *experience;
+    } cases[] = {{"Blue Team", "3 (37.5%)", "1 seasons", "Very high", "Average (50%)"},
+                 {"Grey Team", "0 (0.0%)", "1 seasons", "Low", "Green (10%)"}};  // 30000 / 120000 = 0.25
+    for (const auto& c : cases) {
+        choose("List_RaceTeamsInSeries", c.team);
+        EXPECT_EQ(textOf("Label_ViewRaceTeam_Name"), c.team);
+        EXPECT_EQ(textOf("Label_ViewRaceTeam_Wins_Val"), c.wins);
+        EXPECT_EQ(textOf("Label_ViewRaceTeam_Year_Val"), c.seasons);
+        EXPECT_EQ(textOf("Label_ViewRaceTeam_Funding_Val"), c.funding);
+        EXPECT_EQ(textOf("Label_ViewRaceTeam_XP_Val"), c.experience);
+    }
+    // A team of its own races no supplied design.
+    EXPECT_FALSE(shown("Label_ViewRaceTeam_EngineHeader"));
+    EXPECT_FALSE(shown("Label_ViewRaceTeam_VehicleHeader"));
+}
+
+TEST_F(RacingFixture, ChartButtonsWriteTheirPageAndShowItInTheReportBrowser) {
+    enterRacing();
+    press("Button_UpperPanel_View");
+    choose("List_Review_RacingSeries", "Alpine Cup");
+    press("Button_CurrentResults_Graph");
+    ASSERT_FALSE(fake->loaded.empty());
+    EXPECT_EQ(fake->loaded.back().first, 3);
+    const std::string url = fake->loaded.back().second;
+    EXPECT_EQ(url.substr(url.size() - std::string("/racingCurrentCharts.html").size()), "/racingCurrentCharts.html");
+    EXPECT_TRUE(std::filesystem::exists(gd->reportFolder + "/racingCurrentCharts.html")) << gd->reportFolder;
+    EXPECT_TRUE(shown("Window_WebBrowser_ReportsB"));
+    // The month's expense page exists only once the month's reports are written.
+    if (!gd->checkReportsTurnLock()) {
+        w("Window_WebBrowser_ReportsB").hide();
+        press("Button_Setuo_SelectSeries_Graph");
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), "This month's reports are not written yet.");
+        EXPECT_FALSE(shown("Window_WebBrowser_ReportsB"));
+    }
+}

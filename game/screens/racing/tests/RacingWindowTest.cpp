@@ -1,0 +1,274 @@
+// The racing screen under a real window: the program's framework, screens and frame loop run
+// from the programs' folder and a script plays input into the screen on top. From the office
+// F5 brings the race track; the set-up window lists the series, a team is funded in one of
+// them, the engine picker and the competitors window open, the month's races are run and
+// the current standings show the team, their chart and the month's racing expense page come
+// up in the report browser, the past seasons open; the office button leads back.
+// Screenshots of each go to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
+#include "app/tests/ScriptedPointer.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/Sheet.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameState.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeState.h"
+#include "screens/racing/RacingScreen.h"
+#include "screens/racing/RacingState.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RacingWindow : public ::testing::Test {
+protected:
+    void clickAt(float x, float y) {
+        const OIS::MouseState state = scripted::pointerAt(x, y);
+        OIS::MouseEvent e(nullptr, state);
+        host->listener->mouseMoved(e);
+        host->listener->mousePressed(e, OIS::MB_Left);
+        host->listener->mouseReleased(e, OIS::MB_Left);
+    }
+    bool click(gui::Sheet* sheet, const std::string& name) {
+        float x = 0, y = 0;
+        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
+        clickAt(x, y);
+        return true;
+    }
+    void key(OIS::KeyCode code) {
+        OIS::KeyEvent e(nullptr, code, 0);
+        host->listener->keyPressed(e);
+        host->listener->keyReleased(e);
+    }
+    static bool visible(gui::Sheet* sheet, const std::string& name) {
+        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
+        return w && w->isVisibleInTree();
+    }
+    static std::string text(gui::Sheet* sheet, const std::string& name) {
+        auto* w = sheet ? dynamic_cast<gui::TextUser*>(sheet->findWidget(name, false)) : nullptr;
+        return w ? w->getText() : std::string();
+    }
+    // Selects the row of a list that reads as given.
+    static bool choose(gui::Sheet* sheet, const std::string& list, const std::string& row) {
+        auto* l = dynamic_cast<gui::List*>(sheet->findWidget(list, false));
+        if (!l) return false;
+        const auto items = l->getItems();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]->getText() == row) {
+                l->selectItem(static_cast<int>(i));
+                return true;
+            }
+        return false;
+    }
+    void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
+    bool enterRunFolder(const std::string& name) {
+        const fs::path run = testFolder / name;
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* shared : {"configure", "localization", "media"})
+            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        // The chart pages draw with the reports' scripts.
+        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
+        fs::create_directories(run / "Veltrano" / "Sites");
+        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
+            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
+        if (chdir(run.c_str()) != 0) return false;
+        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        return true;
+    }
+
+    fs::path testFolder = fs::current_path();
+    std::unique_ptr<ScriptedHost> host;
+};
+
+}  // namespace
+
+TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
+    ASSERT_TRUE(enterRunFolder("RacingWindow"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano racing");
+
+    OfficeState* office = nullptr;
+    RacingState* racing = nullptr;
+    auto sheet = [&] { return racing->screen() ? racing->screen()->sheet() : nullptr; };
+    int wait = 0;
+    bool entered = false, standings = false, picker = false, seasons = false, backInOffice = false;
+    bool competitors = false, chart = false, expenses = false;
+    std::string listing;
+    auto done = [&] {
+        wait = 0;
+        return true;
+    };
+    auto closeWindows = [&] {
+        for (gui::Window* w : sheet()->getWindows())
+            if (w->getName() != "SidePanel") w->hide();
+    };
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
+        {"F5 to the track", [&] {
+             if (host->listener == racing) return done();
+             if (wait++ == 0) key(OIS::KC_F5);
+             return wait > 60;
+         }},
+        {"the track", [&] {
+             if (++wait < 10) return false;
+             screenshot("Racing_Track.png");
+             return done();
+         }},
+        {"a team funded", [&] {
+             click(sheet(), "Button_UpperPanel_Setup");
+             if (!choose(sheet(), "List_Setup_RacingSeries", "Test Hill Cup")) return ++wait > 30;
+             screenshot("Racing_SetUp.png");
+             click(sheet(), "Button_Setup_Funding_Setup");
+             entered = data->readInt64("SELECT COUNT(*) FROM RacingBudget WHERE CompID = 0 AND Series = 901", {}, 0) == 1;
+             screenshot("Racing_SetUpEntered.png");
+             return done();
+         }},
+        {"the engine picker", [&] {
+             if (!choose(sheet(), "List_Setup_RacingSeries", "Test Engine Trophy")) return ++wait > 30;
+             click(sheet(), "Button_Setup_Engine_SelectEngine");
+             picker = visible(sheet(), "Win_Racing_Engine") || visible(sheet(), "Win_Design_Error");
+             screenshot("Racing_EnginePicker.png");
+             closeWindows();
+             return done();
+         }},
+        {"the competitors", [&] {
+             click(sheet(), "Button_UpperPanel_Setup");
+             if (!choose(sheet(), "List_Setup_RacingSeries", "Test Hill Cup")) return ++wait > 30;
+             click(sheet(), "Button_Racing_View_Competitors");
+             competitors = visible(sheet(), "Win_View_Competition");
+             screenshot("Racing_Competitors.png");
+             closeWindows();
+             return done();
+         }},
+        {"a month raced and its standings", [&] {
+             data->currentTurn = 3;
+             data->etRacingResultGenerator();
+             click(sheet(), "Button_UpperPanel_View");
+             if (!choose(sheet(), "List_Review_RacingSeries", "Test Hill Cup")) return ++wait > 30;
+             listing = text(sheet(), "Label_CurrentResultsListing");
+             standings = listing.find("1. ") != std::string::npos && visible(sheet(), "Button_CurrentResults_Graph");
+             screenshot("Racing_Standings.png");
+             closeWindows();
+             return done();
+         }},
+        {"the standings chart", [&] {
+             if (wait++ == 0) {
+                 click(sheet(), "Button_UpperPanel_View");
+                 choose(sheet(), "List_Review_RacingSeries", "Test Hill Cup");
+                 click(sheet(), "Button_CurrentResults_Graph");
+             }
+             if (wait < 60) return false;
+             chart = visible(sheet(), "Window_WebBrowser_ReportsB");
+             screenshot("Racing_StandingsChart.png");
+             closeWindows();
+             return done();
+         }},
+        {"the month's racing expense page", [&] {
+             if (wait++ == 0) {
+                 // The month's reports: the expense page and the mark that they are written.
+                 data->generateHTMLRacingExpenseReport();
+                 std::ofstream(data->reportFolder + "turn.lock")
+                     << data->getCurrentYear(true) * 12 + data->getCurrentTurn(true) << "\n";
+                 click(sheet(), "Button_UpperPanel_Setup");
+                 click(sheet(), "Button_Setuo_SelectSeries_Graph");
+             }
+             if (wait < 60) return false;
+             expenses = visible(sheet(), "Window_WebBrowser_ReportsB");
+             screenshot("Racing_ExpensePage.png");
+             closeWindows();
+             return done();
+         }},
+        {"the past seasons", [&] {
+             click(sheet(), "Button_UpperPanel_Results");
+             seasons = visible(sheet(), "Racing_Results");
+             screenshot("Racing_PastSeasons.png");
+             closeWindows();
+             return done();
+         }},
+        {"back to the office", [&] {
+             if (host->listener == office) {
+                 backInOffice = true;
+                 return done();
+             }
+             if (wait++ == 0) click(sheet(), "Button_UpperPanel_OpenOffice");
+             return wait > 30;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps, 2000);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
+                                {"OfficeState", makeOfficeState}, {"RacingState", makeRacingState}});
+        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
+        racing = dynamic_cast<RacingState*>(manager.findByName("RacingState"));
+        ASSERT_TRUE(office && racing);
+        const MapInfo* map = services->findMap("VeltranoWorld");
+        ASSERT_TRUE(map);
+        services->selectMap(map);
+        services->mod().chooseMap("VeltranoWorld");
+        NewGameOptions options;
+        ASSERT_TRUE(data->createDB("RacingRun", 1900, 1, options, true));
+        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
+        ASSERT_TRUE(data->playercreation("Ada Test", "Racing Motors", "", hq,
+                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
+        data->newGameBeingCreated = false;
+        data->run("INSERT INTO Racing (IndexID, Name, Type, Supply, CarType, CCLimit, Funding, Popularity, Country, "
+                  "StartTurn, EndTurn, Year, Death, Tracks, Teams, Image, ManuInvolvement, CylinderRestrictions, "
+                  "FuelRestrictions, InductionRestrictions) VALUES "
+                  "(901, 'Test Hill Cup', 'Hill climb', 3, '-1', -1, 1, 1.5, 'France', 3, 10, 1900, 1950, 8, 10, '', 1, "
+                  "'-1', '-1', '-1'), (902, 'Test Engine Trophy', 'Circuit', 2, '-1', -1, 1, 1, 'Italy', 3, 10, 1900, "
+                  "1950, 8, 10, '', 2, '-1', '-1', '-1')",
+                  {});
+        // An engine the trophy admits, for its picker.
+        data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, torque, weight, Cylinders, Layout, "
+                  "Fueltype, Induction, Status, finDate, UsesDisplacement, overallRating, fuelmilage) VALUES "
+                  "(99001, 0, 'Vesta V8', 1800, 120, 150, 420, 'V8', 'V', 'Petrol', 'Natural', 1, 0, 1, 60, 14)",
+                  {});
+        manager.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(picker);
+    EXPECT_TRUE(standings) << listing;
+    EXPECT_TRUE(seasons);
+    EXPECT_TRUE(competitors);
+    EXPECT_TRUE(chart);
+    EXPECT_TRUE(expenses);
+    EXPECT_TRUE(backInOffice);
+}
