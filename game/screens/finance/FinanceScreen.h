@@ -116,6 +116,19 @@ public:
     void onDividendsEvent(const std::string& widget);
     void onHoldersClicked(const std::string& widget);
     void onAcquisitionEvent(const std::string& widget);
+    // Marques: founding one, discontinuing and restoring, spin-offs and subsidiaries (with
+    // their funds sliders), selling one to a rival, a rival's marques and buying one, and
+    // restructuring the company.
+    void onNewMarqueEvent(const std::string& widget);
+    void onDiscontinueMarqueEvent(const std::string& widget);
+    void onRestoreMarqueClicked(const std::string& widget);
+    void onMarqueSpinoffEvent(const std::string& widget);
+    void onCreateSubsidiaryEvent(const std::string& widget);
+    void onSpinoffFundsChanged(const std::string& widget);
+    void onSellMarqueToAIEvent(const std::string& widget);
+    void onAIMarquesClicked(const std::string& widget);
+    void onBuyAIMarqueClicked(const std::string& widget);
+    void onRestructureEvent(const std::string& widget);
     // Hides every panel and list of the stock window before a handler shows its own.
     void hideStockPanels();
     void centreWindows();
@@ -171,6 +184,20 @@ private:
     void mergeCompany();
     bool takeoverAllowed();
     int selectedRow(const char* list) const;
+    struct SpinoffWindow;
+    static const SpinoffWindow kSpinoff, kSubsidiary;
+    // The marque of the list's selected row (-1: none), its logo shown in the image if given.
+    int selectedMarque(const char* list, const char* logoImage);
+    void refreshMarqueList();
+    // The image file of a logo of the player logo table by name; empty when there is none.
+    std::string logoFileNamed(const std::string& name);
+    void fillLogoCombo(const char* combo, const std::string& keep, int visibleRows);
+    std::int64_t newMarqueFoundingCost();
+    std::int64_t spinoffCost(const SpinoffWindow& window, int marque, float& ownFraction);
+    void writeSpinoffChoices(const SpinoffWindow& window);
+    void startSpinoff(const SpinoffWindow& window, int marque, bool publicCompany);
+    std::int64_t restructuringCostShown();
+    void openRestructurePanel();
     // least form: the finance tutorials are not offered yet; the offers come with their pages.
     void offerTutorial(int /*offerText*/) {}
 
@@ -197,6 +224,7 @@ private:
     CompanyRows stockCompanies_, heldCompanies_, shownMarques_;
     bool nextTrackStarted_ = false;
     std::int64_t shownMarqueValue_ = 1;
+    std::string marqueBuyerName_;
     bool quitDialogOpen_ = false;
     int pendingSwitchFrames_ = 0;
     std::string pendingStateName_;
