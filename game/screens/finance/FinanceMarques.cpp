@@ -357,7 +357,7 @@ void FinanceScreen::onAIMarquesClicked(const std::string& w) {
     hideStockPanels();
     need(sh, "List_MarquesAI").show();
     need(sh, "Panel_MarqueAIDetails").show();
-    setLabel("Label_StockList_Header", s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)), 14, true);
+    setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
     shownMarques_.clear();
     std::vector<MarqueIdLogo> marques;
     data_.getMarqueIDs(marques, shownCompanyId_, 0);
@@ -402,12 +402,9 @@ void FinanceScreen::openRestructurePanel() {
     gui::Sheet& sh = *sheet_;
     const bool holdings = holdingsShown(), marques = need(sh, "List_Marques").getVisible();
     hideStockPanels();
-    if (holdings || marques) {
-        need(sh, holdings ? "List_Holdings" : "List_Marques").show();
-        need(sh, "Button_ReturnToStockMain2").show();
-    } else {
-        need(sh, "List_Stock").show();
-    }
+    // The marque list has its way back below it already; the holdings take the second one.
+    if (holdings) showPanelBeside(nullptr, true);
+    else need(sh, marques ? "List_Marques" : "List_Stock").show();
     need(sh, "Panel_PlayerRestructure").show();
     auto& cities = need<gui::ComboBox>(sh, "Combo_Restructure_HQ");
     auto& ids = need<gui::ComboBox>(sh, "Combo_Restructure_HQ_Hidden");

@@ -164,6 +164,8 @@ private:
     // entries, then the first row selected.
     void fillCompanyRows(gui::List& list, const CompanyRows& rows, bool selectFirst);
     void fillSelector(const CompanyRows& rows);
+    // The company lists' header, in the largest font up to 14 that keeps it on its line.
+    void setListHeader(const std::string& text);
     // Which list to show again beside a panel: the holdings when they were on screen.
     bool holdingsShown() const;
     void showPanelBeside(const char* panel, bool holdings);

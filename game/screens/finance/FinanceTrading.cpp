@@ -238,7 +238,7 @@ void FinanceScreen::fillMarqueList() {
     keepMarqueTutorial_ = false;
     need(sh, "List_Marques").show();
     need(sh, "Panel_MarqueDetails").show();
-    setLabel("Label_StockList_Header", s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)), 14, true);
+    setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
     shownMarques_.clear();
     std::vector<MarqueIdLogo> marques;
     data_.getMarqueIDs(marques, shownCompanyId_,

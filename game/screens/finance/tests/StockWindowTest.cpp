@@ -60,6 +60,11 @@ TEST_F(StockWindowTest, TheListShowsThePlayerFirstAndARivalByName) {
     EXPECT_EQ(textOf("Label_Stock_MarketCap"), fake->formatWord(1724, std::string("10,000")));
     EXPECT_TRUE(shown("Panel_AIStockButtons"));
     EXPECT_FALSE(shown("Button_AdjustDividends")) << "the player holds none of it";
+    // A company without a logo shows its name too, not an empty row.
+    exec("UPDATE CompanyList SET LOGO = '' WHERE ID = 1");
+    press("Button_UpperPanel_Stocks");
+    EXPECT_EQ(list.getItem(rivalRow())->getClass(), "ListTextItem");
+    showRival();
     // The notice box writes the company's flag.
     w<gui::CheckBox>("CheckBox_Stock_Outstanding_Notify").setChecked(true);
     EXPECT_EQ(company("NOTIFY_PLAYER_OF_STOCK_AVALIBLE", 1), 1);
