@@ -3,7 +3,6 @@
 // marques and buying one of them, and restructuring the company. The rules themselves are the
 // game data's; these handlers read the windows, refuse what cannot be done before anything
 // changes, and show and log what was done.
-#include <algorithm>
 
 #include "app/GuiTextFitting.h"
 #include "data/core/GameData.h"
@@ -114,20 +113,8 @@ void FinanceScreen::onNewMarqueEvent(const std::string& w) {
         updateBottomPanel();
         logAction(1, s_.getWord(17041),
                   s_.formatWord(17042, data_.getCurrentTurn(true), data_.getCurrentYear(true), name));
-        if (selectedRow("List_Stock") < 0) {
-            s_.playSound("Error");
-            return;
-        }
-        keepMarqueTutorial_ = true;
-        hideStockPanels();
-        keepMarqueTutorial_ = false;
-        need(sh, "List_Marques").show();
-        shownMarques_.clear();
-        std::vector<MarqueIdLogo> marques;
-        data_.getMarqueIDs(marques, shownCompanyId_, 0);
-        for (const MarqueIdLogo& m : marques) shownMarques_.emplace_back(m.id, m.logo);
-        fillCompanyRows(need<gui::List>(sh, "List_Marques"), shownMarques_, true);
-        if (!shownMarques_.empty()) need(sh, "Panel_MarqueDetails").show();
+        // The marque list shows the new marque (the window stays open without a listed company).
+        if (!showMarqueList(0)) return;
         s_.playSound("Success");
         need(sh, "Window_NewMarque").hide();
     }
@@ -358,11 +345,7 @@ void FinanceScreen::onAIMarquesClicked(const std::string& w) {
     need(sh, "List_MarquesAI").show();
     need(sh, "Panel_MarqueAIDetails").show();
     setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
-    shownMarques_.clear();
-    std::vector<MarqueIdLogo> marques;
-    data_.getMarqueIDs(marques, shownCompanyId_, 0);
-    for (const MarqueIdLogo& m : marques) shownMarques_.emplace_back(m.id, m.logo);
-    fillCompanyRows(need<gui::List>(sh, "List_MarquesAI"), shownMarques_, true);
+    listMarques("List_MarquesAI", 0);
 }
 
 void FinanceScreen::onBuyAIMarqueClicked(const std::string&) {

@@ -182,6 +182,12 @@ private:
     void purchaseShares();
     void sellShares();
     void fillMarqueList();
+    // The shown company's rows (itself and its marques, in every state with stateLimit 2)
+    // into the list, the first selected.
+    void listMarques(const char* list, int stateLimit);
+    // The marque list of the company selected in the market list in place of the other lists;
+    // false, with the error sound, when none is selected.
+    bool showMarqueList(int stateLimit);
     void openMergerPanel();
     void mergeCompany();
     bool takeoverAllowed();
