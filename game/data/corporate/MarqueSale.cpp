@@ -114,7 +114,8 @@ bool GameData::buyerOffer(int marque, int seller, std::int64_t& price, std::stri
                           bool drawBuyer, bool factories, bool branches) {
     price = 0;
     bool offered = true;
-    guarded("buyerOffer..", [&] {
+    // A database error is no offer: the price and buyer may be half made.
+    const bool ok = guarded("buyerOffer..", [&] {
         std::int64_t withheld = 0;
         price = marqueSalePrice(marque, seller, factories, branches, withheld);
         if (!drawBuyer) {
@@ -151,7 +152,7 @@ bool GameData::buyerOffer(int marque, int seller, std::int64_t& price, std::stri
         buyerId = pick.first;
         buyerName = pick.second;
     });
-    return offered;
+    return ok && offered;
 }
 
 bool GameData::sellOffMarque(int marque, int seller, int buyer, bool factories, bool branches, std::string buyerName) {

@@ -133,4 +133,23 @@ std::string priceMoveImage(float change) {
     return "blueequal.dds";
 }
 
+std::int64_t newMarqueCost(float yearFactor, std::int64_t rows) {
+    return static_cast<std::int64_t>(yearFactor * 1000000.0f * static_cast<float>(rows));
+}
+
+std::int64_t spinoffFunds(float position, std::int64_t cash, std::int64_t value) {
+    return static_cast<std::int64_t>(position * (static_cast<double>(cash) * 0.5) + static_cast<double>(value));
+}
+
+std::int64_t restructuringCost(int year, float yearFactor, bool rename, bool newLogo, bool move, float moveFactor) {
+    const float years = static_cast<float>(year - 1899);
+    std::int64_t cost = 0;
+    // Each step adds in single precision and is cut to whole money, as the cost has always been.
+    auto add = [&](float step) { cost = static_cast<std::int64_t>(step + static_cast<float>(cost)); };
+    if (rename) add(yearFactor * 5000.0f * years);
+    if (newLogo) add(yearFactor * 5000.0f * years);
+    if (move) add(moveFactor * 5000.0f * yearFactor * years);
+    return cost;
+}
+
 }  // namespace finance

@@ -72,6 +72,16 @@ bool dividendNeedsWarning(bool locked, float position);
 // The months a takeover at this cost in this year makes the next one wait (at most 60).
 int takeoverCoolDownMonths(std::int64_t cost, int year);
 
+// A new marque's founding cost: a million at the year factor of base 1.02 for each row the
+// company already has (itself and its marques, discontinued ones too), in single precision.
+std::int64_t newMarqueCost(float yearFactor, std::int64_t rows);
+// A spin-off's cost and starting funds: the slider's share of half the cash on top of the
+// marque's value.
+std::int64_t spinoffFunds(float position, std::int64_t cash, std::int64_t value);
+// What a restructuring costs in a year at the year factor of base 1.04: 5,000 a year since
+// 1899 for a new name and for a new logo, and that times the move's tax factor for a move.
+std::int64_t restructuringCost(int year, float yearFactor, bool rename, bool newLogo, bool move, float moveFactor);
+
 // The word for the shareholders' morale.
 int boardMoraleWord(int morale);
 // The picture of a share price's last move; empty for a change that is not a number.

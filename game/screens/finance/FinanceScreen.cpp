@@ -355,6 +355,31 @@ void FinanceScreen::bindHandlers() {
     click({"Button_Stock_AI_Holdings", "Button_Stock_AI_Holders", "Button_Stock_Holders"},
           &FinanceScreen::onHoldersClicked);
     click({"Button_Acquisition_Purchase", "Button_Stock_AI_Acquistion"}, &FinanceScreen::onAcquisitionEvent);
+    // Marques and restructuring.
+    click({"Button_Marque_New", "Button_newMarqueCreator_Back", "Button_newMarqueCreator_Starts"},
+          &FinanceScreen::onNewMarqueEvent);
+    changed({"Combo_LogoSelecter"}, &FinanceScreen::onNewMarqueEvent);
+    click({"Button_Marque_Discontinue", "Button_MarqueDiscontinue_Starts", "Button_MarqueDiscontinue_Back"},
+          &FinanceScreen::onDiscontinueMarqueEvent);
+    changed({"CheckBox_MarqueDiscontinue_Factories", "CheckBox_MarqueDiscontinue_Branches"},
+            &FinanceScreen::onDiscontinueMarqueEvent);
+    click({"Button_Marque_Restore"}, &FinanceScreen::onRestoreMarqueClicked);
+    click({"Button_Marque_Spinoff", "Button_MarqueSpinoff_Starts", "Button_MarqueSpinoff_Back"},
+          &FinanceScreen::onMarqueSpinoffEvent);
+    changed({"CheckBox_MarqueSpinoff_Branches", "CheckBox_MarqueSpinoff_Factories"}, &FinanceScreen::onMarqueSpinoffEvent);
+    click({"Button_Marque_CreateSubsidiary", "Button_CreateSub_Starts", "Button_CreateSub_Back"},
+          &FinanceScreen::onCreateSubsidiaryEvent);
+    changed({"CheckBox_CreateSub_Factories", "CheckBox_CreateSub_Branches"}, &FinanceScreen::onCreateSubsidiaryEvent);
+    changed({"HScrollBar_MarqueSpinoff_Funds", "HScrollBar_WhollyOwnedSpinoff_Funds"}, &FinanceScreen::onSpinoffFundsChanged);
+    click({"Button_Marque_SellTo", "Button_MarqueSellToAI_Starts", "Button_MarqueSellToAI_Back"},
+          &FinanceScreen::onSellMarqueToAIEvent);
+    changed({"CheckBox_MarqueSellToAI_Factories", "CheckBox_MarqueSellToAI_Branches"}, &FinanceScreen::onSellMarqueToAIEvent);
+    click({"Button_Stock_AI_Marque"}, &FinanceScreen::onAIMarquesClicked);
+    click({"Button_MarqueAI_Buy"}, &FinanceScreen::onBuyAIMarqueClicked);
+    click({"Button_Restructure", "Button_Restructure_Apply"}, &FinanceScreen::onRestructureEvent);
+    changed({"Combo_Restructure_NewLogo", "Combo_Restructure_HQ", "CheckBox_Restructure_Rename",
+             "CheckBox_Restructure_NewLogo", "CheckBox_Restructure_HQ"},
+            &FinanceScreen::onRestructureEvent);
     // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
     for (const char* b : {"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
                           "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Manual",

@@ -116,6 +116,19 @@ public:
     void onDividendsEvent(const std::string& widget);
     void onHoldersClicked(const std::string& widget);
     void onAcquisitionEvent(const std::string& widget);
+    // Marques: founding one, discontinuing and restoring, spin-offs and subsidiaries (with
+    // their funds sliders), selling one to a rival, a rival's marques and buying one, and
+    // restructuring the company.
+    void onNewMarqueEvent(const std::string& widget);
+    void onDiscontinueMarqueEvent(const std::string& widget);
+    void onRestoreMarqueClicked(const std::string& widget);
+    void onMarqueSpinoffEvent(const std::string& widget);
+    void onCreateSubsidiaryEvent(const std::string& widget);
+    void onSpinoffFundsChanged(const std::string& widget);
+    void onSellMarqueToAIEvent(const std::string& widget);
+    void onAIMarquesClicked(const std::string& widget);
+    void onBuyAIMarqueClicked(const std::string& widget);
+    void onRestructureEvent(const std::string& widget);
     // Hides every panel and list of the stock window before a handler shows its own.
     void hideStockPanels();
     void centreWindows();
@@ -151,6 +164,8 @@ private:
     // entries, then the first row selected.
     void fillCompanyRows(gui::List& list, const CompanyRows& rows, bool selectFirst);
     void fillSelector(const CompanyRows& rows);
+    // The company lists' header, in the largest font up to 14 that keeps it on its line.
+    void setListHeader(const std::string& text);
     // Which list to show again beside a panel: the holdings when they were on screen.
     bool holdingsShown() const;
     void showPanelBeside(const char* panel, bool holdings);
@@ -167,10 +182,30 @@ private:
     void purchaseShares();
     void sellShares();
     void fillMarqueList();
+    // The shown company's rows (itself and its marques, in every state with stateLimit 2)
+    // into the list, the first selected.
+    void listMarques(const char* list, int stateLimit);
+    // The marque list of the company selected in the market list in place of the other lists;
+    // false, with the error sound, when none is selected.
+    bool showMarqueList(int stateLimit);
     void openMergerPanel();
     void mergeCompany();
     bool takeoverAllowed();
     int selectedRow(const char* list) const;
+    struct SpinoffWindow;
+    static const SpinoffWindow kSpinoff, kSubsidiary;
+    // The marque of the list's selected row (-1: none), its logo shown in the image if given.
+    int selectedMarque(const char* list, const char* logoImage);
+    void refreshMarqueList();
+    // The image file of a logo of the player logo table by name; empty when there is none.
+    std::string logoFileNamed(const std::string& name);
+    void fillLogoCombo(const char* combo, const std::string& keep, int visibleRows);
+    std::int64_t newMarqueFoundingCost();
+    std::int64_t spinoffCost(const SpinoffWindow& window, int marque, float& ownFraction);
+    void writeSpinoffChoices(const SpinoffWindow& window);
+    void startSpinoff(const SpinoffWindow& window, int marque, bool publicCompany);
+    std::int64_t restructuringCostShown();
+    void openRestructurePanel();
     // least form: the finance tutorials are not offered yet; the offers come with their pages.
     void offerTutorial(int /*offerText*/) {}
 
@@ -197,6 +232,7 @@ private:
     CompanyRows stockCompanies_, heldCompanies_, shownMarques_;
     bool nextTrackStarted_ = false;
     std::int64_t shownMarqueValue_ = 1;
+    std::string marqueBuyerName_;
     bool quitDialogOpen_ = false;
     int pendingSwitchFrames_ = 0;
     std::string pendingStateName_;

@@ -25,7 +25,7 @@ using menu::need;
 
 namespace {
 
-// A company row is a logo, or for a blank logo the company's name.
+// A company row is a logo, or for a blank logo or none the company's name.
 constexpr const char* kBlankLogo = "BlankLogo.dds";
 const gui::Size kRowSize(256, 128);
 
@@ -45,7 +45,7 @@ void FinanceScreen::fillCompanyRows(gui::List& list, const CompanyRows& rows, bo
     s_.pumpWindowMessage();
     for (const auto& [id, logo] : rows) {
         gui::ListItem* row = nullptr;
-        if (logo == kBlankLogo)
+        if (logo.empty() || logo == kBlankLogo)
             row = list.createTextItem(
                 {gui::TextSegment(s_.getFontName(1, 24), gui::ColourValue::White, data_.getCompanyNameByID(id))},
                 kRowSize.height);
@@ -74,10 +74,19 @@ void FinanceScreen::fillSelector(const CompanyRows& rows) {
 
 void FinanceScreen::fillStockList() {
     if (!data_.isOpen()) return;
-    setLabel("Label_StockList_Header", s_.getWord(14618), 14, true);
+    setListHeader(s_.getWord(14618));
     stockCompanies_.clear();
     data_.getStockIDs(stockCompanies_, -1);
     fillCompanyRows(need<gui::List>(*sheet_, "List_Stock"), stockCompanies_, true);
+}
+
+void FinanceScreen::setListHeader(const std::string& text) {
+    auto& header = need<gui::TextUser>(*sheet_, "Label_StockList_Header");
+    // A long company name takes a smaller font to stay on the header's one line.
+    for (int size : {14, 12, 10, 8}) {
+        menu::setText(s_, header, text, size);
+        if (header.getTextLayout().width <= header.getTextRect().width) return;
+    }
 }
 
 bool FinanceScreen::holdingsShown() const { return need(*sheet_, "List_Holdings").getVisible(); }

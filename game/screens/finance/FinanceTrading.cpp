@@ -227,26 +227,33 @@ void FinanceScreen::sellShares() {
 
 // ---- marques ----
 
+void FinanceScreen::listMarques(const char* list, int stateLimit) {
+    shownMarques_.clear();
+    std::vector<MarqueIdLogo> marques;
+    data_.getMarqueIDs(marques, shownCompanyId_, stateLimit);
+    for (const MarqueIdLogo& m : marques) shownMarques_.emplace_back(m.id, m.logo);
+    fillCompanyRows(need<gui::List>(*sheet_, list), shownMarques_, true);
+}
+
 void FinanceScreen::fillMarqueList() {
+    if (!showMarqueList(need<gui::CheckBox>(*sheet_, "CheckBox_Marque_ShowDiscontinued").getChecked() ? 2 : 0)) return;
+    setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
+    offerTutorial(8987);
+}
+
+bool FinanceScreen::showMarqueList(int stateLimit) {
     gui::Sheet& sh = *sheet_;
     if (selectedRow("List_Stock") < 0) {
         s_.playSound("Error");
-        return;
+        return false;
     }
     keepMarqueTutorial_ = true;
     hideStockPanels();
     keepMarqueTutorial_ = false;
     need(sh, "List_Marques").show();
-    need(sh, "Panel_MarqueDetails").show();
-    setLabel("Label_StockList_Header", s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)), 14, true);
-    shownMarques_.clear();
-    std::vector<MarqueIdLogo> marques;
-    data_.getMarqueIDs(marques, shownCompanyId_,
-                       need<gui::CheckBox>(sh, "CheckBox_Marque_ShowDiscontinued").getChecked() ? 2 : 0);
-    for (const MarqueIdLogo& m : marques) shownMarques_.emplace_back(m.id, m.logo);
-    fillCompanyRows(need<gui::List>(sh, "List_Marques"), shownMarques_, true);
+    listMarques("List_Marques", stateLimit);
     if (!shownMarques_.empty()) need(sh, "Panel_MarqueDetails").show();
-    offerTutorial(8987);
+    return true;
 }
 
 void FinanceScreen::showMarqueDetails(bool rival) {

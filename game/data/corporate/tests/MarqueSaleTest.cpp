@@ -111,6 +111,25 @@ TEST_F(MarqueSale, OfferDrawsNewCapitalOrACompanyRichEnough) {
     EXPECT_TRUE(sawNone);
 }
 
+TEST_F(MarqueSale, ADatabaseErrorIsNoOffer) {
+    // Without the cities, an offer of new capital cannot be named: it fails, not half made.
+    sql("DROP TABLE CitiesInfo");
+    gd->random().seed(7);
+    std::int64_t price = 0;
+    std::string name;
+    int buyer = -5;
+    bool sawFailure = false, sawCompany = false;
+    for (int i = 0; i < 40; ++i) {
+        if (gd->buyerOffer(2, 1, price, name, buyer, true, true, true)) {
+            sawCompany = true;
+            EXPECT_EQ(buyer, 3) << "only the company offer succeeds";
+        } else {
+            sawFailure = true;
+        }
+    }
+    EXPECT_TRUE(sawFailure && sawCompany);
+}
+
 TEST_F(MarqueSale, TheThreeSaleModes) {
     const std::int64_t price = 100000 + 50000 + 5000 + 10000;
     struct Case {

@@ -2,10 +2,12 @@
 // from the programs' folder and a script plays input into the screen on top. From the office
 // the safe is clicked and the safe room comes up; its money is hovered (lit) and clicked, the
 // banking window opens, the month's loan is signed; the stock window opens on the stock ticker,
-// a rival's shares are bought and the chart page opens; the way back leads to the office, and
-// F4 from there brings the finance screen again. The bottom panel is compared with the save at
+// a rival's shares are bought, a marque is founded and each marque window opened, and the chart
+// page opens; the way back leads to the office, and F4 from there brings the finance screen
+// again. The bottom panel is compared with the save at
 // every stage. Screenshots (the safe rooms of three eras, banking, loans, the stock window, a
-// purchase, a chart page) go to the test folder.
+// purchase, the marque windows, a chart page) go to the test folder, and what a player would
+// notice on them (text cut or faint, raw ids) fails the test.
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -32,6 +34,7 @@
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedPointer.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -43,6 +46,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "render/RoomScene.h"
+#include "screens/common/SheetLookup.h"
 #include "screens/finance/FinanceScreen.h"
 #include "screens/finance/FinancialState.h"
 #include "screens/menu/MenuState.h"
@@ -153,6 +157,7 @@ protected:
 
     fs::path testFolder = fs::current_path();
     std::unique_ptr<ScriptedHost> host;
+    scripted::ScreenScan scan;
 };
 
 }  // namespace
@@ -177,7 +182,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     std::vector<std::string> faults;
     std::int64_t before = 0;
     bool litMoney = false, bankingShown = false, loanSigned = false, sharesBought = false, chartShown = false;
-    bool safeClicked = false, keyedIn = false, backInOffice = false;
+    bool safeClicked = false, keyedIn = false, backInOffice = false, marqueFounded = false;
     std::string safeState;
     int rival = -1;
     // The bottom panel shows the save's cash.
@@ -185,6 +190,11 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
         const std::string shown = text(sheet(), "Label_BottomPanel_Money");
         if (shown.find(addThousandsSeparators(std::to_string(funds()))) == std::string::npos)
             faults.push_back(stage + ": the bottom panel shows \"" + shown + "\", the save holds " + std::to_string(funds()));
+    };
+    // A screenshot of a stage, with what a player would notice on it.
+    auto shot = [&](const std::string& file) {
+        screenshot(file);
+        scan.scan(sheet(), file);
     };
     auto closeWindows = [&] {
         if (!sheet()) return;
@@ -236,7 +246,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
          }},
         {"a loan signed", [&] {
              click(sheet(), "Button_Loans");
-             screenshot("Finance_Loans.png");
+             shot("Finance_Loans.png");
              before = funds();
              click(sheet(), "Button_Banking_TO_Sign");
              loanSigned = funds() == before + data->loanOffer.amount &&
@@ -255,7 +265,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
              for (gui::ListItem* row : list->getItems())
                  if (row->getIndex() > 0) rival = row->getIndex();
              if (rival > 0) list->selectItem(rival);
-             screenshot("Finance_StockWindow.png");
+             shot("Finance_StockWindow.png");
              return done();
          }},
         {"a rival's shares bought", [&] {
@@ -275,6 +285,53 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
              sharesBought = held() == 10 && funds() < before;
              checkBottomPanel("after the purchase");
              screenshot("Finance_SharesBought.png");
+             return done();
+         }},
+        {"the marque windows", [&] {
+             // The player's marques: a new one founded, then each window of a marque opened.
+             auto* stocks = dynamic_cast<gui::List*>(sheet()->findWidget("List_Stock"));
+             stocks->clearSelection();
+             stocks->selectItem(0);
+             closeWindows();
+             click(sheet(), "Button_UpperPanel_Stocks");
+             stocks->selectItem(0);
+             common::pressButton(*sheet(), "Button_Stock_Marques");
+             auto* marques = dynamic_cast<gui::List*>(sheet()->findWidget("List_Marques"));
+             marques->selectItem(0);
+             // Enough cash for a marque (a million and more in 1900).
+             data->run("UPDATE CompanyList SET FUNDS_ONHAND = 5000000 WHERE ID = 0", {});
+             click(sheet(), "Button_Marque_New");
+             auto* name = dynamic_cast<gui::TextBox*>(sheet()->findWidget("TextBox_newMarque_CompanysName"));
+             name->setText("");
+             for (char c : std::string("Zephyr")) name->typeCharacter(static_cast<unsigned char>(c));
+             shot("Finance_NewMarque.png");
+             click(sheet(), "Button_newMarqueCreator_Starts");
+             marqueFounded = number("SELECT COUNT(*) FROM CompanyList WHERE COMPANY_NAME = 'Zephyr' AND OWNER_ID = 0") == 1;
+             // The new marque's row, after the company's by name.
+             if (marques->getNumberOfItems() > 1) marques->selectItem(static_cast<int>(marques->getNumberOfItems()) - 1);
+             shot("Finance_MarqueList.png");
+             const std::pair<const char*, const char*> windows[] = {
+                 {"Button_Marque_Discontinue", "Finance_MarqueDiscontinue.png"},
+                 {"Button_Marque_Spinoff", "Finance_MarqueSpinoff.png"},
+                 {"Button_Marque_SellTo", "Finance_MarqueSellTo.png"},
+                 {"Button_Marque_CreateSubsidiary", "Finance_MarqueSubsidiary.png"}};
+             for (const auto& [button, file] : windows) {
+                 for (const char* w : {"Window_Marque_Discontinue", "Window_Marque_Spinoff", "Window_Marque_SellToAI",
+                                       "Window_Marque_CreateSub", "Win_Design_Error"})
+                     sheet()->findWidget(w)->hide();
+                 common::pressButton(*sheet(), button);
+                 shot(file);
+             }
+             for (const char* w : {"Window_Marque_Discontinue", "Window_Marque_Spinoff", "Window_Marque_SellToAI",
+                                   "Window_Marque_CreateSub", "Win_Design_Error"})
+                 sheet()->findWidget(w)->hide();
+             common::pressButton(*sheet(), "Button_Restructure");
+             shot("Finance_Restructure.png");
+             // A rival's marques.
+             common::pressButton(*sheet(), "Button_ReturnToStockMain2");
+             if (rival > 0) stocks->selectItem(rival);
+             common::pressButton(*sheet(), "Button_Stock_AI_Marque");
+             shot("Finance_RivalMarques.png");
              return done();
          }},
         {"the stock report page", [&] {
@@ -361,8 +418,10 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     EXPECT_TRUE(loanSigned);
     EXPECT_GT(rival, 0) << "a listed rival in the market list";
     EXPECT_TRUE(sharesBought);
+    EXPECT_TRUE(marqueFounded);
     EXPECT_TRUE(chartShown);
     EXPECT_TRUE(backInOffice);
     EXPECT_TRUE(keyedIn);
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
 }

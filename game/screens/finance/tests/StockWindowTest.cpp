@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FinanceFixture.h"
+#include "app/RandomGenerator.h"
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
@@ -59,6 +60,11 @@ TEST_F(StockWindowTest, TheListShowsThePlayerFirstAndARivalByName) {
     EXPECT_EQ(textOf("Label_Stock_MarketCap"), fake->formatWord(1724, std::string("10,000")));
     EXPECT_TRUE(shown("Panel_AIStockButtons"));
     EXPECT_FALSE(shown("Button_AdjustDividends")) << "the player holds none of it";
+    // A company without a logo shows its name too, not an empty row.
+    exec("UPDATE CompanyList SET LOGO = '' WHERE ID = 1");
+    press("Button_UpperPanel_Stocks");
+    EXPECT_EQ(list.getItem(rivalRow())->getClass(), "ListTextItem");
+    showRival();
     // The notice box writes the company's flag.
     w<gui::CheckBox>("CheckBox_Stock_Outstanding_Notify").setChecked(true);
     EXPECT_EQ(company("NOTIFY_PLAYER_OF_STOCK_AVALIBLE", 1), 1);
@@ -177,6 +183,46 @@ TEST_F(StockWindowTest, GoingPublicListsThePlayersCompany) {
     // A second offering is refused.
     press("Button_IPO_Warning_Confirm");
     EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(1741));
+}
+
+TEST_F(StockWindowTest, AShareIssueSellsFifteenPercentMoreAtTheDilutedPrice) {
+    // 600 of 1,000 shares the company's own at 10; the last issue ten years ago.
+    exec("UPDATE CompanyList SET STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 600, STOCKS_AVALIABLE = 400, STOCKS_PRICE = 10 "
+         "WHERE ID = 0");
+    gd->writeGameInfo("IssueStocks_LastYear", "1890");
+    const std::int64_t before = company("FUNDS_ONHAND");
+    const std::int64_t choices = number("SELECT COUNT(*) FROM ActionChoices");
+    gd->random().seed(7);
+    press("Button_IssueMoreShares");
+    // 15% more: 150 shares at 10,000 / 1,150 = 8.695652, raising 1,304.
+    const float price = 10000.0f / 1150.0f;
+    EXPECT_EQ(company("STOCKS_ISSUED"), 1150);
+    EXPECT_EQ(company("STOCKS_AVALIABLE"), 550);
+    EXPECT_FLOAT_EQ(std::stof(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")), price);
+    EXPECT_EQ(company("FUNDS_ONHAND"), before + 1304);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'IssueStocks_LastYear'"), "1900");
+    EXPECT_EQ(lastAction(), fake->getWord(17008));
+    EXPECT_EQ(value("SELECT HistoricalReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              fake->formatWord(17009, 1, 1900, std::string("150"), std::string("8.70")));
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    // Ten years since the last issue: a draw of 0 to 20 above ten and a coin of 0 bring a
+    // buyer's offer for the player to choose on (this seed draws one); its sum is 2 to 7 times
+    // the issue's 1,304.35, its cash part that over 2.5 to 4.5, as a generator seeded alike draws.
+    RandomGenerator twin;
+    twin.seed(7);
+    ASSERT_GT(twin.nextIntUpTo(20), 10u);
+    ASSERT_EQ(twin.nextIntUpTo(1), 0u);
+    const auto x = static_cast<std::int64_t>(static_cast<float>(twin.nextIntUpTo(5) + 2) * (150.0f * price));
+    const auto a = static_cast<std::int64_t>(static_cast<double>(x) / (2.5 + twin.nextRealExclusive(2)));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices"), choices + 1);
+    EXPECT_EQ(number("SELECT DataOne FROM ActionChoices ORDER BY IndexID DESC LIMIT 1"), x);
+    EXPECT_EQ(number("SELECT DataTwo FROM ActionChoices ORDER BY IndexID DESC LIMIT 1"), a);
+    EXPECT_EQ(number("SELECT DataThree FROM ActionChoices ORDER BY IndexID DESC LIMIT 1"),
+              static_cast<std::int64_t>(static_cast<double>(x) * 0.005));
+    // The next issue waits six years.
+    press("Button_IssueMoreShares");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(211));
+    EXPECT_EQ(company("STOCKS_ISSUED"), 1150);
 }
 
 TEST_F(StockWindowTest, HoldersAndHoldingsListed) {

@@ -1,0 +1,318 @@
+// The marque windows through their widgets: founding a marque (taken, trailing-space and empty
+// names refused), discontinuing and restoring it, a spin-off and a subsidiary, selling a marque
+// to a rival and buying a rival's, and restructuring the company; figures worked by hand, each
+// refusal leaving the save as it was.
+#include <gtest/gtest.h>
+
+#include "FinanceFixture.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "screens/finance/FinanceRules.h"
+
+namespace {
+
+// The player's company "Acme Motors" with ten million in cash, in 1900 at year factors of 1.02
+// and 1.04 to the power one, and a listed rival named "Rival Works" that uses the star logo;
+// the stock window is open on the player's marques.
+class MarqueWindowTest : public FinanceFixture {
+protected:
+    void SetUp() override {
+        FinanceFixture::SetUp();
+        enterFinance();
+        exec("UPDATE CompanyList SET FUNDS_ONHAND = 10000000 WHERE ID = 0");
+        exec("UPDATE CompanyList SET COMPANY_NAME = 'Rival Works', LOGO = 'star.png', ACTIVE = 1, FUNDS_ONHAND = 5000000, "
+             "STOCKS_PRICE = 10, STOCKS_ISSUED = 1000, STOCKS_AVALIABLE = 600, BankruptingAction = 0 WHERE ID = 1");
+        exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, PubliclyOwnedShares, TotalShares, "
+             "Eps, Profits, Revenues) VALUES (1, 12, 1899, 10, 1, 600, 1000, 0.5, 0, 0)");
+        gd->yearFactor1_02 = 1.02f;
+        gd->yearFactor1_04 = 1.04f;
+        press("Button_UpperPanel_Stocks");
+        showMarques();
+    }
+    void showMarques() {
+        select("List_Stock", 0);
+        press("Button_Stock_Marques");
+    }
+    // A marque of the company shown by name in the list (a blank logo).
+    int addMarque(const std::string& name, int owner = 0) {
+        EXPECT_TRUE(gd->createNewMarque(owner, name, "BlankLogo.dds", 0));
+        return static_cast<int>(number("SELECT ID FROM CompanyList WHERE COMPANY_NAME = '" + name + "'"));
+    }
+    // Selects the list's row showing the name; false when none does.
+    bool selectRow(const std::string& list, const std::string& name) {
+        for (gui::ListItem* row : w<gui::List>(list).getItems())
+            if (row->getText() == name) {
+                w<gui::List>(list).clearSelection();
+                select(list, row->getIndex());
+                return true;
+            }
+        return false;
+    }
+    std::int64_t rows() { return number("SELECT COUNT(*) FROM CompanyList"); }
+    std::int64_t actions() { return number("SELECT COUNT(*) FROM PlayerActions"); }
+    std::int64_t booked(const std::string& kind) {
+        return number("SELECT IFNULL(SUM(Cost), 0) FROM MiscExpenditures WHERE CompanyID = 0 AND CostType = '" + kind + "'");
+    }
+    std::string history() { return value("SELECT HistoricalReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"); }
+};
+
+}  // namespace
+
+TEST_F(MarqueWindowTest, FoundingAMarqueRefusesTakenAndEmptyNames) {
+    ASSERT_TRUE(shown("Button_Marque_New"));
+    press("Button_Marque_New");
+    ASSERT_TRUE(shown("Window_NewMarque"));
+    // The company's own row alone: a million at 1.02.
+    EXPECT_EQ(textOf("Label_newMarque_Costs"), fake->formatWord(2631, std::string("1,020,000")));
+    // The rival's star is not offered; the arrow is, and is shown.
+    auto& logos = w<gui::ComboBox>("Combo_LogoSelecter");
+    ASSERT_EQ(logos.getNumberOfItems(), 1u);
+    EXPECT_EQ(logos.getItem(0)->getText(), "Arrow");
+    EXPECT_EQ(w<gui::Image>("Image_newMarque_Selected_Logo").getImageName(), "arrow.png");
+
+    const std::int64_t before = rows(), logged = actions();
+    struct Refusal {
+        std::string name;
+        int word;
+    };
+    const Refusal refusals[] = {{"", 33000}, {"   ", 33000}, {"Rival Works", 14491}, {"Rival Works ", 14491}};
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE("\"" + r.name + "\"");
+        type("TextBox_newMarque_CompanysName", r.name);
+        press("Button_newMarqueCreator_Starts");
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(r.word));
+        EXPECT_EQ(fake->sounds.back(), "Error");
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(actions(), logged);
+    }
+    // The cost and the marques already booked this month must be covered.
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = 1019999 WHERE ID = 0");
+    type("TextBox_newMarque_CompanysName", "Zephyr");
+    press("Button_newMarqueCreator_Starts");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(13781));
+    EXPECT_EQ(rows(), before);
+
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = 10000000 WHERE ID = 0");
+    type("TextBox_newMarque_CompanysName", "Zephyr ");
+    press("Button_newMarqueCreator_Starts");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CompanyList WHERE COMPANY_NAME = 'Zephyr' AND OWNER_ID = 0 AND ACTIVE = 0 "
+                     "AND LOGO = 'arrow.png'"),
+              1);
+    EXPECT_EQ(booked("NewMarques"), 1020000);
+    EXPECT_EQ(lastAction(), fake->getWord(17041));
+    EXPECT_EQ(history(), fake->formatWord(17042, 1, 1900, std::string("Zephyr")));
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(shown("Window_NewMarque"));
+    EXPECT_EQ(w<gui::List>("List_Marques").getNumberOfItems(), 2u);
+    // The second marque counts the first: two million at 1.02.
+    select("List_Marques", 0);
+    press("Button_Marque_New");
+    EXPECT_EQ(textOf("Label_newMarque_Costs"), fake->formatWord(2631, std::string("2,040,000")));
+}
+
+TEST_F(MarqueWindowTest, DiscontinuingAndRestoringAMarque) {
+    const int marque = addMarque("Zephyr");
+    showMarques();
+    // No row selected: only the error sound.
+    w<gui::List>("List_Marques").clearSelection();
+    press("Button_Marque_Discontinue");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(shown("Window_Marque_Discontinue"));
+
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    ASSERT_TRUE(shown("Button_Marque_Discontinue"));
+    press("Button_Marque_Discontinue");
+    ASSERT_TRUE(shown("Window_Marque_Discontinue"));
+    EXPECT_EQ(textOf("Label_MarqueDiscontinue_Header"), fake->formatWord(14600, std::string("Zephyr")));
+    // Ticking a box only refreshes the window.
+    w<gui::CheckBox>("CheckBox_MarqueDiscontinue_Factories").setChecked(true);
+    EXPECT_EQ(company("ACTIVE", marque), 0);
+    w<gui::CheckBox>("CheckBox_MarqueDiscontinue_Factories").setChecked(false);
+    press("Button_MarqueDiscontinue_Starts");
+    EXPECT_EQ(company("ACTIVE", marque), -1);
+    EXPECT_FALSE(shown("Window_Marque_Discontinue"));
+    EXPECT_EQ(lastAction(), fake->getWord(17043));
+    EXPECT_EQ(history(), fake->formatWord(17044, 1, 1900, std::string("Zephyr")));
+    EXPECT_FALSE(selectRow("List_Marques", "Zephyr")) << "the list leaves discontinued marques out";
+
+    w<gui::CheckBox>("CheckBox_Marque_ShowDiscontinued").setChecked(true);
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    ASSERT_TRUE(shown("Button_Marque_Restore"));
+    press("Button_Marque_Restore");
+    EXPECT_EQ(company("ACTIVE", marque), 0);
+    EXPECT_EQ(lastAction(), fake->formatWord(17035, std::string("Zephyr")));
+    EXPECT_EQ(history(), fake->formatWord(17036, 1, 1900, std::string("Zephyr")));
+    EXPECT_TRUE(shown("Button_Marque_Discontinue")) << "the restored marque's details show again";
+}
+
+TEST_F(MarqueWindowTest, SpinOffAndSubsidiaryCostTheSlidersShareOfHalfTheCash) {
+    const int spun = addMarque("Zephyr"), sub = addMarque("Yeoman");
+    // 374 of 999 shares the company's own: (374 + 1) / (999 + 1).
+    exec("UPDATE CompanyList SET STOCKS_ISSUED = 999, STOCKS_SELFOWNED = 374 WHERE ID = 0");
+    showMarques();
+    float own = 0;
+    const std::int64_t spunValue = gd->getMarqueSpinoffCostAndPercentage(0, spun, false, false, own, false);
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    slide("HScrollBar_MarqueSpinoff_Funds", 0.0f);
+    press("Button_Marque_Spinoff");
+    ASSERT_TRUE(shown("Window_Marque_Spinoff"));
+    EXPECT_EQ(textOf("Label_MarqueSpinoff_Ownership"), fake->formatWord(14604, std::string("37.50")));
+    EXPECT_EQ(textOf("Label_MarqueSpinoff_Costs"), fake->formatWord(14605, finance::grouped(spunValue)));
+    EXPECT_EQ(w<gui::ComboBox>("Combo_MarqueSpinoff_Behavoir").getSelectedItem()->getIndex(), 7);
+    // All the way: half the ten million on top.
+    slide("HScrollBar_MarqueSpinoff_Funds", 1.0f);
+    EXPECT_EQ(textOf("Label_MarqueSpinoff_Costs"), fake->formatWord(14605, finance::grouped(spunValue + 5000000)));
+    press("Button_MarqueSpinoff_Starts");
+    EXPECT_EQ(company("OWNER_ID", spun), spun);
+    EXPECT_EQ(company("FUNDS_ONHAND", spun), spunValue + 5000000);
+    EXPECT_EQ(booked("MarqueSpinoff"), spunValue + 5000000);
+    EXPECT_EQ(lastAction(), fake->formatWord(17033, std::string("Zephyr")));
+    EXPECT_EQ(history(), fake->formatWord(17034, 1, 1900, std::string("Zephyr")));
+
+    // The subsidiary window opens at 0.15 of half the cash; the behaviour picked is stored.
+    showMarques();
+    ASSERT_TRUE(selectRow("List_Marques", "Yeoman"));
+    press("Button_Marque_CreateSubsidiary");
+    ASSERT_TRUE(shown("Window_Marque_CreateSub"));
+    const std::int64_t subValue = gd->getMarqueSpinoffCostAndPercentage(0, sub, false, false, own, false);
+    EXPECT_EQ(textOf("Label_CreateSub_Costs"), fake->formatWord(14594, finance::grouped(subValue + 750000)));
+    w<gui::ComboBox>("Combo_WhollyOwnedSpinoff_Behavoir").selectItem(3);
+    press("Button_CreateSub_Starts");
+    EXPECT_EQ(company("OWNER_ID", sub), sub);
+    EXPECT_EQ(company("FUNDS_ONHAND", sub), subValue + 750000);
+    EXPECT_EQ(booked("CreatingWhollySubidiy"), subValue + 750000);
+    EXPECT_NEAR(std::stod(value("SELECT DesignAggression FROM AIData WHERE CompID = " + std::to_string(sub))), 0.7, 1e-9);
+    EXPECT_EQ(lastAction(), fake->getWord(17039));
+    EXPECT_EQ(history(), fake->formatWord(17040, 1, 1900, std::string("Yeoman")));
+}
+
+TEST_F(MarqueWindowTest, NoSpinOffWindowBelowTenInCash) {
+    const int marque = addMarque("Zephyr");
+    showMarques();
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = 9 WHERE ID = 0");
+    for (const char* button : {"Button_Marque_Spinoff", "Button_Marque_CreateSubsidiary"}) {
+        SCOPED_TRACE(button);
+        press(button);
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(13780));
+        EXPECT_FALSE(shown("Window_Marque_Spinoff"));
+        EXPECT_FALSE(shown("Window_Marque_CreateSub"));
+    }
+    EXPECT_EQ(company("OWNER_ID", marque), 0);
+    // Exactly 10 opens it.
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = 10 WHERE ID = 0");
+    press("Button_Marque_Spinoff");
+    EXPECT_TRUE(shown("Window_Marque_Spinoff"));
+}
+
+TEST_F(MarqueWindowTest, SellingAMarqueToARivalAndBuyingOneBack) {
+    const int marque = addMarque("Zephyr");
+    showMarques();
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    gd->random().seed(7);
+    press("Button_Marque_SellTo");
+    ASSERT_TRUE(shown("Window_Marque_SellToAI")) << textOf("Label_Win_Design_Error");
+    const std::string buyer = textOf("Label_MarqueSellToAI_Buyer");
+    EXPECT_TRUE(gd->marqueSaleBuyerDrawn);
+    const int buyerId = gd->marqueSaleBuyerId;
+    // The price as the game data quotes it for the buyer and the boxes.
+    std::int64_t withheld = 0;
+    EXPECT_EQ(textOf("Label_MarqueSellToAI_Costs"),
+              fake->formatWord(348, finance::grouped(gd->marqueSalePrice(marque, 0, false, false, withheld))));
+    // A changed box prices the same buyer again.
+    w<gui::CheckBox>("CheckBox_MarqueSellToAI_Factories").setChecked(true);
+    EXPECT_EQ(textOf("Label_MarqueSellToAI_Buyer"), buyer);
+    EXPECT_EQ(gd->marqueSaleBuyerId, buyerId);
+    w<gui::CheckBox>("CheckBox_MarqueSellToAI_Factories").setChecked(false);
+    press("Button_MarqueSellToAI_Starts");
+    EXPECT_NE(company("OWNER_ID", marque), 0);
+    EXPECT_FALSE(gd->marqueSaleBuyerDrawn) << "the next sale looks for a new buyer";
+    EXPECT_FALSE(shown("Window_Marque_SellToAI"));
+    EXPECT_EQ(lastAction(), fake->formatWord(17037, std::string("Zephyr")));
+
+    // The rival's marque, bought at ten times its value with factories and branches.
+    const int rivals = addMarque("Comet", 1);
+    // The rival's row: the star logo.
+    int rivalRow = -1;
+    for (gui::ListItem* row : w<gui::List>("List_Stock").getItems())
+        if (auto* image = dynamic_cast<gui::ListImageItem*>(row); image && image->getImageName() == "star.png")
+            rivalRow = row->getIndex();
+    ASSERT_GE(rivalRow, 0);
+    select("List_Stock", rivalRow);
+    press("Button_Stock_AI_Marque");
+    ASSERT_TRUE(shown("List_MarquesAI"));
+    EXPECT_EQ(textOf("Label_StockList_Header"), fake->formatWord(14617, std::string("Rival Works")));
+    ASSERT_TRUE(selectRow("List_MarquesAI", "Comet"));
+    float fraction = 0;
+    const std::int64_t price = 10 * gd->getMarqueSpinoffCostAndPercentage(1, rivals, true, true, fraction, false);
+    // Short of the price: refused, nothing bought.
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(price - 1) + " WHERE ID = 0");
+    press("Button_MarqueAI_Buy");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(13842));
+    EXPECT_EQ(company("OWNER_ID", rivals), 1);
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(price) + " WHERE ID = 0");
+    press("Button_MarqueAI_Buy");
+    EXPECT_EQ(company("OWNER_ID", rivals), 0);
+    EXPECT_EQ(booked("BuyingMarque"), price);
+    EXPECT_EQ(company("FUNDS_ONHAND", 1), 5000000 + price);
+    EXPECT_EQ(lastAction(), fake->formatWord(17023, std::string("Rival Works")));
+    EXPECT_EQ(history(), fake->formatWord(17026, 1, 1900, std::string("Rival Works"), finance::grouped(price)));
+    EXPECT_EQ(fake->sounds.back(), "Success");
+}
+
+TEST_F(MarqueWindowTest, RestructuringChecksBeforeItApplies) {
+    press("Button_Restructure");
+    ASSERT_TRUE(shown("Panel_PlayerRestructure"));
+    EXPECT_TRUE(shown("List_Marques")) << "opened beside the marque list, which stays";
+    // The company's own logo is offered with the free arrow; the rival's star is not.
+    auto& logos = w<gui::ComboBox>("Combo_Restructure_NewLogo");
+    ASSERT_EQ(logos.getNumberOfItems(), 1u);
+    EXPECT_EQ(w<gui::Image>("Image_Restructure_NewLogo_Logo").getImageName(), "logo.png");
+    // One year since 1899 at 1.04: 5,200 for each of a new name and a new logo.
+    w<gui::CheckBox>("CheckBox_Restructure_Rename").setChecked(true);
+    EXPECT_EQ(textOf("Label_Restructure_Costs"), fake->formatWord(14512, std::string("5,200")));
+    w<gui::CheckBox>("CheckBox_Restructure_NewLogo").setChecked(true);
+    EXPECT_EQ(textOf("Label_Restructure_Costs"), fake->formatWord(14512, std::string("10,400")));
+    logos.selectItem(0);
+    EXPECT_EQ(w<gui::Image>("Image_Restructure_NewLogo_Logo").getImageName(), "arrow.png");
+
+    const std::int64_t logged = actions();
+    const std::string name = value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0");
+    struct Refusal {
+        std::string typed;
+        std::int64_t cash;
+        int word;
+    };
+    const Refusal refusals[] = {{"", 10000000, 33000}, {"Rival Works ", 10000000, 14491}, {"Pinnacle", 10399, 33001}};
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE("\"" + r.typed + "\"");
+        exec("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(r.cash) + " WHERE ID = 0");
+        type("TextBox_Restructure_Rename", r.typed);
+        press("Button_Restructure_Apply");
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(r.word));
+        EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), name);
+        EXPECT_EQ(value("SELECT LOGO FROM CompanyList WHERE ID = 0"), "logo.png");
+        EXPECT_EQ(booked("RestructuringCosts"), 0);
+        EXPECT_EQ(actions(), logged);
+    }
+    // Nothing ticked: nothing done, nothing logged.
+    exec("UPDATE CompanyList SET FUNDS_ONHAND = 10000000 WHERE ID = 0");
+    w<gui::CheckBox>("CheckBox_Restructure_Rename").setChecked(false);
+    w<gui::CheckBox>("CheckBox_Restructure_NewLogo").setChecked(false);
+    w<gui::CheckBox>("CheckBox_Restructure_HQ").setChecked(false);
+    press("Button_Restructure_Apply");
+    EXPECT_EQ(actions(), logged);
+
+    w<gui::CheckBox>("CheckBox_Restructure_Rename").setChecked(true);
+    w<gui::CheckBox>("CheckBox_Restructure_NewLogo").setChecked(true);
+    type("TextBox_Restructure_Rename", "Pinnacle");
+    press("Button_Restructure_Apply");
+    EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), "Pinnacle");
+    EXPECT_EQ(value("SELECT LOGO FROM CompanyList WHERE ID = 0"), "arrow.png");
+    EXPECT_EQ(booked("RestructuringCosts"), 10400);
+    EXPECT_EQ(lastAction(), fake->getWord(17014));
+    EXPECT_EQ(fake->sounds.back(), "Success");
+}
