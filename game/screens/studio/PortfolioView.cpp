@@ -51,7 +51,7 @@ const char* const kOtherPanels[] = {"Panel_ViewParts_ChassisSelect", "Panel_View
 std::string rating(int value) { return intToString(value) + "/100"; }
 
 // The window's sizes: browsing with the details beside the list, or choosing.
-const float kViewSize[2] = {1000, 600}, kChooserSize[2] = {700, 520};
+const float kViewSize[2] = {1010, 600}, kChooserSize[2] = {700, 520};
 
 }  // namespace
 
@@ -78,7 +78,8 @@ void PortfolioView::setLabel(const std::string& name, const std::string& text, b
 
 void PortfolioView::bind() {
     viewPartsPage = viewPartsPageCount = 1;
-    screen_.addWindowGroupStep(1, [this](gui::Sheet& sh) { localizeViewPartsWindows(sh); });
+    // The sheet is new at every visit: its words and handlers are set here, once per sheet.
+    localizeViewPartsWindows(sheet_);
     gui::ComboBox& order = need<gui::ComboBox>(sheet_, "Combo_ViewParts_OrderBy");
     order.clearItems();
     for (int id : kOrderWords) order.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White);
@@ -184,12 +185,12 @@ void PortfolioView::fillViewPartsPage() {
         std::vector<int> headers;
         std::vector<std::vector<std::string>> rows;
         if (kind == 0) {
-            headers = {1434, 337, 1452, 840, 123};
+            headers = {1434, 132, 1452, 840, 123};
             for (const ChassisListItem& c : viewChassisList)
                 rows.push_back({partStatus(c.inDevelopment, c.remainingTurns, c.status), c.name,
                                 intToString(c.yearBuilt), intToString(static_cast<int>(c.overall)), money(c.unitCost)});
         } else if (kind == 1) {
-            headers = {1434, 337, 1452, 871, 840, 123};
+            headers = {1434, 132, 1452, 871, 840, 123};
             for (const EngineListItem& e : viewEngineList)
                 rows.push_back({partStatus(e.inDevelopment, e.remainingTime, e.status), e.name,
                                 intToString(e.yearBuilt),
@@ -198,7 +199,7 @@ void PortfolioView::fillViewPartsPage() {
                                     : word(28649) + " " + e.layout,
                                 intToString(e.overallRating), money(e.unitCost)});
         } else if (kind == 2) {
-            headers = {1434, 337, 1452, 816, 667, 123};
+            headers = {1434, 132, 1452, 816, 667, 123};
             for (const GearboxListItem& g : viewGearboxList)
                 rows.push_back({partStatus(g.inDevelopment, g.remainingTurns, g.status), g.name,
                                 intToString(g.yearBuilt), formatPattern(word(1478), 1478, g.gears) + " " + g.gearboxType,
@@ -548,7 +549,7 @@ const Caption kCaptions[] = {
     {"Label_EngineView_OutsourceInventory", 12404, ": ", 12, false},
     // gearbox
     {"Label_GearboxView_HEADER", 1708, "", 12, false},
-    {"Label_Gearbox_Name", 337, ": ", 12, false},
+    {"Label_Gearbox_Name", 132, ": ", 12, false},
     {"Label_Gearbox_Gears", 855, ": ", 12, false},
     {"Label_Gearbox_Format", 816, ":", 12, false},
     {"Label_Gearbox_Overdrive", 13158, ": ", 12, false},

@@ -9,6 +9,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/studio/PartsModification.h"
 #include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -64,6 +65,7 @@ void StudioWiring::bind() {
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                [this](const gui::EventArgs&) { guiGuarded([&] { openAssistedVehicle(); }); });
     (portfolio_ = std::make_unique<PortfolioView>(s_, data_, sheet_, screen_))->bind();
+    (parts_ = std::make_unique<PartsModification>(s_, data_, sheet_, screen_, *portfolio_))->bind();
     // Every visit starts the assisted vehicle without a sub-name.
     need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarSubName_Assisted").setText(std::string());
 }
@@ -207,6 +209,7 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
                           "Label_Contract_Filter_Vehicle"})
         widgets.push_back({"Win_Mod_Contract", l});
     appendPortfolioWidgets(widgets);
+    appendPartsModificationWidgets(widgets);
 }
 
 }  // namespace studio

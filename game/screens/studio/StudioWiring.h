@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/Sheet.h"
+#include "screens/studio/PartsModification.h"
 #include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioScreen.h"
 
@@ -38,6 +39,8 @@ public:
     void openAssistedVehicle();
     // The portfolio's view-parts window (bound with the wiring, once per sheet).
     PortfolioView* portfolio() const { return portfolio_.get(); }
+    // The portfolio's parts modification window.
+    PartsModification* partsModification() const { return parts_.get(); }
 
     // least form: the design trading screen is not built; until it is, a filter the
     // player changes is only counted and logged.
@@ -49,6 +52,7 @@ private:
     gui::Sheet& sheet_;
     StudioScreen& screen_;
     std::unique_ptr<PortfolioView> portfolio_;
+    std::unique_ptr<PartsModification> parts_;
 };
 
 // Appends the names the wiring looks up to the studio's widget list.

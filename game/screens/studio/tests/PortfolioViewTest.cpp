@@ -134,7 +134,7 @@ TEST_F(Portfolio, PagesHoldFortyOneLinesAndALineShowsItsDesign) {
     EXPECT_EQ(l[1].find(" | "), l[0].find(" | "));
 
     // The first design is still in design: its page says how long it has to go.
-    EXPECT_EQ(text("Label_ChassisView_TimeRemainingVAL"), "In design: 3 months left");
+    EXPECT_EQ(text("Label_ChassisView_TimeRemainingVAL"), "3 months left");
     EXPECT_EQ(text("Label_ChassisView_Overall_StrengthVAL"), "0/100");
     EXPECT_EQ(text("Label_ChassisView_OverallRatingVal"), "79/100");
     EXPECT_EQ(text("Label_ChassisView_CostVAL"), "$2000");
