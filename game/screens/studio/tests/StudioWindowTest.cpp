@@ -251,6 +251,20 @@ TEST(StudioWindow, PortfolioViewPages) {
         {"the vehicle's view",
          [&] {
              shot("Portfolio_Vehicle.png");
+             studioState->screen()->sheet()->findWidget("Win_View_Parts")->hide();
+             click("Button_UpperPanel_Modify");
+             return click("Button_Mod_Engine");
+         }},
+        {"the engine's modification page",
+         [&] {
+             shot("Portfolio_ModifyEngine.png");
+             click("Button_ModParts_Rename");
+             click("Button_UpperPanel_Modify");
+             return click("Button_Mod_GearBox");
+         }},
+        {"the gearbox's modification page",
+         [&] {
+             shot("Portfolio_ModifyGearbox.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
@@ -272,6 +286,6 @@ TEST(StudioWindow, PortfolioViewPages) {
     delete of;
     LogFile::close();
     for (const char* file : {"Portfolio_Engines.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
-                             "Portfolio_Vehicle.png"})
+                             "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }
