@@ -15,7 +15,7 @@ packages=(
   libogre-1.12-dev ogre-1.12-tools libois-dev libfreetype-dev libzzip-dev
   fonts-dejavu-core fonts-liberation2
   # sound
-  libopenal-dev libvorbis-dev
+  libopenal-dev libvorbis-dev vorbis-tools
   # embedded browser and the page scripts
   libwpewebkit-1.1-dev libwpebackend-fdo-1.0-dev libwayland-dev
   libjs-jquery libjs-jquery-datatables libjs-chart.js

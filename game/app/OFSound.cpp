@@ -8,24 +8,6 @@
 
 namespace {
 
-// The named effects and their files; the race sounds play at three quarters volume.
-struct EffectRow {
-    const char* name;
-    const char* file;
-    float share;
-};
-const EffectRow kEffects[] = {
-    {"Button", "Buttons.ogg", 1}, {"Scroll", "Scrolls.ogg", 1}, {"RadioCheck", "RadioCheckBoxes.ogg", 1},
-    {"Error", "Error.ogg", 1}, {"Success", "Success.ogg", 1}, {"Paper", "Paper.ogg", 1},
-    {"FileCab", "FileCab.ogg", 1}, {"Safe", "Safe.ogg", 1}, {"Phone", "Phone.ogg", 1}, {"Door", "Door.ogg", 1},
-    {"Computer", "Computer.ogg", 1}, {"DoorShut", "doorShut.ogg", 1}, {"Radio", "Radio.ogg", 1},
-    {"Clock", "Clock.ogg", 1}, {"Globe", "Globe.ogg", 1}, {"Ding", "Ding.ogg", 1}, {"Money", "Money.ogg", 1},
-    {"Bear", "Bear.ogg", 1}, {"GunShot", "GunShot.ogg", 1}, {"GunCocking", "GunCocking.ogg", 1},
-    {"Race1", "Race1.ogg", 0.75f}, {"Race2", "Race2.ogg", 0.75f}, {"Race3", "Race3.ogg", 0.75f},
-    {"Race4", "Race4.ogg", 0.75f}, {"RnD1", "RnD1.ogg", 1}, {"RnD2", "RnD2.ogg", 1}, {"RnD3", "RnD3.ogg", 1},
-    {"RnD4", "RnD4.ogg", 1}, {"RnD5", "RnD5.ogg", 1}, {"RnD6", "RnD6.ogg", 1},
-};
-
 const char* const kLoopNames[] = {"LoungeLoop", "Intro", "GameOver"};
 
 }  // namespace
@@ -56,7 +38,7 @@ void OF::loadsounds() {
         if (it != loops.end())
             sounds_[name] = soundManager_->createSound(name, it->second.file, std::string(name) != "GameOver");
     }
-    for (const EffectRow& e : kEffects) {
+    for (const SoundEffect& e : soundEffects()) {
         sound::Sound* s = soundManager_->createSound(e.name, e.file, false);
         s->setVolume(volume.effects * e.share);
         s->setRelativeToListener(true);
@@ -79,7 +61,7 @@ void OF::saveVolume(float music, float effects) {
     volume.effects = effects;
     writeVolume(userFolder + "Settings/Volume.xml", volume);
     if (currentMusic) currentMusic->setVolume(music);
-    for (const EffectRow& e : kEffects)
+    for (const SoundEffect& e : soundEffects())
         if (sound::Sound* s = sound(e.name)) s->setVolume(effects * e.share);
     if (tutorialVoice) tutorialVoice->setVolume(effects);
 }

@@ -117,3 +117,21 @@ int chooseNextTrack(const std::map<int, MusicTrack>& tracks, int current, int ye
     }
     return -1;
 }
+
+// The named effects and their files; the race sounds play at three quarters volume.
+const std::vector<SoundEffect>& soundEffects() {
+    static const std::vector<SoundEffect> effects = {
+        {"Button", "Buttons.ogg", 1},   {"Scroll", "Scrolls.ogg", 1},   {"RadioCheck", "RadioCheckBoxes.ogg", 1},
+        {"Error", "Error.ogg", 1},      {"Success", "Success.ogg", 1},  {"Paper", "Paper.ogg", 1},
+        {"FileCab", "FileCab.ogg", 1},  {"Safe", "Safe.ogg", 1},        {"Phone", "Phone.ogg", 1},
+        {"Door", "Door.ogg", 1},        {"Computer", "Computer.ogg", 1}, {"DoorShut", "doorShut.ogg", 1},
+        {"Radio", "Radio.ogg", 1},      {"Clock", "Clock.ogg", 1},      {"Globe", "Globe.ogg", 1},
+        {"Ding", "Ding.ogg", 1},        {"Money", "Money.ogg", 1},      {"Bear", "Bear.ogg", 1},
+        {"GunShot", "GunShot.ogg", 1},  {"GunCocking", "GunCocking.ogg", 1},
+        {"Race1", "Race1.ogg", 0.75f},  {"Race2", "Race2.ogg", 0.75f},  {"Race3", "Race3.ogg", 0.75f},
+        {"Race4", "Race4.ogg", 0.75f},  {"RnD1", "RnD1.ogg", 1},        {"RnD2", "RnD2.ogg", 1},
+        {"RnD3", "RnD3.ogg", 1},        {"RnD4", "RnD4.ogg", 1},        {"RnD5", "RnD5.ogg", 1},
+        {"RnD6", "RnD6.ogg", 1},
+    };
+    return effects;
+}

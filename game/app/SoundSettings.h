@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/ResourceSource.h"
 
@@ -16,6 +17,15 @@ struct VolumeSettings {
     bool yearLimit = true;
     bool continuePlay = false;
 };
+
+// A named effect the game plays, its file, and its share of the effects volume.
+struct SoundEffect {
+    const char* name;
+    const char* file;
+    float share;
+};
+// Every effect the game plays, in load order.
+const std::vector<SoundEffect>& soundEffects();
 
 // One Music entry of the music file.
 struct MusicTrack {

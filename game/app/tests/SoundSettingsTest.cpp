@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
 #include "TempFolder.h"
 #include "app/RandomGenerator.h"
 #include "app/SoundSettings.h"
+#include "sound/SoundManager.h"
 
 namespace {
 
@@ -107,4 +112,37 @@ TEST(Music, PlaylistOrderAndYearLimit) {
         int pos = chooseNextTrack(tracks, 0, 1950, shuffled, random);
         EXPECT_TRUE(pos >= 0 && pos <= 2);
     }
+}
+
+// Every effect the game plays ships a file that the generator made: the manifest lists the
+// generator's samples, and each committed file decodes to exactly that many.
+TEST(SoundEffects, EveryEffectShipsTheGeneratorsSound) {
+    const std::string folder = std::string(VT_SOURCE_DIR) + "/content/media/Sounds/";
+    if (std::system("python3 --version > /dev/null 2>&1") == 0) {
+        const std::string command = std::string("python3 -B \"") + VT_SOURCE_DIR + "/tools/gen_sounds.py\" --check";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    std::ifstream manifest(folder + "Sounds.manifest");
+    std::map<std::string, std::pair<std::string, long>> listed;  // name -> file, samples
+    std::string name, file, digest;
+    long samples = 0;
+    while (manifest >> name >> file >> samples >> digest) listed[name] = {file, samples};
+
+    std::vector<std::string> log;
+    FolderResourceSource source;
+    source.addFolder("General", folder);
+    sound::SoundManager kit(
+        [&](const std::string& f, std::string& bytes) {
+            std::string error;
+            return source.read(f, "General", bytes, error);
+        },
+        [&](const std::string& line) { log.push_back(line); });
+    for (const SoundEffect& e : soundEffects()) {
+        auto it = listed.find(e.name);
+        ASSERT_NE(it, listed.end()) << e.name;
+        EXPECT_EQ(it->second.first, e.file) << e.name;
+        sound::Sound* s = kit.createSound(e.name, e.file, false);
+        EXPECT_DOUBLE_EQ(s->length(), it->second.second / 22050.0) << e.name;
+    }
+    EXPECT_TRUE(log.empty()) << log.front();
 }
