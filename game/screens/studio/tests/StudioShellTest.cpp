@@ -639,16 +639,11 @@ TEST_F(StudioFixture, TheAssistedVehicleOpensOnTheSecondTypeOfTheYear) {
 
 // Every widget a studio tutorial page stands beside, frames or measures is on the
 // studio's sheet, except those of the screens the studio does not carry yet: the
-// portfolio's modification windows and the design trading window.
+// portfolio's vehicle modification window and the design trading window.
 TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
     enterStudio();
     const std::vector<std::string> elsewhere = {
-        // the portfolio's component and vehicle modification
-        "Button_Chassis_ModifyChassisInfo_ModPartHigh", "Button_Chassis_ModifyChassisInfo_ModPartLow",
-        "Button_Chassis_ModifyChassisInfo_ModPartMed", "Button_Chassis_ModifyChassisInfo_Redesign",
-        "Button_Chassis_ModifyChassisInfo_View", "Button_ModParts_EndProduction", "Button_ModParts_ModPart",
-        "Button_ModParts_Rename", "Button_ModParts_Restore", "CheckBox_Mod_Refit", "Label_Mod_Refit", "Label_ModAmount",
-        "Label_ModifyChassisInfoChassisView_Weight", "Label_ModifyChassisInfoChassisView_WeightVALNew",
+        // the portfolio's vehicle modification
         "Win_Mod_Vehicles", "Button_ModVehicle_Chassis", "Button_ModVehicle_EndProduction", "Button_ModVehicle_Engine",
         "Button_ModVehicle_Gearbox", "Button_ModVehicle_NewModelYear", "Button_ModVehicle_NewTrim",
         "Button_ModVehicle_Ok", "Button_ModVehicle_QuickTrim", "Button_ModVehicle_ViewVehicle",
