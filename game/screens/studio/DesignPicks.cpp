@@ -20,6 +20,7 @@
 #include "gui/WidgetDesc.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -200,12 +201,8 @@ void DesignPicks::bind() {
 
 void DesignPicks::openPartsWindow(Kind kind) {
     if (initWindowGroup_) initWindowGroup_(12);
-    // least form: the portfolio's parts window opening; its view panel stays hidden.
-    showWindow(need(sheet_, "Win_View_Parts"), !(customLayout_ && customLayout_()));
-    for (int k = 0; k < 3; ++k)
-        need(sheet_, std::string("Panel_ViewParts_") + kKinds[k] + "Select").setVisible(k == kind);
-    need(sheet_, "Panel_ViewParts_CarSelect").hide();
-    need(sheet_, "Panel_ViewParts_ViewPanel").hide();
+    showPartsChooser(sheet_, std::string("Panel_ViewParts_") + kKinds[kind] + "Select",
+                     !(customLayout_ && customLayout_()));
 }
 
 void DesignPicks::open(Kind kind, const std::string& button, const std::string& selectShown) {

@@ -114,10 +114,6 @@ void onClick(gui::Widget& w, std::function<void(const std::string&)> f) {
                             [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget->getName()); }); });
 }
 
-// least form: the portfolio owns these buttons' work; until it lands a press is logged
-// and changes nothing.
-void notBuiltYet(const std::string& widget) { logMessage("least form: " + widget + " has no screen behind it yet"); }
-
 }  // namespace
 
 StudioGroupWindows::StudioGroupWindows(StudioServices& services, GameData& data, StudioScreen& screen)
@@ -138,20 +134,7 @@ void StudioGroupWindows::registerSteps() {
                                                           gui::ColourValue::White);
     });
     screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
-        gui::Window& confirm = need<gui::Window>(sh, "Window_DeleteConfirm");
-        for (const char* b : {"Button_DeleteConfirm_ModComponent", "Button_DeleteConfirm_EndProduction"})
-            onClick(need(confirm, b), [this](const std::string& n) {
-                need(*screen_.sheet(), "Window_DeleteConfirm").hide();
-                notBuiltYet(n);
-            });
         need<gui::TextBox>(sh, "TextBox_Design_Chassis_ChassisName").setDefaultFont(s_.getFontName(1, 12, true));
-    });
-    screen_.addWindowGroupStep(15, [this](gui::Sheet& sh) {
-        gui::List& restart = need<gui::List>(sh, "List_RestartProductionSelection");
-        restart.addKindEventHandler(gui::KIND_EVENT_CHANGED,
-                                    [](const gui::EventArgs& a) { notBuiltYet(a.widget->getName()); });
-        restart.setUnselectable(true);
-        onClick(need(sh, "Button_RestartProductionSelection"), notBuiltYet);
     });
 }
 

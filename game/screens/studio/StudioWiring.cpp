@@ -9,6 +9,8 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/studio/PartsModification.h"
+#include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/VehicleDesigner.h"
@@ -62,12 +64,8 @@ void StudioWiring::bind() {
     need(sheet_, "Button_Design_Auto_DesignPicker_Assisted")
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                [this](const gui::EventArgs&) { guiGuarded([&] { openAssistedVehicle(); }); });
-    for (const char* b : {"Button_Design_Start_Chassis_View", "Button_Design_Start_Engine_View",
-                          "Button_Design_Start_Gearbox_View", "Button_Design_Start_Auto_View", "Button_View_Chassis",
-                          "Button_View_Engine", "Button_View_GearBox", "Button_View_Auto"})
-        need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
-            guiGuarded([&] { openViewParts(a.widget ? a.widget->getName() : std::string()); });
-        });
+    (portfolio_ = std::make_unique<PortfolioView>(s_, data_, sheet_, screen_))->bind();
+    (parts_ = std::make_unique<PartsModification>(s_, data_, sheet_, screen_, *portfolio_))->bind();
     // Every visit starts the assisted vehicle without a sub-name.
     need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarSubName_Assisted").setText(std::string());
 }
@@ -168,31 +166,6 @@ void StudioWiring::openAssistedVehicle() {
     types.selectItem(1);
 }
 
-void StudioWiring::openViewParts(const std::string& button) {
-    static const char* const kKinds[] = {"Chassis", "Engine", "Gearbox"};
-    int kind = -1;
-    for (int k = 0; k < 3; ++k)
-        if (button.find(kKinds[k]) != std::string::npos || (k == 2 && button.find("GearBox") != std::string::npos))
-            kind = k;
-    VehicleDesigner* lists = screen_.vehicleDesigner();
-    if (kind < 0 || !lists) {
-        logMessage("least form: " + button + " needs the portfolio's view of vehicles, which is not built yet");
-        return;
-    }
-    if (gui::Widget* menu = sheet_.findWidget("ViewPanel", false)) menu->hide();
-    const bool listed = kind == 0   ? lists->openChassisSelector(button)
-                        : kind == 1 ? lists->openEngineSelector(button)
-                                    : lists->openGearboxSelector(button);
-    if (!listed) return;
-    showWindow(need(sheet_, "Win_View_Parts"), !s_.customLayouts().rnd);
-    for (int k = 0; k < 3; ++k) need(sheet_, std::string("Panel_ViewParts_") + kKinds[k] + "Select").setVisible(k == kind);
-    need(sheet_, "Panel_ViewParts_CarSelect").hide();
-    need(sheet_, "Panel_ViewParts_ViewPanel").hide();
-    // Looking only: none of the choosers' Select buttons applies here.
-    for (gui::Widget* child : need(sheet_, std::string("Panel_ViewParts_") + kKinds[kind] + "Select").getChildren())
-        if (child->getClass() == "Button" && child->getName().find("Select") != std::string::npos) child->hide();
-}
-
 void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
     for (int i = 0; i < 5; ++i) widgets.push_back({"", kMarqueCombos[i]});
     for (const char* n : {"TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted",
@@ -209,6 +182,8 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
         for (const FilterCombo& c : f.filters) widgets.push_back({"Win_Mod_Contract", c.combo});
         widgets.push_back({"Win_Mod_Contract", f.sort});
     }
+    appendPortfolioWidgets(widgets);
+    appendPartsModificationWidgets(widgets);
 }
 
 }  // namespace studio

@@ -3,9 +3,12 @@
 // opens them: the marques a design may be built under, the start state of the
 // assisted vehicle's name boxes, and the filter and sort lists of the design trading
 // window.
+#include <memory>
 #include <vector>
 
 #include "gui/Sheet.h"
+#include "screens/studio/PartsModification.h"
+#include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioScreen.h"
 
 class GameData;
@@ -34,16 +37,18 @@ public:
     // The picker's Assisted button of a vehicle, after the vehicle designer has readied
     // its window: a fresh name, the year's vehicle types, the three targets at their start and the second type chosen, which designs for it.
     void openAssistedVehicle();
-    // least form: the portfolio's view panel is not built; the View buttons of the start
-    // windows and of the view menu show the company's designs of their kind in the parts
-    // window's lists, to look at only (the lists' Select buttons are hidden).
-    void openViewParts(const std::string& button);
+    // The portfolio's view-parts window (bound with the wiring, once per sheet).
+    PortfolioView* portfolio() const { return portfolio_.get(); }
+    // The portfolio's parts modification window.
+    PartsModification* partsModification() const { return parts_.get(); }
 
 private:
     StudioServices& s_;
     GameData& data_;
     gui::Sheet& sheet_;
     StudioScreen& screen_;
+    std::unique_ptr<PortfolioView> portfolio_;
+    std::unique_ptr<PartsModification> parts_;
 };
 
 // Appends the names the wiring looks up to the studio's widget list.

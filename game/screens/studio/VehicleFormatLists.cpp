@@ -22,6 +22,8 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/studio/FixedColumns.h"
+#include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/VehicleDesigner.h"
@@ -178,11 +180,7 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
     const bool offered = kind == 0 ? openChassisSelector(widget)
                                    : kind == 1 ? openEngineSelector(widget) : openGearboxSelector(widget);
     if (!offered) return;
-    // least form: the parts window opens on its chooser panel (the view panel is the portfolio's).
-    showWindow(w("Win_View_Parts"), !customLayout());
-    for (int k = 0; k < 3; ++k) w(std::string("Panel_ViewParts_") + kKinds[k] + "Select").setVisible(k == kind);
-    w("Panel_ViewParts_CarSelect").hide();
-    w("Panel_ViewParts_ViewPanel").hide();
+    showPartsChooser(sheet_, std::string("Panel_ViewParts_") + kKinds[kind] + "Select", !customLayout());
 }
 
 // ---- format pages ----
@@ -227,38 +225,13 @@ void VehicleDesigner::drawFormatPage(int kind) {
                             intToString(g.gears) + word(2327) + g.gearboxType, creator(g.creatorId)});
         page = formatGearboxPage, count = formatGearboxPageCount;
     }
-    // Column widths over the whole list, so a column keeps its width on every page.
-    auto width = [&](const std::string& t) { return static_cast<int>(gui::Text::getTextWidth(t, font)); };
-    std::vector<int> widest(headers.size());
-    for (std::size_t c = 0; c < headers.size(); ++c) widest[c] = width(word(headers[c]));
-    for (const auto& row : rows)
-        for (std::size_t c = 0; c < row.size(); ++c) widest[c] = std::max(widest[c], width(row[c]));
-    int glyph = width("A");
-    if (glyph == 0) glyph = 1;
-    auto line = [&](const std::vector<std::string>& cells) {
-        std::string out;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            const int chars = widest[c] / glyph + 2;
-            const std::function<float(const std::string&)> measure = [&](const std::string& t) {
-                return static_cast<float>(width(t));
-            };
-            const int spaces = paddingSpaces(cells[c], chars, measure);
-            if (c) out += " | ";
-            out += cells[c] + std::string(static_cast<std::size_t>(std::max(0, spaces)), ' ');
-        }
-        return out;
-    };
     std::vector<std::string> headerCells;
     for (int id : headers) headerCells.push_back(word(id));
-    auto add = [&](const std::string& text, bool enabled) {
-        gui::ListTextItem* item = list.createTextItem(text, font, gui::ColourValue::White);
-        item->setEnabled(enabled);
-        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
-    };
-    add(line(headerCells), false);
+    const std::vector<int> widths = fixedColumnWidths(headerCells, rows, font);
+    addFixedColumnLine(list, fixedColumnLine(headerCells, widths, font), font, false);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) >= kPageRows * (page - 1) && static_cast<int>(i) <= kPageRows * page - 1)
-            add(line(rows[i]), true);
+            addFixedColumnLine(list, fixedColumnLine(rows[i], widths, font), font, true);
     updateListHorizontalScroll(&list);
     setScrollButtonSize(list.getVScrollBar(), 12, 40);
     showListHorizontalScrollIfNeeded(&list);

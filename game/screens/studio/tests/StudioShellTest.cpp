@@ -634,48 +634,13 @@ TEST_F(StudioFixture, TheAssistedVehicleOpensOnTheSecondTypeOfTheYear) {
     }
 }
 
-// The View buttons show the company's designs of their kind, to look at only.
-TEST_F(StudioFixture, ViewButtonsShowTheCompanysDesignsOfTheirKind) {
-    enterStudio();
-    addFinishedDesigns();
-    struct Row {
-        const char* button;
-        const char* panel;
-        const char* list;
-    };
-    const Row rows[] = {
-        {"Button_View_Engine", "Panel_ViewParts_EngineSelect", "List_Car_Design_Format_Engine"},
-        {"Button_View_GearBox", "Panel_ViewParts_GearboxSelect", "List_Car_Design_Format_Gearbox"},
-        {"Button_Design_Start_Chassis_View", "Panel_ViewParts_ChassisSelect", "List_Car_Design_Format_Chassis"},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.button);
-        w("Win_View_Parts").hide();
-        click(r.button);
-        EXPECT_TRUE(w("Win_View_Parts").getVisible());
-        for (const char* panel : {"Panel_ViewParts_EngineSelect", "Panel_ViewParts_GearboxSelect",
-                                  "Panel_ViewParts_ChassisSelect", "Panel_ViewParts_CarSelect"})
-            EXPECT_EQ(w(panel).getVisible(), std::string(panel) == r.panel) << panel;
-        // A header row and the one design.
-        EXPECT_EQ(w<gui::List>(r.list).getNumberOfItems(), 2u);
-        for (gui::Widget* child : w(r.panel).getChildren())
-            if (child->getName().find("Select") != std::string::npos && child->getClass() == "Button")
-                EXPECT_FALSE(child->getVisible()) << child->getName();
-    }
-}
-
 // Every widget a studio tutorial page stands beside, frames or measures is on the
 // studio's sheet, except those of the screens the studio does not carry yet: the
-// portfolio's modification windows and the design trading window.
+// portfolio's vehicle modification window and the design trading window.
 TEST_F(StudioFixture, TutorialPagesPointAtWidgetsOfTheSheet) {
     enterStudio();
     const std::vector<std::string> elsewhere = {
-        // the portfolio's component and vehicle modification
-        "Button_Chassis_ModifyChassisInfo_ModPartHigh", "Button_Chassis_ModifyChassisInfo_ModPartLow",
-        "Button_Chassis_ModifyChassisInfo_ModPartMed", "Button_Chassis_ModifyChassisInfo_Redesign",
-        "Button_Chassis_ModifyChassisInfo_View", "Button_ModParts_EndProduction", "Button_ModParts_ModPart",
-        "Button_ModParts_Rename", "Button_ModParts_Restore", "CheckBox_Mod_Refit", "Label_Mod_Refit", "Label_ModAmount",
-        "Label_ModifyChassisInfoChassisView_Weight", "Label_ModifyChassisInfoChassisView_WeightVALNew",
+        // the portfolio's vehicle modification
         "Win_Mod_Vehicles", "Button_ModVehicle_Chassis", "Button_ModVehicle_EndProduction", "Button_ModVehicle_Engine",
         "Button_ModVehicle_Gearbox", "Button_ModVehicle_NewModelYear", "Button_ModVehicle_NewTrim",
         "Button_ModVehicle_Ok", "Button_ModVehicle_QuickTrim", "Button_ModVehicle_ViewVehicle",

@@ -228,3 +228,128 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
     EXPECT_GT(fs::exists(testFolder / "StudioWindow_Entry.png") ? fs::file_size(testFolder / "StudioWindow_Entry.png") : 0u,
               1000u);
 }
+
+// The portfolio's view-parts window with a design of each kind: the parts list with an
+// engine's page, a chassis's and a gearbox's page, and a vehicle's view (PNG files in the
+// test folder).
+TEST(StudioWindow, PortfolioViewPages) {
+    StudioWindowWorld world;
+    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "PortfolioWindow", "PortfolioWindow", "Veltrano portfolio"));
+    const fs::path testFolder = world.testFolder;
+    OF* of = world.of;
+    GameData* data = world.data;
+    data->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, UsesDisplacement, size_cc, bore, "
+              "stroke, Layout, Cylinders, Induction, Valve, Fueltype, hp, torque, rpm, weight, length, width, unitcost, "
+              "designcost, overallRating, enginePower, engineFuelEco, engineReliability, manureq, Rating_Smooth) VALUES "
+              "(0, 'Falcon Six', 1, 1975, 0, 1, 2996, 86.4, 85.2, 'Inline', '6', 'Naturally aspirated', 'OHC', "
+              "'Petrol', 142, 170, 5200, 180, 30, 24, 1450, 2350000, 64, 58, 47, 71, 35, 62)",
+              {});
+    data->run("INSERT INTO ChassisInfo (Company_ID, Name, Status, YearBuilt, Finished_Turns, Frame_Type, Drivetrain, "
+              "Fr_Suspension, Rr_Suspension, ChassisMaxEngineLength, ChassisMaxEngineWidth, ChassisLengthCM, "
+              "ChassisWidthCM, ChassisWeightKG, Overall_Strength, Overall_Comfort, Overall_Performance, "
+              "Overall_Dependabilty, Overall, Req_Manu, Unit_Manu_Cost, Design_Cost) VALUES "
+              "(0, 'Unibody Mk1', 1, 1975, 0, 'Monocoque', 'Front engine, rear drive', 'MacPherson strut', "
+              "'Leaf spring', 34, 28, 440, 170, 320, 61.5, 55.2, 48.9, 70.1, 59.3, 40, 2100, 1800000)",
+              {});
+    data->run("INSERT INTO GearboxInfo (Company_ID, Name, Status, YearBuilt, Finish_Turns, Gears, GearboxType, "
+              "Overdrive, Limited, Transaxle, Weight, MaxTorqueInput, PerformanceRating, FuelRating, PowerRating, "
+              "ComfortRating, ReliabiltyRating, OverallRating, Manu_Req, Manu_Cost, Design_Cost) VALUES "
+              "(0, 'Four Speed', 1, 1975, 3, 4, 'Manual', 0, 1, 0, 95, 210, 52, 48, 55, 44, 66, 53, 30, 620, 900000)",
+              {});
+    data->run("INSERT INTO CarInfo (Company_ID, Name, Trim, BaseName, CarType, Engine_ID, Chassis_ID, Gearbox_ID, "
+              "Status, Completion_Time, YearBuilt, unitcost, designcost, Rating_Performance, Rating_Drivability, "
+              "Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
+              "Rating_Dependability, Rating_Overall, manureq, CarTypeRating, VehicleImg, Spec_Length, Spec_Width, "
+              "Spec_Weight, Spec_HP, Spec_Torque, Spec_TopSpeed, Spec_Fuel, Spec_Cargo, Spec_AccellerationSix, "
+              "Spec_AccellerationHund, DemoAge, DemoGender, DemoIncome, RebadgeBuyFromCompID) SELECT 0, 'Comet', "
+              "'GL', 'Comet', 'Sedan', MAX(e.Engine_ID), MAX(c.Chassis_ID), MAX(g.Gearbox_ID), 1, 0, 1975, 4350, "
+              "5600000, 55, 61, 40, 52, 47, 58, 63, 57, 66, 59, 38, 62, 54, 176, 68, 1180, 142, 170, 175, 24.5, 420, "
+              "10.9, 11.4, 2, 1, 2, -1 FROM EngineInfo e, ChassisInfo c, GearboxInfo g WHERE e.Company_ID = 0 AND "
+              "c.Company_ID = 0 AND g.Company_ID = 0",
+              {});
+
+    AppStateManager* manager = nullptr;
+    RnDState* studioState = nullptr;
+    AppState* office = nullptr;
+    int wait = 0;
+    auto shot = [&](const std::string& file) {
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((testFolder / file).string());
+    };
+    auto click = [&](const std::string& name) {
+        gui::Sheet* sheet = studioState->screen() ? studioState->screen()->sheet() : nullptr;
+        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office",
+         [&] {
+             if (host->listener != office) return false;
+             manager->changeAppState(studioState);
+             return true;
+         }},
+        {"the engine list",
+         [&] {
+             if (host->listener != studioState || !studioState->screen() || ++wait < 5) return false;
+             click("Button_UpperPanel_View");
+             return click("Button_View_Engine");
+         }},
+        {"the engine's page",
+         [&] {
+             shot("Portfolio_Engines.png");
+             return click("Button_ViewParts_Chassis");
+         }},
+        {"the chassis's page",
+         [&] {
+             shot("Portfolio_Chassis.png");
+             return click("Button_ViewParts_GearBox");
+         }},
+        {"the gearbox's page",
+         [&] {
+             shot("Portfolio_Gearbox.png");
+             return click("Button_ViewParts_Auto");
+         }},
+        {"the vehicle's view",
+         [&] {
+             shot("Portfolio_Vehicle.png");
+             studioState->screen()->sheet()->findWidget("Win_View_Parts")->hide();
+             click("Button_UpperPanel_Modify");
+             return click("Button_Mod_Engine");
+         }},
+        {"the engine's modification page",
+         [&] {
+             shot("Portfolio_ModifyEngine.png");
+             click("Button_ModParts_Rename");
+             click("Button_UpperPanel_Modify");
+             return click("Button_Mod_GearBox");
+         }},
+        {"the gearbox's modification page",
+         [&] {
+             shot("Portfolio_ModifyGearbox.png");
+             return click("Button_UpperPanel_ReturnOffice");
+         }},
+        {"back in the office", [&] { return host->listener == office; }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager m(host.get());
+        manager = &m;
+        createScreens(m, {{"RnDState", makeRnDState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        office = m.findByName("OfficeState");
+        ASSERT_TRUE(studioState && office);
+        m.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    for (const char* file : {"Portfolio_Engines.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
+                             "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png"})
+        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+}

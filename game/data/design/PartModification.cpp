@@ -1,0 +1,106 @@
+#include "data/design/PartModification.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/FastPow.h"
+#include "data/core/GameData.h"
+
+namespace design {
+
+namespace {
+int capped(float value) { return std::min(static_cast<int>(value), 100); }
+int cappedD(double value) { return std::min(static_cast<int>(value), 100); }
+int lighter(int weight, float gain) { return static_cast<int>((100 - gain / 3.0) / 100 * weight); }
+std::int64_t newUnitCost(std::int64_t cost, int level, int modAmount) {
+    return static_cast<std::int32_t>((0.1 * modAmount + unitCostMultiplier(level)) * static_cast<double>(cost));
+}
+}  // namespace
+
+float modificationFactor(int level, int modAmount) {
+    const float base = level == 3 ? 0.75f : level == 2 ? 0.625f : 0.5f;
+    return std::max(0.0f, base - 0.1f * static_cast<float>(modAmount));
+}
+
+double unitCostMultiplier(int level) { return level == 3 ? 1.1 : level == 2 ? 1.05 : 1.03; }
+
+std::int64_t modificationCost(int manuReq, int modAmount, float factor, float yearFactor) {
+    const float power = fasterPow(3.0f, static_cast<float>(modAmount)) + 1.0f;
+    return static_cast<std::int64_t>(static_cast<double>(power) *
+                                     ((manuReq / 100.0 * 25000 + 20000) * static_cast<double>(yearFactor)) *
+                                     (modAmount * 0.15 + static_cast<double>(factor)));
+}
+
+int modificationMonths(int modAmount, int yearBuilt, int currentYear) {
+    if (yearBuilt == 0 || modAmount == -1) return 0;
+    return static_cast<int>(12.0 / (modAmount + 1) + currentYear / yearBuilt + 1);
+}
+
+float modificationGain(int manuReq, int months, float factor) {
+    return ((100 - manuReq) / 100.0f * (months * 0.5f) + months * 0.5f) * factor;
+}
+
+ChassisPreview previewChassis(const ChassisRecord& c, int level, float gain) {
+    return {capped(c.overall + gain),       capped(c.strength + gain),      capped(c.comfort + gain),
+            capped(c.performance + gain),   capped(c.dependability + gain), capped(c.reqManu + gain),
+            lighter(c.weightKG, gain),      newUnitCost(c.unitCost, level, c.modAmount)};
+}
+
+EnginePreview previewEngine(const EngineRecord& e, int level, float gain, int cylinders, float powerYearFactor) {
+    EnginePreview p{};
+    p.overall = capped(e.overallRating + gain);
+    p.reliability = capped(e.engineReliability + gain);
+    p.smooth = cappedD(e.ratingSmooth + gain / 3.0);
+    p.manuReq = capped(e.manuReq + gain);
+    p.weight = lighter(e.weight, gain);
+    p.hp = static_cast<int>((gain / 100.0 + 1) * e.hp);
+    p.torque = static_cast<int>((gain / 70.0 + 1) * e.torque + 2);
+    p.mpg = (gain / 150.0f + 1) * e.fuelMileage;
+    p.fuelEco = cappedD(p.mpg / 120.0 * 100);
+    const float q = cylinders > 0 ? static_cast<float>(p.torque / ((powerYearFactor * 100.0) * cylinders / 2.2)) : 0.0f;
+    const int boost = std::min(static_cast<int>(q * 50), 50);
+    const int power = static_cast<int>(p.torque / 2000.0 * 50 + boost);
+    p.power = power > 100 ? 100 : std::max(power, e.enginePower);
+    p.unitCost = newUnitCost(e.unitCost, level, e.modAmount);
+    return p;
+}
+
+GearboxPreview previewGearbox(const GearboxRecord& g, int level, float gain) {
+    GearboxPreview p{};
+    p.overall = capped(g.overallRating + gain);
+    p.power = capped(g.powerRating + gain);
+    p.fuel = capped(g.fuelRating + gain);
+    p.performance = capped(g.performanceRating + gain);
+    p.reliability = capped(g.reliabilityRating + gain);
+    p.comfort = cappedD(g.comfortRating + gain / 3.0);
+    p.manuReq = capped(g.manuReq + gain);
+    p.weight = lighter(g.weight, gain);
+    p.maxTorque = static_cast<int>((gain / 50.0 + 1) * g.maxTorqueInput);
+    p.unitCost = newUnitCost(g.manuCost, level, g.modAmount);
+    return p;
+}
+
+bool applyModification(GameData& gd, int id, int kind, const std::string& gain, std::int64_t price, int level) {
+    static const char* const kTables[5][2] = {{"", ""},
+                                              {"CarInfo", "Car_ID"},
+                                              {"GearboxInfo", "Gearbox_ID"},
+                                              {"EngineInfo", "Engine_ID"},
+                                              {"ChassisInfo", "Chassis_ID"}};
+    if (kind < 1 || kind > 4) return false;
+    // The count of modifications moves exactly when one was applied.
+    auto count = [&] {
+        std::int64_t n = -1;
+        for (db::Query q = gd.query(std::string("SELECT COALESCE(ModAmount, 0) FROM ") + kTables[kind][0] + " WHERE " +
+                                        kTables[kind][1] + " = ?",
+                                    {id});
+             q.next();)
+            n = q.int64(0);
+        return n;
+    };
+    const std::int64_t before = count();
+    if (before < 0) return false;
+    gd.modifyComponent(id, kind, gain, price, level);
+    return count() != before;
+}
+
+}  // namespace design

@@ -1,0 +1,93 @@
+// The figures of modifying a part: the level's factor, the months and gain of improvement,
+// the charge, and the previewed values, worked by hand.
+#include <gtest/gtest.h>
+
+#include "data/design/PartModification.h"
+#include "data/testing/DataFixture.h"
+
+using namespace design;
+
+TEST(PartModification, FactorMonthsAndGainFollowTheLevelAndThePastModifications) {
+    const struct {
+        int level, modAmount;
+        float factor;
+    } factors[] = {{3, 0, 0.75f}, {2, 0, 0.625f}, {1, 0, 0.5f}, {3, 2, 0.55f}, {1, 5, 0.0f}, {3, 8, 0.0f}, {7, 0, 0.5f}};
+    for (const auto& f : factors) EXPECT_NEAR(modificationFactor(f.level, f.modAmount), f.factor, 1e-6) << f.level;
+    // 12 / (A + 1) + current year div year built + 1.
+    EXPECT_EQ(modificationMonths(0, 1950, 1955), 14);
+    EXPECT_EQ(modificationMonths(2, 1950, 1955), 6);
+    EXPECT_EQ(modificationMonths(-1, 1950, 1955), 0);
+    EXPECT_EQ(modificationMonths(0, 0, 1955), 0);
+    // ((100 - R) / 100 x t / 2 + t / 2) x f.
+    EXPECT_FLOAT_EQ(modificationGain(50, 14, 0.75f), 7.875f);
+    EXPECT_FLOAT_EQ(modificationGain(50, 14, 0.625f), 6.5625f);
+    EXPECT_FLOAT_EQ(modificationGain(50, 6, 0.55f), 2.475f);
+    EXPECT_FLOAT_EQ(modificationGain(50, 0, 0.75f), 0.0f);
+}
+
+TEST(PartModification, ChargeGrowsWithRequirementYearAndPastModifications) {
+    // The charges are defined by the coarse power, whose 3^0 is 0.97132:
+    // (0.97132 + 1) x (50 / 100 x 25000 + 20000) x 1 x (0 + 0.75) = 1.97132 x 32500 x 0.75.
+    EXPECT_EQ(modificationCost(50, 0, 0.75f, 1.0f), 48051);
+    // 1.97132 x 20000 x 2 x 0.5.
+    EXPECT_EQ(modificationCost(0, 0, 0.5f, 2.0f), 39426);
+    // A = 1: (3 + 1) x 20000 x 1 x (0.15 + 0.5).
+    EXPECT_EQ(modificationCost(0, 1, 0.5f, 1.0f), 52000);
+}
+
+TEST(PartModification, PreviewsRaiseRatingsCappedAtAHundredAndLightenTheWeight) {
+    EngineRecord e;
+    e.overallRating = 50, e.engineReliability = 60, e.ratingSmooth = 40, e.manuReq = 50, e.weight = 300, e.hp = 100,
+    e.torque = 150, e.fuelMileage = 20, e.unitCost = 1000, e.enginePower = 20;
+    const EnginePreview high = previewEngine(e, 3, 7.875f, 6, 1.0f);
+    EXPECT_EQ(high.overall, 57);
+    EXPECT_EQ(high.reliability, 67);
+    EXPECT_EQ(high.smooth, 42);
+    EXPECT_EQ(high.manuReq, 57);
+    EXPECT_EQ(high.weight, 292);
+    EXPECT_EQ(high.hp, 107);
+    EXPECT_EQ(high.torque, 168);
+    EXPECT_NEAR(high.mpg, 21.05f, 1e-4);
+    EXPECT_EQ(high.fuelEco, 17);
+    EXPECT_EQ(high.unitCost, 1100);
+    // q = 168 / (100 x 6 / 2.2) = 0.616: 30; 168 / 2000 x 50 + 30 = 34, above the old 20.
+    EXPECT_EQ(high.power, 34);
+    e.enginePower = 40;
+    EXPECT_EQ(previewEngine(e, 3, 7.875f, 6, 1.0f).power, 40);
+    EXPECT_EQ(previewEngine(e, 2, 6.5625f, 6, 1.0f).unitCost, 1050);
+    e.modAmount = 2;
+    const EnginePreview again = previewEngine(e, 3, 2.475f, 6, 1.0f);
+    EXPECT_EQ(again.overall, 52);
+    EXPECT_EQ(again.unitCost, 1300);
+
+    GearboxRecord g;
+    g.overallRating = 60, g.comfortRating = 30, g.manuReq = 98, g.weight = 100, g.maxTorqueInput = 200, g.manuCost = 500;
+    const GearboxPreview box = previewGearbox(g, 1, 10.0f);
+    EXPECT_EQ(box.overall, 70);
+    EXPECT_EQ(box.comfort, 33);
+    EXPECT_EQ(box.manuReq, 100);
+    EXPECT_EQ(box.weight, 96);
+    EXPECT_EQ(box.maxTorque, 240);
+    EXPECT_EQ(box.unitCost, 515);
+
+    ChassisRecord c;
+    c.overall = 95, c.strength = 50, c.weightKG = 1000, c.unitCost = 2000, c.modAmount = 1;
+    const ChassisPreview frame = previewChassis(c, 2, 7.5f);
+    EXPECT_EQ(frame.overall, 100);
+    EXPECT_EQ(frame.strength, 57);
+    EXPECT_EQ(frame.weightKG, 975);
+    EXPECT_EQ(frame.unitCost, 2300);
+}
+
+// A modification within a year of the last one is refused and reported as not applied.
+TEST_F(DataFixture, AModificationTellsWhetherItWasApplied) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Modify", 1960, 1));
+    gd->run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, ModAmount, ModYear, OverallRating, Manu_Cost) "
+            "VALUES (7, 0, 1, 0, 1955, 50, 500)",
+            {});
+    EXPECT_TRUE(applyModification(*gd, 7, 2, "3", 1000, 1));
+    EXPECT_FALSE(applyModification(*gd, 7, 2, "3", 1000, 1));
+    EXPECT_FALSE(applyModification(*gd, 99, 2, "3", 1000, 1));
+    EXPECT_EQ(gd->unMarkedExpenses, 1000);
+}

@@ -1,0 +1,228 @@
+// The view-parts window through the widget tree: the View buttons list the company's
+// designs of a kind page by page, in a chosen order, the designs in production or all;
+// a selected line shows the design's details and the vehicles that use it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "StudioFixture.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/List.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "screens/studio/PortfolioView.h"
+#include "screens/studio/RatingStars.h"
+#include "screens/studio/StudioWiring.h"
+
+using namespace studio;
+
+namespace {
+
+class Portfolio : public StudioFixture {
+protected:
+    PortfolioView& view() { return *screen->studioWiring()->portfolio(); }
+    std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
+    std::vector<std::string> lines(const std::string& list = "List_ViewParts") {
+        std::vector<std::string> out;
+        for (gui::ListItem* item : w<gui::List>(list).getItems())
+            out.push_back(dynamic_cast<gui::TextUser*>(item)->getText());
+        return out;
+    }
+    // The first cell of a line, without its padding.
+    static std::string cell(const std::string& line, int index) {
+        std::size_t from = 0;
+        for (int i = 0; i < index; ++i) from = line.find(" | ", from) + 3;
+        std::string c = line.substr(from, line.find(" | ", from) - from);
+        return c.substr(0, c.find_last_not_of(' ') + 1);
+    }
+    void addChassis(const std::string& name, int status, int year, double overall, long long cost, int turns = 0) {
+        gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Status, YearBuilt, Finished_Turns, Overall, Unit_Manu_Cost) "
+                "VALUES (0, ?, ?, ?, ?, ?, ?)",
+                {name, status, year, turns, overall, cost});
+    }
+    void select(int line) { w<gui::List>("List_ViewParts").selectItem(line); }
+};
+
+}  // namespace
+
+// Each View button opens the window on the company's designs of its kind, the first
+// design's page beside the list.
+TEST_F(Portfolio, ViewButtonsListTheirKindAndShowTheFirstDesign) {
+    enterStudio();
+    addFinishedDesigns();
+    struct Row {
+        const char* button;
+        int kind;
+        const char* panel;
+        const char* nameLabel;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"Button_View_Chassis", 1, "Game_Design_Chassis_Est_ChassisDetails", "Label_Chassis_Name", "Frame"},
+        {"Button_View_Engine", 2, "Game_Design_Chassis_Est_EngineDetails", "Label_Engine_NameVAL", "Six"},
+        {"Button_Design_Start_Gearbox_View", 3, "Game_Design_Chassis_Est_GearboxDetails", "Label_Gearbox_NameVAL", "Box"},
+        {"Button_ViewParts_Chassis", 1, "Game_Design_Chassis_Est_ChassisDetails", "Label_Chassis_Name", "Frame"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        w("Win_View_Parts").hide();
+        click(r.button);
+        EXPECT_TRUE(w("Win_View_Parts").getVisible());
+        EXPECT_TRUE(w("Panel_ViewParts_ViewPanel").getVisible());
+        EXPECT_FALSE(w("Panel_ViewParts_ChassisSelect").getVisible());
+        EXPECT_EQ(view().viewPartsKind, r.kind);
+        const std::vector<std::string> l = lines();
+        ASSERT_EQ(l.size(), 2u);
+        EXPECT_EQ(cell(l[0], 0), "Status");
+        EXPECT_EQ(cell(l[1], 0), "Finish");
+        EXPECT_EQ(cell(l[1], 1), r.name);
+        for (const char* p : {"Game_Design_Chassis_Est_ChassisDetails", "Game_Design_Chassis_Est_EngineDetails",
+                              "Game_Design_Chassis_Est_GearboxDetails", "Game_Design_Chassis_Est_VehicleDetails"})
+            EXPECT_EQ(w(p).getVisible(), std::string(p) == r.panel) << p;
+        EXPECT_EQ(text(r.nameLabel), r.name);
+        EXPECT_EQ(text("Label_ViewParts_Page"), "Page 1 of 1");
+    }
+    // The window's captions were set when it first opened.
+    EXPECT_EQ(text("Label_ViewParts_UsedIn_Header"), "Used in");
+    EXPECT_EQ(text("Label_Chassis_FRS"), "Front suspension: ");
+}
+
+// With nothing in production the list falls back to the ended designs; with no design at
+// all the player is told so and the window closes.
+TEST_F(Portfolio, EndedDesignsShowWhenNoneIsInProductionAndNoneAtAllIsANotice) {
+    enterStudio();
+    addChassis("Old Frame", 0, 1950, 40, 900);
+    click("Button_View_Chassis");
+    EXPECT_FALSE(w<gui::CheckBox>("Combo_ViewActiveParts").getChecked());
+    const std::vector<std::string> l = lines();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(cell(l[1], 0), "Ended");
+    EXPECT_EQ(cell(l[1], 3), "40");
+    EXPECT_EQ(cell(l[1], 4), "$900");
+    EXPECT_TRUE(w("Win_View_Parts").getVisible());
+
+    click("Button_View_GearBox");
+    EXPECT_FALSE(w("Win_View_Parts").getVisible());
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no gearbox designs.");
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(view().viewPartsKindName, "gearbox");
+    EXPECT_EQ(view().viewPartsKind, 1);
+}
+
+// Forty designs to a page, the last of a page repeated as the first of the next; the
+// page buttons stop at the ends; a line stands for the design at its place in the list.
+TEST_F(Portfolio, PagesHoldFortyOneLinesAndALineShowsItsDesign) {
+    enterStudio();
+    // Newest first and dearest first put C40 first, by name C00.
+    for (int i = 0; i < 41; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "C%02d", 40 - i);
+        addChassis(name, 1, 1959 - i, 79.9, 2000 - i, i == 0 ? 3 : 0);
+    }
+    click("Button_View_Chassis");
+    EXPECT_EQ(view().viewPartsPageCount, 2);
+    std::vector<std::string> l = lines();
+    ASSERT_EQ(l.size(), 42u);
+    EXPECT_EQ(cell(l[1], 0), "3 months");
+    EXPECT_EQ(cell(l[1], 3), "79");
+    EXPECT_EQ(cell(l[1], 1), "C40");
+    EXPECT_EQ(cell(l[41], 1), "C00");
+    // The separators stand at the same place on every page.
+    EXPECT_EQ(l[1].find(" | "), l[0].find(" | "));
+
+    // The first design is still in design: its page says how long it has to go.
+    EXPECT_EQ(text("Label_ChassisView_TimeRemainingVAL"), "3 months left");
+    EXPECT_EQ(text("Label_ChassisView_Overall_StrengthVAL"), "0/100");
+    EXPECT_EQ(text("Label_ChassisView_OverallRatingVal"), "79/100");
+    EXPECT_EQ(text("Label_ChassisView_CostVAL"), "$2000");
+
+    click("Button_ViewParts_PageRight");
+    click("Button_ViewParts_PageRight");
+    EXPECT_EQ(view().viewPartsPage, 2);
+    l = lines();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(cell(l[1], 1), "C00");
+    EXPECT_EQ(text("Label_ViewParts_Page"), "Page 2 of 2");
+    select(1);
+    EXPECT_EQ(text("Label_Chassis_Name"), "C00");
+    EXPECT_EQ(text("Label_ChassisView_TimeRemainingVAL"), "Finish");
+    // The header line stands for no design.
+    select(0);
+    EXPECT_EQ(text("Label_Chassis_Name"), "C00");
+
+    click("Button_ViewParts_PageLeft");
+    click("Button_ViewParts_PageLeft");
+    EXPECT_EQ(view().viewPartsPage, 1);
+    // Sorting by name goes back to page 1 in the new order.
+    click("Button_ViewParts_PageRight");
+    w<gui::ComboBox>("Combo_ViewParts_OrderBy").selectItem(1);
+    EXPECT_EQ(view().viewPartsPage, 1);
+    EXPECT_EQ(cell(lines()[1], 1), "C00");
+    w<gui::ComboBox>("Combo_ViewParts_OrderBy").selectItem(2);
+    EXPECT_EQ(cell(lines()[1], 1), "C40");
+}
+
+// An engine's page: the displacement rows only for an engine that has one; bore and
+// stroke cut to whole millimetres.
+TEST_F(Portfolio, EnginePageShowsDisplacementOnlyWhenTheEngineHasOne) {
+    enterStudio();
+    gd->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, UsesDisplacement, size_cc, bore, "
+            "stroke, Layout, Cylinders, Induction, unitcost, designcost, overallRating, manureq) VALUES "
+            "(0, 'Turbine', 1, 1959, 0, 0, 0, 0, 0, 'Turbine', '', 'Compressor and twin-stage', 5000, 1234567, 61, 30), "
+            "(0, 'Straight', 1, 1958, 0, 1, 2000, 85.9, 90.2, 'I', '4', 'Natural', 800, 0, 40, 0)",
+            {});
+    click("Button_View_Engine");
+    const std::vector<std::string> l = lines();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(cell(l[1], 3), "(no displacement) Turbine");
+    EXPECT_EQ(cell(l[2], 3).substr(cell(l[2], 3).size() - 4), " I 4");
+    EXPECT_FALSE(w("Label_EngineView_DisplacementVal").getVisible());
+    EXPECT_FALSE(w("Label_EngineView_BoreStroke").getVisible());
+    EXPECT_EQ(text("Label_EngineView_UnitCostVAL"), "$5000");
+    EXPECT_EQ(text("Label_EngineView_DesignCostVAL"), "$1,234,567");
+    EXPECT_EQ(text("Label_EngineView_OverallVAL"), "61/100");
+    select(2);
+    EXPECT_TRUE(w("Label_EngineView_DisplacementVal").getVisible());
+    EXPECT_EQ(text("Label_EngineView_BoreStrokeVal"), "Bore85mm Stroke90mm ");
+}
+
+// A vehicle's view: its figures, the bought-in costs added to its unit cost without
+// separators, a missing acceleration time, the profit's colour, and the vehicles that
+// share its base name.
+TEST_F(Portfolio, VehicleViewShowsItsFiguresAndItsSiblings) {
+    enterStudio();
+    addFinishedDesigns();
+    const std::string cols =
+        "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, BaseName, CarType, Engine_ID, Chassis_ID, Gearbox_ID, "
+        "Status, Completion_Time, YearBuilt, unitcost, designcost, Rating_Overall, manureq, Spec_AccellerationHund, "
+        "RebadgeBuyFromCompID) SELECT ";
+    const std::string parts = "(SELECT MAX(Engine_ID) FROM EngineInfo), (SELECT MAX(Chassis_ID) FROM ChassisInfo), "
+                              "(SELECT MAX(Gearbox_ID) FROM GearboxInfo)";
+    gd->run(cols + "9101, 0, 'Comet', 'A', 'Comet', 'Sedan', " + parts +
+                ", 1, 0, 1959, 12345, 1234567, 73, 30, 0, -1",
+            {});
+    gd->run(cols + "9102, 0, 'Comet', 'B', 'Comet', 'Sedan', " + parts + ", 0, 0, 1957, 1, 1, 10, 0, 0, -1", {});
+    click("Button_View_Auto");
+    const std::vector<std::string> l = lines();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(cell(l[1], 1), "1959 A Comet");
+    EXPECT_TRUE(w("Game_Design_Chassis_Est_VehicleDetails").getVisible());
+    EXPECT_EQ(text("Label_VehicleView_NameVAL"), "Comet");
+    EXPECT_EQ(text("Label_VehicleView_Rating_OverallVAL"), "73/100");
+    EXPECT_EQ(text("Label_VehicleView_Rating_CostVAL"), "$12345");
+    EXPECT_EQ(text("Label_VehicleView_Rating_DesignCostVAL"), "$1,234,567");
+    EXPECT_EQ(text("Label_VehicleView_AccellerationVAL"), "Not measured");
+    EXPECT_EQ(w<gui::Image>("Image_VehicleView_ManuReqVAL").getImageName(), ratingStarPicture(StarSet::A, 0.7f));
+    EXPECT_EQ(w<gui::TextUser>("Label_VehicleView_ProjectProfitsVal").getTextSegments().front().colour,
+              gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f));
+    for (const char* n : {"Label_VehicleView_OutsourceManufacture", "Label_VehicleView_OutsourceInventoryVal"})
+        EXPECT_FALSE(w(n).getVisible()) << n;
+    // Both trims share the base name: the header and both lines.
+    const std::vector<std::string> used = lines("List_ViewParts_UsedIn");
+    ASSERT_EQ(used.size(), 3u);
+    EXPECT_NE(used[1].find("1959 A Comet"), std::string::npos);
+    EXPECT_NE(used[2].find("1957 B Comet"), std::string::npos);
+}
