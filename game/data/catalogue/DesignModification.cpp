@@ -13,7 +13,8 @@ void GameData::modifyComponent(int id, int kind, const std::string& amount, std:
     const double base = level == 3 ? 1.1 : level == 2 ? 1.05 : 1.03;
     const std::string factor = "(" + doubleToString(base) + " + COALESCE(ModAmount, 0) * 0.1)";
     const std::string lighter = " * (100.0 - " + a + " / 3.0) / 100.0";
-    guarded("modifyComponent..", [&] {
+    // The ratings, the caps and the expense are one unit: a failing step leaves the design as it was.
+    monthStep("modifyComponent..", [&] {
         auto& st = *statement_;
         std::int64_t lastExpense = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", 0);
         const std::string i = intToString(id);

@@ -64,6 +64,11 @@ public:
     // The player's unit choices from the settings, for the texts the data writes (reviews,
     // memos, pages); without the player's settings (tools) the stored units.
     virtual UnitSettings playerUnits() { return UnitSettings{}; }
+    // A value stored in sourceUnit as text in the player's units, through the unit words.
+    std::string convertUnits(int category, const std::string& sourceUnit, float value, float secondValue = 0) {
+        return ::convertUnits(playerUnits(), [this](int id) { return getWord(id); }, category, sourceUnit, value,
+                              secondValue, false);
+    }
 
     // The predesigned bodies read at start-up, which rivals may give their new vehicles.
     virtual const std::vector<PredesignedCar>& predesignedCars() {

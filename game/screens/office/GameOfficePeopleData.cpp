@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/GameServices.h"
@@ -279,8 +278,7 @@ bool GameOfficeData::cancelContractBid(int requestId, int designId) {
 }
 
 std::string GameOfficeData::convertUnits(int kind, const std::string& unit, float value) {
-    if (GameServices* g = d_.services())
-        return ::convertUnits(d_.unitSettings(), [g](int id) { return g->getWord(id); }, kind, unit, value, 0, false);
+    if (d_.services()) return d_.services()->convertUnits(kind, unit, value);
     // Without the framework (tools) the figure keeps its stored unit.
     return floatToString(value) + " " + unit;
 }

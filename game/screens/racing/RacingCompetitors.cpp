@@ -104,7 +104,7 @@ void RacingScreen::showCompetitors(const std::string& widget) {
             setLabel("Label_ViewRaceTeam_VehicleType_Val", car.CarType);
             setLabel("Label_ViewRaceTeam_VehicleTopSpeed_Val",
                      units.convertUnits(8, "km/h", static_cast<float>(car.Spec_TopSpeed)));
-            const bool mph = data_.unitSettings.speed2 == "mph";
+            const bool mph = data_.unitSettings().speed2 == "mph";
             setLabel("Label_ViewRaceTeam_VehicleAccell_Val",
                      car.Spec_AccellerationSix <= 0
                          ? s_.getWord(2361)

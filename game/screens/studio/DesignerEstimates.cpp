@@ -612,7 +612,7 @@ void DesignerPanels::showError(int titleWord, const std::string& text) {
 
 void DesignerPanels::refreshBottomPanel() {
     setText(s_, w("Label_BottomPanel_Money"),
-            "$" + addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0)))));
+            formatMoney(word(kMoneyWord), addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0))))));
 }
 
 ComponentBuildRequest DesignerPanels::buildRequest(const std::string& nameBox, const std::string& marqueCombo) {

@@ -708,7 +708,8 @@ gui::Widget* DesignerPanels::optional(const std::string& name) { return sheet_.f
 std::string DesignerPanels::word(int id) { return s_.getWord(id); }
 
 std::string DesignerPanels::units(int category, const std::string& unit, float value) {
-    return ::convertUnits(s_.settings().units, [this](int id) { return word(id); }, category, unit, value, 0, false);
+    if (GameServices* g = data_.services()) return g->convertUnits(category, unit, value);
+    return std::to_string(static_cast<long long>(value)) + " " + unit;
 }
 
 void DesignerPanels::label(const std::string& name, const std::string& text, int size, bool withoutOffset) {

@@ -410,7 +410,7 @@ void StudioScreen::bindSharedPanels() {
     for (const char* hidden : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
         need(sh, hidden).hide();
     setText(s_, need(sh, "Label_BottomPanel_Money"),
-            "$" + addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0)))));
+            formatMoney(s_.getWord(kMoneyWord), addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0))))));
     setText(s_, need(sh, "Label_BottomPanel_Date"),
             std::to_string(snapshot_.currentMonth) + "/" + std::to_string(snapshot_.currentYear));
 }

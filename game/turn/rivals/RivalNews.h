@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Units.h"
 #include "data/core/GameData.h"
 
 namespace rivals {
@@ -33,9 +32,8 @@ inline std::string fillWord(const std::string& text, const std::vector<std::stri
 
 // A figure in the player's units (category 1 fuel economy, 2 power, 3 torque, 4 weight).
 inline std::string inUnits(GameData& gd, int category, const std::string& unit, float value) {
-    if (!gd.services()) return std::to_string(static_cast<long long>(value)) + " " + unit;
-    return convertUnits(gd.unitSettings(), [&gd](int id) { return gd.services()->getWord(id); }, category, unit, value,
-                        0, false);
+    return gd.services() ? gd.services()->convertUnits(category, unit, value)
+                         : std::to_string(static_cast<long long>(value)) + " " + unit;
 }
 
 inline std::string word(GameData& gd, int id) { return gd.services() ? gd.services()->getWord(id) : std::string(); }

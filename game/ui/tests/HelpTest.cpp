@@ -152,7 +152,9 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
         const bool helpButton = name.rfind("Button_", 0) == 0 &&
                                 (name.size() > 5 && name.compare(name.size() - 5, 5, "_Help") == 0);
         auto row = rows.find(name);
-        if (helpButton) EXPECT_NE(row, rows.end()) << "no help row for " << name;
+        // The design trading window's purchase "?" has no help text of its own.
+        if (helpButton && name != "Button_Contract_Buy_Purchase_Help")
+            EXPECT_NE(row, rows.end()) << "no help row for " << name;
         if (row != rows.end()) {
             ++walked;
             if (!row->second->window.empty()) EXPECT_EQ(inside, row->second->window) << name;

@@ -137,4 +137,12 @@ TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
     gd->modifyComponent(1, 3, "3.0", 5000, 3);
     EXPECT_NEAR(number("SELECT unitcost FROM EngineInfo WHERE Engine_ID = 1"), 1130 * 1.3, 1e-6);  // x (1.1 + 2 x 0.1)
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Cost) FROM MiscExpenditures"), "1:5000,2:5000");
+    // The expense cannot be booked: the design keeps its figures and nothing is counted.
+    exec("CREATE TRIGGER NoBooking BEFORE INSERT ON MiscExpenditures BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->currentYear = 1954;
+    const std::string before = value("SELECT unitcost || ' ' || ModAmount || ' ' || hp FROM EngineInfo WHERE Engine_ID = 1");
+    const std::int64_t expenses = gd->unMarkedExpenses;
+    gd->modifyComponent(1, 3, "3.0", 5000, 1);
+    EXPECT_EQ(value("SELECT unitcost || ' ' || ModAmount || ' ' || hp FROM EngineInfo WHERE Engine_ID = 1"), before);
+    EXPECT_EQ(gd->unMarkedExpenses, expenses);
 }

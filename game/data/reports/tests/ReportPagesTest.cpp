@@ -342,7 +342,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
                              "20", "0", "$0", "$0", "$351,850,500", "$351,850,500"})),
               std::string::npos);
     EXPECT_NE(city.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "0", "0", "$0",
-                             "$1,200", "$0", "$-1,200"})),
+                             "$1,200", "$0", "-$1,200"})),
               std::string::npos);
     const std::string money = page("CitiesREP_chart-" + n + ".html");
     EXPECT_NE(money.find("\"N\\'Djamena, Chad\" ,\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" ,\"Pine, Westland\" ,"),
@@ -461,7 +461,7 @@ TEST_F(ReportPagesMonthTest, MonthlyStatementCountsTaxesInTaxMonths) {
     for (const Case& c : std::vector<Case>{
              {true, 100000, "$1,355,000", "$1,145,000", "$107,000"},   // 1,250,000 + 5,000 + 100,000
              {false, 100000, "$1,255,000", "$1,245,000", "$7,000"},    // no tax outside tax months
-             {true, -40000, "$1,255,000", "$1,285,000", "$-33,000"}})  // refund: 2,500,000 - 5,000 + 40,000 - 1,250,000
+             {true, -40000, "$1,255,000", "$1,285,000", "-$33,000"}})  // refund: 2,500,000 - 5,000 + 40,000 - 1,250,000
     {
         gd->exec("UPDATE CompanyList SET TAX_PAYMENT = " + std::to_string(c.tax) + " WHERE ID = 0;");
         gd->currentTurn = 1;
@@ -974,7 +974,7 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     // no longer kept) and a loss of 150,000.
     EXPECT_NE(page("companyDirectory.html")
                   .find(row({"&lt;i&gt;R1&lt;/i&gt;<br>&emsp;&emsp;<small>-<i>Crest</i></small>", "5,800", "$500,000",
-                             "$650,000", "$-150,000", "$90,000"})),
+                             "$650,000", "-$150,000", "$90,000"})),
               std::string::npos);
 
     // Rankings: a design no longer kept gets no row; this month's units are not yet all-time.

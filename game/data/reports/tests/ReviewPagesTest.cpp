@@ -172,6 +172,7 @@ TEST_F(ReviewPages, AReviewIsWrittenInThePlayersUnits) {
     services->units.speed = "mph";
     std::list<ReviewEntry> entries;
     gd->generateHTMLReviews(entries);
-    EXPECT_NE(file(1).find("; SPEED_MPH;"), std::string::npos) << file(1);
+    // 160 km/h is 99.4 mph, shown whole.
+    EXPECT_NE(file(1).find("; 99 mph;"), std::string::npos) << file(1);
     EXPECT_EQ(file(1).find("km/h"), std::string::npos);
 }

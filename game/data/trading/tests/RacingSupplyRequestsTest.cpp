@@ -246,5 +246,6 @@ TEST_F(RacingSupplyRequests, AnEngineRequestNamesItsLimitsInThePlayersUnits) {
         gd->generateNonManufacturerCompanyRacingContracts();
         abouts.push_back(value("SELECT About FROM ContractRequests WHERE RequestType = 2"));
     }
-    EXPECT_EQ(abouts, (std::vector<std::string>{"ABOUT_CI", "ABOUT_CC"}));
+    // The series' 2000 cc limit is 122 ci; the team's 202 hp reads the same in both.
+    EXPECT_EQ(abouts, (std::vector<std::string>{"122 #12519 / 202 #12579", "2000 #12518 / 202 #12579"}));
 }

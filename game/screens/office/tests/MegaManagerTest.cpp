@@ -76,16 +76,16 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
     } steps[] = {
         // The factory page walks the factory cities in the combo's order and remembers each.
         {"Button_MM_RightArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
-        {"Button_MM_RightArrow", "Ashford, Norland", "Ashford, Norland", "Off"},
+        {"Button_MM_RightArrow", "Ashford, Norland", "Ashford, Norland", "None"},
         // The quick page walks every city by City_ID (10, 20, 30), not in the combos' order.
-        {"Button_MM_Quick", "Ashford, Norland", "Ashford, Norland", "Off"},
+        {"Button_MM_Quick", "Ashford, Norland", "Ashford, Norland", "None"},
         {"Button_MM_RightArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
-        {"Button_MM_RightArrow", "Coldwater, Suden", "Off", "Coldwater, Suden"},
-        {"Button_MM_RightArrow", "Ashford, Norland", "Ashford, Norland", "Off"},
+        {"Button_MM_RightArrow", "Coldwater, Suden", "None", "Coldwater, Suden"},
+        {"Button_MM_RightArrow", "Ashford, Norland", "Ashford, Norland", "None"},
         // The branch page walks the branch cities; a city without a branch steps to the first.
-        {"Button_MM_MODBranches", "Ashford, Norland", "Ashford, Norland", "Off"},
+        {"Button_MM_MODBranches", "Ashford, Norland", "Ashford, Norland", "None"},
         {"Button_MM_LeftArrow", "Brenton, Norland", "Brenton, Norland", "Brenton, Norland"},
-        {"Button_MM_LeftArrow", "Coldwater, Suden", "Off", "Coldwater, Suden"},
+        {"Button_MM_LeftArrow", "Coldwater, Suden", "None", "Coldwater, Suden"},
     };
     for (const Step& s : steps) {
         press(s.action);
@@ -532,7 +532,7 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     country.selectItem(2);
     EXPECT_EQ(mm().districtsAsked.back(), (std::vector<int>{30, 10}));
     EXPECT_EQ(textOf("Label_MM_City"), "Norland");
-    EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "Off");
+    EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "None");
     EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "1,500,000");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Growth_Value").getImageName(), "2hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Labor_Skill_Value").getImageName(), "4hstars.dds");
@@ -557,7 +557,7 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     // One of the player's districts takes over from the country combo.
     w<gui::ComboBox>("Combo_MM_SelectDistrict").selectItem(1);
     EXPECT_EQ(mm().districtsAsked.back(), (std::vector<int>{10, 20}));
-    EXPECT_EQ(textOf("Combo_MM_SelectCountry"), "Off");
+    EXPECT_EQ(textOf("Combo_MM_SelectCountry"), "None");
     EXPECT_EQ(textOf("Label_Panel_Marketing_Total_Val"), "$3,000,500");
     // A district without a finished factory of the player's has nothing to list, and says so.
     press("Button_MM_MODFactory");
@@ -577,7 +577,7 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     // Picking a city leaves district mode.
     w<gui::ComboBox>("Combo_MM_SelectFactory").selectItem(1);
     EXPECT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
-    EXPECT_EQ(textOf("Combo_MM_SelectDistrict"), "Off");
+    EXPECT_EQ(textOf("Combo_MM_SelectDistrict"), "None");
     EXPECT_TRUE(shown("Panel_MM_ModFactory"));
     press("Button_MM_MODMarketing");
     EXPECT_TRUE(shown("Button_Market_Numbers_Save"));
@@ -878,7 +878,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
         const char* arrow;
         const char* brook;
     } rows[] = {
-        {"Label_MM_BS_BranchSelected_ProfitVal", "$-1,500", "$0"},
+        {"Label_MM_BS_BranchSelected_ProfitVal", "-$1,500", "$0"},
         {"Label_MM_BranchSelected_VehicleTypeVal", "Sedan", ""},
         {"Label_MM_BranchSelected_UnitCosVal", "$800", "$500"},
         {"Label_MM_BranchSelected_TransportVal", "$120 / $480", "none / none"},
@@ -974,7 +974,7 @@ TEST_F(MegaManagerFixture, EveryCaptionAndHeaderOfTheWindowShowsItsEnglishText) 
         {"Label_Market_Budget", "Monthly budget:"},
         {"Label_Market_Numbers_Max_Header", "Budget, from none to the most this city takes:"},
         {"Label_Market_Numbers_ValueLabelLarge", "Most"},
-        {"Label_Market_Numbers_ValueLabelSmall", "Off"},
+        {"Label_Market_Numbers_ValueLabelSmall", "None"},
         {"Label_Panel_Marketing_Billboard_Header", "Billboards: "},
         {"Label_Panel_Marketing_Events_Header", "Events: "},
         {"Label_Panel_Marketing_Internet_Header", "Internet: "},

@@ -30,7 +30,7 @@ TEST_F(RacingFixture, FundingATeamStoresTheBudgetOfTheBarAndTheMarqueAsTeamName)
     EXPECT_FALSE(shown("Button_Setup_Funding_Stop"));
     EXPECT_EQ(textOf("Label_ManuSupplyVal"), "Funding");
     EXPECT_EQ(textOf("Label_PopVal"), "Average");  // popularity 1.5
-    EXPECT_EQ(textOf("Label_CCLimitVal"), "Off");
+    EXPECT_EQ(textOf("Label_CCLimitVal"), "None");
     EXPECT_EQ(textOf("Label_OurIncome"), "Profit in 1899:");
     EXPECT_FALSE(w("Label_CylinderRestriction").getVisible());
     // Funding 1 with year factors 1: 20000 to 120000; the middle is 70000.

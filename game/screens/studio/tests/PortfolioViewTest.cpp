@@ -214,7 +214,7 @@ TEST_F(Portfolio, VehicleViewShowsItsFiguresAndItsSiblings) {
     EXPECT_EQ(text("Label_VehicleView_Rating_OverallVAL"), "73/100");
     EXPECT_EQ(text("Label_VehicleView_Rating_CostVAL"), "$12345");
     EXPECT_EQ(text("Label_VehicleView_Rating_DesignCostVAL"), "$1,234,567");
-    EXPECT_EQ(text("Label_VehicleView_AccellerationVAL"), "Not measured");
+    EXPECT_EQ(text("Label_VehicleView_AccellerationVAL"), "Not tested");
     EXPECT_EQ(w<gui::Image>("Image_VehicleView_ManuReqVAL").getImageName(), ratingStarPicture(StarSet::A, 0.7f));
     EXPECT_EQ(w<gui::TextUser>("Label_VehicleView_ProjectProfitsVal").getTextSegments().front().colour,
               gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f));
