@@ -143,4 +143,13 @@ double readReal(SQLiteDatabase& database, const std::string& sql, Values values,
     return q.next() && !q.isNull(0) ? q.real(0) : fallback;
 }
 
+bool hasRow(SQLiteDatabase& database, const std::string& sql, Values values) {
+    return Query(database, sql, values).next();
+}
+std::vector<std::int64_t> readInt64s(SQLiteDatabase& database, const std::string& sql, Values values) {
+    std::vector<std::int64_t> out;
+    for (Query q(database, sql, values); q.next();) out.push_back(q.int64(0));
+    return out;
+}
+
 }  // namespace db

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -96,5 +97,9 @@ void runNamed(SQLiteDatabase& database, const std::string& sql, NamedValues valu
 // The first column of the first row as an integer or a real; fallback without a row or for NULL.
 std::int64_t readInt64(SQLiteDatabase& database, const std::string& sql, Values values, std::int64_t fallback = 0);
 double readReal(SQLiteDatabase& database, const std::string& sql, Values values, double fallback = 0);
+// True when the query yields a row.
+bool hasRow(SQLiteDatabase& database, const std::string& sql, Values values);
+// The first column of every row as integers, read in full before the caller writes.
+std::vector<std::int64_t> readInt64s(SQLiteDatabase& database, const std::string& sql, Values values);
 
 }  // namespace db

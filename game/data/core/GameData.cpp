@@ -172,6 +172,11 @@ void GameData::logXmlError(const std::string& unit, const std::string& what) {
     logMessage("RapidXML Error, gd " + unit + " Exception ERROR: " + what);
 }
 
+void GameData::requireCompany(int company) {
+    if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ?", {company}))
+        VT_DB_THROW("unknown company " + std::to_string(company));
+}
+
 void GameData::execBound(const std::string& sql, const std::vector<std::string>& texts) {
     statement_->Prepare(sql);
     for (size_t i = 0; i < texts.size(); ++i) statement_->BindString(static_cast<int>(i) + 1, texts[i]);

@@ -2134,6 +2134,13 @@ public:
     double readReal(const std::string& sql, db::Values values, double fallback) {
         return db::readReal(*database_, sql, values, fallback);
     }
+    bool hasRow(const std::string& sql, db::Values values) { return db::hasRow(*database_, sql, values); }
+    std::vector<std::int64_t> readInt64s(const std::string& sql, db::Values values) {
+        return db::readInt64s(*database_, sql, values);
+    }
+    // Refuses, as a database error so the caller's savepoint rolls back, a company id
+    // without a CompanyList row.
+    void requireCompany(int company);
     // Writes a GameInfo value over every row of the key, bound as text.
     void writeGameInfo(const std::string& key, const std::string& value);
     db::SQLiteStatement& statement() { return *statement_; }

@@ -4,21 +4,20 @@
 #include <cstdlib>
 
 #include "data/core/GameData.h"
-#include "data/finance/BoundSql.h"
 
 int GameData::getNumberOfMarques(int company) {
     int count = 0;
     guarded("in getNumberOfMarques. ", [&] {
-        count = static_cast<int>(bound::int64(*statement_, 0,
-                                              "SELECT COUNT(*) FROM CompanyList WHERE OWNER_ID = ? AND ACTIVE > -1", company));
+        count = static_cast<int>(readInt64(
+            "SELECT COUNT(*) FROM CompanyList WHERE OWNER_ID = ? AND ACTIVE > -1", {company}, 0));
     });
     return count;
 }
 
 void GameData::getNumberOfDesigns(int company, int& count) {
     guarded("in getNumberOfDesigns. ", [&] {
-        count = static_cast<int>(bound::int64(*statement_, count,
-                                              "SELECT COUNT(*) FROM CarInfo WHERE Company_ID = ? AND Status > 0", company));
+        count = static_cast<int>(readInt64(
+            "SELECT COUNT(*) FROM CarInfo WHERE Company_ID = ? AND Status > 0", {company}, count));
     });
 }
 
@@ -38,12 +37,11 @@ std::string GameData::getRandomCompanyMarque(int company, int& marqueId) {
     std::string name;
     marqueId = -1;
     guarded("in getRandomCompanyMarque. ", [&] {
-        auto& st = *statement_;
         std::vector<std::pair<int, std::string>> rows;
-        bound::query(st, "SELECT ID, COMPANY_NAME FROM CompanyList WHERE OWNER_ID = ? AND ACTIVE > -1 ORDER BY ID",
-                     company);
-        while (st.FetchRow()) rows.emplace_back(st.GetColumnInt(0), st.GetColumnString(1));
-        st.FreeQuery();
+        db::Query marques = query(
+            "SELECT ID, COMPANY_NAME FROM CompanyList WHERE OWNER_ID = ? AND ACTIVE > -1 ORDER BY ID",
+            {company});
+        while (marques.next()) rows.emplace_back(marques.integer(0), marques.text(1));
         if (rows.empty()) return;
         const auto& pick = rows[random_->nextIntUpTo(static_cast<std::uint32_t>(rows.size() - 1))];
         marqueId = pick.first;
@@ -55,7 +53,7 @@ std::string GameData::getRandomCompanyMarque(int company, int& marqueId) {
 bool GameData::checkIfMarqueExists(const std::string& name) {
     bool exists = false;
     guarded(" checkIfMarqueExists", [&] {
-        exists = bound::exists(*statement_, "SELECT 1 FROM CompanyList WHERE COMPANY_NAME = ?", name);
+        exists = hasRow("SELECT 1 FROM CompanyList WHERE COMPANY_NAME = ?", {name});
     });
     return exists;
 }
@@ -63,15 +61,13 @@ bool GameData::checkIfMarqueExists(const std::string& name) {
 void GameData::getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stateLimit) {
     list.clear();
     guarded("getting getMarqueIDs..", [&] {
-        auto& st = *statement_;
         // A limit of 2 means every row the group ever had, whatever its state.
-        if (stateLimit == 2)
-            bound::query(st, "SELECT ID, LOGO FROM CompanyList WHERE OWNER_ID = ? ORDER BY COMPANY_NAME", owner);
-        else
-            bound::query(st, "SELECT ID, LOGO FROM CompanyList WHERE OWNER_ID = ? AND ACTIVE >= ? ORDER BY COMPANY_NAME",
-                         owner, stateLimit);
-        while (st.FetchRow()) list.push_back({st.GetColumnInt(0), st.GetColumnString(1)});
-        st.FreeQuery();
+        db::Query rows =
+            stateLimit == 2
+                ? query("SELECT ID, LOGO FROM CompanyList WHERE OWNER_ID = ? ORDER BY COMPANY_NAME", {owner})
+                : query("SELECT ID, LOGO FROM CompanyList WHERE OWNER_ID = ? AND ACTIVE >= ? ORDER BY COMPANY_NAME",
+                        {owner, stateLimit});
+        while (rows.next()) list.push_back({rows.integer(0), rows.text(1)});
     });
 }
 
@@ -83,29 +79,28 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
     bool ok = monthStep("createNewMarque", [&] {
         auto& st = *statement_;
         if (owner == 0) {
-            const std::int64_t pending = bound::int64(st, 0, "SELECT Cost FROM MiscExpenditures WHERE CompanyID = 0 AND "
-                                                             "CostType = 'NewMarques' AND Active = 1");
-            if (bound::exists(st, "SELECT 1 FROM CompanyList WHERE ID = 0 AND FUNDS_ONHAND < ?", cost + pending)) return;
+            const std::int64_t pending = readInt64("SELECT Cost FROM MiscExpenditures WHERE CompanyID = 0 AND "
+                                                   "CostType = 'NewMarques' AND Active = 1", {}, 0);
+            if (hasRow("SELECT 1 FROM CompanyList WHERE ID = 0 AND FUNDS_ONHAND < ?", {cost + pending})) return;
         }
-        const std::int64_t id = bound::int64(st, 0, "SELECT MAX(ID) FROM CompanyList") + 1;
+        const std::int64_t id = readInt64("SELECT MAX(ID) FROM CompanyList", {}, 0) + 1;
         struct Owner {
             int hq = -1;
             double manufacturing = 0.01, admin = 10, marketing = 10, dealer = 10;
             double images[4] = {10, 10, 10, 10};
         } o;
-        bound::query(st, "SELECT HQ_ID, SKILL_MANUFACTORING, SKILL_ADMIN, SKILL_MARKETING, SKILL_DEALER, "
-                         "IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK FROM CompanyList WHERE ID = ?",
-                     owner);
-        const bool known = st.FetchRow();
+        db::Query row = query("SELECT HQ_ID, SKILL_MANUFACTORING, SKILL_ADMIN, SKILL_MARKETING, SKILL_DEALER, "
+                              "IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK FROM CompanyList "
+                              "WHERE ID = ?", {owner});
+        const bool known = row.next();
         if (known) {
-            o.hq = st.GetColumnInt(0);
-            o.manufacturing = st.GetColumnDouble(1);
-            o.admin = st.GetColumnDouble(2);
-            o.marketing = st.GetColumnDouble(3);
-            o.dealer = st.GetColumnDouble(4);
-            for (int i = 0; i < 4; ++i) o.images[i] = st.GetColumnDouble(5 + i);
+            o.hq = row.integer(0);
+            o.manufacturing = row.real(1);
+            o.admin = row.real(2);
+            o.marketing = row.real(3);
+            o.dealer = row.real(4);
+            for (int i = 0; i < 4; ++i) o.images[i] = row.real(5 + i);
         }
-        st.FreeQuery();
         // An owner without a row is only a new company founding itself under the next free id.
         if (!known && owner != id) VT_DB_THROW("unknown owner " + std::to_string(owner));
         if (!known) {
@@ -114,28 +109,28 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
         }
         int design[7];
         for (int kind = 0; kind < 7; ++kind) design[kind] = known ? getCompanyDesignSkill(owner, kind) : 10;
-        bound::exec(st, "INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED, DEATH, LOGO, "
-                        "FUNDS_ONHAND, EQUITY, CREDIT, LOANS, SKILL_MANUFACTORING, SKILL_RND, SKILL_ADMIN, SKILL_MARKETING, "
-                        "SKILL_DEALER, DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, "
-                        "DESIGN_SAFETY, STOCKS_AVALIABLE, STOCKS_ISSUED, STOCKS_SELFOWNED, STOCKS_PRICE, "
-                        "IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK, FLAGS) VALUES (?, ?, 0, ?, ?, ?, "
-                        "2222, ?, 1, 1, 6, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, 0)",
-                    id, name, owner, o.hq, year, logo, 0.75 * o.manufacturing, 0.75 * design[0], 0.75 * o.admin,
-                    0.75 * o.marketing, 0.75 * o.dealer, 0.75 * design[1], 0.75 * design[2], 0.75 * design[3],
-                    0.75 * design[4], 0.75 * design[5], 0.75 * design[6], 0.5 * o.images[0], 0.5 * o.images[1],
-                    0.5 * o.images[2], 0.5 * o.images[3]);
+        run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED, DEATH, LOGO, "
+            "FUNDS_ONHAND, EQUITY, CREDIT, LOANS, SKILL_MANUFACTORING, SKILL_RND, SKILL_ADMIN, SKILL_MARKETING, "
+            "SKILL_DEALER, DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, "
+            "DESIGN_SAFETY, STOCKS_AVALIABLE, STOCKS_ISSUED, STOCKS_SELFOWNED, STOCKS_PRICE, "
+            "IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK, FLAGS) VALUES (?, ?, 0, ?, ?, ?, "
+            "2222, ?, 1, 1, 6, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, 0)",
+            {id, name, owner, o.hq, year, logo, 0.75 * o.manufacturing, 0.75 * design[0], 0.75 * o.admin,
+             0.75 * o.marketing, 0.75 * o.dealer, 0.75 * design[1], 0.75 * design[2], 0.75 * design[3],
+             0.75 * design[4], 0.75 * design[5], 0.75 * design[6], 0.5 * o.images[0], 0.5 * o.images[1],
+             0.5 * o.images[2], 0.5 * o.images[3]});
         if (known) {
-            const std::int64_t key = bound::int64(st, 0, "SELECT MAX(IndexID) FROM MiscExpenditures") + 1;
-            bound::exec(st, "INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES "
-                            "(?, ?, 'NewMarques', ?, 1)", key, owner, cost);
+            const std::int64_t key = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", {}, 0) + 1;
+            run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES "
+                "(?, ?, 'NewMarques', ?, 1)", {key, owner, cost});
         }
-        bound::exec(st, "INSERT INTO AIData (CompID, GenericDesigner, Rating_Performance, Rating_Drivability, "
-                        "Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Dependability, "
-                        "DesignAggression, SellAggression, BuildAggression, MarketingAggression, CostAggression, "
-                        "QualityAggression, PriceAggression, ExpansionAggression, ClusterSpace, ExportDesigns, "
-                        "ImportDesigns, StateI, sIPosition, StateII, sIIPosition, siVariableData, siiVariableData) "
-                        "VALUES (?, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, "
-                        "0.5, 0.5, 0.5, 'Empty', -1, 'Empty', -1, '', '')", id);
+        run("INSERT INTO AIData (CompID, GenericDesigner, Rating_Performance, Rating_Drivability, "
+            "Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Dependability, "
+            "DesignAggression, SellAggression, BuildAggression, MarketingAggression, CostAggression, "
+            "QualityAggression, PriceAggression, ExpansionAggression, ClusterSpace, ExportDesigns, "
+            "ImportDesigns, StateI, sIPosition, StateII, sIIPosition, siVariableData, siiVariableData) "
+            "VALUES (?, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, "
+            "0.5, 0.5, 0.5, 'Empty', -1, 'Empty', -1, '', '')", {id});
         if (owner == 0)
             st.SqlStatement("UPDATE GameInfo SET GameInfo_Data = GameInfo_Data + 1 WHERE GameInfo_Varible = 'CreatedMarques'");
         created = true;
@@ -152,26 +147,26 @@ bool GameData::endMarque(int marque, bool closeFactories, bool closeBranches) {
     std::vector<std::int64_t> cars;
     bool ok = monthStep("endMarque", [&] {
         auto& st = *statement_;
-        if (!bound::exists(st, "SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ID != 0", marque))
+        if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ID != 0", {marque}))
             VT_DB_THROW("not a marque of the player: " + std::to_string(marque));
-        bound::exec(st, "UPDATE CompanyList SET ACTIVE = -1 WHERE ID = ?", marque);
+        run("UPDATE CompanyList SET ACTIVE = -1 WHERE ID = ?", {marque});
         for (const char* table : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"})
-            bound::exec(st, std::string("UPDATE ") + table + " SET Status = 0 WHERE Company_ID = 0 AND Creator_ID = ?",
-                        marque);
+            run(std::string("UPDATE ") + table + " SET Status = 0 WHERE Company_ID = 0 AND Creator_ID = ?",
+                {marque});
         st.SqlStatement("UPDATE ContractsGranted SET Active = 0 WHERE IndexID IN (SELECT RebadgeContractGrantedID FROM "
                         "CarInfo WHERE RebadgeContractGrantedID > 0 AND Company_ID = 0 AND Status = 0) AND CompID != 0 "
                         "AND Active > 0 AND ProjectID < 0");
-        cars = bound::ids(st, "SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND Creator_ID = ?", marque);
+        cars = readInt64s("SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND Creator_ID = ?", {marque});
         for (const std::int64_t car : cars) {
             checkComponentAndRemove(1, static_cast<int>(car), 0, false);
-            bound::exec(st, "DELETE FROM CarManufactor WHERE Car_ID = ?", car);
-            bound::exec(st, "DELETE FROM CarDistro WHERE Car_ID = ?", car);
-            bound::exec(st, "DELETE FROM ReserveStorage WHERE CarID = ?", car);
-            bound::exec(st, "DELETE FROM DelayedActions WHERE (Type = 'RefitModel' OR Type = 'replaceKillScrap') AND "
-                            "OtherInfo = ?", std::to_string(car));
+            run("DELETE FROM CarManufactor WHERE Car_ID = ?", {car});
+            run("DELETE FROM CarDistro WHERE Car_ID = ?", {car});
+            run("DELETE FROM ReserveStorage WHERE CarID = ?", {car});
+            run("DELETE FROM DelayedActions WHERE (Type = 'RefitModel' OR Type = 'replaceKillScrap') AND "
+                "OtherInfo = ?", {std::to_string(car)});
         }
-        bound::exec(st, "UPDATE FactoryInfo SET Creator_ID = Company_ID WHERE Company_ID = 0 AND Creator_ID = ?", marque);
-        bound::exec(st, "UPDATE BranchInfo SET Creator_ID = Company_ID WHERE Company_ID = 0 AND Creator_ID = ?", marque);
+        run("UPDATE FactoryInfo SET Creator_ID = Company_ID WHERE Company_ID = 0 AND Creator_ID = ?", {marque});
+        run("UPDATE BranchInfo SET Creator_ID = Company_ID WHERE Company_ID = 0 AND Creator_ID = ?", {marque});
     });
     if (ok) factoryCleanUp();
     return ok;
@@ -180,8 +175,8 @@ bool GameData::endMarque(int marque, bool closeFactories, bool closeBranches) {
 bool GameData::restoreMarque(int marque) {
     return guarded("getting restoreMarque..", [&] {
         // Only an ended marque of the player comes back; a company is never turned into a marque here.
-        bound::exec(*statement_, "UPDATE CompanyList SET ACTIVE = 0 WHERE ID = ? AND ID != 0 AND OWNER_ID != ID AND "
-                                 "ACTIVE = -1", marque);
+        run("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = ? AND ID != 0 AND OWNER_ID != ID AND "
+            "ACTIVE = -1", {marque});
     });
 }
 
@@ -190,14 +185,13 @@ bool GameData::assignNewCreatorToFactoriesAndBranches(int marque, bool factory, 
     const long city = std::strtol(cityId.c_str(), &end, 10);
     if (cityId.empty() || *end != '\0') return false;
     return guarded("assignNewCreatorToFactoriesAndBranches. ", [&] {
-        auto& st = *statement_;
         // The player's own company (0) or one of the player's current marques.
         if (marque != 0 &&
-            !bound::exists(st, "SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ACTIVE > -1", marque))
+            !hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ACTIVE > -1", {marque}))
             VT_DB_THROW("not a marque of the player: " + std::to_string(marque));
-        bound::exec(st, std::string("UPDATE ") + (factory ? "FactoryInfo" : "BranchInfo") +
-                            " SET Creator_ID = ? WHERE City_ID = ? AND Company_ID = 0",
-                    marque, static_cast<std::int64_t>(city));
+        run(std::string("UPDATE ") + (factory ? "FactoryInfo" : "BranchInfo") +
+                " SET Creator_ID = ? WHERE City_ID = ? AND Company_ID = 0",
+            {marque, static_cast<std::int64_t>(city)});
     });
 }
 
@@ -211,13 +205,12 @@ bool GameData::assignNewCreatorInCities(int marque, bool factory, const std::vec
     }
     // The whole district changes hands, or none of it does.
     return monthStep("assignNewCreatorInCities. ", [&] {
-        auto& st = *statement_;
         if (marque != 0 &&
-            !bound::exists(st, "SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ACTIVE > -1", marque))
+            !hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ACTIVE > -1", {marque}))
             VT_DB_THROW("not a marque of the player: " + std::to_string(marque));
         for (std::int64_t city : cities)
-            bound::exec(st, std::string("UPDATE ") + (factory ? "FactoryInfo" : "BranchInfo") +
-                                " SET Creator_ID = ? WHERE City_ID = ? AND Company_ID = 0",
-                        marque, city);
+            run(std::string("UPDATE ") + (factory ? "FactoryInfo" : "BranchInfo") +
+                    " SET Creator_ID = ? WHERE City_ID = ? AND Company_ID = 0",
+                {marque, city});
     });
 }

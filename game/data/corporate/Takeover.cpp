@@ -10,7 +10,6 @@
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 #include "data/corporate/DesignSkillMerge.h"
-#include "data/finance/BoundSql.h"
 
 namespace {
 
@@ -28,46 +27,47 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
     std::int64_t cash = 0;
     bool ok = monthStep("getting stockAcquisition..", [&] {
         auto& st = *statement_;
-        bound::requireCompany(st, buyer);
-        bound::requireCompany(st, target);
-        if (!bound::exists(st, "SELECT 1 FROM CompanyList WHERE ID = ? AND FUNDS_ONHAND > ?", buyer, totalPrice)) {
+        requireCompany(buyer);
+        requireCompany(target);
+        if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND FUNDS_ONHAND > ?", {buyer, totalPrice})) {
             refusal = word(13953);
             return;
         }
         std::int64_t skills[kMergedDesignSkillCount] = {};
-        bound::query(st, std::string("SELECT ") + kMergedDesignSkillColumns + " FROM CompanyList WHERE ID = ?", buyer);
-        if (st.FetchRow())
-            for (int i = 0; i < kMergedDesignSkillCount; ++i) skills[i] = static_cast<std::int64_t>(st.GetColumnDouble(i));
-        st.FreeQuery();
+        db::Query buyerRow =
+            query(std::string("SELECT ") + kMergedDesignSkillColumns + " FROM CompanyList WHERE ID = ?", {buyer});
+        if (buyerRow.next())
+            for (int i = 0; i < kMergedDesignSkillCount; ++i) skills[i] = static_cast<std::int64_t>(buyerRow.real(i));
         std::int64_t pensionFunds = 0, pensionLiabilities = 0;
         float cover = 0;
-        bound::query(st, std::string("SELECT FUNDS_ONHAND, PENSION_FUNDS, PENSION_LIABILITIES, IFNULL((INCOME_LASTYEAR + "
-                                     "INCOME_YTD) / (COST_TOTAL_LASTYEAR + COST_TOTAL_YTD), 0), ") + kMergedDesignSkillColumns +
-                             " FROM CompanyList WHERE ID = ?", target);
-        if (st.FetchRow()) {
-            cash = st.GetColumnInt64(0);
-            pensionFunds = st.GetColumnInt64(1);
-            pensionLiabilities = st.GetColumnInt64(2);
-            cover = static_cast<float>(st.GetColumnDouble(3));
+        db::Query targetRow =
+            query(std::string("SELECT FUNDS_ONHAND, PENSION_FUNDS, PENSION_LIABILITIES, IFNULL((INCOME_LASTYEAR + "
+                              "INCOME_YTD) / (COST_TOTAL_LASTYEAR + COST_TOTAL_YTD), 0), ") +
+                      kMergedDesignSkillColumns + " FROM CompanyList WHERE ID = ?",
+                  {target});
+        if (targetRow.next()) {
+            cash = targetRow.int64(0);
+            pensionFunds = targetRow.int64(1);
+            pensionLiabilities = targetRow.int64(2);
+            cover = static_cast<float>(targetRow.real(3));
             for (int i = 0; i < kMergedDesignSkillCount; ++i)
-                skills[i] = mergedDesignSkill(skills[i], static_cast<std::int64_t>(st.GetColumnDouble(4 + i)));
+                skills[i] = mergedDesignSkill(skills[i], static_cast<std::int64_t>(targetRow.real(4 + i)));
         }
-        st.FreeQuery();
         if (buyer == 0) {
-            const std::int64_t issued = bound::int64(st, 1, "SELECT STOCKS_ISSUED FROM CompanyList WHERE ID = ?", target);
-            const auto held = static_cast<std::int64_t>(bound::real(
-                st, 0, "SELECT TOTAL(Shares) FROM StockOwnership WHERE CompanyShares = ? AND CompanyID = 0", target));
+            const std::int64_t issued = readInt64("SELECT STOCKS_ISSUED FROM CompanyList WHERE ID = ?", {target}, 1);
+            const auto held = static_cast<std::int64_t>(readReal(
+                "SELECT TOTAL(Shares) FROM StockOwnership WHERE CompanyShares = ? AND CompanyID = 0", {target}, 0));
             const double stake = issued != 0 ? static_cast<double>(held) / static_cast<double>(issued) : 0;
             if (stake < 0.5) {
                 const std::int64_t rest = issued - held;
-                const double yield = bound::real(st, 0, "SELECT AVG(Eps / SharePrice) FROM StockHistory WHERE CompanyID = ? "
-                                                        "AND Year > ?", target, y - 3);
+                const double yield = readReal("SELECT AVG(Eps / SharePrice) FROM StockHistory WHERE CompanyID = ? "
+                                              "AND Year > ?", {target, y - 3}, 0);
                 const auto base = static_cast<std::int64_t>(
                     (yield >= 0 ? std::pow(yield, 0.6) + 0.6 : 0.6 - std::pow(-yield, 0.6)) * static_cast<double>(rest));
-                const double r1 = bound::real(st, 0, "SELECT TOTAL(Revenues) FROM StockHistory WHERE CompanyID = ? AND "
-                                                     "Turn + Year * 12 > ?", target, now - 14);
-                const double r0 = bound::real(st, 0, "SELECT TOTAL(Revenues) FROM StockHistory WHERE CompanyID = ? AND "
-                                                     "Turn + Year * 12 BETWEEN ? AND ?", target, now - 24, now - 12);
+                const double r1 = readReal("SELECT TOTAL(Revenues) FROM StockHistory WHERE CompanyID = ? AND "
+                                           "Turn + Year * 12 > ?", {target, now - 14}, 0);
+                const double r0 = readReal("SELECT TOTAL(Revenues) FROM StockHistory WHERE CompanyID = ? AND "
+                                           "Turn + Year * 12 BETWEEN ? AND ?", {target, now - 24, now - 12}, 0);
                 auto a = static_cast<std::int64_t>(base * 0.4 * cover + base * 0.6);
                 if (r1 < r0) a = static_cast<std::int64_t>((r1 / r0) * (a * 0.4) + a * 0.6);
                 auto against = static_cast<std::int64_t>(random_->nextRealExclusive(0.1) * a + a * 0.9);
@@ -83,74 +83,75 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
         }
         // The target's branch where the buyer already has one is closed with its offers,
         // marketing and strikes, so the buyer keeps one branch per city.
-        for (const std::int64_t city : bound::ids(st, "SELECT DISTINCT City_ID FROM BranchInfo WHERE Company_ID = ?", buyer)) {
-            bound::exec(st, "DELETE FROM CarDistro WHERE Company_ID = ? AND City_ID = ?", target, city);
-            bound::exec(st, "DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", target, city);
-            bound::exec(st, "DELETE FROM Strike WHERE CompanyID = ? AND CityID = ? AND (Type = 1 OR Type = 7)", target,
-                        city);
-            bound::exec(st, "DELETE FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", target, city);
+        for (const std::int64_t city :
+             readInt64s("SELECT DISTINCT City_ID FROM BranchInfo WHERE Company_ID = ?", {buyer})) {
+            run("DELETE FROM CarDistro WHERE Company_ID = ? AND City_ID = ?", {target, city});
+            run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", {target, city});
+            run("DELETE FROM Strike WHERE CompanyID = ? AND CityID = ? AND (Type = 1 OR Type = 7)", {target, city});
+            run("DELETE FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {target, city});
         }
         std::map<std::int64_t, std::int64_t> payouts;
-        bound::query(st, "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? AND CompanyID != ? "
-                         "ORDER BY CompanyID", target, buyer);
-        while (st.FetchRow())
-            payouts[st.GetColumnInt64(0)] +=
-                static_cast<std::int64_t>(static_cast<float>(st.GetColumnInt64(1)) * pricePerShare);
-        st.FreeQuery();
+        db::Query holders = query(
+            "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? AND CompanyID != ? "
+            "ORDER BY CompanyID", {target, buyer});
+        while (holders.next())
+            payouts[holders.int64(0)] +=
+                static_cast<std::int64_t>(static_cast<float>(holders.int64(1)) * pricePerShare);
         auto move = [&](const std::string& table, const std::string& column, const std::string& extra = "") {
-            bound::exec(st, "UPDATE " + table + " SET " + column + " = ? WHERE " + column + " = ?" + extra, buyer, target);
+            run("UPDATE " + table + " SET " + column + " = ? WHERE " + column + " = ?" + extra, {buyer, target});
         };
         move("Bonds", "CompID");
         move("Loans", "CompID");
         // Rebadged models of the target end with the takeover.
-        for (const std::int64_t car : bound::ids(
-                 st, "SELECT Car_ID FROM CarInfo WHERE Company_ID = ?1 AND (RebadgeBuyerPartID != -1 OR Chassis_ID IN "
-                     "(SELECT Chassis_ID FROM ChassisInfo WHERE Company_ID = ?1 AND RebadgeBuyerPartID != -1) OR "
-                     "Engine_ID IN (SELECT Engine_ID FROM EngineInfo WHERE Company_ID = ?1 AND RebadgeBuyerPartID != -1) "
-                     "OR Gearbox_ID IN (SELECT Gearbox_ID FROM GearboxInfo WHERE Company_ID = ?1 AND "
-                     "RebadgeBuyerPartID != -1))", target)) {
+        for (const std::int64_t car : readInt64s(
+                 "SELECT Car_ID FROM CarInfo WHERE Company_ID = ?1 AND (RebadgeBuyerPartID != -1 OR Chassis_ID IN "
+                 "(SELECT Chassis_ID FROM ChassisInfo WHERE Company_ID = ?1 AND RebadgeBuyerPartID != -1) OR "
+                 "Engine_ID IN (SELECT Engine_ID FROM EngineInfo WHERE Company_ID = ?1 AND RebadgeBuyerPartID != -1) "
+                 "OR Gearbox_ID IN (SELECT Gearbox_ID FROM GearboxInfo WHERE Company_ID = ?1 AND "
+                 "RebadgeBuyerPartID != -1))",
+                 {target})) {
             checkComponentAndRemove(1, static_cast<int>(car), target, false);
-            bound::exec(st, "DELETE FROM CarDistro WHERE Car_ID = ?", car);
+            run("DELETE FROM CarDistro WHERE Car_ID = ?", {car});
         }
-        bound::exec(st, "UPDATE CompanyList SET ACTIVE = 0, OWNER_ID = ?, LOC_BALANCE = 0, LOC_PAYMENT = 0, "
-                        "LOC_MIN_PAYMENT = 0, STOCKS_AVALIABLE = 0, STOCKS_ISSUED = 0, STOCKS_SELFOWNED = 0, "
-                        "STOCK_INSTITUTIONAL_SHARES = 0, STOCKS_PRICE = 0 WHERE ID = ?2 OR OWNER_ID = ?2", buyer, target);
+        run("UPDATE CompanyList SET ACTIVE = 0, OWNER_ID = ?, LOC_BALANCE = 0, LOC_PAYMENT = 0, "
+            "LOC_MIN_PAYMENT = 0, STOCKS_AVALIABLE = 0, STOCKS_ISSUED = 0, STOCKS_SELFOWNED = 0, "
+            "STOCK_INSTITUTIONAL_SHARES = 0, STOCKS_PRICE = 0 WHERE ID = ?2 OR OWNER_ID = ?2", {buyer, target});
         std::string setSkills;
         const char* names[] = {"DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION", "DESIGN_BODY", "DESIGN_LUX",
                                "DESIGN_SAFETY"};
         for (int i = 0; i < kMergedDesignSkillCount; ++i)
             setSkills += std::string(", ") + names[i] + " = " + std::to_string(skills[i]);
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, PENSION_FUNDS = PENSION_FUNDS + ?, "
-                        "PENSION_LIABILITIES = PENSION_LIABILITIES + ?, BONDAMOUNT = (SELECT TOTAL(BONDS) FROM Bonds WHERE "
-                        "CompID = ?4), BONDPAYMENT = (SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = ?4), LOANS = "
-                        "(SELECT TOTAL(LOANS) FROM Loans WHERE CompID = ?4), LOANMTHPAYMENT = (SELECT TOTAL(LOANMTHPAYMENT) "
-                        "FROM Loans WHERE CompID = ?4), COST_PURCHASED_ASSETS = COST_PURCHASED_ASSETS + ?5" + setSkills +
-                        " WHERE ID = ?4",
-                    cash - totalPrice, pensionFunds, pensionLiabilities, buyer, totalPrice);
-        bound::exec(st, "DELETE FROM ContractsGranted WHERE CompID = ? AND CompID != 0 AND ProjectID > 0", target);
-        bound::exec(st, "DELETE FROM ContractBids WHERE CompID = ?", target);
+        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, PENSION_FUNDS = PENSION_FUNDS + ?, "
+            "PENSION_LIABILITIES = PENSION_LIABILITIES + ?, BONDAMOUNT = (SELECT TOTAL(BONDS) FROM Bonds WHERE "
+            "CompID = ?4), BONDPAYMENT = (SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = ?4), LOANS = "
+            "(SELECT TOTAL(LOANS) FROM Loans WHERE CompID = ?4), LOANMTHPAYMENT = (SELECT TOTAL(LOANMTHPAYMENT) "
+            "FROM Loans WHERE CompID = ?4), COST_PURCHASED_ASSETS = COST_PURCHASED_ASSETS + ?5" + setSkills +
+            " WHERE ID = ?4",
+            {cash - totalPrice, pensionFunds, pensionLiabilities, buyer, totalPrice});
+        run("DELETE FROM ContractsGranted WHERE CompID = ? AND CompID != 0 AND ProjectID > 0", {target});
+        run("DELETE FROM ContractBids WHERE CompID = ?", {target});
         move("BranchInfo", "Company_ID");
         move("CarDistro", "Company_ID");
         move("EmployeeBenefitsMonthly", "CompID");
         move("EmployeeBenefitsYear", "CompID");
-        bound::exec(st, "UPDATE FactoryInfo SET RestoreMoral = 75 WHERE Company_ID = ? AND RestoreMoral <= 75", target);
-        bound::exec(st, "UPDATE FactoryInfo SET Monthly_Cost = Value * 0.01 * (MaxCarsInProduction / 5.0) * (SliderTech + 1) "
-                        "WHERE Company_ID = ? AND FactoryName = 'HQ Facility'", target);
-        bound::exec(st, "UPDATE FactoryInfo SET Company_ID = ?, APMorale = 100, EquipWearVAL = 1 WHERE Company_ID = ?", buyer,
-                    target);
+        run("UPDATE FactoryInfo SET RestoreMoral = 75 WHERE Company_ID = ? AND RestoreMoral <= 75", {target});
+        run("UPDATE FactoryInfo SET Monthly_Cost = Value * 0.01 * (MaxCarsInProduction / 5.0) * (SliderTech + 1) "
+            "WHERE Company_ID = ? AND FactoryName = 'HQ Facility'", {target});
+        run("UPDATE FactoryInfo SET Company_ID = ?, APMorale = 100, EquipWearVAL = 1 WHERE Company_ID = ?",
+            {buyer, target});
         move("CarManufactor", "Company_ID");
         for (const char* table : kDesignTables) {
             move(table, "Company_ID");
             move(table, "RoyalityComp");
-            bound::exec(st, std::string("UPDATE ") + table + " SET RoyalityComp = -1 WHERE Company_ID = ?1 AND "
-                                                             "RoyalityComp = ?1", buyer);
+            run(std::string("UPDATE ") + table + " SET RoyalityComp = -1 WHERE Company_ID = ?1 AND "
+                                                 "RoyalityComp = ?1", {buyer});
         }
         for (const char* table : kDesignTables) move(table, "RebadgeBuyFromCompID");
         move("ContractsGranted", "CompID", " AND CompID != 0 AND ProjectID < 0");
         for (const char* table : kDesignTables)
-            bound::exec(st, std::string("UPDATE ") + table + " SET RebadgeBuyFromCompID = -1, RebadgeBuyPrice = -1, "
-                            "RebadgeBuyInventory = -1, RebadgeContractGrantedID = -1, RebadgeBuyerPartID = -1, "
-                            "RebadgeMovedThisMonth = 0 WHERE Company_ID = ?1 AND RebadgeBuyFromCompID = ?1", buyer);
+            run(std::string("UPDATE ") + table + " SET RebadgeBuyFromCompID = -1, RebadgeBuyPrice = -1, "
+                "RebadgeBuyInventory = -1, RebadgeContractGrantedID = -1, RebadgeBuyerPartID = -1, "
+                "RebadgeMovedThisMonth = 0 WHERE Company_ID = ?1 AND RebadgeBuyFromCompID = ?1", {buyer});
         struct Kind {
             const char* table;
             const char* id;
@@ -160,47 +161,46 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
                      {"GearboxInfo", "Gearbox_ID", "RequestType IN (7, 9)"},
                      {"CarInfo", "Car_ID", "RequestType <= 1"}};
         for (const Kind& k : kinds)
-            bound::exec(st, std::string("DELETE FROM ContractsGranted WHERE ") + k.types + " AND -ProjectID IN (SELECT " +
-                                k.id + " FROM " + k.table + " WHERE Company_ID = ?1) AND UnitID IN (SELECT " + k.id +
-                                " FROM " + k.table + " WHERE Company_ID = ?1)", buyer);
+            run(std::string("DELETE FROM ContractsGranted WHERE ") + k.types + " AND -ProjectID IN (SELECT " +
+                    k.id + " FROM " + k.table + " WHERE Company_ID = ?1) AND UnitID IN (SELECT " + k.id +
+                    " FROM " + k.table + " WHERE Company_ID = ?1)", {buyer});
         move("UsedVehicleLists", "CompanyID");
-        bound::exec(st, "DELETE FROM Strike WHERE CompanyID = ?", target);
-        bound::exec(st, "DELETE FROM Marketing WHERE CompanyID = ?", target);
+        run("DELETE FROM Strike WHERE CompanyID = ?", {target});
+        run("DELETE FROM Marketing WHERE CompanyID = ?", {target});
         move("ReserveStorage", "CompanyID");
-        bound::exec(st, "DELETE FROM RacingBudget WHERE CompID = ?", target);
-        bound::exec(st, "DELETE FROM BenefitsAgreement WHERE CompanyID = ?", target);
-        bound::exec(st, "UPDATE EngineInfo SET Status = 0 WHERE Engine_ID IN (SELECT Engine_ID FROM CarInfo WHERE "
-                        "isRaceCar = 1 AND Creator_ID = ? AND Status = 1 GROUP BY Engine_ID HAVING COUNT(*) = 1)", target);
-        bound::exec(st, "DELETE FROM CarManufactor WHERE Car_ID IN (SELECT Car_ID FROM CarInfo WHERE isRaceCar = 1 AND "
-                        "Creator_ID = ?)", target);
-        bound::exec(st, "UPDATE CarInfo SET Status = 0 WHERE isRaceCar = 1 AND Creator_ID = ?", target);
+        run("DELETE FROM RacingBudget WHERE CompID = ?", {target});
+        run("DELETE FROM BenefitsAgreement WHERE CompanyID = ?", {target});
+        run("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID IN (SELECT Engine_ID FROM CarInfo WHERE "
+            "isRaceCar = 1 AND Creator_ID = ? AND Status = 1 GROUP BY Engine_ID HAVING COUNT(*) = 1)", {target});
+        run("DELETE FROM CarManufactor WHERE Car_ID IN (SELECT Car_ID FROM CarInfo WHERE isRaceCar = 1 AND "
+            "Creator_ID = ?)", {target});
+        run("UPDATE CarInfo SET Status = 0 WHERE isRaceCar = 1 AND Creator_ID = ?", {target});
         for (const auto& [holder, paid] : payouts)
-            bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = "
-                            "INCOME_STOCKSALES + ? WHERE ID = ?", paid, paid, holder);
-        bound::exec(st, "DELETE FROM StockOwnership WHERE CompanyShares = ?", target);
+            run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = "
+                "INCOME_STOCKSALES + ? WHERE ID = ?", {paid, paid, holder});
+        run("DELETE FROM StockOwnership WHERE CompanyShares = ?", {target});
         // One holding per company held: the buyer's and the target's merged; the buyer's own shares become self-held.
         struct Group {
             std::int64_t held, shares;
             double price, dividends;
         };
         std::vector<Group> groups;
-        bound::query(st, "SELECT CompanyShares, TOTAL(Shares), IFNULL(TOTAL(Shares * SharePrice) / TOTAL(Shares), 0), "
-                         "TOTAL(DividendIncome) FROM StockOwnership WHERE CompanyID = ?2 OR (CompanyID = ?1 AND Shares > 0) "
-                         "GROUP BY CompanyShares", buyer, target);
-        while (st.FetchRow())
-            groups.push_back({st.GetColumnInt64(0), static_cast<std::int64_t>(st.GetColumnDouble(1)), st.GetColumnDouble(2),
-                              st.GetColumnDouble(3)});
-        st.FreeQuery();
-        bound::exec(st, "DELETE FROM StockOwnership WHERE CompanyID = ? OR CompanyID = ?", buyer, target);
+        db::Query holdings = query(
+            "SELECT CompanyShares, TOTAL(Shares), IFNULL(TOTAL(Shares * SharePrice) / TOTAL(Shares), 0), "
+            "TOTAL(DividendIncome) FROM StockOwnership WHERE CompanyID = ?2 OR (CompanyID = ?1 AND Shares > 0) "
+            "GROUP BY CompanyShares", {buyer, target});
+        while (holdings.next())
+            groups.push_back({holdings.int64(0), static_cast<std::int64_t>(holdings.real(1)), holdings.real(2),
+                              holdings.real(3)});
+        run("DELETE FROM StockOwnership WHERE CompanyID = ? OR CompanyID = ?", {buyer, target});
         for (const Group& g : groups) {
             if (g.held == buyer) {
-                bound::exec(st, "UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED + ? WHERE ID = ?", g.shares,
-                            buyer);
+                run("UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED + ? WHERE ID = ?", {g.shares, buyer});
                 continue;
             }
-            const std::int64_t key = bound::int64(st, 0, "SELECT MAX(indexID) FROM StockOwnership") + 1;
-            bound::exec(st, "INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
-                            "DividendIncome) VALUES (?, ?, ?, ?, ?, ?)", key, buyer, g.held, g.shares, g.price, g.dividends);
+            const std::int64_t key = readInt64("SELECT MAX(indexID) FROM StockOwnership", {}, 0) + 1;
+            run("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
+                "DividendIncome) VALUES (?, ?, ?, ?, ?, ?)", {key, buyer, g.held, g.shares, g.price, g.dividends});
         }
         if (buyer == 0)
             st.SqlStatement("UPDATE GameInfo SET GameInfo_Data = GameInfo_Data + 1 WHERE GameInfo_Varible = 'CompaniesBought'");

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "data/core/GameData.h"
-#include "data/finance/BoundSql.h"
 
 void GameData::generateBond(int company, BondRecord& offer) {
     const float g = getGlobalInterestRate();
@@ -13,18 +12,17 @@ void GameData::generateBond(int company, BondRecord& offer) {
     if (k < 0) k = 0.01f;
     const double m = (static_cast<double>(k) - 1) * 0.25;
     guarded("looking up generateBond", [&] {
-        auto& st = *statement_;
         std::int64_t sixth = 0, debt = 0, equity = 0;
         int c = 1;
-        bound::query(st, "SELECT INCOME_LASTYEAR / 6, LOANS + BONDAMOUNT, CREDIT, EQUITY FROM CompanyList WHERE ID = ?",
-                     company);
-        if (st.FetchRow()) {
-            sixth = st.GetColumnInt64(0);
-            debt = st.GetColumnInt64(1);
-            c = st.GetColumnInt(2);
-            equity = st.GetColumnInt64(3);
+        db::Query row = query(
+            "SELECT INCOME_LASTYEAR / 6, LOANS + BONDAMOUNT, CREDIT, EQUITY FROM CompanyList WHERE ID = ?",
+            {company});
+        if (row.next()) {
+            sixth = row.int64(0);
+            debt = row.int64(1);
+            c = row.integer(2);
+            equity = row.int64(3);
         }
-        st.FreeQuery();
         if (c <= 3) {
             offer.amount = 0;
             return;
@@ -57,15 +55,14 @@ bool GameData::issueNewBonds(int company, const BondRecord& bond) {
     if (bond.amount <= 0) return false;
     const int y = getCurrentYear(true);
     return monthStep("looking up issueNewBonds", [&] {
-        auto& st = *statement_;
-        bound::requireCompany(st, company);
-        std::int64_t next = bound::int64(st, 0, "SELECT MAX(IndexID) FROM Bonds") + 1;
-        bound::exec(st, "INSERT INTO Bonds (IndexID, CompID, BONDS, MATURITY, COUPONRATE, COUPONPAYOUT, ISSUED) VALUES "
-                        "(?, ?, ?, ?, ?, ?, ?)",
-                    next, company, bond.amount, y + bond.maturity, bond.couponRate, bond.couponPayout, y);
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, BONDAMOUNT = BONDAMOUNT + ?, "
-                        "BONDPAYMENT = BONDPAYMENT + ? WHERE ID = ?",
-                    bond.amount, bond.amount, bond.couponPayout, company);
+        requireCompany(company);
+        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Bonds", {}, 0) + 1;
+        run("INSERT INTO Bonds (IndexID, CompID, BONDS, MATURITY, COUPONRATE, COUPONPAYOUT, ISSUED) VALUES "
+            "(?, ?, ?, ?, ?, ?, ?)",
+            {next, company, bond.amount, y + bond.maturity, bond.couponRate, bond.couponPayout, y});
+        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, BONDAMOUNT = BONDAMOUNT + ?, "
+            "BONDPAYMENT = BONDPAYMENT + ? WHERE ID = ?",
+            {bond.amount, bond.amount, bond.couponPayout, company});
     });
 }
 
@@ -107,8 +104,8 @@ void GameData::getCurrentBondOverview(std::int64_t& totalAmount, int& nearestMat
         if (st.FetchRow()) largestBondMaturity = st.GetColumnInt(0);
         st.FreeQuery();
         nextYearPayment = static_cast<std::int64_t>(
-            bound::real(st, 0, "SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = 0 AND MATURITY > ?", y + 1) +
-            bound::real(st, 0, "SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = 0 AND MATURITY = ?", y + 1));
+            readReal("SELECT TOTAL(COUPONPAYOUT) FROM Bonds WHERE CompID = 0 AND MATURITY > ?", {y + 1}, 0) +
+            readReal("SELECT TOTAL(BONDS) FROM Bonds WHERE CompID = 0 AND MATURITY = ?", {y + 1}, 0));
         st.Prepare("SELECT BONDS FROM Bonds WHERE CompID = 0 ORDER BY MATURITY, IndexID LIMIT 1");
         if (st.FetchRow()) nearestBondAmount = st.GetColumnInt64(0);
         st.FreeQuery();
@@ -118,8 +115,9 @@ void GameData::getCurrentBondOverview(std::int64_t& totalAmount, int& nearestMat
 namespace {
 
 // The player's cash plus free credit.
-std::int64_t playerCashAndCredit(db::SQLiteStatement& st) {
-    return bound::int64(st, 0, "SELECT FUNDS_ONHAND + (LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = 0");
+std::int64_t playerCashAndCredit(db::SQLiteDatabase& database) {
+    return db::readInt64(database, "SELECT FUNDS_ONHAND + (LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = 0", {},
+                         0);
 }
 
 }  // namespace
@@ -128,11 +126,9 @@ bool GameData::canCallBond(int indexId) {
     bool can = false;
     const int y = getCurrentYear(true);
     guarded("bondCall", [&] {
-        auto& st = *statement_;
-        const std::int64_t c = playerCashAndCredit(st);
-        bound::query(st, "SELECT BONDS, ISSUED FROM Bonds WHERE IndexID = ? AND CompID = 0", indexId);
-        if (st.FetchRow()) can = st.GetColumnInt64(0) < c && st.GetColumnInt(1) + 2 < y;
-        st.FreeQuery();
+        const std::int64_t c = playerCashAndCredit(*database_);
+        db::Query row = query("SELECT BONDS, ISSUED FROM Bonds WHERE IndexID = ? AND CompID = 0", {indexId});
+        if (row.next()) can = row.int64(0) < c && row.integer(1) + 2 < y;
     });
     return can;
 }
@@ -140,14 +136,13 @@ bool GameData::canCallBond(int indexId) {
 bool GameData::bondCall(int indexId) {
     std::int64_t amount = -1;
     bool ok = monthStep("bondCall. ", [&] {
-        auto& st = *statement_;
-        const std::int64_t c = playerCashAndCredit(st);
+        const std::int64_t c = playerCashAndCredit(*database_);
         // Only the player's own bonds: another company's bond is never paid from the player's cash.
-        const std::int64_t b = bound::int64(st, -1, "SELECT BONDS FROM Bonds WHERE IndexID = ? AND CompID = 0", indexId);
+        const std::int64_t b = readInt64("SELECT BONDS FROM Bonds WHERE IndexID = ? AND CompID = 0", {indexId}, -1);
         if (b < 0 || b >= c) return;
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, BONDAMOUNT = BONDAMOUNT - ? WHERE ID = 0",
-                    b, b);
-        bound::exec(st, "DELETE FROM Bonds WHERE IndexID = ?", indexId);
+        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, BONDAMOUNT = BONDAMOUNT - ? WHERE ID = 0",
+            {b, b});
+        run("DELETE FROM Bonds WHERE IndexID = ?", {indexId});
         amount = b;
     });
     if (!ok || amount < 0) return false;

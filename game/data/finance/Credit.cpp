@@ -7,7 +7,6 @@
 #include <regex>
 
 #include "data/core/GameData.h"
-#include "data/finance/BoundSql.h"
 #include "data/finance/Lender.h"
 
 namespace {
@@ -23,7 +22,7 @@ const char* const kRepaymentKind = "LOCOneTime";
 std::int64_t GameData::getTotalCash(int company) {
     std::int64_t cash = 0;
     guarded("getTotalCash..", [&] {
-        cash = bound::int64(*statement_, 0, "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", company);
+        cash = readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", {company}, 0);
     });
     return cash;
 }
@@ -55,7 +54,7 @@ void GameData::processCreditRating() {
 int GameData::getCompanyCreditRating(std::string& grade) {
     int rating = 5;
     guarded("getCompanyCreditRating", [&] {
-        rating = static_cast<int>(bound::int64(*statement_, 5, "SELECT CREDIT FROM CompanyList WHERE ID = 0"));
+        rating = static_cast<int>(readInt64("SELECT CREDIT FROM CompanyList WHERE ID = 0", {}, 5));
     });
     if (rating >= 1 && rating <= 10) grade = kGrades[rating - 1];
     return rating;
@@ -69,16 +68,16 @@ bool GameData::generateNewLineOfCredit(int company, CreditLineOffer& offer) {
         auto& st = *statement_;
         double c = 10, e = 0;
         std::int64_t currentMax = 0, balance = 0;
-        bound::query(st, "SELECT CREDIT, EQUITY, LOC_MAX, LOC_BALANCE, LOC_PAYMENT, LOC_MIN_PAYMENT FROM CompanyList "
-                         "WHERE ID = ?", company);
-        if (st.FetchRow()) {
-            c = st.GetColumnInt(0);
-            e = st.GetColumnDouble(1);
-            currentMax = st.GetColumnInt64(2);
-            balance = st.GetColumnInt64(3);
-            made.minimumPayment = st.GetColumnInt64(4) <= 0 || st.GetColumnInt(5) != 0;
+        db::Query row = query(
+            "SELECT CREDIT, EQUITY, LOC_MAX, LOC_BALANCE, LOC_PAYMENT, LOC_MIN_PAYMENT FROM CompanyList "
+            "WHERE ID = ?", {company});
+        if (row.next()) {
+            c = row.integer(0);
+            e = row.real(1);
+            currentMax = row.int64(2);
+            balance = row.int64(3);
+            made.minimumPayment = row.int64(4) <= 0 || row.integer(5) != 0;
         }
-        st.FreeQuery();
         const double limit = std::trunc(e * c * 0.125 * (0.08 + random_->nextRealExclusive(0.05)));
         if (limit < static_cast<double>(currentMax)) {
             offer.limit = -1;
@@ -107,13 +106,12 @@ bool GameData::generateNewLineOfCredit(int company, CreditLineOffer& offer) {
 bool GameData::appliedForNewCreditLine(int company, CreditLineOffer offer) {
     if (offer.limit < 0) return false;
     bool ok = monthStep("appliedForNewCreditLine", [&] {
-        auto& st = *statement_;
-        bound::requireCompany(st, company);
-        bound::exec(st, "UPDATE CompanyList SET LOC_MAX = ?, LOC_RATE = ?, LOC_MIN_PAYMENT = ? WHERE ID = ?",
-                    offer.limit, offer.monthlyRate, offer.minimumPayment ? 1 : 0, company);
-        std::int64_t next = bound::int64(st, 0, "SELECT MAX(IndexID) FROM MiscExpenditures") + 1;
-        bound::exec(st, "INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, ?, ?, ?, 1)",
-                    next, company, "LOCFee", offer.fee);
+        requireCompany(company);
+        run("UPDATE CompanyList SET LOC_MAX = ?, LOC_RATE = ?, LOC_MIN_PAYMENT = ? WHERE ID = ?",
+            {offer.limit, offer.monthlyRate, offer.minimumPayment ? 1 : 0, company});
+        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", {}, 0) + 1;
+        run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, ?, ?, ?, 1)",
+            {next, company, "LOCFee", offer.fee});
     });
     if (ok && company == 0) unMarkedExpenses += offer.fee;
     return ok;
@@ -121,40 +119,38 @@ bool GameData::appliedForNewCreditLine(int company, CreditLineOffer offer) {
 
 void GameData::getLineOfCreditForCompany(int company, CreditLineOffer& out) {
     guarded("getLineOfCreditForCompany", [&] {
-        auto& st = *statement_;
-        bound::query(st, "SELECT LOC_BALANCE, LOC_MAX, LOC_RATE, LOC_PAYMENT, LOC_MIN_PAYMENT FROM CompanyList "
-                         "WHERE ID = ?", company);
-        if (st.FetchRow()) {
-            out.balance = st.GetColumnInt64(0);
-            out.limit = st.GetColumnInt64(1);
-            out.monthlyRate = static_cast<float>(st.GetColumnDouble(2));
-            out.payment = st.GetColumnInt64(3);
-            out.minimumPayment = st.GetColumnInt(4) != 0;
+        db::Query row = query("SELECT LOC_BALANCE, LOC_MAX, LOC_RATE, LOC_PAYMENT, LOC_MIN_PAYMENT FROM CompanyList "
+                              "WHERE ID = ?", {company});
+        if (row.next()) {
+            out.balance = row.int64(0);
+            out.limit = row.int64(1);
+            out.monthlyRate = static_cast<float>(row.real(2));
+            out.payment = row.int64(3);
+            out.minimumPayment = row.integer(4) != 0;
         }
-        st.FreeQuery();
     });
 }
 
 bool GameData::setLineOfCreditPayment(int company, std::int64_t amount) {
     return guarded("setLineOfCreditPayment", [&] {
         if (amount < 0)
-            bound::exec(*statement_, "UPDATE CompanyList SET LOC_PAYMENT = CAST(LOC_RATE * LOC_BALANCE AS INTEGER), "
-                                     "LOC_MIN_PAYMENT = 1 WHERE ID = ?", company);
+            run("UPDATE CompanyList SET LOC_PAYMENT = CAST(LOC_RATE * LOC_BALANCE AS INTEGER), "
+                "LOC_MIN_PAYMENT = 1 WHERE ID = ?", {company});
         else
-            bound::exec(*statement_, "UPDATE CompanyList SET LOC_PAYMENT = ?, LOC_MIN_PAYMENT = 0 WHERE ID = ?",
-                        amount, company);
+            run("UPDATE CompanyList SET LOC_PAYMENT = ?, LOC_MIN_PAYMENT = 0 WHERE ID = ?",
+                {amount, company});
     });
 }
 
 std::int64_t GameData::setLineOfCreditWithdraw(int company, std::int64_t amount) {
     std::int64_t drawn = 0;
     bool ok = monthStep("setLineOfCreditWithdraw", [&] {
-        std::int64_t free = bound::int64(*statement_, 0, "SELECT LOC_MAX - LOC_BALANCE FROM CompanyList WHERE ID = ?",
-                                         company);
+        std::int64_t free = readInt64("SELECT LOC_MAX - LOC_BALANCE FROM CompanyList WHERE ID = ?",
+                                      {company}, 0);
         drawn = std::max<std::int64_t>(0, std::min(amount, free));
         if (drawn == 0) return;
-        bound::exec(*statement_, "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE + ?, FUNDS_ONHAND = FUNDS_ONHAND + ? "
-                                 "WHERE ID = ?", drawn, drawn, company);
+        run("UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE + ?, FUNDS_ONHAND = FUNDS_ONHAND + ? "
+            "WHERE ID = ?", {drawn, drawn, company});
     });
     return ok ? drawn : 0;
 }
@@ -171,17 +167,17 @@ std::int64_t GameData::setLineofCreditOneTimePayment(std::int64_t amount, bool p
         }
         st.FreeQuery();
         p = std::max<std::int64_t>(0, p);
-        std::int64_t next = bound::int64(st, 0, "SELECT MAX(IndexID) FROM MiscExpenditures") + 1;
-        bound::exec(st, "INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, 0, ?, ?, 1)",
-                    next, kRepaymentKind, p);
+        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", {}, 0) + 1;
+        run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, 0, ?, ?, 1)",
+            {next, kRepaymentKind, p});
         // The balance falls at the month end that charges the cost: kept as kind and amount,
         // the statement is built when it runs.
         const int dueMonth = m + 1 > 12 ? 1 : m + 1, dueYear = m + 1 > 12 ? y + 1 : y;
-        std::int64_t action = bound::int64(st, 0, "SELECT MAX(IndexID) FROM DelayedActions") + 1;
-        bound::exec(st, "INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
-                        "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, "
-                        "OtherInfo, Costs, MonthlyCosts) VALUES (?, ?, ?, ?, ?, 0, '', '', 0, 0, 0, '', '', 0, '', 0, "
-                        "'', ?, 0)", action, kRepaymentKind, dueMonth, dueYear, std::to_string(p), p);
+        std::int64_t action = readInt64("SELECT MAX(IndexID) FROM DelayedActions", {}, 0) + 1;
+        run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
+            "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, "
+            "OtherInfo, Costs, MonthlyCosts) VALUES (?, ?, ?, ?, ?, 0, '', '', 0, 0, 0, '', '', 0, '', 0, "
+            "'', ?, 0)", {action, kRepaymentKind, dueMonth, dueYear, std::to_string(p), p});
     });
     if (!ok) return 0;
     unMarkedExpenses += p;
@@ -192,30 +188,29 @@ std::int64_t GameData::setLineofCreditOneTimePayment(std::int64_t amount, bool p
 void GameData::aiDebtDecisionInformation(int company, std::int64_t& income, std::int64_t& costs, double& utilisation,
                                          std::int64_t& averageFactoryCost, std::int64_t& cashAndCredit) {
     guarded("looking up aiDebtDecisionInformation", [&] {
-        auto& st = *statement_;
-        bound::query(st, "SELECT INCOME_TURN + INCOME_LASTTURN, COST_TOTAL_TURN + COST_TOTAL_LASTTURN, FUNDS_ONHAND + "
-                         "(LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = ?", company);
-        if (st.FetchRow()) {
-            income = st.GetColumnInt64(0);
-            costs = st.GetColumnInt64(1);
-            cashAndCredit = st.GetColumnInt64(2);
+        db::Query row = query(
+            "SELECT INCOME_TURN + INCOME_LASTTURN, COST_TOTAL_TURN + COST_TOTAL_LASTTURN, FUNDS_ONHAND + "
+            "(LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = ?", {company});
+        if (row.next()) {
+            income = row.int64(0);
+            costs = row.int64(1);
+            cashAndCredit = row.int64(2);
         }
-        st.FreeQuery();
-        bound::query(st, "SELECT IFNULL(TOTAL(CarsInProduction) / TOTAL(MaxCarsInProduction), 0), "
-                         "IFNULL(CAST(AVG(Built_Cost) AS INTEGER), 0) FROM FactoryInfo WHERE Company_ID = ?", company);
-        if (st.FetchRow()) {
-            utilisation = st.GetColumnDouble(0);
-            averageFactoryCost = st.GetColumnInt64(1);
+        db::Query factories = query("SELECT IFNULL(TOTAL(CarsInProduction) / TOTAL(MaxCarsInProduction), 0), "
+                                    "IFNULL(CAST(AVG(Built_Cost) AS INTEGER), 0) FROM FactoryInfo WHERE Company_ID = ?",
+                                    {company});
+        if (factories.next()) {
+            utilisation = factories.real(0);
+            averageFactoryCost = factories.int64(1);
         }
-        st.FreeQuery();
     });
 }
 
 int GameData::getNumberofFactories(int company) {
     int count = 0;
     guarded("getNumberofFactories", [&] {
-        count = static_cast<int>(bound::int64(*statement_, 0, "SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ?",
-                                              company));
+        count = static_cast<int>(readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ?",
+                                           {company}, 0));
     });
     return count;
 }

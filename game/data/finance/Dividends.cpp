@@ -6,15 +6,14 @@
 
 #include "base/FastPow.h"
 #include "data/core/GameData.h"
-#include "data/finance/BoundSql.h"
 
 namespace {
 
 // The average earnings per share over month (y, m) and the months before it; 0 without rows.
-double averageEps(db::SQLiteStatement& st, std::int64_t company, int y, int m, int monthsBefore) {
-    return static_cast<float>(bound::real(st, 0,
-                                          "SELECT AVG(Eps) FROM StockHistory WHERE CompanyID = ? AND Turn + Year * 12 >= ?",
-                                          company, m + y * 12 - monthsBefore));
+double averageEps(db::SQLiteDatabase& database, std::int64_t company, int y, int m, int monthsBefore) {
+    return static_cast<float>(
+        db::readReal(database, "SELECT AVG(Eps) FROM StockHistory WHERE CompanyID = ? AND Turn + Year * 12 >= ?",
+                     {company, m + y * 12 - monthsBefore}, 0));
 }
 
 }  // namespace
@@ -23,25 +22,25 @@ bool GameData::payoutDividend() {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
     return monthStep("payoutDividend. ", [&] {
         auto& st = *statement_;
-        for (std::int64_t id : bound::ids(st, "SELECT ID FROM CompanyList WHERE STOCKS_ISSUED > 1 AND ACTIVE > 0 AND "
-                                              "DIVIDEND_LOCK = 1")) {
-            const double e = std::max(0.0, averageEps(st, id, y, m, 2));
-            bound::exec(st, "UPDATE CompanyList SET DIVIDEND_AMOUNT = ROUND(? * 0.75 * DIVIDEND_PERCENTAGE, 2) WHERE ID = ?",
-                        e, id);
+        for (std::int64_t id : readInt64s("SELECT ID FROM CompanyList WHERE STOCKS_ISSUED > 1 AND ACTIVE > 0 AND "
+                                          "DIVIDEND_LOCK = 1", {})) {
+            const double e = std::max(0.0, averageEps(*database_, id, y, m, 2));
+            run("UPDATE CompanyList SET DIVIDEND_AMOUNT = ROUND(? * 0.75 * DIVIDEND_PERCENTAGE, 2) WHERE ID = ?",
+                {e, id});
         }
         std::vector<std::pair<std::int64_t, double>> paying;
         st.Prepare("SELECT ID, DIVIDEND_AMOUNT FROM CompanyList WHERE STOCKS_ISSUED > 1 AND ACTIVE > 0");
         while (st.FetchRow()) paying.emplace_back(st.GetColumnInt64(0), st.GetColumnDouble(1));
         st.FreeQuery();
         for (const auto& [id, amount] : paying)
-            bound::exec(st, "UPDATE StockOwnership SET DividendIncome = Shares * ? WHERE CompanyShares = ?", amount, id);
+            run("UPDATE StockOwnership SET DividendIncome = Shares * ? WHERE CompanyShares = ?", {amount, id});
     });
 }
 
 bool GameData::adjustDividendRate(int company, float percentage, float amount, int lock) {
     return guarded("adjustDividendRate. ", [&] {
-        bound::exec(*statement_, "UPDATE CompanyList SET DIVIDEND_PERCENTAGE = ?, DIVIDEND_AMOUNT = ?, DIVIDEND_LOCK = ? "
-                                 "WHERE ID = ?", percentage, amount, lock, company);
+        run("UPDATE CompanyList SET DIVIDEND_PERCENTAGE = ?, DIVIDEND_AMOUNT = ?, DIVIDEND_LOCK = ? "
+            "WHERE ID = ?", {percentage, amount, lock, company});
     });
 }
 
@@ -50,14 +49,12 @@ float GameData::aiDividendAdjustGoal(int company) {
     const double f = fastPow2(0.028508902f * static_cast<float>(yearsSince1899()));
     float score = 0;
     guarded("aiDividendAdjustGoal. ", [&] {
-        auto& st = *statement_;
-        bound::query(st, "SELECT STOCKS_ISSUED, DIVIDEND_LOCK, (INCOME_YTD + INCOME_LASTYEAR) - (COST_TOTAL_YTD + "
-                         "COST_TOTAL_LASTYEAR) FROM CompanyList WHERE ID = ?", company);
-        if (st.FetchRow()) {
-            const double profit = st.GetColumnDouble(2);
-            if (st.GetColumnInt64(0) > 1 && st.GetColumnInt(1) == 0 && (profit > 5000000 * f || profit < 0)) score = 10;
+        db::Query q = query("SELECT STOCKS_ISSUED, DIVIDEND_LOCK, (INCOME_YTD + INCOME_LASTYEAR) - (COST_TOTAL_YTD + "
+                            "COST_TOTAL_LASTYEAR) FROM CompanyList WHERE ID = ?", {company});
+        if (q.next()) {
+            const double profit = q.real(2);
+            if (q.int64(0) > 1 && q.integer(1) == 0 && (profit > 5000000 * f || profit < 0)) score = 10;
         }
-        st.FreeQuery();
     });
     return score;
 }
@@ -67,14 +64,13 @@ bool GameData::aiDividendProfitCheck(int) { return true; }
 bool GameData::aiAdjustDividendRate(int company) {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
     return guarded("aiAdjustDividendRate. ", [&] {
-        auto& st = *statement_;
-        const double e = averageEps(st, company, y, m, 12);
-        if (!bound::exists(st, "SELECT 1 FROM CompanyList WHERE ID = ?", company)) return;
+        const double e = averageEps(*database_, company, y, m, 12);
+        if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ?", {company})) return;
         double a = e <= 0 ? 0 : e * (0.02 + random_->nextRealExclusive(0.04)) + 0.01;
         if (a > e * 0.5) a = e * 0.5;
         if (a <= 0) a = 0;
         const double p = e > 0 ? a / e : 0;
-        bound::exec(st, "UPDATE CompanyList SET DIVIDEND_PERCENTAGE = ?, DIVIDEND_AMOUNT = ?, DIVIDEND_LOCK = 1 WHERE ID = ?",
-                    p, a, company);
+        run("UPDATE CompanyList SET DIVIDEND_PERCENTAGE = ?, DIVIDEND_AMOUNT = ?, DIVIDEND_LOCK = 1 WHERE ID = ?",
+            {p, a, company});
     });
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "data/core/GameData.h"
-#include "data/finance/BoundSql.h"
 #include "data/finance/Lender.h"
 
 void GameData::generateLoanOffer(int company, LoanRecord& offer) {
@@ -18,15 +17,15 @@ void GameData::generateLoanOffer(int company, LoanRecord& offer) {
         auto& st = *statement_;
         std::int64_t income = 0, debt = 0, equity = 0;
         int c = 1;
-        bound::query(st, "SELECT INCOME_TURN + INCOME_LASTTURN, LOANS + BONDAMOUNT / 5, CREDIT, EQUITY FROM CompanyList "
-                         "WHERE ID = ?", company);
-        if (st.FetchRow()) {
-            income = st.GetColumnInt64(0);
-            debt = st.GetColumnInt64(1);
-            c = st.GetColumnInt(2);
-            equity = st.GetColumnInt64(3);
+        db::Query row = query(
+            "SELECT INCOME_TURN + INCOME_LASTTURN, LOANS + BONDAMOUNT / 5, CREDIT, EQUITY FROM CompanyList "
+            "WHERE ID = ?", {company});
+        if (row.next()) {
+            income = row.int64(0);
+            debt = row.int64(1);
+            c = row.integer(2);
+            equity = row.int64(3);
         }
-        st.FreeQuery();
         const double base = std::trunc((static_cast<double>(equity + income) - (10 - c) / 5.0 * static_cast<double>(debt)) *
                                            0.5 + 10000);
         // Below rating 8 the offer is a whole percentage of the base (rating 7: 68 %); worked as
@@ -50,16 +49,15 @@ bool GameData::takeLoan(int company, const LoanRecord& loan) {
     const double owedRow = std::round(static_cast<double>(owed) * 1e6) / 1e6;
     const std::int64_t owedWhole = static_cast<std::int64_t>(owed);
     return monthStep("getting a loan", [&] {
-        auto& st = *statement_;
-        bound::requireCompany(st, company);
-        std::int64_t next = bound::int64(st, 0, "SELECT MAX(IndexID) FROM Loans") + 1;
-        bound::exec(st, "INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    next, company, owedRow, loan.term, static_cast<double>(loan.interest), loan.monthlyPayment,
-                    loan.bankName);
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND + ? AS INTEGER), "
-                        "LOANS = CAST(LOANS + ? AS INTEGER) WHERE ID = ?",
-                    loan.amount, owedWhole, company);
+        requireCompany(company);
+        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Loans", {}, 0) + 1;
+        run("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {next, company, owedRow, loan.term, static_cast<double>(loan.interest), loan.monthlyPayment,
+             loan.bankName});
+        run("UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND + ? AS INTEGER), "
+            "LOANS = CAST(LOANS + ? AS INTEGER) WHERE ID = ?",
+            {loan.amount, owedWhole, company});
     });
 }
 
@@ -67,21 +65,18 @@ bool GameData::payOffLoan(int indexId) {
     bool paid = false;
     std::int64_t owed = 0;
     bool ok = monthStep("payOffLoan", [&] {
-        auto& st = *statement_;
         // The player's loans only: the money is the player's cash and free credit.
-        bound::query(st, "SELECT CAST(LOANS AS INTEGER) FROM Loans WHERE IndexID = ? AND CompID = 0", indexId);
-        bool found = st.FetchRow();
-        if (found) owed = st.GetColumnInt64(0);
-        st.FreeQuery();
+        db::Query loan = query("SELECT CAST(LOANS AS INTEGER) FROM Loans WHERE IndexID = ? AND CompID = 0", {indexId});
+        bool found = loan.next();
+        if (found) owed = loan.int64(0);
         if (!found) return;
-        bound::query(st, "SELECT FUNDS_ONHAND + (LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = 0");
-        bool covered = st.FetchRow() && st.GetColumnInt64(0) > owed;
-        st.FreeQuery();
+        db::Query cash = query("SELECT FUNDS_ONHAND + (LOC_MAX - LOC_BALANCE) FROM CompanyList WHERE ID = 0", {});
+        bool covered = cash.next() && cash.int64(0) > owed;
         if (!covered) return;
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND - ? AS INTEGER), LOANS = LOANS - ? "
-                        "WHERE ID = 0",
-                    owed, owed);
-        bound::exec(st, "DELETE FROM Loans WHERE IndexID = ?", indexId);
+        run("UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND - ? AS INTEGER), LOANS = LOANS - ? "
+            "WHERE ID = 0",
+            {owed, owed});
+        run("DELETE FROM Loans WHERE IndexID = ?", {indexId});
         paid = true;
     });
     if (!ok) return false;

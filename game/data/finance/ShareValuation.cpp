@@ -8,16 +8,17 @@
 
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
-#include "data/finance/BoundSql.h"
 
 namespace {
 
 // Terms of a company's book value: net cash, branches, finished factories, stock at unit
 // cost, holdings at last month's prices and (unlisted companies) a tenth of the designs.
-std::int64_t bookValue(db::SQLiteStatement& st, std::int64_t id, int py, int pm, bool withDesigns) {
-    auto total = [&](const std::string& sql) { return static_cast<std::int64_t>(bound::real(st, 0, sql, id)); };
-    std::int64_t b = bound::int64(st, 0, "SELECT FUNDS_ONHAND - (LOANS + BONDAMOUNT + LOC_BALANCE) FROM CompanyList "
-                                         "WHERE ID = ?", id);
+std::int64_t bookValue(db::SQLiteDatabase& database, std::int64_t id, int py, int pm, bool withDesigns) {
+    auto total = [&](const std::string& sql) {
+        return static_cast<std::int64_t>(db::readReal(database, sql, {id}, 0));
+    };
+    std::int64_t b = db::readInt64(
+        database, "SELECT FUNDS_ONHAND - (LOANS + BONDAMOUNT + LOC_BALANCE) FROM CompanyList WHERE ID = ?", {id}, 0);
     b += total("SELECT TOTAL(Construction_Cost * 1.0) FROM BranchInfo WHERE Company_ID = ?");
     b += total("SELECT TOTAL(Built_Cost) FROM FactoryInfo WHERE Finish_Turns <= 0 AND Company_ID = ?");
     b += total("SELECT TOTAL(Reserve * Unit_Cost) FROM CarManufactor WHERE Company_ID = ?");
@@ -27,15 +28,16 @@ std::int64_t bookValue(db::SQLiteStatement& st, std::int64_t id, int py, int pm,
         b += total("SELECT TOTAL(Design_Cost / 10) FROM GearboxInfo WHERE Finish_Turns <= 0 AND Company_ID = ?");
         b += total("SELECT TOTAL(designcost / 10) FROM CarInfo WHERE Completion_Time <= 0 AND Company_ID = ?");
     }
-    b += static_cast<std::int64_t>(bound::real(st, 0,
-                                               "SELECT TOTAL(o.Shares * h.SharePrice) FROM StockOwnership o JOIN "
-                                               "StockHistory h ON h.CompanyID = o.CompanyShares AND h.Year = ? AND "
-                                               "h.Turn = ? WHERE o.CompanyID = ?", py, pm, id));
+    b += static_cast<std::int64_t>(db::readReal(database,
+                                                "SELECT TOTAL(o.Shares * h.SharePrice) FROM StockOwnership o JOIN "
+                                                "StockHistory h ON h.CompanyID = o.CompanyShares AND h.Year = ? AND "
+                                                "h.Turn = ? WHERE o.CompanyID = ?",
+                                                {py, pm, id}, 0));
     return b;
 }
 
-bool playerHolds(db::SQLiteStatement& st, std::int64_t id) {
-    return bound::exists(st, "SELECT 1 FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = ?", id);
+bool playerHolds(db::SQLiteDatabase& database, std::int64_t id) {
+    return db::hasRow(database, "SELECT 1 FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = ?", {id});
 }
 
 }  // namespace
@@ -61,35 +63,35 @@ void GameData::valueStockPrice() {
         const bool valued = monthStep("valueStockPrice..", [&] {
             auto& st = *statement_;
             if (listedPrice <= 0) {
-                bound::exec(st, "UPDATE CompanyList SET EQUITY = ? WHERE ID = ?", bookValue(st, id, py, pm, true), id);
+                run("UPDATE CompanyList SET EQUITY = ? WHERE ID = ?", {bookValue(*database_, id, py, pm, true), id});
                 return;
             }
-            const std::int64_t B = bookValue(st, id, py, pm, false);
+            const std::int64_t B = bookValue(*database_, id, py, pm, false);
             std::int64_t N = 0, avail = 0, self = 0, inst = 0, revenue = 0, profit = 0;
             std::string name;
             double D = 0;
             int lock = 0;
-            bound::query(st, "SELECT STOCKS_ISSUED, STOCKS_AVALIABLE, STOCKS_SELFOWNED, STOCK_INSTITUTIONAL_SHARES, "
-                             "COMPANY_NAME, DIVIDEND_AMOUNT, INCOME_TURN - INCOME_LASTSOLDASS, INCOME_TURN - "
-                             "COST_TOTAL_TURN - INCOME_LASTSOLDASS, DIVIDEND_LOCK FROM CompanyList WHERE ID = ?", id);
-            if (st.FetchRow()) {
-                N = st.GetColumnInt64(0);
-                avail = st.GetColumnInt64(1);
-                self = st.GetColumnInt64(2);
-                inst = st.GetColumnInt64(3);
-                name = st.GetColumnString(4);
-                D = st.GetColumnDouble(5);
-                revenue = st.GetColumnInt64(6);
-                profit = st.GetColumnInt64(7);
-                lock = st.GetColumnInt(8);
+            db::Query row = query(
+                "SELECT STOCKS_ISSUED, STOCKS_AVALIABLE, STOCKS_SELFOWNED, STOCK_INSTITUTIONAL_SHARES, "
+                "COMPANY_NAME, DIVIDEND_AMOUNT, INCOME_TURN - INCOME_LASTSOLDASS, INCOME_TURN - "
+                "COST_TOTAL_TURN - INCOME_LASTSOLDASS, DIVIDEND_LOCK FROM CompanyList WHERE ID = ?", {id});
+            if (row.next()) {
+                N = row.int64(0);
+                avail = row.int64(1);
+                self = row.int64(2);
+                inst = row.int64(3);
+                name = row.text(4);
+                D = row.real(5);
+                revenue = row.int64(6);
+                profit = row.int64(7);
+                lock = row.integer(8);
             }
-            st.FreeQuery();
             auto unlist = [&](bool toPrivate) {
-                bound::exec(st, "DELETE FROM StockOwnership WHERE CompanyShares = ?", id);
-                bound::exec(st, std::string("UPDATE CompanyList SET STOCKS_PRICE = 0, STOCKS_ISSUED = 0, "
-                                            "STOCKS_AVALIABLE = 0, STOCKS_SELFOWNED = 0, STOCK_INSTITUTIONAL_SHARES = 0, ") +
-                                    (toPrivate ? "STOCK_IPO_TIMER = 120" : "DIVIDEND_AMOUNT = 0, DIVIDEND_PERCENTAGE = 0") +
-                                    ", EQUITY = ? WHERE ID = ?", B, id);
+                run("DELETE FROM StockOwnership WHERE CompanyShares = ?", {id});
+                run(std::string("UPDATE CompanyList SET STOCKS_PRICE = 0, STOCKS_ISSUED = 0, "
+                                "STOCKS_AVALIABLE = 0, STOCKS_SELFOWNED = 0, STOCK_INSTITUTIONAL_SHARES = 0, ") +
+                        (toPrivate ? "STOCK_IPO_TIMER = 120" : "DIVIDEND_AMOUNT = 0, DIVIDEND_PERCENTAGE = 0") +
+                        ", EQUITY = ? WHERE ID = ?", {B, id});
             };
             if (self >= N) {
                 unlist(true);
@@ -97,34 +99,34 @@ void GameData::valueStockPrice() {
             }
             float e = 0;
             if (m % 3 == 0 && N >= 1)
-                e = static_cast<float>(bound::real(st, 0, "SELECT TOTAL(Profits) FROM StockHistory WHERE CompanyID = ? AND "
-                                                          "Year * 12 + Turn >= ?", id, U - 3) / static_cast<double>(N));
+                e = static_cast<float>(readReal("SELECT TOTAL(Profits) FROM StockHistory WHERE CompanyID = ? AND "
+                                                "Year * 12 + Turn >= ?", {id, U - 3}, 0) / static_cast<double>(N));
             float P0 = 0, g = 1, E[8] = {};  // E[k]: the adjusted earnings of 3k months ago
             std::int64_t R3 = 0;
-            bound::query(st, "SELECT Eps, Year * 12 + Turn, SharePrice, StockEval, Revenues, Split FROM StockHistory WHERE "
-                             "CompanyID = ? AND Year * 12 + Turn > ? ORDER BY Year * 12 + Turn", id, U - 24);
+            db::Query history = query(
+                "SELECT Eps, Year * 12 + Turn, SharePrice, StockEval, Revenues, Split FROM StockHistory WHERE "
+                "CompanyID = ? AND Year * 12 + Turn > ? ORDER BY Year * 12 + Turn", {id, U - 24});
             int s = 0;
-            while (st.FetchRow()) {
-                const float eps = static_cast<float>(st.GetColumnDouble(0));
-                const int index = st.GetColumnInt(1);
-                s += st.GetColumnInt(5);
+            while (history.next()) {
+                const float eps = static_cast<float>(history.real(0));
+                const int index = history.integer(1);
+                s += history.integer(5);
                 const float adjusted = s > 0 ? eps * 2 * s : s == 0 ? eps : eps / (-2 * s);
                 const int ago = U - index;
                 if (ago == 1) {
-                    P0 = static_cast<float>(st.GetColumnDouble(2));
+                    P0 = static_cast<float>(history.real(2));
                     if (e == 0) e = eps;
-                    const double eval = st.GetColumnDouble(3);
+                    const double eval = history.real(3);
                     g = eval == 0 ? 1.0f : std::clamp(static_cast<float>(static_cast<double>(B) / eval), 0.95f, 1.04f);
                 }
-                if (ago >= 1 && ago <= 3) R3 += st.GetColumnInt64(4);
+                if (ago >= 1 && ago <= 3) R3 += history.int64(4);
                 if (ago % 3 == 0 && ago >= 3 && ago <= 21) E[ago / 3] = adjusted;
             }
-            st.FreeQuery();
             const float cap = static_cast<float>(N) * P0;
             const float q = cap != 0 ? static_cast<float>(R3) / cap : 0;
-            const auto I12 = static_cast<std::int64_t>(bound::real(
-                st, 0, "SELECT TOTAL(Income) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? AND Year * 12 + Month >= ?",
-                id, U - 12));
+            const auto I12 = static_cast<std::int64_t>(readReal(
+                "SELECT TOTAL(Income) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? AND Year * 12 + Month >= ?",
+                {id, U - 12}, 0));
             const float ps = I12 != 0 ? cap / static_cast<float>(I12) : 0;
             const float Y = E[1] + e + E[2] + E[3], Z = E[4] + E[5] + E[6] + E[7];
             float a;
@@ -174,7 +176,7 @@ void GameData::valueStockPrice() {
             p = std::max(p, static_cast<float>(B * 0.7 / static_cast<double>(N)));
             const float c = P0 != 0 ? p / P0 : 0;
             int splitMark = 0;
-            const bool held = playerHolds(st, id);
+            const bool held = playerHolds(*database_, id);
             if (p > 2 * y - 3768 || (Y > (y - 1899) / 3 + 4 && p > 5)) {
                 if (held) split = "\n" + name;
                 N *= 2, avail *= 2, self *= 2, inst *= 2;
@@ -196,24 +198,24 @@ void GameData::valueStockPrice() {
                 p *= 2;
                 if (held) reverse = "\n" + name;
                 if (lock == 0) D *= 2;
-                bound::exec(st, "UPDATE StockOwnership SET Shares = CAST((Shares / 2) AS INTEGER), SharePrice = "
-                                "SharePrice * 2 WHERE CompanyShares = ?", id);
+                run("UPDATE StockOwnership SET Shares = CAST((Shares / 2) AS INTEGER), SharePrice = "
+                    "SharePrice * 2 WHERE CompanyShares = ?", {id});
                 splitMark = -1;
             }
             if (p < 0) p = 0.01f;
-            bound::exec(st, "UPDATE CompanyList SET STOCKS_PRICE = ?, STOCKS_ISSUED = ?, STOCKS_AVALIABLE = ?, "
-                            "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = ?, EQUITY = ?, DIVIDEND_AMOUNT = ? "
-                            "WHERE ID = ?", static_cast<double>(p), N, avail, self, inst, B, D, id);
+            run("UPDATE CompanyList SET STOCKS_PRICE = ?, STOCKS_ISSUED = ?, STOCKS_AVALIABLE = ?, "
+                "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = ?, EQUITY = ?, DIVIDEND_AMOUNT = ? "
+                "WHERE ID = ?", {static_cast<double>(p), N, avail, self, inst, B, D, id});
             auto institutionsBuy = [&](double share) {
                 const auto n = static_cast<std::int64_t>(static_cast<double>(std::max<std::int64_t>(0, avail)) * share);
-                bound::exec(st, "UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - ?, "
-                                "STOCK_INSTITUTIONAL_SHARES = STOCK_INSTITUTIONAL_SHARES + ? WHERE ID = ?", n, n, id);
+                run("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - ?, "
+                    "STOCK_INSTITUTIONAL_SHARES = STOCK_INSTITUTIONAL_SHARES + ? WHERE ID = ?", {n, n, id});
             };
             auto institutionsSell = [&](double share) {
-                bound::exec(st, "UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE + CAST(STOCK_INSTITUTIONAL_SHARES "
-                                "* ? AS INTEGER), STOCK_INSTITUTIONAL_SHARES = STOCK_INSTITUTIONAL_SHARES - "
-                                "CAST(STOCK_INSTITUTIONAL_SHARES * ? AS INTEGER) WHERE ID = ? AND "
-                                "STOCK_INSTITUTIONAL_SHARES > 34", share, share, id);
+                run("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE + CAST(STOCK_INSTITUTIONAL_SHARES "
+                    "* ? AS INTEGER), STOCK_INSTITUTIONAL_SHARES = STOCK_INSTITUTIONAL_SHARES - "
+                    "CAST(STOCK_INSTITUTIONAL_SHARES * ? AS INTEGER) WHERE ID = ? AND "
+                    "STOCK_INSTITUTIONAL_SHARES > 34", {share, share, id});
             };
             if (c > 1.07f) institutionsBuy(0.1);
             else if (c > 1.04f) institutionsBuy(0.07);
@@ -221,14 +223,14 @@ void GameData::valueStockPrice() {
             else if (c < 0.9f && random_->nextIntUpTo(12) == 0) institutionsSell(0.04);
             else if (c < 0.95f && random_->nextIntUpTo(12) == 0) institutionsSell(0.025);
             else if (random_->nextIntUpTo(12) == 0) institutionsBuy(0.01);
-            avail = bound::int64(st, 0, "SELECT STOCKS_AVALIABLE FROM CompanyList WHERE ID = ?", id);
+            avail = readInt64("SELECT STOCKS_AVALIABLE FROM CompanyList WHERE ID = ?", {id}, 0);
             const double pe = Y > 0 ? p / Y : 0;
-            const std::int64_t key = bound::int64(st, 0, "SELECT MAX(indexID) FROM StockHistory") + 1;
-            bound::exec(st, "INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, Change, "
-                            "PubliclyOwnedShares, TotalShares, Eps, StockEval, Profits, Revenues, PERatio, Divdend, Split) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                        key, id, m, y, static_cast<double>(p), static_cast<double>(c), avail, N, static_cast<double>(e), B,
-                        profit, revenue, pe, D, splitMark);
+            const std::int64_t key = readInt64("SELECT MAX(indexID) FROM StockHistory", {}, 0) + 1;
+            run("INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, Change, "
+                "PubliclyOwnedShares, TotalShares, Eps, StockEval, Profits, Revenues, PERatio, Divdend, Split) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {key, id, m, y, static_cast<double>(p), static_cast<double>(c), avail, N, static_cast<double>(e), B,
+                 profit, revenue, pe, D, splitMark});
         });
         // A company whose unit rolled back adds nothing to the memos.
         if (valued) {

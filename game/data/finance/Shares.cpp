@@ -9,7 +9,6 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
-#include "data/finance/BoundSql.h"
 
 namespace {
 
@@ -18,10 +17,10 @@ void previousMonth(int& year, int& month) {
 }
 
 // The free float from the register's rule: issued less self-held, institutional and company holdings.
-void restoreFreeFloat(db::SQLiteStatement& st, int company) {
-    bound::exec(st, "UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_ISSUED - STOCKS_SELFOWNED - "
-                    "STOCK_INSTITUTIONAL_SHARES - (SELECT TOTAL(Shares) FROM StockOwnership WHERE CompanyShares = ?) "
-                    "WHERE ID = ?", company, company);
+void restoreFreeFloat(db::SQLiteDatabase& database, int company) {
+    db::run(database, "UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_ISSUED - STOCKS_SELFOWNED - "
+                      "STOCK_INSTITUTIONAL_SHARES - (SELECT TOTAL(Shares) FROM StockOwnership WHERE CompanyShares = ?) "
+                      "WHERE ID = ?", {company, company});
 }
 
 }  // namespace
@@ -32,23 +31,22 @@ bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float
     previousMonth(py, pm);
     bool possible = false;
     bool ok = monthStep("STockIPo..", [&] {
-        auto& st = *statement_;
         double equity = 0, listedPrice = 0;
         std::int64_t incomeTurn = 0, costTurn = 0;
-        bound::query(st, "SELECT EQUITY, STOCKS_PRICE, INCOME_TURN, COST_TOTAL_TURN, STOCK_IPO_TIMER FROM CompanyList "
-                         "WHERE ID = ?", company);
-        bool found = st.FetchRow();
+        db::Query row = query(
+            "SELECT EQUITY, STOCKS_PRICE, INCOME_TURN, COST_TOTAL_TURN, STOCK_IPO_TIMER FROM CompanyList "
+            "WHERE ID = ?", {company});
+        bool found = row.next();
         if (found) {
-            equity = st.GetColumnDouble(0);
-            listedPrice = st.GetColumnDouble(1);
-            incomeTurn = st.GetColumnInt64(2);
-            costTurn = st.GetColumnInt64(3);
-            timer = st.GetColumnInt(4);
+            equity = row.real(0);
+            listedPrice = row.real(1);
+            incomeTurn = row.int64(2);
+            costTurn = row.int64(3);
+            timer = row.integer(4);
         }
-        st.FreeQuery();
         if (!found || listedPrice > 0 || timer > 0) return;
-        const double income = bound::real(st, 0, "SELECT TOTAL(Income) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? "
-                                                 "AND Year * 12 + Month >= ?", company, py * 12 + pm - 12);
+        const double income = readReal("SELECT TOTAL(Income) FROM MonthlyFiscalsBreakdown WHERE CompanyID = ? "
+                                       "AND Year * 12 + Month >= ?", {company, py * 12 + pm - 12}, 0);
         double r = 1.0;
         if (auto v = readGameInfoValue("Current_GlobalStockRate", false)) r = v->real;
         const auto q = static_cast<std::int64_t>(r * equity * 0.5 + equity * 0.5);
@@ -70,19 +68,19 @@ bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float
         const std::int64_t n = shares;
         if (n <= 1000) return;
         float p = price < 0 ? 0.01f : price;
-        const double earnings = bound::real(st, 0, "SELECT TOTAL(Income - Expenses) FROM MonthlyFiscalsBreakdown WHERE "
-                                                   "CompanyID = ? AND Year * 12 + Month > ?", company, y * 12 + m - 3);
+        const double earnings = readReal("SELECT TOTAL(Income - Expenses) FROM MonthlyFiscalsBreakdown WHERE "
+                                         "CompanyID = ? AND Year * 12 + Month > ?", {company, y * 12 + m - 3}, 0);
         const auto sold = static_cast<std::int64_t>(static_cast<float>(n) * fraction);
-        std::int64_t key = bound::int64(st, 0, "SELECT MAX(indexID) FROM StockHistory") + 1;
-        bound::exec(st, "INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, Change, PubliclyOwnedShares, "
-                        "TotalShares, Eps, StockEval, Profits, Revenues) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)",
-                    key, company, pm, py, static_cast<double>(price), sold, n, earnings / static_cast<double>(n), value,
-                    incomeTurn - costTurn, incomeTurn);
+        std::int64_t key = readInt64("SELECT MAX(indexID) FROM StockHistory", {}, 0) + 1;
+        run("INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, Change, PubliclyOwnedShares, "
+            "TotalShares, Eps, StockEval, Profits, Revenues) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)",
+            {key, company, pm, py, static_cast<double>(price), sold, n, earnings / static_cast<double>(n), value,
+             incomeTurn - costTurn, incomeTurn});
         const auto proceeds = static_cast<std::int64_t>(static_cast<float>(n) * fraction * p);
-        bound::exec(st, "UPDATE CompanyList SET STOCKS_PRICE = ?, STOCKS_ISSUED = ?, STOCKS_AVALIABLE = ?, "
-                        "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = 0, STOCK_IPO_TIMER = -7, "
-                        "FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = INCOME_STOCKSALES + ? WHERE ID = ?",
-                    static_cast<double>(p), n, sold, n - sold, proceeds, proceeds, company);
+        run("UPDATE CompanyList SET STOCKS_PRICE = ?, STOCKS_ISSUED = ?, STOCKS_AVALIABLE = ?, "
+            "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = 0, STOCK_IPO_TIMER = -7, "
+            "FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = INCOME_STOCKSALES + ? WHERE ID = ?",
+            {static_cast<double>(p), n, sold, n - sold, proceeds, proceeds, company});
         if (company == 0) writeGameInfo("IssueStocks_LastYear", std::to_string(py));
         possible = true;
     });
@@ -93,12 +91,11 @@ float GameData::aiStockIPOGoalData(int company) {
     const int y = getCurrentYear(true);
     float score = 0;
     guarded("aiStockIPOGoalData", [&] {
-        auto& st = *statement_;
-        bound::query(st, "SELECT INCOME_LASTYEAR FROM CompanyList WHERE ID = ? AND FOUNDED < ? AND STOCKS_PRICE <= 0",
-                     company, y + 8);
-        bool found = st.FetchRow();
-        std::int64_t income = found ? st.GetColumnInt64(0) : 0;
-        st.FreeQuery();
+        db::Query row = query(
+            "SELECT INCOME_LASTYEAR FROM CompanyList WHERE ID = ? AND FOUNDED < ? AND STOCKS_PRICE <= 0",
+            {company, y + 8});
+        bool found = row.next();
+        std::int64_t income = found ? row.int64(0) : 0;
         if (!found) return;
         const double draw = random_->nextRealExclusive(1.5);
         score = income != 0 ? static_cast<float>(draw) : 0.0f;
@@ -109,22 +106,18 @@ float GameData::aiStockIPOGoalData(int company) {
 void GameData::getStockIDs(std::vector<std::pair<int, std::string>>& list, int company) {
     list.clear();
     guarded("getting getStockIDs..", [&] {
-        auto& st = *statement_;
+        auto add = [&](db::Query rows) {
+            while (rows.next()) list.emplace_back(rows.integer(0), rows.text(1));
+        };
         if (company == -1) {
-            st.Prepare("SELECT ID, LOGO FROM CompanyList WHERE ID = 0");
-            while (st.FetchRow()) list.emplace_back(st.GetColumnInt(0), st.GetColumnString(1));
-            st.FreeQuery();
-            st.Prepare("SELECT ID, LOGO FROM CompanyList WHERE ACTIVE > 0 AND STOCKS_PRICE > 0 AND ID != 0 "
-                       "ORDER BY COMPANY_NAME");
+            add(query("SELECT ID, LOGO FROM CompanyList WHERE ID = 0"));
+            add(query("SELECT ID, LOGO FROM CompanyList WHERE ACTIVE > 0 AND STOCKS_PRICE > 0 AND ID != 0 "
+                      "ORDER BY COMPANY_NAME"));
         } else {
-            bound::query(st, "SELECT ID, LOGO FROM CompanyList WHERE ID = ?", company);
-            while (st.FetchRow()) list.emplace_back(st.GetColumnInt(0), st.GetColumnString(1));
-            st.FreeQuery();
-            bound::query(st, "SELECT c.ID, c.LOGO FROM StockOwnership s JOIN CompanyList c ON c.ID = s.CompanyShares "
-                             "WHERE s.CompanyID = ? ORDER BY s.indexID", company);
+            add(query("SELECT ID, LOGO FROM CompanyList WHERE ID = ?", {company}));
+            add(query("SELECT c.ID, c.LOGO FROM StockOwnership s JOIN CompanyList c ON c.ID = s.CompanyShares "
+                      "WHERE s.CompanyID = ? ORDER BY s.indexID", {company}));
         }
-        while (st.FetchRow()) list.emplace_back(st.GetColumnInt(0), st.GetColumnString(1));
-        st.FreeQuery();
     });
 }
 
@@ -137,71 +130,67 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
     int year = getCurrentYear(true), month = getCurrentTurn(true);
     if (!currentMonth) previousMonth(year, month);
     guarded("getting getstockinfo..", [&] {
-        auto& st = *statement_;
         int hq = 0;
-        bound::query(st, "SELECT COMPANY_NAME, HQ_ID, STOCKS_SELFOWNED, DIVIDEND_AMOUNT, DIVIDEND_LOCK, "
-                         "DIVIDEND_PERCENTAGE, BOARD_MORAL, STOCKS_PRICE, NOTIFY_PLAYER_OF_STOCK_AVALIBLE, "
-                         "STOCK_INSTITUTIONAL_SHARES FROM CompanyList WHERE ID = ? AND ACTIVE > 0", company);
+        db::Query row = query("SELECT COMPANY_NAME, HQ_ID, STOCKS_SELFOWNED, DIVIDEND_AMOUNT, DIVIDEND_LOCK, "
+                              "DIVIDEND_PERCENTAGE, BOARD_MORAL, STOCKS_PRICE, NOTIFY_PLAYER_OF_STOCK_AVALIBLE, "
+                              "STOCK_INSTITUTIONAL_SHARES FROM CompanyList WHERE ID = ? AND ACTIVE > 0", {company});
         std::int64_t institutional = 0;
-        if (st.FetchRow()) {
-            info.companyName = st.GetColumnString(0);
-            hq = st.GetColumnInt(1);
-            info.selfOwnedShares = st.GetColumnInt64(2);
-            info.dividendAmount = static_cast<float>(st.GetColumnDouble(3));
-            info.dividendLocked = st.GetColumnInt(4);
-            info.dividendPercentage = static_cast<float>(st.GetColumnDouble(5));
-            info.boardMorale = static_cast<int>(st.GetColumnDouble(6));
-            info.sharePrice = static_cast<float>(st.GetColumnDouble(7));
-            info.notifyWhenAvailable = st.GetColumnInt(8);
-            institutional = st.GetColumnInt64(9);
+        if (row.next()) {
+            info.companyName = row.text(0);
+            hq = row.integer(1);
+            info.selfOwnedShares = row.int64(2);
+            info.dividendAmount = static_cast<float>(row.real(3));
+            info.dividendLocked = row.integer(4);
+            info.dividendPercentage = static_cast<float>(row.real(5));
+            info.boardMorale = static_cast<int>(row.real(6));
+            info.sharePrice = static_cast<float>(row.real(7));
+            info.notifyWhenAvailable = row.integer(8);
+            institutional = row.int64(9);
         }
-        st.FreeQuery();
-        bound::query(st, "SELECT City_NAME, City_COUNTRY, City_FLAG FROM CitiesInfo WHERE City_ID = ?", hq);
-        if (st.FetchRow()) {
-            info.hqLocation = st.GetColumnString(0) + ", " + st.GetColumnString(1);
-            info.hqFlagImage = st.GetColumnString(2);
+        db::Query city = query("SELECT City_NAME, City_COUNTRY, City_FLAG FROM CitiesInfo WHERE City_ID = ?", {hq});
+        if (city.next()) {
+            info.hqLocation = city.text(0) + ", " + city.text(1);
+            info.hqFlagImage = city.text(2);
         }
-        st.FreeQuery();
-        bound::query(st, "SELECT Change, PubliclyOwnedShares, TotalShares, Eps FROM StockHistory WHERE CompanyID = ? AND "
-                         "Year = ? AND Turn = ?", company, year, month);
-        if (st.FetchRow()) {
-            info.priceChange = static_cast<float>(st.GetColumnDouble(0));
-            info.publicShares = static_cast<std::int64_t>(st.GetColumnDouble(1));
-            info.totalShares = static_cast<std::int64_t>(st.GetColumnDouble(2));
-            info.earningsPerShare = static_cast<float>(st.GetColumnDouble(3));
+        db::Query history = query(
+            "SELECT Change, PubliclyOwnedShares, TotalShares, Eps FROM StockHistory WHERE CompanyID = ? AND "
+            "Year = ? AND Turn = ?", {company, year, month});
+        if (history.next()) {
+            info.priceChange = static_cast<float>(history.real(0));
+            info.publicShares = static_cast<std::int64_t>(history.real(1));
+            info.totalShares = static_cast<std::int64_t>(history.real(2));
+            info.earningsPerShare = static_cast<float>(history.real(3));
             info.otherHolderShares = info.totalShares - info.selfOwnedShares - info.publicShares;
         }
-        st.FreeQuery();
         int t = year * 12 + month;
         t -= t % 3;
-        bound::query(st, "SELECT TOTAL(Revenues), TOTAL(Profits) FROM StockHistory WHERE CompanyID = ? AND "
-                         "Year * 12 + Turn BETWEEN ? AND ?", company, t - 3, t - 1);
-        if (st.FetchRow()) {
-            info.quarterRevenues = static_cast<std::int64_t>(st.GetColumnDouble(0));
-            info.quarterProfits = static_cast<std::int64_t>(st.GetColumnDouble(1));
+        db::Query quarter = query("SELECT TOTAL(Revenues), TOTAL(Profits) FROM StockHistory WHERE CompanyID = ? AND "
+                                  "Year * 12 + Turn BETWEEN ? AND ?", {company, t - 3, t - 1});
+        if (quarter.next()) {
+            info.quarterRevenues = static_cast<std::int64_t>(quarter.real(0));
+            info.quarterProfits = static_cast<std::int64_t>(quarter.real(1));
         }
-        st.FreeQuery();
         if (company == 0) {
             info.heldShares = info.selfOwnedShares;
             info.purchasePrice = info.sharePrice;
         } else {
-            bound::query(st, "SELECT Shares, SharePrice FROM StockOwnership WHERE CompanyShares = ? AND CompanyID = 0",
-                         company);
-            if (st.FetchRow()) {
-                info.heldShares = st.GetColumnInt64(0);
-                info.purchasePrice = static_cast<float>(st.GetColumnDouble(1));
+            db::Query own = query(
+                "SELECT Shares, SharePrice FROM StockOwnership WHERE CompanyShares = ? AND CompanyID = 0",
+                {company});
+            if (own.next()) {
+                info.heldShares = own.int64(0);
+                info.purchasePrice = static_cast<float>(own.real(1));
             }
-            st.FreeQuery();
         }
         if (skipHolders || !services_) return;
         struct Holder {
             std::int64_t id, shares;
         };
         std::vector<Holder> holders;
-        bound::query(st, "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? ORDER BY Shares DESC, "
-                         "indexID LIMIT 3", company);
-        while (st.FetchRow()) holders.push_back({st.GetColumnInt64(0), st.GetColumnInt64(1)});
-        st.FreeQuery();
+        db::Query owners = query(
+            "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? ORDER BY Shares DESC, "
+            "indexID LIMIT 3", {company});
+        while (owners.next()) holders.push_back({owners.int64(0), owners.int64(1)});
         holders.push_back({-1, institutional});  // the institutional investors
         std::stable_sort(holders.rbegin(), holders.rend(),
                          [](const Holder& a, const Holder& b) { return a.shares < b.shares; });
@@ -226,48 +215,47 @@ bool GameData::buyStock(int buyer, int company, std::int64_t shares, float price
     std::int64_t paid = 0;
     bool bought = false;
     bool ok = monthStep("getting buyStock..", [&] {
-        auto& st = *statement_;
-        bound::requireCompany(st, buyer);
+        requireCompany(buyer);
         std::int64_t free = 0;
         int timer = 0;
         double listed = 0;
-        bound::query(st, "SELECT STOCKS_AVALIABLE, STOCK_IPO_TIMER, STOCKS_PRICE FROM CompanyList WHERE ID = ?", company);
-        bool found = st.FetchRow();
+        db::Query row = query(
+            "SELECT STOCKS_AVALIABLE, STOCK_IPO_TIMER, STOCKS_PRICE FROM CompanyList WHERE ID = ?", {company});
+        bool found = row.next();
         if (found) {
-            free = std::max<std::int64_t>(0, st.GetColumnInt64(0));
-            timer = st.GetColumnInt(1);
-            listed = st.GetColumnDouble(2);
+            free = std::max<std::int64_t>(0, row.int64(0));
+            timer = row.integer(1);
+            listed = row.real(2);
         }
-        st.FreeQuery();
         if (!found || listed <= 0) return;  // only listed companies' shares trade
         const auto cost = static_cast<std::int64_t>(static_cast<float>(shares) * p);
-        if (bound::int64(st, 0, "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", buyer) < cost) return;
+        if (readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = ?", {buyer}, 0) < cost) return;
         const std::int64_t got = std::min(free, shares);
         if (buyer == company) {
             if (timer < 0) return;  // no buy-back in the months after the offering
             paid = free < shares ? static_cast<std::int64_t>(static_cast<float>(free) * p) : cost;
-            bound::exec(st, "UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED + ? WHERE ID = ?", got, company);
+            run("UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED + ? WHERE ID = ?", {got, company});
         } else {
             const double spent = free < shares ? static_cast<float>(cost) - static_cast<float>(shares - free) * p
                                                : static_cast<double>(cost);
             paid = static_cast<std::int64_t>(spent);
-            std::int64_t key = bound::int64(st, 0, "SELECT indexID FROM StockOwnership WHERE CompanyID = ? AND "
-                                                   "CompanyShares = ?", buyer, company);
+            std::int64_t key = readInt64("SELECT indexID FROM StockOwnership WHERE CompanyID = ? AND "
+                                         "CompanyShares = ?", {buyer, company}, 0);
             if (key > 0) {
-                bound::exec(st, "UPDATE StockOwnership SET SharePrice = IFNULL(((Shares * SharePrice) + ?) / (Shares + ?), 0), "
-                                "Shares = Shares + ? WHERE indexID = ?", spent, got, got, key);
+                run("UPDATE StockOwnership SET SharePrice = IFNULL(((Shares * SharePrice) + ?) / (Shares + ?), 0), "
+                    "Shares = Shares + ? WHERE indexID = ?", {spent, got, got, key});
             } else {
-                key = bound::int64(st, 0, "SELECT MAX(indexID) FROM StockOwnership") + 1;
-                bound::exec(st, "INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
-                                "DividendIncome) VALUES (?, ?, ?, ?, ?, 0)", key, buyer, company, got, static_cast<double>(p));
+                key = readInt64("SELECT MAX(indexID) FROM StockOwnership", {}, 0) + 1;
+                run("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
+                    "DividendIncome) VALUES (?, ?, ?, ?, ?, 0)", {key, buyer, company, got, static_cast<double>(p)});
             }
         }
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, COST_PURCHASED_ASSETS = "
-                        "COST_PURCHASED_ASSETS + ? WHERE ID = ?", paid, paid, buyer);
-        bound::exec(st, "UPDATE CompanyList SET STOCKS_AVALIABLE = ?, STOCKS_PRICE = ROUND(?, 2) WHERE ID = ?",
-                    free - got, static_cast<double>(p), company);
-        bound::exec(st, "UPDATE StockHistory SET PubliclyOwnedShares = ?, SharePrice = ROUND(?, 2) WHERE CompanyID = ? "
-                        "AND Year = ? AND Turn = ?", free - got, static_cast<double>(p), company, py, pm);
+        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, COST_PURCHASED_ASSETS = "
+            "COST_PURCHASED_ASSETS + ? WHERE ID = ?", {paid, paid, buyer});
+        run("UPDATE CompanyList SET STOCKS_AVALIABLE = ?, STOCKS_PRICE = ROUND(?, 2) WHERE ID = ?",
+            {free - got, static_cast<double>(p), company});
+        run("UPDATE StockHistory SET PubliclyOwnedShares = ?, SharePrice = ROUND(?, 2) WHERE CompanyID = ? "
+            "AND Year = ? AND Turn = ?", {free - got, static_cast<double>(p), company, py, pm});
         bought = true;
     });
     if (!ok || !bought) return false;
@@ -283,20 +271,20 @@ bool GameData::sellStock(int seller, int company, std::int64_t shares, float pri
     bool sold = false;
     bool ok = monthStep("getting sellStock..", [&] {
         auto& st = *statement_;
-        bound::requireCompany(st, seller);
-        bound::requireCompany(st, company);
+        requireCompany(seller);
+        requireCompany(company);
         std::int64_t n = shares;
         if (seller == company) {
             // Never more than the company holds: shares are neither made nor lost by a sale.
-            n = std::min(n, bound::int64(st, 0, "SELECT STOCKS_SELFOWNED FROM CompanyList WHERE ID = ?", company));
+            n = std::min(n, readInt64("SELECT STOCKS_SELFOWNED FROM CompanyList WHERE ID = ?", {company}, 0));
             if (n < 1) return;
-            bound::exec(st, "UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED - ? WHERE ID = ?", n, company);
+            run("UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED - ? WHERE ID = ?", {n, company});
         } else {
             std::vector<std::pair<std::int64_t, std::int64_t>> rows;
-            bound::query(st, "SELECT indexID, Shares FROM StockOwnership WHERE CompanyID = ? AND CompanyShares = ? AND "
-                             "Shares > 0 ORDER BY indexID", seller, company);
-            while (st.FetchRow()) rows.emplace_back(st.GetColumnInt64(0), st.GetColumnInt64(1));
-            st.FreeQuery();
+            db::Query holdings = query(
+                "SELECT indexID, Shares FROM StockOwnership WHERE CompanyID = ? AND CompanyShares = ? AND "
+                "Shares > 0 ORDER BY indexID", {seller, company});
+            while (holdings.next()) rows.emplace_back(holdings.int64(0), holdings.int64(1));
             std::int64_t held = 0;
             for (const auto& r : rows) held += r.second;
             if (held < 1) return;
@@ -305,17 +293,17 @@ bool GameData::sellStock(int seller, int company, std::int64_t shares, float pri
             for (const auto& [key, count] : rows) {
                 const std::int64_t take = std::min(left, count);
                 if (take <= 0) break;
-                bound::exec(st, "UPDATE StockOwnership SET Shares = Shares - ? WHERE indexID = ?", take, key);
+                run("UPDATE StockOwnership SET Shares = Shares - ? WHERE indexID = ?", {take, key});
                 left -= take;
             }
         }
         const auto proceeds = static_cast<std::int64_t>(static_cast<float>(n) * p);
-        bound::exec(st, "UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = INCOME_STOCKSALES + ? "
-                        "WHERE ID = ?", proceeds, proceeds, seller);
-        bound::exec(st, "UPDATE CompanyList SET STOCKS_AVALIABLE = MIN(STOCKS_AVALIABLE + ?, STOCKS_ISSUED), "
-                        "STOCKS_PRICE = ROUND(?, 2) WHERE ID = ?", n, static_cast<double>(p), company);
-        bound::exec(st, "UPDATE StockHistory SET PubliclyOwnedShares = MIN(PubliclyOwnedShares + ?, TotalShares) WHERE "
-                        "CompanyID = ? AND Year = ? AND Turn = ?", n, company, py, pm);
+        run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = INCOME_STOCKSALES + ? "
+            "WHERE ID = ?", {proceeds, proceeds, seller});
+        run("UPDATE CompanyList SET STOCKS_AVALIABLE = MIN(STOCKS_AVALIABLE + ?, STOCKS_ISSUED), "
+            "STOCKS_PRICE = ROUND(?, 2) WHERE ID = ?", {n, static_cast<double>(p), company});
+        run("UPDATE StockHistory SET PubliclyOwnedShares = MIN(PubliclyOwnedShares + ?, TotalShares) WHERE "
+            "CompanyID = ? AND Year = ? AND Turn = ?", {n, company, py, pm});
         st.SqlStatement("DELETE FROM StockOwnership WHERE Shares <= 0");
         sold = true;
     });
@@ -363,24 +351,24 @@ bool GameData::issueMoreShares(std::int64_t& newShares, float& price, bool quote
             const auto b = static_cast<std::int64_t>(static_cast<double>(x) * 0.005);
             auto word = [&](int id) { return services_->getWord(id); };
             const std::string xText = addThousandsSeparators(std::to_string(x));
-            std::int64_t key = bound::int64(st, 0, "SELECT MAX(IndexID) FROM ActionChoices") + 1;
-            bound::exec(st, "INSERT INTO ActionChoices (IndexID, Year, Turn, CompID, UnitID, Location, Type, DataOne, "
-                            "DataTwo, DataThree, DataFour, DataFive, ChosenChoice, ChoiceOne, ChoiceOneHead, "
-                            "ChoiceOneDesc, ChoiceTwo, ChoiceTwoHead, ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, "
-                            "ChoiceThreeDesc, ChoiceFour, ChoiceFourHead, ChoiceFourDesc, ActionDesc, New, TurnTicker) "
-                            "VALUES (?, ?, ?, 0, 0, 0, 2001, ?, ?, ?, '', '', 1, 1047, ?, ?, 1048, ?, ?, -1, '', '', -1, "
-                            "'', '', ?, 1, 3)",
-                        key, y, m, x, a, b, word(8047), formatText(word(8048), xText), word(5030),
-                        formatText(word(8050), addThousandsSeparators(std::to_string(a))),
-                        formatText(word(8051), xText));
+            std::int64_t key = readInt64("SELECT MAX(IndexID) FROM ActionChoices", {}, 0) + 1;
+            run("INSERT INTO ActionChoices (IndexID, Year, Turn, CompID, UnitID, Location, Type, DataOne, "
+                "DataTwo, DataThree, DataFour, DataFive, ChosenChoice, ChoiceOne, ChoiceOneHead, "
+                "ChoiceOneDesc, ChoiceTwo, ChoiceTwoHead, ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, "
+                "ChoiceThreeDesc, ChoiceFour, ChoiceFourHead, ChoiceFourDesc, ActionDesc, New, TurnTicker) "
+                "VALUES (?, ?, ?, 0, 0, 0, 2001, ?, ?, ?, '', '', 1, 1047, ?, ?, 1048, ?, ?, -1, '', '', -1, "
+                "'', '', ?, 1, 3)",
+                {key, y, m, x, a, b, word(8047), formatText(word(8048), xText), word(5030),
+                 formatText(word(8050), addThousandsSeparators(std::to_string(a))),
+                 formatText(word(8051), xText)});
         }
         if (price < 0) price = 0.01f;
         writeGameInfo("IssueStocks_LastYear", std::to_string(y));
         // The new shares are sold to the market at once, so they join the free float now.
-        bound::exec(st, "UPDATE CompanyList SET STOCKS_ISSUED = STOCKS_ISSUED + ?, STOCKS_AVALIABLE = STOCKS_AVALIABLE + ?, "
-                        "STOCKS_PRICE = ?, FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = 0",
-                    newShares, newShares, static_cast<double>(price),
-                    static_cast<std::int64_t>(static_cast<float>(newShares) * price));
+        run("UPDATE CompanyList SET STOCKS_ISSUED = STOCKS_ISSUED + ?, STOCKS_AVALIABLE = STOCKS_AVALIABLE + ?, "
+            "STOCKS_PRICE = ?, FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = 0",
+            {newShares, newShares, static_cast<double>(price),
+             static_cast<std::int64_t>(static_cast<float>(newShares) * price)});
         made = true;
     });
     return ok && made;
@@ -408,9 +396,9 @@ bool GameData::stockSplit(bool reverse) {
                             "STOCKS_AVALIABLE = STOCKS_AVALIABLE * 2, STOCKS_SELFOWNED = STOCKS_SELFOWNED * 2, "
                             "STOCK_INSTITUTIONAL_SHARES = STOCK_INSTITUTIONAL_SHARES * 2, DIVIDEND_AMOUNT = CASE WHEN "
                             "DIVIDEND_LOCK = 0 THEN DIVIDEND_AMOUNT / 2.0 ELSE DIVIDEND_AMOUNT END WHERE ID = 0");
-            bound::exec(st, "UPDATE StockHistory SET SharePrice = SharePrice / 2.0, PubliclyOwnedShares = "
-                            "PubliclyOwnedShares * 2.0, TotalShares = TotalShares * 2.0, Eps = Eps / 2 WHERE CompanyID = 0 "
-                            "AND Year = ? AND Turn = ?", py, pm);
+            run("UPDATE StockHistory SET SharePrice = SharePrice / 2.0, PubliclyOwnedShares = "
+                "PubliclyOwnedShares * 2.0, TotalShares = TotalShares * 2.0, Eps = Eps / 2 WHERE CompanyID = 0 "
+                "AND Year = ? AND Turn = ?", {py, pm});
         } else {
             if (n / 2 <= 10000) return;
             st.SqlStatement("UPDATE StockOwnership SET Shares = CAST((Shares / 2) AS INTEGER), SharePrice = SharePrice * 2 "
@@ -421,10 +409,10 @@ bool GameData::stockSplit(bool reverse) {
                             "DIVIDEND_AMOUNT * 2 ELSE DIVIDEND_AMOUNT END WHERE ID = 0");
             // Halving odd counts drops half shares; the free float takes up the difference so
             // every share issued stays held by someone.
-            restoreFreeFloat(st, 0);
-            bound::exec(st, "UPDATE StockHistory SET SharePrice = SharePrice * 2, PubliclyOwnedShares = "
-                            "PubliclyOwnedShares / 2, TotalShares = TotalShares / 2, Eps = Eps * 2.0 WHERE CompanyID = 0 "
-                            "AND Year = ? AND Turn = ?", py, pm);
+            restoreFreeFloat(*database_, 0);
+            run("UPDATE StockHistory SET SharePrice = SharePrice * 2, PubliclyOwnedShares = "
+                "PubliclyOwnedShares / 2, TotalShares = TotalShares / 2, Eps = Eps * 2.0 WHERE CompanyID = 0 "
+                "AND Year = ? AND Turn = ?", {py, pm});
         }
         made = true;
     });
