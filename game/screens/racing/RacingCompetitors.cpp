@@ -77,19 +77,18 @@ void RacingScreen::showCompetitors(const std::string& widget) {
         if (const int word = bandWord(t.teamXp, {2904, 2782, 1768, 2431, 2900}))
             setLabel("Label_ViewRaceTeam_XP_Val",
                      s_.formatWord(12464, s_.getWord(word), static_cast<int>(t.teamXp * 100)));
-        auto& units = s_.gameServices();
         auto showEngine = [&](int engineId, bool inVehicle) {
             EngineListItem e;
             data_.getAllSelectedEngineInfoByID(engineId, e);
             setLabel("Label_ViewRaceTeam_EngineName_Val", e.name);
             setLabel("Label_ViewRaceTeam_EngineSize_Val",
                      e.usesDisplacement < 1 ? e.layout
-                                            : units.convertUnits(7, "cc", static_cast<float>(e.sizeCC)) +
+                                            : inUnits(s_, 7, "cc", static_cast<float>(e.sizeCC)) +
                                                   (inVehicle ? "  " : " ") + e.layout + "-" + e.cylinders);
-            setLabel("Label_ViewRaceTeam_EngineHP_Val", units.convertUnits(2, "hp", static_cast<float>(e.hp)) + " @ " +
+            setLabel("Label_ViewRaceTeam_EngineHP_Val", inUnits(s_, 2, "hp", static_cast<float>(e.hp)) + " @ " +
                                                             std::to_string(static_cast<int>(e.rpm * 0.8)) +
                                                             (inVehicle ? "RPM" : " RPM"));
-            setLabel("Label_ViewRaceTeam_EngineWeight_Val", units.convertUnits(4, "lbs", static_cast<float>(e.weight)));
+            setLabel("Label_ViewRaceTeam_EngineWeight_Val", inUnits(s_, 4, "lbs", static_cast<float>(e.weight)));
         };
         if (s.supply >= 1 && s.supply <= 3) {
             for (const char* label : kEngineGroup) need(sh, label).setVisible(s.supply != 3);
@@ -103,13 +102,13 @@ void RacingScreen::showCompetitors(const std::string& widget) {
             setLabel("Label_ViewRaceTeam_VehicleName_Val", name, name.size() <= 32 ? 12 : 10, false, true);
             setLabel("Label_ViewRaceTeam_VehicleType_Val", car.CarType);
             setLabel("Label_ViewRaceTeam_VehicleTopSpeed_Val",
-                     units.convertUnits(8, "km/h", static_cast<float>(car.Spec_TopSpeed)));
-            const bool mph = data_.unitSettings.speed2 == "mph";
+                     inUnits(s_, 8, "km/h", static_cast<float>(car.Spec_TopSpeed)));
+            const bool mph = data_.unitSettings().speed2 == "mph";
             setLabel("Label_ViewRaceTeam_VehicleAccell_Val",
                      car.Spec_AccellerationSix <= 0
                          ? s_.getWord(2361)
-                         : units.convertUnits(9, "", mph ? car.Spec_AccellerationSix : car.Spec_AccellerationHund));
-            setLabel("Label_ViewRaceTeam_VehicleWeight_Val", units.convertUnits(4, "kg", static_cast<float>(car.Spec_Weight)));
+                         : inUnits(s_, 9, "", mph ? car.Spec_AccellerationSix : car.Spec_AccellerationHund));
+            setLabel("Label_ViewRaceTeam_VehicleWeight_Val", inUnits(s_, 4, "kg", static_cast<float>(car.Spec_Weight)));
         } else if (s.supply == 2) {
             showEngine(static_cast<int>(t.engineId), false);
         }

@@ -130,7 +130,7 @@ void RacingScreen::buildSheet() {
         ui::localizeRacingState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
         setLabel("Label_OurIncome", s_.formatWord(1831, (data_.isOpen() ? data_.getCurrentYear(true) : 1900) - 1));
         // The sort boxes name the player's power unit.
-        const std::string power = data_.unitSettings.power;
+        const std::string power = data_.unitSettings().power;
         const int unitWord = power == "hp" ? 12579 : power == "ps" ? 12580 : power == "kw" ? 12581 : 0;
         const std::string sortText = unitWord ? s_.getWord(12592) + s_.formatWord(unitWord, ":") : std::string();
         setLabel("Label_Engine_Selected_HP_Sort", sortText);

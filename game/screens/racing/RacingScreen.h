@@ -27,6 +27,9 @@ class SidePanel;
 
 namespace racing {
 
+// A figure (given in unit) of a unit category in the player's units, as text.
+std::string inUnits(ScreenServices& s, int category, const char* unit, float value);
+
 // OIS key codes the screen answers.
 enum Key : int {
     kEscape = 0x01, kDigit1 = 0x02, kDigit9 = 0x0A, kTab = 0x0F, kReturn = 0x1C,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/Units.h"
+#include "app/VideoConfig.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
@@ -19,6 +21,10 @@
 namespace racing {
 
 using menu::need;
+
+std::string inUnits(ScreenServices& s, int category, const char* unit, float value) {
+    return convertUnits(s.settings().units, [&s](int id) { return s.getWord(id); }, category, unit, value, 0, false);
+}
 
 namespace {
 
@@ -102,7 +108,7 @@ void RacingScreen::showSeriesSetup() {
     if (s.supply >= 1 && s.supply <= 3) setLabel("Label_ManuSupplyVal", s_.getWord(1763 + s.supply));
     setLabel("Label_CarTypeVal", s_.getWord(1813));
     setLabel("Label_CCLimitVal", s.ccrestrict == -1 ? s_.getWord(585)
-                                                    : s_.gameServices().convertUnits(7, "cc", static_cast<float>(s.ccrestrict)));
+                                                    : inUnits(s_, 7, "cc", static_cast<float>(s.ccrestrict)));
     const std::pair<const char*, std::pair<const std::string*, int>> restrictions[] = {
         {"Label_CylinderRestriction", {&s.cylinderRestriction, 12382}},
         {"Label_FuelRestriction", {&s.fuelRestriction, 12381}},
@@ -212,7 +218,7 @@ void RacingScreen::rateChoice() {
 std::string RacingScreen::engineText(const std::string& layout, const std::string& cylinders, int sizeCC,
                                      int usesDisplacement) {
     if (usesDisplacement < 1) return layout + " " + cylinders;
-    return s_.gameServices().convertUnits(7, "cc", static_cast<float>(sizeCC)) + " " + layout + "-" + cylinders;
+    return inUnits(s_, 7, "cc", static_cast<float>(sizeCC)) + " " + layout + "-" + cylinders;
 }
 
 void RacingScreen::onOpenDesignPicker(const std::string& widget) {
@@ -239,14 +245,13 @@ bool RacingScreen::fillEnginePicker(bool byPower) {
                                                   s.inductionRestriction, byPower);
     need<gui::List>(*sheet_, "List_Engine_Selected").clearItems();
     if (engineChoices_.empty()) return false;
-    auto& g = s_.gameServices();
     std::vector<std::vector<std::string>> rows{{s_.getWord(132), s_.getWord(871), s_.getWord(880), s_.getWord(1265),
                                                 s_.getWord(848), s_.getWord(864), s_.getWord(667)}};
     for (const EngineRecord& e : engineChoices_)
         rows.push_back({e.name, engineText(e.layout, e.cylinders, e.sizeCC, e.usesDisplacement),
-                        g.convertUnits(2, "hp", static_cast<float>(e.hp)),
-                        g.convertUnits(3, "ft-lbs", static_cast<float>(e.torque)), g.convertUnits(1, "mpg", e.fuelMileage),
-                        g.convertUnits(4, "lbs", static_cast<float>(e.weight)), std::to_string(e.overallRating)});
+                        inUnits(s_, 2, "hp", static_cast<float>(e.hp)),
+                        inUnits(s_, 3, "ft-lbs", static_cast<float>(e.torque)), inUnits(s_, 1, "mpg", e.fuelMileage),
+                        inUnits(s_, 4, "lbs", static_cast<float>(e.weight)), std::to_string(e.overallRating)});
     showPickerRows("List_Engine_Selected", rows);
     return true;
 }
@@ -257,13 +262,12 @@ bool RacingScreen::fillVehiclePicker(bool byPower) {
                                                 s.inductionRestriction, byPower, true);
     need<gui::List>(*sheet_, "List_Car_Selected").clearItems();
     if (vehicleChoices_.empty()) return false;
-    auto& g = s_.gameServices();
     std::vector<std::vector<std::string>> rows{
         {s_.getWord(337), s_.getWord(131), s_.getWord(871), s_.getWord(673), s_.getWord(848), s_.getWord(667)}};
     for (const CarInfoStruct& c : vehicleChoices_)
         rows.push_back({std::to_string(c.YearBuilt) + " " + c.Trim + " " + c.Name, c.CarType,
                         engineText(c.engineLayout, c.engineCylinders, c.engineSize_cc, c.engineUsesDisplacement),
-                        g.convertUnits(2, "hp", static_cast<float>(c.Spec_HP)), g.convertUnits(1, "mpg", c.Spec_Fuel),
+                        inUnits(s_, 2, "hp", static_cast<float>(c.Spec_HP)), inUnits(s_, 1, "mpg", c.Spec_Fuel),
                         std::to_string(c.Rating_Overall)});
     showPickerRows("List_Car_Selected", rows);
     return true;

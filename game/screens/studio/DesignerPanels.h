@@ -101,8 +101,6 @@ public:
     // Lists the player's vehicles in production that use the component (modifyKind 2
     // gearbox, 3 engine, 4 chassis); any other kind does nothing.
     void openRefitWindow(int modifyKind, int componentId, const std::string& componentName);
-    // The bottom panel's money after a purchase.
-    void refreshBottomPanel();
 
     // What the estimates read of the world, read when the studio is entered.
     DesignWorld world;
@@ -141,7 +139,6 @@ private:
     void fillGearboxTypes();
     void fillGearboxGears();
     void fillVehicleTypes(const std::string& combo);
-    void fillMarques();
     void clearPicks();
     void setSlider(const std::string& name, float position);
     void showTab(const std::string& window, bool toggle);
