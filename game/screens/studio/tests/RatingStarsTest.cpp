@@ -11,13 +11,19 @@
 using studio::ratingStarPicture;
 using studio::StarSet;
 
+namespace {
+
+// A rating and its pictures in sets A, B and C.
+struct Row {
+    float rating;
+    const char* a;
+    const char* b;
+    const char* c;
+};
+
+}  // namespace
+
 TEST(RatingStars, BoundariesOfTheThreeSets) {
-    struct Row {
-        float rating;
-        const char* a;
-        const char* b;
-        const char* c;
-    };
     const float above09 = std::nextafter(0.9f, 2.0f);
     const Row rows[] = {
         {0.9f, "4hstars.dds", "4hstars.dds", "4hstarGOLD.dds"},   // 0.9f lies just below 0.9
@@ -43,12 +49,6 @@ TEST(RatingStars, BoundariesOfTheThreeSets) {
 // A rating a hundredth on each side of every bound of the three sets; steps are named
 // "5" (five stars) down to "h" (half a star).
 TEST(RatingStars, EachBoundSplitsItsNeighbours) {
-    struct Row {
-        float rating;
-        const char* a;
-        const char* b;
-        const char* c;
-    };
     const Row rows[] = {
         {0.91f, "5", "5", "5"},    {0.89f, "4h", "4h", "4h"}, {0.81f, "4h", "4h", "4h"}, {0.79f, "4", "4", "4"},
         {0.71f, "4", "4", "4"},    {0.69f, "3h", "3h", "3h"}, {0.61f, "3h", "3h", "3h"}, {0.59f, "3", "3h", "3h"},
