@@ -16,40 +16,13 @@
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/studio/RatingStars.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
 namespace studio {
 
 namespace {
-
-// The star pictures of an estimate (0 to 1, the estimate error included).
-const char* estimateStars(float v) {
-    if (v > 0.9f) return "5stars.dds";
-    if (v > 0.8f) return "4hstars.dds";
-    if (v > 0.7f) return "4stars.dds";
-    if (v > 0.55f) return "3hstars.dds";
-    if (v > 0.45f) return "3stars.dds";
-    if (v > 0.35f) return "2hstars.dds";
-    if (v > 0.25f) return "2stars.dds";
-    if (v > 0.15f) return "1hstars.dds";
-    if (v > 0.05f) return "1stars.dds";
-    return "hstars.dds";
-}
-
-// The star pictures of a dependability, whose value is not capped at 1.
-const char* ratingStars(float v) {
-    if (v > 0.9f) return "5stars.dds";
-    if (v > 0.8f) return "4hstars.dds";
-    if (v > 0.7f) return "4stars.dds";
-    if (v > 0.6f) return "3hstars.dds";
-    if (v > 0.5f) return "3stars.dds";
-    if (v > 0.45f) return "2hstars.dds";
-    if (v > 0.35f) return "2stars.dds";
-    if (v > 0.25f) return "1hstars.dds";
-    if (v > 0.15f) return "1stars.dds";
-    return "hstars.dds";
-}
 
 int ti(double v) { return static_cast<int>(v); }
 
@@ -291,11 +264,13 @@ void DesignerPanels::showRating(const std::string& labelName, const std::string&
         text += " (" + std::to_string(ti(value + s)) + ")";
     else
         text += " (" + std::to_string(std::max(0, ti(value - s))) + "-" + std::to_string(ti(value + s)) + ")";
-    const char* picture = dependabilityStars ? ratingStars(stars + e) : estimateStars(stars + e);
-    w<gui::Image>(imageName).setImage(picture);
+    // A dependability, not capped at 1, takes the panels' stars; the rest the estimate rows'.
+    const StarSet set = dependabilityStars ? StarSet::A : StarSet::B;
+    setStarPicture(w<gui::Image>(imageName), set, stars + e);
     label(labelName, text);
     if (kind != PartKind::Chassis) {
-        if (auto* image = dynamic_cast<gui::Image*>(optional(imageName + "_Assisted"))) image->setImage(picture);
+        if (auto* image = dynamic_cast<gui::Image*>(optional(imageName + "_Assisted")))
+            setStarPicture(*image, set, stars + e);
         twin(labelName + "_Assisted", text);
     }
 }
@@ -311,7 +286,7 @@ void DesignerPanels::showRequirement(const std::string& labelName, const std::st
     else
         text += " (" + std::to_string(std::max(0, ti(100 - (shown + s)))) + "-" + std::to_string(ti(100 - (shown - s))) +
                 ")";
-    w<gui::Image>(imageName).setImage(estimateStars(shown / 100.0f + e));
+    setRatingStarsImage(w<gui::Image>(imageName), shown / 100.0f + e);
     label(labelName, text);
 }
 

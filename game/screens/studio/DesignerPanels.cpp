@@ -733,7 +733,6 @@ void DesignerPanels::bind() {
     fillEngineLayouts();
     fillChassisLists();
     fillGearboxTypes();
-    fillMarques();
     w<gui::CheckBox>("CheckBox_UnpopularFuelType_Shutup").setChecked(data_.fuelPopWarning != 0);
 }
 
@@ -985,18 +984,6 @@ void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
     if (gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar())
         if (!types.empty()) bar->setButtonShare(std::min(1.0f, 7.0f / static_cast<float>(types.size())));
     combo.selectItem(0);
-}
-
-void DesignerPanels::fillMarques() {
-    // least form: the player's own company is the one marque offered; its marques of
-    // bought companies come with the marque lists of the company screens.
-    const std::string company = data_.getCompanyNameByID(0);
-    for (const char* name : {"Combo_Design_Engine_CarMarquee", "Combo_Design_Chassis_CarMarquee",
-                             "Combo_Design_GearBox_CarMarquee"}) {
-        auto& combo = w<gui::ComboBox>(name);
-        fillCombo(s_, combo, {company});
-        combo.selectItem(0);
-    }
 }
 
 // ---- panels and navigation ----

@@ -139,7 +139,6 @@ private:
     void fillGearboxTypes();
     void fillGearboxGears();
     void fillVehicleTypes(const std::string& combo);
-    void fillMarques();
     void clearPicks();
     void setSlider(const std::string& name, float position);
     void showTab(const std::string& window, bool toggle);

@@ -39,23 +39,19 @@ std::string ratingStarPicture(StarSet set, float rating) {
     return std::string(kSteps[row]) + (set == StarSet::C ? "starGOLD.dds" : "stars.dds");
 }
 
-namespace {
-
-void apply(gui::Image& image, StarSet set, float rating) {
+void setStarPicture(gui::Image& image, StarSet set, float rating) {
     const std::string picture = ratingStarPicture(set, rating);
     if (!picture.empty()) image.setImage(picture);
 }
 
-}  // namespace
-
 void setRatingStars(const gui::Sheet& sheet, const std::string& image, float rating) {
-    apply(need<gui::Image>(sheet, image), StarSet::A, rating);
+    setStarPicture(need<gui::Image>(sheet, image), StarSet::A, rating);
 }
 
-void setRatingStarsImage(gui::Image& image, float rating) { apply(image, StarSet::B, rating); }
+void setRatingStarsImage(gui::Image& image, float rating) { setStarPicture(image, StarSet::B, rating); }
 
 void setRatingGoldStars(const gui::Sheet& sheet, const std::string& image, float rating) {
-    apply(need<gui::Image>(sheet, image), StarSet::C, rating);
+    setStarPicture(need<gui::Image>(sheet, image), StarSet::C, rating);
 }
 
 }  // namespace studio

@@ -15,6 +15,9 @@ enum class StarSet { A, B, C };
 // The picture of a rating in a set; "" for a rating that is not a number.
 std::string ratingStarPicture(StarSet set, float rating);
 
+// The picture of a rating in a set on an Image widget; a rating that is not a number
+// leaves the picture as it is.
+void setStarPicture(gui::Image& image, StarSet set, float rating);
 // Set A on the studio sheet's Image widget of that name.
 void setRatingStars(const gui::Sheet& sheet, const std::string& image, float rating);
 // Set B on an Image widget.

@@ -1,12 +1,11 @@
 // The start windows' rating panels: where a sub-component stands in its component
 // table as star pictures, its strong and weak points, and the vehicle types it suits.
-#include <cmath>
-
 #include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
 #include "data/core/GameData.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "screens/studio/RatingStars.h"
 #include "screens/studio/StartWindowTables.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/StudioServices.h"
@@ -15,21 +14,6 @@
 namespace studio {
 
 const gui::ColourValue kConsColour(1.0f, 0.7f, 0.7f, 1.0f);
-
-// least form: the white star set only; the gold set and the estimates' thresholds
-// belong to the studio's rating stars.
-std::string ratingStarsPicture(float rating) {
-    static const std::pair<double, const char*> kSteps[] = {
-        {0.9, "5stars.dds"},   {0.8, "4hstars.dds"},  {0.7, "4stars.dds"}, {0.6, "3hstars.dds"},
-        {0.5, "3stars.dds"},   {0.45, "2hstars.dds"}, {0.35, "2stars.dds"}, {0.25, "1hstars.dds"},
-        {0.15, "1stars.dds"},
-    };
-    const double r = rating;
-    if (std::isnan(r)) return std::string();
-    for (const auto& [above, picture] : kSteps)
-        if (r > above) return picture;
-    return "hstars.dds";
-}
 
 RatingLines ratingLines(const std::vector<RatingRow>& rows, const std::vector<float>& ratings) {
     RatingLines out;
@@ -81,10 +65,8 @@ void fillRatingPanel(StudioServices& s, GameData& data, gui::Sheet& sheet, int c
     setText(s, header, formatPattern(s.getWord(12984), 12984, name));
     s.fitTextToWidget(&header);
     if (year >= 0) setText(s, need(sheet, "Label_" + info + "YearVAL"), std::to_string(year));
-    for (size_t i = 0; i < rows.size() && i < ratings.size(); ++i) {
-        std::string stars = ratingStarsPicture(ratings[i]);
-        if (!stars.empty()) need<gui::Image>(sheet, "Image_" + info + rows[i].image + "Rating").setImage(stars);
-    }
+    for (size_t i = 0; i < rows.size() && i < ratings.size(); ++i)
+        setRatingStars(sheet, "Image_" + info + rows[i].image + "Rating", ratings[i]);
     RatingLines lines = ratingLines(rows, ratings);
     fillRatingLines(s, sheet, "List_" + info + "Pros", lines.lines, lineHeight, fixedLines);
     std::list<std::string> types;
@@ -161,10 +143,7 @@ void StartWindows::showEngineComponentRatings(int kind, const std::string& name)
     const RatingPanel& panel = kRatingPanels[4 + kind];
     fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, panel.prefix, name, panel.rows, ratings, year,
                     panel.lineHeight, panel.fixedLines);
-    if (kind == 2) {
-        std::string stars = ratingStarsPicture(popularity);
-        if (!stars.empty()) need<gui::Image>(sheet_, "Image_Start_Engine_FuelRatings_Info_FuelPopRating").setImage(stars);
-    }
+    if (kind == 2) setRatingStars(sheet_, "Image_Start_Engine_FuelRatings_Info_FuelPopRating", popularity);
 }
 
 void StartWindows::showGearboxTypeRatings(const std::string& type) {

@@ -42,10 +42,6 @@ struct RatingLines {
 // Strict thresholds: 0.75 and 0.25 themselves add nothing.
 RatingLines ratingLines(const std::vector<RatingRow>& rows, const std::vector<float>& ratings);
 
-// The star picture of a rating (white set): "5stars.dds" above 0.9 down to "hstars.dds"
-// at 0.15 and below; empty for a rating that is not a number (the picture then stays).
-std::string ratingStarsPicture(float rating);
-
 // Fills the rating panel whose widgets are named "Label_" + prefix + "_Info_Ratings",
 // "..._YearVAL" (year -1: none), "Image_" + prefix + "_Info_" + row + "Rating" and the
 // lists "List_" + prefix + "_Info_Pros" and "..._RecommendedText": the heading with the

@@ -8,6 +8,7 @@
 #include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
+#include "screens/studio/RatingStars.h"
 #include "screens/studio/StartWindowTables.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -175,11 +176,7 @@ void SubComponentInfo::showEngineInfo(int kind) {
     const std::vector<float> ratings = engineComponentRatings(data_, k.ratingsKind, name, year, popularity);
     fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, k.prefix, name,
                     std::vector<RatingRow>(k.rows, k.rows + k.rowCount), ratings, year, 80, true);
-    if (hasPopularity(k)) {
-        const std::string stars = ratingStarsPicture(popularity);
-        if (!stars.empty())
-            need<gui::Image>(sheet_, std::string("Image_") + k.prefix + "_Info_FuelPopRating").setImage(stars);
-    }
+    if (hasPopularity(k)) setRatingStars(sheet_, std::string("Image_") + k.prefix + "_Info_FuelPopRating", popularity);
 }
 
 void SubComponentInfo::showChassisInfo(int kind) {

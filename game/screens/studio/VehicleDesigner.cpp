@@ -29,6 +29,7 @@
 #include "gui/WidgetDesc.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/studio/RatingStars.h"
 #include "screens/studio/SliderFiles.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -208,47 +209,6 @@ const int kStyleGroup[6] = {0, 1, 3, 7, 10, 16};
 std::string oneDecimal(float v) { return formatPattern("{0:.1f}", 0, v); }
 
 }  // namespace
-
-// ---- stars ----
-
-std::string ratingStars(float r) {
-    if (r > 0.9f) return "5stars.dds";
-    if (r > 0.8f) return "4hstars.dds";
-    if (r > 0.7f) return "4stars.dds";
-    if (r > 0.6f) return "3hstars.dds";
-    if (r > 0.5f) return "3stars.dds";
-    if (r > 0.45f) return "2hstars.dds";
-    if (r > 0.35f) return "2stars.dds";
-    if (r > 0.25f) return "1hstars.dds";
-    if (r > 0.15f) return "1stars.dds";
-    return "hstars.dds";
-}
-
-std::string ratingStarsImage(float v) {
-    if (v > 0.9f) return "5stars.dds";
-    if (v > 0.8f) return "4hstars.dds";
-    if (v > 0.7f) return "4stars.dds";
-    if (v > 0.55f) return "3hstars.dds";
-    if (v > 0.45f) return "3stars.dds";
-    if (v > 0.35f) return "2hstars.dds";
-    if (v > 0.25f) return "2stars.dds";
-    if (v > 0.15f) return "1hstars.dds";
-    if (v > 0.05f) return "1stars.dds";
-    return "hstars.dds";
-}
-
-std::string ratingGoldStars(float r) {
-    if (r > 0.9f) return "5starGOLD.dds";
-    if (r > 0.8f) return "4hstarGOLD.dds";
-    if (r > 0.7f) return "4starGOLD.dds";
-    if (r > 0.55f) return "3hstarGOLD.dds";
-    if (r > 0.45f) return "3starGOLD.dds";
-    if (r >= 0.35f) return "2hstarGOLD.dds";
-    if (r >= 0.25f) return "2starGOLD.dds";
-    if (r >= 0.15f) return "1hstarGOLD.dds";
-    if (r > 0.05f) return "1starGOLD.dds";
-    return "hstarGOLD.dds";
-}
 
 // ---- no design room ----
 
@@ -553,7 +513,7 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
                            type.Rating_Power,
                            type.Rating_Drivability,
                            type.Rating_Cargo};
-    for (int i = 0; i < 9; ++i) w<gui::Image>(kGold[i]).setImage(ratingGoldStars(gold[i]));
+    for (int i = 0; i < 9; ++i) setRatingGoldStars(sheet_, kGold[i], gold[i]);
 
     const int values[13] = {e.Quality, e.Power,       e.ManuReq,     e.DesignReq,     e.Safety,  e.Luxury, e.Performance,
                             e.Fuel,    e.Cargo,       e.Drivability, e.Dependability, e.Overall, e.TypeRating};
@@ -565,11 +525,11 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
         const int value = values[r.slot];
         const float star = bias + (r.requirement ? 100 - value : value) / 100.0f;
         if (i < 2) {
-            w<gui::Image>(r.image).setImage(ratingStars(star));
-            if (assistedShown) w<gui::Image>(r.imageAssisted).setImage(ratingStars(star));
+            setRatingStars(sheet_, r.image, star);
+            if (assistedShown) setRatingStars(sheet_, r.imageAssisted, star);
         } else {
-            w<gui::Image>(r.image).setImage(ratingStarsImage(star));
-            w<gui::Image>(r.imageAssisted).setImage(ratingStarsImage(star));
+            setRatingStarsImage(w<gui::Image>(r.image), star);
+            setRatingStarsImage(w<gui::Image>(r.imageAssisted), star);
         }
         const float lo = value - spread, hi = value + spread;
         std::string text = word(r.word) + r.after;

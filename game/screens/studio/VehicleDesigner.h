@@ -46,11 +46,6 @@ public:
     virtual int passengers() = 0;
 };
 
-// Star pictures of a rating 0..1 (least form of the studio shell's star setters).
-std::string ratingStars(float rating);
-std::string ratingStarsImage(float value);
-std::string ratingGoldStars(float rating);
-
 class VehicleDesigner {
 public:
     static constexpr int kPageRows = 40;

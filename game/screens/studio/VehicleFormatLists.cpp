@@ -24,6 +24,7 @@
 #include "gui/Window.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/PortfolioView.h"
+#include "screens/studio/RatingStars.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/VehicleDesigner.h"
@@ -168,7 +169,7 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
                                   t.Rating_Fuel,        t.Rating_Power,       t.Rating_Cargo,  t.Rating_Dependability,
                                   t.NApop * 10,         t.EUpop * 10,         t.ASpop * 10,    t.AFpop * 10,
                                   t.AUpop * 10,         t.SApop * 10};
-        for (int i = 0; i < 14; ++i) w<gui::Image>(kStarImages[i]).setImage(ratingStars(values[i]));
+        for (int i = 0; i < 14; ++i) setRatingStars(sheet_, kStarImages[i], values[i]);
         return;
     }
     int kind = -1;

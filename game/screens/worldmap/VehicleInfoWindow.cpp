@@ -2,6 +2,7 @@
 // sales, ratings with their stars, buyers and technical figures in the player's units. It
 // shows values only.
 #include <cstdio>
+#include <utility>
 
 #include "app/Units.h"
 #include "app/VideoConfig.h"
@@ -14,7 +15,6 @@
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
-#include "screens/studio/VehicleDesigner.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {
@@ -32,6 +32,18 @@ std::string fourDecimals(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", static_cast<double>(v));
     return text;
+}
+
+// The stars of a whole-number rating 0..100: above 90 five stars, down to above 5 one
+// star; otherwise half a star.
+const char* carRatingStars(int rating) {
+    static const std::pair<int, const char*> kSteps[] = {
+        {90, "5stars.dds"}, {80, "4hstars.dds"}, {70, "4stars.dds"}, {55, "3hstars.dds"}, {45, "3stars.dds"},
+        {35, "2hstars.dds"}, {25, "2stars.dds"}, {15, "1hstars.dds"}, {5, "1stars.dds"},
+    };
+    for (const auto& [above, picture] : kSteps)
+        if (rating > above) return picture;
+    return "hstars.dds";
 }
 
 }  // namespace
@@ -117,8 +129,7 @@ void WorldMapScreen::showCarInfoWindow(bool district) {
         for (const auto& [name, text] : texts) setText(s_, need(w, name), text);
         for (const auto& [name, rating] : ratings) {
             setText(s_, need(w, std::string("Label_ViewCarInfo_Rating_") + name + "VAL"), s_.formatWord(31422, rating));
-            need<gui::Image>(w, std::string("Image_ViewCarInfo_Rating_") + name)
-                .setImage(studio::ratingStarsImage(static_cast<float>(rating) / 100.0f));
+            need<gui::Image>(w, std::string("Image_ViewCarInfo_Rating_") + name).setImage(carRatingStars(rating));
         }
         // A long engine description keeps the plain size rather than the player's larger one.
         auto& engineLabel = dynamic_cast<gui::TextUser&>(need(w, "Label_ViewCarInfo_EngineVAL"));

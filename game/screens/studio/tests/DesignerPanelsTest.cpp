@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "gui/Image.h"
 #include "base/TextConversion.h"
 #include "gui/List.h"
+#include "gui/ListItem.h"
 #include "gui/RadioButton.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
@@ -505,6 +507,54 @@ TEST_F(Designers, AFailingBuildShowsItsErrorAndStoresNothing) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxInfo WHERE Name = 'Refused'"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Twin'"), "1");
     EXPECT_EQ(number("SELECT COUNT(*) FROM AINews"), news);
+}
+
+// The build window offers the company's name and its marques; a design is credited to
+// the one shown when it is built, the company's name being the default.
+TEST_F(Designers, ADesignIsCreditedToTheMarqueChosenInTheBuildWindow) {
+    designers();
+    column("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (901, 'Atlas', 1, 0)");
+    column("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (902, 'Rival Marque', 1, 1)");
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    studio::DesignerPanels& p = *screen->designerPanels();
+    const std::string company = gd->getCompanyNameByID(0);
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string&)> start;
+        const char* openBuild;
+        const char* combo;
+        const char* build;
+        const char* table;
+    };
+    const Kind kinds[] = {
+        {"engine", [&](const std::string& n) { p.startEngine({n, 0, 0, 0, 0, 0}); }, "Button_Design_Engine_EST_Build",
+         "Combo_Design_Engine_CarMarquee", "Button_Design_Engine_GDC_Build", "EngineInfo"},
+        {"chassis", [&](const std::string& n) { p.startChassis({n, 0, 0, 0, 0}); }, "Button_Design_Chassis_EST_Build",
+         "Combo_Design_Chassis_CarMarquee", "Button_Design_Chassis_GDC_Build", "ChassisInfo"},
+        {"gearbox", [&](const std::string& n) { p.startGearbox({n, 0, 0, false, true, true, false}); },
+         "Button_Design_GearBox_EST_Build", "Combo_Design_GearBox_CarMarquee", "Button_Design_Gearbox_GDC_Build",
+         "GearboxInfo"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const std::string own = std::string("Own ") + k.name, marqued = std::string("Atlas ") + k.name;
+        k.start(own);
+        click(k.openBuild);
+        auto& combo = w<gui::ComboBox>(k.combo);
+        std::vector<std::string> offered;
+        for (gui::ListItem* item : combo.getItemList()) offered.push_back(item->getText());
+        EXPECT_EQ(offered, (std::vector<std::string>{company, "Atlas"}));
+        EXPECT_EQ(combo.getText(), company);
+        click(k.build);
+        EXPECT_EQ(value(std::string("SELECT Creator_ID FROM ") + k.table + " WHERE Name = '" + own + "'"), "0");
+
+        k.start(marqued);
+        click(k.openBuild);
+        combo.selectItem(1);
+        click(k.build);
+        EXPECT_EQ(value(std::string("SELECT Creator_ID FROM ") + k.table + " WHERE Name = '" + marqued + "'"), "901");
+    }
 }
 
 TEST_F(Designers, AnUnpopularFuelAsksBeforeTheEngineIsBuilt) {

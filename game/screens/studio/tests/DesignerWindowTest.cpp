@@ -25,6 +25,7 @@
 #include "app/tests/ScriptedHost.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/ComboBox.h"
 #include "gui/Sheet.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/DesignerPanels.h"
@@ -39,6 +40,11 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
     const fs::path testFolder = world.testFolder;
     OF* of = world.of;
     GameData* data = world.data;
+    // Two marques of the company's, offered in the build window after its own name.
+    for (const char* marque : {"Zephyr", "Atlas"})
+        data->statement().SqlStatement(std::string("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) "
+                                                   "VALUES ((SELECT MAX(ID) + 1 FROM CompanyList), '") +
+                                       marque + "', 1, 0)");
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -59,6 +65,7 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
         return true;
     };
     std::string engineHP;
+    size_t marqueItems = 0;
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
@@ -93,6 +100,13 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
              shot("DesignerWindow_Gearbox.png");
              click("Button_Design_GearBox_EST_Build");
              shot("DesignerWindow_BuildMenu.png");
+             if (auto* marques = dynamic_cast<gui::ComboBox*>(
+                     studioState->screen()->sheet()->findWidget("Combo_Design_GearBox_CarMarquee"))) {
+                 marqueItems = marques->getNumberOfItems();
+                 marques->showDropDownList();
+                 shot("DesignerWindow_BuildMenuMarques.png");
+                 marques->hideDropDownList();
+             }
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
@@ -114,6 +128,7 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
     delete of;
     LogFile::close();
     EXPECT_NE(engineHP, "0");
+    EXPECT_EQ(marqueItems, 3u);
     for (const char* file : {"DesignerWindow_Engine.png", "DesignerWindow_Chassis.png", "DesignerWindow_Gearbox.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }

@@ -4,19 +4,26 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "screens/studio/RatingStars.h"
 
 using studio::ratingStarPicture;
 using studio::StarSet;
 
+namespace {
+
+// A rating and its pictures in sets A, B and C.
+struct Row {
+    float rating;
+    const char* a;
+    const char* b;
+    const char* c;
+};
+
+}  // namespace
+
 TEST(RatingStars, BoundariesOfTheThreeSets) {
-    struct Row {
-        float rating;
-        const char* a;
-        const char* b;
-        const char* c;
-    };
     const float above09 = std::nextafter(0.9f, 2.0f);
     const Row rows[] = {
         {0.9f, "4hstars.dds", "4hstars.dds", "4hstarGOLD.dds"},   // 0.9f lies just below 0.9
@@ -36,6 +43,27 @@ TEST(RatingStars, BoundariesOfTheThreeSets) {
         EXPECT_EQ(ratingStarPicture(StarSet::A, r.rating), r.a);
         EXPECT_EQ(ratingStarPicture(StarSet::B, r.rating), r.b);
         EXPECT_EQ(ratingStarPicture(StarSet::C, r.rating), r.c);
+    }
+}
+
+// A rating a hundredth on each side of every bound of the three sets; steps are named
+// "5" (five stars) down to "h" (half a star).
+TEST(RatingStars, EachBoundSplitsItsNeighbours) {
+    const Row rows[] = {
+        {0.91f, "5", "5", "5"},    {0.89f, "4h", "4h", "4h"}, {0.81f, "4h", "4h", "4h"}, {0.79f, "4", "4", "4"},
+        {0.71f, "4", "4", "4"},    {0.69f, "3h", "3h", "3h"}, {0.61f, "3h", "3h", "3h"}, {0.59f, "3", "3h", "3h"},
+        {0.56f, "3", "3h", "3h"},  {0.54f, "3", "3", "3"},    {0.51f, "3", "3", "3"},    {0.49f, "2h", "3", "3"},
+        {0.46f, "2h", "3", "3"},   {0.44f, "2", "2h", "2h"},  {0.36f, "2", "2h", "2h"},  {0.34f, "1h", "2", "2"},
+        {0.26f, "1h", "2", "2"},   {0.24f, "1", "1h", "1h"},  {0.16f, "1", "1h", "1h"},  {0.14f, "h", "1", "1"},
+        {0.06f, "h", "1", "1"},    {0.04f, "h", "h", "h"},
+        // The gold set's bound at 0.25 takes the bound itself; 0.25 is exact in single precision.
+        {0.25f, "1", "1h", "2"},   {std::nextafter(0.25f, 0.0f), "1", "1h", "1h"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rating);
+        EXPECT_EQ(ratingStarPicture(StarSet::A, r.rating), std::string(r.a) + "stars.dds");
+        EXPECT_EQ(ratingStarPicture(StarSet::B, r.rating), std::string(r.b) + "stars.dds");
+        EXPECT_EQ(ratingStarPicture(StarSet::C, r.rating), std::string(r.c) + "starGOLD.dds");
     }
 }
 

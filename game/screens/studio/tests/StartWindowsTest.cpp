@@ -488,14 +488,9 @@ TEST_F(StartWindowsTest, MainTutorialRefusesTheAdvancedWayAtItsStep) {
     }
 }
 
-// The thresholds of the stars and the lines, at and just past their bounds.
-TEST(StartRatings, StarsAndLinesAtTheirBounds) {
-    EXPECT_EQ(ratingStarsPicture(0.9f), "4hstars.dds");  // 0.9f lies just below 0.9
-    EXPECT_EQ(ratingStarsPicture(std::nextafter(0.9f, 1.0f)), "5stars.dds");
-    EXPECT_EQ(ratingStarsPicture(0.5f), "2hstars.dds");
-    EXPECT_EQ(ratingStarsPicture(0.25f), "1stars.dds");
-    EXPECT_EQ(ratingStarsPicture(-1.0f), "hstars.dds");
-    EXPECT_EQ(ratingStarsPicture(std::nanf("")), "");
+// The thresholds of the strength and weakness lines, at and just past their bounds (the
+// stars' bounds are the rating stars' own).
+TEST(StartRatings, LinesAtTheirBounds) {
     const std::vector<RatingRow> rows = {{"A", 1, 2, {"Rating_Fuel"}, {"Rating_Power"}},
                                          {"B", 3, 0, {"Rating_Luxury"}, {"Rating_Safety"}}};
     RatingLines at = ratingLines(rows, {0.75f, 0.25f});
