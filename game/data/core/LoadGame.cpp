@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/core/NewspaperFiles.h"
 #include "data/core/LocalText.h"
 #include "data/core/Schema.h"
 #include "os/Portability.h"
@@ -383,7 +384,7 @@ int GameData::loadDB(std::string name, std::string& message) {
         if (!os::folderExists(reportFolder)) os::createFolders(reportFolder);
 
         logMessage("Newspaper Zip Copy");
-        copyNewspaperFiles();
+        copyNewspaperFilesTo(*services_, reportFolder, true);
         logMessage("Done That");
         magazineWrittenThisMonth = false;
         computeYearFactors();

@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/core/NewspaperFiles.h"
 #include "data/core/Schema.h"
 #include "os/Portability.h"
 
@@ -134,8 +135,8 @@ void GameData::keepNewGameOptions(int startYear, int difficulty, const NewGameOp
     newGameOptions = o;
 }
 
-void GameData::copyNewspaperFiles() {
-    for (const auto& name : services_->newspaperFileNames()) {
+void copyNewspaperFilesTo(GameServices& services, const std::string& reportFolder, bool logTargets) {
+    for (const auto& name : services.newspaperFileNames()) {
         if (name.empty()) continue;
         // Archive entries are written by their bare name only: no entry may leave the folder.
         if (!os::isPlainName(name)) {
@@ -143,8 +144,8 @@ void GameData::copyNewspaperFiles() {
             continue;
         }
         std::string target = reportFolder + name;
-        logMessage(target);
-        auto content = services_->readResource("Newspaper", name);
+        if (logTargets) logMessage(target);
+        auto content = services.readResource("Newspaper", name);
         if (!content) {
             logMessage("Newspaper file could not be read: " + name);
             continue;
@@ -159,3 +160,5 @@ void GameData::copyNewspaperFiles() {
         os::pumpWindowMessage();
     }
 }
+
+void GameData::copyNewspaperFiles() { copyNewspaperFilesTo(*services_, reportFolder, false); }

@@ -38,6 +38,7 @@ TEST_F(LoadGame, LoadsWhatWasSaved) {
     EXPECT_EQ(gd->difficultyDivisor, 20);
     EXPECT_EQ(gd->startingAIAmount, 2);
     EXPECT_EQ(gd->reportFolder, user + "Sites/Saved/");
+    EXPECT_TRUE(logged(user + "Sites/Saved/front.html")) << "loading names each copied newspaper file";
     EXPECT_NE(services->selectedMap(), nullptr);
     gd->saveGame(false);
     EXPECT_EQ(dumpFile(path), saved);

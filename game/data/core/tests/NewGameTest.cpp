@@ -36,6 +36,7 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
     // The newspaper archives are copied into the save's report folder.
     EXPECT_EQ(readFile(user + "Sites/First/front.html"), "<html>news</html>");
     EXPECT_EQ(readFile(user + "Sites/First/paper.css"), "body{}");
+    EXPECT_FALSE(logged("Sites/First/front.html")) << "a new game copies its files without naming each";
     EXPECT_TRUE(os::fileExists(user + "SaveGames/First.db"));
 }
 

@@ -152,9 +152,9 @@ public:
     // Districts: all cities, the two countries, and one district of the player's own whose
     // list text carries quotes and an empty piece.
     std::vector<std::pair<std::string, std::string>> countryDistricts() override {
-        return {{"Off", ""}, {"All Cities", "30,10,20"}, {"Norland", "30,10"}, {"Suden", "20"}};
+        return {{"None", ""}, {"All Cities", "30,10,20"}, {"Norland", "30,10"}, {"Suden", "20"}};
     }
-    std::vector<std::pair<std::string, std::string>> customDistricts() override { return {{"Off", ""}, {"Coast", "\"10\",,20"}}; }
+    std::vector<std::pair<std::string, std::string>> customDistricts() override { return {{"None", ""}, {"Coast", "\"10\",,20"}}; }
     std::vector<std::vector<int>> districtsAsked;
     office::DistrictFigures district;
     office::DistrictFigures districtInfo(const std::vector<int>& cities, const std::string&) override {
