@@ -1,5 +1,5 @@
 // The showroom's side panels: the player's finished designs a hundred to a page, the design
-// on show with its specifications in the player's units and its racing and award counts,
+// on show with its figures in the player's units and its racing and award counts,
 // its sales history by year or by month, the two panel switches and the close buttons.
 #include <fmt/format.h>
 
@@ -78,7 +78,7 @@ void ShowroomScreen::onVehicleListSelection() {
     const CarInfoStruct car = shownRecord();
     if (tutorialRunning_ && tutorialStep_ == kTutorialListStep) tutorialTo(kTutorialChosenStep, "TA_Showroom-3.ogg");
     const bool built = buildBody_ ? buildBody_(car.Car_ID) : true;
-    fillSpecification(car);
+    fillVehicleFigures(car);
     int counts[5] = {0, 0, 0, 0, 0};
     if (data_.isOpen() && car.Car_ID >= 0)
         reports::getRacingAndAwardsHistoryForVehicle(data_, car.Car_ID, counts[0], counts[1], counts[2], counts[3], counts[4]);
@@ -98,7 +98,7 @@ void ShowroomScreen::onVehicleListSelection() {
         s_.fitTextToWidget(&need(sh, panel));
 }
 
-void ShowroomScreen::fillSpecification(const CarInfoStruct& car) {
+void ShowroomScreen::fillVehicleFigures(const CarInfoStruct& car) {
     for (const char* label : kValueLabels) setLabel(label, "");
     const UnitSettings& chosen = s_.settings().units;
     const WordLookup lookup = [this](int id) { return s_.getWord(id); };

@@ -130,7 +130,7 @@ private:
     void pressFocusedTutorialGo();
     // The design on show, or an empty record when the list holds none at that place.
     CarInfoStruct shownRecord() const;
-    void fillSpecification(const CarInfoStruct& car);
+    void fillVehicleFigures(const CarInfoStruct& car);
     // Loads one of the save's report pages into the reports A window with a title word.
     void showReportPage(const std::string& page, int title);
     std::string reportPageAddress(const std::string& page);

@@ -2,7 +2,7 @@
 // The studio's design trading window: the licence menu's kinds open the offers of other
 // companies' chassis, engines, gearboxes and vehicles (and the company's own) under
 // licence, purchase of built units or platform sharing; the filters, sort and pages of
-// the offer list; the chosen design's terms and specification; the deals themselves
+// the offer list; the chosen design's terms and technical data; the deals themselves
 // (data/trading's contractImplement); and the view of the supply contracts held.
 #include <cstdint>
 #include <string>

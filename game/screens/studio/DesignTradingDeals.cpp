@@ -1,5 +1,5 @@
 // The design trading window's chosen offer: its terms in the deal panel, its
-// specification, and the deals its buttons make.
+// technical data, and the deals its buttons make.
 #include <cmath>
 #include <limits>
 
