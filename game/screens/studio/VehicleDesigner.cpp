@@ -768,16 +768,16 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         refuse(1221, word(1237));
         return;
     }
+    // An unpopular fuel asks first; the build goes on while the warning is open (its Yes
+    // brings the player back here) and never asks during a refit.
+    gui::Widget& fuelWarning = w("Window_UnpopularFuelType");
     if (gd_.fuelPopWarning == 0 && vehicleEngine.engineId != -1 &&
-        gd_.getFuelPopularity(vehicleEngine.fuelType) < 0.1 && !autoBuildInProgress) {
-        // least form: the unpopular-fuel warning window belongs to the engine designer;
-        // without it the build goes on.
-        if (gui::Widget* warning = sheet_.findWidget("Window_UnpopularFuelType", false)) {
-            if (!warning->getVisible()) {
-                showWindow(*warning);
-                return;
-            }
-        }
+        gd_.getFuelPopularity(vehicleEngine.fuelType) < 0.1 && !fuelWarning.getVisible() &&
+        !w("Win_Mod_Refit").getVisible() && !autoBuildInProgress) {
+        showWindow(fuelWarning);
+        w("Button_UnpopularFuelType_Yes_Auto").show();
+        w("Button_UnpopularFuelType_Yes").hide();
+        return;
     }
     if (vehicleChassis.chassisId == -1 || vehicleEngine.engineId == -1 || vehicleGearbox.gearboxId == -1) {
         refuse(373, word(vehicleChassis.chassisId == -1 ? 12616 : vehicleEngine.engineId == -1 ? 12615 : 12614));
@@ -847,6 +847,20 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     if (afterBuild) afterBuild();
     s_.playSound("Success");
     subName.setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::White);
+}
+
+void VehicleDesigner::buildDespiteUnpopularFuel() {
+    // The assisted window builds through its own button, so its names and default buyers
+    // are applied as on the first press.
+    if (w("Win_Design_Auto_Assisted").getVisible()) {
+        gui::Widget& build = w("Button_Assisted_Auto_BuildIt");
+        gui::EventArgs args;
+        args.widget = &build;
+        args.button = gui::MB_Left;
+        build.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+    } else {
+        buildVehicleDesign("Button_UnpopularFuelType_Yes_Auto");
+    }
 }
 
 // ---- assisted vehicle ----
@@ -1117,6 +1131,7 @@ void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string
 }
 
 void VehicleDesigner::bindPresets(DesignerPanels& designers) {
+    designers.buildVehicleDespiteFuel = [this] { buildDespiteUnpopularFuel(); };
     designers.vehicleSetValues = [this] { return vehiclePresetValues(); };
     designers.loadVehicleSet = [this](const std::vector<SliderValue>& v) { applyVehiclePreset(v); };
     // The summary's save and load buttons sit between Clone and Apply.
