@@ -867,21 +867,30 @@ void VehicleDesigner::buildDespiteUnpopularFuel() {
 
 void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
     if (widget == "Button_Design_Auto_DesignPicker_Assisted") {
-        // least form of the assisted window's opening: its type and marque lists, a fresh
-        // vehicle with no parts.
-        gui::ComboBox& types = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType");
-        gui::ComboBox& marques = w<gui::ComboBox>("Combo_Design_Car_CarMarquee_Assisted");
-        estimateSuspended = true;
-        types.clearItems();
-        std::list<std::string> names;
-        gd_.fillCarTypeList(names, snap_.currentYear);
-        for (const std::string& n : names) types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::White);
-        marques.clearItems();
-        for (const std::string& m : gd_.getCompanyMarques())
-            marques.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::White);
-        if (marques.getNumberOfItems() > 0) marques.selectItem(0);
-        estimateSuspended = false;
+        // Every opening starts a fresh vehicle: no parts, a new name, the targets low, the
+        // studio's marque list (filled on entry) at the company, and the year's second type.
         vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        gui::ComboBox& types = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType");
+        types.clearItems();
+        gui::TextBox& nameBox = w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted");
+        nameBox.setText(gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        w<gui::TextUser>("TextBox_Design_Car_CarName")
+            .setText(nameBox.getText(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        sheet_.setKeyboardListener(&nameBox);
+        nameBox.setCursorIndex(nameBox.getText().size());
+        for (const std::string& n : gd_.getCarTypes(snap_.currentYear))
+            types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::White);
+        setScrollButtonSize(types.getDropDownList()->getVScrollBar(), 11, static_cast<float>(types.getNumberOfItems()));
+        // The targets move no designer slider until a type is chosen.
+        estimateSuspended = summaryByCode_ = true;
+        for (const char* b : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
+                              "HScrollBar_Assisted_Auto_Price"})
+            setSlider(b, 0.15f);
+        gui::ComboBox& marques = w<gui::ComboBox>("Combo_Design_Car_CarMarquee_Assisted");
+        if (marques.getNumberOfItems() > 0) marques.selectItem(0);
+        estimateSuspended = summaryByCode_ = false;
+        // With one type or none there is no second entry, and nothing is chosen.
+        if (types.getNumberOfItems() > 1) types.selectItem(1);
         return;
     }
     // The summary sliders set below only show their groups' means; they move no slider.

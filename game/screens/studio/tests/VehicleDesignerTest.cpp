@@ -492,6 +492,26 @@ TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
     EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Helper'"), "224");
 }
 
+// Each opening of the assisted vehicle names a fresh vehicle in both name boxes, keeps
+// the company as the marque and chooses the year's second vehicle type.
+TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName) {
+    chassis(1, "Big Bay", 40, 30);
+    engine(1, "Six", 35, 28, 150);
+    gearbox(1, "Strong", 200);
+    enter();
+    const std::list<std::string> types = gd->getCarTypes(1960);
+    ASSERT_GE(types.size(), 2u);
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    const std::string first = text("TextBox_Design_Car_CarName_Assisted");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(text("TextBox_Design_Car_CarName"), first);
+    EXPECT_EQ(text("Combo_Assisted_Design_Auto_VehicleType"), *std::next(types.begin()));
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getNumberOfItems(), types.size());
+    EXPECT_EQ(text("Combo_Design_Car_CarMarquee_Assisted"), text("Combo_Design_Car_CarMarquee"));
+    EXPECT_EQ(vd->vehicleChassis.name, "Big Bay") << "the second type designed at once";
+}
+
 // No usable chassis for the type: the error, and the assisted window closes.
 TEST_F(VehicleDesignerTest, AssistedVehicleWithoutPartsExplains) {
     enter();
