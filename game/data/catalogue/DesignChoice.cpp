@@ -62,7 +62,7 @@ bool GameData::selectAIEngineCarDesign(EngineRecord& engine, int maxLength, int 
         if (st.FetchRow()) fillRecord(*this, set, engine);
         st.FreeQuery();
     });
-    return engine.engineId != -1;
+    return engine.Engine_ID != -1;
 }
 
 bool GameData::selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque, CarTypeRecord type, int company) {
@@ -80,7 +80,7 @@ bool GameData::selectAIGearboxCarDesign(GearboxRecord& gearbox, int engineTorque
         while (st.FetchRow()) fillRecord(*this, set, gearbox);
         st.FreeQuery();
     });
-    return gearbox.gearboxId != -1;
+    return gearbox.Gearbox_ID != -1;
 }
 
 bool GameData::retrieveEnginesForCompanies(std::vector<EngineRecord>& list, CarTypeRecord type, int company,

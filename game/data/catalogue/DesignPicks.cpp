@@ -97,7 +97,7 @@ bool GameData::selectAIChassisCarDesign(ChassisRecord& out, int maxLength, int m
         if (st.FetchRow()) fillRecord(*this, chassisColumns(), out);
         st.FreeQuery();
     });
-    return out.chassisId != -1;
+    return out.Chassis_ID != -1;
 }
 
 bool GameData::retrieveChassisForCompanies(std::vector<ChassisRecord>& list, int company, CarTypeRecord type,

@@ -41,42 +41,42 @@ float modificationGain(int manuReq, int months, float factor) {
 }
 
 ChassisPreview previewChassis(const ChassisRecord& c, int level, float gain) {
-    return {capped(c.overall + gain),       capped(c.strength + gain),      capped(c.comfort + gain),
-            capped(c.performance + gain),   capped(c.dependability + gain), capped(c.reqManu + gain),
-            lighter(c.weightKG, gain),      newUnitCost(c.unitCost, level, c.modAmount)};
+    return {capped(c.Overall + gain),       capped(c.Overall_Strength + gain),      capped(c.Overall_Comfort + gain),
+            capped(c.Overall_Performance + gain),   capped(c.Overall_Dependabilty + gain), capped(c.Req_Manu + gain),
+            lighter(c.ChassisWeightKG, gain),      newUnitCost(c.Unit_Manu_Cost, level, c.ModAmount)};
 }
 
 EnginePreview previewEngine(const EngineRecord& e, int level, float gain, int cylinders, float powerYearFactor) {
     EnginePreview p{};
     p.overall = capped(e.overallRating + gain);
     p.reliability = capped(e.engineReliability + gain);
-    p.smooth = cappedD(e.ratingSmooth + gain / 3.0);
-    p.manuReq = capped(e.manuReq + gain);
+    p.smooth = cappedD(e.Rating_Smooth + gain / 3.0);
+    p.manuReq = capped(e.manureq + gain);
     p.weight = lighter(e.weight, gain);
     p.hp = static_cast<int>((gain / 100.0 + 1) * e.hp);
     p.torque = static_cast<int>((gain / 70.0 + 1) * e.torque + 2);
-    p.mpg = (gain / 150.0f + 1) * e.fuelMileage;
+    p.mpg = (gain / 150.0f + 1) * e.fuelmilage;
     p.fuelEco = cappedD(p.mpg / 120.0 * 100);
     const float q = cylinders > 0 ? static_cast<float>(p.torque / ((powerYearFactor * 100.0) * cylinders / 2.2)) : 0.0f;
     const int boost = std::min(static_cast<int>(q * 50), 50);
     const int power = static_cast<int>(p.torque / 2000.0 * 50 + boost);
     p.power = power > 100 ? 100 : std::max(power, e.enginePower);
-    p.unitCost = newUnitCost(e.unitCost, level, e.modAmount);
+    p.unitCost = newUnitCost(e.unitcost, level, e.ModAmount);
     return p;
 }
 
 GearboxPreview previewGearbox(const GearboxRecord& g, int level, float gain) {
     GearboxPreview p{};
-    p.overall = capped(g.overallRating + gain);
-    p.power = capped(g.powerRating + gain);
-    p.fuel = capped(g.fuelRating + gain);
-    p.performance = capped(g.performanceRating + gain);
-    p.reliability = capped(g.reliabilityRating + gain);
-    p.comfort = cappedD(g.comfortRating + gain / 3.0);
-    p.manuReq = capped(g.manuReq + gain);
-    p.weight = lighter(g.weight, gain);
-    p.maxTorque = static_cast<int>((gain / 50.0 + 1) * g.maxTorqueInput);
-    p.unitCost = newUnitCost(g.manuCost, level, g.modAmount);
+    p.overall = capped(g.OverallRating + gain);
+    p.power = capped(g.PowerRating + gain);
+    p.fuel = capped(g.FuelRating + gain);
+    p.performance = capped(g.PerformanceRating + gain);
+    p.reliability = capped(g.ReliabiltyRating + gain);
+    p.comfort = cappedD(g.ComfortRating + gain / 3.0);
+    p.manuReq = capped(g.Manu_Req + gain);
+    p.weight = lighter(g.Weight, gain);
+    p.maxTorque = static_cast<int>((gain / 50.0 + 1) * g.MaxTorqueInput);
+    p.unitCost = newUnitCost(g.Manu_Cost, level, g.ModAmount);
     return p;
 }
 

@@ -38,15 +38,15 @@ VehicleBuildResult buildVehicle(GameData& gd, const VehicleBuildRequest& request
         result.outcome = VehicleBuildOutcome::NameTaken;
         return result;
     }
-    if (chassis.record.chassisId == -1) {
+    if (chassis.record.Chassis_ID == -1) {
         result.outcome = VehicleBuildOutcome::MissingChassis;
         return result;
     }
-    if (engine.engineId == -1) {
+    if (engine.Engine_ID == -1) {
         result.outcome = VehicleBuildOutcome::MissingEngine;
         return result;
     }
-    if (gearbox.gearboxId == -1) {
+    if (gearbox.Gearbox_ID == -1) {
         result.outcome = VehicleBuildOutcome::MissingGearbox;
         return result;
     }
@@ -66,9 +66,9 @@ VehicleBuildResult buildVehicle(GameData& gd, const VehicleBuildRequest& request
     d.companyId = 0;
     d.name = trimmed(request.name + " " + request.subName);
     d.trim = trimmed(request.marque);
-    d.chassisId = static_cast<std::int32_t>(chassis.record.chassisId);
-    d.engineId = static_cast<std::int32_t>(engine.engineId);
-    d.gearboxId = static_cast<std::int32_t>(gearbox.gearboxId);
+    d.chassisId = static_cast<std::int32_t>(chassis.record.Chassis_ID);
+    d.engineId = static_cast<std::int32_t>(engine.Engine_ID);
+    d.gearboxId = static_cast<std::int32_t>(gearbox.Gearbox_ID);
     const float sliders[21] = {in.Scroll_InteriorStyle, in.Scroll_InteriorInno,   in.Scroll_InteriorLux,
                                in.Scroll_InteriorComf,  in.Scroll_InteriorSafe,   in.Scroll_InteriorTech,
                                in.Scroll_MatMatQual,    in.Scroll_MatMatInterQual, in.Scroll_MatPaintQual,

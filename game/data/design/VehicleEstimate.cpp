@@ -59,7 +59,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
                      MPaint + skillFree);
     r.ManuReq = std::min(
         100, ti(ILux * 3 + IComf * 3 + ISafe * 3 + IStyle * 3 + ITech * 3 + MManu * 7 + (MInter + MQual + MPaint) * 4 +
-                (double(gb.manuReq) + en.manuReq + ch.reqManu) / 4.8 + skillFree +
+                (double(gb.Manu_Req) + en.manureq + ch.Req_Manu) / 4.8 + skillFree +
                 (DDepend + DCargo + DLux + DSafety + DStyle + TComf + TDemo + TFuel + TPerf + TReli + TUtil) * 0.5 +
                 income * TDemo));
 
@@ -72,7 +72,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
                                   w.qualityFactor +
                               income / 5 * Y102 * 130 + Y102 * 150 * (income / 10) * TDemo);
     const std::int64_t finish = t64(avg * avg * avg * avg * Y104 * 450);
-    const std::int64_t parts = ch.unitCost + en.unitCost + gb.manuCost;
+    const std::int64_t parts = ch.Unit_Manu_Cost + en.unitcost + gb.Manu_Cost;
     std::int64_t unitCost = t64(double(parts) + sliderCost + finish - sk.DESIGN_BODY / 100.0 * ti(sliderCost / 10.0));
 
     // Design cost base and months of work.
@@ -135,10 +135,10 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     // Weight.
     const double K = (1.3 - Y0990b * 0.3) * DSafety + (MQual * 0.35 + 1) + (Y10035 * 0.2 + 0.5) * DLux + IComf * 0.6 +
                      ILux * 0.7 + ISafe * 1.25 + MInter * 0.35 - (MManu + TFuel + TPerf) * 0.4;
-    const double wgt = std::fabs(fastPow(1.0135f, static_cast<float>((w.year - 1899) / 1.4)) * (type.Weight + 0.15) *
-                                 50 * K) +
-                       en.weight * 0.4536 + ch.weightKG + gb.weight * 0.4536 +
-                       (double(body.width) + body.length + body.height) * 1.525 * (type.Weight + 0.1);
+    const double wgt =
+        std::fabs(fastPow(1.0135f, static_cast<float>((w.year - 1899) / 1.4)) * (type.Weight + 0.15) * 50 * K) +
+        en.weight * 0.4536 + ch.ChassisWeightKG + gb.Weight * 0.4536 +
+        (double(body.width) + body.length + body.height) * 1.525 * (type.Weight + 0.1);
     const int wk = ti(wgt);
     r.weight = wk;
     const double lbs = wk * 2.205;
@@ -149,12 +149,12 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     double x = 0;
     if (wk > 0) {
         const double y = A * 2571.353 * 0.00134102209 + wk * 2.015955 * 0.00134102209;
-        if (y > 0) x = en.torque * 1.05 / wk * ((gb.loRatio + 0.01) * 0.5) * (en.hp * 1.05 / y);
+        if (y > 0) x = en.torque * 1.05 / wk * ((gb.LoRatio + 0.01) * 0.5) * (en.hp * 1.05 / y);
     }
-    const double pull = road != 0 ? en.torque / ((4 - gb.loRatio) * double(road)) : 0.0;
-    double fuel = gb.fuelRating / 100.0 * 1.9 + TFuel * 0.7 + (1 - TPerf) * 0.2 + gb.gears * 0.5 +
-                  (pull + x) * en.fuelMileage + 1;
-    const double m = en.fuelMileage;
+    const double pull = road != 0 ? en.torque / ((4 - gb.LoRatio) * double(road)) : 0.0;
+    double fuel =
+        gb.FuelRating / 100.0 * 1.9 + TFuel * 0.7 + (1 - TPerf) * 0.2 + gb.Gears * 0.5 + (pull + x) * en.fuelmilage + 1;
+    const double m = en.fuelmilage;
     if (fuel > 1.5 * m) {
         fuel = 1.5 * m;
         r.warnings.push_back(kWarnFuelCapped);
@@ -182,20 +182,20 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     }
     const float diff = q - s;
     const float v = (diff > 0 ? 1.0f : (diff < 0 ? -1.0f : 0.0f)) * fpow(std::fabs(diff), 0.3333f) + fpow(s + q, 0.3333f);
-    const int g = gb.gears;
-    double speed = (((g > 3 ? 1 : g * 0.125) + g * 0.02) * 0.45 + 2.3 + gb.hiRatio) * v;
+    const int g = gb.Gears;
+    double speed = (((g > 3 ? 1 : g * 0.125) + g * 0.02) * 0.45 + 2.3 + gb.HiRatio) * v;
     // A vehicle without power counts as the heaviest for its weight per power.
     r.hasPower = en.hp > 0;
     const int wp = en.hp > 0 ? wk / en.hp : 39;
     double loss = 0;
     if (wp > 15) {
-        const double d = (1.0 - gb.hiRatio) + (1.0 - gb.loRatio);
+        const double d = (1.0 - gb.HiRatio) + (1.0 - gb.LoRatio);
         loss = std::max(0.0, wp > 38 ? 1.5 - d / 1.8 : (wp - 15) / 15.0 - d * 0.5);
     }
     const float dragArea = body.frontalArea * 0.092903f * body.dragCoefficient * 1.25f;
     const double limit = (dragArea != 0 ? fpow(en.hp * 745.7f / dragArea, 0.33333334f) : 0.0f) * (3.6 - loss);
-    const double h = gb.hiRatio + g * 0.02;
-    const double e = ((1.0 - gb.hiRatio) * 0.2 + (1.0 - gb.loRatio)) * 10;
+    const double h = gb.HiRatio + g * 0.02;
+    const double e = ((1.0 - gb.HiRatio) * 0.2 + (1.0 - gb.LoRatio)) * 10;
     if (speed > limit) {
         if (wp < 38)
             speed = en.hp > 14 ? h * 18 + limit + 6 : h * 9 + en.hp * 0.4 + limit;
@@ -212,7 +212,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         const float Pw = en.hp * 745.699872f;
         const float t = fpow(en.torque * 1.35581795f, 0.5f) * fpow(Pw, 0.5f);
         const float b = fpow(wk * 2.2046f, 0.5f);
-        const double G = (1.1 - gb.staticPerformanceRating / 100.0) * 0.2 + (gb.loRatio + 1.5 - g / 10.0);
+        const double G = (1.1 - gb.StaticPerformanceRating / 100.0) * 0.2 + (gb.LoRatio + 1.5 - g / 10.0);
         const double accel60 =
             Pw == 0 || t == 0
                 ? 0.0
@@ -226,7 +226,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         }
         r.braking = ti((Y0990 * 100 * (1.01 - DSafety) + 130.16667 + (1.0 - body.dragCoefficient) * (wk / 100.0) +
                         (1.0 - vc.frontBraking) * 30 + (1.0 - vc.rearBraking) * 30 + (1.0 - vc.susBraking) * 50 +
-                        (50 - ch.staticPerformance * 0.5)) *
+                        (50 - ch.StaticOverallPerformance * 0.5)) *
                        Y0995);
     }
     r.acceleration = static_cast<float>(accel);
@@ -235,16 +235,16 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
 
     // Derived figures.
     if (build)
-        r.towing = std::max(10, ti(ti((((1.0 - gb.hiRatio) * 0.5 + (1.0 - gb.loRatio)) * 4 + 1.25) * en.torque * 7.5 +
-                                      ch.staticDependability) *
+        r.towing = std::max(10, ti(ti((((1.0 - gb.HiRatio) * 0.5 + (1.0 - gb.LoRatio)) * 4 + 1.25) * en.torque * 7.5 +
+                                      ch.StaticOverallDependabilty) *
                                        0.454 -
                                    wk));
     else
-        r.towing = ti(((1.0 - gb.hiRatio) * 0.5 + (1.0 - gb.loRatio) * 1.25) * en.torque * 14 / 2.583 +
-                      ch.staticDependability);
+        r.towing = ti(((1.0 - gb.HiRatio) * 0.5 + (1.0 - gb.LoRatio) * 1.25) * en.torque * 14 / 2.583 +
+                      ch.StaticOverallDependabilty);
     const double vol = double(body.width) * body.length * body.height;
-    r.handling = static_cast<float>((42475269.9 - vol) * 0.5 / 42475269.9 + 0.4 + ch.staticPerformance / 100.0 * 0.5 +
-                                    (1300.0 - wk) / 1300 * 0.2);
+    r.handling = static_cast<float>((42475269.9 - vol) * 0.5 / 42475269.9 + 0.4 +
+                                    ch.StaticOverallPerformance / 100.0 * 0.5 + (1300.0 - wk) / 1300 * 0.2);
     const double room = vol - double(en.width) * en.length;
     r.cargoSpace = t64(((DCargo * 0.25 + type.Cargo + (build ? TUtil * 0.1 : 0.0)) * room / 5 + room / 1.25) / 800);
     const double pw = std::clamp((wk != 0 ? en.hp / (lbs / 2000) : en.hp / 0.0005) * 0.003 - 0.024, 0.01, 1.0);
@@ -259,35 +259,36 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
     // Ratings.
     const int age = in.DemoAge, gender = in.DemoGender;
     auto off = [&](Rating x) { return offset(x, age, gender); };
-    r.Performance = range1(ti(pw * 45 + ch.performance / 100.0 * 10 + TPerf * 15 + r.handling * 5.0 + speed / 321 * 5 +
-                              gb.performanceRating / 100.0 * 5 + 50 / brk * 5 + (60 - accel) / 60 * 10 +
-                              off(kPerf) * 75 * TDemo));
-    r.Drivability = range1(ti(vc.frontSteering * 6.0 + ch.performance / 100.0 * 27 + vc.rearSteering * 6.0 -
-                              gb.gbComfort * 5.0 + r.handling / 1.4 * 41 + vc.driveRide * 15.0 + TPerf * 12 -
+    r.Performance =
+        range1(ti(pw * 45 + ch.Overall_Performance / 100.0 * 10 + TPerf * 15 + r.handling * 5.0 + speed / 321 * 5 +
+                  gb.PerformanceRating / 100.0 * 5 + 50 / brk * 5 + (60 - accel) / 60 * 10 + off(kPerf) * 75 * TDemo));
+    r.Drivability = range1(ti(vc.frontSteering * 6.0 + ch.Overall_Performance / 100.0 * 27 + vc.rearSteering * 6.0 -
+                              gb.GB_Comfort * 5.0 + r.handling / 1.4 * 41 + vc.driveRide * 15.0 + TPerf * 12 -
                               TComf * 2 + off(kDrive) * 75 * TDemo));
-    r.Safety = range1(ti(ISafe * 10 + DSafety * 10 + vc.frameSafety * 15.0 + (ITech + MManu + MInter + MQual + TReli) * 2 +
-                         wk / 4000.0 * 20 + sk.DESIGN_SAFETY / 100.0 * 15 + 50 / brk * 5 + ch.strength / 100.0 * 15 +
-                         off(kSafety) * 75 * TDemo));
+    r.Safety =
+        range1(ti(ISafe * 10 + DSafety * 10 + vc.frameSafety * 15.0 + (ITech + MManu + MInter + MQual + TReli) * 2 +
+                  wk / 4000.0 * 20 + sk.DESIGN_SAFETY / 100.0 * 15 + 50 / brk * 5 + ch.Overall_Strength / 100.0 * 15 +
+                  off(kSafety) * 75 * TDemo));
     r.Fuel = std::clamp(ti(fuel * 2), 1, 100);
     r.Power = range0(ti(en.torque / 600.0 * 70 + std::min(ti(r.towing / 25000.0 * 20), 50) +
-                        gb.powerRating / 100.0 * 10 + off(kPower) * 20 * TDemo));
+                        gb.PowerRating / 100.0 * 10 + off(kPower) * 20 * TDemo));
     r.Cargo = range0(ti(DCargo * 10 + std::min(ti(r.cargoSpace / 3200.0 * 85), 85) + TUtil * 5 +
                         off(kCargo) * 30 * TDemo));
-    r.Luxury = range0(ti(DStyle * 7 + DLux * 7 + IComf * 4 + IInno * 4 + ILux * 8 + IStyle * 4 + ITech * 3 + MInter * 5 +
-                         TComf * 5 + TUtil * 3 + ch.comfort / 100.0 * 15 + gb.comfortRating / 100.0 * 8 +
-                         en.ratingSmooth / 100.0 * 10 + r.Cargo / 100.0 * 5 + gb.gbSmoothness * 5.0 +
-                         sk.DESIGN_LUX / 100.0 * 7 + off(kLux) * 75 * TDemo));
+    r.Luxury = range0(ti(DStyle * 7 + DLux * 7 + IComf * 4 + IInno * 4 + ILux * 8 + IStyle * 4 + ITech * 3 +
+                         MInter * 5 + TComf * 5 + TUtil * 3 + ch.Overall_Comfort / 100.0 * 15 +
+                         gb.ComfortRating / 100.0 * 8 + en.Rating_Smooth / 100.0 * 10 + r.Cargo / 100.0 * 5 +
+                         gb.GB_Smoothness * 5.0 + sk.DESIGN_LUX / 100.0 * 7 + off(kLux) * 75 * TDemo));
     r.Quality = range0(ti(DLux * 5 + DDepend * 10 + DStyle * 5 + MManu * 5 + MInter * 15 + MPaint * 10 + TReli * 10 +
-                          TUtil * 5 + gb.reliabilityRating / 100.0 * 5 + ch.dependability / 100.0 * 5 +
+                          TUtil * 5 + gb.ReliabiltyRating / 100.0 * 5 + ch.Overall_Dependabilty / 100.0 * 5 +
                           en.engineReliability / 100.0 * 5 + sk.DESIGN_BODY / 100.0 * 20 + income / 15 * 75 * TDemo));
-    r.Dependability = range0(ti(MQual * 5 + DDepend * 20 + TReli * 15 + TUtil * 5 + ch.dependability / 100.0 * 15 +
-                                ch.strength / 100.0 * 5 + gb.reliabilityRating / 100.0 * 10 +
-                                en.engineReliability / 100.0 * 20 + en.ratingSmooth / 100.0 * 5 +
-                                off(kDepend) * 75 * TDemo));
+    r.Dependability =
+        range0(ti(MQual * 5 + DDepend * 20 + TReli * 15 + TUtil * 5 + ch.Overall_Dependabilty / 100.0 * 15 +
+                  ch.Overall_Strength / 100.0 * 5 + gb.ReliabiltyRating / 100.0 * 10 +
+                  en.engineReliability / 100.0 * 20 + en.Rating_Smooth / 100.0 * 5 + off(kDepend) * 75 * TDemo));
 
     // A gearbox that takes less torque than the engine gives costs quality and dependability.
-    if (en.torque > 0 && gb.maxTorqueInput < en.torque) {
-        const double f = double(gb.maxTorqueInput) / en.torque;
+    if (en.torque > 0 && gb.MaxTorqueInput < en.torque) {
+        const double f = double(gb.MaxTorqueInput) / en.torque;
         const int newQuality = ti(r.Quality * 0.25 * f + r.Quality * 0.7);
         const int newDependability = ti(ti(f * r.Dependability) * 0.95);
         r.torqueLossDependability = r.Dependability != 0 ? ti((1 - double(newDependability) / r.Dependability) * 100) : 0;
@@ -296,9 +297,9 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
         r.Quality = newQuality;
         r.Dependability = newDependability;
     }
-    if (en.ratingSmooth <= 4) r.warnings.push_back(kWarnRough);
+    if (en.Rating_Smooth <= 4) r.warnings.push_back(kWarnRough);
 
-    const double S13 = double(gb.overallRating) + en.overallRating + ch.overall + r.Dependability + r.Performance +
+    const double S13 = double(gb.OverallRating) + en.overallRating + ch.Overall + r.Dependability + r.Performance +
                        r.Safety + r.Cargo + r.Fuel + r.Luxury + r.Drivability + r.Power + r.Quality + sk.DESIGN_BODY;
     r.Overall = build ? std::min(100, ti(ti(S13 / 13) + 5.0 * researchFundingRatio)) : std::min(100, ti(S13 / 13));
     const int W = std::max(1, ti(300.0 * (double(type.Rating_Performance) + type.Rating_Drivability +
@@ -309,7 +310,7 @@ VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChas
                               r.Luxury * double(type.Rating_Luxury) + r.Performance * double(type.Rating_Performance) +
                               r.Power * double(type.Rating_Power) + r.Safety * double(type.Rating_Safety))) /
                       double(W) * 100);
-    if (en.yearBuilt < w.year - 15 || ch.yearBuilt < w.year - 15 || gb.yearBuilt < w.year - 15)
+    if (en.yearbuilt < w.year - 15 || ch.YearBuilt < w.year - 15 || gb.YearBuilt < w.year - 15)
         r.warnings.push_back(kWarnOldComponents);
     const int E = w.frozen ? ti(r.DesignReq * 9.77293) : ti(((w.year - 1899) * 0.07833 + 0.295) * r.DesignReq);
     r.maxEngineers = ti(E / 1.2 * r.pace + (E / 5) + 3);

@@ -17,8 +17,8 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
     const EngineRecord& en = p.engine;
     const GearboxRecord& gb = p.gearbox;
     VehicleTestFigures f;
-    const double Cd = p.drag, L = ch.lengthCM, W = ch.widthCM;
-    f.height = p.bodyHeight >= 0 ? p.bodyHeight : static_cast<int>(ch.widthCM * 0.4294 / 1.05);
+    const double Cd = p.drag, L = ch.ChassisLengthCM, W = ch.ChassisWidthCM;
+    f.height = p.bodyHeight >= 0 ? p.bodyHeight : static_cast<int>(ch.ChassisWidthCM * 0.4294 / 1.05);
     const double H = f.height;
     const float Y0990 = w.F(0.99f), Y0995 = w.F(0.995f), Y10035 = w.F(1.0035f);
     const float Y0990b = fastPow(0.99f, static_cast<float>(w.frozen ? 29 : 2050 - w.year));
@@ -31,7 +31,7 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
                       (0.4 * in.Scroll_TestFuel + 0.4 * in.Scroll_MatManuTech + 0.4 * in.Scroll_TestPerform);
     const double tw = type.Weight;
     const int m = static_cast<int>(std::fabs(Yt * (tw + 0.15) * 50 * T2) +
-                                   (0.4536 * en.weight + ch.weightKG + 0.4536 * gb.weight) +
+                                   (0.4536 * en.weight + ch.ChassisWeightKG + 0.4536 * gb.Weight) +
                                    (1.525 * L + 1.525 * W + 1.525 * H) * (tw + 0.1));
     f.weight = m;
 
@@ -46,15 +46,15 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
     float E = 1;
     if (m > 0) {
         const double P2 = D0 * 2571.353 * 0.00134102209 + m * 2.015955 * 0.00134102209;
-        if (P2 > 0) E = fl(en.torque * 1.05 / m * ((gb.loRatio + 0.01) * 0.5) * (en.hp * 1.05 / P2));
+        if (P2 > 0) E = fl(en.torque * 1.05 / m * ((gb.LoRatio + 0.01) * 0.5) * (en.hp * 1.05 / P2));
     }
 
     // Fuel economy, held within 0.4 and 1.5 times the engine's own.
-    const double fm = en.fuelMileage;
+    const double fm = en.fuelmilage;
     // A vehicle with no drag or weight has no cruise power; its torque term is then 0.
-    const double torqueTerm = P1 > 0 ? en.torque / ((1 - gb.loRatio + 3) * P1) : 0;
-    float fuel = fl(gb.fuelRating / 100.0 * 1.9 + 0.7 * in.Scroll_TestFuel + 0.2 * fl(1 - in.Scroll_TestPerform) +
-                    fl(3 * gb.gears) / 6 + fl(fl(torqueTerm + E) * fm + 1));
+    const double torqueTerm = P1 > 0 ? en.torque / ((1 - gb.LoRatio + 3) * P1) : 0;
+    float fuel = fl(gb.FuelRating / 100.0 * 1.9 + 0.7 * in.Scroll_TestFuel + 0.2 * fl(1 - in.Scroll_TestPerform) +
+                    fl(3 * gb.Gears) / 6 + fl(fl(torqueTerm + E) * fm + 1));
     if (fuel < 0.75 * fm) f.warnings.push_back(fuel < 0.4 * fm ? kWarnFuelFloor : kWarnFuelLow);
     if (fuel > 1.5 * fm) {
         fuel = fl(1.5 * fm);
@@ -86,8 +86,8 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
     f.baseSpeed = fl(v);
 
     // Top speed.
-    const double Lo = gb.loRatio, Hi = gb.hiRatio;
-    const double gearsF = gb.gears < 4 ? 0.125 * gb.gears : 1, g2 = 0.02 * gb.gears;
+    const double Lo = gb.LoRatio, Hi = gb.HiRatio;
+    const double gearsF = gb.Gears < 4 ? 0.125 * gb.Gears : 1, g2 = 0.02 * gb.Gears;
     double Z = fl(((gearsF + g2) * 0.45 + 2.3 + Hi) * v);
     // Kilograms per horsepower; an engine without power carries everything.
     const int X = en.hp > 0 ? m / en.hp : 1000;
@@ -107,11 +107,11 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
     const int g3 = w.frozen ? 80 : (w.year - 1899) / 2 + 20;
     if (fl(static_cast<int>((type.Rating_Performance - 0.3) * g3 + g3)) > Z) f.warnings.push_back(kWarnTooSlow);
 
-    const int t0 = static_cast<int>(((fl(1 - Hi) * 0.5 + fl(1 - Lo)) * 4 + 1.25) * en.torque * 7.5 +
-                                    ch.staticDependability);
+    const int t0 =
+        static_cast<int>(((fl(1 - Hi) * 0.5 + fl(1 - Lo)) * 4 + 1.25) * en.torque * 7.5 + ch.StaticOverallDependabilty);
     f.tow = std::max(10, static_cast<int>(t0 * 0.454 - m));
-    const std::int32_t volume = static_cast<std::int32_t>(ch.widthCM) * f.height * ch.lengthCM;
-    f.grip = fl((42475269.9 - volume) * 0.5 / 42475269.9 + 0.4 + ch.staticPerformance / 100.0 * 0.5 +
+    const std::int32_t volume = static_cast<std::int32_t>(ch.ChassisWidthCM) * f.height * ch.ChassisLengthCM;
+    f.grip = fl((42475269.9 - volume) * 0.5 / 42475269.9 + 0.4 + ch.StaticOverallPerformance / 100.0 * 0.5 +
                 (1300.0 - m) / 1300 * 0.2);
 
     if (Z * 0.621371192 < 62) {
@@ -124,7 +124,7 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
         f.acceleration = 0.5f;
     } else {
         const double lb2 = m * 2.2046, r = fastPow(fl(lb2), 0.5f);
-        const double k = (1.1 - gb.staticPerformanceRating / 100.0) * 0.2 + (Lo + 1.5 - gb.gears / 10.0);
+        const double k = (1.1 - gb.StaticPerformanceRating / 100.0) * 0.2 + (Lo + 1.5 - gb.Gears / 10.0);
         const float c6 = fl(6 * Cd);
         f.t60 = fl(r * 719.44114176 / G * 0.4 * k + (lb2 * 719.44114176 / P * 0.35 + c6));
         f.t100 = fl(r * 771.60617284 / G * 0.4 * k + (lb2 * 771.60617284 / P * 0.35 + c6));
@@ -132,7 +132,7 @@ VehicleTestFigures vehicleTestFigures(const VehicleDesignInputs& in, const Vehic
     }
     f.braking = static_cast<int>((Y0990 * 100 * (1.01 - in.Scroll_DesignSafety) + 130.16667 + (1 - Cd) * (m / 100.0) +
                                   fl((1 - p.frontBraking) * 30) + fl((1 - p.rearBraking) * 30) +
-                                  (1 - p.chassisBraking) * 50 + (50 - ch.staticPerformance * 0.5)) *
+                                  (1 - p.chassisBraking) * 50 + (50 - ch.StaticOverallPerformance * 0.5)) *
                                  Y0995);
     return f;
 }
@@ -170,33 +170,34 @@ VehicleTestRatings rateVehicleTest(const VehicleDesignInputs& in, const VehicleT
     r.cargo = clampInt(static_cast<int>(fl(DCargo * 10 + c1 + TUtil * 5 + TDemo * 2)), 0, 100);
     const float luxSliders =
         DLux * 7 + DStyle * 7 + IComf * 4 + IInno * 4 + ILux * 8 + IStyle * 4 + ITech * 3 + MInter * 5 + TComf * 5 + TUtil * 3;
-    r.luxury = clampInt(static_cast<int>(luxSliders + ch.comfort / 100.0 * 15 + gb.comfortRating / 100.0 * 8 +
-                                         en.ratingSmooth / 100.0 * 10 + r.cargo / 100.0 * 5 + fl(gb.gbSmoothness * 5) +
-                                         sk.DESIGN_LUX / 100.0 * 5),
+    r.luxury = clampInt(static_cast<int>(luxSliders + ch.Overall_Comfort / 100.0 * 15 + gb.ComfortRating / 100.0 * 8 +
+                                         en.Rating_Smooth / 100.0 * 10 + r.cargo / 100.0 * 5 +
+                                         fl(gb.GB_Smoothness * 5) + sk.DESIGN_LUX / 100.0 * 5),
                         0, 100);
     const float safeSliders = ISafe * 15 + DSafety * 15 + ITech * 2 + MManu * 2 + MInter * 2 + MQual * 2 + TReli * 2;
     r.safety = clampInt(static_cast<int>(safeSliders + fl(m) / 4000.0 * 25 + sk.DESIGN_LUX / 100.0 * 20 +
-                                         ch.strength / 100.0 * 15),
+                                         ch.Overall_Strength / 100.0 * 15),
                         1, 100);
     const int p1 = std::min(50, static_cast<int>(fl(f.tow) / 25000 * 20));
-    r.power = clampInt(static_cast<int>(fl(fl(en.torque / 600.0) * 70 + p1) + gb.powerRating / 100.0 * 10), 0, 100);
+    r.power = clampInt(static_cast<int>(fl(fl(en.torque / 600.0) * 70 + p1) + gb.PowerRating / 100.0 * 10), 0, 100);
     r.fuel = clampInt(static_cast<int>(fl(f.fuel * 2)), 1, 100);
-    r.performance = clampInt(static_cast<int>(pwr * 45.0 + ch.performance / 100.0 * 10 + fl(TPerf * 15) +
+    r.performance = clampInt(static_cast<int>(pwr * 45.0 + ch.Overall_Performance / 100.0 * 10 + fl(TPerf * 15) +
                                               fl(f.grip * 5) + f.topSpeed / 321.0 * 5 +
-                                              gb.performanceRating / 100.0 * 5 + 50.0 / bdr * 5 + (60 - acc) / 60 * 10),
+                                              gb.PerformanceRating / 100.0 * 5 + 50.0 / bdr * 5 + (60 - acc) / 60 * 10),
                              1, 100);
-    r.drivability = clampInt(static_cast<int>(ch.performance / 100.0 * 28 - fl(gb.gbComfort * 5) + f.grip / 1.4 * 42 +
-                                              fl(TPerf * 10) + fl(TComf * 10) + 10),
+    r.drivability = clampInt(static_cast<int>(ch.Overall_Performance / 100.0 * 28 - fl(gb.GB_Comfort * 5) +
+                                              f.grip / 1.4 * 42 + fl(TPerf * 10) + fl(TComf * 10) + 10),
                              1, 100);
     const float qualSliders =
         DDep * 10 + DLux * 5 + DStyle * 5 + MManu * 5 + MInter * 15 + MPaint * 10 + TReli * 10 + TUtil * 5;
-    r.quality = clampInt(static_cast<int>(qualSliders + gb.reliabilityRating / 100.0 * 5 + ch.dependability / 100.0 * 5 +
-                                          en.engineReliability / 100.0 * 5 + sk.DESIGN_BODY / 100.0 * 20),
-                         0, 100);
+    r.quality =
+        clampInt(static_cast<int>(qualSliders + gb.ReliabiltyRating / 100.0 * 5 + ch.Overall_Dependabilty / 100.0 * 5 +
+                                  en.engineReliability / 100.0 * 5 + sk.DESIGN_BODY / 100.0 * 20),
+                 0, 100);
     const float depSliders = DDep * 20 + MQual * 5 + TReli * 15 + TUtil * 5;
-    r.dependability = clampInt(static_cast<int>(depSliders + ch.dependability / 100.0 * 15 + ch.strength / 100.0 * 5 +
-                                                gb.reliabilityRating / 100.0 * 10 +
-                                                en.engineReliability / 100.0 * 20 + en.ratingSmooth / 100.0 * 5),
+    r.dependability = clampInt(static_cast<int>(depSliders + ch.Overall_Dependabilty / 100.0 * 15 +
+                                                ch.Overall_Strength / 100.0 * 5 + gb.ReliabiltyRating / 100.0 * 10 +
+                                                en.engineReliability / 100.0 * 20 + en.Rating_Smooth / 100.0 * 5),
                                0, 100);
     const double rs = (1 - sk.SKILL_RND / 100.0) * 5;
     const float designSliders = DDep * 15 + DCargo * 5 + DLux * 6 + DSafety * 10 + DStyle * 10 + IInno * 6 + ISafe * 10 +
@@ -206,9 +207,9 @@ VehicleTestRatings rateVehicleTest(const VehicleDesignInputs& in, const VehicleT
     const float manuSliders =
         IComf * 3 + ILux * 3 + ISafe * 3 + IStyle * 3 + ITech * 3 + MManu * 7 + MInter * 4 + MQual * 4 + MPaint * 4;
     const float halfSliders = DDep + DCargo + DLux + DSafety + DStyle + TComf + TDemo + TFuel + TPerf + TReli + TUtil;
-    r.manuReq = std::min(100, static_cast<int>(manuSliders + (gb.manuReq + en.manuReq + ch.reqManu) / 4.8 + rs +
-                                               halfSliders * 0.5));
-    const int n = gb.overallRating + en.overallRating + ch.overall + r.dependability + r.quality + r.drivability +
+    r.manuReq = std::min(
+        100, static_cast<int>(manuSliders + (gb.Manu_Req + en.manureq + ch.Req_Manu) / 4.8 + rs + halfSliders * 0.5));
+    const int n = gb.OverallRating + en.overallRating + ch.Overall + r.dependability + r.quality + r.drivability +
                   r.performance + r.fuel + r.power + r.safety + r.luxury + r.cargo;
     r.overall = std::min(100, static_cast<int>((fl(n) + sk.DESIGN_BODY) / 13.0));
     const float Dep = type.Rating_Dependability, CargoW = type.Rating_Cargo, Driv = type.Rating_Drivability,
@@ -234,7 +235,8 @@ VehicleTestRatings rateVehicleTest(const VehicleDesignInputs& in, const VehicleT
                           DSafety + DCargo + DDep + TDemo + TPerf + TFuel + TComf + TUtil + TReli) /
                          21.0);
     const std::int64_t C4 = static_cast<std::int64_t>(fl(double(avg) * avg * avg * avg * fl(Y104 * 450)));
-    r.unitCost = static_cast<std::int64_t>(fl(static_cast<double>(gb.manuCost + en.unitCost + ch.unitCost + C4 + Xc)) -
-                                           sk.DESIGN_BODY / 100.0 * fl(static_cast<double>(Xc / 10)));
+    r.unitCost =
+        static_cast<std::int64_t>(fl(static_cast<double>(gb.Manu_Cost + en.unitcost + ch.Unit_Manu_Cost + C4 + Xc)) -
+                                  sk.DESIGN_BODY / 100.0 * fl(static_cast<double>(Xc / 10)));
     return r;
 }

@@ -119,14 +119,14 @@ ChassisRecord GameData::AIBuyChassisDesign(const CarTypeRecord& type, int compan
             values = {double(year - 5), double(w.maxL), 50.0f * type.Rating_Performance, 50.0f * type.Rating_Luxury,
                       50.0f * type.Rating_Dependability, 50.0f * type.Rating_Power};
             search(*this, kChassis, set, where, values, "Overall + RANDOM() % 20 ASC", false, company, out,
-                   &ChassisRecord::chassisId, &ChassisRecord::yearBuilt);
+                   &ChassisRecord::Chassis_ID, &ChassisRecord::YearBuilt);
         } else {
             std::string where = offerConditions(*this, kChassis, licence, values, year);
             where += " AND ChassisLengthCM > ? AND ChassisLengthCM < ?";
             values.push_back(w.minL);
             values.push_back(w.maxL);
             search(*this, kChassis, set, where, values, "Overall + RANDOM() % 15 DESC", true, company, out,
-                   &ChassisRecord::chassisId, &ChassisRecord::yearBuilt);
+                   &ChassisRecord::Chassis_ID, &ChassisRecord::YearBuilt);
         }
     } catch (const db::SQLiteException& e) {
         logMessage("\nException Occured in AIBuyChassisDesign. \n" + e.GetString());
@@ -160,7 +160,7 @@ EngineRecord GameData::AIBuyEngineDesign(int bayLength, int bayWidth, const CarT
                       type.Rating_Power / 0.4 * (year - 1895),
                       double(cap)};
             search(*this, kEngine, set, where, values, "overallRating + RANDOM() % 20 ASC", false, company, out,
-                   &EngineRecord::engineId, &EngineRecord::yearBuilt);
+                   &EngineRecord::Engine_ID, &EngineRecord::yearbuilt);
         } else {
             std::string where = offerConditions(*this, kEngine, licence, values, year);
             where += " AND length < ? AND width < ? AND hp > ? AND unitcost < ? AND Engine_ID NOT IN (SELECT Engine_ID "
@@ -168,7 +168,7 @@ EngineRecord GameData::AIBuyEngineDesign(int bayLength, int bayWidth, const CarT
             values.insert(values.end(), {double(bayLength), double(bayWidth), type.Rating_Power / 0.4 * (year - 1896),
                                          double(cap), double(company)});
             search(*this, kEngine, set, where, values, "overallRating + RANDOM() % 15 DESC", true, company, out,
-                   &EngineRecord::engineId, &EngineRecord::yearBuilt);
+                   &EngineRecord::Engine_ID, &EngineRecord::yearbuilt);
         }
     } catch (const db::SQLiteException& e) {
         logMessage("\nException Occured in AIBuyEngineDesign. \n" + e.GetString());
@@ -178,7 +178,7 @@ EngineRecord GameData::AIBuyEngineDesign(int bayLength, int bayWidth, const CarT
 
 GearboxRecord GameData::AIBuyGearboxDesign(const CarTypeRecord& type, int company, bool licence, bool group) {
     GearboxRecord out;
-    out.gearboxId = -1;
+    out.Gearbox_ID = -1;
     try {
         const int year = getCurrentYear(true);
         const auto set = withTail(gearboxColumns(), ColumnTail::ModYear);
@@ -191,11 +191,11 @@ GearboxRecord GameData::AIBuyGearboxDesign(const CarTypeRecord& type, int compan
             values = {double(year - 5), 60.0f * type.Rating_Performance, 60.0f * type.Rating_Power,
                       60.0f * type.Rating_Dependability, 60.0f * type.Rating_Luxury};
             search(*this, kGearbox, set, where, values, "OverallRating + RANDOM() % 20 ASC", false, company, out,
-                   &GearboxRecord::gearboxId, &GearboxRecord::yearBuilt);
+                   &GearboxRecord::Gearbox_ID, &GearboxRecord::YearBuilt);
         } else {
             const std::string where = offerConditions(*this, kGearbox, licence, values, year);
             search(*this, kGearbox, set, where, values, "OverallRating + RANDOM() % 15 DESC", true, company, out,
-                   &GearboxRecord::gearboxId, &GearboxRecord::yearBuilt);
+                   &GearboxRecord::Gearbox_ID, &GearboxRecord::YearBuilt);
         }
     } catch (const db::SQLiteException& e) {
         logMessage("\nException Occured in AIBuyGearboxDesign. \n" + e.GetString());

@@ -122,7 +122,7 @@ void RacingScreen::showSetupRating(int kind) {
         const float h = static_cast<float>(engine.hp), w = static_cast<float>(engine.weight);
         const float r = static_cast<float>(engine.engineReliability);
         const float e = w > 0 ? h / w * 10 + r / 100 * 2 : 10 * h + r / 100 * 2;
-        unit = std::trunc((e + engine.fuelMileage / 300) * 230 + static_cast<float>(budget));
+        unit = std::trunc((e + engine.fuelmilage / 300) * 230 + static_cast<float>(budget));
     }
     const auto rating = static_cast<std::int64_t>(gain * twiceN / 1.5 + unit);
     setLabel(labels[kind - 1][1], std::to_string(rating), 12, true);

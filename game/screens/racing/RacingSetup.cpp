@@ -172,7 +172,7 @@ void RacingScreen::showSeriesSetup() {
             engineChoices_ = data_.racingEngineSelections(s.ccrestrict, s.cylinderRestriction, s.fuelRestriction,
                                                           s.inductionRestriction, false);
             for (const EngineRecord& e : engineChoices_)
-                if (e.engineId == entryDesignId_) selectedEngine_ = e;
+                if (e.Engine_ID == entryDesignId_) selectedEngine_ = e;
         }
     }
     // A series that has not started yet can be looked at but not joined.
@@ -203,7 +203,7 @@ void RacingScreen::onBudgetScrolled() {
 
 // The rating follows a chosen design, or the budget of a team of the player's own.
 void RacingScreen::rateChoice() {
-    if (selectedVehicle_.Car_ID != -1 || selectedEngine_.engineId != -1 || setupSeries_.supply == 3)
+    if (selectedVehicle_.Car_ID != -1 || selectedEngine_.Engine_ID != -1 || setupSeries_.supply == 3)
         showSetupRating(setupSeries_.supply);
 }
 
@@ -243,10 +243,11 @@ bool RacingScreen::fillEnginePicker(bool byPower) {
     std::vector<std::vector<std::string>> rows{{s_.getWord(132), s_.getWord(871), s_.getWord(880), s_.getWord(1265),
                                                 s_.getWord(848), s_.getWord(864), s_.getWord(667)}};
     for (const EngineRecord& e : engineChoices_)
-        rows.push_back({e.name, engineText(e.layout, e.cylinders, e.sizeCC, e.usesDisplacement),
+        rows.push_back({e.Name, engineText(e.Layout, e.Cylinders, e.size_cc, e.UsesDisplacement),
                         g.convertUnits(2, "hp", static_cast<float>(e.hp)),
-                        g.convertUnits(3, "ft-lbs", static_cast<float>(e.torque)), g.convertUnits(1, "mpg", e.fuelMileage),
-                        g.convertUnits(4, "lbs", static_cast<float>(e.weight)), std::to_string(e.overallRating)});
+                        g.convertUnits(3, "ft-lbs", static_cast<float>(e.torque)),
+                        g.convertUnits(1, "mpg", e.fuelmilage), g.convertUnits(4, "lbs", static_cast<float>(e.weight)),
+                        std::to_string(e.overallRating)});
     showPickerRows("List_Engine_Selected", rows);
     return true;
 }
@@ -293,7 +294,7 @@ void RacingScreen::onEnginePicked() {
         selectedEngine_ = *std::next(engineChoices_.begin(), k - 1);
         need(*sheet_, "Win_Racing_Engine").hide();
     }
-    setLabel("Label_Setup_Engine_SelectedEngineHeader", s_.formatWord(1838, selectedEngine_.name), 12, true, true);
+    setLabel("Label_Setup_Engine_SelectedEngineHeader", s_.formatWord(1838, selectedEngine_.Name), 12, true, true);
     rateChoice();
 }
 
@@ -315,7 +316,7 @@ void RacingScreen::onVehiclePicked() {
 void RacingScreen::onConfirm(int kind) {
     gui::Sheet& sh = *sheet_;
     const SetupPanel& p = kPanels[kind - 1];
-    if ((kind == 1 && selectedVehicle_.Car_ID == -1) || (kind == 2 && selectedEngine_.engineId == -1)) {
+    if ((kind == 1 && selectedVehicle_.Car_ID == -1) || (kind == 2 && selectedEngine_.Engine_ID == -1)) {
         showMessage(s_.getWord(kind == 1 ? 2316 : 2317), true);
         return;
     }
@@ -332,7 +333,7 @@ void RacingScreen::onConfirm(int kind) {
                                                 s.funding, focus[0], focus[1], focus[2], focus[3], focus[4],
                                                 s.manuInvolve, marque, team);
     else if (kind == 2)
-        saved = data_.saveRacingEngineSupplyBudget(s.id, static_cast<int>(selectedEngine_.engineId), slider,
+        saved = data_.saveRacingEngineSupplyBudget(s.id, static_cast<int>(selectedEngine_.Engine_ID), slider,
                                                    range_.greatest, range_.least, lock, s.funding, focus[0], focus[1],
                                                    focus[2], focus[3], focus[4], s.manuInvolve, marque, team);
     else

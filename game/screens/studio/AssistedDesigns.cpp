@@ -256,7 +256,7 @@ AssistedDesigns::AssistedDesigns(StudioServices& services, GameData& data, gui::
       designers_(designers),
       customLayout_(std::move(customLayout)),
       tutorialStep_(tutorialStep) {
-    vehicleChassis.chassisId = -1;
+    vehicleChassis.Chassis_ID = -1;
 }
 
 void AssistedDesigns::bind() {
@@ -408,7 +408,7 @@ void AssistedDesigns::openEngineAssisted() {
     need(sheet_, "Win_Design_Engine_DesignPicker").hide();
     showWindow(need(sheet_, "Win_Design_Engine_Assisted"), !customLayout_());
     vehicleChassis = ChassisRecord();
-    vehicleChassis.chassisId = -1;
+    vehicleChassis.Chassis_ID = -1;
     gui::Widget& fit = need(sheet_, "Label_Assisted_Engine_DesignToSelectedSelection");
     setText(s_, fit, s_.getWord(3426));
     s_.fitTextToWidget(&fit);
@@ -461,9 +461,9 @@ void AssistedDesigns::openGearboxAssisted() {
 // ---- the assisted engine ----
 
 void AssistedDesigns::engineFitTargets() {
-    if (vehicleChassis.chassisId != -1) {
-        maxEngineLength = vehicleChassis.maxEngineLength;
-        maxEngineWidth = vehicleChassis.maxEngineWidth;
+    if (vehicleChassis.Chassis_ID != -1) {
+        maxEngineLength = vehicleChassis.ChassisMaxEngineLength;
+        maxEngineWidth = vehicleChassis.ChassisMaxEngineWidth;
         return;
     }
     // The company's active chassis, newest first: the engine is sized for the biggest bay.
@@ -521,10 +521,11 @@ void AssistedDesigns::engineSizeFitting(float size, const std::string& widget) {
     const EngineSizeFit fit = fitEngineSize(size, figures, designers_.world.F(1.0033f), designers_.world.F(1.0035f),
                                             maxEngineLength, maxEngineWidth);
     if (need(sheet_, "Win_Design_Engine_Assisted").getVisible()) {
-        const bool chosen = vehicleChassis.chassisId != -1;
+        const bool chosen = vehicleChassis.Chassis_ID != -1;
         std::string message;
-        if (fit.fits && chosen) message = formatPattern(s_.getWord(12641), 12641, vehicleChassis.name);
-        if (!fit.fits) message = chosen ? formatPattern(s_.getWord(12633), 12633, vehicleChassis.name) : s_.getWord(12613);
+        if (fit.fits && chosen) message = formatPattern(s_.getWord(12641), 12641, vehicleChassis.Name);
+        if (!fit.fits)
+            message = chosen ? formatPattern(s_.getWord(12633), 12633, vehicleChassis.Name) : s_.getWord(12613);
         gui::Widget& label = need(sheet_, "Label_Assisted_Engine_DesignToSelectedSelection");
         setText(s_, label, message);
         s_.fitTextToWidget(&label);
@@ -728,7 +729,7 @@ void AssistedDesigns::openChassisAssisted() {
     for (const char* b : kChassisBars) need<gui::ScrollBar>(sheet_, b).setPercentage(0.3f);
     need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Chassis_VehicleType").clearItems();
     vehicleChassis = ChassisRecord();
-    vehicleChassis.chassisId = -1;
+    vehicleChassis.Chassis_ID = -1;
     vehicleEngineId = -1;
     gui::Widget& fit = need(sheet_, "Label_Assisted_Chassis_DesignToSelectedSelection");
     setText(s_, fit, s_.getWord(3426));

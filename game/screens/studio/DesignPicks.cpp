@@ -120,9 +120,9 @@ void DesignPicks::clear() {
     estimateVehicleChassis = ChassisRecord();
     estimateVehicleEngine = EngineRecord();
     estimateVehicleGearbox = GearboxRecord();
-    engineFitChassis.chassisId = estimateVehicleChassis.chassisId = -1;
-    chassisFitEngine.engineId = estimateVehicleEngine.engineId = -1;
-    estimateVehicleGearbox.gearboxId = -1;
+    engineFitChassis.Chassis_ID = estimateVehicleChassis.Chassis_ID = -1;
+    chassisFitEngine.Engine_ID = estimateVehicleEngine.Engine_ID = -1;
+    estimateVehicleGearbox.Gearbox_ID = -1;
 }
 
 void DesignPicks::ensureOpenButtons() {
@@ -215,9 +215,9 @@ void DesignPicks::open(Kind kind, const std::string& button, const std::string& 
     // The chassis designer's figures are brought up to date before its test engine is chosen.
     if (button == "Button_Design_Chassis_EstimateVehicle_SelectEngine") designers_.estimateChassisDesign();
     for (const std::string& b : kSelects[kind]) need(sheet_, b).setVisible(b == selectShown);
-    const bool bay = designers_.pickIds[0] != -1 && estimateVehicleChassis.chassisId != -1;
-    vehicle_.estimateBayLength = bay ? estimateVehicleChassis.maxEngineLength : 200;
-    vehicle_.estimateBayWidth = bay ? estimateVehicleChassis.maxEngineWidth : 200;
+    const bool bay = designers_.pickIds[0] != -1 && estimateVehicleChassis.Chassis_ID != -1;
+    vehicle_.estimateBayLength = bay ? estimateVehicleChassis.ChassisMaxEngineLength : 200;
+    vehicle_.estimateBayWidth = bay ? estimateVehicleChassis.ChassisMaxEngineWidth : 200;
     const bool offered = kind == Chassis  ? vehicle_.openChassisSelector(button)
                          : kind == Engine ? vehicle_.openEngineSelector(button)
                                           : vehicle_.openGearboxSelector(button);
@@ -275,14 +275,14 @@ void DesignPicks::pickChassisForTest(const std::string& button) {
         need(sheet_, "Win_View_Parts").hide();
         if (fit) {
             engineFitChassis = *c;
-            designers_.pickIds[4] = c->chassisId;
-            designers_.fitName[1] = c->name;
-            designers_.fitLength[1] = c->maxEngineLength;
-            designers_.fitWidth[1] = c->maxEngineWidth;
+            designers_.pickIds[4] = c->Chassis_ID;
+            designers_.fitName[1] = c->Name;
+            designers_.fitLength[1] = c->ChassisMaxEngineLength;
+            designers_.fitWidth[1] = c->ChassisMaxEngineWidth;
         } else {
             estimateVehicleChassis = *c;
-            designers_.pickIds[0] = c->chassisId;
-            showPicked(label, c->name);
+            designers_.pickIds[0] = c->Chassis_ID;
+            showPicked(label, c->Name);
         }
     }
     // The fit is shown at once; an estimate-vehicle pick waits for the panel's ESTIMATE.
@@ -308,16 +308,16 @@ void DesignPicks::pickEngineForTest(const std::string& button) {
         need(sheet_, "Win_View_Parts").hide();
         if (fit) {
             chassisFitEngine = *e;
-            designers_.pickIds[3] = e->engineId;
-            designers_.fitName[0] = e->name;
+            designers_.pickIds[3] = e->Engine_ID;
+            designers_.fitName[0] = e->Name;
             designers_.fitLength[0] = e->length;
             designers_.fitWidth[0] = e->width;
         } else {
             estimateVehicleEngine = *e;
-            designers_.pickIds[1] = e->engineId;
-            designers_.estimateEngineName = e->name;
+            designers_.pickIds[1] = e->Engine_ID;
+            designers_.estimateEngineName = e->Name;
             designers_.estimateEngineTorque = e->torque;
-            showPicked(label, e->name);
+            showPicked(label, e->Name);
         }
     }
     if (fit) designers_.estimateChassisDesign();
@@ -339,9 +339,9 @@ void DesignPicks::pickGearboxForTest(const std::string& button) {
     const GearboxRecord* g = design(vehicle_.formatGearboxList, p);
     if (!g) return;
     estimateVehicleGearbox = *g;
-    designers_.pickIds[2] = g->gearboxId;
+    designers_.pickIds[2] = g->Gearbox_ID;
     need(sheet_, "Win_View_Parts").hide();
-    showPicked(label, g->name);
+    showPicked(label, g->Name);
 }
 
 void DesignPicks::pickForAssistedDesign(const std::string& button) {
@@ -376,20 +376,20 @@ void DesignPicks::pickForAssistedDesign(const std::string& button) {
         gd_.retrieveCarFormatChassisID(vehicle_.formatChassisList, "YearBuilt DESC, Name ", true);
         size = vehicle_.formatChassisList.size();
         if (size == 0) return showEmptyListError(formatPattern(s_.getWord(1780), 1780, s_.getWord(10844)));
-        for (std::size_t i = 0; i < size && vehicle_.vehicleChassis.chassisId != -1; ++i)
-            if (vehicle_.formatChassisList[i].chassisId == vehicle_.vehicleChassis.chassisId) {
+        for (std::size_t i = 0; i < size && vehicle_.vehicleChassis.Chassis_ID != -1; ++i)
+            if (vehicle_.formatChassisList[i].Chassis_ID == vehicle_.vehicleChassis.Chassis_ID) {
                 p = static_cast<int>(i) + 1;
                 break;
             }
     } else if (kind == Engine) {
         vehicle_.formatEngineList.clear();
         gd_.retrieveCarFormatEngineID(vehicle_.formatEngineList, "yearbuilt DESC, Name",
-                                      vehicle_.vehicleChassis.maxEngineLength, vehicle_.vehicleChassis.maxEngineWidth,
-                                      true);
+                                      vehicle_.vehicleChassis.ChassisMaxEngineLength,
+                                      vehicle_.vehicleChassis.ChassisMaxEngineWidth, true);
         size = vehicle_.formatEngineList.size();
         if (size == 0) return showEmptyListError(s_.getWord(1781));
-        for (std::size_t i = 0; i < size && vehicle_.vehicleEngine.engineId != -1; ++i)
-            if (vehicle_.formatEngineList[i].engineId == vehicle_.vehicleEngine.engineId) {
+        for (std::size_t i = 0; i < size && vehicle_.vehicleEngine.Engine_ID != -1; ++i)
+            if (vehicle_.formatEngineList[i].Engine_ID == vehicle_.vehicleEngine.Engine_ID) {
                 p = static_cast<int>(i) + 1;
                 break;
             }
@@ -398,8 +398,8 @@ void DesignPicks::pickForAssistedDesign(const std::string& button) {
         gd_.retrieveCarFormatGearboxID(vehicle_.formatGearboxList, "YearBuilt DESC, Name ", std::string(), true);
         size = vehicle_.formatGearboxList.size();
         if (size == 0) return showEmptyListError(formatPattern(s_.getWord(1780), 1780, s_.getWord(10846)));
-        for (std::size_t i = 0; i < size && vehicle_.vehicleGearbox.gearboxId != -1; ++i)
-            if (vehicle_.formatGearboxList[i].gearboxId == vehicle_.vehicleGearbox.gearboxId) {
+        for (std::size_t i = 0; i < size && vehicle_.vehicleGearbox.Gearbox_ID != -1; ++i)
+            if (vehicle_.formatGearboxList[i].Gearbox_ID == vehicle_.vehicleGearbox.Gearbox_ID) {
                 p = static_cast<int>(i) + 1;
                 break;
             }
@@ -465,7 +465,7 @@ void DesignPicks::cloneComponentSliders(const std::string& button) {
             vehicle_.vehicleEngine = e;
             EngineSliders stored;
             bool transverse = false;
-            if (readStoredEngineSliders(gd_, e.engineId, stored, transverse)) {
+            if (readStoredEngineSliders(gd_, e.Engine_ID, stored, transverse)) {
                 const std::pair<const char*, float> rows[] = {
                     {"HScrollBar_Design_Engine_Design_Performance", stored.slider_designperformance},
                     {"HScrollBar_Design_Engine_Design_FuelEco", stored.slider_designfueleco},
@@ -497,12 +497,12 @@ void DesignPicks::cloneComponentSliders(const std::string& button) {
             const ChassisRecord& c = vehicle_.formatChassisList[static_cast<std::size_t>(p - 1)];
             vehicle_.vehicleChassis = c;
             ChassisSliders stored;
-            if (readStoredChassisSliders(gd_, c.chassisId, stored)) designers_.applyChassisSliders(stored);
+            if (readStoredChassisSliders(gd_, c.Chassis_ID, stored)) designers_.applyChassisSliders(stored);
         } else {
             const GearboxRecord& g = vehicle_.formatGearboxList[static_cast<std::size_t>(p - 1)];
             vehicle_.vehicleGearbox = g;
             GearboxSliders stored;
-            if (readStoredGearboxSliders(gd_, g.gearboxId, stored)) {
+            if (readStoredGearboxSliders(gd_, g.Gearbox_ID, stored)) {
                 const std::pair<const char*, float> rows[] = {
                     {"HScrollBar_Design_GearBox_Tech_Materials", stored.Tech_Material},
                     {"HScrollBar_Design_GearBox_Tech_Components", stored.Tech_Parts},

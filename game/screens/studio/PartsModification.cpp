@@ -66,13 +66,13 @@ const char* const kConfirmButtons[3] = {"Button_DeleteConfirm_ModComponent", "Bu
 int kindIndex(int modifyKind) { return modifyKind >= 2 && modifyKind <= 4 ? 4 - modifyKind : -1; }
 
 PartFacts partFacts(const ChassisRecord& c) {
-    return {c.chassisId, c.name, c.reqManu, c.modAmount, c.modYear, c.yearBuilt, c.licensed};
+    return {c.Chassis_ID, c.Name, c.Req_Manu, c.ModAmount, c.ModYear, c.YearBuilt, c.boughtOrLicensed};
 }
 PartFacts partFacts(const EngineRecord& e) {
-    return {e.engineId, e.name, e.manuReq, e.modAmount, e.modYear, e.yearBuilt, e.licensed};
+    return {e.Engine_ID, e.Name, e.manureq, e.ModAmount, e.ModYear, e.yearbuilt, e.boughtOrLicensed};
 }
 PartFacts partFacts(const GearboxRecord& g) {
-    return {g.gearboxId, g.name, g.manuReq, g.modAmount, g.modYear, g.yearBuilt, g.licensed};
+    return {g.Gearbox_ID, g.Name, g.Manu_Req, g.ModAmount, g.ModYear, g.YearBuilt, g.boughtOrLicensed};
 }
 
 std::string pointer(const std::string& pattern, int before, int after) {
@@ -260,19 +260,19 @@ void PartsModification::fillPage() {
     if (k == 0) {
         headers = {132, 123, 667, 859};
         for (const ChassisRecord& c : modableChassis)
-            rows.push_back({c.name, money(c.unitCost), intToString(c.overall), intToString(c.yearBuilt)});
+            rows.push_back({c.Name, money(c.Unit_Manu_Cost), intToString(c.Overall), intToString(c.YearBuilt)});
     } else if (k == 1) {
         headers = {132, 123, 871, 667, 10915};
         for (const EngineRecord& e : modableEngines)
-            rows.push_back({e.name, money(e.unitCost),
-                            e.layout + " " + e.cylinders + " " +
-                                (e.usesDisplacement >= 1 ? convert(7, "cc", static_cast<float>(e.sizeCC)) : ""),
-                            intToString(e.overallRating), intToString(e.yearBuilt)});
+            rows.push_back({e.Name, money(e.unitcost),
+                            e.Layout + " " + e.Cylinders + " " +
+                                (e.UsesDisplacement >= 1 ? convert(7, "cc", static_cast<float>(e.size_cc)) : ""),
+                            intToString(e.overallRating), intToString(e.yearbuilt)});
     } else {
         headers = {132, 123, 131, 667, 12668};
         for (const GearboxRecord& g : modableGearboxes)
-            rows.push_back({g.name, money(g.manuCost), intToString(g.gears) + word(12669) + g.gearboxType,
-                            intToString(g.overallRating), intToString(g.yearBuilt)});
+            rows.push_back({g.Name, money(g.Manu_Cost), intToString(g.Gears) + word(12669) + g.GearboxType,
+                            intToString(g.OverallRating), intToString(g.YearBuilt)});
     }
     if (rows.empty()) {
         showError(formatPattern(word(12657), 12657, word(kind.noun)));
@@ -371,14 +371,15 @@ void PartsModification::showModificationPage() {
     if (k == 0) {
         const ChassisRecord& c = modableChassis[at];
         const std::string i = "Image_Design_Chassis_ModifyChassisInfo_";
-        stars(i + "OverallRating", c.overall);
-        stars(i + "StrengthRating", c.strength);
-        stars(i + "ComfortRating", c.comfort);
-        stars(i + "PerformanceRating", c.performance);
-        stars(i + "Depend", c.dependability);
-        stars(i + "ManuReq", 100 - c.reqManu);
-        setLabel("Label_ModifyChassisInfoChassisView_WeightVAL", convert(4, "kg", static_cast<float>(c.weightKG)));
-        setLabel("Label_Design_Chassis_ModifyChassisInfo_UnitCostVAL", money(c.unitCost));
+        stars(i + "OverallRating", c.Overall);
+        stars(i + "StrengthRating", c.Overall_Strength);
+        stars(i + "ComfortRating", c.Overall_Comfort);
+        stars(i + "PerformanceRating", c.Overall_Performance);
+        stars(i + "Depend", c.Overall_Dependabilty);
+        stars(i + "ManuReq", 100 - c.Req_Manu);
+        setLabel("Label_ModifyChassisInfoChassisView_WeightVAL",
+                 convert(4, "kg", static_cast<float>(c.ChassisWeightKG)));
+        setLabel("Label_Design_Chassis_ModifyChassisInfo_UnitCostVAL", money(c.Unit_Manu_Cost));
     } else if (k == 1) {
         const EngineRecord& e = modableEngines[at];
         const std::string i = "Image_Design_Engine_ModifyEngineInfo_";
@@ -386,27 +387,27 @@ void PartsModification::showModificationPage() {
         stars(i + "PowerRating", e.enginePower);
         stars(i + "FuelRating", e.engineFuelEco);
         stars(i + "ReliabityRating", e.engineReliability);
-        stars(i + "ManuReq", 100 - e.manuReq);
-        stars(i + "Smooth", e.ratingSmooth);
+        stars(i + "ManuReq", 100 - e.manureq);
+        stars(i + "Smooth", e.Rating_Smooth);
         setLabel("Label_Engine_ModifyEngineInfo_Specs_WeightVal", convert(4, "lbs", static_cast<float>(e.weight)));
-        setLabel("Label_Design_Engine_ModifyEngineInfo_UnitCostVAL", money(e.unitCost));
-        setLabel("Label_Engine_ModifyEngineInfo_Specs_FuelEcoVal", convert(1, "mpg", e.fuelMileage));
+        setLabel("Label_Design_Engine_ModifyEngineInfo_UnitCostVAL", money(e.unitcost));
+        setLabel("Label_Engine_ModifyEngineInfo_Specs_FuelEcoVal", convert(1, "mpg", e.fuelmilage));
         setLabel("Label_Engine_ModifyEngineInfo_Specs_PferVal", convert(3, "ft-lbs", static_cast<float>(e.torque)));
         setLabel("Label_Engine_ModifyEngineInfo_Specs_HPVal", convert(2, "hp", static_cast<float>(e.hp)));
     } else {
         const GearboxRecord& g = modableGearboxes[at];
         const std::string i = "Image_Design_GearBox_ModifyGearboxInfo_";
-        stars(i + "OverallRating", g.overallRating);
-        stars(i + "PowerRating", g.powerRating);
-        stars(i + "FuelRating", g.fuelRating);
-        stars(i + "PerformanceRating", g.performanceRating);
-        stars(i + "ReliabilityRating", g.reliabilityRating);
-        stars(i + "ManuReq", 100 - g.manuReq);
-        stars(i + "ComfortRating", g.comfortRating);
+        stars(i + "OverallRating", g.OverallRating);
+        stars(i + "PowerRating", g.PowerRating);
+        stars(i + "FuelRating", g.FuelRating);
+        stars(i + "PerformanceRating", g.PerformanceRating);
+        stars(i + "ReliabilityRating", g.ReliabiltyRating);
+        stars(i + "ManuReq", 100 - g.Manu_Req);
+        stars(i + "ComfortRating", g.ComfortRating);
         setLabel("Label_Design_GearBox_ModifyGearboxInfo_MaxTorque_VAL",
-                 convert(3, "ft-lbs", static_cast<float>(g.maxTorqueInput)));
-        setLabel("Label_Design_GearBox_ModifyGearboxInfo_Weight_VAL", convert(4, "lbs", static_cast<float>(g.weight)));
-        setLabel("Label_Design_GearBox_ModifyGearboxInfo_UnitCostVAL", money(g.manuCost));
+                 convert(3, "ft-lbs", static_cast<float>(g.MaxTorqueInput)));
+        setLabel("Label_Design_GearBox_ModifyGearboxInfo_Weight_VAL", convert(4, "lbs", static_cast<float>(g.Weight)));
+        setLabel("Label_Design_GearBox_ModifyGearboxInfo_UnitCostVAL", money(g.Manu_Cost));
     }
     if (p.fromOtherCompany) {
         setModificationControls(false);
@@ -446,12 +447,12 @@ void PartsModification::previewPartModification(int level) {
             const char* label;
             const char* image;
             int before, after;
-        } rows[] = {{"OverallCenterPointer", "OverallRatingNew", c.overall, n.overall},
-                    {"StrengthCenterPointer", "StrengthRatingNew", c.strength, n.strength},
-                    {"ComfortCenterPointer", "ComfortRatingNew", c.comfort, n.comfort},
-                    {"PerformanceCenterPointer", "PerformanceRatingNew", c.performance, n.performance},
-                    {"DependCenterPointer", "DependNew", c.dependability, n.dependability},
-                    {"ManuCenterPointer", "ManuReqNew", c.reqManu, n.manuReq}};
+        } rows[] = {{"OverallCenterPointer", "OverallRatingNew", c.Overall, n.overall},
+                    {"StrengthCenterPointer", "StrengthRatingNew", c.Overall_Strength, n.strength},
+                    {"ComfortCenterPointer", "ComfortRatingNew", c.Overall_Comfort, n.comfort},
+                    {"PerformanceCenterPointer", "PerformanceRatingNew", c.Overall_Performance, n.performance},
+                    {"DependCenterPointer", "DependNew", c.Overall_Dependabilty, n.dependability},
+                    {"ManuCenterPointer", "ManuReqNew", c.Req_Manu, n.manuReq}};
         for (const auto& r : rows) {
             setLabel(l + r.label, pointer(pattern, r.before, r.after));
             stars(i + r.image, std::string(r.image) == "ManuReqNew" ? 100 - r.after : r.after);
@@ -463,7 +464,7 @@ void PartsModification::previewPartModification(int level) {
         float cost = 0, designCosts = 0, design = 0, manu = 0, power = 0, fuel = 0, reliability = 0, weight = 0,
               finish = 0, smooth = 0;
         int cylinders = 1;
-        data_.fillEngineCylData(e.cylinders, cost, designCosts, design, manu, power, fuel, reliability, weight, finish,
+        data_.fillEngineCylData(e.Cylinders, cost, designCosts, design, manu, power, fuel, reliability, weight, finish,
                                 cylinders, smooth);
         const design::EnginePreview n = design::previewEngine(e, level, gain, cylinders, data_.yearFactor(1.007f));
         for (const char* spec : {"Label_Engine_ModifyEngineInfo_Specs_WeightCenterPointer",
@@ -481,8 +482,8 @@ void PartsModification::previewPartModification(int level) {
                     {"PowerRatingCenterPointer", "PowerRatingNew", e.enginePower, n.power},
                     {"FuelRatingCenterPointer", "FuelRatingNew", e.engineFuelEco, n.fuelEco},
                     {"ReliabityRatingCenterPointer", "ReliabityRatingNew", e.engineReliability, n.reliability},
-                    {"ManuCenterPointer", "ManuNew", e.manuReq, n.manuReq},
-                    {"SmoothCenterPointer", "SmoothNew", e.ratingSmooth, n.smooth}};
+                    {"ManuCenterPointer", "ManuNew", e.manureq, n.manuReq},
+                    {"SmoothCenterPointer", "SmoothNew", e.Rating_Smooth, n.smooth}};
         for (const auto& r : rows) {
             setLabel(l + r.label, pointer(pattern, r.before, r.after));
             stars(i + r.image, std::string(r.image) == "ManuNew" ? 100 - r.after : r.after);
@@ -502,13 +503,13 @@ void PartsModification::previewPartModification(int level) {
             const char* label;
             const char* image;
             int before, after;
-        } rows[] = {{"OverallRatingCenterPointer", "OverallRatingNew", g.overallRating, n.overall},
-                    {"PowerRatingCenterPointer", "PowerRatingNew", g.powerRating, n.power},
-                    {"FuelRatingCenterPointer", "FuelRatingNew", g.fuelRating, n.fuel},
-                    {"PerformanceRatingCenterPointer", "PerformanceRatingNew", g.performanceRating, n.performance},
-                    {"ReliabilityRatingCenterPointer", "ReliabilityRatingNew", g.reliabilityRating, n.reliability},
-                    {"ManuReqCenterPointer", "ManuReqNew", g.manuReq, n.manuReq},
-                    {"ComfortRatingCenterPointer", "ComfortRatingNew", g.comfortRating, n.comfort}};
+        } rows[] = {{"OverallRatingCenterPointer", "OverallRatingNew", g.OverallRating, n.overall},
+                    {"PowerRatingCenterPointer", "PowerRatingNew", g.PowerRating, n.power},
+                    {"FuelRatingCenterPointer", "FuelRatingNew", g.FuelRating, n.fuel},
+                    {"PerformanceRatingCenterPointer", "PerformanceRatingNew", g.PerformanceRating, n.performance},
+                    {"ReliabilityRatingCenterPointer", "ReliabilityRatingNew", g.ReliabiltyRating, n.reliability},
+                    {"ManuReqCenterPointer", "ManuReqNew", g.Manu_Req, n.manuReq},
+                    {"ComfortRatingCenterPointer", "ComfortRatingNew", g.ComfortRating, n.comfort}};
         for (const auto& r : rows) {
             setLabel(l + r.label, pointer(pattern, r.before, r.after));
             stars(i + r.image, std::string(r.image) == "ManuReqNew" ? 100 - r.after : r.after);

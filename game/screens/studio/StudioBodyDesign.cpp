@@ -286,7 +286,7 @@ void StudioBodyDesign::fitToChassis(bool previewFit) {
     const Ogre::Vector3 size = scene_.builtSize();
     int chassisLength = 0, chassisWidth = 0;
     if (VehicleDesigner* v = screen_.vehicleDesigner())
-        chassisLength = v->vehicleChassis.lengthCM, chassisWidth = v->vehicleChassis.widthCM;
+        chassisLength = v->vehicleChassis.ChassisLengthCM, chassisWidth = v->vehicleChassis.ChassisWidthCM;
     // The preview stretches wherever the model has a size; Select where it is above zero.
     const bool usableZ = previewFit ? size.z != 0 : size.z > 0;
     const bool usableX = previewFit ? size.x != 0 : size.x > 0;
@@ -302,8 +302,8 @@ void StudioBodyDesign::fitToChassis(bool previewFit) {
 bool StudioBodyDesign::fitsChassis(const Ogre::Vector3& size) const {
     const VehicleDesigner* v = screen_.vehicleDesigner();
     if (!v) return false;
-    return static_cast<double>(size.x) > v->vehicleChassis.widthCM * 0.393700787 &&
-           static_cast<double>(size.z) > v->vehicleChassis.lengthCM * 0.393700787;
+    return static_cast<double>(size.x) > v->vehicleChassis.ChassisWidthCM * 0.393700787 &&
+           static_cast<double>(size.z) > v->vehicleChassis.ChassisLengthCM * 0.393700787;
 }
 
 void StudioBodyDesign::selectModelRow(const std::string& modelName) {
@@ -617,8 +617,8 @@ void StudioBodyDesign::setPaint(int type, const std::string& material) {
 std::optional<body::BodySize> StudioBodyDesign::measure(const body::Extents& extents) {
     const VehicleDesigner* v = screen_.vehicleDesigner();
     // Without a chosen chassis the studio's measure has nothing to stretch against.
-    if (!v || v->vehicleChassis.lengthCM <= 0 || v->vehicleChassis.widthCM <= 0) return std::nullopt;
-    return body::studioMeasure(extents, v->vehicleChassis.lengthCM, v->vehicleChassis.widthCM);
+    if (!v || v->vehicleChassis.ChassisLengthCM <= 0 || v->vehicleChassis.ChassisWidthCM <= 0) return std::nullopt;
+    return body::studioMeasure(extents, v->vehicleChassis.ChassisLengthCM, v->vehicleChassis.ChassisWidthCM);
 }
 
 int StudioBodyDesign::aeroYear() { return year(); }

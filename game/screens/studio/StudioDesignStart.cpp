@@ -155,13 +155,13 @@ bool StudioScreen::vehicleStartAllowed() {
         return false;
     }
     std::set<std::int64_t> doneChassis, doneEngines;
-    for (const ChassisRecord& c : finishedChassis) doneChassis.insert(c.chassisId);
-    for (const EngineRecord& e : finishedEngines) doneEngines.insert(e.engineId);
+    for (const ChassisRecord& c : finishedChassis) doneChassis.insert(c.Chassis_ID);
+    for (const EngineRecord& e : finishedEngines) doneEngines.insert(e.Engine_ID);
     std::vector<ChassisRoom> rooms;
     for (const ChassisRecord& c : chassis)
-        rooms.push_back({c.maxEngineWidth, c.maxEngineLength, doneChassis.count(c.chassisId) > 0});
+        rooms.push_back({c.ChassisMaxEngineWidth, c.ChassisMaxEngineLength, doneChassis.count(c.Chassis_ID) > 0});
     std::vector<EngineSize> sizes;
-    for (const EngineRecord& e : engines) sizes.push_back({e.width, e.length, doneEngines.count(e.engineId) > 0});
+    for (const EngineRecord& e : engines) sizes.push_back({e.width, e.length, doneEngines.count(e.Engine_ID) > 0});
     if (firstFittingChassis(rooms, sizes) < 0) {
         showError(s_.getWord(12658), false);
         return false;

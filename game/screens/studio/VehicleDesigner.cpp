@@ -233,7 +233,7 @@ VehicleDesigner::VehicleDesigner(StudioServices& services, GameData& data, Studi
                                  const StudioSnapshot& snapshot, std::unique_ptr<VehicleBodyScene> body)
     : s_(services), gd_(data), screen_(screen), sheet_(sheet), snap_(snapshot), body_(std::move(body)) {
     if (!body_) body_ = std::make_unique<NoBody>();
-    vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+    vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
     // The estimate's error band: the wider the less the company knows of bodies.
     const float g = gd_.rndEstimationGap;
     const float u = (75 - snap_.skillBody) / 100.0f;
@@ -436,9 +436,9 @@ VehicleChassis VehicleDesigner::chassisWithParts(const ChassisRecord& record) {
     const auto bar = text.find('|');
     const std::string front = text.substr(0, bar);
     const std::string rear = bar == std::string::npos ? text : text.substr(text.rfind('|') + 1);
-    gd_.subComponentsDataForCarDesigner(record.frameType, c.frameSafety, front, c.frontSteering, c.frontBraking, rear,
-                                        c.rearSteering, c.rearBraking, record.drivetrain, c.driveRide, c.susBraking,
-                                        static_cast<int>(record.chassisId));
+    gd_.subComponentsDataForCarDesigner(record.Frame_Type, c.frameSafety, front, c.frontSteering, c.frontBraking, rear,
+                                        c.rearSteering, c.rearBraking, record.Drivetrain, c.driveRide, c.susBraking,
+                                        static_cast<int>(record.Chassis_ID));
     return c;
 }
 
@@ -482,7 +482,7 @@ void VehicleDesigner::estimateVehicleDesign() {
     const VehicleBodyFigures figures = body_->measure();
     if (slidersSetByCode) return;
     // Without all three parts there is nothing to rate yet; the column keeps what it showed.
-    if (vehicleChassis.chassisId == -1 || vehicleEngine.engineId == -1 || vehicleGearbox.gearboxId == -1) return;
+    if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) return;
     VehicleDesignInputs in;
     gatherVehicleDesignInputs(in);
     const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
@@ -544,8 +544,8 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
     // Warnings, each followed by an empty line; old parts are checked as they are shown.
     std::vector<int> warnings = e.warnings;
     const int year = gd_.getCurrentYear(true);
-    if (vehicleEngine.yearBuilt < year - 15 || vehicleChassis.yearBuilt < year - 15 ||
-        vehicleGearbox.yearBuilt < year - 15)
+    if (vehicleEngine.yearbuilt < year - 15 || vehicleChassis.YearBuilt < year - 15 ||
+        vehicleGearbox.YearBuilt < year - 15)
         warnings.push_back(kWarnOldComponents);
     std::string list;
     std::string assistedWarning;
@@ -710,13 +710,13 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     setLabel("Label_Car_Rating_WeightVAL", convert(4, "kg", static_cast<float>(e.weight)));
     setLabel("Label_Car_Rating_CargoVAL", convert(6, "L", static_cast<float>(e.cargoSpace)));
     setLabel("Label_Car_Rating_PassVAL", formatPattern(word(12501), 12501, vehiclePassengers));
-    std::string engine = vehicleEngine.name + " ";
-    if (vehicleEngine.usesDisplacement >= 1)
-        engine += convert(7, "cc", static_cast<float>(vehicleEngine.sizeCC)) + " ";
-    engine += vehicleEngine.layout + " " + vehicleEngine.cylinders;
+    std::string engine = vehicleEngine.Name + " ";
+    if (vehicleEngine.UsesDisplacement >= 1)
+        engine += convert(7, "cc", static_cast<float>(vehicleEngine.size_cc)) + " ";
+    engine += vehicleEngine.Layout + " " + vehicleEngine.Cylinders;
     setLabel("Label_Car_Rating_EngineVAL", engine);
-    setLabel("Label_Car_Rating_TrannyVAL", vehicleGearbox.name + " " + std::to_string(vehicleGearbox.gears) +
-                                               " Speed " + vehicleGearbox.gearboxType);
+    setLabel("Label_Car_Rating_TrannyVAL",
+             vehicleGearbox.Name + " " + std::to_string(vehicleGearbox.Gears) + " Speed " + vehicleGearbox.GearboxType);
     setLabel("Label_Car_Rating_HPVAL", convert(2, "hp", static_cast<float>(vehicleEngine.hp)) + " @" +
                                            std::to_string(static_cast<int>(0.8 * vehicleEngine.rpm)) + " RPM");
     setLabel("Label_Car_Rating_TorqueVAL", convert(3, "ft-lbs", static_cast<float>(vehicleEngine.torque)) + " @" +
@@ -771,16 +771,16 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     // An unpopular fuel asks first; the build goes on while the warning is open (its Yes
     // brings the player back here) and never asks during a refit.
     gui::Widget& fuelWarning = w("Window_UnpopularFuelType");
-    if (gd_.fuelPopWarning == 0 && vehicleEngine.engineId != -1 &&
-        gd_.getFuelPopularity(vehicleEngine.fuelType) < 0.1 && !fuelWarning.getVisible() &&
+    if (gd_.fuelPopWarning == 0 && vehicleEngine.Engine_ID != -1 &&
+        gd_.getFuelPopularity(vehicleEngine.Fueltype) < 0.1 && !fuelWarning.getVisible() &&
         !w("Win_Mod_Refit").getVisible() && !autoBuildInProgress) {
         showWindow(fuelWarning);
         w("Button_UnpopularFuelType_Yes_Auto").show();
         w("Button_UnpopularFuelType_Yes").hide();
         return;
     }
-    if (vehicleChassis.chassisId == -1 || vehicleEngine.engineId == -1 || vehicleGearbox.gearboxId == -1) {
-        refuse(373, word(vehicleChassis.chassisId == -1 ? 12616 : vehicleEngine.engineId == -1 ? 12615 : 12614));
+    if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) {
+        refuse(373, word(vehicleChassis.Chassis_ID == -1 ? 12616 : vehicleEngine.Engine_ID == -1 ? 12615 : 12614));
         return;
     }
     w("Win_BuildComponentMenu").hide();
@@ -869,7 +869,7 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
     if (widget == "Button_Design_Auto_DesignPicker_Assisted") {
         // Every opening starts a fresh vehicle: no parts, a new name, the targets low, the
         // studio's marque list (filled on entry) at the company, and the year's second type.
-        vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         gui::ComboBox& types = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType");
         types.clearItems();
         gui::TextBox& nameBox = w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted");
@@ -927,7 +927,7 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         const float tests[6] = {dep, type.Rating_Performance, type.Rating_Fuel, lux, cargo, dep};
         for (int i = 0; i < 6; ++i) setSlider(kSliders[16 + i].slider, around(tests[i]));
 
-        vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         std::vector<ChassisRecord> chassis;
         std::vector<EngineRecord> engines;
         std::vector<GearboxRecord> gearboxes;
@@ -939,12 +939,13 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
             w("Win_Design_Auto_Assisted").hide();
             estimateSuspended = false;
         };
-        auto firstChassis = std::find_if(chassis.begin(), chassis.end(), [](const ChassisRecord& c) { return c.overall > 0; });
+        auto firstChassis =
+            std::find_if(chassis.begin(), chassis.end(), [](const ChassisRecord& c) { return c.Overall > 0; });
         if (firstChassis == chassis.end()) return fail(2487);
         vehicleChassis = *firstChassis;
         auto fits = std::find_if(engines.begin(), engines.end(), [&](const EngineRecord& e) {
-            return e.overallRating > 0 && e.length <= vehicleChassis.maxEngineLength &&
-                   e.width <= vehicleChassis.maxEngineWidth;
+            return e.overallRating > 0 && e.length <= vehicleChassis.ChassisMaxEngineLength &&
+                   e.width <= vehicleChassis.ChassisMaxEngineWidth;
         });
         if (fits != engines.end()) {
             vehicleEngine = *fits;
@@ -958,23 +959,24 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
                     maxWidth = e.width;
                 }
             auto bay = std::find_if(chassis.begin(), chassis.end(), [&](const ChassisRecord& c) {
-                return c.maxEngineLength >= maxLength && c.maxEngineWidth >= maxWidth;
+                return c.ChassisMaxEngineLength >= maxLength && c.ChassisMaxEngineWidth >= maxWidth;
             });
-            if (bay == chassis.end() || vehicleEngine.engineId == -1) return fail(2488);
+            if (bay == chassis.end() || vehicleEngine.Engine_ID == -1) return fail(2488);
             vehicleChassis = *bay;
         }
         auto strong = std::find_if(gearboxes.begin(), gearboxes.end(), [&](const GearboxRecord& g) {
-            return g.overallRating > 0 && g.maxTorqueInput > vehicleEngine.torque;
+            return g.OverallRating > 0 && g.MaxTorqueInput > vehicleEngine.torque;
         });
         if (strong == gearboxes.end())
             strong = std::find_if(gearboxes.begin(), gearboxes.end(),
-                                  [](const GearboxRecord& g) { return g.overallRating > 0; });
+                                  [](const GearboxRecord& g) { return g.OverallRating > 0; });
         if (strong == gearboxes.end()) return fail(2489);
         vehicleGearbox = *strong;
         const std::pair<const char*, std::pair<std::string, std::string>> buttons[] = {
-            {"Button_Design_Assisted_Auto_Chassis", {vehicleChassis.name, buttonPicture(vehicleChassis.drivetrain, 2)}},
-            {"Button_Design_Assisted_Auto_Engine", {vehicleEngine.name, buttonPicture(vehicleEngine.layout, 3)}},
-            {"Button_Design_Assisted_Auto_Gearbox", {vehicleGearbox.name, buttonPicture(vehicleGearbox.gearboxType, 7)}}};
+            {"Button_Design_Assisted_Auto_Chassis", {vehicleChassis.Name, buttonPicture(vehicleChassis.Drivetrain, 2)}},
+            {"Button_Design_Assisted_Auto_Engine", {vehicleEngine.Name, buttonPicture(vehicleEngine.Layout, 3)}},
+            {"Button_Design_Assisted_Auto_Gearbox",
+             {vehicleGearbox.Name, buttonPicture(vehicleGearbox.GearboxType, 7)}}};
         for (const auto& [b, shown] : buttons) {
             gui::Button& button = w<gui::Button>(b);
             button.setImage(shown.second);

@@ -92,9 +92,12 @@ int VehicleDesigner::locate(const std::vector<Rec>& list, std::int64_t id) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Rec& r = list[i];
         std::int64_t rid;
-        if constexpr (std::is_same_v<Rec, ChassisRecord>) rid = r.chassisId;
-        else if constexpr (std::is_same_v<Rec, EngineRecord>) rid = r.engineId;
-        else rid = r.gearboxId;
+        if constexpr (std::is_same_v<Rec, ChassisRecord>)
+            rid = r.Chassis_ID;
+        else if constexpr (std::is_same_v<Rec, EngineRecord>)
+            rid = r.Engine_ID;
+        else
+            rid = r.Gearbox_ID;
         if (rid == id) return static_cast<int>(i) + 1;
     }
     return 1;
@@ -142,7 +145,7 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
         gd_.getCarTypePictureAndAbout(type, picture, about);
         setLabel("Label_Design_Start_Auto_About", about);
         w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
-        vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         gui::Button& chassis = w<gui::Button>("Button_Design_Start_Auto_Chassis");
         chassis.setEnabled(true);
         chassis.setImage(std::string());
@@ -204,26 +207,27 @@ void VehicleDesigner::drawFormatPage(int kind) {
     if (kind == 0) {
         headers = {700, 10915, 132, 12745, 1556};
         for (const ChassisRecord& c : formatChassisList)
-            rows.push_back({cost(c.unitCost), intToString(c.yearBuilt), c.name,
-                            convert(5, "in", static_cast<float>(c.maxEngineLength)) + " x " +
-                                convert(5, "in", static_cast<float>(c.maxEngineWidth)),
-                            creator(c.creatorId)});
+            rows.push_back({cost(c.Unit_Manu_Cost), intToString(c.YearBuilt), c.Name,
+                            convert(5, "in", static_cast<float>(c.ChassisMaxEngineLength)) + " x " +
+                                convert(5, "in", static_cast<float>(c.ChassisMaxEngineWidth)),
+                            creator(c.Creator_ID)});
         page = formatChassisPage, count = formatChassisPageCount;
     } else if (kind == 1) {
         headers = {700, 10915, 132, 28652, 2480, 2397, 1556};
         for (const EngineRecord& e : formatEngineList) {
-            std::string layout = e.layout == word(13056) ? e.layout + " " : e.layout + e.cylinders + " ";
-            layout += e.usesDisplacement < 1 ? word(28649) : convert(7, "cc", static_cast<float>(e.sizeCC));
-            rows.push_back({cost(e.unitCost), intToString(e.yearBuilt), e.name, convert(2, "hp", static_cast<float>(e.hp)),
-                            convert(1, "mpg", std::round(e.fuelMileage * 10) / 10), layout, creator(e.creatorId)});
+            std::string layout = e.Layout == word(13056) ? e.Layout + " " : e.Layout + e.Cylinders + " ";
+            layout += e.UsesDisplacement < 1 ? word(28649) : convert(7, "cc", static_cast<float>(e.size_cc));
+            rows.push_back({cost(e.unitcost), intToString(e.yearbuilt), e.Name,
+                            convert(2, "hp", static_cast<float>(e.hp)),
+                            convert(1, "mpg", std::round(e.fuelmilage * 10) / 10), layout, creator(e.Creator_ID)});
         }
         page = formatEnginePage, count = formatEnginePageCount;
     } else {
         headers = {700, 10915, 132, 3440, 131, 1556};
         for (const GearboxRecord& g : formatGearboxList)
-            rows.push_back({cost(g.manuCost), intToString(g.yearBuilt), g.name,
-                            convert(3, "ft-lbs", static_cast<float>(g.maxTorqueInput)),
-                            intToString(g.gears) + word(2327) + g.gearboxType, creator(g.creatorId)});
+            rows.push_back({cost(g.Manu_Cost), intToString(g.YearBuilt), g.Name,
+                            convert(3, "ft-lbs", static_cast<float>(g.MaxTorqueInput)),
+                            intToString(g.Gears) + word(2327) + g.GearboxType, creator(g.Creator_ID)});
         page = formatGearboxPage, count = formatGearboxPageCount;
     }
     std::vector<std::string> headerCells;
@@ -297,7 +301,7 @@ bool VehicleDesigner::openChassisSelector(const std::string& widget) {
         for (const std::string& b : kChassisSelects) w(b).setVisible(b == shown);
     gui::List& list = w<gui::List>("List_Car_Design_Format_Chassis");
     if (widget == "Button_Design_Start_Auto_Chassis") {
-        const int p = locate(formatChassisList, vehicleChassis.chassisId);
+        const int p = locate(formatChassisList, vehicleChassis.Chassis_ID);
         formatChassisPage = (p - 1) / kPageRows + 1;
         fillChassisFormatPage();
         list.selectItem(p - kPageRows * (formatChassisPage - 1));
@@ -316,10 +320,10 @@ bool VehicleDesigner::openEngineSelector(const std::string& widget) {
     const bool test = widget == "Button_Design_Chassis_EstimateVehicle_SelectEngine" ||
                       widget == "Button_Design_Gearbox_EstimateVehicle_SelectEngine";
     const bool clone = widget == "Button_Design_Engine_Sum_Clone";
-    int maxLength = vehicleChassis.maxEngineLength, maxWidth = vehicleChassis.maxEngineWidth;
+    int maxLength = vehicleChassis.ChassisMaxEngineLength, maxWidth = vehicleChassis.ChassisMaxEngineWidth;
     if (fit || clone) maxLength = maxWidth = 9999;
     if (test) maxLength = estimateBayLength, maxWidth = estimateBayWidth;
-    if (!start && !fit && !test && !clone && vehicleChassis.chassisId == -1) maxLength = maxWidth = 9999;
+    if (!start && !fit && !test && !clone && vehicleChassis.Chassis_ID == -1) maxLength = maxWidth = 9999;
     formatEngineList.clear();
     gd_.retrieveCarFormatEngineID(formatEngineList, order, maxLength, maxWidth, !(fit || test || clone));
     if ((start || fit || test) && formatEngineList.empty()) {
@@ -330,7 +334,7 @@ bool VehicleDesigner::openEngineSelector(const std::string& widget) {
     formatEnginePage = 1;
     gui::List& list = w<gui::List>("List_Car_Design_Format_Engine");
     if (widget == "Button_Design_Start_Auto_Engine") {
-        const int p = locate(formatEngineList, vehicleEngine.engineId);
+        const int p = locate(formatEngineList, vehicleEngine.Engine_ID);
         formatEnginePage = (p - 1) / kPageRows + 1;
         fillEngineFormatPage();
         list.selectItem(p - kPageRows * (formatEnginePage - 1));
@@ -357,7 +361,7 @@ bool VehicleDesigner::openGearboxSelector(const std::string& widget) {
     formatGearboxPageCount = pageCount(formatGearboxList.size());
     formatGearboxPage = 1;
     if (widget == "Button_Design_Start_Auto_Gearbox") {
-        const int p = locate(formatGearboxList, vehicleGearbox.gearboxId);
+        const int p = locate(formatGearboxList, vehicleGearbox.Gearbox_ID);
         formatGearboxPage = (p - 1) / kPageRows + 1;
         fillGearboxFormatPage();
         w<gui::List>("List_Car_Design_Format_Gearbox").selectItem(p - kPageRows * (formatGearboxPage - 1));
@@ -387,25 +391,25 @@ void VehicleDesigner::fillAdviceList(bool gearbox, bool engine, bool chassis) {
     std::vector<Line> lines;
     if (gearbox) {
         const GearboxRecord& g = vehicleGearbox;
-        lines.insert(lines.end(), {{g.comfortRating, t.Rating_Luxury, 12749, 12750},
-                                   {g.fuelRating, t.Rating_Fuel, 12751, 12752},
-                                   {g.performanceRating, t.Rating_Performance, 12753, 12754},
-                                   {g.powerRating, t.Rating_Power, 12755, 12756},
-                                   {g.reliabilityRating, t.Rating_Dependability, 12747, 12748}});
+        lines.insert(lines.end(), {{g.ComfortRating, t.Rating_Luxury, 12749, 12750},
+                                   {g.FuelRating, t.Rating_Fuel, 12751, 12752},
+                                   {g.PerformanceRating, t.Rating_Performance, 12753, 12754},
+                                   {g.PowerRating, t.Rating_Power, 12755, 12756},
+                                   {g.ReliabiltyRating, t.Rating_Dependability, 12747, 12748}});
     }
     if (engine) {
         const EngineRecord& e = vehicleEngine;
         lines.insert(lines.end(), {{e.engineFuelEco, t.Rating_Fuel, 12757, 12758},
                                    {e.enginePower, t.Rating_Power, 12759, 12760},
                                    {e.engineReliability, t.Rating_Dependability, 12761, 12762},
-                                   {e.ratingSmooth, t.Rating_Luxury, 12763, 12764}});
+                                   {e.Rating_Smooth, t.Rating_Luxury, 12763, 12764}});
     }
     if (chassis) {
         const ChassisRecord& c = vehicleChassis;
-        lines.insert(lines.end(), {{c.dependability, t.Rating_Dependability, 12769, 12765},
-                                   {c.comfort, t.Rating_Luxury, 12770, 12766},
-                                   {c.performance, t.Rating_Performance, 12771, 12767},
-                                   {c.strength, t.Rating_Safety, 12772, 12768}});
+        lines.insert(lines.end(), {{c.Overall_Dependabilty, t.Rating_Dependability, 12769, 12765},
+                                   {c.Overall_Comfort, t.Rating_Luxury, 12770, 12766},
+                                   {c.Overall_Performance, t.Rating_Performance, 12771, 12767},
+                                   {c.Overall_Strength, t.Rating_Safety, 12772, 12768}});
     }
     for (const Line& l : lines) {
         const double wish = l.wish * 100.0;
@@ -434,26 +438,26 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
     if (button == "Button_Car_Design_Format_Chassis_Select") {
         const int p = chosen(0, formatChassisPage);
         if (p == 0) return;
-        vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         if (p >= 1 && p <= static_cast<int>(formatChassisList.size())) {
             vehicleChassis = formatChassisList[static_cast<std::size_t>(p - 1)];
             w("Win_View_Parts").hide();
         }
-        vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         formatEngineList.clear();
         formatGearboxList.clear();
         if (assisted) {
             CarTypeRecord type;
             gd_.generateRandomCarType(comboText("Combo_Assisted_Design_Auto_VehicleType"), type, false);
-            showPart("Button_Design_Assisted_Auto_Chassis", vehicleChassis.name,
-                     buttonPicture(vehicleChassis.drivetrain, 2), true);
+            showPart("Button_Design_Assisted_Auto_Chassis", vehicleChassis.Name,
+                     buttonPicture(vehicleChassis.Drivetrain, 2), true);
             std::vector<EngineRecord> engines;
             std::vector<GearboxRecord> gearboxes;
             gd_.retrieveEnginesForCompanies(engines, type, 0, false);
             gd_.retrieveGearboxesForCompanies(gearboxes, type, 0, false);
             auto fit = std::find_if(engines.begin(), engines.end(), [&](const EngineRecord& e) {
-                return e.overallRating > 1 && e.length <= vehicleChassis.maxEngineLength &&
-                       e.width <= vehicleChassis.maxEngineWidth;
+                return e.overallRating > 1 && e.length <= vehicleChassis.ChassisMaxEngineLength &&
+                       e.width <= vehicleChassis.ChassisMaxEngineWidth;
             });
             if (fit == engines.end()) {
                 showError(2488);
@@ -461,14 +465,15 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
                 return;
             }
             vehicleEngine = *fit;
-            showPart("Button_Design_Assisted_Auto_Engine", vehicleEngine.name, buttonPicture(vehicleEngine.layout, 3), false);
+            showPart("Button_Design_Assisted_Auto_Engine", vehicleEngine.Name, buttonPicture(vehicleEngine.Layout, 3),
+                     false);
             bool taken = false;
             for (const GearboxRecord& g : gearboxes) {
-                const bool strong = g.overallRating > 15 && g.maxTorqueInput > vehicleEngine.torque;
-                if (strong || (!taken && g.overallRating > 1)) {
+                const bool strong = g.OverallRating > 15 && g.MaxTorqueInput > vehicleEngine.torque;
+                if (strong || (!taken && g.OverallRating > 1)) {
                     vehicleGearbox = g;
                     taken = true;
-                    showPart("Button_Design_Assisted_Auto_Gearbox", g.name, buttonPicture(g.gearboxType, 7), false);
+                    showPart("Button_Design_Assisted_Auto_Gearbox", g.Name, buttonPicture(g.GearboxType, 7), false);
                 }
                 if (strong) break;
             }
@@ -490,7 +495,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         gearbox.setImage("LockedButton.dds");
         gearbox.clearText();
         w<gui::Button>("Button_Design_Start_Auto_Engine").setImage(std::string());
-        showPart("Button_Design_Start_Auto_Chassis", vehicleChassis.name, buttonPicture(vehicleChassis.drivetrain, 2),
+        showPart("Button_Design_Start_Auto_Chassis", vehicleChassis.Name, buttonPicture(vehicleChassis.Drivetrain, 2),
                  true);
         setLabel("Button_Design_Start_Auto_Engine", word(917));
         fillAdviceList(false, false, true);
@@ -498,26 +503,27 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
     } else if (button == "Button_Car_Design_Format_Engine_Select") {
         const int p = chosen(1, formatEnginePage);
         if (p == 0) return;
-        vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         if (p >= 1 && p <= static_cast<int>(formatEngineList.size())) {
             vehicleEngine = formatEngineList[static_cast<std::size_t>(p - 1)];
             w("Win_View_Parts").hide();
         }
-        vehicleGearbox.gearboxId = -1;
+        vehicleGearbox.Gearbox_ID = -1;
         formatGearboxList.clear();
         if (assisted) {
             CarTypeRecord type;
             gd_.generateRandomCarType(comboText("Combo_Assisted_Design_Auto_VehicleType"), type, false);
             std::vector<GearboxRecord> gearboxes;
             gd_.retrieveGearboxesForCompanies(gearboxes, type, 0, false);
-            showPart("Button_Design_Assisted_Auto_Engine", vehicleEngine.name, buttonPicture(vehicleEngine.layout, 3), false);
+            showPart("Button_Design_Assisted_Auto_Engine", vehicleEngine.Name, buttonPicture(vehicleEngine.Layout, 3),
+                     false);
             bool taken = false;
             for (const GearboxRecord& g : gearboxes) {
-                const bool strong = g.overallRating > 15 && g.maxTorqueInput > vehicleEngine.torque;
-                if (strong || (!taken && g.overallRating > 3)) {
+                const bool strong = g.OverallRating > 15 && g.MaxTorqueInput > vehicleEngine.torque;
+                if (strong || (!taken && g.OverallRating > 3)) {
                     vehicleGearbox = g;
                     taken = true;
-                    showPart("Button_Design_Assisted_Auto_Gearbox", g.name, buttonPicture(g.gearboxType, 7), false);
+                    showPart("Button_Design_Assisted_Auto_Gearbox", g.Name, buttonPicture(g.GearboxType, 7), false);
                 }
                 if (strong) break;
             }
@@ -531,7 +537,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         gui::Button& gearbox = w<gui::Button>("Button_Design_Start_Auto_Gearbox");
         gearbox.setEnabled(true);
         gearbox.setImage(std::string());
-        showPart("Button_Design_Start_Auto_Engine", vehicleEngine.name, buttonPicture(vehicleEngine.layout, 3), true);
+        showPart("Button_Design_Start_Auto_Engine", vehicleEngine.Name, buttonPicture(vehicleEngine.Layout, 3), true);
         setLabel("Button_Design_Start_Auto_Gearbox", word(918));
         fillAdviceList(false, true, true);
         estimateVehicleDesign();
@@ -543,15 +549,15 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
             w("Win_View_Parts").hide();
         }
         if (assisted)
-            showPart("Button_Design_Assisted_Auto_Gearbox", vehicleGearbox.name,
-                     buttonPicture(vehicleGearbox.gearboxType, 7), false);
+            showPart("Button_Design_Assisted_Auto_Gearbox", vehicleGearbox.Name,
+                     buttonPicture(vehicleGearbox.GearboxType, 7), false);
         gearboxChangeShare = 0.05f;
-        showPart("Button_Design_Start_Auto_Gearbox", vehicleGearbox.name, buttonPicture(vehicleGearbox.gearboxType, 7),
+        showPart("Button_Design_Start_Auto_Gearbox", vehicleGearbox.Name, buttonPicture(vehicleGearbox.GearboxType, 7),
                  true);
         fillAdviceList(true, true, true);
         estimateVehicleDesign();
     } else if (button == "Button_Design_Start_Auto_OK") {
-        if (vehicleChassis.chassisId == -1 || vehicleEngine.engineId == -1 || vehicleGearbox.gearboxId == -1) {
+        if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) {
             showError(1783);
             return;
         }

@@ -119,17 +119,18 @@ ChassisRecord DesignPicks::chassisInHand() {
     const ChassisSliders c = designers_.gatherChassisDesign();
     const ChassisEstimate& x = designers_.lastChassisEstimate();
     ChassisRecord r;
-    r.chassisId = -2;
-    r.name = need<gui::TextUser>(sheet_, "TextBox_Design_Chassis_ChassisName").getText();
-    r.unitCost = x.unitCost;
-    r.lengthCM = x.length, r.widthCM = x.width, r.weightKG = x.weight;
-    r.maxEngineLength = x.maxEngineLength, r.maxEngineWidth = x.maxEngineWidth;
-    r.drivetrain = c.Drivetrain, r.frameType = c.Frame_Type;
+    r.Chassis_ID = -2;
+    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_Chassis_ChassisName").getText();
+    r.Unit_Manu_Cost = x.unitCost;
+    r.ChassisLengthCM = x.length, r.ChassisWidthCM = x.width, r.ChassisWeightKG = x.weight;
+    r.ChassisMaxEngineLength = x.maxEngineLength, r.ChassisMaxEngineWidth = x.maxEngineWidth;
+    r.Drivetrain = c.Drivetrain, r.Frame_Type = c.Frame_Type;
     r.suspension = c.Fr_Suspension + "|" + c.Rr_Suspension;
-    r.strength = x.strengthRating, r.comfort = x.comfortRating, r.performance = x.performanceRating;
-    r.dependability = x.dependabilityRating, r.overall = x.overall;
-    r.staticPerformance = x.performanceRating, r.staticDependability = x.dependabilityRating;
-    r.reqManu = x.manuReqStored;
+    r.Overall_Strength = x.strengthRating, r.Overall_Comfort = x.comfortRating,
+    r.Overall_Performance = x.performanceRating;
+    r.Overall_Dependabilty = x.dependabilityRating, r.Overall = x.overall;
+    r.StaticOverallPerformance = x.performanceRating, r.StaticOverallDependabilty = x.dependabilityRating;
+    r.Req_Manu = x.manuReqStored;
     return r;
 }
 
@@ -137,14 +138,14 @@ EngineRecord DesignPicks::engineInHand() {
     const EngineSliders e = designers_.gatherEngineDesign();
     const EngineEstimate& x = designers_.lastEngineEstimate();
     EngineRecord r;
-    r.engineId = -2;
-    r.name = need<gui::TextUser>(sheet_, "TextBox_Design_Engine_EngineName").getText();
-    r.unitCost = x.unitCost;
-    r.sizeCC = x.displacement, r.weight = x.weight, r.length = x.length, r.width = x.width;
-    r.cylinders = e.Cylinders, r.layout = e.Layout;
-    r.hp = x.hp, r.rpm = x.rpm, r.torque = x.torque, r.fuelMileage = x.mpg;
-    r.engineReliability = x.dependabilityRating, r.ratingSmooth = x.smoothnessRating;
-    r.overallRating = x.overallRating, r.usesDisplacement = e.DisplacementUseage, r.manuReq = x.manuReq;
+    r.Engine_ID = -2;
+    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_Engine_EngineName").getText();
+    r.unitcost = x.unitCost;
+    r.size_cc = x.displacement, r.weight = x.weight, r.length = x.length, r.width = x.width;
+    r.Cylinders = e.Cylinders, r.Layout = e.Layout;
+    r.hp = x.hp, r.rpm = x.rpm, r.torque = x.torque, r.fuelmilage = x.mpg;
+    r.engineReliability = x.dependabilityRating, r.Rating_Smooth = x.smoothnessRating;
+    r.overallRating = x.overallRating, r.UsesDisplacement = e.DisplacementUseage, r.manureq = x.manuReq;
     return r;
 }
 
@@ -152,15 +153,15 @@ GearboxRecord DesignPicks::gearboxInHand() {
     const GearboxSliders g = designers_.gatherGearboxDesign();
     const GearboxEstimate& x = designers_.lastGearboxEstimate();
     GearboxRecord r;
-    r.gearboxId = -2;
-    r.name = need<gui::TextUser>(sheet_, "TextBox_Design_GearBox_GearBoxName").getText();
-    r.manuCost = x.unitCost;
-    r.gears = g.Gears, r.gearboxType = g.GearboxType;
-    r.loRatio = g.LoRatio, r.hiRatio = g.HiRatio, r.weight = x.weight;
-    r.staticPerformanceRating = x.performance, r.performanceRating = x.performance;
-    r.powerRating = x.power, r.fuelRating = x.fuel, r.reliabilityRating = x.reliability;
-    r.overallRating = x.overall, r.comfortRating = x.comfort, r.manuReq = x.manuReqStored;
-    r.gbSmoothness = g.GB_Smoothness, r.gbComfort = g.GB_Comfort;
+    r.Gearbox_ID = -2;
+    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_GearBox_GearBoxName").getText();
+    r.Manu_Cost = x.unitCost;
+    r.Gears = g.Gears, r.GearboxType = g.GearboxType;
+    r.LoRatio = g.LoRatio, r.HiRatio = g.HiRatio, r.Weight = x.weight;
+    r.StaticPerformanceRating = x.performance, r.PerformanceRating = x.performance;
+    r.PowerRating = x.power, r.FuelRating = x.fuel, r.ReliabiltyRating = x.reliability;
+    r.OverallRating = x.overall, r.ComfortRating = x.comfort, r.Manu_Req = x.manuReqStored;
+    r.GB_Smoothness = g.GB_Smoothness, r.GB_Comfort = g.GB_Comfort;
     return r;
 }
 
@@ -214,7 +215,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
     };
     const auto rule = GameData::ComponentSkillRule::OrPlayerUnlocked;
 
-    if (!held(0, estimateVehicleChassis.chassisId)) {
+    if (!held(0, estimateVehicleChassis.Chassis_ID)) {
         designers_.programmaticSliderUpdate = true;
         const CarTypeRecord R = typeRecord();
         const std::string skill = floatToString(designers_.skills.DESIGN_CHASSIS);
@@ -252,9 +253,9 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         designers_.estimateChassisDesign();
         estimateVehicleChassis = chassisInHand();
         // A made-up chassis takes any engine.
-        estimateVehicleChassis.maxEngineLength = estimateVehicleChassis.maxEngineWidth = 200;
+        estimateVehicleChassis.ChassisMaxEngineLength = estimateVehicleChassis.ChassisMaxEngineWidth = 200;
     }
-    if (!held(1, estimateVehicleEngine.engineId)) {
+    if (!held(1, estimateVehicleEngine.Engine_ID)) {
         designers_.programmaticSliderUpdate = true;
         const CarTypeRecord R = typeRecord();
         if (assisted_) assisted_->chooseAssistedEngineComponents(R);
@@ -281,7 +282,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         designers_.estimateEngineDesign();
         estimateVehicleEngine = engineInHand();
     }
-    if (!held(2, estimateVehicleGearbox.gearboxId)) {
+    if (!held(2, estimateVehicleGearbox.Gearbox_ID)) {
         designers_.programmaticSliderUpdate = true;
         const CarTypeRecord R = typeRecord();
         const std::string skill = floatToString(designers_.skills.DESIGN_TRANSMISSION);
@@ -338,9 +339,9 @@ void DesignPicks::runVehicleTest(const std::string& button) {
     const std::string front = suspension.substr(0, bar1);
     const std::string rear = last == std::string::npos ? suspension : suspension.substr(last + 1);
     float frameSafety = 0, frontSteering = 0, rearSteering = 0, ride = 0;
-    gd_.subComponentsDataForCarDesigner(parts.chassis.frameType, frameSafety, front, frontSteering, parts.frontBraking,
-                                        rear, rearSteering, parts.rearBraking, parts.chassis.drivetrain, ride,
-                                        parts.chassisBraking, static_cast<int>(parts.chassis.chassisId));
+    gd_.subComponentsDataForCarDesigner(parts.chassis.Frame_Type, frameSafety, front, frontSteering, parts.frontBraking,
+                                        rear, rearSteering, parts.rearBraking, parts.chassis.Drivetrain, ride,
+                                        parts.chassisBraking, static_cast<int>(parts.chassis.Chassis_ID));
     int length = 0, width = 0, height = 0;
     parts.drag = bodyDragCoefficient;
     if (gd_.services() && readBodySizeAndAero(gd_, gd_.services()->predesignedCars(), typeName, designers_.world.year,
@@ -370,16 +371,16 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     const ChassisRecord& c = parts.chassis;
     const EngineRecord& e = parts.engine;
     const GearboxRecord& g = parts.gearbox;
-    label("Width", convert(5, "cm", static_cast<float>(c.widthCM)));
-    label("Length", convert(5, "cm", static_cast<float>(c.lengthCM)));
+    label("Width", convert(5, "cm", static_cast<float>(c.ChassisWidthCM)));
+    label("Length", convert(5, "cm", static_cast<float>(c.ChassisLengthCM)));
     label("Height", convert(5, "in", static_cast<float>(f.height)));
     label("Weight", convert(4, "kg", static_cast<float>(f.weight)));
     label("Cargo", convert(6, "L", static_cast<float>(f.cargo)));
-    label("Chassis", c.name);
-    std::string engine = e.name + " ";
-    if (e.usesDisplacement >= 1) engine += convert(7, "cc", static_cast<float>(e.sizeCC)) + " ";
-    label("Engine", engine + e.layout + e.cylinders);
-    const std::string tranny = g.name + " " + formatPattern(s_.getWord(1478), 1478, g.gears) + " " + g.gearboxType;
+    label("Chassis", c.Name);
+    std::string engine = e.Name + " ";
+    if (e.UsesDisplacement >= 1) engine += convert(7, "cc", static_cast<float>(e.size_cc)) + " ";
+    label("Engine", engine + e.Layout + e.Cylinders);
+    const std::string tranny = g.Name + " " + formatPattern(s_.getWord(1478), 1478, g.Gears) + " " + g.GearboxType;
     label("Tranny", tranny, tranny.size() >= 43);
     label("HP", convert(2, "hp", static_cast<float>(e.hp)) + " @" + std::to_string(static_cast<int>(0.8 * e.rpm)) +
                     " RPM");

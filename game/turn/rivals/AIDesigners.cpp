@@ -134,7 +134,7 @@ void AIGoalDesignCar::chooseChassisInputs(AIChassisDesignInput& in, const CarTyp
 }
 
 void AIGoalDesignCar::designChassis(const CarTypeRecord& type, ChassisRecord& out) {
-    out.chassisId = -1;
+    out.Chassis_ID = -1;
     carPriceRate = gd_.getCarPriceRate();
     AIChassisDesignInput in;
     if (copied)
@@ -156,7 +156,7 @@ void AIGoalDesignCar::designChassis(const CarTypeRecord& type, ChassisRecord& ou
         static_cast<int>(f.designReq), static_cast<int>(f.manuReq), -2, f.designCost, static_cast<int>(f.unitCost),
         f.maxEngineers, year, 0.35f, -1);
     if (id <= 0 || !gd_.retrieveChassisInfoByID(id, out)) {
-        out.chassisId = -1;
+        out.Chassis_ID = -1;
         return;
     }
     spent_ += f.designCost;
@@ -321,7 +321,7 @@ void AIGoalDesignCar::designEngine(const CarTypeRecord& type, EngineRecord& out,
         in.copyFrom(copiedEngine);
     else
         chooseEngineInputs(in, type);
-    out.engineId = -1;
+    out.Engine_ID = -1;
     if (in.Layout.empty() || in.Cylinders.empty() || in.Fueltype.empty() || in.Induction.empty() || in.Valve.empty())
         return;
     const EngineFigures f = engineFigures(in, type, bayLength, bayWidth, predesigned, context(skillEngine));
@@ -342,7 +342,7 @@ void AIGoalDesignCar::designEngine(const CarTypeRecord& type, EngineRecord& out,
         year, f.maxEngineers, f.bore, f.stroke, f.smooth, in.Valve, in.layout.DisplacementUseage, in.slider_tech,
         in.layout.Turbine, in.cyl.Cyl_NumberOf, 0.35f, -1);
     if (id <= 0 || !gd_.retrieveEngineInfoByID(id, out)) {
-        out.engineId = -1;
+        out.Engine_ID = -1;
         return;
     }
     spent_ += f.designCost;
@@ -438,7 +438,7 @@ void AIGoalDesignCar::chooseGearboxInputs(AIGearboxDesignInput& in, const CarTyp
 }
 
 void AIGoalDesignCar::designGearbox(const CarTypeRecord& type, GearboxRecord& out) {
-    out.gearboxId = -1;
+    out.Gearbox_ID = -1;
     AIGearboxDesignInput in;
     if (copied)
         in.copyFrom(copiedGearbox);
@@ -458,7 +458,7 @@ void AIGoalDesignCar::designGearbox(const CarTypeRecord& type, GearboxRecord& ou
         in.GearboxType, f.power, f.fuel, f.performance, f.reliability, f.overall, f.weight, f.unitCost, f.designCost,
         f.manuReq, f.designReq, -2, f.maxEngineers, year, f.maxTorque, f.comfort, 0.35f, -1);
     if (id <= 0 || !gd_.retrieveGearboxInfoByID(id, out)) {
-        out.gearboxId = -1;
+        out.Gearbox_ID = -1;
         return;
     }
     spent_ += f.designCost;
@@ -573,22 +573,23 @@ std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, cons
     const std::string front = susp.substr(0, susp.find('|'));
     const std::string rear = susp.substr(susp.rfind('|') == std::string::npos ? 0 : susp.rfind('|') + 1);
     ChassisParts parts;
-    gd_.subComponentsDataForCarDesigner(chassis.frameType, parts.frameSafety, front, parts.frontSteering,
+    gd_.subComponentsDataForCarDesigner(chassis.Frame_Type, parts.frameSafety, front, parts.frontSteering,
                                         parts.frontBraking, rear, parts.rearSteering, parts.rearBraking,
-                                        chassis.drivetrain, parts.ridePerformance, parts.chassisBraking,
-                                        static_cast<int>(chassis.chassisId));
+                                        chassis.Drivetrain, parts.ridePerformance, parts.chassisBraking,
+                                        static_cast<int>(chassis.Chassis_ID));
 
     VehicleBody body;
     body.cd = -1;
     const int mesh = loadPredesignedBody(carTypeName, body.length, body.width, body.height, body.cd);
-    const float lenIn = chassis.lengthCM * 0.3937f, widIn = chassis.widthCM * 0.3937f;
+    const float lenIn = chassis.ChassisLengthCM * 0.3937f, widIn = chassis.ChassisWidthCM * 0.3937f;
     if (mesh == -1) {
         body.length = rnd.nextIntUpTo(15) + lenIn;
         body.width = rnd.nextIntUpTo(12) + widIn;
         body.height = rnd.nextIntUpTo(25) + body.width * 0.55f;
     }
-    if (body.length < lenIn) body.length = lenIn + chassis.lengthCM * 0.03f, body.height *= 1.05f;
-    if (body.width < widIn) body.width = chassis.widthCM * 0.005f + chassis.widthCM / 2.54f, body.height *= 1.05f;
+    if (body.length < lenIn) body.length = lenIn + chassis.ChassisLengthCM * 0.03f, body.height *= 1.05f;
+    if (body.width < widIn)
+        body.width = chassis.ChassisWidthCM * 0.005f + chassis.ChassisWidthCM / 2.54f, body.height *= 1.05f;
     if (!(body.cd > 0)) {
         const double u1 = uniform(), u2 = uniform(), u3 = uniform();
         double cd = u3 * 0.1 + u2 * 0.15 + u1 * 0.2 + 0.2;
@@ -602,11 +603,12 @@ std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, cons
     }
 
     ChassisStatic cs;
-    cs.staticDependability = static_cast<float>(chassis.staticDependability);
-    cs.staticPerformance = static_cast<float>(chassis.staticPerformance);
-    cs.strength = static_cast<float>(chassis.strength), cs.comfort = static_cast<float>(chassis.comfort);
-    cs.performance = static_cast<float>(chassis.performance);
-    cs.dependability = static_cast<float>(chassis.dependability);
+    cs.staticDependability = static_cast<float>(chassis.StaticOverallDependabilty);
+    cs.staticPerformance = static_cast<float>(chassis.StaticOverallPerformance);
+    cs.strength = static_cast<float>(chassis.Overall_Strength),
+    cs.comfort = static_cast<float>(chassis.Overall_Comfort);
+    cs.performance = static_cast<float>(chassis.Overall_Performance);
+    cs.dependability = static_cast<float>(chassis.Overall_Dependabilty);
     float image[4] = {0, 0, 0, 0};
     gd_.getImageRatings(companyId, image[0], image[1], image[2], image[3]);
     const VehicleSkills sk{skillRnd, skillBody, skillLux, skillSafety};
@@ -618,9 +620,9 @@ std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, cons
     d.companyId = companyId;
     d.name = model + trim;
     d.trim = marqueName;
-    d.chassisId = static_cast<int>(chassis.chassisId);
-    d.engineId = static_cast<int>(engine.engineId);
-    d.gearboxId = static_cast<int>(gearbox.gearboxId);
+    d.chassisId = static_cast<int>(chassis.Chassis_ID);
+    d.engineId = static_cast<int>(engine.Engine_ID);
+    d.gearboxId = static_cast<int>(gearbox.Gearbox_ID);
     const float sliders[21] = {s.iS, s.iI, s.iL, s.iC, s.iSf, s.iT, s.mQ, s.mI, s.mP, s.mT, s.dS,
                                s.dL, s.dSf, s.dC, s.dD, s.tDm, s.tP, s.tF, s.tC, s.tU, s.tR};
     std::copy(sliders, sliders + 21, d.sliders);
@@ -674,12 +676,12 @@ std::int64_t AIGoalDesignCar::designVehicle(const std::string& carTypeName, cons
             GearboxRecord g = gearbox;
             bool found = true;
             auto newEngine = [&] {
-                e.engineId = -1;
-                found = found && gd_.selectAIEngineCarDesign(e, chassis.maxEngineLength, chassis.maxEngineWidth,
-                                                             type, companyId);
+                e.Engine_ID = -1;
+                found = found && gd_.selectAIEngineCarDesign(e, chassis.ChassisMaxEngineLength,
+                                                             chassis.ChassisMaxEngineWidth, type, companyId);
             };
             auto newGearbox = [&] {
-                g.gearboxId = -1;
+                g.Gearbox_ID = -1;
                 found = found && gd_.selectAIGearboxCarDesign(g, e.torque, type, companyId);
             };
             if (choice == 1) newGearbox(), newEngine(), newEngine(), newGearbox();

@@ -185,7 +185,7 @@ void AIGoalDesignCar::assemble(const CarTypeRecord& type, const std::string& mar
 
     ChassisRecord chassis;
     if (!predesigned && !copied) {
-        while (chassis.chassisId == -1 && attempts < kComponentAttempts) {
+        while (chassis.Chassis_ID == -1 && attempts < kComponentAttempts) {
             ++attempts;
             const int x = static_cast<int>(rnd.nextIntUpTo(T));
             const ComponentSource src = sourceFor(x, w);
@@ -196,71 +196,72 @@ void AIGoalDesignCar::assemble(const CarTypeRecord& type, const std::string& mar
             } else if (src != ComponentSource::Nothing) {
                 const bool forSale = src == ComponentSource::BuyForSale, group = src == ComponentSource::BuyGroup;
                 ChassisRecord c = gd_.AIBuyChassisDesign(type, companyId, forSale, group);
-                const bool fits = minL < c.lengthCM && c.lengthCM < maxL && c.overall > (group ? 28 : 24);
-                settleBought(c.chassisId, c.yearBuilt, fits, 1, forSale || group, group, forSale || group ? 0 : pb,
+                const bool fits = minL < c.ChassisLengthCM && c.ChassisLengthCM < maxL && c.Overall > (group ? 28 : 24);
+                settleBought(c.Chassis_ID, c.YearBuilt, fits, 1, forSale || group, group, forSale || group ? 0 : pb,
                              src == ComponentSource::BuyRebadge, !group);
-                if (c.chassisId != -1) chassis = c;
+                if (c.Chassis_ID != -1) chassis = c;
             }
         }
     }
-    if (chassis.chassisId == -1) designChassis(type, chassis);
-    if (chassis.chassisId == -1) {
+    if (chassis.Chassis_ID == -1) designChassis(type, chassis);
+    if (chassis.Chassis_ID == -1) {
         logMessage("Chassis Creation Broke: " + std::to_string(companyId));
         return;
     }
 
     EngineRecord engine;
     if (!predesigned && !copied) {
-        while (engine.engineId == -1 && attempts < kComponentAttempts) {
+        while (engine.Engine_ID == -1 && attempts < kComponentAttempts) {
             ++attempts;
             const int x = static_cast<int>(rnd.nextIntUpTo(T));
             const ComponentSource src = sourceFor(x, w);
             if (src == ComponentSource::Own) {
-                designEngine(type, engine, chassis.maxEngineLength, chassis.maxEngineWidth);
+                designEngine(type, engine, chassis.ChassisMaxEngineLength, chassis.ChassisMaxEngineWidth);
             } else if (src == ComponentSource::Existing) {
-                gd_.selectAIEngineCarDesign(engine, chassis.maxEngineLength, chassis.maxEngineWidth, type, companyId);
+                gd_.selectAIEngineCarDesign(engine, chassis.ChassisMaxEngineLength, chassis.ChassisMaxEngineWidth, type,
+                                            companyId);
             } else if (src == ComponentSource::BuyGroup && !subsidiary) {
                 // Only a subsidiary buys within its group.
             } else if (src != ComponentSource::Nothing) {
                 const bool forSale = src == ComponentSource::BuyForSale, group = src == ComponentSource::BuyGroup;
-                EngineRecord e = gd_.AIBuyEngineDesign(chassis.maxEngineLength, chassis.maxEngineWidth, type,
-                                                       companyId, forSale, group);
+                EngineRecord e = gd_.AIBuyEngineDesign(chassis.ChassisMaxEngineLength, chassis.ChassisMaxEngineWidth,
+                                                       type, companyId, forSale, group);
                 const bool sound = group ? e.overallRating > 25 : e.overallRating >= (forSale ? 26 : 29);
-                settleBought(e.engineId, e.yearBuilt, sound, 2, forSale || group, group, forSale || group ? 0 : pb,
+                settleBought(e.Engine_ID, e.yearbuilt, sound, 2, forSale || group, group, forSale || group ? 0 : pb,
                              src == ComponentSource::BuyRebadge, !group);
-                if (e.engineId != -1) engine = e;
+                if (e.Engine_ID != -1) engine = e;
             }
         }
     }
-    for (int tries = 0; engine.engineId == -1 && tries < 2; ++tries)
-        designEngine(type, engine, chassis.maxEngineLength, chassis.maxEngineWidth);
-    if (engine.engineId == -1) return;
+    for (int tries = 0; engine.Engine_ID == -1 && tries < 2; ++tries)
+        designEngine(type, engine, chassis.ChassisMaxEngineLength, chassis.ChassisMaxEngineWidth);
+    if (engine.Engine_ID == -1) return;
 
     GearboxRecord gearbox;
-    gearbox.gearboxId = -1;
+    gearbox.Gearbox_ID = -1;
     if (!predesigned && !copied) {
-        while (gearbox.gearboxId == -1 && attempts < kComponentAttempts) {
+        while (gearbox.Gearbox_ID == -1 && attempts < kComponentAttempts) {
             ++attempts;
             const int x = static_cast<int>(rnd.nextIntUpTo(T));
             const ComponentSource src = sourceFor(x, w);
             if (src == ComponentSource::Own) {
                 designGearbox(type, gearbox);
             } else if (src == ComponentSource::Existing) {
-                gearbox.gearboxId = -1;
+                gearbox.Gearbox_ID = -1;
                 gd_.selectAIGearboxCarDesign(gearbox, engine.torque, type, companyId);
             } else if (src == ComponentSource::BuyGroup && !subsidiary) {
             } else if (src != ComponentSource::Nothing) {
                 const bool forSale = src == ComponentSource::BuyForSale, group = src == ComponentSource::BuyGroup;
                 GearboxRecord g = gd_.AIBuyGearboxDesign(type, companyId, forSale, group);
-                const bool sound = group ? g.overallRating > 28 : g.overallRating >= 29;
-                settleBought(g.gearboxId, g.yearBuilt, sound, 3, forSale || group, group, forSale || group ? 0 : pb,
+                const bool sound = group ? g.OverallRating > 28 : g.OverallRating >= 29;
+                settleBought(g.Gearbox_ID, g.YearBuilt, sound, 3, forSale || group, group, forSale || group ? 0 : pb,
                              src == ComponentSource::BuyRebadge, !group);
-                if (g.gearboxId != -1) gearbox = g;
+                if (g.Gearbox_ID != -1) gearbox = g;
             }
         }
     }
-    if (gearbox.gearboxId == -1) designGearbox(type, gearbox);
-    if (gearbox.gearboxId == -1) {
+    if (gearbox.Gearbox_ID == -1) designGearbox(type, gearbox);
+    if (gearbox.Gearbox_ID == -1) {
         logMessage("Gearbox Creation Broke: " + std::to_string(companyId));
         return;
     }

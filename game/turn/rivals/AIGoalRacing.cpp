@@ -428,31 +428,32 @@ std::int64_t AIGoalRacing::designRaceCar(const Series& series) {
     gd_.retrieveGearboxesForCompanies(gearboxes, type, companyId, true);
     const ChassisRecord* chassis = nullptr;
     for (const auto& c : chassisList)
-        if (c.performance > 10 && c.yearBuilt > currentYear - 6) {
+        if (c.Overall_Performance > 10 && c.YearBuilt > currentYear - 6) {
             chassis = &c;
             break;
         }
     if (!chassis) return 0;
     EngineRecord engine;
     for (const auto& e : engines)
-        if (e.hp > 2 * currentYear - 3700 && e.length < chassis->maxEngineLength &&
-            e.width < chassis->maxEngineWidth && e.yearBuilt > currentYear - 7 &&
-            (e.sizeCC < series.CCLimit || series.CCLimit < 1)) {
+        if (e.hp > 2 * currentYear - 3700 && e.length < chassis->ChassisMaxEngineLength &&
+            e.width < chassis->ChassisMaxEngineWidth && e.yearbuilt > currentYear - 7 &&
+            (e.size_cc < series.CCLimit || series.CCLimit < 1)) {
             engine = e;
             break;
         }
     os::pumpWindowMessage();
-    if (engine.engineId == -1) {
-        const std::int64_t id = designRaceEngine(series, true, chassis->maxEngineLength, chassis->maxEngineWidth);
+    if (engine.Engine_ID == -1) {
+        const std::int64_t id =
+            designRaceEngine(series, true, chassis->ChassisMaxEngineLength, chassis->ChassisMaxEngineWidth);
         if (id > 0) gd_.retrieveEngineInfoByID(id, engine);
     }
-    if (engine.engineId == -1) return 0;
+    if (engine.Engine_ID == -1) return 0;
     const GearboxRecord* gearbox = nullptr;
     const GearboxRecord* firstRemaining = nullptr;
     for (const auto& g : gearboxes) {
-        if (g.gears < 4 || g.yearBuilt <= currentYear - 6) continue;
+        if (g.Gears < 4 || g.YearBuilt <= currentYear - 6) continue;
         if (!firstRemaining) firstRemaining = &g;
-        if (g.maxTorqueInput > engine.torque) {
+        if (g.MaxTorqueInput > engine.torque) {
             gearbox = &g;
             break;
         }
@@ -510,20 +511,20 @@ std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, con
     const std::string front = susp.substr(0, susp.find('|'));
     const std::string rear = susp.substr(susp.rfind('|') == std::string::npos ? 0 : susp.rfind('|') + 1);
     float frameSafety = 0, s1 = 0, b1 = 0, s2 = 0, b2 = 0, ride = 0, susBraking = 0;
-    gd_.subComponentsDataForCarDesigner(ch.frameType, frameSafety, front, s1, b1, rear, s2, b2, ch.drivetrain, ride,
-                                        susBraking, static_cast<int>(ch.chassisId));
+    gd_.subComponentsDataForCarDesigner(ch.Frame_Type, frameSafety, front, s1, b1, rear, s2, b2, ch.Drivetrain, ride,
+                                        susBraking, static_cast<int>(ch.Chassis_ID));
     const AIVehicleDesignSliders v = raceVehicleSliders(type);
-    const float length = rnd.nextIntUpTo(15) + ch.lengthCM * 0.3937f;
-    const float width = rnd.nextIntUpTo(12) + ch.widthCM * 0.3937f;
+    const float length = rnd.nextIntUpTo(15) + ch.ChassisLengthCM * 0.3937f;
+    const float width = rnd.nextIntUpTo(12) + ch.ChassisWidthCM * 0.3937f;
     const float height = rnd.nextIntUpTo(25) + width * 0.55f;
 
     const float tests = v.tC + v.tDm + v.tF + v.tP + v.tR + v.tU;
     const int designReq = static_cast<int>(v.dD * 15 + v.dC * 5 + v.dL * 6 + v.dSf * 10 + v.dS * 10 + v.iI * 6 +
                                            v.iSf * 10 + v.iC * 4 + tests * 4 + v.mT + v.mI + v.mQ + v.mI + v.mP + 3);
-    const int manuReq = std::min(
-        100, static_cast<int>(v.iL * 3 + v.iC * 3 + v.iSf * 3 + v.iS * 3 + v.iT * 3 + v.mT * 7 + v.mI * 4 + v.mQ * 4 +
-                              v.mP * 4 + (en.manuReq + ch.reqManu + gb.manuReq) / 4.8f + 3 +
-                              (v.dD + v.dC + v.dL + v.dSf + v.dS + tests) * 0.5f));
+    const int manuReq =
+        std::min(100, static_cast<int>(v.iL * 3 + v.iC * 3 + v.iSf * 3 + v.iS * 3 + v.iT * 3 + v.mT * 7 + v.mI * 4 +
+                                       v.mQ * 4 + v.mP * 4 + (en.manureq + ch.Req_Manu + gb.Manu_Req) / 4.8f + 3 +
+                                       (v.dD + v.dC + v.dL + v.dSf + v.dS + tests) * 0.5f));
     auto sq = [](float x) { return x * x; };
     const float Y102 = Y(1.02f);
     const std::uint64_t q = static_cast<std::uint64_t>(
@@ -537,18 +538,18 @@ std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, con
                       v.dC + v.dD + tests;
     const std::int64_t k = static_cast<std::int64_t>(std::pow(sum * 0.0476f, 4.0f) * Y(1.04f) * 450);
     const std::uint64_t unitCost =
-        static_cast<std::uint64_t>(k + gb.manuCost + en.unitCost + ch.unitCost + q - (q / 10) * 0.4);
+        static_cast<std::uint64_t>(k + gb.Manu_Cost + en.unitcost + ch.Unit_Manu_Cost + q - (q / 10) * 0.4);
     const std::int64_t d = static_cast<std::int64_t>(
         (sq(v.dC) + sq(v.dD) + sq(v.dL) + sq(v.dSf) + sq(v.dS) + sq(v.iI) + sq(v.iSf) + sq(v.iS) +
          2 * (sq(v.tC) + sq(v.tDm) + sq(v.tF) + sq(v.tP) + sq(v.tR) + sq(v.tU))) *
             Y(1.05f) * 20000 +
-        (en.unitCost + ch.unitCost + gb.manuCost) * 400 * Y(1.03f) + Y(1.03f) * 400 * k);
+        (en.unitcost + ch.Unit_Manu_Cost + gb.Manu_Cost) * 400 * Y(1.03f) + Y(1.03f) * 400 * k);
     const std::int64_t designCost = static_cast<std::int64_t>(d * 4.5 + d / 5);
 
     const float a = fastPow(1.0135f, yearIndex / 1.4f);
     const float Y3 = gd_.yearFactorTo2050_0_99;
     const int weight = static_cast<int>(
-        en.weight * 0.4536f + ch.weightKG + gb.weight * 0.4536f +
+        en.weight * 0.4536f + ch.ChassisWeightKG + gb.Weight * 0.4536f +
         std::fabs(((1.3f - Y3 * 0.3f) * v.dSf + (v.mQ * 0.35f + 1) + (Y(1.0035f) * 0.2f + 0.5f) * v.dL + v.iC * 0.6f +
                    v.iL * 0.7f + v.iSf * 1.25f + v.mI * 0.35f - (v.mT * 0.4f + v.tF * 0.4f + v.tP * 0.4f)) *
                   ((type.Weight + 0.15f) * 50 * a)) +
@@ -563,17 +564,17 @@ std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, con
     if (currentYear < 1923) cd += 40.0f / (currentYear - 1800);
     if (currentYear > 1990) cd -= (currentYear - 1990) * 0.01f * cd * 0.1f;
 
-    const float lo = gb.loRatio, hi = gb.hiRatio;
-    const int gears = gb.gears;
+    const float lo = gb.LoRatio, hi = gb.HiRatio;
+    const int gears = gb.Gears;
     const float p = am * 0.7f * cd * 21253.933f * 0.00134102209f + weight * 2.205f * 4.076055f * 0.00134102209f;
     float g = 0;
     if (weight > 0) {
         const double sden = am * 0.7 * cd * 2571.353 * 0.0013410220853984356 + weight * 2.015955 * 0.0013410220853984356;
         if (sden > 0) g = static_cast<float>(en.torque * 1.05 / weight * ((lo + 0.01) * 0.5) * (en.hp * 1.05 / sden));
     }
-    float economy = (en.torque / ((1 - lo + 3) * p) + g) * en.fuelMileage + 1 +
-                    (gb.fuelRating * 0.01f * 1.9f + v.tF * 0.7f + (1 - v.tP) * 0.2f + gears * 3 * 0.167f);
-    economy = std::max(0.4f * en.fuelMileage, std::min(1.5f * en.fuelMileage, economy));
+    float economy = (en.torque / ((1 - lo + 3) * p) + g) * en.fuelmilage + 1 +
+                    (gb.FuelRating * 0.01f * 1.9f + v.tF * 0.7f + (1 - v.tP) * 0.2f + gears * 3 * 0.167f);
+    economy = std::max(0.4f * en.fuelmilage, std::min(1.5f * en.fuelmilage, economy));
 
     const float A = area * 0.1f;
     float S = cd * 0.6461f * A;
@@ -602,7 +603,7 @@ std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, con
     float t60 = -1, t100 = -1, braking = -1;
     if (!(top * 0.6213712f < 62)) {
         const float lbs = weight * 2.2046f;
-        const float m = (1.1f - gb.staticPerformanceRating * 0.01f) * 0.2f + (lo + 1.5f - gears / 10.0f);
+        const float m = (1.1f - gb.StaticPerformanceRating * 0.01f) * 0.2f + (lo + 1.5f - gears / 10.0f);
         const float n = cd * 6;
         const float rt = std::sqrt(en.torque * 1.3558179f), rh = std::sqrt(en.hp * 745.6999f), rl = std::sqrt(lbs);
         if (rt == 0 || rh == 0 || rl == 0 || P == 0) {
@@ -613,13 +614,13 @@ std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, con
             if (t60 < 0.5f) t60 = t100 = 0.5f;
         }
         braking = (Y(0.99f) * 100 * (1.01f - v.dSf) + 130.16667f + (1 - cd) * (weight / 100.0f) + (1 - b1) * 30 +
-                   (1 - b2) * 30 + (1 - susBraking) * 50 + (50 - ch.staticPerformance * 0.5f)) *
+                   (1 - b2) * 30 + (1 - susBraking) * 50 + (50 - ch.StaticOverallPerformance * 0.5f)) *
                   Y(0.995f);
     }
     if (en.torque == 0) return -1;
-    const int towing = static_cast<int>(((1 - lo) * 1.25f + (1 - hi) * 0.5f) * en.torque * 14 / 2.583f +
-                                        ch.staticDependability);
-    const float lateral = ch.staticPerformance * 0.01f * 0.5f + ((42475268 - volume) * 0.5f / 42475268 + 0.4f) +
+    const int towing =
+        static_cast<int>(((1 - lo) * 1.25f + (1 - hi) * 0.5f) * en.torque * 14 / 2.583f + ch.StaticOverallDependabilty);
+    const float lateral = ch.StaticOverallPerformance * 0.01f * 0.5f + ((42475268 - volume) * 0.5f / 42475268 + 0.4f) +
                           (1300 - weight) / 1300.0f * 0.2f;
     const float pw = std::max(0.01f, std::min(1.0f, (weight != 0 ? en.hp / (weight * 2.205f / 2000) : en.hp / 0.0005f) *
                                                          0.003f - 0.024f));
@@ -628,39 +629,43 @@ std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, con
     if (t100 <= 0) bk = 10000, t100c = 60;
     auto r100 = [](int x) { return x > 100 ? 100 : (x < 0 ? 1 : x); };
     auto range = [](int x, int lo2, int hi2) { return std::max(lo2, std::min(hi2, x)); };
-    int perf = r100(static_cast<int>(ch.performance * 0.01f * 10 + pw * 45 + v.tP * 15 + lateral * 5 + top / 321 * 5 +
-                                     gb.performanceRating * 0.01f * 5 + 50 / bk * 5 + (60 - t100c) / 60 * 10 + 3));
-    int driv = r100(static_cast<int>(ch.performance / 100.0f * 27 + s1 * 6 + s2 * 6 - gb.gbComfort * 5 +
+    int perf =
+        r100(static_cast<int>(ch.Overall_Performance * 0.01f * 10 + pw * 45 + v.tP * 15 + lateral * 5 + top / 321 * 5 +
+                              gb.PerformanceRating * 0.01f * 5 + 50 / bk * 5 + (60 - t100c) / 60 * 10 + 3));
+    int driv = r100(static_cast<int>(ch.Overall_Performance / 100.0f * 27 + s1 * 6 + s2 * 6 - gb.GB_Comfort * 5 +
                                      lateral / 1.4f * 41 + ride * 15 + v.tP * 12 - v.tC * 2 + 3));
     int safe = r100(static_cast<int>(v.iSf * 10 + v.dSf * 10 + frameSafety * 15 + v.iT * 2 + v.mT * 2 + v.mI * 2 +
                                      v.mQ * 2 + v.tR * 2 + weight / 4000.0f * 20 + 0.19999999f + 50 / bk * 5 +
-                                     ch.strength * 0.01f * 15 + 3));
+                                     ch.Overall_Strength * 0.01f * 15 + 3));
     const int fuel = range(static_cast<int>(economy * 2), 1, 100);
-    int power = range(static_cast<int>(en.torque / 600.0f * 70 + std::min(static_cast<int>(towing / 25000.0f * 20), 50) +
-                                       gb.powerRating * 0.01f * 10 + 3),
-                      0, 100);
+    int power =
+        range(static_cast<int>(en.torque / 600.0f * 70 + std::min(static_cast<int>(towing / 25000.0f * 20), 50) +
+                               gb.PowerRating * 0.01f * 10 + 3),
+              0, 100);
     const int cargoR = range(static_cast<int>(v.dC * 10 + std::min(static_cast<int>(cargo / 3200.0f * 85), 85) +
                                               v.tU * 5 + v.tDm * 2),
                              0, 100);
-    int lux = range(static_cast<int>(v.dS * 7 + v.dL * 7 + v.iC * 4 + v.iI * 4 + v.iL * 8 + v.iS * 4 + v.iT * 3 +
-                                     v.mI * 5 + v.tC * 5 + v.tU * 3 + ch.comfort / 100.0f * 15 +
-                                     gb.comfortRating / 100.0f * 8 + en.ratingSmooth / 100.0f * 10 + cargoR / 100.0f * 5 +
-                                     gb.gbSmoothness * 5 + 3),
-                    0, 100);
-    int quality = range(static_cast<int>(v.dL * 5 + v.dD * 10 + v.dS * 5 + v.mT * 5 + v.mI * 15 + v.mP * 10 +
-                                         v.tR * 10 + v.tU * 5 + gb.reliabilityRating * 0.01f * 5 +
-                                         ch.dependability * 0.01f * 5 + en.engineReliability * 0.01f * 5 + 7.9999995f),
-                        0, 100);
-    int dep = range(static_cast<int>(v.mQ * 5 + v.dD * 20 + v.tR * 15 + v.tU * 5 + ch.dependability * 0.01f * 15 +
-                                     ch.strength * 0.01f * 5 + gb.reliabilityRating * 0.01f * 10 +
-                                     en.engineReliability * 0.01f * 20 + en.ratingSmooth * 0.01f * 5 + 3),
-                    0, 100);
-    if (gb.maxTorqueInput < en.torque) {
-        const float r = static_cast<float>(gb.maxTorqueInput) / en.torque;
+    int lux =
+        range(static_cast<int>(v.dS * 7 + v.dL * 7 + v.iC * 4 + v.iI * 4 + v.iL * 8 + v.iS * 4 + v.iT * 3 + v.mI * 5 +
+                               v.tC * 5 + v.tU * 3 + ch.Overall_Comfort / 100.0f * 15 + gb.ComfortRating / 100.0f * 8 +
+                               en.Rating_Smooth / 100.0f * 10 + cargoR / 100.0f * 5 + gb.GB_Smoothness * 5 + 3),
+              0, 100);
+    int quality =
+        range(static_cast<int>(v.dL * 5 + v.dD * 10 + v.dS * 5 + v.mT * 5 + v.mI * 15 + v.mP * 10 + v.tR * 10 +
+                               v.tU * 5 + gb.ReliabiltyRating * 0.01f * 5 + ch.Overall_Dependabilty * 0.01f * 5 +
+                               en.engineReliability * 0.01f * 5 + 7.9999995f),
+              0, 100);
+    int dep =
+        range(static_cast<int>(v.mQ * 5 + v.dD * 20 + v.tR * 15 + v.tU * 5 + ch.Overall_Dependabilty * 0.01f * 15 +
+                               ch.Overall_Strength * 0.01f * 5 + gb.ReliabiltyRating * 0.01f * 10 +
+                               en.engineReliability * 0.01f * 20 + en.Rating_Smooth * 0.01f * 5 + 3),
+              0, 100);
+    if (gb.MaxTorqueInput < en.torque) {
+        const float r = static_cast<float>(gb.MaxTorqueInput) / en.torque;
         dep = static_cast<int>(static_cast<int>(dep * r) * 0.95f);
         quality = static_cast<int>(quality * 0.25f * r + quality * 0.7f);
     }
-    int overall = std::min(100, (gb.overallRating + en.overallRating + ch.overall + dep + quality + lux + cargoR +
+    int overall = std::min(100, (gb.OverallRating + en.overallRating + ch.Overall + dep + quality + lux + cargoR +
                                  power + fuel + safe + driv + perf + 40) /
                                     13);
     const float sumW = type.Rating_Performance + type.Rating_Drivability + type.Rating_Luxury + type.Rating_Safety +
@@ -687,8 +692,8 @@ std::int64_t AIGoalRacing::designRaceVehicle(const std::string& carTypeName, con
     nd.companyId = companyId;
     nd.name = model;
     nd.trim = companyName;
-    nd.chassisId = static_cast<int>(ch.chassisId), nd.engineId = static_cast<int>(en.engineId);
-    nd.gearboxId = static_cast<int>(gb.gearboxId);
+    nd.chassisId = static_cast<int>(ch.Chassis_ID), nd.engineId = static_cast<int>(en.Engine_ID);
+    nd.gearboxId = static_cast<int>(gb.Gearbox_ID);
     const float sliders[21] = {v.iS, v.iI, v.iL, v.iC, v.iSf, v.iT, v.mQ, v.mI, v.mP, v.mT, v.dS,
                                v.dL, v.dSf, v.dC, v.dD, v.tDm, v.tP, v.tF, v.tC, v.tU, v.tR};
     std::copy(sliders, sliders + 21, nd.sliders);

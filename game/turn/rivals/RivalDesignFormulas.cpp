@@ -439,10 +439,10 @@ VehicleFigures vehicleFigures(const AIVehicleDesignSliders& s, const CarTypeReco
     out.designReq = ti(s.dD * 15 + s.dC * 5 + s.dL * 6 + s.dSf * 10 + s.dS * 10 + s.iI * 6 + s.iSf * 10 + s.iC * 4 +
                        s.tC * 4 + s.tDm * 4 + s.tF * 4 + s.tP * 4 + s.tR * 4 + s.tU * 4 + s.mT + s.mI + s.mQ + s.mI +
                        s.mP + a);
-    out.manuReq = std::min(100, ti(s.iL * 3 + s.iC * 3 + s.iSf * 3 + s.iS * 3 + s.iT * 3 + s.mT * 7 + s.mI * 4 +
-                                   s.mQ * 4 + s.mP * 4 + (en.manuReq + ch.reqManu + gb.manuReq) / 4.8f + a +
-                                   (s.dD + s.dC + s.dL + s.dSf + s.dS + s.tC + s.tDm + s.tF + s.tP + s.tR + s.tU) *
-                                       0.5f));
+    out.manuReq =
+        std::min(100, ti(s.iL * 3 + s.iC * 3 + s.iSf * 3 + s.iS * 3 + s.iT * 3 + s.mT * 7 + s.mI * 4 + s.mQ * 4 +
+                         s.mP * 4 + (en.manureq + ch.Req_Manu + gb.Manu_Req) / 4.8f + a +
+                         (s.dD + s.dC + s.dL + s.dSf + s.dS + s.tC + s.tDm + s.tF + s.tP + s.tR + s.tU) * 0.5f));
     const float H = c.F(0.028508902f);
     const std::uint64_t c1 = static_cast<std::uint64_t>(
         ((sq(s.iL) + sq(s.iC) + sq(s.iSf) + sq(s.iT) + (sq(s.iI) + sq(s.iS)) / 2.5f) / 3.5f +
@@ -455,24 +455,24 @@ VehicleFigures vehicleFigures(const AIVehicleDesignSliders& s, const CarTypeReco
                      s.dD + s.tP + s.tDm + s.tF + s.tC + s.tU + s.tR) *
                     0.0476f;
     const std::int64_t cx = t64(sq(sq(x)) * (c.F(0.05648899f) * 450));
-    out.unitCost = static_cast<std::uint64_t>((cx + gb.manuCost + en.unitCost + ch.unitCost + c1) -
+    out.unitCost = static_cast<std::uint64_t>((cx + gb.Manu_Cost + en.unitcost + ch.Unit_Manu_Cost + c1) -
                                               sk.body / 100 * (c1 / 10));
     const float G = c.F(0.042565107f);
     const std::int64_t d =
         t64((sq(s.dC) + sq(s.dD) + sq(s.dL) + sq(s.dSf) + sq(s.dS) + sq(s.iI) + sq(s.iSf) + sq(s.iS) + 2 * sq(s.tC) +
              2 * sq(s.tDm) + 2 * sq(s.tF) + 2 * sq(s.tP) + 2 * sq(s.tR) + 2 * sq(s.tU)) *
                 (c.F(0.0702827f) * 20000) +
-            en.unitCost * 400 * G + ch.unitCost * 400 * G + gb.manuCost * 400 * G + G * 400 * cx);
+            en.unitcost * 400 * G + ch.Unit_Manu_Cost * 400 * G + gb.Manu_Cost * 400 * G + G * 400 * cx);
     out.designCost = t64(static_cast<double>(c.k) * 4.5 * d + d / 5);
 
     const float tw = type.Weight;
     const float F2050 = fastPow2(-0.014529586f * static_cast<float>(c.frozen ? 29 : 2050 - c.year));
     const float width = body.width, length = body.length, height = body.height, Cd = body.cd;
-    const int wt = ti(en.weight * 0.4536f + ch.weightKG + gb.weight * 0.4536f +
+    const int wt = ti(en.weight * 0.4536f + ch.ChassisWeightKG + gb.Weight * 0.4536f +
                       std::fabs(fastPow(1.0135f, c.Y / 1.4f) * ((tw + 0.15f) * 50) *
                                 ((1.3f - F2050 * 0.3f) * s.dSf + (s.mQ * 0.35f + 1) +
-                                 (c.F(0.0050292015f) * 0.2f + 0.5f) * s.dL + s.iC * 0.6f + s.iL * 0.7f +
-                                 s.iSf * 1.25f + s.mI * 0.35f - (s.mT * 0.4f + s.tF * 0.4f + s.tP * 0.4f))) +
+                                 (c.F(0.0050292015f) * 0.2f + 0.5f) * s.dL + s.iC * 0.6f + s.iL * 0.7f + s.iSf * 1.25f +
+                                 s.mI * 0.35f - (s.mT * 0.4f + s.tF * 0.4f + s.tP * 0.4f))) +
                       (width * 1.525f + length * 1.525f + height * 1.525f) * (tw + 0.1f));
     out.weight = wt;
     const float vol = width * length * height - static_cast<float>(en.width) * en.length;
@@ -483,8 +483,8 @@ VehicleFigures vehicleFigures(const AIVehicleDesignSliders& s, const CarTypeReco
     const float Am = A * 0.092903f;
     out.area = A;
 
-    const float lo = gb.loRatio, hiR = gb.hiRatio;
-    const int gears = gb.gears;
+    const float lo = gb.LoRatio, hiR = gb.HiRatio;
+    const int gears = gb.Gears;
     const float torque = static_cast<float>(en.torque), hp = static_cast<float>(en.hp);
     const float pp = Am * 0.7f * Cd * 21253.933f * 0.00134102209f + wt * 2.205f * 4.076055f * 0.00134102209f;
     float t1 = 0;
@@ -492,9 +492,9 @@ VehicleFigures vehicleFigures(const AIVehicleDesignSliders& s, const CarTypeReco
         const double qq = A * 0.092903 * 0.7 * Cd * 2571.353 * 0.0013410220853984356 + wt * 2.015955 * 0.0013410220853984356;
         if (qq > 0) t1 = static_cast<float>(torque * 1.05 / wt * ((lo + 0.01) * 0.5) * (hp * 1.05 / qq));
     }
-    float mpg = (torque / ((1 - lo + 3) * pp) + t1) * en.fuelMileage + 1 +
-                (gb.fuelRating * 0.01f * 1.9f + s.tF * 0.7f + (1 - s.tP) * 0.2f + gears * 3 * 0.167f);
-    mpg = std::max(0.4f * en.fuelMileage, std::min(1.5f * en.fuelMileage, mpg));
+    float mpg = (torque / ((1 - lo + 3) * pp) + t1) * en.fuelmilage + 1 +
+                (gb.FuelRating * 0.01f * 1.9f + s.tF * 0.7f + (1 - s.tP) * 0.2f + gears * 3 * 0.167f);
+    mpg = std::max(0.4f * en.fuelmilage, std::min(1.5f * en.fuelmilage, mpg));
     if (c.difficulty == 2) mpg *= 1.05f;
     out.mpg = mpg;
 
@@ -531,7 +531,7 @@ VehicleFigures vehicleFigures(const AIVehicleDesignSliders& s, const CarTypeReco
     if (!(v * 0.6213712f < 62)) {
         const float lb = wt * 2.2046f;
         const float tq = fastPow(torque * 1.3558179f, 0.5f) * fastPow(e, 0.5f);
-        const float m = (1.1f - gb.staticPerformanceRating * 0.01f) * 0.2f + (lo + 1.5f - gears / 10.0f);
+        const float m = (1.1f - gb.StaticPerformanceRating * 0.01f) * 0.2f + (lo + 1.5f - gears / 10.0f);
         if (e == 0 || tq == 0) {
             t60 = t100 = 0.5f;
         } else {
@@ -558,34 +558,35 @@ VehicleFigures vehicleFigures(const AIVehicleDesignSliders& s, const CarTypeReco
     out.towing = tw2, out.lateralG = lg;
 
     int perf = rating100(ti(cs.performance * 0.01f * 10 + pf * 45 + s.tP * 15 + lg * 5 + v / 321 * 5 +
-                            gb.performanceRating * 0.01f * 5 + 50 / bk * 5 + (60 - t100c) / 60 * 10 + 3));
-    int driv = rating100(ti(cs.performance / 100 * 27 + parts.frontSteering * 6 + parts.rearSteering * 6 -
-                            gb.gbComfort * 5 + lg / 1.4f * 41 + parts.ridePerformance * 15 + s.tP * 12 - s.tC * 2 + 3));
+                            gb.PerformanceRating * 0.01f * 5 + 50 / bk * 5 + (60 - t100c) / 60 * 10 + 3));
+    int driv =
+        rating100(ti(cs.performance / 100 * 27 + parts.frontSteering * 6 + parts.rearSteering * 6 - gb.GB_Comfort * 5 +
+                     lg / 1.4f * 41 + parts.ridePerformance * 15 + s.tP * 12 - s.tC * 2 + 3));
     int safe = rating100(ti(s.iSf * 10 + s.dSf * 10 + parts.frameSafety * 15 + s.iT * 2 + s.mT * 2 + s.mI * 2 +
                             s.mQ * 2 + s.tR * 2 + wt / 4000.0f * 20 + sk.safety / 100 * 15 + 50 / bk * 5 +
                             cs.strength * 0.01f * 15 + 3));
     const int fuel = std::max(1, std::min(100, ti(mpg * 2)));
     int power = std::max(0, std::min(100, ti(torque / 600 * 70 + std::min(ti(tw2 / 25000.0f * 20), 50) +
-                                             gb.powerRating * 0.01f * 10 + 3)));
+                                             gb.PowerRating * 0.01f * 10 + 3)));
     const int cargoR = std::max(0, std::min(100, ti(s.dC * 10 + std::min(ti(cargo / 3200.0f * 85), 85) + s.tU * 5 +
                                                    s.tDm * 2)));
     int lux = std::max(0, std::min(100, ti(s.dS * 7 + s.dL * 7 + s.iC * 4 + s.iI * 4 + s.iL * 8 + s.iS * 4 + s.iT * 3 +
                                            s.mI * 5 + s.tC * 5 + s.tU * 3 + cs.comfort / 100 * 15 +
-                                           gb.comfortRating / 100.0f * 8 + en.ratingSmooth / 100.0f * 10 +
-                                           cargoR / 100.0f * 5 + gb.gbSmoothness * 5 + sk.lux / 100 * 7 + 3)));
-    int quality = std::max(0, std::min(100, ti(s.dL * 5 + s.dD * 10 + s.dS * 5 + s.mT * 5 + s.mI * 15 + s.mP * 10 +
-                                               s.tR * 10 + s.tU * 5 + gb.reliabilityRating * 0.01f * 5 +
-                                               cs.dependability * 0.01f * 5 + en.engineReliability * 0.01f * 5 +
-                                               sk.body * 0.01f * 20 + 3)));
+                                           gb.ComfortRating / 100.0f * 8 + en.Rating_Smooth / 100.0f * 10 +
+                                           cargoR / 100.0f * 5 + gb.GB_Smoothness * 5 + sk.lux / 100 * 7 + 3)));
+    int quality =
+        std::max(0, std::min(100, ti(s.dL * 5 + s.dD * 10 + s.dS * 5 + s.mT * 5 + s.mI * 15 + s.mP * 10 + s.tR * 10 +
+                                     s.tU * 5 + gb.ReliabiltyRating * 0.01f * 5 + cs.dependability * 0.01f * 5 +
+                                     en.engineReliability * 0.01f * 5 + sk.body * 0.01f * 20 + 3)));
     int dep = std::max(0, std::min(100, ti(s.mQ * 5 + s.dD * 20 + s.tR * 15 + s.tU * 5 + cs.dependability * 0.01f * 15 +
-                                           cs.strength * 0.01f * 5 + gb.reliabilityRating * 0.01f * 10 +
-                                           en.engineReliability * 0.01f * 20 + en.ratingSmooth * 0.01f * 5 + 3)));
-    if (gb.maxTorqueInput < en.torque) {
-        const float r = static_cast<float>(gb.maxTorqueInput) / en.torque;
+                                           cs.strength * 0.01f * 5 + gb.ReliabiltyRating * 0.01f * 10 +
+                                           en.engineReliability * 0.01f * 20 + en.Rating_Smooth * 0.01f * 5 + 3)));
+    if (gb.MaxTorqueInput < en.torque) {
+        const float r = static_cast<float>(gb.MaxTorqueInput) / en.torque;
         quality = ti(quality * 0.25f * r + quality * 0.7f);
         dep = ti(ti(dep * r) * 0.95f);
     }
-    int overall = std::min(100, ti((gb.overallRating + en.overallRating + ch.overall + power + fuel + safe + driv +
+    int overall = std::min(100, ti((gb.OverallRating + en.overallRating + ch.Overall + power + fuel + safe + driv +
                                     perf + dep + quality + lux + cargoR + sk.body) /
                                    13));
     const float sumW = type.Rating_Performance + type.Rating_Drivability + type.Rating_Luxury + type.Rating_Safety +

@@ -95,7 +95,7 @@ TEST_F(DesignUsage, DesignListsTakeOnlyColumnsAsSortOrder) {
         log.clear();
         gd->retrieveChassisForMod(list, c.order);
         EXPECT_EQ(list.size(), c.listed ? 2u : 0u) << c.order;
-        EXPECT_EQ(list.empty() ? 0 : list.front().chassisId, c.first) << c.order;
+        EXPECT_EQ(list.empty() ? 0 : list.front().Chassis_ID, c.first) << c.order;
         EXPECT_EQ(logged("is not a list of ChassisInfo columns"), !c.listed) << c.order;
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo"), "2");

@@ -237,7 +237,7 @@ TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
         type.WealthIndex = wealth;
         ChassisRecord record;
         EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), c.found) << c.what;
-        EXPECT_EQ(record.chassisId, c.found ? 1 : -1) << c.what;
+        EXPECT_EQ(record.Chassis_ID, c.found ? 1 : -1) << c.what;
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(ChassisPicks, CompanyChassisAreListedBestFirst) {
         std::vector<ChassisRecord> list;
         ASSERT_TRUE(gd->retrieveChassisForCompanies(list, 2, type, recent));
         std::vector<long long> ids;
-        for (const auto& r : list) ids.push_back(r.chassisId);
+        for (const auto& r : list) ids.push_back(r.Chassis_ID);
         // Recent means built after y - 8 - (0..5): 1945 always is, 1930 and 1850 never are.
         const std::vector<long long> expected = recent ? std::vector<long long>{2} : std::vector<long long>{3, 2, 1};
         EXPECT_EQ(ids, expected) << recent;

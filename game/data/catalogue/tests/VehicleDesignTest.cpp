@@ -118,26 +118,26 @@ TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
         std::set<std::int64_t> seen;
         for (int draw = 0; draw < 40; ++draw) {
             EngineRecord e;
-            if (gd->selectAIEngineCarDesign(e, c.maxLength, 100, c.t, 1)) seen.insert(e.engineId);
+            if (gd->selectAIEngineCarDesign(e, c.maxLength, 100, c.t, 1)) seen.insert(e.Engine_ID);
         }
         EXPECT_EQ(seen, c.allowed) << c.t.WealthIndex << " " << c.maxLength;
     }
     EngineRecord kept;
-    kept.engineId = 99;
-    kept.name = "mine";
+    kept.Engine_ID = 99;
+    kept.Name = "mine";
     EXPECT_TRUE(gd->selectAIEngineCarDesign(kept, 100, 100, type(3), 0)) << "nothing qualifies: the record stays";
-    EXPECT_EQ(kept.name, "mine");
+    EXPECT_EQ(kept.Name, "mine");
 }
 
 TEST_F(VehicleDesign, GearboxChoiceRefusesTorqueAtItsLimitAndOverBudget) {
     gearbox(10, 1, 120, 1948, 7000);  // 132 of torque input
     GearboxRecord g;
-    g.gearboxId = -1;
+    g.Gearbox_ID = -1;
     EXPECT_FALSE(gd->selectAIGearboxCarDesign(g, 132, type(6), 1));
     EXPECT_FALSE(gd->selectAIGearboxCarDesign(g, 131, type(5), 1)) << "wealth 5 allows about 6200";
     EXPECT_TRUE(gd->selectAIGearboxCarDesign(g, 131, type(6), 1)) << "wealth 6 allows about 14400";
-    EXPECT_EQ(g.gearboxId, 10);
-    EXPECT_EQ(g.reverse + "/" + g.overdrive + "/" + g.limited + "/" + g.transaxle, "Yes/No/Yes/No");
+    EXPECT_EQ(g.Gearbox_ID, 10);
+    EXPECT_EQ(g.Reverse + "/" + g.Overdrive + "/" + g.Limited + "/" + g.Transaxle, "Yes/No/Yes/No");
 }
 
 TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {
@@ -149,9 +149,9 @@ TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {
     std::vector<EngineRecord> engines(1);
     EXPECT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3), 0, false));
     ASSERT_EQ(engines.size(), 3u);
-    EXPECT_EQ(engines[1].engineId, 11);
+    EXPECT_EQ(engines[1].Engine_ID, 11);
     EXPECT_EQ(engines[1].listIndex, 0);
-    EXPECT_EQ(engines[2].engineId, 10);
+    EXPECT_EQ(engines[2].Engine_ID, 10);
     EXPECT_EQ(engines[2].listIndex, 1);
 
     gearbox(10, 0, 100, 1948, 100);
@@ -161,8 +161,8 @@ TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {
     std::vector<GearboxRecord> gearboxes;
     gd->retrieveGearboxesForCompanies(gearboxes, type(3), 0, false);
     ASSERT_EQ(gearboxes.size(), 3u);
-    EXPECT_EQ(gearboxes[0].gearboxId, 12);
-    EXPECT_EQ(gearboxes[2].gearboxId, 11);
+    EXPECT_EQ(gearboxes[0].Gearbox_ID, 12);
+    EXPECT_EQ(gearboxes[2].Gearbox_ID, 11);
     gearboxes.clear();
     gd->retrieveGearboxesForCompanies(gearboxes, type(3), 0, true);
     EXPECT_EQ(gearboxes.size(), 2u) << "recent only: built within the last 8 to 13 years";
@@ -180,10 +180,10 @@ TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     ASSERT_EQ(chassis.size(), 2u);
     EXPECT_EQ(chassis[0].listIndex, 1);
     EXPECT_EQ(chassis[0].suspension, "Leaf|Coil");
-    EXPECT_EQ(chassis[0].lengthCM, 400);
-    EXPECT_FALSE(chassis[0].licensed);
+    EXPECT_EQ(chassis[0].ChassisLengthCM, 400);
+    EXPECT_FALSE(chassis[0].boughtOrLicensed);
     EXPECT_EQ(chassis[1].suspension, "|");
-    EXPECT_TRUE(chassis[1].licensed);
+    EXPECT_TRUE(chassis[1].boughtOrLicensed);
     EXPECT_TRUE(gd->retrieveChassisForMod(chassis, "Chassis_ID"));
     EXPECT_EQ(chassis.size(), 4u) << "lists are appended to";
     chassis.clear();
@@ -195,7 +195,7 @@ TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     EXPECT_TRUE(gd->retrieveCarFormatEngineID(engines, "hp DESC, yearbuilt DESC, Name", 90, 60, false));
     ASSERT_EQ(engines.size(), 1u) << "limits inclusive";
     EXPECT_EQ(engines[0].listIndex, 0);
-    EXPECT_EQ(engines[0].creatorId, 1);
+    EXPECT_EQ(engines[0].Creator_ID, 1);
     engines.clear();
     EXPECT_TRUE(gd->retrieveCarFormatEngineID(engines, "Name", 89, 60, false));
     EXPECT_TRUE(engines.empty());
@@ -206,8 +206,8 @@ TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     gd->retrieveGearboxForMod(gearboxes, "Name");
     ASSERT_EQ(gearboxes.size(), 1u);
     EXPECT_EQ(gearboxes[0].listIndex, 1);
-    EXPECT_EQ(gearboxes[0].reverse, "No");
-    EXPECT_TRUE(gearboxes[0].licensed);
+    EXPECT_EQ(gearboxes[0].Reverse, "No");
+    EXPECT_TRUE(gearboxes[0].boughtOrLicensed);
 }
 
 TEST_F(VehicleDesign, DesignSkillsByKind) {

@@ -37,8 +37,8 @@ TEST(PartModification, ChargeGrowsWithRequirementYearAndPastModifications) {
 
 TEST(PartModification, PreviewsRaiseRatingsCappedAtAHundredAndLightenTheWeight) {
     EngineRecord e;
-    e.overallRating = 50, e.engineReliability = 60, e.ratingSmooth = 40, e.manuReq = 50, e.weight = 300, e.hp = 100,
-    e.torque = 150, e.fuelMileage = 20, e.unitCost = 1000, e.enginePower = 20;
+    e.overallRating = 50, e.engineReliability = 60, e.Rating_Smooth = 40, e.manureq = 50, e.weight = 300, e.hp = 100,
+    e.torque = 150, e.fuelmilage = 20, e.unitcost = 1000, e.enginePower = 20;
     const EnginePreview high = previewEngine(e, 3, 7.875f, 6, 1.0f);
     EXPECT_EQ(high.overall, 57);
     EXPECT_EQ(high.reliability, 67);
@@ -55,13 +55,14 @@ TEST(PartModification, PreviewsRaiseRatingsCappedAtAHundredAndLightenTheWeight) 
     e.enginePower = 40;
     EXPECT_EQ(previewEngine(e, 3, 7.875f, 6, 1.0f).power, 40);
     EXPECT_EQ(previewEngine(e, 2, 6.5625f, 6, 1.0f).unitCost, 1050);
-    e.modAmount = 2;
+    e.ModAmount = 2;
     const EnginePreview again = previewEngine(e, 3, 2.475f, 6, 1.0f);
     EXPECT_EQ(again.overall, 52);
     EXPECT_EQ(again.unitCost, 1300);
 
     GearboxRecord g;
-    g.overallRating = 60, g.comfortRating = 30, g.manuReq = 98, g.weight = 100, g.maxTorqueInput = 200, g.manuCost = 500;
+    g.OverallRating = 60, g.ComfortRating = 30, g.Manu_Req = 98, g.Weight = 100, g.MaxTorqueInput = 200,
+    g.Manu_Cost = 500;
     const GearboxPreview box = previewGearbox(g, 1, 10.0f);
     EXPECT_EQ(box.overall, 70);
     EXPECT_EQ(box.comfort, 33);
@@ -71,7 +72,7 @@ TEST(PartModification, PreviewsRaiseRatingsCappedAtAHundredAndLightenTheWeight) 
     EXPECT_EQ(box.unitCost, 515);
 
     ChassisRecord c;
-    c.overall = 95, c.strength = 50, c.weightKG = 1000, c.unitCost = 2000, c.modAmount = 1;
+    c.Overall = 95, c.Overall_Strength = 50, c.ChassisWeightKG = 1000, c.Unit_Manu_Cost = 2000, c.ModAmount = 1;
     const ChassisPreview frame = previewChassis(c, 2, 7.5f);
     EXPECT_EQ(frame.overall, 100);
     EXPECT_EQ(frame.strength, 57);

@@ -18,19 +18,19 @@ protected:
     DesignWorld w;
     void SetUp() override {
         CatalogueFixture::SetUp();
-        chassis.record.chassisId = 1;
-        chassis.record.unitCost = 1000;
-        chassis.record.yearBuilt = engine.yearBuilt = gearbox.yearBuilt = 1950;
-        engine.engineId = 2;
+        chassis.record.Chassis_ID = 1;
+        chassis.record.Unit_Manu_Cost = 1000;
+        chassis.record.YearBuilt = engine.yearbuilt = gearbox.YearBuilt = 1950;
+        engine.Engine_ID = 2;
         engine.hp = 80;
         engine.torque = 120;
         engine.rpm = 3000;
         engine.weight = 400;
-        engine.fuelMileage = 20;
-        engine.ratingSmooth = 50;
-        gearbox.gearboxId = 3;
-        gearbox.gears = 4;
-        gearbox.maxTorqueInput = 200;
+        engine.fuelmilage = 20;
+        engine.Rating_Smooth = 50;
+        gearbox.Gearbox_ID = 3;
+        gearbox.Gears = 4;
+        gearbox.MaxTorqueInput = 200;
         type.Rating_Performance = type.Rating_Fuel = 0.5f;
         type.Weight = 0.5f;
         type.WealthIndex = 3;
@@ -77,9 +77,9 @@ TEST_F(VehicleBuilds, StoresTheBuildEstimate) {
 TEST_F(VehicleBuilds, RefusalsAndFailuresStoreNothing) {
     ASSERT_EQ(build(request("Taken")).outcome, VehicleBuildOutcome::Built);
     EXPECT_EQ(build(request("Taken")).outcome, VehicleBuildOutcome::NameTaken);
-    gearbox.gearboxId = -1;
+    gearbox.Gearbox_ID = -1;
     EXPECT_EQ(build(request("No Box")).outcome, VehicleBuildOutcome::MissingGearbox);
-    gearbox.gearboxId = 3;
+    gearbox.Gearbox_ID = 3;
     auto broken = request("Broken");
     broken.baseCarId = 1;  // also links the new generation: undone with the rest
     broken.alsoRecord = [&](std::int64_t) { exec("INSERT INTO NoSuchTable VALUES (1)"); };
@@ -136,11 +136,11 @@ TEST(VehicleBuildFormulas, BuildDiffersFromTheEstimateWhereItShould) {
         *s = 0;
     in.SlidersDesignPace = 1;
     VehicleChassis ch;
-    ch.record.unitCost = 1000;
+    ch.record.Unit_Manu_Cost = 1000;
     EngineRecord en;
     en.torque = 100;
     GearboxRecord gb;
-    gb.maxTorqueInput = 100;
+    gb.MaxTorqueInput = 100;
     DesignWorld w;
     w.year = 1950;
     const VehicleEstimate b = estimateVehicle(in, ch, en, gb, {}, {}, {}, w, 1, {}, DesignStage::Build, 3);

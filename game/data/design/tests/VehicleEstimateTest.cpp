@@ -37,9 +37,9 @@ struct Parts {
     GearboxRecord gearbox;
     CarTypeRecord type;
     Parts() {
-        chassis.record.unitCost = 1000;
-        chassis.record.yearBuilt = engine.yearBuilt = gearbox.yearBuilt = 1950;
-        engine.ratingSmooth = 50;
+        chassis.record.Unit_Manu_Cost = 1000;
+        chassis.record.YearBuilt = engine.yearbuilt = gearbox.YearBuilt = 1950;
+        engine.Rating_Smooth = 50;
     }
     VehicleEstimate run(const VehicleDesignInputs& in, const VehicleModification& mod = {}, DesignSkills sk = {}) const {
         return estimateVehicle(in, chassis, engine, gearbox, type, {}, sk, world(), 1, mod);
@@ -55,7 +55,7 @@ bool has(const VehicleEstimate& r, int warning) {
 TEST(VehicleEstimate, RequirementsFromTheDefaultSliders) {
     const VehicleDesignInputs in;  // every slider 0.4
     Parts p;
-    p.engine.manuReq = 48;
+    p.engine.manureq = 48;
     DesignSkills sk;
     sk.SKILL_RND = 50;
     const VehicleEstimate r = p.run(in, {}, sk);
@@ -122,8 +122,8 @@ TEST(VehicleEstimate, FuelEconomyIsHeldToTheEngineMileage) {
     } cases[] = {{1, 1.5f, kWarnFuelCapped}, {10, 4.0f, kWarnFuelFloor}, {5, 3.2f, kWarnFuelLow}, {4, 3.2f, 0}};
     for (const auto& c : cases) {
         Parts p;
-        p.gearbox.gears = 4;
-        p.engine.fuelMileage = c.mileage;
+        p.gearbox.Gears = 4;
+        p.engine.fuelmilage = c.mileage;
         const VehicleEstimate r = p.run(zeroSliders());
         EXPECT_NEAR(r.mpg, c.mpg, 1e-5) << c.mileage;
         for (int w : {kWarnFuelCapped, kWarnFuelFloor, kWarnFuelLow}) EXPECT_EQ(has(r, w), w == c.warning) << c.mileage;
@@ -135,8 +135,8 @@ TEST(VehicleEstimate, GearboxTorqueCheckLowersQualityAndDependability) {
     Parts p;
     p.engine.torque = 100;
     p.engine.engineReliability = 100;
-    p.gearbox.maxTorqueInput = 50;
-    p.gearbox.reliabilityRating = 100;
+    p.gearbox.MaxTorqueInput = 50;
+    p.gearbox.ReliabiltyRating = 100;
     VehicleDesignInputs in = zeroSliders();
     in.Scroll_DesignDepend = 1;
     const VehicleEstimate r = p.run(in);
@@ -152,8 +152,8 @@ TEST(VehicleEstimate, GearboxTorqueCheckLowersQualityAndDependability) {
 
 TEST(VehicleEstimate, NoWeightNoPowerAndNoTypeWeightsStayFinite) {
     Parts p;
-    p.engine.ratingSmooth = 4;
-    p.engine.yearBuilt = 1930;
+    p.engine.Rating_Smooth = 4;
+    p.engine.yearbuilt = 1930;
     const VehicleEstimate r = p.run(zeroSliders());
     EXPECT_FALSE(r.hasPower);
     EXPECT_TRUE(std::isfinite(r.topSpeed));

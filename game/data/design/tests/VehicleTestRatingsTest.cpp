@@ -26,16 +26,17 @@ class VehicleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ChassisRecord& c = parts.chassis;
-        c.lengthCM = 400, c.widthCM = 170, c.weightKG = 700;
-        c.comfort = 50, c.strength = 60, c.performance = 40, c.dependability = 70, c.overall = 55, c.reqManu = 30;
-        c.staticPerformance = 50, c.staticDependability = 50, c.unitCost = 900;
+        c.ChassisLengthCM = 400, c.ChassisWidthCM = 170, c.ChassisWeightKG = 700;
+        c.Overall_Comfort = 50, c.Overall_Strength = 60, c.Overall_Performance = 40, c.Overall_Dependabilty = 70,
+        c.Overall = 55, c.Req_Manu = 30;
+        c.StaticOverallPerformance = 50, c.StaticOverallDependabilty = 50, c.Unit_Manu_Cost = 900;
         EngineRecord& e = parts.engine;
-        e.weight = 450, e.length = 30, e.width = 25, e.hp = 100, e.torque = 300, e.rpm = 4000, e.fuelMileage = 20;
-        e.ratingSmooth = 40, e.engineReliability = 80, e.overallRating = 65, e.manuReq = 24, e.unitCost = 1200;
+        e.weight = 450, e.length = 30, e.width = 25, e.hp = 100, e.torque = 300, e.rpm = 4000, e.fuelmilage = 20;
+        e.Rating_Smooth = 40, e.engineReliability = 80, e.overallRating = 65, e.manureq = 24, e.unitcost = 1200;
         GearboxRecord& g = parts.gearbox;
-        g.weight = 120, g.gears = 4, g.loRatio = 0.3f, g.hiRatio = 0.8f, g.fuelRating = 50;
-        g.comfortRating = 50, g.powerRating = 60, g.performanceRating = 40, g.reliabilityRating = 90;
-        g.overallRating = 45, g.manuReq = 18, g.gbComfort = 0.2f, g.gbSmoothness = 0, g.manuCost = 300;
+        g.Weight = 120, g.Gears = 4, g.LoRatio = 0.3f, g.HiRatio = 0.8f, g.FuelRating = 50;
+        g.ComfortRating = 50, g.PowerRating = 60, g.PerformanceRating = 40, g.ReliabiltyRating = 90;
+        g.OverallRating = 45, g.Manu_Req = 18, g.GB_Comfort = 0.2f, g.GB_Smoothness = 0, g.Manu_Cost = 300;
         for (float* r : {&type.Rating_Performance, &type.Rating_Drivability, &type.Rating_Luxury, &type.Rating_Safety,
                          &type.Rating_Fuel, &type.Rating_Power, &type.Rating_Cargo, &type.Rating_Dependability})
             *r = 0.5f;
@@ -133,12 +134,12 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
 
 // The fuel economy stays within 0.4 and 1.5 times the engine's own, with its warnings.
 TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
-    parts.engine.fuelMileage = 1;  // the gear and rating terms alone pass 1.5
+    parts.engine.fuelmilage = 1;  // the gear and rating terms alone pass 1.5
     VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
     EXPECT_FLOAT_EQ(x.fuel, 1.5f);
     EXPECT_NE(std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelCapped), x.warnings.end());
     // No torque: 50/100*1.9 + 0.2*(1 - 0) + 3*4/6 + (0 + 0)*500 + 1 = 4.15, below 0.4 * 500.
-    parts.engine.fuelMileage = 500;
+    parts.engine.fuelmilage = 500;
     parts.engine.torque = 0;
     x = vehicleTestFigures(in, parts, type, w);
     EXPECT_FLOAT_EQ(x.fuel, 200.0f);

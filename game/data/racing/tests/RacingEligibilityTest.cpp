@@ -41,7 +41,7 @@ protected:
                         bool byPower = false) {
         std::string ids;
         for (const EngineRecord& e : gd->racingEngineSelections(limit, cyl, fuel, ind, byPower))
-            ids += std::to_string(e.engineId) + " ";
+            ids += std::to_string(e.Engine_ID) + " ";
         return ids;
     }
     std::string cars(const std::string& type, int limit, const std::string& cyl, bool byPower, bool activeOnly) {

@@ -40,24 +40,24 @@ TEST_F(RivalDesignPurchases, EngineLicenceTakesTheBestOfferOfAnotherCompany) {
     engine(4, 2, 90, 0);    // not offered
     engine(5, 2, 90, 50, 1940);  // too old (seven-year window)
     EngineRecord e = gd->AIBuyEngineDesign(100, 100, type(), 1, true, false);
-    EXPECT_EQ(e.engineId, 2);
-    EXPECT_EQ(e.yearBuilt, 1948);
+    EXPECT_EQ(e.Engine_ID, 2);
+    EXPECT_EQ(e.yearbuilt, 1948);
     // Once the buyer holds a licensed copy, that copy comes back with its year negated.
     engine(6, 1, 60, 0);
     exec("UPDATE EngineInfo SET RoyalityModel = 2 WHERE Engine_ID = 6");
     e = gd->AIBuyEngineDesign(100, 100, type(), 1, true, false);
-    EXPECT_EQ(e.engineId, 6);
-    EXPECT_EQ(e.yearBuilt, -1948);
+    EXPECT_EQ(e.Engine_ID, 6);
+    EXPECT_EQ(e.yearbuilt, -1948);
     // A bay too small for every offer finds nothing.
-    EXPECT_EQ(gd->AIBuyEngineDesign(40, 100, type(), 1, true, false).engineId, -1);
+    EXPECT_EQ(gd->AIBuyEngineDesign(40, 100, type(), 1, true, false).Engine_ID, -1);
 }
 
 TEST_F(RivalDesignPurchases, PlatformSharingStaysWithinTheGroup) {
     engine(2, 2, 60, 0);
     engine(3, 3, 60, 0);
-    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).engineId, -1);  // no linked company
+    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).Engine_ID, -1);  // no linked company
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (3, 1, 600)");
-    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).engineId, 3);
+    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).Engine_ID, 3);
 }
 
 TEST_F(RivalDesignPurchases, EachKindKeepsToItsYearWindow) {
@@ -67,18 +67,18 @@ TEST_F(RivalDesignPurchases, EachKindKeepsToItsYearWindow) {
     gd->currentYear = 1950;
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, RebadgeSellPrice, ChassisLengthCM) "
          "VALUES (1, 2, 1, 90, 1940, 10, 120), (2, 2, 1, 60, 1941, 10, 120)");
-    EXPECT_EQ(gd->AIBuyChassisDesign(CarTypeRecord{}, 1, false, false).chassisId, 2);
+    EXPECT_EQ(gd->AIBuyChassisDesign(CarTypeRecord{}, 1, false, false).Chassis_ID, 2);
     engine(1, 2, 90, 50, 1943);
     engine(2, 2, 60, 50, 1944);
-    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).engineId, 2);
+    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, 2);
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, RebadgeSellPrice) VALUES "
          "(1, 2, 1, 90, 1945, 10), (2, 2, 1, 60, 1946, 10)");
-    EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).gearboxId, 2);
+    EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).Gearbox_ID, 2);
     // Platform sharing takes the lowest rating: 40 of 1945 is too old, 80 of 1946 is taken.
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (3, 1, 600)");
     engine(3, 3, 40, 0, 1945);
     engine(4, 3, 80, 0, 1946);
-    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).engineId, 4);
+    EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).Engine_ID, 4);
 }
 
 TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
@@ -87,7 +87,7 @@ TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
         exec("INSERT INTO ChassisInfo (Company_ID, Status, Overall, YearBuilt, RebadgeSellPrice, ChassisLengthCM) "
              "VALUES (2, 1, 50, 1948, 10, " + std::to_string(len) + ")");
     const ChassisRecord c = gd->AIBuyChassisDesign(CarTypeRecord{}, 1, false, false);
-    EXPECT_EQ(c.lengthCM, 120);
+    EXPECT_EQ(c.ChassisLengthCM, 120);
 }
 
 TEST_F(RivalDesignPurchases, EngineSearchKeepsToTheCostCapAndHorsepowerFloor) {
@@ -116,7 +116,7 @@ TEST_F(RivalDesignPurchases, EngineSearchKeepsToTheCostCapAndHorsepowerFloor) {
         exec("UPDATE EngineInfo SET hp = " + std::to_string(r.hp) + ", unitcost = " + std::to_string(r.unitcost));
         CarTypeRecord t;
         t.Rating_Power = 0.5f, t.WealthIndex = r.wealth;
-        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, t, 1, true, r.group).engineId, r.taken ? 2 : -1);
+        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, t, 1, true, r.group).Engine_ID, r.taken ? 2 : -1);
     }
 }
 
@@ -148,14 +148,14 @@ TEST_F(RivalDesignPurchases, OffersSplitAtTheDrawnPriceLimitAndThreeTimesTheAver
         engine(2, 2, 60, r.royalty);
         exec("UPDATE EngineInfo SET ForSaleFee = " + std::to_string(r.fee));
         gd->random().seed(11);
-        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).engineId, r.taken ? 2 : -1);
+        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, r.taken ? 2 : -1);
     }
     for (int price : {int(std::floor(unitLimit)), int(std::floor(unitLimit)) + 1}) {
         exec("DELETE FROM GearboxInfo");
         exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, RebadgeSellPrice) "
              "VALUES (5, 2, 1, 60, 1948, " + std::to_string(price) + ")");
         gd->random().seed(11);
-        EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).gearboxId,
+        EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).Gearbox_ID,
                   price < unitLimit ? 5 : -1) << price;
     }
 }

@@ -334,9 +334,9 @@ TEST_F(Assisted, TheSizeFitsTheBiggestBayOfTheCompanysChassis) {
     EXPECT_EQ(text("Label_Assisted_Engine_DesignToSelectedSelection"), "");
 
     // A chosen chassis too small for any size: the sliders stay and the message names it.
-    a.vehicleChassis.chassisId = 9;
-    a.vehicleChassis.name = "Tiny";
-    a.vehicleChassis.maxEngineLength = a.vehicleChassis.maxEngineWidth = 2;
+    a.vehicleChassis.Chassis_ID = 9;
+    a.vehicleChassis.Name = "Tiny";
+    a.vehicleChassis.ChassisMaxEngineLength = a.vehicleChassis.ChassisMaxEngineWidth = 2;
     const float before = eng("Layout_Length");
     move("HScrollBar_Assisted_Engine_Size", 0.7f);
     EXPECT_NEAR(eng("Layout_Length"), before, 1e-6);

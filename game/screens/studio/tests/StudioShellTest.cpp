@@ -621,7 +621,7 @@ TEST_F(StudioFixture, TheAssistedVehicleOpensOnTheSecondTypeOfTheYear) {
                                     "HScrollBar_Assisted_Auto_Price"})
                 EXPECT_FLOAT_EQ(w<gui::ScrollBar>(bar).getPercentage(), 0.15f) << bar;
         } else {
-            EXPECT_EQ(screen->vehicleDesigner()->vehicleChassis.name, "Frame");
+            EXPECT_EQ(screen->vehicleDesigner()->vehicleChassis.Name, "Frame");
         }
         const std::string name = w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").getText();
         EXPECT_FALSE(name.empty());

@@ -115,9 +115,9 @@ protected:
         vd->gatherVehicleDesignInputs(in);
         VehicleChassis c;
         c.record = vd->vehicleChassis;
-        gd->subComponentsDataForCarDesigner(c.record.frameType, c.frameSafety, "Leaf", c.frontSteering, c.frontBraking,
-                                            "Leaf", c.rearSteering, c.rearBraking, c.record.drivetrain, c.driveRide,
-                                            c.susBraking, static_cast<int>(c.record.chassisId));
+        gd->subComponentsDataForCarDesigner(c.record.Frame_Type, c.frameSafety, "Leaf", c.frontSteering, c.frontBraking,
+                                            "Leaf", c.rearSteering, c.rearBraking, c.record.Drivetrain, c.driveRide,
+                                            c.susBraking, static_cast<int>(c.record.Chassis_ID));
         DesignSkills k;
         const StudioSnapshot& s = screen->snapshot();
         k.SKILL_RND = s.skillRnD, k.DESIGN_ENGINE = s.skillEngine, k.DESIGN_CHASSIS = s.skillChassis;
@@ -200,7 +200,7 @@ TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
     EXPECT_FALSE(w("Button_Car_Design_Format_ChassisFit_Select").getVisible());
     pick("Chassis", 1);
     EXPECT_FALSE(w("Win_View_Parts").getVisible());
-    EXPECT_EQ(vd->vehicleChassis.name, "Alpha");
+    EXPECT_EQ(vd->vehicleChassis.Name, "Alpha");
     EXPECT_TRUE(w("Button_Design_Start_Auto_Engine").getEnabled());
     EXPECT_FALSE(w("Button_Design_Start_Auto_Gearbox").getEnabled());
 
@@ -212,7 +212,7 @@ TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
 
     // Choosing the type again forgets the parts and locks the later buttons.
     w<gui::List>("List_Design_Start_Auto_Selectors_Type").selectItem(1);
-    EXPECT_EQ(vd->vehicleChassis.chassisId, -1);
+    EXPECT_EQ(vd->vehicleChassis.Chassis_ID, -1);
     EXPECT_FALSE(w("Button_Design_Start_Auto_Engine").getEnabled());
     EXPECT_EQ(w<gui::Button>("Button_Design_Start_Auto_Engine").getImageName(), "LockedButton.dds");
 
@@ -469,9 +469,9 @@ TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
         EXPECT_LE(slider(s), 0.5f) << s;
     }
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Car_Design_Deadline"), 0.5f);
-    EXPECT_EQ(vd->vehicleEngine.name, "Big Six");
-    EXPECT_EQ(vd->vehicleChassis.name, "Big Bay") << "the chassis whose bay takes the engine";
-    EXPECT_EQ(vd->vehicleGearbox.name, "Strong") << "the first that takes the engine's torque";
+    EXPECT_EQ(vd->vehicleEngine.Name, "Big Six");
+    EXPECT_EQ(vd->vehicleChassis.Name, "Big Bay") << "the chassis whose bay takes the engine";
+    EXPECT_EQ(vd->vehicleGearbox.Name, "Strong") << "the first that takes the engine's torque";
     float style = 0;
     for (const char* s : {"HScrollBar_Design_Car_Inter_Style", "HScrollBar_Design_Car_Inter_Innovation",
                           "HScrollBar_Design_Car_Inter_Comf", "HScrollBar_Design_Car_Matieral_InterQual",
@@ -509,7 +509,7 @@ TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName
     EXPECT_EQ(text("Combo_Assisted_Design_Auto_VehicleType"), *std::next(types.begin()));
     EXPECT_EQ(w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getNumberOfItems(), types.size());
     EXPECT_EQ(text("Combo_Design_Car_CarMarquee_Assisted"), text("Combo_Design_Car_CarMarquee"));
-    EXPECT_EQ(vd->vehicleChassis.name, "Big Bay") << "the second type designed at once";
+    EXPECT_EQ(vd->vehicleChassis.Name, "Big Bay") << "the second type designed at once";
 }
 
 // No usable chassis for the type: the error, and the assisted window closes.
@@ -614,7 +614,7 @@ TEST_F(VehicleDesignerTest, DesignsArePickedIntoTheDesignersPanels) {
     EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Engine").getSelection().front()->getIndex(), 1);
     click("Button_Car_Design_Format_EngineFit_Select");
     EXPECT_FALSE(w("Win_View_Parts").getVisible());
-    EXPECT_EQ(picks.chassisFitEngine.name, "E01");
+    EXPECT_EQ(picks.chassisFitEngine.Name, "E01");
     EXPECT_EQ(p.pickIds[3], 1);
     EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Name"), "E01") << "the fit is shown at once";
 
@@ -624,7 +624,7 @@ TEST_F(VehicleDesignerTest, DesignsArePickedIntoTheDesignersPanels) {
     click("Button_Car_Design_Format_Engine_PageRight");
     w<gui::List>("List_Car_Design_Format_Engine").selectItem(1);
     click("Button_Car_Design_Format_EngineTest_EngineSelect");
-    EXPECT_EQ(picks.estimateVehicleEngine.name, "E41");
+    EXPECT_EQ(picks.estimateVehicleEngine.Name, "E41");
     EXPECT_EQ(picks.estimateVehicleEngine.torque, 141);
     EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectEngineName"), "E41");
     EXPECT_EQ(p.estimateEngineTorque, 141) << "the gearbox designer checks the same engine";
@@ -634,13 +634,13 @@ TEST_F(VehicleDesignerTest, DesignsArePickedIntoTheDesignersPanels) {
     click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
     w<gui::List>("List_Car_Design_Format_Engine").selectItem(0);
     click("Button_Car_Design_Format_GearboxTest_EngineSelect");
-    EXPECT_EQ(picks.estimateVehicleEngine.name, "E41");
+    EXPECT_EQ(picks.estimateVehicleEngine.Name, "E41");
     EXPECT_TRUE(w("Win_View_Parts").getVisible());
 
     click("Button_Design_Chassis_EstimateVehicle_SelectGearbox");
     w<gui::List>("List_Car_Design_Format_Gearbox").selectItem(1);
     click("Button_Car_Design_Format_Gearbox_VehicleTest_Select");
-    EXPECT_EQ(picks.estimateVehicleGearbox.name, "Box");
+    EXPECT_EQ(picks.estimateVehicleGearbox.Name, "Box");
     EXPECT_EQ(p.pickIds[2], 1);
     EXPECT_EQ(text("Label_Design_Chassis_EstimateVehicle_SelectGearboxName"), "Box");
 }
@@ -662,7 +662,7 @@ TEST_F(VehicleDesignerTest, AssistedPartButtonsOpenTheListOnTheChosenPart) {
     EXPECT_TRUE(w("Button_Car_Design_Format_Chassis_Select").getVisible());
     EXPECT_FALSE(w("Button_Car_Design_Format_ChassisFit_Select").getVisible());
     EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 1);
-    vd->vehicleChassis.chassisId = 1;
+    vd->vehicleChassis.Chassis_ID = 1;
     click("Button_Design_Assisted_Auto_Chassis");
     EXPECT_EQ(w<gui::List>("List_Car_Design_Format_Chassis").getSelection().front()->getIndex(), 2)
         << "the older chassis comes second";
@@ -748,7 +748,7 @@ TEST_F(VehicleDesignerTest, SummaryClonesCopyAStoredComponentsSliders) {
                                                          {"HScrollBar_Design_Engine_Design_DesignPace", 0.9f}};
     for (const auto& [bar, v] : engineCases) EXPECT_NEAR(slider(bar), v, 1e-5) << bar;
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked());
-    EXPECT_EQ(vd->vehicleEngine.name, "Six");
+    EXPECT_EQ(vd->vehicleEngine.Name, "Six");
     EXPECT_TRUE(w("Button_Car_Design_Format_Engine_Select").getVisible());
     EXPECT_FALSE(w("Button_Car_Design_Format_Engine_Select_Sum").getVisible());
 
@@ -760,7 +760,7 @@ TEST_F(VehicleDesignerTest, SummaryClonesCopyAStoredComponentsSliders) {
                                                           {"HScrollBar_Design_GearBox_Design_Dependability", 0.15f},
                                                           {"HScrollBar_Design_GearBox_Spec_TorqueInputRate", 0.3f}};
     for (const auto& [bar, v] : gearboxCases) EXPECT_NEAR(slider(bar), v, 1e-5) << bar;
-    EXPECT_EQ(vd->vehicleGearbox.name, "Box");
+    EXPECT_EQ(vd->vehicleGearbox.Name, "Box");
     EXPECT_TRUE(w("Button_Car_Design_Format_Gearbox_Select_Sum").getVisible());
     EXPECT_EQ(p.lastGearboxEstimate().maxTorque,
               estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).maxTorque)
@@ -791,9 +791,9 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").selectItem(0);
     click("Button_Design_Chassis_EstimateVehicle_ESTIMATE");
     ASSERT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
-    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -2) << "the design in hand";
-    EXPECT_EQ(picks.estimateVehicleEngine.name, "Six");
-    EXPECT_EQ(picks.estimateVehicleGearbox.name, "Box");
+    EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, -2) << "the design in hand";
+    EXPECT_EQ(picks.estimateVehicleEngine.Name, "Six");
+    EXPECT_EQ(picks.estimateVehicleGearbox.Name, "Box");
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_Engine_Layout_Length"), engineLength) << "nothing made up";
     EXPECT_FLOAT_EQ(slider("HScrollBar_Design_GearBox_Design_Fuel"), gearboxFuel);
 
@@ -807,9 +807,9 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     float unused = 0;
     const std::string& suspension = parts.chassis.suspension;
     ASSERT_NE(suspension.find('|'), std::string::npos);
-    gd->subComponentsDataForCarDesigner(parts.chassis.frameType, unused, suspension.substr(0, suspension.find('|')),
+    gd->subComponentsDataForCarDesigner(parts.chassis.Frame_Type, unused, suspension.substr(0, suspension.find('|')),
                                         unused, parts.frontBraking, suspension.substr(suspension.find('|') + 1),
-                                        unused, parts.rearBraking, parts.chassis.drivetrain, unused,
+                                        unused, parts.rearBraking, parts.chassis.Drivetrain, unused,
                                         parts.chassisBraking, -2);
     CarTypeRecord type;
     const std::string typeName = w<gui::ComboBox>("Combo_Design_Chassis_EstimateVehicleTypeSelect").getText();
@@ -831,13 +831,13 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
               picks.lastTestFigures.warnings.size());
 
     p.startEngine({"Test", 0, 0, 0, 0, 0});
-    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -1) << "opening a designer forgets the picks";
+    EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, -1) << "opening a designer forgets the picks";
     w<gui::ComboBox>("Combo_Design_Engine_EstimateVehicleTypeSelect").selectItem(0);
     click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
-    EXPECT_EQ(picks.estimateVehicleChassis.chassisId, -2);
-    EXPECT_EQ(picks.estimateVehicleChassis.maxEngineLength, 200);
-    EXPECT_EQ(picks.estimateVehicleChassis.maxEngineWidth, 200);
-    EXPECT_EQ(picks.estimateVehicleGearbox.gearboxId, -2);
+    EXPECT_EQ(picks.estimateVehicleChassis.Chassis_ID, -2);
+    EXPECT_EQ(picks.estimateVehicleChassis.ChassisMaxEngineLength, 200);
+    EXPECT_EQ(picks.estimateVehicleChassis.ChassisMaxEngineWidth, 200);
+    EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -2);
     EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
 
     // A type without a row this year wishes for the middle of everything.
@@ -903,10 +903,10 @@ TEST_F(VehicleDesignerTest, EstimateVehicleEnginesFitThePickedChassis) {
     EXPECT_EQ(vd->formatEngineList.size(), 2u);
     click("Button_Design_Gearbox_EstimateVehicle_SelectChassis");
     click("Button_Car_Design_Format_GearboxTest_ChassisSelect");
-    ASSERT_EQ(screen->designPicks()->estimateVehicleChassis.name, "Small");
+    ASSERT_EQ(screen->designPicks()->estimateVehicleChassis.Name, "Small");
     click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");
     ASSERT_EQ(vd->formatEngineList.size(), 1u);
-    EXPECT_EQ(vd->formatEngineList.front().name, "Short");
+    EXPECT_EQ(vd->formatEngineList.front().Name, "Short");
     // Cancelling the chassis pick lifts the limit again.
     click("Button_Design_Gearbox_EstimateVehicle_SelectChassis_Cancel");
     click("Button_Design_Gearbox_EstimateVehicle_SelectEngine");

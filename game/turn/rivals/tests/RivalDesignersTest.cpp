@@ -366,15 +366,16 @@ struct VehicleBench {
         type.Rating_Performance = type.Rating_Drivability = type.Rating_Luxury = type.Rating_Safety = 0.5f;
         type.Rating_Fuel = type.Rating_Power = type.Rating_Cargo = type.Rating_Dependability = 0.5f;
         type.Weight = 0.5f, type.Cargo = 0.5f, type.WealthIndex = 3;
-        ch.reqManu = 30, ch.unitCost = 1000, ch.weightKG = 500, ch.lengthCM = 400, ch.widthCM = 170, ch.overall = 50;
+        ch.Req_Manu = 30, ch.Unit_Manu_Cost = 1000, ch.ChassisWeightKG = 500, ch.ChassisLengthCM = 400,
+        ch.ChassisWidthCM = 170, ch.Overall = 50;
         cs = {50, 50, 50, 50, 50, 50};
         parts = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
-        en.manuReq = 30, en.unitCost = 2000, en.weight = 300, en.length = 30, en.width = 20, en.hp = 60;
-        en.torque = 100, en.fuelMileage = 20, en.engineReliability = 50, en.ratingSmooth = 50, en.overallRating = 50;
-        gb.manuReq = 30, gb.manuCost = 500, gb.gears = 4, gb.loRatio = 0.5f, gb.hiRatio = 0.5f, gb.weight = 100;
-        gb.staticPerformanceRating = gb.powerRating = gb.fuelRating = gb.performanceRating = 50;
-        gb.reliabilityRating = gb.overallRating = gb.comfortRating = 50;
-        gb.gbSmoothness = gb.gbComfort = 0.5f, gb.maxTorqueInput = 200;
+        en.manureq = 30, en.unitcost = 2000, en.weight = 300, en.length = 30, en.width = 20, en.hp = 60;
+        en.torque = 100, en.fuelmilage = 20, en.engineReliability = 50, en.Rating_Smooth = 50, en.overallRating = 50;
+        gb.Manu_Req = 30, gb.Manu_Cost = 500, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 100;
+        gb.StaticPerformanceRating = gb.PowerRating = gb.FuelRating = gb.PerformanceRating = 50;
+        gb.ReliabiltyRating = gb.OverallRating = gb.ComfortRating = 50;
+        gb.GB_Smoothness = gb.GB_Comfort = 0.5f, gb.MaxTorqueInput = 200;
     }
     VehicleFigures run(const DesignContext& c) const {
         return vehicleFigures(s, type, ch, cs, parts, en, gb, body, sk, image, c);
@@ -421,7 +422,7 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
 
     // A gearbox too weak for the engine's torque cuts quality and dependability.
     VehicleBench weak = b;
-    weak.gb.maxTorqueInput = 50;  // r = 0.5
+    weak.gb.MaxTorqueInput = 50;  // r = 0.5
     const VehicleFigures w = weak.run(c);
     EXPECT_EQ(w.quality, int(f.quality * 0.25f * 0.5f + f.quality * 0.7f));
     EXPECT_EQ(w.dependability, int(int(f.dependability * 0.5f) * 0.95f));
@@ -447,14 +448,17 @@ TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     CarTypeRecord type;
     type.Rating_Performance = type.Rating_Power = 1, type.WealthIndex = 8, type.Weight = 0.3f;
     ChassisRecord ch;
-    ch.chassisId = 1, ch.lengthCM = 400, ch.widthCM = 170, ch.weightKG = 400, ch.reqManu = 30, ch.unitCost = 900;
-    ch.performance = ch.staticPerformance = ch.strength = ch.dependability = ch.comfort = 60, ch.overall = 60;
+    ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400, ch.Req_Manu = 30,
+    ch.Unit_Manu_Cost = 900;
+    ch.Overall_Performance = ch.StaticOverallPerformance = ch.Overall_Strength = ch.Overall_Dependabilty =
+        ch.Overall_Comfort = 60,
+    ch.Overall = 60;
     EngineRecord en;
-    en.engineId = 1, en.hp = 200, en.torque = 250, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
-    en.fuelMileage = 12, en.manuReq = 40, en.unitCost = 3000, en.overallRating = 60;
+    en.Engine_ID = 1, en.hp = 200, en.torque = 250, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
+    en.fuelmilage = 12, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
     GearboxRecord gb;
-    gb.gearboxId = 1, gb.gears = 4, gb.loRatio = 0.5f, gb.hiRatio = 0.5f, gb.weight = 120, gb.manuReq = 35;
-    gb.manuCost = 600, gb.maxTorqueInput = 300, gb.overallRating = 60;
+    gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
+    gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60;
     const std::int64_t id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
     ASSERT_GT(id, 0);
     const std::string car = std::to_string(id);
