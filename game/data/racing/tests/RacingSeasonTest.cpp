@@ -257,6 +257,67 @@ TEST_F(RacingSeason, ThePlayersEngineersAndFocusesWeighItsFundingScore) {
     }
 }
 
+TEST_F(RacingSeason, RacesLeftOverAfterTheSharesGoMostlyToTheFirstPlace) {
+    // Ten races (70 tracks over 7 months) among three rivals funded at q = 2, 1 and 0.4, so their scores fall in
+    // list order and they hold places 1 to 3. Whole shares of what is left go to each place in turn; of the L
+    // races still left, (L - L / 2) / 2 go to place 2 and the rest to place 1.
+    series(1, "Cup", 3, 1, 3, 10, 70);
+    const std::int64_t scale = top(1.0f);
+    entry(1, 1, 1, scale);
+    entry(2, 1, 2, scale / 2);
+    entry(3, 1, 3, scale / 5);
+    gd->random().seed(3);
+    RandomGenerator replay;
+    replay.seed(3);
+    auto score = [&](std::int64_t funding) {  // a rival with focuses 0.5, experience 0.2 and one signed team
+        const float q = static_cast<float>(funding) / static_cast<float>(scale) * 2.0f;
+        const int r1 = static_cast<int>(replay.nextIntUpTo(5));
+        const float base = static_cast<float>((r1 + 20) * (q - 2.75 / 5.75));
+        const int r2 = static_cast<int>(replay.nextIntUpTo(10));
+        const float s = static_cast<float>(r2 + base + (q * 2.0 - 0.5 + 0.5) * 15);
+        const int r3 = static_cast<int>(replay.nextIntUpTo(10));
+        return 0.2f * 40.0f + static_cast<float>((r3 + 10) * (3.5 / 5) * (q / 1.75) + s) + 3.0f + 5.0f;
+    };
+    const float p[3] = {score(scale), score(scale / 2), score(scale / 5)};
+    ASSERT_GT(p[0], p[1]);
+    ASSERT_GT(p[1], p[2]);
+    ASSERT_GT(p[2], 0.0f);
+    const float d = p[0] + p[1] + p[2];
+    int wins[3], left = 10;
+    for (int k = 0; k < 3; ++k) left -= wins[k] = static_cast<int>(p[k] / d * static_cast<float>(left));
+    ASSERT_GE(left, 3) << "enough races left over to split";
+    const int h = (left - left / 2) / 2;
+    wins[1] += h;
+    wins[0] += left - h;
+    gd->etRacingResultGenerator();
+    EXPECT_EQ(value("SELECT group_concat(PlayerWins) FROM (SELECT PlayerWins FROM RacingHistory ORDER BY CompID)"),
+              std::to_string(wins[0]) + "," + std::to_string(wins[1]) + "," + std::to_string(wins[2]));
+}
+
+TEST_F(RacingSeason, AnEqualScoreDoesNotTakeTheFirstPlace) {
+    // Two rivals alike in everything, on a seed whose draws (r1, r2, r3) repeat for the second team: the
+    // second only equals the first, so it takes place 2, and the first wins both races.
+    series(1, "Cup", 3, 1, 3, 10, 16);
+    entry(1, 1, 1, top(1.0f));
+    entry(2, 1, 2, top(1.0f));
+    std::uint32_t seed = 1;
+    for (RandomGenerator replay;; ++seed) {
+        replay.seed(seed);
+        std::uint32_t a[3], b[3];
+        for (std::uint32_t* draws : {a, b}) {
+            draws[0] = replay.nextIntUpTo(5);
+            draws[1] = replay.nextIntUpTo(10);
+            draws[2] = replay.nextIntUpTo(10);
+        }
+        if (std::equal(a, a + 3, b)) break;
+    }
+    gd->random().seed(seed);
+    gd->etRacingResultGenerator();
+    EXPECT_EQ(value("SELECT group_concat(CompID || ':' || PlayerWins) FROM (SELECT * FROM RacingHistory ORDER BY "
+                    "CompID)"),
+              "1:2,2:0");
+}
+
 TEST_F(RacingSeason, VehicleAndEngineSeriesRateWhatTheTeamsRace) {
     series(1, "Motor Cup", 1, 1, 3, 10, 16);
     series(2, "Engine Cup", 2, 1, 3, 10, 16);
