@@ -186,9 +186,10 @@ TEST_F(DrasticMeasures, AFailingRivalCutsMarketingAndRacing) {
 }
 
 TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {
+    // The picture's draw is the highest it can be.
     RandomGenerator replay;
-    gd->random().seed(seedWith({{10, 3}, {10, 2}, {100, 49}}, replay));
-    const std::string picture = "Office" + std::to_string(replay.nextIntUpTo(17)) + ".jpg";
+    gd->random().seed(seedWith({{10, 3}, {10, 2}, {100, 49}, {17, 17}}, replay));
+    const std::string picture = "Office17.jpg";
     gd->etAIDrasticMessures();
     EXPECT_EQ(value("SELECT OWNER_ID || ' ' || ACTIVE FROM CompanyList WHERE ID = 5"), "5 1");
     // The cut's own news item, then the sale's.
@@ -198,8 +199,9 @@ TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {
 }
 
 TEST_F(DrasticMeasures, DrawsJustPastEachBoundLeaveTheCompanyAsItIs) {
-    // A first draw of 3 cuts nothing; a second of 3 sells nothing; a marque draw of 50 keeps the marque.
-    for (auto draws : {std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{{10, 3}, {10, 3}},
+    // A first draw of 3 cuts nothing; a second of 3 sells nothing (though the marque's draw would sell it); a
+    // marque draw of 50 keeps the marque.
+    for (auto draws : {std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{{10, 3}, {10, 3}, {100, 0}},
                        std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{{10, 3}, {10, 2}, {100, 50}}}) {
         RandomGenerator replay;
         gd->random().seed(seedWith(draws, replay));

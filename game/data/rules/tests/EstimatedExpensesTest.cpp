@@ -48,11 +48,11 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     EXPECT_EQ(gd->getEstimatedExpenses("0; DROP TABLE CompanyList"), gd->getEstimatedExpenses("-1"));
 
     // The same month in 1901 with the year factors held at 1899's (as while they are frozen): the era term
-    // adds (1 x 60 + 1 x 35) x 2 x 1 = 190. 250 branch staff add 250 div 100 = 2 administrators (AD + 20)
-    // and 2,400 of branch wages.
-    sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE BranchInfo SET Employees = 250");
+    // adds (1 x 60 + 1 x 35) x 2 x 1 = 190. With 275 branch staff the company has 275 + 10 + 5 = 290, which
+    // adds 290 div 100 = 2 administrators (AD + 20); the branch wages grow by 2,650.
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE BranchInfo SET Employees = 275");
     gd->currentYear = 1901;
-    EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + 20 + 2400);
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + 20 + 2650);
 }
 
 TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficultyDiscount) {
