@@ -76,6 +76,33 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
     }
 }
 
+TEST_F(ExpenditureFigures, AFactoryCostsByItsUseAndItsComponents) {
+    // A tenth of the running cost is fixed, the rest follows (cars + 2) / (most cars + 2), and each
+    // component kind adds 2 per cent: (1000 - 100) x 5 / 10 + 100 + 2 x 20 = 590. A munitions factory
+    // still being built adds its whole running cost, 300.
+    sql("DELETE FROM FactoryInfo; DELETE FROM CarManufactor");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns, CarsInProduction, "
+        "MaxCarsInProduction, DifferentComponentsUsed, MunitionsProduction) VALUES (1, 0, 1, 1000, 0, 3, 8, 2, 0), "
+        "(2, 0, 2, 300, 4, 0, 8, 0, 1)");
+    gd->makeExpenditures();
+    EXPECT_EQ(company(0, "COST_MANUFACTURING_LINES_FOR_REPORTS"), 890);
+}
+
+TEST_F(ExpenditureFigures, ARivalPaysThreeQuartersOfADesignOnceWhenItIsMarkedFinished) {
+    // Chassis: (1000 + 200) x 0.75 = 900; engine: 401 x 0.75 = 300.75, cut to 300; a chassis marked -1 is not
+    // paid. The paid designs are marked 0, so the next month pays nothing.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Design_Cost, Current_Overrun, Finished_Turns) VALUES "
+        "(60, 1, 1000, 200, -2), (61, 1, 5000, 0, -1)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, designcost, Current_Overrun, finDate) VALUES (60, 1, 401, 0, -2)");
+    gd->makeExpenditures();
+    EXPECT_EQ(company(1, "COST_TURN_RND"), 1200);
+    EXPECT_EQ(value("SELECT group_concat(CAST(Finished_Turns AS INTEGER)) FROM (SELECT Finished_Turns FROM ChassisInfo "
+                    "WHERE Company_ID = 1 ORDER BY Chassis_ID)"),
+              "0,-1");
+    gd->makeExpenditures();
+    EXPECT_EQ(company(1, "COST_TURN_RND"), 0);
+}
+
 TEST_F(ExpenditureFigures, DividendsInTheQuarterMonthsAndRacingOnlyInPeace) {
     sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 2, STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 200 WHERE ID = 0");
     // 1200 over months 3 to 8 (DeathMonth 9): 1200 / (9 - 3) = 200 a month within them.
@@ -133,7 +160,8 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
     EXPECT_EQ(company(1, "BONDPAYMENT"), 200000);
 
     // In any other month, and for a rival with cash enough, nothing is issued.
-    for (auto [month, funds] : {std::pair{10, 100000}, std::pair{11, 300000}}) {
+    // 240,000 is the least cash at which 0.9 x funds reaches the 200,000 due.
+    for (auto [month, funds] : {std::pair{10, 100000}, std::pair{11, 300000}, std::pair{11, 240000}}) {
         sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
         gd->currentTurn = month;
         gd->makeExpenditures();

@@ -85,6 +85,8 @@ TEST_F(RacingEligibility, VehiclesFollowTheTypeTheirEngineAndTheirState) {
         {"-1", -1, "-1", true, true, "24 21 22 "},       // by power
         {"Sedan", -1, "-1", false, true, "22 21 "},
         {"-1", 2500, "-1", false, false, "22 21 "},      // a limit wants a displacement-measured engine
+        {"-1", 2000, "-1", false, false, "22 21 "},      // an engine of exactly the limit is admitted
+        {"-1", 1999, "-1", false, false, "22 "},
         {"-1", -1, "V8", false, false, "23 21 "},
     };
     for (const auto& c : cases)

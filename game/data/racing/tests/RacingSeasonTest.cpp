@@ -200,6 +200,124 @@ TEST_F(RacingSeason, ScoresShareTheRacesAndPoints) {
                   std::to_string(static_cast<int>(playerPoints)) + " points\n|6|8");
 }
 
+TEST_F(RacingSeason, ThePlayersEngineersAndFocusesWeighItsFundingScore) {
+    // The player, poorly funded (q = 0.2), loses both races to a rival at the top of the range and keeps
+    // score / (score + rival's) x 10 x 2 teams x 2 races; every focus and the engineers count in its score.
+    struct Case {
+        const char* engineers;  // the racing-engineers row: employees, maximum, morale ("" for none)
+        float e;                // E = staffing x morale x 0.5 + 0.5, 1 without a row
+        float driver, team, grow, size, win;
+    } cases[] = {
+        {"", 1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+        {"25, 25, 100", 1.0f, 0.2f, 0.7f, 0.9f, 0.1f, 0.4f},  // 1 x 1 x 0.5 + 0.5; grow - size = 0.8
+        {"20, 25, 90", 0.5f, 0.6f, 0.3f, 0.1f, 0.8f, 0.9f},   // 20 / 25 and 90 / 100 divide whole: 0
+        {"50, 25, 100", 1.5f, 0.5f, 0.5f, 0.7f, 0.2f, 0.5f},  // 2 x 1 x 0.5 + 0.5
+    };
+    series(1, "Cup", 3, 1, 3, 10, 16);
+    const std::int64_t scale = top(1.0f);
+    for (const Case& c : cases) {
+        sql("DELETE FROM RacingBudget; DELETE FROM RacingHistory; DELETE FROM Researching");
+        entry(1, 1, 0, scale / 10);
+        entry(2, 1, 1, scale);
+        sql("UPDATE RacingBudget SET DriverFocus = " + std::to_string(c.driver) + ", TeamFocus = " +
+            std::to_string(c.team) + ", TeamGrowFocus = " + std::to_string(c.grow) + ", TeamSizeFocus = " +
+            std::to_string(c.size) + ", WinFocus = " + std::to_string(c.win) + " WHERE CompID = 0");
+        if (*c.engineers)
+            sql(std::string("INSERT INTO Researching (Type, CompanyID, Employees, MaxEmployees, Moral) VALUES (5, 0, ") +
+                c.engineers + ")");
+        gd->random().seed(23);
+        RandomGenerator replay;
+        replay.seed(23);
+        // The player first: G = driver x 2 + team + grow + size x 1.5; base = (r1 + 20) x (q - G / 5.75) x E;
+        // s = r2 + base + (grow - size) x 4.5 + (q x 2 - driver + team) x 15; s2 = (r3 + 10) x ((driver x 3.5
+        // + team + grow + size x 1.5) / 5) x (q / 1.75) x E + s; score = 0.2 x 40 + s2 + 1 x 3 + win x 10 x E.
+        const float q = static_cast<float>(scale / 10) / static_cast<float>(scale) * 2.0f;
+        const float g = c.driver * 2.0f + c.team + c.grow + c.size * 1.5f;
+        const int r1 = static_cast<int>(replay.nextIntUpTo(5));
+        const float base = static_cast<float>((r1 + 20) * (q - g / 5.75) * c.e);
+        const int r2 = static_cast<int>(replay.nextIntUpTo(10));
+        const float s = static_cast<float>(r2 + base + (c.grow - c.size) * 4.5 + (q * 2.0 - c.driver + c.team) * 15);
+        const int r3 = static_cast<int>(replay.nextIntUpTo(10));
+        const float s2 = static_cast<float>(
+            (r3 + 10) * ((c.driver * 3.5 + c.team + c.grow + c.size * 1.5) / 5) * (q / 1.75) * c.e + s);
+        const float player = 0.2f * 40.0f + s2 + 3.0f + c.win * 10.0f * c.e;
+        // The rival at q = 2 with focuses 0.5: s = r2 + base + 0 + (4 - 0.5 + 0.5) x 15.
+        const int v1 = static_cast<int>(replay.nextIntUpTo(5));
+        const float vBase = static_cast<float>((v1 + 20) * (2.0 - 2.75 / 5.75));
+        const int v2 = static_cast<int>(replay.nextIntUpTo(10));
+        const float vS = static_cast<float>(v2 + vBase + 60.0);
+        const int v3 = static_cast<int>(replay.nextIntUpTo(10));
+        const float rival = 0.2f * 40.0f + static_cast<float>((v3 + 10) * (3.5 / 5) * (2.0 / 1.75) + vS) + 3.0f + 5.0f;
+        ASSERT_GT(player, 0.0f) << c.engineers;
+        ASSERT_GT(rival, player) << c.engineers;
+        gd->etRacingResultGenerator();
+        EXPECT_NEAR(std::stod(value("SELECT Points FROM RacingHistory WHERE CompID = 0")),
+                    player / (player + rival) * 40.0f, 1e-3)
+            << c.engineers << " grow " << c.grow << " size " << c.size;
+    }
+}
+
+TEST_F(RacingSeason, RacesLeftOverAfterTheSharesGoMostlyToTheFirstPlace) {
+    // Ten races (70 tracks over 7 months) among three rivals funded at q = 2, 1 and 0.4, so their scores fall in
+    // list order and they hold places 1 to 3. Whole shares of what is left go to each place in turn; of the L
+    // races still left, (L - L / 2) / 2 go to place 2 and the rest to place 1.
+    series(1, "Cup", 3, 1, 3, 10, 70);
+    const std::int64_t scale = top(1.0f);
+    entry(1, 1, 1, scale);
+    entry(2, 1, 2, scale / 2);
+    entry(3, 1, 3, scale / 5);
+    gd->random().seed(3);
+    RandomGenerator replay;
+    replay.seed(3);
+    auto score = [&](std::int64_t funding) {  // a rival with focuses 0.5, experience 0.2 and one signed team
+        const float q = static_cast<float>(funding) / static_cast<float>(scale) * 2.0f;
+        const int r1 = static_cast<int>(replay.nextIntUpTo(5));
+        const float base = static_cast<float>((r1 + 20) * (q - 2.75 / 5.75));
+        const int r2 = static_cast<int>(replay.nextIntUpTo(10));
+        const float s = static_cast<float>(r2 + base + (q * 2.0 - 0.5 + 0.5) * 15);
+        const int r3 = static_cast<int>(replay.nextIntUpTo(10));
+        return 0.2f * 40.0f + static_cast<float>((r3 + 10) * (3.5 / 5) * (q / 1.75) + s) + 3.0f + 5.0f;
+    };
+    const float p[3] = {score(scale), score(scale / 2), score(scale / 5)};
+    ASSERT_GT(p[0], p[1]);
+    ASSERT_GT(p[1], p[2]);
+    ASSERT_GT(p[2], 0.0f);
+    const float d = p[0] + p[1] + p[2];
+    int wins[3], left = 10;
+    for (int k = 0; k < 3; ++k) left -= wins[k] = static_cast<int>(p[k] / d * static_cast<float>(left));
+    ASSERT_GE(left, 3) << "enough races left over to split";
+    const int h = (left - left / 2) / 2;
+    wins[1] += h;
+    wins[0] += left - h;
+    gd->etRacingResultGenerator();
+    EXPECT_EQ(value("SELECT group_concat(PlayerWins) FROM (SELECT PlayerWins FROM RacingHistory ORDER BY CompID)"),
+              std::to_string(wins[0]) + "," + std::to_string(wins[1]) + "," + std::to_string(wins[2]));
+}
+
+TEST_F(RacingSeason, AnEqualScoreDoesNotTakeTheFirstPlace) {
+    // Two rivals alike in everything, on a seed whose draws (r1, r2, r3) repeat for the second team: the
+    // second only equals the first, so it takes place 2, and the first wins both races.
+    series(1, "Cup", 3, 1, 3, 10, 16);
+    entry(1, 1, 1, top(1.0f));
+    entry(2, 1, 2, top(1.0f));
+    std::uint32_t seed = 1;
+    for (RandomGenerator replay;; ++seed) {
+        replay.seed(seed);
+        std::uint32_t a[3], b[3];
+        for (std::uint32_t* draws : {a, b}) {
+            draws[0] = replay.nextIntUpTo(5);
+            draws[1] = replay.nextIntUpTo(10);
+            draws[2] = replay.nextIntUpTo(10);
+        }
+        if (std::equal(a, a + 3, b)) break;
+    }
+    gd->random().seed(seed);
+    gd->etRacingResultGenerator();
+    EXPECT_EQ(value("SELECT group_concat(CompID || ':' || PlayerWins) FROM (SELECT * FROM RacingHistory ORDER BY "
+                    "CompID)"),
+              "1:2,2:0");
+}
+
 TEST_F(RacingSeason, VehicleAndEngineSeriesRateWhatTheTeamsRace) {
     series(1, "Motor Cup", 1, 1, 3, 10, 16);
     series(2, "Engine Cup", 2, 1, 3, 10, 16);

@@ -40,6 +40,7 @@ TEST_F(RacingSupply, UnitsAMonthFollowTheBudgetAndTheYear) {
         {300000, 1900, 8},       // 300000 / (1.03 x 50000) + 3 = 5.825 + 3 = 8.83
         {0, 1900, 3},            // nothing but the base of 3
         {1e9f, 1900, 500},       // capped
+        {23000000, 1900, 449},   // 23,000,000 / 51,500 + 3 = 449.6, below the cap
         {-1e9f, 1900, 1},        // at least one
         {110000, 1901, 5},       // 110000 / (1.0609 x 50000) + 3 = 2.074 + 3 = 5.07
         {51500, 1900, 4},        // exactly one unit above the base

@@ -2,6 +2,10 @@
 // figures, and each operation all or nothing.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "app/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
 
@@ -41,14 +45,18 @@ TEST_F(RivalActions, WageChangerRaisesUnhappyRivalStaffOnly) {
     exec("UPDATE BranchInfo SET Employee_Moral = 89, Employee_Wage = 1000");
     exec("UPDATE BranchInfo SET Employee_Moral = 90 WHERE Branch_ID = 2");
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Wages, Moral, EngineContract) VALUES (1, 1, 100, 50, 0), "
-         "(2, 1, 100, 50, 1)");
+         "(2, 1, 100, 50, 1), (3, 1, 100, 89, 0), (4, 1, 100, 90, 0)");
+    exec("INSERT INTO Marketing (CompanyID, City, Wages, Moral) VALUES (1, 1, 20, 89), (1, 2, 20, 90), (0, 1, 20, 10)");
     setCompany(1, "ADMIN_MORAL = 10, ADMIN_WAGES = 10");
     setCompany(0, "ADMIN_MORAL = 10, ADMIN_WAGES = 10");
     gd->aiWageChanger();
     EXPECT_EQ(column("SELECT Employee_Wage || '/' || Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
               (std::vector<std::string>{"1301/100", "1000/90", "1000/89"}));  // 1000 x 1.3 + 1
+    // Supply-contract lines untouched; a morale of 89 is raised, 90 is not.
     EXPECT_EQ(column("SELECT Wages || '/' || Moral FROM CarManufactor ORDER BY Index_ID"),
-              (std::vector<std::string>{"131/100", "100/50"}));  // supply-contract lines untouched
+              (std::vector<std::string>{"131/100", "100/50", "131/100", "100/90"}));
+    EXPECT_EQ(column("SELECT Wages || '/' || Moral FROM Marketing ORDER BY CompanyID DESC, City"),
+              (std::vector<std::string>{"27/100", "20/90", "20/10"}));  // 20 x 1.3 + 1
     EXPECT_EQ(column("SELECT ADMIN_WAGES || '/' || ADMIN_MORAL FROM CompanyList ORDER BY ID"),
               (std::vector<std::string>{"10/10", "14/100"}));
 
@@ -108,17 +116,22 @@ TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
 
 TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
     addCity(2, "Land", 10000000, 1000, 0, 0);  // the largest city
+    addCity(3, "Land", 7400000, 4000, 0, 0);   // below three quarters of it
+    addCity(4, "Land", 7600000, 4000, 0, 0);   // above
     exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice, Possible_Sales, Sold_This_Month, "
          "sold_location_lastmonth) VALUES (1, 1, 1, 1, 10000, 0, 0, 0), (2, 1, 1, 2, 40000, 0, 0, 0), "
-         "(3, 1, 2, 2, 40000, 0, 0, 0), (4, 1, 1, 3, 10000, 5, 0, 0)");
+         "(3, 1, 2, 2, 40000, 0, 0, 0), (4, 1, 1, 3, 10000, 5, 0, 0), (5, 1, 1, 4, 30100, 0, 0, 0), "
+         "(6, 1, 1, 5, 29900, 0, 0, 0), (7, 1, 3, 2, 40000, 0, 0, 0), (8, 1, 4, 2, 40000, 0, 0, 0)");
     addFactory(1, 1, 1, 10, 10);
-    gd->aiReducePrice(1);  // factories full: withdraws only (40000 > 7.5 x 4000 in the smaller city)
+    // Factories full: withdraws only, where the price passes 7.5 x 4000 = 30,000 in a city below 0.75 x
+    // 10,000,000 people.
+    gd->aiReducePrice(1);
     EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"1:10000", "3:40000", "4:10000"}));
+              (std::vector<std::string>{"1:10000", "3:40000", "4:10000", "6:29900", "8:40000"}));
     exec("UPDATE FactoryInfo SET CarsInProduction = 9");
     gd->aiReducePrice(1);
     EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"1:9800", "3:39200", "4:10000"}));
+              (std::vector<std::string>{"1:9800", "3:39200", "4:10000", "6:29302", "8:39200"}));
 }
 
 TEST_F(RivalActions, OldUnsoldBranchesClose) {
@@ -147,15 +160,20 @@ protected:
         company(5, "Marque", 1);
         setCompany(5, "OWNER_ID = 1");
     }
-    // The first seed whose draws take the given path for one failing company.
-    std::uint32_t seedFor(bool cut) {
+    // The first seed whose first draws, each up to its bound, are the given values; the replay is left just
+    // after them.
+    std::uint32_t seedWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> draws, RandomGenerator& replay) {
         for (std::uint32_t seed = 1;; ++seed) {
-            RandomGenerator r;
-            r.seed(seed);
-            const bool first = r.nextIntUpTo(10) < 3;
-            if (cut && first) return seed;
-            if (!cut && !first && r.nextIntUpTo(10) < 3 && r.nextIntUpTo(100) < 50) return seed;
+            replay.seed(seed);
+            bool all = true;
+            for (auto [bound, wanted] : draws) all = all && replay.nextIntUpTo(bound) == wanted;
+            if (all) return seed;
         }
+    }
+    // The seed of a cut (the first draw 2, the last below 3) or of a sale (3, then 2, then 49 for the marque).
+    std::uint32_t seedFor(bool cut) {
+        RandomGenerator replay;
+        return cut ? seedWith({{10, 2}}, replay) : seedWith({{10, 3}, {10, 2}, {100, 49}}, replay);
     }
 };
 
@@ -168,16 +186,32 @@ TEST_F(DrasticMeasures, AFailingRivalCutsMarketingAndRacing) {
 }
 
 TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {
-    gd->random().seed(seedFor(false));
+    // The picture's draw is the highest it can be.
+    RandomGenerator replay;
+    gd->random().seed(seedWith({{10, 3}, {10, 2}, {100, 49}, {17, 17}}, replay));
+    const std::string picture = "Office17.jpg";
     gd->etAIDrasticMessures();
     EXPECT_EQ(value("SELECT OWNER_ID || ' ' || ACTIVE FROM CompanyList WHERE ID = 5"), "5 1");
     // The cut's own news item, then the sale's.
     ASSERT_EQ(gd->monthNews.size(), 2u);
-    const std::string& picture = gd->monthNews[0].image;
-    EXPECT_EQ(picture.rfind("Office", 0), 0u);
-    const int n = std::stoi(picture.substr(6));
-    EXPECT_TRUE(n >= 0 && n <= 17);
+    EXPECT_EQ(gd->monthNews[0].image, picture);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing"), "1");
+}
+
+TEST_F(DrasticMeasures, DrawsJustPastEachBoundLeaveTheCompanyAsItIs) {
+    // A first draw of 3 cuts nothing; a second of 3 sells nothing (though the marque's draw would sell it); a
+    // marque draw of 50 keeps the marque.
+    for (auto draws : {std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{{10, 3}, {10, 3}, {100, 0}},
+                       std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{{10, 3}, {10, 2}, {100, 50}}}) {
+        RandomGenerator replay;
+        gd->random().seed(seedWith(draws, replay));
+        gd->etAIDrasticMessures();
+        EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM Marketing) || ' ' || (SELECT COUNT(*) FROM RacingBudget) || ' ' || "
+                        "(SELECT OWNER_ID FROM CompanyList WHERE ID = 5)"),
+                  "1 1 1")
+            << draws.size();
+        EXPECT_TRUE(gd->monthNews.empty());
+    }
 }
 
 TEST_F(DrasticMeasures, NobodyIsListedBefore1903OrWhenCashCoversTheLosses) {

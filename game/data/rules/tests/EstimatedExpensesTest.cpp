@@ -46,6 +46,13 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("UPDATE CitiesInfo SET City_GOVERN = -1");
     EXPECT_EQ(gd->getEstimatedExpenses("0"), july - 100);
     EXPECT_EQ(gd->getEstimatedExpenses("0; DROP TABLE CompanyList"), gd->getEstimatedExpenses("-1"));
+
+    // The same month in 1901 with the year factors held at 1899's (as while they are frozen): the era term
+    // adds (1 x 60 + 1 x 35) x 2 x 1 = 190. With 275 branch staff the company has 275 + 10 + 5 = 290, which
+    // adds 290 div 100 = 2 administrators (AD + 20); the branch wages grow by 2,650.
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE BranchInfo SET Employees = 275");
+    gd->currentYear = 1901;
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + 20 + 2650);
 }
 
 TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficultyDiscount) {
@@ -58,6 +65,9 @@ TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficu
     const std::int64_t full = 3000 + 822;
     gd->writeGameInfo("Difficulty_Setting", "0");
     EXPECT_EQ(gd->getEstimatedExpenses("1"), full);
+    // Difficulty 1: trunc(0.85 x 11) = 9 staff, so AD = 90.
+    gd->writeGameInfo("Difficulty_Setting", "1");
+    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 20);
     // Difficulty 2: the administrative staff fall to trunc(0.75 x 11) = 8, so AD = 80.
     gd->writeGameInfo("Difficulty_Setting", "2");
     EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30);

@@ -142,6 +142,8 @@ TEST_F(Rules, RacingBudgetsScaleInsideTheSeriesBand) {
         {2.0f, 70000, 0.4, "120000 1.0"},   // above the ceiling
         {1.0f, 10000, 0.1, "20000 0.0"},    // outside the band moves to its nearer edge
         {1.0f, 60000, 0.5, "60000 0.5"},    // inside stays
+        {1.0f, 20000, 0.2, "20000 0.2"},    // on the floor: its slider stays
+        {1.0f, 120000, 0.7, "120000 0.7"},  // on the ceiling
     };
     for (const Case& c : cases) {
         budgets({{1, c.funding, c.slider}, {2, 5, 0.5}});

@@ -43,6 +43,33 @@ TEST_F(SmallRules, DealershipGrantAddsADealerAndWaitsOutItsCoolDown) {
     }
 }
 
+TEST_F(SmallRules, PastGrantsAndTheAdministrationAddDealersToAGrant) {
+    // n = trunc((skill / 100 x 0.1 + 0.05) x (A / C) + 1) with A the past grant amounts and C = 5 dealers;
+    // the price is f x 5000 x n x (A + 1).
+    branch(1, 0, 1);
+    struct Case {
+        int skill, amounts, dealers;
+    } cases[] = {
+        {50, 195, 4},  // 0.1 x 39 + 1 = 4.9
+        {90, 40, 2},   // 0.14 x 8 + 1 = 2.12
+        {0, 60, 1},    // 0.05 x 12 + 1 = 1.6
+        {50, 0, 1},
+    };
+    const float f = fastPow2(4.9547434e-2f * (1950 - 1899));
+    for (const Case& c : cases) {
+        sql("UPDATE CompanyList SET SKILL_ADMIN = " + std::to_string(c.skill) + " WHERE ID = 0");
+        sql("UPDATE BranchInfo SET Current_Dealer = 5, DealershipLastBoost = 0, DealershipBoostsAmounts = " +
+            std::to_string(c.amounts));
+        int dealers = 0;
+        std::int64_t price = 7;
+        gd->dealershipBoostSingleBranch(1, dealers, price);
+        EXPECT_EQ(dealers, c.dealers) << c.skill << " " << c.amounts;
+        EXPECT_EQ(price, static_cast<std::int64_t>(static_cast<double>(f * 5000.0f * static_cast<float>(c.dealers)) *
+                                                       (c.amounts + 1) + 7.0))
+            << c.skill << " " << c.amounts;
+    }
+}
+
 TEST_F(SmallRules, ReplacementBoycottsAndTheBranchLimit) {
     services->words = {{13811, "Replaced"}, {13810, "{0} replaces its elder"}};
     car(7, 0, 50, 100);
@@ -73,6 +100,12 @@ TEST_F(SmallRules, ReplacementBoycottsAndTheBranchLimit) {
                 std::to_string(c.built) + "')");
         EXPECT_EQ(gd->branchBuildLimitReached(), c.reached) << c.built;
     }
+    // Cities up to id 50: trunc(50 x 0.03 + 1) = 2.
+    sql("INSERT INTO CitiesInfo (City_ID, City_NAME) VALUES (50, 'Far')");
+    for (Case c : {Case{2, false}, Case{3, true}}) {
+        gd->writeGameInfo("BranchesBuiltThisYear", std::to_string(c.built));
+        EXPECT_EQ(gd->branchBuildLimitReached(), c.reached) << c.built << " of 50 cities";
+    }
     gd->limitNewBranches = false;
     EXPECT_FALSE(gd->branchBuildLimitReached());
 }
@@ -95,7 +128,8 @@ TEST_F(SmallRules, EstimateAccuracyImportTaxFactoryMemoAndRacingProfit) {
         double foreignTax;
         float rate;
     };
-    for (Case c : {Case{0.05, 0.08f}, Case{0.25, 0.08f}, Case{0.30, 0.10f}}) {
+    // A difference below 0.16 costs 0.08, from it on half the difference: 0.15, 0.17 and 0.2 either side.
+    for (Case c : {Case{0.05, 0.08f}, Case{0.25, 0.08f}, Case{0.27, 0.085f}, Case{0.30, 0.10f}}) {
         sql("UPDATE CitiesInfo SET City_TAX = " + std::to_string(c.foreignTax) + " WHERE City_ID = 1");
         EXPECT_FLOAT_EQ(gd->getForeignCityTaxDifference(1), c.rate) << c.foreignTax;
     }

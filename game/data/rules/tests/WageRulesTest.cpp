@@ -91,6 +91,27 @@ TEST_F(WageRules, TakingStaffBackFromFurloughLiftsMoraleUpToTheMonthsLimit) {
     EXPECT_EQ(value("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"), "91.625");
 }
 
+TEST_F(WageRules, TheBoostStopsShortOf100AndCountsWhileTheMonthsTotalIsAtMost1) {
+    // 50 of 200 back: 0.125. A line or factory that would reach exactly 100 is left; one that stays a
+    // hair below it is raised.
+    sql("UPDATE CompanyList SET FurloughedEmployees = 200 WHERE ID = 0");
+    line(1, 0, 1, 1, 1, 0);
+    line(2, 0, 1, 1, 1, 0);
+    sql("UPDATE CarManufactor SET Moral = 99.875 WHERE Index_ID = 1");
+    sql("UPDATE CarManufactor SET Moral = 99.8125 WHERE Index_ID = 2");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES "
+        "(1, 0, 1, 99.875, 40), (2, 0, 1, 99.8125, 40)");
+    // A month's total of exactly 1 still boosts, but the total no longer grows.
+    gd->moraleBoostLimit = 1.0f;
+    gd->employingMoraleBoost(50, 0);
+    EXPECT_EQ(column("SELECT Moral FROM CarManufactor ORDER BY Index_ID"),
+              (std::vector<std::string>{"99.875", "99.9375"}));
+    EXPECT_EQ(column("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo ORDER BY Factory_ID"),
+              (std::vector<std::string>{"99.875 40", "99.9375 40.125"}));
+    EXPECT_FLOAT_EQ(gd->moraleBoostLimit, 1.0f);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'MoraleBoostLimit'"), "1.000000");
+}
+
 TEST_F(WageRules, OneHolderOfMoreThanHalfMakesASubsidiary) {
     sql("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = 1");
     struct Case {

@@ -2,6 +2,9 @@
 // demands met, the locked lobbying, research and racing budgets, and the switches.
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "app/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -142,6 +145,71 @@ TEST_F(AutoManagement, AutomaticSellingStocksEveryBranchOnce) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE DistrictLock = 0 AND DistrictName = ''"), "2");
     gd->saveAutos(1, 11);  // no such switch
     EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = '11'"), "0");
+}
+
+TEST_F(AutoManagement, AutomaticSellingMarksUpByTheTypesWealth) {
+    // Price = cost x (1.9 + W / 12) below a wealth of 6, cost x (2.35 + W / 12) from 6 on.
+    branch(1, 0, 1);
+    car(1, 0, 50, 1000);
+    sql("UPDATE CarInfo SET isRaceCar = 0");
+    struct Case {
+        int wealth;
+        int price;
+    } cases[] = {
+        {0, 1900},   // 1,000 x 1.9
+        {5, 2316},   // 1,000 x (1.9 + 5 / 12) = 2,316.67
+        {6, 2850},   // 1,000 x (2.35 + 6 / 12)
+        {12, 3350},  // 1,000 x (2.35 + 1)
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CarDistro; UPDATE CarTypes SET WealthIndex = " + std::to_string(c.wealth));
+        gd->saveAutos(1, 9);
+        EXPECT_EQ(number("SELECT CAST(SellPrice AS INTEGER) FROM CarDistro"), c.price) << "wealth " << c.wealth;
+    }
+}
+
+TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
+    // ratio = effect / lobbying cost; chance = 10 above 1, else 10 x ratio; a draw r of 0 to 500 below the
+    // chance grants u x chance / 10 x 0.5 of the cost, u = (k + 0.5) / 2^32 from the next draw k.
+    services->words[179] = "Subsidy";
+    services->words[180] = "The government pays {0}";
+    struct Case {
+        int company, morale;
+        double ratio;
+        std::uint32_t r;  // the first draw, found by seeding a second generator
+        double chance;    // 0: no subsidy
+    } cases[] = {
+        {0, 80, 1.0, 9, 10},     // the best chance, 10 in 501: half the cost at most
+        {0, 80, 1.0, 10, 0},     // one past it
+        {0, 80, 4.0, 9, 10},     // above the cost counts as the cost
+        {1, 80, 0.25, 2, 2.5},   // a quarter: r of 0 to 2, an eighth of the cost at most
+        {1, 80, 0.25, 3, 0},
+        {0, 60, 1.0, 0, 0},      // administrative morale 60 gets nothing
+        {0, 80, -1, 0, 0},       // an effect below 1 (0.9) gets nothing
+    };
+    for (const Case& c : cases) {
+        const double effect = c.ratio < 0 ? 0.9 : gd->getLobbyingCost(c.company) * c.ratio;
+        sql("DELETE FROM Memos; UPDATE CompanyList SET LOBBYING_SAVINGS = 0");
+        sql("UPDATE CompanyList SET ADMIN_MORAL = " + std::to_string(c.morale) + ", EFFECT_COST_LOBBYING = " +
+            fmt::format("{:.17g}", effect) + " WHERE ID = " + std::to_string(c.company));
+        std::uint32_t seed = 1;
+        RandomGenerator replay;
+        for (;; ++seed) {
+            replay.seed(seed);
+            if (replay.nextIntUpTo(500) == c.r) break;
+        }
+        gd->random().seed(seed);
+        std::uint64_t buildCost = 1000000;
+        gd->subsidiseFactories(c.company, buildCost);
+        const auto subsidy = c.chance == 0 ? 0
+                                           : static_cast<std::uint64_t>((replay.nextInt() + 0.5) / 4294967296.0 *
+                                                                        (c.chance / 10 * 0.5) * 1000000.0);
+        EXPECT_EQ(buildCost, 1000000 - subsidy) << c.company << " ratio " << c.ratio << " r " << c.r;
+        EXPECT_EQ(number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = " + std::to_string(c.company)),
+                  static_cast<std::int64_t>(subsidy));
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Body), '') FROM Memos"),
+                  c.company == 0 && subsidy > 0 ? "The government pays " + std::to_string(subsidy) : "");
+    }
 }
 
 TEST_F(AutoManagement, ASwitchMissingFromAnOlderSaveIsStoredOnce) {

@@ -66,6 +66,23 @@ TEST_F(Pensions, JanuaryRaisesCohortsAndRetiresANewOne) {
     EXPECT_EQ(value("SELECT group_concat(Turn) FROM EmployeeBenefitsMonthly WHERE CompID = 0"), "1");
 }
 
+TEST_F(Pensions, JanuaryRetiresEachDivisionsShareAtItsOwnPension) {
+    // Factory and branch staff retire 5 in 100, engineering, marketing and admin staff 8 in 100, the
+    // count's fraction dropped; each kind's pension is retirees x average wage x its amount.
+    gd->currentTurn = 1;
+    sql("UPDATE CompanyList SET FactoryPENSIONAmount = 0.5, BranchPENSIONAmount = 0.25, EngineeringPENSIONAmount = "
+        "0.5, MarketingPENSIONAmount = 1, AdminPENSIONAmount = 0.75 WHERE ID = 0");
+    sql("INSERT INTO EmployeeBenefitsMonthly (Turn, CompID, FactoryEmps, BranchEmps, EngineeringEmps, MarketingEmps, "
+        "AdminEmps, FactoryAVGWage, BranchAVGWage, EngineeringAVGWage, MarketingAVGWage, AdminAVGWage) VALUES "
+        "(12, 0, 100, 150, 150, 75, 40, 20, 40, 30, 10, 60)");
+    gd->etDBPensionCalculation();
+    // Retirees: 100 x 0.05 = 5, 150 x 0.05 = 7.5 -> 7, 150 x 0.08 = 12, 75 x 0.08 = 6, 40 x 0.08 = 3.2 -> 3.
+    // Pensions: 5 x 20 x 0.5 = 50, 7 x 40 x 0.25 = 70, 12 x 30 x 0.5 = 180, 6 x 10 x 1 = 60, 3 x 60 x 0.75 = 135.
+    EXPECT_EQ(value("SELECT FactoryEmps || ' ' || BranchEmps || ' ' || EngineeringEmps || ' ' || MarketingEmps || ' ' "
+                    "|| AdminEmps || ' | ' || FactoryCosts || ' ' || BranchCosts || ' ' || EngineeringCosts || ' ' || "
+                    "MarketingCosts || ' ' || AdminCosts FROM EmployeeBenefitsYear WHERE Year = 1950"),
+              "5 7 12 6 3 | 50 70 180 60 135");
+}
 
 TEST_F(Pensions, JanuaryRaisesEachDivisionsCohortByItsOwnRate) {
     // 200 a month in every division: factory 2.5%, branches 3%, engineering 4%, marketing 3.5%, admin 4%.
