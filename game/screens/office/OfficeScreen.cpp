@@ -4,12 +4,14 @@
 
 #include "screens/office/MegaContracts.h"
 #include "screens/office/MegaManager.h"
+#include "screens/office/OfficeBrowserWindows.h"
 #include "screens/office/OfficeReportSettings.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Label.h"
@@ -263,7 +265,7 @@ void OfficeScreen::createGUI() {
         need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
         // Step 11: the browser windows.
         s_.createBrowserWindows(&sh);
-        addReportBrowserControls(s_, sh);
+        buildBrowserWindows(s_, sh);
         reportSettings_ = std::make_unique<ReportSettingsWindow>(s_, data_);
         if (sh.findWidget("Button_WebBrowser_ReportsA_Settings", false))
             click("Button_WebBrowser_ReportsA_Settings",
@@ -271,14 +273,7 @@ void OfficeScreen::createGUI() {
         for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_OpenNewWindow",
                               "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Back",
                               "Button_WebBrowser_ReportsB_OpenNewWindow", "Button_WebBrowser_ReportsB_Forward"})
-            if (gui::Widget* button = sh.findWidget(b, false)) {
-                click(b, [this](const std::string& n) { reportBrowserClicked(n); });
-                const std::string name = b;
-                const int word = name.find("_Back") != std::string::npos      ? 38
-                                 : name.find("_Forward") != std::string::npos ? 66
-                                                                             : 65;
-                menu::setText(s_, *button, s_.getWord(word));
-            }
+            if (sh.findWidget(b, false)) click(b, [this](const std::string& n) { reportBrowserClicked(n); });
         s_.pumpWindowMessage();
         for (const char* b : {"Button_DoorMenu_Research", "Button_DoorMenu_RaceTrack", "Button_DoorMenu_Showroom"})
             click(b, [this](const std::string& n) { doorMenuClicked(n); });
@@ -424,10 +419,14 @@ void OfficeScreen::createGUI() {
             changed(bar, [this](const std::string& n) { applyGameMenuSettings(n); });
         auto& songs = need<gui::List>(sh, "List_MusicPlayerListOfSong");
         songs.clearItems();
-        if (os)
-            for (const OfficeServices::Track& t : os->musicTracks())
-                if (auto* item = songs.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + " - " + t.name)}))
-                    menu::forwardListItemWheel(*item);
+        const std::vector<OfficeServices::Track> tracks = os ? os->musicTracks() : std::vector<OfficeServices::Track>();
+        for (const OfficeServices::Track& t : tracks)
+            if (auto* item = songs.createTextItem(
+                    {gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + "-" + t.name)}))
+                menu::forwardListItemWheel(*item);
+        showListHorizontalScrollIfNeeded(&songs);
+        updateListHorizontalScroll(&songs);
+        setScrollButtonSize(songs.getVScrollBar(), 10, static_cast<float>(tracks.size()));
         // The people and memo windows.
         people_ = std::make_unique<OfficePeople>(s_, data_, officeData_, *this);
         people_->bind(sh);
