@@ -40,7 +40,7 @@ namespace {
 
 // OIS key codes the office answers.
 enum Key {
-    kEscape = 0x01, kDigit1 = 0x02, kDigit0 = 0x0B, kReturn = 0x1C, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 0x40,
+    kEscape = 0x01, kDigit1 = 0x02, kDigit0 = 0x0B, kReturn = 0x1C, kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 0x40,
     kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44, kF11 = 0x57,
     kEnd = 0xCF, kNumpadEnter = 0x9C
 };
@@ -134,7 +134,7 @@ void OfficeScreen::enter() {
         }
         if (data_.saveRepairNotice) {
             data_.saveRepairNotice = false;
-            showMessage(s_.getWord(17315), s_.getWord(17317));
+            showMessage(s_.getWord(1221), s_.getWord(17317));
         }
         showMonthEndNotices();
     });
@@ -577,8 +577,9 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
     if (!sheet_) return;
     guiGuarded([&] {
         if (digitHotKey(key, ctrl, alt)) return;
-        const bool hotkeys = !s_.settings().disableHotkeys;
+        const bool hotkeys = !s_.settings().disableHotkeys && s_.tutorialStep() == -1;
         switch (key) {
+            case kF1: if (hotkeys) showMessage(s_.getWord(1221), s_.getWord(13975)); break;
             case kEscape:
                 // Escape closes the window in front, else opens the game menu.
                 for (auto it = sheet_->getWindowsInZOrder().rbegin(); it != sheet_->getWindowsInZOrder().rend(); ++it)
@@ -603,7 +604,7 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
             case kF11: if (hotkeys) s_.saveCustomGUILayout(3, sheet_.get(), false); break;
             case kF7:
                 if (hotkeys) {
-                    showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+                    showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
                     pendingSave_ = true;
                 }
                 break;

@@ -172,6 +172,23 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
         if (k.screen[0]) EXPECT_EQ(screen->pendingSwitchFrames(), 3);
         EXPECT_EQ(officeFake().savedLayouts, k.layout ? std::vector<std::string>{k.layout} : std::vector<std::string>{});
     }
+    // F1 tells where help is and F7 that the game is saved, both under the notice title.
+    for (int code : {0x3B, 0x41}) {
+        SCOPED_TRACE(code);
+        w("Win_Design_Error").hide();
+        screen->keyPressed(code, 0, false, false);
+        EXPECT_TRUE(shown("Win_Design_Error"));
+        EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
+    }
+    screen->keyPressed(0x3B, 0, false, false);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(13975));
+    // A running tutorial keeps them for itself.
+    fake->step = 3;
+    screen->exit();
+    screen->enter();
+    screen->keyPressed(0x3E, 0, false, false);
+    EXPECT_EQ(screen->pendingStateName(), "");
+    fake->step = -1;
     // Switched off in the game menu, they do nothing.
     fake->video.disableHotkeys = true;
     screen->exit();
