@@ -125,14 +125,15 @@ void VehicleDesigner::prepareStartWindow() {
     setLabel("Label_Design_Start_Auto_About", word(2060));
     w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
     setLabel("Label_Start_Auto_About_SelectorHeader", word(12789));
-    for (int i = 0; i < 8; ++i) setLabel(starCaption(i), word(kStarCaptions[i]) + kStarCaptionSuffix[i]);
+    // Size 10: the window's caption columns are 84 pixels wide.
+    for (int i = 0; i < 8; ++i) setLabel(starCaption(i), word(kStarCaptions[i]) + kStarCaptionSuffix[i], 10);
     const MapInfo* map = gd_.services() ? gd_.services()->selectedMap() : nullptr;
     for (int i = 0; i < 6; ++i) {
         const auto index = static_cast<std::size_t>(kRegionIndex[i]);
         const std::string region =
             map && index < map->RegionNames.size() ? map->RegionNames[index] : word(kRegionWords[i]);
         gui::Widget& label = w(starCaption(8 + i));
-        setText(s_, label, region + ": ", 12, false, true);
+        setText(s_, label, region + ": ", 10, false, true);
         s_.fitTextToWidget(&label);
     }
     for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
