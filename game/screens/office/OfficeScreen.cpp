@@ -580,16 +580,7 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
         const bool hotkeys = !s_.settings().disableHotkeys && s_.tutorialStep() == -1;
         switch (key) {
             case kF1: if (hotkeys) showMessage(s_.getWord(1221), s_.getWord(13975)); break;
-            case kEscape:
-                // Escape closes the window in front, else opens the game menu.
-                for (auto it = sheet_->getWindowsInZOrder().rbegin(); it != sheet_->getWindowsInZOrder().rend(); ++it)
-                    if ((*it)->getVisible() && !letsRoomThrough((*it)->getName())) {
-                        if ((*it)->getName() == "Game_MenuPanel") toggleGameMenu();
-                        else (*it)->hide();
-                        return;
-                    }
-                toggleGameMenu();
-                break;
+            case kEscape: escapeKey(); break;
             case kF10: if (hotkeys) toggleGameMenu(); break;
             case kF2:
                 if (hotkeys) {
@@ -625,6 +616,35 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
             default: break;
         }
     });
+}
+
+void OfficeScreen::escapeKey() {
+    // A window Escape may close shows its close button.
+    auto closable = [this](gui::Window* w) {
+        gui::Widget* close = w && w->getTitleBar() ? w->getTitleBar()->getCloseButton() : nullptr;
+        return close && w->getName() != sheet_->getName() && w->getVisible() && close->isVisibleInTree();
+    };
+    gui::Window* focused = sheet_->getWindowInFocus();
+    if (closable(focused)) {
+        focused->hide();
+        focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
+        for (gui::Window* w : sheet_->getWindows())
+            if (closable(w)) {
+                sheet_->focusWindow(w);
+                w->bringToFront();
+                break;
+            }
+        return;
+    }
+    for (gui::Window* w : sheet_->getWindows())
+        if (closable(w)) {
+            // The side panel and the tutorial overlay stay, even when they hold the focus.
+            if (focused && focused->getName() != sheet_->getName() && !letsRoomThrough(focused->getName()))
+                focused->hide();
+            w->hide();
+            return;
+        }
+    toggleGameMenu();
 }
 
 bool OfficeScreen::pressFocusedWindowDefaultButton() {

@@ -820,3 +820,34 @@ TEST_F(OfficeFixture, BrowserWindowsFitTheirPagesAndTheViewport) {
         EXPECT_EQ(sheet.findWidget("Button_WebBrowser_ReportsB_Settings", false), nullptr) << at;
     }
 }
+
+// Escape hides the focused window and passes the focus to the next one with a close button;
+// unfocused, it hides the first such window; the side panel stays; with none open it
+// opens the game menu, and closes it again.
+TEST_F(OfficeFixture, EscapeClosesWindowsInTurnThenTogglesTheGameMenu) {
+    enterOffice();
+    auto& memos = w<gui::Window>("Window_Memos");
+    auto& hotKeys = w<gui::Window>("Window_HotKeys");
+    memos.show();
+    hotKeys.show();
+    screen->sheet()->focusWindow(&hotKeys);
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_FALSE(hotKeys.getVisible());
+    EXPECT_TRUE(memos.getVisible());
+    EXPECT_EQ(screen->sheet()->getWindowInFocus(), &memos);
+
+    hotKeys.show();
+    screen->sheet()->focusWindow(&w<gui::Window>("SidePanel"));
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_FALSE(memos.getVisible()) << "the first window with a close button";
+    EXPECT_TRUE(hotKeys.getVisible());
+    EXPECT_TRUE(shown("SidePanel"));
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_FALSE(hotKeys.getVisible());
+
+    EXPECT_FALSE(shown("Game_MenuPanel"));
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_TRUE(shown("Game_MenuPanel"));
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_FALSE(shown("Game_MenuPanel"));
+}
