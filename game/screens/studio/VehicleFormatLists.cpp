@@ -8,11 +8,11 @@
 #include <map>
 
 #include "app/GuiTextFitting.h"
+#include "app/MapInfo.h"
 #include "app/TextFitting.h"
 #include "app/Units.h"
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
-#include "app/MapInfo.h"
 #include "data/core/GameData.h"
 #include "data/core/GameServices.h"
 #include "gui/Button.h"
