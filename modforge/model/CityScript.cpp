@@ -68,9 +68,10 @@ QString real(double v) { return QString::number(v, 'g', 6); }
 
 }  // namespace
 
-bool readCityScript(const QString& fileName, CityList& cities, QString* error) {
+bool readCityScript(const QString& fileName, CityList& cities, QString* error, QString* title) {
     QDomDocument doc;
-    const QDomElement root = openScriptRoot(fileName, doc, "CreateCityDB", QStringLiteral("City Script is malformed."), error);
+    const QDomElement root = openScriptRoot(fileName, doc, "CreateCityDB", QStringLiteral("Error City Script"),
+                                            QStringLiteral("City Script is malformed."), error, title);
     if (root.isNull()) return false;
     CityList read;
     try {
@@ -85,6 +86,7 @@ bool readCityScript(const QString& fileName, CityList& cities, QString* error) {
         }
     } catch (const XmlValueError& e) {
         if (error) *error = QStringLiteral("City Script is malformed.\n") + e.text;
+        if (title) *title = QStringLiteral("Error");
         return false;
     }
     cities = read;

@@ -34,12 +34,14 @@ inline QDomElement openXmlRoot(const QString& fileName, QDomDocument& doc, const
     return root;
 }
 
-// The same for the script editors, which report only the message.
+// The same for the script readers, which hand the message and its title out apart.
 inline QDomElement openScriptRoot(const QString& fileName, QDomDocument& doc, const char* rootName,
-                                  const QString& malformed, QString* error) {
+                                  const QString& parseTitle, const QString& malformed, QString* error,
+                                  QString* title) {
     FileProblem problem;
-    QDomElement root = openXmlRoot(fileName, doc, rootName, QStringLiteral("Error"), malformed, problem);
+    QDomElement root = openXmlRoot(fileName, doc, rootName, parseTitle, malformed, problem);
     if (root.isNull() && error) *error = problem.text;
+    if (root.isNull() && title) *title = problem.title;
     return root;
 }
 

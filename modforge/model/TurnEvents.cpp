@@ -100,9 +100,10 @@ bool holdsNothing(const TurnEntry& t) {
 
 }  // namespace
 
-bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error) {
+bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error, QString* title) {
     QDomDocument doc;
-    const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Turn Events is malformed."), error);
+    const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Error Processing TurnEvents File"),
+                                            QStringLiteral("Turn Events is malformed."), error, title);
     if (root.isNull()) return false;
     TurnMap read;
     try {
@@ -120,6 +121,7 @@ bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error) {
         });
     } catch (const XmlValueError& e) {
         if (error) *error = QStringLiteral("Turn Events is malformed.\n") + e.text;
+        if (title) *title = QStringLiteral("Error");
         return false;
     }
     // A month whose elements held nothing is no month of the file.

@@ -45,7 +45,7 @@ using TurnMap = QMap<int, TurnEntry>;
 inline int turnKey(int year, int month) { return year * 12 + month; }
 
 // Reads a turn events file; on failure `turns` is untouched and `error` says why.
-bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error);
+bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error, QString* title = nullptr);
 // Writes every turn of the map (none is dropped) through a temporary file renamed over
 // the old one; refuses office, news and flag picture names that are not plain file names.
 bool writeTurnEvents(const QString& fileName, const TurnMap& turns, QString* error);

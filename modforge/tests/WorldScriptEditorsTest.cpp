@@ -538,6 +538,29 @@ TEST_F(WorldEditors, LocalisationWordsAreLookedUpById) {
     }
 }
 
+// The turn events and city script readers title a failure by its kind: a file that
+// cannot be read, a broken document, a document of another root.
+TEST_F(WorldEditors, ScriptReadFailuresAreTitledByTheirKind) {
+    writeFile(path("other.xml"), "<Localization/>");
+    writeFile(path("broken.xml"), "<Evts><year>");
+    struct Case {
+        QString file;
+        QString turnsTitle, citiesTitle;
+    } cases[] = {{path("other.xml"), "Error", "Error"},
+                 {path("broken.xml"), "Error Processing TurnEvents File", "Error City Script"},
+                 {path("missing.xml"), "File Error", "File Error"}};
+    for (const Case& c : cases) {
+        TurnMap turns;
+        CityList cities;
+        QString error, title;
+        EXPECT_FALSE(readTurnEvents(c.file, turns, &error, &title));
+        EXPECT_EQ(title, c.turnsTitle) << c.file.toStdString();
+        title.clear();
+        EXPECT_FALSE(readCityScript(c.file, cities, &error, &title));
+        EXPECT_EQ(title, c.citiesTitle) << c.file.toStdString();
+    }
+}
+
 // ---- the turn events editor ----
 
 namespace {

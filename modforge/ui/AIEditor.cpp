@@ -547,9 +547,9 @@ void AIEditor::on_button_NewAICompany_clicked() {
 
 bool AIEditor::loadScriptCities(const QString& fileName) {
     CityList read;
-    QString error;
-    if (!readCityScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    QString error, title;
+    if (!readCityScript(fileName, read, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     scriptCities = read;

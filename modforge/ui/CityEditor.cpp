@@ -333,9 +333,9 @@ void CityEditor::on_Button_CE_NewCityList_clicked() {
 
 bool CityEditor::openCityScript(const QString& fileName) {
     CityList read;
-    QString error;
-    if (!readCityScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error City Script"), error);
+    QString error, title;
+    if (!readCityScript(fileName, read, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     cityList = read;
@@ -636,9 +636,9 @@ QStringList CityEditor::writeLinkedFiles(QStringList& written) {
 
 bool CityEditor::linkTurnEventsFile(const QString& fileName) {
     TurnMap read;
-    QString error;
-    if (!readTurnEvents(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    QString error, title;
+    if (!readTurnEvents(fileName, read, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     linkedTurns = read;
@@ -669,9 +669,9 @@ bool CityEditor::linkAIFile(const QString& fileName) {
 
 bool CityEditor::linkCityFile(const QString& fileName) {
     CityList read;
-    QString error;
-    if (!readCityScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    QString error, title;
+    if (!readCityScript(fileName, read, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     linkedCityFiles.insert(fileName, read);
@@ -717,9 +717,9 @@ void CityEditor::on_button_CE_AA_RemoveCity_clicked() {
 
 bool CityEditor::openInterpolationSource(const QString& fileName) {
     CityList read;
-    QString error;
-    if (!readCityScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error City Script"), error);
+    QString error, title;
+    if (!readCityScript(fileName, read, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     interpolationSource = read;

@@ -590,9 +590,9 @@ void TurnEventsEditor::on_Button_NewList_clicked() {
 
 bool TurnEventsEditor::openTurnEvents(const QString& fileName) {
     TurnMap read;
-    QString error;
-    if (!readTurnEvents(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    QString error, title;
+    if (!readTurnEvents(fileName, read, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     turns = read;
@@ -1024,9 +1024,9 @@ void TurnEventsEditor::on_Button_News_Remove_clicked() {
 
 bool TurnEventsEditor::linkCityScript(const QString& fileName) {
     CityList read;
-    QString error;
-    if (!readCityScript(fileName, read, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    QString error, title;
+    if (!readCityScript(fileName, read, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     cityMap = read;
@@ -1133,9 +1133,9 @@ void TurnEventsEditor::on_Button_SetFlagFolder_clicked() {
 
 bool TurnEventsEditor::importVehiclePopChanges(const QString& fileName) {
     TurnMap from;
-    QString error;
-    if (!readTurnEvents(fileName, from, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    QString error, title;
+    if (!readTurnEvents(fileName, from, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     if (carSpread->isChecked()) {
@@ -1151,9 +1151,9 @@ bool TurnEventsEditor::importVehiclePopChanges(const QString& fileName) {
 
 bool TurnEventsEditor::importNewsEvents(const QString& fileName) {
     TurnMap from;
-    QString error;
-    if (!readTurnEvents(fileName, from, &error)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), error);
+    QString error, title;
+    if (!readTurnEvents(fileName, from, &error, &title)) {
+        Dialogs::current().critical(this, title, error);
         return false;
     }
     for (auto it = from.lowerBound(firstKey()); it != from.constEnd() && it.key() <= lastKey(); ++it)

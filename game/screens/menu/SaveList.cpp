@@ -23,6 +23,14 @@ bool endsWithDb(const std::string& name) {
     return tail == ".db";
 }
 
+// The least width of a row of the load list (380) or of the preview (250): wider with a
+// larger font setting.
+float rowWidth(ScreenServices& s, float base) {
+    float width = base * s.guiScale();
+    if (s.settings().fontSizeOffset > 0) width *= 1 + s.settings().fontSizeOffset / 10.0f;
+    return width;
+}
+
 }  // namespace
 
 std::string MenuScreen::selectedSaveFile() const {
@@ -57,8 +65,7 @@ void MenuScreen::fillLoadGameList() {
             return a.time != b.time ? a.time > b.time : a.order > b.order;
         });
         std::string font = s_.getFontName(2, 12);
-        float width = 380 * s_.guiScale();
-        if (s_.settings().fontSizeOffset > 0) width *= 1 + s_.settings().fontSizeOffset / 10.0f;
+        const float width = rowWidth(s_, 380);
         float widest = 0;
         for (const auto& e : entries) {
             std::time_t t = static_cast<std::time_t>(e.time);
@@ -109,7 +116,11 @@ void MenuScreen::previewSelectedGame() {
         for (const auto& line : p.lines)
             rows.push_back(list.createTextItem(line, s_.getFontName(2, line.size() <= 36 ? 12 : 10),
                                                gui::ColourValue::White));
-        for (auto* row : rows) forwardListItemWheel(*row);
+        const float width = rowWidth(s_, 250);
+        for (auto* row : rows) {
+            row->setWidth(std::max(width, row->getWidth()));
+            forwardListItemWheel(*row);
+        }
         // A long line scrolls sideways.
         list.showHScrollBarIfNeeded();
     });

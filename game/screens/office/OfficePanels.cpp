@@ -70,7 +70,7 @@ void OfficeScreen::gameMenuClicked(const std::string& b) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         if (b == "Button_GameMenu_Save") {
-            showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+            showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
             pendingSave_ = true;
             if (gameMenuOpen_) toggleGameMenu();
         } else if (b == "Button_GameMenu_SaveAs") {
@@ -104,10 +104,10 @@ void OfficeScreen::gameMenuClicked(const std::string& b) {
                 return;
             }
             pendingSaveAs_ = true;
-            showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+            showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
         } else if (b == "Button_GameMenu_Return_Menu") {
             pendingReturnToMenu_ = true;
-            showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+            showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
         } else if (b == "Button_GameMenu_SaveGUI") {
             s_.saveCustomGUILayout(3, sheet_.get(), customLayout());
             if (gameMenuOpen_) toggleGameMenu();
@@ -134,7 +134,7 @@ void OfficeScreen::runPendingSaves() {
             s_.pumpWindowMessage();
             if (!ok) {
                 // The game stays open: the player can save under another name first.
-                showMessage(s_.getWord(17315), failure);
+                showMessage(s_.getWord(1221), failure);
                 s_.playSound("Error");
                 return;
             }
@@ -145,11 +145,11 @@ void OfficeScreen::runPendingSaves() {
             const bool ok = data_.saveGame(false, &failure);
             s_.pumpWindowMessage();
             if (!ok) {
-                showMessage(s_.getWord(17315), failure);
+                showMessage(s_.getWord(1221), failure);
                 s_.playSound("Error");
                 return;
             }
-            showMessage(s_.getWord(17315), s_.formatWord(3686, saveName()));
+            showMessage(s_.getWord(1221), s_.formatWord(3686, saveName()));
             logAction(s_.formatWord(17001, saveName()));
             s_.playSound("Success");
         } else if (saveAs) {
@@ -167,14 +167,14 @@ void OfficeScreen::saveAsNow() {
     const std::string name = typed.empty() ? "blank" : typed;
     std::string failure;
     if (!data_.saveGameAs(typed, &failure, true)) {
-        showMessage(s_.getWord(17315), failure);
+        showMessage(s_.getWord(1221), failure);
         s_.playSound("Error");
         return;
     }
     need(sh, "Window_SaveGameAs").hide();
     need(sh, "Game_MenuPanel").hide();
     gameMenuOpen_ = false;
-    showMessage(s_.getWord(17315), s_.formatWord(3686, name));
+    showMessage(s_.getWord(1221), s_.formatWord(3686, name));
     logAction(s_.formatWord(17001, typed));
     s_.playSound("Success");
 }

@@ -1,8 +1,6 @@
 #include "screens/office/OfficeReportSettings.h"
 
 #include "data/core/GameData.h"
-#include "gui/Root.h"
-#include "gui/WidgetDesc.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 
@@ -79,51 +77,7 @@ std::string boxName(const char* ending) { return std::string(kBoxPrefix) + endin
 
 gui::CheckBox& box(gui::Sheet& sheet, const char* ending) { return need<gui::CheckBox>(sheet, boxName(ending)); }
 
-// One control button in a report window's control panel.
-void addButton(gui::Sheet& sheet, const std::string& panel, const std::string& name, const gui::Rect& rect) {
-    if (sheet.findWidget(name, false)) return;
-    gui::Widget* parent = sheet.findWidget(panel, false);
-    if (!parent) return;
-    gui::Root& root = gui::Root::getSingleton();
-    gui::WidgetDesc desc = root.getDescManager().getDefaultDesc("Button");
-    desc.className = "Button";
-    desc.name = name;
-    desc.rect = rect;
-    parent->createChild(desc);
-}
-
 }  // namespace
-
-void addReportBrowserControls(ScreenServices& s, gui::Sheet& sheet) {
-    gui::Root& root = gui::Root::getSingleton();
-    const float scale = root.getGUIScale();
-    // The windows are laid out in texture pixels, as they were made.
-    root.setGUIScale(1);
-    for (const char* r : {"ReportsA", "ReportsB"}) {
-        const std::string report = r;
-        const std::string panel = "Panel_WebBrowser_" + report + "_Controls";
-        gui::Widget* back = sheet.findWidget("Button_WebBrowser_" + report + "_Back", false);
-        gui::Widget* forward = sheet.findWidget("Button_WebBrowser_" + report + "_Forward", false);
-        gui::Widget* image = sheet.findWidget("Image_WebBrowser_" + report, false);
-        if (!back || !forward || !image) continue;
-        const bool column = forward->getPosition().y > back->getPosition().y;
-        const float unit = back->getHeight() > 0 && !column ? back->getWidth() / 75.0f : 1.0f;
-        if (column) {
-            addButton(sheet, panel, "Button_WebBrowser_" + report + "_OpenNewWindow", gui::Rect(0, 50, 150, 40));
-            if (report == "ReportsA")
-                addButton(sheet, panel, "Button_WebBrowser_ReportsA_Settings", gui::Rect(0, 140, 150, 40));
-        } else {
-            addButton(sheet, panel, "Button_WebBrowser_" + report + "_OpenNewWindow",
-                      gui::Rect(90 * unit, 0, 150 * unit, 40));
-            if (report == "ReportsA")
-                addButton(sheet, panel, "Button_WebBrowser_ReportsA_Settings",
-                          gui::Rect(image->getWidth() - 170 * unit, 0, 115 * unit, 40));
-        }
-    }
-    root.setGUIScale(scale);
-    if (gui::Widget* settings = sheet.findWidget("Button_WebBrowser_ReportsA_Settings", false))
-        menu::setText(s, *settings, s.getWord(3));
-}
 
 void ReportSettingsWindow::open(gui::Sheet& sheet, bool centre) {
     menu::guiGuarded([&] {

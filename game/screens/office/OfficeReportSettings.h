@@ -1,7 +1,7 @@
 #pragma once
-// The report windows' extra controls and the report generation settings window: one check
-// box per report page the month writes (the save's report switches), six boxes that switch
-// a group at once, every change written straight to the save.
+// The report generation settings window: one check box per report page the month writes
+// (the save's report switches), six boxes that switch a group at once, every change
+// written straight to the save.
 #include <string>
 
 class GameData;
@@ -11,10 +11,6 @@ class Sheet;
 }  // namespace gui
 
 namespace office {
-
-// Adds "open beside" to both report windows and "settings" to window A, in the layout the
-// windows were made with (controls below the page, or in a column beside it).
-void addReportBrowserControls(ScreenServices& services, gui::Sheet& sheet);
 
 class ReportSettingsWindow {
 public:

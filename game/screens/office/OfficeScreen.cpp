@@ -4,12 +4,14 @@
 
 #include "screens/office/MegaContracts.h"
 #include "screens/office/MegaManager.h"
+#include "screens/office/OfficeBrowserWindows.h"
 #include "screens/office/OfficeReportSettings.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Label.h"
@@ -38,7 +40,7 @@ namespace {
 
 // OIS key codes the office answers.
 enum Key {
-    kEscape = 0x01, kDigit1 = 0x02, kDigit0 = 0x0B, kReturn = 0x1C, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 0x40,
+    kEscape = 0x01, kDigit1 = 0x02, kDigit0 = 0x0B, kReturn = 0x1C, kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 0x40,
     kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44, kF11 = 0x57,
     kEnd = 0xCF, kNumpadEnter = 0x9C
 };
@@ -132,7 +134,7 @@ void OfficeScreen::enter() {
         }
         if (data_.saveRepairNotice) {
             data_.saveRepairNotice = false;
-            showMessage(s_.getWord(17315), s_.getWord(17317));
+            showMessage(s_.getWord(1221), s_.getWord(17317));
         }
         showMonthEndNotices();
     });
@@ -263,7 +265,7 @@ void OfficeScreen::createGUI() {
         need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
         // Step 11: the browser windows.
         s_.createBrowserWindows(&sh);
-        addReportBrowserControls(s_, sh);
+        buildBrowserWindows(s_, sh);
         reportSettings_ = std::make_unique<ReportSettingsWindow>(s_, data_);
         if (sh.findWidget("Button_WebBrowser_ReportsA_Settings", false))
             click("Button_WebBrowser_ReportsA_Settings",
@@ -271,14 +273,7 @@ void OfficeScreen::createGUI() {
         for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_OpenNewWindow",
                               "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Back",
                               "Button_WebBrowser_ReportsB_OpenNewWindow", "Button_WebBrowser_ReportsB_Forward"})
-            if (gui::Widget* button = sh.findWidget(b, false)) {
-                click(b, [this](const std::string& n) { reportBrowserClicked(n); });
-                const std::string name = b;
-                const int word = name.find("_Back") != std::string::npos      ? 38
-                                 : name.find("_Forward") != std::string::npos ? 66
-                                                                             : 65;
-                menu::setText(s_, *button, s_.getWord(word));
-            }
+            if (sh.findWidget(b, false)) click(b, [this](const std::string& n) { reportBrowserClicked(n); });
         s_.pumpWindowMessage();
         for (const char* b : {"Button_DoorMenu_Research", "Button_DoorMenu_RaceTrack", "Button_DoorMenu_Showroom"})
             click(b, [this](const std::string& n) { doorMenuClicked(n); });
@@ -424,10 +419,14 @@ void OfficeScreen::createGUI() {
             changed(bar, [this](const std::string& n) { applyGameMenuSettings(n); });
         auto& songs = need<gui::List>(sh, "List_MusicPlayerListOfSong");
         songs.clearItems();
-        if (os)
-            for (const OfficeServices::Track& t : os->musicTracks())
-                if (auto* item = songs.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + " - " + t.name)}))
-                    menu::forwardListItemWheel(*item);
+        const std::vector<OfficeServices::Track> tracks = os ? os->musicTracks() : std::vector<OfficeServices::Track>();
+        for (const OfficeServices::Track& t : tracks)
+            if (auto* item = songs.createTextItem(
+                    {gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + "-" + t.name)}))
+                menu::forwardListItemWheel(*item);
+        showListHorizontalScrollIfNeeded(&songs);
+        updateListHorizontalScroll(&songs);
+        setScrollButtonSize(songs.getVScrollBar(), 10, static_cast<float>(tracks.size()));
         // The people and memo windows.
         people_ = std::make_unique<OfficePeople>(s_, data_, officeData_, *this);
         people_->bind(sh);
@@ -578,18 +577,10 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
     if (!sheet_) return;
     guiGuarded([&] {
         if (digitHotKey(key, ctrl, alt)) return;
-        const bool hotkeys = !s_.settings().disableHotkeys;
+        const bool hotkeys = !s_.settings().disableHotkeys && s_.tutorialStep() == -1;
         switch (key) {
-            case kEscape:
-                // Escape closes the window in front, else opens the game menu.
-                for (auto it = sheet_->getWindowsInZOrder().rbegin(); it != sheet_->getWindowsInZOrder().rend(); ++it)
-                    if ((*it)->getVisible() && !letsRoomThrough((*it)->getName())) {
-                        if ((*it)->getName() == "Game_MenuPanel") toggleGameMenu();
-                        else (*it)->hide();
-                        return;
-                    }
-                toggleGameMenu();
-                break;
+            case kF1: if (hotkeys) showMessage(s_.getWord(1221), s_.getWord(13975)); break;
+            case kEscape: escapeKey(); break;
             case kF10: if (hotkeys) toggleGameMenu(); break;
             case kF2:
                 if (hotkeys) {
@@ -604,7 +595,7 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
             case kF11: if (hotkeys) s_.saveCustomGUILayout(3, sheet_.get(), false); break;
             case kF7:
                 if (hotkeys) {
-                    showMessage(s_.getWord(17315), s_.formatWord(45, saveName()));
+                    showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
                     pendingSave_ = true;
                 }
                 break;
@@ -625,6 +616,35 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
             default: break;
         }
     });
+}
+
+void OfficeScreen::escapeKey() {
+    // A window Escape may close shows its close button.
+    auto closable = [this](gui::Window* w) {
+        gui::Widget* close = w && w->getTitleBar() ? w->getTitleBar()->getCloseButton() : nullptr;
+        return close && w->getName() != sheet_->getName() && w->getVisible() && close->isVisibleInTree();
+    };
+    gui::Window* focused = sheet_->getWindowInFocus();
+    if (closable(focused)) {
+        focused->hide();
+        focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
+        for (gui::Window* w : sheet_->getWindows())
+            if (closable(w)) {
+                sheet_->focusWindow(w);
+                w->bringToFront();
+                break;
+            }
+        return;
+    }
+    for (gui::Window* w : sheet_->getWindows())
+        if (closable(w)) {
+            // The side panel and the tutorial overlay stay, even when they hold the focus.
+            if (focused && focused->getName() != sheet_->getName() && !letsRoomThrough(focused->getName()))
+                focused->hide();
+            w->hide();
+            return;
+        }
+    toggleGameMenu();
 }
 
 bool OfficeScreen::pressFocusedWindowDefaultButton() {

@@ -131,6 +131,9 @@ public:
     void showDidYouKnow();
     void viewDidYouKnowChanged();
     void tutorialMenuClicked(const std::string& button);
+    // Escape: hides the focused window when it has a close button, else the first such
+    // window; with none open it opens or closes the game menu.
+    void escapeKey();
     bool pressFocusedWindowDefaultButton();
     void showWarning(int word);
     void showMessage(const std::string& title, const std::string& body, int size = 12, bool fit = true);

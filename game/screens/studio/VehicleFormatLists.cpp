@@ -8,11 +8,13 @@
 #include <map>
 
 #include "app/GuiTextFitting.h"
+#include "app/MapInfo.h"
 #include "app/TextFitting.h"
 #include "app/Units.h"
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "data/core/GameServices.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
@@ -69,9 +71,13 @@ const char* const kStarImages[14] = {
     "Image_Start_Auto_TypeRatings_Info_NARating",          "Image_Start_Auto_TypeRatings_Info_EURating",
     "Image_Start_Auto_TypeRatings_Info_ASRating",          "Image_Start_Auto_TypeRatings_Info_AFRating",
     "Image_Start_Auto_TypeRatings_Info_AURating",          "Image_Start_Auto_TypeRatings_Info_SARating"};
-const int kStarCaptions[14] = {668, 669, 2422, 619, 620, 28652, 2032, 28651, 28642, 28643, 28644, 28645, 28646, 28647};
-// What follows each caption's word: the ratings a figure is read against end in a colon.
-const char* const kStarCaptionSuffix[14] = {":", ":", ":", " ", "", ":", "", ":", "", "", "", "", "", ""};
+// The eight rating captions: word and what follows it.
+const int kStarCaptions[8] = {668, 669, 2422, 619, 620, 673, 2032, 676};
+const char* const kStarCaptionSuffix[8] = {":", ":", ":", " ", "", ":", "", ":"};
+// The popularity captions NA, EU, AS, AF, AU, SA name the map's regions at these indices;
+// the words stand in when no map is chosen.
+const int kRegionIndex[6] = {0, 1, 4, 3, 5, 2};
+const int kRegionWords[6] = {28642, 28643, 28644, 28645, 28646, 28647};
 
 // The caption beside a star image: the rating's label, or for the six regions their
 // popularity label.
@@ -122,7 +128,17 @@ void VehicleDesigner::prepareStartWindow() {
     setLabel("Label_Design_Start_Auto_About", word(2060));
     w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
     setLabel("Label_Start_Auto_About_SelectorHeader", word(12789));
-    for (int i = 0; i < 14; ++i) setLabel(starCaption(i), word(kStarCaptions[i]) + kStarCaptionSuffix[i], 10);
+    // Size 10: the window's caption columns are 84 pixels wide.
+    for (int i = 0; i < 8; ++i) setLabel(starCaption(i), word(kStarCaptions[i]) + kStarCaptionSuffix[i], 10);
+    const MapInfo* map = gd_.services() ? gd_.services()->selectedMap() : nullptr;
+    for (int i = 0; i < 6; ++i) {
+        const auto index = static_cast<std::size_t>(kRegionIndex[i]);
+        const std::string region =
+            map && index < map->RegionNames.size() ? map->RegionNames[index] : word(kRegionWords[i]);
+        gui::Widget& label = w(starCaption(8 + i));
+        setText(s_, label, region + ": ", 10, false, true);
+        s_.fitTextToWidget(&label);
+    }
     for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                           "Button_Design_Start_Auto_Gearbox"}) {
         gui::Button& button = w<gui::Button>(b);

@@ -94,3 +94,24 @@ TEST_F(MenuFixture, LoadEntersTheOfficeOrShowsTheRefusal) {
     ASSERT_FALSE(fake->states.empty());
     EXPECT_EQ(fake->states.back(), "OfficeState");
 }
+
+// Load rows are at least 380 and preview rows 250 (times the GUI scale) wide; a larger font
+// setting widens both by a tenth per step, a smaller one leaves them.
+TEST_F(MenuFixture, RowsTakeTheirLeastWidthFromTheFontSetting) {
+    ASSERT_TRUE(makeGame("Motors", 1900, 1));
+    gd->saveGame(false);
+    gd.reset();
+    const struct {
+        int fontSize;
+        float load, preview;
+    } cases[] = {{-2, 380, 250}, {0, 380, 250}, {2, 456, 300}};
+    enterMenu();
+    fake->scale = 1.5f;
+    for (const auto& c : cases) {
+        fake->video.fontSizeOffset = c.fontSize;
+        click("Button_LoadGame");
+        EXPECT_FLOAT_EQ(w<gui::List>("List_LoadGame").getItems()[0]->getWidth(), c.load * 1.5f) << c.fontSize;
+        for (gui::ListItem* row : w<gui::List>("List_Preview_Data").getItems())
+            EXPECT_FLOAT_EQ(row->getWidth(), c.preview * 1.5f) << c.fontSize << " " << row->getText();
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "OfficeFixture.h"
 #include "app/CustomLayoutSheet.h"
+#include "app/GuiBrowserSheet.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -19,6 +20,7 @@
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
 #include "screens/menu/UiServices.h"
+#include "screens/office/OfficeBrowserWindows.h"
 
 namespace fs = std::filesystem;
 
@@ -170,6 +172,23 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
         if (k.screen[0]) EXPECT_EQ(screen->pendingSwitchFrames(), 3);
         EXPECT_EQ(officeFake().savedLayouts, k.layout ? std::vector<std::string>{k.layout} : std::vector<std::string>{});
     }
+    // F1 tells where help is and F7 that the game is saved, both under the notice title.
+    for (int code : {0x3B, 0x41}) {
+        SCOPED_TRACE(code);
+        w("Win_Design_Error").hide();
+        screen->keyPressed(code, 0, false, false);
+        EXPECT_TRUE(shown("Win_Design_Error"));
+        EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
+    }
+    screen->keyPressed(0x3B, 0, false, false);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(13975));
+    // A running tutorial keeps them for itself.
+    fake->step = 3;
+    screen->exit();
+    screen->enter();
+    screen->keyPressed(0x3E, 0, false, false);
+    EXPECT_EQ(screen->pendingStateName(), "");
+    fake->step = -1;
     // Switched off in the game menu, they do nothing.
     fake->video.disableHotkeys = true;
     screen->exit();
@@ -487,6 +506,20 @@ TEST_F(OfficeFixture, TheMusicPlayersBarsOpenAtTheStoredVolumes) {
     EXPECT_TRUE(fake->volumes.empty());
 }
 
+// The playlist reads artist-name, hyphen alone where there is no artist, and its scroll
+// button is sized for ten visible rows.
+TEST_F(OfficeFixture, ThePlaylistNamesEachTrackAndScrollsByTenRows) {
+    officeFake().tracks = {{"Band", "First"}, {"", "Solo"}};
+    for (int i = 0; i < 38; ++i) officeFake().tracks.push_back({"Band", "Track " + std::to_string(i)});
+    enterOffice();
+    auto& list = w<gui::List>("List_MusicPlayerListOfSong");
+    ASSERT_EQ(list.getNumberOfItems(), 40u);
+    EXPECT_EQ(list.getItems()[0]->getText(), "Band-First");
+    EXPECT_EQ(list.getItems()[1]->getText(), "-Solo");
+    ASSERT_NE(list.getVScrollBar(), nullptr);
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 0.25f);
+}
+
 TEST_F(OfficeFixture, NotepadStoresReadsAndDeletesNotes) {
     enterOffice();
     press("Button_SidePanel_Notepad");
@@ -744,4 +777,77 @@ TEST_F(OfficeFixture, TheMagazineIsWrittenOnTheMonthsFirstOpeningAndNeverShownSt
     EXPECT_EQ(fake->loaded.size(), 2u);
     EXPECT_TRUE(shown("Window_Warning"));
     EXPECT_FALSE(gd->magazineWrittenThisMonth);
+}
+
+// The report windows stand around their pages: above a control bar when the viewport is
+// more than 120 pixels taller than the page, else beside a column of controls; window A's
+// bar grows with the GUI scale, window B's does not, and only A has Settings.
+TEST_F(OfficeFixture, BrowserWindowsFitTheirPagesAndTheViewport) {
+    struct Case {
+        int reportHeight;
+        float scale;
+        gui::Rect windowA, windowB, panelA, backA, backB, settingsA, news;
+    };
+    const Case cases[] = {
+        {880, 1, {0, 0, 1615, 1030}, {0, 0, 1630, 1030}, {0, 882, 1600, 80}, {10, 0, 75, 40}, {10, 0, 75, 40},
+         {1430, 0, 115, 40}, {0, 0, 542, 336}},
+        {880, 1.5f, {0, 0, 1615, 1045}, {0, 0, 1630, 1045}, {0, 882, 1600, 80}, {15, 0, 112.5f, 40}, {10, 0, 75, 40},
+         {1345, 0, 172.5f, 40}, {0, 0, 542, 351}},
+        {1024, 1, {0, 0, 1780, 1094}, {0, 0, 1780, 1094}, {1602, 0, 170, 1024}, {0, 5, 150, 40}, {0, 5, 150, 40},
+         {0, 140, 150, 40}, {0, 0, 542, 336}},
+    };
+    auto same = [](const gui::Rect& a, const gui::Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    for (const Case& c : cases) {
+        gui::Sheet sheet("Browsers", gui::Size(1920, 1080));
+        BrowserWindowSizes sizes;
+        sizes.powerOfTwo = false;
+        sizes.reportWidth = 1600, sizes.reportHeight = c.reportHeight;
+        sizes.newsWidth = 512, sizes.newsHeight = 256, sizes.chatWidth = 512, sizes.chatHeight = 256;
+        addBrowserWindows(sheet, sizes);
+        office::layOutBrowserWindows(sheet, c.scale, 1080);
+        auto rect = [&](const char* name) { return sheet.findWidget(name)->getRect(); };
+        const std::string at = std::to_string(c.reportHeight) + " at scale " + std::to_string(c.scale);
+        EXPECT_TRUE(same(rect("Window_WebBrowser_ReportsA"), c.windowA)) << at;
+        EXPECT_TRUE(same(rect("Window_WebBrowser_ReportsB"), c.windowB)) << at;
+        EXPECT_TRUE(same(rect("Panel_WebBrowser_ReportsA_Controls"), c.panelA)) << at;
+        EXPECT_TRUE(same(rect("Button_WebBrowser_ReportsA_Back"), c.backA)) << at;
+        EXPECT_TRUE(same(rect("Button_WebBrowser_ReportsB_Back"), c.backB)) << at;
+        EXPECT_TRUE(same(rect("Button_WebBrowser_ReportsA_Settings"), c.settingsA)) << at;
+        EXPECT_TRUE(same(rect("Window_WebBrowser_News"), c.news)) << at;
+        EXPECT_NE(sheet.findWidget("Button_WebBrowser_ReportsB_OpenNewWindow", false), nullptr) << at;
+        EXPECT_EQ(sheet.findWidget("Button_WebBrowser_ReportsB_Settings", false), nullptr) << at;
+    }
+}
+
+// Escape hides the focused window and passes the focus to the next one with a close button;
+// unfocused, it hides the first such window; the side panel stays; with none open it
+// opens the game menu, and closes it again.
+TEST_F(OfficeFixture, EscapeClosesWindowsInTurnThenTogglesTheGameMenu) {
+    enterOffice();
+    auto& memos = w<gui::Window>("Window_Memos");
+    auto& hotKeys = w<gui::Window>("Window_HotKeys");
+    memos.show();
+    hotKeys.show();
+    screen->sheet()->focusWindow(&hotKeys);
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_FALSE(hotKeys.getVisible());
+    EXPECT_TRUE(memos.getVisible());
+    EXPECT_EQ(screen->sheet()->getWindowInFocus(), &memos);
+
+    hotKeys.show();
+    screen->sheet()->focusWindow(&w<gui::Window>("SidePanel"));
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_FALSE(memos.getVisible()) << "the first window with a close button";
+    EXPECT_TRUE(hotKeys.getVisible());
+    EXPECT_TRUE(shown("SidePanel"));
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_FALSE(hotKeys.getVisible());
+
+    EXPECT_FALSE(shown("Game_MenuPanel"));
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_TRUE(shown("Game_MenuPanel"));
+    screen->keyPressed(0x01, 0, false, false);
+    EXPECT_FALSE(shown("Game_MenuPanel"));
 }

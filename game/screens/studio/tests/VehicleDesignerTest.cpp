@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "StudioFixture.h"
+#include "app/MapInfo.h"
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/design/BodySizeAndAero.h"
@@ -174,6 +175,29 @@ TEST_F(VehicleDesignerTest, FormatListsPageAndLineUp) {
     click("Button_Car_Design_Format_Chassis_PageRight");
     EXPECT_EQ(rows("List_Car_Design_Format_Chassis").size(), 1u);
     EXPECT_EQ(text("Label_Car_Design_Format_Chassis_Page"), "Page 2 of 2");
+}
+
+// The start window's captions: the ratings' words, and the popularity rows naming the
+// chosen map's regions in their fixed order, each followed by ": ".
+TEST_F(VehicleDesignerTest, StartWindowCaptionsNameTheMapsRegions) {
+    MapInfo map;
+    map.RegionNames = {"Zero", "One", "Two", "Three", "Four", "Five"};
+    services->selectMap(&map);
+    enter();
+    openStartWindow();
+    const std::pair<const char*, std::string> captions[] = {
+        {"Label_Start_Auto_TypeRatings_Info_PowerRating", "Power:"},
+        {"Label_Start_Auto_TypeRatings_Info_DependabilityRating", "Dependability:"},
+        {"Label_Start_Auto_TypeRatings_Info_CargoRating", "Cargo:"},
+        {"Label_Start_Auto_TypeRatings_Pop_NA", "Zero: "},
+        {"Label_Start_Auto_TypeRatings_Pop_EU", "One: "},
+        {"Label_Start_Auto_TypeRatings_Pop_SA", "Two: "},
+        {"Label_Start_Auto_TypeRatings_Pop_AF", "Three: "},
+        {"Label_Start_Auto_TypeRatings_Pop_AS", "Four: "},
+        {"Label_Start_Auto_TypeRatings_Pop_AU", "Five: "},
+    };
+    for (const auto& [name, caption] : captions) EXPECT_EQ(text(name), caption) << name;
+    services->selectMap(nullptr);
 }
 
 // What each chooser offers: finished designs only, engines that fit the chosen chassis,
