@@ -239,9 +239,9 @@ void DesignTradingWindow::switchKind(int family) {
     }
     company.selectItem(1);
     showWindow(need(sh, kWindow), !s_.customLayouts().rnd);
-    // The outsourcing tutorial's first step: whether the company has a chassis to offer.
+    // The outsourcing tutorial's first step: whether the company has any active chassis design.
     if (family == 1 && screen_.tutorialStep() == 17000 && screen_.tutorialChains().outsourceRunning) {
-        const bool own = !data_.getallcarcomponentsforcompany(1, 0, {}, std::string(), false, std::string(), 1).empty();
+        const bool own = !data_.listALLChassis(true, DesignListOrder::ById).empty();
         announceTutorialStep(own ? 17002 : 17001, own ? "TA_Outsourcing-3.ogg" : "TA_Outsourcing-2.ogg");
     }
 }

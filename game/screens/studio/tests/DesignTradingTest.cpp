@@ -505,3 +505,45 @@ TEST_F(DesignTradingTest, AVehicleOnOfferShowsEveryFigureOfItsTechnicalData) {
     EXPECT_EQ(w<gui::TextUser>("Label_VehicleSpecView_EngineSpecsVAL").getTextSegments().front().font,
               fake->getFontName(1, 10, true));
 }
+
+TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
+    gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, Unit_Sell_Price, "
+            "RebadgeSellPrice, RebadgeBuyFromCompID, RoyalityModel, ShareSource) VALUES (5, 71, 'Rival Frame', 1, "
+            "1959, 0, 50, 2500, -1, -1, -1)",
+            {});
+    click("Button_Contract_Chassis");
+    const char* const signing[] = {"TextBox_Contract_Filer_Chassis_FinancesSigning",
+                                   "Button_Contract_Filer_Chassis_FinancesSigning_Help"};
+    const char* const royalty[] = {"TextBox_Contract_Filer_Chassis_FinancesRoyal",
+                                   "Button_Contract_Filer_Chassis_FinancesRoyal_Help", "Label_Contract_Filer_Chassis_Finances",
+                                   "Label_Contract_Filer_Chassis_FinancesInfo"};
+    struct Case {
+        const char* radio;
+        bool signingShown, royaltyShown;
+    };
+    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true},
+                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false},
+                          Case{"RadioButton_Radio_Contract_License", true, true}}) {
+        w<gui::RadioButton>(c.radio).select();
+        for (const char* n : signing) EXPECT_EQ(shown(n), c.signingShown) << c.radio << ": " << n;
+        for (const char* n : royalty) EXPECT_EQ(shown(n), c.royaltyShown) << c.radio << ": " << n;
+    }
+    EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesInfo"), fake->getWord(12596));
+    // A help button speaks through the tutorial window.
+    click("Button_Contract_Filer_Chassis_FinancesSigning_Help");
+    EXPECT_TRUE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(text("Label_TutorialStuff_TutorialNormalText"), fake->getWord(15071));
+}
+
+TEST_F(DesignTradingTest, TheOutsourcingTutorialCountsALicensedChassisAsTheCompanysOwn) {
+    gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, RoyalityModel, "
+            "RebadgeBuyFromCompID) VALUES (6, 0, 'Licensed Frame', 1, 1959, 0, 5, -1)",
+            {});
+    fake->video.tutorials = true;
+    click("Button_UpperPanel_License");
+    click("Button_MainTutorial_Start_Yes");
+    ASSERT_EQ(screen->tutorialStep(), 17000);
+    click("Button_Contract_Chassis");
+    EXPECT_EQ(screen->tutorialStep(), 17002);
+    EXPECT_EQ(fake->voices.back(), "TA_Outsourcing-3.ogg");
+}
