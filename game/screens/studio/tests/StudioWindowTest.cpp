@@ -193,6 +193,16 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
              if (gui::Widget* message = sheet()->findWidget("Win_Design_Error")) message->hide();
              shot("StudioWindow_TradingGearbox.png");
              scan.scan(sheet(), "TradingGearbox");
+             // The company's own engines, offered to the others with the recommended terms.
+             if (!click("Button_Contract_SwitchToEngine")) return false;
+             dynamic_cast<gui::ComboBox*>(sheet()->findWidget("Combo_Contract_Company"))->selectItem(1);
+             dynamic_cast<gui::List*>(sheet()->findWidget("List_Contract_Models"))->selectItem(1);
+             return true;
+         }},
+        {"an own engine offered",
+         [&] {
+             shot("StudioWindow_TradingSell.png");
+             scan.scan(sheet(), "TradingSell");
              trading()->hide();
              return click("Button_UpperPannel_Tutorials");
          }},
