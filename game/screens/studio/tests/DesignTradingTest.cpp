@@ -366,9 +366,10 @@ TEST_F(DesignTradingTest, TheOutsourcingTutorialIsWalkedFromItsOfferToItsEnd) {
           "Button_Contract_SwitchToVehicle", "Button_Contract_SwitchToManage"}},
     };
     auto framedShown = [&](int step) {
-        for (const auto& [s, names] : frames)
-            if (s == step)
-                for (const char* n : names) EXPECT_TRUE(shown(n)) << step << ": " << n;
+        for (const auto& [s, names] : frames) {
+            if (s != step) continue;
+            for (const char* n : names) EXPECT_TRUE(shown(n)) << step << ": " << n;
+        }
     };
     framedShown(17000);
     // No chassis of its own: the chassis switch announces the empty own list.
