@@ -115,6 +115,7 @@ void SidePanel::togglePin() {
     const bool pinned = !s_.sidePanelPinned();
     s_.setSidePanelPinned(pinned);
     need<gui::Button>(sheet_, "Button_SidePanel_Pin").setImage(pinned ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
+    if (pinToggled_) pinToggled_(pinned);
 }
 
 void SidePanel::chatClicked(const std::string& widget) {

@@ -31,6 +31,8 @@ public:
     void setUp(float chatInset = 0);
     // Runs after every opening (a screen's tutorial watches it).
     void onOpened(std::function<void()> hook) { opened_ = std::move(hook); }
+    // Runs after every pin or unpin with the new state (a screen moves its panels aside).
+    void onPinToggled(std::function<void(bool pinned)> hook) { pinToggled_ = std::move(hook); }
 
     // Slides the panel open and fills its three lists; nothing while it stands open.
     void open();
@@ -55,6 +57,7 @@ private:
     gui::Sheet& sheet_;
     bool open_ = false;
     std::function<void()> opened_;
+    std::function<void(bool)> pinToggled_;
 };
 
 }  // namespace common

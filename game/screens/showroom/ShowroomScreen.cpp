@@ -32,6 +32,11 @@ namespace {
 const char* const kCentredWindows[] = {"Window_HotKeys",         "Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB",
                                        "Window_WebBrowser_Chat", "Window_ModelCompare",        "Window_MarqueCatalog"};
 
+// How far the information panel moves aside for a pinned side panel, and the render
+// windows wide enough to pin it.
+constexpr float kPinnedShift = 400;
+constexpr int kPinWidth = 2000;
+
 // The tutorial windows whose Go button Return presses.
 const std::pair<const char*, const char*> kTutorialGoButtons[] = {
     {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
@@ -139,6 +144,9 @@ void ShowroomScreen::buildSheet() {
         bindHandlers();
         sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
         sidePanel_->setUp();
+        sidePanel_->onPinToggled([this](bool pinned) { onSidePanelPinned(pinned); });
+        // A panel pinned on another screen is already open here: the information panel steps aside.
+        if (s_.renderWindowWidth() >= kPinWidth && s_.sidePanelPinned()) onSidePanelPinned(true);
         common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { place(w.getName()); });
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
         for (const char* list : {"List_SidePanel_Notepad", "List_VehicleList", "List_Mag_Compare_Vehicles_Top",
@@ -186,6 +194,12 @@ void ShowroomScreen::bindHandlers() {
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                [this](const gui::EventArgs&) { guiGuarded([&] { onTutorialGoClicked(); }); });
     changed({"List_VehicleList"}, &ShowroomScreen::onVehicleListSelection);
+    for (const char* w : {"Window_ModelCompare", "Window_MarqueCatalog"}) {
+        need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED,
+                                          [this](const gui::EventArgs&) { guiGuarded([&] { hideTutorialWindow(); }); });
+        need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,
+                                          [this](const gui::EventArgs&) { guiGuarded([&] { rehighlightTutorialStep(); }); });
+    }
     // The magazine windows: every widget's own name tells the handler what changed.
     auto changedNamed = [&](std::initializer_list<const char*> names, void (ShowroomScreen::*handler)(const std::string&)) {
         for (const char* n : names)
@@ -560,7 +574,7 @@ void ShowroomScreen::tutorialTo(int step, const char* voice) {
 }
 
 void ShowroomScreen::showTutorialStep(int step) {
-    if (showTutorialStep_ && sheet_) showTutorialStep_(step, *sheet_);
+    if (tutorialPages_.show && sheet_) tutorialPages_.show(step, *sheet_);
 }
 
 void ShowroomScreen::onTutorialStartClicked(const std::string& b) {
@@ -585,6 +599,24 @@ void ShowroomScreen::onTutorialGoClicked() {
     if (s_.hasTutorialVoice()) s_.stopTutorialVoice();
     need(*sheet_, "Window_TutorialNormal").hide();
     if (s_.settings().tutorials && tutorialStep_ == kTutorialChosenStep) tutorialTo(kTutorialLastStep, "TA_Showroom-8.ogg");
+}
+
+void ShowroomScreen::hideTutorialWindow() {
+    if (!tutorialRunning_ || tutorialStep_ == -1) return;
+    showTutorialStep(-1);
+    need(*sheet_, "Window_TutorialNormal").hide();
+    if (tutorialPages_.pauseVoice) tutorialPages_.pauseVoice();
+}
+
+void ShowroomScreen::rehighlightTutorialStep() {
+    if (tutorialRunning_ && tutorialPages_.highlight) tutorialPages_.highlight(tutorialStep_, *sheet_);
+}
+
+// ---- the side panel's pin ----
+
+void ShowroomScreen::onSidePanelPinned(bool pinned) {
+    gui::Widget& info = need(*sheet_, "Panel_ViewCarInfo_Main");
+    info.setPosition(info.getPosition().x + (pinned ? -kPinnedShift : kPinnedShift), info.getPosition().y);
 }
 
 }  // namespace showroom

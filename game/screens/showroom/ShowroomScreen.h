@@ -67,9 +67,14 @@ public:
     // The room: builds the body of a design (true when it now stands in the room); the
     // state supplies it, tests may record the calls.
     void setBodyBuilder(std::function<bool(int carId)> build) { buildBody_ = std::move(build); }
-    // The tutorial's pages: shows a step of the showroom tutorial (any other step takes the
-    // tutorial window and its frames down); the state supplies the framework's.
-    void setTutorialPages(std::function<void(int step, gui::Sheet& sheet)> show) { showTutorialStep_ = std::move(show); }
+    // The tutorial system's part: show a step's page (any other step takes the tutorial
+    // window and its frames down), lay a step's frames again, and pause the voice while it
+    // plays; the state supplies the framework's.
+    struct TutorialPages {
+        std::function<void(int step, gui::Sheet& sheet)> show, highlight;
+        std::function<void()> pauseVoice;
+    };
+    void setTutorialPages(TutorialPages pages) { tutorialPages_ = std::move(pages); }
     // Shows that the screen's room could not be made, once the sheet is up.
     void showError(const std::string& text);
 
@@ -95,6 +100,12 @@ public:
     void onVehicleListPageTurned(const std::string& widget);
     void onTutorialStartClicked(const std::string& widget);
     void onTutorialGoClicked();
+    // The comparison and catalogue windows: shown or hidden, the tutorial's window steps
+    // aside (its step kept); moved, the step's frames follow.
+    void hideTutorialWindow();
+    void rehighlightTutorialStep();
+    // The side panel's pin moves the information panel out of the pinned panel's way.
+    void onSidePanelPinned(bool pinned);
     void fillVehicleList();
     void fillSalesHistory(int carId, bool yearly);
     // The model comparison window: opening, refiltering either half, and comparing.
@@ -151,7 +162,7 @@ private:
     std::unique_ptr<common::SidePanel> sidePanel_;
     std::unique_ptr<common::BottomPanel> bottomPanel_;
     std::function<bool(int)> buildBody_;
-    std::function<void(int, gui::Sheet&)> showTutorialStep_;
+    TutorialPages tutorialPages_;
     gui::Point pointer_;
 
     std::vector<CarInfoStruct> vehicleList_;

@@ -24,6 +24,7 @@
 #include "screens/menu/FrameworkScreenServices.h"
 #include "screens/menu/MenuStateInput.h"
 #include "screens/showroom/ShowroomScreen.h"
+#include "sound/SoundManager.h"
 
 namespace {
 
@@ -53,9 +54,18 @@ void ShowroomState::enter() {
         screen_ = std::make_unique<showroom::ShowroomScreen>(*services_, *theGameData);
         room_ = std::make_unique<RoomScene>();
         screen_->setBodyBuilder([this](int carId) { return buildVehicleBody(carId); });
-        screen_->setTutorialPages([&of](int step, gui::Sheet& sheet) {
+        showroom::ShowroomScreen::TutorialPages pages;
+        pages.show = [&of](int step, gui::Sheet& sheet) {
             if (of.tutorial) of.tutorial->showShowroomStep(step, sheet);
-        });
+        };
+        pages.highlight = [&of](int step, gui::Sheet& sheet) {
+            if (of.tutorial) of.tutorial->highlightShowroomStep(step, sheet);
+        };
+        pages.pauseVoice = [&of] {
+            if (of.tutorialVoice && of.tutorialVoice->isPlaying() && !of.tutorialVoice->isPaused())
+                of.tutorialVoice->pause();
+        };
+        screen_->setTutorialPages(std::move(pages));
     }
     keyRotateActive_ = ctrlHeld_ = rightButtonHeld_ = false;
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "ShowroomSceneMgr");

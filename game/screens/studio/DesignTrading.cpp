@@ -84,7 +84,7 @@ DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& dat
             // Words that already end in a colon are not given a second one.
             std::string text = s_.getWord(c.word);
             if (text.empty() || text.back() != ':') text += c.suffix;
-            setText(s_, need(window, c.widget), text);
+            setText(s_, need(window, c.widget), text, 12, false, c.withoutOffset);
         }
         for (const char* box : kNumberBoxes) {
             auto& b = need<gui::TextBox>(window, box);
@@ -185,9 +185,13 @@ void DesignTradingWindow::switchKind(int family) {
         need(sh, kFamilies[k].filterPanel).setVisible(k == family - 1);
         need(sh, kFamilies[k].detailsPanel).setVisible(k == family - 1);
         // Platform sharing has no terms to filter on, a purchase no signing fee.
-        const std::string signing = kFamilies[k].finance[0], royalty = kFamilies[k].finance[1];
-        for (const std::string& box : {signing, "Label_" + signing.substr(8)}) need(sh, box).setVisible(licence);
-        for (const std::string& box : {royalty, "Label_" + royalty.substr(8)}) need(sh, box).setVisible(!sharing);
+        const Family& f = kFamilies[k];
+        const std::string signing = f.finance[0], royalty = f.finance[1];
+        for (const std::string& w : {signing, "Label_" + signing.substr(8), std::string(f.financeHelp[0])})
+            need(sh, w).setVisible(licence);
+        for (const std::string& w : {royalty, "Label_" + royalty.substr(8), std::string(f.financeHelp[1])})
+            need(sh, w).setVisible(!sharing);
+        for (const char* note : f.financeNotes) need(sh, note).setVisible(!sharing);
         if (!sharing)
             setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(11039) : s_.getWord(1392) + ":");
     }
@@ -235,9 +239,9 @@ void DesignTradingWindow::switchKind(int family) {
     }
     company.selectItem(1);
     showWindow(need(sh, kWindow), !s_.customLayouts().rnd);
-    // The outsourcing tutorial's first step: whether the company has a chassis to offer.
+    // The outsourcing tutorial's first step: whether the company has any active chassis design.
     if (family == 1 && screen_.tutorialStep() == 17000 && screen_.tutorialChains().outsourceRunning) {
-        const bool own = !data_.getallcarcomponentsforcompany(1, 0, {}, std::string(), false, std::string(), 1).empty();
+        const bool own = !data_.listALLChassis(true, DesignListOrder::ById).empty();
         announceTutorialStep(own ? 17002 : 17001, own ? "TA_Outsourcing-3.ogg" : "TA_Outsourcing-2.ogg");
     }
 }

@@ -9,6 +9,7 @@
 #include "base/TextConversion.h"
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/catalogue/DesignRecords.h"
+#include "data/design/DemographicText.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -34,7 +35,14 @@ std::string grouped(std::int64_t v) { return addThousandsSeparators(std::to_stri
 std::string rating(double v) { return std::to_string(static_cast<long long>(v)) + "/100"; }
 // A share of a cost, cut toward zero.
 std::int64_t share(double fraction, std::int64_t cost) { return static_cast<std::int64_t>(fraction * static_cast<double>(cost)); }
-constexpr int kNameWord = 33602, kNoDisplacementWord = 33605;
+constexpr int kNameWord = 33602, kNoDisplacementWord = 33605, kNotTestedWord = 2361, kFuelEconomyWord = 1705;
+// A label of the technical data and its font: size, and whether the player's offset is left out.
+struct Row {
+    const char* label;
+    std::string text;
+    int size = 12;
+    bool withoutOffset = false;
+};
 
 }  // namespace
 
@@ -199,7 +207,7 @@ void DesignTradingWindow::fillDetails(std::int64_t design) {
     gui::Sheet& sh = sheet();
     const int family = (contractOfferKind - 1) % 4;
     const int id = static_cast<int>(design);
-    std::vector<std::pair<const char*, std::string>> labels;
+    std::vector<Row> labels;
     std::vector<std::pair<const char*, double>> stars;
     if (family == 0) {
         ChassisListItem c;
@@ -234,7 +242,7 @@ void DesignTradingWindow::fillDetails(std::int64_t design) {
         data_.getAllSelectedEngineInfoByID(id, e);
         labels = {{"Label_EngineSpec_NameVAL", e.name},
                   {"Label_EngineSpec_LayoutVAL", e.layout + " " + e.cylinders},
-                  {"Label_EngineSpec_InductionVAL", e.induction},
+                  {"Label_EngineSpec_InductionVAL", e.induction, 12, e.induction.size() > 20},
                   {"Label_EngineSpec_FuelVAL", e.valve + " " + e.fuelType},
                   {"Label_EngineSpec_EngineSpecLengthVAL", units(5, "in", static_cast<float>(e.length))},
                   {"Label_EngineSpec_EngineSpecWidthVAL", units(5, "in", static_cast<float>(e.width))},
@@ -292,32 +300,68 @@ void DesignTradingWindow::fillDetails(std::int64_t design) {
     } else if (family == 3) {
         CarInfoStruct v;
         data_.reteiveEntireCarData(id, v);
+        const std::string layout = v.engineLayout + v.engineCylinders;
+        const bool longEngine = v.engineFueltype.size() + v.engineLayout.size() + v.engineCylinders.size() + 9 > 26;
+        auto word = [this](int w) { return s_.getWord(w); };
         labels = {{"Label_VehicleSpecView_NameVAL", v.Name},
                   {"Label_VehicleSpecView_CarType_Val", v.CarType},
                   {"Label_VehicleSpecView_EngineVAL", v.engineName},
                   {"Label_VehicleSpecView_GearboxVAL", v.gearboxName},
                   {"Label_VehicleSpecView_ChassisVAL", v.chassisName},
-                  {"Label_VehicleSpecView_EnginePowerVAL", units(2, "hp", static_cast<float>(v.Spec_HP)) + " " +
-                                                               units(3, "ft-lbs", static_cast<float>(v.Spec_Torque)) +
-                                                               " @" + std::to_string(v.Spec_RPM) + "RPMs"},
+                  {"Label_VehicleSpecView_GearFormatVAL", v.gearboxType},
+                  {"Label_VehicleSpecView_EngineSpecsVAL",
+                   v.engineUsesDisplacement < 1
+                       ? layout + " "
+                       : units(7, "cc", static_cast<float>(v.engineSize_cc)) + " " + v.engineFueltype + " " + layout + " ",
+                   longEngine ? 10 : 12, longEngine},
+                  {"Label_VehicleSpecView_LengthVal", units(5, "in", v.Spec_Length)},
+                  {"Label_VehicleSpecView_WidthVal", units(5, "in", v.Spec_Width)},
                   {"Label_VehicleSpecView_WeightVAL", units(4, "kg", static_cast<float>(v.Spec_Weight))},
+                  {"Label_VehicleSpecView_EnginePowerVAL",
+                   units(2, "hp", static_cast<float>(v.Spec_HP)) + " " +
+                       units(3, "ft-lbs", static_cast<float>(v.Spec_Torque)) + " @" + std::to_string(v.Spec_RPM) + "RPMs",
+                   12, true},
+                  {"Label_VehicleSpecView_AccellerationVAL",
+                   v.Spec_AccellerationHund <= 0
+                       ? s_.getWord(kNotTestedWord)
+                       : ::convertUnits(s_.settings().units, word, 9, std::string(), v.Spec_AccellerationHund,
+                                        v.Spec_AccellerationSix, false)},
+                  {"Label_VehicleSpecView_FuelEconVAL",
+                   formatPattern(s_.getWord(kFuelEconomyWord), kFuelEconomyWord, units(1, "mpg", v.Spec_Fuel))},
+                  {"Label_VehicleSpecView_CargoVAL", units(6, "L", v.Spec_Cargo)},
                   {"Label_VehicleSpecView_Rating_PerformanceVal", rating(v.Rating_Performance)},
+                  {"Label_VehicleSpecView_Rating_DrivabilityVal", rating(v.Rating_Drivability)},
+                  {"Label_VehicleSpecView_Rating_LuxVAL", rating(v.Rating_Luxury)},
                   {"Label_VehicleSpecView_Rating_SafetyVAL", rating(v.Rating_Safety)},
                   {"Label_VehicleSpecView_Rating_FuelVAL", rating(v.Rating_Fuel)},
+                  {"Label_VehicleSpecView_Rating_PowerVAL", rating(v.Rating_Power)},
+                  {"Label_VehicleSpecView_Rating_CargoVAL", rating(v.Rating_Cargo)},
                   {"Label_VehicleSpecView_Rating_QualityVAL", rating(v.Rating_Quality)},
                   {"Label_VehicleSpecView_Rating_DependabilityVAL", rating(v.Rating_Dependability)},
                   {"Label_VehicleSpecView_Rating_OverallVAL", rating(v.Rating_Overall)},
                   {"Label_VehicleSpecView_Rating_YearVAL", std::to_string(v.YearBuilt)},
                   {"Label_VehicleSpecView_Rating_CostVAL", money(v.unitcost + v.rebadgeBuyPriceTotal, false)},
-                  {"Label_VehicleSpecView_Rating_DesignCostVAL", money(v.designcost, true)}};
+                  {"Label_VehicleSpecView_Rating_DesignCostVAL", money(v.designcost, true)},
+                  {"Label_VehicleSpecView_Rating_ManuReqVAL", rating(v.manureq)},
+                  {"Label_VehicleSpecView_Rating_SpecVAL", rating(v.CarTypeRating)},
+                  {"Label_VehicleSpecView_Rating_DemographicsVAL",
+                   getDemographicText(1, v.DemoAge, word) + " " + getDemographicText(2, v.DemoGender, word) + " " +
+                       getDemographicText(3, v.DemoIncome, word),
+                   12, true}};
         stars = {{"Image_VehicleSpecView_Rating_PerformanceVal", v.Rating_Performance / 100.0},
+                 {"Image_VehicleSpecView_Rating_DrivabilityVal", v.Rating_Drivability / 100.0},
+                 {"Image_VehicleSpecView_Rating_LuxVAL", v.Rating_Luxury / 100.0},
                  {"Image_VehicleSpecView_Rating_SafetyVAL", v.Rating_Safety / 100.0},
                  {"Image_VehicleSpecView_Rating_FuelVAL", v.Rating_Fuel / 100.0},
+                 {"Image_VehicleSpecView_Rating_PowerVAL", v.Rating_Power / 100.0},
+                 {"Image_VehicleSpecView_Rating_CargoVAL", v.Rating_Cargo / 100.0},
                  {"Image_VehicleSpecView_Rating_QualityVAL", v.Rating_Quality / 100.0},
                  {"Image_VehicleSpecView_Rating_DependabilityVAL", v.Rating_Dependability / 100.0},
-                 {"Image_VehicleSpecView_Rating_OverallVAL", v.Rating_Overall / 100.0}};
+                 {"Image_VehicleSpecView_Rating_OverallVAL", v.Rating_Overall / 100.0},
+                 {"Image_VehicleSpecView_Rating_SpecVAL", v.CarTypeRating / 100.0},
+                 {"Image_VehicleSpecView_Rating_ManuReqVAL", (100 - v.manureq) / 100.0}};
     }
-    for (const auto& [label, text] : labels) setText(s_, need(sh, label), text);
+    for (const Row& r : labels) setText(s_, need(sh, r.label), r.text, r.size, false, r.withoutOffset);
     for (const auto& [image, value] : stars) setRatingStars(sh, image, static_cast<float>(value));
 }
 

@@ -65,6 +65,8 @@ struct Family {
     const char* manuCost;
     const char* yearColumn;
     int nameFamily;  // the name check's design family
+    const char* financeHelp[2];              // the signing fee's and the royalty's help buttons
+    std::vector<const char*> financeNotes;  // the finance heading and its note (none for engines)
 };
 inline const Family kFamilies[4] = {
     {"Panel_Contract_Filer_Chassis",
@@ -83,7 +85,9 @@ inline const Family kFamilies[4] = {
      "Unit_Sell_Price",
      "Unit_Manu_Cost",
      "YearBuilt",
-     1},
+     1,
+     {"Button_Contract_Filer_Chassis_FinancesSigning_Help", "Button_Contract_Filer_Chassis_FinancesRoyal_Help"},
+     {"Label_Contract_Filer_Chassis_Finances", "Label_Contract_Filer_Chassis_FinancesInfo"}},
     {"Panel_Contract_Filer_Engine",
      "Panel_Contract_Specs_EngineDetails",
      {"TextBox_Contract_Filer_Engine_FinancesSigning", "TextBox_Contract_Filer_Engine_FinancesRoyal"},
@@ -106,7 +110,9 @@ inline const Family kFamilies[4] = {
      "sellcost",
      "unitcost",
      "yearbuilt",
-     2},
+     2,
+     {"Button_Contract_Filer_Engine_FinancesSigning_Help", "Button_Contract_Filer_Engine_FinancesRoyal_Help"},
+     {}},
     {"Panel_Contract_Filer_GearBox",
      "Panel_Contract_Specs_GearboxDetails",
      {"TextBox_Contract_Filer_GearBox_FinancesSigning", "TextBox_Contract_Filer_GearBox_FinancesRoyal"},
@@ -124,7 +130,9 @@ inline const Family kFamilies[4] = {
      "Sell_Price",
      "Manu_Cost",
      "YearBuilt",
-     3},
+     3,
+     {"Button_Contract_Filer_GearBox_FinancesSigning_Help", "Button_Contract_Filer_GearBox_FinancesRoyal_Help"},
+     {"Label_Contract_Filer_GearBox_Finances", "Label_Contract_Filer_GearBox_FinancesInfo"}},
     {"Panel_Contract_Filer_Vehicle",
      "Panel_Contract_Specs_VehicleDetails",
      {"TextBox_Contract_Filer_Vehicle_FinancesSigning", "TextBox_Contract_Filer_Vehicle_FinancesRoyal"},
@@ -153,7 +161,9 @@ inline const Family kFamilies[4] = {
      "sellprice",
      "unitcost",
      "YearBuilt",
-     0},
+     0,
+     {"Button_Contract_Filer_Vehicle_Finances_Help", "Button_Contract_Filer_Vehicle_FinancesRoyal_Help"},
+     {"Label_Contract_Filer_Vehicle_Finances", "Label_Contract_Filer_Vehicle_FinancesInfo"}},
 };
 
 // A filter box in the stored unit and its partner in the other unit.
@@ -209,6 +219,7 @@ struct Caption {
     const char* widget;
     int word;
     const char* suffix;
+    bool withoutOffset = false;
 };
 extern const std::vector<Caption> kCaptions;
 // Every widget of the window the code looks up, for the studio's sheet check.

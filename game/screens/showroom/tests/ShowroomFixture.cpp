@@ -24,10 +24,17 @@ showroom::ShowroomScreen& ShowroomFixture::enterShowroom(int year, const std::st
         bodyRequests.push_back(carId);
         return std::find(builtBodies.begin(), builtBodies.end(), carId) != builtBodies.end();
     });
-    screen->setTutorialPages([this](int step, gui::Sheet& sheet) {
+    showroom::ShowroomScreen::TutorialPages pages;
+    pages.show = [this](int step, gui::Sheet& sheet) {
         showroomSteps.push_back(step);
         fake->tutorial.showShowroomStep(step, sheet);
-    });
+    };
+    pages.highlight = [this](int step, gui::Sheet& sheet) {
+        highlightedSteps.push_back(step);
+        fake->tutorial.highlightShowroomStep(step, sheet);
+    };
+    pages.pauseVoice = [this] { ++voicePauses; };
+    screen->setTutorialPages(std::move(pages));
     screen->enter();
     return *screen;
 }

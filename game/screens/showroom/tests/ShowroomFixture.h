@@ -36,5 +36,6 @@ protected:
     int addDesigns(int n);
 
     std::unique_ptr<showroom::ShowroomScreen> screen;
-    std::vector<int> builtBodies, bodyRequests, showroomSteps;
+    std::vector<int> builtBodies, bodyRequests, showroomSteps, highlightedSteps;
+    int voicePauses = 0;
 };

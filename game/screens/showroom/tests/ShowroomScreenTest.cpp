@@ -167,6 +167,58 @@ TEST_F(ShowroomFixture, TheTutorialIsWalkedFromItsOfferToItsEnd) {
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
 }
 
+TEST_F(ShowroomFixture, TheTutorialStepsAsideForTheComparisonWindowAndItsFramesFollowItsMoves) {
+    fake->video.tutorials = true;
+    enterShowroom();
+    addDesigns(1);
+    press("Button_MainTutorial_Start_Yes");
+    press("Button_UpperPanel_ModelCompare");
+    ASSERT_EQ(screen->tutorialStep(), 7005);
+    ASSERT_TRUE(shown("Window_TutorialNormal"));
+    // Dragged, the window takes the step's frames along.
+    highlightedSteps.clear();
+    w("Window_ModelCompare").setPosition(40, 60);
+    EXPECT_EQ(highlightedSteps, std::vector<int>{7005});
+    // Closed, it takes the tutorial window down and pauses the voice; the step stays.
+    showroomSteps.clear();
+    voicePauses = 0;
+    w("Window_ModelCompare").hide();
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(showroomSteps, std::vector<int>{-1});
+    EXPECT_EQ(voicePauses, 1);
+    EXPECT_EQ(screen->tutorialStep(), 7005);
+    // The catalogue shows the next page; with no tutorial running its moves change nothing.
+    press("Button_UpperPanel_MarqueCatalog");
+    EXPECT_EQ(screen->tutorialStep(), 7006);
+    EXPECT_TRUE(shown("Window_TutorialNormal"));
+    screen->exit();
+    screen->enter();
+    highlightedSteps.clear();
+    showroomSteps.clear();
+    voicePauses = 0;
+    press("Button_UpperPanel_MarqueCatalog");
+    w("Window_MarqueCatalog").setPosition(10, 10);
+    w("Window_MarqueCatalog").hide();
+    EXPECT_TRUE(highlightedSteps.empty());
+    EXPECT_TRUE(showroomSteps.empty());
+    EXPECT_EQ(voicePauses, 0);
+}
+
+TEST_F(ShowroomFixture, ThePinMovesTheInformationPanelAsideAndBack) {
+    fake->width = 2000;
+    enterShowroom();
+    const float x = w("Panel_ViewCarInfo_Main").getPosition().x;
+    for (float expected : {x - 400, x, x - 400}) {
+        press("Button_SidePanel_Pin");
+        EXPECT_FLOAT_EQ(w("Panel_ViewCarInfo_Main").getPosition().x, expected);
+    }
+    EXPECT_TRUE(fake->sidePanelPinned());
+    // Pinned on another visit, the panel starts aside.
+    screen->exit();
+    screen->enter();
+    EXPECT_FLOAT_EQ(w("Panel_ViewCarInfo_Main").getPosition().x, x - 400);
+}
+
 TEST_F(ShowroomFixture, TheThirdRefusalOfTheTutorialEndsItsOffersForTheSave) {
     fake->video.tutorials = true;
     enterShowroom();

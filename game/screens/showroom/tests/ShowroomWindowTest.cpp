@@ -21,6 +21,7 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
 #include "app/tests/ScriptedPointer.h"
@@ -37,6 +38,7 @@
 #include "screens/office/OfficeState.h"
 #include "screens/showroom/ShowroomScreen.h"
 #include "screens/showroom/ShowroomState.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -122,6 +124,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
         wait = 0;
         return true;
     };
+    scripted::ScreenScan scan;
     auto closeWindows = [&] {
         for (gui::Window* w : sheet()->getWindows())
             if (w->getName() != "SidePanel") w->hide();
@@ -149,6 +152,19 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              if (wait < 20) return false;
              onShow = showroom->bodyScene() && showroom->bodyScene()->hasBody() && visible(sheet(), "Panel_ViewCarInfo_Main");
              screenshot("Showroom_PlayerVehicle.png");
+             scan.scan(sheet(), "PlayerVehicle");
+             return done();
+         }},
+        {"the side panel pinned", [&] {
+             if (wait++ == 0) {
+                 // The pin shows only in windows 2000 pixels wide: its move is made as the pin makes it.
+                 sheet()->findWidget("SidePanel")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+                 showroom->screen()->onSidePanelPinned(true);
+             }
+             if (wait < 5) return false;
+             screenshot("Showroom_Pinned.png");
+             scan.scan(sheet(), "Pinned");
+             showroom->screen()->onSidePanelPinned(false);
              return done();
          }},
         {"a rival's vehicle on show", [&] {
@@ -168,6 +184,14 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              if (wait < 10) return false;
              compared = visible(sheet(), "Window_ModelCompare");
              screenshot("Showroom_Compare.png");
+             // The tour's page on the comparison, placed beside the window.
+             of->tutorial->showShowroomStep(7005, *sheet());
+             return done();
+         }},
+        {"a tutorial page over the comparison", [&] {
+             if (++wait < 5) return false;
+             screenshot("Showroom_CompareTutorial.png");
+             of->tutorial->showShowroomStep(-1, *sheet());
              closeWindows();
              return done();
          }},
@@ -176,6 +200,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              if (wait < 10) return false;
              catalogued = visible(sheet(), "Window_MarqueCatalog");
              screenshot("Showroom_Catalogue.png");
+             scan.scan(sheet(), "Catalogue");
              closeWindows();
              return done();
          }},
@@ -242,6 +267,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     delete of;
     LogFile::close();
 
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_TRUE(entered);
     EXPECT_TRUE(onShow);
     EXPECT_TRUE(rivalOnShow);

@@ -366,9 +366,10 @@ TEST_F(DesignTradingTest, TheOutsourcingTutorialIsWalkedFromItsOfferToItsEnd) {
           "Button_Contract_SwitchToVehicle", "Button_Contract_SwitchToManage"}},
     };
     auto framedShown = [&](int step) {
-        for (const auto& [s, names] : frames)
-            if (s == step)
-                for (const char* n : names) EXPECT_TRUE(shown(n)) << step << ": " << n;
+        for (const auto& [s, names] : frames) {
+            if (s != step) continue;
+            for (const char* n : names) EXPECT_TRUE(shown(n)) << step << ": " << n;
+        }
     };
     framedShown(17000);
     // No chassis of its own: the chassis switch announces the empty own list.
@@ -426,4 +427,124 @@ TEST_F(DesignTradingTest, APlatformShareCopiesAMajorityOwnedCompanysDesignAndLis
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'Licensing Fee'"), "0");
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions"), fake->getWord(17076));
     EXPECT_EQ(rows(), "");
+}
+
+TEST_F(DesignTradingTest, AVehicleOnOfferShowsEveryFigureOfItsTechnicalData) {
+    for (const char* t : {"CarInfo", "GearboxInfo"}) gd->run(std::string("DELETE FROM ") + t, {});
+    gd->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, Layout, Cylinders, Fueltype, size_cc, "
+            "UsesDisplacement, RebadgeBuyPrice) VALUES (5, 71, 'Thunder', 1, 'Vee', '8', 'Gasoline', 4200, 1, 300), "
+            "(6, 71, 'Spark', 1, 'Flat', '12', 'Liquefied gas', 0, 0, -1)",
+            {});
+    gd->run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, GearboxType, RebadgeBuyPrice) VALUES "
+            "(7, 71, 'Shifter', 1, 'Manual', 0)",
+            {});
+    gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, RebadgeBuyPrice) VALUES "
+            "(8, 71, 'Ladder', 1, -1)",
+            {});
+    // The tourer's figures, then a prototype with an untested run and an engine without displacement.
+    gd->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, CarType, Status, YearBuilt, Engine_ID, Gearbox_ID, "
+            "Chassis_ID, Spec_Length, Spec_Width, Spec_Weight, Spec_Cargo, Spec_HP, Spec_Torque, Spec_RPM, Spec_Fuel, "
+            "Spec_AccellerationSix, Spec_AccellerationHund, Rating_Performance, Rating_Drivability, Rating_Luxury, "
+            "Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, Rating_Dependability, "
+            "Rating_Overall, manureq, CarTypeRating, unitcost, designcost, RebadgeBuyPrice, DemoAge, DemoGender, "
+            "DemoIncome, sellprice, ForSaleFee, RebadgeSellPrice, RebadgeBuyFromCompID, RoyalityModel, ShareSource, Trim, "
+            "Completion_Time) "
+            "VALUES (1, 71, 'Tourer', 'Sedan', 1, 1958, 5, 7, 8, 180, 70, 1500, 300, 150, 200, 4400, 21.5, 9.1, 9.5, "
+            "61, 52, 43, 74, 35, 66, 27, 58, 49, 55, 30, 70, 2400, 350000, -1, 1, 0, 2, 90, 20000, -1, -1, -1, -1, 'GT', 0), "
+            "(2, 71, 'Proto', 'Coupe', 1, 1959, 6, 7, 8, 150, 60, 900, 100, 80, 90, 5000, 30, 0, 0, "
+            "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1000, 5000, -1, 0, 1, 0, 50, 1000, -1, -1, -1, -1, 'S', 0)",
+            {});
+    click("Button_Contract_Auto");
+    chooseCompany(0);
+    ASSERT_EQ(rows(), "1959 S Proto 1958 GT Tourer");
+    offers().selectItem(2);
+    const std::vector<std::pair<const char*, std::string>> tourer = {
+        {"Label_VehicleSpecView_NameVAL", "Tourer"},
+        {"Label_VehicleSpecView_CarType_Val", "Sedan"},
+        {"Label_VehicleSpecView_EngineVAL", "Thunder"},
+        {"Label_VehicleSpecView_GearboxVAL", "Shifter"},
+        {"Label_VehicleSpecView_ChassisVAL", "Ladder"},
+        {"Label_VehicleSpecView_GearFormatVAL", "Manual"},
+        // 4,200 cc are 256 cubic inches.
+        {"Label_VehicleSpecView_EngineSpecsVAL", "256 ci Gasoline Vee8 "},
+        {"Label_VehicleSpecView_LengthVal", "180 in"},
+        {"Label_VehicleSpecView_WidthVal", "70 in"},
+        // 1,500 kg are 3,306.9 lbs.
+        {"Label_VehicleSpecView_WeightVAL", "3306 lbs"},
+        {"Label_VehicleSpecView_EnginePowerVAL", "150 hp 200 ft-lbs @4400RPMs"},
+        {"Label_VehicleSpecView_AccellerationVAL", "9.1 s (0-60 mph)"},
+        {"Label_VehicleSpecView_FuelEconVAL", "21.5 mpg"},
+        // 300 litres are 10.6 cubic feet.
+        {"Label_VehicleSpecView_CargoVAL", "10 cu ft"},
+        {"Label_VehicleSpecView_Rating_PerformanceVal", "61/100"},
+        {"Label_VehicleSpecView_Rating_DrivabilityVal", "52/100"},
+        {"Label_VehicleSpecView_Rating_LuxVAL", "43/100"},
+        {"Label_VehicleSpecView_Rating_SafetyVAL", "74/100"},
+        {"Label_VehicleSpecView_Rating_FuelVAL", "35/100"},
+        {"Label_VehicleSpecView_Rating_PowerVAL", "66/100"},
+        {"Label_VehicleSpecView_Rating_CargoVAL", "27/100"},
+        {"Label_VehicleSpecView_Rating_QualityVAL", "58/100"},
+        {"Label_VehicleSpecView_Rating_DependabilityVAL", "49/100"},
+        {"Label_VehicleSpecView_Rating_OverallVAL", "55/100"},
+        {"Label_VehicleSpecView_Rating_ManuReqVAL", "30/100"},
+        {"Label_VehicleSpecView_Rating_SpecVAL", "70/100"},
+        {"Label_VehicleSpecView_Rating_YearVAL", "1958"},
+        // The unit cost with the engine's bought-in price; the gearbox's 0 adds nothing, the chassis' -1 is none.
+        {"Label_VehicleSpecView_Rating_CostVAL", "$2700"},
+        {"Label_VehicleSpecView_Rating_DesignCostVAL", "$350,000"},
+        {"Label_VehicleSpecView_Rating_DemographicsVAL",
+         fake->getWord(3402) + " " + fake->getWord(3407) + " " + fake->getWord(3398)}};
+    for (const auto& [label, expected] : tourer) EXPECT_EQ(text(label), expected) << label;
+
+    offers().selectItem(1);
+    EXPECT_EQ(text("Label_VehicleSpecView_NameVAL"), "Proto");
+    EXPECT_EQ(text("Label_VehicleSpecView_EngineSpecsVAL"), "Flat12 ");
+    EXPECT_EQ(text("Label_VehicleSpecView_AccellerationVAL"), fake->getWord(2361));
+    EXPECT_EQ(text("Label_VehicleSpecView_Rating_CostVAL"), "$1000");
+    EXPECT_EQ(text("Label_VehicleSpecView_Rating_DemographicsVAL"), "<25 " + fake->getWord(3406) + " " + fake->getWord(3400));
+    // A long engine line drops to size 10 and keeps clear of the player's font offset.
+    EXPECT_EQ(w<gui::TextUser>("Label_VehicleSpecView_EngineSpecsVAL").getTextSegments().front().font,
+              fake->getFontName(1, 10, true));
+}
+
+TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
+    gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, Unit_Sell_Price, "
+            "RebadgeSellPrice, RebadgeBuyFromCompID, RoyalityModel, ShareSource) VALUES (5, 71, 'Rival Frame', 1, "
+            "1959, 0, 50, 2500, -1, -1, -1)",
+            {});
+    click("Button_Contract_Chassis");
+    const char* const signing[] = {"TextBox_Contract_Filer_Chassis_FinancesSigning",
+                                   "Button_Contract_Filer_Chassis_FinancesSigning_Help"};
+    const char* const royalty[] = {"TextBox_Contract_Filer_Chassis_FinancesRoyal",
+                                   "Button_Contract_Filer_Chassis_FinancesRoyal_Help", "Label_Contract_Filer_Chassis_Finances",
+                                   "Label_Contract_Filer_Chassis_FinancesInfo"};
+    struct Case {
+        const char* radio;
+        bool signingShown, royaltyShown;
+    };
+    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true},
+                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false},
+                          Case{"RadioButton_Radio_Contract_License", true, true}}) {
+        w<gui::RadioButton>(c.radio).select();
+        for (const char* n : signing) EXPECT_EQ(shown(n), c.signingShown) << c.radio << ": " << n;
+        for (const char* n : royalty) EXPECT_EQ(shown(n), c.royaltyShown) << c.radio << ": " << n;
+    }
+    EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesInfo"), fake->getWord(12596));
+    // A help button speaks through the tutorial window.
+    click("Button_Contract_Filer_Chassis_FinancesSigning_Help");
+    EXPECT_TRUE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(text("Label_TutorialStuff_TutorialNormalText"), fake->getWord(15071));
+}
+
+TEST_F(DesignTradingTest, TheOutsourcingTutorialCountsALicensedChassisAsTheCompanysOwn) {
+    gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, RoyalityModel, "
+            "RebadgeBuyFromCompID) VALUES (6, 0, 'Licensed Frame', 1, 1959, 0, 5, -1)",
+            {});
+    fake->video.tutorials = true;
+    click("Button_UpperPanel_License");
+    click("Button_MainTutorial_Start_Yes");
+    ASSERT_EQ(screen->tutorialStep(), 17000);
+    click("Button_Contract_Chassis");
+    EXPECT_EQ(screen->tutorialStep(), 17002);
+    EXPECT_EQ(fake->voices.back(), "TA_Outsourcing-3.ogg");
 }

@@ -72,6 +72,25 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
                   "420, ?, 180, 3200, 21, 'Gasoline', 'Vee', '8', 'Natural', 'OHV', ?, 1250000, 140, 45000, 5200, -1, "
                   "-1, -1, 62, 55, 71, 64, 58, 42, 4800, 88, 76, 1)",
                   {e[0], e[1], e[2]});
+    // A rival's touring car on offer under licence, with its gearbox and chassis.
+    data->run("INSERT INTO GearboxInfo (Company_ID, Name, Status, GearboxType, Gears, RebadgeBuyPrice) VALUES "
+              "((SELECT MIN(ID) FROM CompanyList WHERE ID > 0), 'Glide Four', 1, 'Manual', '4', -1)",
+              {});
+    data->run("INSERT INTO ChassisInfo (Company_ID, Name, Status, RebadgeBuyPrice) VALUES "
+              "((SELECT MIN(ID) FROM CompanyList WHERE ID > 0), 'Long Ladder', 1, -1)",
+              {});
+    data->run("INSERT INTO CarInfo (Company_ID, Name, Trim, CarType, Status, YearBuilt, Completion_Time, Engine_ID, "
+              "Gearbox_ID, Chassis_ID, Spec_Length, Spec_Width, Spec_Weight, Spec_Cargo, Spec_HP, Spec_Torque, Spec_RPM, "
+              "Spec_Fuel, Spec_AccellerationSix, Spec_AccellerationHund, Rating_Performance, Rating_Drivability, "
+              "Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
+              "Rating_Dependability, Rating_Overall, manureq, CarTypeRating, unitcost, designcost, RebadgeBuyPrice, "
+              "DemoAge, DemoGender, DemoIncome, sellprice, ForSaleFee, RebadgeSellPrice, RebadgeBuyFromCompID, "
+              "RoyalityModel, ShareSource) VALUES ((SELECT MIN(ID) FROM CompanyList WHERE ID > 0), 'Meridian', 'GT', "
+              "'Sedan', 1, 1973, 0, (SELECT Engine_ID FROM EngineInfo WHERE Name = 'Condor V8'), "
+              "(SELECT MAX(Gearbox_ID) FROM GearboxInfo), (SELECT MAX(Chassis_ID) FROM ChassisInfo), 196, 74, 1650, 420, "
+              "210, 180, 3900, 14.5, 9.8, 10.3, 68, 61, 72, 57, 33, 74, 48, 66, 59, 64, 45, 71, 3100, 2400000, -1, 2, "
+              "2, 1, 180, 60000, -1, -1, -1, -1)",
+              {});
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -150,6 +169,40 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
          [&] {
              shot("StudioWindow_TradingDetails.png");
              scan.scan(sheet(), "TradingDetails");
+             dynamic_cast<gui::RadioButton*>(sheet()->findWidget("RadioButton_Radio_Contract_License"))->select();
+             if (!click("Button_Contract_SwitchToVehicle")) return false;
+             dynamic_cast<gui::ComboBox*>(sheet()->findWidget("Combo_Contract_Company"))->selectItem(0);
+             dynamic_cast<gui::List*>(sheet()->findWidget("List_Contract_Models"))->selectItem(1);
+             return true;
+         }},
+        {"a vehicle's technical data",
+         [&] {
+             shot("StudioWindow_TradingVehicle.png");
+             scan.scan(sheet(), "TradingVehicle");
+             return click("Button_Contract_SwitchToChassis");
+         }},
+        {"the chassis filters",
+         [&] {
+             if (gui::Widget* message = sheet()->findWidget("Win_Design_Error")) message->hide();
+             shot("StudioWindow_TradingChassis.png");
+             scan.scan(sheet(), "TradingChassis");
+             return click("Button_Contract_SwitchToGearbox");
+         }},
+        {"the gearbox filters",
+         [&] {
+             if (gui::Widget* message = sheet()->findWidget("Win_Design_Error")) message->hide();
+             shot("StudioWindow_TradingGearbox.png");
+             scan.scan(sheet(), "TradingGearbox");
+             // The company's own engines, offered to the others with the recommended terms.
+             if (!click("Button_Contract_SwitchToEngine")) return false;
+             dynamic_cast<gui::ComboBox*>(sheet()->findWidget("Combo_Contract_Company"))->selectItem(1);
+             dynamic_cast<gui::List*>(sheet()->findWidget("List_Contract_Models"))->selectItem(1);
+             return true;
+         }},
+        {"an own engine offered",
+         [&] {
+             shot("StudioWindow_TradingSell.png");
+             scan.scan(sheet(), "TradingSell");
              trading()->hide();
              return click("Button_UpperPannel_Tutorials");
          }},
