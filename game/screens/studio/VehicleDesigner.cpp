@@ -833,6 +833,8 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         return;
     }
     lastBuiltCarId = r.id;
+    lastBuiltReadyMonth = r.readyMonth;
+    lastBuiltReadyYear = r.readyYear;
     subModelMode = false;
     hideVehicleWindows();
     if (baseCarImage > 0) baseCarImage = 0;
@@ -1012,18 +1014,24 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
             s_.playSound("Error");
             return;
         }
-        // One batch: only the last slider's change runs the estimate.
-        slidersSetByCode = true;
-        for (int i = 0; i < 21; ++i) setSlider(kSliders[i].slider, stored.*(kSliders[i].field));
-        selectCombo(kGender, stored.DemoGender);
-        selectCombo(kAge, stored.DemoAge);
-        selectCombo(kIncome, stored.DemoIncome);
-        slidersSetByCode = false;
-        setSlider(kSliders[21].slider, stored.*(kSliders[21].field));
+        applyStoredInputs(stored, true);
         s_.playSound("Success");
         w("Win_View_Parts").hide();
     }
 }
+
+void VehicleDesigner::applyStoredInputs(const VehicleDesignInputs& stored, bool withReliability) {
+    // One batch: only the last slider's change runs the estimate.
+    slidersSetByCode = true;
+    for (int i = 0; i < 21; ++i) setSlider(kSliders[i].slider, stored.*(kSliders[i].field));
+    selectCombo(kGender, stored.DemoGender);
+    selectCombo(kAge, stored.DemoAge);
+    selectCombo(kIncome, stored.DemoIncome);
+    slidersSetByCode = false;
+    if (withReliability) setReliabilityTest(stored.*(kSliders[21].field));
+}
+
+void VehicleDesigner::setReliabilityTest(float value) { setSlider(kSliders[21].slider, value); }
 
 void VehicleDesigner::openCloneList() {
     gui::List& list = w<gui::List>("List_Car_Design_Format_Car");
