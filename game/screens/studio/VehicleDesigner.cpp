@@ -33,6 +33,7 @@
 #include "screens/studio/SliderFiles.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleModificationWindow.h"
 #include "screens/studio/VehicleWindowTexts.h"
 
 namespace studio {
@@ -1042,8 +1043,8 @@ void VehicleDesigner::openCloneList() {
                           "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_ViewPanel"})
         w(k).hide();
     w("Panel_ViewParts_CarSelect").show();
-    // least form: the modify window's order combo; the newest first.
-    gd_.retreiveTrimLists(vehicleTrimList, true, TrimOrder::YearBuiltDesc);
+    // In the order the vehicle modification window lists them.
+    gd_.retreiveTrimLists(vehicleTrimList, true, vehicleListOrder(sheet_));
     const std::string font = s_.getFontName(2, 12);
     std::vector<std::vector<std::string>> rows = {{word(132), word(131), word(28659), word(28653), word(2184)}};
     for (const TrimListItem& t : vehicleTrimList)

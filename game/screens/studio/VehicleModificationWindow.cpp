@@ -194,9 +194,7 @@ void VehicleModificationWindow::openVehiclesWindow(const std::string& widget) {
     setLabel("Label_ModVehicleHeader", formatPattern(word(904), 904, word(10842)));
     setLabel("Label_VehicleMod_ShowDiscontinued", word(13841));
     need(sheet_, "ModPanel").hide();
-    gui::ListItem* picked = order.getSelectedItem();
-    const int index = picked && picked->getIndex() >= 0 && picked->getIndex() < 5 ? picked->getIndex() : 0;
-    data_.retreiveTrimLists(modableVehicles, ended.getChecked(), kOrders[index]);
+    data_.retreiveTrimLists(modableVehicles, ended.getChecked(), vehicleListOrder(sheet_));
     modVehiclesPageCount = static_cast<int>(modableVehicles.size()) / kPageRows + 1;
     modVehiclesPage = 1;
     if (modableVehicles.empty() && !ended.getChecked()) {
@@ -271,16 +269,27 @@ void VehicleModificationWindow::showAction(const std::string& button, bool shown
     if (gui::Widget* help = sheet_.findWidget(button + "_Help", false)) help->setVisible(shown);
 }
 
+CarInfoStruct VehicleModificationWindow::loadVehicleParts(int carId) {
+    CarInfoStruct car;
+    data_.reteiveEntireCarData(carId, car);
+    data_.retrieveChassisInfoByID(car.Chassis_ID, vehicle_.vehicleChassis);
+    data_.retrieveEngineInfoByID(car.Engine_ID, vehicle_.vehicleEngine);
+    data_.retrieveGearboxInfoByID(car.Gearbox_ID, vehicle_.vehicleGearbox);
+    return car;
+}
+
+void VehicleModificationWindow::showChangeAmount(const gui::ColourValue& colour) {
+    gui::TextUser& change = need<gui::TextUser>(sheet_, "Label_ModVehicle_ChangeAmount");
+    change.setText(formatPattern(word(12664), 12664, 15), s_.getFontName(1, 12), colour);
+    s_.fitTextToWidget(&change);
+}
+
 void VehicleModificationWindow::selectModifiableVehicle() {
     const int at = selectedVehicle();
     if (at < 0) return;
     const TrimListItem row = modableVehicles[static_cast<std::size_t>(at)];
     const bool active = data_.isCarActive(row.carId);
-    CarInfoStruct car;
-    data_.reteiveEntireCarData(row.carId, car);
-    data_.retrieveChassisInfoByID(car.Chassis_ID, vehicle_.vehicleChassis);
-    data_.retrieveEngineInfoByID(car.Engine_ID, vehicle_.vehicleEngine);
-    data_.retrieveGearboxInfoByID(car.Gearbox_ID, vehicle_.vehicleGearbox);
+    const CarInfoStruct car = loadVehicleParts(row.carId);
     const int completion = completionTime(car);
     const bool inDevelopment = completion > 0 && car.Status > 0;
     const bool outsourced = data_.isOutsourcedComponentOrVehicle(4, row.carId);
@@ -358,9 +367,7 @@ void VehicleModificationWindow::selectModifiableVehicle() {
     vehicle_.modifyChassisPick = false;
     vehicle_.baseCarImage = static_cast<float>(row.vehicleImage);
     vehicle_.baseCarId = row.carId;
-    gui::TextUser& change = need<gui::TextUser>(sheet_, "Label_ModVehicle_ChangeAmount");
-    change.setText(formatPattern(word(12664), 12664, 15), s_.getFontName(1, 12), gui::ColourValue(0.9f, 0.75f, 0.75f, 1));
-    s_.fitTextToWidget(&need(sheet_, "Label_ModVehicle_ChangeAmount"));
+    showChangeAmount(gui::ColourValue(0.9f, 0.75f, 0.75f, 1));
 }
 
 // ---- the actions ----
@@ -415,9 +422,7 @@ void VehicleModificationWindow::prepareSetup(bool newTrim) {
     vehicle_.baseCarId = row.carId;
     // A new model year keeps four fifths of the model's image.
     vehicle_.baseCarImage = newTrim ? static_cast<float>(row.vehicleImage) : row.vehicleImage * 0.8f;
-    gui::TextUser& change = need<gui::TextUser>(sheet_, "Label_ModVehicle_ChangeAmount");
-    change.setText(formatPattern(word(12664), 12664, 15), s_.getFontName(1, 12), gui::ColourValue(1, 0.7f, 0.7f, 1));
-    s_.fitTextToWidget(&need(sheet_, "Label_ModVehicle_ChangeAmount"));
+    showChangeAmount(gui::ColourValue(1, 0.7f, 0.7f, 1));
     if (newTrim)
         tutorialHandOff(14004, "TA_CarMod-5.ogg");
     else
@@ -653,16 +658,27 @@ void VehicleModificationWindow::restartProduction() {
 
 // ---- the refit window ----
 
+VehicleModificationWindow::RefitPart VehicleModificationWindow::refitPart() const {
+    RefitPart part;
+    part.id = std::atoi(need<gui::TextUser>(sheet_, "Label_Refit_SelectedUnitID_Hidden").getText().c_str());
+    part.k = need<gui::RadioButton>(sheet_, "RadioButton_Refit_Chassis_Hidden").getSelected()  ? 0
+             : need<gui::RadioButton>(sheet_, "RadioButton_Refit_Engine_Hidden").getSelected() ? 1
+                                                                                                : 2;
+    return part;
+}
+
+std::string VehicleModificationWindow::refitDate() const {
+    // No leading zeros: month 7 of 1956 reads 7/1956.
+    return std::to_string(refitReadyMonth) + "/" + std::to_string(refitReadyYear);
+}
+
 int VehicleModificationWindow::refitVehicleId() const {
     const auto selected = need<gui::List>(sheet_, "List_Refit_Vehicles").getSelection();
     if (selected.empty()) return -1;
     const int k = selected.front()->getIndex();
-    const int part = std::atoi(need<gui::TextUser>(sheet_, "Label_Refit_SelectedUnitID_Hidden").getText().c_str());
-    const int kind = need<gui::RadioButton>(sheet_, "RadioButton_Refit_Chassis_Hidden").getSelected()  ? 1
-                     : need<gui::RadioButton>(sheet_, "RadioButton_Refit_Engine_Hidden").getSelected() ? 2
-                                                                                                        : 3;
+    const RefitPart part = refitPart();
     int i = 0;
-    for (const std::string& car : data_.getCarsUsingComponent(part, kind, false, true, true, true))
+    for (const std::string& car : data_.getCarsUsingComponent(part.id, part.k + 1, false, true, true, true))
         if (i++ == k) return std::atoi(car.c_str());
     return 0;
 }
@@ -692,11 +708,14 @@ void VehicleModificationWindow::selectRefitVehicle(int carId) {
     if (reloadActiveVehicles(carId) < 0) return;
     vehicle_.chassisChangeShare = vehicle_.engineChangeShare = vehicle_.gearboxChangeShare = 0;
     vehicle_.modifyChassisPick = false;
-    CarInfoStruct car;
-    data_.reteiveEntireCarData(carId, car);
-    data_.retrieveChassisInfoByID(car.Chassis_ID, vehicle_.vehicleChassis);
-    data_.retrieveEngineInfoByID(car.Engine_ID, vehicle_.vehicleEngine);
-    data_.retrieveGearboxInfoByID(car.Gearbox_ID, vehicle_.vehicleGearbox);
+    // A modification prepared earlier in the vehicle window would otherwise make the refit
+    // the next model year or trim of that other vehicle.
+    vehicle_.baseCarId = -1;
+    vehicle_.baseCarImage = 0;
+    vehicle_.subModelMode = false;
+    vehicle_.baseCarMonthsLeft = vehicle_.baseCarCompletionTime = vehicle_.baseCarDesignReq = 0;
+    need<gui::CheckBox>(sheet_, "CheckBox_ModVehicle_NewGen_Replace").setChecked(false);
+    const CarInfoStruct car = loadVehicleParts(carId);
     showNames(car.BaseName, car.SubName, car.Trim, car.CarType);
     VehicleDesignInputs stored;
     data_.getCarsScrollsForTrim(carId, stored);
@@ -732,9 +751,8 @@ void VehicleModificationWindow::refit(const std::string& button, int carId) {
     const bool modelYear = button == "Button_Refit_NewModelYear" || button == "Button_Refit_NewModelYearReplace";
     const bool replace = button == "Button_Refit_NewModelYearReplace" || button == "Button_Refit_NewTrimReplace";
     if (!modelYear && !replace && button != "Button_Refit_NewTrim") return;
-    const std::string date = std::to_string(refitReadyMonth) + "/" + std::to_string(refitReadyYear);
     if (modelYear && data_.hasNewGen(std::to_string(carId)) != 0) {
-        showError(formatPattern(word(14782), 14782, date), 12515);
+        showError(formatPattern(word(14782), 14782, refitDate()), 12515);
         return;
     }
     if (replace && data_.checkRefitDelay(std::to_string(carId))) {
@@ -770,19 +788,15 @@ void VehicleModificationWindow::refit(const std::string& button, int carId) {
                 if (panels) panels->refreshBottomPanel();
             }
             data_.setNewGenerationModelID(std::to_string(carId), newId);
-            showNotice(14784,
-                       formatPattern(word(14787), 14787,
-                                     std::to_string(refitReadyMonth) + "/" + std::to_string(refitReadyYear)),
-                       "Success");
+            showNotice(14784, formatPattern(word(14787), 14787, refitDate()), "Success");
         }
     }
     if (panels) {
-        const int part = std::atoi(need<gui::TextUser>(sheet_, "Label_Refit_SelectedUnitID_Hidden").getText().c_str());
-        const int kind = need<gui::RadioButton>(sheet_, "RadioButton_Refit_Chassis_Hidden").getSelected()  ? 4
-                         : need<gui::RadioButton>(sheet_, "RadioButton_Refit_Engine_Hidden").getSelected() ? 3
-                                                                                                            : 2;
-        // getComponentNameByID counts 1 gearbox, 2 chassis, 3 engine.
-        panels->openRefitWindow(kind, part, data_.getComponentNameByID(kind == 4 ? 2 : kind == 3 ? 3 : 1, part));
+        // The kinds as the modify menu (4 chassis, 3 engine, 2 gearbox) and the name lookup
+        // (2 chassis, 3 engine, 1 gearbox) count them.
+        const RefitPart part = refitPart();
+        const int modifyKind[3] = {4, 3, 2}, nameKind[3] = {2, 3, 1};
+        panels->openRefitWindow(modifyKind[part.k], part.id, data_.getComponentNameByID(nameKind[part.k], part.id));
     }
     gui::Widget& error = need(sheet_, "Win_Design_Error");
     if (error.getVisible()) dynamic_cast<gui::Window&>(error).bringToFront();
@@ -798,6 +812,13 @@ void VehicleModificationWindow::viewRefitVehicle(int carId) {
     list.clearItems();
     view_.fillViewPartsPage();
     if (position > 0) list.selectItem((position - 1) % kPageRows + 1);
+}
+
+TrimOrder vehicleListOrder(const gui::Sheet& sheet) {
+    auto* combo = dynamic_cast<gui::ComboBox*>(sheet.findWidget("Combo_VehicleMod_OrderBy", false));
+    gui::ListItem* picked = combo ? combo->getSelectedItem() : nullptr;
+    const int index = picked ? picked->getIndex() : -1;
+    return kOrders[index >= 0 && index < 5 ? index : 0];
 }
 
 void appendVehicleModificationWidgets(std::vector<StudioWidget>& widgets) {

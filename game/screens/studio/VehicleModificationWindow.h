@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/CatalogueRecords.h"
 #include "data/market/FactoryListRecords.h"
+#include "gui/Colour.h"
 
 class GameData;
 class StudioServices;
@@ -58,6 +60,10 @@ private:
     // heading row), and the list index of the selection.
     int selectedVehicle(int* line = nullptr) const;
     void showAction(const std::string& button, bool shown);
+    // Reads a vehicle's record and makes its chassis, engine and gearbox the designer's.
+    CarInfoStruct loadVehicleParts(int carId);
+    // The share of a new vehicle's design work a modification starts from, in a colour.
+    void showChangeAmount(const gui::ColourValue& colour);
     void showError(const std::string& text, int title = 1221);
     void showNotice(int title, const std::string& text, const char* sound);
     void setLabel(const std::string& name, const std::string& text, int size = 12);
@@ -68,6 +74,13 @@ private:
     void restartProduction();
     void askEndProduction();
     void tutorialHandOff(int step, const char* voice);
+    // The modified part the refit window was opened for: its id and kind (0 chassis, 1
+    // engine, 2 gearbox).
+    struct RefitPart {
+        int id = 0, k = 0;
+    };
+    RefitPart refitPart() const;
+    std::string refitDate() const;
     // The refit window's vehicle (0 when the list has no such line).
     int refitVehicleId() const;
     // The active vehicles in the parts window's order; the place of a vehicle in them (-1: none).
@@ -90,6 +103,9 @@ private:
     // The vehicle an end-of-production confirmation was opened for (-1: none).
     std::int64_t pendingEndId_ = -1;
 };
+
+// The order the vehicle window's order combo picks (newest first without a choice).
+TrimOrder vehicleListOrder(const gui::Sheet& sheet);
 
 // Appends the names the vehicle windows look up to the studio's widget list.
 void appendVehicleModificationWidgets(std::vector<StudioWidget>& widgets);

@@ -2,6 +2,7 @@
 // lists the company's vehicles, a selection offers the actions the vehicle allows and
 // starts the modification the designer reads; new trims and model years, the quick trim,
 // ending and restarting production, and a refit from the stored body.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -219,15 +220,32 @@ TEST_F(VehicleWindow, EndingAndRestartingProduction) {
 }
 
 // A refit of a vehicle on a modified chassis: the selection explains the choices, a new
-// model year that replaces the old one is built from the stored body and queued; a second
+// model year that replaces the old one is built from the stored body and queued (and
+// follows the refitted vehicle, not one prepared earlier in the vehicle window); a second
 // model year is refused, and a vehicle with no body on file builds nothing and says so.
 TEST_F(VehicleWindow, RefitBuildsFromTheStoredBody) {
     buildVehicle("Comet");
-    const int chassis = std::stoi(value("SELECT Chassis_ID FROM CarInfo"));
-    const int old = carId("Comet");
+    buildVehicle("Nova");
+    const int comet = carId("Comet"), nova = carId("Nova");
+    click("Button_Mod_Auto");
+    const auto& listed = vehicles().modableVehicles;
+    const auto at = std::find_if(listed.begin(), listed.end(), [&](const TrimListItem& t) { return t.carId == nova; });
+    ASSERT_NE(at, listed.end());
+    w<gui::List>("List_LoadModableVehicles").selectItem(static_cast<int>(at - listed.begin()) + 1);
+    click("Button_ModVehicle_NewModelYear");
+    ASSERT_EQ(vd->baseCarId, nova);
+
+    const int chassis = std::stoi(value("SELECT Chassis_ID FROM CarInfo WHERE Car_ID = " + std::to_string(comet)));
     screen->designerPanels()->openRefitWindow(4, chassis, "Frame");
     ASSERT_TRUE(shown("Win_Mod_Refit"));
-    ASSERT_EQ(w<gui::List>("List_Refit_Vehicles").getNumberOfItems(), 1u);
+    gui::List& refits = w<gui::List>("List_Refit_Vehicles");
+    ASSERT_EQ(refits.getNumberOfItems(), 2u);
+    auto selectComet = [&] {
+        for (int i = 0; i < 2; ++i)
+            if (static_cast<gui::TextUser*>(refits.getItem(i))->getText().find("Comet") != std::string::npos)
+                refits.selectItem(i);
+    };
+    selectComet();
     EXPECT_FALSE(shown("Panel_RefitNoBody"));
     EXPECT_NE(text("Label_Refit_NewTrimReplace").find("Design cost:"), std::string::npos);
     EXPECT_TRUE(shown("Button_Refit_NewModelYear"));
@@ -235,9 +253,10 @@ TEST_F(VehicleWindow, RefitBuildsFromTheStoredBody) {
 
     click("Button_Refit_NewModelYearReplace");
     const std::string newId = value("SELECT MAX(Car_ID) FROM CarInfo");
-    ASSERT_NE(newId, std::to_string(old));
-    EXPECT_EQ(gd->hasNewGen(std::to_string(old)), std::stoi(newId));
-    EXPECT_EQ(value("SELECT Action || '>' || OtherInfo FROM DelayedActions"), std::to_string(old) + ">" + newId);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
+    EXPECT_EQ(gd->hasNewGen(std::to_string(comet)), std::stoi(newId));
+    EXPECT_EQ(gd->hasNewGen(std::to_string(nova)), 0);
+    EXPECT_EQ(value("SELECT Action || '>' || OtherInfo FROM DelayedActions"), std::to_string(comet) + ">" + newId);
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = 'A refitted vehicle will replace its "
                     "older model.'"),
               "1");
@@ -245,17 +264,17 @@ TEST_F(VehicleWindow, RefitBuildsFromTheStoredBody) {
     EXPECT_EQ(text("Label_Win_Design_Error"), "The refitted design is under way and will be ready " + date + ".");
     EXPECT_EQ(fake->sounds.back(), "Success");
 
-    w<gui::List>("List_Refit_Vehicles").selectItem(0);
+    selectComet();
     click("Button_Refit_NewModelYear");
     EXPECT_EQ(text("Label_Win_Design_Error"), "This vehicle already has a next model year (ready " + date + ").");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
 
     gd->run("UPDATE CarInfo SET MeshID = -1", {});
     screen->designerPanels()->openRefitWindow(4, chassis, "Frame");
-    w<gui::List>("List_Refit_Vehicles").selectItem(0);
+    refits.selectItem(0);
     EXPECT_TRUE(shown("Panel_RefitNoBody"));
     EXPECT_EQ(text("Label_Refit_NoBodyOnFileBody"), "No body is on file for this vehicle, so it cannot be refitted.");
     click("Button_Refit_NewTrim");
     EXPECT_EQ(text("Label_Win_Design_Error"), "No body is on file for this vehicle, so it cannot be refitted.");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
 }
